@@ -1,0 +1,160 @@
+#include "core/Ressources.h"
+
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/TableLangue.h"
+
+#include <QFileInfo>
+#include <QLibrary>
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<QLibrary> g_bibliotheque;
+QStringList g_dossiersBibliotheques;
+
+}  // namespace
+
+QString QorRes1::Aff(int32_t id) const
+{
+    if (LangueCourante == 0 || m_table == nullptr) return QString::number(id);
+    const Lexa11Entree* debut = m_table->entrees;
+    const Lexa11Entree* fin = debut + m_table->nombre;
+    const Lexa11Entree* e = std::lower_bound(debut, fin, id,
+        [](const Lexa11Entree& a, int32_t n) { return a.numero < n; });
+    if (e == fin || e->numero != id || e->longueur == 0) return QString::number(id);
+    return QString::fromUtf16(m_table->textes + e->debut, e->longueur);
+}
+
+namespace Ressources {
+
+QString NomBibliotheque(const QString& code)
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Lexa11") + code + QStringLiteral(".dll");
+#else
+    return QStringLiteral("Lexa11") + code + QStringLiteral(".so");
+#endif
+}
+
+void DefinirDossiersBibliotheques(const QStringList& dossiers) { g_dossiersBibliotheques = dossiers; }
+
+bool ChargerLangue(bool ouvrir)
+{
+    if (!ouvrir) {
+        TextesLangue.reset();
+        if (g_bibliotheque) {
+            g_bibliotheque->unload();
+            g_bibliotheque.reset();
+        }
+        return false;
+    }
+
+    if (LangueCourante == 0) {
+        TextesLangue = std::make_unique<QorRes1>();
+        return true;
+    }
+
+    const QString nom = NomBibliotheque(CodeLangueTexte);
+    QString chemin;
+    QStringList dossiers{DossierProgramme};
+    dossiers += g_dossiersBibliotheques;
+    for (const QString& d : dossiers) {
+        if (d.isEmpty()) continue;
+        const QString c = Dossiers::CheminSansCasse(d, nom);
+        if (QFileInfo::exists(c)) { chemin = c; break; }
+    }
+
+    QString erreur;
+    const Lexa11Table* table = nullptr;
+    if (!chemin.isEmpty()) {
+        auto lib = std::make_unique<QLibrary>(chemin);
+        if (lib->load()) {
+            table = reinterpret_cast<const Lexa11Table*>(lib->resolve(kSymboleTableLangue));
+            if (table && (table->signature != kSignatureTableLangue || table->version != kVersionTableLangue))
+                table = nullptr;
+            if (table) g_bibliotheque = std::move(lib);
+            else erreur = QStringLiteral("no string table");
+        } else {
+            erreur = lib->errorString();
+        }
+    } else {
+        erreur = QStringLiteral("not found");
+    }
+
+    if (!table) {
+        Messages::Afficher(QStringLiteral("Ressource File is missing ") + nom + u'\n' + erreur);
+        return false;
+    }
+    TextesLangue = std::make_unique<QorRes1>(table);
+    return true;
+}
+
+QString Texte(int32_t id)
+{
+    return TextesLangue ? TextesLangue->Aff(id) : QString::number(id);
+}
+
+QString TexteLong(int32_t id)
+{
+    const QString t = Texte(id);
+    const auto p = t.indexOf(u'^');
+    return p < 0 ? t : t.left(p);
+}
+
+QString TexteCourt(int32_t id)
+{
+    const QString t = Texte(id);
+    const auto p = t.indexOf(u'^');
+    return p < 0 ? t : t.mid(p + 1);
+}
+
+QString FormeMenu(const QString& texte, int16_t forme)
+{
+    const QString t = NettoyerLibelle(texte);
+    const auto p = t.indexOf(u'^');
+    if (p < 0) return t;
+    if (forme == 0) return t.left(p);
+    const QString reste = t.mid(p + 1);
+    const auto q = reste.indexOf(u'^');
+    if (q < 0) return reste;
+    return forme == 1 ? reste.left(q) : reste.mid(q + 1);
+}
+
+QString TexteMenu(int32_t id, int16_t forme) { return FormeMenu(Texte(id), forme); }
+
+QString PartieDeTexte(const QString& t, int16_t n)
+{
+    if (n <= 0 || !t.contains(u'|')) return t;
+    // Parts repeat cyclically: asking past the last part starts again at the first.
+    const QStringList parties = t.split(u'|');
+    return parties[(n - 1) % parties.size()];
+}
+
+QString TextePartie(int32_t id, int16_t n) { return PartieDeTexte(Texte(id), n); }
+
+QString TexteParametres(int32_t id, const QStringList& paires)
+{
+    QString t = Texte(id);
+    if (t.isEmpty()) return t;
+    QString valeurPrecedente;
+    for (qsizetype i = 0; i < paires.size(); i += 2) {
+        const QString& marque = paires[i];
+        const QString valeur = i + 1 < paires.size() ? paires[i + 1] : valeurPrecedente;
+        if (!marque.isEmpty()) t.replace(marque, valeur, Qt::CaseSensitive);
+        valeurPrecedente = valeur;
+    }
+    return t;
+}
+
+QString NettoyerLibelle(const QString& libelle)
+{
+    QString t = libelle;
+    const auto p = t.indexOf(u'&');
+    if (p >= 0) t.remove(p, 1);
+    if (t.endsWith(QStringLiteral("..."))) t.chop(3);
+    return t;
+}
+
+}  // namespace Ressources

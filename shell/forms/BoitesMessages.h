@@ -1,0 +1,6 @@
+#pragma once
+
+namespace BoitesMessages {
+// Routes the message boxes of the lower layers to real windows.
+void Installer();
+}
