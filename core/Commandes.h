@@ -1,0 +1,33 @@
+#pragma once
+// State of the command being run and of the chart shown. The command dispatcher owns these;
+// they are declared here because every layer below it reads them.
+
+#include <array>
+#include <cstdint>
+
+// The command being run, the command of the chart shown, the command dispatched before it.
+inline int16_t CommandeCourante = 254;
+inline int16_t CommandeCarte = 254;
+inline int16_t CommandePrecedente = 254;
+// The base chart of the current chart window, the command whose table is being filled and
+// the listing being produced (0 when none).
+inline int16_t CommandeBaseFenetre = 254;
+inline int16_t CommandeSecondaire = 0;
+inline int16_t CommandeAuxiliaire = 0;
+// Menu group of the command being run.
+inline int16_t GroupeMenu = 0;
+// The last dialog was closed with Cancel: the command stops.
+inline bool DialogueAnnule = false;
+
+// Chart levels of the current chart window: the command of each level (345 an empty level)
+// and the entry slot whose data each level uses.
+inline std::array<int16_t, 4> CommandesNiveaux{345, 345, 345, 345};
+inline std::array<int16_t, 4> SaisiesNiveaux{0, 1, 3, 3};
+inline int16_t NiveauCourant = 0;
+// Layout of the chart window (0 one wheel).
+inline int16_t TypeDisposition = 0;
+
+// 254 stands for "no command".
+inline constexpr int16_t kAucuneCommande = 254;
+// 345 marks an empty chart level.
+inline constexpr int16_t kNiveauVide = 345;
