@@ -3,6 +3,8 @@
 // dispatch the command globals; the foundations read them (display levels, midpoints, event
 // pumping), so they are declared here, in the lowest layer that reads them.
 
+#include "core/Commandes.h"
+
 #include <cstdint>
 
 // ---- Computed points of the four chart slots -------------------------------------------------
@@ -22,10 +24,7 @@ inline int16_t EtatPointSlot[kNombreSlots][kNombrePointsCarte + 1] = {};
 // True while the positions of a slot are being computed.
 inline bool CalculPositionsEnCours = false;
 
-// ---- The chart being computed or drawn ------------------------------------------------------
-// Command of the chart in the current chart window, and the command saved when a command starts.
-inline int16_t CommandeCarte = 0;
-inline int16_t CommandePrecedente = 0;
+// ---- The chart being computed or drawn (CommandeCarte, CommandePrecedente: core/Commandes.h) --
 // Command the charts of the current window began with.
 inline int16_t CommandeTrace = 0;
 // Slot (0 to 3) being computed or drawn.
