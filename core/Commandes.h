@@ -31,3 +31,11 @@ inline int16_t TypeDisposition = 0;
 inline constexpr int16_t kAucuneCommande = 254;
 // 345 marks an empty chart level.
 inline constexpr int16_t kNiveauVide = 345;
+
+namespace AS {
+
+// Under start code 317 some date searches of the natal chart take the date of the search itself
+// as their technique date.
+bool EstRechercheSpeciale(int16_t commande);
+
+}  // namespace AS

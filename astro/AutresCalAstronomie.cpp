@@ -1,0 +1,203 @@
+#include "astro/AutresCalAstronomie.h"
+
+#include "astro/Nutation.h"
+#include "astro/SphereLocale.h"
+#include "core/Commandes.h"
+#include "core/Vb.h"
+#include "options/Options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace AutresCalAstronomie {
+namespace {
+
+constexpr double kDeuxPi = 2 * Vb::Pi;
+constexpr double kAnneeTropique = 365.24219647;
+
+Services g_services;
+
+double NormaliserDeuxPi(double a) { return Vb::ModuloPositif(a, kDeuxPi); }
+
+double ArcSinus(double x) { return std::asin(std::clamp(x, -1.0, 1.0)); }
+
+double ArcTangente2DeuxPi(double y, double x) { return NormaliserDeuxPi(std::atan2(y, x)); }
+
+void PreparerDateTheme(double jour)
+{
+    if (g_services.PreparerDateTheme) {
+        g_services.PreparerDateTheme(jour);
+        return;
+    }
+    // Without the chart-moment service the true obliquity of the day is enough here.
+    ObliquiteSlot[SlotCourant] = Nutation::GetObliquiteVraie(jour);
+}
+
+double DateTechnique(int commande, double jour, int slot)
+{
+    return g_services.GetDateTechnique ? g_services.GetDateTechnique(commande, jour, slot) : jour;
+}
+
+bool PointDependDeHeure(int point)
+{
+    if (g_services.PointDependDeHeure) return g_services.PointDependDeHeure(point);
+    // The angles and the Part of Fortune depend on the birth time.
+    return point == 16 || (point >= 19 && point <= 22);
+}
+
+// Geocentric coordinates of the observer, in Earth radii.
+void RhoObservateur(double hauteur, double phi, double& rhoC, double& rhoS)
+{
+    const double k = hauteur / 6378388;
+    rhoC = (k + 1.0016871 - 0.0016892 * std::cos(2 * phi) + 0.0000021 * std::cos(4 * phi)) * std::cos(phi);
+    rhoS = (k + 0.994953 - 0.0016778 * std::cos(2 * phi) + 0.0000021 * std::cos(4 * phi)) * std::sin(phi);
+}
+
+}  // namespace
+
+void InstallerServices(Services s) { g_services = std::move(s); }
+
+void ConvertirEcliptiqueEquatorial(int sens, double b, double l, double& b2, double& l2)
+{
+    if (ObliquiteSlot[SlotCourant] == 0) PreparerDateTheme(JourJulienSlot[SlotCourant]);
+    if (b == 0 && (l == 0 || l == Vb::Pi)) {
+        b2 = b;
+        l2 = l;
+        return;
+    }
+    const double e = ObliquiteSlot[SlotCourant];
+    const double s = sens;
+    const double rb = ArcSinus(std::cos(e) * std::sin(b) - s * std::sin(e) * std::cos(b) * std::sin(l));
+    const double rl = ArcTangente2DeuxPi(s * std::sin(e) * std::tan(b) + std::cos(e) * std::sin(l), std::cos(l));
+    b2 = rb;
+    l2 = rl;
+}
+
+void ConvertirEquatorialAzimutal(int sens, double phi, double ramc, double b, double l, double& h, double& a)
+{
+    const double s = sens;
+    const double angleHoraire = sens == 1 ? ramc - l : l;
+    const double hh = ArcSinus(s * std::cos(phi) * std::cos(b) * std::cos(angleHoraire) + std::sin(phi) * std::sin(b));
+    const double d = std::cos(angleHoraire) * std::sin(phi) - s * std::tan(b) * std::cos(phi);
+    const double angle = d == 0 ? 0 : ArcTangente2DeuxPi(std::sin(angleHoraire), d);
+    h = hh;
+    a = sens == 1 ? angle : ramc - angle;
+}
+
+void CalculerAzimutHauteurPoint(int slot, double latitudePoint, double longitudePoint, double& hauteur, double& azimut)
+{
+    GardeSlotCourant garde(static_cast<int16_t>(slot));
+    double dec, ra;
+    ConvertirEcliptiqueEquatorial(-1, latitudePoint, longitudePoint, dec, ra);
+    ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(slot), TempsSideralSlot[slot], dec, ra, hauteur, azimut);
+}
+
+bool EstPointAuDessusHorizon(int slot)
+{
+    double h, a;
+    CalculerAzimutHauteurPoint(slot, LatitudePoint[slot][0], LongitudeTropicalePoint[slot][0], h, a);
+    return h > -0.010646508437165416;
+}
+
+void CalculerTempsSideral(double d, int slot)
+{
+    double r;
+    // Primary directions: the natal RAMC advanced by one degree a tropical year.
+    if (slot >= 1 && OptInt[94] != 6 && (CommandeCarte == 80 || CommandeCarte == 523)) {
+        r = TempsSideralSlot[0] + ((d - JourJulienSlot[0]) / kAnneeTropique) * Vb::Degre;
+    } else {
+        const double t = AS::EstRechercheSpeciale(CommandeCarte) ? d : DateTechnique(CommandeCarte, d, slot);
+        if (CommandeCarte == 40 && slot == 2) {
+            // Evolutionary directions: a logarithmic arc of the age.
+            const float age = static_cast<float>((t - JourJulienSlot[0]) / kAnneeTropique);
+            FacteurHarmonique = 0;
+            r = TempsSideralSlot[0];
+            if (age >= 0) {
+                if (OptInt[222] == 1) {
+                    const double arc = Vb::ModuloPositif(273.18 * std::log(age * kAnneeTropique / 273.18 + 1), 360.0);
+                    FacteurHarmonique = static_cast<float>(arc);
+                    const double lambda = LongitudeTropicalePoint[0][19] - arc * Vb::Degre;
+                    double dec, ra;
+                    ConvertirEcliptiqueEquatorial(-1, 0, lambda, dec, ra);
+                    r = ra;
+                } else if (age + OptSimple[7] > 0) {
+                    const double arc = Vb::ModuloPositif(OptSimple[6] * std::log(age + OptSimple[7]) + OptSimple[8], 360.0);
+                    FacteurHarmonique = static_cast<float>(arc);
+                    r = TempsSideralSlot[0] - arc * Vb::Degre;
+                }
+            }
+        } else {
+            r = NormaliserDeuxPi((280.4616 + 0.98564724 * d + 360 * (t - Vb::Int(t + 0.5)) + LongitudeLieuSlot[slot]) * Vb::Degre);
+        }
+    }
+    TempsSideralSlot[slot] = r;
+    TempsSideralCourant = r;
+}
+
+double TempsSideralLocal(double d, double longitudeDegres)
+{
+    return NormaliserDeuxPi(((d - Vb::Int(d + 0.5)) * 360 + longitudeDegres + 0.98564724 * d + 280.4616) * Vb::Degre);
+}
+
+void CorrigerParallaxe(double hauteur, double distance, double dec, double angleHoraire, double& dAlpha, double& dDelta)
+{
+    if (distance == 0) {
+        dAlpha = 0;
+        dDelta = 0;
+        return;
+    }
+    double rhoC, rhoS;
+    RhoObservateur(hauteur, LatitudeCourante, rhoC, rhoS);
+    const double p = 0.00004266360393763919 / distance;
+    dAlpha = -rhoC * p * std::sin(angleHoraire) / std::cos(dec);
+    dDelta = rhoC * p * std::sin(dec) * std::cos(angleHoraire) - rhoS * p * std::cos(dec);
+}
+
+void CalculerParallaxePoint(double hauteur, double& longitude, double& latitude, double distance)
+{
+    LatitudeCourante = SphereLocale::GetLatitudeRadians(SlotCourant);
+    double dec, ra;
+    ConvertirEcliptiqueEquatorial(-1, latitude, longitude, dec, ra);
+    const double h = TempsSideralSlot[SlotCourant] - ra;
+    double da, dd;
+    CorrigerParallaxe(hauteur, distance, dec, h, da, dd);
+    ConvertirEcliptiqueEquatorial(+1, dec + dd, ra + da, latitude, longitude);
+}
+
+PositionPoint CalculerParallaxeLune(int slot)
+{
+    GardeSlotCourant garde(static_cast<int16_t>(slot));
+    double l = LongitudeTropicalePoint[slot][1];
+    double b = LatitudePoint[slot][1];
+    CalculerParallaxePoint(0, l, b, DistancePoint[slot][1]);
+    PositionPoint p;
+    p.LongitudeTropicale = l;
+    p.Latitude = b;
+    return p;
+}
+
+bool CalculerAspectMondainLocal(int point, int slot)
+{
+    if (point < 0 || point > 46 || PointDependDeHeure(point)) return false;
+    GardeSlotCourant garde(static_cast<int16_t>(slot));
+    LatitudeCourante = SphereLocale::GetLatitudeRadians(slot);
+    const double phi = LatitudeCourante;
+    double rhoC, rhoS;
+    RhoObservateur(0, phi, rhoC, rhoS);
+    CalculerTempsSideral(JourJulienSlot[slot], slot);
+    const double theta = TempsSideralSlot[slot];
+
+    const double r = DistancePoint[slot][1] * 23454.77992;   // Earth radii
+    double dm, am, dp, ap;
+    ConvertirEcliptiqueEquatorial(-1, LatitudePoint[slot][1], LongitudeTropicalePoint[slot][1], dm, am);
+    ConvertirEcliptiqueEquatorial(-1, LatitudePoint[slot][point], LongitudeTropicalePoint[slot][point], dp, ap);
+    const double x = r * std::cos(dm) * std::sin(am - ap);
+    const double y = r * (std::sin(dm) * std::cos(dp) - std::cos(dm) * std::sin(dp) * std::cos(am - ap));
+    const double xi = rhoC * std::sin(theta - ap);
+    const double eta = rhoS * std::cos(dp) - rhoC * std::sin(dp) * std::cos(theta - ap);
+    return std::hypot(x - xi, y - eta) < 0.2575;
+}
+
+void EffacerVitessePoint(int slot, int point) { VitessePoint[slot][point] = static_cast<float>(kSansValeur); }
+
+}  // namespace AutresCalAstronomie

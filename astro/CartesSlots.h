@@ -1,0 +1,123 @@
+#pragma once
+// The four chart slots: 0 natal, 1 second chart, 2 derived or predictive chart, 3 level-3 chart.
+// Each slot is a set of parallel global arrays. The entered half (date, place, offset, names) is
+// filled by chart entry and the chart-file reader; the computed half (sidereal time, positions,
+// cusps) by the chart calculation. Angles are radians unless said otherwise.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+inline constexpr int kNombreSlots = 4;
+inline constexpr int kNombrePoints = 47;          // chart points 0..46
+inline constexpr double kSansValeur = 360000.0;   // no position or no speed
+inline constexpr double kCuspeSansValeur = 360360.0;
+inline constexpr double kSansDate = -2451545.0;   // Julian day 0: no date
+inline constexpr float kVitesseRetrogradeSansVitesse = -1e-6f;
+inline constexpr float kSansPositionMondaine = -0.0000001f;
+
+// Computation states of a point.
+inline constexpr int16_t kEtatCalcule = 0;
+inline constexpr int16_t kEtatEfface = 2;
+inline constexpr int16_t kEtatFichier = 4;
+inline constexpr int16_t kEtatMelange = 5;
+
+template <typename T> using ParSlot = std::array<T, kNombreSlots>;
+template <typename T> using ParSlotPoint = std::array<std::array<T, kNombrePoints>, kNombreSlots>;
+
+// The slot being worked on; callers set it, call, and put it back.
+inline int16_t SlotCourant = 0;
+
+// ---- Entered data (chart entry) ----
+inline ParSlot<int32_t> NumeroCarteSlot{};
+inline ParSlot<double> JourJulienSlot{kSansDate, kSansDate, kSansDate, kSansDate};   // UT day number
+inline ParSlot<double> JourSaisiSlot{kSansDate, kSansDate, kSansDate, kSansDate};
+inline ParSlot<float> DecalageUTSlot{99, 99, 99, 99};      // hours, east positive; 99 none
+inline ParSlot<int16_t> HeuresDecalageSlot{};
+inline ParSlot<float> LongitudeLieuSlot{};   // degrees, east positive
+inline ParSlot<float> LatitudeLieuSlot{};    // degrees, north positive
+inline ParSlot<int16_t> CalendrierSlot{};    // 1 Julian, 0 Gregorian
+inline ParSlot<int16_t> LongitudeEnHeuresSlot{};
+inline ParSlot<int16_t> LieuAtlasSlot{};
+inline ParSlot<int16_t> TypeDecalageSlot{1, 1, 1, 1};
+inline ParSlot<int16_t> SansHeureSlot{};     // 1 when the time of day is unknown
+inline ParSlot<QString> FichierCarteSlot{};
+inline ParSlot<QString> NomSlot{};
+inline ParSlot<QString> PrenomSlot{};
+inline ParSlot<QString> PaysSlot{};
+inline ParSlot<QString> ZoneSlot{};
+inline ParSlot<QString> VilleSlot{};
+
+struct Complements {
+    QString Sexe;           // 1 character: "M", "F" or "."
+    QString Codage1, Codage2, Codage3;   // 3 characters each
+    QString Informations;   // 500 characters
+};
+inline ParSlot<Complements> ComplementsSlot{};
+
+// ---- Computed data ----
+// [0..3]: day number at which the slot's points were last computed; [4]: the date of slot 3
+// kept for level-3 progressions and the composite charts.
+inline std::array<double, 5> JourJulienCalculSlot{};
+inline double DateRevolutionJour = 0;
+inline ParSlot<double> TempsSideralSlot{};     // RAMC
+inline ParSlot<float> DeltaTSlot{};            // days
+inline ParSlot<float> AyanamsaSlot{};
+inline ParSlot<float> NutationSlot{};
+inline ParSlot<double> ObliquiteSlot{};
+inline ParSlot<float> EquationTempsSlot{};     // degrees
+inline ParSlot<int16_t> PolaireSlot{};
+inline ParSlot<int16_t> SystemeMaisonsSlot{};
+inline float FacteurHarmonique = 1.0f;
+
+inline ParSlotPoint<double> LongitudePoint{};
+inline ParSlotPoint<double> LongitudeTropicalePoint{};
+inline ParSlotPoint<double> LatitudePoint{};
+inline ParSlotPoint<float> DistancePoint{};
+inline ParSlotPoint<float> VitessePoint{};
+inline ParSlotPoint<float> PositionMondainePoint{};
+// Cusps 1..12 in entries 0..11, Ascendant in 12, IC in 13.
+inline ParSlot<std::array<double, 14>> CuspesSlot{};
+inline ParSlot<std::array<double, 14>> CuspesTropicalesSlot{};
+inline ParSlot<std::array<int16_t, 48>> EtatPointSlot{};
+inline ParSlot<std::array<int16_t, 48>> OrdrePointsSlot{};
+
+// The sidereal offset in force and the RAMC and latitude of the slot being worked on.
+inline double AyanamsaCourant = 0;
+inline double TempsSideralCourant = 0;
+inline double LatitudeCourante = 0;
+
+// One point's values, carried between routines. A copy: writing it back is explicit.
+struct PositionPoint {
+    double Longitude = 0;            // chart zodiac
+    double LongitudeTropicale = 0;
+    double Latitude = 0;
+    float Distance = 0;
+    float Vitesse = 0;               // radians a day
+    float PositionMondaine = 0;
+};
+
+namespace ASTHEME {
+
+PositionPoint LirePositionPoint(int point, int slot);
+void EcrirePositionPoint(const PositionPoint& p, int point, int slot);
+// Stores a point that has only a longitude: |v| as its longitude; a negative v marks it to be
+// drawn retrograde.
+void EcrireLongitudePoint(int point, int slot, double v);
+// The date of a slot: the entered day number for 0..2, JourJulienCalculSlot[3] above.
+double GetDateSlot(int index);
+
+}  // namespace ASTHEME
+
+// Restores SlotCourant when it goes out of scope.
+class GardeSlotCourant {
+public:
+    GardeSlotCourant() : m_slot(SlotCourant) {}
+    explicit GardeSlotCourant(int16_t nouveau) : m_slot(SlotCourant) { SlotCourant = nouveau; }
+    ~GardeSlotCourant() { SlotCourant = m_slot; }
+    GardeSlotCourant(const GardeSlotCourant&) = delete;
+    GardeSlotCourant& operator=(const GardeSlotCourant&) = delete;
+
+private:
+    int16_t m_slot;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The Moon's mean and true ascending node and mean and true apogee (the Black Moon), on the
+// ecliptic of date, radians. Day numbers are days from J2000.0.
+
+namespace LuneBas {
+
+double CalculerNoeudMoyen(double jour);     // not reduced to a turn
+double CalculerApogeeMoyen(double jour);    // in [0, 2 pi)
+// The true values add the periodic terms to the mean value given (a caller passing 0 gets the
+// periodic part alone); neither is reduced to a turn.
+double CalculerNoeudVrai(double jour, double noeudMoyen);
+double CalculerApogeeVrai(double jour, double apogeeMoyen);
+
+}  // namespace LuneBas
