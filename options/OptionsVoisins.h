@@ -1,0 +1,181 @@
+#pragma once
+// What the options store asks of the subsystems above it (main window, command dispatch,
+// chart lists, colours, aspects, scripts, traditional astrology, command panels, tool palette)
+// and of the command state they own. Each owner installs its function at start-up; until then
+// an entry answers with the least its service promises (noted for each), so that the options
+// store works, and is tested, on its own.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// ---- Globals of the options dialogs ----
+
+// The last dialog was cancelled.
+inline bool DialogueAnnule = false;
+
+namespace OptionsVoisins {
+
+// Command and chart state kept by the command dispatch and the chart windows, read and written
+// by the options store through LireEtat / EcrireEtat.
+enum class Etat {
+    CommandeCourante,      // command being run
+    CommandePrecedente,    // command saved when a command starts
+    CommandeCarte,         // command of the chart in the current chart window
+    CommandeTrace,         // command the charts of the current window began with
+    CommandeCarteMemo,     // the word kept after CommandeCarte: the previous chart command
+    SlotCourant,           // chart slot being worked on
+    ModePointsSelection,   // -1 during date searches, aspectarians and the graphic ephemeris
+    ModeAffichage,         // output mode
+    JeuSymbolesSignes,     // glyph set of the signs in use by the drawing
+    JeuSymbolesPoints,     // glyph set of the points in use by the drawing
+    PageEcranFonctions,    // page of the function screen shown first
+    Nombre
+};
+
+struct Services {
+    // ---- State ----
+    // Default: a store of the options store's own (all 0 at first).
+    std::function<int16_t(Etat)> LireEtat;
+    std::function<void(Etat, int16_t)> EcrireEtat;
+    // Divisional-chart factor in use (chart levels). Default: kept in the store's own value.
+    std::function<void(float)> DefinirFacteurDivisionnel;
+
+    // ---- File settings (main window): the lines of the file-settings file ----
+    // Default: a list of lines of the options store's own; saving does nothing.
+    std::function<QString(int)> LigneFichiers;
+    std::function<void(int, const QString&)> DefinirLigneFichiers;
+    std::function<void()> SauverFichiers;
+
+    // ---- Options file: point definitions (chart lists, text modules) ----
+    // Gives point i its default definition line and record. Default: nothing.
+    std::function<void(int16_t)> AjouterPointCode;
+    // Parses the fields of a definition line into the extra-point record. Default: nothing.
+    std::function<void(const QStringList&)> LirePointListe;
+    // Fills the three-letter abbreviations of the text language when entry 13 is empty.
+    // Default: nothing.
+    std::function<void()> InitAbreviationsSiVides;
+    // Three-letter abbreviation of entry n (signs 1-12, points 13 + point). Default: empty.
+    std::function<QString(int16_t)> Abreviation;
+    // Type of the extra-point record of point 24..46. Default: 0.
+    std::function<int16_t(int16_t)> TypePointSupplementaire;
+    // Gives the extra-point record of point q the code, short name (15) and definition (40).
+    // Default: nothing.
+    std::function<void(int16_t q, int16_t code, const QString& nom, const QString& definition)>
+        DefinirPointSupplementaire;
+
+    // ---- Colours (chart windows) ----
+    // Dark grey of the colour services. Default: entry 8 of the standard palette.
+    std::function<int32_t()> CouleurGrisFonce;
+    // Takes the window background colour apart. Default: nothing.
+    std::function<void()> InitCouleurFond;
+    // Hue (0..255) of the window background kept by InitCouleurFond. Default: 0.
+    std::function<int16_t()> TeinteFond;
+    // Colour of full saturation with that hue and lightness (0..255). Default: our own HLS
+    // conversion on 0..255 scales.
+    std::function<int32_t(int16_t teinte, int16_t luminosite)> CouleurDeTeinte;
+    // Lightens (factor >= 0) or darkens a colour. Default: the colour services' own formula.
+    std::function<int32_t(int32_t, float)> NuancerCouleur;
+    // Loads cursor set OptInt(231). Default: nothing.
+    std::function<void()> ChargerCurseurs;
+
+    // ---- Validation services of other subsystems ----
+    // The point depends on the birth time (traditional astrology). Default: the fixed code
+    // list of that service, extra points not resolved.
+    std::function<bool(int16_t code, int16_t drapeau)> TypeDependDeHeure;
+    // Sets the rulership and exaltation schemes 0 into their option strings. Default: nothing.
+    std::function<void()> ChoisirMaitrisesExaltations0;
+    // The point code is among the offered point codes (point lists, width 3, flag of start
+    // code 182). Default: the chart points 0..46.
+    std::function<bool(int16_t code)> PointOffert;
+    // Brings OptInt(38) and OptInt(1) back to offered choices (chart levels). Default: nothing.
+    std::function<void()> ValiderChoixDisponibles;
+    // Program point code of a script point number, -1 when none (scripts). Default: the same number.
+    std::function<int16_t(int16_t)> ConvertirIndexPoint;
+    // Category number of a point-category code text, and the code text of a category number
+    // (scripts). Default: the numeric value, and the number written in decimal.
+    std::function<int16_t(const QString&)> IndexDeCategoriePoint;
+    std::function<QString(int16_t)> CodeDeCategoriePoint;
+    // Orb of point n against itself between slots 0 and 2 for the conjunction (aspects); the
+    // aspect being named is set to the conjunction first. Default: none installed, and the
+    // per-point orbs are left for a later validation.
+    std::function<double(int16_t point)> OrbeConjonctionPoint;
+    // Name of asteroid code c (220..340) from the asteroid files. Default: empty.
+    std::function<QString(int16_t)> NomAsteroide;
+    // Abbreviation and full name of point i in the point-name tables. Default: nothing.
+    std::function<void(int16_t, const QString&, const QString&)> RenommerPoint;
+    // Chart-slot obliquity 23.45 degrees and nutation 0 (chart calculation). Default: nothing.
+    std::function<void()> ReinitialiserObliquiteNutation;
+    // Sign names chosen again from the options (main window). Default: nothing.
+    std::function<void()> NomsSignesSelonOptions;
+
+    // ---- Options file lifecycle ----
+    // Path of the button file of the function screen (command panels). Default: none
+    // installed, and the function screen is left as it is.
+    std::function<QString()> NomFichierBoutons;
+    // Applies the school preset at the head of the school list. Default: nothing.
+    std::function<void()> AppliquerEcoleOptions;
+    // Caption of the main window (title of questions). Default: empty.
+    std::function<QString()> TitreFenetrePrincipale;
+
+    // ---- Option sets: menus and windows ----
+    std::function<void()> ConstruireMenus;           // main window menus built again
+    std::function<void()> RemplirMenuJeuxOptions;    // chart popup menus' option-set entries
+    std::function<void()> InitNomsNiveaux23;         // captions of chart levels 2 and 3
+    std::function<void()> RedessinerPalette;         // tool palette
+    std::function<void()> RechargerOptionsRafraichir;// shown chart redrawn with the options
+    std::function<void()> MajBarresCartes;           // button bars of the chart windows
+    std::function<void(int16_t commande, bool actif, bool visible)> EtatMenuCommande;
+    std::function<void()> Bip;
+    // Entry of the menus changed their check marks (CocheJeuxOptions). Default: nothing.
+    std::function<void()> MajCochesJeuxOptions;
+    // School dialog in its new-set mode: the user chooses what the new set starts with; false
+    // when cancelled; the proposed title in `titre`. Default: accepted, options unchanged, title empty.
+    std::function<bool(const QString& legende, QString& titre)> ChoisirDebutNouveauJeu;
+    // Text-entry dialog; false when cancelled. Default: accepted with the text unchanged.
+    std::function<bool(const QString& legende, const QString& libelle, QString& texte)> SaisirTexte;
+    // Option-file dialog (copy or delete). Default: nothing.
+    std::function<void(const QString& legende, const QString& tag)> DialogueFichierOptions;
+
+    // ---- Options dialog loop ----
+    // Dialog of the loop, by form name ("frmOpt1", "OrbTab3" ...): shows it modal. Default:
+    // none (an unknown dialog ends the loop as if it had closed with 254).
+    std::function<bool(const QString& nom)> AfficherDialogue;
+    std::function<bool(int16_t)> EstCycleGraphique;  // default: 81, 383, 492, 603
+    std::function<void()> PreparerFenetreCarte;      // new or first free chart window
+    std::function<void()> SauverSession;             // current chart window to its temp files
+    std::function<void()> RafraichirControles;       // new tool palette shown: its controls
+    std::function<void()> EffacerApercusDialogues;   // preview flags of the dialog services
+    std::function<void()> MemoParametresCommande;    // remembered chart parameters
+    std::function<void()> AppliquerTypeAffichage;    // display type from the options (command 127)
+    std::function<void()> ReinitNiveauxApercu;       // one natal chart level, laid out again
+    std::function<void(const QString&, bool)> LireEcrireEtatCarte;  // chart-window state file
+    std::function<void(int16_t)> DefinirZodiaqueNiveau2;
+    std::function<void()> EffacerPanneauActif;       // command panel flag cleared
+};
+
+inline Services services;
+
+// The state read through LireEtat, or the store's own value.
+int16_t Lire(Etat e);
+void Ecrire(Etat e, int16_t valeur);
+// The file-settings line n, and setting it.
+QString Fichiers(int n);
+void DefinirFichiers(int n, const QString& valeur);
+// The divisional factor last set when no owner is installed.
+float FacteurDivisionnelLocal();
+void DefinirFacteur(float facteur);
+
+// Colour conversions of the default entries.
+int32_t CouleurDeTeinteDefaut(int16_t teinte, int16_t luminosite);
+int32_t NuancerCouleurDefaut(int32_t couleur, float facteur);
+
+// Calls an entry when installed.
+template <typename F, typename... A>
+void Appeler(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+}
+
+}  // namespace OptionsVoisins
