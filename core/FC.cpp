@@ -17,6 +17,9 @@ inline float IntSimple(float x) { return std::floor(x); }
 
 bool SlotValide(int s) { return s >= 0 && s < kNombreSlots; }
 bool PointValide(int p) { return p >= 0 && p < kNombrePointsCarte; }
+int IndexPoint(int s, int p) { return s * kNombrePointsCarte + p; }
+int IndexEtat(int s, int p) { return s * (kNombrePointsCarte + 1) + p; }
+int16_t SlotCourantActuel() { return donneesSlots.slotCourant ? *donneesSlots.slotCourant : 0; }
 
 }  // namespace
 
@@ -155,28 +158,32 @@ void CalculerPointMilieu(int16_t mode, int16_t point1, int16_t slot1, int16_t po
                          int16_t cible, int16_t slotCible)
 {
     if (point1 == -1 || point2 == -1) return;
+    const DonneesSlots& d = donneesSlots;
+    if (!d.longitude || !d.longitudeTropicale || !d.latitude || !d.distance || !d.vitesse || !d.etat) return;
     // Indices outside the arrays would write past them: nothing is done.
     if (!PointValide(point1) || !PointValide(point2) || !PointValide(cible)) return;
     if (!SlotValide(slot1) || !SlotValide(slot2) || !SlotValide(slotCible)) return;
-    LongitudePoint[slotCible][cible] =
-        MilieuAngles(mode, LongitudePoint[slot1][point1], LongitudePoint[slot2][point2], DeuxPi);
-    LongitudeTropicalePoint[slotCible][cible] =
-        MilieuAngles(mode, LongitudeTropicalePoint[slot1][point1], LongitudeTropicalePoint[slot2][point2], DeuxPi);
-    LatitudePoint[slotCible][cible] = 0;
-    DistancePoint[slotCible][cible] = 0;
-    VitessePoint[slotCible][cible] = static_cast<float>(kSansPosition);
-    const int16_t e1 = EtatPointSlot[slot1][point1], e2 = EtatPointSlot[slot2][point2];
-    EtatPointSlot[slotCible][cible] = e1 == e2 ? e1 : 0;
+    const int i1 = IndexPoint(slot1, point1), i2 = IndexPoint(slot2, point2), ic = IndexPoint(slotCible, cible);
+    d.longitude[ic] = MilieuAngles(mode, d.longitude[i1], d.longitude[i2], DeuxPi);
+    d.longitudeTropicale[ic] = MilieuAngles(mode, d.longitudeTropicale[i1], d.longitudeTropicale[i2], DeuxPi);
+    d.latitude[ic] = 0;
+    d.distance[ic] = 0;
+    d.vitesse[ic] = static_cast<float>(kSansPosition);
+    const int16_t e1 = d.etat[IndexEtat(slot1, point1)], e2 = d.etat[IndexEtat(slot2, point2)];
+    d.etat[IndexEtat(slotCible, cible)] = e1 == e2 ? e1 : 0;
 }
 
 void CalculerPointOppose(int16_t slot, int16_t point, int16_t cible)
 {
+    const DonneesSlots& d = donneesSlots;
+    if (!d.longitude || !d.longitudeTropicale || !d.latitude || !d.distance || !d.vitesse) return;
     if (!SlotValide(slot) || !PointValide(point) || !PointValide(cible)) return;
-    LongitudePoint[slot][cible] = NormaliserDeuxPi(LongitudePoint[slot][point] + Pi);
-    LongitudeTropicalePoint[slot][cible] = NormaliserDeuxPi(LongitudeTropicalePoint[slot][point] + Pi);
-    LatitudePoint[slot][cible] = -LatitudePoint[slot][point];
-    DistancePoint[slot][cible] = DistancePoint[slot][point];
-    VitessePoint[slot][cible] = VitessePoint[slot][point];
+    const int ip = IndexPoint(slot, point), ic = IndexPoint(slot, cible);
+    d.longitude[ic] = NormaliserDeuxPi(d.longitude[ip] + Pi);
+    d.longitudeTropicale[ic] = NormaliserDeuxPi(d.longitudeTropicale[ip] + Pi);
+    d.latitude[ic] = -d.latitude[ip];
+    d.distance[ic] = d.distance[ip];
+    d.vitesse[ic] = d.vitesse[ip];
 }
 
 // ---- Coordinate texts -----------------------------------------------------------------------
@@ -483,8 +490,10 @@ bool PointSelectionne(bool avecNiveau2, int16_t s, int16_t p, int16_t niveau)
     bool resultat = force || (masque && TestNiveau(niveau, d));
 
     if (q <= 47 && resultat) {
-        if (SlotValide(s) && EtatPointSlot[s][q] == 2) resultat = !EstPointSecondaire(q);
-        if (resultat && CodeDemarrage == 5 && !CalculPositionsEnCours && EstPointSansFichier(SlotCourant, q))
+        if (SlotValide(s) && donneesSlots.etat && donneesSlots.etat[IndexEtat(s, q)] == 2)
+            resultat = !EstPointSecondaire(q);
+        const bool calculEnCours = donneesSlots.calculPositionsEnCours && *donneesSlots.calculPositionsEnCours;
+        if (resultat && CodeDemarrage == 5 && !calculEnCours && EstPointSansFichier(SlotCourantActuel(), q))
             resultat = false;
     }
     return resultat;
@@ -509,8 +518,9 @@ bool PointCalcule(int16_t point)
     case 121: point = 16; break;
     default: break;
     }
-    if (!SlotValide(SlotCourant) || !PointValide(point)) return false;
-    return LongitudePoint[SlotCourant][point] != kSansPosition;
+    const int16_t s = SlotCourantActuel();
+    if (!donneesSlots.longitude || !SlotValide(s) || !PointValide(point)) return false;
+    return donneesSlots.longitude[IndexPoint(s, point)] != kSansPosition;
 }
 
 // ---- Stop request and event pumping ---------------------------------------------------------
@@ -534,14 +544,14 @@ namespace {
 class GardeContexte {
 public:
     GardeContexte()
-        : m_slots{SlotsAspects[0], SlotsAspects[1]}, m_jour2(JourJulienSlot[2]), m_commande(CommandeCarte),
+        : m_slots{SlotsAspects[0], SlotsAspects[1]}, m_jour2(donneesSlots.jourJulien ? donneesSlots.jourJulien[2] : 0), m_commande(CommandeCarte),
           m_precedente(CommandePrecedente), m_mode(ModeAffichage),
           m_fenetre(services.FenetreTableauCourante ? services.FenetreTableauCourante() : 0)
     {
     }
     ~GardeContexte()
     {
-        JourJulienSlot[2] = m_jour2;
+        if (donneesSlots.jourJulien) donneesSlots.jourJulien[2] = m_jour2;
         ModeAffichage = m_mode;
         CommandeCarte = m_commande;
         CommandePrecedente = m_precedente;

@@ -98,6 +98,26 @@ void EchangerEntiers(int16_t& a, int16_t& b);
 void EchangerSimples(float& a, float& b);
 void EchangerReels(double& a, double& b);
 
+// ---- Chart slots ------------------------------------------------------------------------------
+// The computed points of the four chart slots, their dates and the current slot belong to chart
+// calculation, which lends its arrays here at start-up. Until then a point has no position and
+// writes are ignored.
+inline constexpr int kNombreSlots = 4;          // slots 0 to 3
+inline constexpr int kNombrePointsCarte = 47;   // chart points 0 to 46 (states 0 to 47)
+inline constexpr double kSansPosition = 360000.0;
+struct DonneesSlots {
+    double* longitude = nullptr;            // LongitudePoint, [slot * 47 + point], radians
+    double* longitudeTropicale = nullptr;   // LongitudeTropicalePoint
+    double* latitude = nullptr;             // LatitudePoint
+    float* distance = nullptr;              // DistancePoint
+    float* vitesse = nullptr;               // VitessePoint, radians a day (360000 none)
+    int16_t* etat = nullptr;                // EtatPointSlot, [slot * 48 + point]
+    double* jourJulien = nullptr;           // JourJulienSlot, [slot]
+    int16_t* slotCourant = nullptr;         // SlotCourant
+    bool* calculPositionsEnCours = nullptr; // CalculPositionsEnCours
+};
+inline DonneesSlots donneesSlots;
+
 // ---- Option arrays ----------------------------------------------------------------------------
 // The option arrays belong to the options store, which lends them here at start-up. Until then
 // (or for an index outside the arrays) integers read 0 and strings read empty; writes outside

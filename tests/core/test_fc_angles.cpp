@@ -1,6 +1,7 @@
 // Angle reductions, modulo, inverse trigonometry, midpoints and coordinate texts of module FC.
 
 #include "core/FC.h"
+#include "test_fc_slots.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -148,52 +149,44 @@ TEST(FCMidpoints, DistanceToTheNearerMidpoint)
 
 class FCPointsCarte : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (int s = 0; s < kNombreSlots; ++s)
-            for (int p = 0; p < kNombrePointsCarte; ++p) {
-                LongitudePoint[s][p] = LongitudeTropicalePoint[s][p] = LatitudePoint[s][p] = 0;
-                DistancePoint[s][p] = VitessePoint[s][p] = 0;
-                EtatPointSlot[s][p] = 0;
-            }
-    }
+    SlotsDeTest T;
 };
 
 TEST_F(FCPointsCarte, MidpointOfTwoPointsOfTwoSlots)
 {
     const double d = FC::Degre;
-    LongitudePoint[0][0] = 350 * d; LongitudeTropicalePoint[0][0] = 340 * d;
-    LongitudePoint[1][1] = 30 * d; LongitudeTropicalePoint[1][1] = 20 * d;
-    LatitudePoint[2][30] = 0.3; DistancePoint[2][30] = 5; VitessePoint[2][30] = 0.01f;
-    EtatPointSlot[0][0] = 4; EtatPointSlot[1][1] = 4;
+    T.LongitudePoint[0][0] = 350 * d; T.LongitudeTropicalePoint[0][0] = 340 * d;
+    T.LongitudePoint[1][1] = 30 * d; T.LongitudeTropicalePoint[1][1] = 20 * d;
+    T.LatitudePoint[2][30] = 0.3; T.DistancePoint[2][30] = 5; T.VitessePoint[2][30] = 0.01f;
+    T.EtatPointSlot[0][0] = 4; T.EtatPointSlot[1][1] = 4;
     FC::CalculerPointMilieu(-1, 0, 0, 1, 1, 30, 2);
-    EXPECT_NEAR(LongitudePoint[2][30], 10 * d, 1e-12);
-    EXPECT_NEAR(LongitudeTropicalePoint[2][30], 0, 1e-12);
-    EXPECT_EQ(LatitudePoint[2][30], 0);
-    EXPECT_EQ(DistancePoint[2][30], 0);
-    EXPECT_EQ(VitessePoint[2][30], 360000.0f);
-    EXPECT_EQ(EtatPointSlot[2][30], 4);
-    EtatPointSlot[1][1] = 2;
+    EXPECT_NEAR(T.LongitudePoint[2][30], 10 * d, 1e-12);
+    EXPECT_NEAR(T.LongitudeTropicalePoint[2][30], 0, 1e-12);
+    EXPECT_EQ(T.LatitudePoint[2][30], 0);
+    EXPECT_EQ(T.DistancePoint[2][30], 0);
+    EXPECT_EQ(T.VitessePoint[2][30], 360000.0f);
+    EXPECT_EQ(T.EtatPointSlot[2][30], 4);
+    T.EtatPointSlot[1][1] = 2;
     FC::CalculerPointMilieu(0, 0, 0, 1, 1, 30, 2);
-    EXPECT_NEAR(LongitudePoint[2][30], 190 * d, 1e-12);   // plain mean
-    EXPECT_EQ(EtatPointSlot[2][30], 0);                    // states differ
+    EXPECT_NEAR(T.LongitudePoint[2][30], 190 * d, 1e-12);   // plain mean
+    EXPECT_EQ(T.EtatPointSlot[2][30], 0);                    // states differ
     // A source of -1 changes nothing.
-    LongitudePoint[2][31] = 1.0;
+    T.LongitudePoint[2][31] = 1.0;
     FC::CalculerPointMilieu(0, -1, 0, 1, 1, 31, 2);
-    EXPECT_EQ(LongitudePoint[2][31], 1.0);
+    EXPECT_EQ(T.LongitudePoint[2][31], 1.0);
 }
 
 TEST_F(FCPointsCarte, OppositeOfAPoint)
 {
-    LongitudePoint[1][4] = 1.0; LongitudeTropicalePoint[1][4] = 4.0; LatitudePoint[1][4] = 0.02;
-    DistancePoint[1][4] = 1.5f; VitessePoint[1][4] = -0.003f; EtatPointSlot[1][4] = 4; EtatPointSlot[1][40] = 7;
+    T.LongitudePoint[1][4] = 1.0; T.LongitudeTropicalePoint[1][4] = 4.0; T.LatitudePoint[1][4] = 0.02;
+    T.DistancePoint[1][4] = 1.5f; T.VitessePoint[1][4] = -0.003f; T.EtatPointSlot[1][4] = 4; T.EtatPointSlot[1][40] = 7;
     FC::CalculerPointOppose(1, 4, 40);
-    EXPECT_NEAR(LongitudePoint[1][40], 1.0 + kPi, 1e-15);
-    EXPECT_NEAR(LongitudeTropicalePoint[1][40], 4.0 + kPi - FC::DeuxPi, 1e-15);
-    EXPECT_EQ(LatitudePoint[1][40], -0.02);
-    EXPECT_EQ(DistancePoint[1][40], 1.5f);
-    EXPECT_EQ(VitessePoint[1][40], -0.003f);
-    EXPECT_EQ(EtatPointSlot[1][40], 7);   // the state is not changed
+    EXPECT_NEAR(T.LongitudePoint[1][40], 1.0 + kPi, 1e-15);
+    EXPECT_NEAR(T.LongitudeTropicalePoint[1][40], 4.0 + kPi - FC::DeuxPi, 1e-15);
+    EXPECT_EQ(T.LatitudePoint[1][40], -0.02);
+    EXPECT_EQ(T.DistancePoint[1][40], 1.5f);
+    EXPECT_EQ(T.VitessePoint[1][40], -0.003f);
+    EXPECT_EQ(T.EtatPointSlot[1][40], 7);   // the state is not changed
 }
 
 TEST(FCCoordonnees, CoordinateTexts)

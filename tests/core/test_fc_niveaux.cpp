@@ -1,6 +1,7 @@
 // Display levels of chart points, the stop request and the protected pumping of events.
 
 #include "core/FC.h"
+#include "test_fc_slots.h"
 #include "core/LigneCommande.h"
 
 #include <QCoreApplication>
@@ -43,10 +44,7 @@ protected:
         CodeDemarrage = 0;
         FacteurDivisionnel = 0;
         SousCarteGrille = 0;
-        CalculPositionsEnCours = false;
         for (auto& r : RegleCentreSlot) r = 0;
-        for (auto& ligne : EtatPointSlot)
-            for (auto& e : ligne) e = 0;
     }
     void TearDown() override
     {
@@ -54,6 +52,7 @@ protected:
         FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
         CodeDemarrage = 0;
     }
+    SlotsDeTest T;
     // A point-selection string with digit d for point p, "0" elsewhere.
     static QString Chaine(std::initializer_list<std::pair<int, char>> chiffres)
     {
@@ -251,16 +250,16 @@ TEST_F(FCNiveaux, DirectionsHideTheAnglesAndTheFirstPoints)
 TEST_F(FCNiveaux, SecondaryBodiesAndPointsWithoutFile)
 {
     g_str[10] = QString(47, u'2');
-    EtatPointSlot[0][10] = 2;
+    T.EtatPointSlot[0][10] = 2;
     FC::services.EstPointSecondaire = [](int16_t p) { return p == 10; };
     EXPECT_FALSE(FC::PointSelectionne(false, 0, 10, 1));
-    EtatPointSlot[0][10] = 0;
+    T.EtatPointSlot[0][10] = 0;
     EXPECT_TRUE(FC::PointSelectionne(false, 0, 10, 1));
     FC::services.EstPointSansFichier = [](int16_t, int16_t p) { return p == 5; };
     EXPECT_TRUE(FC::PointSelectionne(false, 0, 5, 1));
     CodeDemarrage = 5;
     EXPECT_FALSE(FC::PointSelectionne(false, 0, 5, 1));
-    CalculPositionsEnCours = true;
+    T.CalculPositionsEnCours = true;
     EXPECT_TRUE(FC::PointSelectionne(false, 0, 5, 1));
 }
 
@@ -285,16 +284,16 @@ TEST_F(FCNiveaux, OptionFlagsAndComputedPoints)
     EXPECT_EQ(g_int[18], 0);
     g_int[19] = -1;
     EXPECT_TRUE(FC::OptionOui(19));
-    SlotCourant = 2;
-    LongitudePoint[2][0] = 1.0;
-    LongitudePoint[2][1] = 360000;
-    LongitudePoint[2][16] = 360000;
+    T.SlotCourant = 2;
+    T.LongitudePoint[2][0] = 1.0;
+    T.LongitudePoint[2][1] = 360000;
+    T.LongitudePoint[2][16] = 360000;
     EXPECT_TRUE(FC::PointCalcule(0));
     EXPECT_TRUE(FC::PointCalcule(119));
     EXPECT_FALSE(FC::PointCalcule(1));
     EXPECT_FALSE(FC::PointCalcule(120));
     EXPECT_FALSE(FC::PointCalcule(121));
-    SlotCourant = 0;
+    T.SlotCourant = 0;
 }
 
 TEST_F(FCNiveaux, StopRequestCancelsThePrintJob)
@@ -337,12 +336,12 @@ TEST_F(FCEvenements, ProtectedPumpingRestoresTheComputationContext)
     FC::services.DefinirFenetreTableauCourante = [](int16_t n) { g_fenetreTableau = n; };
     FC::services.RestaurerContexteFenetre = [] { ++g_restaurations; };
     CommandeCarte = 78; CommandePrecedente = 74; ModeAffichage = 7;
-    SlotsAspects[0] = 0; SlotsAspects[1] = 1; JourJulienSlot[2] = 1234.5; JourJulienSlot[1] = 7;
+    SlotsAspects[0] = 0; SlotsAspects[1] = 1; T.JourJulienSlot[2] = 1234.5; T.JourJulienSlot[1] = 7;
     bool execute = false;
     QTimer::singleShot(0, [&] {
         execute = true;
         CommandeCarte = 300; CommandePrecedente = 301; ModeAffichage = 1;
-        SlotsAspects[0] = 2; SlotsAspects[1] = 3; JourJulienSlot[2] = 0; JourJulienSlot[1] = 8;
+        SlotsAspects[0] = 2; SlotsAspects[1] = 3; T.JourJulienSlot[2] = 0; T.JourJulienSlot[1] = 8;
         g_fenetreTableau = 5;
         EvenementsEnCours = true;
     });
@@ -353,8 +352,8 @@ TEST_F(FCEvenements, ProtectedPumpingRestoresTheComputationContext)
     EXPECT_EQ(ModeAffichage, 7);
     EXPECT_EQ(SlotsAspects[0], 0);
     EXPECT_EQ(SlotsAspects[1], 1);
-    EXPECT_EQ(JourJulienSlot[2], 1234.5);
-    EXPECT_EQ(JourJulienSlot[1], 8);   // only the slot-2 date is kept
+    EXPECT_EQ(T.JourJulienSlot[2], 1234.5);
+    EXPECT_EQ(T.JourJulienSlot[1], 8);   // only the slot-2 date is kept
     EXPECT_EQ(g_fenetreTableau, 3);
     EXPECT_EQ(g_restaurations, 1);
     EXPECT_FALSE(EvenementsEnCours);
