@@ -1,5 +1,6 @@
 #include "options/OptionsFichier.h"
 
+#include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
@@ -454,13 +455,10 @@ namespace OPNEW {
 bool DerniereLectureIncomplete() { return g_derniereIncomplete; }
 
 bool LireEcrireFichierOptions(int16_t mode, const QString& chemin, bool ecrire) {
-    using OptionsVoisins::Etat;
     if (AccesOptionsSuspendu) return false;
     if (ecrire) {
         if (DialogueEnApercu != 254) return false;
-        if (OptionsVoisins::Lire(Etat::CommandePrecedente) == 106 &&
-            OptionsVoisins::Lire(Etat::CommandeCourante) == 535)
-            return false;
+        if (CommandePrecedente == 106 && CommandeCourante == 535) return false;
     }
     SemerOptionsDat();
     if (ecrire && (mode == 1 || mode == 2)) {

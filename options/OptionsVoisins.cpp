@@ -8,7 +8,6 @@ namespace OptionsVoisins {
 namespace {
 std::array<int16_t, static_cast<int>(Etat::Nombre)> g_etat{};
 QStringList g_fichiers;
-float g_facteurDivisionnel = 0.0f;
 }  // namespace
 
 int16_t Lire(Etat e) {
@@ -39,12 +38,7 @@ void DefinirFichiers(int n, const QString& valeur) {
     g_fichiers[n] = valeur;
 }
 
-float FacteurDivisionnelLocal() { return g_facteurDivisionnel; }
 
-void DefinirFacteur(float facteur) {
-    if (services.DefinirFacteurDivisionnel) services.DefinirFacteurDivisionnel(facteur);
-    else g_facteurDivisionnel = facteur;
-}
 
 // Hue, lightness and saturation on 0..255 scales to RGB (red in the low byte).
 int32_t CouleurDeTeinteDefaut(int16_t teinte, int16_t luminosite) {

@@ -11,27 +11,19 @@
 #include <cstdint>
 #include <functional>
 
-// ---- Globals of the options dialogs ----
-
-// The last dialog was cancelled.
-inline bool DialogueAnnule = false;
+// The command globals (CommandeCourante, CommandeCarte, CommandePrecedente, DialogueAnnule,
+// CommandesNiveaux ...) are core's (core/Commandes.h, core/EtatCarte.h, core/FC.h).
 
 namespace OptionsVoisins {
 
-// Command and chart state kept by the command dispatch and the chart windows, read and written
-// by the options store through LireEtat / EcrireEtat.
+// State kept by the command dispatch, the drawing and the command panels that is not in core,
+// read and written by the options store through Lire / Ecrire.
 enum class Etat {
-    CommandeCourante,      // command being run
-    CommandePrecedente,    // command saved when a command starts
-    CommandeCarte,         // command of the chart in the current chart window
-    CommandeTrace,         // command the charts of the current window began with
     CommandeCarteMemo,     // the word kept after CommandeCarte: the previous chart command
-    SlotCourant,           // chart slot being worked on
-    ModePointsSelection,   // -1 during date searches, aspectarians and the graphic ephemeris
-    ModeAffichage,         // output mode
     JeuSymbolesSignes,     // glyph set of the signs in use by the drawing
     JeuSymbolesPoints,     // glyph set of the points in use by the drawing
     PageEcranFonctions,    // page of the function screen shown first
+    NombreNiveaux,         // number of chart levels of the chart window
     Nombre
 };
 
@@ -40,8 +32,6 @@ struct Services {
     // Default: a store of the options store's own (all 0 at first).
     std::function<int16_t(Etat)> LireEtat;
     std::function<void(Etat, int16_t)> EcrireEtat;
-    // Divisional-chart factor in use (chart levels). Default: kept in the store's own value.
-    std::function<void(float)> DefinirFacteurDivisionnel;
 
     // ---- File settings (main window): the lines of the file-settings file ----
     // Default: a list of lines of the options store's own; saving does nothing.
@@ -165,8 +155,6 @@ void Ecrire(Etat e, int16_t valeur);
 QString Fichiers(int n);
 void DefinirFichiers(int n, const QString& valeur);
 // The divisional factor last set when no owner is installed.
-float FacteurDivisionnelLocal();
-void DefinirFacteur(float facteur);
 
 // Colour conversions of the default entries.
 int32_t CouleurDeTeinteDefaut(int16_t teinte, int16_t luminosite);

@@ -3,6 +3,7 @@
 #include "options/OptionsFichier.h"
 #include "test_optionsfichier_outils.h"
 
+#include "core/Commandes.h"
 #include "core/LigneCommande.h"
 
 #include <QFileInfo>
@@ -163,11 +164,11 @@ TEST_F(FichierOptions, AppelsRefuses) {
     DialogueEnApercu = 262;
     EXPECT_FALSE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
     DialogueEnApercu = 254;
-    OptionsVoisins::Ecrire(OptionsVoisins::Etat::CommandePrecedente, 106);
-    OptionsVoisins::Ecrire(OptionsVoisins::Etat::CommandeCourante, 535);
+    CommandePrecedente = 106;
+    CommandeCourante = 535;
     EXPECT_FALSE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
     EXPECT_FALSE(QFileInfo::exists(chemin));
-    OptionsVoisins::Ecrire(OptionsVoisins::Etat::CommandeCourante, 127);
+    CommandeCourante = 127;
     EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
     // A suspended read leaves the arrays alone.
     const auto avant = InstantaneOptions::Prendre();

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the options-store tests: private folders and known option values.
 
+#include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "options/Options.h"
@@ -72,6 +73,8 @@ protected:
         OptionsVoisins::services = OptionsVoisins::Services{};
         for (int e = 0; e < static_cast<int>(OptionsVoisins::Etat::Nombre); ++e)
             OptionsVoisins::Ecrire(static_cast<OptionsVoisins::Etat>(e), 0);
+        CommandeCourante = CommandePrecedente = CommandeCarte = 254;
+        DialogueAnnule = false;
         OptionsVoisins::DefinirFichiers(16, QString());
         OptionsVoisins::DefinirFichiers(17, DossierDocuments + QStringLiteral("Velmor_Options/"));
         ViderOptions();
