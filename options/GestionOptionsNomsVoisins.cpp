@@ -1,0 +1,351 @@
+#include "options/GestionOptionsNomsVoisins.h"
+
+#include "core/Ressources.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Voisin {
+
+TypTexteCouleur GetSymboleSigne(int16_t signe)
+{
+    if (Voisins.GetSymboleSigne) return Voisins.GetSymboleSigne(signe);
+    // Without the drawing: no glyph, a short text in its place.
+    TypTexteCouleur r;
+    r.Texte = Ressources::TextePartie(2946 + signe, 2);
+    return r;
+}
+
+TypTexteCouleur GetSymbolePoint(int16_t point)
+{
+    if (Voisins.GetSymbolePoint) return Voisins.GetSymbolePoint(point);
+    return {};   // no glyph
+}
+
+QString GetCaractereSymbole(int16_t code)
+{
+    if (Voisins.GetCaractereSymbole) return Voisins.GetCaractereSymbole(code);
+    // The characters written when no symbol font answers.
+    switch (code) {
+    case 32: return QStringLiteral(" ");
+    case 331: return QStringLiteral("=");
+    case 369: return Ressources::Texte(1704).right(1);
+    case 370: return Ressources::Texte(1704).left(1);
+    case 371: return QStringLiteral("+");
+    case 372: return QStringLiteral(".");
+    case 375: return QStringLiteral("R");
+    case 376: return QStringLiteral("D");
+    case 176: return QString(QChar(0xBA));
+    case '=': case '\'': case '"': case '&': case '-': case '/': case '.': case '!':
+        return QString(QChar(code));
+    default: return QStringLiteral("?");
+    }
+}
+
+QString CaractereSymbole(int16_t code)
+{
+    if (Voisins.CaractereSymbole) return Voisins.CaractereSymbole(code);
+    return GetCaractereSymbole(code);
+}
+
+QString GetDescriptionTechnique(int16_t slot, int16_t commande, int16_t o1, int16_t o2, bool b)
+{
+    if (Voisins.GetDescriptionTechnique) return Voisins.GetDescriptionTechnique(slot, commande, o1, o2, b);
+    return {};
+}
+
+double ArcDial(int16_t type)
+{
+    if (Voisins.ArcDial) return Voisins.ArcDial(type);
+    return 0;
+}
+
+void InitZodiaqueConstellations()
+{
+    if (Voisins.InitZodiaqueConstellations) { Voisins.InitZodiaqueConstellations(); return; }
+    // The boundaries of the constellations, summed in single precision from 0.
+    static const float largeurs[11] = {24.40889f, 37.23167f, 28.20861f, 19.91556f, 36.21222f, 43.04944f,
+                                       22.43778f, 25.21694f, 32.645f, 28.50139f, 23.79833f};
+    float l = 0;
+    OptZod[0] = 0;
+    for (int i = 0; i < 11; ++i) {
+        l += largeurs[i];
+        OptZod[i + 1] = l;
+    }
+    OptZod[12] = OptZod[0] + 360;
+}
+
+int32_t CouleurPoint(int16_t point)
+{
+    if (Voisins.CouleurPoint) return Voisins.CouleurPoint(point);
+    return 0;
+}
+
+int32_t CouleurElement(int16_t index)
+{
+    if (Voisins.CouleurElement) return Voisins.CouleurElement(index);
+    // Without a colour scheme: the colour stored in the options.
+    return index >= 0 && index <= MaxOptCouleur ? OptCouleur[index] : 0;
+}
+
+int32_t CouleurGrisClair()
+{
+    if (Voisins.CouleurGrisClair) return Voisins.CouleurGrisClair();
+    return 0xC0C0C0;   // entry 7 of the 16-colour palette
+}
+
+int32_t CouleurGrisFonce()
+{
+    if (Voisins.CouleurGrisFonce) return Voisins.CouleurGrisFonce();
+    return 0x808080;   // entry 8 of the 16-colour palette
+}
+
+int32_t NuancerCouleur(int32_t couleur, float facteur)
+{
+    int32_t r = 0;
+    for (int i = 0; i < 3; ++i) {
+        double c = (couleur >> (8 * i)) & 0xFF;
+        if (facteur >= 0) c = facteur == 0 ? 255 : 255 - (255 - c) / facteur;
+        else c = c / std::fabs(facteur);
+        const int v = std::clamp(static_cast<int>(c), 0, 255);
+        r |= v << (8 * i);
+    }
+    return r;
+}
+
+PointSupplementaire* PointSupplementaireDe(int16_t point)
+{
+    if (point < 24 || point > 46 || !Voisins.PointSupplementaireDe) return nullptr;
+    return Voisins.PointSupplementaireDe(point);
+}
+
+bool PointSansSymbole(int16_t point)
+{
+    const PointSupplementaire* p = PointSupplementaireDe(point);
+    if (!p || !p->Ecrit) return false;
+    switch (p->Type) {
+    case -21: case -19: case -17: case -12: case -5: case 1: case -1: return true;
+    default: return false;
+    }
+}
+
+bool EstPointSpecial(int16_t flag, int16_t point)
+{
+    int16_t c = point;
+    if (const PointSupplementaire* p = PointSupplementaireDe(point)) c = p->Code;
+    if ((c >= 160 && c <= 165) || c == 94 || c == 95) return true;
+    return flag == -1 && (c == 96 || c == 97);
+}
+
+bool EstPointLune(int16_t point)
+{
+    if (point != 24 && point != 25) return false;
+    const PointSupplementaire* p = PointSupplementaireDe(point);
+    return p && (p->Type == -12 || p->Type == -19);
+}
+
+int16_t AjouterPointFictif(int16_t code, int16_t slotPropose)
+{
+    if (Voisins.AjouterPointFictif) return Voisins.AjouterPointFictif(code, slotPropose);
+    return -1;
+}
+
+int16_t ChercherPoint(int16_t type, int16_t code, int16_t chaine, int16_t filtre)
+{
+    for (int16_t s = 24; s <= 46; ++s) {
+        const PointSupplementaire* p = PointSupplementaireDe(s);
+        if (!p || p->Type != type || p->Code != code) continue;
+        const QString& t = OptStr[chaine];
+        const QChar d = s < t.size() ? t[s] : QChar(u'0');
+        const bool passe = filtre == 1 ? (d == u'1' || d == u'2') : filtre == 2 ? d == u'2' : d < u'3';
+        return passe ? s : -1;
+    }
+    return -1;
+}
+
+QString GetLieuPoint(int16_t code)
+{
+    if (Voisins.GetLieuPoint) return Voisins.GetLieuPoint(code);
+    return {};
+}
+
+bool GlissementCarte()
+{
+    return Voisins.GlissementCarte ? Voisins.GlissementCarte() : false;
+}
+
+QString AbrevPointTexte(int16_t point)
+{
+    if (Voisins.AbrevPointTexte) return Voisins.AbrevPointTexte(point);
+    return {};
+}
+
+int16_t ConvertirIndexPoint(int16_t n)
+{
+    if (Voisins.ConvertirIndexPoint) return Voisins.ConvertirIndexPoint(n);
+    return -1;
+}
+
+QString CodeAspectScript(int16_t aspect)
+{
+    if (Voisins.CodeAspectScript) return Voisins.CodeAspectScript(aspect);
+    return {};
+}
+
+bool TitreCommandeDe(int16_t commande)
+{
+    if (Voisins.TitreCommandeDe) return Voisins.TitreCommandeDe(commande);
+    return false;
+}
+
+bool EstCommandeNatale(int16_t commande)
+{
+    if (Voisins.EstCommandeNatale) return Voisins.EstCommandeNatale(commande);
+    return false;
+}
+
+bool EstCycleGraphique(int16_t commande)
+{
+    return commande == 81 || commande == 383 || commande == 492 || commande == 603;
+}
+
+bool EstCommandeUranienne(int16_t commande)
+{
+    return (commande >= 409 && commande <= 415) || commande == 419 || commande == 426 || commande == 451 ||
+           commande == 491 || commande == 505 || commande == 513;
+}
+
+bool EstDepartComposite()
+{
+    return CommandeTrace == 96 || CommandeTrace == 117 || CommandeTrace == 406 || CommandeTrace == 636 ||
+           CommandeTrace == 637;
+}
+
+int16_t NiveauDeSaisie(int16_t slot)
+{
+    if (Voisins.NiveauDeSaisie) return Voisins.NiveauDeSaisie(slot);
+    for (int16_t n = 0; n < 4; ++n)
+        if (n < NombreNiveaux && SaisiesNiveaux[n] == slot) return n;
+    return -1;
+}
+
+void LireEcrireEtatCarte(const QString& fichier, bool lecture)
+{
+    if (Voisins.LireEcrireEtatCarte) Voisins.LireEcrireEtatCarte(fichier, lecture);
+}
+
+bool PointSelectionne(bool avecNiveau2, int16_t slot, int16_t point, int16_t niveau)
+{
+    if (Voisins.PointSelectionne) return Voisins.PointSelectionne(avecNiveau2, slot, point, niveau);
+    return false;
+}
+
+int16_t OrdrePointsSlot(int16_t slot, int16_t rang)
+{
+    if (Voisins.OrdrePointsSlot) return Voisins.OrdrePointsSlot(slot, rang);
+    return rang;   // the points in their own order
+}
+
+static const char* const OrdreAspects =
+    "01 07 05 04 03 02 10 14 18 21 11 15 22 12 20 13 06 23 17 25 26 27 28 29 30 42 43 44 45 46 47 48 49 33 34 16 09 19 24 31 32 08 ";
+
+bool GetRangAspect(int16_t code)
+{
+    if (code == 80) return true;
+    const QString o = QString::fromLatin1(OrdreAspects);
+    for (int i = 0; i + 2 <= o.size(); i += 3)
+        if (o.mid(i, 2).toInt() == code) return true;
+    return false;
+}
+
+int16_t GetGroupeAspect(int16_t code)
+{
+    if (code >= 1 && code <= 7) return -36;
+    switch (code) {
+    case 10: case 11: case 12: case 13: case 43: case 44: case 45: case 49: return -33;
+    case 14: case 15: case 17: case 46: case 47: case 48: return -32;
+    case 18: case 20: case 28: case 29: case 30: case 42: return -35;
+    case 21: case 22: case 23: case 25: case 26: case 27: return -34;
+    case -36: case -35: case -34: case -33: case -32: return code;
+    default: return -99;
+    }
+}
+
+bool GetAspectOrdre(int16_t rang, int16_t& code)
+{
+    static const char* const ordre = "18242221201927313538283239293730234034424344454647596061626364656648495051";
+    if (rang < 0 || rang > 36) return false;
+    code = static_cast<int16_t>(QString::fromLatin1(ordre).mid(2 * rang, 2).toInt() - 17);
+    return true;
+}
+
+bool EstAngle(int16_t point) { return point >= 19 && point <= 22; }
+bool EstPlaneteSociale(int16_t point) { return point == 5 || point == 6; }
+
+int16_t OrdrePlanetesIndiennes(int16_t n)
+{
+    switch (n) {
+    case 1: return 1;
+    case 2: return 4;
+    case 3: return 2;
+    case 4: return 5;
+    case 5: return 3;
+    case 6: return 6;
+    case 7: return 12;
+    case 8: return 13;
+    case 9: case -1: return 20;
+    case 10: return 19;
+    default: return 0;
+    }
+}
+
+bool TypeDependDeHeure(int16_t point, int16_t flag)
+{
+    int16_t c = point;
+    if (const PointSupplementaire* p = PointSupplementaireDe(point)) c = p->Code;
+    if ((c >= 94 && c <= 97) || (c >= 160 && c <= 165)) return flag == 0;
+    switch (c) {
+    case 16: case 19: case 20: case 21: case 22: case 32: case 33: case 34: case 35: case 36:
+    case 58: case 61: case 62: case 65: case 66: case 67: case 68: case 69: case 70:
+    case 98: case 99: case 119: case 120: case 121: case 167: case 168:
+        return true;
+    default: return false;
+    }
+}
+
+int16_t InverserMaison(int16_t maison)
+{
+    if (Voisins.InverserMaison) return Voisins.InverserMaison(maison);
+    const int16_t n = SystemeMaisonsSlot[std::clamp<int16_t>(SlotCourant, 0, 3)] == 18 ? 8 : 12;
+    return static_cast<int16_t>(n + 1 - maison);
+}
+
+int16_t CodePointVersIndex(int16_t point)
+{
+    switch (point) {
+    case 119: return 0;
+    case 120: return 1;
+    case 121: return 16;
+    default: return point;
+    }
+}
+
+int16_t AnglePhase(int16_t n)
+{
+    static const int16_t fixes[15] = {30, 45, 60, 90, 120, 135, 150, 180, 210, 225, 240, 270, 300, 315, 330};
+    if (OptInt[19] > 3) return n >= 1 && n <= 15 ? fixes[n - 1] : 0;
+    return 0;   // the phases counted by the lunation display belong to that display
+}
+
+int32_t GetCouleurPalette(int16_t index)
+{
+    if (Voisins.GetCouleurPalette) return Voisins.GetCouleurPalette(index);
+    return 0;
+}
+
+bool EstDessinCadran(int16_t type)
+{
+    return type == 12 || type == 13 || type == 14 || type == 16;
+}
+
+}  // namespace Voisin

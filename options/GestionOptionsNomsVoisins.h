@@ -1,0 +1,215 @@
+#pragma once
+// What the naming services and the small option services read of the subsystems above the
+// options store: their globals (declared here until their owners exist) and their services,
+// reached through hooks that the owning subsystem installs at start-up. Until a hook is
+// installed it answers with the least its service promises (no glyph, no extra point, the
+// stored option colour ...), so that the options store works on its own.
+
+#include "options/Options.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// ---- Chart state (command dispatch, chart slots, drawing) ----
+
+// Where drawing, table cells and listing lines go (3 the table window, 7 the printer ...).
+inline int16_t ModeAffichage = 0;
+// Command of the chart in the current chart window; the command saved when a command starts;
+// the command of the chart being drawn; the command being run.
+inline int16_t CommandeCarte = 0;
+inline int16_t CommandePrecedente = 0;
+inline int16_t CommandeTrace = 0;
+inline int16_t CommandeCourante = 0;
+// Command last run in the current window (254 none).
+inline int16_t CommandeFenetre = 254;
+// The chart slot (0 to 3) being computed or drawn.
+inline int16_t SlotCourant = 0;
+// Per slot: centre rule (1 and 3 heliocentric), Moon corrected for parallax, day/night of the
+// Part of Fortune (1 night, 2 "in Mundo"), signs inverted for the southern hemisphere.
+inline std::array<int16_t, 4> RegleCentreSlot{};
+inline std::array<bool, 4> LuneParallaxeSlot{};
+inline std::array<uint8_t, 4> JourNuitSlot{};
+inline std::array<bool, 4> SignesInversesSlot{};
+// House system of each slot (18 has eight houses) and the default one.
+inline std::array<int16_t, 4> SystemeMaisonsSlot{};
+inline int16_t SystemeMaisonsDefaut = 0;
+// Longitude of each point 0..46 of each slot, radians (360000 = no position).
+inline std::array<std::array<double, 47>, 4> LongitudePoint{};
+// Point drawn for every chart of a file under command 564, and the names of its charts (1..15).
+inline int16_t PointPositionsFichier = -1;
+inline std::array<QString, 16> NomsCartesPositions{};
+// Names of the asteroids of the open asteroid files (0..120).
+inline std::array<QString, 121> NomsAsteroides{};
+// Chart levels of the chart window.
+inline std::array<int16_t, 4> CommandesNiveaux{};
+inline std::array<int16_t, 4> SaisiesNiveaux{};
+inline int16_t NombreNiveaux = 1;
+inline std::array<int16_t, 2> SlotsAspects{0, 1};
+inline int16_t TypeDispositionMemorise = 0;
+inline int16_t TypeDisposition = 0;
+// Drawing of the chart: drawing type 0..22, wheel variant, extra ring, divisional factor,
+// one- or two-chart command, slots whose ring shows houses, title text of the command.
+inline int16_t TypeDessinCarte = 0;
+inline int16_t VarianteRoue = 0;
+inline int16_t AnneauSupplementaire = 0;
+inline float FacteurDivisionnel = 0;
+inline int16_t NiveauxCommande = 1;
+inline std::array<bool, 4> MaisonsAnneauSlot{};
+inline int32_t TitreCommande = 0;
+// True when the next table cell is to be underlined.
+inline bool CelluleSoulignee = false;
+
+// ---- Symbol fonts ----
+
+// Glyphs are drawn with the astrological symbol font (OptInt(18) = 1).
+inline bool AvecFonteSymboles = false;
+// The alternative symbol font mapping is selected.
+inline bool FonteSymbolesA = false;
+
+// ---- Start-up and main window ----
+
+// Two-digit codes of the points in display order.
+inline QString OrdrePointsListe;
+// Composite extra points are abbreviated with their components (the ring layout clears it).
+inline bool CompleterAbrevComposes = true;
+// Height and width of a sizable window frame, twips; twips per pixel across the screen.
+inline float HauteurCadreFenetre = 0;
+inline float LargeurCadreFenetre = 0;
+inline int32_t TwipsParPixelX = 15;
+// " :" in every language but English (":").
+inline QString SeparateurDeuxPoints = QStringLiteral(" :");
+
+// ---- Chart parameters dialog ----
+
+// Zodiac choice of the chart levels 1, 2, 3 (−2 none).
+inline std::array<int16_t, 3> ZodiaquesNiveaux{-2, -2, -2};
+// Place chosen for the local angle points of levels 1..3 and the geodetic points (100 none).
+inline std::array<int16_t, 4> LieuxPointsLocaux{100, 100, 100, 100};
+// Number of charts read from the chart list of a list command.
+inline int16_t NombreThemesListe = 0;
+
+// ---- Panels, lessons, date-search dialog ----
+
+inline bool PanneauCommandeActif = false;
+inline int16_t CommandeCours = 0;
+inline bool TransitsSurNiveau3 = false;
+
+// A configurable extra point 24..46: type, own code, short name (15), long name (40) and the
+// three point codes (the defining one and two components, −1 for none).
+struct PointSupplementaire {
+    int16_t Type = 0;
+    int16_t Code = 0;
+    QString NomCourt;
+    QString NomLong;
+    std::array<int16_t, 3> Codes{-1, -1, -1};
+    bool Ecrit = false;   // the record is marked to be written rather than drawn
+};
+
+// The services of the subsystems above, installed by them.
+struct ServicesVoisins {
+    // Chart drawing: glyph record of a sign (0..11) and of a point; the character of a symbol
+    // code; the description of a command's technique; the arc of a dial drawing type.
+    std::function<TypTexteCouleur(int16_t)> GetSymboleSigne;
+    std::function<TypTexteCouleur(int16_t)> GetSymbolePoint;
+    std::function<QString(int16_t)> GetCaractereSymbole;
+    std::function<QString(int16_t slot, int16_t commande, int16_t o1, int16_t o2, bool b)> GetDescriptionTechnique;
+    std::function<double(int16_t)> ArcDial;
+    std::function<void()> InitZodiaqueConstellations;
+    // Symbol fonts: the character of a glyph number in the current symbol font.
+    std::function<QString(int16_t)> CaractereSymbole;
+    // Chart windows: colours, the extra-point records and their services.
+    std::function<int32_t(int16_t)> CouleurPoint;
+    std::function<int32_t(int16_t)> CouleurElement;
+    std::function<int32_t()> CouleurGrisClair;
+    std::function<int32_t()> CouleurGrisFonce;
+    std::function<PointSupplementaire*(int16_t)> PointSupplementaireDe;
+    std::function<int16_t(int16_t code, int16_t slotPropose)> AjouterPointFictif;
+    std::function<QString(int16_t)> GetLieuPoint;   // the 30-character place name
+    std::function<bool()> GlissementCarte;
+    // Text modules: the text-key abbreviation of a point.
+    std::function<QString(int16_t)> AbrevPointTexte;
+    // Script engine: program code of a script point number (−1 none); script code of an aspect.
+    std::function<int16_t(int16_t)> ConvertirIndexPoint;
+    std::function<QString(int16_t)> CodeAspectScript;
+    // Command dispatch: can a command run now (sets TitreCommande); natal-only commands;
+    // level of an entry slot; chart-window state snapshot.
+    std::function<bool(int16_t)> TitreCommandeDe;
+    std::function<bool(int16_t)> EstCommandeNatale;
+    std::function<int16_t(int16_t)> NiveauDeSaisie;
+    std::function<void(const QString&, bool)> LireEcrireEtatCarte;
+    // Display levels: is a point of a slot shown at a level.
+    std::function<bool(bool avecNiveau2, int16_t slot, int16_t point, int16_t niveau)> PointSelectionne;
+    // Chart drawing: the point at a rank of a slot's display order.
+    std::function<int16_t(int16_t slot, int16_t rang)> OrdrePointsSlot;
+    // Traditional astrology: a house counted in the other direction.
+    std::function<int16_t(int16_t)> InverserMaison;
+    // Command panels: one of the fixed button colours.
+    std::function<int32_t(int16_t)> GetCouleurPalette;
+};
+
+inline ServicesVoisins Voisins;
+
+// The calls through the hooks, with their least answers when a hook is missing.
+namespace Voisin {
+
+TypTexteCouleur GetSymboleSigne(int16_t signe);
+TypTexteCouleur GetSymbolePoint(int16_t point);
+QString GetCaractereSymbole(int16_t code);
+QString CaractereSymbole(int16_t code);
+QString GetDescriptionTechnique(int16_t slot, int16_t commande, int16_t o1, int16_t o2, bool b);
+double ArcDial(int16_t type);
+void InitZodiaqueConstellations();
+
+int32_t CouleurPoint(int16_t point);
+int32_t CouleurElement(int16_t index);
+int32_t CouleurGrisClair();
+int32_t CouleurGrisFonce();
+int32_t NuancerCouleur(int32_t couleur, float facteur);
+PointSupplementaire* PointSupplementaireDe(int16_t point);
+bool PointSansSymbole(int16_t point);
+bool EstPointSpecial(int16_t flag, int16_t point);
+bool EstPointLune(int16_t point);
+int16_t AjouterPointFictif(int16_t code, int16_t slotPropose);
+int16_t ChercherPoint(int16_t type, int16_t code, int16_t chaine, int16_t filtre);
+QString GetLieuPoint(int16_t code);
+bool GlissementCarte();
+
+QString AbrevPointTexte(int16_t point);
+int16_t ConvertirIndexPoint(int16_t n);
+QString CodeAspectScript(int16_t aspect);
+
+bool TitreCommandeDe(int16_t commande);
+bool EstCommandeNatale(int16_t commande);
+bool EstCycleGraphique(int16_t commande);
+bool EstCommandeUranienne(int16_t commande);
+bool EstDepartComposite();
+int16_t NiveauDeSaisie(int16_t slot);
+void LireEcrireEtatCarte(const QString& fichier, bool lecture);
+
+bool PointSelectionne(bool avecNiveau2, int16_t slot, int16_t point, int16_t niveau);
+int16_t OrdrePointsSlot(int16_t slot, int16_t rang);
+
+// Aspects and orbs: offered aspects, aspect groups, the display order of the orb dialogs.
+bool GetRangAspect(int16_t code);
+int16_t GetGroupeAspect(int16_t code);
+bool GetAspectOrdre(int16_t rang, int16_t& code);
+
+// Traditional and Indian astrology.
+bool EstAngle(int16_t point);
+bool EstPlaneteSociale(int16_t point);
+int16_t OrdrePlanetesIndiennes(int16_t n);
+bool TypeDependDeHeure(int16_t point, int16_t flag);
+int16_t InverserMaison(int16_t maison);
+
+// Date searches: echo points stand for the Sun, the Moon and the Part of Fortune.
+int16_t CodePointVersIndex(int16_t point);
+// Lunation display: angle of a phase.
+int16_t AnglePhase(int16_t n);
+// Command panels.
+int32_t GetCouleurPalette(int16_t index);
+// Chart drawing: the dial drawing types 12, 13, 14 and 16.
+bool EstDessinCadran(int16_t type);
+
+}  // namespace Voisin
