@@ -18,7 +18,7 @@ using Ressources::TextePartie;
 
 QString Nom(int i) { return i >= 0 && i <= 68 ? NomsPoints[i] : QString(); }
 QString Abrev(int i) { return i >= 0 && i <= 68 ? AbrevsPoints[i] : QString(); }
-int16_t Slot() { return SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : 0; }
+int16_t Slot() { return Voisin::SlotCourantCarte(); }
 bool Heliocentrique() { return RegleCentreSlot[Slot()] == 1 || RegleCentreSlot[Slot()] == 3; }
 bool EstCadran() { return Voisin::EstDessinCadran(TypeDessinCarte); }
 
@@ -638,10 +638,8 @@ TypTexteCouleur TexteAspect(int16_t& flags)
     // The natal distance of the distance listings.
     if ((CommandePrecedente == 113 || CommandePrecedente == 181) && c == 80) {
         if (CommandePrecedente == 181) {
-            const auto& lon = LongitudePoint[0];
-            const int a = OptInt[84], b = OptInt[85];
-            double d = (a >= 0 && a <= 46 && b >= 0 && b <= 46) ? (lon[a] - lon[b]) / Vb::Degre : 0;
-            d = Vb::ModuloPositif(d + 180.0, 360.0) - 180.0;
+            const double ecart = Voisin::LongitudeCarte(0, OptInt[84]) - Voisin::LongitudeCarte(0, OptInt[85]);
+            double d = FC::NormaliserPi(ecart) / Vb::Degre;
             if (d < 0) d += 360;
             r.Texte = FormatNombre(d, QStringLiteral("#0.0"));
         } else {

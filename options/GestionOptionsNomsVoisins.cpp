@@ -1,6 +1,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 
 #include "core/Ressources.h"
+#include "options/OptionsVoisins.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,7 +226,7 @@ int16_t NiveauDeSaisie(int16_t slot)
 {
     if (Voisins.NiveauDeSaisie) return Voisins.NiveauDeSaisie(slot);
     for (int16_t n = 0; n < 4; ++n)
-        if (n < NombreNiveaux && SaisiesNiveaux[n] == slot) return n;
+        if (n < NombreNiveaux() && SaisiesNiveaux[n] == slot) return n;
     return -1;
 }
 
@@ -234,10 +235,22 @@ void LireEcrireEtatCarte(const QString& fichier, bool lecture)
     if (Voisins.LireEcrireEtatCarte) Voisins.LireEcrireEtatCarte(fichier, lecture);
 }
 
-bool PointSelectionne(bool avecNiveau2, int16_t slot, int16_t point, int16_t niveau)
+int16_t SlotCourantCarte()
 {
-    if (Voisins.PointSelectionne) return Voisins.PointSelectionne(avecNiveau2, slot, point, niveau);
-    return false;
+    const int16_t* s = FC::donneesSlots.slotCourant;
+    return s && *s >= 0 && *s <= 3 ? *s : 0;
+}
+
+double LongitudeCarte(int16_t slot, int16_t point)
+{
+    const double* l = FC::donneesSlots.longitude;
+    if (!l || slot < 0 || slot > 3 || point < 0 || point > 46) return FC::kSansPosition;
+    return l[slot * FC::kNombrePointsCarte + point];
+}
+
+int16_t NombreNiveaux()
+{
+    return OptionsVoisins::Lire(OptionsVoisins::Etat::NombreNiveaux);
 }
 
 int16_t OrdrePointsSlot(int16_t slot, int16_t rang)
@@ -316,7 +329,7 @@ bool TypeDependDeHeure(int16_t point, int16_t flag)
 int16_t InverserMaison(int16_t maison)
 {
     if (Voisins.InverserMaison) return Voisins.InverserMaison(maison);
-    const int16_t n = SystemeMaisonsSlot[std::clamp<int16_t>(SlotCourant, 0, 3)] == 18 ? 8 : 12;
+    const int16_t n = SystemeMaisonsSlot[SlotCourantCarte()] == 18 ? 8 : 12;
     return static_cast<int16_t>(n + 1 - maison);
 }
 

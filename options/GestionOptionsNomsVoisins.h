@@ -5,6 +5,8 @@
 // installed it answers with the least its service promises (no glyph, no extra point, the
 // stored option colour ...), so that the options store works on its own.
 
+#include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "options/Options.h"
 
 #include <QString>
@@ -13,48 +15,32 @@
 #include <functional>
 
 // ---- Chart state (command dispatch, chart slots, drawing) ----
+// The command globals, ModeAffichage, CommandeTrace, RegleCentreSlot, TypeDessinCarte and
+// FacteurDivisionnel are core's (core/Commandes.h, core/EtatCarte.h); the current slot and the
+// positions are lent by chart calculation through FC::donneesSlots (read with
+// Voisin::SlotCourantCarte and Voisin::LongitudeCarte).
 
-// Where drawing, table cells and listing lines go (3 the table window, 7 the printer ...).
-inline int16_t ModeAffichage = 0;
-// Command of the chart in the current chart window; the command saved when a command starts;
-// the command of the chart being drawn; the command being run.
-inline int16_t CommandeCarte = 0;
-inline int16_t CommandePrecedente = 0;
-inline int16_t CommandeTrace = 0;
-inline int16_t CommandeCourante = 0;
 // Command last run in the current window (254 none).
 inline int16_t CommandeFenetre = 254;
-// The chart slot (0 to 3) being computed or drawn.
-inline int16_t SlotCourant = 0;
-// Per slot: centre rule (1 and 3 heliocentric), Moon corrected for parallax, day/night of the
-// Part of Fortune (1 night, 2 "in Mundo"), signs inverted for the southern hemisphere.
-inline std::array<int16_t, 4> RegleCentreSlot{};
+// Per slot: Moon corrected for parallax, day/night of the Part of Fortune (1 night,
+// 2 "in Mundo"), signs inverted for the southern hemisphere.
 inline std::array<bool, 4> LuneParallaxeSlot{};
 inline std::array<uint8_t, 4> JourNuitSlot{};
 inline std::array<bool, 4> SignesInversesSlot{};
 // House system of each slot (18 has eight houses) and the default one.
 inline std::array<int16_t, 4> SystemeMaisonsSlot{};
 inline int16_t SystemeMaisonsDefaut = 0;
-// Longitude of each point 0..46 of each slot, radians (360000 = no position).
-inline std::array<std::array<double, 47>, 4> LongitudePoint{};
 // Point drawn for every chart of a file under command 564, and the names of its charts (1..15).
 inline int16_t PointPositionsFichier = -1;
 inline std::array<QString, 16> NomsCartesPositions{};
 // Names of the asteroids of the open asteroid files (0..120).
 inline std::array<QString, 121> NomsAsteroides{};
-// Chart levels of the chart window.
-inline std::array<int16_t, 4> CommandesNiveaux{};
-inline std::array<int16_t, 4> SaisiesNiveaux{};
-inline int16_t NombreNiveaux = 1;
-inline std::array<int16_t, 2> SlotsAspects{0, 1};
+// Layout type saved with the chart levels (2 and 3 the two- and three-picture layouts).
 inline int16_t TypeDispositionMemorise = 0;
-inline int16_t TypeDisposition = 0;
-// Drawing of the chart: drawing type 0..22, wheel variant, extra ring, divisional factor,
-// one- or two-chart command, slots whose ring shows houses, title text of the command.
-inline int16_t TypeDessinCarte = 0;
+// Drawing of the chart: wheel variant, extra ring, one- or two-chart command, slots whose ring
+// shows houses, title text of the command.
 inline int16_t VarianteRoue = 0;
 inline int16_t AnneauSupplementaire = 0;
-inline float FacteurDivisionnel = 0;
 inline int16_t NiveauxCommande = 1;
 inline std::array<bool, 4> MaisonsAnneauSlot{};
 inline int32_t TitreCommande = 0;
@@ -139,8 +125,6 @@ struct ServicesVoisins {
     std::function<bool(int16_t)> EstCommandeNatale;
     std::function<int16_t(int16_t)> NiveauDeSaisie;
     std::function<void(const QString&, bool)> LireEcrireEtatCarte;
-    // Display levels: is a point of a slot shown at a level.
-    std::function<bool(bool avecNiveau2, int16_t slot, int16_t point, int16_t niveau)> PointSelectionne;
     // Chart drawing: the point at a rank of a slot's display order.
     std::function<int16_t(int16_t slot, int16_t rang)> OrdrePointsSlot;
     // Traditional astrology: a house counted in the other direction.
@@ -188,7 +172,12 @@ bool EstDepartComposite();
 int16_t NiveauDeSaisie(int16_t slot);
 void LireEcrireEtatCarte(const QString& fichier, bool lecture);
 
-bool PointSelectionne(bool avecNiveau2, int16_t slot, int16_t point, int16_t niveau);
+// The current chart slot and the longitude of a point of a slot (radians), as chart
+// calculation lends them; slot 0 and no position (360000) until it does.
+int16_t SlotCourantCarte();
+double LongitudeCarte(int16_t slot, int16_t point);
+// Number of chart levels of the chart window.
+int16_t NombreNiveaux();
 int16_t OrdrePointsSlot(int16_t slot, int16_t rang);
 
 // Aspects and orbs: offered aspects, aspect groups, the display order of the orb dialogs.

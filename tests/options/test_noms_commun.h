@@ -39,6 +39,10 @@ private:
     bool m_charge;
 };
 
+// The current slot and the longitudes that chart calculation lends to the lower layers.
+inline int16_t SlotCourantTest = 0;
+inline double LongitudesTest[4 * 47] = {};
+
 // Options, chart state and hooks as a fresh start leaves them; put back afterwards.
 class EtatNoms : public ::testing::Test {
 protected:
@@ -53,8 +57,12 @@ protected:
         Voisins = {};
         ModeAffichage = 0;
         CommandeCarte = CommandePrecedente = CommandeTrace = CommandeCourante = 0;
-        SlotCourant = 0;
-        RegleCentreSlot = {};
+        SlotCourantTest = 0;
+        for (double& l : LongitudesTest) l = 0;
+        m_donnees = FC::donneesSlots;
+        FC::donneesSlots.slotCourant = &SlotCourantTest;
+        FC::donneesSlots.longitude = LongitudesTest;
+        for (int16_t& r : RegleCentreSlot) r = 0;
         LuneParallaxeSlot = {};
         JourNuitSlot = {};
         SignesInversesSlot = {};
@@ -74,10 +82,12 @@ protected:
     void TearDown() override
     {
         m_options.Remettre();
+        FC::donneesSlots = m_donnees;
         Voisins = {};
         CodeDemarrage = 0;
     }
 
 private:
+    FC::DonneesSlots m_donnees;
     InstantaneOptions m_options = InstantaneOptions::Prendre();
 };

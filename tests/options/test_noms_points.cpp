@@ -33,7 +33,7 @@ TEST(NomsLangues, SignsAndPointsInEveryLanguage)
     for (const Cas& c : cas) {
         LangueChargee l(c.langue, QString::fromLatin1(c.code));
         ASSERT_TRUE(l.charge()) << c.code;
-        SlotCourant = 0;
+        SlotCourantTest = 0;
         SignesInversesSlot = {};
         ModeAffichage = 0;
         TypeDessinCarte = 0;
@@ -119,10 +119,10 @@ TEST_F(NomsPointsFR, SignReverseLookUpAndSouthernMark)
     struct Cas { const char* texte; int16_t attendu; };
     for (const Cas c : {Cas{"AR", 0}, {"CP", 9}, {"PI", 11}, {"ar", -99}, {"Cp", -99}, {"", -99}, {"AR ", -99}})
         EXPECT_EQ(NumeroSigneAbrev(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
-    SlotCourant = 2;
+    SlotCourantTest = 2;
     SignesInversesSlot[2] = true;
     EXPECT_EQ(NomSigne(0), QString::fromUtf8("Bélier*"));
-    SlotCourant = 1;
+    SlotCourantTest = 1;
     EXPECT_EQ(NomSigne(0), QString::fromUtf8("Bélier"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(NomsPointsFR, PointFormsByFlags)
 TEST_F(NomsPointsFR, EarthMoonNodesAndPartOfFortune)
 {
     // Heliocentric slot: the Earth in both forms; under command 403 with option 164 only the abbreviation.
-    SlotCourant = 1;
+    SlotCourantTest = 1;
     RegleCentreSlot[1] = 1;
     EXPECT_EQ(NomPoint(0), TextePartie(1041, 1));
     EXPECT_EQ(AbreviationPoint(0), TextePartie(1041, 2));
