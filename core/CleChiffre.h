@@ -7,7 +7,7 @@
 // these same values. Changing one of them makes the existing enciphered data unreadable.
 //
 // - the cipher key: a text of 56 characters joined from four pieces at start-up; a setting of
-//   the same name under the product's "Instal" key, when present and not blank, takes its place
+//   the same name under the product's "Instal" key, when it holds a usable key, takes its place
 //   (for data made with another key);
 // - the scrambler tables of the hidden data lines that begin with "\u00DB": the plain alphabet
 //   and its substitution alphabet (124 characters each, the second a reordering of the first),
@@ -32,8 +32,8 @@ static_assert(sizeof(kMorceauCle1) - 1 == 19 && sizeof(kMorceauCle2) - 1 == 12 &
 // Name of the setting (product key, subkey "Instal") that may hold another key text.
 inline constexpr char kReglageCle[] = "CleChiffre";
 
-// The key text given to the cipher at start-up: the setting when it is present and not blank,
-// else the four pieces joined.
+// The key text given to the cipher at start-up: the setting when it is present, not blank and
+// at most 56 bytes long (a key the cipher accepts), else the four pieces joined.
 QString TexteCle();
 
 // --- Scrambler tables -----------------------------------------------------------------------

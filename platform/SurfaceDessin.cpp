@@ -35,13 +35,15 @@ void SurfaceDessin::TailleChangee()
 
 float SurfaceDessin::TwipsPerPixelX() const { return float(1440.0 / ResolutionX()); }
 float SurfaceDessin::TwipsPerPixelY() const { return float(1440.0 / ResolutionY()); }
-float SurfaceDessin::Width() const { return float(TaillePixels().width() * 1440.0 / ResolutionX()); }
-float SurfaceDessin::Height() const { return float(TaillePixels().height() * 1440.0 / ResolutionY()); }
+float SurfaceDessin::Width() const { return float(TailleExterieure().width() * 1440.0 / ResolutionX()); }
+float SurfaceDessin::Height() const { return float(TailleExterieure().height() * 1440.0 / ResolutionY()); }
+double SurfaceDessin::LargeurTwips() const { return TaillePixels().width() * 1440.0 / ResolutionX(); }
+double SurfaceDessin::HauteurTwips() const { return TaillePixels().height() * 1440.0 / ResolutionY(); }
 
 double SurfaceDessin::UniteX(int16_t mode) const
 {
     switch (mode) {
-    case ModeEchelle::Utilisateur: return Width() / m_largeur;
+    case ModeEchelle::Utilisateur: return LargeurTwips() / m_largeur;
     case ModeEchelle::Twips: return 1;
     case ModeEchelle::Points: return 20;
     case ModeEchelle::Pixels: return 1440.0 / ResolutionX();
@@ -57,7 +59,7 @@ double SurfaceDessin::UniteX(int16_t mode) const
 double SurfaceDessin::UniteY(int16_t mode) const
 {
     switch (mode) {
-    case ModeEchelle::Utilisateur: return Height() / m_hauteur;
+    case ModeEchelle::Utilisateur: return HauteurTwips() / m_hauteur;
     case ModeEchelle::Pixels: return 1440.0 / ResolutionY();
     case ModeEchelle::Caracteres: return 240;
     default: return UniteX(mode);
@@ -70,8 +72,8 @@ bool SurfaceDessin::SetScaleMode(int16_t mode)
     m_modeEchelle = mode;
     if (mode == ModeEchelle::Utilisateur) return true;
     m_gauche = m_haut = 0;
-    m_largeur = float(Width() / UniteX(mode));
-    m_hauteur = float(Height() / UniteY(mode));
+    m_largeur = float(LargeurTwips() / UniteX(mode));
+    m_hauteur = float(HauteurTwips() / UniteY(mode));
     return true;
 }
 

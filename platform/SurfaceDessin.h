@@ -146,7 +146,7 @@ public:
     double ResolutionY() const { return ResolutionPeripherique().y(); }
     float TwipsPerPixelX() const;
     float TwipsPerPixelY() const;
-    // Outer size in twips.
+    // Outer size in twips (a printer's whole sheet, a picture's drawable area).
     float Width() const;
     float Height() const;
 
@@ -264,11 +264,16 @@ protected:
 
     virtual QSize TaillePeripherique() const = 0;
     virtual QPointF ResolutionPeripherique() const = 0;
+    // The outer size in device pixels; the drawable area unless the device is larger (a sheet
+    // of paper with its unprintable margins).
+    virtual QSize TailleExterieure() const { return TaillePeripherique(); }
     virtual void Executer(const PrimitiveDessin& p) = 0;
 
 private:
     PrimitiveDessin Nouvelle(PrimitiveDessin::Genre genre) const;
     PlumeDessin PlumeCourante(int32_t couleur) const;
+    double LargeurTwips() const;         // the drawable area in twips
+    double HauteurTwips() const;
     double UniteX(int16_t mode) const;   // twips per unit across
     double UniteY(int16_t mode) const;
     void Tracer(QPointF a, QPointF b, int32_t couleur, GenreLigne genre);

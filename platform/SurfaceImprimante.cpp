@@ -25,6 +25,13 @@ QPointF SurfaceImprimante::ResolutionPeripherique() const
     return {double(std::max(1, m_peripherique->logicalDpiX())), double(std::max(1, m_peripherique->logicalDpiY()))};
 }
 
+QSize SurfaceImprimante::TailleExterieure() const
+{
+    if (!m_peripherique) return TaillePeripherique();
+    const QRect feuille = m_peripherique->pageLayout().fullRectPixels(int(ResolutionX()));
+    return feuille.size().expandedTo(TaillePeripherique());
+}
+
 int SurfaceImprimante::PrintQuality() const { return int(ResolutionX()); }
 
 int16_t SurfaceImprimante::Orientation() const

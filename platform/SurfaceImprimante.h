@@ -28,6 +28,7 @@ public:
 protected:
     QSize TaillePeripherique() const override;
     QPointF ResolutionPeripherique() const override;
+    QSize TailleExterieure() const override;
     void Executer(const PrimitiveDessin& p) override;
 
 private:

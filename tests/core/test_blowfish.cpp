@@ -229,6 +229,9 @@ TEST(CleChiffreTest, KeyTextAndSettingOverride)
     s.setValue(QStringLiteral("Instal/CleChiffre"), QStringLiteral("  "));
     s.sync();
     EXPECT_EQ(CleChiffre::TexteCle(), cle);   // a blank setting does not count
+    s.setValue(QStringLiteral("Instal/CleChiffre"), QString(57, u'x'));
+    s.sync();
+    EXPECT_EQ(CleChiffre::TexteCle(), cle);   // nor one the cipher would refuse
     s.setValue(QStringLiteral("Instal/CleChiffre"), QStringLiteral("autre clé"));
     s.sync();
     EXPECT_EQ(CleChiffre::TexteCle(), QStringLiteral("autre clé"));

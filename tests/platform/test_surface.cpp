@@ -403,6 +403,9 @@ TEST(SurfaceImprimanteTest, PdfDocumentInDeviceDots)
         EXPECT_EQ(s.Orientation(), 2);
         EXPECT_NEAR(s.TwipsPerPixelX(), 2.4, 1e-6);
         EXPECT_GT(s.TaillePixels().width(), s.TaillePixels().height());
+        // The sheet is larger than its printable area; the scale measures the printable area.
+        EXPECT_GT(s.Width(), s.TaillePixels().width() * 2.4f);
+        EXPECT_NEAR(s.ScaleWidth(), s.TaillePixels().width() * 2.4, 0.01);
         s.SetScaleMode(ModeEchelle::Centimetres);
         EXPECT_NEAR(s.VersPixels({2.54f, 0}).x(), 600, 0.01);
         s.Line(1, 1, 10, 10);
