@@ -210,6 +210,7 @@ TEST(SurfaceEnregistrement, PointsPolygonsClsAndRefresh)
 
 TEST(SurfaceEnregistrement, PrintAdvancesTheCurrentPoint)
 {
+    if (QFontDatabase::families().isEmpty()) GTEST_SKIP() << "no font installed";
     SurfaceEnregistreuse s(QSize(1000, 1000));
     EchelleMontante(s);
     s.Font().Name = QStringLiteral("DejaVu Sans");
