@@ -341,6 +341,79 @@ TEST(PaysTextes, NamesAreDistinctInEachLanguage)
     }
 }
 
+namespace {
+
+// The key under which the entry forms compare a typed country with the country list: the
+// display name (country, a blank, region; "__" shown as two blanks), upper-cased without
+// accents, cut before a double blank, without its first ".", before "(" or at 30 characters.
+QString ClePays(const QString& texte)
+{
+    QString complet = texte;
+    complet.replace(QStringLiteral("__"), QStringLiteral("  "));
+    QString affichage = complet;
+    const int diese = complet.indexOf(QLatin1Char('#'));
+    if (diese >= 0)
+        affichage = complet.left(diese).trimmed() + QLatin1Char(' ') + complet.mid(diese + 1).trimmed();
+    QString cle;
+    for (const QChar c : affichage.trimmed().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) cle += c.toUpper();
+    const int double_ = cle.indexOf(QStringLiteral("  "));
+    if (double_ >= 0) cle = cle.left(double_);
+    const int point = cle.indexOf(QLatin1Char('.'));
+    if (point >= 0) cle.remove(point, 1);
+    const int parenthese = cle.indexOf(QLatin1Char('('));
+    cle = parenthese >= 0 ? cle.left(parenthese) : cle.left(30);
+    while (cle.endsWith(QLatin1Char(' '))) cle.chop(1);
+    if (cle.endsWith(QStringLiteral("__"))) cle.chop(2);
+    return cle;
+}
+
+}  // namespace
+
+TEST(PaysTextes, KeysOfTheCountryListAreDistinct)
+{
+    EXPECT_EQ(ClePays(QString::fromUtf8("Myanmar (Birmanie)")), QStringLiteral("MYANMAR"));
+    EXPECT_EQ(ClePays(QStringLiteral("Jordan__(Transjordan)")), QStringLiteral("JORDAN"));
+    EXPECT_EQ(ClePays(QStringLiteral("Australie #Capitale")), QStringLiteral("AUSTRALIE CAPITALE"));
+    // A typed name finds the first entry of the list whose key is its key: two places with
+    // one key would leave the second out of reach.
+    for (int i = 0; i < kLangues.size(); ++i) {
+        LangueChargee langue(int16_t(i + 1), kLangues[i]);
+        ASSERT_TRUE(langue.charge());
+        std::map<QString, int> vus;
+        for (const LignePays& l : Table().lignes) {
+            if (EstDepartement(l.numero) || l.subdivision.startsWith(QLatin1Char('='))) continue;
+            const QString cle = ClePays(TextesLangue->Aff(l.numero));
+            const auto [it, nouveau] = vus.emplace(cle, l.numero);
+            EXPECT_TRUE(nouveau) << kLangues[i].toStdString() << ": " << l.numero << " and " << it->second
+                                 << " share the key " << cle.toStdString();
+        }
+    }
+}
+
+TEST(PaysTextes, FitTheTablesOfTheCountryList)
+{
+    // The country list holds 800 entries (places, 96 departments, 4 aliases), 700 lines to
+    // choose from (undivided countries and one line per divided country) and 40 groups.
+    for (int i = 0; i < kLangues.size(); ++i) {
+        LangueChargee langue(int16_t(i + 1), kLangues[i]);
+        ASSERT_TRUE(langue.charge());
+        int entrees = 96 + 4, lignes = 0;
+        QSet<QString> groupes;
+        for (const LignePays& l : Table().lignes) {
+            if (EstDepartement(l.numero) || l.subdivision.startsWith(QLatin1Char('='))) continue;
+            ++entrees;
+            const QString t = TextesLangue->Aff(l.numero);
+            const int p = t.indexOf(QLatin1Char('#'));
+            if (p < 0) ++lignes;
+            else groupes.insert(t.left(p).trimmed());
+        }
+        EXPECT_LE(entrees, 799) << kLangues[i].toStdString();
+        EXPECT_LE(lignes + groupes.size(), 700) << kLangues[i].toStdString();
+        EXPECT_LE(groupes.size(), 40) << kLangues[i].toStdString();
+    }
+}
+
 TEST(PaysTextes, WordingsTheProgramFixes)
 {
     struct Cas { int langue; int n; const char* texte; };
