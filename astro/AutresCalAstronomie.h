@@ -3,7 +3,7 @@
 // coordinates, the local sidereal time of a chart slot, parallax, occultation by the Moon.
 // Angles in radians unless said otherwise; day numbers are days from J2000.0 in UT.
 
-#include "astro/CartesSlots.h"
+#include "core/CartesSlots.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "astro/Precession.h"
 
-#include "astro/CartesSlots.h"
+#include "core/CartesSlots.h"
 #include "astro/DeltaT.h"
 #include "core/LigneCommande.h"
 #include "options/Options.h"

@@ -1,6 +1,6 @@
 #include "astro/SphereLocale.h"
 
-#include "astro/CartesSlots.h"
+#include "core/CartesSlots.h"
 #include "core/Vb.h"
 #include "options/Options.h"
 

@@ -1,4 +1,4 @@
-#include "astro/CartesSlots.h"
+#include "core/CartesSlots.h"
 #include "options/Options.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "astro/CartesSlots.h"
+#include "core/CartesSlots.h"
 
 #include "core/Vb.h"
 #include "options/Options.h"

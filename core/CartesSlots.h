@@ -2,7 +2,8 @@
 // The four chart slots: 0 natal, 1 second chart, 2 derived or predictive chart, 3 level-3 chart.
 // Each slot is a set of parallel global arrays. The entered half (date, place, offset, names) is
 // filled by chart entry and the chart-file reader; the computed half (sidereal time, positions,
-// cusps) by the chart calculation. Angles are radians unless said otherwise.
+// cusps) by the chart calculation (astro/). They are declared here, in the lowest layer, because
+// every layer reads them. Angles are radians unless said otherwise.
 
 #include <QString>
 #include <array>
@@ -97,6 +98,7 @@ struct PositionPoint {
     float PositionMondaine = 0;
 };
 
+// Reading and writing one point (astro/PositionsPoints.cpp).
 namespace ASTHEME {
 
 PositionPoint LirePositionPoint(int point, int slot);
