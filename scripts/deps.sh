@@ -5,6 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
+  fonts-noto-core python3-fonttools
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

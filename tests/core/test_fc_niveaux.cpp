@@ -1,6 +1,7 @@
 // Display levels of chart points, the stop request and the protected pumping of events.
 
 #include "core/FC.h"
+#include "test_application.h"
 #include "test_fc_slots.h"
 #include "core/LigneCommande.h"
 
@@ -316,15 +317,7 @@ TEST_F(FCNiveaux, StopRequestCancelsThePrintJob)
 
 class FCEvenements : public FCNiveaux {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char nom[] = "core_tests";
-            static char* argv[] = {nom, nullptr};
-            new QCoreApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { ApplicationDeTest(); }
 };
 
 TEST_F(FCEvenements, ProtectedPumpingRestoresTheComputationContext)
