@@ -1,0 +1,357 @@
+#include "core/GestionDate.h"
+
+#include "core/FC.h"
+#include "core/Mapi.h"
+#include "core/Messages.h"
+#include "core/MiseEnForme.h"
+#include "core/MiseEnFormeServices.h"
+#include "core/Ressources.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
+
+#include <QDateTime>
+
+namespace GestionDate {
+
+namespace {
+
+using Vb::Int;
+
+using MiseEnForme::SlotValide;
+
+int16_t CalendrierDuSlot(int16_t slot)
+{
+    const auto& f = MiseEnForme::services.CalendrierSlot;
+    return f ? f(slot) : 0;
+}
+
+// Days of a month, as the chart files' service counts them: the fixed lengths, and February
+// tried by converting its 29th and back (this overwrites the date globals).
+int16_t JoursDansMoisParDefaut(int16_t calendrier, int16_t mois, int16_t annee)
+{
+    static const int16_t longueurs[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mois == 0) mois = 1;
+    if (mois < 1 || mois > 12) return 31;
+    if (mois != 2) return longueurs[mois - 1];
+    int16_t c = calendrier;
+    GetDat0(0, c, JourJ2000(c, 29.0f, 2.0f, annee));
+    return MoisDat == 3.0f ? 28 : 29;
+}
+
+int16_t JoursDansMois(int16_t calendrier, int16_t mois, int16_t annee)
+{
+    const auto& f = MiseEnForme::services.JoursDansMois;
+    return f ? f(calendrier, mois, annee) : JoursDansMoisParDefaut(calendrier, mois, annee);
+}
+
+double LireHeureTexte(const QString& texte)
+{
+    const auto& f = MiseEnForme::services.LireHeureTexte;
+    return f ? f(texte) : -1.0;
+}
+
+QString ExtraireJeton(QString& texte) { return mapi::ExtraireJeton(texte, QStringLiteral(" ")); }
+
+// The day before the date of the globals (end of a period): day 0 goes back to the last day of
+// the month before, month 0 to December of the year before. The length of the month is asked
+// with the Gregorian calendar; that asking converts dates, so the month and year asked for are
+// put back afterwards.
+void ReculerUnJour()
+{
+    JourDat -= 1.0f;
+    if (JourDat > 0) return;
+    MoisDat -= 1.0f;
+    if (MoisDat <= 0) {
+        MoisDat = 12.0f;
+        AnneeDat -= 1.0f;
+    }
+    const float mois = MoisDat, annee = AnneeDat;
+    const int16_t jours = JoursDansMois(0, static_cast<int16_t>(mois), static_cast<int16_t>(annee));
+    JourDat = jours;
+    MoisDat = mois;
+    AnneeDat = annee;
+}
+
+}  // namespace
+
+void GetDat0(int16_t precision, int16_t calendrier, double jour)
+{
+    double decalage = 0.0;
+    switch (precision) {
+    case 1: decalage = 0.5 / 86400.0; break;
+    case 2: case 4: case 6: case 7: case 8: decalage = 0.5 / 1440.0; break;
+    case 3: decalage = 0.5 / 24.0; break;
+    case 12: decalage = 0.5; break;
+    case -2: decalage = 0.005 / 86400.0; break;
+    default: break;
+    }
+    const double h = jour + decalage;
+
+    const double l = h - 0.5;
+    JourSemDat = static_cast<int16_t>(Int(l - 7.0 * Int(l / 7.0)));
+    // The fraction of the day passes through single precision (14:24 gives 14.40000057220459).
+    const float fraction = static_cast<float>(l - Int(l));
+    HeureDat = static_cast<double>(fraction) * 24.0;
+    if (HeureDat < 0) HeureDat += 24.0;
+    if (HeureDat < 0 || HeureDat > 24) Messages::Afficher(QStringLiteral("ut in GetDat0"));
+
+    const double z = Int(h + 2451545.5);
+    if (calendrier == -1) calendrier = CalendrierJulien(h);
+    double a = z;
+    if (calendrier != 1) {
+        const double alpha = Int((z - 1867216.25) / 36524.25);
+        a = z + 1.0 + alpha - Int(alpha / 4.0);
+    }
+    const double b = a + 1524.0;
+    const double c = Int((b - 122.1) / 365.25);
+    const double d = Int(365.25 * c);
+    const double e = Int((b - d) / 30.6001);
+    JourDat = static_cast<float>(Int(b - d - Int(30.6001 * e)));
+    MoisDat = static_cast<float>(e <= 13.0 ? e - 1.0 : e - 13.0);
+    AnneeDat = static_cast<float>(MoisDat > 2.0f ? c - 4716.0 : c - 4715.0);
+}
+
+int16_t CalendrierJulien(double jour) { return jour < JourReforme ? 1 : 0; }
+
+double JourJ2000(int16_t& calendrier, float jour, float mois, float annee)
+{
+    double y = annee, m = mois;
+    if (mois <= 2.0f) {
+        y = static_cast<double>(annee) - 1.0;
+        m = static_cast<double>(mois) + 12.0;
+    }
+    const double k = 30.6001 * (m + 1.0);
+    if (calendrier == -1) {
+        const double v = Int(k) + Int(365.25 * y) + static_cast<double>(jour) - 730550.5;
+        calendrier = CalendrierJulien(v);
+    }
+    double b = 0.0;
+    if (calendrier != 1) b = 2.0 - Int(y / 100.0) + Int(Int(y / 100.0) / 4.0);
+    return Int(365.25 * y) + Int(k) + static_cast<double>(jour) - 730550.5 + b;
+}
+
+double JourJ2000(int16_t&& calendrier, float jour, float mois, float annee)
+{
+    int16_t c = calendrier;
+    return JourJ2000(c, jour, mois, annee);
+}
+
+double JourDateSysteme(const QString& texte)
+{
+    const float mois = static_cast<float>(Vb::Val(Vb::Mid(texte, 1, 2)));
+    const float jour = static_cast<float>(Vb::Val(Vb::Mid(texte, 4, 2)));
+    const float annee = static_cast<float>(Vb::Val(Vb::Mid(texte, 7, 4)));
+    return JourJ2000(-1, jour, mois, annee);
+}
+
+double JourMaintenant()
+{
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QTime t = maintenant.time();
+    const double jour = JourDateSysteme(maintenant.date().toString(QStringLiteral("MM-dd-yyyy")));
+    return jour + (t.hour() + t.minute() / 60.0 + t.second() / 3600.0) / 24.0;
+}
+
+double LireDateCompacte(const QString& source, int16_t& calendrier)
+{
+    QString texte = source;
+    int p = Vb::InStr(texte, QStringLiteral("."));
+    if (p == 0) p = static_cast<int>(texte.size()) + 1;
+    if (texte.contains(u'J')) {
+        calendrier = 1;
+        texte.remove(u'J');
+    } else {
+        calendrier = 0;
+    }
+    if (p <= 7) return 0.0;
+
+    auto lire = [&](int debut, int n) { return debut < 1 ? 0.0 : Vb::Val(Vb::Mid(texte, debut, n)); };
+    double annee = Vb::Val(Vb::Left(texte, p - 7));
+    double mois = lire(p - 6, 2);
+    double jour = lire(p - 4, 2);
+    double heure = lire(p - 2, 2);
+    const double minutes = lire(p + 1, 2);
+    const double secondes = lire(p + 3, 2);
+
+    // Eight-digit dates: year, month and day without an hour, read as noon.
+    if (p <= 9 && (mois > 12 || jour > 31)) {
+        jour = lire(p - 2, 2);
+        mois = lire(p - 4, 2);
+        annee = Vb::Val(Vb::Left(texte, p - 5));
+        heure = 12;
+    }
+    // Historical years: 1 BC (-1) is the astronomical year 0.
+    if (annee <= 0 && texte.contains(u'H', Qt::CaseInsensitive)) annee += 1;
+    if (mois == 0 && jour == 0) return 0.0;
+
+    const float s = static_cast<float>(secondes + 0.002);
+    return JourJ2000(calendrier, static_cast<float>(jour), static_cast<float>(mois), static_cast<float>(annee))
+         + (heure + minutes / 60.0 + static_cast<double>(s) / 3600.0) / 24.0;
+}
+
+double LireDateTexte(const QString& source, int16_t& calendrier)
+{
+    calendrier = 0;
+    QString texte = source.trimmed();
+
+    // A weekday written in front of the date ("Lu 15.03.2024", "Mon 15.03.2024"): the word
+    // before the first blank goes, when it holds no "." (so a month name that starts the date
+    // is kept), with the blanks after it.
+    if (FC::LireOptInt(223) == 1 && !texte.isEmpty() && !(texte[0] >= u'0' && texte[0] <= u'9')) {
+        const auto blanc = texte.indexOf(u' ');
+        const auto point = texte.indexOf(u'.');
+        if (blanc > 0 && (point < 0 || point > blanc)) {
+            qsizetype i = blanc;
+            while (i < texte.size() && texte[i] == u' ') ++i;
+            texte = texte.mid(i);
+        }
+    }
+    if (texte.startsWith(u'[')) texte = texte.mid(1);
+
+    const auto p1 = texte.indexOf(u'.');
+    if (p1 < 0) return JourTexteInvalide;
+    const auto p2 = texte.indexOf(u'.', p1 + 1);
+    if (p2 < 0) return JourTexteInvalide;
+
+    QString champs[3];
+    champs[0] = texte.left(p1);
+    champs[1] = texte.mid(p1 + 1, p2 - p1 - 1);
+    QString heure;
+    const auto blanc = texte.indexOf(u' ', p2 + 1);
+    if (blanc < 0) {
+        champs[2] = texte.mid(p2 + 1);
+    } else {
+        champs[2] = texte.mid(p2 + 1, blanc - p2 - 1);
+        heure = texte.mid(blanc + 1).trimmed();
+    }
+
+    float jour = 0, mois = 0, annee = 0;
+    for (int i = 0; i < 3 && i < OrdreDate.size(); ++i) {
+        const QChar lettre = OrdreDate[i];
+        const float v = static_cast<float>(Vb::Val(champs[i]));
+        if (lettre == u'J') jour = v;
+        else if (lettre == u'A') annee = v;
+        else if (lettre == u'M') mois = v == 0.0f ? static_cast<float>(NumeroMois(champs[i].trimmed())) : v;
+    }
+    if (champs[2].contains(u'J', Qt::CaseInsensitive)) calendrier = 1;
+
+    double resultat = JourJ2000(calendrier, jour, mois, annee);
+    if (!heure.isEmpty()) {
+        const double h = LireHeureTexte(heure);
+        if (h != -1.0) resultat += h / 24.0;
+    }
+    return resultat;
+}
+
+void InitNomsMois()
+{
+    for (int i = 0; i < 12; ++i) {
+        const QString t = Ressources::Texte(4318 + i);
+        const auto p = t.indexOf(u'|');
+        NomsMoisLongs[i] = p < 0 ? t : t.left(p);
+        NomsMoisCourts[i] = p < 0 ? t : t.mid(p + 1);
+    }
+}
+
+int16_t NumeroMois(const QString& nom)
+{
+    // An empty text names no month (the names are empty before InitNomsMois).
+    if (nom.isEmpty()) return 0;
+    for (int i = 0; i < 12; ++i)
+        if (nom == NomsMoisCourts[i]) return static_cast<int16_t>(i + 1);
+    auto plier = [](const QString& t) { return MiseEnForme::SansAccents(0, t).toUpper(); };
+    const QString cherche = plier(nom);
+    for (int i = 0; i < 12; ++i)
+        if (cherche == plier(NomsMoisCourts[i]) || cherche == plier(NomsMoisLongs[i]))
+            return static_cast<int16_t>(i + 1);
+    return 0;
+}
+
+QString NomJourSemaine(int16_t style, int16_t jour)
+{
+    const int32_t numero = (jour >= 0 && jour <= 6) ? 1781 + jour : 0;
+    if (style == 0) return QString();
+    return style == 2 ? Ressources::TexteCourt(numero) : Ressources::TexteLong(numero);
+}
+
+double JourSemaine(double jour)
+{
+    const double x = jour - 0.5;
+    return Int(x - 7.0 * Int(x / 7.0));
+}
+
+double PremierDuMois(int16_t calendrier, int16_t mois, double jour)
+{
+    GetDat0(4, calendrier, jour);
+    return JourJ2000(calendrier, 1.0f, static_cast<float>(mois), AnneeDat);
+}
+
+double JourFinPeriode(double jour, bool annee)
+{
+    int16_t calendrier = CalendrierDuSlot(1);
+    GetDat0(0, calendrier, jour);
+    if (annee) AnneeDat += 1.0f;
+    else MoisDat += 1.0f;
+    ReculerUnJour();
+    return JourJ2000(calendrier, JourDat, MoisDat, AnneeDat);
+}
+
+QString DateMotsEnAAAAMMJJ(int16_t ordre, const QString& source)
+{
+    QString texte = source;
+    if (ordre != 0) {
+        JourDat = static_cast<float>(Vb::Val(ExtraireJeton(texte)));
+        if (JourDat > 0) {
+            MoisDat = NumeroMois(ExtraireJeton(texte));
+            if (MoisDat > 0) AnneeDat = static_cast<float>(Vb::Val(ExtraireJeton(texte)));
+        }
+    } else {
+        MoisDat = NumeroMois(ExtraireJeton(texte));
+        if (MoisDat > 0) {
+            JourDat = static_cast<float>(Vb::Val(ExtraireJeton(texte)));
+            if (JourDat > 0) AnneeDat = static_cast<float>(Vb::Val(ExtraireJeton(texte)));
+        }
+    }
+    if (JourDat <= 0 || MoisDat <= 0) return QString();
+    return Vb::Format(AnneeDat, QStringLiteral("0000")) + Vb::Format(MoisDat, QStringLiteral("00"))
+         + Vb::Format(JourDat, QStringLiteral("00"));
+}
+
+double HeureDuJour(double jour)
+{
+    const double x = jour + 0.5;
+    return (x - Int(x)) * 24.0;
+}
+
+void CopierHeureSlot(int16_t source, int16_t cible)
+{
+    if (!SlotValide(source) || !SlotValide(cible)) return;
+    const double s = MiseEnForme::JourDuSlot(source), c = MiseEnForme::JourDuSlot(cible);
+    MiseEnForme::DefinirJourDuSlot(cible, Vb::ArrondiBanquier(c) + s - Vb::ArrondiBanquier(s));
+}
+
+QString TextePeriode(double jour, bool retourSolaire, bool annee, int16_t style)
+{
+    int16_t precision = 4;
+    const QString debut = MiseEnForme::FormatDate(precision, style, 0, jour);
+    if (retourSolaire) {
+        MiseEnForme::DefinirSlotCourant(2);
+        const auto& chercher = MiseEnForme::services.ChercherDateSoleil;
+        const double depart = jour + AnneeTropique;
+        const double trouve = chercher ? chercher(0, depart, MiseEnForme::LongitudeDuPoint(0, 0)) : depart;
+        MiseEnForme::FormatDate(precision, style, 0, trouve);
+    } else {
+        if (annee) AnneeDat += 1.0f;
+        else MoisDat += 1.0f;
+        if (MoisDat > 12.0f) {
+            MoisDat -= 12.0f;
+            AnneeDat += 1.0f;
+        }
+    }
+    ReculerUnJour();
+    const QString fin = MiseEnForme::FormatDate(precision, style, 0, JourSansDate);
+    return Ressources::TexteParametres(1274, {QStringLiteral("|1"), debut, QStringLiteral("|2"), fin});
+}
+
+}  // namespace GestionDate
+

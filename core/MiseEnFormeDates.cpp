@@ -1,0 +1,223 @@
+// Texts of dates and times in the user's date order.
+
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
+#include "core/MiseEnFormeServices.h"
+#include "core/Ressources.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
+
+namespace MiseEnForme {
+
+namespace {
+
+using Vb::Int;
+
+int16_t CalendrierDuSlot(int16_t slot)
+{
+    const auto& f = services.CalendrierSlot;
+    return f ? f(slot) : 0;
+}
+
+QString DeuxChiffres(double v) { return Vb::Format(v, QStringLiteral("00")); }
+
+}  // namespace
+
+QString FormatJour() { return DeuxChiffres(JourDat); }
+
+QString FormatMois(int16_t sansNoms, int16_t style)
+{
+    const int mois = static_cast<int>(MoisDat);
+    const bool nomConnu = mois >= 1 && mois <= 12 && static_cast<float>(mois) == MoisDat;
+    if (sansNoms == 0 && style != 1 && FC::LireOptInt(224) != 1 && nomConnu)
+        return style == 4 ? NomsMoisLongs[mois - 1] : NomsMoisCourts[mois - 1];
+    return DeuxChiffres(MoisDat);
+}
+
+QString FormatAnnee() { return Vb::Format(AnneeDat, QStringLiteral("#0000")); }
+
+QString FormatDate(int16_t precision, int16_t style, int16_t calendrier, double jour)
+{
+    if (jour != GestionDate::JourSansDate) GestionDate::GetDat0(precision, calendrier, jour);
+    QString texte;
+    for (int i = 0; i < 3 && i < OrdreDate.size(); ++i) {
+        QString partie;
+        const QChar lettre = OrdreDate[i];
+        if (lettre == u'J' && precision != 8 && precision != 9) partie = FormatJour();
+        else if (lettre == u'M' && precision != 6 && precision != 9) partie = FormatMois(0, style);
+        else if (lettre == u'A' && precision != 6 && precision != 7) partie = FormatAnnee();
+        if (partie.isEmpty()) continue;
+        texte += partie;
+        if (i < 2) {
+            if (style == 4) texte += u' ';
+            else if (!(i == 1 && precision == 7)) texte += u'.';
+        }
+    }
+    if (calendrier == 1) texte += u'J';
+    return texte;
+}
+
+QString FormatJourMois()
+{
+    QString texte;
+    for (const QChar lettre : OrdreDate) {
+        if (lettre == u'J') texte += FormatJour();
+        else if (lettre == u'M') texte += FormatMois(0, 2);
+        if (texte.size() == 2) texte += u'.';
+    }
+    return texte;
+}
+
+QString FormatDateSlot(int16_t style, int16_t slot)
+{
+    if (!SlotValide(slot)) return QString();
+    return FormatDate(4, style, CalendrierDuSlot(slot), JourDuSlot(slot));
+}
+
+QString DateTri(double jour)
+{
+    GestionDate::GetDat0(0, -1, jour);
+    return Vb::Format(AnneeDat, QStringLiteral("#0000")) + DeuxChiffres(MoisDat) + DeuxChiffres(JourDat);
+}
+
+QString FormatDateHeure(int16_t precision, int16_t styleHeure, int16_t calendrier, double jour)
+{
+    const QString date = FormatDate(precision, 2, calendrier, jour);   // fills HeureDat first
+    return date + QStringLiteral(" ") + FormatHeure(false, styleHeure, HeureDat);
+}
+
+QString FormatDateHeureSlot(int16_t slot, bool local, const QString& separateur)
+{
+    if (!SlotValide(slot)) return QString();
+    double jour = JourDuSlot(slot);
+    if (local) {
+        const auto& f = services.DecalageUTSlot;
+        jour += (f ? f(slot) : 0.0f) / 24.0;
+    }
+    const QString sep = separateur.isEmpty()
+        ? QStringLiteral(" ") + Ressources::Texte(4421) + QStringLiteral(" ") : separateur;
+    const QString date = FormatDate(2, 4, CalendrierDuSlot(slot), jour);
+    if (sep == QStringLiteral("NO")) return date;
+    return date + sep + FormatHeure(true, 2, HeureDat);
+}
+
+void GetMasqueDate(QString& masque, QString& exemple, int16_t numeroTexte)
+{
+    masque.clear();
+    exemple.clear();
+    int piece = 0;
+    for (const QChar lettre : OrdreDate) {
+        if (lettre == u'J') {
+            masque += Ressources::Texte(2199).left(1).repeated(2);
+            exemple += QStringLiteral("31");
+        } else if (lettre == u'M') {
+            masque += Ressources::Texte(1820).left(1).repeated(2);
+            exemple += numeroTexte == -1 ? NomsMoisLongs[11] : QStringLiteral("12");
+        } else if (lettre == u'A') {
+            masque += Ressources::Texte(2202).left(1).repeated(4);
+            exemple += QStringLiteral("2003");
+        } else {
+            continue;
+        }
+        if (++piece < 3) {
+            masque += u'.';
+            exemple += u'.';
+        }
+    }
+    if (numeroTexte > 0)
+        exemple = Ressources::TexteParametres(numeroTexte, {QStringLiteral("|1"), masque.toLower(), QStringLiteral("|2"), exemple});
+}
+
+QString NormaliserSaisieDate(const QString& texte)
+{
+    if (texte.isEmpty()) return texte;
+    const bool avecPoint = texte.contains(u'.');
+    QString t = texte;
+    t.replace(u',', u'.');
+    t.replace(u'/', u'.');
+    // "--" is a separator followed by the minus sign of a year; that minus is kept when the
+    // other dashes become separators ("12-03--44" gives "12.03.-44").
+    const auto k = t.indexOf(QStringLiteral("--"));
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] != u'-') continue;
+        if (k >= 0 && i == k) t[i] = u'.';
+        else if (k >= 0 && i == k + 1) continue;
+        else if (!avecPoint) t[i] = u'.';
+    }
+    return t;
+}
+
+QString FormatHeure(bool douzeHeures, int16_t style, double heures)
+{
+    QString suffixe;
+    double h = heures;
+    if (douzeHeures && Format12Heures) {
+        if (h >= 12) {
+            h -= 12;
+            suffixe = QStringLiteral(" pm");
+        } else {
+            suffixe = QStringLiteral(" am");
+        }
+        if (h < 1) h += 12;
+    }
+
+    const QString& lh = LettresUnites.Heure;
+    const QString& lm = LettresUnites.Minute;
+    const QString& ls = LettresUnites.Seconde;
+    QString texte;
+    if (style == 0 || style == 1) {
+        if (style == 0) h -= 0.5 / 3600.0;
+        double total = Int(h * 3600.0 + 0.5);
+        if (total >= 86400.0) total -= 86400.0;
+        if (total < 0) total = 0;
+        const double hh = Int(total / 3600.0);
+        const double mm = Int((total - hh * 3600.0) / 60.0);
+        const double ss = total - hh * 3600.0 - mm * 60.0;
+        texte = DeuxChiffres(hh) + lh + u' ' + DeuxChiffres(mm) + lm + u' ' + DeuxChiffres(ss) + ls;
+    } else if (style == -2) {
+        // Hundredths of a second: the time is taken to the nearest hundredth (the moment was
+        // rounded to the hundredth by precision -2) and the seconds written "00.00".
+        double total = Int(h * 360000.0 + 0.5);
+        if (total >= 8640000.0) total -= 8640000.0;
+        if (total < 0) total = 0;
+        const double hh = Int(total / 360000.0);
+        const double mm = Int((total - hh * 360000.0) / 6000.0);
+        const double cs = total - hh * 360000.0 - mm * 6000.0;
+        texte = DeuxChiffres(hh) + lh + u' ' + DeuxChiffres(mm) + lm + u' '
+              + Vb::Format(cs / 100.0, QStringLiteral("00.00")) + ls;
+    } else if (style == 2) {
+        texte = DeuxChiffres(Int(h)) + lh + u' ' + DeuxChiffres(Int((h - Int(h)) * 60.0));
+    } else if (style == 3) {
+        texte = DeuxChiffres(Int(h)) + lh;
+    } else {
+        return QString();
+    }
+    return texte + suffixe;
+}
+
+QString FormatHeureMinute(double heures)
+{
+    return DeuxChiffres(Int(heures)) + QStringLiteral(":") + DeuxChiffres(Int((heures - Int(heures)) * 60.0));
+}
+
+QString FormatEntierSigne(int16_t valeur, const QString& motif)
+{
+    if (valeur < 0) return Vb::CStr(valeur);
+    return QStringLiteral("+") + Vb::Format(valeur, motif);
+}
+
+QString TexteAge(double jour, int16_t code)
+{
+    return Ressources::Texte(1535) + QStringLiteral(" = ")
+         + FormatAngleSigne((jour - JourDuSlot(0)) / GestionDate::AnneeTropique, code);
+}
+
+void ImprimerA(bool nouvelleLigne, int16_t x, const QString& texte)
+{
+    if (nouvelleLigne && services.ImprimanteNouvelleLigne) services.ImprimanteNouvelleLigne();
+    if (services.ImprimanteDefinirX) services.ImprimanteDefinirX(x);
+    if (services.ImprimanteEcrire) services.ImprimanteEcrire(texte);
+}
+
+}  // namespace MiseEnForme
