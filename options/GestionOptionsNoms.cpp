@@ -520,7 +520,7 @@ TypTexteCouleur NomPhaseLunaire(bool& parAngle, int16_t& n, int16_t& flags)
         return r;
     }
     // The phase at rank n of the slot's display order, named as point code (that point + 46).
-    const int16_t point = Voisin::OrdrePointsSlot(Slot(), n);
+    const int16_t point = n >= 0 && n < 48 ? OrdrePointsSlot[Slot()][n] : 0;
     return NomPointCouleur(0, static_cast<int16_t>(point + 46), flags);
 }
 

@@ -237,26 +237,18 @@ void LireEcrireEtatCarte(const QString& fichier, bool lecture)
 
 int16_t SlotCourantCarte()
 {
-    const int16_t* s = FC::donneesSlots.slotCourant;
-    return s && *s >= 0 && *s <= 3 ? *s : 0;
+    return SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : 0;
 }
 
 double LongitudeCarte(int16_t slot, int16_t point)
 {
-    const double* l = FC::donneesSlots.longitude;
-    if (!l || slot < 0 || slot > 3 || point < 0 || point > 46) return FC::kSansPosition;
-    return l[slot * FC::kNombrePointsCarte + point];
+    if (slot < 0 || slot > 3 || point < 0 || point > 46) return kSansValeur;
+    return LongitudePoint[slot][point];
 }
 
 int16_t NombreNiveaux()
 {
     return OptionsVoisins::Lire(OptionsVoisins::Etat::NombreNiveaux);
-}
-
-int16_t OrdrePointsSlot(int16_t slot, int16_t rang)
-{
-    if (Voisins.OrdrePointsSlot) return Voisins.OrdrePointsSlot(slot, rang);
-    return rang;   // the points in their own order
 }
 
 static const char* const OrdreAspects =

@@ -5,6 +5,7 @@
 // installed it answers with the least its service promises (no glyph, no extra point, the
 // stored option colour ...), so that the options store works on its own.
 
+#include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "options/Options.h"
@@ -16,9 +17,8 @@
 
 // ---- Chart state (command dispatch, chart slots, drawing) ----
 // The command globals, ModeAffichage, CommandeTrace, RegleCentreSlot, TypeDessinCarte and
-// FacteurDivisionnel are core's (core/Commandes.h, core/EtatCarte.h); the current slot and the
-// positions are lent by chart calculation through FC::donneesSlots (read with
-// Voisin::SlotCourantCarte and Voisin::LongitudeCarte).
+// FacteurDivisionnel are core's (core/Commandes.h, core/EtatCarte.h), and so are the chart slots
+// (SlotCourant, LongitudePoint, SystemeMaisonsSlot, OrdrePointsSlot: core/CartesSlots.h).
 
 // Command last run in the current window (254 none).
 inline int16_t CommandeFenetre = 254;
@@ -27,8 +27,7 @@ inline int16_t CommandeFenetre = 254;
 inline std::array<bool, 4> LuneParallaxeSlot{};
 inline std::array<uint8_t, 4> JourNuitSlot{};
 inline std::array<bool, 4> SignesInversesSlot{};
-// House system of each slot (18 has eight houses) and the default one.
-inline std::array<int16_t, 4> SystemeMaisonsSlot{};
+// The default house system (the slots' own systems are SystemeMaisonsSlot, core/CartesSlots.h).
 inline int16_t SystemeMaisonsDefaut = 0;
 // Point drawn for every chart of a file under command 564, and the names of its charts (1..15).
 inline int16_t PointPositionsFichier = -1;
@@ -125,8 +124,6 @@ struct ServicesVoisins {
     std::function<bool(int16_t)> EstCommandeNatale;
     std::function<int16_t(int16_t)> NiveauDeSaisie;
     std::function<void(const QString&, bool)> LireEcrireEtatCarte;
-    // Chart drawing: the point at a rank of a slot's display order.
-    std::function<int16_t(int16_t slot, int16_t rang)> OrdrePointsSlot;
     // Traditional astrology: a house counted in the other direction.
     std::function<int16_t(int16_t)> InverserMaison;
     // Command panels: one of the fixed button colours.
@@ -172,13 +169,12 @@ bool EstDepartComposite();
 int16_t NiveauDeSaisie(int16_t slot);
 void LireEcrireEtatCarte(const QString& fichier, bool lecture);
 
-// The current chart slot and the longitude of a point of a slot (radians), as chart
-// calculation lends them; slot 0 and no position (360000) until it does.
+// The current chart slot (0 when out of range) and the longitude of a point of a slot
+// (radians; 360000 for no position or a point outside the slots).
 int16_t SlotCourantCarte();
 double LongitudeCarte(int16_t slot, int16_t point);
 // Number of chart levels of the chart window.
 int16_t NombreNiveaux();
-int16_t OrdrePointsSlot(int16_t slot, int16_t rang);
 
 // Aspects and orbs: offered aspects, aspect groups, the display order of the orb dialogs.
 bool GetRangAspect(int16_t code);

@@ -83,11 +83,11 @@ TEST_F(Listes, ShownPoints)
 TEST_F(Listes, PointsSortedByDistance)
 {
     Montrer({0, 1, 2});
-    LongitudesTest[0] = 1.0;
-    LongitudesTest[1] = 1.0;
-    LongitudesTest[2] = 0.5;
+    LongitudePoint[0][0] = 1.0;
+    LongitudePoint[0][1] = 1.0;
+    LongitudePoint[0][2] = 0.5;
     EXPECT_EQ(ListePointsParDistance(0, 2 * Vb::Pi), QStringLiteral("020100"));
-    LongitudesTest[2] = 2 * Vb::Pi + 1.5;   // brought into the period first
+    LongitudePoint[0][2] = 2 * Vb::Pi + 1.5;   // brought into the period first
     EXPECT_EQ(ListePointsParDistance(0, 2 * Vb::Pi), QStringLiteral("000102"));
     Montrer({});
     EXPECT_EQ(ListePointsParDistance(0, 2 * Vb::Pi), QString());
@@ -178,11 +178,11 @@ TEST_F(Listes, ChartSwitches)
     OptInt[6] = -2;
     ZodiaquesNiveaux = {0, 0, 0};
     for (int16_t s = 0; s < 4; ++s) {
-        SlotCourantTest = s;
+        SlotCourant = s;
         EXPECT_FALSE(ZodiaqueSideralActif(s)) << s;
     }
     ZodiaquesNiveaux[0] = 3;
-    SlotCourantTest = 0;
+    SlotCourant = 0;
     for (int16_t s = 0; s < 4; ++s) EXPECT_TRUE(ZodiaqueSideralActif(s)) << s;
     // A level-2 choice of −2 is written back as 0.
     ZodiaquesNiveaux = {0, -2, 0};

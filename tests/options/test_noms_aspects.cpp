@@ -126,12 +126,12 @@ TEST_F(NomsAspectsFR, NatalDistance)
     CommandePrecedente = 181;
     OptInt[84] = 0;
     OptInt[85] = 1;
-    LongitudesTest[0] = 10 * Vb::Degre;
-    LongitudesTest[1] = 300 * Vb::Degre;
+    LongitudePoint[0][0] = 10 * Vb::Degre;
+    LongitudePoint[0][1] = 300 * Vb::Degre;
     EXPECT_EQ(Aspect(80, 4), QStringLiteral("70.0"));
     EXPECT_EQ(GenreAspect, 1);
-    LongitudesTest[0] = 250 * Vb::Degre;
-    LongitudesTest[1] = 10.25 * Vb::Degre;
+    LongitudePoint[0][0] = 250 * Vb::Degre;
+    LongitudePoint[0][1] = 10.25 * Vb::Degre;
     EXPECT_EQ(Aspect(80, 4), QStringLiteral("239.8"));
     CommandePrecedente = 113;
     EXPECT_EQ(Aspect(80, 4), Texte(5469));

@@ -39,10 +39,6 @@ private:
     bool m_charge;
 };
 
-// The current slot and the longitudes that chart calculation lends to the lower layers.
-inline int16_t SlotCourantTest = 0;
-inline double LongitudesTest[4 * 47] = {};
-
 // Options, chart state and hooks as a fresh start leaves them; put back afterwards.
 class EtatNoms : public ::testing::Test {
 protected:
@@ -57,11 +53,9 @@ protected:
         Voisins = {};
         ModeAffichage = 0;
         CommandeCarte = CommandePrecedente = CommandeTrace = CommandeCourante = 0;
-        SlotCourantTest = 0;
-        for (double& l : LongitudesTest) l = 0;
-        m_donnees = FC::donneesSlots;
-        FC::donneesSlots.slotCourant = &SlotCourantTest;
-        FC::donneesSlots.longitude = LongitudesTest;
+        SlotCourant = 0;
+        LongitudePoint = {};
+        OrdrePointsSlot = {};
         for (int16_t& r : RegleCentreSlot) r = 0;
         LuneParallaxeSlot = {};
         JourNuitSlot = {};
@@ -82,12 +76,13 @@ protected:
     void TearDown() override
     {
         m_options.Remettre();
-        FC::donneesSlots = m_donnees;
+        SlotCourant = 0;
+        LongitudePoint = {};
+        SystemeMaisonsSlot = {};
         Voisins = {};
         CodeDemarrage = 0;
     }
 
 private:
-    FC::DonneesSlots m_donnees;
     InstantaneOptions m_options = InstantaneOptions::Prendre();
 };

@@ -33,7 +33,7 @@ TEST(NomsLangues, SignsAndPointsInEveryLanguage)
     for (const Cas& c : cas) {
         LangueChargee l(c.langue, QString::fromLatin1(c.code));
         ASSERT_TRUE(l.charge()) << c.code;
-        SlotCourantTest = 0;
+        SlotCourant = 0;
         SignesInversesSlot = {};
         ModeAffichage = 0;
         TypeDessinCarte = 0;
@@ -119,10 +119,10 @@ TEST_F(NomsPointsFR, SignReverseLookUpAndSouthernMark)
     struct Cas { const char* texte; int16_t attendu; };
     for (const Cas c : {Cas{"AR", 0}, {"CP", 9}, {"PI", 11}, {"ar", -99}, {"Cp", -99}, {"", -99}, {"AR ", -99}})
         EXPECT_EQ(NumeroSigneAbrev(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
-    SlotCourantTest = 2;
+    SlotCourant = 2;
     SignesInversesSlot[2] = true;
     EXPECT_EQ(NomSigne(0), QString::fromUtf8("Bélier*"));
-    SlotCourantTest = 1;
+    SlotCourant = 1;
     EXPECT_EQ(NomSigne(0), QString::fromUtf8("Bélier"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(NomsPointsFR, PointFormsByFlags)
 TEST_F(NomsPointsFR, EarthMoonNodesAndPartOfFortune)
 {
     // Heliocentric slot: the Earth in both forms; under command 403 with option 164 only the abbreviation.
-    SlotCourantTest = 1;
+    SlotCourant = 1;
     RegleCentreSlot[1] = 1;
     EXPECT_EQ(NomPoint(0), TextePartie(1041, 1));
     EXPECT_EQ(AbreviationPoint(0), TextePartie(1041, 2));
@@ -326,7 +326,7 @@ TEST_F(NomsPointsFR, LunarPhases)
     n = 6;
     EXPECT_EQ(NomPhaseLunaire(parAngle, n, f4).Texte, TextePartie(1036, 1));
     // By rank: the point at that rank of the slot's order, named as that point + 46.
-    Voisins.OrdrePointsSlot = [](int16_t slot, int16_t rang) { return static_cast<int16_t>(rang + 2); };
+    OrdrePointsSlot[0][1] = 3;
     n = 1;
     EXPECT_EQ(NomPhaseLunaire(parRang, n, f4).Texte, TextePartie(1033, 1));
 }
