@@ -1,6 +1,7 @@
 // The formatter of angles, hours and durations, and the texts of coordinates.
 
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
@@ -230,13 +231,31 @@ QString FormatAngleSigne(double valeur, int16_t code)
 QString LettreNordSud(double valeur)
 {
     if (std::fabs(valeur) < 1.0 / 7200.0) return QStringLiteral(" ");
-    if (AvecFonteSymboles() && FonteSymbolesA()) return valeur >= 0 ? LettresUnites.Nord : LettresUnites.Sud;
-    const int16_t code = valeur >= 0 ? 369 : 370;
-    const auto& f = services.CaractereSymbole;
-    if (f) return f(code);
-    // The glyph writer's fallback without the symbol font: the letters of text 1704 ("S N").
-    const QString sn = Ressources::Texte(1704);
-    return code == 369 ? sn.right(1) : sn.left(1);
+    if (AvecFonteSymboles && FonteSymbolesA) return valeur >= 0 ? LettresUnites.Nord : LettresUnites.Sud;
+    return CaractereSymbole(valeur >= 0 ? 369 : 370);
+}
+
+QString CaractereSymbole(int16_t code)
+{
+    if (services.CaractereSymbole) return services.CaractereSymbole(code);
+    if (AvecFonteSymboles) {
+        const int32_t c = GestionFontes::CaractereSymbole(false, code);
+        if (c >= 32 && c != u'?') return QString(QChar(static_cast<char16_t>(c)));
+    }
+    switch (code) {
+    case 32: return QStringLiteral(" ");
+    case 331: return QStringLiteral("=");
+    case 369: return Ressources::Texte(1704).right(1);
+    case 370: return Ressources::Texte(1704).left(1);
+    case 371: return QStringLiteral("+");
+    case 372: return QStringLiteral(".");
+    case 375: return QStringLiteral("R");
+    case 376: return QStringLiteral("D");
+    case u'=': case u'\'': case u'"': case u'&': case u'-': case u'/': case u'.': case u'!':
+        return QString(QChar(code));
+    case 0xB0: return QString(QChar(0xBA));   // the degree sign is written "º"
+    default: return QStringLiteral("?");
+    }
 }
 
 QString SuffixeCoordonnees(int16_t code)

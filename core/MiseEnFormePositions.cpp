@@ -2,6 +2,7 @@
 
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double kSansValeur = 360360.0;   // no value (radians), beside kSansPosition
 
-bool MarqueursSymboles() { return AvecFonteSymboles() && FonteSymbolesA(); }
+bool MarqueursSymboles() { return AvecFonteSymboles && FonteSymbolesA; }
 
 int16_t RegleCentreCourante()
 {
@@ -38,11 +39,7 @@ bool PositionsMondaines(int16_t slot)
     return services.BasculeNiveau && services.BasculeNiveau(niveau) == 597;
 }
 
-QString Glyphe(int16_t code)
-{
-    if (services.CaractereSymbole) return services.CaractereSymbole(code);
-    return code == 343 ? LettresUnites.Retrograde : QStringLiteral("?");
-}
+QString Glyphe(int16_t code) { return CaractereSymbole(code); }
 
 // A longitude in degrees equal to one of the no-value marks converted from radians.
 bool EstMarqueSansValeurDegres(double l)
@@ -76,7 +73,7 @@ bool EphemeridesOuvertes() { return RegleCentreCourante() != 1 && FichierOuvert(
 
 void InsererMarque(QString& texte, const QString& marque)
 {
-    if (FonteSymbolesA() && texte.contains(QStringLiteral("@&")))
+    if (FonteSymbolesA && texte.contains(QStringLiteral("@&")))
         texte.replace(QStringLiteral("@&"), marque + QStringLiteral("@&"));
     else
         texte += marque;
@@ -142,15 +139,15 @@ TypTexteCouleur FormatPositionPoint(int16_t slot, int16_t point, int16_t genreLi
 
         // 5. Second and third charts in the zodiac numbered -1.
         if (slot >= 1 && slot <= 3 && services.ZodiaqueDeLaCarte && services.ZodiaqueDeLaCarte(slot, -1))
-            InsererMarque(texte, (genreSortie != 4 && AvecFonteSymboles()) ? QStringLiteral("p") : QStringLiteral(" P"));
+            InsererMarque(texte, (genreSortie != 4 && AvecFonteSymboles) ? QStringLiteral("p") : QStringLiteral(" P"));
 
         // 6. Retrograde motion.
         if (retrograde) {
             if (genreSortie == 4)
                 texte += QStringLiteral(" ") + Ressources::Texte(3059);
-            else if (FC::LireOptInt(39) != 0 || !AvecFonteSymboles())
+            else if (FC::LireOptInt(39) != 0 || !AvecFonteSymboles)
                 texte += QStringLiteral(" ") + LettresUnites.Retrograde;
-            else if (FonteSymbolesA() && (code == 17 || code == 18))
+            else if (FonteSymbolesA && (code == 17 || code == 18))
                 texte += QStringLiteral("@&") + Glyphe(343) + QStringLiteral("@*");
             else
                 texte += QStringLiteral(" ") + Glyphe(343);
@@ -176,7 +173,7 @@ TypTexteCouleur FormatPositionPoint(int16_t slot, int16_t point, int16_t genreLi
     }
 
     if (couleur != -1) CelluleTableau.Couleur = couleur;
-    return TypTexteCouleur{0, texte, AvecFonteSymboles(), CelluleTableau.Couleur};
+    return TypTexteCouleur{0, texte, AvecFonteSymboles, CelluleTableau.Couleur};
 }
 
 QString FormatValeur(int16_t genre, double valeur, bool secondes)
@@ -221,16 +218,16 @@ QString FormatValeur(int16_t genre, double valeur, bool secondes)
 TypTexteCouleur FormatValeurRecord(int16_t genre, double valeur, bool secondes)
 {
     const QString t = FormatValeur(genre, valeur, secondes);
-    return TypTexteCouleur{0, t, t == QStringLiteral("..") ? false : AvecFonteSymboles(), 0};
+    return TypTexteCouleur{0, t, t == QStringLiteral("..") ? false : AvecFonteSymboles, 0};
 }
 
 QString TitreColonnePlanetes(bool maisons)
 {
     if (maisons) {
         if (!services.NomMaison) return QString();
-        return services.NomMaison(0, 0, AvecFonteSymboles() ? 2 : 4).Texte;
+        return services.NomMaison(0, 0, AvecFonteSymboles ? 2 : 4).Texte;
     }
-    return Ressources::Texte(AvecFonteSymboles() ? 1713 : 1850);
+    return Ressources::Texte(AvecFonteSymboles ? 1713 : 1850);
 }
 
 void AjouterMarqueLibelle(int16_t mode)

@@ -13,13 +13,6 @@
 namespace MiseEnForme {
 
 struct Services {
-    // ---- Symbol fonts ----
-    // AvecFonteSymboles (glyphs are drawn with a symbol font) and FonteSymbolesA (the
-    // alternative symbol font's mapping is selected), kept by the symbol-font module.
-    // Default: false.
-    std::function<bool()> AvecFonteSymboles;
-    std::function<bool()> FonteSymbolesA;
-
     // ---- Chart entry: the entered data of the chart slots 0..3 ----
     // Calendar flag of the slot (1 Julian, 0 Gregorian). Default: 0.
     std::function<int16_t(int16_t slot)> CalendrierSlot;
@@ -78,7 +71,7 @@ struct Services {
     std::function<bool(int16_t commande)> EstRechercheDates;
     std::function<bool(int16_t commande)> EstRechercheDatesNatal;
     // Character of a symbol code in the symbol font, with the fallbacks of the glyph writer
-    // when the font is not in use. Default: those fallbacks.
+    // when the font is not in use. Default: MiseEnForme::CaractereSymbole below.
     std::function<QString(int16_t code)> CaractereSymbole;
     // Light grey of the chart windows. Default: &HC0C0C0.
     std::function<int32_t()> CouleurGrisClair;
@@ -93,8 +86,12 @@ struct Services {
 
 inline Services services;
 
-inline bool AvecFonteSymboles() { return services.AvecFonteSymboles && services.AvecFonteSymboles(); }
-inline bool FonteSymbolesA() { return services.FonteSymbolesA && services.FonteSymbolesA(); }
+// The glyph writer's character of a symbol code: the installed service, else the character of
+// the mapping in use when the symbol font is in use, else (or when the mapping has none) the
+// plain fallbacks: 369 and 370 the last and first letters of text 1704 ("S N"), 375 "R",
+// 376 "D", 371 "+", 372 ".", 331 "=", and the codes of = ° ' " & - / . ! and the blank
+// themselves; "?" for any other code.
+QString CaractereSymbole(int16_t code);
 
 // ---- The chart slots' data lent to the foundations (FC::donneesSlots) ----
 inline bool SlotValide(int16_t slot) { return slot >= 0 && slot < FC::kNombreSlots; }

@@ -184,3 +184,21 @@ TEST(MiseEnFormeAngles, CoordinatesOfPlaces)
     textes.optInt(40) = 1;   // longitudes in hours
     EXPECT_EQ(FormatLongLat(false, 2.35f, 48.8667f), QString::fromUtf8("00h09m24E 48°52N"));
 }
+
+TEST(MiseEnFormeAngles, GlyphCharactersAndTheirFallbacks)
+{
+    TextesDeTest textes;
+    struct Cas { int16_t code; const char* attendu; };
+    for (const Cas c : {Cas{369, "N"}, {370, "S"}, {375, "R"}, {376, "D"}, {371, "+"}, {32, " "}, {39, "'"}, {343, "?"}, {999, "?"}})
+        EXPECT_EQ(CaractereSymbole(c.code), QString::fromLatin1(c.attendu)) << c.code;
+
+    // With the symbol font, the character of the mapping in use; "?" in the mapping falls back.
+    textes.symboles(true, false);
+    const int32_t sauve343 = CodesSymboles.T1[0][343], sauve369 = CodesSymboles.T1[0][369];
+    CodesSymboles.T1[0][343] = 'r';
+    CodesSymboles.T1[0][369] = '?';
+    EXPECT_EQ(CaractereSymbole(343), QStringLiteral("r"));
+    EXPECT_EQ(CaractereSymbole(369), QStringLiteral("N"));
+    CodesSymboles.T1[0][343] = sauve343;
+    CodesSymboles.T1[0][369] = sauve369;
+}

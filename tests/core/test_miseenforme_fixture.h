@@ -7,6 +7,7 @@
 #include "test_fc_slots.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
@@ -85,6 +86,8 @@ public:
         SeparateurDeuxPoints = QStringLiteral(" :");
         MiseEnForme::services = MiseEnForme::Services{};
         FC::services = FC::Services{};
+        AvecFonteSymboles = false;
+        FonteSymbolesA = false;
         CodeDemarrage = 0;
         CommandeTrace = 0;
         for (auto& r : RegleCentreSlot) r = 0;
@@ -100,10 +103,8 @@ public:
     // Symbol-font state seen by the formatters.
     void symboles(bool avec, bool alternative)
     {
-        m_avec = avec;
-        m_alternative = alternative;
-        MiseEnForme::services.AvecFonteSymboles = [this] { return m_avec; };
-        MiseEnForme::services.FonteSymbolesA = [this] { return m_alternative; };
+        AvecFonteSymboles = avec;
+        FonteSymbolesA = alternative;
     }
 
     // The chart slots' arrays lent to the foundations.
@@ -114,7 +115,6 @@ private:
     std::vector<char16_t> m_textes;
     Lexa11Table m_table{};
     int16_t m_langue = 0;
-    bool m_avec = false, m_alternative = false;
     QString m_ordre;
     int16_t m_optInt[400] = {};
     QString m_optStr[40];
