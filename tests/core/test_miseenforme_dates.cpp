@@ -2,6 +2,8 @@
 
 #include "test_miseenforme_fixture.h"
 
+#include "core/Dossiers.h"
+
 #include <gtest/gtest.h>
 
 using namespace MiseEnForme;
@@ -184,4 +186,31 @@ TEST(MiseEnFormeDates, PrintingAtAPosition)
     ImprimerA(false, 1440, QStringLiteral("a"));
     ImprimerA(true, 720, QStringLiteral("b"));
     EXPECT_EQ(traces, QStringList({"1440", "a", "ligne", "720", "b"}));
+}
+
+// The same texts read from the shipped French language library.
+TEST(MiseEnFormeDates, WithTheShippedFrenchTexts)
+{
+    TextesDeTest textes;   // options, slots and globals; its texts are replaced below
+    const QString dossier = DossierProgramme;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    CodeLangueTexte = QStringLiteral("FR");
+    LangueCourante = 1;
+    ASSERT_TRUE(Ressources::ChargerLangue(true));
+    GestionDate::InitNomsMois();
+
+    EXPECT_EQ(FormatDate(4, 4, 0, Jour(2024, 3, 15, 14.5)), QStringLiteral("15 Mars 2024"));
+    EXPECT_EQ(FormatDate(4, 2, 0, Jour(2024, 2, 15)), QString::fromUtf8("15.Fév.2024"));
+    QString masque, exemple;
+    GetMasqueDate(masque, exemple, -1);
+    EXPECT_EQ(masque, QStringLiteral("JJ.MM.AAAA"));
+    EXPECT_EQ(exemple, QString::fromUtf8("31.Décembre.2003"));
+    EXPECT_EQ(FormatAngle(12.3456, -55), QStringLiteral("12 ans04mois04jour"));
+    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 1, 1), false, true, 1), QStringLiteral("du 01.01.2024 au 31.12.2024"));
+    EXPECT_EQ(GestionDate::NomJourSemaine(2, 5), QStringLiteral("Ve."));
+    EXPECT_EQ(GestionDate::NumeroMois(QStringLiteral("aout")), 8);
+
+    Ressources::ChargerLangue(false);
+    CodeLangueTexte = QStringLiteral("XX");
+    DossierProgramme = dossier;
 }
