@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/Vb.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsChemins.h"
 #include "options/OptionsVoisins.h"
 
@@ -182,10 +183,7 @@ bool AvecTitre(const QString& chemin) {
     return m.contains(QStringLiteral(".OPT")) || m.contains(QStringLiteral(".TMP"));
 }
 
-int32_t GrisFonce() {
-    if (OptionsVoisins::services.CouleurGrisFonce) return OptionsVoisins::services.CouleurGrisFonce();
-    return GestionOptions::CouleurPaletteStandard(8);
-}
+int32_t GrisFonce() { return Voisin::CouleurGrisFonce(); }
 
 // Group 12 of a file kept before the real options 100 and up existed (OptReel(48) below 100):
 // the block 86..98 moves up one slot.

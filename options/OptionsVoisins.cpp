@@ -61,16 +61,5 @@ int32_t CouleurDeTeinteDefaut(int16_t teinte, int16_t luminosite) {
     return octet(r + m) | (octet(g + m) << 8) | (octet(b + m) << 16);
 }
 
-int32_t NuancerCouleurDefaut(int32_t couleur, float facteur) {
-    auto nuancer = [facteur](int c) {
-        double v;
-        if (facteur >= 0) v = facteur == 0 ? c : 255.0 - (255.0 - c) / facteur;
-        else v = c / std::fabs(facteur);
-        return std::clamp(static_cast<int>(v), 0, 255);
-    };
-    const int r = nuancer(couleur & 0xFF), g = nuancer((couleur >> 8) & 0xFF),
-              b = nuancer((couleur >> 16) & 0xFF);
-    return r | (g << 8) | (b << 16);
-}
 
 }  // namespace OptionsVoisins

@@ -1,4 +1,8 @@
 #pragma once
+// The services that the naming part of the options store already reaches (colours, extra-point
+// records, script point numbers, birth-time dependence, chart-window state, graphic cycles,
+// asteroid names, the command-panel flag) are used through Voisin:: (GestionOptionsNomsVoisins.h).
+//
 // What the options store asks of the subsystems above it (main window, command dispatch,
 // chart lists, colours, aspects, scripts, traditional astrology, command panels, tool palette)
 // and of the command state they own. Each owner installs its function at start-up; until then
@@ -24,6 +28,7 @@ enum class Etat {
     JeuSymbolesPoints,     // glyph set of the points in use by the drawing
     PageEcranFonctions,    // page of the function screen shown first
     NombreNiveaux,         // number of chart levels of the chart window
+    SlotCourant,           // chart slot being worked on (chart calculation)
     Nombre
 };
 
@@ -49,16 +54,8 @@ struct Services {
     std::function<void()> InitAbreviationsSiVides;
     // Three-letter abbreviation of entry n (signs 1-12, points 13 + point). Default: empty.
     std::function<QString(int16_t)> Abreviation;
-    // Type of the extra-point record of point 24..46. Default: 0.
-    std::function<int16_t(int16_t)> TypePointSupplementaire;
-    // Gives the extra-point record of point q the code, short name (15) and definition (40).
-    // Default: nothing.
-    std::function<void(int16_t q, int16_t code, const QString& nom, const QString& definition)>
-        DefinirPointSupplementaire;
 
     // ---- Colours (chart windows) ----
-    // Dark grey of the colour services. Default: entry 8 of the standard palette.
-    std::function<int32_t()> CouleurGrisFonce;
     // Takes the window background colour apart. Default: nothing.
     std::function<void()> InitCouleurFond;
     // Hue (0..255) of the window background kept by InitCouleurFond. Default: 0.
@@ -66,15 +63,10 @@ struct Services {
     // Colour of full saturation with that hue and lightness (0..255). Default: our own HLS
     // conversion on 0..255 scales.
     std::function<int32_t(int16_t teinte, int16_t luminosite)> CouleurDeTeinte;
-    // Lightens (factor >= 0) or darkens a colour. Default: the colour services' own formula.
-    std::function<int32_t(int32_t, float)> NuancerCouleur;
     // Loads cursor set OptInt(231). Default: nothing.
     std::function<void()> ChargerCurseurs;
 
     // ---- Validation services of other subsystems ----
-    // The point depends on the birth time (traditional astrology). Default: the fixed code
-    // list of that service, extra points not resolved.
-    std::function<bool(int16_t code, int16_t drapeau)> TypeDependDeHeure;
     // Sets the rulership and exaltation schemes 0 into their option strings. Default: nothing.
     std::function<void()> ChoisirMaitrisesExaltations0;
     // The point code is among the offered point codes (point lists, width 3, flag of start
@@ -82,8 +74,6 @@ struct Services {
     std::function<bool(int16_t code)> PointOffert;
     // Brings OptInt(38) and OptInt(1) back to offered choices (chart levels). Default: nothing.
     std::function<void()> ValiderChoixDisponibles;
-    // Program point code of a script point number, -1 when none (scripts). Default: the same number.
-    std::function<int16_t(int16_t)> ConvertirIndexPoint;
     // Category number of a point-category code text, and the code text of a category number
     // (scripts). Default: the numeric value, and the number written in decimal.
     std::function<int16_t(const QString&)> IndexDeCategoriePoint;
@@ -92,8 +82,6 @@ struct Services {
     // aspect being named is set to the conjunction first. Default: none installed, and the
     // per-point orbs are left for a later validation.
     std::function<double(int16_t point)> OrbeConjonctionPoint;
-    // Name of asteroid code c (220..340) from the asteroid files. Default: empty.
-    std::function<QString(int16_t)> NomAsteroide;
     // Abbreviation and full name of point i in the point-name tables. Default: nothing.
     std::function<void(int16_t, const QString&, const QString&)> RenommerPoint;
     // Chart-slot obliquity 23.45 degrees and nutation 0 (chart calculation). Default: nothing.
@@ -129,21 +117,16 @@ struct Services {
     // Option-file dialog (copy or delete). Default: nothing.
     std::function<void(const QString& legende, const QString& tag)> DialogueFichierOptions;
 
-    // ---- Options dialog loop ----
-    // Dialog of the loop, by form name ("frmOpt1", "OrbTab3" ...): shows it modal. Default:
-    // none (an unknown dialog ends the loop as if it had closed with 254).
-    std::function<bool(const QString& nom)> AfficherDialogue;
-    std::function<bool(int16_t)> EstCycleGraphique;  // default: 81, 383, 492, 603
+    // ---- Options dialog loop (the dialogs themselves register with GestionOptions) ----
     std::function<void()> PreparerFenetreCarte;      // new or first free chart window
     std::function<void()> SauverSession;             // current chart window to its temp files
     std::function<void()> RafraichirControles;       // new tool palette shown: its controls
     std::function<void()> EffacerApercusDialogues;   // preview flags of the dialog services
     std::function<void()> MemoParametresCommande;    // remembered chart parameters
     std::function<void()> AppliquerTypeAffichage;    // display type from the options (command 127)
-    std::function<void()> ReinitNiveauxApercu;       // one natal chart level, laid out again
-    std::function<void(const QString&, bool)> LireEcrireEtatCarte;  // chart-window state file
+    std::function<void()> ReinitNiveaux;             // chart levels reset to one natal chart
+    std::function<void()> DisposerNiveaux;           // level pictures laid out again
     std::function<void(int16_t)> DefinirZodiaqueNiveau2;
-    std::function<void()> EffacerPanneauActif;       // command panel flag cleared
 };
 
 inline Services services;
@@ -158,7 +141,6 @@ void DefinirFichiers(int n, const QString& valeur);
 
 // Colour conversions of the default entries.
 int32_t CouleurDeTeinteDefaut(int16_t teinte, int16_t luminosite);
-int32_t NuancerCouleurDefaut(int32_t couleur, float facteur);
 
 // Calls an entry when installed.
 template <typename F, typename... A>

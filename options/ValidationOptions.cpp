@@ -5,6 +5,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 
 #include <QStringList>
@@ -22,19 +23,7 @@ constexpr int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 bool EstPlanete(int p) { return p >= 0 && p <= 9; }
 bool EstAngle(int p) { return p >= 19 && p <= 22; }
 
-bool DependDeHeure(int16_t code) {
-    if (services.TypeDependDeHeure) return services.TypeDependDeHeure(code, 0);
-    switch (code) {
-        case 16: case 19: case 20: case 21: case 22: case 32: case 33: case 34: case 35: case 36:
-        case 58: case 61: case 62: case 65: case 66: case 67: case 68: case 69: case 70: case 98:
-        case 99: case 119: case 120: case 121: case 167: case 168:
-            return true;
-        case 94: case 95: case 96: case 97: case 160: case 161: case 162: case 163: case 164: case 165:
-            return true;   // the negation of the flag 0
-        default:
-            return false;
-    }
-}
+bool DependDeHeure(int16_t code) { return Voisin::TypeDependDeHeure(code, 0); }
 
 bool PointOffert(int16_t code) {
     if (services.PointOffert) return services.PointOffert(code);
@@ -112,14 +101,17 @@ void MigrerAsteroides() {
             tete = champs[0];
         }
         if (c == 0) continue;
-        const QString nom = services.NomAsteroide ? services.NomAsteroide(c) : QString();
+        const QString nom = NomsAsteroides[c - 220];
         const QString abrev = nom.left(3);
         OptionsVoisins::Appeler(services.RenommerPoint, static_cast<int16_t>(i), abrev, nom);
         const QString abrevTable = services.Abreviation ? services.Abreviation(static_cast<int16_t>(13 + i)) : QString();
         OptPointsDef[i] = QStringList{tete, abrevTable, QString::number(c - 219), abrev, nom}.join(u',') +
                           QStringLiteral(",%0");
-        OptionsVoisins::Appeler(services.DefinirPointSupplementaire, static_cast<int16_t>(i),
-                                static_cast<int16_t>(c - 220), abrev.left(15), nom.left(40));
+        if (PointSupplementaire* record = Voisin::PointSupplementaireDe(static_cast<int16_t>(i))) {
+            record->Code = static_cast<int16_t>(c - 220);
+            record->NomCourt = abrev.left(15);
+            record->NomLong = nom.left(40);
+        }
     }
 }
 
@@ -129,8 +121,7 @@ void MigrerNumerotationPoints() {
         const QString ancien = OptStr[k];
         QString nouveau(ancien.size(), u'0');
         for (int w = 0; w < ancien.size(); ++w) {
-            const int16_t p = services.ConvertirIndexPoint ? services.ConvertirIndexPoint(static_cast<int16_t>(w))
-                                                           : static_cast<int16_t>(w);
+            const int16_t p = Voisin::ConvertirIndexPoint(static_cast<int16_t>(w));
             if (p < 0 || p >= ancien.size()) continue;
             nouveau[p] = ancien[w];
         }
@@ -308,10 +299,12 @@ void ValiderOptions() {
     if (version < 80) {
         MigrerNumerotationPoints();
         OptStr[20] = OptStr[11];
+        // The moved strings get their per-point rules again, so that a second validation
+        // finds nothing more to change.
+        for (int16_t k = 9; k <= 22; ++k) NormaliserChainePoints(k);
         OptCouleur[123] = 0;
         for (int i = 0; i <= 11; ++i) {
-            OptCouleur[135 + i] = services.NuancerCouleur ? services.NuancerCouleur(OptCouleur[181 + i], 3.0f)
-                                                          : OptionsVoisins::NuancerCouleurDefaut(OptCouleur[181 + i], 3.0f);
+            OptCouleur[135 + i] = Voisin::NuancerCouleur(OptCouleur[181 + i], 3.0f);
         }
         const int16_t ancien = OptInt[29];
         if (ancien >= 0 && ancien <= 16) {
@@ -342,7 +335,8 @@ void ValiderOptions() {
     for (int16_t w = 0; w <= 5; ++w) {
         int16_t p = 0, q = 0, r = 0, s = 0;
         DefinirPointExterne(w, p, q, r, s);
-        const int16_t type = services.TypePointSupplementaire ? services.TypePointSupplementaire(q) : 0;
+        const PointSupplementaire* record = Voisin::PointSupplementaireDe(q);
+        const int16_t type = record ? record->Type : int16_t{0};
         if (type == -12 && OptReel[p + r] == 0 && OptStr[s].size() > q) OptStr[s][q] = u'0';
     }
 

@@ -4,6 +4,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 
@@ -71,6 +72,9 @@ protected:
         DialogueEnApercu = 254;
         DefinitionsPointsFigees = false;
         OptionsVoisins::services = OptionsVoisins::Services{};
+        Voisins = ServicesVoisins{};
+        NomsAsteroides.fill(QString());
+        PanneauCommandeActif = false;
         for (int e = 0; e < static_cast<int>(OptionsVoisins::Etat::Nombre); ++e)
             OptionsVoisins::Ecrire(static_cast<OptionsVoisins::Etat>(e), 0);
         CommandeCourante = CommandePrecedente = CommandeCarte = 254;

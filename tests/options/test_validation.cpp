@@ -5,6 +5,7 @@
 #include "test_optionsfichier_outils.h"
 
 #include "core/FC.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <QFile>
 
@@ -105,7 +106,10 @@ TEST_F(Validation, DefautsDesCouleursFormulesEtTextes) {
 TEST_F(Validation, EcoleVingtTroisEtPointsExternesSansLieu) {
     OptInt[92] = 23;
     OptSimple[0] = 4;
-    OptionsVoisins::services.TypePointSupplementaire = [](int16_t q) -> int16_t { return q == 24 ? -12 : 0; };
+    static std::array<PointSupplementaire, 47> table{};
+    table.fill(PointSupplementaire{});
+    table[24].Type = -12;
+    Voisins.PointSupplementaireDe = [](int16_t q) { return &table[q]; };
     OptStr[10] = QString(47, u'2');
     OptStr[11] = QString(47, u'2');
     OptReel[10] = 0;   // external point 24 of the natal chart has no place
@@ -141,7 +145,14 @@ TEST_F(Validation, DeuxiemePassageNeChangeRien) {
     OPNEW::ValiderOptions();
     const auto une = InstantaneOptions::Prendre();
     OPNEW::ValiderOptions();
-    EXPECT_TRUE(InstantaneOptions::Prendre() == une);
+    const auto deux = InstantaneOptions::Prendre();
+    EXPECT_EQ(deux.Int, une.Int);
+    EXPECT_EQ(deux.Int2, une.Int2);
+    EXPECT_EQ(deux.Str, une.Str);
+    EXPECT_EQ(deux.Couleur, une.Couleur);
+    EXPECT_EQ(deux.Reel, une.Reel);
+    EXPECT_EQ(deux.PointsDef, une.PointsDef);
+    EXPECT_TRUE(deux == une);
 }
 
 TEST_F(Validation, ModePointsSelectionEtModeAffichageRemisAZero) {
@@ -187,6 +198,7 @@ protected:
 };
 
 TEST_F(Migration, Version79) {
+    Voisins.ConvertirIndexPoint = [](int16_t w) { return w; };   // same numbering in this test
     ASSERT_TRUE(Charger("Options_v79.dat"));
     EXPECT_EQ(OptInt[96], 112);
     EXPECT_EQ(OptInt[29], 5);      // old drawing type 6
@@ -246,23 +258,24 @@ TEST_F(Migration, Version99) {
 }
 
 TEST_F(Migration, Version109AsteroidesDesDefinitionsDePoints) {
-    std::vector<std::tuple<int, int, QString, QString>> records;
+    static std::array<PointSupplementaire, 47> table{};
+    table.fill(PointSupplementaire{});
+    Voisins.PointSupplementaireDe = [](int16_t q) { return &table[q]; };
+    NomsAsteroides[306 - 220] = QStringLiteral("Pallas");
+    NomsAsteroides[285 - 220] = QStringLiteral("Juno");
     auto& s = OptionsVoisins::services;
-    s.NomAsteroide = [](int16_t c) {
-        return c == 306 ? QStringLiteral("Pallas") : c == 285 ? QStringLiteral("Juno") : QString();
-    };
     s.Abreviation = [](int16_t n) { return QStringLiteral("A%1").arg(n); };
-    s.DefinirPointSupplementaire = [&](int16_t q, int16_t code, const QString& nom, const QString& def) {
-        records.emplace_back(q, code, nom, def);
-    };
     s.TeinteFond = [] { return int16_t{200}; };
     ASSERT_TRUE(Charger("Options_v109.dat"));
     EXPECT_EQ(OptPointsDef[24], QStringLiteral("-5,A37,87,Pal,Pallas,%0"));
     EXPECT_EQ(OptPointsDef[25], QStringLiteral("-5,A38,66,Jun,Juno,%0"));
     EXPECT_EQ(OptPointsDef[26], QStringLiteral("-5,XYZ,24,0"));   // number 24: unchanged
     EXPECT_EQ(OptPointsDef[27], QStringLiteral("-12,CER,1,0"));   // another name: unchanged
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0], std::make_tuple(24, 86, QStringLiteral("Pal"), QStringLiteral("Pallas")));
+    EXPECT_EQ(table[24].Code, 86);
+    EXPECT_EQ(table[24].NomCourt, QStringLiteral("Pal"));
+    EXPECT_EQ(table[24].NomLong, QStringLiteral("Pallas"));
+    EXPECT_EQ(table[25].Code, 65);
+    EXPECT_EQ(table[26].Code, 0);
     for (int i = 89; i <= 101; ++i) EXPECT_NE(OptCouleur[i], 0) << i;
     EXPECT_EQ(OptInt[278], 18);
     EXPECT_EQ(OptCouleur[110], 0xFFFFFF);
