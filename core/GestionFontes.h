@@ -4,6 +4,8 @@
 // has a symbol code (32 to 473); the mapping file of the chosen font tells which character of the
 // font draws it. The fonts ship in the program's data folder and are registered for this process
 // only (the windowed layer installs the registration, core/forms/FontesApplication.h).
+// Each character c of the symbol fonts is also at U+F000 + c: text shaping treats some Latin-1
+// characters specially (173 is the soft hyphen), so drawing code writes glyphs in that form.
 
 #include <QString>
 #include <array>

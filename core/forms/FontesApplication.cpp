@@ -127,10 +127,25 @@ void AppliquerCouleurs(QWidget* form, int32_t couleurTexte, int32_t couleurFond)
         w->setPalette(p);
         w->setAutoFillBackground(true);
     };
-    colorer(form);
+    // The controls that keep their colours hold them as their own: they would otherwise follow
+    // the form's new palette.
+    QList<std::pair<QWidget*, QPalette>> gardes;
+    QList<QWidget*> colores;
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (EstExclu(w) || EstBoutonCommande(w)) continue;
-        colorer(w);
+        if (EstExclu(w) || EstBoutonCommande(w)) gardes.append({w, w->palette()});
+        else colores.append(w);
+    }
+    colorer(form);
+    for (QWidget* w : colores) colorer(w);
+    for (auto& [w, palette] : gardes) {
+        QPalette propre;   // every role set, so that nothing follows the parent any more
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto groupe = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                propre.setBrush(groupe, role, palette.brush(groupe, role));
+            }
+        w->setPalette(propre);
     }
 }
 

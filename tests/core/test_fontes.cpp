@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -330,6 +331,19 @@ TEST_F(Fontes, ShippedMappingFilesDrawTheChartGlyphs)
         EXPECT_TRUE(k == -1 || (k >= 33 && k <= 255)) << c;
     }
     EXPECT_EQ(GestionFontes::CaractereSymbole(false, 298), -1);   // no outline for this one
+    // Two codes share a character only where they are the same glyph: Aries and the vernal
+    // point, the corrected Black Moon and its alternative.
+    QHash<int32_t, int> codeDuCaractere;
+    for (int c = 256; c <= 473; ++c) {
+        const int32_t k = GestionFontes::CaractereSymbole(false, static_cast<int16_t>(c));
+        if (k < 0) continue;
+        if (codeDuCaractere.contains(k)) {
+            const std::pair<int, int> paire{codeDuCaractere[k], c};
+            EXPECT_TRUE(paire == std::make_pair(264, 329) || paire == std::make_pair(318, 319)) << paire.first << " " << c;
+        } else {
+            codeDuCaractere.insert(k, c);
+        }
+    }
 }
 
 TEST_F(Fontes, PointCodesOfTexts)
