@@ -352,12 +352,16 @@ bool EstDessinCadran(int16_t t)
 }
 bool EstPointSansFichier(int16_t s, int16_t p) { return services.EstPointSansFichier && services.EstPointSansFichier(s, p); }
 
-// The digit of point q (position q + 1) of a point-selection string; 0 beyond its end.
+// The digit of point q (position q + 1) of a point-selection string; 0 beyond its end and for a
+// character that is not a digit (the numeric value of one character). Read in place: this runs
+// for every point of every ring, aspect pair and search step.
 int ChiffrePoint(int chaine, int q)
 {
-    const QString s = LireOptStr(chaine);
+    if (chaine < 0 || chaine >= g_nombreOptStr) return 0;
+    const QString& s = g_optStr[chaine];
     if (q < 0 || q >= s.size()) return 0;
-    return static_cast<int>(Vb::Val(QString(s[q])));
+    const char16_t c = s[q].unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
 }
 
 bool TestNiveau(int16_t niveau, int d)

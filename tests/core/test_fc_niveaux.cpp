@@ -139,9 +139,13 @@ TEST_F(FCNiveaux, DirectedChartsForceWithTheLevelTwoString)
 
 TEST_F(FCNiveaux, PointBeyondTheStringReadsZero)
 {
-    g_str[10] = QStringLiteral("22");
+    g_str[10] = QStringLiteral("2x");
     EXPECT_FALSE(FC::PointSelectionne(false, 0, 30, 1));
     EXPECT_TRUE(FC::PointSelectionne(false, 0, 30, 0));
+    // A character that is not a digit reads 0 as well.
+    EXPECT_FALSE(FC::PointSelectionne(false, 0, 1, 1));
+    EXPECT_TRUE(FC::PointSelectionne(false, 0, 1, 0));
+    EXPECT_TRUE(FC::PointSelectionne(false, 0, 0, 2));
 }
 
 TEST_F(FCNiveaux, WriteModePutsTheDigitAndAnswersFalse)
