@@ -8,6 +8,7 @@
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 
@@ -169,7 +170,7 @@ void AfficherOptions(int16_t n, const QString& legende) {
         if (CommandePrecedente == 248 && CommandeOptions == 254 && !DialogueAnnule && !ImprimanteVue)
             CommandeOptions = 265;
         if (CommandeCourante == 127) {
-            OptionsVoisins::Appeler(services.AppliquerTypeAffichage);
+            GestionOptions::AppliquerTypeAffichage(false, CommandeCarte);
             if (OptionsVoisins::Lire(Etat::CommandeCarteMemo) == 419) CommandePrecedente = 419;
         }
         if (!DialogueAnnule) {

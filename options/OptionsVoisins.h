@@ -69,11 +69,6 @@ struct Services {
     // ---- Validation services of other subsystems ----
     // Sets the rulership and exaltation schemes 0 into their option strings. Default: nothing.
     std::function<void()> ChoisirMaitrisesExaltations0;
-    // The point code is among the offered point codes (point lists, width 3, flag of start
-    // code 182). Default: the chart points 0..46.
-    std::function<bool(int16_t code)> PointOffert;
-    // Brings OptInt(38) and OptInt(1) back to offered choices (chart levels). Default: nothing.
-    std::function<void()> ValiderChoixDisponibles;
     // Category number of a point-category code text, and the code text of a category number
     // (scripts). Default: the numeric value, and the number written in decimal.
     std::function<int16_t(const QString&)> IndexDeCategoriePoint;
@@ -123,7 +118,6 @@ struct Services {
     std::function<void()> RafraichirControles;       // new tool palette shown: its controls
     std::function<void()> EffacerApercusDialogues;   // preview flags of the dialog services
     std::function<void()> MemoParametresCommande;    // remembered chart parameters
-    std::function<void()> AppliquerTypeAffichage;    // display type from the options (command 127)
     std::function<void()> ReinitNiveaux;             // chart levels reset to one natal chart
     std::function<void()> DisposerNiveaux;           // level pictures laid out again
     std::function<void(int16_t)> DefinirZodiaqueNiveau2;

@@ -5,7 +5,9 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/ListesPoints.h"
 #include "options/OptionsVoisins.h"
 
 #include <QStringList>
@@ -25,10 +27,7 @@ bool EstAngle(int p) { return p >= 19 && p <= 22; }
 
 bool DependDeHeure(int16_t code) { return Voisin::TypeDependDeHeure(code, 0); }
 
-bool PointOffert(int16_t code) {
-    if (services.PointOffert) return services.PointOffert(code);
-    return code >= 0 && code <= 46;
-}
+bool PointOffert(int16_t code) { return GestionOptions::RangCodeListe(3, code) >= 0; }
 
 // Whether point p applies to the string of slot k, and its default flag.
 bool Applicable(int16_t k, int p) {
@@ -158,6 +157,7 @@ void NormaliserChainePoints(int16_t k) {
         OptStr[k] = s;
         return;
     }
+    if (k == 15 || k == 100) ListeCodesCourante = GestionOptions::ListeCodesPointsOfferts(3, CodeDemarrage == 182, 0);
     for (int i = 0; i < largeur; ++i) {
         if (!Applicable(k, i)) {
             s[i] = u'9';
@@ -292,7 +292,7 @@ void ValiderOptions() {
 
     // 12.
     if (OptStr[30].size() < 42) OptStr[30] = OptStr[30].leftJustified(42, u' ');
-    OptionsVoisins::Appeler(services.ValiderChoixDisponibles);
+    GestionOptions::ValiderChoixDisponibles();
     Borner(OptInt[194], 50, 150, 100);
 
     // 13. Versions below 80.

@@ -57,6 +57,18 @@ TEST_F(Validation, ChainesParPointLargeursEtPointsNonApplicables) {
     EXPECT_EQ(OptStr[17][15], u'9');
 }
 
+TEST_F(Validation, ChainesDesRecherchesSelonLesPointsOfferts) {
+    const QString ordre = OrdrePointsListe;
+    OrdrePointsListe = QStringLiteral("0001020304");
+    OptStr[15] = QString(47, u'1');
+    OptStr[15][2] = u'9';
+    OPNEW::ValiderOptions();
+    EXPECT_EQ(OptStr[15].left(6), QStringLiteral("112119"));   // a "9" of an offered planet: "2"
+    EXPECT_EQ(OptStr[100].left(6), QStringLiteral("202229"));  // the Moon is not chosen by default
+    EXPECT_EQ(OptStr[100].count(u'9'), 42);
+    OrdrePointsListe = ordre;
+}
+
 TEST_F(Validation, BornesDesOptionsEntieres) {
     struct Cas { int slot; int16_t lu; int16_t attendu; };
     const Cas cas[] = {{8, 29, 100}, {8, 201, 100}, {8, 30, 30}, {8, 200, 200}, {28, 69, 100},
