@@ -174,7 +174,9 @@ void AfficherOptions(int16_t n, const QString& legende) {
             if (OptionsVoisins::Lire(Etat::CommandeCarteMemo) == 419) CommandePrecedente = 419;
         }
         if (!DialogueAnnule) {
-            OptionsVoisins::Ecrire(Etat::SlotCourant, ModePointsSelection);
+            // The current slot belongs to chart calculation, which lends it to the foundations.
+            if (FC::donneesSlots.slotCourant) *FC::donneesSlots.slotCourant = ModePointsSelection;
+            else OptionsVoisins::Ecrire(Etat::SlotCourant, ModePointsSelection);
             OPNEW::LireEcrireOptions(false, true);
             // What this dialog accepted is now the state a later Cancel goes back to.
             OPNEW::LireEcrireFichierOptions(0, CheminInstantane(), true);

@@ -28,7 +28,7 @@ enum class Etat {
     JeuSymbolesPoints,     // glyph set of the points in use by the drawing
     PageEcranFonctions,    // page of the function screen shown first
     NombreNiveaux,         // number of chart levels of the chart window
-    SlotCourant,           // chart slot being worked on (chart calculation)
+    SlotCourant,           // chart slot, while chart calculation has not lent its own (FC::donneesSlots)
     Nombre
 };
 
@@ -115,7 +115,7 @@ struct Services {
     // ---- Options dialog loop (the dialogs themselves register with GestionOptions) ----
     std::function<void()> PreparerFenetreCarte;      // new or first free chart window
     std::function<void()> SauverSession;             // current chart window to its temp files
-    std::function<void()> RafraichirControles;       // new tool palette shown: its controls
+    std::function<void()> RafraichirControles;       // controls of the new tool palette, when it is the one shown
     std::function<void()> EffacerApercusDialogues;   // preview flags of the dialog services
     std::function<void()> MemoParametresCommande;    // remembered chart parameters
     std::function<void()> ReinitNiveaux;             // chart levels reset to one natal chart
