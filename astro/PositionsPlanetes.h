@@ -1,0 +1,33 @@
+#pragma once
+// Positions of the chart points of the current slot: ephemeris files where they cover the date,
+// the series elsewhere, a blend near the ends of a file; heliocentric and geocentric
+// conversion, daily motions, the Moon's parallax, and the tropical and chart-zodiac longitudes.
+
+#include "core/CartesSlots.h"
+
+#include <array>
+#include <cstdint>
+
+// Heliocentric longitude of each point as the series last computed it (the Earth's for point 0).
+inline std::array<float, 47> LongitudeHeliocentriquePoint{};
+// The Moon's geocentric longitude of each slot before the parallax correction.
+inline ParSlot<double> LongitudeLuneGeocentriqueSlot{};
+// Whether the Moon of the slot was corrected for parallax.
+inline ParSlot<int16_t> ParallaxeSlot{};
+// The working date at which the Sun's series were last evaluated.
+inline double JourCalculSoleil = -2451545.0;
+// 1 when every ephemeris file that should be open is open, 2 when one failed to open.
+inline int16_t EtatJeuEphemerides = 0;
+
+namespace CANEW {
+
+// Fills the arrays of SlotCourant: `point` -1 all points, 0..46 one point, 132..154 or
+// 220..900 one asteroid computed into point 23. `modeSource`: 0 files where they reach,
+// 1 series only, 2 files and series.
+void CalculerPositions(double& jour, int16_t& point, int16_t& modeSource);
+// Tropical longitude = computed longitude + nutation; chart longitude = tropical - offset.
+double AppliquerNutationEtAyanamsa(int16_t point);
+bool EstPointEphemeride(int16_t point);
+bool EstPointSansFichier(int16_t slot, int16_t point);
+
+}  // namespace CANEW
