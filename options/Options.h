@@ -55,6 +55,9 @@ inline bool DefinitionsPointsFigees = false;
 
 // The options dialog to show next; 254 leaves the loop.
 inline int16_t CommandeOptions = 254;
+// True while an options dialog fills its controls (change handlers then do nothing); the sidereal
+// zero point also sets it while it computes the precession, so that a nested call gives 0.
+inline bool ChargementDialogue = false;
 
 // ---- Shared record of the naming services ----
 
