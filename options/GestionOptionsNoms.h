@@ -4,6 +4,7 @@
 // colour and symbol-font flag where the caller draws it. None of them raises an error: an
 // unknown code gives an empty text or a fixed not-found value.
 
+#include "core/GestionFontes.h"
 #include "options/Options.h"
 
 #include <QString>
@@ -30,12 +31,10 @@ inline float AngleAspectCourant = 0;
 inline int16_t GenreAspect = 0;
 // Display flags of TexteAspect, one per display context.
 inline std::array<int16_t, 54> FlagsAffichageAspects{};
-// Letters (texts 1077, 1078) and symbol-font glyphs (glyph numbers 376, 375) of direct and
-// retrograde motion.
+// Letters (texts 1077, 1078) of direct and retrograde motion; their symbol-font glyphs are
+// GlypheDirect and GlypheRetrograde (core/GestionFontes.h).
 inline QString LettreDirect = QStringLiteral("D");
 inline QString LettreRetrograde = QStringLiteral("R");
-inline QString GlypheDirect;
-inline QString GlypheRetrograde;
 
 namespace GestionOptions {
 

@@ -1,5 +1,6 @@
 #include "options/GestionOptionsNomsVoisins.h"
 
+#include "core/Cp1252.h"
 #include "core/Ressources.h"
 #include "options/OptionsVoisins.h"
 
@@ -46,7 +47,8 @@ QString GetCaractereSymbole(int16_t code)
 QString CaractereSymbole(int16_t code)
 {
     if (Voisins.CaractereSymbole) return Voisins.CaractereSymbole(code);
-    return GetCaractereSymbole(code);
+    const int32_t c = GestionFontes::CaractereSymbole(false, code);
+    return c >= 0 && c <= 255 ? QString(QChar(Cp1252::CaractereDe(static_cast<unsigned char>(c)))) : QString();
 }
 
 QString GetDescriptionTechnique(int16_t slot, int16_t commande, int16_t o1, int16_t o2, bool b)
@@ -341,6 +343,10 @@ int16_t AnglePhase(int16_t n)
     if (OptInt[19] > 3) return n >= 1 && n <= 15 ? fixes[n - 1] : 0;
     return 0;   // the phases counted by the lunation display belong to that display
 }
+
+int16_t JeuOptionsCourant() { return Voisins.JeuOptionsCourant ? Voisins.JeuOptionsCourant() : 0; }
+int16_t PremierJeuOptions() { return Voisins.PremierJeuOptions ? Voisins.PremierJeuOptions() : 1; }
+int16_t DernierJeuOptions() { return Voisins.DernierJeuOptions ? Voisins.DernierJeuOptions() : 0; }
 
 int32_t GetCouleurPalette(int16_t index)
 {

@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "options/Options.h"
 
 #include <QString>
@@ -46,13 +47,6 @@ inline int32_t TitreCommande = 0;
 // True when the next table cell is to be underlined.
 inline bool CelluleSoulignee = false;
 
-// ---- Symbol fonts ----
-
-// Glyphs are drawn with the astrological symbol font (OptInt(18) = 1).
-inline bool AvecFonteSymboles = false;
-// The alternative symbol font mapping is selected.
-inline bool FonteSymbolesA = false;
-
 // ---- Start-up and main window ----
 
 // Two-digit codes of the points in display order.
@@ -63,8 +57,8 @@ inline bool CompleterAbrevComposes = true;
 inline float HauteurCadreFenetre = 0;
 inline float LargeurCadreFenetre = 0;
 inline int32_t TwipsParPixelX = 15;
-// " :" in every language but English (":").
-inline QString SeparateurDeuxPoints = QStringLiteral(" :");
+// Last folder name of the documents folder and the product folder, for display.
+inline QString DossierDocumentsCourt;
 
 // ---- Chart parameters dialog ----
 
@@ -126,6 +120,10 @@ struct ServicesVoisins {
     std::function<void(const QString&, bool)> LireEcrireEtatCarte;
     // Traditional astrology: a house counted in the other direction.
     std::function<int16_t(int16_t)> InverserMaison;
+    // Option sets: the set in use and the bounds of the option-set menu.
+    std::function<int16_t()> JeuOptionsCourant;
+    std::function<int16_t()> PremierJeuOptions;
+    std::function<int16_t()> DernierJeuOptions;
     // Command panels: one of the fixed button colours.
     std::function<int32_t(int16_t)> GetCouleurPalette;
 };
@@ -192,6 +190,10 @@ int16_t InverserMaison(int16_t maison);
 int16_t CodePointVersIndex(int16_t point);
 // Lunation display: angle of a phase.
 int16_t AnglePhase(int16_t n);
+// Option sets: the set in use (0 until the sets are built) and the menu bounds (none).
+int16_t JeuOptionsCourant();
+int16_t PremierJeuOptions();
+int16_t DernierJeuOptions();
 // Command panels.
 int32_t GetCouleurPalette(int16_t index);
 // Chart drawing: the dial drawing types 12, 13, 14 and 16.
