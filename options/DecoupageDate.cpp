@@ -1,5 +1,6 @@
 #include "options/DecoupageDate.h"
 
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 
@@ -94,10 +95,7 @@ void DecouperDateHeure(const QString& texte) {
         while (t.startsWith(u' ')) t.remove(0, 1);
         const bool moins = t.startsWith(u'-');
         if (moins) t.remove(0, 1);
-        t.replace(u',', u'.');
-        t.replace(u'/', u'.');
-        t.replace(QStringLiteral("--"), QStringLiteral(".-"));
-        if (!t.contains(u'.')) t.replace(u'-', u'.');
+        t = MiseEnForme::NormaliserSaisieDate(t);
         if (!t.endsWith(u'.')) t += u'.';
         qsizetype debut = 0;
         while (compte < 11) {

@@ -2,6 +2,9 @@
 
 #include "core/FC.h"
 #include "core/MemoOs.h"
+#include "core/MiseEnFormeServices.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
 #include "options/DecoupageDate.h"
 #include "options/Options.h"
 
@@ -19,6 +22,19 @@ void InitialiserOptions() {
     FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
                                  static_cast<int>(OptStr.size()));
     MemoOs::DefinirAccesOptStr(&ChaineOption);
+
+    // What the formatters ask of the options store.
+    auto& mef = MiseEnForme::services;
+    mef.OptZod = [](int16_t k) { return k >= 0 && k <= MaxOptZod ? static_cast<double>(OptZod[k]) : 30.0 * k; };
+    mef.NomSigneCouleur = [](int16_t glyphe, int16_t signe, int16_t drapeaux) {
+        return GestionOptions::NomSigneCouleur(glyphe, signe, drapeaux);
+    };
+    mef.NomMaison = [](int16_t repli, int16_t maison, int16_t drapeaux) {
+        bool replier = repli != 0;
+        return GestionOptions::NomMaison(replier, maison, drapeaux);
+    };
+    mef.ZodiaqueDeLaCarte = [](int16_t slot, int16_t v) { return GestionOptions::ZodiaqueDeLaCarte(slot, v); };
+    mef.ConstellationsInegalesActives = [] { return GestionOptions::ConstellationsInegalesActives(); };
     OPNEW::InitLettresHeure();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
@@ -82,14 +83,11 @@ QString TitreFichierOptions(int16_t genre, const QString& chemin) {
         if (f.open(QIODevice::ReadOnly)) {
             const QString premiere = Cp1252::Decoder(f.readLine()).trimmed();
             if (!premiere.isEmpty() && premiere != QLatin1String("-1") && premiere != QLatin1String("0")) {
-                QString t = premiere;
-                if (t.startsWith(u'"')) t.remove(0, 1);
-                if (t.endsWith(u'"')) t.chop(1);
-                titre = t;
+                titre = MiseEnForme::OterGuillemets(premiere);
             }
         }
     }
-    if (titre != chemin && genre != 2) titre += QStringLiteral(" (") + NomFichierCourant + QStringLiteral(")");
+    if (titre != chemin && genre != 2) titre += MiseEnForme::EntreParentheses(NomFichierCourant);
     return titre;
 }
 

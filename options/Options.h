@@ -3,6 +3,8 @@
 // subsystem. They are read and written as a whole by OPNEW::LireEcrireFichierOptions
 // (OptionsFichier.h) and brought up to date by OPNEW::ValiderOptions (ValidationOptions.h).
 
+#include "core/MiseEnFormeTypes.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -60,15 +62,8 @@ inline int16_t CommandeOptions = 254;
 inline bool ChargementDialogue = false;
 
 // ---- Shared record of the naming services ----
-
-// What every colour-returning naming service fills: a kind, the text (name, abbreviation or
-// glyph characters), whether the text is written in the astrological symbol font, and its colour.
-struct TypTexteCouleur {
-    int16_t Genre = 0;
-    QString Texte;
-    bool Symbole = false;   // stored as a 16-bit boolean where a file keeps it
-    int32_t Couleur = 0;    // RGB, red in the low byte
-};
+// TypTexteCouleur (kind, text, symbol-font flag, colour) is declared once in core, where the
+// formatters that read it live.
 
 // A copy of every option array, for snapshots kept in memory and for comparisons in tests.
 struct InstantaneOptions {

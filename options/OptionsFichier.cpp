@@ -165,7 +165,7 @@ private:
     QByteArray m_octets;
 };
 
-// One leading and one trailing double quote removed.
+// One leading and one trailing double quote removed (as MiseEnForme::OterGuillemets).
 QString ChaineSansGuillemets(QString s) {
     if (s.startsWith(u'"')) s.remove(0, 1);
     if (s.endsWith(u'"')) s.chop(1);

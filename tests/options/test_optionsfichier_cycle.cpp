@@ -9,6 +9,7 @@
 
 #include "core/FC.h"
 #include "core/MemoOs.h"
+#include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
 
 #include <QFileInfo>
@@ -200,7 +201,11 @@ TEST_F(CycleOptions, InitialisationPreteLesTableauxAuxFondations) {
     OptStr[10] = QStringLiteral("autre");
     memo.OsRestaure();
     EXPECT_EQ(OptStr[10], QStringLiteral("abc"));
+    OptZod[3] = 91.5f;
+    ASSERT_TRUE(MiseEnForme::services.OptZod);
+    EXPECT_EQ(MiseEnForme::services.OptZod(3), 91.5);
     FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
+    MiseEnForme::services = MiseEnForme::Services{};
 }
 
 }  // namespace
