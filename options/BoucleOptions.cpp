@@ -6,8 +6,10 @@
 #include "core/Ressources.h"
 #include "options/CycleOptions.h"
 #include "options/JeuxOptions.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "options/AideDialogues.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
@@ -134,11 +136,12 @@ void AfficherOptions(int16_t n, const QString& legende) {
                 break;
             case 501: {
                 RetourParametresCarte = true;
-                OptionsVoisins::Appeler(services.EffacerApercusDialogues);
+                ApercuCarteActif = false;
+                const bool panneau = PanneauCommandeActif;
                 const QString titre = Ressources::NettoyerLibelle(legende);
                 if (EstCommandeCarte(CommandeCourante))
                     Montrer(QStringLiteral("FrmAstroGeo"), c, titre + QStringLiteral(" : ") + Ressources::Texte(4933));
-                else if (PanneauCommandeActif)
+                else if (panneau)
                     Montrer(QStringLiteral("FrmPostMetro1"), c, titre);
                 else
                     Montrer(QStringLiteral("FrmPostMenu"), c, titre);
@@ -146,7 +149,7 @@ void AfficherOptions(int16_t n, const QString& legende) {
                 if (DialogueAnnule) {
                     CommandeCourante = OptionsVoisins::Lire(Etat::CommandeCarteMemo);
                 } else {
-                    OptionsVoisins::Appeler(services.MemoParametresCommande);
+                    GestionOptions::MemoParametresCommande(panneau, true, CommandeCourante);
                     OptionsVoisins::Appeler(services.NomsSignesSelonOptions);
                     OptionsVoisins::Appeler(services.PreparerFenetreCarte);
                 }

@@ -116,8 +116,6 @@ struct Services {
     std::function<void()> PreparerFenetreCarte;      // new or first free chart window
     std::function<void()> SauverSession;             // current chart window to its temp files
     std::function<void()> RafraichirControles;       // controls of the new tool palette, when it is the one shown
-    std::function<void()> EffacerApercusDialogues;   // preview flags of the dialog services
-    std::function<void()> MemoParametresCommande;    // remembered chart parameters
     std::function<void()> ReinitNiveaux;             // chart levels reset to one natal chart
     std::function<void()> DisposerNiveaux;           // level pictures laid out again
     std::function<void(int16_t)> DefinirZodiaqueNiveau2;

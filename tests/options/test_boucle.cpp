@@ -1,6 +1,7 @@
 // The options dialog loop, offscreen: dialogs are stand-ins registered by name that change
 // options and close as the real dialogs do (CommandeOptions, DialogueAnnule, AnnulerOptions).
 
+#include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/OptionsFichier.h"
 #include "test_optionsfichier_outils.h"
@@ -157,11 +158,13 @@ TEST_F(Boucle, OrbesSelonLaMethodeEtSaisieToujoursAcceptee) {
 
 TEST_F(Boucle, ParametresDeCarteAvecLegendeNettoyeeEtRetourSiAnnule) {
     CommandeCourante = 300;   // a map command
+    ApercuCarteActif = true;
     Dialogue(QStringLiteral("FrmAstroGeo"), 300, 1, true, 254);
     GestionOptions::AfficherOptions(501, QStringLiteral("&Carte du monde..."));
     ASSERT_EQ(m_legendes.size(), 1u);
     EXPECT_TRUE(m_legendes[0].startsWith(QStringLiteral("Carte du monde : ")));
     EXPECT_TRUE(RetourParametresCarte);
+    EXPECT_FALSE(ApercuCarteActif);
     CommandeCourante = 78;
     OptionsVoisins::Ecrire(OptionsVoisins::Etat::CommandeCarteMemo, 112);
     PanneauCommandeActif = true;
