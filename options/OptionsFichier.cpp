@@ -193,8 +193,7 @@ void DecalerReelsAnciens() {
     OptReel[103] = 0;
 }
 
-int BorneGroupe12() {
-    const double b = OptReel[48];
+int BorneGroupe12(double b = OptReel[48]) {
     if (b < 100) return -1;
     return b > MaxOptReel ? MaxOptReel : static_cast<int>(b);
 }
@@ -402,17 +401,20 @@ bool Lire(int16_t mode, const QString& chemin, bool& incomplet) {
         LirePointDef(mode, i, l.LireLigne());
     }
 
-    // Group 11
+    // Group 11. The extent of group 12 is the file's own item 48, also in mode 1 where it is not
+    // taken back: a value in memory must not shift the groups that follow.
+    double reel48 = OptReel[48];
     for (int i = 0; i <= 99; ++i) {
         if (l.Fin()) break;
         double v;
         if (!LireNombre(l.LireChamp(), v)) continue;
         if (std::fabs(v) >= 9999) v = 0;
+        if (i == 48) reel48 = v;
         if (mode == 0 || (mode == 1 && i == 47) || (mode == 2 && i != 47)) OptReel[i] = v;
     }
 
     // Group 12
-    const int borne = BorneGroupe12();
+    const int borne = BorneGroupe12(reel48);
     if (borne < 0) DecalerReelsAnciens();
     for (int i = 100; i <= borne; ++i) {
         if (l.Fin()) break;

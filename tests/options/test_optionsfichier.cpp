@@ -234,6 +234,26 @@ TEST_F(FichierOptions, AncienBlocDeReelsSansGroupe12) {
     EXPECT_EQ(OptMiPoints[3], ecrit.MiPoints[3]);
 }
 
+TEST_F(FichierOptions, PartieGraphiqueDUnFichierSansGroupe12) {
+    essai::RemplirOptions(1);
+    const QString chemin = Options() + QStringLiteral("Options02.opt");
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
+    const auto ecrit = InstantaneOptions::Prendre();
+    QList<QByteArray> l = Lignes(chemin);
+    const int decalage = 1;   // title line
+    l[decalage + kGroupe11 + 48] = "90\r";
+    l.erase(l.begin() + decalage + kGroupe12, l.begin() + decalage + kGroupe12 + 51);
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QByteArray& x : l) f.write(x + "\n");
+    }
+    essai::RemplirOptions(2);
+    OPNEW::LireEcrireFichierOptions(1, chemin, false);
+    EXPECT_EQ(OptStr[45], ecrit.Str[45]);            // graphic strings after the real options
+    EXPECT_EQ(OptMiPoints[9], ecrit.MiPoints[9]);
+}
+
 TEST_F(FichierOptions, LectureVbDesElements) {
     essai::RemplirOptions(1);
     const QString chemin = Options() + QStringLiteral("Options.dat");
