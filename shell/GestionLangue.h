@@ -2,14 +2,14 @@
 // The choice of the interface language at start-up, and the conversions between language
 // numbers and two-letter codes used in file names all over the program.
 
+#include "core/MiseEnForme.h"   // SeparateurDeuxPoints, set here
+
 #include <QString>
 #include <cstdint>
 
 // The language of the interpretation texts, and the one chosen at start.
 inline int16_t LangueTextes = 0;
 inline int16_t LangueTextesDemarrage = 0;
-// What follows every label: " :" (":" alone in English).
-inline QString SeparateurDeuxPoints = QStringLiteral(" :");
 
 namespace GestionLangue {
 
