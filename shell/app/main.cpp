@@ -3,6 +3,9 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/forms/FCFenetres.h"
+#include "core/forms/FontesApplication.h"
+#include "shell/Demarrage.h"
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
@@ -31,7 +34,10 @@ int main(int argc, char** argv)
     DossierTemp = Dossiers::TerminerParBarre(temp.path());
 
     BoitesMessages::Installer();
+    GestionFontes::InstallerServicesFontes();
+    FC::InstallerPompeEvenements();
     GestionLangue::ChoisirLangue();
+    Demarrage::InitialiserFondations();
 
     FrmPelwick fenetre;
     fenetre.show();

@@ -1,0 +1,62 @@
+#include "shell/Demarrage.h"
+
+#include "core/Blowfish.h"
+#include "core/CleChiffre.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "options/CycleOptions.h"
+#include "options/InitOptions.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QLocale>
+
+namespace Demarrage {
+
+QString OrdreDateDeFormat(const QString& format)
+{
+    struct Position { qsizetype pos; QChar lettre; };
+    Position p[3] = {{format.indexOf(u'd', 0, Qt::CaseInsensitive), u'J'},
+                     {format.indexOf(u'M'), u'M'},
+                     {format.indexOf(u'y', 0, Qt::CaseInsensitive), u'A'}};
+    for (const Position& x : p)
+        if (x.pos < 0) return QStringLiteral("JMA");
+    std::sort(std::begin(p), std::end(p), [](const Position& a, const Position& b) { return a.pos < b.pos; });
+    return QString(p[0].lettre) + p[1].lettre + p[2].lettre;
+}
+
+void InitialiserChiffre()
+{
+    Blowfish::InitCle(CleChiffre::TexteCle());
+    if (CodeDemarrage == 969 || CodeDemarrage == 970) {
+        ModeUnicodeChiffre = true;
+        return;
+    }
+    // A fixed text with accented letters and symbols must come back unchanged through the
+    // one-byte-per-character form; otherwise the Unicode form is used.
+    ModeUnicodeChiffre = false;
+    const QString essai = QString::fromUtf8("Éphémérides 1998 : Bélier ° ± « » ß ü ñ");
+    const QString chiffre = Blowfish::ChiffrerTexteBinaire(true, essai);
+    if (Blowfish::ChiffrerTexteBinaire(false, chiffre) != essai) ModeUnicodeChiffre = true;
+}
+
+void InitialiserDates()
+{
+    OrdreDate = OrdreDateDeFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    GestionDate::InitNomsMois();
+}
+
+void InitialiserFondations()
+{
+    InitialiserChiffre();
+    InitialiserDates();
+    GestionFontes::InitFonteSymboles();
+    // The options folder must exist before the options are written there.
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    GestionOptions::InitialiserOptions();
+    OPNEW::ChargerOptionsDemarrage(false);
+}
+
+}  // namespace Demarrage

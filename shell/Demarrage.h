@@ -1,0 +1,23 @@
+#pragma once
+// The start-up of the foundations and of the options store, in the order the program needs them:
+// the language library, the cipher key, the date order and month names, the symbol fonts, the
+// options. The main window's load calls it once, before anything else reads a text or an option.
+
+#include <QString>
+
+namespace Demarrage {
+
+// The letters "J", "M", "A" in the order of a short date format ("dd/MM/yyyy" gives "JMA").
+QString OrdreDateDeFormat(const QString& formatDateCourt);
+
+// The cipher key, then the code-page self-test that decides ModeUnicodeChiffre
+// (start codes 969 and 970 force the Unicode form).
+void InitialiserChiffre();
+
+// Date order from the system's short date format, the month names and the unit letters.
+void InitialiserDates();
+
+// Everything above, the symbol fonts and the options (loaded and validated).
+void InitialiserFondations();
+
+}  // namespace Demarrage
