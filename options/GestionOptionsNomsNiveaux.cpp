@@ -153,6 +153,28 @@ QString LibelleDeuxCartes(int16_t o1, int16_t o2, bool mode, int16_t a, int16_t 
     return LibelleCarte(o1, o2, mode, a) + u'/' + LibelleCarte(o1, o2, mode, b);
 }
 
+// ==================== Level buttons ====================
+
+std::array<BoutonNiveau, 2> MajBoutonsNiveaux(bool paletteRecente)
+{
+    std::array<BoutonNiveau, 2> b;
+    const bool visible = Voisin::NombreNiveaux() > 1 && CodeDemarrage == 160;
+    for (int i = 0; i < (paletteRecente ? 2 : 1); ++i) {
+        b[i].visible = visible;
+        b[i].legende = ChiffreNiveau(SlotsAspects[i]);
+        b[i].infobulle = NomNiveauCourt(SlotsAspects[i]);
+    }
+    return b;
+}
+
+int16_t NiveauDuBouton(int16_t bouton, const QString& legende, bool paletteRecente)
+{
+    if (!paletteRecente && bouton > 0) return 0;
+    const auto d = static_cast<int16_t>(Vb::Val(legende));
+    if (Voisin::EstDepartComposite()) return static_cast<int16_t>(d - 1);
+    return d == 1 ? int16_t(0) : d;
+}
+
 // ==================== Drawing types ====================
 
 QString NomTypeAffichage(int16_t type)

@@ -6,6 +6,7 @@
 #include "options/Options.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace GestionOptions {
@@ -23,6 +24,17 @@ QString LibelleNumeroNiveau(int16_t slot);
 QString LibelleNiveauCarte(int16_t slot);
 QString LibelleCarte(int16_t o1, int16_t o2, bool mode, int16_t slot);
 QString LibelleDeuxCartes(int16_t o1, int16_t o2, bool mode, int16_t a, int16_t b);
+
+// ---- Level buttons of the tool palette ----
+struct BoutonNiveau {
+    bool visible = false;
+    QString legende;     // the level digit of the slot it stands for
+    QString infobulle;   // the slot's short level name
+};
+// The buttons Cmd123(0) and, on the new palette, Cmd123(1).
+std::array<BoutonNiveau, 2> MajBoutonsNiveaux(bool paletteRecente);
+// The slot a level button stands for, from its caption.
+int16_t NiveauDuBouton(int16_t bouton, const QString& legende, bool paletteRecente);
 
 // ---- Drawing types ----
 // The name of a drawing type; its text number goes to TitreCommande.

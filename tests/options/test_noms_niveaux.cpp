@@ -240,3 +240,33 @@ TEST_F(Niveaux, SmallAccessors)
     for (int16_t s : SystemeMaisonsSlot) EXPECT_EQ(s, -6);
     SystemeMaisonsSlot = {};
 }
+
+TEST_F(Niveaux, LevelButtonsOfThePalette)
+{
+    CommandeTrace = 78;
+    SlotsAspects[0] = 0;
+    SlotsAspects[1] = 2;
+    OptionsVoisins::Ecrire(OptionsVoisins::Etat::NombreNiveaux, 2);
+    std::array<BoutonNiveau, 2> b = MajBoutonsNiveaux(true);
+    EXPECT_FALSE(b[0].visible);   // only under start code 160
+    CodeDemarrage = 160;
+    b = MajBoutonsNiveaux(true);
+    EXPECT_TRUE(b[0].visible);
+    EXPECT_EQ(b[0].legende, QStringLiteral("1"));
+    EXPECT_EQ(b[1].legende, QStringLiteral("2"));
+    EXPECT_EQ(b[1].infobulle, Texte(2204));
+    b = MajBoutonsNiveaux(false);
+    EXPECT_FALSE(b[1].visible);
+    OptionsVoisins::Ecrire(OptionsVoisins::Etat::NombreNiveaux, 1);
+    EXPECT_FALSE(MajBoutonsNiveaux(true)[0].visible);
+    OptionsVoisins::Ecrire(OptionsVoisins::Etat::NombreNiveaux, 0);
+    CodeDemarrage = 0;
+    SlotsAspects[1] = 0;
+
+    struct Cas { int16_t bouton; const char* legende; bool recente; int16_t trace; int16_t slot; };
+    for (const Cas c : {Cas{0, "1", false, 78, 0}, {0, "2", false, 78, 2}, {0, "3", true, 78, 3}, {1, "2", false, 78, 0},
+                        {1, "2", true, 78, 2}, {0, "3", true, 636, 2}, {0, "1", true, 96, 0}}) {
+        CommandeTrace = c.trace;
+        EXPECT_EQ(NiveauDuBouton(c.bouton, QString::fromLatin1(c.legende), c.recente), c.slot) << c.bouton << c.legende << c.trace;
+    }
+}
