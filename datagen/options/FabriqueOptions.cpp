@@ -7,6 +7,7 @@
 // validation that follows every load is run on a copy: a factory value that it would clamp,
 // default or migrate is a fault of the catalogue, reported with its slot, and nothing is written.
 
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "options/ValidationOptions.h"
@@ -88,6 +89,14 @@ void Comparer(const char* nom, const std::array<T, N>& avant, const std::array<T
     }
 }
 
+QString OrdrePointsDemarrage() {
+    QString ordre;
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 19, 21, 22, 14, 15, 18, 12, 13, 16, 10, 11})
+        ordre += QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+    for (int p = 26; p <= 46; ++p) ordre += QString::number(p);
+    return ordre;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +127,11 @@ int main(int argc, char** argv) {
     }
     if (fautes) return 1;
 
-    // The factory values must be a fixed point of the validation.
+    // The factory values must be a fixed point of the validation, run as at start-up: the points
+    // are offered in the display order that the main window builds then (0 to 9, the angles,
+    // the Black Moons, the nodes, then 26 to 46; not 17, 23, 24 and 25), and the moving points of
+    // the date searches leave out the IC and the Descendant.
+    OrdrePointsListe = OrdrePointsDemarrage();
     const InstantaneOptions valeurs = InstantaneOptions::Prendre();
     OPNEW::ValiderOptions();
     InstantaneOptions valide = InstantaneOptions::Prendre();

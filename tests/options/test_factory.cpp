@@ -3,6 +3,7 @@
 // back byte for byte through the writer, and it holds the intended first chart. The catalogue
 // itself has one row per slot and a row for every slot the options code reads.
 
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "options/ValidationOptions.h"
@@ -59,12 +60,27 @@ int Borne(const QString& tableau) {
     return it == bornes.end() ? -1 : it->second;
 }
 
+// The display order of the points that the main window builds at start-up, before the options
+// are validated: 0 to 9, the angles, the Black Moons, the nodes, then 26 to 46.
+QString OrdrePointsDemarrage() {
+    QString ordre = QStringLiteral("00010203040506070809201921221415181213161011");
+    for (int p = 26; p <= 46; ++p) ordre += QString::number(p);
+    return ordre;
+}
+
 class OptionsUsine : public essai::DossiersEssai {
 protected:
     void SetUp() override {
         essai::DossiersEssai::SetUp();
+        m_ordre = OrdrePointsListe;
+        OrdrePointsListe = OrdrePointsDemarrage();
         ASSERT_TRUE(QFile::exists(CheminUsine())) << "the build makes " << qPrintable(CheminUsine());
     }
+    void TearDown() override {
+        OrdrePointsListe = m_ordre;
+        essai::DossiersEssai::TearDown();
+    }
+    QString m_ordre;
     // Every slot holds a value that no factory value has, so that a slot the reader skipped shows.
     static void Brouiller() {
         OptInt.fill(-32000);
