@@ -1,6 +1,7 @@
 #include "options/forms/AideDialoguesForms.h"
 
 #include "core/Ressources.h"
+#include "core/forms/FontesApplication.h"
 #include "options/AideDialogues.h"
 #include "options/ListesPoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -65,6 +66,7 @@ QMenu* MenuNomme(QWidget* form, const QString& nom, const QString& legende)
 void InitBoutonsDialogue(QWidget* form, bool polices)
 {
     DialogueEnChargement = true;
+    if (polices && form) GestionFontes::AppliquerTailleEcran(form);
     Bouton(form, Element(QStringLiteral("CmdOP"), 1), 1074, 2);
     Bouton(form, Element(QStringLiteral("CmdOP"), 2), 1201, 0);
     Bouton(form, Element(QStringLiteral("CmdOP"), 0), 1076, 1);
@@ -74,6 +76,7 @@ void InitBoutonsDialogue(QWidget* form, bool polices)
 void InitBoutonsOkAnnulerAide(QWidget* form, int32_t texteOk, bool polices)
 {
     DialogueEnChargement = true;
+    if (polices && form) GestionFontes::AppliquerTailleEcran(form);
     Bouton(form, QStringLiteral("CmdOk"), texteOk, 1);
     Bouton(form, QStringLiteral("CmdCan"), 1074, 2);
     Bouton(form, QStringLiteral("CmdAid"), 1201, 0);
@@ -200,6 +203,13 @@ void AjusterLegende(QAbstractButton* controle, const QString& texte, bool etroit
         controle->setFont(police);
     }
     controle->setText(GestionOptions::AjusterLegende(genre, largeur, hauteur, true, graphique, texte, Mesure(police)));
+}
+
+void InstallerAjusterLegende()
+{
+    GestionFontes::AjusterLegende = [](QWidget* controle) {
+        if (auto* b = qobject_cast<QAbstractButton*>(controle)) AjusterLegende(b, b->text(), false);
+    };
 }
 
 QString CouperTexteMot(QWidget* form, int largeurTwips, const QString& texte)

@@ -30,6 +30,8 @@ void InitMenuOptions(QWidget* form);
 void InitMenuMethodeOrbes(QWidget* form);
 void CopierPolice(QWidget* form, QWidget* controle);
 void AjusterLegende(QAbstractButton* controle, const QString& texte, bool etroite);
+// Lends AjusterLegende to the form-font routine of the foundations (start-up calls it once).
+void InstallerAjusterLegende();
 QString CouperTexteMot(QWidget* form, int largeurTwips, const QString& texte);
 QString TronquerTexteLargeur(QWidget* form, int largeurTwips, int16_t point, QString& texte);
 
