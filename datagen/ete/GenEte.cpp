@@ -106,13 +106,34 @@ QList<Changement> ChangementsZone(const QString& nomZone, int anneeFin)
 {
     const QTimeZone tz(nomZone.toUtf8());
     if (!tz.isValid()) Echec(QStringLiteral("unknown time zone ") + nomZone);
-    const QDateTime debut(QDate(1700, 1, 1), QTime(0, 0), QTimeZone::UTC);
-    const QDateTime fin(QDate(anneeFin + 1, 1, 1), QTime(0, 0), QTimeZone::UTC);
+    const QDateTime debut(QDate(1700, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime fin(QDate(anneeFin + 1, 1, 1), QTime(0, 0), Qt::UTC);
     int precedent = tz.offsetFromUtc(debut);
     QList<Changement> liste;
     int16_t dernierCode = CodeDecalage(precedent / 3600.0);
     bool premier = true;
-    for (const QTimeZone::OffsetData& t : tz.transitions(debut, fin)) {
+    // Transition by transition. Asked from the last transition that the zone's file lists, Qt
+    // finds none; the zone's rule for the later years answers again from the day after.
+    QList<QTimeZone::OffsetData> transitions;
+    QDateTime d = debut;
+    int manques = 0;
+    while (d < fin && manques <= 800) {
+        const QTimeZone::OffsetData t = tz.nextTransition(d);
+        if (!t.atUtc.isValid()) {
+            d = d.addDays(1);
+            ++manques;
+            continue;
+        }
+        manques = 0;
+        if (t.atUtc >= fin) break;
+        if (!transitions.isEmpty() && t.atUtc <= transitions.last().atUtc) {
+            d = d.addSecs(3600);
+            continue;
+        }
+        transitions << t;
+        d = t.atUtc;
+    }
+    for (const QTimeZone::OffsetData& t : transitions) {
         const bool inhabite = t.abbreviation == QStringLiteral("-00");
         const double heures = inhabite ? 99.0 : t.offsetFromUtc / 3600.0;
         const int16_t code = CodeDecalage(heures);
