@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata
+  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata libcurl4-openssl-dev
   fonts-noto-core python3-fonttools
 )
 missing=()

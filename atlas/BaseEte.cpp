@@ -1,0 +1,293 @@
+#include "atlas/BaseEte.h"
+
+#include "atlas/Ete.h"
+#include "atlas/FormatEte.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/Enregistrement.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/RegKeys.h"
+#include "core/Ressources.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstring>
+
+#include <curl/curl.h>
+
+namespace {
+
+constexpr double kDemiAnneeTropique = 365.24219647 / 2.0;
+
+// Day number of a file's date (0h), or of the empty date when the file is missing.
+double JourFichier(const QString& chemin)
+{
+    const QFileInfo f(chemin);
+    if (!f.isFile()) return GestionDate::JourJ2000(0, 0.0f, 0.0f, 0.0f);
+    const QDate d = f.lastModified().date();
+    return GestionDate::JourJ2000(0, float(d.day()), float(d.month()), float(d.year()));
+}
+
+QString CheminEte(const QString& nom) { return Dossiers::CheminSansCasse(DossierEte, nom); }
+
+// ---- The transfer over HTTPS --------------------------------------------------------------------
+size_t EcrireDonnees(char* donnees, size_t taille, size_t nombre, void* fichier)
+{
+    return static_cast<size_t>(static_cast<QFile*>(fichier)->write(donnees, qint64(taille * nombre)));
+}
+
+int Progression(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return FlagAbandon ? 1 : 0;   // a non-zero answer cancels the transfer
+}
+
+bool TelechargerCurl(const QString& adresse, const QString& chemin)
+{
+    if (!adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) return false;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    CURL* curl = curl_easy_init();
+    if (!curl) return false;
+    const QByteArray url = adresse.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, EcrireDonnees);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fichier);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progression);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    const CURLcode r = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    fichier.close();
+    return r == CURLE_OK;
+}
+
+BaseEte::Telechargeur& TelechargeurCourant()
+{
+    static BaseEte::Telechargeur t;
+    return t;
+}
+
+// The summer-time files of a set: the index, the data and the notes index must parse together.
+const QStringList kFichiersAnalyses = {QStringLiteral("Ete11.idx"), QStringLiteral("Ete11.dat"),
+                                       QStringLiteral("EteN11.idx")};
+
+}  // namespace
+
+namespace BaseEte {
+
+QList<FichierTelecharge> FichiersTelecharges()
+{
+    // The sizes of the files our data tool makes (changes to the year 2200).
+    return {{QStringLiteral("EteN11") + CodeLangueTexte + QStringLiteral(".dat"), 8000},
+            {QStringLiteral("EteN11.idx"), 300000},
+            {QStringLiteral("Ete11.idx"), 4000},
+            {QStringLiteral("Ete11.dat"), 450000}};
+}
+
+QString AdresseServeur()
+{
+    return RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("ServeurEte"))
+        .trimmed();
+}
+
+bool JeuComplet(const QString& dossier, QString* raison)
+{
+    const auto echec = [&](const QString& r) {
+        if (raison) *raison = r;
+        return false;
+    };
+    const QString d = Dossiers::TerminerParBarre(dossier);
+    QFile fIdx(d + QStringLiteral("Ete11.idx")), fDat(d + QStringLiteral("Ete11.dat")),
+        fNotes(d + QStringLiteral("EteN11.idx"));
+    if (!fIdx.open(QIODevice::ReadOnly) || !fDat.open(QIODevice::ReadOnly) || !fNotes.open(QIODevice::ReadOnly))
+        return echec(QStringLiteral("missing file"));
+    const QByteArray idx = fIdx.readAll(), dat = fDat.readAll();
+    if (idx.size() % FormatEte::kTailleIndex != 0 || dat.size() % FormatEte::kTailleDonnee != 0)
+        return echec(QStringLiteral("truncated file"));
+    const int32_t nombreDonnees = int32_t(dat.size() / FormatEte::kTailleDonnee);
+    if (fNotes.size() != qint64(nombreDonnees) * FormatEte::kTailleIndexNotes)
+        return echec(QStringLiteral("notes index does not match the data"));
+
+    const qint64 nombreIndex = idx.size() / FormatEte::kTailleIndex;
+    bool fin = false;
+    int32_t precedent = 1;
+    int pays = 0;
+    for (qint64 r = 1; r <= nombreIndex && r <= FormatEte::kMaxIndex + 1; ++r) {
+        const Enregistrement e(idx.mid((r - 1) * FormatEte::kTailleIndex, FormatEte::kTailleIndex));
+        const float facteur = e.lireSingle(2);
+        if (!std::isfinite(facteur)) return echec(QStringLiteral("bad index record"));
+        const int32_t premier = FormatEte::PremierEnreg(facteur, e.lireOctet(7));
+        if (premier < precedent || premier > nombreDonnees + 1) return echec(QStringLiteral("index out of order"));
+        if (r > 1) {
+            // The data of the record before: every record readable, dates in order.
+            const Enregistrement p(idx.mid((r - 2) * FormatEte::kTailleIndex, FormatEte::kTailleIndex));
+            double date = -1e300;
+            for (int32_t a = precedent; a < premier; ++a) {
+                uint8_t o[FormatEte::kTailleDonnee];
+                std::memcpy(o, dat.constData() + qint64(a - 1) * FormatEte::kTailleDonnee, sizeof o);
+                if (o[0] == 0 && o[1] == 0 && o[2] == 0 && o[3] == 0) break;
+                const int k = FormatEte::Cle(p.lireOctet(6), a, precedent);
+                FormatEte::Brouiller(o, k);
+                float f;
+                int16_t code;
+                std::memcpy(&f, o, 4);
+                std::memcpy(&code, o + 4, 2);
+                const double jour = FormatEte::DateChangement(f, k);
+                const float h = FormatEte::DecalageDeCode(code);
+                if (!std::isfinite(f) || jour < date || (h != 99.0f && std::fabs(h) > 15.0f))
+                    return echec(QStringLiteral("bad data record %1").arg(a));
+                date = jour;
+            }
+        }
+        precedent = premier;
+        if (e.lireInt16(0) == FormatEte::kFinIndex) {
+            fin = true;
+            break;
+        }
+        ++pays;
+    }
+    if (!fin || pays == 0) return echec(QStringLiteral("index without its end"));
+    return true;
+}
+
+bool RemplacerJeu(const QString& source, const QString& cible)
+{
+    if (!JeuComplet(source)) return false;
+    const QString s = Dossiers::TerminerParBarre(source), c = Dossiers::TerminerParBarre(cible);
+    if (!QDir().mkpath(c)) return false;
+    const QStringList noms = QDir(s).entryList(QDir::Files);
+    // Every new file is first copied beside its target, then the old one is kept as ".Bak".
+    for (const QString& nom : noms) {
+        QFile::remove(c + nom + QStringLiteral(".new"));
+        if (!QFile::copy(s + nom, c + nom + QStringLiteral(".new"))) {
+            for (const QString& n : noms) QFile::remove(c + n + QStringLiteral(".new"));
+            return false;
+        }
+    }
+    for (const QString& nom : noms) {
+        if (QFile::exists(c + nom)) {
+            QFile::remove(c + nom + QStringLiteral(".Bak"));
+            QFile::rename(c + nom, c + nom + QStringLiteral(".Bak"));
+        }
+        QFile::rename(c + nom + QStringLiteral(".new"), c + nom);
+    }
+    return true;
+}
+
+void InstallerTelechargeur(Telechargeur t) { TelechargeurCourant() = std::move(t); }
+
+bool TelechargerFichiers(const QString& adresse, const QString& nom, const QString& cible)
+{
+    const QString dossierCible = cible.isEmpty() ? DossierDocuments + QStringLiteral("Velmor_Dat/") : cible;
+    const Telechargeur& t = TelechargeurCourant() ? TelechargeurCourant() : Telechargeur(TelechargerCurl);
+    FlagAbandon = false;
+    TelechargementEnCours = true;
+    bool ok = adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    QTemporaryDir temp;
+    ok = ok && temp.isValid();
+    const QString base = adresse.endsWith(u'/') ? adresse : adresse + u'/';
+    if (ok) {
+        for (const FichierTelecharge& f : FichiersTelecharges()) {
+            const QString chemin = temp.path() + u'/' + f.nom;
+            const qint64 minimum = (f.taille > 0 ? f.taille : 1000) / 2 + 1;
+            if (FlagAbandon || !t(base + f.nom, chemin) || QFileInfo(chemin).size() <= minimum) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    TelechargementEnCours = false;
+    // The new set replaces the files only when it parses completely; the old ones stay otherwise.
+    ok = ok && RemplacerJeu(temp.path(), dossierCible);
+    Messages::Afficher(Ressources::Texte(ok ? 4033 : 4034).replace(QStringLiteral("|1"), nom));
+    return ok;
+}
+
+}  // namespace BaseEte
+
+namespace S0A {
+
+void VerifierBaseEte(bool force)
+{
+    // The zone file's head list is read again at the next look-up.
+    Ete::ViderListeZones();
+
+    // Step 1: stale copies of the files in the user's virtual store (test start modes).
+    if (CodeDemarrage == 958 || CodeDemarrage == 959) {
+        double jour = GestionDate::JourJ2000(0, 1.0f, 7.0f, 2014.0f);
+        const float h = Ete::DecalageUTCarte(NomFrance, jour, 1);
+        if (h != 2.0f || CodeDemarrage == 958) {
+            QString programmes = DossierProgramFiles;
+            if (programmes.size() > 1 && programmes[1] == u':') programmes = programmes.mid(3);
+            if (!programmes.isEmpty() && !DossierLocal.isEmpty()) {
+                const QString virtuel = DossierLocal + QStringLiteral("VirtualStore/") + programmes + QStringLiteral("Velmor11/");
+                for (const QString& nom : {QStringLiteral("Ete11.idx"), QStringLiteral("Ete11.dat")}) {
+                    QFile f(virtuel + nom);
+                    if (f.exists()) {
+                        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+                        f.remove();
+                    }
+                }
+            }
+            TempsEte().InitEte();
+        }
+    }
+
+    // Step 2: the date of the data.
+    DateDonneesEte = JourFichier(CheminEte(QStringLiteral("Ete11.dat")));
+
+    // Step 3: age check and download, with the start code 967.
+    if (CodeDemarrage == 967) {
+        const double jourIndex = JourFichier(CheminEte(QStringLiteral("Ete11.idx")));
+        const QString memo =
+            RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete")).trimmed();
+        double reference = memo.isEmpty() ? DateDonneesEte : GestionDate::JourDateSysteme(memo);
+        if (reference < DateDonneesEte) reference = DateDonneesEte;
+        const bool actuelles =
+            DateDonneesEte == jourIndex && GestionDate::JourMaintenant() <= reference + kDemiAnneeTropique;
+        if (!actuelles || force) {
+            if (DateDonneesEte != jourIndex) Messages::Afficher(Ressources::Texte(1452), QStringLiteral("Ete11.idx"));
+            const QString nom = QStringLiteral("\"") + Ressources::Texte(4032) + QStringLiteral("\"");
+            const Messages::Reponse r = Messages::Afficher(Ressources::Texte(4031).replace(QStringLiteral("|1"), nom),
+                                                           QString(), Messages::Boutons::OuiNon);
+            if (r == Messages::Reponse::Oui) {
+                DossierEte = DossierDocuments + QStringLiteral("Velmor_Dat/");
+                BaseEte::TelechargerFichiers(BaseEte::AdresseServeur(), nom, QString());
+                DateDonneesEte = JourFichier(CheminEte(QStringLiteral("Ete11.dat")));
+                const double nouvelIndex = JourFichier(CheminEte(QStringLiteral("Ete11.idx")));
+                const QString bakDat = CheminEte(QStringLiteral("Ete11.dat")) + QStringLiteral(".Bak");
+                const QString bakIdx = CheminEte(QStringLiteral("Ete11.idx")) + QStringLiteral(".Bak");
+                if (DateDonneesEte != nouvelIndex && QFileInfo(bakDat).isFile() && QFileInfo(bakIdx).isFile() &&
+                    JourFichier(bakDat) == JourFichier(bakIdx)) {
+                    for (const auto& [bak, nomFichier] : {std::pair{bakIdx, QStringLiteral("Ete11.idx")},
+                                                          std::pair{bakDat, QStringLiteral("Ete11.dat")}}) {
+                        QFile::remove(DossierEte + nomFichier);
+                        QFile::rename(bak, DossierEte + nomFichier);
+                    }
+                }
+            }
+            TempsEte().InitEte();
+            RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete"),
+                                    QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        }
+    }
+
+    // Step 4: the country list.
+    ConstruireListePaysEte();
+}
+
+}  // namespace S0A

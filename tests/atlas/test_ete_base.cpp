@@ -1,0 +1,206 @@
+// The check of the summer-time data: a downloaded set replaces the files only when it parses
+// completely (tested on local files: the transfer is replaced by a copy), the age check and its
+// question, and the country list that the check builds.
+
+#include "atlas/BaseEte.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/RegKeys.h"
+#include "langue_test.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kJeu = {"Ete11.idx", "Ete11.dat", "EteN11.idx", "EteN11FR.dat"};
+
+void CopierJeu(const QString& source, const QString& cible)
+{
+    QDir().mkpath(cible);
+    for (const QString& n : kJeu) {
+        QFile::remove(cible + n);
+        ASSERT_TRUE(QFile::copy(source + n, cible + n)) << n.toStdString();
+    }
+}
+
+QByteArray Lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class BaseEteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(langue.charge());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
+        donnees = QStringLiteral(VELMOR_DATA_DIR);
+        DossierDocuments = docs.path() + "/";
+        cible = DossierDocuments + "Velmor_Dat/";
+        CopierJeu(donnees, serveur.path() + "/");
+        CodeDemarrage = 0;
+        BaseEte::InstallerTelechargeur([this](const QString& adresse, const QString& chemin) {
+            ++appels;
+            if (horsLigne) return false;
+            const QString nom = adresse.mid(adresse.lastIndexOf(u'/') + 1);
+            QFile::remove(chemin);
+            return QFile::copy(serveur.path() + "/" + nom, chemin);
+        });
+    }
+    void TearDown() override
+    {
+        BaseEte::InstallerTelechargeur({});
+        CodeDemarrage = 0;
+    }
+    LangueChargee langue{1, QStringLiteral("FR")};
+    QTemporaryDir reglages, docs, serveur;
+    QString donnees, cible;
+    int appels = 0;
+    bool horsLigne = false;
+};
+
+TEST_F(BaseEteTest, GeneratedSetParses)
+{
+    QString raison;
+    EXPECT_TRUE(BaseEte::JeuComplet(donnees, &raison)) << raison.toStdString();
+}
+
+TEST_F(BaseEteTest, DamagedSetsDoNotParse)
+{
+    const QString s = serveur.path() + "/";
+    QFile dat(s + "Ete11.dat");
+    ASSERT_TRUE(dat.resize(dat.size() - 6 * 1000));   // cut short
+    EXPECT_FALSE(BaseEte::JeuComplet(s));
+    CopierJeu(donnees, s);
+    QFile idx(s + "Ete11.idx");
+    ASSERT_TRUE(idx.resize(idx.size() - 8));   // no end marker
+    EXPECT_FALSE(BaseEte::JeuComplet(s));
+    CopierJeu(donnees, s);
+    QFile::remove(s + "EteN11.idx");
+    EXPECT_FALSE(BaseEte::JeuComplet(s));
+}
+
+TEST_F(BaseEteTest, ReplacementKeepsTheOldFiles)
+{
+    QDir().mkpath(cible);
+    for (const QString& n : kJeu) {
+        QFile f(cible + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    Messages::Enregistreur boites;
+    EXPECT_TRUE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11", "\"Heure d'Eté\"", QString()));
+    EXPECT_EQ(appels, 4);
+    for (const QString& n : kJeu) {
+        EXPECT_EQ(Lire(cible + n), Lire(donnees + n)) << n.toStdString();
+        EXPECT_EQ(Lire(cible + n + ".Bak"), QByteArray("ancien")) << n.toStdString();
+    }
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::Texte(4033).replace("|1", "\"Heure d'Eté\""));
+}
+
+TEST_F(BaseEteTest, IncompleteOrFailedDownloadsChangeNothing)
+{
+    CopierJeu(donnees, cible);
+    const QByteArray avant = Lire(cible + "Ete11.dat");
+    // A damaged data file on the server: everything arrives, nothing is replaced.
+    QFile dat(serveur.path() + "/Ete11.dat");
+    ASSERT_TRUE(dat.resize(dat.size() - 600));
+    {
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0], Ressources::Texte(4034).replace("|1", "x"));
+    }
+    EXPECT_EQ(Lire(cible + "Ete11.dat"), avant);
+    EXPECT_FALSE(QFile::exists(cible + "Ete11.dat.Bak"));
+    // No network: the program says so and keeps its data.
+    horsLigne = true;
+    {
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+        EXPECT_EQ(boites.textes.size(), 1);
+    }
+    EXPECT_EQ(Lire(cible + "Ete11.dat"), avant);
+    // Only HTTPS is used.
+    horsLigne = false;
+    appels = 0;
+    {
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(BaseEte::TelechargerFichiers("http://serveur.invalid/v11/", "x", QString()));
+    }
+    EXPECT_EQ(appels, 0);
+}
+
+TEST_F(BaseEteTest, CheckWithoutStartCodeBuildsTheList)
+{
+    DossierEte = donnees;
+    NomFrance = Ressources::Texte(9076);
+    Messages::Enregistreur boites;
+    S0A::VerifierBaseEte(false);
+    EXPECT_TRUE(boites.textes.isEmpty());
+    EXPECT_GT(NombrePaysEte, 500);
+    EXPECT_GT(DateDonneesEte, 9000);   // the file was made by this build
+}
+
+TEST_F(BaseEteTest, AgeCheckOfStartCode967)
+{
+    CopierJeu(donnees, cible);
+    DossierEte = cible;
+    DossierProgramme = cible;
+    CodeDemarrage = 967;
+    const auto memo = [](int jours) {
+        RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete",
+                                QDate::currentDate().addDays(-jours).toString("MM-dd-yyyy"));
+    };
+    // Data files of equal dates, 200 days old.
+    for (const QString& n : {QStringLiteral("Ete11.idx"), QStringLiteral("Ete11.dat")}) {
+        QFile f(cible + n);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-200), QFileDevice::FileModificationTime));
+    }
+    memo(100);
+    {
+        Messages::Enregistreur boites(Messages::Reponse::Non);
+        S0A::VerifierBaseEte(false);
+        EXPECT_TRUE(boites.textes.isEmpty());
+    }
+    memo(183);
+    {
+        Messages::Enregistreur boites(Messages::Reponse::Non);
+        S0A::VerifierBaseEte(false);
+        ASSERT_EQ(boites.textes.size(), 1);   // the question, not text 1452
+        EXPECT_TRUE(boites.textes[0].contains(Ressources::Texte(4032)));
+    }
+    // Answering No postpones the next offer: today's date is the new reference.
+    {
+        Messages::Enregistreur boites(Messages::Reponse::Non);
+        S0A::VerifierBaseEte(false);
+        EXPECT_TRUE(boites.textes.isEmpty());
+        S0A::VerifierBaseEte(true);   // forced: asked all the same
+        EXPECT_EQ(boites.textes.size(), 1);
+    }
+    // An empty setting takes the date of the data file as the reference.
+    RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete", "");
+    {
+        Messages::Enregistreur boites(Messages::Reponse::Non);
+        S0A::VerifierBaseEte(false);
+        EXPECT_EQ(boites.textes.size(), 1);
+    }
+    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete"),
+              QDate::currentDate().toString("MM-dd-yyyy"));
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+}
+
+}  // namespace
