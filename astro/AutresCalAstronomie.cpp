@@ -1,6 +1,8 @@
 #include "astro/AutresCalAstronomie.h"
 
+#include "astro/Lune.h"
 #include "astro/Nutation.h"
+#include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "core/Commandes.h"
 #include "core/Vb.h"
@@ -56,6 +58,8 @@ void RhoObservateur(double hauteur, double phi, double& rhoC, double& rhoS)
 }  // namespace
 
 void InstallerServices(Services s) { g_services = std::move(s); }
+
+void InstallerPreparerDateTheme(std::function<void(double jour)> f) { g_services.PreparerDateTheme = std::move(f); }
 
 void ConvertirEcliptiqueEquatorial(int sens, double b, double l, double& b2, double& l2)
 {
@@ -196,6 +200,92 @@ bool CalculerAspectMondainLocal(int point, int slot)
     const double xi = rhoC * std::sin(theta - ap);
     const double eta = rhoS * std::cos(dp) - rhoC * std::sin(dp) * std::cos(theta - ap);
     return std::hypot(x - xi, y - eta) < 0.2575;
+}
+
+float CalculerEquationDuTemps(bool aMidi, double& declinaison)
+{
+    const int16_t s = SlotCourant;
+    double t = aMidi ? Vb::Int(JourJulienSlot[s] + 0.5) : JourJulienSlot[s];
+    const PositionPoint soleil = ASTHEME::LirePositionPoint(0, s);
+    const int16_t etat = EtatPointSlot[s][0];
+    int16_t point = 0, mode = 1;
+    CANEW::CalculerPositions(t, point, mode);
+    double ra;
+    ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][0], LongitudeTropicalePoint[s][0], declinaison, ra);
+    ASTHEME::EcrirePositionPoint(soleil, 0, s);
+    EtatPointSlot[s][0] = etat;
+    double e = Vb::ModuloPositif(ra / Vb::Degre - 0.98564724 * t - 280.4616 + 180, 360.0) - 180;
+    EquationTempsSlot[s] = static_cast<float>(e);
+    return EquationTempsSlot[s];
+}
+
+void CalculerPointAutreDate(double jour, int slot, int code, int point, double& jourEvenement)
+{
+    SlotCourant = 2;
+    const PositionPoint soleil = ASTHEME::LirePositionPoint(0, 2);
+    const PositionPoint lune = ASTHEME::LirePositionPoint(1, 2);
+    double angle = -1;
+    switch (code) {
+    case 30: case 170: angle = 0; break;
+    case 31: case 172: angle = 180; break;
+    case 171: angle = 90; break;
+    case 173: angle = 270; break;
+    default: break;
+    }
+    jourEvenement = kSansDate;
+    if (angle >= 0 && g_services.ChercherLunaison) {
+        jourEvenement = jour + g_services.ChercherLunaison(angle, jour);
+        double d = jourEvenement;
+        int16_t p = 1, mode = 0;
+        CANEW::CalculerPositions(d, p, mode);
+        LongitudePoint[slot][point] = LongitudePoint[2][1];
+        LongitudeTropicalePoint[slot][point] = LongitudeTropicalePoint[2][1];
+        LatitudePoint[slot][point] = LatitudePoint[2][1];
+        DistancePoint[slot][point] = DistancePoint[2][1];
+        VitessePoint[slot][point] = VitessePoint[2][1];
+    }
+    // The Sun and the Moon of slot 2 are put back unless the event was written over them.
+    if (!(slot == 2 && point == 0)) ASTHEME::EcrirePositionPoint(soleil, 0, 2);
+    if (!(slot == 2 && point == 1)) ASTHEME::EcrirePositionPoint(lune, 1, 2);
+    SlotCourant = static_cast<int16_t>(slot);
+}
+
+namespace {
+
+// A node or Black Moon point of a slot, with the angle added.
+void EcrirePointLunaire(int slot, int point, int16_t genreNoeud, int16_t genreApogee, bool sud, bool oppose)
+{
+    GardeSlotCourant garde(static_cast<int16_t>(slot));
+    const double t = JourJulienSlot[slot] + DeltaTSlot[slot];
+    const int16_t p = static_cast<int16_t>(point);
+    double n = 0, a = 0;
+    CANEW::CalculerNoeudsEtApogee(t, 0, genreNoeud, sud ? -1 : p, sud ? p : -1, genreApogee,
+                                  genreApogee != -1 ? p : -1, n, a);
+    LongitudePoint[slot][point] = genreNoeud != -1 ? n : a;
+    CANEW::CalculerVitessesNoeuds(t, static_cast<int16_t>(slot), genreNoeud, genreNoeud != -1 ? p : -1, genreApogee,
+                                  genreApogee != -1 ? p : -1);
+    if (oppose) LongitudePoint[slot][point] += Vb::Pi;
+    CANEW::AppliquerNutationEtAyanamsa(p);
+}
+
+}  // namespace
+
+void CalculerNoeudsLune(int slot, int code, int point)
+{
+    switch (code) {
+    case 79: EcrirePointLunaire(slot, point, 0, -1, false, false); break;
+    case 80: EcrirePointLunaire(slot, point, 1, -1, false, false); break;
+    case 85: EcrirePointLunaire(slot, point, 0, -1, true, true); break;
+    case 86: EcrirePointLunaire(slot, point, 1, -1, true, true); break;
+    default: break;
+    }
+}
+
+void CalculerLuneNoire(int slot, int code, int point)
+{
+    if (code < 81 || code > 90 || code == 85 || code == 86) return;
+    const int16_t genre = static_cast<int16_t>(code <= 84 ? code - 81 : code - 87);
+    EcrirePointLunaire(slot, point, -1, genre, false, code >= 87);
 }
 
 void EffacerVitessePoint(int slot, int point) { VitessePoint[slot][point] = static_cast<float>(kSansValeur); }

@@ -30,6 +30,18 @@ void CalculerParallaxePoint(double hauteur, double& longitude, double& latitude,
 void CorrigerParallaxe(double hauteur, double distance, double declinaison, double angleHoraire,
                        double& correctionAscension, double& correctionDeclinaison);
 
+// Equation of time of SlotCourant in degrees (also kept in EquationTempsSlot), at noon UT of
+// the chart's day when aMidi; the Sun's declination comes out through the second argument.
+float CalculerEquationDuTemps(bool aMidi, double& declinaison);
+// The Moon at the lunation of a code (30/170 new, 31/172 full, 171 first and 173 last quarter)
+// nearest the day, copied into a point of a slot; `jourEvenement` gets the lunation's day
+// number, or -2451545 when the code names none.
+void CalculerPointAutreDate(double jour, int slot, int code, int point, double& jourEvenement);
+// Node points (codes 79, 80, 85, 86) and Black Moon points (81..84, 87..90) into a point of a
+// slot, at the slot's working date.
+void CalculerNoeudsLune(int slot, int code, int point);
+void CalculerLuneNoire(int slot, int code, int point);
+
 // True when the Moon hides the point for the place of the slot.
 bool CalculerAspectMondainLocal(int point, int slot);
 void EffacerVitessePoint(int slot, int point);
@@ -44,7 +56,12 @@ struct Services {
     std::function<double(int commande, double jour, int slot)> GetDateTechnique;
     // Whether a chart point depends on the birth time.
     std::function<bool(int point)> PointDependDeHeure;
+    // Days from a day number to the nearest moment where the Moon stands the phase angle
+    // (degrees) from the Sun (the lunation search of the date engines).
+    std::function<double(double angleDegres, double jour)> ChercherLunaison;
 };
 void InstallerServices(Services s);
+// Installs the chart moment alone, keeping the other services.
+void InstallerPreparerDateTheme(std::function<void(double jour)> f);
 
 }  // namespace AutresCalAstronomie

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Heliocentric longitude of each point as the series last computed it (the Earth's for point 0).
 inline std::array<float, 47> LongitudeHeliocentriquePoint{};
@@ -28,6 +29,12 @@ void CalculerPositions(double& jour, int16_t& point, int16_t& modeSource);
 // Tropical longitude = computed longitude + nutation; chart longitude = tropical - offset.
 double AppliquerNutationEtAyanamsa(int16_t point);
 bool EstPointEphemeride(int16_t point);
-bool EstPointSansFichier(int16_t slot, int16_t point);
+
+// Services of the chart lists asked by the positions, installed by their owner.
+struct ServicesPositions {
+    // The configurable point (39..46) is a hypothetical planet. Default: false.
+    std::function<bool(int16_t point)> EstPlaneteHypothetique;
+};
+void InstallerServicesPositions(ServicesPositions s);
 
 }  // namespace CANEW

@@ -1,0 +1,88 @@
+// bench-libs: astro options core
+// The positions of the 47 chart points of one slot, once and over 1,000 consecutive days (the
+// load of a date search). Element tables hold the textbook mean elements of the Sun, Mars,
+// Jupiter and Saturn so that the series run without the shipped data.
+#include "astro/Analytique.h"
+#include "astro/MomentTheme.h"
+#include "astro/PositionsPlanetes.h"
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "options/Options.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr double kDeg = 0.0174532925199433;
+
+void Element(int k, double degres, double degresParSiecle)
+{
+    ValeursElementsMoyens[k] = degres * kDeg;
+    TauxElementsMoyens[k] = degresParSiecle / 36525 * kDeg;
+}
+
+void Preparer()
+{
+    OptInt.fill(0);
+    OptStr[10] = QString(47, u'1');
+    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
+                                 static_cast<int>(OptStr.size()));
+    Element(0, 280.46646, 36000.76983);
+    Element(1, 357.52911, 35999.05029);
+    Element(2, 280.46646, 36000.76983);
+    ElementsOsculateurs.DemiGrandAxe[0] = 1.000001018;
+    ElementsOsculateurs.Excentricite[0] = 0.016708634;
+    const double planetes[][9] = {
+        {4, 355.433, 19141.6964471, 336.060234, 1.8410449, 49.558093, 0.7720959, 1.523679342, 0.09340065},
+        {5, 34.351519, 3036.3027748, 14.331207, 1.6126352, 100.464407, 1.0209774, 5.202603209, 0.04849793},
+        {6, 50.077444, 1223.5110686, 93.057237, 1.9637613, 113.665503, 0.877088, 9.554909192, 0.05554814},
+    };
+    for (const auto& p : planetes) {
+        const int b = static_cast<int>(p[0]);
+        Element(3 * b, p[1], p[2]);
+        Element(3 * b + 1, p[1] - p[3], p[2] - p[4]);
+        Element(3 * b + 2, p[1] - p[5], p[2] - p[6]);
+        ElementsOsculateurs.DemiGrandAxe[b] = p[7];
+        ElementsOsculateurs.Excentricite[b] = p[8];
+    }
+    // The other planets borrow Saturn's orbit: the cost, not the value, is measured.
+    for (int b : {2, 3, 7, 8, 9}) {
+        for (int k = 0; k < 3; ++k) {
+            ValeursElementsMoyens[3 * b + k] = ValeursElementsMoyens[18 + k];
+            TauxElementsMoyens[3 * b + k] = TauxElementsMoyens[18 + k];
+        }
+        ElementsOsculateurs.DemiGrandAxe[b] = 9.55;
+        ElementsOsculateurs.Excentricite[b] = 0.055;
+    }
+    CANEW::InstallerServicesMoment();
+    SlotCourant = 0;
+}
+
+void BM_TousLesPointsDUnSlot(benchmark::State& state)
+{
+    Preparer();
+    double jour = -2636.5;
+    for (auto _ : state) {
+        int16_t point = -1, mode = 0;
+        JourCalculSoleil = -2451545.0;
+        CANEW::CalculerPositions(jour, point, mode);
+        benchmark::DoNotOptimize(LongitudePoint[0][9]);
+    }
+}
+BENCHMARK(BM_TousLesPointsDUnSlot);
+
+void BM_MilleJoursConsecutifs(benchmark::State& state)
+{
+    Preparer();
+    for (auto _ : state) {
+        for (int j = 0; j < 1000; ++j) {
+            double jour = -2636.5 + j;
+            int16_t point = -1, mode = 0;
+            CANEW::CalculerPositions(jour, point, mode);
+        }
+        benchmark::DoNotOptimize(LongitudePoint[0][1]);
+    }
+}
+BENCHMARK(BM_MilleJoursConsecutifs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
