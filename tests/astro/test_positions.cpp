@@ -178,3 +178,28 @@ TEST_F(Positions, EquationOfTimeAtNoon)
     EXPECT_NEAR(e1, 0.82, 0.02);
     EXPECT_NEAR(Degres(dec1), -23.03, 0.05);
 }
+
+TEST_F(Positions, LunationPointOfAnotherDate)
+{
+    // A lunation search that finds the full Moon two days after the day asked.
+    AutresCalAstronomie::Services services;
+    services.ChercherLunaison = [](double angle, double) { return angle == 180 ? 2.0 : 1.0; };
+    AutresCalAstronomie::InstallerServices(services);
+    LongitudePoint[2][0] = 0.5;
+    LongitudePoint[2][1] = 0.7;
+    double jour = 0;
+    AutresCalAstronomie::CalculerPointAutreDate(100, 0, 31, 35, jour);
+    EXPECT_EQ(jour, 102);
+    EXPECT_EQ(SlotCourant, 0);
+    // The Moon of day 102 went into point 35 of slot 0; slot 2's Sun and Moon are put back.
+    SlotCourant = 3;
+    Calculer(102, 1);
+    EXPECT_NEAR(LongitudePoint[0][35], LongitudePoint[3][1], 1e-9);
+    EXPECT_EQ(LongitudePoint[2][0], 0.5);
+    EXPECT_EQ(LongitudePoint[2][1], 0.7);
+    // A code that names no lunation leaves the day at Julian day 0.
+    AutresCalAstronomie::CalculerPointAutreDate(100, 0, 77, 35, jour);
+    EXPECT_EQ(jour, -2451545.0);
+    AutresCalAstronomie::InstallerServices({});
+    SlotCourant = 0;
+}
