@@ -5,7 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata libcurl4-openssl-dev
-  fonts-noto-core python3-fonttools
+  fonts-noto-core python3-fonttools libsqlite3-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,200 @@
+// The city database: name patterns as an escaped LIKE with bound values, the country condition,
+// the region names, the picking of a town, on a small database and on the shipped one.
+
+#include "test_atlas_outils.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+class BaseVillesTest : public AtlasTest {
+protected:
+    void SetUp() override
+    {
+        AtlasTest::SetUp();
+        form.baseCochee = true;
+    }
+    // A database of a few towns whose names hold the characters of the patterns.
+    QString Petite()
+    {
+        const QString chemin = petite.path() + QStringLiteral("/villes.db");
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(chemin).constData(), &db), SQLITE_OK);
+        const char* sql =
+            "CREATE TABLE Cities (CodePelwick INTEGER, NameND TEXT, NumRegion INTEGER, AbrevPays TEXT, Adm1 TEXT, Lon REAL, Lat REAL);"
+            "INSERT INTO Cities VALUES (9172, 'L''Abbaye', 0, 'CH', 'VD', 6.32, 46.65);"
+            "INSERT INTO Cities VALUES (9172, 'Cent%Pour', 0, 'CH', 'VD', 6.1, 46.1);"
+            "INSERT INTO Cities VALUES (9172, 'CentXPour', 0, 'CH', 'VD', 6.2, 46.2);"
+            "INSERT INTO Cities VALUES (9172, 'Sous_Bois', 0, 'CH', 'VD', 6.3, 46.3);"
+            "INSERT INTO Cities VALUES (9172, 'SousABois', 0, 'CH', 'VD', 6.4, 46.4);"
+            "INSERT INTO Cities VALUES (9172, 'Etoile*', 0, 'CH', 'VD', 6.5, 46.5);"
+            "INSERT INTO Cities VALUES (9172, 'EtoileX', 0, 'CH', 'VD', 6.6, 46.6);"
+            "INSERT INTO Cities VALUES (9172, 'Quoi?', 0, 'CH', 'VD', 6.7, 46.7);"
+            "INSERT INTO Cities VALUES (9172, 'QuoiZ', 0, 'CH', 'VD', 6.8, 46.8);"
+            "INSERT INTO Cities VALUES (9172, 'Saint Imier', 0, 'CH', 'BE', 7.0, 47.15);"
+            "INSERT INTO Cities VALUES (9172, 'St-Imier', 0, 'CH', 'BE', 7.01, 47.16);"
+            "INSERT INTO Cities VALUES (9076, 'Chalon-sur-Saone', 0, 'FR', '27', 4.85, 46.78);"
+            "INSERT INTO Cities VALUES (9076, 'L''Abbaye', 0, 'FR', '27', 5.0, 47.0);";
+        char* erreur = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erreur), SQLITE_OK) << (erreur ? erreur : "");
+        sqlite3_free(erreur);
+        sqlite3_close(db);
+        return chemin;
+    }
+    QStringList Noms() const
+    {
+        QStringList n;
+        for (const QString& l : ListeVillesChoix) n << l.left(l.indexOf(QStringLiteral(" - ")));
+        return n;
+    }
+    QTemporaryDir petite;
+};
+
+TEST(MotifsBase, TypedCharactersAreLiteral)
+{
+    const struct {
+        const char* nom;
+        bool exact;
+        QStringList motifs;
+    } cas[] = {
+        {"Cent%Pour", true, {QStringLiteral("Cent\\%Pour")}},
+        {"Sous_Bois", true, {QStringLiteral("Sous\\_Bois")}},
+        {"L'Abbaye", false, {QStringLiteral("%L'Abbaye%")}},
+        {"Etoile*", true, {QStringLiteral("Etoile*")}},
+        {"a\\b", true, {QStringLiteral("a\\\\b")}},
+        // blanks and dashes match one character; "/" and "St " give a second pattern
+        {"Saint Imier", true, {QStringLiteral("Saint_Imier")}},
+        {"St Imier", true, {QStringLiteral("St_Imier"), QStringLiteral("SAINT_Imier")}},
+        {"Ste-Croix", false, {QStringLiteral("%Ste_Croix%"), QStringLiteral("%SAINTE_Croix%")}},
+        {"Chalon/Saone", true, {QStringLiteral("Chalon/Saone"), QStringLiteral("Chalon_SUR_Saone")}},
+    };
+    for (const auto& c : cas) EXPECT_EQ(BaseVilles::MotifsNom(QString::fromUtf8(c.nom), c.exact), c.motifs) << c.nom;
+}
+
+TEST_F(BaseVillesTest, NamesWithPatternCharactersFindOnlyThemselves)
+{
+    CheminBaseVilles = Petite();
+    form.pays = QStringLiteral("SUISSE");
+    const struct {
+        const char* tape;
+        QStringList attendus;
+    } cas[] = {
+        {"Cent%Pour", {QStringLiteral("Cent%Pour")}},
+        {"Sous_Bois", {QStringLiteral("Sous_Bois")}},
+        {"Etoile*", {QStringLiteral("Etoile*")}},
+        {"Quoi?", {QStringLiteral("Quoi?")}},
+        {"l'abbaye", {QStringLiteral("L'Abbaye")}},
+        {"x' OR 1=1 --", {}},
+    };
+    for (const auto& c : cas) {
+        ListeVillesChoix.clear();
+        form.appliquees.clear();
+        Geo::ChercherVilleBase(true, false, false, false, false, false, QString::fromUtf8(c.tape));
+        QStringList noms;
+        for (const QString& l : form.appliquees) noms << l.left(l.indexOf(QStringLiteral(" - ")));
+        EXPECT_EQ(noms, c.attendus) << c.tape;
+    }
+}
+
+TEST_F(BaseVillesTest, ExactSearchTakesTheSingleTown)
+{
+    CheminBaseVilles = Petite();
+    form.pays = QStringLiteral("SUISSE");
+    EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("L'Abbaye")), 1);
+    ASSERT_EQ(form.appliquees.size(), 1);
+    EXPECT_EQ(form.appliquees[0], QStringLiteral("L'Abbaye - 46N3900,006E1912"));
+    // Two patterns (St and Saint) with a country condition: no town of another country.
+    form.appliquees.clear();
+    ListeVillesChoix.clear();
+    Geo::ChercherVilleBase(false, false, false, false, false, true, QStringLiteral("St Imier"));
+    EXPECT_EQ(Noms(), (QStringList{QStringLiteral("Saint Imier"), QStringLiteral("St-Imier")}));
+}
+
+TEST_F(BaseVillesTest, NearestOfSeveralExactNamesIsTaken)
+{
+    CheminBaseVilles = Petite();
+    form.pays = QStringLiteral("SUISSE");
+    // Same name in two places of the country: the one within 2' of the form's place.
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(CheminBaseVilles).constData(), &db);
+    sqlite3_exec(db, "INSERT INTO Cities VALUES (9172, 'L''Abbaye', 0, 'CH', 'ZZ', 8.0, 47.5)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    LatitudeSaisie = 46.66;
+    LongitudeSaisie = 6.33f;
+    Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("L'Abbaye"));
+    ASSERT_EQ(form.appliquees.size(), 1);
+    EXPECT_EQ(form.appliquees[0], QStringLiteral("L'Abbaye - 46N3900,006E1912"));
+    // Far from both: the last one listed.
+    form.appliquees.clear();
+    LatitudeSaisie = 0;
+    LongitudeSaisie = 0;
+    Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("L'Abbaye"));
+    ASSERT_EQ(form.appliquees.size(), 1);
+    EXPECT_EQ(form.appliquees[0], QStringLiteral("L'Abbaye - 47N3000,008E0000"));
+}
+
+TEST_F(BaseVillesTest, RetryOnTheFirstLetter)
+{
+    CheminBaseVilles = Petite();
+    form.pays = QStringLiteral("SUISSE");
+    Geo::ChercherVilleBase(true, false, true, false, false, true, QStringLiteral("Quixote"));
+    EXPECT_EQ(Noms(), (QStringList{QStringLiteral("Quoi?"), QStringLiteral("QuoiZ")}));
+    // Without retry: nothing, and the failure in blue.
+    ListeVillesChoix.clear();
+    form.messages.clear();
+    EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("Quixote")), 0);
+    ASSERT_FALSE(form.messages.isEmpty());
+    EXPECT_EQ(form.messages.last(), QStringLiteral("SUISSE : ") + Ressources::Texte(2231) + QStringLiteral(" 'Quixote' ") +
+                                        Ressources::Texte(2233));
+}
+
+TEST_F(BaseVillesTest, AllCountriesShowTheirCountry)
+{
+    CheminBaseVilles = Petite();
+    Geo::ChercherVilleBase(true, true, false, false, false, true, QStringLiteral("L'Abbaye"));
+    ASSERT_EQ(ListeVillesChoix.size(), 2);
+    EXPECT_TRUE(ListeVillesChoix.contains(QStringLiteral("FRANCE: L'Abbaye - 47N0000,005E0000")));
+    EXPECT_TRUE(ListeVillesChoix.contains(QStringLiteral("SUISSE: L'Abbaye - 46N3900,006E1912")));
+}
+
+TEST_F(BaseVillesTest, MissingDatabaseGivesAMessage)
+{
+    CheminBaseVilles = petite.path() + QStringLiteral("/absente.db");
+    Messages::Enregistreur boites;
+    EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("Paris")), 0);
+    EXPECT_FALSE(boites.textes.isEmpty());
+}
+
+TEST_F(BaseVillesTest, ParisInTheShippedDatabase)
+{
+    CheminBaseVilles = BaseVilles::CheminBaseInstallee();
+    ASSERT_FALSE(CheminBaseVilles.isEmpty());
+    form.pays = QStringLiteral("FRANCE");
+    EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("Paris")), 1);
+    ASSERT_EQ(form.appliquees.size(), 1);
+    EXPECT_TRUE(form.appliquees[0].startsWith(QStringLiteral("Paris - 48N5112,002E2056 {FR-11}"))) << form.appliquees[0].toStdString();
+    // Through the search of the entry forms when the database box is checked.
+    form.appliquees.clear();
+    EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Paris"), false, false), 0);
+    EXPECT_EQ(form.appliquees.size(), 1);
+}
+
+TEST_F(BaseVillesTest, RegionFileLimits)
+{
+    QString erreur;
+    const QString chemin = petite.path() + QStringLiteral("/Regions.dat");
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < BaseVilles::kLignesEntete; ++i) f.write("#\r\n");
+    f.write("1;9172;CH;VD;Vaud;5;\r\n2;9172;CH;BE;Berne\r\n");
+    f.close();
+    EXPECT_TRUE(BaseVilles::LireRegions(chemin, erreur));
+    ASSERT_EQ(NbRegions, 2);
+    EXPECT_EQ(NomsRegions[0], QStringLiteral("Vaud"));
+    EXPECT_EQ(NomsRegions[1], QStringLiteral("Berne"));
+    EXPECT_FALSE(BaseVilles::LireRegions(chemin + QStringLiteral("x"), erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    BaseVilles::ViderNoms();
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The user's own towns: one sorted ".geo" file per country, written safely.
+
+#include "atlas/VillesUtilisateur.h"
+#include "core/Cp1252.h"
+#include "test_atlas_outils.h"
+
+namespace {
+
+class VillesUtilisateur : public AtlasTest {
+protected:
+    QString Chemin() const { return DossierGeo + QStringLiteral("Suisse.geo"); }
+    QStringList Lignes() const
+    {
+        QFile f(Chemin());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QStringList l = Cp1252::Decoder(f.readAll()).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    }
+    void Ecrire(const QByteArray& contenu)
+    {
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+};
+
+TEST_F(VillesUtilisateur, FirstSaveCreatesTheFileAndReports)
+{
+    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Mon Chalet"), QStringLiteral("46N3000,007E1500")), 0);
+    EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Mon Chalet,46N3000,007E1500")});
+    ASSERT_EQ(form.messages.size(), 1);
+    EXPECT_EQ(form.messages[0], Ressources::Texte(2231) + QStringLiteral(" \"Mon Chalet\" ") + Ressources::Texte(2236) + u' ' +
+                                    Ressources::Texte(2237) + QStringLiteral(" '") + DossierGeo + QStringLiteral("Suisse.Geo'"));
+    EXPECT_EQ(form.couleurs[0], kCouleurMagenta);
+    // No working file is left beside it.
+    EXPECT_EQ(QDir(DossierGeo).entryList(QDir::Files), QStringList{QStringLiteral("Suisse.geo")});
+}
+
+TEST_F(VillesUtilisateur, LinesStaySortedByTheirKeys)
+{
+    Ecrire("Bex,46N1500,007E0000\r\nMorges,46N3000,006E3000\r\nligne sans virgule\r\n");
+    Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Zermatt"), QStringLiteral("46N0100,007E4500"));
+    Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Aarau"), QStringLiteral("47N2300,008E0300"));
+    Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Écublens"), QStringLiteral("46N3200,006E3400"));
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Aarau,47N2300,008E0300"), QStringLiteral("Bex,46N1500,007E0000"),
+                                     QStringLiteral("Écublens,46N3200,006E3400"), QStringLiteral("Morges,46N3000,006E3000"),
+                                     QStringLiteral("Zermatt,46N0100,007E4500")}));
+}
+
+TEST_F(VillesUtilisateur, SameKeyAsksBeforeReplacing)
+{
+    Ecrire("Geneve,46N1200,006E0900\r\n");
+    {
+        // Another spelling of the same key; No keeps the file as it was and reports nothing.
+        Messages::Enregistreur non(Messages::Reponse::Non);
+        Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("GENÈVE"), QStringLiteral("46N1300,006E0800"));
+        ASSERT_EQ(non.textes.size(), 1);
+        EXPECT_TRUE(non.textes[0].contains(QStringLiteral("Geneve,46N1200,006E0900")));
+        EXPECT_TRUE(non.textes[0].contains(QStringLiteral("GENÈVE,46N1300,006E0800")));
+        EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Geneve,46N1200,006E0900")});
+        EXPECT_TRUE(form.messages.isEmpty());
+    }
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Genève"), QStringLiteral("46N1300,006E0800"));
+    EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Genève,46N1300,006E0800")});
+    EXPECT_EQ(form.messages.size(), 1);
+}
+
+TEST_F(VillesUtilisateur, AddedTownIsFoundThenDeleted)
+{
+    Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Mon Chalet"), QStringLiteral("46N3000,007E1500"));
+    Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Autre"), QStringLiteral("46N0000,007E0000"));
+    int32_t compte = 0;
+    ListeVillesChoix.clear();
+    Geo::ChercherVilleGeo(QString(), false, false, false, QStringLiteral("Suisse"), QStringLiteral("MON CHALET"), compte);
+    ASSERT_EQ(ListeVillesChoix.size(), 1);
+    const QString ligne = ListeVillesChoix[0];
+    // The line stands twice: both go.
+    Ecrire(Cp1252::Encoder(Lignes().join(QStringLiteral("\r\n")) + QStringLiteral("\r\nMon Chalet,46N3000,007E1500\r\n")));
+    form.messages.clear();
+    EXPECT_TRUE(Geo::SupprimerVille(QStringLiteral("Suisse"), ligne));
+    EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Autre,46N0000,007E0000")});
+    ASSERT_FALSE(form.messages.isEmpty());
+    EXPECT_EQ(form.messages.last(), QStringLiteral("Ok"));
+}
+
+TEST_F(VillesUtilisateur, AtlasTownCannotBeDeleted)
+{
+    Ecrire("Autre,46N0000,007E0000\r\n");
+    Messages::Enregistreur boites;
+    EXPECT_FALSE(Geo::SupprimerVille(QStringLiteral("Suisse"), QStringLiteral("Bern - 46N5654,007E2651 \u00A7 SUISSE")));
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::Texte(1465) + u'\n' + Ressources::Texte(3003));
+    EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Autre,46N0000,007E0000")});
+}
+
+TEST_F(VillesUtilisateur, UnwritableFolderLeavesTheFileAndSays)
+{
+    Ecrire("Autre,46N0000,007E0000\r\n");
+    // The country's file is a folder's name: nothing can be written in its place.
+    DossierGeo = dossierGeo.path() + QStringLiteral("/pas/");
+    QDir().mkpath(DossierGeo + QStringLiteral("Suisse.geo"));
+    Messages::Enregistreur boites;
+    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("X"), QStringLiteral("1N0000,001E0000")), 0);
+    EXPECT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(form.messages.isEmpty());
+}
+
+}  // namespace
