@@ -199,6 +199,11 @@ void ChoisirFichiersAtlas()
         CheminIndexAtlas = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Geo11.idx"));
         CheminDonneesAtlas = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Geo11.dat"));
         AtlasComplet = false;
+        // Without atlas files the searches find nothing; the user is told once, here.
+        for (const QString& chemin : {CheminIndexAtlas, CheminDonneesAtlas}) {
+            QFile f(chemin);
+            if (!f.open(QIODevice::ReadOnly)) Messages::Afficher(chemin + u'\n' + f.errorString());
+        }
     }
     if (DossierGeo.isEmpty() && !DossierDocuments.isEmpty())
         DossierGeo = DossierDocuments + QStringLiteral("Velmor_Geo/");

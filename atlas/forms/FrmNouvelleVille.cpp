@@ -8,11 +8,12 @@
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "core/forms/FCFenetres.h"
+#include "options/AideDialogues.h"
 #include "options/Options.h"
-#include "options/GestionOptionsNomsVoisins.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -126,8 +127,12 @@ NewVille::NewVille(QWidget* parent) : QDialog(parent)
     tout->addWidget(LibExplain);
     resize(578, 252);   // 8670 x 3780 twips
 
-    connect(ChxHM[0], &QRadioButton::clicked, this, [this] { ChangerUnite(); });
-    connect(ChxHM[1], &QRadioButton::clicked, this, [this] { ChangerUnite(); });
+    connect(ChxHM[0], &QRadioButton::clicked, this, [this] {
+        if (!DialogueEnChargement) ChangerUnite();
+    });
+    connect(ChxHM[1], &QRadioButton::clicked, this, [this] {
+        if (!DialogueEnChargement) ChangerUnite();
+    });
     connect(CmdOK, &QPushButton::clicked, this, [this] {
         Tag = QStringLiteral("NotSave");
         Fermer(false);
@@ -146,6 +151,7 @@ NewVille::NewVille(QWidget* parent) : QDialog(parent)
 void NewVille::Form_Load()
 {
     m_chargement = true;
+    DialogueEnChargement = true;
     setWindowTitle(T(2078));
     CmdOK->setText(T(1076));
     CmdCan->setText(T(1074));
@@ -196,6 +202,7 @@ void NewVille::Form_Load()
     remplir(servicesAtlas.TagLatitude ? servicesAtlas.TagLatitude() : QString(), u'N', u'S', OptSimple[2], 3, ChxNS);
     remplir(servicesAtlas.TagLongitude ? servicesAtlas.TagLongitude() : QString(), u'E', u'W', OptSimple[1], 0, ChxLEW);
     m_chargement = false;
+    DialogueEnChargement = false;
 }
 
 double NewVille::getLongi()

@@ -15,7 +15,7 @@ import struct
 import unicodedata
 
 # The coordinate coding of the atlas: latitude * (key + LAT), longitude / (key + LON).
-# The program reads the files with the same two constants (atlas/AtlasFichiers.h).
+# The program reads the files with the same two constants (atlas/Atlas.h).
 CONSTANTE_LATITUDE = 3
 CONSTANTE_LONGITUDE = 7
 TAILLE_INDEX = 23

@@ -18,8 +18,14 @@ TEST_F(AtlasTest, ChoiceOfTheFiles)
     QTemporaryDir vide;
     const QString garde = DossierProgramme;
     DossierProgramme = vide.path() + u'/';
+    Messages::Enregistreur boites;
     Ete::ChoisirFichiersAtlas();
     EXPECT_FALSE(AtlasComplet);
+    // Missing files are reported, and the searches then find nothing.
+    ASSERT_EQ(boites.textes.size(), 2);
+    EXPECT_TRUE(boites.textes[0].startsWith(DossierProgramme + QStringLiteral("Geo11.idx\n")));
+    form.pays = QStringLiteral("SUISSE");
+    EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Bern"), false, false), 1);
     EXPECT_EQ(CheminIndexAtlas, DossierProgramme + QStringLiteral("Geo11.idx"));
     DossierProgramme = garde;
 }

@@ -179,6 +179,39 @@ TEST_F(BaseVillesTest, ParisInTheShippedDatabase)
     EXPECT_EQ(form.appliquees.size(), 1);
 }
 
+TEST_F(BaseVillesTest, PartBeforePlusIsSearched)
+{
+    CheminBaseVilles = Petite();
+    form.pays = QStringLiteral("SUISSE");
+    EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("QuoiZ + Quoi?")), 1);
+    ASSERT_EQ(form.appliquees.size(), 1);
+    EXPECT_TRUE(form.appliquees[0].startsWith(QStringLiteral("QuoiZ - ")));
+}
+
+TEST_F(BaseVillesTest, TooManyTownsAskForLeadingLetters)
+{
+    CheminBaseVilles = BaseVilles::CheminBaseInstallee();
+    ASSERT_FALSE(CheminBaseVilles.isEmpty());
+    int demandes = 0;
+    QString lettres = QStringLiteral("Zuri");
+    servicesAtlas.ChoisirLettres = [&] {
+        ++demandes;
+        return lettres;
+    };
+    // Every town holding an "a", in every country: far more than the list takes.
+    Geo::ChercherVilleBase(false, true, false, false, false, true, QStringLiteral("a"));
+    EXPECT_EQ(demandes, 1);
+    ASSERT_FALSE(ListeVillesChoix.isEmpty());
+    for (const QString& l : ListeVillesChoix)
+        EXPECT_TRUE(l.section(QStringLiteral(": "), 1).startsWith(QStringLiteral("Zuri"), Qt::CaseInsensitive)) << l.toStdString();
+    // No letters: nothing is listed and the search counts as cancelled.
+    lettres.clear();
+    ListeVillesChoix.clear();
+    EXPECT_EQ(Geo::ChercherVilleBase(false, true, false, false, false, true, QStringLiteral("a")), 0);
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_TRUE(ListeVillesChoix.isEmpty());
+}
+
 TEST_F(BaseVillesTest, RegionFileLimits)
 {
     QString erreur;
