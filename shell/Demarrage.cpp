@@ -7,6 +7,7 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "options/CycleOptions.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/InitOptions.h"
 
 #include <QDir>
@@ -57,6 +58,8 @@ void InitialiserFondations()
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
     GestionOptions::InitialiserOptions();
     OPNEW::ChargerOptionsDemarrage(false);
+    // Names of the zodiac, the signs and the points in the language of the run.
+    GestionOptions::InitNomsZodiaque();
 }
 
 }  // namespace Demarrage

@@ -5,6 +5,7 @@
 #include "core/Ressources.h"
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "shell/Demarrage.h"
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     BoitesMessages::Installer();
     GestionFontes::InstallerServicesFontes();
     FC::InstallerPompeEvenements();
+    GestionOptionsFenetres::InstallerAjusterLegende();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
 
