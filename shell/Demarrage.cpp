@@ -1,5 +1,6 @@
 #include "shell/Demarrage.h"
 
+#include "astro/MomentTheme.h"
 #include "core/Blowfish.h"
 #include "core/CleChiffre.h"
 #include "core/Dossiers.h"
@@ -60,6 +61,8 @@ void InitialiserFondations()
     OPNEW::ChargerOptionsDemarrage(false);
     // Names of the zodiac, the signs and the points in the language of the run.
     GestionOptions::InitNomsZodiaque();
+    // The coordinate routines prepare a missing chart moment through the chart calculation.
+    CANEW::InstallerServicesMoment();
 }
 
 }  // namespace Demarrage

@@ -17,7 +17,8 @@ void InitialiserChiffre();
 // Date order from the system's short date format, the month names and the unit letters.
 void InitialiserDates();
 
-// Everything above, the symbol fonts and the options (loaded and validated).
+// Everything above, the symbol fonts, the options (loaded and validated) and the services the
+// chart calculation lends to the coordinate routines.
 void InitialiserFondations();
 
 }  // namespace Demarrage
