@@ -71,6 +71,25 @@ inline ParSlot<int16_t> PolaireSlot{};
 inline ParSlot<int16_t> SystemeMaisonsSlot{};
 inline float FacteurHarmonique = 1.0f;
 
+// ---- House systems of the slots ----
+// System imposed on the chart being prepared: -6 no cusps nor angles, 100..106 a Uranian system.
+inline int16_t SystemeMaisonsImpose = 0;
+// The system the last house computation used, after its fall-backs.
+inline int16_t SystemeMaisonsEnCours = 0;
+// Non-zero for the heliocentric charts and the other kinds drawn without houses.
+inline ParSlot<int16_t> CentreSlot{};
+// Tropical Ascendant and IC of each slot as they stood before derived cusps rebuilt them.
+inline ParSlot<double> AscendantSlot{};
+inline ParSlot<double> FondDuCielSlot{};
+// Data source of each slot: 1 makes the technique dates take the natal slot 0.
+inline ParSlot<int16_t> SourceDonneesSlot{};
+// Zodiac in effect (copy of OptInt(6)): 0 tropical, -2 none, other codes sidereal.
+inline int16_t ZodiaqueCourant = 0;
+// True (-1) when the slot's place is circumpolar and the polar option is on.
+inline ParSlot<int16_t> CircumpolaireSlot{};
+// When true, the beginning of a house is read from the tropical cusps (one call at a time).
+inline bool CuspesTropicalesDemandees = false;
+
 inline ParSlotPoint<double> LongitudePoint{};
 inline ParSlotPoint<double> LongitudeTropicalePoint{};
 inline ParSlotPoint<double> LatitudePoint{};
