@@ -6,6 +6,7 @@
 #include "astro/SphereLocale.h"
 #include "core/Commandes.h"
 #include "core/Vb.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 
 #include <algorithm>
@@ -289,5 +290,49 @@ void CalculerLuneNoire(int slot, int code, int point)
 }
 
 void EffacerVitessePoint(int slot, int point) { VitessePoint[slot][point] = static_cast<float>(kSansValeur); }
+
+PositionPoint CalculerVitesseAngle(int point, bool vitesseSeule, double d)
+{
+    const int s = SlotCourant;
+    const double jourGarde = JourJulienSlot[s];
+    const double ramcSlotGarde = TempsSideralSlot[s];
+    const double ramcGarde = TempsSideralCourant;
+    const float facteurGarde = FacteurHarmonique;
+
+    PositionPoint r;
+    const float p = static_cast<float>(
+        SphereLocale::GetPositionMondainePoint(static_cast<int16_t>(point), 0, LongitudeTropicalePoint[s][point]));
+    if (p == kSansPositionMondaine) {
+        r.Vitesse = static_cast<float>(kSansValeur);
+    } else {
+        LatitudeCourante = SphereLocale::GetLatitudeRadians(s);
+        double v[4] = {0, 0, 0, 0};
+        for (int i = 1; i <= 3; ++i) {
+            if (vitesseSeule && i == 2) continue;
+            JourJulienSlot[s] = d + (i - 2) * 0.002;
+            CalculerTempsSideral(JourJulienSlot[s], s);
+            v[i] = SphereLocale::CalculerPositionEnMaison(0, LatitudeCourante, TempsSideralCourant, p);
+        }
+        r.Vitesse = static_cast<float>(Vb::ModuloPositif(v[3] - v[1] + Vb::Pi, kDeuxPi) - Vb::Pi) / 0.004f;
+        if (vitesseSeule) {
+            r.Longitude = r.LongitudeTropicale = r.Latitude = kSansValeur;
+        } else {
+            r.Longitude = r.LongitudeTropicale = v[2];
+            r.Latitude = kSansValeur;
+            if (GestionOptions::ZodiaqueSideralActif(static_cast<int16_t>(s))) {
+                PreparerDateTheme(d);
+                r.Longitude = NormaliserDeuxPi(NutationSlot[s] + v[2] - AyanamsaSlot[s]);
+            }
+        }
+        r.Distance = 0;
+        r.PositionMondaine = p;
+    }
+
+    JourJulienSlot[s] = jourGarde;
+    TempsSideralSlot[s] = ramcSlotGarde;
+    TempsSideralCourant = ramcGarde;
+    FacteurHarmonique = facteurGarde;
+    return r;
+}
 
 }  // namespace AutresCalAstronomie

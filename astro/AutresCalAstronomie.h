@@ -45,6 +45,9 @@ void CalculerLuneNoire(int slot, int code, int point);
 // True when the Moon hides the point for the place of the slot.
 bool CalculerAspectMondainLocal(int point, int slot);
 void EffacerVitessePoint(int slot, int point);
+// Position and daily motion of an angle (or of a point kept at its mundane position) of the
+// current slot at a day number, from the house circle through its mundane position.
+PositionPoint CalculerVitesseAngle(int point, bool vitesseSeule, double jour);
 
 // Services of the chart calculation and of other techniques, installed by them.
 struct Services {
