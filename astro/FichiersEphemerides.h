@@ -1,0 +1,124 @@
+#pragma once
+// The ephemeris files: tabulated longitudes, latitudes and distances of the Sun, the Moon and the
+// planets (geocentric) and of the asteroids (heliocentric), the mean and osculating elements of
+// Pldat.dat and the asteroid names of AstHNam11.dat. The files are read, never written; they stay
+// open from start-up until the program ends.
+//
+// Ephemeris files are files of 4-byte records (numbered from 1), every value a little-endian
+// single: record 1 the number of bodies N, record 2 a number kept per file, then six header
+// records per body m (6m+3 code + 1, 6m+5 start day, 6m+6 end day, 6m+7 step in days, 6m+8 the
+// record of the first value), then the tabulated values. Longitude records are scrambled
+// (FichiersEphemeridesChiffre.h). Day numbers are days from J2000.0.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// ---- Tables kept by the reader ---------------------------------------------------------------
+
+inline constexpr int kNombreTypesEphemerides = 6;   // 0 EphLon, 1 EphLat, 2 EphDis, 3-5 AstH*11
+inline constexpr int kNombreCorpsEphemerides = 131; // 0-9 planets, 10-130 asteroid entries 0-120
+inline constexpr int kNombreEntreesAsteroides = 121;
+inline constexpr double kPasSansFenetre = -2451545.0;   // middle date of a window not loaded
+
+// File number of each kind; 0 when the file is not open.
+inline std::array<int16_t, kNombreTypesEphemerides> FichiersEphemerides{};
+
+// The body headers, per coordinate (0 longitude, 1 latitude, 2 distance) and body index; the
+// Long of record 2 per file kind.
+struct EnteteCorpsEphemeride {
+    double Debut = 0;   // start day S
+    double Fin = 0;     // end day E
+    float Pas = 0;      // tabular step h, days; 0 when the body has no table
+    float Premier = 0;  // record F of the first value
+};
+struct EntetesEphemerides {
+    std::array<std::array<EnteteCorpsEphemeride, kNombreCorpsEphemerides>, 3> Corps{};
+    std::array<int32_t, kNombreTypesEphemerides> Numero{};
+};
+inline EntetesEphemerides EnteteEphemerides{};
+
+// Asteroid code of each entry as AstHLon11.dat stores it, as AstHNam11.dat gives it, and names
+// ("" for a skipped entry, "@" for an entry that must not be used).
+inline std::array<int16_t, kNombreEntreesAsteroides> CodesAsteroidesFichier{};
+inline std::array<int16_t, kNombreEntreesAsteroides> CodesAsteroides{};
+inline std::array<QString, kNombreEntreesAsteroides> NomsAsteroides{};
+
+// The five values last read around a date, per coordinate and body, and the date of the middle one.
+struct FenetresEphemerides {
+    std::array<std::array<std::array<double, 5>, kNombreCorpsEphemerides>, 3> Valeurs{};
+    std::array<std::array<double, kNombreCorpsEphemerides>, 3> Milieu{};
+};
+inline FenetresEphemerides FenetreEphemerides{};
+
+// The interpolation coefficients of the last window prepared: (c1 + c2), 6 (a2 + a3) - (c1 + c2),
+// d and d - 12 b2 (Stirling's five-point formula).
+inline std::array<double, 4> DifferencesEphemerides{};
+
+// The coordinate the interpolation works on (0 longitude, 1 latitude, 2 distance), set by the
+// caller before CANEW::CalculerDifferences and CANEW::InterpolerEphemeride.
+inline int16_t CoordonneeEphemeride = 0;
+
+// Mean elements 0-29 (value at day 0, radians; rate, radians a day) and osculating sets 0-14
+// (semi-major axis in AU, eccentricity, inclination in radians) from Pldat.dat.
+inline std::array<double, 30> ValeursElementsMoyens{};
+inline std::array<double, 30> TauxElementsMoyens{};
+struct ElementsOsculateursTable {
+    std::array<double, 15> DemiGrandAxe{};
+    std::array<double, 15> Excentricite{};
+    std::array<double, 15> Inclinaison{};
+};
+inline ElementsOsculateursTable ElementsOsculateurs{};
+
+// 1 when every ephemeris file that should be open is open; 2 when at least one is missing.
+inline int16_t EtatJeuEphemerides = 1;
+
+namespace CANEW {
+
+// Loads Pldat.dat, opens the ephemeris files that are found, reads their headers and the asteroid
+// names. Returns false only when Pldat.dat cannot be read: a message has then been shown (and the
+// trace "E20" in trace mode), and the caller must end the program.
+bool OuvrirFichiersEphemerides();
+
+// Closes every open file of the kinds premier..dernier.
+void FermerFichiersEphemerides(int premier, int dernier);
+
+// The file of a coordinate for a body index: kind c for a planet (0-9), c + 3 otherwise.
+int TypeFichierEphemeride(int coordonnee, int corps);
+
+// Value of record `enregistrement` (from 1) of an open file kind, unscrambled for longitudes;
+// false when the file is not open or the record lies outside it.
+bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur);
+
+// Makes the five-value window of (coordonnee, corps) cover the working date t: reused when
+// 2 |t - M| < h and M is not 0, else reloaded around n = Int((t - S) / h + 0.5) (kept inside the
+// body's table), longitudes made continuous across 0. False when the body has no table in an open
+// file or its records cannot be read.
+bool ChargerFenetreEphemeride(int coordonnee, int corps, double t);
+
+// Prepares DifferencesEphemerides from the window of (CoordonneeEphemeride, corps); `irregulier`
+// is true when the second difference at the middle is at least as large in absolute value as the
+// sum of the two middle first differences.
+void CalculerDifferences(int corps, bool& irregulier);
+
+// The value at `date` from the window of (CoordonneeEphemeride, corps) and DifferencesEphemerides.
+void InterpolerEphemeride(int corps, float pas, double date, double& valeur);
+
+// Both together: the window made to cover t, then the value interpolated there.
+bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur);
+
+// Years of the body's longitude table, and the years accepted for it.
+int GetAnneeDebutEphemeride(int corps);
+int GetAnneeFinEphemeride(int corps);
+int GetAnneeMinPoint(int corps);
+int GetAnneeMaxPoint(int corps);
+
+// Where a data file is searched: the documents folder's "Velmor_Dat/", then the program folder.
+// Stands for the chart-file service that finds data files; the chart-file subsystem may install
+// its own. Returns "" when no copy exists.
+using TrouveurFichierDonnees = std::function<QString(const QString& nom)>;
+void InstallerTrouveurFichierDonnees(TrouveurFichierDonnees f);
+QString TrouverFichierDonnees(const QString& nom);
+
+}  // namespace CANEW

@@ -1,0 +1,51 @@
+#pragma once
+// The byte transform of the scrambled longitude records of the ephemeris files (EphLon.dat,
+// Eph.dat, EphLonHT.dat, AstHLon11.dat), in one place.
+//
+// These are settings of ours, not secrets: every writer of the longitude files (our generator in
+// datagen/ephem/) and the reader of the program use these same constants; changing one makes the
+// existing longitude files unreadable. A stored byte is made from the plain byte at position k
+// (1 to 4 in the record) as ((plain XOR kMasque[k-1]) + kDecalage[k-1]) modulo 256.
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace ChiffreEphemerides {
+
+inline constexpr std::array<uint8_t, 4> kMasque{0x5A, 0xC3, 0x1E, 0x97};
+inline constexpr std::array<uint8_t, 4> kDecalage{0x3D, 0x71, 0xB4, 0x2C};
+
+// Stored byte of the plain byte at position k (0..3 here for positions 1..4).
+inline constexpr uint8_t Brouiller(uint8_t clair, int k)
+{
+    return static_cast<uint8_t>((clair ^ kMasque[k]) + kDecalage[k]);
+}
+
+// Plain byte of the stored byte at position k (0..3).
+inline constexpr uint8_t Debrouiller(uint8_t stocke, int k)
+{
+    return static_cast<uint8_t>(static_cast<uint8_t>(stocke - kDecalage[k]) ^ kMasque[k]);
+}
+
+// The single of a scrambled record (4 stored bytes, little-endian once unscrambled).
+inline float LireSimpleBrouille(const uint8_t octets[4])
+{
+    uint8_t clair[4];
+    for (int k = 0; k < 4; ++k) clair[k] = Debrouiller(octets[k], k);
+    uint32_t bits = static_cast<uint32_t>(clair[0]) | static_cast<uint32_t>(clair[1]) << 8 |
+                    static_cast<uint32_t>(clair[2]) << 16 | static_cast<uint32_t>(clair[3]) << 24;
+    float v;
+    std::memcpy(&v, &bits, 4);
+    return v;
+}
+
+// The 4 stored bytes of a single written scrambled.
+inline void EcrireSimpleBrouille(float v, uint8_t octets[4])
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    for (int k = 0; k < 4; ++k) octets[k] = Brouiller(static_cast<uint8_t>(bits >> (8 * k)), k);
+}
+
+}  // namespace ChiffreEphemerides

@@ -1,0 +1,148 @@
+#include "Ecriture.h"
+
+#include "astro/FichiersEphemeridesChiffre.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace EphemGen {
+namespace {
+
+void Simple(std::string& d, double v, bool brouille = false)
+{
+    const float f = static_cast<float>(v);
+    uint8_t o[4];
+    if (brouille) {
+        ChiffreEphemerides::EcrireSimpleBrouille(f, o);
+    } else {
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        for (int k = 0; k < 4; ++k) o[k] = static_cast<uint8_t>(bits >> (8 * k));
+    }
+    d.append(reinterpret_cast<const char*>(o), 4);
+}
+
+void Double(std::string& d, double v)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    for (int k = 0; k < 8; ++k) d.push_back(static_cast<char>(bits >> (8 * k)));
+}
+
+bool EcrireSur(const std::string& chemin, const std::string& d)
+{
+    const std::string temp = chemin + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(d.data(), static_cast<std::streamsize>(d.size()));
+        if (!out) return false;
+    }
+    return std::rename(temp.c_str(), chemin.c_str()) == 0;
+}
+
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+bool EcrireFichierEphemeride(const std::string& chemin, const std::vector<TableCorps>& corps, bool brouille,
+                             int32_t numero)
+{
+    std::string d;
+    Simple(d, static_cast<double>(corps.size()));
+    Simple(d, numero);
+    // Record numbers are stored as singles: they stay exact below 2^24.
+    double premier = 2 + 6.0 * corps.size() + 1;
+    for (const TableCorps& c : corps) {
+        Simple(d, c.code + 1);
+        Simple(d, 0);
+        Simple(d, c.debut);
+        Simple(d, c.debut + c.pas * (static_cast<double>(c.valeurs.size()) - 1));
+        Simple(d, c.pas);
+        Simple(d, premier);
+        premier += static_cast<double>(c.valeurs.size());
+    }
+    if (premier >= 16777216.0) return false;
+    for (const TableCorps& c : corps)
+        for (double v : c.valeurs) Simple(d, v, brouille);
+    return EcrireSur(chemin, d);
+}
+
+bool EcrirePldat(const std::string& chemin, const std::vector<ElementMoyen>& moyens,
+                 const std::vector<ElementsOrbite>& osculateurs)
+{
+    if (moyens.size() != 30 || osculateurs.size() != 15) return false;
+    std::string d;
+    for (const ElementMoyen& m : moyens) {
+        Simple(d, m.valeur);
+        Double(d, m.taux * 1e8);
+    }
+    for (const ElementsOrbite& o : osculateurs) {
+        Simple(d, o.a);
+        Simple(d, o.e);
+        Simple(d, o.i);
+    }
+    return EcrireSur(chemin, d);
+}
+
+bool LireElementsMoyens(const std::string& fichier, std::vector<ElementMoyen>& moyens,
+                        std::vector<ElementsOrbite>& osculateurs, std::string& erreur)
+{
+    std::ifstream in(fichier);
+    if (!in) {
+        erreur = "cannot read " + fichier;
+        return false;
+    }
+    moyens.assign(30, {});
+    osculateurs.assign(15, {});
+    std::vector<bool> vusMoyens(30), vusOsc(15);
+    std::string ligne;
+    int numero = 0;
+    const double deg = kPi / 180;
+    while (std::getline(in, ligne)) {
+        ++numero;
+        if (ligne.empty() || ligne[0] == '#') continue;
+        std::istringstream l(ligne);
+        std::string sorte;
+        int index = -1;
+        l >> sorte >> index;
+        if (sorte == "P") {
+            // P body L L' varpi varpi' Omega Omega' (degrees, degrees per Julian century)
+            double l0 = 0, lt = 0, p0 = 0, pt = 0, n0 = 0, nt = 0;
+            if (!(l >> l0 >> lt >> p0 >> pt >> n0 >> nt) || index < 0 || index >= 10) {
+                erreur = "line " + std::to_string(numero) + ": bad mean elements";
+                return false;
+            }
+            const auto element = [&](double v, double taux) {
+                v = std::fmod(v, 360.0);
+                return ElementMoyen{(v < 0 ? v + 360 : v) * deg, taux * deg / 36525.0};
+            };
+            moyens[3 * index] = element(l0, lt);
+            moyens[3 * index + 1] = element(l0 - p0, lt - pt);
+            moyens[3 * index + 2] = element(l0 - n0, lt - nt);
+            vusMoyens[3 * index] = vusMoyens[3 * index + 1] = vusMoyens[3 * index + 2] = true;
+        } else if (sorte == "O") {
+            // O set a (AU) e i (degrees)
+            double a = 0, e = 0, i = 0;
+            if (!(l >> a >> e >> i) || index < 0 || index >= 15) {
+                erreur = "line " + std::to_string(numero) + ": bad osculating set";
+                return false;
+            }
+            osculateurs[index] = {a, e, i * deg};
+            vusOsc[index] = true;
+        } else {
+            erreur = "line " + std::to_string(numero) + ": unknown kind " + sorte;
+            return false;
+        }
+    }
+    for (int i = 0; i < 30; ++i)
+        if (!vusMoyens[i]) { erreur = "mean element " + std::to_string(i) + " missing"; return false; }
+    for (int j = 0; j < 15; ++j)
+        if (!vusOsc[j]) { erreur = "osculating set " + std::to_string(j) + " missing"; return false; }
+    return true;
+}
+
+}  // namespace EphemGen

@@ -1,0 +1,73 @@
+// Writes the ephemeris files of the program (EphLon.dat, EphLonHT.dat, EphLat.dat, EphDis.dat)
+// and the element file Pldat.dat from the theories of Theories.h.
+//
+//   genephem --donnees <data folder> --sortie <output folder> --debut <JD> --fin <JD> [--fils N]
+//
+// Dates are Julian days in dynamical time.
+#include "Generation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+using namespace EphemGen;
+
+namespace {
+void Usage()
+{
+    std::fprintf(stderr, "usage: genephem --donnees DIR --sortie DIR --debut JD --fin JD [--fils N]\n");
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string donnees, sortie;
+    double jdDebut = 0, jdFin = 0;
+    unsigned fils = std::max(1u, std::thread::hardware_concurrency());
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--donnees") donnees = argv[i + 1];
+        else if (a == "--sortie") sortie = argv[i + 1];
+        else if (a == "--debut") jdDebut = std::atof(argv[i + 1]);
+        else if (a == "--fin") jdFin = std::atof(argv[i + 1]);
+        else if (a == "--fils") fils = static_cast<unsigned>(std::max(1, std::atoi(argv[i + 1])));
+        else { Usage(); return 2; }
+    }
+    if (donnees.empty() || sortie.empty() || jdFin <= jdDebut) { Usage(); return 2; }
+    if (donnees.back() != '/') donnees += '/';
+    if (sortie.back() != '/') sortie += '/';
+    const auto debutChrono = std::chrono::steady_clock::now();
+
+    Ephemeride eph;
+    // Terms below 1e-9 (radians or AU) are left out of VSOP87: 0.015" at most in the
+    // geocentric places, below the single precision of the files.
+    if (!eph.Charger(donnees, 1e-9)) {
+        std::fprintf(stderr, "genephem: cannot read the theories in %s\n", donnees.c_str());
+        return 1;
+    }
+    std::vector<ElementMoyen> moyens;
+    std::vector<ElementsOrbite> osculateurs;
+    std::string erreur;
+    if (!LireElementsMoyens(donnees + "elements_moyens.txt", moyens, osculateurs, erreur)) {
+        std::fprintf(stderr, "genephem: elements_moyens.txt: %s\n", erreur.c_str());
+        return 1;
+    }
+
+    std::vector<TableCorps> lon, lat, dis;
+    if (!CalculerTables(eph, jdDebut, jdFin, fils, lon, lat, dis)) {
+        std::fprintf(stderr, "genephem: a body was asked outside its theory\n");
+        return 1;
+    }
+    const bool ok = EcrireFichiers(sortie, lon, lat, dis, moyens, osculateurs);
+    if (!ok) {
+        std::fprintf(stderr, "genephem: cannot write the files in %s\n", sortie.c_str());
+        return 1;
+    }
+    const double secondes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debutChrono).count();
+    std::printf("genephem: JD %.1f to %.1f written in %.1f s (%u threads)\n", jdDebut, jdFin, secondes, fils);
+    return 0;
+}

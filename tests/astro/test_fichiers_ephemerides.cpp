@@ -1,0 +1,310 @@
+// The reader of the ephemeris files, on small files written here in the layouts the program reads.
+#include "astro/FichiersEphemerides.h"
+#include "astro/FichiersEphemeridesChiffre.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+void AjouterSimple(QByteArray& d, float v, bool brouille = false)
+{
+    uint8_t o[4];
+    if (brouille) {
+        ChiffreEphemerides::EcrireSimpleBrouille(v, o);
+    } else {
+        std::memcpy(o, &v, 4);
+    }
+    d.append(reinterpret_cast<const char*>(o), 4);
+}
+
+struct TableCorps {
+    int code;
+    double debut;
+    double pas;
+    int nombre;
+    std::function<double(double)> valeur;
+};
+
+// A file of 4-byte records: N, a file number, six header records per body, then the values.
+QByteArray FichierEphemeride(const std::vector<TableCorps>& corps, bool brouille)
+{
+    QByteArray d;
+    AjouterSimple(d, static_cast<float>(corps.size()));
+    AjouterSimple(d, 4321);
+    int premier = 2 + 6 * static_cast<int>(corps.size()) + 1;
+    for (const TableCorps& c : corps) {
+        AjouterSimple(d, c.code + 1);
+        AjouterSimple(d, 0);
+        AjouterSimple(d, static_cast<float>(c.debut));
+        AjouterSimple(d, static_cast<float>(c.debut + c.pas * (c.nombre - 1)));
+        AjouterSimple(d, static_cast<float>(c.pas));
+        AjouterSimple(d, static_cast<float>(premier));
+        premier += c.nombre;
+    }
+    for (const TableCorps& c : corps)
+        for (int i = 0; i < c.nombre; ++i) AjouterSimple(d, static_cast<float>(c.valeur(c.debut + i * c.pas)), brouille);
+    return d;
+}
+
+QByteArray Pldat()
+{
+    QByteArray d;
+    for (int i = 0; i < 30; ++i) {
+        AjouterSimple(d, 0.1f * i);
+        const double taux = 1000.0 * i;   // 1e-8 rad a day
+        d.append(reinterpret_cast<const char*>(&taux), 8);
+    }
+    for (int j = 0; j < 15; ++j) {
+        AjouterSimple(d, 1.0f + j);
+        AjouterSimple(d, 0.01f * j);
+        AjouterSimple(d, 0.001f * j);
+    }
+    return d;
+}
+
+void Ecrire(const QString& chemin, const QByteArray& d)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(d);
+}
+
+class FichiersEphemeridesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dossier.isValid());
+        m_ancienProgramme = DossierProgramme;
+        m_ancienDocuments = DossierDocuments;
+        DossierProgramme = m_dossier.path() + "/";
+        DossierDocuments = m_dossier.path() + "/docs/";
+        CANEW::FermerFichiersEphemerides(0, 5);
+        NomsAsteroides.fill(QString());
+        EnteteEphemerides = {};
+        EtatJeuEphemerides = 1;
+    }
+    void TearDown() override
+    {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        NomsAsteroides.fill(QString());
+        EnteteEphemerides = {};
+        DossierProgramme = m_ancienProgramme;
+        DossierDocuments = m_ancienDocuments;
+        CodeDemarrage = 0;
+    }
+    QString Chemin(const QString& nom) const { return m_dossier.path() + "/" + nom; }
+
+    QTemporaryDir m_dossier;
+    QString m_ancienProgramme, m_ancienDocuments;
+};
+
+// The Sun's longitude running through 0 near day 80; the Moon's latitude a smooth wave.
+double LongitudeTest(double t) { return std::fmod(0.0172 * (t - 80) + 4 * kPi, 2 * kPi) + 0.03 * std::sin(t / 9); }
+double LatitudeTest(double t) { return 0.09 * std::sin(t / 4.3); }
+
+}  // namespace
+
+TEST_F(FichiersEphemeridesTest, MissingElementFileStopsWithAMessage)
+{
+    Messages::Enregistreur messages;
+    EXPECT_FALSE(CANEW::OuvrirFichiersEphemerides());
+    ASSERT_EQ(messages.textes.size(), 1);
+    EXPECT_TRUE(messages.textes[0].contains("Pldat.dat"));
+
+    // A file too short to hold the 45 records is refused the same way.
+    Ecrire(Chemin("Pldat.dat"), Pldat().left(12 * 44));
+    EXPECT_FALSE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_EQ(messages.textes.size(), 2);
+}
+
+TEST_F(FichiersEphemeridesTest, ElementsAndHeadersAreRead)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{0, -100, 2, 200, LongitudeTest}}, true));
+    Messages::Enregistreur messages;
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_TRUE(messages.textes.isEmpty());
+    EXPECT_NEAR(ValeursElementsMoyens[7], 0.7, 1e-7);
+    EXPECT_DOUBLE_EQ(TauxElementsMoyens[7], 7000e-8);
+    EXPECT_DOUBLE_EQ(ElementsOsculateurs.DemiGrandAxe[14], 15.0);
+    EXPECT_NEAR(ElementsOsculateurs.Excentricite[3], 0.03, 1e-8);
+    EXPECT_NEAR(ElementsOsculateurs.Inclinaison[2], 0.002, 1e-9);
+    // Latitude, distance and asteroid files are missing: no message, the state says so.
+    EXPECT_EQ(EtatJeuEphemerides, 2);
+    EXPECT_NE(FichiersEphemerides[0], 0);
+    EXPECT_EQ(FichiersEphemerides[1], 0);
+    EXPECT_EQ(EnteteEphemerides.Numero[0], 4321);
+    const auto& e = EnteteEphemerides.Corps[0][0];
+    EXPECT_EQ(e.Debut, -100);
+    EXPECT_EQ(e.Fin, -100 + 2 * 199);
+    EXPECT_EQ(e.Pas, 2.0f);
+    EXPECT_EQ(e.Premier, 9.0f);
+    EXPECT_EQ(FenetreEphemerides.Milieu[0][0], kPasSansFenetre);
+}
+
+TEST_F(FichiersEphemeridesTest, InterpolationAcrossZeroAndOnTheGrid)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{0, -100, 2, 200, LongitudeTest}}, true));
+    Ecrire(Chemin("EphLat.dat"), FichierEphemeride({{1, -50, 0.5, 400, LatitudeTest}}, false));
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    // Grid points, between them, and around the crossing of 0 (day 80).
+    for (double t : {-90.0, -37.0, 0.0, 0.5, 1.3, 77.9, 79.0, 79.99, 80.0, 80.01, 81.0, 83.7, 150.25}) {
+        double v = 0;
+        ASSERT_TRUE(CANEW::ValeurEphemeride(0, 0, t, v));
+        const double attendu = LongitudeTest(t);
+        const double ecart = std::remainder(v - attendu, 2 * kPi);
+        EXPECT_NEAR(ecart, 0, 2e-6) << t;   // single precision of the records
+    }
+    for (double t : {-40.0, -39.75, 0.1, 12.3, 140.0}) {
+        double v = 0;
+        ASSERT_TRUE(CANEW::ValeurEphemeride(1, 1, t, v));
+        EXPECT_NEAR(v, LatitudeTest(t), 1e-6) << t;
+    }
+    // The Moon has no longitude table: nothing is read.
+    double v = 0;
+    EXPECT_FALSE(CANEW::ValeurEphemeride(0, 1, 0, v));
+}
+
+TEST_F(FichiersEphemeridesTest, WindowChoiceAndReuse)
+{
+    // Values 6.27, 6.28, 0.01, 0.02, 0.03 around day 4 (step 1 from day 0).
+    const double valeurs[] = {6.25, 6.26, 6.27, 6.28, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06};
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    Ecrire(Chemin("EphLon.dat"),
+           FichierEphemeride({{0, 0, 1, 10, [&](double t) { return valeurs[static_cast<int>(t)]; }}}, true));
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+
+    // Halfway between days 3 and 4: the window is centred on the later one, and the values
+    // 6.27, 6.28, 0.01, 0.02, 0.03 run on across 0.
+    ASSERT_TRUE(CANEW::ChargerFenetreEphemeride(0, 0, 3.5));
+    EXPECT_EQ(FenetreEphemerides.Milieu[0][0], 4.0);
+    const auto& y = FenetreEphemerides.Valeurs[0][0];
+    EXPECT_NEAR(y[0], 6.27 - 2 * kPi, 1e-6);
+    EXPECT_NEAR(y[1], 6.28 - 2 * kPi, 1e-6);
+    EXPECT_NEAR(y[2], 0.01, 1e-6);
+    EXPECT_NEAR(y[3], 0.02, 1e-6);
+    EXPECT_NEAR(y[4], 0.03, 1e-6);
+    double v = 0;
+    ASSERT_TRUE(CANEW::ValeurEphemeride(0, 0, 4.0, v));
+    EXPECT_NEAR(v, 0.01, 1e-6);
+    ASSERT_TRUE(CANEW::ValeurEphemeride(0, 0, 5.0, v));
+    EXPECT_EQ(FenetreEphemerides.Milieu[0][0], 5.0);
+    EXPECT_NEAR(v, 0.02, 1e-6);
+    // Within half a step of the middle the window stays; p reaches 0.49.
+    FenetreEphemerides.Valeurs[0][0][2] = 123;   // a reread would restore it
+    ASSERT_TRUE(CANEW::ChargerFenetreEphemeride(0, 0, 5.49));
+    EXPECT_EQ(FenetreEphemerides.Milieu[0][0], 5.0);
+    EXPECT_EQ(FenetreEphemerides.Valeurs[0][0][2], 123);
+    ASSERT_TRUE(CANEW::ChargerFenetreEphemeride(0, 0, 5.51));
+    EXPECT_EQ(FenetreEphemerides.Milieu[0][0], 6.0);
+    // Near the ends the window stays inside the table (days 0..9).
+    ASSERT_TRUE(CANEW::ValeurEphemeride(0, 0, 0.2, v));
+    EXPECT_EQ(FenetreEphemerides.Milieu[0][0], 2.0);
+    EXPECT_NEAR(std::remainder(v - 6.252, 2 * kPi), 0, 1e-3);
+    ASSERT_TRUE(CANEW::ValeurEphemeride(0, 0, 9.0, v));
+    EXPECT_EQ(FenetreEphemerides.Milieu[0][0], 7.0);
+    EXPECT_NEAR(v, 0.06, 1e-5);
+}
+
+TEST_F(FichiersEphemeridesTest, StirlingFormulaAndItsFlag)
+{
+    // A cubic is reproduced exactly, and the flag marks a window that is not smooth.
+    FenetreEphemerides.Valeurs[2][5] = {1.0, 8.0, 27.0, 64.0, 125.0};   // (k + 1)^3 at M - 2h .. M + 2h
+    FenetreEphemerides.Milieu[2][5] = 10;
+    CoordonneeEphemeride = 2;
+    bool irregulier = true;
+    CANEW::CalculerDifferences(5, irregulier);
+    EXPECT_FALSE(irregulier);
+    double v = 0;
+    CANEW::InterpolerEphemeride(5, 2.0f, 10 + 2 * 0.37, v);
+    EXPECT_NEAR(v, std::pow(3.37, 3), 1e-12);
+    FenetreEphemerides.Valeurs[2][5] = {0, 1, 0, 1, 0};
+    CANEW::CalculerDifferences(5, irregulier);
+    EXPECT_TRUE(irregulier);
+}
+
+TEST_F(FichiersEphemeridesTest, AsteroidFilesNamesAndYears)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    // Planet file from 1800 (day -73048.5) and one from -5000.
+    Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{2, -73048.5, 1, 20, LongitudeTest},
+                                                    {3, -2556862.5, 1, 20, LongitudeTest}}, true));
+    const auto asteroide = [](double t) { return 1.0 + 0.001 * t; };
+    Ecrire(Chemin("AstHLon11.dat"), FichierEphemeride({{243, -36524, 10, 100, asteroide},
+                                                       {238, -36524, 10, 100, asteroide}}, true));
+    QByteArray noms = "243,\"Chiron\"\r\n238,Ceres\r\n1, Io\r\n2,\"\"\r\n3,Triton\r\n300,\"Pallas, the second\"\r\n77";
+    Ecrire(Chemin("AstHNam11.dat"), noms);
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_EQ(CodesAsteroidesFichier[0], 243);
+    EXPECT_EQ(CodesAsteroidesFichier[1], 238);
+    EXPECT_EQ(EnteteEphemerides.Corps[0][11].Pas, 10.0f);
+    EXPECT_EQ(NomsAsteroides[0], "Chiron");
+    EXPECT_EQ(CodesAsteroides[1], 238);
+    EXPECT_EQ(NomsAsteroides[1], "Ceres");
+    EXPECT_TRUE(NomsAsteroides[2].isEmpty());   // Io is skipped
+    EXPECT_TRUE(NomsAsteroides[3].isEmpty());   // an empty name
+    EXPECT_TRUE(NomsAsteroides[4].isEmpty());   // Triton at the fifth pair
+    EXPECT_EQ(CodesAsteroides[4], 0);
+    EXPECT_EQ(NomsAsteroides[5], "Pallas, the second");
+    EXPECT_EQ(CodesAsteroides[5], 300);
+    EXPECT_TRUE(NomsAsteroides[6].isEmpty());   // a code without a name ends the reading
+
+    double v = 0;
+    ASSERT_TRUE(CANEW::ValeurEphemeride(0, 11, -36524 + 333, v));
+    EXPECT_NEAR(v, 1.0 + 0.001 * (-36524 + 333), 1e-6);
+
+    EXPECT_EQ(CANEW::GetAnneeDebutEphemeride(2), 1800);
+    EXPECT_EQ(CANEW::GetAnneeMinPoint(2), -4000);
+    EXPECT_EQ(CANEW::GetAnneeMinPoint(3), -5000);
+    EXPECT_EQ(CANEW::GetAnneeMaxPoint(2), 8000);
+    EXPECT_EQ(CANEW::GetAnneeMinPoint(10), 1900);
+    EXPECT_EQ(CANEW::GetAnneeMaxPoint(10), 1902);
+    // No table: start and end 0, the year 2000.
+    EXPECT_EQ(CANEW::GetAnneeMinPoint(7), -4000);
+    CodeDemarrage = 991;
+    EXPECT_EQ(CANEW::GetAnneeMinPoint(2), -13000);
+    EXPECT_EQ(CANEW::GetAnneeMaxPoint(2), 17000);
+}
+
+TEST_F(FichiersEphemeridesTest, AtlantisOfTheOldNameFileIsBarred)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    Ecrire(Chemin("AstHNam11.dat"), "5,Atlantis\r\n6,Vesta\r\n");
+    QFile f(Chemin("AstHNam11.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2017, 8, 9), QTime(12, 0)), QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_EQ(NomsAsteroides[0], "@");
+    EXPECT_EQ(NomsAsteroides[1], "Vesta");
+}
+
+TEST_F(FichiersEphemeridesTest, ScrambledBytesRoundTrip)
+{
+    for (float v : {0.0f, 1.0f, -2.5f, 6.2831853f, 1e-30f}) {
+        uint8_t o[4];
+        ChiffreEphemerides::EcrireSimpleBrouille(v, o);
+        EXPECT_EQ(ChiffreEphemerides::LireSimpleBrouille(o), v);
+        float brut;
+        std::memcpy(&brut, o, 4);
+        if (v != 0) {
+            EXPECT_NE(brut, v);
+        }
+    }
+}
