@@ -10,6 +10,9 @@
 // record of the first value), then the tabulated values. Longitude records are scrambled
 // (FichiersEphemeridesChiffre.h). Day numbers are days from J2000.0.
 
+#include "astro/Analytique.h"
+#include "astro/PositionsPlanetes.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -60,19 +63,9 @@ inline std::array<double, 4> DifferencesEphemerides{};
 // caller before CANEW::CalculerDifferences and CANEW::InterpolerEphemeride.
 inline int16_t CoordonneeEphemeride = 0;
 
-// Mean elements 0-29 (value at day 0, radians; rate, radians a day) and osculating sets 0-14
-// (semi-major axis in AU, eccentricity, inclination in radians) from Pldat.dat.
-inline std::array<double, 30> ValeursElementsMoyens{};
-inline std::array<double, 30> TauxElementsMoyens{};
-struct ElementsOsculateursTable {
-    std::array<double, 15> DemiGrandAxe{};
-    std::array<double, 15> Excentricite{};
-    std::array<double, 15> Inclinaison{};
-};
-inline ElementsOsculateursTable ElementsOsculateurs{};
-
-// 1 when every ephemeris file that should be open is open; 2 when at least one is missing.
-inline int16_t EtatJeuEphemerides = 1;
+// The element tables filled from Pldat.dat (ValeursElementsMoyens, TauxElementsMoyens,
+// ElementsOsculateurs) live with the analytic series (astro/Analytique.h); EtatJeuEphemerides,
+// set to 2 here when a file is missing, with the positions (astro/PositionsPlanetes.h).
 
 namespace CANEW {
 
