@@ -29,6 +29,7 @@ function(velmor_test name)
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VELMOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/"
     VELMOR_DATA_DIR="${VELMOR_DATA_DIR}/")

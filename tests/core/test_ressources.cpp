@@ -1,3 +1,4 @@
+#include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -5,34 +6,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Loads a language library of the build tree for the duration of a test.
-class LangueChargee {
-public:
-    LangueChargee(int16_t langue, const QString& code)
-    {
-        m_dossier = DossierProgramme;
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        LangueCourante = langue;
-        CodeLangueTexte = code;
-        m_charge = Ressources::ChargerLangue(true);
-    }
-    ~LangueChargee()
-    {
-        Ressources::ChargerLangue(false);
-        LangueCourante = 0;
-        CodeLangueTexte = QStringLiteral("XX");
-        DossierProgramme = m_dossier;
-    }
-    bool charge() const { return m_charge; }
-
-private:
-    QString m_dossier;
-    bool m_charge;
-};
-
-}  // namespace
 
 TEST(Ressources, FormsOfACaret)
 {

@@ -3,6 +3,7 @@
 // same forms, parts and placeholders, and the operations on forms and parts give the matching
 // piece in every language.
 
+#include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "core/TableLangue.h"
@@ -132,30 +133,6 @@ std::map<int32_t, QString> NumerosDemandes()
     return numeros;
 }
 
-// Loads a language library through the program's own loader for the duration of a test.
-class LangueChargee {
-public:
-    LangueChargee(int16_t langue, const QString& code)
-    {
-        m_dossier = DossierProgramme;
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        LangueCourante = langue;
-        CodeLangueTexte = code;
-        m_charge = Ressources::ChargerLangue(true);
-    }
-    ~LangueChargee()
-    {
-        Ressources::ChargerLangue(false);
-        LangueCourante = 0;
-        CodeLangueTexte = QStringLiteral("XX");
-        DossierProgramme = m_dossier;
-    }
-    bool charge() const { return m_charge; }
-
-private:
-    QString m_dossier;
-    bool m_charge;
-};
 
 }  // namespace
 

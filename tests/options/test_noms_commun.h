@@ -2,6 +2,7 @@
 // Shared set-up of the naming tests: a language library of the build tree, the name tables
 // filled from it, and every global the naming services read put back after each test.
 
+#include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -15,29 +16,6 @@
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class LangueChargee {
-public:
-    LangueChargee(int16_t langue, const QString& code)
-    {
-        m_dossier = DossierProgramme;
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        LangueCourante = langue;
-        CodeLangueTexte = code;
-        m_charge = Ressources::ChargerLangue(true);
-    }
-    ~LangueChargee()
-    {
-        Ressources::ChargerLangue(false);
-        LangueCourante = 0;
-        CodeLangueTexte = QStringLiteral("XX");
-        DossierProgramme = m_dossier;
-    }
-    bool charge() const { return m_charge; }
-
-private:
-    QString m_dossier;
-    bool m_charge;
-};
 
 // Options, chart state and hooks as a fresh start leaves them; put back afterwards.
 class EtatNoms : public ::testing::Test {

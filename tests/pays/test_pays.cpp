@@ -1,6 +1,7 @@
 // The table of country and region numbers (datagen/pays/Pays.tsv) and their texts in the
 // four language libraries.
 
+#include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
 
@@ -75,30 +76,6 @@ bool EstRegionIso(const LignePays& l)
         && !l.subdivision.startsWith(QLatin1Char('='));
 }
 
-// Loads a language library of the build tree for the duration of a test.
-class LangueChargee {
-public:
-    LangueChargee(int16_t langue, const QString& code)
-    {
-        m_dossier = DossierProgramme;
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        LangueCourante = langue;
-        CodeLangueTexte = code;
-        m_charge = Ressources::ChargerLangue(true);
-    }
-    ~LangueChargee()
-    {
-        Ressources::ChargerLangue(false);
-        LangueCourante = 0;
-        CodeLangueTexte = QStringLiteral("XX");
-        DossierProgramme = m_dossier;
-    }
-    bool charge() const { return m_charge; }
-
-private:
-    QString m_dossier;
-    bool m_charge;
-};
 
 const QStringList kLangues{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")};
 
