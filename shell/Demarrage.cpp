@@ -1,6 +1,8 @@
 #include "shell/Demarrage.h"
 
+#include "astro/AutresCalAstronomie.h"
 #include "astro/MomentTheme.h"
+#include "astro/SphereLocale.h"
 #include "core/Blowfish.h"
 #include "core/CleChiffre.h"
 #include "core/Dossiers.h"
@@ -61,8 +63,12 @@ void InitialiserFondations()
     OPNEW::ChargerOptionsDemarrage(false);
     // Names of the zodiac, the signs and the points in the language of the run.
     GestionOptions::InitNomsZodiaque();
-    // The coordinate routines prepare a missing chart moment through the chart calculation.
-    CANEW::InstallerServicesMoment();
+    // The coordinate routines prepare a missing chart moment through the chart calculation and
+    // take the technique date of direction and progression charts from the local sphere.
+    AutresCalAstronomie::Services services;
+    services.PreparerDateTheme = &CANEW::PreparerDateTheme;
+    SphereLocale::CompleterServicesAstronomie(services);
+    AutresCalAstronomie::InstallerServices(std::move(services));
 }
 
 }  // namespace Demarrage
