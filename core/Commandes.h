@@ -14,6 +14,11 @@ inline int16_t CommandePrecedente = 254;
 inline int16_t CommandeBaseFenetre = 254;
 inline int16_t CommandeSecondaire = 0;
 inline int16_t CommandeAuxiliaire = 0;
+// True while a date search runs (command state and the date-search engine set it).
+inline bool RechercheDatesActive = false;
+// The natal side of a date search and the current slot of an aspect search are slot 0 (set by
+// the command dispatcher for some commands).
+inline bool ForcerSlotNatal = false;
 // Menu group of the command being run.
 inline int16_t GroupeMenu = 0;
 // The last dialog was closed with Cancel: the command stops.

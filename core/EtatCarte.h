@@ -7,6 +7,7 @@
 
 #include "core/Commandes.h"
 
+#include <QString>
 #include <cstdint>
 
 // Command the charts of the current window began with.
@@ -21,5 +22,12 @@ inline int16_t RegleCentreSlot[4] = {};
 inline float FacteurDivisionnel = 0.0f;
 // Number of the sub-chart drawn when a command draws a grid of charts, 0 otherwise.
 inline int16_t SousCarteGrille = 0;
+// Points picked with the mouse on a chart picture, per slot: two-digit number and "|" each
+// (chart windows).
+inline QString PointsChoisisSlot[4];
+// Last rank (inclusive) used in each slot's display order OrdrePointsSlot (ring placement).
+inline int16_t NbPointsSlot[4] = {46, 46, 46, 46};
+// What the centre of the wheel shows (chart drawing).
+inline int16_t ContenuCentreRoue = 0;
 // Drawing type of the chart being drawn.
 inline int16_t TypeDessinCarte = 0;
