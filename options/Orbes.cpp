@@ -167,13 +167,13 @@ std::vector<float> OrbesPlaPlaDefaut()
     return r;
 }
 
-bool InitFichierOrbesPlaPla()
+bool InitFichierOrbesPlaPla(bool garderFin)
 {
     const QString chemin = CheminOrbesPlaPla();
     QByteArray contenu = EnOctets(OrbesPlaPlaDefaut());
     // A longer file keeps what lies beyond the default records.
     QFile ancien(chemin);
-    if (ancien.size() > contenu.size() && ancien.open(QIODevice::ReadOnly)) {
+    if (garderFin && ancien.size() > contenu.size() && ancien.open(QIODevice::ReadOnly)) {
         const QByteArray tout = ancien.readAll();
         if (tout.size() > contenu.size()) contenu += tout.mid(contenu.size());
         ancien.close();
@@ -214,6 +214,27 @@ std::vector<float> LireFichierOrbesPlaPla()
     std::vector<float> r(NombreEnregistrementsOrbesPlaPla);
     std::memcpy(r.data(), octets.constData(), static_cast<size_t>(TailleFichierOrbesPlaPla));
     return r;
+}
+
+bool LireEnregistrementOrbesPlaPla(int n, float& valeur)
+{
+    if (n < 1 || n > NombreEnregistrementsOrbesPlaPla) return false;
+    const QString chemin = CheminOrbesPlaPla();
+    QFile f(chemin);
+    if (!f.exists()) return false;
+    if (f.size() != TailleFichierOrbesPlaPla) {
+        Messages::Afficher(QStringLiteral("Le fichier des orbes par paire de points n'a pas la bonne taille ; "
+                                          "il est recréé avec les orbes par défaut :\n") + chemin,
+                           QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
+        InitFichierOrbesPlaPla(false);
+        valeur = OrbesPlaPlaDefaut()[static_cast<size_t>(n - 1)];
+        return true;
+    }
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(static_cast<qint64>(n - 1) * 4)) return false;
+    const QByteArray octets = f.read(4);
+    if (octets.size() != 4) return false;
+    std::memcpy(&valeur, octets.constData(), 4);
+    return true;
 }
 
 }  // namespace GestionOptions

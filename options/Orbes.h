@@ -37,10 +37,15 @@ QString CheminOrbesPlaPla();
 std::vector<float> OrbesPlaPlaDefaut();
 // Writes the default records over the file (a longer file keeps its tail). A file that cannot
 // be written is reported with a message; returns whether it was written.
-bool InitFichierOrbesPlaPla();
+bool InitFichierOrbesPlaPla(bool garderFin = true);
 // The records of the file, 1..2309 (element 0 is record 1). A missing file is created with
 // the defaults; a file that is too short or unreadable is rebuilt with the defaults after a
 // message. The defaults are returned when even that fails.
 std::vector<float> LireFichierOrbesPlaPla();
+// One record n (1..2309) for the aspect search, the file opened and closed at each call. False
+// when the file does not exist (it is not created here) or n is outside the records. A file of
+// any other size than 9236 bytes is rebuilt with exactly the default records after a message,
+// and the default record is given; nothing is read past the file's end.
+bool LireEnregistrementOrbesPlaPla(int n, float& valeur);
 
 }  // namespace GestionOptions
