@@ -22,24 +22,12 @@
 
 namespace {
 
-const QString kParagraphe = QStringLiteral(" \u00A7 ");   // " § "
+using AtlasAide::kParagraphe;
 const QString kGeo = QStringLiteral(" [geo]");
 
-int Niveau()
-{
-    const int n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
-
-void Message(const QString& texte, int32_t couleur)
-{
-    if (servicesSaisie.AfficherMessageSaisie) servicesSaisie.AfficherMessageSaisie(texte, couleur);
-}
-
-void Occupe(bool oui)
-{
-    if (servicesAtlas.PointeurOccupe) servicesAtlas.PointeurOccupe(oui);
-}
+using AtlasAide::Message;
+using AtlasAide::Niveau;
+using AtlasAide::Occupe;
 
 bool BaseUtilisee()
 {

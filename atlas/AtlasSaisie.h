@@ -67,3 +67,33 @@ inline QStringList GroupesPaysIndex;
 
 // The chosen line of the list chooser (FrmFichiers.Tag).
 inline QString TagChoixVille;
+
+// Small helpers shared by the atlas look-ups and the city database search.
+#include "atlas/EtatSaisie.h"
+#include "atlas/ServicesSaisie.h"
+
+namespace AtlasAide {
+
+// Separator between a town and its region in the lists: " § ".
+inline const QString kParagraphe = QStringLiteral(" \u00A7 ");
+
+// The entry level being filled (0..2).
+inline int Niveau()
+{
+    const int n = NiveauxSaisie.NiveauSaisieCourant;
+    return n >= 0 && n <= 2 ? n : 0;
+}
+
+// A message in the entry level's message box, in a colour.
+inline void Message(const QString& texte, int32_t couleur)
+{
+    if (servicesSaisie.AfficherMessageSaisie) servicesSaisie.AfficherMessageSaisie(texte, couleur);
+}
+
+// The busy pointer, on or off.
+inline void Occupe(bool oui)
+{
+    if (servicesAtlas.PointeurOccupe) servicesAtlas.PointeurOccupe(oui);
+}
+
+}  // namespace AtlasAide

@@ -22,23 +22,11 @@
 
 namespace {
 
-const QString kParagraphe = QStringLiteral(" \u00A7 ");
+using AtlasAide::kParagraphe;
 
-int Niveau()
-{
-    const int n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
-
-void Message(const QString& texte, int32_t couleur)
-{
-    if (servicesSaisie.AfficherMessageSaisie) servicesSaisie.AfficherMessageSaisie(texte, couleur);
-}
-
-void Occupe(bool oui)
-{
-    if (servicesAtlas.PointeurOccupe) servicesAtlas.PointeurOccupe(oui);
-}
+using AtlasAide::Message;
+using AtlasAide::Niveau;
+using AtlasAide::Occupe;
 
 // A read-only connection and its statements, closed whatever happens.
 class Base {
