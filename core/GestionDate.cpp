@@ -173,8 +173,11 @@ double LireDateCompacte(const QString& source, int16_t& calendrier)
     const double minutes = lire(p + 1, 2);
     const double secondes = lire(p + 3, 2);
 
-    // Eight-digit dates: year, month and day without an hour, read as noon.
-    if (p <= 9 && (mois > 12 || jour > 31)) {
+    // Eight-digit dates: year, month and day without an hour, read as noon. A text of exactly
+    // eight characters and no "." is always such a date (a chart line always carries the "."
+    // of its time), so "19000101" is the first of January 1900 and not the year 19.
+    const bool huitChiffresSeuls = !source.contains(u'.') && p == 9;
+    if (p <= 9 && (huitChiffresSeuls || mois > 12 || jour > 31)) {
         jour = lire(p - 2, 2);
         mois = lire(p - 4, 2);
         annee = Vb::Val(Vb::Left(texte, p - 5));

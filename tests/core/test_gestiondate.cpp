@@ -145,7 +145,9 @@ TEST(GestionDate, CompactDateTimeTexts)
     struct Cas { const char* texte; float annee, mois, jour; double heures; int16_t calendrier; };
     const Cas cas[] = {
         {"20240315", 2024, 3, 15, 12.0 + 0.002 / 3600, 0},
-        {"19120315", 19, 12, 3, 15.0 + 0.002 / 3600, 0},   // its 3rd and 4th digits make a month
+        {"19120315", 1912, 3, 15, 12.0 + 0.002 / 3600, 0},   // eight digits alone: a date at noon
+        {"19000101", 1900, 1, 1, 12.0 + 0.002 / 3600, 0},
+        {"19031512.30", 19, 3, 15, 12.0 + 30.0 / 60 + 0.002 / 3600, 0},   // with its ".": year 19
         {"2024031514.3045", 2024, 3, 15, 14.0 + 30.0 / 60 + 45.002 / 3600, 0},
         {"1582100400.00J", 1582, 10, 4, 0.002 / 3600, 1},
         {"-0001010112.00H", 0, 1, 1, 12.0 + 0.002 / 3600, 0},
