@@ -70,6 +70,8 @@ inline ParSlot<float> EquationTempsSlot{};     // degrees
 inline ParSlot<int16_t> PolaireSlot{};
 inline ParSlot<int16_t> SystemeMaisonsSlot{};
 inline float FacteurHarmonique = 1.0f;
+// Arc of the last solar-arc, rhythmic or Uranian direction, radians.
+inline double ArcDirectionUranien = 0;
 
 // ---- House systems of the slots ----
 // System imposed on the chart being prepared: -6 no cusps nor angles, 100..106 a Uranian system.

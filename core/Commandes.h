@@ -31,6 +31,14 @@ inline std::array<int16_t, 4> SaisiesNiveaux{0, 1, 3, 3};
 inline int16_t NiveauCourant = 0;
 // Layout of the chart window (0 one wheel).
 inline int16_t TypeDisposition = 0;
+// Entry kind of the level-3 chart (1: the level-3 date follows the derived chart, 3: its own).
+inline int16_t TypeSaisieNiveau3 = 0;
+// The lunation tools search quarters (first and last quarter) instead of new and full moons.
+inline bool QuartLunaisonActif = false;
+// The fast clock animates the chart (its time steps follow the clock).
+inline bool AnimationHorlogeActive = false;
+// The harmonic chart follows the Uranian age (its steps move the age, not the natal date).
+inline bool AgeHarmoniqueActif = false;
 
 // 254 stands for "no command".
 inline constexpr int16_t kAucuneCommande = 254;
