@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
@@ -30,6 +31,9 @@ struct EnteteZone {
     QString cle;
     double debut = 0, fin = 0;
     int32_t pays = 0;
+    // Worked out once when the head part is read: the key line and the key's class.
+    QString ligneCle;
+    int classe = 0;
 };
 std::vector<EnteteZone> g_entetes;   // empty: not read yet
 
@@ -49,6 +53,30 @@ QStringList LignesFichier(const QString& chemin)
         if (l.endsWith(u'\r')) l.chop(1);
     if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
     return lignes;
+}
+
+// ---- The zone file as read with the head list ---------------------------------------------------
+// The file is read once with its head list and kept until the head list is emptied (the data
+// check does it), with the position of the first line of each key and the data lines decoded on
+// first use: a town is looked up among thousands of sections without reading the file again.
+struct FichierZones {
+    QStringList lignes;
+    QHash<QString, int> premiereLigne;   // key line without trailing blanks -> its first position
+    QHash<int, QString> decodees;        // position -> the line decoded
+};
+FichierZones g_fichier;
+
+void ChargerFichier(const QString& chemin)
+{
+    g_fichier = FichierZones{};
+    g_fichier.lignes = LignesFichier(chemin);
+    for (int i = 0; i < g_fichier.lignes.size(); ++i) {
+        const QString& l = g_fichier.lignes[i];
+        if (!l.startsWith(u'_')) continue;
+        QString k = l;
+        while (k.endsWith(u' ')) k.chop(1);
+        if (!g_fichier.premiereLigne.contains(k)) g_fichier.premiereLigne.insert(k, i);
+    }
 }
 
 void LireEntetes(const QStringList& lignes)
@@ -73,6 +101,8 @@ void LireEntetes(const QStringList& lignes)
         if (i + 1 < items.size()) e.debut = GestionDate::LireDateCompacte(items[i + 1], cal);
         if (i + 2 < items.size()) e.fin = GestionDate::LireDateCompacte(items[i + 2], cal);
         if (i + 3 < items.size()) e.cle = items[i + 3].left(5);
+        e.ligneCle = QStringLiteral("_") + e.cle.trimmed();
+        e.classe = static_cast<int>(Vb::Val(e.cle));
         g_entetes.push_back(e);
         i += 5;
     }
@@ -86,43 +116,44 @@ struct Lecteur {
     int pos = 0;
     bool fin() const { return pos >= lignes.size(); }
     QString ligne() { return fin() ? QString() : lignes[pos++]; }
+    // The next line decoded (kept for the next look-up).
+    QString decodee()
+    {
+        if (fin()) return QString();
+        auto it = g_fichier.decodees.constFind(pos);
+        if (it == g_fichier.decodees.constEnd()) it = g_fichier.decodees.insert(pos, Decoder(lignes[pos]));
+        ++pos;
+        return *it;
+    }
 };
 
 // Looks one key up; true on a match. `message` takes the message to show.
-bool ChercherCle(const QStringList& lignes, const QString& cleBrute, const QString& ville, float& ete,
+bool ChercherCle(const QStringList& lignes, const EnteteZone& entete, const QString& ville, float& ete,
                  QString& message)
 {
-    const QString k = QStringLiteral("_") + cleBrute.trimmed();
-    const int classe = static_cast<int>(Vb::Val(cleBrute));
+    const QString& k = entete.ligneCle;
+    const int classe = entete.classe;
     const bool multiple = classe >= 0 && classe <= 99;
     const bool suite = classe >= 100 && classe <= 199;
     Lecteur lecteur{lignes};
-    bool trouve = false;
-    while (!lecteur.fin()) {
-        QString l = lecteur.ligne();
-        while (l.endsWith(u' ')) l.chop(1);
-        if (l == k) {
-            trouve = true;
-            break;
-        }
-    }
-    if (!trouve) return false;
+    const auto cle = g_fichier.premiereLigne.constFind(k);
+    if (cle == g_fichier.premiereLigne.constEnd()) return false;
+    lecteur.pos = *cle + 1;
 
     for (int section = 1;; ++section) {
-        const QString ligneDecalage = lecteur.fin() ? QString() : Decoder(lecteur.ligne());
+        const QString ligneDecalage = lecteur.decodee();
         const double v = Vb::Val(ligneDecalage);
         const bool marqueEte = ligneDecalage.contains(QStringLiteral("ETE"), Qt::CaseInsensitive);
-        const QString genre = lecteur.fin() ? QString() : Decoder(lecteur.ligne()).trimmed();
-        QString message1 = lecteur.fin() ? QString() : Decoder(lecteur.ligne());
-        const QString message2 = lecteur.fin() ? QString() : Decoder(lecteur.ligne());
+        const QString genre = lecteur.decodee().trimmed();
+        QString message1 = lecteur.decodee();
+        const QString message2 = lecteur.decodee();
         message = message2;
         bool correspond = false;
         QString ligneFin;
 
         if (genre.compare(QStringLiteral("City"), Qt::CaseInsensitive) == 0) {
-            const QString brute = lecteur.ligne();
-            if (brute.startsWith(u'_')) return false;
-            correspond = Decoder(brute).trimmed().toLower() == ville;
+            if (!lecteur.fin() && lecteur.lignes[lecteur.pos].startsWith(u'_')) return false;
+            correspond = lecteur.decodee().trimmed().toLower() == ville;
         } else {
             const int n = multiple ? static_cast<int>(Vb::Round(v)) : 1;
             for (int o = 1; o <= n; ++o) {
@@ -260,7 +291,11 @@ constexpr struct {
 
 namespace Ete {
 
-void ViderListeZones() { g_entetes.clear(); }
+void ViderListeZones()
+{
+    g_entetes.clear();
+    g_fichier = FichierZones{};
+}
 
 bool LireSommetZone(const QString& ligne)
 {
@@ -337,12 +372,15 @@ void ChercherZoneVille(int32_t& pays, const QString& ville, float& ete, QString&
         if (!QFileInfo(chemin).isFile()) return;   // no zone file: the table alone answers
         QString nomVille = ville.toLower();
         if (nomVille.startsWith(QStringLiteral("paris"))) nomVille = QStringLiteral("paris");
-        const QStringList lignes = LignesFichier(chemin);
-        if (g_entetes.empty() || g_entetes.front().pays == 0) LireEntetes(lignes);
+        if (g_entetes.empty() || g_entetes.front().pays == 0) {
+            ChargerFichier(chemin);
+            LireEntetes(g_fichier.lignes);
+        }
+        const QStringList& lignes = g_fichier.lignes;
         for (const EnteteZone& e : g_entetes) {
             if (e.pays == 0) break;
             if (e.pays == pays && e.debut <= JourSaisie && JourSaisie < e.fin) {
-                if (ChercherCle(lignes, e.cle, nomVille, ete, message)) break;
+                if (ChercherCle(lignes, e, nomVille, ete, message)) break;
             }
         }
     }
