@@ -114,8 +114,15 @@ bool LireElements(const std::string& fichier, std::vector<Elements>& elements, s
             erreur = ou + "code " + std::to_string(attendu) + " expected";
             return false;
         }
-        if (el.nom.empty() || el.nom.find(',') != std::string::npos || el.nom.find('"') != std::string::npos) {
-            erreur = ou + "a name without commas or quotes is expected";
+        // The name file is Windows-1252 text read field by field: plain ASCII names without commas
+        // or quotes read back exactly.
+        const bool nomSimple = !el.nom.empty() && el.nom.front() != ' ' && el.nom.back() != ' ' &&
+                               std::all_of(el.nom.begin(), el.nom.end(), [](char ch) {
+                                   const auto u = static_cast<unsigned char>(ch);
+                                   return u >= 0x20 && u < 0x7F && ch != ',' && ch != '"';
+                               });
+        if (!nomSimple) {
+            erreur = ou + "a name of ASCII letters without commas or quotes is expected";
             return false;
         }
         if (!(el.a > 0) || !(el.e >= 0 && el.e < 1) || !(el.i >= 0 && el.i <= kPi)) {

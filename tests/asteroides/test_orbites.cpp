@@ -280,6 +280,8 @@ TEST(Elements, MalformedFilesAreRefusedWithTheLine)
         {"text for a number", entete + "220\t1\tX\t2459800.5\tdeux\t0.1\t10\t80\t73\t334\tMBA\n", "field 5"},
         {"short line", entete + "220\t1\tX\t2459800.5\n", "10 fields"},
         {"comma in a name", entete + "220\t1\tA,B\t2459800.5\t2.77\t0.1\t10\t80\t73\t334\tMBA\n", "name"},
+        // UTF-8 would not read back through the Windows-1252 name file.
+        {"accented name", entete + "220\t1\tL\xc3\xa9" "a\t2459800.5\t2.77\t0.1\t10\t80\t73\t334\tMBA\n", "ASCII"},
         {"empty", entete, "no body"},
     };
     QTemporaryDir dossier;
