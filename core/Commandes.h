@@ -2,6 +2,7 @@
 // State of the command being run and of the chart shown. The command dispatcher owns these;
 // they are declared here because every layer below it reads them.
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -52,3 +53,42 @@ namespace AS {
 bool EstRechercheSpeciale(int16_t commande);
 
 }  // namespace AS
+
+// ---- Chart levels as the chart calculation computes them ----
+// Number of chart levels of the current chart window (1 to 3) and the level being computed.
+inline int16_t NombreNiveauxFenetre = 1;
+inline int16_t NiveauCalcul = 1;
+// Number of wheels the current window shows (3: all levels).
+inline int16_t NombreRouesVisibles = 1;
+// Non-zero while time stepping or the keyboard-command mode runs.
+inline int16_t ModePasAPas = 0;
+// The entered data of the command's slots are already prepared (the next run does not redo it).
+inline bool SlotsDejaPrepares = false;
+// A dated event of a table was chosen in a window with a level-3 chart: the saved chart state
+// is read back instead of computing the natal chart.
+inline bool RestaurerEtatSpecial = false;
+// Number of charts of a batch or of a mean chart.
+inline int32_t CompteurCartesLot = 0;
+// Entry slot whose place each slot uses.
+inline std::array<int16_t, 4> SourceLieuSlot{0, 1, 2, 3};
+// The slot holds a computed chart (cleared when the levels are reset).
+inline std::array<bool, 4> ThemeCalculeSlot{};
+// Hint waiting to be shown after the command ("" none).
+inline QString AstuceEnAttente;
+// Layout type kept for the shown chart, the levels-computed flag, slot 1 takes slot 2's date while
+// the slots are prepared, a redisplay is running.
+inline int16_t TypeDispositionAffichee = 0;
+inline bool NiveauxCalcules = false;
+inline bool SubstitutionDateSlot1 = false;
+inline bool RedessinEnCours = false;
+// Counter of the date-search state (set to 16 when a chart command starts).
+inline float CompteurRechercheDates = 0;
+// Slot whose date a return counts its cycles from.
+inline int16_t SlotReferenceRevolution = 0;
+
+// ---- Chart parameters dialog ----
+// The regressive check box is ticked; its click handler is recomputing the preview; the dialog's
+// preview is being recomputed.
+inline bool RegressifCoche = false;
+inline bool RegressifRecalculEnCours = false;
+inline bool ApercuParametresEnCours = false;
