@@ -4,6 +4,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SlotsCalcules.h"
 #include "astro/SphereLocale.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -61,6 +62,18 @@ void CalculerListeAspects(int16_t code)
 }  // namespace
 
 void InstallerServicesCalcul(ServicesCalcul s) { g_services = std::move(s); }
+
+void CompleterServicesSphereLocale(SphereLocale::Services& s)
+{
+    s.CalculerPointsSupplementaires = [](int16_t mode) { CalculerPointsSupplementaires(mode); };
+    s.GetSlotNiveau3 = [] { return GetSlotNiveau3(); };
+    s.ActualiserPlanetesSlot = [](int16_t slot) { ActualiserPlanetesSlot(slot); };
+    s.CalculerPoint = [](int16_t point) {
+        double jour = JourJulienCalculSlot[SlotCourant];
+        int16_t p = point, mode = 0;
+        CANEW::CalculerPositions(jour, p, mode);
+    };
+}
 ServicesCalcul& ServicesCalculInstalles() { return g_services; }
 
 bool EstCommandeTheme(int16_t c)
@@ -238,11 +251,10 @@ void CalculerThemeCommande(int16_t commande, int16_t mode)
     CalculerTheme(JourJulienSlot[SlotCourant], mode);
     if (CommandeCarte == 523) {
         GardeSlotCourant garde(2);
-        SphereLocale::CalculerPositionsMondaines(0, 0, false);
+        SphereLocale::CalculerPositionsMondaines(OptInt[4], 0, false);
     }
 
     const int16_t modeSelection = ModePointsSelection;
-    const bool recherche = RechercheDatesActive;
     bool demande = false;
     // 2. By command.
     if (commande == 448 || commande == 557) {
@@ -306,8 +318,6 @@ void CalculerThemeCommande(int16_t commande, int16_t mode)
         CalculerListeAspects(-21);
         RegleSlotsAspects = regle;
         RechercheDatesActive = rechercheAvant;
-    } else if (!recherche) {
-        RechercheDatesActive = false;
     }
     ModePointsSelection = modeSelection;
 }

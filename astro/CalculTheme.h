@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace SphereLocale { struct Services; }
+
 namespace ASTHEME {
 
 // Computes every chart level of the current command into the slots.
@@ -99,6 +101,10 @@ struct ServicesCalcul {
     std::function<double(int16_t slot)> ArcSolaireUranien;
 };
 void InstallerServicesCalcul(ServicesCalcul s);
+// Fills the entries of the local-sphere services that this calculation answers (configurable
+// points, level-3 slot, refresh of the planets, one point at the slot's date); the start-up
+// passes the completed record to SphereLocale::InstallerServices.
+void CompleterServicesSphereLocale(SphereLocale::Services& s);
 ServicesCalcul& ServicesCalculInstalles();
 
 }  // namespace ASTHEME

@@ -4,6 +4,7 @@
 // foundations, every configurable point at its default definition.
 
 #include "Generation.h"
+#include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/MomentTheme.h"
 #include "astro/PointsConfigurables.h"
@@ -123,6 +124,7 @@ protected:
         DossierDocuments = m_documents;
         FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
         FC::services.TypePointSupplementaire = nullptr;
+        AutresCalAstronomie::InstallerPreparerDateTheme(nullptr);
         OptInt.fill(0);
         OptStr.fill(QString());
         SlotCourant = 0;
