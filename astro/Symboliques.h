@@ -24,5 +24,8 @@ bool EstCommandeDirection(int16_t commande);
 float InverserAngle(float angle);
 // Harmonic (division <= 0) or divisional longitude, 0 to 2 pi.
 double GetAngleAffichage(float& division, double longitude);
+// Moves every point and cusp of the source chart (slot 0, or SlotCourant itself for the nodal
+// chart) into SlotCourant by the arc of the technique of CommandeCarte (radians).
+void CalculerThemeDirige(double arc);
 
 }  // namespace Symboliques
