@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "common/LangueChargee.h"
 #include "test_positions_fixture.h"
 
 #include <cmath>
@@ -225,4 +226,20 @@ TEST_F(Composites, GestationOptions)
         EXPECT_NEAR(ASTHEME::GetDureeGestation() * 10 * kAnnee, c.jours, 0.05) << c.option;
         EXPECT_EQ(OptInt[269], c.apres);
     }
+}
+
+// Captions of the direction kinds, in French; without a language library the texts are their
+// numbers and the second kind is built from the first.
+TEST_F(Composites, DirectionCaptions)
+{
+    {
+        LangueChargee langue{1, QStringLiteral("FR")};
+        ASSERT_TRUE(langue.charge());
+        EXPECT_EQ(ASTHEME::GetLibelleDirection(0), QStringLiteral("Dir. Symboliques"));
+        EXPECT_EQ(ASTHEME::GetLibelleDirection(1), QStringLiteral("Dir. Corvane"));
+        EXPECT_EQ(ASTHEME::GetLibelleDirection(2), QStringLiteral("Dir. Corvane-Pimbre"));
+        EXPECT_EQ(ASTHEME::GetLibelleDirection(3), QStringLiteral("Dir. Corvane/Révolution Lunaire"));
+    }
+    EXPECT_EQ(ASTHEME::GetLibelleDirection(2), QStringLiteral("5342-Pimbre"));
+    EXPECT_EQ(ASTHEME::GetLibelleDirection(3), QStringLiteral("5342/1354"));
 }
