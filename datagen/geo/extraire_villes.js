@@ -27,7 +27,7 @@ const admin1Iso = {
         '08': 'WA' },
 };
 // Countries whose GeoNames division codes are the ISO 3166-2 codes themselves.
-const admin1Direct = new Set(['US']);
+const admin1Direct = new Set(['US', 'GB']);
 
 function numeroDe(v, zone) {
   const lon = v.loc.coordinates[0];
@@ -58,9 +58,11 @@ function numeroDe(v, zone) {
     if (m && lon >= Number(m[1]) && lon < Number(m[2])) return r.numero;
     if (r.sub === '@tz') return r.numero;
   }
-  // 3. a region row that is alone in its zone within the country
+  // 3. a region row that is alone in its zone within the country, when that zone is not the
+  //    country's own (a zone shared with the whole country does not tell the region)
   const regions = lignesPays.filter(r => /^[A-Z]{2}-/.test(r.sub) && r.zone === zone);
-  if (regions.length === 1 && !code && v.country !== 'FR') return regions[0].numero;
+  if (regions.length === 1 && !code && v.country !== 'FR' && !(entier && entier.zone === zone))
+    return regions[0].numero;
   // 4. the country as a whole
   if (entier) return entier.numero;
   const z = lignesPays.find(r => r.zone === zone);
