@@ -4,7 +4,8 @@
 Outputs, in the data folder given by --sortie:
   Geo11.idx, Geo11.dat        the standard atlas: towns of at least 5000 inhabitants
   GeoAll11.idx, GeoAll11.dat  the full atlas: every town of villes.tsv
-  Regions.dat, County.dat     names of the regions and counties of the city database
+  Regions.dat, County.dat     names of the regions and counties of the city database (from
+                              divisions.tsv, GeoNames names of the divisions)
   CitiesA.db                  the city database (SQLite), table Cities
   GeoNames.txt                the attribution that the data's licence asks for
 """
@@ -83,7 +84,28 @@ def ecrire_atlas(villes, chemin_idx, chemin_dat):
         f.write(donnees)
 
 
-def ecrire_base(villes, sortie):
+def lire_divisions(chemin):
+    """Names of the divisions and the counties of the towns of the United States (divisions.tsv)."""
+    regions, comtes, comte_de = {}, {}, {}
+    if not chemin:
+        return regions, comtes, comte_de
+    with open(chemin, encoding='utf-8') as f:
+        next(f)
+        for ligne in f:
+            c = ligne.rstrip('\n').split('\t')
+            if len(c) < 5:
+                continue
+            if c[0] == 'R':
+                regions[(c[1], c[2])] = c[4]
+            elif c[0] == 'C':
+                comtes[(c[2], c[3])] = c[4]
+            elif c[0] == 'V':
+                comte_de[(c[2], c[3])] = c[4]
+    return regions, comtes, comte_de
+
+
+def ecrire_base(villes, sortie, divisions):
+    noms_regions, noms_comtes, comte_de = divisions
     # Regions: one per (number, division code) in the order of first appearance by number.
     regions = {}
     for v in sorted(villes, key=lambda v: (v['numero'], v['adm1'])):
@@ -95,8 +117,8 @@ def ecrire_base(villes, sortie):
     entete = ['# Regions of the city database: first-level divisions of GeoNames.',
               '# Data (c) GeoNames (geonames.org), licence CC-BY 4.0.',
               '# Each data line: number;country number;ISO code;division code;name;towns;',
-              '# The name is the country code and the GeoNames division code: the source',
-              '# carries the codes without their names.']
+              '# The name is the GeoNames name of the division; a division that GeoNames',
+              '# does not name is written as its country code and division code.']
     entete += ['#'] * (LIGNES_ENTETE_REGIONS - len(entete))
     comptes = {}
     for v in villes:
@@ -109,12 +131,25 @@ def ecrire_base(villes, sortie):
         for l in entete:
             f.write(l + '\n')
         for (numero, adm1), n in regions.items():
-            f.write('%d;%d;%s;%s;%s-%s;%d;\n' % (n, numero, iso_de[numero], adm1,
-                                                 iso_de[numero], adm1, comptes[(numero, adm1)]))
-    # Counties of the United States: the source has no second-level divisions, so the file
-    # keeps its layout with no county in it (towns of the United States have region 0).
+            iso = iso_de[numero]
+            nom = noms_regions.get((iso, adm1)) or '%s-%s' % (iso, adm1)
+            f.write('%d;%d;%s;%s;%s;%d;\n' % (n, numero, iso, adm1, nom, comptes[(numero, adm1)]))
+    # Counties of the United States, one per line: number;state;name;county code;towns;
+    comtes = {}
+    villes_comte = {}
+    for v in sorted(villes, key=lambda v: (v['adm1'], comte_de.get(('%.5f' % v['lat'], '%.5f' % v['lon']), ''))):
+        if v['iso'] != 'US':
+            continue
+        code = comte_de.get(('%.5f' % v['lat'], '%.5f' % v['lon']))
+        if not code or (v['adm1'], code) not in noms_comtes:
+            continue
+        cle = (v['adm1'], code)
+        if cle not in comtes:
+            comtes[cle] = len(comtes) + 1
+        villes_comte[cle] = villes_comte.get(cle, 0) + 1
     with open(os.path.join(sortie, 'County.dat'), 'w', encoding='cp1252', newline='\r\n') as f:
-        f.write('')
+        for (etat, code), n in comtes.items():
+            f.write('%d;%s;%s;%s;%d\n' % (n, etat, noms_comtes[(etat, code)], code, villes_comte[(etat, code)]))
     chemin = os.path.join(sortie, 'CitiesA.db')
     temp = chemin + '.tmp'
     if os.path.exists(temp):
@@ -125,7 +160,11 @@ def ecrire_base(villes, sortie):
     lignes = []
     for v in villes:
         code = CODE_BASE.get(v['numero'], v['numero'])
-        region = 0 if v['iso'] == 'US' else regions.get((code, v['adm1']), 0)
+        if v['iso'] == 'US':
+            comte = comte_de.get(('%.5f' % v['lat'], '%.5f' % v['lon']))
+            region = comtes.get((v['adm1'], comte), 0)
+        else:
+            region = regions.get((code, v['adm1']), 0)
         lignes.append((code, v['nom_nd'], region, v['iso'], v['adm1'], v['lon'], v['lat'],
                        v['nom'], v['population']))
     base.executemany('INSERT INTO Cities VALUES (?,?,?,?,?,?,?,?,?)', lignes)
@@ -152,13 +191,14 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument('--source', required=True)
     p.add_argument('--sortie', required=True)
+    p.add_argument('--divisions', default='')
     a = p.parse_args()
     os.makedirs(a.sortie, exist_ok=True)
     villes = lire_villes(a.source)
     ecrire_atlas(villes, os.path.join(a.sortie, 'GeoAll11.idx'), os.path.join(a.sortie, 'GeoAll11.dat'))
     ecrire_atlas([v for v in villes if v['population'] >= POPULATION_STANDARD],
                  os.path.join(a.sortie, 'Geo11.idx'), os.path.join(a.sortie, 'Geo11.dat'))
-    ecrire_base(villes, a.sortie)
+    ecrire_base(villes, a.sortie, lire_divisions(a.divisions))
     with open(os.path.join(a.sortie, 'GeoNames.txt'), 'w', encoding='utf-8') as f:
         f.write(ATTRIBUTION)
 

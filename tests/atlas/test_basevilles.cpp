@@ -1,6 +1,7 @@
 // The city database: name patterns as an escaped LIKE with bound values, the country condition,
 // the region names, the picking of a town, on a small database and on the shipped one.
 
+#include <QRegularExpression>
 #include "test_atlas_outils.h"
 
 #include <sqlite3.h>
@@ -172,11 +173,62 @@ TEST_F(BaseVillesTest, ParisInTheShippedDatabase)
     form.pays = QStringLiteral("FRANCE");
     EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("Paris")), 1);
     ASSERT_EQ(form.appliquees.size(), 1);
-    EXPECT_TRUE(form.appliquees[0].startsWith(QStringLiteral("Paris - 48N5112,002E2056 {FR-11}"))) << form.appliquees[0].toStdString();
+    EXPECT_TRUE(form.appliquees[0].startsWith(QStringLiteral("Paris - 48N5112,002E2056 {Île-de-France}"))) << form.appliquees[0].toStdString();
     // Through the search of the entry forms when the database box is checked.
     form.appliquees.clear();
     EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Paris"), false, false), 0);
     EXPECT_EQ(form.appliquees.size(), 1);
+}
+
+// The shipped database names the region of each town (the county in the United States) with
+// the names of GeoNames, in the list of towns found.
+TEST_F(BaseVillesTest, ShippedTownsShowTheirRegionOrCounty)
+{
+    CheminBaseVilles = BaseVilles::CheminBaseInstallee();
+    ASSERT_FALSE(CheminBaseVilles.isEmpty());
+    const struct {
+        int pays;
+        const char* ville;
+        const char* debut;   // the town's line, up to its coordinates
+        QString region;
+    } cas[] = {
+        {9105, "Tokyo", "Tokyo - 35N41", QStringLiteral(" {Tokyo}")},
+        {9002, "Tirana", "Tirana - 41N19", QStringLiteral(" {Tirana}")},
+        {9172, "Zurich", "Zurich - 47N22", QStringLiteral(" {Zurich}")},
+        {9004, "Munich", "Munich - 48N08", QStringLiteral(" {Bavaria}")},
+        {9216, "Gary", "Gary - 41N35", QStringLiteral(" {Lake County}")},
+        {9198, "Tuscaloosa", "Tuscaloosa - 33N12", QStringLiteral(" {Tuscaloosa County}")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ville);
+        const int16_t position = GestionSaisie::IndexCodePays(c.pays);   // the name the country list shows
+        ASSERT_GE(position, 1);
+        form.pays = NomsPaysEte[position - 1];
+        ListeVillesChoix.clear();
+        Geo::ChercherVilleBase(true, false, false, false, false, true, QString::fromLatin1(c.ville));
+        const auto ligne = std::find_if(ListeVillesChoix.cbegin(), ListeVillesChoix.cend(),
+                                        [&](const QString& l) { return l.startsWith(QLatin1String(c.debut)); });
+        ASSERT_NE(ligne, ListeVillesChoix.cend()) << ListeVillesChoix.join(u'|').toStdString();
+        EXPECT_TRUE(ligne->contains(c.region)) << ligne->toStdString();
+    }
+}
+
+// The shipped name files fit the reader's limits, and the names are names, not codes.
+TEST_F(BaseVillesTest, ShippedRegionAndCountyFiles)
+{
+    QString erreur;
+    ASSERT_TRUE(BaseVilles::LireRegions(QStringLiteral(VELMOR_DATA_DIR "Regions.dat"), erreur)) << erreur.toStdString();
+    EXPECT_GT(NbRegions, 3000);
+    int codes = 0;
+    for (int i = 0; i < NbRegions; ++i) {
+        EXPECT_FALSE(NomsRegions[i].trimmed().isEmpty()) << i;
+        if (QRegularExpression(QStringLiteral("^[A-Z]{2}-")).match(NomsRegions[i]).hasMatch()) ++codes;
+    }
+    EXPECT_LT(codes, NbRegions / 10);   // the few divisions that GeoNames does not name
+    ASSERT_TRUE(BaseVilles::LireComtes(QStringLiteral(VELMOR_DATA_DIR "County.dat"), erreur)) << erreur.toStdString();
+    EXPECT_GT(NbComtes, 3000);
+    for (int i = 0; i < NbComtes; ++i) EXPECT_FALSE(NomsComtes[i].trimmed().isEmpty()) << i;
+    BaseVilles::ViderNoms();
 }
 
 TEST_F(BaseVillesTest, PartBeforePlusIsSearched)
