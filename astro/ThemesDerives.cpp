@@ -444,6 +444,92 @@ double ArcDeDate(double jour)
     return Symboliques::CalculerArcDirection(jour, -1, taux) * FC::Degre;
 }
 
+// The entered data of a slot that a composite of progressed charts keeps aside.
+struct Saisie {
+    double jour = 0;
+    float longitude = 0, latitude = 0, decalage = 99;
+    int16_t calendrier = 0, sansHeure = 0;
+    QString nom, prenom, pays, zone, ville;
+};
+
+Saisie LireSaisie(int16_t s)
+{
+    return {JourJulienSlot[s], LongitudeLieuSlot[s], LatitudeLieuSlot[s], DecalageUTSlot[s], CalendrierSlot[s],
+            SansHeureSlot[s], NomSlot[s], PrenomSlot[s], PaysSlot[s], ZoneSlot[s], VilleSlot[s]};
+}
+
+void EcrireSaisie(const Saisie& e, int16_t s)
+{
+    JourJulienSlot[s] = e.jour;
+    LongitudeLieuSlot[s] = e.longitude;
+    LatitudeLieuSlot[s] = e.latitude;
+    DecalageUTSlot[s] = e.decalage;
+    CalendrierSlot[s] = e.calendrier;
+    SansHeureSlot[s] = e.sansHeure;
+    NomSlot[s] = e.nom;
+    PrenomSlot[s] = e.prenom;
+    PaysSlot[s] = e.pays;
+    ZoneSlot[s] = e.zone;
+    VilleSlot[s] = e.ville;
+}
+
+// Composite of two progressed charts (636) and transits on the composite of two charts (637):
+// each of the two charts of slots 0 and 1 is computed in slot 2 (progressed to the kept level-3
+// date for 636, at its own date for 637) and put back into its slot; slot 3 shows the last one,
+// slot 2 the composite. With OptInt(290) = 1 the composite of progressed charts shows the two
+// natal charts around it; the transits on a composite compute the kept level-3 chart in slot 3.
+void CalculerCompositeCharts(int16_t mode)
+{
+    const int16_t c = CommandeCarte;
+    const Saisie charts[2] = {LireSaisie(0), LireSaisie(1)};
+    const Saisie niveau3 = LireSaisie(3);
+    for (int16_t i = 0; i < 2; ++i) {
+        EcrireSaisie(charts[i], 2);
+        if (c == 636) {
+            CommandeCarte = OptInt[291];
+            // The time key counts from the chart's own birth.
+            const double natal = JourJulienSlot[0];
+            JourJulienSlot[0] = charts[i].jour;
+            JourJulienSlot[2] = Cle(true, JourJulienCalculSlot[4]);
+            JourJulienSlot[0] = natal;
+            LongitudeLieuSlot[2] = charts[0].longitude;
+            LatitudeLieuSlot[2] = charts[0].latitude;
+        }
+        SlotCourant = 2;
+        CalculerThemeCommande(CommandeCourante, mode);
+        CommandeCarte = c;
+        Interne::CopierSlotCalcul(2, i);
+        EcrireSaisie(charts[i], i);
+    }
+    Interne::CopierSlotCalcul(2, 3);
+    CalculerThemeComposite(0, 1);
+    SlotCourant = 2;
+    SystemeMaisonsSlot[2] = CalculerMaisonsComposite(117);
+    if (OptInt[290] == 1 && c == 636) {
+        EcrireSaisie(charts[0], 0);
+        SlotCourant = 0;
+        CalculerThemeCommande(CommandeCourante, mode);
+        EcrireSaisie(charts[1], 3);
+        SlotCourant = 3;
+        CalculerThemeCommande(CommandeCourante, mode);
+    } else if (c == 637) {
+        EcrireSaisie(niveau3, 3);
+        SlotCourant = 3;
+        CommandeCarte = 406;
+        CalculerThemeCommande(406, mode);
+        CommandeCarte = c;
+    }
+    const auto& services = ServicesCalculInstalles();
+    if (services.CalculerOrientation) {
+        for (int16_t s = 0; s <= 3; ++s) {
+            SlotCourant = s;
+            services.CalculerOrientation();
+        }
+    }
+    SlotCourant = 2;
+    NiveauxCalcules = true;
+}
+
 }  // namespace
 
 void CalculerThemeDerive(int16_t mode)
@@ -597,6 +683,9 @@ void CalculerThemeDerive(int16_t mode)
         SlotCourant = t;
         Symboliques::CalculerThemeDirige(GetArcTempsLogarithmique(J[2]) * FC::Degre);
         MaisonsAnglesMilieu(t);
+        break;
+    case 636: case 637:
+        CalculerCompositeCharts(mode);
         break;
     default:
         if (CentreSlot[SlotCourant] == 1) JourJulienCalculSlot[SlotCourant] = J[SlotCourant];

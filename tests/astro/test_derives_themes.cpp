@@ -325,3 +325,49 @@ TEST_F(ThemesDerives, ProgressedSolarReturn)
     EXPECT_NEAR(JourJulienSlot[2], naissance + 20 * kAnnee + 100, kAnnee / 2);
     EXPECT_EQ(JourJulienCalculSlot[2], JourJulienSlot[2]);
 }
+
+// The composite of two progressed charts: each chart progressed to the date (a day for a year
+// from its own birth), then their midpoints; the transits on a composite keep the natal charts.
+TEST_F(ThemesDerives, CompositeOfProgressedCharts)
+{
+    const double a = Jour(1975, 1, 23, 16, 48);
+    const double b = Jour(1980, 8, 2, 5, 0);
+    const double date = Jour(2020, 6, 1, 12, 0);
+    auto soleil = [](double jour) {
+        GardeSlotCourant garde(3);
+        double d = jour;
+        int16_t p = 0, m = 0;
+        CANEW::CalculerPositions(d, p, m);
+        return Degres(LongitudePoint[3][0]);
+    };
+    auto milieu = [](double x, double y) {
+        double m = (x + y) / 2;
+        if (std::fabs(x - y) > 180) m -= 180;
+        return m;
+    };
+    const double attendu636 = milieu(soleil(a + (date - a) / kAnnee), soleil(b + (date - b) / kAnnee));
+    const double attendu637 = milieu(soleil(a), soleil(b));
+
+    for (int16_t commande : {636, 637}) {
+        JourJulienSlot[0] = a;
+        JourJulienSlot[1] = b;
+        JourJulienSlot[3] = date;
+        JourJulienCalculSlot[4] = date;
+        OptInt[291] = 71;
+        OptInt[3] = 1;
+        CommandeCarte = CommandeCourante = CommandePrecedente = commande;
+        SlotCourant = 2;
+        ASTHEME::CalculerThemeDerive(0);
+        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][0]), commande == 636 ? attendu636 : attendu637), 0, 1e-6)
+            << commande;
+        EXPECT_EQ(SystemeMaisonsSlot[2], -2);
+        EXPECT_EQ(SlotCourant, 2);
+        // The entered data of the two charts are kept.
+        EXPECT_EQ(JourJulienSlot[0], a);
+        EXPECT_EQ(JourJulienSlot[1], b);
+    }
+    // Transits on the composite: the level-3 chart at its own date.
+    const double niveau3 = Degres(LongitudePoint[3][0]);
+    EXPECT_NEAR(EcartDegres(niveau3, soleil(date)), 0, 1e-6);
+    EXPECT_GT(std::fabs(EcartDegres(niveau3, soleil(a))), 1);
+}
