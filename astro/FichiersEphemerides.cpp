@@ -26,6 +26,8 @@ const char* const kNomsFichiers[kNombreTypesEphemerides] = {
     "EphLon.dat", "EphLat.dat", "EphDis.dat", "AstHLon11.dat", "AstHLat11.dat", "AstHDis11.dat"};
 
 std::array<std::unique_ptr<QFile>, kNombreTypesEphemerides> g_fichiers;
+// Sizes of the open files (read-only while open), so that a read asks no file status.
+std::array<int64_t, kNombreTypesEphemerides> g_tailles{};
 
 CANEW::TrouveurFichierDonnees g_trouveur;
 
@@ -50,12 +52,25 @@ double DoubleDe(const char* octets)
     return v;
 }
 
-// Raw single of record r (from 1) of an open file, before any unscrambling.
+// Raw bytes of `nombre` consecutive records from record r (from 1) of an open file, before any
+// unscrambling; false when they do not all lie inside the file.
+bool LireEnregistrementsBruts(QFile& f, int64_t taille, int64_t r, int nombre, char* octets)
+{
+    if (r < 1 || (r - 1 + nombre) * 4 > taille) return false;
+    if (!f.seek((r - 1) * 4)) return false;
+    return f.read(octets, 4 * nombre) == 4 * nombre;
+}
+
 bool LireEnregistrementBrut(QFile& f, int64_t r, char octets[4])
 {
-    if (r < 1 || (r * 4) > f.size()) return false;
-    if (!f.seek((r - 1) * 4)) return false;
-    return f.read(octets, 4) == 4;
+    return LireEnregistrementsBruts(f, f.size(), r, 1, octets);
+}
+
+// The single of 4 stored bytes of a file kind, unscrambled for longitudes.
+float ValeurDesOctets(int type, const char* o)
+{
+    return EstTypeLongitude(type) ? ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o))
+                                  : SimpleDe(o);
 }
 
 // Loads Pldat.dat; false when it is missing or too short.
@@ -205,6 +220,7 @@ bool OuvrirFichiersEphemerides()
                                .arg(DossierProgramme));
         return false;
     }
+    EtatJeuEphemerides = 1;
     for (int type = 0; type < kNombreTypesEphemerides; ++type) {
         for (auto& milieux : FenetreEphemerides.Milieu) milieux.fill(kPasSansFenetre);
         if (FichiersEphemerides[type] != 0) continue;
@@ -228,6 +244,7 @@ bool OuvrirFichiersEphemerides()
         // Headers of a file opened again start afresh.
         for (int b = 0; b < kNombreCorpsEphemerides; ++b)
             if ((b < 10) == (type < 3)) EnteteEphemerides.Corps[type % 3][b] = EnteteCorpsEphemeride{};
+        g_tailles[type] = f->size();
         g_fichiers[type] = std::move(f);
         FichiersEphemerides[type] = static_cast<int16_t>(type + 1);
         LireEntetes(type);
@@ -241,6 +258,7 @@ void FermerFichiersEphemerides(int premier, int dernier)
     for (int type = std::max(premier, 0); type <= std::min(dernier, kNombreTypesEphemerides - 1); ++type) {
         if (FichiersEphemerides[type] == 0) continue;
         g_fichiers[type].reset();
+        g_tailles[type] = 0;
         FichiersEphemerides[type] = 0;
     }
 }
@@ -251,9 +269,8 @@ bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur)
 {
     if (type < 0 || type >= kNombreTypesEphemerides || FichiersEphemerides[type] == 0) return false;
     char o[4];
-    if (!LireEnregistrementBrut(*g_fichiers[type], enregistrement, o)) return false;
-    valeur = EstTypeLongitude(type) ? ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<uint8_t*>(o))
-                                    : SimpleDe(o);
+    if (!LireEnregistrementsBruts(*g_fichiers[type], g_tailles[type], enregistrement, 1, o)) return false;
+    valeur = ValeurDesOctets(type, o);
     return true;
 }
 
@@ -272,15 +289,14 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     if (dernier < 4) return false;
     n = std::clamp(n, 2.0, dernier - 2);
     std::array<double, 5>& y = FenetreEphemerides.Valeurs[coordonnee][corps];
-    for (int k = 0; k < 5; ++k) {
-        float v = 0;
-        const auto r = static_cast<int64_t>(std::llround(static_cast<double>(e.Premier) + n + k - 2));
-        if (!LireValeurEphemeride(type, r, v)) {
-            milieu = kPasSansFenetre;
-            return false;
-        }
-        y[k] = v;
+    // The five records follow each other: one read.
+    char o[20];
+    const auto r = static_cast<int64_t>(std::llround(static_cast<double>(e.Premier) + n - 2));
+    if (!LireEnregistrementsBruts(*g_fichiers[type], g_tailles[type], r, 5, o)) {
+        milieu = kPasSansFenetre;
+        return false;
     }
+    for (int k = 0; k < 5; ++k) y[k] = ValeurDesOctets(type, o + 4 * k);
     milieu = e.Debut + n * h;
     if (coordonnee == 0) {
         bool saut = false;
@@ -319,6 +335,20 @@ bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur)
     bool irregulier = false;
     CalculerDifferences(corps, irregulier);
     InterpolerEphemeride(corps, EnteteEphemerides.Corps[coordonnee][corps].Pas, t, valeur);
+    return true;
+}
+
+bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
+{
+    if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
+    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    if (e.Pas == 0 || milieu == kPasSansFenetre || milieu == 0 || std::fabs(t - milieu) > e.Pas)
+        return ValeurEphemeride(coordonnee, corps, t, valeur);
+    CoordonneeEphemeride = static_cast<int16_t>(coordonnee);
+    bool irregulier = false;
+    CalculerDifferences(corps, irregulier);
+    InterpolerEphemeride(corps, e.Pas, t, valeur);
     return true;
 }
 

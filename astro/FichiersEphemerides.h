@@ -12,6 +12,7 @@
 
 #include "astro/Analytique.h"
 #include "astro/PositionsPlanetes.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <QString>
 #include <array>
@@ -46,7 +47,8 @@ inline EntetesEphemerides EnteteEphemerides{};
 // ("" for a skipped entry, "@" for an entry that must not be used).
 inline std::array<int16_t, kNombreEntreesAsteroides> CodesAsteroidesFichier{};
 inline std::array<int16_t, kNombreEntreesAsteroides> CodesAsteroides{};
-inline std::array<QString, kNombreEntreesAsteroides> NomsAsteroides{};
+// NomsAsteroides belongs to the options store, which names the asteroid points from it
+// (options/GestionOptionsNomsVoisins.h); the reader fills it.
 
 // The five values last read around a date, per coordinate and body, and the date of the middle one.
 struct FenetresEphemerides {
@@ -100,6 +102,11 @@ void InterpolerEphemeride(int corps, float pas, double date, double& valeur);
 
 // Both together: the window made to cover t, then the value interpolated there.
 bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur);
+
+// The value at t from the window as it stands when t lies within one step of its middle (the
+// five-point formula holds there), else as ValeurEphemeride: the neighbours of a date (its daily
+// motion) do not move the window back and forth.
+bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur);
 
 // Years of the body's longitude table, and the years accepted for it.
 int GetAnneeDebutEphemeride(int corps);

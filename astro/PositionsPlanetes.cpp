@@ -3,6 +3,7 @@
 #include "astro/Analytique.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/DeltaT.h"
+#include "astro/FichiersEphemerides.h"
 #include "astro/Lune.h"
 #include "astro/MomentTheme.h"
 #include "core/Commandes.h"
@@ -20,16 +21,26 @@ namespace {
 
 constexpr double kDeuxPi = 6.28318530717959;
 constexpr double kAnneeTropique = 365.24219647;
+// Planet files that start on or after this day, or exactly at Julian day 625649.5, hold
+// apparent longitudes (with the nutation).
+constexpr double kDebutFichiersApparents = -36865;
+constexpr double kDebutFichierLongApparent = 625649.5 - 2451545.0;
 
 ServicesPositions g_services;
 
 double Reduire(double a) { return Vb::ModuloPositif(a, kDeuxPi); }
+double NormaliserPi(double a) { return Vb::ModuloPositif(a + Vb::Pi, kDeuxPi) - Vb::Pi; }
 
 bool EstLuneNoire(int p) { return p == 14 || p == 15 || p == 18; }
 
 bool EstAsteroideCode(int c) { return (c >= 132 && c <= 154) || (c >= 220 && c <= 900); }
 
 bool Affiche(int16_t slot, int16_t p) { return FC::PointSelectionne(false, slot, p, 1); }
+
+int16_t TypePoint(int16_t p)
+{
+    return FC::services.TypePointSupplementaire ? FC::services.TypePointSupplementaire(p) : 0;
+}
 
 bool EstSecondaire(int16_t p)
 {
@@ -42,11 +53,63 @@ bool EstHypothetique(int16_t p)
     return p >= 39 && p <= 46 && g_services.EstPlaneteHypothetique && g_services.EstPlaneteHypothetique(p);
 }
 
+bool EstJeuAsteroidesClassique() { return CodeDemarrage == 354; }
+
 // The Black Sun of the classic asteroid set (point 29 of type -12 under start code 354).
-bool EstSoleilNoirClassique(int16_t p)
+bool EstSoleilNoirClassique(int16_t p) { return p == 29 && EstJeuAsteroidesClassique() && TypePoint(29) == -12; }
+
+// Points 26-28 (and 29 of the dwarf-planet set) of type -12: the bodies of the current asteroid set.
+bool EstCorpsDuJeu(int16_t p)
 {
-    return p == 29 && CodeDemarrage == 354 && FC::services.TypePointSupplementaire
-        && FC::services.TypePointSupplementaire(29) == -12;
+    if (p < 26 || p > 29 || TypePoint(p) != -12) return false;
+    return !(p == 29 && EstJeuAsteroidesClassique());
+}
+
+// Pallas, Juno and Vesta of the classic set have elements of their own, like Chiron and Ceres.
+bool APourElements(int16_t p)
+{
+    return p == 10 || p == 11 || (p >= 26 && p <= 28 && EstJeuAsteroidesClassique() && TypePoint(p) == -12);
+}
+
+// Entry of the asteroid longitude file whose stored code is `code`, as a body index; -1 when none.
+int CorpsDuCodeAsteroide(int code)
+{
+    if (FichiersEphemerides[3] == 0) return -1;
+    for (int m = 0; m < kNombreEntreesAsteroides; ++m)
+        if (CodesAsteroidesFichier[m] == code) return m + 10;
+    return -1;
+}
+
+// The body index of a point in the tables of the ephemeris files, -1 when it has none.
+int CorpsFichier(int16_t p, int16_t demande)
+{
+    if (p >= 0 && p <= 9) return p;
+    if (p == 10) return 243 - 210;
+    if (p == 11) return 238 - 210;
+    int b = -1;
+    if (p == 23) {
+        if (demande >= 220 && demande <= 900) b = demande - 210;
+        else if (demande >= 132 && demande <= 154) b = demande - 122;
+    } else if (p >= 24 && p <= 46) {
+        if (TypePoint(p) == -5) {
+            const int entree = g_services.CodePointSupplementaire ? g_services.CodePointSupplementaire(p) : -1;
+            // The name file and the longitude file must agree on the entry's asteroid.
+            if (entree >= 0 && entree < kNombreEntreesAsteroides
+                && CodesAsteroides[entree] == CodesAsteroidesFichier[entree])
+                b = entree + 10;
+        } else if (EstCorpsDuJeu(p)) {
+            static constexpr int kNains[4] = {265, 290, 256, 321};      // Haumea, Makemake, Eris, Sedna
+            static constexpr int kClassiques[3] = {306, 285, 338};      // Pallas, Juno, Vesta
+            b = CorpsDuCodeAsteroide(EstJeuAsteroidesClassique() ? kClassiques[p - 26] : kNains[p - 26]);
+        }
+    }
+    return b >= 10 && b < kNombreCorpsEphemerides ? b : -1;
+}
+
+bool FichierApparent(int corps)
+{
+    const double debut = EnteteEphemerides.Corps[0][corps].Debut;
+    return corps <= 9 && (debut >= kDebutFichiersApparents || debut == kDebutFichierLongApparent);
 }
 
 // A point without a position at the date: longitudes, latitude, distance and mundane
@@ -62,24 +125,216 @@ void EffacerPoint(int s, int p)
     EtatPointSlot[s][p] = kEtatEfface;
 }
 
-// Stores a rectangular geocentric (or heliocentric) position as longitude, latitude, distance.
-void StockerVecteur(int s, int p, double x, double y, double z)
+struct Spherique {
+    double lon = 0, lat = 0, dist = 0;
+};
+
+VecteurCorps Rectangulaire(const Spherique& s)
 {
-    const double rxy2 = x * x + y * y;
-    LongitudePoint[s][p] = Reduire(std::atan2(y, x));
-    LatitudePoint[s][p] = rxy2 > 0 ? std::atan(z / std::sqrt(rxy2)) : 0;
-    DistancePoint[s][p] = static_cast<float>(std::sqrt(rxy2 + z * z));
+    const Vecteur6 v = ConvertirSpheriqueRectangulaire(s.lon, s.lat, s.dist);
+    return {v[0], v[1], v[2]};
 }
+
+Spherique SpheriqueDe(const VecteurCorps& v)
+{
+    const double rxy2 = v[0] * v[0] + v[1] * v[1];
+    Spherique s;
+    s.lon = Reduire(std::atan2(v[1], v[0]));
+    s.lat = rxy2 > 0 ? std::atan(v[2] / std::sqrt(rxy2)) : 0;
+    s.dist = std::sqrt(rxy2 + v[2] * v[2]);
+    return s;
+}
+
+// How a coordinate of a body is taken from its file at a date.
+enum class Usage { Aucun, Seul, Melange };
+struct Choix {
+    Usage usage = Usage::Aucun;
+    double poids = 0;   // weight of the file in a blend
+};
 
 // One call's working state.
 struct Calcul {
     int16_t s = 0;
     double jour = 0;       // UT day number
     double t = 0;          // working date
+    int16_t mode = 0;
+    int16_t demande = -1;
     bool helio = false;
     bool noeudsFaits = false;
     bool soleilEvalue = false;
+    // The Earth's heliocentric vector (the negated Sun, longitudes without nutation), known once
+    // point 0 is done, and on the day before and after when a conversion needs them.
+    bool terreConnue = false;
+    VecteurCorps terre{};
+    bool terresVoisinesConnues = false;
+    std::array<VecteurCorps, 2> terresVoisines{};
 };
+
+// Whether the files may serve the point at all.
+bool FichiersPermis(const Calcul& c, int16_t p, int corps)
+{
+    if (corps < 0) return false;
+    if (!(p <= 9 || EstSecondaire(p) || p == 23 || EstCorpsDuJeu(p))) return false;
+    if (c.mode != 0 && c.mode != 2) return false;
+    if (EstSoleilNoirClassique(p)) return false;
+    if (c.s == 2 && (CodeDemarrage == 117 || CodeDemarrage == 118)) return false;
+    return true;
+}
+
+// The use of the file of coordinate `coord` for a planet body at date u: alone four steps or
+// more inside the table, blended with the series between two and four steps from an end.
+Choix ChoisirPlanete(int corps, int coord, double u)
+{
+    Choix ch;
+    const int type = TypeFichierEphemeride(coord, corps);
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
+    if (FichiersEphemerides[type] == 0 || e.Pas == 0) return ch;
+    const double S = e.Debut, E = e.Fin, h = e.Pas;
+    if (S + 4 * h <= u && u <= E - 4 * h) {
+        ch.usage = Usage::Seul;
+    } else if (S + 2 * h <= u && u < S + 4 * h) {
+        ch.usage = Usage::Melange;
+        ch.poids = (u - S) / (2 * h) - 1;
+    } else if (E - 4 * h < u && u <= E - 2 * h) {
+        ch.usage = Usage::Melange;
+        ch.poids = (E - u) / (2 * h) - 1;
+    }
+    return ch;
+}
+
+// A secondary body's table serves the whole year range of the asteroid files, without blending.
+Choix ChoisirSecondaire(int corps, int coord, double u)
+{
+    Choix ch;
+    const int type = TypeFichierEphemeride(coord, corps);
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
+    if (FichiersEphemerides[type] == 0 || e.Pas == 0) return ch;
+    const double annee = u / kAnneeTropique + 2000;
+    const bool dansLesAnnees = annee >= GetAnneeMinPoint(10) && annee <= GetAnneeMaxPoint(10);
+    // Start code 217 lifts the year range; the table itself still bounds what it can give.
+    const bool dansLaTable = u >= e.Debut && u <= e.Fin;
+    if (dansLesAnnees || (CodeDemarrage == 217 && dansLaTable)) ch.usage = Usage::Seul;
+    return ch;
+}
+
+// The value of a coordinate of a body from its file at date u (longitudes in 0..2 pi).
+bool ValeurFichier(int coord, int corps, double u, double& v)
+{
+    if (!ValeurEphemeride(coord, corps, u, v)) return false;
+    if (coord == 0 && v < 0) v += kDeuxPi;
+    return true;
+}
+
+// Longitudes at u - d/20 and u + d/20 from the window of the body: the daily motion in radians.
+double MouvementFichier(int corps, double u, double d)
+{
+    double moins = 0, plus = 0;
+    if (!ValeurPresDeLaFenetre(0, corps, u - d / 20, moins) || !ValeurPresDeLaFenetre(0, corps, u + d / 20, plus))
+        return kSansValeur;
+    return NormaliserPi(plus - moins) / (d / 10);
+}
+
+// A file longitude as the positions keep it before the nutation is added: apparent files lose
+// the nutation of the slot.
+double LongitudeFichierMoyenne(const Calcul& c, int corps, double v)
+{
+    return FichierApparent(corps) ? Reduire(v - NutationSlot[c.s]) : v;
+}
+
+// Blend of a series value with a file value by the file's weight; a longitude file value is
+// first brought within pi of the series value.
+double Melanger(int coord, double serie, double fichier, double poids)
+{
+    if (coord == 0) {
+        if (static_cast<float>(fichier - serie) >= static_cast<float>(Vb::Pi)) fichier -= kDeuxPi;
+        else if (static_cast<float>(serie - fichier) >= static_cast<float>(Vb::Pi)) fichier += kDeuxPi;
+        return Reduire((1 - poids) * serie + poids * fichier);
+    }
+    return (1 - poids) * serie + poids * fichier;
+}
+
+// The state of the series that another evaluation of the Sun must leave as it found it.
+struct EtatSeries {
+    VecteurCorps pc, vc, pt, vt;
+    std::array<VecteurCorps, 2> noeud;
+    float helio0;
+    float nutation;
+    double obliquite;
+    double jourSoleil;
+    int16_t s;
+    explicit EtatSeries(int16_t slot)
+        : pc(PositionCorps), vc(VitesseCorps), pt(PositionTerre), vt(VitesseTerre), noeud(NoeudCorps),
+          helio0(LongitudeHeliocentriquePoint[0]), nutation(NutationSlot[slot]), obliquite(ObliquiteSlot[slot]),
+          jourSoleil(JourCalculSoleil), s(slot)
+    {
+    }
+    ~EtatSeries()
+    {
+        PositionCorps = pc;
+        VitesseCorps = vc;
+        PositionTerre = pt;
+        VitesseTerre = vt;
+        NoeudCorps = noeud;
+        LongitudeHeliocentriquePoint[0] = helio0;
+        NutationSlot[s] = nutation;
+        ObliquiteSlot[s] = obliquite;
+        JourCalculSoleil = jourSoleil;
+    }
+    EtatSeries(const EtatSeries&) = delete;
+    EtatSeries& operator=(const EtatSeries&) = delete;
+};
+
+// The Sun's geocentric place at date u (longitude without nutation) by the same choice of
+// sources as point 0, leaving the series state as it was.
+Spherique SoleilA(const Calcul& c, double u)
+{
+    Choix ch[3];
+    bool besoinSerie = false;
+    for (int coord = 0; coord < 3; ++coord) {
+        if (FichiersPermis(c, 0, 0)) ch[coord] = ChoisirPlanete(0, coord, u);
+        if (ch[coord].usage != Usage::Seul) besoinSerie = true;
+    }
+    Spherique serie;
+    if (besoinSerie) {
+        EtatSeries garde(c.s);
+        int16_t code = -2;
+        double omega = 0;
+        bool disponible = true;
+        CalculerPlaneteAnalytique(u, 0, 0, code, omega, disponible);
+        serie = SpheriqueDe({-PositionTerre[0], -PositionTerre[1], -PositionTerre[2]});
+    }
+    double r[3] = {serie.lon, serie.lat, serie.dist};
+    for (int coord = 0; coord < 3; ++coord) {
+        if (ch[coord].usage == Usage::Aucun) continue;
+        double v = 0;
+        if (!ValeurFichier(coord, 0, u, v)) continue;
+        if (coord == 0) v = LongitudeFichierMoyenne(c, 0, v);
+        r[coord] = ch[coord].usage == Usage::Seul ? v : Melanger(coord, r[coord], v, ch[coord].poids);
+    }
+    return {r[0], r[1], r[2]};
+}
+
+const VecteurCorps& Terre(Calcul& c)
+{
+    if (!c.terreConnue) {
+        const VecteurCorps soleil = Rectangulaire(SoleilA(c, c.t));
+        c.terre = {-soleil[0], -soleil[1], -soleil[2]};
+        c.terreConnue = true;
+    }
+    return c.terre;
+}
+
+const std::array<VecteurCorps, 2>& TerresVoisines(Calcul& c)
+{
+    if (!c.terresVoisinesConnues) {
+        for (int k = 0; k < 2; ++k) {
+            const VecteurCorps soleil = Rectangulaire(SoleilA(c, c.t + (k == 0 ? -1 : 1)));
+            c.terresVoisines[k] = {-soleil[0], -soleil[1], -soleil[2]};
+        }
+        c.terresVoisinesConnues = true;
+    }
+    return c.terresVoisines;
+}
 
 void EvaluerSoleil(Calcul& c)
 {
@@ -142,45 +397,49 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
     }
 }
 
-// A body from the series (Sun, planets, Chiron, Ceres, user point, hypothetical planets).
-// Returns false when the body is unavailable (to be cleared).
-bool CalculerCorps(Calcul& c, int16_t p)
+// What the series gave for a point: geocentric place and daily motion, and the daily motion seen
+// from the Sun when the chart is heliocentric.
+enum class ResultatSerie { Position, Stocke, Indisponible };
+struct Serie {
+    Spherique pos;
+    double vitesse = kSansValeur;
+    double vitesseHelio = kSansValeur;
+};
+
+ResultatSerie EvaluerSerie(Calcul& c, int16_t p, Serie& r)
 {
     const int s = c.s;
+    if (p == 1) {
+        CalculerLune(c.t);
+        r.pos = {LongitudePoint[s][1], LatitudePoint[s][1], DistancePoint[s][1]};
+        r.vitesse = r.vitesseHelio = VitessePoint[s][1];
+        return ResultatSerie::Position;
+    }
     if (c.t != JourCalculSoleil || !c.soleilEvalue || p == 0 || p == 23 || p == 29 || (p >= 39 && p <= 46))
         EvaluerSoleil(c);
     if (p == 0) {
         // The Sun's vectors are the negated Earth's.
         const double x = -PositionTerre[0], y = -PositionTerre[1], z = -PositionTerre[2];
         const double vx = -VitesseTerre[0], vy = -VitesseTerre[1];
-        if (c.helio) {
-            StockerVecteur(s, 0, -x, -y, -z);
-        } else {
-            StockerVecteur(s, 0, x, y, z);
-        }
-        VitessePoint[s][0] = static_cast<float>((x * vy - y * vx) / (x * x + y * y));
-        return true;
+        r.pos = SpheriqueDe({x, y, z});
+        r.vitesse = r.vitesseHelio = (x * vy - y * vx) / (x * x + y * y);
+        return ResultatSerie::Position;
     }
-    if (p == 29) return true;
+    if (p == 29 && EstSoleilNoirClassique(29)) return ResultatSerie::Stocke;
     int16_t code = -2;
     double omega = 0;
     bool disponible = true;
     CalculerPlaneteAnalytique(c.t, 0, p, code, omega, disponible);
-    if (!disponible) return false;
-    if (code < 0) return true;   // no elements, or a mean-longitude point stored already
+    if (!disponible) return ResultatSerie::Indisponible;
+    if (code < 0) return ResultatSerie::Stocke;   // no elements, or a mean-longitude point stored already
     const double x = PositionCorps[0], y = PositionCorps[1], z = PositionCorps[2];
     const double vx = VitesseCorps[0], vy = VitesseCorps[1];
-    StockerVecteur(s, p, x, y, z);
-    VitessePoint[s][p] = static_cast<float>((x * vy - y * vx) / (x * x + y * y));
-    if (c.helio) {
-        const double xh = x + PositionTerre[0], yh = y + PositionTerre[1], zh = z + PositionTerre[2];
-        const double den = xh * xh + yh * yh;
-        VitessePoint[s][p] = den > 1e-7
-            ? static_cast<float>(((vy + VitesseTerre[1]) * xh - (vx + VitesseTerre[0]) * yh) / den)
-            : static_cast<float>(kSansValeur);
-        if (DistancePoint[s][p] != 0) StockerVecteur(s, p, xh, yh, zh);
-    }
-    return true;
+    r.pos = SpheriqueDe({x, y, z});
+    r.vitesse = (x * vy - y * vx) / (x * x + y * y);
+    const double xh = x + PositionTerre[0], yh = y + PositionTerre[1];
+    const double den = xh * xh + yh * yh;
+    r.vitesseHelio = den > 1e-7 ? ((vy + VitesseTerre[1]) * xh - (vx + VitesseTerre[0]) * yh) / den : kSansValeur;
+    return ResultatSerie::Position;
 }
 
 void CorrigerParallaxeLune(Calcul& c)
@@ -195,6 +454,187 @@ void CorrigerParallaxeLune(Calcul& c)
     const PositionPoint topo = AutresCalAstronomie::CalculerParallaxeLune(s);
     LongitudePoint[s][1] = topo.LongitudeTropicale;
     LatitudePoint[s][1] = topo.Latitude;
+}
+
+// Where a secondary body comes from at the working date.
+enum class SourceSecondaire { Fichier, Series, Aucune };
+SourceSecondaire SourceDuSecondaire(const Calcul& c, int16_t p, int corps)
+{
+    if (corps >= 10 && NomsAsteroides[corps - 10] == QLatin1String("@")) return SourceSecondaire::Aucune;
+    const bool elements = APourElements(p);
+    if (c.mode == 1) return elements ? SourceSecondaire::Series : SourceSecondaire::Aucune;
+    if (FichiersEphemerides[3] == 0) return SourceSecondaire::Aucune;
+    const bool table = corps >= 0 && EnteteEphemerides.Corps[0][corps].Pas != 0;
+    if (table) {
+        if (FichiersPermis(c, p, corps) && ChoisirSecondaire(corps, 0, c.t).usage == Usage::Seul)
+            return SourceSecondaire::Fichier;
+        return elements && CodeDemarrage == 217 ? SourceSecondaire::Series : SourceSecondaire::Aucune;
+    }
+    return elements ? SourceSecondaire::Series : SourceSecondaire::Aucune;
+}
+
+// Converts the stored place of a point between geocentric and heliocentric: + E makes it
+// heliocentric, - E geocentric.
+Spherique Convertir(const Spherique& pos, const VecteurCorps& terre, bool versHelio)
+{
+    const VecteurCorps v = Rectangulaire(pos);
+    const double k = versHelio ? 1 : -1;
+    return SpheriqueDe({v[0] + k * terre[0], v[1] + k * terre[1], v[2] + k * terre[2]});
+}
+
+// One point: the choice of sources, the series, the file values, the blend, the conversion,
+// the Moon's parallax, and the tropical and chart longitudes. Returns false when the point was
+// cleared.
+void CalculerPoint(Calcul& c, int16_t p)
+{
+    const int s = c.s;
+    EtatPointSlot[s][p] = kEtatCalcule;
+    LongitudeHeliocentriquePoint[p] = 0;
+    if (!EstLuneNoire(p)) {
+        LatitudePoint[s][p] = 0;
+        DistancePoint[s][p] = 0;
+    }
+    if ((p >= 12 && p <= 15) || p == 18) {
+        CalculerNoeudsEtLunesNoires(c, c.demande);
+        return;
+    }
+
+    const bool asteroideDemande = p == 23 && EstAsteroideCode(c.demande);
+    const bool secondaire = asteroideDemande || EstSecondaire(p) || EstCorpsDuJeu(p);
+    const int corps = p == 23 && !asteroideDemande ? -1 : CorpsFichier(p, c.demande);
+
+    // Which coordinates come from a file, and how.
+    Choix ch[3];
+    bool serieNecessaire = true;
+    if (secondaire && !EstSoleilNoirClassique(p)) {
+        const SourceSecondaire source = SourceDuSecondaire(c, p, corps);
+        if (source == SourceSecondaire::Aucune) {
+            EffacerPoint(s, p);
+            return;
+        }
+        if (source == SourceSecondaire::Fichier) {
+            for (int coord = 0; coord < 3; ++coord) ch[coord] = ChoisirSecondaire(corps, coord, c.t);
+            serieNecessaire = c.mode == 2 && !asteroideDemande && APourElements(p);
+        }
+    } else if (p <= 9 && FichiersPermis(c, p, corps)) {
+        serieNecessaire = c.mode == 1 || c.mode == 2;
+        for (int coord = 0; coord < 3; ++coord) {
+            ch[coord] = ChoisirPlanete(corps, coord, c.t);
+            if (ch[coord].usage != Usage::Seul) serieNecessaire = true;
+        }
+    }
+
+    // The series.
+    Serie serie;
+    bool serieValable = false;
+    if (serieNecessaire) {
+        switch (EvaluerSerie(c, p, serie)) {
+        case ResultatSerie::Position: serieValable = true; break;
+        case ResultatSerie::Stocke:
+            if (p == 29 && EstSoleilNoirClassique(29)) return;   // stored with the Sun
+            AppliquerNutationEtAyanamsa(p);
+            return;
+        case ResultatSerie::Indisponible:
+            // The files may still give what the series cannot (mode 2).
+            if (ch[0].usage != Usage::Seul) {
+                EffacerPoint(s, p);
+                return;
+            }
+            break;
+        }
+    } else {
+        // Every coordinate from the files: the slot's obliquity and nutation of the day.
+        int16_t index = 0;
+        CalculerElementsMoyens(c.jour, index, 5);
+    }
+
+    // The file values.
+    double pos[3] = {serie.pos.lon, serie.pos.lat, serie.pos.dist};
+    double vitesse = serie.vitesse;
+    bool toutFichier = true, melange = false, longitudeFichier = false;
+    const bool asteroideFichier = corps >= 10 && ch[0].usage != Usage::Aucun;
+    // The place converts when the chart and the source differ.
+    const bool aConvertir = asteroideFichier ? !c.helio : c.helio;
+    for (int coord = 0; coord < 3; ++coord) {
+        if (ch[coord].usage == Usage::Aucun) {
+            toutFichier = false;
+            continue;
+        }
+        double v = 0;
+        if (!ValeurFichier(coord, corps, c.t, v)) {
+            toutFichier = false;
+            continue;
+        }
+        if (coord == 0) {
+            v = LongitudeFichierMoyenne(c, corps, v);
+            const double d = aConvertir ? 20.0 : EnteteEphemerides.Corps[0][corps].Pas;
+            const double mouvement = MouvementFichier(corps, c.t, d);
+            if (ch[0].usage == Usage::Seul) {
+                vitesse = mouvement;
+            } else if (mouvement != kSansValeur && vitesse != kSansValeur) {
+                vitesse = (1 - ch[0].poids) * vitesse + ch[0].poids * mouvement;
+            }
+            longitudeFichier = true;
+        }
+        if (ch[coord].usage == Usage::Seul) {
+            pos[coord] = v;
+        } else {
+            pos[coord] = Melanger(coord, pos[coord], v, ch[coord].poids);
+            melange = true;
+            toutFichier = false;
+        }
+    }
+    if (!serieValable && !toutFichier && !(secondaire && longitudeFichier)) {
+        EffacerPoint(s, p);
+        return;
+    }
+
+    Spherique place{pos[0], pos[1], pos[2]};
+    if (p == 0) {
+        // The Earth's vector for every conversion of this call.
+        const VecteurCorps soleil = Rectangulaire(place);
+        c.terre = {-soleil[0], -soleil[1], -soleil[2]};
+        c.terreConnue = true;
+        if (c.helio) place = SpheriqueDe(c.terre);
+    } else if (aConvertir && place.dist != 0) {
+        place = Convertir(place, Terre(c), c.helio);
+        if (toutFichier && longitudeFichier) {
+            // The motion of the converted place from the day before to the day after.
+            const auto& voisines = TerresVoisines(c);
+            double l[2] = {0, 0};
+            bool ok = true;
+            for (int k = 0; k < 2; ++k) {
+                const double u = c.t + (k == 0 ? -1 : 1);
+                double v[3];
+                for (int coord = 0; coord < 3 && ok; ++coord) ok = ValeurPresDeLaFenetre(coord, corps, u, v[coord]);
+                if (!ok) break;
+                v[0] = LongitudeFichierMoyenne(c, corps, Reduire(v[0]));
+                l[k] = Convertir({v[0], v[1], v[2]}, voisines[k], c.helio).lon;
+            }
+            // Leave the windows at the working date.
+            for (int coord = 0; coord < 3; ++coord) {
+                double v = 0;
+                ValeurFichier(coord, corps, c.t, v);
+            }
+            vitesse = ok ? NormaliserPi(l[1] - l[0]) / 2 : kSansValeur;
+        } else if (serieValable) {
+            vitesse = c.helio ? serie.vitesseHelio : serie.vitesse;
+        }
+    } else if (c.helio && serieValable && !longitudeFichier) {
+        vitesse = serie.vitesseHelio;
+    }
+
+    LongitudePoint[s][p] = place.lon;
+    LatitudePoint[s][p] = place.lat;
+    DistancePoint[s][p] = static_cast<float>(place.dist);
+    VitessePoint[s][p] = static_cast<float>(vitesse);
+    if (melange) {
+        EtatPointSlot[s][p] = kEtatMelange;
+    } else if (longitudeFichier && ch[0].usage == Usage::Seul) {
+        EtatPointSlot[s][p] = kEtatFichier;
+    }
+    if (p == 1) CorrigerParallaxeLune(c);
+    AppliquerNutationEtAyanamsa(p);
 }
 
 }  // namespace
@@ -218,11 +658,18 @@ bool EstPointEphemeride(int16_t p)
     return EtatPointSlot[SlotCourant][p] == kEtatFichier;
 }
 
+bool EstPointSansFichier(int16_t slot, int16_t p)
+{
+    if (slot < 0 || slot >= kNombreSlots || p < 2 || p > 9) return false;
+    return EtatPointSlot[slot][p] != kEtatFichier && FichiersEphemerides[0] != 0;
+}
+
 void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
 {
     Calcul c;
     c.s = SlotCourant;
     c.jour = jour;
+    c.demande = code;
     const int s = c.s;
 
     // 1. Delta T and the working date.
@@ -231,13 +678,19 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         : 0.0f;
     c.t = jour + DeltaTSlot[s];
 
-    // 2. Source mode. Without ephemeris files every position comes from the series.
+    // 2. Source mode: the series alone are honoured only while some file is missing.
     switch (CommandeCarte) {
     case 55: case 80: case 112: case 148: case 523: case 524: modeSource = 2; break;
     default: break;
     }
-    if (EtatJeuEphemerides != 2 && EtatJeuEphemerides != 1) EtatJeuEphemerides = 2;
+    // 3. Files never opened yet (no start-up before this computation): open them now. Without
+    // the element file the series keep the elements they have.
+    if (EtatJeuEphemerides != 1 && EtatJeuEphemerides != 2) {
+        FermerFichiersEphemerides(0, 5);
+        if (!OuvrirFichiersEphemerides()) EtatJeuEphemerides = 2;
+    }
     if (EtatJeuEphemerides != 2) modeSource = 0;
+    c.mode = modeSource;
 
     // 4. Zodiac. A tropical slot takes the short nutation of the working date at once, so that
     // a point computed before the Sun (the Moon alone) is apparent too.
@@ -267,7 +720,7 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
             calculer[p] = EstSecondaire(p) || (EstHypothetique(p) && (Affiche(s, p) || CommandePrecedente == 458));
         calculer[29] = calculer[29] || EstSoleilNoirClassique(29);
     } else if (EstAsteroideCode(demande)) {
-        // An asteroid asked by its code comes only from the asteroid files.
+        // An asteroid asked by its code goes into point 23, after the Sun.
         calculer[0] = true;
         calculer[23] = true;
     } else if (demande >= 0 && demande <= 46) {
@@ -282,7 +735,8 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         }
         if (modeSource == 2)
             for (int p = 0; p <= 46; ++p)
-                if (p != 16 && !(p >= 19 && p <= 22) && Affiche(s, p) && (p <= 15 || p == 18 || EstSecondaire(p))) calculer[p] = true;
+                if (p != 16 && !(p >= 19 && p <= 22) && Affiche(s, p) && (p <= 15 || p == 18 || EstSecondaire(p)))
+                    calculer[p] = true;
     } else {
         return;
     }
@@ -292,49 +746,7 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         if (!calculer[p]) continue;
         if (p == 16 || p == 17 || (p >= 19 && p <= 22)) continue;
         if (demande == -1 && p >= 24 && p <= 46 && !EstSecondaire(p) && !EstHypothetique(p)) continue;
-        EtatPointSlot[s][p] = kEtatCalcule;
-        LongitudeHeliocentriquePoint[p] = 0;
-        if (!EstLuneNoire(p)) {
-            LatitudePoint[s][p] = 0;
-            DistancePoint[s][p] = 0;
-        }
-        if (p == 1) {
-            CalculerLune(c.t);
-            if (c.helio) {
-                if (!c.soleilEvalue) EvaluerSoleil(c);
-                double l = LongitudePoint[s][1], b = LatitudePoint[s][1], d = DistancePoint[s][1];
-                const VecteurCorps soleil{-PositionTerre[0], -PositionTerre[1], -PositionTerre[2]};
-                CalculerPositionVecteur(soleil, l, b, d);
-                LongitudePoint[s][1] = l;
-                LatitudePoint[s][1] = b;
-                DistancePoint[s][1] = static_cast<float>(d);
-            }
-            CorrigerParallaxeLune(c);
-            AppliquerNutationEtAyanamsa(1);
-            continue;
-        }
-        if ((p >= 12 && p <= 15) || p == 18) {
-            CalculerNoeudsEtLunesNoires(c, demande);
-            continue;
-        }
-        if (p == 23 && EstAsteroideCode(demande)) {
-            EffacerPoint(s, 23);   // no asteroid files: the asteroid has no position
-            continue;
-        }
-        // Secondary bodies other than Chiron and Ceres come only from the asteroid files;
-        // Chiron and Ceres from their elements when the series are asked for.
-        if (EstSecondaire(p) && !((p == 10 || p == 11) && modeSource == 1)) {
-            if (!(p == 29 && EstSoleilNoirClassique(29))) {
-                EffacerPoint(s, p);
-                continue;
-            }
-        }
-        if (!CalculerCorps(c, p)) {
-            EffacerPoint(s, p);
-            continue;
-        }
-        if (p == 29 && EstSoleilNoirClassique(29)) continue;   // stored with the Sun
-        AppliquerNutationEtAyanamsa(p);
+        CalculerPoint(c, p);
     }
 
     // 14. The vernal point of the chart zodiac.

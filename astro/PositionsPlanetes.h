@@ -17,7 +17,8 @@ inline ParSlot<double> LongitudeLuneGeocentriqueSlot{};
 inline ParSlot<int16_t> ParallaxeSlot{};
 // The working date at which the Sun's series were last evaluated.
 inline double JourCalculSoleil = -2451545.0;
-// 1 when every ephemeris file that should be open is open, 2 when one failed to open.
+// 1 when every ephemeris file that should be open is open, 2 when one failed to open; 0 before
+// the files were ever opened (a computation then opens them).
 inline int16_t EtatJeuEphemerides = 0;
 
 namespace CANEW {
@@ -29,11 +30,16 @@ void CalculerPositions(double& jour, int16_t& point, int16_t& modeSource);
 // Tropical longitude = computed longitude + nutation; chart longitude = tropical - offset.
 double AppliquerNutationEtAyanamsa(int16_t point);
 bool EstPointEphemeride(int16_t point);
+// A planet Mercury to Pluto of the slot computed from the series although the planet files are open.
+bool EstPointSansFichier(int16_t slot, int16_t point);
 
 // Services of the chart lists asked by the positions, installed by their owner.
 struct ServicesPositions {
     // The configurable point (39..46) is a hypothetical planet. Default: false.
     std::function<bool(int16_t point)> EstPlaneteHypothetique;
+    // The `Code` of the record of a configurable point 24..46: for a point of type -5 its entry
+    // 0..120 in the asteroid files. Default: none (-1), and such a point has no position.
+    std::function<int(int16_t point)> CodePointSupplementaire;
 };
 void InstallerServicesPositions(ServicesPositions s);
 

@@ -1,15 +1,21 @@
 // bench-libs: astro options core
 // The positions of the 47 chart points of one slot, once and over 1,000 consecutive days (the
-// load of a date search). Element tables hold the textbook mean elements of the Sun, Mars,
-// Jupiter and Saturn so that the series run without the shipped data.
+// load of a date search): from the shipped ephemeris files (share/velmor11 beside the build's
+// bin folder), and from the series alone with the files closed. Element tables start with the
+// textbook mean elements of the Sun, Mars, Jupiter and Saturn, replaced by those of Pldat.dat
+// when the shipped files are found.
 #include "astro/Analytique.h"
+#include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
+#include "core/Dossiers.h"
 #include "core/FC.h"
 #include "options/Options.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -58,9 +64,45 @@ void Preparer()
     SlotCourant = 0;
 }
 
-void BM_TousLesPointsDUnSlot(benchmark::State& state)
+// The shipped files, opened once; false when the build has none.
+bool OuvrirFichiers()
+{
+    static const bool ouverts = [] {
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        DossierProgramme = Dossiers::DossierDonneesInstalle(QString::fromStdString(exe.string()));
+        return CANEW::OuvrirFichiersEphemerides() && FichiersEphemerides[0] != 0;
+    }();
+    return ouverts;
+}
+
+// The files or the series alone for the next computations.
+bool ChoisirSource(benchmark::State& state, bool fichiers)
 {
     Preparer();
+    if (!OuvrirFichiers()) {
+        state.SkipWithError("ephemeris files not found in share/velmor11");
+        return false;
+    }
+    if (fichiers) {
+        EtatJeuEphemerides = 0;   // reopened by the first computation
+    } else {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        EtatJeuEphemerides = 2;
+    }
+    // One computation to see that the source asked for is the one measured.
+    double jour = -2636.5;
+    int16_t point = -1, mode = 0;
+    CANEW::CalculerPositions(jour, point, mode);
+    if ((EtatPointSlot[0][5] == kEtatFichier) != fichiers) {
+        state.SkipWithError("the positions did not come from the source asked for");
+        return false;
+    }
+    return true;
+}
+
+void BM_TousLesPointsDUnSlot(benchmark::State& state)
+{
+    if (!ChoisirSource(state, state.range(0) != 0)) return;
     double jour = -2636.5;
     for (auto _ : state) {
         int16_t point = -1, mode = 0;
@@ -69,11 +111,11 @@ void BM_TousLesPointsDUnSlot(benchmark::State& state)
         benchmark::DoNotOptimize(LongitudePoint[0][9]);
     }
 }
-BENCHMARK(BM_TousLesPointsDUnSlot);
+BENCHMARK(BM_TousLesPointsDUnSlot)->ArgName("fichiers")->Arg(1)->Arg(0);
 
 void BM_MilleJoursConsecutifs(benchmark::State& state)
 {
-    Preparer();
+    if (!ChoisirSource(state, state.range(0) != 0)) return;
     for (auto _ : state) {
         for (int j = 0; j < 1000; ++j) {
             double jour = -2636.5 + j;
@@ -83,6 +125,6 @@ void BM_MilleJoursConsecutifs(benchmark::State& state)
         benchmark::DoNotOptimize(LongitudePoint[0][1]);
     }
 }
-BENCHMARK(BM_MilleJoursConsecutifs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MilleJoursConsecutifs)->ArgName("fichiers")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
