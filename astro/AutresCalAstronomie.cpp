@@ -4,7 +4,12 @@
 #include "astro/Nutation.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
+#include "astro/Symboliques.h"
 #include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/Vb.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
@@ -287,6 +292,98 @@ void CalculerLuneNoire(int slot, int code, int point)
     if (code < 81 || code > 90 || code == 85 || code == 86) return;
     const int16_t genre = static_cast<int16_t>(code <= 84 ? code - 81 : code - 87);
     EcrirePointLunaire(slot, point, -1, genre, false, code >= 87);
+}
+
+int16_t CalculerHeureSoleilLocale(float& heure)
+{
+    const int16_t s = SlotCourant;
+    CalculerTempsSideral(JourJulienSlot[s], s);
+    LatitudeCourante = SphereLocale::GetLatitudeRadians(s);
+    double position = 0;
+    SphereLocale::CalculerHeureLocaleSoleil(position);
+    double h = 24 - position / 15;
+    if (h >= 24) h -= 24;
+    heure = static_cast<float>(h);
+    return static_cast<int16_t>(GestionDate::JourSemaine(JourJulienSlot[s] + LongitudeLieuSlot[s] / 360.0));
+}
+
+namespace {
+
+double ArcSolaireAge(double jour)
+{
+    if (g_services.ArcSolaireAge) return g_services.ArcSolaireAge(jour);
+    const int16_t s = SlotCourant;
+    double progresse = JourJulienSlot[0] + (jour - JourJulienSlot[0]) / kAnneeTropique;
+    JourJulienCalculSlot[s] = progresse;
+    int16_t point = 0, mode = 0;
+    CANEW::CalculerPositions(progresse, point, mode);
+    double arc = LongitudePoint[s][0] - LongitudePoint[0][0];
+    if (arc < 0) arc += kDeuxPi;
+    return arc;
+}
+
+}  // namespace
+
+void CalculerPointDirige(int point, double d, double& longitude, double& vitesse)
+{
+    const int16_t s = SlotCourant;
+    const GardeSlotCourant gardeSlot;
+    const float nutation = NutationSlot[s];
+    const float ayanamsa = AyanamsaSlot[s];
+    const double natal = LongitudePoint[0][point] / Vb::Degre;
+    switch (CommandeCarte) {
+    case 99:
+    case 121: {
+        double arc = Symboliques::CalculerArcDirection(d, static_cast<int16_t>(point), vitesse);
+        // Retrograde points move backwards; their speed turns with the arc, so that a date
+        // search steps towards its target.
+        if (CommandeCarte == 121 && (OptInt[208] == 1 || CodeDemarrage == 269) && VitessePoint[s][point] < 0) {
+            arc = -arc;
+            vitesse = -vitesse;
+        }
+        longitude = FC::Normaliser360(natal + arc);
+        EtatPointSlot[s][point] = EtatPointSlot[0][point];
+        break;
+    }
+    case 407:
+    case 408:
+        longitude = FC::Normaliser360(natal + ArcSolaireAge(d) / Vb::Degre);
+        vitesse = 1 / kAnneeTropique;
+        break;
+    case 621: {
+        const double arc = g_services.ArcTempsLogarithmique ? g_services.ArcTempsLogarithmique(d) : 0.0;
+        longitude = FC::Normaliser360(natal + arc);
+        // The scale gives its rate in radians a year; the searches step in degrees a day.
+        const double taux = g_services.VitesseTempsLogarithmique ? g_services.VitesseTempsLogarithmique(d) : 0.0;
+        vitesse = taux / Vb::Degre / kAnneeTropique;
+        EtatPointSlot[s][point] = EtatPointSlot[0][point];
+        break;
+    }
+    default:
+        if (point >= 0 && point <= 18) {
+            JourJulienCalculSlot[s] = d;
+            double jour = d;
+            int16_t p = static_cast<int16_t>(point == 13 ? 12 : point), mode = 0;
+            CANEW::CalculerPositions(jour, p, mode);
+            double l = LongitudePoint[s][point == 13 ? 12 : point];
+            if (point == 13) l += Vb::Pi;
+            longitude = FC::Normaliser360(l / Vb::Degre);
+            const float v = VitessePoint[s][point == 13 ? 12 : point];
+            vitesse = v == static_cast<float>(kSansValeur) ? kSansValeur : v / Vb::Degre;
+        } else if ((point >= 19 && point <= 22) || (point >= 32 && point <= 36)) {
+            const PositionPoint r = CalculerVitesseAngle(point, false, d);
+            longitude = r.Longitude == kSansValeur ? kSansValeur : r.Longitude / Vb::Degre;
+            vitesse = r.Vitesse == static_cast<float>(kSansValeur) ? kSansValeur : r.Vitesse / Vb::Degre;
+        } else if (point == 30 || point == 31 || point == 37 || point == 38) {
+            Messages::Afficher(QString());
+            longitude = 0;
+        } else {
+            longitude = 0;
+        }
+        break;
+    }
+    NutationSlot[s] = nutation;
+    AyanamsaSlot[s] = ayanamsa;
 }
 
 void EffacerVitessePoint(int slot, int point) { VitessePoint[slot][point] = static_cast<float>(kSansValeur); }

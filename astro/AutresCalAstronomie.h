@@ -45,6 +45,13 @@ void CalculerLuneNoire(int slot, int code, int point);
 // True when the Moon hides the point for the place of the slot.
 bool CalculerAspectMondainLocal(int point, int slot);
 void EffacerVitessePoint(int slot, int point);
+// The Sun's unequal hour of SlotCourant (0 at sunrise, 12 at sunset, 0..24) through `heure`;
+// returns the weekday (0 Sunday) of the local mean date (day number + place longitude / 360).
+int16_t CalculerHeureSoleilLocale(float& heure);
+// Longitude (degrees) and daily motion (degrees a day) of a point of SlotCourant at a day number,
+// by the technique of CommandeCarte: profections and symbolic directions (99, 121), solar arcs
+// (407, 408), the logarithmic life-time scale (621), otherwise the point itself at that date.
+void CalculerPointDirige(int point, double jour, double& longitude, double& vitesse);
 // Position and daily motion of an angle (or of a point kept at its mundane position) of the
 // current slot at a day number, from the house circle through its mundane position.
 PositionPoint CalculerVitesseAngle(int point, bool vitesseSeule, double jour);
@@ -62,6 +69,14 @@ struct Services {
     // Days from a day number to the nearest moment where the Moon stands the phase angle
     // (degrees) from the Sun (the lunation search of the date engines).
     std::function<double(double angleDegres, double jour)> ChercherLunaison;
+    // The solar arc (radians, 0..2 pi) of a day number: the Sun of the progressed moment natal +
+    // (day - natal) / 365.24219647 less the natal Sun (Uranian astrology). Default: computed here
+    // from the positions of SlotCourant in just that way.
+    std::function<double(double jour)> ArcSolaireAge;
+    // The arc (degrees) of the logarithmic life-time scale at a day number and its rate (radians a
+    // year), from the composite charts and life-time scales. Default: no arc and no motion.
+    std::function<double(double jour)> ArcTempsLogarithmique;
+    std::function<double(double jour)> VitesseTempsLogarithmique;
 };
 void InstallerServices(Services s);
 // Installs the chart moment alone, keeping the other services.
