@@ -1,11 +1,15 @@
 #include "shell/Demarrage.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/FichiersEphemerides.h"
+#include "astro/Precession.h"
+#include "astro/PositionsPlanetes.h"
 #include "astro/MomentTheme.h"
 #include "astro/SphereLocale.h"
 #include "core/Blowfish.h"
 #include "core/CleChiffre.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
@@ -69,6 +73,15 @@ void InitialiserFondations()
     services.PreparerDateTheme = &CANEW::PreparerDateTheme;
     SphereLocale::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));
+}
+
+bool OuvrirFichiersEphemerides()
+{
+    if (!CANEW::OuvrirFichiersEphemerides()) return false;
+    JourPrecessionSpicaMemo = -2451545.0;
+    // The lists mark the planets that the series computed although the planet files are open.
+    FC::services.EstPointSansFichier = &CANEW::EstPointSansFichier;
+    return true;
 }
 
 }  // namespace Demarrage

@@ -21,4 +21,10 @@ void InitialiserDates();
 // chart calculation lends to the coordinate routines.
 void InitialiserFondations();
 
+// Opens the ephemeris files and loads the orbital elements of Pldat.dat; empties the precession
+// cache. False when Pldat.dat cannot be read: the user has been told, and the program must end
+// (main returns kSortieSansElements) before any chart is computed.
+bool OuvrirFichiersEphemerides();
+inline constexpr int kSortieSansElements = 2;
+
 }  // namespace Demarrage

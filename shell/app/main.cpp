@@ -40,6 +40,12 @@ int main(int argc, char** argv)
     GestionOptionsFenetres::InstallerAjusterLegende();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
+    // Without the orbital elements no chart can be computed: the message has been shown, the
+    // program ends before its main window opens.
+    if (!Demarrage::OuvrirFichiersEphemerides()) {
+        Ressources::ChargerLangue(false);
+        return Demarrage::kSortieSansElements;
+    }
 
     FrmPelwick fenetre;
     fenetre.show();
