@@ -5,6 +5,8 @@
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "astro/Symboliques.h"
+#include "astro/ThemesDerives.h"
+#include "astro/ThemesDerivesInterne.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
@@ -307,23 +309,6 @@ int16_t CalculerHeureSoleilLocale(float& heure)
     return static_cast<int16_t>(GestionDate::JourSemaine(JourJulienSlot[s] + LongitudeLieuSlot[s] / 360.0));
 }
 
-namespace {
-
-double ArcSolaireAge(double jour)
-{
-    if (g_services.ArcSolaireAge) return g_services.ArcSolaireAge(jour);
-    const int16_t s = SlotCourant;
-    double progresse = JourJulienSlot[0] + (jour - JourJulienSlot[0]) / kAnneeTropique;
-    JourJulienCalculSlot[s] = progresse;
-    int16_t point = 0, mode = 0;
-    CANEW::CalculerPositions(progresse, point, mode);
-    double arc = LongitudePoint[s][0] - LongitudePoint[0][0];
-    if (arc < 0) arc += kDeuxPi;
-    return arc;
-}
-
-}  // namespace
-
 void CalculerPointDirige(int point, double d, double& longitude, double& vitesse)
 {
     const int16_t s = SlotCourant;
@@ -347,15 +332,13 @@ void CalculerPointDirige(int point, double d, double& longitude, double& vitesse
     }
     case 407:
     case 408:
-        longitude = FC::Normaliser360(natal + ArcSolaireAge(d) / Vb::Degre);
+        longitude = FC::Normaliser360(natal + ASTHEME::Interne::PositionsUraniennesAge(0, d) / Vb::Degre);
         vitesse = 1 / kAnneeTropique;
         break;
     case 621: {
-        const double arc = g_services.ArcTempsLogarithmique ? g_services.ArcTempsLogarithmique(d) : 0.0;
-        longitude = FC::Normaliser360(natal + arc);
+        longitude = FC::Normaliser360(natal + ASTHEME::GetArcTempsLogarithmique(d));
         // The scale gives its rate in radians a year; the searches step in degrees a day.
-        const double taux = g_services.VitesseTempsLogarithmique ? g_services.VitesseTempsLogarithmique(d) : 0.0;
-        vitesse = taux / Vb::Degre / kAnneeTropique;
+        vitesse = ASTHEME::GetVitesseTempsLogarithmique(d) / Vb::Degre / kAnneeTropique;
         EtatPointSlot[s][point] = EtatPointSlot[0][point];
         break;
     }

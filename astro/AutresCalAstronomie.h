@@ -69,14 +69,6 @@ struct Services {
     // Days from a day number to the nearest moment where the Moon stands the phase angle
     // (degrees) from the Sun (the lunation search of the date engines).
     std::function<double(double angleDegres, double jour)> ChercherLunaison;
-    // The solar arc (radians, 0..2 pi) of a day number: the Sun of the progressed moment natal +
-    // (day - natal) / 365.24219647 less the natal Sun (Uranian astrology). Default: computed here
-    // from the positions of SlotCourant in just that way.
-    std::function<double(double jour)> ArcSolaireAge;
-    // The arc (degrees) of the logarithmic life-time scale at a day number and its rate (radians a
-    // year), from the composite charts and life-time scales. Default: no arc and no motion.
-    std::function<double(double jour)> ArcTempsLogarithmique;
-    std::function<double(double jour)> VitesseTempsLogarithmique;
 };
 void InstallerServices(Services s);
 // Installs the chart moment alone, keeping the other services.

@@ -94,11 +94,6 @@ protected:
         NutationSlot[2] = 1.25f;   // values the search keeps in the slot
         AyanamsaSlot[2] = 0.75f;
     }
-    void TearDown() override
-    {
-        AutresCalAstronomie::InstallerServices({});
-        PositionsTest::TearDown();
-    }
     void ExpectSlotPutBack()
     {
         EXPECT_EQ(SlotCourant, 2);
@@ -186,16 +181,18 @@ TEST_F(PointDirige, SymbolicDirectionsTurnBackForRetrogradePoints)
 TEST_F(PointDirige, LogarithmicScaleSpeedInDegreesADay)
 {
     CommandeCarte = 621;
-    AutresCalAstronomie::Services services;
-    services.ArcTempsLogarithmique = [](double) { return 120.0; };
-    // At birth the scale moves 644.5769308338408 / 10 degrees a year, given in radians a year.
-    services.VitesseTempsLogarithmique = [](double) { return 64.45769308338408 * kDeg; };
-    AutresCalAstronomie::InstallerServices(services);
     LongitudePoint[0][3] = 300 * kDeg;
+    // At birth the scale has no arc yet and moves 644.5769308338408 / 10 degrees a year.
     double longitude = 0, vitesse = 0;
     AutresCalAstronomie::CalculerPointDirige(3, kNatal, longitude, vitesse);
-    EXPECT_NEAR(longitude, 60, 1e-9);
+    EXPECT_NEAR(longitude, 300, 1e-9);
     EXPECT_NEAR(vitesse, 64.45769308338408 / 365.24219647, 1e-12);
+    // Later the arc moves the point forward, more slowly.
+    double plusTard = 0, vitesseTard = 0;
+    AutresCalAstronomie::CalculerPointDirige(3, kNatal + 20 * 365.25, plusTard, vitesseTard);
+    EXPECT_GT(EcartDegres(plusTard, 300), 0);
+    EXPECT_LT(vitesseTard, vitesse);
+    ExpectSlotPutBack();
 }
 
 TEST_F(PointDirige, PointsWithoutAMovingPosition)
