@@ -6,6 +6,7 @@
 #include "astro/PositionsPlanetes.h"
 #include "astro/SlotsCalcules.h"
 #include "astro/SphereLocale.h"
+#include "astro/Symboliques.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -227,7 +228,7 @@ void CalculerTheme(double jour, int16_t mode)
 
     // 12. Directed nodal chart.
     if (OptInt[142] == 2 && CommandePrecedente == 335 && CommandesNiveaux[s] == 335)
-        if (g_services.CalculerThemeDirige) g_services.CalculerThemeDirige();
+        Symboliques::CalculerThemeDirige(0);
 
     // 13. Houses on a computed point.
     SphereLocale::CalculerMaisonsSurPoint();

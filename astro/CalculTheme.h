@@ -68,8 +68,6 @@ struct ServicesCalcul {
     // Stations of the planets around the date of the current slot: the counter is reset for
     // slot 0, then the stations are added to the station list. Default: nothing.
     std::function<void(bool reinitialiser, double jour)> AjouterStations;
-    // Directed chart of the nodal chart applied to the current slot. Default: nothing.
-    std::function<void()> CalculerThemeDirige;
     // Slot of the previous chart level (summary aspect lists). Default: 0.
     std::function<int16_t()> SlotNiveauPrecedent;
     // The file settings of the current text family ask for a third summary pass ("1" in their
