@@ -76,6 +76,13 @@ void CalculerAnglesOpposes(int16_t a)
     }
 }
 
+void PreterSlotsCalcules()
+{
+    FC::donneesSlots = {&LongitudePoint[0][0], &LongitudeTropicalePoint[0][0], &LatitudePoint[0][0],
+                        &DistancePoint[0][0], &VitessePoint[0][0], &EtatPointSlot[0][0], JourJulienSlot.data(),
+                        &SlotCourant, nullptr};
+}
+
 void ActualiserPlanetesSlot(int16_t slot)
 {
     GardeSlotCourant garde(slot);

@@ -18,4 +18,8 @@ void CalculerAnglesOpposes(int16_t slot);
 // computed again by the series when the files are closed; their longitudes are kept.
 void ActualiserPlanetesSlot(int16_t slot);
 
+// Lends the point arrays, the dates and the current slot of the chart slots to the foundations
+// (FC::donneesSlots), for the point tests, midpoints and opposite points they compute.
+void PreterSlotsCalcules();
+
 }  // namespace ASTHEME

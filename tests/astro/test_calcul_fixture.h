@@ -9,6 +9,7 @@
 #include "astro/MomentTheme.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SlotsCalcules.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -90,6 +91,7 @@ protected:
                                      static_cast<int>(OptStr.size()));
         CANEW::InstallerServicesMoment();
         ASTHEME::PreterTablePointsSupplementaires();
+        ASTHEME::PreterSlotsCalcules();
         ASTHEME::InstallerServicesCalcul({});
         ASTHEME::InstallerServicesPoints({});
         for (int16_t n = 24; n <= 46; ++n) {
@@ -124,6 +126,7 @@ protected:
         DossierDocuments = m_documents;
         FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
         FC::services.TypePointSupplementaire = nullptr;
+        FC::donneesSlots = {};
         AutresCalAstronomie::InstallerPreparerDateTheme(nullptr);
         OptInt.fill(0);
         OptStr.fill(QString());

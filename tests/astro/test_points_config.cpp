@@ -249,3 +249,50 @@ TEST_F(CalculTest, PrenatalSyzygy)
 }
 
 }  // namespace
+
+namespace {
+
+// Default points 37 and 38: the forward midpoints between Saturn and Uranus when both are shown;
+// with one of them switched off the point keeps what the positions gave it and is still stored
+// (no speed, computed state).
+TEST_F(CalculTest, SaturnUranusPointsFollowTheSelection)
+{
+    CalculerNatal();
+    const double six = Tropicale(6), sept = Tropicale(7);
+    EXPECT_NEAR(EcartMinutes(LongitudeTropicalePoint[0][37], sept + std::fmod(six - sept + 720, 360.0) / 2), 0, 1e-6);
+    EXPECT_NEAR(EcartMinutes(LongitudeTropicalePoint[0][38], six + std::fmod(sept - six + 720, 360.0) / 2), 0, 1e-6);
+    EXPECT_NEAR(std::fabs(EcartMinutes(LongitudeTropicalePoint[0][37], Tropicale(38))), 180 * 60, 1e-6);
+
+    OptStr[10][7] = u'0';
+    SlotCourant = 0;
+    LongitudeTropicalePoint[0][37] = 1.25;
+    VitessePoint[0][37] = 0.5f;
+    EtatPointSlot[0][37] = kEtatEfface;
+    ASTHEME::CalculerPointsSupplementaires(0);
+    EXPECT_DOUBLE_EQ(LongitudeTropicalePoint[0][37], 1.25);
+    EXPECT_EQ(VitessePoint[0][37], static_cast<float>(kSansValeur));
+    EXPECT_EQ(EtatPointSlot[0][37], kEtatCalcule);
+}
+
+// The external chart of level 3 is typed by the user: every point from the real options, the
+// south node and the opposite angles derived, the cusps from the typed angles.
+TEST_F(CalculTest, ExternalChartTypedByTheUser)
+{
+    CommandeCarte = 573;
+    for (int n = 0; n <= 46; ++n) OptReel[104 + n] = 7.0 * n;
+    OptReel[104 + 19] = 250;   // MC
+    OptReel[104 + 20] = 340;   // Ascendant
+    OptReel[104 + 12] = 33;
+    SlotCourant = 3;
+    ASTHEME::CalculerPointsSupplementaires(0);
+    EXPECT_NEAR(Degres(LongitudePoint[3][5]), 35, 1e-9);
+    EXPECT_NEAR(Degres(LongitudePoint[3][13]), 213, 1e-9);
+    EXPECT_NEAR(Degres(LongitudePoint[3][21]), 70, 1e-9);
+    EXPECT_NEAR(Degres(LongitudePoint[3][22]), 160, 1e-9);
+    EXPECT_NEAR(Degres(CuspesTropicalesSlot[3][12]), 340, 1e-9);
+    EXPECT_NEAR(Degres(CuspesTropicalesSlot[3][13]), 70, 1e-9);
+    EXPECT_EQ(VitessePoint[3][5], static_cast<float>(kSansValeur));
+    SlotCourant = 0;
+}
+
+}  // namespace
