@@ -5,6 +5,7 @@
 // few weeks around the chart date.
 #include "Generation.h"
 #include "astro/CalculTheme.h"
+#include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
 #include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
@@ -16,12 +17,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-// The ephemeris files are opened and closed through these two calls only.
-namespace CANEW {
-bool OuvrirFichiersEphemerides();
-void FermerFichiersEphemerides(int premier, int dernier);
-}  // namespace CANEW
 
 namespace {
 
@@ -88,5 +83,20 @@ void BM_ThemeNatal(benchmark::State& state)
     CANEW::FermerFichiersEphemerides(0, 5);
 }
 BENCHMARK(BM_ThemeNatal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The natal chart through the whole chart command (levels, aspect list of the command).
+void BM_LancerCalculNatal(benchmark::State& state)
+{
+    Preparer(true);
+    CommandesNiveaux = {78, 345, 345, 345};
+    SaisiesNiveaux = {0, 1, 3, 3};
+    for (auto _ : state) {
+        SlotCourant = 0;
+        ASTHEME::LancerCalcul();
+        benchmark::DoNotOptimize(LongitudePoint[0][20]);
+    }
+    CANEW::FermerFichiersEphemerides(0, 5);
+}
+BENCHMARK(BM_LancerCalculNatal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Generation.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/PositionsPlanetes.h"
@@ -23,12 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-// The ephemeris files are opened and closed through these two calls only.
-namespace CANEW {
-bool OuvrirFichiersEphemerides();
-void FermerFichiersEphemerides(int premier, int dernier);
-}  // namespace CANEW
 
 namespace test_calcul {
 
