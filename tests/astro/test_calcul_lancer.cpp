@@ -167,3 +167,40 @@ TEST(CommandesTheme, VisibleWheelsByLayout)
 }
 
 }  // namespace
+
+namespace {
+
+// The natal level computes slot 3 too when the window carries a level-3 chart; with the option
+// that waits for drawn levels nothing is computed.
+TEST_F(CalculTest, NatalLevelWithLevelThree)
+{
+    bool niveau3 = true, dessines = false;
+    ASTHEME::ServicesCalcul sv;
+    sv.FenetreAvecNiveau3 = [&] { return niveau3; };
+    sv.NiveauxDessines = [&] { return dessines; };
+    int traces = 0;
+    sv.PreparerTraceCarte = [&](int16_t) { ++traces; };
+    ASTHEME::InstallerServicesCalcul(sv);
+    JourJulienSlot[3] = kJourUlm + 100;
+    EXPECT_EQ(ASTHEME::GetSlotNiveau3(), 3);
+    ASTHEME::CalculerThemeNatal(0);
+    EXPECT_TRUE(ThemeCalculeSlot[0]);
+    EXPECT_TRUE(ThemeCalculeSlot[3]);
+    EXPECT_EQ(JourJulienCalculSlot[3], kJourUlm + 100);
+    EXPECT_EQ(SlotCourant, 0);
+    EXPECT_EQ(traces, 2);
+
+    niveau3 = false;
+    EXPECT_EQ(ASTHEME::GetSlotNiveau3(), 0);
+    OptInt[105] = 1;
+    ThemeCalculeSlot = {};
+    ASTHEME::CalculerThemeNatal(0);
+    EXPECT_FALSE(ThemeCalculeSlot[0]);
+    dessines = true;
+    ASTHEME::CalculerThemeNatal(0);
+    EXPECT_TRUE(ThemeCalculeSlot[0]);
+    EXPECT_FALSE(ThemeCalculeSlot[3]);
+    ASTHEME::InstallerServicesCalcul({});
+}
+
+}  // namespace

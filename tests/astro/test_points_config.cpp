@@ -296,3 +296,29 @@ TEST_F(CalculTest, ExternalChartTypedByTheUser)
 }
 
 }  // namespace
+
+namespace {
+
+// Planets read from the ephemeris files keep their longitude when the files are closed and their
+// latitude, distance and speed are computed again by the series.
+TEST_F(CalculTest, PlanetsFromFilesRefreshedWhenFilesClosed)
+{
+    JourJulienSlot[0] = 80;   // 2000 Mar 21, inside the files
+    CalculerNatal();
+    ASSERT_EQ(EtatPointSlot[0][4], kEtatFichier);
+    const double lon = LongitudePoint[0][4], lat = LatitudePoint[0][4];
+    ASTHEME::ActualiserPlanetesSlot(0);   // files open: nothing to do
+    EXPECT_EQ(LatitudePoint[0][4], lat);
+    LatitudePoint[0][4] = 1.0;
+    DistancePoint[0][4] = 0;
+    SlotCourant = 2;
+    CANEW::FermerFichiersEphemerides(0, 5);
+    ASTHEME::ActualiserPlanetesSlot(0);
+    EXPECT_EQ(SlotCourant, 2);
+    EXPECT_EQ(LongitudePoint[0][4], lon);
+    EXPECT_NEAR(LatitudePoint[0][4], lat, 0.01);
+    EXPECT_GT(DistancePoint[0][4], 0.5f);
+    SlotCourant = 0;
+}
+
+}  // namespace
