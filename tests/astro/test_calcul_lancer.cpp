@@ -2,6 +2,7 @@
 // prepared for a command, and the small questions about chart commands and windows.
 #include "test_calcul_fixture.h"
 
+#include "astro/Aspects.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 
@@ -201,6 +202,38 @@ TEST_F(CalculTest, NatalLevelWithLevelThree)
     EXPECT_TRUE(ThemeCalculeSlot[0]);
     EXPECT_FALSE(ThemeCalculeSlot[3]);
     ASTHEME::InstallerServicesCalcul({});
+}
+
+}  // namespace
+
+namespace {
+
+// A date-search command computes the natal aspect list with the search flag off, on slots
+// (0, 0), and leaves the point-level context and the slot rule as they were.
+TEST_F(CalculTest, DateSearchCommandAsksForTheNatalAspects)
+{
+    SlotsAspects[0] = 2;
+    SlotsAspects[1] = 1;
+    RechercheDatesActive = true;
+    ModePointsSelection = -1;
+    RegleSlotsAspects = 2;
+    SlotCourant = 0;
+    ASTHEME::CalculerThemeCommande(98, 0);
+    EXPECT_EQ(SlotsAspects[0], 0);
+    EXPECT_EQ(SlotsAspects[1], 0);
+    EXPECT_FALSE(RechercheDatesActive);
+    EXPECT_EQ(ModePointsSelection, -1);
+    EXPECT_EQ(RegleSlotsAspects, 2);
+    ModePointsSelection = 0;
+
+    // Any other chart command leaves the aspect slots and the search flag alone.
+    SlotsAspects[0] = 2;
+    RechercheDatesActive = true;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    EXPECT_EQ(SlotsAspects[0], 2);
+    EXPECT_TRUE(RechercheDatesActive);
+    RechercheDatesActive = false;
+    SlotsAspects[0] = 0;
 }
 
 }  // namespace
