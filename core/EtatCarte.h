@@ -31,3 +31,9 @@ inline int16_t NbPointsSlot[4] = {46, 46, 46, 46};
 inline int16_t ContenuCentreRoue = 0;
 // Drawing type of the chart being drawn.
 inline int16_t TypeDessinCarte = 0;
+// The aspect slot pair (SlotsAspects) that each chart level 0..3 shows; written for the
+// chart-window output and read back when a level is redrawn.
+inline int16_t SlotsAspectsNiveaux[4][2] = {};
+// Screen angles (radians) of the ends of the last aspect line drawn with its glyph in the
+// middle; every aspect search starts them again from 0.
+inline float DerniersAnglesAspect[2] = {0.0f, 0.0f};
