@@ -3,14 +3,18 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CodesAspects.h"
 #include "astro/OrbesAspects.h"
+#include "astro/SphereLocale.h"
+#include "astro/SphereLocaleInterne.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnFormeTypes.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
 
@@ -18,6 +22,9 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
+#include <utility>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -34,6 +41,40 @@ bool Parmi(int16_t v, std::initializer_list<int16_t> l)
 bool EstAngle(int16_t point)
 {
     return FC::services.EstAngle ? FC::services.EstAngle(point) : (point >= 19 && point <= 22);
+}
+
+bool Vrai(const std::function<bool(int16_t)>& service, int16_t commande)
+{
+    return service && service(commande);
+}
+
+// While the author study's texts run (command 468), only the pairs its forecast switches ask
+// for are recorded: the moving Jupiter..Pluto with the natal nodes (either progression switch),
+// the moving nodes with the natal Sun..Saturn (the directions switch).
+bool PaireEtudeRetenue(int16_t slotA, int16_t pointA, int16_t slotB, int16_t pointB)
+{
+    if (CommandePrecedente != 468) return true;
+    auto paire = [](int16_t slotMobile, int16_t mobile, int16_t slotNatal, int16_t natal) {
+        if (slotMobile != 2 || slotNatal != 0) return false;
+        const bool noeudNatal = natal == 12 || natal == 13;
+        const bool noeudMobile = mobile == 12 || mobile == 13;
+        return ((ChoixProgressions1 || ChoixProgressions2) && mobile >= 5 && mobile <= 9 && noeudNatal) ||
+               (ChoixDirections && noeudMobile && natal >= 0 && natal <= 6);
+    };
+    return paire(slotA, pointA, slotB, pointB) || paire(slotB, pointB, slotA, pointA);
+}
+
+// A slot of the local-sphere chart (597) measures its points by their local-sphere position
+// (radians), mirrored in the azimuth drawing; 360360 means no position.
+double PositionLocaleSphere(int16_t slot, int16_t point)
+{
+    GardeSlotCourant garde(slot);
+    double declinaison = 0, ascension = 0;
+    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[slot][point],
+                                                       LongitudeTropicalePoint[slot][point], declinaison, ascension);
+    const double p = SphereLocale::CalculerPositionLocale(point, declinaison, ascension);
+    if (p == kCuspeSansValeur) return p;
+    return OptInt[279] == 6 ? -p : p;
 }
 
 // One entry of a side's point order.
@@ -106,6 +147,13 @@ void EffacerListeAspects()
     ListeAspects.fill(AspectTrouve{});
 }
 
+void SelectionnerThemesAspects()
+{
+    if (ModeAffichage != 0 || NiveauCourant < 0 || NiveauCourant > 3) return;
+    SlotsAspectsNiveaux[NiveauCourant][0] = SlotsAspects[0];
+    SlotsAspectsNiveaux[NiveauCourant][1] = SlotsAspects[1];
+}
+
 double CalculerAspectSpecial(int16_t code, double longitudeA, double longitudeB)
 {
     const double d = code == 33 ? FC::DemiPi : 0;
@@ -160,11 +208,12 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
         const bool heure = FC::services.PointDependDeHeure && FC::services.PointDependDeHeure(false, pointA) &&
                            FC::services.PointDependDeHeure(false, pointB);
         if (va != kSansValeur && vb != kSansValeur && !heure) {
-            const bool converse = ServicesVoisinsAspects.EstConverse && ServicesVoisinsAspects.EstConverse();
-            if (converse) {
-                if (slotA == 2) va = -va;
-                if (slotB == 2) vb = -vb;
-            }
+            // A converse chart runs its slot-2 points backwards; under command 40 only its angles do.
+            const bool converse = (ServicesVoisinsAspects.EstConverse && ServicesVoisinsAspects.EstConverse()) ||
+                                  (OptInt[100] == 1 && (CommandeCarte == 80 || CommandeCarte == 523));
+            auto inverser = [&](int16_t point) { return CommandeCarte == 40 ? EstAngle(point) : converse; };
+            if (slotA == 2 && inverser(pointA)) va = -va;
+            if (slotB == 2 && inverser(pointB)) vb = -vb;
             if (slotA != slotB) {
                 if (slotA == 0) va = 0;
                 if (slotB == 0) vb = 0;
@@ -177,7 +226,7 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
     if (const int16_t k = OptInt2[147]; k != 0) orbe *= etat == 0 ? 1 - k / 100.0 : 1 + k / 100.0;
 
     bool accepte = false;
-    if (std::abs(dev) < orbe) {
+    if (std::abs(dev) < orbe || CodeDemarrage == 296) {
         if ((mode >= 1 && mode <= 32) || (mode >= 42 && mode <= 49)) accepte = code == mode;
         else if (Parmi(mode, {-41, -31, -28, -26, -25, -21, -20, -19, -18, -16})) accepte = true;
         else if (mode >= -36 && mode <= -32) accepte = EstAspectDansGroupe(mode, code);
@@ -192,14 +241,17 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
         } else if (mode >= -4 && mode <= -1) {
             accepte = EstAspectDansSelection(mode, code);
         } else if (mode == -22) {
-            // Date searches: the event of the running search.
-            if (ServicesVoisinsAspects.EstAspectRecherche && ServicesVoisinsAspects.EstAspectRecherche(code) &&
+            // Date searches: the aspect's name becomes the current table cell, and the event is
+            // recorded when the search asks for this aspect (and, under the author study's texts,
+            // for this pair).
+            int16_t flags = 1;
+            CelluleTableau.prendre(GestionOptions::TexteAspect(flags));
+            if (code != 1 && code != 7 && f < 0) CelluleTableau.Texte = QStringLiteral("-") + CelluleTableau.Texte;
+            if (ChercherIndexTableau() >= 0 && PaireEtudeRetenue(slotA, pointA, slotB, pointB) &&
                 ServicesVoisinsAspects.EnregistrerEvenement) {
+                // The angle is set after the name, which resets it to the aspect's own angle.
                 if (f < 0) AngleAspectCourant = static_cast<float>(360.0 - AngleAspectCourant);
-                int16_t flags = 1;
-                QString texte = GestionOptions::TexteAspect(flags).Texte;
-                if (code != 1 && code != 7 && f < 0) texte = QStringLiteral("-") + texte;
-                const QString libelle = (QStringLiteral(" ") + texte).right(4) + QStringLiteral("#");
+                const QString libelle = (QStringLiteral(" ") + CelluleTableau.Texte).right(4) + QStringLiteral("#");
                 int16_t p1 = pointA, p2 = pointB;
                 double l1 = positionA * FC::Degre, l2 = positionB * FC::Degre;
                 if (Parmi(CommandePrecedente, {106, 186, 395, 457, 596, 602})) {
@@ -267,8 +319,7 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
         break;
     }
     case 1: case 2: case 3: case 11: case 15: case 16:
-        if (ServicesVoisinsAspects.LibelleAspectListe && ServicesVoisinsAspects.EstCommandeTexte &&
-            ServicesVoisinsAspects.EstCommandeTexte(CommandePrecedente))
+        if (ServicesVoisinsAspects.LibelleAspectListe && Vrai(ServicesVoisinsAspects.EstTexteNonDate, CommandePrecedente))
             ServicesVoisinsAspects.LibelleAspectListe(s);
         else if (ServicesVoisinsAspects.EcrireAspectGrille)
             ServicesVoisinsAspects.EcrireAspectGrille(s);
@@ -294,9 +345,12 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     double p1 = positionA / FC::Degre;
     double p2 = positionB / FC::Degre;
 
-    // Mundane positions (domitude tables and the domitude chart).
+    // Mundane positions (domitude tables and the domitude chart; the dated transit texts and the
+    // natal date searches keep the longitudes on the domitude chart).
     bool mondain = CommandeAuxiliaire == 30 || CommandeAuxiliaire == 31;
-    if (TypeDessinCarte == 15) {
+    const bool longitudesGardees = Vrai(ServicesVoisinsAspects.EstTexteDatesTransits, CommandePrecedente) ||
+                                   Vrai(ServicesVoisinsAspects.EstRechercheDatesNatal, CommandePrecedente);
+    if (TypeDessinCarte == 15 && !longitudesGardees) {
         if (Parmi(CommandeAuxiliaire, {43, 47, 60, 61, 62, 278, 279, 280, 281, 340, 341, 342, 586, 629, 630, 631}))
             mondain = false;
         else if (!Parmi(CommandeAuxiliaire, {29, 30, 31, 52, 184, 190, 436, 462, 496, 508, 509, 510, 511, 514, 518, 623, 634}))
@@ -304,10 +358,27 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     }
     if (mondain) {
         if (pointA < 0 || pointA > 46 || pointB < 0 || pointB > 46) return false;
+        if (Vrai(ServicesVoisinsAspects.EstCommandeTexte, CommandePrecedente)) {
+            // An interpretation text measures the points afresh on the house circle.
+            for (const auto& [slot, point] : {std::pair{slotA, pointA}, std::pair{slotB, pointB}}) {
+                GardeSlotCourant garde(slot);
+                PositionMondainePoint[slot][point] =
+                    SphereLocale::GetPositionMondainePoint(point, OptInt[4], LongitudeTropicalePoint[slot][point]);
+            }
+        }
         const double m1 = PositionMondainePoint[slotA][pointA], m2 = PositionMondainePoint[slotB][pointB];
         if (m1 < 0 || m2 < 0) return false;
         p1 = m1 / FC::Degre;
         p2 = m2 / FC::Degre;
+    } else if (CommandeAuxiliaire != 184 && CommandeAuxiliaire != 190 && CommandeAuxiliaire != 29) {
+        // The local-sphere chart: longitude through the equivalent declination.
+        for (const auto& [slot, point, position] : {std::tuple{slotA, pointA, &p1}, std::tuple{slotB, pointB, &p2}}) {
+            if (SphereLocale::Interne::CommandeAnneau(slot) != 597) continue;
+            if (point < 0 || point > 46) return false;
+            const double locale = PositionLocaleSphere(slot, point);
+            if (locale == kCuspeSansValeur) return false;
+            *position = locale / FC::Degre;
+        }
     }
 
     if (mode == -23) {
@@ -349,7 +420,14 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     const double f = d / 360.0;
     const double a = std::abs(f);
 
-    if (CommandeCourante == 52 && OptInt2[53] == 1) mode = 1;
+    if (CommandeCourante == 52) {
+        // Aspects to the stars: conjunctions only when asked; the extra point that stands for the
+        // star of the first slot's rank 23 is not aspected with it.
+        if (OptInt2[53] == 1) mode = 1;
+        if (const PointSupplementaire* e = Voisin::PointSupplementaireDe(pointB);
+            e && e->Type >= 0 && e->Type <= 3 && slotA >= 0 && slotA < kNombreSlots && e->Code == OrdrePointsSlot[slotA][23])
+            return false;
+    }
     const bool arret = (mode >= 1 && mode <= 32) || (mode >= 42 && mode <= 49) || mode == -26;
     bool resultat = false;
     int16_t dernier = 0;
@@ -367,6 +445,24 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
         AspectCourant = dernier != 0 ? dernier : AspectCourant;
         return resultat;
     };
+
+    // Start code 296: the aspect of the signs the two points stand in, whatever the orb.
+    if (CodeDemarrage == 296) {
+        int distance = std::abs(static_cast<int>(Vb::Int(FC::Normaliser360(p1) / 30)) -
+                                static_cast<int>(Vb::Int(FC::Normaliser360(p2) / 30)));
+        if (distance > 6) distance = 12 - distance;
+        int16_t code = 0;
+        switch (distance) {
+        case 0: code = 1; break;
+        case 2: code = 3; break;
+        case 3: code = 4; break;
+        case 4: code = 5; break;
+        case 6: code = 7; break;
+        default: return false;
+        }
+        tester(code, distance * 30.0);
+        return fin();
+    }
 
     // Even twelfths: conjunction, sextile, trine, opposition.
     const int u = 2 * static_cast<int>(Vb::Int(a * 12 / 2 + 0.5));
@@ -403,8 +499,7 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
             AspectCourant = code;
             const double o = std::abs(CalculerOrbePaire(true, pointA, slotA, pointB, slotB));
             const double v = CalculerAspectSpecial(code, p1 * FC::Degre, p2 * FC::Degre) / FC::Degre;
-            if (10 * o > std::abs(v) && ServicesVoisinsAspects.EstAspectRecherche &&
-                ServicesVoisinsAspects.EstAspectRecherche(code))
+            if (10 * o > std::abs(v) && ChercherIndexTableau() >= 0)
                 ServicesVoisinsAspects.EnregistrerEvenement(code, QStringLiteral("@#"), p1 * FC::Degre, p2 * FC::Degre,
                                                             liste ? -v : v,
                                                             liste ? pointA : pointB,
@@ -468,6 +563,12 @@ void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint)
             if (CommandeCourante == 78 && s1 == 0 && s2 == 0) SlotCourant = 0;
         }
     }
+
+    // The modes that draw or list the aspects of a chart level record the level's slot pair;
+    // every search starts the drawing's last glyph angles again.
+    if (Parmi(mode, {-36, -35, -34, -33, -32, -26, -25, -23, -16, -15, -12, -11, -10, -5, -4, -3, -2, -1}))
+        SelectionnerThemesAspects();
+    DerniersAnglesAspect[0] = DerniersAnglesAspect[1] = 0.0f;
 
     const bool trace241 = CodeDemarrage == 241 && mode == -16 && choixPoint == 0 && genre2 != 5;
     auto ordre = [&](int16_t slot, int16_t genreCote, int16_t commande) {

@@ -42,6 +42,12 @@ inline bool ValeurExactitudeAspects = false;
 inline int16_t RegleSlotsAspects = 0;
 // Two-digit point numbers replacing the point order for special commands.
 inline QString ListePointsAspects;
+// The forecast switches of the author study's texts (command 468): the two progression
+// switches record the aspects of the moving Jupiter..Pluto to the natal nodes, the directions
+// switch those of the moving nodes to the natal Sun..Saturn.
+inline bool ChoixProgressions1 = false;
+inline bool ChoixProgressions2 = false;
+inline bool ChoixDirections = false;
 
 namespace ASP {
 
@@ -57,6 +63,9 @@ TypTexteCouleur ChercherAspectListe(int16_t pointA, int16_t pointB);
 bool GetAspectPaire(int16_t mode, int16_t pointA, int16_t pointB);
 int16_t GetAspectPaireTexte(int16_t pointA, int16_t pointB);
 double CalculerAspectSpecial(int16_t code, double longitudeA, double longitudeB);
+// Records the slot pair of SlotsAspects as the pair that the current chart level shows (only
+// for the chart-window output, ModeAffichage 0).
+void SelectionnerThemesAspects();
 // Is the command one of the date searches whose moving chart is slot 2 (step 1 of the search)?
 // 1 natal side from the rule, 2 both sides slot 2, 0 not a date search.
 int16_t GenreRechercheDates(int16_t commande);

@@ -41,15 +41,19 @@ struct ServicesAspects {
     std::function<void(int16_t code, const QString& libelle, double positionA, double positionB,
                        double valeur, int16_t premierPoint, int16_t secondPoint)>
         EnregistrerEvenement;
-    // Date searches: the aspect codes chosen for the running search. Default: none.
-    std::function<bool(int16_t code)> EstAspectRecherche;
     // Date searches: the search writes a list of dates. Default: false.
     std::function<bool()> SortieListeDates;
     // Date searches: the natal aspects are shown. Default: true.
     std::function<bool()> AspectsNatalsActifs;
-    // Command dispatch: the command is an interpretation text (other than the dated texts).
-    // Default: false.
+    // Command dispatch: the command is an interpretation text; an interpretation text other than
+    // the dated ones. Default: false.
     std::function<bool(int16_t commande)> EstCommandeTexte;
+    std::function<bool(int16_t commande)> EstTexteNonDate;
+    // Command dispatch: a dated transit text (35, 424, 444, 590) and a date search measured
+    // against the natal chart; such commands keep the longitudes on the domitude chart.
+    // Default: false.
+    std::function<bool(int16_t commande)> EstTexteDatesTransits;
+    std::function<bool(int16_t commande)> EstRechercheDatesNatal;
     // Command dispatch: the command draws a wheel. Default: false.
     std::function<bool(int16_t commande)> EstCommandeRoue;
     // Command dispatch: the command of a chart letter for command 120. Default: 120 itself.

@@ -3,8 +3,10 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
 
@@ -264,6 +266,19 @@ QString ConvertirListeAspects(const QString& liste)
     return r.join(u',');
 }
 
+int16_t ChercherIndexTableau()
+{
+    const auto it = std::find(AspectsRecherche.begin(), AspectsRecherche.end(), AspectCourant);
+    return it == AspectsRecherche.end() ? int16_t(-1) : static_cast<int16_t>(it - AspectsRecherche.begin());
+}
+
+QString GetSymboleApplication(int16_t etat)
+{
+    if (etat == -1) return MiseEnForme::CaractereSymbole(371);
+    if (etat == 0) return MiseEnForme::CaractereSymbole(372);
+    return QString();
+}
+
 bool EstOrientalSoleil(int16_t point)
 {
     if (point < 0 || point >= kNombrePoints) return false;
@@ -275,6 +290,13 @@ bool EstOrientalSoleil(int16_t point)
 QString GetTexteDextreSenestre(bool gauche, int16_t partie)
 {
     return Ressources::TextePartie(gauche ? 3393 : 3394, partie);
+}
+
+void InstallerServicesOptions()
+{
+    Voisins.GetRangAspect = &GetRangAspect;
+    Voisins.GetGroupeAspect = &GetGroupeAspect;
+    Voisins.GetAspectOrdre = &GetAspectOrdre;
 }
 
 }  // namespace ASP

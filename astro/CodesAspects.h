@@ -6,6 +6,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+// The aspect codes chosen for the running date search, in the search's order (an aspect may
+// appear once per direction of its angle). Filled by the date searches before they run.
+inline std::vector<int16_t> AspectsRecherche;
 
 namespace ASP {
 
@@ -37,7 +42,14 @@ bool GetAspectSignes(int16_t pointA, int16_t pointB, int16_t code);
 QString GetChaineAspectsActifs(uint8_t flags, bool amas, int16_t indexOption, const QString& separateur);
 // The notations of a list of codes each followed by ",", joined by ",".
 QString ConvertirListeAspects(const QString& liste);
+// Position (0-based) of AspectCourant among the chosen aspects of the date search, -1 when absent.
+int16_t ChercherIndexTableau();
+// The symbol-font character of an applying (-1) or separating (0) state; "" for any other state.
+QString GetSymboleApplication(int16_t etat);
 bool EstOrientalSoleil(int16_t point);
 QString GetTexteDextreSenestre(bool gauche, int16_t partie);
+
+// Lends GetRangAspect, GetGroupeAspect and GetAspectOrdre to the options store (start-up).
+void InstallerServicesOptions();
 
 }  // namespace ASP

@@ -1,6 +1,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 
 #include "core/Cp1252.h"
+#include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
 #include "options/OptionsVoisins.h"
 
@@ -27,21 +28,7 @@ TypTexteCouleur GetSymbolePoint(int16_t point)
 QString GetCaractereSymbole(int16_t code)
 {
     if (Voisins.GetCaractereSymbole) return Voisins.GetCaractereSymbole(code);
-    // The characters written when no symbol font answers.
-    switch (code) {
-    case 32: return QStringLiteral(" ");
-    case 331: return QStringLiteral("=");
-    case 369: return Ressources::Texte(1704).right(1);
-    case 370: return Ressources::Texte(1704).left(1);
-    case 371: return QStringLiteral("+");
-    case 372: return QStringLiteral(".");
-    case 375: return QStringLiteral("R");
-    case 376: return QStringLiteral("D");
-    case 176: return QString(QChar(0xBA));
-    case '=': case '\'': case '"': case '&': case '-': case '/': case '.': case '!':
-        return QString(QChar(code));
-    default: return QStringLiteral("?");
-    }
+    return MiseEnForme::CaractereSymbole(code);
 }
 
 QString CaractereSymbole(int16_t code)
@@ -253,37 +240,19 @@ int16_t NombreNiveaux()
     return OptionsVoisins::Lire(OptionsVoisins::Etat::NombreNiveaux);
 }
 
-static const char* const OrdreAspects =
-    "01 07 05 04 03 02 10 14 18 21 11 15 22 12 20 13 06 23 17 25 26 27 28 29 30 42 43 44 45 46 47 48 49 33 34 16 09 19 24 31 32 08 ";
-
 bool GetRangAspect(int16_t code)
 {
-    if (code == 80) return true;
-    const QString o = QString::fromLatin1(OrdreAspects);
-    for (int i = 0; i + 2 <= o.size(); i += 3)
-        if (o.mid(i, 2).toInt() == code) return true;
-    return false;
+    return Voisins.GetRangAspect ? Voisins.GetRangAspect(code) : false;
 }
 
 int16_t GetGroupeAspect(int16_t code)
 {
-    if (code >= 1 && code <= 7) return -36;
-    switch (code) {
-    case 10: case 11: case 12: case 13: case 43: case 44: case 45: case 49: return -33;
-    case 14: case 15: case 17: case 46: case 47: case 48: return -32;
-    case 18: case 20: case 28: case 29: case 30: case 42: return -35;
-    case 21: case 22: case 23: case 25: case 26: case 27: return -34;
-    case -36: case -35: case -34: case -33: case -32: return code;
-    default: return -99;
-    }
+    return Voisins.GetGroupeAspect ? Voisins.GetGroupeAspect(code) : int16_t(-99);
 }
 
 bool GetAspectOrdre(int16_t rang, int16_t& code)
 {
-    static const char* const ordre = "18242221201927313538283239293730234034424344454647596061626364656648495051";
-    if (rang < 0 || rang > 36) return false;
-    code = static_cast<int16_t>(QString::fromLatin1(ordre).mid(2 * rang, 2).toInt() - 17);
-    return true;
+    return Voisins.GetAspectOrdre ? Voisins.GetAspectOrdre(rang, code) : false;
 }
 
 bool EstAngle(int16_t point) { return point >= 19 && point <= 22; }

@@ -126,6 +126,11 @@ struct ServicesVoisins {
     std::function<int16_t()> DernierJeuOptions;
     // Command panels: one of the fixed button colours.
     std::function<int32_t(int16_t)> GetCouleurPalette;
+    // Aspects and orbs: is a code offered; the group of a code; the code at a rank of the
+    // display order.
+    std::function<bool(int16_t)> GetRangAspect;
+    std::function<int16_t(int16_t)> GetGroupeAspect;
+    std::function<bool(int16_t rang, int16_t& code)> GetAspectOrdre;
 };
 
 inline ServicesVoisins Voisins;
@@ -175,6 +180,7 @@ double LongitudeCarte(int16_t slot, int16_t point);
 int16_t NombreNiveaux();
 
 // Aspects and orbs: offered aspects, aspect groups, the display order of the orb dialogs.
+// Without the aspects: no code is offered, none has a group, no rank holds a code.
 bool GetRangAspect(int16_t code);
 int16_t GetGroupeAspect(int16_t code);
 bool GetAspectOrdre(int16_t rang, int16_t& code);

@@ -1,6 +1,7 @@
 #include "shell/Demarrage.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/CodesAspects.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Precession.h"
 #include "astro/PositionsPlanetes.h"
@@ -63,6 +64,8 @@ void InitialiserFondations()
     GestionFontes::InitFonteSymboles();
     // The options folder must exist before the options are written there.
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    // The options store names and orders the aspects through the aspect codes.
+    ASP::InstallerServicesOptions();
     GestionOptions::InitialiserOptions();
     OPNEW::ChargerOptionsDemarrage(false);
     // Names of the zodiac, the signs and the points in the language of the run.

@@ -2,6 +2,7 @@
 // Shared set-up of the naming tests: a language library of the build tree, the name tables
 // filled from it, and every global the naming services read put back after each test.
 
+#include "astro/CodesAspects.h"
 #include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
@@ -29,6 +30,7 @@ protected:
         for (auto& v : OptReel) v = 0;
         for (auto& s : OptStr) s.clear();
         Voisins = {};
+        ASP::InstallerServicesOptions();   // as start-up does
         ModeAffichage = 0;
         CommandeCarte = CommandePrecedente = CommandeTrace = CommandeCourante = 0;
         SlotCourant = 0;

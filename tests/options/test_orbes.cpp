@@ -1,4 +1,5 @@
 // Programmable aspects, orbs, aspect colours and the pair-orb file.
+#include "astro/CodesAspects.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "options/Options.h"
@@ -21,6 +22,7 @@ protected:
         ASSERT_TRUE(m_dossier.isValid());
         m_ancien = DossierDocuments;
         DossierDocuments = m_dossier.path() + u'/';
+        ASP::InstallerServicesOptions();   // as start-up does
     }
     void TearDown() override
     {
