@@ -1,6 +1,7 @@
 #include "astro/Aspects.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
 #include "astro/OrbesAspects.h"
 #include "astro/SphereLocale.h"
@@ -112,7 +113,9 @@ void EcrireCles(int16_t exterieur, int16_t interieur)
 int16_t SlotNatalRecherche()
 {
     if (ForcerSlotNatal) return 0;
-    if (ServicesVoisinsAspects.SlotNatalRecherche) return ServicesVoisinsAspects.SlotNatalRecherche();
+    // The chart's own search measures against the level-3 chart when the window has one.
+    if (CommandePrecedente == CommandeCarte) return ASTHEME::GetSlotNiveau3();
+    if (ServicesVoisinsAspects.NiveauAspectsCommande) return ServicesVoisinsAspects.NiveauAspectsCommande(CommandeCarte);
     return 0;
 }
 

@@ -75,10 +75,9 @@ struct ServicesAspects {
         QString nom;
     };
     std::function<std::vector<EnregistrementListe>()> ListePointsFichier;
-    // Chart calculation and command dispatch: the natal side of a date search (the level-3
-    // slot when the search is the chart's own command, else the aspect level of the chart's
-    // command). Default: slot 0.
-    std::function<int16_t()> SlotNatalRecherche;
+    // Command dispatch: the slot whose aspects a command uses (0 for single-chart commands, 2
+    // otherwise). Default: slot 0.
+    std::function<int16_t(int16_t commande)> NiveauAspectsCommande;
     // Chart parameters: slot 2 is a converse chart. Default: false.
     std::function<bool()> EstConverse;
 };

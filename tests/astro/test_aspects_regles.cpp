@@ -3,6 +3,7 @@
 // local-sphere chart, the converse charts, the level's slot pair, the chosen aspects of a date
 // search and the applying/separating glyphs.
 #include "astro/Aspects.h"
+#include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -462,6 +463,51 @@ TEST_F(ReglesAspects, SignAspectsUnderStartCode296)
         }
     }
     CodeDemarrage = 0;
+}
+
+// A running date search aspects the moving chart (slot 2) with its natal side: slot 0 when it is
+// forced, the level-3 chart for the chart's own search, else the aspect slot of the chart's
+// command.
+TEST_F(ReglesAspects, NatalSideOfADateSearch)
+{
+    Orbe(1, 8);
+    for (int k : {12, 14, 18, 20}) OptStr[k] = QString(47, u'2');
+    for (int16_t s = 0; s < kNombreSlots; ++s) Placer(s, 4, 200.5);
+    Placer(2, 0, 200);
+    ASP::ServicesVoisinsAspects.NiveauAspectsCommande = [](int16_t c) { return c == 100 ? int16_t(1) : int16_t(0); };
+    struct Cas {
+        int16_t precedente, carte;
+        bool niveau3, force;
+        int16_t natal;
+    };
+    const Cas cas[] = {
+        {98, 98, false, false, 0},    // the chart's own search without a level-3 chart
+        {98, 98, true, false, 3},     // ... with one
+        {98, 98, true, true, 0},      // forced to the natal slot
+        {98, 100, true, false, 1},    // another chart: the aspect slot of its command
+    };
+    for (const Cas& c : cas) {
+        ASTHEME::ServicesCalcul services;
+        if (c.niveau3) services.FenetreAvecNiveau3 = [] { return true; };
+        ASTHEME::InstallerServicesCalcul(services);
+        RechercheDatesActive = true;
+        ForcerSlotNatal = c.force;
+        CommandePrecedente = c.precedente;
+        CommandeCarte = CommandeCourante = c.carte;
+        ASP::EffacerListeAspects();
+        int16_t mode = -21, choix = 0;
+        ASP::CalculerAspectsThemes(mode, choix);
+        bool trouve = false;
+        for (int16_t i = 0; i < NbAspects; ++i) {
+            const AspectTrouve& a = ListeAspects[static_cast<size_t>(i)];
+            EXPECT_EQ(a.Slot1, 2);
+            EXPECT_EQ(a.Slot2, c.natal) << c.precedente << " " << c.carte;
+            if (a.Point1 == 0 && a.Point2 == 4) trouve = true;
+        }
+        EXPECT_TRUE(trouve) << c.precedente << " " << c.carte << " " << c.niveau3;
+    }
+    ASTHEME::InstallerServicesCalcul({});
+    RechercheDatesActive = ForcerSlotNatal = false;
 }
 
 }  // namespace
