@@ -56,6 +56,9 @@ bool CalculerTables(const Ephemeride& eph, double jdDebut, double jdFin, unsigne
             e = std::min(e0, Pluton::kFin);
         }
         t.debut = s;
+        // A span that misses the body's theory altogether (Pluto outside its years) leaves the
+        // body out of the files; the program then takes it from its orbital elements.
+        if (e < s) continue;
         const auto n = static_cast<std::size_t>(std::floor((e - s) / t.pas + 1e-9)) + 1;
         t.lon.resize(n);
         t.lat.resize(n);
@@ -92,6 +95,7 @@ bool CalculerTables(const Ephemeride& eph, double jdDebut, double jdFin, unsigne
     dis.clear();
     for (const Pas& p : kPas) {
         Tables& t = tables[p.corps];
+        if (t.lon.empty()) continue;
         if (AvecNutation(t.debut))
             for (std::size_t i = 0; i < t.lon.size(); ++i) {
                 const double v = t.lon[i] + Nutation::GetNutationLongitude(t.debut + t.pas * static_cast<double>(i));

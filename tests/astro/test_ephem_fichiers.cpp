@@ -149,3 +149,21 @@ TEST_F(FichiersGeneres, NearTheEndsOfTheTables)
         }
     }
 }
+
+// A span that lies wholly before the Pluto theory's years (1879) gives tables for the other
+// nine bodies and none for Pluto, instead of a table of negative length.
+TEST(FichiersGeneresAvantPluton, PlutoLeftOutOfASpanBeforeItsTheory)
+{
+    Ephemeride eph;
+    ASSERT_TRUE(eph.Charger(VELMOR_EPHEM_DONNEES, 1e-9));
+    const double debut = -43829.0 + 2451545, fin = debut + 20;   // 1880 Jan 1, 20 days
+    std::vector<TableCorps> lon, lat, dis;
+    ASSERT_TRUE(CalculerTables(eph, debut, fin, 2, lon, lat, dis));
+    ASSERT_EQ(lon.size(), 9u);
+    ASSERT_EQ(lat.size(), 9u);
+    ASSERT_EQ(dis.size(), 9u);
+    for (const TableCorps& t : lon) {
+        EXPECT_NE(t.code, kPluton);
+        EXPECT_FALSE(t.valeurs.empty()) << t.code;
+    }
+}
