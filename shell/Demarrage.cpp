@@ -1,6 +1,9 @@
 #include "shell/Demarrage.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
+#include "astro/PointsConfigurables.h"
+#include "astro/SlotsCalcules.h"
 #include "astro/CodesAspects.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Precession.h"
@@ -64,6 +67,11 @@ void InitialiserFondations()
     GestionFontes::InitFonteSymboles();
     // The options folder must exist before the options are written there.
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    // The chart calculation lends its slot arrays and its configurable-point records to the
+    // foundations and the options store before the options are read (reading them fills the
+    // records of asteroid points).
+    ASTHEME::PreterSlotsCalcules();
+    ASTHEME::PreterTablePointsSupplementaires();
     // The options store names and orders the aspects through the aspect codes.
     ASP::InstallerServicesOptions();
     GestionOptions::InitialiserOptions();
@@ -76,6 +84,24 @@ void InitialiserFondations()
     services.PreparerDateTheme = &CANEW::PreparerDateTheme;
     SphereLocale::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));
+    InstallerServicesCalcul();
+}
+
+void InstallerServicesCalcul()
+{
+    // The local sphere asks the chart calculation for configurable points, the level-3 slot and
+    // the planets of a slot.
+    SphereLocale::Services sphere;
+    sphere.PreparerDateTheme = &CANEW::PreparerDateTheme;
+    ASTHEME::CompleterServicesSphereLocale(sphere);
+    SphereLocale::InstallerServices(std::move(sphere));
+    // An asteroid point finds its entry of the asteroid files in its configurable-point record.
+    CANEW::ServicesPositions positions;
+    positions.CodePointSupplementaire = [](int16_t point) -> int {
+        const PointSupplementaire* r = ASTHEME::PointSupplementaireDe(point);
+        return r ? r->Code : -1;
+    };
+    CANEW::InstallerServicesPositions(std::move(positions));
 }
 
 bool OuvrirFichiersEphemerides()

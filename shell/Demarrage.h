@@ -21,6 +21,10 @@ void InitialiserDates();
 // chart calculation lends to the coordinate routines.
 void InitialiserFondations();
 
+// The services that the chart calculation answers for the local sphere and the positions
+// (configurable points, level-3 slot, asteroid entries of the configurable points).
+void InstallerServicesCalcul();
+
 // Opens the ephemeris files and loads the orbital elements of Pldat.dat; empties the precession
 // cache. False when Pldat.dat cannot be read: the user has been told, and the program must end
 // (main returns kSortieSansElements) before any chart is computed.
