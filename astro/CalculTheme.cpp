@@ -159,7 +159,9 @@ void CalculerTheme(double jour, int16_t mode)
             sp.ReinitialiserPointSupplementaire(n);
         } else {
             r.Type = -12;
-            r.Codes = {n, -1, -1};
+            r.Code = n;
+            r.Code2 = -1;
+            r.Code3 = -1;
         }
         QString& c = OptStr[20];
         if (n < c.size()) c[n] = u'0';
@@ -173,8 +175,8 @@ void CalculerTheme(double jour, int16_t mode)
     for (int16_t n = 24; n <= 46; ++n) {
         const PointSupplementaire& r = TablePointsSupplementaires[n - 24];
         if (r.Type == -7 || r.Type == -18) {
-            for (int i = 0; i < 2; ++i)
-                if (r.Codes[i] >= 0 && r.Codes[i] <= 46) ActiverPoint(r.Codes[i]);
+            for (const int16_t c : {r.Code, r.Code2})
+                if (c >= 0 && c <= 46) ActiverPoint(c);
         } else if (r.Type == -1 || r.Type == -21) {
             for (int p = 0; p <= 24; ++p) ActiverPoint(p);
             break;

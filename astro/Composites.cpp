@@ -42,8 +42,8 @@ void AjouterPointOppose(int16_t c)
         const QString nom = NomsPoints[13 + c];
         p->Type = 4;
         p->NomLong = (nom + u'/' + nom).left(40);
-        p->Codes[0] = c;
-        p->Codes[1] = c;
+        p->Code = c;
+        p->Code2 = c;
     }
     FC::CalculerPointOppose(2, c, n);
 }

@@ -470,8 +470,8 @@ void CalculerPointsSupplementaires(int16_t a)
         Travail w;
         w.tropicale = LongitudeTropicalePoint[s][n];
         int16_t type = r.Type;
-        int16_t code = r.Codes[0];
-        const int16_t code2 = r.Codes[1];
+        int16_t code = r.Code;
+        const int16_t code2 = r.Code2;
         if (type == -12) {
             switch (n) {
             case 24: case 25: {

@@ -13,8 +13,8 @@
 #include <functional>
 
 // Definition records of the configurable points: element n - 24 for point n. The calculation
-// reads the type, the first code (Codes[0]: point, catalogue line, part line, special code or
-// option index) and the second point of a midpoint or local-sphere pair (Codes[1]); -1 is none.
+// reads the type, the first code (`Code`: point, catalogue line, part line, special code or
+// option index) and the second point of a midpoint or local-sphere pair (`Code2`); -1 is none.
 inline std::array<PointSupplementaire, 23> TablePointsSupplementaires{};
 
 namespace ASTHEME {

@@ -57,13 +57,16 @@ void Preparer(bool complet)
     for (int16_t n = 24; n <= 46; ++n) {
         PointSupplementaire& r = TablePointsSupplementaires[n - 24];
         r.Type = -12;
-        r.Codes = {n, -1, -1};
+        r.Code = n;
+        r.Code2 = r.Code3 = -1;
     }
     if (complet) {
         TablePointsSupplementaires[40 - 24].Type = -7;
-        TablePointsSupplementaires[40 - 24].Codes = {0, 1, -1};
+        TablePointsSupplementaires[40 - 24].Code = 0;
+        TablePointsSupplementaires[40 - 24].Code2 = 1;
         TablePointsSupplementaires[41 - 24].Type = -7;
-        TablePointsSupplementaires[41 - 24].Codes = {20, 19, -1};
+        TablePointsSupplementaires[41 - 24].Code = 20;
+        TablePointsSupplementaires[41 - 24].Code2 = 19;
     }
     CommandeCarte = CommandeCourante = CommandePrecedente = CommandeBaseFenetre = 78;
     JourJulienSlot[0] = kJour;

@@ -296,8 +296,8 @@ QString AbrevPointCourt(int16_t p, bool indiens)
         s = RognerDroite(e->NomCourt);
         if (s.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) s.chop(4);
         if (CompleterAbrevComposes && e->Type >= 0 && e->Type <= 3)
-            for (int i = 1; i <= 2; ++i)
-                if (e->Codes[i] != -1) s += u' ' + Abrev(13 + e->Codes[i]);
+            for (const int16_t c : {e->Code2, e->Code3})
+                if (c != -1) s += u' ' + Abrev(13 + c);
     }
     return s;
 }
@@ -351,14 +351,14 @@ QString NomPointLong(int16_t p, bool indiens, bool& vider)
     } else if (p > 55) l = FormeDuCode(p, 1);
     if (PointSupplementaire* e = Voisin::PointSupplementaireDe(p)) {
         if (e->Type >= 0 && e->Type <= 3) {
-            for (int i = 1; i <= 2; ++i)
-                if (e->Codes[i] != -1) l += u' ' + Abrev(13 + e->Codes[i]);
+            for (const int16_t c : {e->Code2, e->Code3})
+                if (c != -1) l += u' ' + Abrev(13 + c);
         } else if (e->Type == -1) {
             e->NomLong = l.left(40);
         } else {
             l = RognerDroite(e->NomLong);
         }
-        if (e->Type == -17 && e->Codes[0] == 61) l = LuneParallaxeSlot[Slot()] ? Nom(14) : TextePartie(5034, 1);
+        if (e->Type == -17 && e->Code == 61) l = LuneParallaxeSlot[Slot()] ? Nom(14) : TextePartie(5034, 1);
     }
     return l;
 }

@@ -75,14 +75,17 @@ inline bool PanneauCommandeActif = false;
 inline int16_t CommandeCours = 0;
 inline bool TransitsSurNiveau3 = false;
 
-// A configurable extra point 24..46: type, own code, short name (15), long name (40) and the
-// three point codes (the defining one and two components, −1 for none).
+// A configurable extra point 24..46: type, short name (15), long name (40) and its three point
+// codes: `Code` the defining one (point, catalogue line, part line, special-point code, asteroid
+// entry or option index), `Code2` the second point of a midpoint or local-sphere pair, `Code3`
+// a further component; −1 for none.
 struct PointSupplementaire {
     int16_t Type = 0;
-    int16_t Code = 0;
+    int16_t Code = -1;
     QString NomCourt;
     QString NomLong;
-    std::array<int16_t, 3> Codes{-1, -1, -1};
+    int16_t Code2 = -1;
+    int16_t Code3 = -1;
     bool Ecrit = false;   // the record is marked to be written rather than drawn
 };
 

@@ -93,7 +93,8 @@ protected:
             PointSupplementaire& r = TablePointsSupplementaires[n - 24];
             r = PointSupplementaire{};
             r.Type = -12;
-            r.Codes = {n, -1, -1};
+            r.Code = n;
+            r.Code2 = r.Code3 = -1;
         }
         CommandeCarte = CommandeCourante = CommandePrecedente = CommandeBaseFenetre = 78;
         CommandesNiveaux = {78, 345, 345, 345};

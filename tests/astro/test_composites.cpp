@@ -134,8 +134,8 @@ TEST_F(Composites, OppositePointFor150Degrees)
     EXPECT_EQ(OptStr[20][40], u'1');
     const PointSupplementaire& p = TablePointsSupplementaires[40 - 24];
     EXPECT_EQ(p.Type, 4);
-    EXPECT_EQ(p.Codes[0], 0);
-    EXPECT_EQ(p.Codes[1], 0);
+    EXPECT_EQ(p.Code, 0);
+    EXPECT_EQ(p.Code2, 0);
     EXPECT_EQ(p.NomLong, QStringLiteral("Soleil/Soleil"));
     EXPECT_NEAR(Degres(LongitudePoint[2][0]), 85.005, 1e-9);
     EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][40]), 265.005), 0, 1e-9);

@@ -43,7 +43,8 @@ protected:
             PointSupplementaire& r = TablePointsSupplementaires[n - 24];
             r = PointSupplementaire{};
             r.Type = -12;
-            r.Codes = {n, -1, -1};
+            r.Code = n;
+            r.Code2 = r.Code3 = -1;
         }
         OptSimple.fill(0);
         CommandesNiveaux = {78, 345, 345, 345};

@@ -14,7 +14,9 @@ void Definir(int16_t point, int16_t type, int16_t code, int16_t code2 = -1)
 {
     PointSupplementaire& r = TablePointsSupplementaires[point - 24];
     r.Type = type;
-    r.Codes = {code, code2, -1};
+    r.Code = code;
+    r.Code2 = code2;
+    r.Code3 = -1;
 }
 
 double Tropicale(int p) { return Degres(LongitudeTropicalePoint[0][p]); }
@@ -179,7 +181,7 @@ TEST_F(CalculTest, TypeFourPointIsResetForGood)
     Definir(44, 4, 12);
     CalculerNatal();
     EXPECT_EQ(TablePointsSupplementaires[44 - 24].Type, -12);
-    EXPECT_EQ(TablePointsSupplementaires[44 - 24].Codes[0], 44);
+    EXPECT_EQ(TablePointsSupplementaires[44 - 24].Code, 44);
     EXPECT_EQ(OptStr[20][44], u'0');
     EXPECT_EQ(OptStr[10][44], u'1');
     // A second run leaves it and the selection alone.

@@ -136,9 +136,9 @@ TEST_F(Listes, LocalAnglePoints)
     std::array<PointSupplementaire, 47> table{};
     Voisins.PointSupplementaireDe = [&table](int16_t p) { return &table[p]; };
     // The points 162 and 163 stand in slots 30 and 31, selected in both strings.
-    table[30] = {-17, 162, QString(), QString(), {162, -1, -1}, false};
-    table[31] = {-17, 163, QString(), QString(), {163, -1, -1}, false};
-    table[35] = {-17, 94, QString(), QString(), {94, -1, -1}, false};
+    table[30] = {-17, 162, QString(), QString(), -1, -1, false};
+    table[31] = {-17, 163, QString(), QString(), -1, -1, false};
+    table[35] = {-17, 94, QString(), QString(), -1, -1, false};
     OptStr[10] = OptStr[11] = QString(47, u'0');
     OptStr[10][30] = u'1';
     OptStr[10][31] = u'2';

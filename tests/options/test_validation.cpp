@@ -287,7 +287,7 @@ TEST_F(Migration, Version109AsteroidesDesDefinitionsDePoints) {
     EXPECT_EQ(table[24].NomCourt, QStringLiteral("Pal"));
     EXPECT_EQ(table[24].NomLong, QStringLiteral("Pallas"));
     EXPECT_EQ(table[25].Code, 65);
-    EXPECT_EQ(table[26].Code, 0);
+    EXPECT_EQ(table[26].Code, -1);   // untouched: no code
     for (int i = 89; i <= 101; ++i) EXPECT_NE(OptCouleur[i], 0) << i;
     EXPECT_EQ(OptInt[278], 18);
     EXPECT_EQ(OptCouleur[110], 0xFFFFFF);
