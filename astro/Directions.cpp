@@ -2,6 +2,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/PointsConfigurables.h"
+#include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
@@ -495,7 +496,7 @@ void CalculerThemeDirige(double A)
             preparerPrimaire();
             double lambda = 0, mondaine = 0;
             if (!DirigerSemiArc(s, p, semiArcs, lambda, mondaine)) {
-                ASTHEME::Interne::EffacerPointSlot(p, s);
+                CANEW::EffacerPoint(s, p);
                 continue;
             }
             LongitudeTropicalePoint[s][p] = lambda;

@@ -112,8 +112,8 @@ bool FichierApparent(int corps)
     return corps <= 9 && (debut >= kDebutFichiersApparents || debut == kDebutFichierLongApparent);
 }
 
-// A point without a position at the date: longitudes, latitude, distance and mundane
-// position 0, no speed, state 2.
+}  // namespace
+
 void EffacerPoint(int s, int p)
 {
     LongitudePoint[s][p] = 0;
@@ -124,6 +124,8 @@ void EffacerPoint(int s, int p)
     VitessePoint[s][p] = static_cast<float>(kSansValeur);
     EtatPointSlot[s][p] = kEtatEfface;
 }
+
+namespace {
 
 struct Spherique {
     double lon = 0, lat = 0, dist = 0;

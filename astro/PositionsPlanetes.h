@@ -29,6 +29,9 @@ namespace CANEW {
 void CalculerPositions(double& jour, int16_t& point, int16_t& modeSource);
 // Tropical longitude = computed longitude + nutation; chart longitude = tropical - offset.
 double AppliquerNutationEtAyanamsa(int16_t point);
+// A point of a slot without a position at the date: longitudes, latitude, distance and mundane
+// position 0, no speed, state 2.
+void EffacerPoint(int s, int p);
 bool EstPointEphemeride(int16_t point);
 // A planet Mercury to Pluto of the slot computed from the series although the planet files are open.
 bool EstPointSansFichier(int16_t slot, int16_t point);

@@ -165,16 +165,6 @@ void CopierSlotCalcul(int16_t a, int16_t b)
 
 bool EstCommandePasTemps(int16_t c) { return c == 174 || c == 175 || (c >= 607 && c <= 612); }
 
-void EffacerPointSlot(int16_t p, int16_t s)
-{
-    LongitudePoint[s][p] = 0;
-    LongitudeTropicalePoint[s][p] = 0;
-    LatitudePoint[s][p] = 0;
-    DistancePoint[s][p] = 0;
-    PositionMondainePoint[s][p] = 0;
-    VitessePoint[s][p] = static_cast<float>(kSansValeur);
-    EtatPointSlot[s][p] = kEtatEfface;
-}
 
 }  // namespace Interne
 

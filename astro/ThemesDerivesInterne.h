@@ -26,7 +26,4 @@ void CopierSlotCalcul(int16_t source, int16_t cible);
 // The time-step commands (step back and forward, the keys of the tools palette).
 bool EstCommandePasTemps(int16_t commande);
 
-// Clears a point of a slot: no position, no speed, state 2.
-void EffacerPointSlot(int16_t point, int16_t slot);
-
 }  // namespace ASTHEME::Interne
