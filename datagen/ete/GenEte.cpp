@@ -10,6 +10,7 @@
 // computes from the place's own longitude. A change is dated in the local legal time in force
 // before it. Offsets are kept to the hundredth of an hour.
 
+#include "Transitions.h"
 #include "atlas/FormatEte.h"
 #include "core/Cp1252.h"
 
@@ -112,28 +113,8 @@ QList<Changement> ChangementsZone(const QString& nomZone, int anneeFin)
     QList<Changement> liste;
     int16_t dernierCode = CodeDecalage(precedent / 3600.0);
     bool premier = true;
-    // Transition by transition. Asked from the last transition that the zone's file lists, Qt
-    // finds none; the zone's rule for the later years answers again from the day after.
-    QList<QTimeZone::OffsetData> transitions;
-    QDateTime d = debut;
-    int manques = 0;
-    while (d < fin && manques <= 800) {
-        const QTimeZone::OffsetData t = tz.nextTransition(d);
-        if (!t.atUtc.isValid()) {
-            d = d.addDays(1);
-            ++manques;
-            continue;
-        }
-        manques = 0;
-        if (t.atUtc >= fin) break;
-        if (!transitions.isEmpty() && t.atUtc <= transitions.last().atUtc) {
-            d = d.addSecs(3600);
-            continue;
-        }
-        transitions << t;
-        d = t.atUtc;
-    }
-    for (const QTimeZone::OffsetData& t : transitions) {
+    // Transition by transition.
+    for (const QTimeZone::OffsetData& t : TransitionsZone(tz, debut, fin)) {
         const bool inhabite = t.abbreviation == QStringLiteral("-00");
         const double heures = inhabite ? 99.0 : t.offsetFromUtc / 3600.0;
         const int16_t code = CodeDecalage(heures);

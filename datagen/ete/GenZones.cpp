@@ -16,6 +16,7 @@
 // country's own zones (the point look-up put them across a border), when two towns of one
 // number share the folded name but not the zone, or when the two zones never differ.
 
+#include "Transitions.h"
 #include "core/Blowfish.h"
 #include "core/CleChiffre.h"
 #include "core/Cp1252.h"
@@ -129,27 +130,8 @@ const std::vector<Periode>& PeriodesZone(const QString& nom, int anneeFin)
     std::vector<Periode> liste;
     liste.push_back({std::numeric_limits<qint64>::min(), kSans, tz.offsetFromUtc(debut)});
     bool standard = false;
-    QDateTime d = debut;
-    int manques = 0;
-    qint64 dernier = std::numeric_limits<qint64>::min();
-    // Asked from the last transition that the zone's file lists, Qt finds none; the zone's rule
-    // for the later years answers again from a later day.
-    while (d < fin && manques <= 800) {
-        const QTimeZone::OffsetData t = tz.nextTransition(d);
-        if (!t.atUtc.isValid()) {
-            d = d.addDays(1);
-            ++manques;
-            continue;
-        }
-        manques = 0;
-        if (t.atUtc >= fin) break;
+    for (const QTimeZone::OffsetData& t : TransitionsZone(tz, debut, fin)) {
         const qint64 ms = t.atUtc.toMSecsSinceEpoch();
-        if (ms <= dernier) {
-            d = d.addSecs(3600);
-            continue;
-        }
-        dernier = ms;
-        d = t.atUtc;
         if (t.abbreviation == QStringLiteral("LMT") && !standard) {
             liste.back().secondes = t.offsetFromUtc;
             continue;
