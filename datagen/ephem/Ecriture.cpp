@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace EphemGen {
 namespace {
@@ -120,9 +121,16 @@ bool LireElementsMoyens(const std::string& fichier, std::vector<ElementMoyen>& m
                 v = std::fmod(v, 360.0);
                 return ElementMoyen{(v < 0 ? v + 360 : v) * deg, taux * deg / 36525.0};
             };
+            // Jupiter's and Saturn's series (astro/Analytique.cpp) add 502 and 501 in 1/360
+            // degree for each century since 1900, the precession: their mean longitudes are
+            // kept less that amount, so that the position comes out in the equinox of date.
+            // Perihelion and node turn with them; the anomaly and the argument of latitude stay.
+            const double seculaire = index == 5 ? 502.0 / 360 : index == 6 ? 501.0 / 360 : 0.0;
+            l0 -= seculaire;   // T' = T + 1
+            lt -= seculaire;
             moyens[3 * index] = element(l0, lt);
-            moyens[3 * index + 1] = element(l0 - p0, lt - pt);
-            moyens[3 * index + 2] = element(l0 - n0, lt - nt);
+            moyens[3 * index + 1] = element(l0 - p0 + seculaire, lt - pt + seculaire);
+            moyens[3 * index + 2] = element(l0 - n0 + seculaire, lt - nt + seculaire);
             vusMoyens[3 * index] = vusMoyens[3 * index + 1] = vusMoyens[3 * index + 2] = true;
         } else if (sorte == "O") {
             // O set a (AU) e i (degrees)
@@ -136,6 +144,20 @@ bool LireElementsMoyens(const std::string& fichier, std::vector<ElementMoyen>& m
         } else {
             erreur = "line " + std::to_string(numero) + ": unknown kind " + sorte;
             return false;
+        }
+    }
+    // Saturn's and Uranus's series add -23 T' cos M and -54 T' cos M (1/360 degree, T' centuries
+    // since 1900, M the mean anomaly): a turn of the perihelion by -c T' / (2e) in the equation
+    // of the centre 2e sin M. The mean anomalies are written with the opposite turn, so that the
+    // two cancel and the published elements stand.
+    if (vusOsc[6] && vusOsc[7] && vusMoyens[19] && vusMoyens[22]) {
+        for (const auto& [b, c] : {std::pair{6, 23.0}, std::pair{7, 54.0}}) {
+            const double e = osculateurs[b].e;
+            if (e <= 0) continue;
+            const double k = c / 360 / (2 * e);   // degrees for each century since 1900
+            ElementMoyen& m = moyens[3 * b + 1];
+            m.valeur = std::fmod(m.valeur + k * deg + 2 * kPi, 2 * kPi);
+            m.taux += k * deg / 36525.0;
         }
     }
     for (int i = 0; i < 30; ++i)

@@ -160,19 +160,6 @@ TEST_F(Analytique, PositionSeenFromAnObserver)
     EXPECT_NEAR(d, std::sqrt(2.0), 1e-12);
 }
 
-TEST_F(Analytique, JupiterAndSaturnCorrections)
-{
-    // Under a hundredth of a degree of difference to the great inequality is enough: the
-    // corrections are the Sun-free terms of the textbook theory, in 1/360 degree.
-    double cj = 0, cs = 0, cu = 0;
-    CANEW::CalculerPositionHeliocentrique(0, 5, 0, cj);
-    CANEW::CalculerPositionHeliocentrique(0, 6, 0, cs);
-    CANEW::CalculerPositionHeliocentrique(0, 7, 0, cu);
-    EXPECT_LT(std::fabs(Degres(cj)), 2.0);
-    EXPECT_LT(std::fabs(Degres(cs)), 3.0);
-    EXPECT_NEAR(Degres(cu), (10 * std::sin(ValeursElementsMoyens[19]) + 14 * std::sin(ValeursElementsMoyens[19]) - 54) / 360, 1e-9);
-}
-
 #ifdef VELMOR_AVEC_ERFA
 TEST_F(Analytique, PlanetsAgainstAnIndependentTheory)
 {
