@@ -158,10 +158,7 @@ void CalculerTheme(double jour, int16_t mode)
         if (sp.ReinitialiserPointSupplementaire) {
             sp.ReinitialiserPointSupplementaire(n);
         } else {
-            r.Type = -12;
-            r.Code = n;
-            r.Code2 = -1;
-            r.Code3 = -1;
+            ReinitialiserPointParDefaut(n);
         }
         QString& c = OptStr[20];
         if (n < c.size()) c[n] = u'0';

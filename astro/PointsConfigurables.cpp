@@ -319,6 +319,16 @@ PointSupplementaire* PointSupplementaireDe(int16_t point)
     return &TablePointsSupplementaires[point - 24];
 }
 
+void ReinitialiserPointParDefaut(int16_t point)
+{
+    PointSupplementaire* r = PointSupplementaireDe(point);
+    if (!r) return;
+    r->Type = -12;
+    r->Code = point;
+    r->Code2 = -1;
+    r->Code3 = -1;
+}
+
 void PreterTablePointsSupplementaires()
 {
     FC::services.TypePointSupplementaire = [](int16_t point) -> int16_t {

@@ -65,5 +65,8 @@ struct ServicesPoints {
 };
 void InstallerServicesPoints(ServicesPoints s);
 ServicesPoints& ServicesPointsInstalles();
+// The default of a configurable point's number when no point list resets it: type -12, `Code`
+// the point number, `Code2` and `Code3` -1.
+void ReinitialiserPointParDefaut(int16_t point);
 
 }  // namespace ASTHEME

@@ -4,6 +4,7 @@
 // bin folder), and from the series alone with the files closed. Element tables start with the
 // textbook mean elements of the Sun, Mars, Jupiter and Saturn, replaced by those of Pldat.dat
 // when the shipped files are found.
+#include "ElementsSoleil.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
@@ -19,13 +20,9 @@
 
 namespace {
 
-constexpr double kDeg = 0.0174532925199433;
+using bench_elements::Element;
+using bench_elements::kDeg;
 
-void Element(int k, double degres, double degresParSiecle)
-{
-    ValeursElementsMoyens[k] = degres * kDeg;
-    TauxElementsMoyens[k] = degresParSiecle / 36525 * kDeg;
-}
 
 void Preparer()
 {
@@ -33,11 +30,7 @@ void Preparer()
     OptStr[10] = QString(47, u'1');
     FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
                                  static_cast<int>(OptStr.size()));
-    Element(0, 280.46646, 36000.76983);
-    Element(1, 357.52911, 35999.05029);
-    Element(2, 280.46646, 36000.76983);
-    ElementsOsculateurs.DemiGrandAxe[0] = 1.000001018;
-    ElementsOsculateurs.Excentricite[0] = 0.016708634;
+    bench_elements::ElementsSoleil();
     const double planetes[][9] = {
         {4, 355.433, 19141.6964471, 336.060234, 1.8410449, 49.558093, 0.7720959, 1.523679342, 0.09340065},
         {5, 34.351519, 3036.3027748, 14.331207, 1.6126352, 100.464407, 1.0209774, 5.202603209, 0.04849793},

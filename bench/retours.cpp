@@ -3,6 +3,7 @@
 // from a start three days off), eighty years of solar returns in a row, and a lunar return.
 // Element tables hold the textbook mean elements of the Sun so that the series run without the
 // shipped data.
+#include "ElementsSoleil.h"
 #include "astro/Analytique.h"
 #include "astro/MomentTheme.h"
 #include "astro/PositionsPlanetes.h"
@@ -15,15 +16,10 @@
 
 namespace {
 
-constexpr double kDeg = 0.0174532925199433;
+using bench_elements::kDeg;
 constexpr double kAnnee = 365.24219647;
 constexpr double kNaissance = -9105.3;   // 1975 January 23, 16:48 UT
 
-void Element(int k, double degres, double degresParSiecle)
-{
-    ValeursElementsMoyens[k] = degres * kDeg;
-    TauxElementsMoyens[k] = degresParSiecle / 36525 * kDeg;
-}
 
 // The natal Sun and Moon in slot 0; the searches run in slot 2.
 void Preparer()
@@ -33,11 +29,7 @@ void Preparer()
     OptStr[11] = QString(47, u'1');
     FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
                                  static_cast<int>(OptStr.size()));
-    Element(0, 280.46646, 36000.76983);
-    Element(1, 357.52911, 35999.05029);
-    Element(2, 280.46646, 36000.76983);
-    ElementsOsculateurs.DemiGrandAxe[0] = 1.000001018;
-    ElementsOsculateurs.Excentricite[0] = 0.016708634;
+    bench_elements::ElementsSoleil();
     CANEW::InstallerServicesMoment();
     SlotCourant = 0;
     double jour = kNaissance;

@@ -54,12 +54,7 @@ void Preparer(bool complet)
                                  static_cast<int>(OptStr.size()));
     CANEW::InstallerServicesMoment();
     ASTHEME::PreterTablePointsSupplementaires();
-    for (int16_t n = 24; n <= 46; ++n) {
-        PointSupplementaire& r = TablePointsSupplementaires[n - 24];
-        r.Type = -12;
-        r.Code = n;
-        r.Code2 = r.Code3 = -1;
-    }
+    for (int16_t n = 24; n <= 46; ++n) ASTHEME::ReinitialiserPointParDefaut(n);
     if (complet) {
         TablePointsSupplementaires[40 - 24].Type = -7;
         TablePointsSupplementaires[40 - 24].Code = 0;

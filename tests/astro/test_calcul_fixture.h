@@ -90,11 +90,8 @@ protected:
         ASTHEME::InstallerServicesCalcul({});
         ASTHEME::InstallerServicesPoints({});
         for (int16_t n = 24; n <= 46; ++n) {
-            PointSupplementaire& r = TablePointsSupplementaires[n - 24];
-            r = PointSupplementaire{};
-            r.Type = -12;
-            r.Code = n;
-            r.Code2 = r.Code3 = -1;
+            TablePointsSupplementaires[n - 24] = PointSupplementaire{};
+            ASTHEME::ReinitialiserPointParDefaut(n);
         }
         CommandeCarte = CommandeCourante = CommandePrecedente = CommandeBaseFenetre = 78;
         CommandesNiveaux = {78, 345, 345, 345};

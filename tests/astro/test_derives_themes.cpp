@@ -40,11 +40,8 @@ protected:
         ASTHEME::InstallerServicesDerives({});
         SphereLocale::InstallerServices({});
         for (int16_t n = 24; n <= 46; ++n) {
-            PointSupplementaire& r = TablePointsSupplementaires[n - 24];
-            r = PointSupplementaire{};
-            r.Type = -12;
-            r.Code = n;
-            r.Code2 = r.Code3 = -1;
+            TablePointsSupplementaires[n - 24] = PointSupplementaire{};
+            ASTHEME::ReinitialiserPointParDefaut(n);
         }
         OptSimple.fill(0);
         CommandesNiveaux = {78, 345, 345, 345};
