@@ -1,5 +1,7 @@
 #include "core/Vb.h"
 
+#include "core/EntierSur.h"
+
 #include <limits>
 
 namespace Vb {
@@ -14,18 +16,12 @@ double ArrondiBanquier(double x)
 
 int16_t CInt(double x)
 {
-    const double r = ArrondiBanquier(x);
-    if (r > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-    if (r < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-    return static_cast<int16_t>(r);
+    return EntierArrondi<int16_t>(x);
 }
 
 int32_t CLng(double x)
 {
-    const double r = ArrondiBanquier(x);
-    if (r > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (r < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(r);
+    return EntierArrondi<int32_t>(x);
 }
 
 double Round(double x, int decimales)

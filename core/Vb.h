@@ -23,7 +23,7 @@ inline double Fix(double x) { return std::trunc(x); }
 double ArrondiBanquier(double x);
 
 // CInt / CLng: banker's rounding into a 16-bit / 32-bit integer. Values outside the range
-// saturate (the original raised an overflow error; callers never rely on that).
+// saturate (the original raised an overflow error; callers never rely on that); NaN gives 0.
 int16_t CInt(double x);
 int32_t CLng(double x);
 
