@@ -21,6 +21,8 @@
 // EteN11.idx: 4-byte records, record n for record n of Ete11.dat: note number in the
 // "EteN11" note file, note number in the "EteC11" note file (int16 each, 0 none).
 
+#include "core/EntierSur.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -48,11 +50,12 @@ inline int Cle(int baseCle, int32_t enreg, int32_t premier)
     return k < 0 ? k + kModule : k;
 }
 
-// First data record of an index record (single-precision product, whole part).
+// First data record of an index record (single-precision product, whole part). A damaged factor
+// (not a number) gives 0, no record; an immense one saturates and lies beyond the data file.
 inline int32_t PremierEnreg(float facteur, uint8_t octetDepart)
 {
     const float produit = static_cast<float>(octetDepart + kAddendPremierEnreg) * facteur;
-    return static_cast<int32_t>(std::floor(produit));
+    return Vb::EntierPlancher<int32_t>(produit, 0);
 }
 
 // Scrambles (or unscrambles: the operation is its own inverse) 6 record bytes with key k.
@@ -63,10 +66,10 @@ inline void Brouiller(uint8_t* octets, int k)
     octets[5] = static_cast<uint8_t>(octets[5] ^ (6 - k + kModule));
 }
 
-// The date of a plain record: (K + kAddendDate) x factor, 0 for a factor out of range.
+// The date of a plain record: (K + kAddendDate) x factor, 0 for a factor out of range or NaN.
 inline double DateChangement(float facteur, int k)
 {
-    if (std::fabs(facteur) > kFacteurMax) return 0.0;
+    if (!(std::fabs(facteur) <= kFacteurMax)) return 0.0;   // NaN too
     return static_cast<double>(k + kAddendDate) * static_cast<double>(facteur);
 }
 

@@ -7,6 +7,7 @@
 #include "atlas/ServicesSaisie.h"
 #include "core/Blowfish.h"
 #include "core/CDNewReg.h"
+#include "core/EntierSur.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
@@ -22,6 +23,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -93,7 +95,7 @@ void LireEntetes(const QStringList& lignes)
             ++i;
             continue;
         }
-        const int32_t pays = static_cast<int32_t>(Vb::Val(items[i]));
+        const int32_t pays = Vb::EntierTronque<int32_t>(Vb::Val(items[i]));
         if (pays == 0) break;
         EnteteZone e;
         e.pays = pays;
@@ -102,7 +104,7 @@ void LireEntetes(const QStringList& lignes)
         if (i + 2 < items.size()) e.fin = GestionDate::LireDateCompacte(items[i + 2], cal);
         if (i + 3 < items.size()) e.cle = items[i + 3].left(5);
         e.ligneCle = QStringLiteral("_") + e.cle.trimmed();
-        e.classe = static_cast<int>(Vb::Val(e.cle));
+        e.classe = Vb::EntierTronque<int>(Vb::Val(e.cle));
         g_entetes.push_back(e);
         i += 5;
     }
@@ -155,8 +157,11 @@ bool ChercherCle(const QStringList& lignes, const EnteteZone& entete, const QStr
             if (!lecteur.fin() && lecteur.lignes[lecteur.pos].startsWith(u'_')) return false;
             correspond = lecteur.decodee().trimmed().toLower() == ville;
         } else {
-            const int n = multiple ? static_cast<int>(Vb::Round(v)) : 1;
-            for (int o = 1; o <= n; ++o) {
+            // The count of outlines comes from the file: each outline takes at least one line, so
+            // a count beyond the lines left is damaged data and stops at the end of the file.
+            const int restantes = static_cast<int>(lecteur.lignes.size()) - lecteur.pos;
+            const int n = multiple ? std::min(Vb::EntierArrondi<int>(v), restantes + 1) : 1;
+            for (int o = 1; o <= n && (o == 1 || !lecteur.fin()); ++o) {
                 if (multiple && o >= 2) {
                     // The message of each further outline is the item that precedes it.
                     message = message1;
@@ -201,7 +206,8 @@ bool ChercherCle(const QStringList& lignes, const EnteteZone& entete, const QStr
         }
         if (correspond) {
             message = message1;
-            if (marqueEte) ete = static_cast<float>(v);
+            // A summer-time addition is a number of hours: a value no clock keeps is damaged data.
+            if (marqueEte) ete = std::isfinite(v) && std::fabs(v) <= 24.0 ? static_cast<float>(v) : 0.0f;
         }
         return correspond;
     }
@@ -388,7 +394,7 @@ void ChercherZoneVille(int32_t& pays, const QString& ville, float& ete, QString&
     if (message == QStringLiteral("0")) message.clear();
     const double valeur = Vb::Val(message);
     if (valeur > 1000) {
-        const int32_t n = static_cast<int32_t>(valeur);
+        const int32_t n = Vb::EntierTronque<int32_t>(valeur);
         message = Ressources::Texte(n);
         if (SaisieSimplifiee && n != pays && n > 9000) {
             const int16_t position = GestionSaisie::IndexCodePays(n);

@@ -4,6 +4,7 @@
 #include "atlas/FormatEte.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
+#include "core/EntierSur.h"
 #include "core/Enregistrement.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -92,18 +94,19 @@ void ZvTemps::ZVNewGetDat(TypDate& Dat, double JdAr) const
     const float C = static_cast<float>(Vb::Int((B - 122.1) / 365.25));
     const double D = Vb::Int(365.25 * C);
     const float E = static_cast<float>(Vb::Int((B - D) / 30.6001));
-    Dat.SetJour(static_cast<int16_t>(Vb::Int(B - D - Vb::Int(30.6001 * E))));
-    const int16_t mois = static_cast<int16_t>(E <= 13 ? E - 1 : E - 13);
+    // A day number out of any calendar (damaged data) gives saturated fields, never undefined ones.
+    Dat.SetJour(Vb::EntierPlancher<int16_t>(B - D - Vb::Int(30.6001 * E)));
+    const int16_t mois = Vb::EntierTronque<int16_t>(E <= 13 ? E - 1 : E - 13);
     Dat.SetMois(mois);
-    Dat.SetAnnee(static_cast<int16_t>(mois > 2 ? C - 4716 : C - 4715));
+    Dat.SetAnnee(Vb::EntierTronque<int16_t>(mois > 2 ? C - 4716.0 : C - 4715.0));
     const double u = JdAr - 0.5;
     float heure = static_cast<float>(u - Vb::Int(u)) * 24.0f;
     if (heure < 0) heure += 24.0f;
     Dat.SetHeure(heure);
-    Dat.SetHr(static_cast<int16_t>(std::floor(heure)));
-    Dat.SetMin(static_cast<int16_t>(std::floor((heure - std::floor(heure)) * 60.0f)));
+    Dat.SetHr(Vb::EntierPlancher<int16_t>(heure));
+    Dat.SetMin(Vb::EntierPlancher<int16_t>((heure - std::floor(heure)) * 60.0f));
     Dat.SetSec(0);
-    Dat.SetJrSem(static_cast<int16_t>(Vb::Int(u - 7.0 * Vb::Int(u / 7.0))));
+    Dat.SetJrSem(Vb::EntierPlancher<int16_t>(u - 7.0 * Vb::Int(u / 7.0)));
 }
 
 // ---- Files --------------------------------------------------------------------------------------
@@ -197,8 +200,10 @@ int32_t ZvTemps::GetDut(const QString& NomPays, double JulX, float& Dutx)
     qint64 nombre = 0;
     if (fichier.open(QIODevice::ReadOnly)) {
         nombre = fichier.size() / FormatEte::kTailleDonnee;
-        if (PremierEnreg >= 1 && FinEnreg > PremierEnreg && fichier.seek(qint64(PremierEnreg - 1) * FormatEte::kTailleDonnee))
-            plage = fichier.read(qint64(FinEnreg - PremierEnreg) * FormatEte::kTailleDonnee);
+        // The range comes from the index: what lies beyond the data file is not asked for.
+        const qint64 fin = std::min<qint64>(FinEnreg, nombre + 1);
+        if (PremierEnreg >= 1 && fin > PremierEnreg && fichier.seek(qint64(PremierEnreg - 1) * FormatEte::kTailleDonnee))
+            plage = fichier.read((fin - PremierEnreg) * FormatEte::kTailleDonnee);
         fichier.close();
     }
 
@@ -225,7 +230,7 @@ int32_t ZvTemps::GetDut(const QString& NomPays, double JulX, float& Dutx)
         int16_t code;
         std::memcpy(&facteur, octets, 4);
         std::memcpy(&code, octets + 4, 2);
-        const bool arret = std::fabs(facteur) > FormatEte::kFacteurMax;
+        const bool arret = !(std::fabs(facteur) <= FormatEte::kFacteurMax);   // NaN too
         const double d = FormatEte::DateChangement(facteur, cle);
         const float h = FormatEte::DecalageDeCode(code);
 

@@ -187,6 +187,11 @@ double LireDateCompacte(const QString& source, int16_t& calendrier)
     if (annee <= 0 && texte.contains(u'H', Qt::CaseInsensitive)) annee += 1;
     if (mois == 0 && jour == 0) return 0.0;
 
+    // The fields are kept in single precision: a field that no date has (an overlong text read as
+    // a huge year) gives no date, as the texts without one do.
+    constexpr double kChampMax = 1.0e7;
+    for (double champ : {annee, mois, jour, heure, minutes, secondes})
+        if (!(std::fabs(champ) <= kChampMax)) return 0.0;
     const float s = static_cast<float>(secondes + 0.002);
     return JourJ2000(calendrier, static_cast<float>(jour), static_cast<float>(mois), static_cast<float>(annee))
          + (heure + minutes / 60.0 + static_cast<double>(s) / 3600.0) / 24.0;

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 TablesCodesSymboles::TablesCodesSymboles()
@@ -131,6 +132,37 @@ void LireEntree(QString texte, int ligne)
     if (c >= 0) t.T2[ligne][c] = static_cast<int16_t>(code);
 }
 
+// Why a mapping file cannot be used (empty when it can). A line that is not an entry is left out
+// as it always was; what shows a damaged file is: a head that does not name a font by printable
+// characters and a font file (".ttf", ".otf", ".ttc", no folder), characters that no text file
+// holds (control bytes: a binary or overwritten file), a last line without its line end (the
+// program writes every line whole: the file was cut short), or no entry at all.
+QString DefautTable(const QString& nom, const QString& fichier, const QString& texte, const QStringList& lignes)
+{
+    const auto imprimable = [](const QString& t) {
+        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint(); });
+    };
+    if (!imprimable(nom)) return QStringLiteral("font name");
+    static const QRegularExpression fonte(QStringLiteral("^[^/\\\\]+\\.(ttf|otf|ttc)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!imprimable(fichier) || !fonte.match(fichier).hasMatch()) return QStringLiteral("font file name");
+    for (const QChar c : texte)
+        if (c.unicode() < 32 && c != u'\r' && c != u'\n' && c != u'\t') return QStringLiteral("control characters");
+    if (!texte.endsWith(u'\n') && !texte.endsWith(u'\r')) return QStringLiteral("last line cut short");
+    int entrees = 0;
+    for (const QString& l : lignes) {
+        const QStringList champs = l.left(l.indexOf(u'\'')).split(u',');
+        bool ok0 = false, ok1 = false;
+        if (champs.size() >= 2) {
+            const int code = champs[0].trimmed().toInt(&ok0);
+            champs[1].trimmed().toInt(&ok1);
+            if (ok0 && ok1 && CodeValide(code)) ++entrees;
+        }
+    }
+    if (entrees == 0) return QStringLiteral("no symbol line");
+    return QString();
+}
+
 QString DossierDesFontes()
 {
     if (!DossierFontes.isEmpty()) return Dossiers::TerminerParBarre(DossierFontes);
@@ -150,11 +182,29 @@ void LireTableFonte()
     const QString chemin = Dossiers::CheminSansCasse(DossierProgramme, nomFichier);
     QFile fichier(chemin);
     if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) return;
-    LecteurItems lecteur(Cp1252::Decoder(fichier.readAll()));
+    const QString texte = Cp1252::Decoder(fichier.readAll());
     fichier.close();
-    NomFonteTable = lecteur.Item();
-    FichierFonteTable = lecteur.Item();
-    for (const QString& l : lecteur.Lignes()) LireEntree(l, ligne);
+    LecteurItems lecteur(texte);
+    const QString nom = lecteur.Item();
+    const QString fichierFonte = lecteur.Item();
+    const QStringList lignes = lecteur.Lignes();
+    const QString defaut = DefautTable(nom, fichierFonte, texte, lignes);
+    if (!defaut.isEmpty()) {
+        // A damaged file: the row keeps the built-in mapping (each code its own character), as
+        // without a file, and no font is installed from names that cannot be trusted. Reported
+        // once a session.
+        static QStringList signales;
+        if (!signales.contains(chemin)) {
+            signales << chemin;
+            Messages::Afficher(QStringLiteral("Le fichier des symboles est endommagé (") + defaut +
+                                   QStringLiteral(") ; la correspondance intégrée des symboles est utilisée :\n") + chemin,
+                               nomFichier, Messages::Boutons::Ok);
+        }
+        return;
+    }
+    NomFonteTable = nom;
+    FichierFonteTable = fichierFonte;
+    for (const QString& l : lignes) LireEntree(l, ligne);
 
     InstallerFonte(NomFonteTable, FichierFonteTable);
 }

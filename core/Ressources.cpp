@@ -1,5 +1,6 @@
 #include "core/Ressources.h"
 
+#include "core/BibliothequeElf.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -13,6 +14,21 @@ namespace {
 
 std::unique_ptr<QLibrary> g_bibliotheque;
 QStringList g_dossiersBibliotheques;
+
+// The look-up searches the entries by number: they must be in increasing order, and the texts
+// follow one another (each text starts where the previous one ended or later, without overlap).
+bool TableSaine(const Lexa11Table& t)
+{
+    if (t.nombre > 0 && (t.entrees == nullptr || t.textes == nullptr)) return false;
+    uint64_t finTexte = 0;
+    for (uint32_t i = 0; i < t.nombre; ++i) {
+        const Lexa11Entree& e = t.entrees[i];
+        if (i > 0 && e.numero <= t.entrees[i - 1].numero) return false;
+        if (e.debut < finTexte) return false;
+        finTexte = uint64_t(e.debut) + e.longueur;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -68,11 +84,23 @@ bool ChargerLangue(bool ouvrir)
 
     QString erreur;
     const Lexa11Table* table = nullptr;
+    // A library file that is cut short or damaged would kill the program inside the loader: its
+    // headers are checked against its size first (on the systems whose libraries are ELF files).
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const QString defaut = chemin.isEmpty() ? QString() : BibliothequeElf::VerifierFichier(chemin);
+#else
+    const QString defaut;
+#endif
+    if (!defaut.isEmpty()) {
+        Messages::Afficher(QStringLiteral("Ressource File is damaged ") + chemin + u'\n' + defaut);
+        return false;
+    }
     if (!chemin.isEmpty()) {
         auto lib = std::make_unique<QLibrary>(chemin);
         if (lib->load()) {
             table = reinterpret_cast<const Lexa11Table*>(lib->resolve(kSymboleTableLangue));
-            if (table && (table->signature != kSignatureTableLangue || table->version != kVersionTableLangue))
+            if (table && (table->signature != kSignatureTableLangue || table->version != kVersionTableLangue ||
+                          !TableSaine(*table)))
                 table = nullptr;
             if (table) g_bibliotheque = std::move(lib);
             else erreur = QStringLiteral("no string table");

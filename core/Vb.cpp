@@ -56,15 +56,19 @@ double Val(const QString& texte)
         else if (k == u'O') base = 8;
         else if (s[1].isDigit()) { base = 8; i = 1; }
         if (base == 0) return 0.0;
+        // Hex and octal numbers are 16-bit (up to &HFFFF, &O177777) or 32-bit words, read as signed
+        // Integer or Long values: &HFFFF is -1 and &HFFFFFFFF too. A number beyond 32 bits
+        // overflows (an error in the original); it reads as 0, the value of no number.
         int64_t v = 0;
         for (; i < s.size(); ++i) {
-            const int d = s[i].isDigit() ? s[i].unicode() - '0'
+            const int d = s[i].isDigit() && s[i].unicode() < 128 ? s[i].unicode() - '0'
                         : (s[i].toUpper() >= u'A' && s[i].toUpper() <= u'F') ? s[i].toUpper().unicode() - 'A' + 10 : 99;
             if (d >= base) break;
             v = v * base + d;
+            if (v > 0xFFFFFFFFLL) return 0.0;
         }
-        // A 16-bit hex literal is read as a signed Integer, as VB does.
-        if (base == 16 && v >= 0x8000 && v <= 0xFFFF) v -= 0x10000;
+        if (v >= 0x8000 && v <= 0xFFFF) v -= 0x10000;
+        else if (v >= 0x80000000LL) v -= 0x100000000LL;
         return static_cast<double>(v);
     }
 

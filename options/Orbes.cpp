@@ -25,6 +25,26 @@ QByteArray EnOctets(const std::vector<float>& valeurs)
     return o;
 }
 
+// A record holds a percentage (records 1..100) or an orb in degrees: a value that is not a
+// number, negative or beyond this is damaged data.
+constexpr float kOrbeMax = 1000.0f;
+
+bool OrbePlausible(float v) { return v >= 0.0f && v <= kOrbeMax; }   // false for NaN
+
+// Reports a damaged record once a session; the caller takes the default record instead.
+void SignalerOrbeImpossible(const QString& chemin, int n, float v)
+{
+    static bool signale = false;
+    if (signale) return;
+    signale = true;
+    Messages::Afficher(QStringLiteral("Le fichier des orbes par paire de points est endommagé (enregistrement %1 : %2) ; "
+                                      "les orbes par défaut sont utilisées pour les valeurs impossibles :\n")
+                               .arg(n)
+                               .arg(static_cast<double>(v)) +
+                           chemin,
+                       QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
+}
+
 }  // namespace
 
 float GetValAspProgrammable(int16_t index)
@@ -213,6 +233,12 @@ std::vector<float> LireFichierOrbesPlaPla()
     }
     std::vector<float> r(NombreEnregistrementsOrbesPlaPla);
     std::memcpy(r.data(), octets.constData(), static_cast<size_t>(TailleFichierOrbesPlaPla));
+    const std::vector<float> defaut = OrbesPlaPlaDefaut();
+    for (size_t i = 0; i < r.size(); ++i) {
+        if (OrbePlausible(r[i])) continue;
+        SignalerOrbeImpossible(chemin, static_cast<int>(i) + 1, r[i]);
+        r[i] = defaut[i];
+    }
     return r;
 }
 
@@ -234,6 +260,10 @@ bool LireEnregistrementOrbesPlaPla(int n, float& valeur)
     const QByteArray octets = f.read(4);
     if (octets.size() != 4) return false;
     std::memcpy(&valeur, octets.constData(), 4);
+    if (!OrbePlausible(valeur)) {
+        SignalerOrbeImpossible(chemin, n, valeur);
+        valeur = OrbesPlaPlaDefaut()[static_cast<size_t>(n - 1)];
+    }
     return true;
 }
 

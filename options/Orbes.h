@@ -45,7 +45,8 @@ std::vector<float> LireFichierOrbesPlaPla();
 // One record n (1..2309) for the aspect search, the file opened and closed at each call. False
 // when the file does not exist (it is not created here) or n is outside the records. A file of
 // any other size than 9236 bytes is rebuilt with exactly the default records after a message,
-// and the default record is given; nothing is read past the file's end.
+// and the default record is given; nothing is read past the file's end. A record that is not a
+// number, negative or beyond 1000 is damaged: the default record is given (reported once).
 bool LireEnregistrementOrbesPlaPla(int n, float& valeur);
 
 }  // namespace GestionOptions
