@@ -9,6 +9,7 @@
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/EntierSur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
@@ -523,8 +524,8 @@ bool ChercherVilleAtlas(bool exact, bool tousPays, bool reessayer, bool depuisCh
     if (CheminDonneesAtlas.isEmpty() || !d.ouvrir()) return false;
     const int32_t codePays = CodePaysAtlas[n];
     const int16_t cleCodage = CleAtlas[n];
-    const qint64 premier = static_cast<qint64>(PremierEnregAtlas[n]);
-    const qint64 fin = static_cast<qint64>(FinEnregAtlas[n]);
+    const qint64 premier = Vb::EntierTronque<qint64>(PremierEnregAtlas[n]);
+    const qint64 fin = Vb::EntierTronque<qint64>(FinEnregAtlas[n]);
     QString compare;
     if (!cle.isEmpty() && cle[0].isDigit()) {
         compare = cle.section(u' ', 0, 0).left(Atlas::kLongueurNom);
@@ -641,7 +642,7 @@ int32_t ChercherVilleFichiers(bool tousPays, bool premiereLettre, const QString&
     if (PremierEnregAtlas[n] > 0 && d.ouvrir()) {
         Occupe(true);
         Atlas::EnregVilleAtlas v;
-        for (qint64 r = static_cast<qint64>(PremierEnregAtlas[n]); r < static_cast<qint64>(FinEnregAtlas[n]) && d.lire(r, v); ++r) {
+        for (qint64 r = Vb::EntierTronque<qint64>(PremierEnregAtlas[n]); r < Vb::EntierTronque<qint64>(FinEnregAtlas[n]) && d.lire(r, v); ++r) {
             QString nom = v.NomLieu;
             while (nom.startsWith(u' ')) nom.remove(0, 1);
             if (lettres != QLatin1String("AZ") && Atlas::Cle(nom.left(1)) != lettres) continue;
@@ -690,8 +691,8 @@ void ChercherVillesSuivantes(bool garderListe, const QString& villeDonnee)
         for (qint64 r = 1; idx.lire(r, e); ++r) {
             const Atlas::EnregIndexAtlas i = Atlas::LireIndex(e);
             if (i.fin()) break;
-            const qint64 premier = static_cast<qint64>(i.DoublePremierEnreg / 2);
-            const qint64 fin = idx.lire(r + 1, s) ? static_cast<qint64>(Atlas::LireIndex(s).DoublePremierEnreg / 2) : premier;
+            const qint64 premier = Vb::EntierTronque<qint64>(i.DoublePremierEnreg / 2);
+            const qint64 fin = idx.lire(r + 1, s) ? Vb::EntierTronque<qint64>(Atlas::LireIndex(s).DoublePremierEnreg / 2) : premier;
             QString groupes, brut, affiche;
             S0A::GetNomPaysRegion(i.numero(), groupes, brut, affiche);
             int32_t compte = 0;

@@ -6,6 +6,7 @@
 #include "atlas/ZvTemps.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/EntierSur.h"
 #include "core/Enregistrement.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -135,7 +136,7 @@ void ConstruireListePaysEte()
                 for (QString ligne : lignes) {
                     ligne.remove(u'\r');
                     if (ligne.size() > 6 && entrees < kMaxPaysEte)
-                        ajouter(france + ligne.mid(4), static_cast<int32_t>(Vb::Val(ligne.left(4))), ficheFrance);
+                        ajouter(france + ligne.mid(4), Vb::EntierTronque<int32_t>(Vb::Val(ligne.left(4))), ficheFrance);
                 }
             }
         } else {

@@ -6,6 +6,7 @@
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
+#include "core/EntierSur.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 
@@ -88,7 +89,7 @@ void GetDat0(int16_t precision, int16_t calendrier, double jour)
     const double h = jour + decalage;
 
     const double l = h - 0.5;
-    JourSemDat = static_cast<int16_t>(Int(l - 7.0 * Int(l / 7.0)));
+    JourSemDat = Vb::EntierPlancher<int16_t>(l - 7.0 * Int(l / 7.0));
     // The fraction of the day passes through single precision (14:24 gives 14.40000057220459).
     const float fraction = static_cast<float>(l - Int(l));
     HeureDat = static_cast<double>(fraction) * 24.0;

@@ -5,6 +5,7 @@
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
+#include "core/EntierSur.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 
@@ -68,7 +69,7 @@ int16_t SigneDeLongitude(double radians)
 {
     const auto& f = services.SigneDeLongitude;
     if (f) return f(radians);
-    return FC::Modulo12(static_cast<int16_t>(Int(FC::Normaliser360(radians / Vb::Degre) / 30.0)));
+    return FC::Modulo12(Vb::EntierPlancher<int16_t>(FC::Normaliser360(radians / Vb::Degre) / 30.0));
 }
 
 QString FormatDecimal(double valeur, int16_t code)

@@ -3,6 +3,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/EntierSur.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Orbes.h"
@@ -459,7 +460,7 @@ QString NomsPointsListe(int16_t& numerotation, const QString& liste, int16_t& la
     QString r;
     const int n = static_cast<int>(liste.size()) / largeur;
     auto lire = [&](int i) -> int16_t {
-        const int16_t v = static_cast<int16_t>(Vb::Val(liste.mid(i * largeur, largeur)));
+        const int16_t v = Vb::EntierTronque<int16_t>(Vb::Val(liste.mid(i * largeur, largeur)));
         return numerotation == 0 ? Voisin::ConvertirIndexPoint(v) : v;
     };
     for (int i = 0; i <= n - 1; ++i) {

@@ -2,6 +2,7 @@
 
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/EntierSur.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -170,7 +171,7 @@ std::array<BoutonNiveau, 2> MajBoutonsNiveaux(bool paletteRecente)
 int16_t NiveauDuBouton(int16_t bouton, const QString& legende, bool paletteRecente)
 {
     if (!paletteRecente && bouton > 0) return 0;
-    const auto d = static_cast<int16_t>(Vb::Val(legende));
+    const auto d = Vb::EntierTronque<int16_t>(Vb::Val(legende));
     if (Voisin::EstDepartComposite()) return static_cast<int16_t>(d - 1);
     return d == 1 ? int16_t(0) : d;
 }

@@ -3,6 +3,7 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/EntierSur.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -25,7 +26,7 @@ void EcrireCaractere(QString& s, int pos, QChar c)
 
 QString Code00(int n) { return FormatNombre(n, QStringLiteral("00")); }
 
-int16_t ValeurChamp(const QString& champ) { return static_cast<int16_t>(Vb::Val(champ)); }
+int16_t ValeurChamp(const QString& champ) { return Vb::EntierTronque<int16_t>(Vb::Val(champ)); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/EntierSur.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -296,7 +297,7 @@ QString NomEcole(const QString& liste, int16_t entree, int16_t& codeTrouve)
     codeTrouve = -2;
     const int champs = static_cast<int>(liste.size()) / 3;
     for (int i = 0; i < champs; ++i)
-        if (static_cast<int16_t>(Vb::Val(liste.mid(3 * i, 2))) == code) {
+        if (Vb::EntierTronque<int16_t>(Vb::Val(liste.mid(3 * i, 2))) == code) {
             codeTrouve = code;
             break;
         }

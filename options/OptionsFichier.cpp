@@ -5,6 +5,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/EntierSur.h"
 #include "core/Vb.h"
 #include "options/Options.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -118,7 +119,7 @@ bool LireEntier16(const QString& champ, int16_t& v) {
     if (!LireNombre(champ, d)) return false;
     const double r = Vb::ArrondiBanquier(d);
     if (r < -32768.0 || r > 32767.0) return false;   // overflow: the slot keeps its value
-    v = static_cast<int16_t>(r);
+    v = Vb::EntierTronque<int16_t>(r);
     return true;
 }
 
@@ -127,7 +128,7 @@ bool LireEntier32(const QString& champ, int32_t& v) {
     if (!LireNombre(champ, d)) return false;
     const double r = Vb::ArrondiBanquier(d);
     if (r < -2147483648.0 || r > 2147483647.0) return false;
-    v = static_cast<int32_t>(r);
+    v = Vb::EntierTronque<int32_t>(r);
     return true;
 }
 
@@ -195,7 +196,7 @@ void DecalerReelsAnciens() {
 
 int BorneGroupe12(double b = OptReel[48]) {
     if (b < 100) return -1;
-    return b > MaxOptReel ? MaxOptReel : static_cast<int>(b);
+    return b > MaxOptReel ? MaxOptReel : Vb::EntierTronque<int>(b);
 }
 
 // The standard options file of the options folder is seeded from the program folder.

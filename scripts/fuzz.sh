@@ -9,6 +9,7 @@
 # a crash is written to build-fuzz/fuzz/crashes/<reader>/. Once a crash is mended, copy the input
 # into the committed corpus so that the plain corpus run of CTest keeps it as a regression case.
 #
+# FUZZ_SANS_CONSTRUCTION=1 runs the harnesses already built.
 # Needs clang and its libFuzzer runtime (Debian 12: apt-get install clang libclang-rt-14-dev);
 # the default build and CI do not.
 set -euo pipefail
@@ -23,10 +24,12 @@ if ! command -v clang++ >/dev/null; then
   echo "clang++ is missing: apt-get install clang libclang-rt-14-dev" >&2
   exit 1
 fi
+if [ -z "${FUZZ_SANS_CONSTRUCTION:-}" ]; then
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$SAN" \
   -DVELMOR_BUILD_TESTS=ON -DVELMOR_BUILD_BENCH=OFF -DVELMOR_FUZZ_LIBFUZZER=ON
-cmake --build "$BUILD_DIR" --parallel "$JOBS" --target fuzz_harnesses langlibs
+cmake --build "$BUILD_DIR" --parallel "$JOBS" --target fuzz_harnesses
+fi
 
 if [ "$#" -eq 0 ]; then
   set -- $(ls tests/fuzz/fuzz_*.cpp | sed 's|.*/fuzz_||; s|\.cpp$||')

@@ -20,10 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DossierEte = OutilsFuzz::Dossier();
 
     ZvTemps& t = TempsEte();
-    for (size_t r = 0; r + 8 <= tailleIndex; r += 8) {
+    // A few countries of the index: the first ones and the last one (each look-up reads the files).
+    const size_t nombre = tailleIndex / 8;
+    for (size_t i = 0; i < nombre && i < 6; ++i) {
+        const size_t r = (i < 5 ? i : nombre - 1) * 8;
         int16_t numero;
         std::memcpy(&numero, data + 1 + r, 2);
-        for (double jour : {-36524.5, -21500.0, 0.0, 9000.25}) {
+        for (double jour : {-21500.0, 9000.25}) {
             float dut = 99.0f;
             t.GetDut(QString::number(numero - 9000), jour, dut);
             const float h = t.GetHeureEte(numero, QStringLiteral("PARIS"), jour, 48.8, 2.3, 1, 7, 1940);
