@@ -1,0 +1,70 @@
+// The pair-orb file with records that no orb has (not a number, negative, immense): the orb look-up
+// and the orb table take the default record instead, say so once, and leave the file as it is.
+
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "options/Orbes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace GestionOptions;
+
+namespace {
+
+TEST(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString ancien = DossierDocuments;
+    DossierDocuments = dossier.path() + u'/';
+    ASSERT_TRUE(InitFichierOrbesPlaPla());
+
+    std::vector<float> v = OrbesPlaPlaDefaut();
+    const int luneSoleil = 101 + 47 * 1 + 0;   // record of the pair Moon, Sun: 12 degrees by default
+    struct Cas {
+        int enreg;
+        float ecrit, lu;
+    };
+    const Cas cas[] = {
+        {1, std::numeric_limits<float>::quiet_NaN(), 100.0f},
+        {4, -5.0f, 80.0f},
+        {luneSoleil, std::numeric_limits<float>::infinity(), 12.0f},
+        {200, 3e38f, v[199]},
+        {3, 45.0f, 45.0f},            // the user's own value is kept
+        {luneSoleil + 1, 0.0f, 0.0f}, // 0 is an orb (the pair never makes an aspect)
+    };
+    for (const Cas& c : cas) v[static_cast<size_t>(c.enreg - 1)] = c.ecrit;
+    QByteArray octets(static_cast<qsizetype>(v.size() * 4), '\0');
+    std::memcpy(octets.data(), v.data(), static_cast<size_t>(octets.size()));
+    {
+        QFile f(CheminOrbesPlaPla());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+
+    Messages::Enregistreur messages;
+    const std::vector<float> lus = LireFichierOrbesPlaPla();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.enreg);
+        EXPECT_EQ(lus[static_cast<size_t>(c.enreg - 1)], c.lu);
+        float un = -1;
+        ASSERT_TRUE(LireEnregistrementOrbesPlaPla(c.enreg, un));
+        EXPECT_EQ(un, c.lu);
+    }
+    ASSERT_EQ(messages.textes.size(), 1);   // once, however many records and reads
+    EXPECT_TRUE(messages.textes[0].contains(QString::fromUtf8("endommagé")));
+    EXPECT_TRUE(messages.textes[0].endsWith(CheminOrbesPlaPla()));
+
+    // The file is the user's: it is left as it was.
+    QFile f(CheminOrbesPlaPla());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), octets);
+    DossierDocuments = ancien;
+}
+
+}  // namespace
