@@ -9,17 +9,57 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <algorithm>
+#include <cstdint>
+
+#if defined(Q_OS_LINUX)
+#include <link.h>
+#endif
 
 namespace {
 
 std::unique_ptr<QLibrary> g_bibliotheque;
 QStringList g_dossiersBibliotheques;
 
-// The look-up searches the entries by number: they must be in increasing order, and the texts
-// follow one another (each text starts where the previous one ended or later, without overlap).
+#if defined(Q_OS_LINUX)
+// True when [debut, debut + taille) lies inside one loaded segment of one loaded object: a damaged
+// table whose counts or offsets point elsewhere would make a look-up read unmapped memory.
+bool DansUnSegment(const void* debut, uint64_t taille)
+{
+    struct Recherche {
+        uintptr_t debut;
+        uint64_t taille;
+        bool dedans = false;
+    } r{reinterpret_cast<uintptr_t>(debut), taille};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* donnees) {
+            auto* r = static_cast<Recherche*>(donnees);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const auto& ph = info->dlpi_phdr[i];
+                if (ph.p_type != PT_LOAD) continue;
+                const uintptr_t bas = info->dlpi_addr + ph.p_vaddr, haut = bas + ph.p_memsz;
+                if (r->debut >= bas && r->debut < haut) {
+                    r->dedans = r->taille <= haut - r->debut;
+                    return 1;
+                }
+            }
+            return 0;
+        },
+        &r);
+    return r.dedans;
+}
+#else
+bool DansUnSegment(const void*, uint64_t) { return true; }
+#endif
+
+// The look-up searches the entries by number: they must lie in the library, be in increasing
+// order, and the texts follow one another inside the library (each text starts where the previous
+// one ended or later, without overlap).
 bool TableSaine(const Lexa11Table& t)
 {
-    if (t.nombre > 0 && (t.entrees == nullptr || t.textes == nullptr)) return false;
+    if (!DansUnSegment(&t, sizeof t)) return false;
+    if (t.nombre == 0) return true;
+    if (t.entrees == nullptr || t.textes == nullptr) return false;
+    if (!DansUnSegment(t.entrees, uint64_t(t.nombre) * sizeof(Lexa11Entree))) return false;
     uint64_t finTexte = 0;
     for (uint32_t i = 0; i < t.nombre; ++i) {
         const Lexa11Entree& e = t.entrees[i];
@@ -27,7 +67,7 @@ bool TableSaine(const Lexa11Table& t)
         if (e.debut < finTexte) return false;
         finTexte = uint64_t(e.debut) + e.longueur;
     }
-    return true;
+    return DansUnSegment(t.textes, finTexte * sizeof(char16_t));
 }
 
 }  // namespace
@@ -99,9 +139,14 @@ bool ChargerLangue(bool ouvrir)
         auto lib = std::make_unique<QLibrary>(chemin);
         if (lib->load()) {
             table = reinterpret_cast<const Lexa11Table*>(lib->resolve(kSymboleTableLangue));
-            if (table && (table->signature != kSignatureTableLangue || table->version != kVersionTableLangue ||
-                          !TableSaine(*table)))
+            if (table && (table->signature != kSignatureTableLangue || table->version != kVersionTableLangue))
                 table = nullptr;
+            if (table && !TableSaine(*table)) {
+                lib->unload();
+                Messages::Afficher(QStringLiteral("Ressource File is damaged ") + chemin +
+                                   QStringLiteral("\ndamaged string table"));
+                return false;
+            }
             if (table) g_bibliotheque = std::move(lib);
             else erreur = QStringLiteral("no string table");
         } else {

@@ -196,22 +196,30 @@ TEST_F(BibliothequeAbimee, ACutOrDamagedLibraryIsRefusedWithAMessage)
         const qsizetype ph = qsizetype(uint8_t(m_entiere[32])) | (qsizetype(uint8_t(m_entiere[33])) << 8);
         segmentTropLong[ph + 32 + 4] = char(0x10);
     }
+    // The table's count of entries made immense: the headers are sound, the table points outside
+    // the library (caught once it is loaded, before any text is looked up).
+    QByteArray compteImmense = m_entiere;
+    const qsizetype table = m_entiere.indexOf(QByteArray("LX11\x01\0\0\0US\0\0", 12));
+    ASSERT_GE(table, 0);
+    compteImmense[table + 15] = char(0x7f);
     struct Cas {
         const char* nom;
         QByteArray octets;
+        bool entetesSains;
     };
     const Cas cas[] = {
-        {"vide", QByteArray()},
-        {"entete_seul", m_entiere.left(64)},
-        {"moitie", m_entiere.left(n / 2)},
-        {"un_octet_de_moins", m_entiere.left(n - 1)},
-        {"table_des_sections_ailleurs", sectionsAilleurs},
-        {"segment_trop_long", segmentTropLong},
-        {"texte", QByteArray("Lexa11US: not a library\n").repeated(100)},
+        {"vide", QByteArray(), false},
+        {"entete_seul", m_entiere.left(64), false},
+        {"moitie", m_entiere.left(n / 2), false},
+        {"un_octet_de_moins", m_entiere.left(n - 1), false},
+        {"table_des_sections_ailleurs", sectionsAilleurs, false},
+        {"segment_trop_long", segmentTropLong, false},
+        {"texte", QByteArray("Lexa11US: not a library\n").repeated(100), false},
+        {"compte_de_textes_immense", compteImmense, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        EXPECT_NE(BibliothequeElf::Verifier(c.octets), QString());
+        EXPECT_EQ(BibliothequeElf::Verifier(c.octets).isEmpty(), c.entetesSains);
         const QString chemin = Installer(QString::fromLatin1(c.nom), c.octets);
         Messages::Enregistreur messages;
         EXPECT_FALSE(Ressources::ChargerLangue(true));
