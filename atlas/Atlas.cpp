@@ -642,7 +642,8 @@ int32_t ChercherVilleFichiers(bool tousPays, bool premiereLettre, const QString&
     if (PremierEnregAtlas[n] > 0 && d.ouvrir()) {
         Occupe(true);
         Atlas::EnregVilleAtlas v;
-        for (qint64 r = Vb::EntierTronque<qint64>(PremierEnregAtlas[n]); r < Vb::EntierTronque<qint64>(FinEnregAtlas[n]) && d.lire(r, v); ++r) {
+        const qint64 fin = Vb::EntierTronque<qint64>(FinEnregAtlas[n]);
+        for (qint64 r = Vb::EntierTronque<qint64>(PremierEnregAtlas[n]); r < fin && d.lire(r, v); ++r) {
             QString nom = v.NomLieu;
             while (nom.startsWith(u' ')) nom.remove(0, 1);
             if (lettres != QLatin1String("AZ") && Atlas::Cle(nom.left(1)) != lettres) continue;
@@ -692,7 +693,8 @@ void ChercherVillesSuivantes(bool garderListe, const QString& villeDonnee)
             const Atlas::EnregIndexAtlas i = Atlas::LireIndex(e);
             if (i.fin()) break;
             const qint64 premier = Vb::EntierTronque<qint64>(i.DoublePremierEnreg / 2);
-            const qint64 fin = idx.lire(r + 1, s) ? Vb::EntierTronque<qint64>(Atlas::LireIndex(s).DoublePremierEnreg / 2) : premier;
+            const qint64 fin =
+                idx.lire(r + 1, s) ? Vb::EntierTronque<qint64>(Atlas::LireIndex(s).DoublePremierEnreg / 2) : premier;
             QString groupes, brut, affiche;
             S0A::GetNomPaysRegion(i.numero(), groupes, brut, affiche);
             int32_t compte = 0;

@@ -202,7 +202,8 @@ int32_t ZvTemps::GetDut(const QString& NomPays, double JulX, float& Dutx)
         nombre = fichier.size() / FormatEte::kTailleDonnee;
         // The range comes from the index: what lies beyond the data file is not asked for.
         const qint64 fin = std::min<qint64>(FinEnreg, nombre + 1);
-        if (PremierEnreg >= 1 && fin > PremierEnreg && fichier.seek(qint64(PremierEnreg - 1) * FormatEte::kTailleDonnee))
+        if (PremierEnreg >= 1 && fin > PremierEnreg &&
+            fichier.seek(qint64(PremierEnreg - 1) * FormatEte::kTailleDonnee))
             plage = fichier.read((fin - PremierEnreg) * FormatEte::kTailleDonnee);
         fichier.close();
     }

@@ -197,7 +197,8 @@ void LireTableFonte()
         if (!signales.contains(chemin)) {
             signales << chemin;
             Messages::Afficher(QStringLiteral("Le fichier des symboles est endommagé (") + defaut +
-                                   QStringLiteral(") ; la correspondance intégrée des symboles est utilisée :\n") + chemin,
+                                   QStringLiteral(") ; la correspondance intégrée des symboles est utilisée :\n") +
+                                   chemin,
                                nomFichier, Messages::Boutons::Ok);
         }
         return;

@@ -37,7 +37,8 @@ void SignalerOrbeImpossible(const QString& chemin, int n, float v)
     static bool signale = false;
     if (signale) return;
     signale = true;
-    Messages::Afficher(QStringLiteral("Le fichier des orbes par paire de points est endommagé (enregistrement %1 : %2) ; "
+    Messages::Afficher(QStringLiteral("Le fichier des orbes par paire de points est endommagé "
+                                      "(enregistrement %1 : %2) ; "
                                       "les orbes par défaut sont utilisées pour les valeurs impossibles :\n")
                                .arg(n)
                                .arg(static_cast<double>(v)) +
