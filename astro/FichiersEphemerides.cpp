@@ -45,6 +45,10 @@ QSet<QString> g_fichiersSignales;
 
 CANEW::TrouveurFichierDonnees g_trouveur;
 
+// Values of each table checked when the files are opened (besides the header of every body);
+// the values of each window are checked again when it is read.
+constexpr int kEchantillonsOuverture = 0;
+
 bool EstTypeLongitude(int type) { return type == 0 || type == 3; }
 
 float SimpleDe(const char* octets)
@@ -79,6 +83,16 @@ float ValeurDesOctets(int type, const char* o)
 {
     return EstTypeLongitude(type) ? ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o))
                                   : SimpleDe(o);
+}
+
+// A value that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes within
+// a right angle, distances positive and below 100,000 astronomical units; never NaN or infinite.
+bool ValeurPlausible(int type, double v)
+{
+    if (!std::isfinite(v)) return false;
+    if (EstTypeLongitude(type)) return v >= -2 * Vb::Pi && v <= 4 * Vb::Pi;
+    if (type % 3 == 1) return std::fabs(v) <= Vb::Pi / 2 + 1e-3;
+    return v > 0 && v < 1e5;
 }
 
 // Loads Pldat.dat; false when it is missing or too short.
@@ -217,56 +231,76 @@ QString TrouverFichierDonnees(const QString& nom)
     return g_trouveur ? g_trouveur(nom) : TrouveurParDefaut(nom);
 }
 
-QString DefautFichierEphemeride(int type, const uchar* octets, int64_t taille)
+}  // namespace CANEW
+
+namespace {
+
+// Tells the user once, while the program runs, that an ephemeris file is damaged.
+void SignalerFichierEndommage(const QString& chemin, const QString& defaut)
 {
-    const bool longitudes = type == 0 || type == 3;
+    const QString nom = QFileInfo(chemin).absoluteFilePath();
+    if (g_fichiersSignales.contains(nom)) return;
+    g_fichiersSignales.insert(nom);
+    Messages::Afficher(QStringLiteral("The ephemeris file \"%1\" is damaged (%2). The positions it holds are "
+                                      "computed from the series instead, which are less precise. Please "
+                                      "reinstall the program.")
+                           .arg(QDir::toNativeSeparators(nom), defaut));
+}
+
+// The checks of CANEW::DefautFichierEphemeride on the first `disponible` bytes of a file of
+// `taille` bytes (the header at least, when the values are not sampled).
+QString DefautEnteteEtValeurs(int type, const uchar* octets, int64_t disponible, int64_t taille, int echantillons)
+{
     const bool asteroides = type >= 3;
     const int64_t enregistrements = taille / 4;
-    if (octets == nullptr || enregistrements < 2) return QStringLiteral("too short to hold its header");
-    const float nombre = Simple(octets, taille, 1);
+    if (octets == nullptr || enregistrements < 2 || disponible < 8) return QStringLiteral("too short to hold its header");
+    const float nombre = Simple(octets, disponible, 1);
     if (!std::isfinite(nombre) || nombre < 1 || nombre != std::round(nombre) || nombre > 100000)
         return QStringLiteral("its number of bodies is not a whole number from 1 to 100000");
     const int64_t n = Vb::EntierArrondi<int64_t>(nombre);
     const int64_t finEntetes = 2 + 6 * n;
     if (finEntetes > enregistrements)
         return QStringLiteral("its header announces %1 bodies but the file holds %2 bytes").arg(n).arg(taille);
-    if (!std::isfinite(Simple(octets, taille, 2))) return QStringLiteral("its header is not a number");
+    if (!std::isfinite(Simple(octets, disponible, 2))) return QStringLiteral("its header is not a number");
     for (int64_t m = 0; m < n; ++m) {
-        auto lire = [&](int decalage) { return static_cast<double>(Simple(octets, taille, 6 * m + decalage)); };
+        auto lire = [&](int decalage) { return static_cast<double>(Simple(octets, disponible, 6 * m + decalage)); };
         const double code = lire(3), debut = lire(5), fin = lire(6), pas = lire(7), premier = lire(8);
-        const QString corps = QStringLiteral("body %1").arg(m + 1);
+        const auto corps = [m] { return QStringLiteral("body %1").arg(m + 1); };
         if (!std::isfinite(code) || code != std::round(code) || std::fabs(code) > 1e6 || (!asteroides && (code < 1 || code > 131)))
-            return corps + QStringLiteral(": its code is not a body's");
-        if (!std::isfinite(pas) || pas < 0 || pas > 1e6) return corps + QStringLiteral(": its step is not a number of days");
+            return corps() + QStringLiteral(": its code is not a body's");
+        if (!std::isfinite(pas) || pas < 0 || pas > 1e6) return corps() + QStringLiteral(": its step is not a number of days");
         if (pas == 0) continue;   // no table: the series serve for it
         // Day numbers within 27,000 years of J2000.0, a table of at least one step, its first
         // record after the header.
         if (!std::isfinite(debut) || !std::isfinite(fin) || std::fabs(debut) > 1e7 || std::fabs(fin) > 1e7 || fin <= debut)
-            return corps + QStringLiteral(": its dates are not a span of days");
+            return corps() + QStringLiteral(": its dates are not a span of days");
         if (!std::isfinite(premier) || premier != std::round(premier) || premier <= finEntetes)
-            return corps + QStringLiteral(": its first record is not after the header");
+            return corps() + QStringLiteral(": its first record is not after the header");
         // Its last value, and so every value of the table, must lie inside the file.
         const double dernier = std::floor((fin - debut) / pas + 0.5);
         if (premier + dernier > static_cast<double>(enregistrements))
-            return corps + QStringLiteral(": its table ends after the end of the file (%1 bytes)").arg(taille);
-        // Plausible values: the first, the last and a sample between them (longitudes within a
-        // turn or two of 0..2pi, latitudes within a right angle, distances positive and below
-        // 100,000 astronomical units).
-        constexpr int kEchantillons = 64;
+            return corps() + QStringLiteral(": its table ends after the end of the file (%1 bytes)").arg(taille);
+        // Plausible values: the first, the last and `echantillons` - 1 between them.
+        if (echantillons <= 0) continue;
         const auto r0 = Vb::EntierArrondi<int64_t>(premier);
         const auto nombreValeurs = Vb::EntierArrondi<int64_t>(dernier) + 1;
-        for (int k = 0; k <= kEchantillons; ++k) {
-            const int64_t r = r0 + (nombreValeurs - 1) * k / kEchantillons;
-            const char* o = Enregistrements(octets, taille, r, 1);
-            const double v = o ? ValeurDesOctets(type, o) : std::numeric_limits<double>::quiet_NaN();
-            bool plausible = std::isfinite(v);
-            if (longitudes) plausible = plausible && v >= -2 * Vb::Pi && v <= 4 * Vb::Pi;
-            else if (type % 3 == 1) plausible = plausible && std::fabs(v) <= Vb::Pi / 2 + 1e-3;
-            else plausible = plausible && v > 0 && v < 1e5;
-            if (!plausible) return corps + QStringLiteral(": value %1 of its table is not plausible").arg(r - r0 + 1);
+        for (int k = 0; k <= echantillons; ++k) {
+            const int64_t r = r0 + (nombreValeurs - 1) * k / echantillons;
+            const char* o = Enregistrements(octets, disponible, r, 1);
+            const bool plausible = o && ValeurPlausible(type, ValeurDesOctets(type, o));
+            if (!plausible) return corps() + QStringLiteral(": value %1 of its table is not plausible").arg(r - r0 + 1);
         }
     }
     return QString();
+}
+
+}  // namespace
+
+namespace CANEW {
+
+QString DefautFichierEphemeride(int type, const uchar* octets, int64_t taille, int echantillons)
+{
+    return DefautEnteteEtValeurs(type, octets, taille, taille, echantillons);
 }
 
 bool OuvrirFichiersEphemerides()
@@ -299,32 +333,36 @@ bool OuvrirFichiersEphemerides()
         for (int b = 0; b < kNombreCorpsEphemerides; ++b)
             if ((b < 10) == (type < 3)) EnteteEphemerides.Corps[type % 3][b] = EnteteCorpsEphemeride{};
         auto f = std::make_unique<QFile>(chemin);
-        if (chemin.isEmpty() || !f->open(QIODevice::ReadOnly)) {
+        if (chemin.isEmpty() || !f->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             EtatJeuEphemerides = 2;
             continue;
         }
+        // The header is read once (one read call); the values are reached through the memory map,
+        // whose pages are brought in only as the windows need them.
         const int64_t taille = f->size();
-        const uchar* octets = taille > 0 ? f->map(0, taille) : nullptr;
-        QString defaut = octets ? DefautFichierEphemeride(type, octets, taille)
-                                : (taille > 0 ? QStringLiteral("it cannot be mapped into memory")
-                                              : QStringLiteral("it is empty"));
+        QByteArray entete = f->read(8);
+        if (entete.size() == 8) {
+            const float n = SimpleDe(entete.constData());
+            if (std::isfinite(n) && n >= 1 && n <= 100000)
+                entete += f->read(std::min<int64_t>(24 * Vb::EntierArrondi<int64_t>(n), taille - 8));
+        }
+        const auto* octetsEntete = reinterpret_cast<const uchar*>(entete.constData());
+        QString defaut = DefautEnteteEtValeurs(type, octetsEntete, entete.size(), taille, 0);
+        const uchar* octets = nullptr;
+        if (defaut.isEmpty()) {
+            octets = f->map(0, taille);
+            if (octets == nullptr) defaut = QStringLiteral("it cannot be mapped into memory");
+        }
         if (!defaut.isEmpty()) {
             // A damaged file serves nothing: the series take its bodies, as for a missing file,
             // and the user is told once which file it is.
             EtatJeuEphemerides = 2;
-            const QString nom = QFileInfo(chemin).absoluteFilePath();
-            if (!g_fichiersSignales.contains(nom)) {
-                g_fichiersSignales.insert(nom);
-                Messages::Afficher(QStringLiteral("The ephemeris file \"%1\" is damaged (%2). The positions it "
-                                                  "holds are computed from the series instead, which are less "
-                                                  "precise. Please reinstall the program.")
-                                       .arg(QDir::toNativeSeparators(nom), defaut));
-            }
+            SignalerFichierEndommage(chemin, defaut);
             continue;
         }
         g_fichiers[type] = FichierOuvert{std::move(f), octets, taille};
         FichiersEphemerides[type] = static_cast<int16_t>(type + 1);
-        LireEntetes(type, octets, taille);
+        LireEntetes(type, octetsEntete, entete.size());
     }
     LireNomsAsteroides();
     return true;
@@ -374,7 +412,17 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
         milieu = kPasSansFenetre;
         return false;
     }
-    for (int k = 0; k < 5; ++k) y[k] = ValeurDesOctets(type, o + 4 * k);
+    for (int k = 0; k < 5; ++k) {
+        y[k] = ValeurDesOctets(type, o + 4 * k);
+        if (!ValeurPlausible(type, y[k])) {
+            // A damaged stretch of a sound-looking file: no window, and the file is reported.
+            milieu = kPasSansFenetre;
+            SignalerFichierEndommage(f.fichier->fileName(),
+                                     QStringLiteral("record %1 is not a plausible value")
+                                         .arg(Vb::EntierArrondi<int64_t>(double(e.Premier) + n - 2) + k));
+            return false;
+        }
+    }
     milieu = e.Debut + n * h;
     if (coordonnee == 0) {
         bool saut = false;

@@ -79,10 +79,11 @@ bool OuvrirFichiersEphemerides();
 
 // Checks the bytes of an ephemeris file of a kind before it serves: the header within the file,
 // every body's table (code, dates, step, first record) within the file and after the header, and
-// a sample of each table's values plausible for the coordinate (unscrambled for longitudes).
-// Returns "" for a sound file, else what is wrong. A file found damaged when the files are
-// opened is not used (the series serve for its bodies) and is reported once by name.
-QString DefautFichierEphemeride(int type, const uchar* octets, int64_t taille);
+// `echantillons` + 1 of each table's values (the first, the last and evenly between; none when 0)
+// plausible for the coordinate (unscrambled for longitudes). Returns "" for a sound file, else
+// what is wrong. A file found damaged when the files are opened is not used (the series serve
+// for its bodies) and is reported once by name.
+QString DefautFichierEphemeride(int type, const uchar* octets, int64_t taille, int echantillons = 64);
 
 // Closes every open file of the kinds premier..dernier.
 void FermerFichiersEphemerides(int premier, int dernier);

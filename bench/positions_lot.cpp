@@ -113,7 +113,10 @@ void BM_OuvrirLesFichiers(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        // Closing (unmapping) is not part of the measure.
+        state.PauseTiming();
         CANEW::FermerFichiersEphemerides(0, 5);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(CANEW::OuvrirFichiersEphemerides());
     }
 }

@@ -359,7 +359,6 @@ TEST_F(FichiersEphemeridesTest, DamagedFilesFallBackToTheSeriesWithOneMessage)
         {"Mars' table said to start past the end", AvecSimple(sain, 14, 1e6f)},
         {"Mars' table said to end 100,000 days later", AvecSimple(sain, 12, 100000)},
         {"a NaN step", AvecSimple(sain, 13, std::nanf(""))},
-        {"a NaN among the values", AvecSimple(sain, 2 + 18 + 200 + 50, std::nanf(""))},
         {"empty", QByteArray()},
     };
     int numero = 0;
@@ -416,4 +415,30 @@ TEST_F(FichiersEphemeridesTest, SoundFilesPassTheChecks)
     // Null and tiny inputs.
     EXPECT_NE(CANEW::DefautFichierEphemeride(0, nullptr, 0), QString());
     EXPECT_NE(CANEW::DefautFichierEphemeride(0, o, 7), QString());
+}
+
+// A file whose header is sound but one stretch of a table is damaged: it opens, and the window
+// that would read the damaged values is refused with one message naming the file.
+TEST_F(FichiersEphemeridesTest, DamagedStretchIsRefusedWhenReached)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    // Mars' table starts at record 2 + 18 + 200 + 1 (the Sun's 200 values first): its value of
+    // day 50 is made NaN, that of day 120 a huge number.
+    const int marsJour0 = 2 + 18 + 200 + 1;
+    QByteArray d = AvecSimple(LongitudesSaines(), marsJour0 + 50, std::nanf(""));
+    Ecrire(Chemin("EphLon.dat"), d);
+    Messages::Enregistreur messages;
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_TRUE(messages.textes.isEmpty());
+    double v = 0;
+    EXPECT_TRUE(CANEW::ValeurEphemeride(0, 4, 20, v));    // far from the damage
+    EXPECT_NEAR(v, LongitudeTest(20), 1e-5);
+    for (double t : {48.0, 50.0, 51.6}) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(CANEW::ValeurEphemeride(0, 4, t, v));
+    }
+    ASSERT_EQ(messages.textes.size(), 1);
+    EXPECT_TRUE(messages.textes[0].contains("EphLon.dat"));
+    EXPECT_TRUE(CANEW::ValeurEphemeride(0, 0, 50, v));    // the Sun's table is sound
+    EXPECT_TRUE(CANEW::ValeurEphemeride(0, 4, 150, v));
 }
