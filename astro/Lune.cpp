@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 
 namespace CANEW {
 namespace {
@@ -66,12 +67,25 @@ PositionLune SerieLune(double jour)
     const double a2 = Reduire((53.09 + 479264.29 * t) * kDegre);
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
 
+    // The sine and cosine of each term's argument k.d D + k.m M + k.mp M' + k.f F from those of
+    // the four arguments' small multiples (angle addition: a product of unit complex numbers),
+    // instead of a sine and a cosine per term; the multiples run from -4 to 4.
+    using Complexe = std::complex<double>;
+    std::array<std::array<Complexe, 9>, 4> multiples;
+    const double arguments[4] = {d, m, mp, f};
+    for (int a = 0; a < 4; ++a) {
+        auto& table = multiples[a];
+        table[4] = 1;
+        table[5] = std::polar(1.0, arguments[a]);
+        for (int n = 2; n <= 4; ++n) table[4 + n] = table[3 + n] * table[5];
+        for (int n = 1; n <= 4; ++n) table[4 - n] = std::conj(table[4 + n]);
+    }
     double sl = 0, sr = 0;
     for (const Terme& k : kTermes) {
-        const double arg = k.d * d + k.m * m + k.mp * mp + k.f * f;
+        const Complexe z = multiples[0][4 + k.d] * multiples[1][4 + k.m] * multiples[2][4 + k.mp] * multiples[3][4 + k.f];
         const double facteur = k.m == 0 ? 1.0 : (std::abs(k.m) == 1 ? e : e * e);
-        sl += k.l * facteur * std::sin(arg);
-        sr += k.r * facteur * std::cos(arg);
+        sl += k.l * facteur * z.imag();
+        sr += k.r * facteur * z.real();
     }
     PositionLune p;
     p.longitude = Reduire(lp + (sl + 3958 * std::sin(a1) + 1962 * std::sin(lp - f) + 318 * std::sin(a2)) * 1e-6 * kDegre);

@@ -2,7 +2,9 @@
 
 #include "core/Vb.h"
 
+#include <array>
 #include <cmath>
+#include <complex>
 
 namespace LuneBas {
 namespace {
@@ -52,11 +54,29 @@ constexpr Terme kApogee[58] = {
     {-0.00059, 2, -3, -1, 0}, {0.00054, 0, -2, 1, 0},
 };
 
+// The sine of each term's argument k.d D + k.l l + k.lp l' + k.f F from the cosines and sines of
+// the four arguments' multiples (angle addition: a product of unit complex numbers), instead of
+// a sine per term. The tables use multiples from -10 to 10.
+constexpr int kMultipleMax = 10;
+
 template <size_t N> double SommeTermes(const Terme (&table)[N], const Arguments& a)
 {
+    using Complexe = std::complex<double>;
+    std::array<std::array<Complexe, 2 * kMultipleMax + 1>, 4> multiples;
+    const double arguments[4] = {a.d, a.l, a.lp, a.f};
+    for (int i = 0; i < 4; ++i) {
+        auto& m = multiples[i];
+        m[kMultipleMax] = 1;
+        m[kMultipleMax + 1] = std::polar(1.0, arguments[i]);
+        for (int n = 2; n <= kMultipleMax; ++n) m[kMultipleMax + n] = m[kMultipleMax + n - 1] * m[kMultipleMax + 1];
+        for (int n = 1; n <= kMultipleMax; ++n) m[kMultipleMax - n] = std::conj(m[kMultipleMax + n]);
+    }
     double s = 0;
-    for (const Terme& k : table)
-        s += k.amplitude * std::sin(k.d * a.d + k.l * a.l + k.lp * a.lp + k.f * a.f);
+    for (const Terme& k : table) {
+        const Complexe z = multiples[0][kMultipleMax + k.d] * multiples[1][kMultipleMax + k.l]
+                           * multiples[2][kMultipleMax + k.lp] * multiples[3][kMultipleMax + k.f];
+        s += k.amplitude * z.imag();
+    }
     return s;
 }
 
