@@ -397,7 +397,9 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     if (FichiersEphemerides[type] == 0 || e.Pas == 0) return false;
     const double h = e.Pas;
     double& milieu = FenetreEphemerides.Milieu[coordonnee][corps];
-    if (2 * std::fabs(t - milieu) < h && milieu != 0) return true;
+    // (A window never loaded has the middle date kPasSansFenetre: it is not reused, however
+    // large the step.)
+    if (2 * std::fabs(t - milieu) < h && milieu != 0 && milieu != kPasSansFenetre) return true;
     if (!std::isfinite(t)) return false;
     double n = Vb::Int((t - e.Debut) / h + 0.5);
     // The window stays inside the body's table: reading past it would read another body's values.
@@ -412,9 +414,10 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
         milieu = kPasSansFenetre;
         return false;
     }
+    std::array<double, 5> lues;
     for (int k = 0; k < 5; ++k) {
-        y[k] = ValeurDesOctets(type, o + 4 * k);
-        if (!ValeurPlausible(type, y[k])) {
+        lues[k] = ValeurDesOctets(type, o + 4 * k);
+        if (!ValeurPlausible(type, lues[k])) {
             // A damaged stretch of a sound-looking file: no window, and the file is reported.
             milieu = kPasSansFenetre;
             SignalerFichierEndommage(f.fichier->fileName(),
@@ -423,6 +426,7 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
             return false;
         }
     }
+    y = lues;
     milieu = e.Debut + n * h;
     if (coordonnee == 0) {
         bool saut = false;
@@ -480,12 +484,12 @@ bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 
 int GetAnneeDebutEphemeride(int corps)
 {
-    return static_cast<int>(Vb::ArrondiBanquier(EnteteEphemerides.Corps[0][corps].Debut / kJoursAnnee + 2000));
+    return Vb::EntierArrondi<int>(EnteteEphemerides.Corps[0][corps].Debut / kJoursAnnee + 2000, 2000);
 }
 
 int GetAnneeFinEphemeride(int corps)
 {
-    return static_cast<int>(Vb::Int(EnteteEphemerides.Corps[0][corps].Fin / kJoursAnnee + 2000));
+    return Vb::EntierPlancher<int>(EnteteEphemerides.Corps[0][corps].Fin / kJoursAnnee + 2000, 2000);
 }
 
 int GetAnneeMinPoint(int corps)

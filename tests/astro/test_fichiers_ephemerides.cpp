@@ -442,3 +442,17 @@ TEST_F(FichiersEphemeridesTest, DamagedStretchIsRefusedWhenReached)
     EXPECT_TRUE(CANEW::ValeurEphemeride(0, 0, 50, v));    // the Sun's table is sound
     EXPECT_TRUE(CANEW::ValeurEphemeride(0, 4, 150, v));
 }
+
+// A window never loaded is not taken for one centred on Julian day 0, whatever the step: with a
+// step of a million days the first date asked near that day reads the file.
+TEST_F(FichiersEphemeridesTest, UnloadedWindowIsNeverReused)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    const double debut = -2451545.0 - 2e6;
+    Ecrire(Chemin("EphDis.dat"), FichierEphemeride({{0, debut, 1e6, 6, [=](double t) { return 1 + (t - debut) / 1e6; }}},
+                                                   false));
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    double v = 0;
+    ASSERT_TRUE(CANEW::ValeurEphemeride(2, 0, -2451545.0, v));
+    EXPECT_NEAR(v, 3.0, 1e-6);
+}
