@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 // Away from the joints each era keeps its published rule: values computed by hand from the
 // rules (parabolas in centuries from 2000 or from 1810, the tables read between their entries).
@@ -38,6 +40,7 @@ TEST(DeltaT, ContinuousAcrossEveryJoint)
         {2050, "table of dated steps | long-term parabola"},
         {2150, "corrected | plain long-term parabola"}, {-490, "plain | corrected long-term parabola"},
     };
+    double pire = 0;
     for (const Joint& j : joints) {
         SCOPED_TRACE(std::string(j.entre) + " at " + std::to_string(j.annee));
         // The nearest singles on each side of the joint.
@@ -45,7 +48,9 @@ TEST(DeltaT, ContinuousAcrossEveryJoint)
         const float b = std::nextafter(static_cast<float>(j.annee), 1e9f);
         EXPECT_NEAR(DELTAT::CalculerDeltaT(a), DELTAT::CalculerDeltaT(b), 0.1);
         EXPECT_NEAR(DELTAT::CalculerDeltaT(static_cast<float>(j.annee)), DELTAT::CalculerDeltaT(b), 0.1);
+        pire = std::max(pire, std::fabs(double(DELTAT::CalculerDeltaT(a)) - DELTAT::CalculerDeltaT(b)));
     }
+    RecordProperty("worst_jump_seconds", std::to_string(pire));
 }
 
 TEST(DeltaT, TheMoonNoLongerJumpsAt2050)

@@ -104,4 +104,7 @@ TEST_F(TempsSideral, TextbookAscendantAndMidheaven)
     // Latitude held in single precision: 0.002" at most.
     EXPECT_LT(EcartSecondes(C[12], 149.2152 * kDegre), 1.0);
     EXPECT_LT(EcartSecondes(C[13] + M_PI, 54.0464 * kDegre), 1.0);
+    RecordProperty("ascendant_arcsec", std::to_string(EcartSecondes(C[12], 149.2152 * kDegre)));
+    RecordProperty("mc_arcsec", std::to_string(EcartSecondes(C[13] + M_PI, 54.0464 * kDegre)));
+    RecordProperty("ramc_arcsec", std::to_string(EcartSecondes(TempsSideralSlot[0], ramcManuel * kDegre)));
 }
