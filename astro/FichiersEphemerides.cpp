@@ -253,7 +253,8 @@ QString DefautEnteteEtValeurs(int type, const uchar* octets, int64_t disponible,
 {
     const bool asteroides = type >= 3;
     const int64_t enregistrements = taille / 4;
-    if (octets == nullptr || enregistrements < 2 || disponible < 8) return QStringLiteral("too short to hold its header");
+    if (octets == nullptr || enregistrements < 2 || disponible < 8)
+        return QStringLiteral("too short to hold its header");
     const float nombre = Simple(octets, disponible, 1);
     if (!std::isfinite(nombre) || nombre < 1 || nombre != std::round(nombre) || nombre > 100000)
         return QStringLiteral("its number of bodies is not a whole number from 1 to 100000");
@@ -266,13 +267,16 @@ QString DefautEnteteEtValeurs(int type, const uchar* octets, int64_t disponible,
         auto lire = [&](int decalage) { return static_cast<double>(Simple(octets, disponible, 6 * m + decalage)); };
         const double code = lire(3), debut = lire(5), fin = lire(6), pas = lire(7), premier = lire(8);
         const auto corps = [m] { return QStringLiteral("body %1").arg(m + 1); };
-        if (!std::isfinite(code) || code != std::round(code) || std::fabs(code) > 1e6 || (!asteroides && (code < 1 || code > 131)))
+        const bool codeHorsTable = std::fabs(code) > 1e6 || (!asteroides && (code < 1 || code > 131));
+        if (!std::isfinite(code) || code != std::round(code) || codeHorsTable)
             return corps() + QStringLiteral(": its code is not a body's");
-        if (!std::isfinite(pas) || pas < 0 || pas > 1e6) return corps() + QStringLiteral(": its step is not a number of days");
+        if (!std::isfinite(pas) || pas < 0 || pas > 1e6)
+            return corps() + QStringLiteral(": its step is not a number of days");
         if (pas == 0) continue;   // no table: the series serve for it
         // Day numbers within 27,000 years of J2000.0, a table of at least one step, its first
         // record after the header.
-        if (!std::isfinite(debut) || !std::isfinite(fin) || std::fabs(debut) > 1e7 || std::fabs(fin) > 1e7 || fin <= debut)
+        if (!std::isfinite(debut) || !std::isfinite(fin) || std::fabs(debut) > 1e7 || std::fabs(fin) > 1e7
+            || fin <= debut)
             return corps() + QStringLiteral(": its dates are not a span of days");
         if (!std::isfinite(premier) || premier != std::round(premier) || premier <= finEntetes)
             return corps() + QStringLiteral(": its first record is not after the header");

@@ -82,7 +82,8 @@ PositionLune SerieLune(double jour)
     }
     double sl = 0, sr = 0;
     for (const Terme& k : kTermes) {
-        const Complexe z = multiples[0][4 + k.d] * multiples[1][4 + k.m] * multiples[2][4 + k.mp] * multiples[3][4 + k.f];
+        const Complexe z =
+            multiples[0][4 + k.d] * multiples[1][4 + k.m] * multiples[2][4 + k.mp] * multiples[3][4 + k.f];
         const double facteur = k.m == 0 ? 1.0 : (std::abs(k.m) == 1 ? e : e * e);
         sl += k.l * facteur * z.imag();
         sr += k.r * facteur * z.real();

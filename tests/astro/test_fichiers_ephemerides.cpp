@@ -449,8 +449,8 @@ TEST_F(FichiersEphemeridesTest, UnloadedWindowIsNeverReused)
 {
     Ecrire(Chemin("Pldat.dat"), Pldat());
     const double debut = -2451545.0 - 2e6;
-    Ecrire(Chemin("EphDis.dat"), FichierEphemeride({{0, debut, 1e6, 6, [=](double t) { return 1 + (t - debut) / 1e6; }}},
-                                                   false));
+    const auto distance = [=](double t) { return 1 + (t - debut) / 1e6; };
+    Ecrire(Chemin("EphDis.dat"), FichierEphemeride({{0, debut, 1e6, 6, distance}}, false));
     ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
     double v = 0;
     ASSERT_TRUE(CANEW::ValeurEphemeride(2, 0, -2451545.0, v));
