@@ -240,6 +240,23 @@ TEST_F(FichiersLivres, HeliocentricChartFromTheFiles)
     EXPECT_NEAR(VitessePoint[0][4], mouvement, 1e-4 * mouvement);
 }
 
+// The shipped files pass the checks made at opening, with a thousand values of every table
+// sampled (the asteroid files are checked too when the build has made them).
+TEST_F(FichiersLivres, ShippedFilesPassTheChecks)
+{
+    const char* const noms[] = {"EphLon.dat",    "EphLat.dat",    "EphDis.dat",
+                                "AstHLon11.dat", "AstHLat11.dat", "AstHDis11.dat"};
+    for (int type = 0; type < 6; ++type) {
+        QFile f(QStringLiteral(VELMOR_DATA_DIR) + "/" + noms[type]);
+        if (type >= 3 && !f.exists()) continue;
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << noms[type];
+        const QByteArray d = f.readAll();
+        EXPECT_EQ(CANEW::DefautFichierEphemeride(type, reinterpret_cast<const uchar*>(d.constData()), d.size(), 1000),
+                  QString())
+            << noms[type];
+    }
+}
+
 // ---- A short span of planet files: the blend with the series near its ends --------------------
 
 class FichiersCourts : public AvecFichiers {
