@@ -2,6 +2,7 @@
 
 #include "astro/Analytique.h"
 #include "astro/LuneBas.h"
+#include "astro/MultiplesAngles.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
 
 namespace CANEW {
 namespace {
@@ -68,35 +68,24 @@ PositionLune SerieLune(double jour)
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
 
     // The sine and cosine of each term's argument k.d D + k.m M + k.mp M' + k.f F from those of
-    // the four arguments' small multiples (angle addition: a product of unit complex numbers),
-    // instead of a sine and a cosine per term; the multiples run from -4 to 4.
-    using Complexe = std::complex<double>;
-    std::array<std::array<Complexe, 9>, 4> multiples;
-    const double arguments[4] = {d, m, mp, f};
-    for (int a = 0; a < 4; ++a) {
-        auto& table = multiples[a];
-        table[4] = 1;
-        table[5] = std::polar(1.0, arguments[a]);
-        for (int n = 2; n <= 4; ++n) table[4 + n] = table[3 + n] * table[5];
-        for (int n = 1; n <= 4; ++n) table[4 - n] = std::conj(table[4 + n]);
-    }
+    // the four arguments' small multiples (angle addition), instead of a sine and a cosine per
+    // term; the multiples run from -4 to 4.
+    using MultiplesAngles::Rotation;
+    const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
+    const auto rotation = [&](int kd, int km, int kmp, int kf) { return md[kd] * mm[km] * mmp[kmp] * mf[kf]; };
     double sl = 0, sr = 0;
     for (const Terme& k : kTermes) {
-        const Complexe z =
-            multiples[0][4 + k.d] * multiples[1][4 + k.m] * multiples[2][4 + k.mp] * multiples[3][4 + k.f];
+        const Rotation z = rotation(k.d, k.m, k.mp, k.f);
         const double facteur = k.m == 0 ? 1.0 : (std::abs(k.m) == 1 ? e : e * e);
-        sl += k.l * facteur * z.imag();
-        sr += k.r * facteur * z.real();
+        sl += k.l * facteur * z.s;
+        sr += k.r * facteur * z.c;
     }
     PositionLune p;
     p.longitude = Reduire(lp + (sl + 3958 * std::sin(a1) + 1962 * std::sin(lp - f) + 318 * std::sin(a2)) * 1e-6 * kDegre);
     p.distanceKm = 385000.56 + sr / 1000;
     // The latitude's and the daily motion's few terms from the same multiples.
-    const auto exponentielle = [&](int kd, int km, int kmp, int kf) {
-        return multiples[0][4 + kd] * multiples[1][4 + km] * multiples[2][4 + kmp] * multiples[3][4 + kf];
-    };
-    const auto sinus = [&](int kd, int km, int kmp, int kf) { return exponentielle(kd, km, kmp, kf).imag(); };
-    const auto cosinus = [&](int kd, int km, int kmp, int kf) { return exponentielle(kd, km, kmp, kf).real(); };
+    const auto sinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).s; };
+    const auto cosinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).c; };
     p.latitude = (18461 * sinus(0, 0, 0, 1) + 1010 * sinus(0, 0, 1, 1) + 1000 * sinus(0, 0, 1, -1)
                   - 624 * sinus(-2, 0, 0, 1) - 199 * sinus(-2, 0, 1, -1) - 167 * sinus(-2, 0, 1, 1)
                   + 117 * sinus(2, 0, 0, 1) + 62 * sinus(0, 0, 2, 1) + 33 * sinus(2, 0, 1, -1)
