@@ -111,6 +111,24 @@ bool EstPointAuDessusHorizon(int slot)
     return h > -0.010646508437165416;
 }
 
+double TempsSideralGreenwichDegres(double jour, double jourHeure)
+{
+    // Mean sidereal time (IAU 1982) in seconds of time at the day number, less the whole turns of
+    // the days: 24110.54841 s at 0h UT of J2000.0's day, 8640184.812866 s a Julian century beyond
+    // the days themselves, then the small quadratic and cubic terms. The hour of the day adds
+    // 360 degrees a day (the day from midnight is d - Int(d + 0.5) + 0.5; the half day is in the
+    // constant, as 24110.54841 s at midnight is 43200 s more at noon).
+    const double t = jour / 36525;
+    const double secondes = 24110.54841 + ((-6.2e-6 * t + 0.093104) * t + 8640184.812866) * t;
+    const double moyen = secondes / 240 + 360 * (jourHeure - Vb::Int(jourHeure + 0.5)) + 180;
+    // Equation of the equinoxes (IAU 1994), arcseconds.
+    const double om = (125.04452 - 1934.136261 * t) * Vb::Degre;
+    const double equation = Nutation::NutationLongitudeIau1980(jour) * std::cos(Nutation::ObliquiteMoyenneIau1980(jour))
+                                / Vb::Degre * 3600
+                            + 0.00264 * std::sin(om) + 0.000063 * std::sin(2 * om);
+    return moyen + equation / 3600;
+}
+
 void CalculerTempsSideral(double d, int slot)
 {
     double r;
@@ -139,7 +157,7 @@ void CalculerTempsSideral(double d, int slot)
                 }
             }
         } else {
-            r = NormaliserDeuxPi((280.4616 + 0.98564724 * d + 360 * (t - Vb::Int(t + 0.5)) + LongitudeLieuSlot[slot]) * Vb::Degre);
+            r = NormaliserDeuxPi((TempsSideralGreenwichDegres(d, t) + LongitudeLieuSlot[slot]) * Vb::Degre);
         }
     }
     TempsSideralSlot[slot] = r;
@@ -148,7 +166,7 @@ void CalculerTempsSideral(double d, int slot)
 
 double TempsSideralLocal(double d, double longitudeDegres)
 {
-    return NormaliserDeuxPi(((d - Vb::Int(d + 0.5)) * 360 + longitudeDegres + 0.98564724 * d + 280.4616) * Vb::Degre);
+    return NormaliserDeuxPi((TempsSideralGreenwichDegres(d, d) + longitudeDegres) * Vb::Degre);
 }
 
 void CorrigerParallaxe(double hauteur, double distance, double dec, double angleHoraire, double& dAlpha, double& dDelta)

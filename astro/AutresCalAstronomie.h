@@ -19,6 +19,13 @@ void CalculerAzimutHauteurPoint(int slot, double latitudePoint, double longitude
 // True when the Sun of the slot stands above -0.61 degrees of altitude.
 bool EstPointAuDessusHorizon(int slot);
 
+// Greenwich apparent sidereal time in degrees, not reduced: the IAU 1982 mean sidereal time plus
+// the equation of the equinoxes (IAU 1994: the IAU 1980 nutation in longitude times the cosine of
+// the mean obliquity, and its two small terms in the Moon's node), for the day number `jour` (UT)
+// with the time of day taken from `jourHeure`. For an ordinary chart both are the same; a
+// direction chart keeps the hour of the natal moment on a later day.
+double TempsSideralGreenwichDegres(double jour, double jourHeure);
+
 // The RAMC of a slot for a day number; stored into TempsSideralSlot(slot) and TempsSideralCourant.
 void CalculerTempsSideral(double jour, int slot);
 // Slot-free local sidereal time for a day number and an east longitude in degrees.

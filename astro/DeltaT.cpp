@@ -1,5 +1,7 @@
 #include "astro/DeltaT.h"
 
+#include "core/EntierSur.h"
+
 #include <cmath>
 
 namespace DELTAT {
@@ -36,38 +38,95 @@ constexpr Pas kPas1990[16] = {
     {2017, 69}, {2021, 69}, {2025, 70}, {32000, 71},
 };
 
-float TableAnnee(int pair) { return kTable1620[(pair - 1620) / 2]; }
+// The joints of the rules, and how far from each joint its correction fades out (years).
+constexpr double kJointAncien = -390;   // long-term parabola | first ancient parabola
+constexpr double kJointMedieval = 948;  // first ancient parabola | second
+constexpr double kJointTable = 1620;    // second ancient parabola | table of even years
+constexpr double kJointFutur = 2050;    // table of dated steps | long-term parabola
+constexpr double kFondu = 100;
+
+// The published rules, each on its own.
+double ParaboleLongTerme(double y) { return 0.00325 * (y - 1810) * (y - 1810) - 15; }
+
+double ParaboleAncienne(double y)
+{
+    const float t = static_cast<float>((y - 2000) / 100);
+    return 2715.6 + 573.36 * t + 46.5 * static_cast<double>(t) * t;
+}
+
+double ParaboleMedievale(double y)
+{
+    const float t = static_cast<float>((y - 2000) / 100);
+    return 50.6 + 67.5 * t + 22.5 * static_cast<double>(t) * t;
+}
+
+double TableAnnee(int pair) { return kTable1620[(pair - 1620) / 2]; }
+
+// The table of even years, read linearly between its entries.
+double TableDesAnnees(double y)
+{
+    const int g = 2 * Vb::EntierPlancher<int>(y / 2, 1620);
+    if (g >= 1990) return TableAnnee(1990);
+    const double a = TableAnnee(g), b = TableAnnee(g + 2);
+    return a + (b - a) / 2 * (y - g);
+}
+
+// The table of dated steps, read linearly between its entries.
+double TableDesPas(double y)
+{
+    int i = 1;
+    while (i < 15 && kPas1990[i].annee < y) ++i;
+    const Pas& debut = kPas1990[i - 1];
+    const Pas& fin = kPas1990[i];
+    return debut.secondes + (fin.secondes - debut.secondes) / (fin.annee - debut.annee) * (y - debut.annee);
+}
+
+// A rule meeting its neighbour at a joint: the published rule plus a linear correction that is
+// the whole gap at the joint and nothing `kFondu` years away from it, on the rule's side.
+double Raccorde(double valeur, double y, double joint, double ecartAuJoint)
+{
+    return valeur + ecartAuJoint * (1 - std::fabs(y - joint) / kFondu);
+}
 
 }  // namespace
 
+// The rules by era: two parabolas in centuries for the past (-390 to 948, 948 to 1620), the
+// table of even years 1620-1990, the table of dated steps 1990-2050, and the long-term parabola
+// outside. Published as they are, these rules do not meet: at 2050 the parabola gives 172 s
+// where the table ends at 70 s, a jump that moves the Moon by almost a minute of arc between two
+// minutes of time. As is usual for such an extrapolation (the future parabola of the eclipse
+// canons carries a term c (2150 - y) for the same reason), each rule outside the tables is given
+// a linear correction that makes it meet its neighbour at the joint and vanishes a century away:
+// the parabolas bend towards the tables, which are kept as observed. The tables themselves are
+// read linearly between their entries, so that no value jumps at an entry either. The result is
+// continuous everywhere; a century from any joint each rule is the published one.
 float CalculerDeltaT(float annee)
 {
     const double y = annee;
-    if (y >= -390 && y <= 948) {
-        const float t = static_cast<float>((y - 2000) / 100);
-        return static_cast<float>(2715.6 + 573.36 * t + 46.5 * static_cast<double>(t) * t);
+    if (std::isnan(y)) return 0.0f;
+    double r;
+    if (y >= kJointAncien && y <= kJointMedieval) {
+        r = ParaboleAncienne(y);
+        if (y > kJointMedieval - kFondu) {
+            // Meets the medieval parabola as the latter stands at the joint (itself uncorrected there).
+            r = Raccorde(r, y, kJointMedieval, ParaboleMedievale(kJointMedieval) - ParaboleAncienne(kJointMedieval));
+        }
+    } else if (y > kJointMedieval && y <= kJointTable) {
+        r = ParaboleMedievale(y);
+        if (y > kJointTable - kFondu)
+            r = Raccorde(r, y, kJointTable, TableAnnee(1620) - ParaboleMedievale(kJointTable));
+    } else if (y > kJointTable && y <= 1990) {
+        r = TableDesAnnees(y);
+    } else if (y > 1990 && y <= kJointFutur) {
+        r = TableDesPas(y);
+    } else {
+        r = ParaboleLongTerme(y);
+        if (y > kJointFutur && y < kJointFutur + kFondu)
+            r = Raccorde(r, y, kJointFutur, TableDesPas(kJointFutur) - ParaboleLongTerme(kJointFutur));
+        else if (y < kJointAncien && y > kJointAncien - kFondu)
+            r = Raccorde(r, y, kJointAncien, ParaboleAncienne(kJointAncien) - ParaboleLongTerme(kJointAncien));
     }
-    if (y > 948 && y <= 1620) {
-        const float t = static_cast<float>((y - 2000) / 100);
-        return static_cast<float>(50.6 + 67.5 * t + 22.5 * static_cast<double>(t) * t);
-    }
-    if (y > 1620 && y <= 1990) {
-        const int g = 2 * static_cast<int>(std::floor(y / 2));
-        const double a = TableAnnee(g);
-        const double b = g >= 1990 ? a : TableAnnee(g + 2);
-        // From 1972 each value holds for the two years that follow it.
-        if (g >= 1972) return static_cast<float>(a);
-        return static_cast<float>(a + (b - a) / 2 * (y - g));
-    }
-    if (y > 1990 && y <= 2050) {
-        int i = 0;
-        while (i < 15 && kPas1990[i].annee < y) ++i;
-        const Pas& fin = kPas1990[i];
-        const Pas& debut = kPas1990[i > 0 ? i - 1 : 0];
-        if (debut.annee >= 1972 && debut.annee <= 1990) return static_cast<float>(debut.secondes);
-        return static_cast<float>(debut.secondes + (fin.secondes - debut.secondes) / (fin.annee - debut.annee) * (y - debut.annee));
-    }
-    return static_cast<float>(0.00325 * (y - 1810) * (y - 1810) - 15);
+    return static_cast<float>(r);
 }
 
 }  // namespace DELTAT

@@ -77,8 +77,8 @@ void GetDateDirigee(double& d, int16_t s)
             fait = true;
         }
         if (!fait) {
-            R = FC::NormaliserDeuxPi(((T - Vb::Int(T + 0.5)) * 360 + LongitudeLieuSlot[s] + d * 0.98564724 + 280.4616)
-                                     * FC::Degre);
+            R = FC::NormaliserDeuxPi(
+                (AutresCalAstronomie::TempsSideralGreenwichDegres(d, T) + LongitudeLieuSlot[s]) * FC::Degre);
         }
     }
     TempsSideralSlot[s] = R;

@@ -3,17 +3,21 @@
 #include "astro/FichiersEphemeridesChiffre.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/EntierSur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Vb.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -25,11 +29,25 @@ constexpr int kEnregistrementsPldat = 45;
 const char* const kNomsFichiers[kNombreTypesEphemerides] = {
     "EphLon.dat", "EphLat.dat", "EphDis.dat", "AstHLon11.dat", "AstHLat11.dat", "AstHDis11.dat"};
 
-std::array<std::unique_ptr<QFile>, kNombreTypesEphemerides> g_fichiers;
-// Sizes of the open files (read-only while open), so that a read asks no file status.
-std::array<int64_t, kNombreTypesEphemerides> g_tailles{};
+// An open ephemeris file: mapped into memory once when it is opened, so that reading a value is
+// reading memory (no seek, no read call, no buffer). The files are read-only while the program
+// runs; the mapping lives as long as the QFile.
+struct FichierOuvert {
+    std::unique_ptr<QFile> fichier;
+    const uchar* octets = nullptr;
+    int64_t taille = 0;
+};
+std::array<FichierOuvert, kNombreTypesEphemerides> g_fichiers;
+
+// Damaged files already reported: one message per file while the program runs, however often
+// the files are reopened.
+QSet<QString> g_fichiersSignales;
 
 CANEW::TrouveurFichierDonnees g_trouveur;
+
+// Values of each table checked when the files are opened (besides the header of every body);
+// the values of each window are checked again when it is read.
+constexpr int kEchantillonsOuverture = 0;
 
 bool EstTypeLongitude(int type) { return type == 0 || type == 3; }
 
@@ -52,18 +70,12 @@ double DoubleDe(const char* octets)
     return v;
 }
 
-// Raw bytes of `nombre` consecutive records from record r (from 1) of an open file, before any
-// unscrambling; false when they do not all lie inside the file.
-bool LireEnregistrementsBruts(QFile& f, int64_t taille, int64_t r, int nombre, char* octets)
+// The stored bytes of `nombre` consecutive records from record r (from 1) of a file held in
+// memory, before any unscrambling; null when they do not all lie inside it.
+const char* Enregistrements(const uchar* octets, int64_t taille, int64_t r, int64_t nombre)
 {
-    if (r < 1 || (r - 1 + nombre) * 4 > taille) return false;
-    if (!f.seek((r - 1) * 4)) return false;
-    return f.read(octets, 4 * nombre) == 4 * nombre;
-}
-
-bool LireEnregistrementBrut(QFile& f, int64_t r, char octets[4])
-{
-    return LireEnregistrementsBruts(f, f.size(), r, 1, octets);
+    if (octets == nullptr || r < 1 || nombre < 1 || r > taille / 4 || nombre > taille / 4 - (r - 1)) return nullptr;
+    return reinterpret_cast<const char*>(octets) + (r - 1) * 4;
 }
 
 // The single of 4 stored bytes of a file kind, unscrambled for longitudes.
@@ -71,6 +83,16 @@ float ValeurDesOctets(int type, const char* o)
 {
     return EstTypeLongitude(type) ? ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o))
                                   : SimpleDe(o);
+}
+
+// A value that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes within
+// a right angle, distances positive and below 100,000 astronomical units; never NaN or infinite.
+bool ValeurPlausible(int type, double v)
+{
+    if (!std::isfinite(v)) return false;
+    if (EstTypeLongitude(type)) return v >= -2 * Vb::Pi && v <= 4 * Vb::Pi;
+    if (type % 3 == 1) return std::fabs(v) <= Vb::Pi / 2 + 1e-3;
+    return v > 0 && v < 1e5;
 }
 
 // Loads Pldat.dat; false when it is missing or too short.
@@ -95,30 +117,29 @@ bool ChargerPldat()
     return true;
 }
 
-// Reads the body headers of an open file of kind `type` into EnteteEphemerides.
-void LireEntetes(int type)
+// A plain (not scrambled) single of record r, NaN when the record lies outside the file.
+float Simple(const uchar* octets, int64_t taille, int64_t r)
 {
-    QFile& f = *g_fichiers[type];
+    const char* o = Enregistrements(octets, taille, r, 1);
+    return o ? SimpleDe(o) : std::numeric_limits<float>::quiet_NaN();
+}
+
+// Reads the body headers of a file of kind `type`, checked sound, into EnteteEphemerides.
+void LireEntetes(int type, const uchar* octets, int64_t taille)
+{
     const int coordonnee = type % 3;
     const bool asteroides = type >= 3;
-    float v = 0;
-    char o[4];
-    if (!LireEnregistrementBrut(f, 1, o)) return;
-    const int n = Vb::CInt(SimpleDe(o));
-    if (LireEnregistrementBrut(f, 2, o)) EnteteEphemerides.Numero[type] = Vb::CLng(SimpleDe(o));
+    const int n = Vb::EntierArrondi<int>(Simple(octets, taille, 1));
+    EnteteEphemerides.Numero[type] = Vb::EntierArrondi<int32_t>(Simple(octets, taille, 2));
     for (int m = 0; m < n; ++m) {
-        auto lire = [&](int decalage) {
-            v = 0;
-            if (LireEnregistrementBrut(f, 6 * int64_t(m) + decalage, o)) v = SimpleDe(o);
-            return v;
-        };
-        const int code = Vb::CInt(lire(3)) - 1;
+        auto lire = [&](int decalage) { return Simple(octets, taille, 6 * int64_t(m) + decalage); };
+        const int code = Vb::EntierArrondi<int>(lire(3)) - 1;
         int corps;
         if (asteroides) {
             // At most 121 entries; those beyond have no place in the tables.
             if (m >= kNombreEntreesAsteroides) break;
             corps = m + 10;
-            if (type == 3) CodesAsteroidesFichier[m] = static_cast<int16_t>(code);
+            if (type == 3) CodesAsteroidesFichier[m] = Vb::EntierArrondi<int16_t>(code);
         } else {
             corps = code;
         }
@@ -178,11 +199,11 @@ void LireNomsAsteroides()
     for (int j = 0; j < kNombreEntreesAsteroides; ++j) {
         // A code without a following name ends the reading.
         if (2 * j + 1 >= champs.size()) break;
-        const int code = static_cast<int>(Vb::Val(champs[2 * j]));
+        const auto code = Vb::EntierArrondi<int16_t>(Vb::Val(champs[2 * j]));
         QString nom = champs[2 * j + 1];
         if (nom == u"Atlantis" && dateFichier == u"2017/08/09") nom = QStringLiteral("@");
         if (kIgnores.contains(nom) || nom.trimmed().isEmpty()) continue;
-        CodesAsteroides[j] = static_cast<int16_t>(code);
+        CodesAsteroides[j] = code;
         NomsAsteroides[j] = nom;
     }
 }
@@ -210,6 +231,82 @@ QString TrouverFichierDonnees(const QString& nom)
     return g_trouveur ? g_trouveur(nom) : TrouveurParDefaut(nom);
 }
 
+}  // namespace CANEW
+
+namespace {
+
+// Tells the user once, while the program runs, that an ephemeris file is damaged.
+void SignalerFichierEndommage(const QString& chemin, const QString& defaut)
+{
+    const QString nom = QFileInfo(chemin).absoluteFilePath();
+    if (g_fichiersSignales.contains(nom)) return;
+    g_fichiersSignales.insert(nom);
+    Messages::Afficher(QStringLiteral("The ephemeris file \"%1\" is damaged (%2). The positions it holds are "
+                                      "computed from the series instead, which are less precise. Please "
+                                      "reinstall the program.")
+                           .arg(QDir::toNativeSeparators(nom), defaut));
+}
+
+// The checks of CANEW::DefautFichierEphemeride on the first `disponible` bytes of a file of
+// `taille` bytes (the header at least, when the values are not sampled).
+QString DefautEnteteEtValeurs(int type, const uchar* octets, int64_t disponible, int64_t taille, int echantillons)
+{
+    const bool asteroides = type >= 3;
+    const int64_t enregistrements = taille / 4;
+    if (octets == nullptr || enregistrements < 2 || disponible < 8)
+        return QStringLiteral("too short to hold its header");
+    const float nombre = Simple(octets, disponible, 1);
+    if (!std::isfinite(nombre) || nombre < 1 || nombre != std::round(nombre) || nombre > 100000)
+        return QStringLiteral("its number of bodies is not a whole number from 1 to 100000");
+    const int64_t n = Vb::EntierArrondi<int64_t>(nombre);
+    const int64_t finEntetes = 2 + 6 * n;
+    if (finEntetes > enregistrements)
+        return QStringLiteral("its header announces %1 bodies but the file holds %2 bytes").arg(n).arg(taille);
+    if (!std::isfinite(Simple(octets, disponible, 2))) return QStringLiteral("its header is not a number");
+    for (int64_t m = 0; m < n; ++m) {
+        auto lire = [&](int decalage) { return static_cast<double>(Simple(octets, disponible, 6 * m + decalage)); };
+        const double code = lire(3), debut = lire(5), fin = lire(6), pas = lire(7), premier = lire(8);
+        const auto corps = [m] { return QStringLiteral("body %1").arg(m + 1); };
+        const bool codeHorsTable = std::fabs(code) > 1e6 || (!asteroides && (code < 1 || code > 131));
+        if (!std::isfinite(code) || code != std::round(code) || codeHorsTable)
+            return corps() + QStringLiteral(": its code is not a body's");
+        if (!std::isfinite(pas) || pas < 0 || pas > 1e6)
+            return corps() + QStringLiteral(": its step is not a number of days");
+        if (pas == 0) continue;   // no table: the series serve for it
+        // Day numbers within 27,000 years of J2000.0, a table of at least one step, its first
+        // record after the header.
+        if (!std::isfinite(debut) || !std::isfinite(fin) || std::fabs(debut) > 1e7 || std::fabs(fin) > 1e7
+            || fin <= debut)
+            return corps() + QStringLiteral(": its dates are not a span of days");
+        if (!std::isfinite(premier) || premier != std::round(premier) || premier <= finEntetes)
+            return corps() + QStringLiteral(": its first record is not after the header");
+        // Its last value, and so every value of the table, must lie inside the file.
+        const double dernier = std::floor((fin - debut) / pas + 0.5);
+        if (premier + dernier > static_cast<double>(enregistrements))
+            return corps() + QStringLiteral(": its table ends after the end of the file (%1 bytes)").arg(taille);
+        // Plausible values: the first, the last and `echantillons` - 1 between them.
+        if (echantillons <= 0) continue;
+        const auto r0 = Vb::EntierArrondi<int64_t>(premier);
+        const auto nombreValeurs = Vb::EntierArrondi<int64_t>(dernier) + 1;
+        for (int k = 0; k <= echantillons; ++k) {
+            const int64_t r = r0 + (nombreValeurs - 1) * k / echantillons;
+            const char* o = Enregistrements(octets, disponible, r, 1);
+            const bool plausible = o && ValeurPlausible(type, ValeurDesOctets(type, o));
+            if (!plausible) return corps() + QStringLiteral(": value %1 of its table is not plausible").arg(r - r0 + 1);
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+namespace CANEW {
+
+QString DefautFichierEphemeride(int type, const uchar* octets, int64_t taille, int echantillons)
+{
+    return DefautEnteteEtValeurs(type, octets, taille, taille, echantillons);
+}
+
 bool OuvrirFichiersEphemerides()
 {
     if (!ChargerPldat()) {
@@ -221,8 +318,8 @@ bool OuvrirFichiersEphemerides()
         return false;
     }
     EtatJeuEphemerides = 1;
+    for (auto& milieux : FenetreEphemerides.Milieu) milieux.fill(kPasSansFenetre);
     for (int type = 0; type < kNombreTypesEphemerides; ++type) {
-        for (auto& milieux : FenetreEphemerides.Milieu) milieux.fill(kPasSansFenetre);
         if (FichiersEphemerides[type] != 0) continue;
         const bool hauteTension = CodeDemarrage == 986;
         if (hauteTension && (type == 1 || type == 2)) continue;
@@ -236,18 +333,40 @@ bool OuvrirFichiersEphemerides()
                 if (QFileInfo(eph).isFile()) chemin = eph;
             }
         }
+        // Headers of a file opened again start afresh (and stay empty when it cannot serve).
+        for (int b = 0; b < kNombreCorpsEphemerides; ++b)
+            if ((b < 10) == (type < 3)) EnteteEphemerides.Corps[type % 3][b] = EnteteCorpsEphemeride{};
         auto f = std::make_unique<QFile>(chemin);
-        if (chemin.isEmpty() || !f->open(QIODevice::ReadOnly)) {
+        if (chemin.isEmpty() || !f->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             EtatJeuEphemerides = 2;
             continue;
         }
-        // Headers of a file opened again start afresh.
-        for (int b = 0; b < kNombreCorpsEphemerides; ++b)
-            if ((b < 10) == (type < 3)) EnteteEphemerides.Corps[type % 3][b] = EnteteCorpsEphemeride{};
-        g_tailles[type] = f->size();
-        g_fichiers[type] = std::move(f);
+        // The header is read once (one read call); the values are reached through the memory map,
+        // whose pages are brought in only as the windows need them.
+        const int64_t taille = f->size();
+        QByteArray entete = f->read(8);
+        if (entete.size() == 8) {
+            const float n = SimpleDe(entete.constData());
+            if (std::isfinite(n) && n >= 1 && n <= 100000)
+                entete += f->read(std::min<int64_t>(24 * Vb::EntierArrondi<int64_t>(n), taille - 8));
+        }
+        const auto* octetsEntete = reinterpret_cast<const uchar*>(entete.constData());
+        QString defaut = DefautEnteteEtValeurs(type, octetsEntete, entete.size(), taille, 0);
+        const uchar* octets = nullptr;
+        if (defaut.isEmpty()) {
+            octets = f->map(0, taille);
+            if (octets == nullptr) defaut = QStringLiteral("it cannot be mapped into memory");
+        }
+        if (!defaut.isEmpty()) {
+            // A damaged file serves nothing: the series take its bodies, as for a missing file,
+            // and the user is told once which file it is.
+            EtatJeuEphemerides = 2;
+            SignalerFichierEndommage(chemin, defaut);
+            continue;
+        }
+        g_fichiers[type] = FichierOuvert{std::move(f), octets, taille};
         FichiersEphemerides[type] = static_cast<int16_t>(type + 1);
-        LireEntetes(type);
+        LireEntetes(type, octetsEntete, entete.size());
     }
     LireNomsAsteroides();
     return true;
@@ -257,8 +376,7 @@ void FermerFichiersEphemerides(int premier, int dernier)
 {
     for (int type = std::max(premier, 0); type <= std::min(dernier, kNombreTypesEphemerides - 1); ++type) {
         if (FichiersEphemerides[type] == 0) continue;
-        g_fichiers[type].reset();
-        g_tailles[type] = 0;
+        g_fichiers[type] = FichierOuvert{};   // unmaps and closes
         FichiersEphemerides[type] = 0;
     }
 }
@@ -268,8 +386,9 @@ int TypeFichierEphemeride(int coordonnee, int corps) { return corps <= 9 ? coord
 bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur)
 {
     if (type < 0 || type >= kNombreTypesEphemerides || FichiersEphemerides[type] == 0) return false;
-    char o[4];
-    if (!LireEnregistrementsBruts(*g_fichiers[type], g_tailles[type], enregistrement, 1, o)) return false;
+    const FichierOuvert& f = g_fichiers[type];
+    const char* o = Enregistrements(f.octets, f.taille, enregistrement, 1);
+    if (o == nullptr) return false;
     valeur = ValeurDesOctets(type, o);
     return true;
 }
@@ -282,21 +401,36 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     if (FichiersEphemerides[type] == 0 || e.Pas == 0) return false;
     const double h = e.Pas;
     double& milieu = FenetreEphemerides.Milieu[coordonnee][corps];
-    if (2 * std::fabs(t - milieu) < h && milieu != 0) return true;
+    // (A window never loaded has the middle date kPasSansFenetre: it is not reused, however
+    // large the step.)
+    if (2 * std::fabs(t - milieu) < h && milieu != 0 && milieu != kPasSansFenetre) return true;
+    if (!std::isfinite(t)) return false;
     double n = Vb::Int((t - e.Debut) / h + 0.5);
     // The window stays inside the body's table: reading past it would read another body's values.
     const double dernier = Vb::Int((e.Fin - e.Debut) / h + 0.5);
     if (dernier < 4) return false;
     n = std::clamp(n, 2.0, dernier - 2);
     std::array<double, 5>& y = FenetreEphemerides.Valeurs[coordonnee][corps];
-    // The five records follow each other: one read.
-    char o[20];
-    const auto r = static_cast<int64_t>(std::llround(static_cast<double>(e.Premier) + n - 2));
-    if (!LireEnregistrementsBruts(*g_fichiers[type], g_tailles[type], r, 5, o)) {
+    // The five records follow each other in the mapped file.
+    const FichierOuvert& f = g_fichiers[type];
+    const char* o = Enregistrements(f.octets, f.taille, Vb::EntierArrondi<int64_t>(double(e.Premier) + n - 2), 5);
+    if (o == nullptr) {
         milieu = kPasSansFenetre;
         return false;
     }
-    for (int k = 0; k < 5; ++k) y[k] = ValeurDesOctets(type, o + 4 * k);
+    std::array<double, 5> lues;
+    for (int k = 0; k < 5; ++k) {
+        lues[k] = ValeurDesOctets(type, o + 4 * k);
+        if (!ValeurPlausible(type, lues[k])) {
+            // A damaged stretch of a sound-looking file: no window, and the file is reported.
+            milieu = kPasSansFenetre;
+            SignalerFichierEndommage(f.fichier->fileName(),
+                                     QStringLiteral("record %1 is not a plausible value")
+                                         .arg(Vb::EntierArrondi<int64_t>(double(e.Premier) + n - 2) + k));
+            return false;
+        }
+    }
+    y = lues;
     milieu = e.Debut + n * h;
     if (coordonnee == 0) {
         bool saut = false;
@@ -354,12 +488,12 @@ bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 
 int GetAnneeDebutEphemeride(int corps)
 {
-    return static_cast<int>(Vb::ArrondiBanquier(EnteteEphemerides.Corps[0][corps].Debut / kJoursAnnee + 2000));
+    return Vb::EntierArrondi<int>(EnteteEphemerides.Corps[0][corps].Debut / kJoursAnnee + 2000, 2000);
 }
 
 int GetAnneeFinEphemeride(int corps)
 {
-    return static_cast<int>(Vb::Int(EnteteEphemerides.Corps[0][corps].Fin / kJoursAnnee + 2000));
+    return Vb::EntierPlancher<int>(EnteteEphemerides.Corps[0][corps].Fin / kJoursAnnee + 2000, 2000);
 }
 
 int GetAnneeMinPoint(int corps)

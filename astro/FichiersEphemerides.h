@@ -2,7 +2,8 @@
 // The ephemeris files: tabulated longitudes, latitudes and distances of the Sun, the Moon and the
 // planets (geocentric) and of the asteroids (heliocentric), the mean and osculating elements of
 // Pldat.dat and the asteroid names of AstHNam11.dat. The files are read, never written; they stay
-// open from start-up until the program ends.
+// open from start-up until the program ends, each mapped into memory once when it is opened, so
+// that reading a value reads memory; a damaged file is refused at opening and reported once.
 //
 // Ephemeris files are files of 4-byte records (numbered from 1), every value a little-endian
 // single: record 1 the number of bodies N, record 2 a number kept per file, then six header
@@ -75,6 +76,14 @@ namespace CANEW {
 // names. Returns false only when Pldat.dat cannot be read: a message has then been shown (and the
 // trace "E20" in trace mode), and the caller must end the program.
 bool OuvrirFichiersEphemerides();
+
+// Checks the bytes of an ephemeris file of a kind before it serves: the header within the file,
+// every body's table (code, dates, step, first record) within the file and after the header, and
+// `echantillons` + 1 of each table's values (the first, the last and evenly between; none when 0)
+// plausible for the coordinate (unscrambled for longitudes). Returns "" for a sound file, else
+// what is wrong. A file found damaged when the files are opened is not used (the series serve
+// for its bodies) and is reported once by name.
+QString DefautFichierEphemeride(int type, const uchar* octets, int64_t taille, int echantillons = 64);
 
 // Closes every open file of the kinds premier..dernier.
 void FermerFichiersEphemerides(int premier, int dernier);

@@ -2,6 +2,7 @@
 
 #include "astro/Analytique.h"
 #include "astro/LuneBas.h"
+#include "astro/MultiplesAngles.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -66,26 +67,35 @@ PositionLune SerieLune(double jour)
     const double a2 = Reduire((53.09 + 479264.29 * t) * kDegre);
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
 
+    // The sine and cosine of each term's argument k.d D + k.m M + k.mp M' + k.f F from those of
+    // the four arguments' small multiples (angle addition), instead of a sine and a cosine per
+    // term; the multiples run from -4 to 4.
+    using MultiplesAngles::Rotation;
+    const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
+    const auto rotation = [&](int kd, int km, int kmp, int kf) { return md[kd] * mm[km] * mmp[kmp] * mf[kf]; };
     double sl = 0, sr = 0;
     for (const Terme& k : kTermes) {
-        const double arg = k.d * d + k.m * m + k.mp * mp + k.f * f;
+        const Rotation z = rotation(k.d, k.m, k.mp, k.f);
         const double facteur = k.m == 0 ? 1.0 : (std::abs(k.m) == 1 ? e : e * e);
-        sl += k.l * facteur * std::sin(arg);
-        sr += k.r * facteur * std::cos(arg);
+        sl += k.l * facteur * z.s;
+        sr += k.r * facteur * z.c;
     }
     PositionLune p;
     p.longitude = Reduire(lp + (sl + 3958 * std::sin(a1) + 1962 * std::sin(lp - f) + 318 * std::sin(a2)) * 1e-6 * kDegre);
     p.distanceKm = 385000.56 + sr / 1000;
-    p.latitude = (18461 * std::sin(f) + 1010 * std::sin(mp + f) + 1000 * std::sin(mp - f) - 624 * std::sin(f - 2 * d)
-                  - 199 * std::sin(mp - f - 2 * d) - 167 * std::sin(mp + f - 2 * d) + 117 * std::sin(f + 2 * d)
-                  + 62 * std::sin(2 * mp + f) + 33 * std::sin(mp - f + 2 * d) + 32 * std::sin(2 * mp - f)
-                  - 30 * std::sin(f - 2 * d + m)) * kSeconde;
-    const double v = 13.176 + 1.434 * std::cos(mp) + 0.28 * std::cos(2 * d) + 0.252 * std::cos(2 * d - mp)
-                   + 0.097 * std::cos(2 * mp) - 0.053 * std::cos(2 * f) + 0.035 * std::cos(2 * d + mp)
-                   + 0.019 * std::cos(2 * d - m) + 0.01 * std::cos(2 * d - m - mp)
-                   + 0.009 * (std::cos(m - mp) - std::cos(mp + 2 * f))
-                   + 0.007 * (std::cos(3 * mp) - std::cos(m + mp) - std::cos(d) + std::cos(4 * d - mp))
-                   + 0.004 * std::cos(2 * d + 2 * mp);
+    // The latitude's and the daily motion's few terms from the same multiples.
+    const auto sinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).s; };
+    const auto cosinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).c; };
+    p.latitude = (18461 * sinus(0, 0, 0, 1) + 1010 * sinus(0, 0, 1, 1) + 1000 * sinus(0, 0, 1, -1)
+                  - 624 * sinus(-2, 0, 0, 1) - 199 * sinus(-2, 0, 1, -1) - 167 * sinus(-2, 0, 1, 1)
+                  + 117 * sinus(2, 0, 0, 1) + 62 * sinus(0, 0, 2, 1) + 33 * sinus(2, 0, 1, -1)
+                  + 32 * sinus(0, 0, 2, -1) - 30 * sinus(-2, 1, 0, 1)) * kSeconde;
+    const double v = 13.176 + 1.434 * cosinus(0, 0, 1, 0) + 0.28 * cosinus(2, 0, 0, 0)
+                   + 0.252 * cosinus(2, 0, -1, 0) + 0.097 * cosinus(0, 0, 2, 0) - 0.053 * cosinus(0, 0, 0, 2)
+                   + 0.035 * cosinus(2, 0, 1, 0) + 0.019 * cosinus(2, -1, 0, 0) + 0.01 * cosinus(2, -1, -1, 0)
+                   + 0.009 * (cosinus(0, 1, -1, 0) - cosinus(0, 0, 1, 2))
+                   + 0.007 * (cosinus(0, 0, 3, 0) - cosinus(0, 1, 1, 0) - cosinus(1, 0, 0, 0) + cosinus(4, 0, -1, 0))
+                   + 0.004 * cosinus(2, 0, 2, 0);
     p.vitesse = v * kDegre;
     return p;
 }

@@ -1,7 +1,9 @@
 #include "astro/LuneBas.h"
+#include "astro/MultiplesAngles.h"
 
 #include "core/Vb.h"
 
+#include <array>
 #include <cmath>
 
 namespace LuneBas {
@@ -52,11 +54,14 @@ constexpr Terme kApogee[58] = {
     {-0.00059, 2, -3, -1, 0}, {0.00054, 0, -2, 1, 0},
 };
 
-template <size_t N> double SommeTermes(const Terme (&table)[N], const Arguments& a)
+// The sine of each term's argument k.d D + k.l l + k.lp l' + k.f F from the rotations of the
+// four arguments' multiples (angle addition), instead of a sine per term; `Max` bounds the
+// multiples of the table.
+template <int Max, size_t N> double SommeTermes(const Terme (&table)[N], const Arguments& a)
 {
+    const MultiplesAngles::Multiples<Max> md(a.d), ml(a.l), mlp(a.lp), mf(a.f);
     double s = 0;
-    for (const Terme& k : table)
-        s += k.amplitude * std::sin(k.d * a.d + k.l * a.l + k.lp * a.lp + k.f * a.f);
+    for (const Terme& k : table) s += k.amplitude * (md[k.d] * ml[k.l] * mlp[k.lp] * mf[k.f]).s;
     return s;
 }
 
@@ -80,7 +85,7 @@ double CalculerNoeudVrai(double jour, double noeudMoyen)
 {
     const Temps x(jour);
     const Arguments a(x);
-    return noeudMoyen + SommeTermes(kNoeud, a)
+    return noeudMoyen + SommeTermes<4>(kNoeud, a)
          + 0.000452 * std::sin(2.182 - 33.756 * x.t) - 0.000075 * std::sin(3.843 - 33.781 * x.t)
          + 0.0000066 * x.t * std::sin(6.24 + 628.303 * x.t);
 }
@@ -89,7 +94,7 @@ double CalculerApogeeVrai(double jour, double apogeeMoyen)
 {
     const Temps x(jour);
     const Arguments a(x);
-    return apogeeMoyen + SommeTermes(kApogee, a) + 0.000042 * x.t * std::sin(1.801 + 6585.761 * x.t);
+    return apogeeMoyen + SommeTermes<10>(kApogee, a) + 0.000042 * x.t * std::sin(1.801 + 6585.761 * x.t);
 }
 
 }  // namespace LuneBas

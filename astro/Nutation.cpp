@@ -77,6 +77,8 @@ constexpr Terme kSerie[110] = {
     {0, 0, 2, -2, 2, 10.2, -11.8, -4.1, -4.7}, {0, 0, 2, 0, 2, -8.1, 0.0, 3.2, 0.0},
 };
 
+constexpr int kTermesIau1980 = 106;
+
 // A fundamental argument in radians from its polynomial in degrees, reduced to one turn.
 double Argument(double degres) { return Vb::ModuloPositif(degres, 360.0) * kDegreRadian; }
 
@@ -113,6 +115,32 @@ void CalculerSerieNutation(double jour)
     const double eps0 = (23.43929111 + arcsec / 3600) * kDegreRadian;
     ObliquiteMoyenneMemo = eps0;
     ObliquiteVraieMemo = eps0 + deps;
+}
+
+double NutationLongitudeIau1980(double jour)
+{
+    static double memoJour = 0, memoValeur = 0;
+    if (jour == memoJour && jour != 0) return memoValeur;
+    const double t = jour / 36525;
+    const double l = Argument(((t / 56250 + 0.0086972) * t + 477198.867398) * t + 134.96298);
+    const double lp = Argument(((-t / 300000 - 0.0001603) * t + 35999.05034) * t + 357.52772);
+    const double f = Argument(((t / 327270 - 0.0036825) * t + 483202.017538) * t + 93.27191);
+    const double d = Argument(((t / 189474 - 0.0019142) * t + 445267.11148) * t + 297.85036);
+    const double om = Argument(((t / 450000 + 0.0020708) * t - 1934.136261) * t + 125.04452);
+    double somme = 0;
+    for (int i = 0; i < kTermesIau1980; ++i) {
+        const Terme& k = kSerie[i];
+        somme += (k.s + k.st * t) * std::sin(k.l * l + k.lp * lp + k.f * f + k.d * d + k.om * om);
+    }
+    memoJour = jour;
+    memoValeur = somme / 10000 * kSecondeRadian;
+    return memoValeur;
+}
+
+double ObliquiteMoyenneIau1980(double jour)
+{
+    const double t = jour / 36525;
+    return (84381.448 + ((0.001813 * t - 0.00059) * t - 46.815) * t) * kSecondeRadian;
 }
 
 double GetNutationLongitude(double jour)

@@ -11,6 +11,11 @@ double GetObliquiteVraie(double jour);      // true obliquity, radians
 double GetObliquiteMoyenne(double jour);    // mean obliquity, radians
 void CalculerSerieNutation(double jour);
 
+// The IAU 1980 theory alone (its 106 terms, without the four further ones) and the IAU 1980 mean
+// obliquity, radians: what the standard equation of the equinoxes of sidereal time is made of.
+double NutationLongitudeIau1980(double jour);
+double ObliquiteMoyenneIau1980(double jour);
+
 }  // namespace Nutation
 
 // State of the last evaluation (day 0 means none: day 0 is always evaluated again).

@@ -522,6 +522,10 @@ void CalculerPoint(Calcul& c, int16_t p)
         serieNecessaire = c.mode == 1 || c.mode == 2;
         for (int coord = 0; coord < 3; ++coord) {
             ch[coord] = ChoisirPlanete(corps, coord, c.t);
+            // A window that cannot be read (a damaged stretch of the file) leaves the coordinate
+            // to the series rather than clearing the point.
+            if (ch[coord].usage != Usage::Aucun && !ChargerFenetreEphemeride(coord, corps, c.t))
+                ch[coord].usage = Usage::Aucun;
             if (ch[coord].usage != Usage::Seul) serieNecessaire = true;
         }
     }

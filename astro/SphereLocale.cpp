@@ -184,6 +184,26 @@ bool EstThemeNodalSolaire()
 
 constexpr double kDegre30 = 30 * FC::Degre;
 
+// Placidus: the right ascension x0 of the cusp whose hour angle is the fraction f of its
+// semi-arc (f = -2/3, -1/3, 1/3, 2/3), found from the first guess by the fixed-point step
+// x0 = ArcCosinus(K sin x0) f + R - pi (ArcCosinus(K sin x0) is the semi-nocturnal arc of the
+// point of right ascension x0). The step contracts by at most |f K| < 1 where the cusp is
+// defined (outside the polar circles), so it is repeated until it moves the cusp by less than
+// 1e-8 radian; inside the polar circles, where the semi-arcs cease to exist, it may not settle,
+// and the bound on the steps keeps the last value reached.
+double ConvergerPlacidus(double x0, double f, double K, double R)
+{
+    constexpr int kPasMaximum = 200;
+    constexpr double kPrecision = 1e-8;
+    for (int k = 0; k < kPasMaximum; ++k) {
+        const double suivant = FC::ArcCosinus(K * std::sin(x0)) * f + R - FC::Pi;
+        const double ecart = std::fabs(FC::NormaliserPi(suivant - x0));
+        x0 = suivant;
+        if (ecart < kPrecision) break;
+    }
+    return x0;
+}
+
 }  // namespace
 
 void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double jour)
@@ -232,10 +252,7 @@ void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double 
                 const double d = f * K - std::cos(x);
                 double x0 = std::atan(DiviserSinus(x, d));
                 if (d < 0) x0 -= FC::Pi;
-                if (methode == 0) {
-                    // Four steps, no convergence test.
-                    for (int k = 0; k < 4; ++k) x0 = FC::ArcCosinus(K * std::sin(x0)) * f + R - FC::Pi;
-                }
+                if (methode == 0) x0 = ConvergerPlacidus(x0, f, K, R);
                 lambda = std::atan(std::tan(x0) / ce);
                 if (std::cos(x0) < 0) lambda += FC::Pi;
             } else if (methode == 1) {
@@ -546,8 +563,8 @@ void CalculerMaisonsDate(int16_t S, int16_t s, double jour)
     const int16_t k = SourceDonneesSlot[s] == 1 ? 0 : s;
     double t = GetDateTechnique(CommandeCarte, JourJulienSlot[k], k);
     if (CodeDemarrage == 317 && AS::EstRechercheSpeciale(CommandeCarte)) t = jour;
-    const double r = FC::NormaliserDeuxPi(((t - Vb::Int(t + 0.5)) * 360 + LongitudeLieuSlot[s] + 0.98564724 * jour
-                                           + 280.4616) * FC::Degre);
+    const double r = FC::NormaliserDeuxPi(
+        (AutresCalAstronomie::TempsSideralGreenwichDegres(jour, t) + LongitudeLieuSlot[s]) * FC::Degre);
     TempsSideralCourant = r;
     TempsSideralSlot[s] = r;
     CalculerMaisons(S, false, 0, s, jour);

@@ -87,21 +87,23 @@ TEST_F(Coordonnees, HorizontalRoundTrip)
 
 TEST_F(Coordonnees, SiderealTime)
 {
-    AutresCalAstronomie::CalculerTempsSideral(0, 0);
-    EXPECT_NEAR(TempsSideralSlot[0] / kDegre, 280.4616, 1e-9);
-    EXPECT_EQ(TempsSideralCourant, TempsSideralSlot[0]);
-    AutresCalAstronomie::CalculerTempsSideral(-0.25, 0);
-    EXPECT_NEAR(TempsSideralSlot[0] / kDegre, Vb::ModuloPositif(280.4616 - 0.2464118 - 90, 360), 1e-7);
-    EXPECT_NEAR(AutresCalAstronomie::TempsSideralLocal(-0.25, 10), TempsSideralSlot[0] + 10 * kDegre, 1e-12);
-
-    // 1987 April 10, 0h UT: a textbook gives 13h10m46.3668s for the mean sidereal time at
-    // Greenwich; the program's linear formula gives 197.694758 deg, 5.6" (0.38 s of time) more.
+    // A textbook's worked example: 1987 April 10 at 0h UT the mean sidereal time at Greenwich is
+    // 13h10m46.3668s and the apparent one 13h10m46.1351s (nutation in longitude -3.788").
     const double jour = 2446895.5 - 2451545.0;
     AutresCalAstronomie::CalculerTempsSideral(jour, 0);
-    const double manuel = (13 + 10 / 60.0 + 46.3668 / 3600) * 15;
-    const double formule = Vb::ModuloPositif(280.4616 + 0.98564724 * jour - 180, 360);   // 0h UT: half a day back
-    EXPECT_NEAR(TempsSideralSlot[0] / kDegre, formule, 1e-9);
-    EXPECT_NEAR((TempsSideralSlot[0] / kDegre - manuel) * 3600, 5.6, 0.1);
+    EXPECT_EQ(TempsSideralCourant, TempsSideralSlot[0]);
+    const double apparent = (13 + 10 / 60.0 + 46.1351 / 3600) * 15;
+    EXPECT_NEAR((TempsSideralSlot[0] / kDegre - apparent) * 3600, 0, 0.01 * 15);   // 0.01 s of time
+    // The same example at 19h21m UT: mean 8h34m57.0896s, apparent 0.2317 s less.
+    const double soir = jour + (19 + 21 / 60.0) / 24;
+    const double apparentSoir = (8 + 34 / 60.0 + (57.0896 - 0.2317) / 3600) * 15;
+    EXPECT_NEAR(AutresCalAstronomie::TempsSideralLocal(soir, 0) / kDegre, apparentSoir, 0.01 * 15 / 3600);
+    // The east longitude adds to the Greenwich time.
+    EXPECT_NEAR(AutresCalAstronomie::TempsSideralLocal(soir, 10) - AutresCalAstronomie::TempsSideralLocal(soir, 0),
+                10 * kDegre, 1e-12);
+    LongitudeLieuSlot[0] = 10;
+    AutresCalAstronomie::CalculerTempsSideral(soir, 0);
+    EXPECT_NEAR(TempsSideralSlot[0], AutresCalAstronomie::TempsSideralLocal(soir, 10), 1e-12);
 }
 
 TEST_F(Coordonnees, PrimaryDirectionsAdvanceOneDegreeAYear)

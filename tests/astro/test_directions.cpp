@@ -116,6 +116,11 @@ TEST_F(Directions, DirectedSiderealTime)
     JourJulienSlot[0] = 0.25;
     jour = 0.25 + 20;
     SphereLocale::GetDateDirigee(jour, 2);
-    const double attendu = std::fmod(((0.25 - std::floor(0.75)) * 360 + jour * 0.98564724 + 280.4616) * kDegre, 2 * M_PI);
-    EXPECT_NEAR(TempsSideralSlot[2], attendu, 1e-12);
+    // The apparent sidereal time of the progressed day at the natal hour (6h UT), that is of
+    // day 20 at 6h UT: the textbook's 280.46061837 + 360.98564736629 d degrees (mean time; its
+    // quadratic term is below 0.01") plus the equation of the equinoxes, -11.884" on that day
+    // (nutation in longitude -12.955" times cos 23.44 degrees; from the standard routines).
+    const double d6h = 20 + 0.25;
+    const double attendu = std::fmod((280.46061837 + 360.98564736629 * d6h - 11.884 / 3600) * kDegre, 2 * M_PI);
+    EXPECT_NEAR(TempsSideralSlot[2], attendu, 0.2 / 3600 * kDegre);
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -245,7 +246,7 @@ TEST_F(FichiersEphemeridesTest, AsteroidFilesNamesAndYears)
     // Planet file from 1800 (day -73048.5) and one from -5000.
     Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{2, -73048.5, 1, 20, LongitudeTest},
                                                     {3, -2556862.5, 1, 20, LongitudeTest}}, true));
-    const auto asteroide = [](double t) { return 1.0 + 0.001 * t; };
+    const auto asteroide = [](double t) { return 1.0 + 0.001 * (t + 36524); };   // a plausible longitude
     Ecrire(Chemin("AstHLon11.dat"), FichierEphemeride({{243, -36524, 10, 100, asteroide},
                                                        {238, -36524, 10, 100, asteroide}}, true));
     QByteArray noms = "243,\"Chiron\"\r\n238,Ceres\r\n1, Io\r\n2,\"\"\r\n3,Triton\r\n300,\"Pallas, the second\"\r\n77";
@@ -267,7 +268,7 @@ TEST_F(FichiersEphemeridesTest, AsteroidFilesNamesAndYears)
 
     double v = 0;
     ASSERT_TRUE(CANEW::ValeurEphemeride(0, 11, -36524 + 333, v));
-    EXPECT_NEAR(v, 1.0 + 0.001 * (-36524 + 333), 1e-6);
+    EXPECT_NEAR(v, 1.0 + 0.001 * 333, 1e-6);
 
     EXPECT_EQ(CANEW::GetAnneeDebutEphemeride(2), 1800);
     EXPECT_EQ(CANEW::GetAnneeMinPoint(2), -4000);
@@ -307,4 +308,151 @@ TEST_F(FichiersEphemeridesTest, ScrambledBytesRoundTrip)
             EXPECT_NE(brut, v);
         }
     }
+}
+
+// ---- Damaged files -----------------------------------------------------------------------------
+
+namespace {
+
+// A sound longitude file of three planets (Sun, Mars, Jupiter) over 200 days.
+QByteArray LongitudesSaines()
+{
+    return FichierEphemeride({{0, 0, 1, 200, LongitudeTest}, {4, 0, 1, 200, LongitudeTest},
+                              {5, 0, 2, 100, LongitudeTest}}, true);
+}
+
+QByteArray OctetsAuHasard(int taille, uint32_t graine)
+{
+    QByteArray d(taille, 0);
+    uint32_t x = graine;
+    for (char& c : d) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    return d;
+}
+
+QByteArray AvecSimple(QByteArray d, int enregistrement, float v)
+{
+    std::memcpy(d.data() + 4 * (enregistrement - 1), &v, 4);
+    return d;
+}
+
+}  // namespace
+
+TEST_F(FichiersEphemeridesTest, DamagedFilesFallBackToTheSeriesWithOneMessage)
+{
+    const QByteArray sain = LongitudesSaines();
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+    };
+    // The header of the file: 2 records, then 6 per body; Mars is the second body (records
+    // 9-14: code, -, start, end, step, first record).
+    const Cas cas[] = {
+        {"cut in the middle of Mars' table", sain.left(4 * (2 + 18 + 200 + 100))},
+        {"cut one byte short", sain.left(sain.size() - 1)},
+        {"random bytes", OctetsAuHasard(sain.size(), 12345)},
+        {"random bytes, another draw", OctetsAuHasard(sain.size(), 777)},
+        {"header announcing 2,000,000,000 bodies", AvecSimple(sain, 1, 2e9f)},
+        {"header announcing 1,000 bodies", AvecSimple(sain, 1, 1000)},
+        {"Mars' table said to start past the end", AvecSimple(sain, 14, 1e6f)},
+        {"Mars' table said to end 100,000 days later", AvecSimple(sain, 12, 100000)},
+        {"a NaN step", AvecSimple(sain, 13, std::nanf(""))},
+        {"empty", QByteArray()},
+    };
+    int numero = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Each case in a folder of its own: a file is reported once while the program runs.
+        const QString dossier = m_dossier.path() + QStringLiteral("/cas%1/").arg(++numero);
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        DossierProgramme = dossier;
+        CANEW::FermerFichiersEphemerides(0, 5);
+        EnteteEphemerides = {};
+        Ecrire(dossier + "Pldat.dat", Pldat());
+        Ecrire(dossier + "EphLon.dat", c.octets);
+        Ecrire(dossier + "EphLat.dat", FichierEphemeride({{4, 0, 1, 200, LatitudeTest}}, false));
+        Messages::Enregistreur messages;
+        EtatJeuEphemerides = 1;
+        ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+        // One message, naming the file.
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_TRUE(messages.textes[0].contains(dossier + "EphLon.dat")) << messages.textes[0].toStdString();
+        // The file serves nothing: no body of it has a table, and the series take over.
+        EXPECT_EQ(FichiersEphemerides[0], 0);
+        EXPECT_EQ(EtatJeuEphemerides, 2);
+        for (int b = 0; b < 10; ++b) EXPECT_EQ(EnteteEphemerides.Corps[0][b].Pas, 0.0f) << b;
+        double v = 0;
+        EXPECT_FALSE(CANEW::ValeurEphemeride(0, 4, 100, v));
+        EXPECT_FALSE(CANEW::ValeurEphemeride(0, 0, 100, v));
+        // The sound latitude file still serves.
+        EXPECT_NE(FichiersEphemerides[1], 0);
+        EXPECT_TRUE(CANEW::ValeurEphemeride(1, 4, 100, v));
+        EXPECT_NEAR(v, LatitudeTest(100), 1e-6);
+        // Opened again (as the positions do): no second message.
+        CANEW::FermerFichiersEphemerides(0, 5);
+        ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+        EXPECT_EQ(messages.textes.size(), 1);
+    }
+}
+
+TEST_F(FichiersEphemeridesTest, SoundFilesPassTheChecks)
+{
+    const QByteArray sain = LongitudesSaines();
+    const auto* o = reinterpret_cast<const uchar*>(sain.constData());
+    EXPECT_EQ(CANEW::DefautFichierEphemeride(0, o, sain.size()), QString());
+    // A body without a table (step 0) is allowed: the series serve for it.
+    const QByteArray sansTable = AvecSimple(sain, 13, 0);
+    EXPECT_EQ(CANEW::DefautFichierEphemeride(0, reinterpret_cast<const uchar*>(sansTable.constData()),
+                                             sansTable.size()), QString());
+    // The same bytes read as latitudes are not plausible (values beyond a right angle), nor the
+    // plain values as distances below zero.
+    EXPECT_NE(CANEW::DefautFichierEphemeride(1, o, sain.size()), QString());
+    const QByteArray lat = FichierEphemeride({{4, 0, 1, 200, LatitudeTest}}, false);
+    EXPECT_NE(CANEW::DefautFichierEphemeride(2, reinterpret_cast<const uchar*>(lat.constData()), lat.size()),
+              QString());
+    // Null and tiny inputs.
+    EXPECT_NE(CANEW::DefautFichierEphemeride(0, nullptr, 0), QString());
+    EXPECT_NE(CANEW::DefautFichierEphemeride(0, o, 7), QString());
+}
+
+// A file whose header is sound but one stretch of a table is damaged: it opens, and the window
+// that would read the damaged values is refused with one message naming the file.
+TEST_F(FichiersEphemeridesTest, DamagedStretchIsRefusedWhenReached)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    // Mars' table starts at record 2 + 18 + 200 + 1 (the Sun's 200 values first): its value of
+    // day 50 is made NaN, that of day 120 a huge number.
+    const int marsJour0 = 2 + 18 + 200 + 1;
+    QByteArray d = AvecSimple(LongitudesSaines(), marsJour0 + 50, std::nanf(""));
+    Ecrire(Chemin("EphLon.dat"), d);
+    Messages::Enregistreur messages;
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_TRUE(messages.textes.isEmpty());
+    double v = 0;
+    EXPECT_TRUE(CANEW::ValeurEphemeride(0, 4, 20, v));    // far from the damage
+    EXPECT_NEAR(v, LongitudeTest(20), 1e-5);
+    for (double t : {48.0, 50.0, 51.6}) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(CANEW::ValeurEphemeride(0, 4, t, v));
+    }
+    ASSERT_EQ(messages.textes.size(), 1);
+    EXPECT_TRUE(messages.textes[0].contains("EphLon.dat"));
+    EXPECT_TRUE(CANEW::ValeurEphemeride(0, 0, 50, v));    // the Sun's table is sound
+    EXPECT_TRUE(CANEW::ValeurEphemeride(0, 4, 150, v));
+}
+
+// A window never loaded is not taken for one centred on Julian day 0, whatever the step: with a
+// step of a million days the first date asked near that day reads the file.
+TEST_F(FichiersEphemeridesTest, UnloadedWindowIsNeverReused)
+{
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    const double debut = -2451545.0 - 2e6;
+    const auto distance = [=](double t) { return 1 + (t - debut) / 1e6; };
+    Ecrire(Chemin("EphDis.dat"), FichierEphemeride({{0, debut, 1e6, 6, distance}}, false));
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    double v = 0;
+    ASSERT_TRUE(CANEW::ValeurEphemeride(2, 0, -2451545.0, v));
+    EXPECT_NEAR(v, 3.0, 1e-6);
 }

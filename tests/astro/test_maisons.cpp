@@ -153,32 +153,66 @@ TEST_F(Maisons, AnglesOnlyAndNoHouses)
     EXPECT_EQ(SystemeMaisonsEnCours, 0);
 }
 
-TEST_F(Maisons, PlacidusKeepsItsFourStepsNearThePolarCircle)
+namespace {
+
+// Placidus from its definition, solved by bisection on the ecliptic longitude: the cusp of house
+// 11 (12) is the point whose hour angle east of the meridian is one third (two thirds) of its
+// semi-diurnal arc; that of house 2 (3) lies one third (two thirds) of its semi-nocturnal arc
+// below the horizon. Right ascension, declination and semi-arc are taken from the longitude
+// with the textbook formulas.
+double PlacidusParBissection(int maison, double phi, double eps, double ramc, double asc, double mc)
 {
-    // At 65 N the four fixed-point steps stop short of the converged cusp; the house circle
-    // of the mundane routines iterates to convergence.
-    LatitudeLieuSlot[0] = 65;
-    TempsSideralSlot[0] = 200 * kDegre;
-    const auto& C = Calculer(0);
-    const double eps = ObliquiteSlot[0];
-    const double K = std::tan(eps) * std::tan(65 * kDegre);
-    const double R = TempsSideralSlot[0];
-    // The four steps written out for cusp 11 (f = 2/3).
-    const double f = 2 / 3.0;
-    const double x = R + f * M_PI / 2;
-    const double d = f * K - std::cos(x);
-    double x0 = std::atan(-std::sin(x) / d);
-    if (d < 0) x0 -= M_PI;
-    double converge = x0;
-    for (int k = 0; k < 4; ++k) x0 = std::acos(K * std::sin(x0)) * f + R - M_PI;
-    for (int k = 0; k < 200; ++k) converge = std::acos(K * std::sin(converge)) * f + R - M_PI;
-    auto lon = [&](double a) {
-        double l = std::atan(std::tan(a) / std::cos(eps));
-        if (std::cos(a) < 0) l += M_PI;
-        return Deg(l);
+    auto ecart = [&](double lambda) {
+        const double alpha = std::atan2(std::sin(lambda) * std::cos(eps), std::cos(lambda));
+        const double delta = std::asin(std::sin(eps) * std::sin(lambda));
+        const double diurne = std::acos(-std::tan(phi) * std::tan(delta));
+        const double nocturne = M_PI - diurne;
+        double h = std::fmod(alpha - ramc + 4 * M_PI, 2 * M_PI);   // east of the meridian, 0..2pi
+        switch (maison) {
+        case 11: if (h > M_PI) h -= 2 * M_PI; return h - diurne / 3;
+        case 12: if (h > M_PI) h -= 2 * M_PI; return h - 2 * diurne / 3;
+        case 2: return h - (diurne + nocturne / 3);
+        default: return h - (diurne + 2 * nocturne / 3);
+        }
     };
-    EXPECT_NEAR(Ecart(Deg(C[5]), lon(x0)), 0, 1e-9);
-    EXPECT_GT(Ecart(lon(x0), lon(converge)), 0.01);
+    // Houses 11 and 12 lie between the MC and the Ascendant, 2 and 3 between it and the IC.
+    double a = maison >= 11 ? mc : asc;
+    double b = maison >= 11 ? asc : mc + M_PI;
+    while (b < a) b += 2 * M_PI;
+    for (int k = 0; k < 200; ++k) {
+        const double m = (a + b) / 2;
+        (ecart(m) < 0 ? a : b) = m;
+    }
+    return (a + b) / 2;
+}
+
+}  // namespace
+
+TEST_F(Maisons, PlacidusConvergesAtHighLatitudes)
+{
+    // Against the semi-arc definition solved by bisection, within 0.5", at the latitudes of
+    // Berlin, Moscow, Edinburgh and beyond, for RAMCs all round the circle.
+    const double eps = ObliquiteSlot[0];
+    double pire = 0;
+    for (double latitude : {50.0, 55.0, 60.0, 65.0, -55.0}) {
+        for (double ramc = 0; ramc < 360; ramc += 22.5) {
+            LatitudeLieuSlot[0] = static_cast<float>(latitude);
+            TempsSideralSlot[0] = (ramc + 1.25) * kDegre;
+            const auto& C = Calculer(0);
+            const double phi = static_cast<double>(LatitudeLieuSlot[0]) * kDegre;
+            const double asc = C[12], mc = C[13] + M_PI;
+            const struct { int maison, entree; } cuspes[] = {{11, 10}, {12, 11}, {2, 1}, {3, 2}};
+            for (const auto& c : cuspes) {
+                SCOPED_TRACE(::testing::Message() << "latitude " << latitude << " RAMC " << ramc + 1.25
+                                                  << " house " << c.maison);
+                const double attendu = PlacidusParBissection(c.maison, phi, eps, TempsSideralSlot[0], asc, mc);
+                const double e = Ecart(Deg(C[c.entree]), Deg(attendu)) * 3600;
+                pire = std::max(pire, e);
+                EXPECT_LT(e, 0.5);
+            }
+        }
+    }
+    RecordProperty("worst_arcsec", std::to_string(pire));
 }
 
 TEST_F(Maisons, KochHasNoCuspWhereTheMcNeverRises)

@@ -5,6 +5,7 @@
 #include "astro/FichiersEphemerides.h"
 #include "astro/Nutation.h"
 #include "core/Dossiers.h"
+#include "core/Messages.h"
 #include "test_positions_fixture.h"
 
 #include <QDir>
@@ -239,6 +240,23 @@ TEST_F(FichiersLivres, HeliocentricChartFromTheFiles)
     EXPECT_NEAR(VitessePoint[0][4], mouvement, 1e-4 * mouvement);
 }
 
+// The shipped files pass the checks made at opening, with a thousand values of every table
+// sampled (the asteroid files are checked too when the build has made them).
+TEST_F(FichiersLivres, ShippedFilesPassTheChecks)
+{
+    const char* const noms[] = {"EphLon.dat",    "EphLat.dat",    "EphDis.dat",
+                                "AstHLon11.dat", "AstHLat11.dat", "AstHDis11.dat"};
+    for (int type = 0; type < 6; ++type) {
+        QFile f(QStringLiteral(VELMOR_DATA_DIR) + "/" + noms[type]);
+        if (type >= 3 && !f.exists()) continue;
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << noms[type];
+        const QByteArray d = f.readAll();
+        EXPECT_EQ(CANEW::DefautFichierEphemeride(type, reinterpret_cast<const uchar*>(d.constData()), d.size(), 1000),
+                  QString())
+            << noms[type];
+    }
+}
+
 // ---- A short span of planet files: the blend with the series near its ends --------------------
 
 class FichiersCourts : public AvecFichiers {
@@ -320,6 +338,53 @@ TEST_F(FichiersCourts, StatesAndWeightsAcrossTheEnds)
             const double attendu = serie + p.poids * std::remainder(fichier - serie, 2 * kPi);
             EXPECT_NEAR(EcartSecondes(l, attendu), 0, 0.01);
         }
+    }
+}
+
+// A damaged longitude file (cut short, or replaced by random bytes) is refused with one message
+// naming it, and the chart takes every planet from the series: Mars is neither cleared nor
+// marked "from file", and the Sun is where the series put it.
+TEST_F(FichiersCourts, DamagedLongitudeFileGivesTheSeriesWithOneMessage)
+{
+    QFile source(s_dossier->path() + "/EphLon.dat");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray sain = source.readAll();
+    QByteArray hasard(sain.size(), 0);
+    uint32_t x = 99;
+    for (char& c : hasard) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    const struct { const char* nom; QByteArray octets; } cas[] = {
+        {"cut at two thirds", sain.left(sain.size() * 2 / 3)}, {"random bytes", hasard}};
+    const double t = (kDebut + kFin) / 2;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        for (const char* nom : {"EphLat.dat", "EphDis.dat", "Pldat.dat"})
+            ASSERT_TRUE(QFile::copy(s_dossier->path() + "/" + nom, dossier.path() + "/" + nom));
+        QFile f(dossier.path() + "/EphLon.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(c.octets), c.octets.size());
+        f.close();
+        CANEW::FermerFichiersEphemerides(0, 5);
+        Messages::Enregistreur messages;
+        Ouvrir(dossier.path() + "/");
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_TRUE(messages.textes[0].contains("EphLon.dat"));
+        for (int16_t p : {int16_t(0), int16_t(4)}) {
+            SCOPED_TRACE(p);
+            const double l = Longitude(p, t);
+            EXPECT_EQ(EtatPointSlot[0][p], 0);   // from the series, not cleared (2) nor "from file" (4)
+            EXPECT_NE(VitessePoint[0][p], 360000.0f);
+            EXPECT_NEAR(EcartSecondes(l, LongitudeSeries(p, t)), 0, 1e-6);
+        }
+        // The chart's further computations (the files are reopened) show nothing more.
+        EtatJeuEphemerides = 0;
+        Longitude(4, t);
+        EXPECT_EQ(messages.textes.size(), 1);
+        CANEW::FermerFichiersEphemerides(0, 5);
     }
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// Sines and cosines of the whole multiples of an angle by angle addition, for the periodic series
+// of the Moon (astro/Lune.cpp, astro/LuneBas.cpp): a term's argument is a sum of small multiples
+// of four fundamental arguments, and its sine and cosine are the product of the rotations of
+// those multiples, so that a series of N terms costs four sines and cosines instead of N.
+// Header only; nothing to install.
+
+#include <array>
+#include <cmath>
+
+namespace MultiplesAngles {
+
+// A rotation by an angle: its cosine and sine.
+struct Rotation {
+    double c = 1, s = 0;
+};
+
+inline Rotation operator*(const Rotation& a, const Rotation& b)
+{
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+// The rotations by k x for k = -Max .. Max.
+template <int Max>
+class Multiples {
+public:
+    explicit Multiples(double x)
+    {
+        r_[Max] = {1, 0};
+        r_[Max + 1] = {std::cos(x), std::sin(x)};
+        for (int n = 2; n <= Max; ++n) r_[Max + n] = r_[Max + n - 1] * r_[Max + 1];
+        for (int n = 1; n <= Max; ++n) r_[Max - n] = {r_[Max + n].c, -r_[Max + n].s};
+    }
+    const Rotation& operator[](int k) const { return r_[Max + k]; }
+
+private:
+    std::array<Rotation, 2 * Max + 1> r_;
+};
+
+}  // namespace MultiplesAngles

@@ -1,0 +1,125 @@
+// bench-libs: astro options core
+// The positions of the Sun, the Moon, Mercury to Pluto and the lunar node of one slot, from the
+// shipped ephemeris files (share/velmor11 beside the build's bin folder):
+//   - 10,000 random dates of the files' span (each date moves every window: a file of charts);
+//   - 10,000 consecutive days (a date search or an ephemeris table);
+// and the opening of the ephemeris files (done once at start-up and whenever they are reopened).
+#include "astro/Analytique.h"
+#include "astro/FichiersEphemerides.h"
+#include "astro/MomentTheme.h"
+#include "astro/PositionsPlanetes.h"
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/FC.h"
+#include "options/Options.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kNombreDates = 10000;
+
+// Sun to Pluto (0-9) and the node (12) shown; nothing else.
+void Preparer()
+{
+    OptInt.fill(0);
+    QString selection(47, u'0');
+    for (int p = 0; p <= 9; ++p) selection[p] = u'1';
+    selection[12] = u'1';
+    OptStr[10] = selection;
+    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
+                                 static_cast<int>(OptStr.size()));
+    CANEW::InstallerServicesMoment();
+    SlotCourant = 0;
+}
+
+bool OuvrirFichiers()
+{
+    static const bool ouverts = [] {
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        DossierProgramme = Dossiers::DossierDonneesInstalle(QString::fromStdString(exe.string()));
+        return CANEW::OuvrirFichiersEphemerides() && FichiersEphemerides[0] != 0 && FichiersEphemerides[2] != 0;
+    }();
+    return ouverts;
+}
+
+// The span of the Moon's longitude table less a margin of a month at each end.
+bool Etendue(benchmark::State& state, double& debut, double& fin)
+{
+    Preparer();
+    if (!OuvrirFichiers()) {
+        state.SkipWithError("ephemeris files not found in share/velmor11");
+        return false;
+    }
+    EtatJeuEphemerides = 1;
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[0][1];
+    debut = e.Debut + 30;
+    fin = e.Fin - 30;
+    // One computation to see that the positions come from the files.
+    double jour = (debut + fin) / 2;
+    int16_t point = -1, mode = 0;
+    CANEW::CalculerPositions(jour, point, mode);
+    if (EtatPointSlot[0][9] != kEtatFichier || EtatPointSlot[0][1] != kEtatFichier) {
+        state.SkipWithError("the positions did not come from the files");
+        return false;
+    }
+    return true;
+}
+
+void Calculer(double jour)
+{
+    int16_t point = -1, mode = 0;
+    CANEW::CalculerPositions(jour, point, mode);
+}
+
+void BM_DixMilleDatesAuHasard(benchmark::State& state)
+{
+    double debut = 0, fin = 0;
+    if (!Etendue(state, debut, fin)) return;
+    std::mt19937_64 alea(20260101);
+    std::uniform_real_distribution<double> loi(debut, fin);
+    std::vector<double> dates(kNombreDates);
+    for (double& d : dates) d = loi(alea);
+    for (auto _ : state) {
+        for (double d : dates) Calculer(d);
+        benchmark::DoNotOptimize(LongitudePoint[0][9]);
+    }
+    state.SetItemsProcessed(state.iterations() * kNombreDates);
+}
+BENCHMARK(BM_DixMilleDatesAuHasard)->Unit(benchmark::kMillisecond);
+
+void BM_DixMilleJoursConsecutifs(benchmark::State& state)
+{
+    double debut = 0, fin = 0;
+    if (!Etendue(state, debut, fin)) return;
+    const double premier = std::max(debut, -3652.5);   // from 1990 when the files reach it
+    for (auto _ : state) {
+        for (int j = 0; j < kNombreDates; ++j) Calculer(premier + j + 0.3);
+        benchmark::DoNotOptimize(LongitudePoint[0][1]);
+    }
+    state.SetItemsProcessed(state.iterations() * kNombreDates);
+}
+BENCHMARK(BM_DixMilleJoursConsecutifs)->Unit(benchmark::kMillisecond);
+
+void BM_OuvrirLesFichiers(benchmark::State& state)
+{
+    Preparer();
+    if (!OuvrirFichiers()) {
+        state.SkipWithError("ephemeris files not found in share/velmor11");
+        return;
+    }
+    for (auto _ : state) {
+        // Closing (unmapping) is not part of the measure.
+        state.PauseTiming();
+        CANEW::FermerFichiersEphemerides(0, 5);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(CANEW::OuvrirFichiersEphemerides());
+    }
+}
+BENCHMARK(BM_OuvrirLesFichiers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
