@@ -13,9 +13,12 @@ constexpr double kSec = kDeg / 3600;
 
 double Reduire(double a) { return a - 2 * kPi * std::floor(a / (2 * kPi)); }
 
-// The general precession in longitude from J2000, arc seconds, by powers of T (the ELP/MPP02
-// value of the IAU 1976 rate).
-constexpr double kPrecession[5] = {0, 5029.0966 - 0.29965, 1.112, 0.000077, -0.00002353};
+// The general precession in longitude from J2000, arc seconds, by powers of T: the IAU 1976
+// value (Lieske), which the program's own precession and the equinox of date of VSOP87D use, so
+// that the Moon and the planets share one equinox. (ELP/MPP02's own corrected rate, 0.3" a
+// century slower, would set the Moon 15" apart from the planets in -3000; the published places
+// of the Moon, in the IAU 1976 frame, agree with this one.)
+constexpr double kPrecession[5] = {0, 5029.0966, 1.11113, -0.000006, 0};
 
 // Next non-comment line of a data file.
 bool LigneSuivante(std::istream& in, std::string& ligne)
