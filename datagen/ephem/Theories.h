@@ -2,7 +2,9 @@
 // Our own evaluation of published theories, for the ephemeris files the program ships:
 // VSOP87D (Bretagnon and Francou 1988) for the Sun and the planets, ELP/MPP02 (Chapront and
 // Francou 2002, DE405 fit) for the Moon, and the chapter 37 series of Meeus's "Astronomical
-// Algorithms" for Pluto (valid 1885-2099). Coefficients are read from the files of data/.
+// Algorithms" for Pluto (valid 1885-2099; beyond, a source that the caller installs: the orbit
+// fitted to the series and integrated, datagen/asteroides/OrbitePluton.h). Coefficients are read
+// from the files of data/.
 //
 // Times are dynamical: day numbers t = JD(TT) - 2451545. Angles are radians, distances AU.
 
