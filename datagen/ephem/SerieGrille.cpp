@@ -1,5 +1,7 @@
 #include "SerieGrille.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -110,6 +112,15 @@ void SerieGrille::EvaluerParallele(double u0, double du, std::size_t n, double* 
         const std::size_t de = k * kMorceau, a = std::min(n, de + kMorceau);
         Evaluer(u0 + du * static_cast<double>(de), du, a - de, sortie + de);
     });
+}
+
+unsigned FilsDisponibles()
+{
+    cpu_set_t ensemble;
+    CPU_ZERO(&ensemble);
+    if (sched_getaffinity(0, sizeof(ensemble), &ensemble) == 0 && CPU_COUNT(&ensemble) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&ensemble));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 void ExecuterEnParallele(std::size_t n, unsigned fils, const std::function<void(std::size_t)>& tache)

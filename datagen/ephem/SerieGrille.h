@@ -45,6 +45,9 @@ private:
     Groupe m_groupes[6];
 };
 
+// The processors this process may run on (its affinity, as `taskset` sets it), at least 1.
+unsigned FilsDisponibles();
+
 // Runs taches(k) for k = 0 .. n-1 on `fils` threads (the calling thread is one of them).
 void ExecuterEnParallele(std::size_t n, unsigned fils, const std::function<void(std::size_t)>& tache);
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
 {
     std::string donnees, sortie;
     double jdDebut = 0, jdFin = 0;
-    unsigned fils = std::max(1u, std::thread::hardware_concurrency());
+    unsigned fils = EphemGen::FilsDisponibles();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--donnees") donnees = argv[i + 1];
