@@ -298,10 +298,11 @@ bool Ephemeride::Apparente(int corps, double t, Spherique& s) const
     } else {
         // The light time of the geometric distance, then the distance of the body at t - tau:
         // the second pass moves the body by less than 0.01" (Mercury).
+        // (Pluto a few hours past an end of its series, without a source beyond: no place.)
         Spherique p;
-        Heliocentrique(corps, t, p);
+        if (!Heliocentrique(corps, t, p)) return false;
         for (int passe = 0; passe < 2; ++passe) {
-            if (passe == 1) Heliocentrique(corps, t - tau, p);
+            if (passe == 1 && !Heliocentrique(corps, t - tau, p)) return false;
             const Vect v = VersRectangulaire(p);
             s.r = std::sqrt((v[0] - e0[0]) * (v[0] - e0[0]) + (v[1] - e0[1]) * (v[1] - e0[1]) +
                             (v[2] - e0[2]) * (v[2] - e0[2]));

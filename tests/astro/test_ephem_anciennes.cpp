@@ -250,3 +250,16 @@ TEST_F(FichiersDeLaConstruction, BodiesFromTheFilesOutside1800To2200)
         }
     }
 }
+
+// Without a source beyond the series, Pluto has no apparent place where its light time reaches
+// back before 1886 (a place without the light time would be off by 2"), and none outside.
+TEST(TheoriesAnciennes, PlutoWithoutASourceOnlyInsideItsSeries)
+{
+    const Ephemeride& e = Theories();
+    Spherique s;
+    EXPECT_FALSE(e.Apparente(kPluton, Pluton::kDebut + 0.01, s));
+    EXPECT_TRUE(e.Apparente(kPluton, Pluton::kDebut + 1, s));
+    EXPECT_TRUE(e.Apparente(kPluton, Pluton::kFin - 0.01, s));
+    EXPECT_FALSE(e.Apparente(kPluton, Pluton::kFin + 0.01, s));
+    EXPECT_FALSE(e.Apparente(kPluton, Pluton::kDebut - 365, s));
+}
