@@ -10,7 +10,10 @@ namespace {
 // The fit's dates: every twelfth step of the grid (96 days) inside the series' years.
 constexpr long kEchantillon = 12;
 
-Vect Serie(const EphemGen::Pluton& serie, double t) { return EphemGen::VersRectangulaire(serie.HeliocentriqueJ2000(t)); }
+Vect Serie(const EphemGen::Pluton& serie, double t)
+{
+    return EphemGen::VersRectangulaire(serie.HeliocentriqueJ2000(t));
+}
 
 double Norme(const Vect& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 

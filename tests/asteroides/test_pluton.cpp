@@ -34,7 +34,8 @@ struct Commun {
     Commun()
     {
         std::string erreur;
-        ok = eph.Charger(VELMOR_EPHEM_DONNEES, 1e-9) && vsop.Charger(std::string(VELMOR_EPHEM_DONNEES) + "vsop87d.txt", 1e-6) &&
+        ok = eph.Charger(VELMOR_EPHEM_DONNEES, 1e-9) &&
+             vsop.Charger(std::string(VELMOR_EPHEM_DONNEES) + "vsop87d.txt", 1e-6) &&
              pluton.Construire(vsop, eph.pluton(), (1830 - 2000) * 365.25, (2160 - 2000) * 365.25, 2, erreur);
         EXPECT_TRUE(ok) << erreur;
         eph.DefinirPlutonHorsSerie(pluton.Source());
