@@ -240,31 +240,32 @@ void Perturbateurs::Tabuler(const EphemGen::Vsop87& vsop, double debut, double f
     // (Mercury; the others, the Moon's share of the barycentre included, much closer): the
     // attraction of the planets is then right to a few parts in 1e7.
     static constexpr double kPas[kNombre] = {2, 4, 2, 4, 16, 16, 32, 32};
-    struct Tache { int planete; std::size_t de, a; };
-    std::vector<Tache> taches;
+    constexpr std::size_t kMorceau = 16384;
     for (int p = 0; p < kNombre; ++p) {
         Grille& g = m_grilles[p];
         g.pas = kPas[p];
         g.debut = std::floor(debut / g.pas) * g.pas - 4 * g.pas;
         const auto n = static_cast<std::size_t>(std::ceil((fin - g.debut) / g.pas)) + 5;
         g.points.assign(n, Vect{});
-        for (std::size_t de = 0; de < n; de += 2048) taches.push_back({p, de, std::min(n, de + 2048)});
-    }
-    std::atomic<std::size_t> suivante{0};
-    auto travail = [&]() {
-        for (;;) {
-            const std::size_t k = suivante.fetch_add(1);
-            if (k >= taches.size()) return;
-            const Tache& tache = taches[k];
-            Grille& g = m_grilles[tache.planete];
-            for (std::size_t i = tache.de; i < tache.a; ++i)
-                g.points[i] = PositionTheorie(vsop, tache.planete, g.debut + g.pas * static_cast<double>(i));
+        // The theory's series along the grid (recurrences, EphemGen::SerieGrille), then each
+        // point turned to rectangular J2000, the Moon's share added to the Earth.
+        std::vector<double> v[3];
+        for (int k = 0; k < 3; ++k) {
+            v[k].resize(n);
+            vsop.Grille(p, k).EvaluerParallele(g.debut / 365250.0, g.pas / 365250.0, n, v[k].data(), fils);
         }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned i = 1; i < std::max(1u, fils); ++i) pool.emplace_back(travail);
-    travail();
-    for (auto& th : pool) th.join();
+        EphemGen::ExecuterEnParallele((n + kMorceau - 1) / kMorceau, fils, [&](std::size_t m) {
+            for (std::size_t i = m * kMorceau; i < std::min(n, (m + 1) * kMorceau); ++i) {
+                const double t = g.debut + g.pas * static_cast<double>(i);
+                Vect date = EphemGen::VersRectangulaire({v[0][i], v[1][i], v[2][i]});
+                if (p == 2) {
+                    const Vect lune = LuneGeocentriqueDate(t);
+                    for (int k = 0; k < 3; ++k) date[k] += kFractionLune * lune[k];
+                }
+                g.points[i] = Precession(t).VersJ2000(date);
+            }
+        });
+    }
 }
 
 bool Perturbateurs::Couvre(double t) const
@@ -523,19 +524,25 @@ void Integrateur::Avancer()
 
 Trajectoire Integrer(const Elements& el, const Modele& modele, double ancre, double pas, long jDebut, long jFin)
 {
+    return IntegrerEtat(EtatKepler(el, el.epoque), el.epoque, modele, ancre, pas, jDebut, jFin);
+}
+
+Trajectoire IntegrerEtat(const Etat& heliocentrique, double epoque, const Modele& modele, double ancre, double pas,
+                         long jDebut, long jFin)
+{
     Trajectoire tr;
     tr.ancre = ancre;
     tr.pas = pas;
     tr.jDebut = jDebut;
     tr.etats.assign(static_cast<std::size_t>(jFin - jDebut + 1), Etat{});
     // From the epoch to the nearest grid point.
-    long jc = std::lround((el.epoque - ancre) / pas);
+    long jc = std::lround((epoque - ancre) / pas);
     jc = std::clamp(jc, jDebut, jFin);
     const double tc = ancre + pas * static_cast<double>(jc);
-    Etat ec = modele.VersBarycentre(el.epoque, EtatKepler(el, el.epoque));
-    if (tc != el.epoque) {
-        const int n = std::max(16, static_cast<int>(std::ceil(std::fabs(tc - el.epoque) / pas * 16)));
-        ec = Integrateur::PasRungeKutta(modele, el.epoque, ec, tc - el.epoque, n);
+    Etat ec = modele.VersBarycentre(epoque, heliocentrique);
+    if (tc != epoque) {
+        const int n = std::max(16, static_cast<int>(std::ceil(std::fabs(tc - epoque) / pas * 16)));
+        ec = Integrateur::PasRungeKutta(modele, epoque, ec, tc - epoque, n);
     }
     tr.etats[static_cast<std::size_t>(jc - jDebut)] = modele.VersHeliocentre(tc, ec);
     for (double sens : {1.0, -1.0}) {

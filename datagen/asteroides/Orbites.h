@@ -139,5 +139,8 @@ struct Trajectoire {
     double Temps(std::size_t k) const { return ancre + pas * static_cast<double>(jDebut + static_cast<long>(k)); }
 };
 Trajectoire Integrer(const Elements& el, const Modele& modele, double ancre, double pas, long jDebut, long jFin);
+// The same from a heliocentric state at an epoch.
+Trajectoire IntegrerEtat(const Etat& heliocentrique, double epoque, const Modele& modele, double ancre, double pas,
+                         long jDebut, long jFin);
 
 }  // namespace AsteroidesGen

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     double jdDebut = 0, jdFin = 0;
     bool detail = false;
     double tolerance = kTolerance;
-    unsigned fils = std::max(1u, std::thread::hardware_concurrency());
+    unsigned fils = EphemGen::FilsDisponibles();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--detail") { detail = true; continue; }

@@ -17,8 +17,10 @@ namespace EphemGen {
 double PasCorps(int corps, bool avecNutation);
 bool AvecNutationCorps(double debut);
 
-// The tables of the ten bodies from Julian day jdDebut to jdFin (dynamical time); Pluto only
-// where its series holds. False when a body was asked outside its theory.
+// The tables of the ten bodies from Julian day jdDebut to jdFin (dynamical time), the series
+// evaluated along each body's grid (SerieGrille.h) on `fils` threads; Pluto over the whole span
+// when `eph` has a source beyond its series, else only where the series holds. False when a
+// body was asked outside its theory.
 bool CalculerTables(const Ephemeride& eph, double jdDebut, double jdFin, unsigned fils,
                     std::vector<TableCorps>& lon, std::vector<TableCorps>& lat, std::vector<TableCorps>& dis);
 

@@ -13,6 +13,13 @@ constexpr double kSec = kDeg / 3600;
 
 double Reduire(double a) { return a - 2 * kPi * std::floor(a / (2 * kPi)); }
 
+// The general precession in longitude from J2000, arc seconds, by powers of T: the IAU 1976
+// value (Lieske), which the program's own precession and the equinox of date of VSOP87D use, so
+// that the Moon and the planets share one equinox. (ELP/MPP02's own corrected rate, 0.3" a
+// century slower, would set the Moon 15" apart from the planets in -3000; the published places
+// of the Moon, in the IAU 1976 frame, agree with this one.)
+constexpr double kPrecession[5] = {0, 5029.0966, 1.11113, -0.000006, 0};
+
 // Next non-comment line of a data file.
 bool LigneSuivante(std::istream& in, std::string& ligne)
 {
@@ -62,7 +69,7 @@ bool Vsop87::Charger(const std::string& fichier, double seuil)
             if (!LigneSuivante(in, ligne)) return false;
             std::istringstream l(ligne);
             if (!(l >> t.a >> t.b >> t.c)) return false;
-            if (std::fabs(t.a) >= seuil || (t.c == 0)) serie.push_back(t);
+            if (std::fabs(t.a) * std::pow(5.0, puissance) >= seuil || (t.c == 0)) serie.push_back(t);
         }
         ++blocs;
     }
@@ -93,6 +100,17 @@ Spherique Vsop87::Heliocentrique(int planete, double t) const
         res[v] = somme;
     }
     return {Reduire(res[0]), res[1], res[2]};
+}
+
+SerieGrille Vsop87::Grille(int planete, int variable) const
+{
+    SerieGrille g;
+    for (int a = 0; a < 6; ++a)
+        for (const Terme& t : m_series[planete][variable][a]) {
+            const double phi[5] = {t.b, t.c, 0, 0, 0};
+            g.Ajouter(a, t.a, phi);
+        }
+    return g;
 }
 
 // ---- ELP/MPP02 ---------------------------------------------------------------------------------
@@ -149,8 +167,22 @@ Spherique ElpMpp02::Geocentrique(double t) const
     }
     const double w1 = m_w1[0] + T * (m_w1[1] + T * (m_w1[2] + T * (m_w1[3] + T * m_w1[4])));
     // From the departure point of J2000 to the mean equinox of date: the precession in longitude.
-    const double pa = T * (5029.0966 - 0.29965 + T * (1.112 + T * (0.000077 - T * 0.00002353))) * kSec;
+    const double pa = T * (kPrecession[1] + T * (kPrecession[2] + T * (kPrecession[3] + T * kPrecession[4]))) * kSec;
     return {Reduire(w1 + res[0] * kSec + pa), res[1] * kSec, res[2] / kKmParUA};
+}
+
+SerieGrille ElpMpp02::Grille(int variable) const
+{
+    SerieGrille g;
+    for (int a = 0; a < 4; ++a)
+        for (const Terme& x : m_series[variable][a]) {
+            // sin(phi) = cos(phi - pi/2)
+            const double phi[5] = {x.p0 - kPi / 2, x.p1, x.p2, x.p3, x.p4};
+            g.Ajouter(a, x.a, phi);
+        }
+    if (variable == 0)
+        for (int a = 0; a < 5; ++a) g.AjouterConstante(a, m_w1[a] / kSec + kPrecession[a]);
+    return g;
 }
 
 // ---- Pluto -------------------------------------------------------------------------------------
@@ -218,7 +250,11 @@ bool Ephemeride::Charger(const std::string& dossier, double seuilVsop)
 
 bool Ephemeride::Couvre(int corps, double t) const
 {
-    if (corps == kPluton) return t >= Pluton::kDebut && t <= Pluton::kFin;
+    if (corps == kPluton) {
+        if (t >= Pluton::kDebut && t <= Pluton::kFin) return true;
+        Vect p;
+        return m_horsSerie && m_horsSerie(t, p);
+    }
     return corps >= 0 && corps <= 9;
 }
 
@@ -227,7 +263,13 @@ bool Ephemeride::Heliocentrique(int corps, double t, Spherique& s) const
     static constexpr int kIndexVsop[10] = {2, -1, 0, 1, 3, 4, 5, 6, 7, -1};
     if (!Couvre(corps, t) || corps == kLune) return false;
     if (corps == kPluton) {
-        s = PrecesserEcliptiqueJ2000(m_pluton.HeliocentriqueJ2000(t), t);
+        if (t >= Pluton::kDebut && t <= Pluton::kFin) {
+            s = PrecesserEcliptiqueJ2000(m_pluton.HeliocentriqueJ2000(t), t);
+        } else {
+            Vect p;
+            if (!m_horsSerie || !m_horsSerie(t, p)) return false;
+            s = PrecesserEcliptiqueJ2000(VersSpherique(p), t);
+        }
         return true;
     }
     s = m_vsop.Heliocentrique(kIndexVsop[corps], t);
@@ -256,10 +298,11 @@ bool Ephemeride::Apparente(int corps, double t, Spherique& s) const
     } else {
         // The light time of the geometric distance, then the distance of the body at t - tau:
         // the second pass moves the body by less than 0.01" (Mercury).
+        // (Pluto a few hours past an end of its series, without a source beyond: no place.)
         Spherique p;
-        Heliocentrique(corps, t, p);
+        if (!Heliocentrique(corps, t, p)) return false;
         for (int passe = 0; passe < 2; ++passe) {
-            if (passe == 1) Heliocentrique(corps, t - tau, p);
+            if (passe == 1 && !Heliocentrique(corps, t - tau, p)) return false;
             const Vect v = VersRectangulaire(p);
             s.r = std::sqrt((v[0] - e0[0]) * (v[0] - e0[0]) + (v[1] - e0[1]) * (v[1] - e0[1]) +
                             (v[2] - e0[2]) * (v[2] - e0[2]));

@@ -2,11 +2,16 @@
 // Our own evaluation of published theories, for the ephemeris files the program ships:
 // VSOP87D (Bretagnon and Francou 1988) for the Sun and the planets, ELP/MPP02 (Chapront and
 // Francou 2002, DE405 fit) for the Moon, and the chapter 37 series of Meeus's "Astronomical
-// Algorithms" for Pluto (valid 1885-2099). Coefficients are read from the files of data/.
+// Algorithms" for Pluto (valid 1885-2099; beyond, a source that the caller installs: the orbit
+// fitted to the series and integrated, datagen/asteroides/OrbitePluton.h). Coefficients are read
+// from the files of data/.
 //
 // Times are dynamical: day numbers t = JD(TT) - 2451545. Angles are radians, distances AU.
 
+#include "SerieGrille.h"
+
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,12 +31,15 @@ inline constexpr double kKmParUA = 149597870.7;
 
 class Vsop87 {
 public:
-    // Reads vsop87d.txt. `seuil`: terms whose amplitude (times 10^power... as stored) is below it
-    // are left out (0 keeps the full series).
+    // Reads vsop87d.txt. `seuil`: terms whose amplitude at 5 millennia from J2000 (the years
+    // -3000 and 7000: A tau^power with |tau| = 5) is below it are left out (0 keeps the full series).
     bool Charger(const std::string& fichier, double seuil = 0);
     // Heliocentric ecliptic coordinates of date of a planet (0 Mercury .. 7 Neptune, Earth = 2).
     Spherique Heliocentrique(int planete, double t) const;
     std::size_t NombreTermes() const;
+    // One variable (0 L, 1 B, 2 R) of a planet as a series in tau (millennia from J2000), for
+    // the evaluation along a grid of dates.
+    SerieGrille Grille(int planete, int variable) const;
 
 private:
     struct Terme { double a, b, c; };
@@ -44,6 +52,10 @@ public:
     bool Charger(const std::string& fichier);
     // Geometric geocentric position of the Moon, mean ecliptic and equinox of date (distance AU).
     Spherique Geocentrique(double t) const;
+    // One variable as a series in T (centuries from J2000): 0 the longitude of date in arc seconds
+    // (the mean longitude and the precession included), 1 the latitude in arc seconds, 2 the
+    // distance in km.
+    SerieGrille Grille(int variable) const;
 
 private:
     struct Terme { double a, p0, p1, p2, p3, p4; };
@@ -74,6 +86,11 @@ void CorrectionFK5(double t, double& lon, double& lat);
 Vect VersRectangulaire(const Spherique& s);
 Spherique VersSpherique(const Vect& v);
 
+// Pluto outside its series: heliocentric position, ecliptic and equinox J2000, rectangular (AU),
+// at day t; false where the source does not reach. Installed by the caller (the orbit fitted to
+// the series and integrated under the planets, datagen/asteroides).
+using SourcePluton = std::function<bool(double t, Vect& positionJ2000)>;
+
 // The three theories together.
 class Ephemeride {
 public:
@@ -87,11 +104,15 @@ public:
     bool Couvre(int corps, double t) const;
     const Vsop87& vsop() const { return m_vsop; }
     const ElpMpp02& elp() const { return m_elp; }
+    const Pluton& pluton() const { return m_pluton; }
+    // Pluto before 1886 and after 2100 from `source` (none: Pluto only inside its series).
+    void DefinirPlutonHorsSerie(SourcePluton source) { m_horsSerie = std::move(source); }
 
 private:
     Vsop87 m_vsop;
     ElpMpp02 m_elp;
     Pluton m_pluton;
+    SourcePluton m_horsSerie;
 };
 
 }  // namespace EphemGen

@@ -5,9 +5,11 @@
 //
 // Dates are Julian days in dynamical time.
 #include "Generation.h"
+#include "OrbitePluton.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,7 +28,7 @@ int main(int argc, char** argv)
 {
     std::string donnees, sortie;
     double jdDebut = 0, jdFin = 0;
-    unsigned fils = std::max(1u, std::thread::hardware_concurrency());
+    unsigned fils = EphemGen::FilsDisponibles();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--donnees") donnees = argv[i + 1];
@@ -48,6 +50,28 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "genephem: cannot read the theories in %s\n", donnees.c_str());
         return 1;
     }
+    // Pluto beyond its series: the orbit fitted to it and integrated under the planets (terms of
+    // 1e-6 and above are enough for their attraction).
+    Vsop87 vsopPlanetes;
+    AsteroidesGen::PlutonIntegre pluton;
+    std::string erreurPluton;
+    if (!vsopPlanetes.Charger(donnees + "vsop87d.txt", 1e-6) ||
+        !pluton.Construire(vsopPlanetes, eph.pluton(), jdDebut - 2451545.0 - 64, jdFin - 2451545.0 + 64, fils,
+                           erreurPluton)) {
+        std::fprintf(stderr, "genephem: %s\n", erreurPluton.empty() ? "cannot read vsop87d.txt" : erreurPluton.c_str());
+        return 1;
+    }
+    eph.DefinirPlutonHorsSerie(pluton.Source());
+    auto ecartSecondes = [&](const Vect& ecart, double t) {
+        const Vect p = VersRectangulaire(eph.pluton().HeliocentriqueJ2000(t));
+        return std::sqrt(ecart[0] * ecart[0] + ecart[1] * ecart[1] + ecart[2] * ecart[2]) /
+               std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) * 206264.806;
+    };
+    std::printf("genephem: Pluto's orbit fitted to its series within %.3f\" (heliocentric); it differs from "
+                "the series by %.3f\" in 1886 and %.3f\" in 2100\n",
+                pluton.orbite.ResiduMaximal() * 206264.806, ecartSecondes(pluton.orbite.EcartDebut(), Pluton::kDebut),
+                ecartSecondes(pluton.orbite.EcartFin(), Pluton::kFin));
+
     std::vector<ElementMoyen> moyens;
     std::vector<ElementsOrbite> osculateurs;
     std::string erreur;

@@ -302,8 +302,8 @@ TEST(Elements, MalformedFilesAreRefusedWithTheLine)
 TEST(Couverture, YearsOfTheBuildSpans)
 {
     struct Cas { double debut, fin; int min, max; };
-    const Cas cas[] = {{2378496.5, 2524593.5, 1800, 2199}, {625649.5, 2597641.5, -2999, 2399},
-                       {2451544.5, 2466154.5, 2000, 2039}};
+    const Cas cas[] = {{2378496.5, 2524593.5, 1800, 2199}, {2268932.5, 2634531.5, 1500, 2500},
+                       {625649.5, 2597641.5, -2999, 2399}, {2451544.5, 2466154.5, 2000, 2039}};
     for (const Cas& c : cas) {
         const Couverture v = CouvertureAnnees(c.debut - 2451545, c.fin - 2451545);
         EXPECT_EQ(v.anneeMin, c.min);
