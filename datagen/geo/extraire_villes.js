@@ -115,7 +115,19 @@ function prefixeCommun(a, b) {
   return n;
 }
 
-// Zone of every town, and the towns of each division.
+// Zone of every town, and the towns of each division. The point look-up is coarse by the
+// borders: a zone that is not one of the town's country's (zone.tab) is replaced by the zone that
+// most towns of its division have among the country's own, when there is one.
+const zonesPays = new Map();
+for (const l of fs.readFileSync(process.env.ZONE_TAB || '/usr/share/zoneinfo/zone.tab', 'utf8').split('\n')) {
+  if (!l || l.startsWith('#')) continue;
+  const c = l.split('\t');
+  if (!zonesPays.has(c[0])) zonesPays.set(c[0], new Set());
+  zonesPays.get(c[0]).add(c[2]);
+}
+const paysDe = v => (parIso.has(v.country) || !regionDe.has(v.country) ? v.country : regionDe.get(v.country).iso);
+const chezSoi = (v, zone) => !zonesPays.has(paysDe(v)) || zonesPays.get(paysDe(v)).has(zone) ||
+  (zonesPays.has(v.country) && zonesPays.get(v.country).has(zone));
 const zoneVille = new Map();
 const zonesDivision = new Map();
 for (const v of villes) {
@@ -125,7 +137,16 @@ for (const v of villes) {
   const cle = v.country + '.' + v.adminCode;
   if (!zonesDivision.has(cle)) zonesDivision.set(cle, new Map());
   const z = zonesDivision.get(cle);
-  z.set(zone, (z.get(zone) || 0) + 1);
+  if (chezSoi(v, zone)) z.set(zone, (z.get(zone) || 0) + 1);
+}
+let zonesCorrigees = 0;
+for (const v of villes) {
+  if (chezSoi(v, zoneVille.get(v))) continue;
+  const zones = [...zonesDivision.get(v.country + '.' + v.adminCode).entries()].sort((a, b) => b[1] - a[1]);
+  if (zones.length) {
+    zoneVille.set(v, zones[0][0]);
+    ++zonesCorrigees;
+  }
 }
 const nomsDivisions = new Map(admin1.map(a => [a.code, a.name]));
 const isoDeDivision = new Map();          // "RU.48" -> "RU-MOW"
@@ -145,6 +166,7 @@ for (const iso of parDivision) {
     const nom = nomsDivisions.get(d);
     if (!nom) continue;
     const zones = [...zonesDivision.get(d).entries()].sort((a, b) => b[1] - a[1]);
+    if (!zones.length) continue;
     const zoneMajeure = zones[0][0];
     const entier = rows.find(r => r.sub === '');
     const seuleAvecZone = codes.filter(c => rows.some(r => r.sub === c && r.zone === zoneMajeure));
@@ -272,5 +294,6 @@ if (process.env.MONTRER_DIVISIONS)
 for (const d of divisionsSansCode) process.stderr.write(`division without an ISO subdivision: ${d}\n`);
 for (const v of nonPlacees)
   process.stderr.write(`not placed by its division: ${v.country} ${v.adminCode} ${v.name}\n`);
-process.stderr.write(`${sortie.length - 1} towns, ${sansPays} without a number\n`);
+process.stderr.write(`${sortie.length - 1} towns, ${sansPays} without a number, ${zonesCorrigees} zones ` +
+  `across a border replaced by their division's\n`);
 process.stdout.write(sortie.join('\n') + '\n');
