@@ -24,10 +24,10 @@ const iso1 = JSON.parse(fs.readFileSync(process.env.ISO_3166_1 ||
 const lignes = fs.readFileSync(process.argv[2], 'utf8').split('\n').slice(1).filter(l => l.trim());
 const parIso = new Map();
 for (const l of lignes) {
-  const [numero, iso, sub, zone] = l.split('\t');
+  const [numero, iso, sub, zone, note] = l.split('\t');
   if (sub.startsWith('=')) continue;                               // aliases have no towns
   if (!parIso.has(iso)) parIso.set(iso, []);
-  parIso.get(iso).push({ numero: Number(numero), iso, sub, zone });
+  parIso.get(iso).push({ numero: Number(numero), iso, sub, zone, entiere: /#/.test(note || '') });
 }
 // A territory that GeoNames writes as a country of its own but that the table keeps as a region
 // of another (Puerto Rico: US-PR, a subdivision of the same name as the country PR): its towns
@@ -217,7 +217,9 @@ function numeroDe(v, zone, nonPlacees) {
     const r = lignesPays.filter(r => r.sub === code);
     if (r.length === 1) return r[0].numero;
     if (r.length > 1) {                        // a division split by zone: the row of the town's zone
-      const z = r.find(x => x.zone === zone);
+      // (the row of the whole division before a row of a part of it or of a period: Rio de
+      // Janeiro before Guanabara)
+      const z = r.find(x => x.zone === zone && x.entiere) || r.find(x => x.zone === zone);
       if (z) return z.numero;
       // else the row whose zone has the same offset today
       const o = decalage(zone);
