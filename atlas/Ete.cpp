@@ -135,7 +135,8 @@ float DecalageUTCarte(const QString& pays, double& jour, int16_t niveau)
         QString texte = pays;
         ChercherZoneVille(code, ville, ajout, texte);
     }
-    return TempsEte().GetHeureEte(code, ville, jour, LatitudeLieuSlot[niveau], LongitudeLieuSlot[niveau], 0, 0, 0) + ajout;
+    return TempsEte().GetHeureEte(code, ville, jour, LatitudeLieuSlot[niveau], LongitudeLieuSlot[niveau], 0, 0, 0) +
+           ajout;
 }
 
 void RecalculerDecalageCarte(int16_t slot, double& jour)

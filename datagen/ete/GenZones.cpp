@@ -341,7 +341,8 @@ int main(int argc, char** argv)
             parDifference[e.difference] << qMakePair(DateCompacte(e.debut, e.secondesDebut, false),
                                                      DateCompacte(e.fin, e.secondesFin, true));
         for (auto d = parDifference.cbegin(); d != parDifference.cend(); ++d)
-            sections.push_back({v.numero, nomme ? CleVille(v.nom) : QString(), v.lat, v.lon, v.zone, d.key(), d.value()});
+            sections.push_back(
+                {v.numero, nomme ? CleVille(v.nom) : QString(), v.lat, v.lon, v.zone, d.key(), d.value()});
     };
     for (auto g = groupes.cbegin(); g != groupes.cend(); ++g) {
         const std::vector<int>& membres = g.value();

@@ -196,7 +196,8 @@ QMap<int, std::vector<Changement>> LireTable(const QString& dossier)
 // time, and after the table's last change the rule of the United States where it applies.
 double HeuresProgramme(const std::vector<Changement>& table, int numero, double jour, double lon)
 {
-    auto i = std::upper_bound(table.begin(), table.end(), jour, [](double j, const Changement& c) { return j < c.date; });
+    auto i = std::upper_bound(table.begin(), table.end(), jour,
+                              [](double j, const Changement& c) { return j < c.date; });
     if (i == table.begin()) return lon / 15.0;
     const float h = (i - 1)->decalage;
     if (h == 99.0f) return lon / 15.0;
@@ -331,7 +332,8 @@ std::vector<Ville> LireVilles(const QString& chemin, const QMap<int, QString>& z
         if (ecrite.isEmpty()) continue;
         v.zone = Canonique(ecrite);
         // A zone across the country's border (the point look-up is coarse there): the number's.
-        if (!g_zonesPays[v.iso].contains(ecrite) && !g_zonesPays[v.iso].contains(v.zone)) v.zone = zonesNumeros[v.numero];
+        if (!g_zonesPays[v.iso].contains(ecrite) && !g_zonesPays[v.iso].contains(v.zone))
+            v.zone = zonesNumeros[v.numero];
         villes.push_back(v);
     }
     return villes;
@@ -426,7 +428,8 @@ int Verifier(const QStringList& args)
     for (const QString& e : exemples) std::printf("verif_zones: %s\n", qPrintable(e));
     for (auto it = echecsParZone.cbegin(); it != echecsParZone.cend(); ++it)
         std::printf("verif_zones: %d moments wrong for %s\n", it.value(), qPrintable(it.key()));
-    std::printf("verif_zones: %d towns, %d numbers and %ld towns checked apart (%d not placed), %ld moments, %ld wrong\n",
+    std::printf("verif_zones: %d towns, %d numbers and %ld towns checked apart (%d not placed), %ld moments, "
+                "%ld wrong\n",
                 int(villes.size()), int(numerosVus.size()), verifiees, nonPlacees, moments, echecs);
     if (echecs > 0) return 1;
     QFile marque(args[5]);
@@ -454,7 +457,8 @@ int Mesurer(const QStringList& args)
     DossierProgramme = args.size() > 6 ? QDir(args[6]).absolutePath() + u'/' : dossier;
     LangueCourante = 2;
     CodeLangueTexte = QStringLiteral("US");
-    if (!Ressources::ChargerLangue(true)) Echec(QStringLiteral("cannot load the English library from ") + DossierProgramme);
+    if (!Ressources::ChargerLangue(true))
+        Echec(QStringLiteral("cannot load the English library from ") + DossierProgramme);
     DossierProgramme = dossier;
     DossierEte = dossier;
     // The simplified entry form: a section that names the number of the town's zone switches to it.
@@ -506,7 +510,8 @@ int Mesurer(const QStringList& args)
     QList<QPair<int, QString>> liste;
     for (auto it = fautes.cbegin(); it != fautes.cend(); ++it) liste << qMakePair(it.value(), it.key());
     std::sort(liste.begin(), liste.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (int i = 0; i < liste.size() && i < 30; ++i) std::printf("  %6d wrong: %s\n", liste[i].first, qPrintable(liste[i].second));
+    for (int i = 0; i < liste.size() && i < 30; ++i)
+        std::printf("  %6d wrong: %s\n", liste[i].first, qPrintable(liste[i].second));
     std::printf("verif_zones: %d towns, %ld (town, date) pairs, %ld agree (%.3f %%), %ld disagree\n",
                 int(villes.size()), total, justes, total ? 100.0 * justes / total : 0.0, total - justes);
     return 0;

@@ -281,7 +281,11 @@ for (const v of villes) {
   const [lon, lat] = v.loc.coordinates;
   const zone = zoneVille.get(v);
   const numero = numeroDe(v, zone, nonPlacees);
-  if (!numero) { sansPays++; continue; }
+  if (!numero) {
+    sansPays++;
+    process.stderr.write(`without a number (no row for its country): ${v.country} ${v.name}\n`);
+    continue;
+  }
   const nom = v.name.replace(/[\t,;]/g, ' ').trim();
   const nomNd = sansMarques(nom).trim();
   if (!nomNd) continue;

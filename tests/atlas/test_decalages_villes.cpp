@@ -42,7 +42,8 @@ std::vector<Paire> LirePaires()
     for (int i = 1; i < lignes.size(); ++i) {
         const QStringList c = lignes[i].split(u'\t');
         if (c.size() < 8) continue;
-        paires.push_back({c[0].toInt(), c[1], c[4], c[5], c[2].toDouble(), c[3].toDouble(), c[6].toDouble(), c[7] == u'1'});
+        paires.push_back(
+            {c[0].toInt(), c[1], c[4], c[5], c[2].toDouble(), c[3].toDouble(), c[6].toDouble(), c[7] == u'1'});
     }
     return paires;
 }
