@@ -2,9 +2,11 @@
 
 #include "atlas/EtatSaisie.h"
 #include "atlas/PaysEte.h"
+#include "atlas/ServicesSaisie.h"
 #include "atlas/ZvTemps.h"
 #include "core/CartesSlots.h"
 #include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
 #include "options/Options.h"
 
 namespace {
@@ -38,6 +40,42 @@ private:
     int16_t m_niveau;
 };
 
+// The entry state that the zone file reads, set to a chart slot's place and moment for the time
+// of one look-up in the full form's way (no switch of the country), without its messages.
+class GardeZoneCarte {
+public:
+    GardeZoneCarte(double latitude, double longitude, double jour)
+        : m_latitude(LatitudeSaisie), m_longitude(LongitudeSaisie), m_jour(JourSaisie), m_simplifiee(SaisieSimplifiee),
+          m_message(std::move(servicesSaisie.AfficherMessageSaisie)), m_zone(std::move(servicesSaisie.SetTexteZone))
+    {
+        LatitudeSaisie = latitude;
+        LongitudeSaisie = static_cast<float>(longitude);
+        JourSaisie = jour;
+        SaisieSimplifiee = false;
+        servicesSaisie.AfficherMessageSaisie = nullptr;
+        servicesSaisie.SetTexteZone = nullptr;
+    }
+    ~GardeZoneCarte()
+    {
+        LatitudeSaisie = m_latitude;
+        LongitudeSaisie = m_longitude;
+        JourSaisie = m_jour;
+        SaisieSimplifiee = m_simplifiee;
+        servicesSaisie.AfficherMessageSaisie = std::move(m_message);
+        servicesSaisie.SetTexteZone = std::move(m_zone);
+    }
+    GardeZoneCarte(const GardeZoneCarte&) = delete;
+    GardeZoneCarte& operator=(const GardeZoneCarte&) = delete;
+
+private:
+    double m_latitude;
+    float m_longitude;
+    double m_jour;
+    bool m_simplifiee;
+    std::function<void(const QString&, int32_t)> m_message;
+    std::function<void(const QString&)> m_zone;
+};
+
 }  // namespace
 
 namespace UNC {
@@ -53,7 +91,8 @@ bool EstCommandeHeureUT(int16_t& commande) { return commande == 407 || commande 
 float HeureEteUSA(int32_t& pays, double& jour)
 {
     GestionDate::GetDat0(0, 0, jour);
-    if (!UNC::EstZoneUSA(pays) || pays == 9213 || pays == 9200) return 99.0f;
+    // Hawaii, Arizona and Puerto Rico keep standard time all the year round.
+    if (!UNC::EstZoneUSA(pays) || pays == 9213 || pays == 9200 || pays == 9239) return 99.0f;
     const int16_t annee = static_cast<int16_t>(AnneeDat);
     if (annee < 1987) return 99.0f;   // the summer-time data answer for the earlier years
     ZvTemps t;
@@ -86,8 +125,18 @@ float DecalageUTCarte(const QString& pays, double& jour, int16_t niveau)
     S0A::ChercherPaysEte(pays);
     const int16_t position = IndexPaysNiveau[niveau];
     if (position < 1) return 99.0f;
-    return TempsEte().GetHeureEte(NumerosPaysEte[position - 1], VilleSlot[niveau], jour, LatitudeLieuSlot[niveau],
-                                  LongitudeLieuSlot[niveau], 0, 0, 0);
+    int32_t code = NumerosPaysEte[position - 1];
+    const QString ville = MiseEnForme::SansAccents(0, S0A::GetNomVilleLigne(VilleSlot[niveau]).trimmed()).toUpper();
+    // The zone file, as the entry forms read it, for the slot's place and moment, quietly: the
+    // place and moment of the entry level, its messages and its zone box are left as they were.
+    float ajout = 0;
+    {
+        GardeZoneCarte gardeZone(LatitudeLieuSlot[niveau], LongitudeLieuSlot[niveau], jour);
+        QString texte = pays;
+        ChercherZoneVille(code, ville, ajout, texte);
+    }
+    return TempsEte().GetHeureEte(code, ville, jour, LatitudeLieuSlot[niveau], LongitudeLieuSlot[niveau], 0, 0, 0) +
+           ajout;
 }
 
 void RecalculerDecalageCarte(int16_t slot, double& jour)

@@ -244,6 +244,8 @@ void LireNoteEte(const QString& fichier, int16_t n, const QString& prefixe, int3
     if (f.atEnd() || ligne.isEmpty()) return;
     if (Vb::Val(ligne.left(4)) == n) {
         QString texte = ligne.mid(5);
+        // A note that holds no text (the numbered lines kept empty) shows nothing.
+        if (texte.trimmed().isEmpty()) return;
         if (!prefixe.isEmpty()) texte = prefixe + u'\n' + texte;
         if (servicesSaisie.AfficherMessageSaisie) servicesSaisie.AfficherMessageSaisie(texte, couleur);
     }

@@ -42,7 +42,7 @@ TEST(HeureEteUSA, RulesOf1987And2007)
         EXPECT_EQ(Ete::HeureEteUSA(pays, jour), c.attendu) << c.a << "-" << c.m << "-" << c.j << " " << c.h;
         EXPECT_EQ(int(AnneeDat), c.a);
     }
-    for (int32_t pays : {9213, 9200, 9197, 9250, 9076}) {
+    for (int32_t pays : {9213, 9200, 9239, 9197, 9250, 9076}) {
         double jour = Jour(2010, 7, 1, 12);
         EXPECT_EQ(Ete::HeureEteUSA(pays, jour), 99.0f) << pays;
     }
@@ -58,6 +58,27 @@ TEST(HeureEteUSA, AgreesWithTheIanaData)
             int32_t pays = 9234;
             double jour = Jour(d.year(), d.month(), d.day(), h);
             EXPECT_EQ(Ete::HeureEteUSA(pays, jour), local.isDaylightTime() ? 1.0f : 0.0f) << d.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+// After the table, the rule applies to the numbers whose zone keeps summer time, and to none
+// other: Puerto Rico, Hawaii and Arizona keep standard time all the year round.
+TEST(HeureEteUSA, OnlyTheNumbersThatKeepSummerTime)
+{
+    const struct {
+        int32_t pays;
+        const char* zone;
+    } cas[] = {{9239, "America/Puerto_Rico"}, {9213, "Pacific/Honolulu"}, {9200, "America/Phoenix"},
+               {9234, "America/New_York"},    {9215, "America/Chicago"},  {9870, "America/Adak"}};
+    for (const auto& c : cas) {
+        const QTimeZone tz(c.zone);
+        for (int annee : {1990, 2010, 2025}) {
+            const QDateTime juillet(QDate(annee, 7, 15), QTime(12, 0), tz);
+            int32_t pays = c.pays;
+            double jour = Jour(annee, 7, 15, 12);
+            const float u = Ete::HeureEteUSA(pays, jour);
+            EXPECT_EQ(u == 99.0f ? 0.0f : u, juillet.isDaylightTime() ? 1.0f : 0.0f) << c.pays << " " << annee;
         }
     }
 }

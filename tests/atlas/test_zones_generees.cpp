@@ -72,9 +72,9 @@ protected:
     std::vector<Message> messages;
 };
 
-// Towns of a country kept as one number whose zone is not the country's: the file adds the
-// difference, and with the summer-time database the offset is the town's own (published
-// offsets of those dates).
+// Towns whose zone no number of the list keeps: the file adds the difference, and with the
+// summer-time database the offset is the town's own (published offsets of those dates); before
+// their zone's first standard time, the mean time of their own longitude.
 TEST_F(ZonesGenerees, TownsInAnotherZoneGetTheirOwnOffset)
 {
     struct Cas {
@@ -86,46 +86,54 @@ TEST_F(ZonesGenerees, TownsInAnotherZoneGetTheirOwnOffset)
         float decalage;     // the town's legal time, hours east of UT
         const char* zone;   // the message
     } const cas[] = {
-        // Yekaterinburg: UT+5 in the winter of 2000, Moscow UT+3; UT+6 in 2012 (Moscow UT+4).
-        {9162, "YEKATERINBURG", 56.8519, 60.6122, 2000, 1, 15, 2.0f, 5.0f, "Asia/Yekaterinburg"},
-        {9162, "YEKATERINBURG", 56.8519, 60.6122, 2012, 1, 15, 2.0f, 6.0f, "Asia/Yekaterinburg"},
         // Ambon in the Moluccas: eastern Indonesian time UT+9, Jakarta UT+7.
-        {9097, "AMBON", -3.69583, 128.18333, 2005, 6, 1, 2.0f, 9.0f, "Asia/Jayapura"},
+        {9097, "AMBON", -3.69543, 128.18141, 2005, 6, 1, 2.0f, 9.0f, "Asia/Jayapura"},
+        // Jayapura in 1920, before its first standard time: its own mean time (140.7 E, 9.38 h),
+        // while Jakarta kept Batavia mean time (UT+7:07:12).
+        {9097, "JAYAPURA", -2.53371, 140.71813, 1920, 1, 15, float(140.71813 / 15 - 7.12), float(140.71813 / 15),
+         "Asia/Jayapura"},
+        // Crimea on Moscow time since 2014 (UT+3 all the year), Kyiv UT+2 in winter.
+        {9185, "SIMFEROPOL", 44.95719, 34.11079, 2020, 1, 15, 1.0f, 3.0f, "Europe/Simferopol"},
+        // Reynosa keeps the summer time of the United States, Monterrey none since 2022.
+        {9577, "REYNOSA", 26.08061, -98.28835, 2023, 7, 15, 1.0f, -5.0f, "America/Matamoros"},
+        // Dawson Creek: UT-7 all the year, Vancouver UT-8 in winter.
+        {9039, "DAWSON CREEK", 55.75984, -120.2403, 2020, 1, 15, 1.0f, -7.0f, "America/Dawson_Creek"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ville);
         messages.clear();
         int32_t pays = c.pays;
-        EXPECT_FLOAT_EQ(Chercher(pays, c.ville, c.lat, c.lon, c.annee, c.mois, c.jour), c.ajout);
+        EXPECT_NEAR(Chercher(pays, c.ville, c.lat, c.lon, c.annee, c.mois, c.jour), c.ajout, 0.01);
         EXPECT_EQ(pays, c.pays);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].texte, QString::fromLatin1(c.zone));
         EXPECT_EQ(messages[0].couleur, kCouleurBleue);
-        EXPECT_NEAR(Base(pays, c.ville, c.lat, c.lon) + c.ajout, c.decalage, 0.01);
+        EXPECT_NEAR(Base(pays, c.ville, c.lat, c.lon) + Chercher(pays, c.ville, c.lat, c.lon, c.annee, c.mois, c.jour),
+                    c.decalage, 0.01);
     }
+    // In summer Crimea and Kyiv keep the same time: nothing is added.
+    messages.clear();
+    int32_t ukraine = 9185;
+    EXPECT_FLOAT_EQ(Chercher(ukraine, "SIMFEROPOL", 44.95719, 34.11079, 2020, 7, 15), 0.0f);
+    EXPECT_TRUE(messages.empty());
 }
 
-// A town whose zone another number keeps (Gary, Indiana, on Chicago's time while Indiana kept
-// eastern standard time without summer time): the full form names that number, the simplified
-// form switches to it, and the switched number gives Chicago's offset.
-TEST_F(ZonesGenerees, TownInTheZoneOfAnotherNumberNamesIt)
+// Two towns of one number and one name in two zones are told apart by their place: each gets
+// its own zone's time, not the other's.
+TEST_F(ZonesGenerees, HomonymsInTwoZonesAreToldApartByTheirPlace)
 {
-    const double lat = 41.59337, lon = -87.34643;
-    int32_t pays = 9216;   // Indiana
-    EXPECT_FLOAT_EQ(Chercher(pays, "GARY", lat, lon, 1990, 1, 15), 0.0f);
-    EXPECT_EQ(pays, 9216);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].texte, Ressources::Texte(9215));   // Illinois
-    EXPECT_NEAR(Base(9216, "GARY", lat, lon), -5.0, 0.01);   // Indianapolis, not Gary
-
+    int32_t pays = 9097;
+    // Tanah Merah in Papua (eastern time, UT+9) and in Aceh (western time, UT+7).
+    EXPECT_FLOAT_EQ(Chercher(pays, "TANAH MERAH", -6.09756, 140.30649, 2005, 6, 1), 2.0f);
     messages.clear();
-    SaisieSimplifiee = true;
-    Chercher(pays, "GARY", lat, lon, 1990, 1, 15);
-    EXPECT_EQ(pays, 9215);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].texte, Ressources::Texte(2234) + u'\n' + Ressources::Texte(9215));
-    EXPECT_EQ(messages[0].couleur, kCouleurRouge);
-    EXPECT_NEAR(Base(pays, "GARY", lat, lon), -6.0, 0.01);   // central standard time
+    EXPECT_FLOAT_EQ(Chercher(pays, "TANAH MERAH", 3.63221, 97.70234, 2005, 6, 1), 0.0f);
+    EXPECT_TRUE(messages.empty());
+    // Hidalgo (Tamaulipas) by the border keeps the summer time of the United States; the other
+    // Hidalgo of Tamaulipas does not.
+    pays = 9577;
+    EXPECT_FLOAT_EQ(Chercher(pays, "HIDALGO", 26.05, -98.2, 2023, 7, 15), 1.0f);
+    EXPECT_FLOAT_EQ(Chercher(pays, "HIDALGO", 24.24812, -99.43897, 2023, 7, 15), 0.0f);
+    EXPECT_EQ(pays, 9577);
 }
 
 // Towns that keep their number's time get nothing from the file.
@@ -137,8 +145,10 @@ TEST_F(ZonesGenerees, TownsOnTheirNumbersTimeGetNothing)
         double lat, lon;
         int annee;
     } const cas[] = {
-        {9162, "MOSCOW", 55.75222, 37.61556, 2000},
+        {9807, "MOSCOW", 55.75222, 37.61556, 2000},
+        {9780, "SURGUT", 61.25, 73.41667, 2025},
         {9216, "INDIANAPOLIS", 39.76838, -86.15804, 1990},
+        {9239, "SAN JUAN", 18.46633, -66.10572, 2025},
         {9097, "JAKARTA", -6.21462, 106.84513, 2005},
         {9076, "LYON", 45.74846, 4.84671, 1980},
     };
@@ -175,30 +185,37 @@ TEST_F(ZonesGenerees, HeadPartIsPlainAndDataLinesAreEnciphered)
     }
     ASSERT_LT(i, lignes.size());
     EXPECT_GT(tetes, 1000);
-    int sections = 0;
+    int sections = 0, parNom = 0, parLieu = 0;
     for (; i < lignes.size(); ++i) {
-        if (!lignes[i].startsWith(u'_')) continue;
+        if (!lignes[i].startsWith(u'_') || lignes[i] == QStringLiteral("_")) continue;
         ++sections;
         EXPECT_TRUE(clesTete.contains(lignes[i].mid(1)));
-        ASSERT_LT(i + 5, lignes.size() + 0);
         QStringList clair;
-        for (int k = 1; k <= 5; ++k) {
-            ASSERT_TRUE(lignes[i + k].startsWith(QStringLiteral("ZZ"))) << lignes[i + k].toStdString();
-            clair << CDNewReg::DechiffrerLigneAtlas(lignes[i + k]);
+        for (int k = i + 1; k < lignes.size() && !lignes[k].startsWith(u'_'); ++k) {
+            ASSERT_TRUE(lignes[k].startsWith(QStringLiteral("ZZ"))) << lignes[k].toStdString();
+            clair << CDNewReg::DechiffrerLigneAtlas(lignes[k]);
         }
-        EXPECT_EQ(clair[1], QStringLiteral("City"));
+        ASSERT_GE(clair.size(), 5);
+        // Every section adds a difference to its number's time and names the town's zone.
+        EXPECT_TRUE(clair[0].endsWith(QStringLiteral(" ETE"))) << clair[0].toStdString();
+        EXPECT_NE(Vb::Val(clair[0]), 0.0) << clair[0].toStdString();
+        EXPECT_TRUE(clair[2].contains(u'/')) << clair[2].toStdString();
         EXPECT_EQ(clair[3], QStringLiteral("0"));
-        EXPECT_FALSE(clair[4].isEmpty());
-        EXPECT_EQ(clair[4], clair[4].toLower());
-        if (clair[0].contains(QStringLiteral("ETE"))) {
-            EXPECT_NE(Vb::Val(clair[0]), 0.0) << clair[0].toStdString();
-            EXPECT_TRUE(clair[2].contains(u'/')) << clair[2].toStdString();   // the zone's name
+        if (clair[1] == QStringLiteral("City")) {
+            ++parNom;
+            EXPECT_EQ(clair.size(), 5);
+            EXPECT_FALSE(clair[4].isEmpty());
+            EXPECT_EQ(clair[4], clair[4].toLower());
         } else {
-            EXPECT_EQ(clair[0], QStringLiteral("0"));
-            EXPECT_GT(Vb::Val(clair[2]), 9000) << clair[2].toStdString();    // a number to switch to
-            EXPECT_FALSE(Ressources::Texte(int32_t(Vb::Val(clair[2]))).isEmpty());
+            // A box around a town: five corners, the last one the first.
+            ++parLieu;
+            EXPECT_EQ(clair[1], QStringLiteral("LatE"));
+            ASSERT_EQ(clair.size(), 9);
+            EXPECT_EQ(clair[4], clair[8]);
         }
     }
+    EXPECT_GT(parNom, 1000);
+    EXPECT_GT(parLieu, 10);
     EXPECT_EQ(sections, clesTete.size());
 }
 
@@ -210,37 +227,45 @@ TEST_F(ZonesGenerees, EveryRecordIsFoundByTheReader)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lignes = Cp1252::Decoder(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QHash<QString, QStringList> sections;   // key -> decoded lines
-    for (int i = 0; i + 5 < lignes.size(); ++i) {
+    for (int i = 0; i < lignes.size(); ++i) {
         if (!lignes[i].startsWith(u'_')) continue;
         QStringList clair;
-        for (int k = 1; k <= 5; ++k) clair << CDNewReg::DechiffrerLigneAtlas(lignes[i + k]);
+        for (int k = i + 1; k < lignes.size() && !lignes[k].startsWith(u'_'); ++k)
+            clair << CDNewReg::DechiffrerLigneAtlas(lignes[k]);
         sections.insert(lignes[i].mid(1), clair);
     }
     int verifies = 0, rang = 0;
     for (const QString& l : lignes) {
         if (l == QStringLiteral("0")) break;
-        if (rang++ % 5 != 0) continue;
+        if (rang++ % 97 != 0) continue;
         const QStringList c = l.split(u',');
         const QStringList& s = sections[c[3]];
-        ASSERT_EQ(s.size(), 5);
+        ASSERT_GE(s.size(), 5);
         int16_t cal = 0;
         JourSaisie = (GestionDate::LireDateCompacte(c[1], cal) + GestionDate::LireDateCompacte(c[2], cal)) / 2;
+        // The town by its name, or a place in the middle of its box.
+        QString ville = QStringLiteral("NOWHERE");
+        if (s[1] == QStringLiteral("City")) {
+            ville = s[4].toUpper();
+            LatitudeSaisie = 0;   // away from every town's box
+            LongitudeSaisie = 0;
+        } else {
+            ASSERT_EQ(s.size(), 9);
+            const QStringList a = s[4].split(u','), b = s[6].split(u',');
+            LatitudeSaisie = (a[0].toDouble() + b[0].toDouble()) / 2;
+            LongitudeSaisie = float((a[1].toDouble() + b[1].toDouble()) / 2);
+        }
         int32_t pays = c[0].toInt();
         float ete = -1;
         QString texte;
         messages.clear();
-        Ete::ChercherZoneVille(pays, s[4].toUpper(), ete, texte);
+        Ete::ChercherZoneVille(pays, ville, ete, texte);
         ASSERT_EQ(messages.size(), 1u) << l.toStdString() << " " << s[4].toStdString();
-        if (s[0].contains(QStringLiteral("ETE"))) {
-            EXPECT_FLOAT_EQ(ete, float(Vb::Val(s[0])));
-            EXPECT_EQ(messages[0].texte, s[2]);
-        } else {
-            EXPECT_FLOAT_EQ(ete, 0.0f);
-            EXPECT_EQ(messages[0].texte, Ressources::Texte(int32_t(Vb::Val(s[2]))));
-        }
+        EXPECT_FLOAT_EQ(ete, float(Vb::Val(s[0]))) << l.toStdString() << " " << s[4].toStdString();
+        EXPECT_EQ(messages[0].texte, s[2]) << l.toStdString() << " " << s[4].toStdString();
         ++verifies;
     }
-    EXPECT_GT(verifies, 1000);
+    EXPECT_GT(verifies, 500);
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+// The automatic UT offset of real atlas towns over the generated data, against the IANA data of
+// the system: a committed table of a few hundred (town, date) pairs (data/decalages_villes.tsv:
+// Russian subjects, eastern Indonesia, Crimea, the Mexican border towns, Dawson Creek, Puerto
+// Rico, Mexican and Brazilian states, well-known towns, towns drawn at random), whose expected
+// offsets the build computes from the time-zone data (decalages_attendus.tsv). Each pair goes
+// through the entry form's automatic offset and through the offset of a chart slot; a town's
+// offset before its zone's first standard time is the mean time of its own longitude.
+
+#include "atlas/Ete.h"
+#include "atlas/EtatSaisie.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ServicesSaisie.h"
+#include "atlas/ZvTemps.h"
+#include "core/Blowfish.h"
+#include "core/CartesSlots.h"
+#include "core/CleChiffre.h"
+#include "core/MiseEnForme.h"
+#include "langue_test.h"
+
+#include <QFile>
+#include <QDate>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#ifdef VELMOR_DECALAGES_ATTENDUS
+
+namespace {
+
+struct Paire {
+    int32_t numero;
+    QString nom, zone, date;
+    double lat, lon, attendu;
+    bool moyen;
+};
+
+std::vector<Paire> LirePaires()
+{
+    std::vector<Paire> paires;
+    QFile f(QStringLiteral(VELMOR_DECALAGES_ATTENDUS));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return paires;
+    const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (int i = 1; i < lignes.size(); ++i) {
+        const QStringList c = lignes[i].split(u'\t');
+        if (c.size() < 8) continue;
+        paires.push_back(
+            {c[0].toInt(), c[1], c[4], c[5], c[2].toDouble(), c[3].toDouble(), c[6].toDouble(), c[7] == u'1'});
+    }
+    return paires;
+}
+
+class DecalagesVilles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(langue.charge());
+        ASSERT_TRUE(Blowfish::InitCle(CleChiffre::TexteCle()));
+        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+        DossierEte = DossierProgramme;
+        S0A::ConstruireListePaysEte();
+        Ete::ViderListeZones();
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        NiveauxSaisie.TypeSaisie = -1;
+        TypeDecalageSlot.fill(1);
+        ComptePaysIntrouvable = 0;
+        SaisieSimplifiee = ValidationEnCours = VerrouMessages = false;
+        CalendrierSaisie = 0;
+        servicesSaisie.TagDecalageAuto = [] { return QString(); };
+        servicesSaisie.GetPays = [this] { return pays; };
+        servicesSaisie.TexteVille = [this] { return ville; };
+        servicesSaisie.AfficherMessageSaisie = [](const QString&, int32_t) {};
+    }
+    void TearDown() override
+    {
+        servicesSaisie = ServicesSaisie{};
+        Ete::ViderListeZones();
+    }
+    // The name of a number in the country list, as the entry form's country box would hold it.
+    static QString NomPays(int32_t numero)
+    {
+        for (int16_t p = 1; p <= NombrePaysIndex; ++p)
+            if (NumerosPaysEte[p - 1] == numero) return NomsPaysEte[p - 1];
+        return QString();
+    }
+
+    // English: the data are read to their end (the French reading stops at a horizon in 2024).
+    LangueChargee langue{2, QStringLiteral("US")};
+    QString pays, ville;
+};
+
+TEST_F(DecalagesVilles, TheTableCoversTheCasesOfTheData)
+{
+    const std::vector<Paire> paires = LirePaires();
+    ASSERT_GE(paires.size(), 300u);
+    int russes = 0, crimee = 0, portoRico = 0, moyens = 0, indonesie = 0, mexique = 0;
+    for (const Paire& p : paires) {
+        russes += p.numero >= 9762 && p.numero <= 9849;
+        crimee += p.zone == QStringLiteral("Europe/Simferopol");
+        portoRico += p.numero == 9239;
+        moyens += p.moyen;
+        indonesie += p.zone == QStringLiteral("Asia/Jayapura");
+        mexique += p.numero >= 9550 && p.numero <= 9581;
+    }
+    EXPECT_GE(russes, 20);
+    EXPECT_GE(crimee, 8);
+    EXPECT_GE(portoRico, 5);
+    EXPECT_GE(moyens, 10);
+    EXPECT_GE(indonesie, 3);
+    EXPECT_GE(mexique, 10);
+}
+
+TEST_F(DecalagesVilles, AutomaticOffsetOfTheEntryFormAgreesWithTheTimeZoneData)
+{
+    const std::vector<Paire> paires = LirePaires();
+    ASSERT_FALSE(paires.empty());
+    int fautes = 0;
+    for (const Paire& p : paires) {
+        pays = NomPays(p.numero);
+        ASSERT_FALSE(pays.isEmpty()) << p.numero;
+        ville = p.nom;
+        const QDate d = QDate::fromString(p.date, Qt::ISODate);
+        LatitudeSaisie = p.lat;
+        LongitudeSaisie = float(p.lon);
+        JourSaisie = ZvTemps().JD0(int16_t(d.day()), int16_t(d.month()), int16_t(d.year())) + 0.5;
+        DecalageSaisie = 99;
+        Ete::CalculerDecalageUT();
+        if (std::fabs(DecalageSaisie - p.attendu) > 0.0051) {
+            ++fautes;
+            ADD_FAILURE() << p.numero << ' ' << p.nom.toStdString() << ' ' << p.zone.toStdString() << ' '
+                          << p.date.toStdString() << ": " << DecalageSaisie << " instead of " << p.attendu
+                          << (p.moyen ? " (mean time)" : "");
+        }
+    }
+    EXPECT_EQ(fautes, 0);
+}
+
+TEST_F(DecalagesVilles, OffsetOfAChartSlotTakesTheZoneFileAsTheEntryFormDoes)
+{
+    const std::vector<Paire> paires = LirePaires();
+    ASSERT_FALSE(paires.empty());
+    int fautes = 0;
+    for (const Paire& p : paires) {
+        // The slot's own place and town; the entry level's place stays as it was.
+        VilleSlot[1] = p.nom;
+        LatitudeLieuSlot[1] = float(p.lat);
+        LongitudeLieuSlot[1] = float(p.lon);
+        LatitudeSaisie = 10;
+        LongitudeSaisie = 20;
+        const QDate d = QDate::fromString(p.date, Qt::ISODate);
+        double jour = ZvTemps().JD0(int16_t(d.day()), int16_t(d.month()), int16_t(d.year())) + 0.5;
+        const float x = Ete::DecalageUTCarte(NomPays(p.numero), jour, 1);
+        EXPECT_EQ(LatitudeSaisie, 10.0);
+        EXPECT_EQ(LongitudeSaisie, 20.0f);
+        if (std::fabs(x - p.attendu) > 0.0051) {
+            ++fautes;
+            ADD_FAILURE() << p.numero << ' ' << p.nom.toStdString() << ' ' << p.date.toStdString() << ": " << x
+                          << " instead of " << p.attendu;
+        }
+    }
+    EXPECT_EQ(fautes, 0);
+}
+
+}  // namespace
+
+#endif
