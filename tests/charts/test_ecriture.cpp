@@ -1,0 +1,175 @@
+// Writing chart lines: the line of a level, the sorted insert with its backup, failures.
+
+#include "charts/EcritureCartes.h"
+#include "charts/LigneCarte.h"
+#include "outils_cartes.h"
+
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+
+SaisieNiveau NiveauReference()
+{
+    SaisieNiveau n;
+    n.Nom = QStringLiteral("Raroza");
+    n.Prenom = QStringLiteral("Jean");
+    n.Annee = QStringLiteral("1965");
+    n.Mois = QStringLiteral("3");
+    n.Jour = QStringLiteral("15");
+    n.Heure = QStringLiteral("14");
+    n.Minute = QStringLiteral("30");
+    n.TagLongitude = QStringLiteral("002E2100");
+    n.TagLatitude = QStringLiteral("48N5200");
+    n.Pays = QStringLiteral("France");
+    n.Zone = QStringLiteral("Ile-de-France");
+    n.Ville = QStringLiteral("Paris");
+    n.TagDecalage = QStringLiteral("01E00");
+    n.Sexe = 0;
+    n.Notes = QStringLiteral("Born at home");
+    return n;
+}
+
+QStringList LignesDe(const QByteArray& octets)
+{
+    QStringList r = Cp1252::Decoder(octets).split(QStringLiteral("\r\n"));
+    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+QString Ligne(const QString& nom) { return nom + QStringLiteral(",1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,"); }
+
+class EcritureTest : public CartesTest {};
+
+TEST_F(EcritureTest, LevelWritesTheReferenceLine)
+{
+    EXPECT_EQ(S0A::ConstruireLigneCarte(NiveauReference()), kLigneReference);
+}
+
+TEST_F(EcritureTest, WriterFormsOfTheFields)
+{
+    SaisieNiveau n = NiveauReference();
+    n.Prenom.clear();
+    n.Heure.clear();
+    n.Julien = true;
+    n.VilleAuto = false;
+    n.Ville = QStringLiteral("Paris     (75)");
+    n.Sexe = 1;
+    n.Notes = QStringLiteral("line one\r\nline, two\nthree");
+    const QString l = S0A::ConstruireLigneCarte(n);
+    EXPECT_EQ(LigneCarte::Champ(l, 1), "Raroza");
+    EXPECT_EQ(LigneCarte::Champ(l, 2), "19650315J");
+    EXPECT_EQ(LigneCarte::Champ(l, 3), "002E2100.");
+    EXPECT_EQ(LigneCarte::Champ(l, 6), "Paris  (75)");
+    EXPECT_EQ(LigneCarte::Champ(l, 7), "01E00NH");
+    EXPECT_EQ(LigneCarte::Champ(l, 8), "F.");
+    EXPECT_EQ(LigneCarte::Champ(l, 12), QString::fromUtf8("line one¤¤line, two¤¤three"));
+    EXPECT_FALSE(l.contains(u'\n'));
+    n.FormeSimplifiee = true;
+    EXPECT_EQ(LigneCarte::Champ(S0A::ConstruireLigneCarte(n), 2), "19650315");
+    n.TagTypeDecalage = QStringLiteral("%");
+    n.HeuresEte = 1;
+    n.Heure = QStringLiteral("9");
+    EXPECT_EQ(LigneCarte::Champ(S0A::ConstruireLigneCarte(n), 7), "01E00%01E00");
+}
+
+TEST_F(EcritureTest, CommasAndLineBreaksOfTypedFieldsCannotBreakTheLine)
+{
+    SaisieNiveau n = NiveauReference();
+    n.Nom = QStringLiteral("Doe, John");
+    n.Ville = QStringLiteral("Paris,\nFrance");
+    n.Codes[0] = QStringLiteral("a,b");
+    const QString l = S0A::ConstruireLigneCarte(n);
+    EnregLigneCarte e;
+    bool erreur = false;
+    SA::DecouperLigneCarte(false, l, e, erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(e.Nom, "Doe; John");
+    EXPECT_EQ(e.Ville, "Paris; France");
+    EXPECT_EQ(e.Libre1, "a;b");
+    EXPECT_EQ(e.Notes, "Born at home");
+}
+
+TEST_F(EcritureTest, ShownLineComesBackIntoTheLevelFields)
+{
+    const SaisieNiveau n = S0A::LireLigneDansNiveau(kLigneReference);
+    EXPECT_EQ(S0A::ConstruireLigneCarte(n), S0A::ConstruireLigneCarte(NiveauReference()));
+    EXPECT_TRUE(S0A::DecalageAVerifier(QString(), false, 1.0f, 2.0f));
+    EXPECT_FALSE(S0A::DecalageAVerifier(QString(), false, 1.0f, 1.0f + 0.5f / 60.0f));
+    EXPECT_FALSE(S0A::DecalageAVerifier(QStringLiteral("UT"), false, 1.0f, 2.0f));
+    EXPECT_FALSE(S0A::DecalageAVerifier(QString(), true, 1.0f, 2.0f));
+}
+
+TEST_F(EcritureTest, InsertKeepsNameOrderAndBacksUpTheOldFile)
+{
+    const QString chemin = Ecrire(QStringLiteral("amis.gam"),
+                                  GestFichiersOctets({Ligne("BRUNO"), QString(), Ligne("RAROZAEL"), Ligne("ZOE")}));
+    const QByteArray avant = Lire(chemin);
+    auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("amis.gam"), Ligne("ALAIN"));
+    EXPECT_TRUE(r.enregistre);
+    r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("amis.gam"), Ligne("RAROZA"));
+    EXPECT_TRUE(r.enregistre);
+    // Only as many characters as the new name has are compared: RAROZA goes after RAROZAEL.
+    EXPECT_EQ(LignesDe(Lire(chemin)),
+              (QStringList{Ligne("ALAIN"), Ligne("BRUNO"), Ligne("RAROZAEL"), Ligne("RAROZA"), Ligne("ZOE")}));
+    // The backup holds the file as it was before the last change.
+    const QStringList sauvegarde = LignesDe(Lire(S0A::CheminSauvegarde(QStringLiteral("amis.gam"))));
+    EXPECT_EQ(sauvegarde, (QStringList{Ligne("ALAIN"), Ligne("BRUNO"), Ligne("RAROZAEL"), Ligne("ZOE")}));
+    EXPECT_NE(avant, Lire(chemin));
+}
+
+TEST_F(EcritureTest, SameNameAsksAndIdenticalLineChangesNothing)
+{
+    const QString chemin = Ecrire(QStringLiteral("a.gam"), GestFichiersOctets({Ligne("MARC"), Ligne("PAUL")}));
+    const QString autre = QStringLiteral("Marc,1970010112.00,002E2100,48N5200,France,Paris,01E00,,,,,");
+    Repondre(Messages::Reponse::Oui);
+    auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), autre);
+    EXPECT_TRUE(r.enregistre);
+    EXPECT_EQ(LignesDe(Lire(chemin)), (QStringList{autre, Ligne("PAUL")}));
+    EXPECT_EQ(boites->textes.size(), 1);
+    Repondre(Messages::Reponse::Non);
+    r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), Ligne("MARC"));
+    EXPECT_EQ(LignesDe(Lire(chemin)), (QStringList{autre, Ligne("MARC"), Ligne("PAUL")}));
+    const QByteArray avant = Lire(chemin);
+    r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), Ligne("PAUL"));
+    EXPECT_TRUE(r.identique);
+    EXPECT_FALSE(r.enregistre);
+    EXPECT_EQ(Lire(chemin), avant);
+}
+
+TEST_F(EcritureTest, NewFileHoldsTheOneLineAndRemovalByName)
+{
+    auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("neuf.gam"), Ligne("UN"));
+    EXPECT_TRUE(r.enregistre);
+    EXPECT_FALSE(QFileInfo::exists(S0A::CheminSauvegarde(QStringLiteral("neuf.gam"))));
+    S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("neuf.gam"), Ligne("DEUX"));
+    r = S0A::EnregistrerLigneCarte(false, true, DossierCartes, QStringLiteral("neuf.gam"), QStringLiteral("UN"));
+    EXPECT_TRUE(r.enregistre);
+    EXPECT_EQ(LignesDe(Lire(DossierCartes + QStringLiteral("neuf.gam"))), QStringList{Ligne("DEUX")});
+}
+
+TEST_F(EcritureTest, ReadOnlyFolderReportsFailureAndKeepsTheFile)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    const QString chemin = Ecrire(QStringLiteral("ro.gam"), GestFichiersOctets({Ligne("MARC")}));
+    const QByteArray avant = Lire(chemin);
+    QFile::setPermissions(DossierCartes, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("ro.gam"), Ligne("ZED"));
+    QFile::setPermissions(DossierCartes, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(r.enregistre);
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_FALSE(boites->textes.isEmpty());
+    EXPECT_EQ(Lire(chemin), avant);
+}
+
+TEST_F(EcritureTest, FailedWriteIsReportedAndTheOldFileKept)
+{
+    // The target is a folder: the new file cannot take its place.
+    QDir().mkpath(DossierCartes + QStringLiteral("dossier.gam"));
+    const auto r = S0A::RemplacerAvecSauvegarde(DossierCartes + QStringLiteral("dossier.gam"), {Ligne("A")});
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(QFileInfo(DossierCartes + QStringLiteral("dossier.gam")).isDir());
+    EXPECT_FALSE(boites->textes.isEmpty());
+}
+
+}  // namespace
