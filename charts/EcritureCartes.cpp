@@ -8,6 +8,7 @@
 #include "core/Dossiers.h"
 #include "core/EntierSur.h"
 #include "core/FC.h"
+#include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
@@ -190,6 +191,68 @@ bool DecalageAVerifier(const QString& tag, bool fichierProtege, float decalageLi
     if (fichierProtege || decalageLigne == 99.0f) return false;
     if (CodeDemarrage == 528 || CodeDemarrage == 971 || CodeDemarrage == 972) return false;
     return std::fabs(decalageLigne - decalageCalcule) > 0.7f / 60.0f;
+}
+
+QString RefusCibleEnregistrement(const QString& chemin)
+{
+    if (chemin.endsWith(QStringLiteral(".gam_"), Qt::CaseInsensitive) || chemin.endsWith(QStringLiteral(".ga_"), Qt::CaseInsensitive))
+        return Ressources::TexteParametres(4906, {QStringLiteral("|1"), QStringLiteral(".gam_")});
+    const QString sauvegardes = DossierDocuments + QStringLiteral("Velmor_Gam/Back/");
+    if (!DossierDocuments.isEmpty() && chemin.startsWith(sauvegardes, Qt::CaseInsensitive))
+        return Ressources::TexteParametres(4826, {QStringLiteral("|1"), u'"' + sauvegardes + u'"', QStringLiteral("|2"),
+                                                  QStringLiteral("\r\n\r\n"), QStringLiteral("|3"),
+                                                  u'"' + DossierDocuments + QStringLiteral("Velmor_Gam/\"")});
+    return QString();
+}
+
+bool EnregistrerCarteNiveau(const SaisieNiveau& n, const QString& chemin, QList<MessageNiveau>& messages)
+{
+    constexpr int32_t kMagenta = 0xFF00FF;
+    QString nom, dossier;
+    GestFichiers::SeparerChemin(chemin, nom, dossier);
+    if (nom.trimmed().isEmpty()) {
+        Messages::Afficher(Ressources::Texte(1549));
+        return false;
+    }
+    const QString refus = RefusCibleEnregistrement(chemin);
+    if (!refus.isEmpty()) {
+        Messages::Afficher(refus, chemin);
+        return false;
+    }
+    if (n.Nom.trimmed().isEmpty()) {
+        messages.append({Ressources::Texte(2221), kMagenta});
+        return false;
+    }
+    QString ligne = ConstruireLigneCarte(n);
+    if (nom.contains(QStringLiteral(".qck"), Qt::CaseInsensitive)) {
+        // A QCK file takes the fixed columns.
+        int16_t cal = 0;
+        const double jour = GestionDate::LireDateCompacte(LigneCarte::Champ(ligne, 2), cal);
+        GestionDate::GetDat0(0, cal, jour);
+        GAM::MomentQck m;
+        m.Annee = AnneeDat;
+        m.Mois = MoisDat;
+        m.Jour = JourDat;
+        m.Heure = HeureDat;
+        float lon = 0, dec = 0;
+        bool heures = false;
+        FC::LireLongitude(n.TagLongitude, lon, heures);
+        FC::LireLongitude(n.TagDecalage, dec, heures);
+        double lat = 0;
+        FC::LireLatitude(n.TagLatitude, lat);
+        m.Longitude = lon;
+        m.Latitude = lat;
+        m.Decalage = dec;
+        ligne = GAM::ConstruireLigneQck(LigneCarte::Champ(ligne, 1), n.Pays, NormaliserTexteVille(n.Ville), m);
+    }
+    LigneCarteCourante = ligne;
+    const ResultatEnregistrement r = EnregistrerLigneCarte(true, false, dossier, nom, ligne);
+    if (!(r.enregistre || r.identique)) return false;
+    if (!EnregistrementSilencieux) {
+        messages.append({Ressources::Texte(2241) + u' ' + dossier + nom, kMagenta});
+        messages.append({u'(' + LigneCarte::Champ(ligne, 1) + u')', 0});
+    }
+    return true;
 }
 
 QString CheminSauvegarde(const QString& nom) { return DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom; }

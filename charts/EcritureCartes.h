@@ -9,6 +9,7 @@
 // file as it was and is reported to the caller and shown to the user.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -59,6 +60,20 @@ struct ResultatEnregistrement {
 // No keeps both, Cancel stops) unless RemplacementSilencieux or a batch start code.
 ResultatEnregistrement EnregistrerLigneCarte(bool inserer, bool parNom, const QString& dossier, const QString& nom,
                                              const QString& ligne);
+
+// Why a chart file cannot take a saved chart: a protected collection (text 4906) or a file of
+// the backup folder (text 4826); empty when it can.
+QString RefusCibleEnregistrement(const QString& chemin);
+
+// What saving a level gave: the messages for the level's message box (text, colour).
+struct MessageNiveau {
+    QString texte;
+    int32_t couleur = 0;
+};
+// Saves the level into the chart file `chemin`: refused targets, an empty name (2221) or no
+// file (1549) stop it; a ".qck" file takes a QCK line. The confirmation 2241 is given only when
+// the file now holds the chart (or held it already), never after a failed write.
+bool EnregistrerCarteNiveau(const SaisieNiveau& n, const QString& chemin, QList<MessageNiveau>& messages);
 
 // The backup copy of a chart file (DossierDocuments + "Velmor_Gam/Back/" + name).
 QString CheminSauvegarde(const QString& nom);

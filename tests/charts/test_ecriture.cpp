@@ -2,6 +2,7 @@
 
 #include "charts/EcritureCartes.h"
 #include "charts/LigneCarte.h"
+#include "charts/Qck.h"
 #include "outils_cartes.h"
 
 #include <QFileInfo>
@@ -170,6 +171,62 @@ TEST_F(EcritureTest, FailedWriteIsReportedAndTheOldFileKept)
     EXPECT_FALSE(r);
     EXPECT_TRUE(QFileInfo(DossierCartes + QStringLiteral("dossier.gam")).isDir());
     EXPECT_FALSE(boites->textes.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EcritureTest, SavingALevelConfirmsOnlyWhatWasWritten)
+{
+    QList<S0A::MessageNiveau> messages;
+    ASSERT_TRUE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("amis.gam"), messages));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].texte.startsWith(QStringLiteral("Données Enregistrées dans le fichier")));
+    EXPECT_EQ(messages[1].texte, "(Raroza*Jean)");
+    // The same chart again: nothing changes, the confirmation is still given.
+    messages.clear();
+    EXPECT_TRUE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("amis.gam"), messages));
+    EXPECT_EQ(messages.size(), 2);
+    // A write that fails is no success and gives no confirmation.
+    messages.clear();
+    QDir().mkpath(DossierCartes + QStringLiteral("bloque.gam"));
+    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("bloque.gam/x.gam/y.gam"), messages));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(boites->textes.isEmpty());
+}
+
+TEST_F(EcritureTest, SavingIntoProtectedOrBackupFilesOrWithoutANameIsRefused)
+{
+    QList<S0A::MessageNiveau> messages;
+    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("Celebres.gam_"), messages));
+    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(), S0A::CheminSauvegarde(QStringLiteral("amis.gam")), messages));
+    ASSERT_EQ(boites->textes.size(), 2);
+    EXPECT_TRUE(boites->textes[0].contains(QStringLiteral("non modifiable (.gam_)")));
+    EXPECT_TRUE(boites->textes[1].contains(QStringLiteral("Velmor_Gam/Back/")));
+    SaisieNiveau sansNom = NiveauReference();
+    sansNom.Nom = QStringLiteral("  ");
+    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(sansNom, DossierCartes + QStringLiteral("amis.gam"), messages));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, "Introduire le Nom de ce thème");
+    EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("amis.gam")));
+}
+
+TEST_F(EcritureTest, QckFileTakesAQckLineInNameOrder)
+{
+    QList<S0A::MessageNiveau> messages;
+    ASSERT_TRUE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("Amis.qck"), messages));
+    SaisieNiveau autre = NiveauReference();
+    autre.Nom = QStringLiteral("Albert");
+    ASSERT_TRUE(S0A::EnregistrerCarteNiveau(autre, DossierCartes + QStringLiteral("Amis.qck"), messages));
+    QStringList lignes;
+    ASSERT_TRUE(GestFichiers::LireLignes(DossierCartes + QStringLiteral("Amis.qck"), lignes));
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Albert,Jean")));
+    EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("Raroza,Jean")));
+    QString l = lignes[1];
+    ASSERT_TRUE(GAM::VerifierLigneQck(l, true));
+    EXPECT_EQ(LigneCarte::Champ(l, 2), "1965031514.3000");
 }
 
 }  // namespace
