@@ -34,7 +34,8 @@ struct Fichier {
         for (int i = 0; i < kLignes; ++i) {
             QString nom;
             for (int k = 0; k < 8; ++k) nom += QChar(lettre(alea));
-            lignes << QStringLiteral("%1*Prenom,%2%3%4%5.%6,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,notes %7")
+            lignes << QStringLiteral(
+                          "%1*Prenom,%2%3%4%5.%6,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,notes %7")
                           .arg(nom)
                           .arg(annee(alea))
                           .arg(mois(alea), 2, 10, QChar(u'0'))

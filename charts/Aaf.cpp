@@ -104,11 +104,16 @@ QString ConvertirEnregistrementAaf(bool avecNotes, const QString& a93, const QSt
     const QString sexe = Prendre(a, u',').toLower();
     const QString noms = prenom == QLatin1String("*") ? nomFamille : nomFamille + u'*' + prenom;
     QString champSexe;
-    if (sexe == QLatin1String("m")) champSexe = QStringLiteral("M.");
-    else if (sexe == QLatin1String("f") || sexe == QLatin1String("w")) champSexe = QStringLiteral("F.");
-    else if (sexe == QLatin1String("e")) champSexe = QStringLiteral("E.");
-    else if (sexe == QLatin1String("l")) champSexe = QStringLiteral("P.");
-    else if (sexe == QLatin1String("o")) champSexe = QStringLiteral("O.");
+    if (sexe == QLatin1String("m"))
+        champSexe = QStringLiteral("M.");
+    else if (sexe == QLatin1String("f") || sexe == QLatin1String("w"))
+        champSexe = QStringLiteral("F.");
+    else if (sexe == QLatin1String("e"))
+        champSexe = QStringLiteral("E.");
+    else if (sexe == QLatin1String("l"))
+        champSexe = QStringLiteral("P.");
+    else if (sexe == QLatin1String("o"))
+        champSexe = QStringLiteral("O.");
     const QString jour = Deux(Prendre(a, u'.'));
     const QString mois = Deux(Prendre(a, u'.'));
     if (Vb::Val(jour) == 0 || Vb::Val(mois) == 0) Messages::Afficher(QString());
@@ -117,7 +122,8 @@ QString ConvertirEnregistrementAaf(bool avecNotes, const QString& a93, const QSt
     if (annee < 0) annee += 1;
     AnneeDat = static_cast<float>(annee);
     const int64_t an = Vb::EntierTronque<int64_t>(annee);
-    const QString anneeEcrite = (an < 0 ? QStringLiteral("-") : QString()) + QString::number(std::llabs(an)).rightJustified(4, u'0');
+    const QString anneeEcrite =
+        (an < 0 ? QStringLiteral("-") : QString()) + QString::number(std::llabs(an)).rightJustified(4, u'0');
     bool julien;
     if (anneeTexte.contains(u'j')) {
         julien = true;
@@ -125,8 +131,8 @@ QString ConvertirEnregistrementAaf(bool avecNotes, const QString& a93, const QSt
         julien = false;
     } else {
         int16_t cal = -1;
-        const double j = GestionDate::JourJ2000(cal, static_cast<float>(Vb::Val(jour)), static_cast<float>(Vb::Val(mois)),
-                                                AnneeDat);
+        const double j =
+            GestionDate::JourJ2000(cal, static_cast<float>(Vb::Val(jour)), static_cast<float>(Vb::Val(mois)), AnneeDat);
         julien = GestionDate::CalendrierJulien(j) == 1;
     }
     // Time: hours up to "h" or ":", else the first two characters.
@@ -152,7 +158,8 @@ QString ConvertirEnregistrementAaf(bool avecNotes, const QString& a93, const QSt
     QString secondes = d < 0 ? QString() : reste.mid(d + 1);
     minutes = minutes.isEmpty() ? QStringLiteral("00") : Deux(minutes);
     if (!secondes.isEmpty()) secondes = Deux(secondes);
-    const QString dateHeure = anneeEcrite + mois + jour + heures + u'.' + minutes + secondes + (julien ? QStringLiteral("J") : QString());
+    const QString dateHeure =
+        anneeEcrite + mois + jour + heures + u'.' + minutes + secondes + (julien ? QStringLiteral("J") : QString());
     QString lieu = Prendre(a, u',');
     QString pays = Prendre(a, u',');
     if (pays == QLatin1String("FRANCE") || pays == QLatin1String("USA") || pays == QLatin1String("CDN")) {
@@ -184,8 +191,8 @@ QString ConvertirEnregistrementAaf(bool avecNotes, const QString& a93, const QSt
         } else if (avecNotes) {
             const QStringList& noms = NomsPaysAnglais();
             if (!noms.isEmpty() && !noms.contains(pays))
-                ListeErreursImport += Ressources::Texte(2192) + u' ' + pays + u' ' + Ressources::Texte(1950) + u' ' + a93
-                                      + u' ' + b93 + QStringLiteral("\r\n");
+                ListeErreursImport += Ressources::Texte(2192) + u' ' + pays + u' ' + Ressources::Texte(1950) + u' ' +
+                                      a93 + u' ' + b93 + QStringLiteral("\r\n");
         }
     }
     QString b = b93.mid(b93.indexOf(u':') + 1);
@@ -215,10 +222,14 @@ QString ConvertirEnregistrementAaf(bool avecNotes, const QString& a93, const QSt
     QStringList restants = b.split(u',');
     const QString ete = restants.isEmpty() ? QString() : restants.last().toUpper().trimmed();
     double heureEte = 0;
-    if (ete == QLatin1String("1") || ete == QLatin1String("W")) heureEte = 1;
-    else if (ete == QLatin1String("2")) heureEte = 2;
-    else if (ete == QLatin1String("H")) heureEte = 0.5;
-    else if (ete == QLatin1String("L")) heureEte = (lettreLon == u'W' ? -valLon : valLon) / 15.0;
+    if (ete == QLatin1String("1") || ete == QLatin1String("W"))
+        heureEte = 1;
+    else if (ete == QLatin1String("2"))
+        heureEte = 2;
+    else if (ete == QLatin1String("H"))
+        heureEte = 0.5;
+    else if (ete == QLatin1String("L"))
+        heureEte = (lettreLon == u'W' ? -valLon : valLon) / 15.0;
     const double total = zone + heureEte;
     const int64_t mn = Vb::EntierPlancher<int64_t>(std::fabs(total) * 60.0 + 1e-4);
     QString decalage = Deux(mn / 60) + (total >= 0 ? u'E' : u'W') + Deux(mn % 60) + u'.';
@@ -239,7 +250,8 @@ QString ConvertirEnregistrementAaf(bool avecNotes, const QString& a93, const QSt
             }
         }
     }
-    return QStringList{noms, dateHeure, longitude, latitude, pays, lieu, decalage, champSexe, cote, QString(), QString(), notes}
+    return QStringList{noms,     dateHeure, longitude, latitude,  pays,      lieu,
+                       decalage, champSexe, cote,      QString(), QString(), notes}
         .join(u',');
 }
 
@@ -268,7 +280,8 @@ QString LecteurAaf::lireEnregistrement(bool avecNotes, QString& ligneA93)
                 suivante = l;
                 break;
             }
-            if (l.startsWith(QLatin1String("#VIA:")) || l.startsWith(QLatin1String("#SRC:")) || l.startsWith(QLatin1String("#BIO:"))) {
+            if (l.startsWith(QLatin1String("#VIA:")) || l.startsWith(QLatin1String("#SRC:")) ||
+                l.startsWith(QLatin1String("#BIO:"))) {
                 notes += QStringLiteral("\u00A4\u00A4") + l;
                 noteOuverte = true;
             } else if (l.startsWith(u'#')) {
@@ -293,8 +306,9 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
     const QString source = DossierCourant + NomFichierCourant;
     const QString ext = type == 3 ? QStringLiteral(".aaf") : QStringLiteral(".qck");
     const qsizetype p = NomFichierCourant.indexOf(ext, 0, Qt::CaseInsensitive);
-    const QString nomCible = p >= 0 ? NomFichierCourant.left(p + 1) + QStringLiteral("gam") + NomFichierCourant.mid(p + 4)
-                                    : GestFichiers::OterExtension(NomFichierCourant) + QStringLiteral(".gam");
+    const QString nomCible = p >= 0
+                                 ? NomFichierCourant.left(p + 1) + QStringLiteral("gam") + NomFichierCourant.mid(p + 4)
+                                 : GestFichiers::OterExtension(NomFichierCourant) + QStringLiteral(".gam");
     NomFichierCourant = nomCible;
     DossierCourant = DossierCartes;
     NombreCartesLues = 0;
@@ -319,8 +333,7 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
         qsizetype position = 0;
         while (ResteEnregistrementQck(octets, position)) {
             QString l;
-            if (LireLigneQck(octets, position, l) && l.contains(u','))
-                sortie << l + QStringLiteral(",,,,,") + note;
+            if (LireLigneQck(octets, position, l) && l.contains(u',')) sortie << l + QStringLiteral(",,,,,") + note;
         }
     }
     if (!GestFichiers::EcrireFichierSur(DossierCartes + nomCible, GestFichiers::LignesEnOctets(sortie))) return -1;

@@ -91,19 +91,28 @@ QString ConstruireLigneCarte(const SaisieNiveau& n)
     const QString tag = n.DecalageAutoCoche ? QString() : n.TagTypeDecalage;
     const QString dec = ChampSur(n.TagDecalage);
     QString code;
-    if (tag == QLatin1String("NH")) code = QStringLiteral("NH");
-    else if (tag == QLatin1String("UT")) code = QStringLiteral("UT");
+    if (tag == QLatin1String("NH"))
+        code = QStringLiteral("NH");
+    else if (tag == QLatin1String("UT"))
+        code = QStringLiteral("UT");
     else if (tag == QLatin1String("%")) {
         const int h = std::abs(static_cast<int>(n.HeuresEte));
-        code = dec + u'%' + QString::number(h).rightJustified(2, u'0') + (n.HeuresEte < 0 ? u'W' : u'E') + QStringLiteral("00");
-    } else if (tag == QLatin1String(".")) code = dec + u'.';
-    else if (tag == QLatin1String("LMT")) code = QStringLiteral("LMT");
-    else if (tag == QLatin1String("ALT")) code = QStringLiteral("ALT");
-    else code = dec;
+        code = dec + u'%' + QString::number(h).rightJustified(2, u'0') + (n.HeuresEte < 0 ? u'W' : u'E') +
+               QStringLiteral("00");
+    } else if (tag == QLatin1String("."))
+        code = dec + u'.';
+    else if (tag == QLatin1String("LMT"))
+        code = QStringLiteral("LMT");
+    else if (tag == QLatin1String("ALT"))
+        code = QStringLiteral("ALT");
+    else
+        code = dec;
     if (code != QLatin1String("NH") && sansHeure) code += QStringLiteral("NH");
     QString sexe;
-    if (n.Sexe == 0) sexe = QStringLiteral("M.");
-    else if (n.Sexe == 1) sexe = QStringLiteral("F.");
+    if (n.Sexe == 0)
+        sexe = QStringLiteral("M.");
+    else if (n.Sexe == 1)
+        sexe = QStringLiteral("F.");
     QStringList champs{noms,
                        date,
                        longitude,
@@ -172,8 +181,8 @@ SaisieNiveau LireLigneDansNiveau(const QString& ligne)
     }
     dec.remove(QStringLiteral("NH"));
     dec.remove(u'.');
-    if (n.TagTypeDecalage == QLatin1String("UT") || n.TagTypeDecalage == QLatin1String("LMT")
-        || n.TagTypeDecalage == QLatin1String("ALT"))
+    if (n.TagTypeDecalage == QLatin1String("UT") || n.TagTypeDecalage == QLatin1String("LMT") ||
+        n.TagTypeDecalage == QLatin1String("ALT"))
         dec.clear();
     n.TagDecalage = dec;
     const QString sexe = LigneCarte::Champ(ligne, 8).toUpper();
@@ -195,13 +204,14 @@ bool DecalageAVerifier(const QString& tag, bool fichierProtege, float decalageLi
 
 QString RefusCibleEnregistrement(const QString& chemin)
 {
-    if (chemin.endsWith(QStringLiteral(".gam_"), Qt::CaseInsensitive) || chemin.endsWith(QStringLiteral(".ga_"), Qt::CaseInsensitive))
+    if (chemin.endsWith(QStringLiteral(".gam_"), Qt::CaseInsensitive) ||
+        chemin.endsWith(QStringLiteral(".ga_"), Qt::CaseInsensitive))
         return Ressources::TexteParametres(4906, {QStringLiteral("|1"), QStringLiteral(".gam_")});
     const QString sauvegardes = DossierDocuments + QStringLiteral("Velmor_Gam/Back/");
     if (!DossierDocuments.isEmpty() && chemin.startsWith(sauvegardes, Qt::CaseInsensitive))
-        return Ressources::TexteParametres(4826, {QStringLiteral("|1"), u'"' + sauvegardes + u'"', QStringLiteral("|2"),
-                                                  QStringLiteral("\r\n\r\n"), QStringLiteral("|3"),
-                                                  u'"' + DossierDocuments + QStringLiteral("Velmor_Gam/\"")});
+        return Ressources::TexteParametres(
+            4826, {QStringLiteral("|1"), u'"' + sauvegardes + u'"', QStringLiteral("|2"), QStringLiteral("\r\n\r\n"),
+                   QStringLiteral("|3"), u'"' + DossierDocuments + QStringLiteral("Velmor_Gam/\"")});
     return QString();
 }
 
@@ -278,8 +288,8 @@ bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, Q
     if (raison.isEmpty() && avecAncien) {
         QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam/Back"));
         // A file of the backup folder itself is not backed up onto itself.
-        if (QFileInfo(sauvegarde).absoluteFilePath() != QFileInfo(chemin).absoluteFilePath()
-            && !GestFichiers::EcrireFichierSur(sauvegarde, ancien, &raison))
+        if (QFileInfo(sauvegarde).absoluteFilePath() != QFileInfo(chemin).absoluteFilePath() &&
+            !GestFichiers::EcrireFichierSur(sauvegarde, ancien, &raison))
             raison += QStringLiteral(" (FileCopy) : ") + sauvegarde;
     }
     const QByteArray nouveau = GestFichiers::LignesEnOctets(lignes);
@@ -340,7 +350,8 @@ ResultatEnregistrement EnregistrerLigneCarte(bool inserer, bool parNom, const QS
     QStringList sortie;
     bool enAttente = inserer;
     bool supprime = false;
-    const bool silencieux = RemplacementSilencieux || CodeDemarrage == 528 || CodeDemarrage == 971 || CodeDemarrage == 972;
+    const bool silencieux =
+        RemplacementSilencieux || CodeDemarrage == 528 || CodeDemarrage == 971 || CodeDemarrage == 972;
     for (const QString& l : lignes) {
         bool retirer = false;
         if (inserer) {
@@ -357,8 +368,9 @@ ResultatEnregistrement EnregistrerLigneCarte(bool inserer, bool parNom, const QS
                 } else if (silencieux) {
                     rep = Messages::Reponse::Oui;
                 } else {
-                    rep = Messages::Afficher(cleBrute + SeparateurDeuxPoints + QStringLiteral("\r\n\r\n") + Ressources::Texte(1462),
-                                             chemin, Messages::Boutons::OuiNonAnnuler);
+                    rep = Messages::Afficher(
+                        cleBrute + SeparateurDeuxPoints + QStringLiteral("\r\n\r\n") + Ressources::Texte(1462), chemin,
+                        Messages::Boutons::OuiNonAnnuler);
                 }
                 if (rep == Messages::Reponse::Annuler) return r;
                 retirer = rep == Messages::Reponse::Oui;

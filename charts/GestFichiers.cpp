@@ -117,7 +117,8 @@ bool VerifierAccesLecteur(const QString& chemin, const QString& titre)
     for (;;) {
         const QFileInfo info(racine);
         if (info.isDir() && info.isReadable()) return true;
-        const QString texte = Ressources::Texte(4301) + u' ' + chemin + QStringLiteral("\n\n") + Ressources::Texte(4302);
+        const QString texte =
+            Ressources::Texte(4301) + u' ' + chemin + QStringLiteral("\n\n") + Ressources::Texte(4302);
         if (Messages::Afficher(texte, titre, Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) return false;
     }
 }
@@ -137,8 +138,8 @@ QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher)
     }
     if (ok) return complet;
     if (afficher)
-        Messages::Afficher(prefixe + Ressources::Texte(4304) + QStringLiteral("\r\n\r\n") + chemin
-                               + QStringLiteral("\r\n\r\n") + Ressources::Texte(4305),
+        Messages::Afficher(prefixe + Ressources::Texte(4304) + QStringLiteral("\r\n\r\n") + chemin +
+                               QStringLiteral("\r\n\r\n") + Ressources::Texte(4305),
                            Ressources::Texte(4306));
     return QString();
 }
@@ -243,7 +244,8 @@ int16_t JoursDansMois(int16_t& calendrier, int16_t mois, int16_t annee)
     if (mois == 0) mois = 1;
     if (mois < 1 || mois > 12) return 0;
     static const char* const kJours = "312931303130313130313031";
-    const int16_t jours = static_cast<int16_t>((kJours[2 * (mois - 1)] - '0') * 10 + (kJours[2 * (mois - 1) + 1] - '0'));
+    const int16_t jours =
+        static_cast<int16_t>((kJours[2 * (mois - 1)] - '0') * 10 + (kJours[2 * (mois - 1) + 1] - '0'));
     if (mois != 2) return jours;
     const double j = GestionDate::JourJ2000(calendrier, 29.0f, 2.0f, static_cast<float>(annee));
     GestionDate::GetDat0(0, calendrier, j);

@@ -74,15 +74,15 @@ namespace GAM {
 
 void AjouterErreurImport(const QString& texte, int16_t, int32_t ligne, const QString& cellule)
 {
-    ListeErreursImport += u' ' + texte + u' ' + Ressources::Texte(1950) + u' ' + QString::number(ligne + 1)
-                          + QStringLiteral(" [") + cellule + QStringLiteral("]\r\n");
+    ListeErreursImport += u' ' + texte + u' ' + Ressources::Texte(1950) + u' ' + QString::number(ligne + 1) +
+                          QStringLiteral(" [") + cellule + QStringLiteral("]\r\n");
 }
 
 double LireHeureCellule(const QString& texte)
 {
     if (MiseEnForme::services.LireHeureTexte) return MiseEnForme::services.LireHeureTexte(texte);
-    static const QRegularExpression kHeure(
-        QStringLiteral("^\\s*(\\d{1,2})\\s*[:hH.]\\s*(\\d{1,2})\\s*(?:[:.mM']\\s*(?:(\\d{1,2})\\s*[sS\"]?)?)?\\s*([AaPp][Mm])?\\s*$"));
+    static const QRegularExpression kHeure(QStringLiteral(
+        "^\\s*(\\d{1,2})\\s*[:hH.]\\s*(\\d{1,2})\\s*(?:[:.mM']\\s*(?:(\\d{1,2})\\s*[sS\"]?)?)?\\s*([AaPp][Mm])?\\s*$"));
     const QRegularExpressionMatch m = kHeure.match(texte);
     if (!m.hasMatch()) return -1;
     double h = m.captured(1).toInt();
@@ -125,7 +125,8 @@ void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
             const QString cellule = Cellule(c, col[3], colonnes);
             const double h = LireHeureCellule(cellule);
             if (h == -1) {
-                AjouterErreurImport(Ressources::Texte(1897) + u' ' + Ressources::Texte(1551), col[3], NumeroLigneImport, cellule);
+                AjouterErreurImport(Ressources::Texte(1897) + u' ' + Ressources::Texte(1551), col[3], NumeroLigneImport,
+                                    cellule);
             } else {
                 HeureDat = h;
                 e.MarqueSansHeure.clear();
@@ -172,8 +173,8 @@ void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
                     e.Latitude = MiseEnForme::FormatCoordonneeAtlas(lat, QStringLiteral("N"), QString());
                 } else {
                     AjouterErreurImport(Ressources::Texte(2233), col[5], NumeroLigneImport,
-                                        Cellule(c, col[5], colonnes) + u' '
-                                            + Ressources::TexteParametres(5050, {QStringLiteral("|1"), pays}));
+                                        Cellule(c, col[5], colonnes) + u' ' +
+                                            Ressources::TexteParametres(5050, {QStringLiteral("|1"), pays}));
                 }
             }
         }
@@ -185,7 +186,8 @@ void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
         const double jour = GestionDate::JourJ2000(cal, JourDat, MoisDat, AnneeDat) + std::max(HeureDat, 0.0) / 24.0;
         const float dec = TempsEte().GetHeureEte(numero, ville, jour, lat, lon, static_cast<int16_t>(JourDat),
                                                  static_cast<int16_t>(MoisDat), static_cast<int16_t>(AnneeDat));
-        e.CodeDecalage = MiseEnForme::FormatCoordonneeCourte(dec, QStringLiteral("E")).left(LargeursLigne::CodeDecalage);
+        e.CodeDecalage =
+            MiseEnForme::FormatCoordonneeCourte(dec, QStringLiteral("E")).left(LargeursLigne::CodeDecalage);
     }
     IndexPaysNiveau[niveau] = indexGarde;
 }
@@ -208,8 +210,8 @@ ResultatImportXls ImporterExcel(const QString& dossier, const QString& nom)
     }
     unsigned int lignes = 0;
     unsigned short colonnesFeuille = 0;
-    if (freexl_select_active_worksheet(classeur, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(classeur, &lignes, &colonnesFeuille) != FREEXL_OK) {
+    if (freexl_select_active_worksheet(classeur, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(classeur, &lignes, &colonnesFeuille) != FREEXL_OK) {
         r.erreur = Ressources::TexteParametres(4908, {QStringLiteral("|1"), nom});
         Messages::Afficher(r.erreur, dossier + nom);
         freexl_close(classeur);
@@ -218,11 +220,10 @@ ResultatImportXls ImporterExcel(const QString& dossier, const QString& nom)
     auto texteCellule = [&](unsigned int ligne, unsigned short colonne, bool heure, bool& vide) -> QString {
         FreeXL_CellValue v;
         vide = true;
-        if (colonne >= colonnesFeuille || freexl_get_cell_value(classeur, ligne, colonne, &v) != FREEXL_OK) return QString();
+        if (colonne >= colonnesFeuille || freexl_get_cell_value(classeur, ligne, colonne, &v) != FREEXL_OK)
+            return QString();
         switch (v.type) {
-        case FREEXL_CELL_INT:
-            vide = false;
-            return QString::number(v.value.int_value);
+        case FREEXL_CELL_INT: vide = false; return QString::number(v.value.int_value);
         case FREEXL_CELL_DOUBLE:
             vide = false;
             // A spreadsheet time is a fraction of a day.

@@ -33,7 +33,8 @@ bool ChargerCarteSuivante(bool suivante)
         return false;
     }
     if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) {
-        Messages::Afficher(MESSAGE::TexteMenuCommande(0, 1081) + QStringLiteral(", ...\r\n\r\n") + Ressources::Texte(1546));
+        Messages::Afficher(MESSAGE::TexteMenuCommande(0, 1081) + QStringLiteral(", ...\r\n\r\n") +
+                           Ressources::Texte(1546));
         return false;
     }
     const int16_t slot = std::clamp<int16_t>(SlotCourant, 0, 3);
@@ -44,7 +45,8 @@ bool ChargerCarteSuivante(bool suivante)
         cle = NomSlot[slot].trimmed();
         if (!PrenomSlot[slot].trimmed().isEmpty()) cle += u'*' + PrenomSlot[slot].trimmed();
         cle = cle.toUpper();
-        if (cle.isEmpty() && DerniereCarteSuivante.Fichier == chemin) cle = DerniereCarteSuivante.Nom.toUpper().trimmed();
+        if (cle.isEmpty() && DerniereCarteSuivante.Fichier == chemin)
+            cle = DerniereCarteSuivante.Nom.toUpper().trimmed();
         if (cle.isEmpty()) cle = QStringLiteral(" ");
     }
     const QString kFin(QChar(255));
@@ -66,7 +68,8 @@ bool ChargerCarteSuivante(bool suivante)
             const QString k = LigneCarte::CleNom(l);
             if (!parPosition) {
                 if (!precedente.isEmpty() && k < LigneCarte::CleNom(precedente) && type != 2) {
-                    if (Messages::Afficher(Ressources::Texte(1446), chemin, Messages::Boutons::OuiNon) == Messages::Reponse::Oui) {
+                    if (Messages::Afficher(Ressources::Texte(1446), chemin, Messages::Boutons::OuiNon) ==
+                        Messages::Reponse::Oui) {
                         retrier = true;
                         break;
                     }
@@ -158,9 +161,18 @@ bool TrierFichierCartes(const QString& chemin)
 void ChoisirFichierEchange(int16_t lequel)
 {
     switch (lequel) {
-    case 0: NomFichierCourant = OptionsVoisins::Fichiers(0); DossierCourant = OptionsVoisins::Fichiers(10); break;
-    case 1: NomFichierCourant = OptionsVoisins::Fichiers(1); DossierCourant = OptionsVoisins::Fichiers(13); break;
-    case 2: NomFichierCourant = OptionsVoisins::Fichiers(2); DossierCourant = OptionsVoisins::Fichiers(14); break;
+    case 0:
+        NomFichierCourant = OptionsVoisins::Fichiers(0);
+        DossierCourant = OptionsVoisins::Fichiers(10);
+        break;
+    case 1:
+        NomFichierCourant = OptionsVoisins::Fichiers(1);
+        DossierCourant = OptionsVoisins::Fichiers(13);
+        break;
+    case 2:
+        NomFichierCourant = OptionsVoisins::Fichiers(2);
+        DossierCourant = OptionsVoisins::Fichiers(14);
+        break;
     default: NomFichierCourant = DossierCourant = OptionsVoisins::Fichiers(0); break;
     }
 }
@@ -179,8 +191,10 @@ QString ExtraireLigneCarte(int32_t n)
     int32_t compte = 0;
     for (const QString& l : lignes) {
         if (l.isEmpty()) continue;
-        if (++compte == n) extraite = l;
-        else reste << l;
+        if (++compte == n)
+            extraite = l;
+        else
+            reste << l;
     }
     if (extraite.isEmpty()) return QString();
     if (!S0A::RemplacerAvecSauvegarde(chemin, reste)) return QString();

@@ -92,8 +92,11 @@ ChampsQck LireChampsQck(const QString& l)
 
 bool VerifierLigneQck(QString& ligne, bool convertir)
 {
-    struct Test { int col; const char* permis; };
-    static const Test kTests[] = {{30, ","}, {27, " "}, {38, ":"}, {41, ":"}, {44, " "}, {47, " "},
+    struct Test {
+        int col;
+        const char* permis;
+    };
+    static const Test kTests[] = {{30, ","},  {27, " "}, {38, ":"}, {41, ":"}, {44, " "}, {47, " "},
                                   {54, ":."}, {63, "'"}, {66, " "}, {72, "'"}, {75, " "}};
     for (const Test& t : kTests) {
         if (t.col > ligne.size()) return false;
@@ -101,7 +104,8 @@ bool VerifierLigneQck(QString& ligne, bool convertir)
     }
     if (!convertir) return true;
     const ChampsQck c = LireChampsQck(ligne);
-    ligne = QStringList{c.Nom, c.DateHeure, c.Longitude + u'.', c.Latitude, c.Pays, c.Ville, c.Decalage + u'.'}.join(u',');
+    ligne =
+        QStringList{c.Nom, c.DateHeure, c.Longitude + u'.', c.Latitude, c.Pays, c.Ville, c.Decalage + u'.'}.join(u',');
     return true;
 }
 
@@ -119,7 +123,8 @@ QString ConstruireLigneQck(const QString& nom, const QString& pays, const QStrin
     l = Put(l, 28, Deux(Vb::EntierTronque<int64_t>(m.Jour)));
     l = Put(l, 30, QStringLiteral(","));
     const int64_t an = Vb::EntierTronque<int64_t>(m.Annee);
-    const QString annee = (an < 0 ? QStringLiteral("-") : QString()) + QString::number(std::llabs(an)).rightJustified(4, u'0');
+    const QString annee =
+        (an < 0 ? QStringLiteral("-") : QString()) + QString::number(std::llabs(an)).rightJustified(4, u'0');
     l = Put(l, 31, annee.right(5).rightJustified(5, u' '));
     double h = m.Heure;
     if (h > 12.0) {
@@ -138,11 +143,13 @@ QString ConstruireLigneQck(const QString& nom, const QString& pays, const QStrin
     HeuresMinutes(m.Decalage, dh, dm);
     l = Put(l, 51, (m.Decalage >= 0 ? QStringLiteral("-") : QStringLiteral("+")) + Deux(dh) + u':' + Deux(dm));
     const int64_t lonSec = Vb::EntierPlancher<int64_t>(std::fabs(m.Longitude) * 3600.0 + 1e-3);
-    l = Put(l, 57, QString::number(lonSec / 3600).rightJustified(3, u'0') + (m.Longitude < 0 ? u'W' : u'E')
-                       + Deux((lonSec / 60) % 60) + u'\'' + Deux(lonSec % 60));
+    l = Put(l, 57,
+            QString::number(lonSec / 3600).rightJustified(3, u'0') + (m.Longitude < 0 ? u'W' : u'E') +
+                Deux((lonSec / 60) % 60) + u'\'' + Deux(lonSec % 60));
     const int64_t latSec = Vb::EntierPlancher<int64_t>(std::fabs(m.Latitude) * 3600.0 + 1e-3);
-    l = Put(l, 67, Deux(latSec / 3600) + (m.Latitude < 0 ? u'S' : u'N') + Deux((latSec / 60) % 60) + u'\''
-                       + Deux(latSec % 60));
+    l = Put(
+        l, 67,
+        Deux(latSec / 3600) + (m.Latitude < 0 ? u'S' : u'N') + Deux((latSec / 60) % 60) + u'\'' + Deux(latSec % 60));
     l = Put(l, 76, (ville + u',' + pays).left(75));
     while (l.endsWith(u' ')) l.chop(1);
     return l;

@@ -231,7 +231,8 @@ bool LireEcrireTempDo0(bool lecture, const QString& nom)
     }
     QStringList lignes;
     for (int n = 0; n < 4; ++n)
-        lignes << ConvertirSautsLigne(true, LignesCartesCourantes[n]) + QStringLiteral("@@") + FichiersCartesCourants[n];
+        lignes << ConvertirSautsLigne(true, LignesCartesCourantes[n]) + QStringLiteral("@@") +
+                      FichiersCartesCourants[n];
     QString erreur;
     if (!GestFichiers::EcrireFichierSur(chemin, GestFichiers::LignesEnOctets(lignes), &erreur)) {
         Messages::Afficher(erreur, chemin);

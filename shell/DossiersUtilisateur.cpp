@@ -55,8 +55,8 @@ QString DossierProgramme(const QString& ligneCommande, const QString& dossierExe
 bool OuvrirDansWordPad(const QString& chemin)
 {
     if (g_programme && g_programme->state() != QProcess::NotRunning) {
-        Messages::Afficher(Ressources::Texte(1899) + QStringLiteral(" \"") + ProgrammeLance.NomProgramme
-                           + QStringLiteral("\"\r\n") + Ressources::Texte(3069));
+        Messages::Afficher(Ressources::Texte(1899) + QStringLiteral(" \"") + ProgrammeLance.NomProgramme +
+                           QStringLiteral("\"\r\n") + Ressources::Texte(3069));
         return false;
     }
     ProgrammeLance = {};
@@ -83,8 +83,8 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     DossierLocal = Dossiers::TerminerParBarre(local);
     QString docs = Dossiers::TerminerParBarre(documents);
     // No documents folder, or one inside the program's data: the data folder holds the user's files.
-    if (docs.isEmpty() || docs == QLatin1String("/")
-        || (!DossierProgramme.isEmpty() && docs.startsWith(DossierProgramme, Qt::CaseInsensitive))) {
+    if (docs.isEmpty() || docs == QLatin1String("/") ||
+        (!DossierProgramme.isEmpty() && docs.startsWith(DossierProgramme, Qt::CaseInsensitive))) {
         DossierDocuments = DossierAppData;
         DossierDocumentsRelatif = QFileInfo(DossierAppData.chopped(1)).fileName() + u'/';
     } else {
@@ -101,13 +101,14 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     DossierScripts = perso ? DossierDocuments + QStringLiteral("Velmor_Dat/") : DossierAppData;
     DossierGeo = DossierDocuments + QStringLiteral("Velmor_Geo/");
     DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
-    CheminWordPad = Trouver({QStringLiteral("gedit"), QStringLiteral("gnome-text-editor"), QStringLiteral("kate"),
-                             QStringLiteral("kwrite"), QStringLiteral("mousepad"), QStringLiteral("pluma"),
-                             QStringLiteral("xed")});
+    CheminWordPad =
+        Trouver({QStringLiteral("gedit"), QStringLiteral("gnome-text-editor"), QStringLiteral("kate"),
+                 QStringLiteral("kwrite"), QStringLiteral("mousepad"), QStringLiteral("pluma"), QStringLiteral("xed")});
     CheminWriter = Trouver({QStringLiteral("lowriter")});
     CheminTraitementTexte = CheminWriter.isEmpty() ? Trouver({QStringLiteral("abiword")}) : CheminWriter;
     NomTraitementTexte = CheminTraitementTexte.isEmpty() ? QString() : QFileInfo(CheminTraitementTexte).fileName();
-    CheminAcrobat = Trouver({QStringLiteral("evince"), QStringLiteral("okular"), QStringLiteral("atril"), QStringLiteral("qpdfview")});
+    CheminAcrobat = Trouver(
+        {QStringLiteral("evince"), QStringLiteral("okular"), QStringLiteral("atril"), QStringLiteral("qpdfview")});
     CheminTableur = Trouver({QStringLiteral("localc"), QStringLiteral("gnumeric")});
     NomTableur = CheminTableur.isEmpty() ? QString() : QFileInfo(CheminTableur).fileName();
 }

@@ -28,7 +28,10 @@ Forme FormeDe(int n)
     return Forme::Guillemets;
 }
 
-bool EstDossierSlot(int n) { return n == 6 || n == 7 || n == 9 || n == 10 || n == 11 || n == 13 || n == 14 || n == 17 || n == 19 || n == 54; }
+bool EstDossierSlot(int n)
+{
+    return n == 6 || n == 7 || n == 9 || n == 10 || n == 11 || n == 13 || n == 14 || n == 17 || n == 19 || n == 54;
+}
 
 QString DossierOptions() { return DossierDocuments + QStringLiteral("Velmor_Options/"); }
 
@@ -100,8 +103,10 @@ void RepererLecture(int n)
         int16_t type = 0;
         if (!v.isEmpty() && !QFileInfo(GAM::CheminSelonType(v, type)).isFile()) v.clear();
     } else if (n >= 30 && n <= 39) {
-        if (!v.contains(u',')) v.clear();
-        else v.replace(kSaut, QStringLiteral("\r\n"));
+        if (!v.contains(u','))
+            v.clear();
+        else
+            v.replace(kSaut, QStringLiteral("\r\n"));
     } else if (n == 52) {
         if (v.isEmpty()) v = DossierDocuments + QStringLiteral("Velmor_MyRTF/");
     } else if (n == 86) {
@@ -162,7 +167,8 @@ void Reparer()
         Fichiers[16].clear();
     }
     if (!QFileInfo::exists(Fichiers[17] + QStringLiteral("Options.dat")))
-        GestFichiers::CopierSiAbsent(DossierProgramme + QStringLiteral("Options.bak"), Fichiers[17] + QStringLiteral("Options.dat"));
+        GestFichiers::CopierSiAbsent(DossierProgramme + QStringLiteral("Options.bak"),
+                                     Fichiers[17] + QStringLiteral("Options.dat"));
     if (Fichiers[82].isEmpty()) Fichiers[82] = QStringLiteral("1");
 }
 

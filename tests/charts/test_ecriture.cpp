@@ -38,7 +38,10 @@ QStringList LignesDe(const QByteArray& octets)
     return r;
 }
 
-QString Ligne(const QString& nom) { return nom + QStringLiteral(",1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,"); }
+QString Ligne(const QString& nom)
+{
+    return nom + QStringLiteral(",1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,");
+}
 
 class EcritureTest : public CartesTest {};
 
@@ -191,7 +194,8 @@ TEST_F(EcritureTest, SavingALevelConfirmsOnlyWhatWasWritten)
     // A write that fails is no success and gives no confirmation.
     messages.clear();
     QDir().mkpath(DossierCartes + QStringLiteral("bloque.gam"));
-    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("bloque.gam/x.gam/y.gam"), messages));
+    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(),
+                                             DossierCartes + QStringLiteral("bloque.gam/x.gam/y.gam"), messages));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(boites->textes.isEmpty());
 }
@@ -199,8 +203,10 @@ TEST_F(EcritureTest, SavingALevelConfirmsOnlyWhatWasWritten)
 TEST_F(EcritureTest, SavingIntoProtectedOrBackupFilesOrWithoutANameIsRefused)
 {
     QList<S0A::MessageNiveau> messages;
-    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("Celebres.gam_"), messages));
-    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(), S0A::CheminSauvegarde(QStringLiteral("amis.gam")), messages));
+    EXPECT_FALSE(
+        S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("Celebres.gam_"), messages));
+    EXPECT_FALSE(
+        S0A::EnregistrerCarteNiveau(NiveauReference(), S0A::CheminSauvegarde(QStringLiteral("amis.gam")), messages));
     ASSERT_EQ(boites->textes.size(), 2);
     EXPECT_TRUE(boites->textes[0].contains(QStringLiteral("non modifiable (.gam_)")));
     EXPECT_TRUE(boites->textes[1].contains(QStringLiteral("Velmor_Gam/Back/")));

@@ -14,8 +14,8 @@ class FichiersTest : public CartesTest {};
 TEST(TypesFichiers, KindFromTheLastExtension)
 {
     const std::pair<const char*, int16_t> cas[] = {
-        {"a.gam", 1}, {"A.GAM", 1}, {"x.do2", 1}, {"x.DO0", 1}, {"amis.2024.gam", 1}, {"a.gam.bak", 0},
-        {"a.gam_", 2}, {"A.GA_", 2}, {"b.aaf", 3}, {"b.QCK", 4}, {"b.xls", 5}, {"b.xlsx", 0}, {"sansPoint", 0}};
+        {"a.gam", 1}, {"A.GAM", 1}, {"x.do2", 1}, {"x.DO0", 1}, {"amis.2024.gam", 1}, {"a.gam.bak", 0}, {"a.gam_", 2},
+        {"A.GA_", 2}, {"b.aaf", 3}, {"b.QCK", 4}, {"b.xls", 5}, {"b.xlsx", 0},        {"sansPoint", 0}};
     for (const auto& [nom, type] : cas) {
         SCOPED_TRACE(nom);
         EXPECT_EQ(GAM::TypeFichierCartes(QString::fromLatin1(nom)), type);
@@ -50,9 +50,11 @@ TEST(Chemins, SplittingAndExtensions)
 
 TEST(Calendrier, DaysOfAMonth)
 {
-    struct Cas { int16_t cal, mois, annee, jours; };
-    const Cas cas[] = {{0, 2, 2000, 29}, {0, 2, 1900, 28}, {-1, 2, 1500, 29}, {0, 0, 2001, 31}, {0, 13, 2001, 0},
-                       {0, 4, 2001, 30}, {1, 2, 1900, 29}};
+    struct Cas {
+        int16_t cal, mois, annee, jours;
+    };
+    const Cas cas[] = {{0, 2, 2000, 29}, {0, 2, 1900, 28}, {-1, 2, 1500, 29}, {0, 0, 2001, 31},
+                       {0, 13, 2001, 0}, {0, 4, 2001, 30}, {1, 2, 1900, 29}};
     for (const Cas& c : cas) {
         int16_t cal = c.cal;
         EXPECT_EQ(GestFichiers::JoursDansMois(cal, c.mois, c.annee), c.jours) << c.mois << "/" << c.annee;
@@ -75,7 +77,8 @@ TEST_F(FichiersTest, NameWithTwoDotsOpensAsGiven)
 {
     Ecrire(QStringLiteral("amis.2024.gam"), "Un,1965031514.30,002E2100,48N5200,F,P,01E00,,,,,\r\n");
     Ecrire(QStringLiteral("amis.202"), "Autre,1965031514.30,002E2100,48N5200,F,P,01E00,,,,,\r\n");
-    EXPECT_EQ(GAM::CheminAOuvrir(DossierCartes + QStringLiteral("amis.2024.gam")), DossierCartes + QStringLiteral("amis.2024.gam"));
+    EXPECT_EQ(GAM::CheminAOuvrir(DossierCartes + QStringLiteral("amis.2024.gam")),
+              DossierCartes + QStringLiteral("amis.2024.gam"));
     int32_t n = 0;
     GAM::LireCarteNumero(DossierCartes + QStringLiteral("amis.2024.gam"), n);
     EXPECT_TRUE(LigneCarteCourante.startsWith(QStringLiteral("Un,")));
@@ -88,7 +91,8 @@ TEST_F(FichiersTest, MissingFileShowsItsMessage)
     EXPECT_EQ(GAM::CheminAOuvrir(DossierCartes + QStringLiteral("absent.gam")), QString());
     ASSERT_EQ(boites->textes.size(), 1);
     EXPECT_EQ(boites->textes[0], "Ce fichier est absent");
-    EXPECT_EQ(GAM::CheminAOuvrir(u'+' + DossierCartes + QStringLiteral("absent.gam")), DossierCartes + QStringLiteral("absent.gam"));
+    EXPECT_EQ(GAM::CheminAOuvrir(u'+' + DossierCartes + QStringLiteral("absent.gam")),
+              DossierCartes + QStringLiteral("absent.gam"));
 }
 
 TEST_F(FichiersTest, CrLfAndLfFilesReadAlike)
@@ -120,7 +124,10 @@ TEST_F(FichiersTest, NumberedReadAndPastTheEnd)
 
 TEST_F(FichiersTest, BinaryAndTruncatedFilesGiveAClearErrorOrTheirWholeLines)
 {
-    QByteArray binaire("\x7f" "ELF\x02\x01\x01\x00\x00\x00,,,,,,,", 18);
+    QByteArray binaire(
+        "\x7f"
+        "ELF\x02\x01\x01\x00\x00\x00,,,,,,,",
+        18);
     const QString c = Ecrire(QStringLiteral("binaire.gam"), binaire);
     GAM::LecteurCartes lecteur;
     EXPECT_FALSE(lecteur.ouvrir(c));
@@ -146,7 +153,8 @@ TEST_F(FichiersTest, ProtectedCollectionsAreListedWithoutFilesInTheUserFolder)
     EXPECT_EQ(GAM::ListerCollectionsProtegees(), QStringList{DossierCartes + QStringLiteral("Celebres.gam_")});
     EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("Celebres.gam_")));
     int16_t type = 0;
-    EXPECT_EQ(GAM::CheminSelonType(QStringLiteral("/ailleurs/Celebres.GAM_"), type), DossierProgramme + QStringLiteral("Celebres.ga_"));
+    EXPECT_EQ(GAM::CheminSelonType(QStringLiteral("/ailleurs/Celebres.GAM_"), type),
+              DossierProgramme + QStringLiteral("Celebres.ga_"));
     EXPECT_EQ(type, 2);
     GAM::LecteurCartes lecteur;
     ASSERT_TRUE(lecteur.ouvrir(DossierCartes + QStringLiteral("Celebres.gam_")));
@@ -163,6 +171,32 @@ TEST_F(FichiersTest, FileListTakesNamesOneByOne)
     EXPECT_FALSE(GAM::ExtraireFichierCartes(liste));
     EXPECT_EQ(NomFichierCourant, "b.txt");
     EXPECT_TRUE(liste.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
+{
+    EXPECT_EQ(GestFichiers::ValiderDossier(QStringLiteral("relatif"), false, false), QString());
+    const QString fichier = Ecrire(QStringLiteral("un.gam"), "A,b\r\n");
+    EXPECT_EQ(GestFichiers::ValiderDossier(fichier, false, false), QString());
+    const QString neuf = dossier.path() + QStringLiteral("/nouveau");
+    EXPECT_EQ(GestFichiers::ValiderDossier(neuf, false, false), neuf + u'/');
+    EXPECT_EQ(GestFichiers::ValiderDossier(neuf, true, true), QString());
+    ASSERT_EQ(boites->textes.size(), 1);
+    EXPECT_TRUE(boites->titres[0].contains(QStringLiteral("Nom de dossier incorrect")));
+    EXPECT_TRUE(GestFichiers::CreerArborescence(neuf + QStringLiteral("/a/b")));
+    EXPECT_TRUE(QFileInfo(neuf + QStringLiteral("/a/b")).isDir());
+
+    const QString cible = Ecrire(QStringLiteral("cible.gam"), "ancien\r\n");
+    QFile::setPermissions(cible, QFileDevice::ReadOwner);
+    EXPECT_TRUE(GestFichiers::DeplacerFichier(fichier, cible));
+    EXPECT_EQ(Lire(cible), "A,b\r\n");
+    EXPECT_FALSE(QFileInfo::exists(fichier));
+    EXPECT_FALSE(GestFichiers::DeplacerFichier(fichier, cible));
+    EXPECT_EQ(Lire(cible), "A,b\r\n");
 }
 
 }  // namespace

@@ -25,17 +25,21 @@ protected:
 
 TEST_F(ImportTest, TimeCellsAreReadWithTheirClock)
 {
-    struct Cas { const char* texte; double heures; };
+    struct Cas {
+        const char* texte;
+        double heures;
+    };
     const Cas cas[] = {{"14:30", 14.5}, {"02:30:00 PM", 14.5}, {"12:15 AM", 0.25}, {"9h05", 9 + 5.0 / 60},
-                       {"abc", -1}, {"25:00", -1}, {"13:00 PM", -1}};
-    for (const Cas& c : cas) EXPECT_NEAR(GAM::LireHeureCellule(QString::fromLatin1(c.texte)), c.heures, 1e-9) << c.texte;
+                       {"abc", -1},     {"25:00", -1},         {"13:00 PM", -1}};
+    for (const Cas& c : cas)
+        EXPECT_NEAR(GAM::LireHeureCellule(QString::fromLatin1(c.texte)), c.heures, 1e-9) << c.texte;
 }
 
 TEST_F(ImportTest, RowWithAMonthNameAndAnAfternoonTime)
 {
     EnregLigneCarte e;
-    const QStringList cellules{QString(), QStringLiteral("Caron"), QStringLiteral("Anne"), QStringLiteral("MAR 15, 1950"),
-                               QStringLiteral("02:30:00 PM")};
+    const QStringList cellules{QString(), QStringLiteral("Caron"), QStringLiteral("Anne"),
+                               QStringLiteral("MAR 15, 1950"), QStringLiteral("02:30:00 PM")};
     GAM::AnalyserLigneImport(e, cellules, 4);
     EXPECT_EQ(e.Nom, "Caron");
     EXPECT_EQ(e.DateHeure, "1950031514.30");
@@ -50,7 +54,8 @@ TEST_F(ImportTest, BadTimeGivesItsEntryAndNoHour)
 {
     NumeroLigneImport = 2;
     EnregLigneCarte e;
-    GAM::AnalyserLigneImport(e, {QString(), QStringLiteral("X"), QString(), QStringLiteral("#12.03.1950#"), QStringLiteral("abc")}, 4);
+    GAM::AnalyserLigneImport(
+        e, {QString(), QStringLiteral("X"), QString(), QStringLiteral("#12.03.1950#"), QStringLiteral("abc")}, 4);
     EXPECT_EQ(ListeErreursImport, " Heure Valeur incorrecte. dans la ligne 3 [abc]\r\n");
     EXPECT_EQ(e.MarqueSansHeure, "NH");
     EXPECT_EQ(e.DateHeure, "1950031212.");
@@ -85,12 +90,14 @@ TEST_F(ImportTest, SpreadsheetRowsBecomeAChartFileInTheBackupFolder)
     EXPECT_EQ(LigneCarte::Champ(lignes[2], 7), "NH");
     EXPECT_EQ(LigneCarte::Champ(lignes[3], 2), "2000010114.30");
     // The error names the fourth row of the sheet (the empty third row is skipped).
-    EXPECT_TRUE(ListeErreursImport.contains(QStringLiteral("dans la ligne 4 [abc]"))) << ListeErreursImport.toStdString();
+    EXPECT_TRUE(ListeErreursImport.contains(QStringLiteral("dans la ligne 4 [abc]")))
+        << ListeErreursImport.toStdString();
 }
 
 TEST_F(ImportTest, TwoColumnsAreRefused)
 {
-    const GAM::ResultatImportXls r = GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("deux_colonnes.xls"));
+    const GAM::ResultatImportXls r =
+        GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("deux_colonnes.xls"));
     EXPECT_EQ(r.nombre, 0);
     EXPECT_TRUE(DialogueAnnule);
     ASSERT_EQ(boites->textes.size(), 1);

@@ -67,7 +67,7 @@ struct CasDecalage {
     float decalage;
     int16_t heures;
     int16_t sansHeure;
-    double heureUT;   // hours after 1965-03-15 0h UT
+    double heureUT;  // hours after 1965-03-15 0h UT
 };
 
 TEST_F(LigneCarteTest, EachOffsetCodeLoadsAsItsKind)
@@ -123,7 +123,8 @@ TEST_F(LigneCarteTest, ShortLinesQuotesLongLinesAndNotes)
     EXPECT_EQ(NomSlot[2], "Sept");
     EXPECT_TRUE(ComplementsSlot[2].Informations.isEmpty());
 
-    SA::ChargerLigneCarte(false, 2, QStringLiteral("\"Quoted*Name\",1965031514.30,002E2100,48N5200,F,P,01E00,,,,,a, b, c"), erreur);
+    SA::ChargerLigneCarte(
+        false, 2, QStringLiteral("\"Quoted*Name\",1965031514.30,002E2100,48N5200,F,P,01E00,,,,,a, b, c"), erreur);
     EXPECT_EQ(NomSlot[2], "Quoted");
     EXPECT_EQ(PrenomSlot[2], "Name");
     EXPECT_EQ(ComplementsSlot[2].Informations, "a, b, c");
@@ -171,7 +172,8 @@ TEST_F(LigneCarteTest, BadSummerHoursGoToGamErrorInBatchRuns)
 {
     CodeDemarrage = 971;
     bool erreur = false;
-    SA::ChargerLigneCarte(false, 0, QStringLiteral("Raroza,1965031514.30,002E2100,48N5200,F,P,01E00%20E00,,,,,"), erreur);
+    SA::ChargerLigneCarte(false, 0, QStringLiteral("Raroza,1965031514.30,002E2100,48N5200,F,P,01E00%20E00,,,,,"),
+                          erreur);
     EXPECT_TRUE(erreur);
     EXPECT_TRUE(boites->textes.isEmpty());
     const QByteArray journal = Lire(DossierDocuments + QStringLiteral("GamError.txt"));

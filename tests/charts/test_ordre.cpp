@@ -10,7 +10,10 @@
 
 namespace {
 
-QString Ligne(const QString& nom) { return nom + QStringLiteral(",1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,"); }
+QString Ligne(const QString& nom)
+{
+    return nom + QStringLiteral(",1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,");
+}
 
 class OrdreTest : public CartesTest {
 protected:
@@ -40,8 +43,7 @@ TEST_F(OrdreTest, TwoHundredFiftyChartsWithCommentLinesSortIntoKeyOrder)
     QStringList lues;
     ASSERT_TRUE(GestFichiers::LireLignes(chemin, lues));
     ASSERT_EQ(lues.size(), 250);
-    for (int i = 1; i < lues.size(); ++i)
-        EXPECT_LT(LigneCarte::CleNom(lues[i - 1]), LigneCarte::CleNom(lues[i])) << i;
+    for (int i = 1; i < lues.size(); ++i) EXPECT_LT(LigneCarte::CleNom(lues[i - 1]), LigneCarte::CleNom(lues[i])) << i;
     noms.sort();
     EXPECT_EQ(LigneCarte::CleNom(lues.first()), noms.first());
     // The file before the sort is kept as the backup.
@@ -50,8 +52,9 @@ TEST_F(OrdreTest, TwoHundredFiftyChartsWithCommentLinesSortIntoKeyOrder)
 
 TEST_F(OrdreTest, NextFromTheLastWrapsAndPreviousFromTheFirstGoesToTheLast)
 {
-    const QString chemin = Ecrire(QStringLiteral("pas.gam"),
-                                  GestFichiersOctets({Ligne("ALAIN"), QStringLiteral("comment"), Ligne("BRUNO"), Ligne("CLAIRE")}));
+    const QString chemin =
+        Ecrire(QStringLiteral("pas.gam"),
+               GestFichiersOctets({Ligne("ALAIN"), QStringLiteral("comment"), Ligne("BRUNO"), Ligne("CLAIRE")}));
     FichierCartesActifSlot[0] = chemin;
     bool erreur = false;
     SA::ChargerLigneCarte(false, 0, Ligne("ALAIN"), erreur);
@@ -71,7 +74,8 @@ TEST_F(OrdreTest, NextFromTheLastWrapsAndPreviousFromTheFirstGoesToTheLast)
 
 TEST_F(OrdreTest, UnsortedFileAsksToSortAndNoReadsInFileOrder)
 {
-    const QString chemin = Ecrire(QStringLiteral("desordre.gam"), GestFichiersOctets({Ligne("CLAIRE"), Ligne("ALAIN"), Ligne("BRUNO")}));
+    const QString chemin =
+        Ecrire(QStringLiteral("desordre.gam"), GestFichiersOctets({Ligne("CLAIRE"), Ligne("ALAIN"), Ligne("BRUNO")}));
     FichierCartesActifSlot[0] = chemin;
     bool erreur = false;
     SA::ChargerLigneCarte(false, 0, Ligne("CM"), erreur);

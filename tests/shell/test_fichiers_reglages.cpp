@@ -10,7 +10,9 @@
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/MiseEnFormeServices.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "core/LigneCommande.h"
 #include "shell/CopiesSlots.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
@@ -164,7 +166,7 @@ TEST_F(FichiersReglagesTest, TempDo0RoundTripKeepsNotesAndFiles)
     ASSERT_TRUE(A2::LireEcrireTempDo0(true, QStringLiteral("Temp.Do0")));
     EXPECT_EQ(LignesCartesCourantes[0], "x");
     EXPECT_EQ(FichiersCartesCourants[0], "a@@b");
-    EXPECT_EQ(LignesCartesCourantes[3], "");   // kept from the write above
+    EXPECT_EQ(LignesCartesCourantes[3], "");  // kept from the write above
 }
 
 TEST_F(FichiersReglagesTest, SwapPutsTheSlotsInOrderAndResetTakesTheDefaultPlace)
@@ -192,7 +194,8 @@ TEST_F(FichiersReglagesTest, SwapPutsTheSlotsInOrderAndResetTakesTheDefaultPlace
 TEST(DossiersUtilisateur, DocumentsFolderGetsTheProductFolder)
 {
     QTemporaryDir d;
-    const QStringList anciens{DossierDocuments, DossierAppData, DossierLocal, DossierTemp, DossierCartes, DossierProgramme};
+    const QStringList anciens{DossierDocuments, DossierAppData, DossierLocal,
+                              DossierTemp,      DossierCartes,  DossierProgramme};
     DossierProgramme = d.path() + QStringLiteral("/prog/");
     AS1632::InitDossiers(d.path() + QStringLiteral("/Documents"), d.path() + QStringLiteral("/data"),
                          d.path() + QStringLiteral("/local"), d.path() + QStringLiteral("/tmp"));
@@ -239,6 +242,40 @@ TEST_F(FichiersReglagesTest, StartUpInstallsEveryHookAndCopiesTheEmptyChartFile)
     int16_t cal = 0;
     EXPECT_EQ(MiseEnForme::services.JoursDansMois(cal, 2, 1900), 28);
     MiseEnForme::services = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FichiersReglagesTest, SlotTakesItsSavedLineAndItsChartFile)
+{
+    OptInt[0] = -1;
+    LignesCartesCourantes[2] = QStringLiteral("Trois,1965031514.30,002E2100,48N5200,France,Paris,UT,,,,,");
+    Fichiers[14] = DossierCartes;
+    Fichiers[2] = QStringLiteral("Amis.gam");
+    Fichiers[50] = QStringLiteral("99999999999999");
+    int16_t type = 1;
+    const QString ligne = LigneCommande;
+    LigneCommande.clear();
+    A2::SetFichierCartesActif(3, type);
+    EXPECT_EQ(NomSlot[3], "Trois");
+    EXPECT_EQ(TypeDecalageSlot[3], 3);
+    EXPECT_EQ(FichierCartesActifSlot[3], DossierCartes + QStringLiteral("Amis.gam"));
+    EXPECT_EQ(NumeroCarteSlot[3], 0);
+    // A chart file named on the command line gives the first chart, once.
+    QFile f(DossierCartes + QStringLiteral("Ligne.gam"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Premier,1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,\r\nSecond,1,2,3,4,5,6\r\n");
+    f.close();
+    LigneCommande = u'"' + DossierCartes + QStringLiteral("Ligne.gam\"");
+    type = 2;
+    A2::SetFichierCartesActif(0, type);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(NomSlot[0], "Premier");
+    EXPECT_TRUE(LigneCommande.isEmpty());
+    LigneCommande = ligne;
+    OptInt[0] = 0;
 }
 
 }  // namespace
