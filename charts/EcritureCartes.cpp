@@ -1,6 +1,10 @@
 #include "charts/EcritureCartes.h"
 
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
 #include "atlas/Ete.h"
+#include "atlas/ServicesSaisie.h"
+#include "atlas/VillesUtilisateur.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "charts/EtatCartes.h"
@@ -262,6 +266,23 @@ bool EnregistrerCarteNiveau(const SaisieNiveau& n, const QString& chemin, QList<
         messages.append({Ressources::Texte(2241) + u' ' + dossier + nom, kMagenta});
         messages.append({u'(' + LigneCarte::Champ(ligne, 1) + u')', 0});
     }
+    return true;
+}
+
+bool EnregistrerVilleNiveau()
+{
+    const QString pays = servicesSaisie.GetPays ? servicesSaisie.GetPays() : QString();
+    if (pays.isEmpty()) return false;
+    NomFichierCourant = NettoyerNom(pays);
+    DossierCourant.clear();
+    if (NomFichierCourant.left(5).toLower() == QLatin1String("world"))
+        GestFichiers::CopierSiAbsent(DossierProgramme + NomFichierCourant + QStringLiteral(".geo"),
+                                     DossierDocuments + QStringLiteral("Velmor_Geo/") + NomFichierCourant +
+                                         QStringLiteral(".geo"));
+    const QString ville = NormaliserTexteVille(servicesSaisie.TexteVille ? servicesSaisie.TexteVille() : QString());
+    const QString lat = servicesAtlas.TagLatitude ? servicesAtlas.TagLatitude() : QString();
+    const QString lon = servicesAtlas.TagLongitude ? servicesAtlas.TagLongitude() : QString();
+    Geo::EnregistrerVille(NomFichierCourant, ville, lat + u',' + lon);
     return true;
 }
 

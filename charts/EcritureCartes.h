@@ -75,6 +75,12 @@ struct MessageNiveau {
 // the file now holds the chart (or held it already), never after a failed write.
 bool EnregistrerCarteNiveau(const SaisieNiveau& n, const QString& chemin, QList<MessageNiveau>& messages);
 
+// Place mode: the town of the current entry level (its town box and coordinate tags, read through
+// the entry services) saved into the user's place file of the level's country instead of a
+// chart line. A place file of the program whose name begins with "world" is first copied into
+// the user's place folder when the user has none. False when the level has no country.
+bool EnregistrerVilleNiveau();
+
 // The backup copy of a chart file (DossierDocuments + "Velmor_Gam/Back/" + name).
 QString CheminSauvegarde(const QString& nom);
 // Writes the new lines over a chart file after saving the old one as its backup. False (and a

@@ -1,6 +1,10 @@
 // Writing chart lines: the line of a level, the sorted insert with its backup, failures.
 
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
+#include "atlas/ServicesSaisie.h"
 #include "charts/EcritureCartes.h"
+#include "charts/ServicesCartes.h"
 #include "charts/LigneCarte.h"
 #include "charts/Qck.h"
 #include "outils_cartes.h"
@@ -233,6 +237,32 @@ TEST_F(EcritureTest, QckFileTakesAQckLineInNameOrder)
     QString l = lignes[1];
     ASSERT_TRUE(GAM::VerifierLigneQck(l, true));
     EXPECT_EQ(LigneCarte::Champ(l, 2), "1965031514.3000");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EcritureTest, TownTypedInTheChooserGoesToThePlaceFileOfItsCountry)
+{
+    const QString ancienGeo = DossierGeo;
+    DossierGeo = DossierDocuments + QStringLiteral("Velmor_Geo/");
+    QDir().mkpath(DossierGeo);
+    servicesSaisie.GetPays = [] { return QStringLiteral("BELGIQUE"); };
+    servicesSaisie.TexteVille = [] { return QStringLiteral("  Hamoir     (Liège) "); };
+    servicesAtlas.TagLatitude = [] { return QStringLiteral("50N2530"); };
+    servicesAtlas.TagLongitude = [] { return QStringLiteral("5E3200"); };
+    Cartes::InstallerServices();
+    ASSERT_TRUE(Cartes::ServicesInstalles());
+    servicesAtlas.ConstruireLigneCarteAvecVille();
+    const QString geo = Cp1252::Decoder(Lire(Geo::FichierGeoPays(QStringLiteral("BELGIQUE"))));
+    EXPECT_TRUE(geo.contains(QStringLiteral("Hamoir  (Liège)"))) << geo.toStdString();
+    EXPECT_TRUE(geo.contains(QStringLiteral("50N2530"))) << geo.toStdString();
+    servicesSaisie.GetPays = [] { return QString(); };
+    EXPECT_FALSE(S0A::EnregistrerVilleNiveau());
+    servicesSaisie = ServicesSaisie{};
+    servicesAtlas = ServicesAtlas{};
+    DossierGeo = ancienGeo;
 }
 
 }  // namespace
