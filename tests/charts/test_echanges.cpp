@@ -169,6 +169,15 @@ TEST_F(EchangesTest, AafNotesAndRatingAndTheConversion)
               QString::fromUtf8("Conversion ¤¤#BIO:From Birth Certificate¤¤second line¤¤third line"));
     EXPECT_EQ(LigneCarte::Champ(lignes[1], 12), QString::fromUtf8("Conversion ¤¤#VIA:last line note"));
     EXPECT_TRUE(ListeErreursImport.isEmpty()) << ListeErreursImport.toStdString();
+    // The sequential reader gives each record without notes.
+    GAM::LecteurCartes lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(DossierCartes + QStringLiteral("lot.aaf")));
+    QStringList lues;
+    while (lecteur.lireSuivante())
+        if (!LigneCarteCourante.isEmpty()) lues << LigneCarteCourante;
+    ASSERT_EQ(lues.size(), 2);
+    EXPECT_EQ(LigneCarte::Champ(lues[1], 1), "Durand");
+    EXPECT_EQ(LigneCarte::Champ(lues[1], 12), "");
     // The reader by number gives the record without its placeholder.
     int32_t n = 1;
     GAM::LireCarteNumero(DossierCartes + QStringLiteral("lot.aaf"), n);
