@@ -1,4 +1,5 @@
 #include "shell/Demarrage.h"
+#include "shell/ServicesFichiers.h"
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
@@ -67,6 +68,8 @@ void InitialiserFondations()
     GestionFontes::InitFonteSymboles();
     // The options folder must exist before the options are written there.
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    // The file settings name the options file: chart files and file settings come first.
+    InstallerServicesFichiers();
     // The chart calculation lends its slot arrays and its configurable-point records to the
     // foundations and the options store before the options are read (reading them fills the
     // records of asteroid points).

@@ -7,6 +7,7 @@
 #include "core/forms/FontesApplication.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "shell/Demarrage.h"
+#include "shell/DossiersUtilisateur.h"
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
@@ -27,12 +28,13 @@ int main(int argc, char** argv)
     arguments.removeFirst();
     LigneCommandeOutils::Lire(arguments);
 
-    DossierProgramme = Dossiers::DossierDonneesInstalle(QCoreApplication::applicationDirPath());
-    DossierDocuments = Dossiers::TerminerParBarre(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    DossierAppData = Dossiers::TerminerParBarre(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    DossierLocal = Dossiers::TerminerParBarre(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    DossierProgramme = AS::DossierProgramme(LigneCommande, QCoreApplication::applicationDirPath());
+    // The user's files go to the documents folder + "Velmor11/"; the private temporary folder
+    // (mode 0700) is removed at quit.
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/velmor11-XXXXXX"));
-    DossierTemp = Dossiers::TerminerParBarre(temp.path());
+    AS1632::InitDossiers(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), temp.path());
 
     BoitesMessages::Installer();
     GestionFontes::InstallerServicesFontes();

@@ -1,0 +1,50 @@
+#pragma once
+// Shared state of the chart files: the chart line being handled, the folder of the user's chart
+// files, the stepping state and the counters of the readers, the import error list and the quiet
+// switches of batch saving. Chart files (this folder) own all of it; the main window's start-up
+// (shell/) sets DossierCartes with the other user folders.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// ---- The chart line being read, built, saved or shown ------------------------------------------
+inline QString LigneCarteCourante;
+
+// ---- Folders -------------------------------------------------------------------------------------
+// The user's chart files: DossierDocuments + "Velmor_Gam/".
+inline QString DossierCartes;
+
+// ---- Readers --------------------------------------------------------------------------------------
+// Chart lines counted by a scan (stepping, statistics, QCK records).
+inline int32_t NombreCartesLues = 0;
+inline int32_t NombreCartesSansHeure = 0;
+
+// ---- Stepping through a chart file ----------------------------------------------------------------
+// The chart file of each chart slot (full path).
+inline std::array<QString, 4> FichierCartesActifSlot;
+// True while a statistics selection is stepped (the file is then Stat.gam of DossierCartes).
+inline bool ModeStatistique = false;
+// Position shown by the statistics stepping window (its owner sets it).
+inline int32_t PositionStatistique = 0;
+struct CarteSuivanteMemo {
+    QString Nom;
+    QString Fichier;
+};
+inline CarteSuivanteMemo DerniereCarteSuivante;
+inline int32_t RangCarteSuivante = 0;
+
+// ---- Imports ---------------------------------------------------------------------------------------
+// One entry per problem, each ended by CR LF; the caller empties it before an import.
+inline QString ListeErreursImport;
+// Columns (from 1) of name, first name, date, time, country and town; 0 absent. Unset while the
+// name column is 0.
+inline std::array<int16_t, 6> ColonnesImport{};
+// Row being parsed, counted from 0.
+inline int32_t NumeroLigneImport = 0;
+
+// ---- Batch saving ------------------------------------------------------------------------------------
+// A chart of the same name is replaced without asking.
+inline bool RemplacementSilencieux = false;
+// The confirmations of a save are not shown.
+inline bool EnregistrementSilencieux = false;

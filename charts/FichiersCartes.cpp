@@ -1,0 +1,225 @@
+#include "charts/FichiersCartes.h"
+
+#include "charts/Aaf.h"
+#include "charts/EtatCartes.h"
+#include "charts/GestFichiers.h"
+#include "charts/LigneCarte.h"
+#include "charts/Qck.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace GAM {
+
+int16_t TypeFichierCartes(const QString& nom)
+{
+    const qsizetype p = nom.lastIndexOf(u'.');
+    if (p < 0) return 0;
+    const QString ext = nom.mid(p).toLower();
+    if (ext == QLatin1String(".gam") || ext == QLatin1String(".do0") || ext == QLatin1String(".do1")
+        || ext == QLatin1String(".do2") || ext == QLatin1String(".do3"))
+        return 1;
+    if (ext == QLatin1String(".gam_") || ext == QLatin1String(".ga_")) return 2;
+    if (ext == QLatin1String(".aaf")) return 3;
+    if (ext == QLatin1String(".qck")) return 4;
+    if (ext == QLatin1String(".xls")) return 5;
+    return 0;
+}
+
+bool EstFichierCartes(const QString& nom) { return TypeFichierCartes(nom) != 0; }
+
+int PositionSuffixe(const QString& nom, const QString& suffixe)
+{
+    const QString n = nom.toLower();
+    const QString s = suffixe.toLower();
+    if (s.isEmpty() || !n.endsWith(s)) return 0;
+    return static_cast<int>(n.size() - s.size()) + 1;
+}
+
+QString ConvertirNomGam(const QString& nom)
+{
+    const int p = PositionSuffixe(nom, QStringLiteral(".ga_"));
+    return p > 0 ? nom.left(p - 1) + QStringLiteral(".gam_") : nom;
+}
+
+QString ConvertirNomGa(const QString& nom)
+{
+    const int p = PositionSuffixe(nom, QStringLiteral(".gam_"));
+    return p > 0 ? nom.left(p - 1) + QStringLiteral(".ga_") : nom;
+}
+
+QStringList ListerCollectionsProtegees()
+{
+    QStringList r;
+    const QStringList fichiers = GestionListe::ListerFichiersDossier(1000, DossierProgramme, QStringLiteral("*.ga_"));
+    for (const QString& f : fichiers) r << DossierCartes + ConvertirNomGam(GestFichiers::DernierElementChemin(f));
+    return r;
+}
+
+QString CheminSelonType(const QString& chemin, int16_t& type)
+{
+    type = TypeFichierCartes(chemin);
+    if (type != 2) return chemin;
+    QString nom, dossier;
+    GestFichiers::SeparerChemin(chemin, nom, dossier);
+    return Dossiers::CheminSansCasse(DossierProgramme, ConvertirNomGa(nom));
+}
+
+QString CheminAOuvrir(const QString& source)
+{
+    QString chemin = source;
+    if (chemin.isEmpty()) return QString();
+    bool tester = true;
+    if (chemin.startsWith(u'+')) {
+        chemin.remove(0, 1);
+        tester = false;
+    }
+    if (chemin.startsWith(u'.')) return QString();
+    QString nom, dossier;
+    GestFichiers::SeparerChemin(chemin, nom, dossier);
+    if (nom.startsWith(u'.') || nom.isEmpty()) return QString();
+    chemin = dossier + nom;
+    if (tester && !QFileInfo(chemin).isFile()) {
+        Messages::Afficher(Ressources::Texte(1574), chemin);
+        return QString();
+    }
+    return chemin;
+}
+
+bool LecteurCartes::ouvrir(const QString& source)
+{
+    m_chemin = CheminSelonType(source, m_type);
+    m_erreur.clear();
+    m_lignes.clear();
+    m_octets.clear();
+    m_index = 0;
+    m_position = 0;
+    m_ligneA93.clear();
+    QFile f(m_chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_erreur = Ressources::Texte(1574) + QStringLiteral(" : ") + m_chemin;
+        return false;
+    }
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        m_erreur = f.errorString() + QStringLiteral(" : ") + m_chemin;
+        return false;
+    }
+    if (GestFichiers::EstBinaire(octets)) {
+        m_erreur = Ressources::TexteParametres(4908, {QStringLiteral("|1"), m_chemin});
+        return false;
+    }
+    if (m_type == 4) {
+        m_octets = octets;
+        return true;
+    }
+    qsizetype debut = 0;
+    const qsizetype n = octets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = octets[i];
+        if (c == '\r' || c == '\n') {
+            m_lignes << Cp1252::Decoder(octets.constData() + debut, i - debut);
+            if (c == '\r' && i + 1 < n && octets[i + 1] == '\n') ++i;
+            debut = i + 1;
+        }
+    }
+    if (debut < n) m_lignes << Cp1252::Decoder(octets.constData() + debut, n - debut);
+    return true;
+}
+
+bool LecteurCartes::fin() const
+{
+    if (m_type == 4) return !ResteEnregistrementQck(m_octets, m_position);
+    return m_index >= m_lignes.size();
+}
+
+bool LecteurCartes::lireSuivante()
+{
+    LigneCarteCourante.clear();
+    if (m_type == 4) {
+        while (!fin()) {
+            QString l;
+            if (LireLigneQck(m_octets, m_position, l)) {
+                LigneCarteCourante = l;
+                return true;
+            }
+        }
+        return false;
+    }
+    if (m_type == 3) {
+        if (fin()) return false;
+        LecteurAaf aaf(m_lignes);
+        aaf.positionner(m_index);
+        QString a93 = m_ligneA93;
+        LigneCarteCourante = aaf.lireEnregistrement(false, a93);
+        m_index = aaf.index();
+        return true;
+    }
+    if (fin()) return false;
+    const QString l = m_lignes.at(m_index++);
+    LigneCarteCourante = m_type == 2 && l.contains(u',') ? S0A::DechiffrerLigneProtegee(l, 2, false) : l;
+    return true;
+}
+
+void LireCarteNumero(const QString& source, int32_t& n)
+{
+    int16_t type = 0;
+    const QString chemin = CheminSelonType(source, type);
+    LigneCarteCourante.clear();
+    int32_t compteur = -1;
+    if (type == 4) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        const QByteArray octets = f.readAll();
+        qsizetype position = 0;
+        NombreCartesLues = 0;
+        QString ligne;
+        while (ResteEnregistrementQck(octets, position) && NombreCartesLues <= n) {
+            if (LireLigneQck(octets, position, ligne)) {
+                ++NombreCartesLues;
+                LigneCarteCourante = ligne;
+            }
+        }
+        return;
+    }
+    QStringList lignes;
+    if (!GestFichiers::LireLignes(chemin, lignes)) return;
+    if (type == 3) {
+        qsizetype indexA93 = -1;
+        for (qsizetype i = 0; i < lignes.size() && compteur != n; ++i)
+            if (lignes[i].startsWith(QLatin1String("#A93"))) {
+                ++compteur;
+                indexA93 = i;
+            }
+        if (indexA93 >= 0) {
+            LecteurAaf aaf(lignes);
+            aaf.positionner(indexA93 + 1);
+            QString a93 = lignes[indexA93];
+            QString l = aaf.lireEnregistrement(true, a93);
+            l.replace(u',' + kMarqueNotes + QStringLiteral("\u00A4\u00A4"), QStringLiteral(","));
+            l.replace(kMarqueNotes, QString());
+            LigneCarteCourante = l;
+        }
+    } else {
+        for (qsizetype i = 0; i < lignes.size() && compteur != n; ++i) {
+            ++compteur;
+            LigneCarteCourante = lignes[i];
+        }
+        LigneCarteCourante = S0A::DechiffrerLigneProtegee(LigneCarteCourante, type, false);
+    }
+    if (compteur != n) n = compteur;
+}
+
+bool ExtraireFichierCartes(QString& liste)
+{
+    const qsizetype p = liste.indexOf(QChar(0));
+    NomFichierCourant = p < 0 ? liste : liste.left(p);
+    liste = p < 0 ? QString() : liste.mid(p + 1);
+    return EstFichierCartes(NomFichierCourant);
+}
+
+}  // namespace GAM

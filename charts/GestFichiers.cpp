@@ -1,0 +1,276 @@
+#include "charts/GestFichiers.h"
+
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "core/Messages.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+namespace GestFichiers {
+
+QString OterExtension(const QString& texte)
+{
+    const qsizetype p = texte.lastIndexOf(u'.');
+    if (p < 0) return texte;
+    return texte.left(p);
+}
+
+QString GetExtension(const QString& texte)
+{
+    const qsizetype p = texte.lastIndexOf(u'.');
+    return p < 0 ? QString() : texte.mid(p);
+}
+
+void SeparerChemin(const QString& chemin, QString& nom, QString& dossier)
+{
+    qsizetype p = chemin.lastIndexOf(u'/');
+    if (p >= 0) {
+        const qsizetype nul = chemin.indexOf(QChar(0), p + 1);
+        if (nul >= 0) p = nul;
+    }
+    nom = chemin.mid(p + 1).trimmed();
+    nom.replace(QStringLiteral(" ."), QStringLiteral("."));
+    if (p < 0) {
+        dossier.clear();
+        return;
+    }
+    dossier = chemin.left(p + 1).trimmed();
+    if (dossier.endsWith(QChar(0))) dossier.chop(1);
+    if (!dossier.endsWith(u'/')) dossier += u'/';
+}
+
+void SetFichierCourant(const QString& chemin) { SeparerChemin(chemin, NomFichierCourant, DossierCourant); }
+
+QString DernierElementChemin(const QString& chemin)
+{
+    const qsizetype p = chemin.lastIndexOf(u'/');
+    return p < 0 ? chemin : chemin.mid(p + 1);
+}
+
+QString TerminerParBarre(const QString& chemin)
+{
+    QString c = chemin;
+    while (c.endsWith(u' ')) c.chop(1);
+    if (!c.endsWith(u'/')) c += u'/';
+    return c;
+}
+
+bool RacineChemin(const QString& chemin, QString& racine)
+{
+    if (chemin.isEmpty() || !chemin.startsWith(u'/')) return false;
+    // The nearest existing ancestor tells the mount that holds the path.
+    QFileInfo info(chemin);
+    QString d = info.absoluteFilePath();
+    while (!d.isEmpty() && !QFileInfo::exists(d)) {
+        const qsizetype p = d.lastIndexOf(u'/');
+        d = p <= 0 ? QStringLiteral("/") : d.left(p);
+    }
+    const QStorageInfo stockage(d);
+    racine = stockage.isValid() ? TerminerParBarre(stockage.rootPath()) : QStringLiteral("/");
+    return true;
+}
+
+bool EstDossier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(chemin).isDir(); }
+
+bool EstFichierLisible(const QString& chemin)
+{
+    QString c = MiseEnForme::OterGuillemetsVariant(chemin.trimmed());
+    if (c.endsWith(u'/')) c.chop(1);
+    if (c.isEmpty()) return false;
+    QFileInfo info(c);
+    if (!info.isFile()) return false;
+    QFile f(c);
+    return f.open(QIODevice::ReadOnly);
+}
+
+bool FichierExiste(const QString& chemin)
+{
+    if (chemin.isEmpty()) return false;
+    return QFileInfo(chemin).isFile();
+}
+
+bool DossierHorsProgramme(const QString& chemin)
+{
+    if (DossierProgramme.isEmpty() || !chemin.toUpper().startsWith(DossierProgramme.toUpper())) return true;
+    Messages::Afficher(Ressources::Texte(4312), chemin);
+    return false;
+}
+
+bool CopierSiAbsent(const QString& source, const QString& cible)
+{
+    if (QFileInfo::exists(cible) || !QFileInfo(source).isFile()) return false;
+    return QFile::copy(source, cible);
+}
+
+bool VerifierAccesLecteur(const QString& chemin, const QString& titre)
+{
+    QString racine;
+    if (!RacineChemin(chemin, racine)) racine = QStringLiteral("/");
+    for (;;) {
+        const QFileInfo info(racine);
+        if (info.isDir() && info.isReadable()) return true;
+        const QString texte =
+            Ressources::Texte(4301) + u' ' + chemin + QStringLiteral("\n\n") + Ressources::Texte(4302);
+        if (Messages::Afficher(texte, titre, Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) return false;
+    }
+}
+
+QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher)
+{
+    QString prefixe;
+    bool ok = !EstFichierLisible(chemin) && chemin.trimmed().startsWith(u'/');
+    QString complet;
+    if (ok) {
+        complet = TerminerParBarre(QDir::cleanPath(chemin.trimmed()));
+        ok = VerifierAccesLecteur(complet, QString());
+        if (ok && testerListe && !QFileInfo(complet).isDir()) {
+            prefixe = Ressources::Texte(4303) + QStringLiteral("\r\n\r\n");
+            ok = false;
+        }
+    }
+    if (ok) return complet;
+    if (afficher)
+        Messages::Afficher(prefixe + Ressources::Texte(4304) + QStringLiteral("\r\n\r\n") + chemin +
+                               QStringLiteral("\r\n\r\n") + Ressources::Texte(4305),
+                           Ressources::Texte(4306));
+    return QString();
+}
+
+bool CreerArborescence(const QString& chemin)
+{
+    QDir().mkpath(TerminerParBarre(chemin));
+    return true;
+}
+
+bool DeplacerFichier(const QString& source, const QString& cible)
+{
+    if (source.isEmpty() || cible.isEmpty()) return false;
+    QFile f(source);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    f.close();
+    if (!EcrireFichierSur(cible, octets)) return false;
+    QFile::remove(source);
+    return true;
+}
+
+QString TrouverFichierDonnees(const QString& nom)
+{
+    const QStringList lieux{DossierProgramme + QStringLiteral("CdRomXX/") + nom,
+                            DossierDocuments + QStringLiteral("Velmor_Dat/") + nom, DossierProgramme + nom};
+    for (const QString& c : lieux)
+        if (QFileInfo(c).isFile()) return c;
+    return QString();
+}
+
+QString CreerFichierTemporaire()
+{
+    if (DossierTemp.isEmpty()) return QString();
+    QTemporaryFile f(DossierTemp + QStringLiteral("XXXXXX.tmp"));
+    f.setAutoRemove(false);
+    if (!f.open()) return QString();
+    return f.fileName();
+}
+
+bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu, QString* erreur)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (erreur) *erreur = f.errorString();
+        return false;
+    }
+    if (f.write(contenu) != contenu.size()) {
+        if (erreur) *erreur = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (erreur) *erreur = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray LignesEnOctets(const QStringList& lignes)
+{
+    QByteArray r;
+    for (const QString& l : lignes) {
+        r += Cp1252::Encoder(l);
+        r += "\r\n";
+    }
+    return r;
+}
+
+bool EstBinaire(const QByteArray& octets) { return octets.contains('\0'); }
+
+bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur)
+{
+    lignes.clear();
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erreur) *erreur = f.errorString();
+        return false;
+    }
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (erreur) *erreur = f.errorString();
+        return false;
+    }
+    qsizetype debut = 0;
+    const qsizetype n = octets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = octets[i];
+        if (c == '\r' || c == '\n') {
+            lignes << Cp1252::Decoder(octets.constData() + debut, i - debut);
+            if (c == '\r' && i + 1 < n && octets[i + 1] == '\n') ++i;
+            debut = i + 1;
+        }
+    }
+    if (debut < n) lignes << Cp1252::Decoder(octets.constData() + debut, n - debut);
+    return true;
+}
+
+int16_t JoursDansMois(int16_t& calendrier, int16_t mois, int16_t annee)
+{
+    if (mois == 0) mois = 1;
+    if (mois < 1 || mois > 12) return 0;
+    static const char* const kJours = "312931303130313130313031";
+    const int16_t jours =
+        static_cast<int16_t>((kJours[2 * (mois - 1)] - '0') * 10 + (kJours[2 * (mois - 1) + 1] - '0'));
+    if (mois != 2) return jours;
+    const double j = GestionDate::JourJ2000(calendrier, 29.0f, 2.0f, static_cast<float>(annee));
+    GestionDate::GetDat0(0, calendrier, j);
+    return MoisDat == 3.0f ? 28 : 29;
+}
+
+double JourJulienDeDate(DateFichier& date)
+{
+    return GestionDate::JourJ2000(date.Calendrier, date.Jour, date.Mois, date.Annee);
+}
+
+}  // namespace GestFichiers
+
+namespace GestionListe {
+
+QStringList ListerFichiersDossier(int maximum, const QString& dossier, const QString& motif)
+{
+    QStringList r;
+    const QDir d(dossier);
+    const QStringList noms = d.entryList(QStringList{motif}, QDir::Files, QDir::Name);
+    for (const QString& n : noms) {
+        if (r.size() >= maximum) break;
+        r << Dossiers::TerminerParBarre(dossier) + n;
+    }
+    return r;
+}
+
+}  // namespace GestionListe

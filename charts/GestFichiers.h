@@ -1,0 +1,98 @@
+#pragma once
+// Path, file and folder services shared by the whole program (module GestFichiers, with the
+// folder lister of GestionListe): splitting a path, extensions, roots, existence tests, the
+// check of a folder typed by the user, folder trees, moving a file, data-file search, temporary
+// files, the days of a month; and the one safe writer of the files the user owns.
+//
+// Paths are POSIX paths; a folder path built here ends with "/". Nothing here changes the
+// permissions of a user's file. Whole-file writes go through EcrireFichierSur: the new content
+// is written to a temporary file of the same folder and renamed over the old file only when
+// every write succeeded, so that a failure leaves the old file as it was.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// File name and folder of the last path split by GestFichiers::SetFichierCourant (shared with
+// the options store, which declares them).
+#include "options/JeuxOptions.h"
+
+namespace GestFichiers {
+
+// ---- Path texts ----------------------------------------------------------------------------------
+// The text up to its last "." (the text itself without "."; empty when the only "." is first).
+QString OterExtension(const QString& texte);
+// From the last "." to the end, dot included; empty without ".".
+QString GetExtension(const QString& texte);
+// Splits a path at its last "/" into the file name (trimmed, " ." read as ".") and the folder
+// (ending with "/", empty when the path holds no "/").
+void SeparerChemin(const QString& chemin, QString& nom, QString& dossier);
+// SeparerChemin into NomFichierCourant and DossierCourant.
+void SetFichierCourant(const QString& chemin);
+// The text after the last "/"; empty for a path ending with "/".
+QString DernierElementChemin(const QString& chemin);
+// Trailing blanks removed, "/" appended unless present (an empty path becomes "/").
+QString TerminerParBarre(const QString& chemin);
+// The mount point holding an absolute path, ending with "/"; false for a relative or empty path.
+bool RacineChemin(const QString& chemin, QString& racine);
+
+// ---- Files and folders -----------------------------------------------------------------------------
+bool EstDossier(const QString& chemin);
+// A readable existing file (outer double quotes and one trailing "/" removed first).
+bool EstFichierLisible(const QString& chemin);
+// A plain existence test of a file; never changes the file.
+bool FichierExiste(const QString& chemin);
+// True when the path lies outside the program folder; otherwise text 4312 and false.
+bool DossierHorsProgramme(const QString& chemin);
+// Copies source to target when the target is absent and the source present.
+bool CopierSiAbsent(const QString& source, const QString& cible);
+// The root of the path must be readable; Retry/Cancel box otherwise. False when the user gave up.
+bool VerifierAccesLecteur(const QString& chemin, const QString& titre);
+// A folder typed by the user: absolute, not a file, its mount readable, and existing when
+// `testerListe`; the clean path ending with "/", or an empty text (box 4306 when `afficher`).
+QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher);
+// Creates every missing folder of the path; true always (as the callers expect).
+bool CreerArborescence(const QString& chemin);
+// Moves a file (replacing the target) through a copy in the target's folder and a rename, then
+// removes the source. False when nothing was moved (the source stays).
+bool DeplacerFichier(const QString& source, const QString& cible);
+// The first of DossierProgramme + "CdRomXX/", DossierDocuments + "Velmor_Dat/" and
+// DossierProgramme that holds the file; empty when none.
+QString TrouverFichierDonnees(const QString& nom);
+// A new empty file in DossierTemp; its full path, or an empty text.
+QString CreerFichierTemporaire();
+
+// ---- Safe whole-file writing ---------------------------------------------------------------------
+// Writes the bytes to the path through a temporary file in the same folder and a rename. False
+// (with the reason in `erreur`) when anything failed; the old file is then unchanged.
+bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu, QString* erreur = nullptr);
+// Lines joined with CR LF (each line ended by CR LF), in Windows-1252.
+QByteArray LignesEnOctets(const QStringList& lignes);
+// The lines of a text file in Windows-1252, ended by CR LF, LF or CR. False when the file
+// cannot be read.
+bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur = nullptr);
+// True when the bytes hold a NUL (a binary file, not a text file of ours).
+bool EstBinaire(const QByteArray& octets);
+
+// ---- Calendar --------------------------------------------------------------------------------------
+// Days of a month (month 0 read as 1, 13 and more give 0); February by the calendar's own
+// leap rule (flag -1 decides by the date and is written back).
+int16_t JoursDansMois(int16_t& calendrier, int16_t mois, int16_t annee);
+
+struct DateFichier {
+    int16_t Calendrier = -1;
+    int16_t Annee = 0, Mois = 0, Jour = 0, Heure = 0, Minute = 0, Seconde = 0;
+};
+// Day number of 0 h of the record's date in its calendar.
+double JourJulienDeDate(DateFichier& date);
+
+}  // namespace GestFichiers
+
+namespace GestionListe {
+
+// At most `maximum` full paths of the files of `dossier` matching `motif` (hidden files and
+// folders left out), in name order.
+QStringList ListerFichiersDossier(int maximum, const QString& dossier, const QString& motif);
+
+}  // namespace GestionListe

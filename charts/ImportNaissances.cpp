@@ -1,0 +1,285 @@
+#include "charts/ImportNaissances.h"
+
+#include "atlas/Atlas.h"
+#include "atlas/EtatSaisie.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
+#include "charts/EcritureCartes.h"
+#include "charts/EtatCartes.h"
+#include "charts/GestFichiers.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/Enregistrement.h"
+#include "core/EntierSur.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "core/Messages.h"
+#include "core/MiseEnForme.h"
+#include "core/MiseEnFormeServices.h"
+#include "core/Ressources.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
+#include "options/MemoMenu.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <freexl.h>
+
+namespace {
+
+QString Cellule(const QStringList& c, int colonne, int colonnes)
+{
+    if (colonne <= 0 || colonne > colonnes || colonne >= c.size()) return QString();
+    return c.at(colonne);
+}
+
+QString Deux(double v) { return Vb::Format(v, QStringLiteral("00")); }
+
+// The town in the atlas records of the country's range (level's range set by the country search).
+bool ChercherVilleAtlas(const QString& pays, const QString& ville, float& lon, double& lat)
+{
+    if (CheminDonneesAtlas.isEmpty()) return false;
+    QString p = pays, noms;
+    S0A::ChercherPaysRegion(p, noms);
+    const int n = std::clamp<int>(NiveauxSaisie.NiveauSaisieCourant, 0, 2);
+    const qint64 premier = static_cast<qint64>(PremierEnregAtlas[n]);
+    const qint64 fin = static_cast<qint64>(FinEnregAtlas[n]);
+    if (premier <= 0 || fin <= premier) return false;
+    FichierEnregistrements f(CheminDonneesAtlas, Atlas::kTailleVille);
+    if (!f.ouvrirLecture()) {
+        Messages::Afficher(CheminDonneesAtlas);
+        return false;
+    }
+    for (qint64 r = premier; r < fin; ++r) {
+        Enregistrement e(Atlas::kTailleVille);
+        if (!f.lire(r, e)) break;
+        const Atlas::EnregVilleAtlas v = Atlas::LireVille(e);
+        QString nom = v.NomLieu.left(Atlas::kLongueurNom);
+        const qsizetype nul = nom.indexOf(QChar(0));
+        if (nul >= 0) nom = nom.left(nul);
+        const qsizetype deux = nom.indexOf(QStringLiteral("  "));
+        if (deux >= 0) nom = nom.left(deux);
+        if (MiseEnForme::SansAccents(0, nom.trimmed().toUpper()).toUpper() == ville) {
+            lat = Atlas::DecoderLatitude(v.LatitudeCodee, CleAtlas[n]);
+            lon = Atlas::DecoderLongitude(v.LongitudeCodee, CleAtlas[n]);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace GAM {
+
+void AjouterErreurImport(const QString& texte, int16_t, int32_t ligne, const QString& cellule)
+{
+    ListeErreursImport += u' ' + texte + u' ' + Ressources::Texte(1950) + u' ' + QString::number(ligne + 1) +
+                          QStringLiteral(" [") + cellule + QStringLiteral("]\r\n");
+}
+
+double LireHeureCellule(const QString& texte)
+{
+    if (MiseEnForme::services.LireHeureTexte) return MiseEnForme::services.LireHeureTexte(texte);
+    static const QRegularExpression kHeure(QStringLiteral(
+        "^\\s*(\\d{1,2})\\s*[:hH.]\\s*(\\d{1,2})\\s*(?:[:.mM']\\s*(?:(\\d{1,2})\\s*[sS\"]?)?)?\\s*([AaPp][Mm])?\\s*$"));
+    const QRegularExpressionMatch m = kHeure.match(texte);
+    if (!m.hasMatch()) return -1;
+    double h = m.captured(1).toInt();
+    const int mn = m.captured(2).toInt();
+    const int s = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    if (mn > 59 || s > 59) return -1;
+    const QString ampm = m.captured(4).toUpper();
+    if (!ampm.isEmpty()) {
+        if (h < 1 || h > 12) return -1;
+        if (ampm == QLatin1String("PM") && h < 12) h += 12;
+        if (ampm == QLatin1String("AM") && h == 12) h = 0;
+    } else if (h > 24) {
+        return -1;
+    }
+    return h + mn / 60.0 + s / 3600.0;
+}
+
+void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
+{
+    const int niveau = std::clamp<int>(NiveauxSaisie.NiveauSaisieCourant, 0, 2);
+    const int16_t indexGarde = IndexPaysNiveau[niveau];
+    IndexPaysNiveau[niveau] = -1;
+    HeureDat = -1;
+    const auto& col = ColonnesImport;
+    e.Nom = Cellule(c, col[0], colonnes).left(LargeursLigne::Nom);
+    e.Prenom = Cellule(c, col[1], colonnes).left(LargeursLigne::Prenom);
+    if (col[2] > 0 && col[2] <= colonnes) {
+        QString date = Cellule(c, col[2], colonnes);
+        if (date.startsWith(u'#')) date.remove(u'#');
+        // A reader that answers must also leave a whole date behind it.
+        auto dateLue = [] { return MoisDat >= 1 && MoisDat <= 12 && JourDat >= 1 && JourDat <= 31; };
+        bool lue = !GestionOptions::DateTexteCarte(-1, false, QString(), date).isEmpty() && dateLue();
+        if (!lue) lue = !GestionDate::DateMotsEnAAAAMMJJ(0, date).isEmpty() && dateLue();
+        if (!lue) lue = !GestionDate::DateMotsEnAAAAMMJJ(1, date).isEmpty() && dateLue();
+        if (!lue) AjouterErreurImport(Ressources::Texte(1548), col[2], NumeroLigneImport, date);
+        HeureDat = 12;
+        QString temps = QStringLiteral("12.");
+        e.MarqueSansHeure = QStringLiteral("NH");
+        if (col[3] > 0 && col[3] <= colonnes) {
+            const QString cellule = Cellule(c, col[3], colonnes);
+            const double h = LireHeureCellule(cellule);
+            if (h == -1) {
+                AjouterErreurImport(Ressources::Texte(1897) + u' ' + Ressources::Texte(1551), col[3], NumeroLigneImport,
+                                    cellule);
+            } else {
+                HeureDat = h;
+                e.MarqueSansHeure.clear();
+                const int64_t minutes = Vb::EntierArrondi<int64_t>(h * 60.0);
+                temps = Deux(static_cast<double>(minutes / 60)) + u'.' + Deux(static_cast<double>(minutes % 60));
+            }
+        }
+        e.DateHeure = Vb::Format(AnneeDat, QStringLiteral("#0000")) + Deux(MoisDat) + Deux(JourDat) + temps;
+    }
+    const QString pays = Cellule(c, col[4], colonnes).toUpper();
+    const QString ville = Cellule(c, col[5], colonnes).toUpper();
+    e.Longitude = QStringLiteral("0E00");
+    e.Latitude = QStringLiteral("0N00");
+    e.CodeDecalage = QStringLiteral("0");
+    float lon = 0;
+    double lat = 0;
+    if (!pays.isEmpty()) {
+        S0A::ChercherPaysEte(pays);
+        if (IndexPaysNiveau[niveau] == -1) {
+            AjouterErreurImport(Ressources::Texte(2192), col[4], NumeroLigneImport, Cellule(c, col[4], colonnes));
+        } else {
+            e.Pays = pays.left(LargeursLigne::Pays);
+            if (!ville.isEmpty()) {
+                bool trouve = false;
+                QStringList lignes;
+                if (GestFichiers::LireLignes(Geo::FichierGeoPays(pays), lignes)) {
+                    for (const QString& l : lignes) {
+                        const QStringList champs = l.split(u',');
+                        if (champs.size() < 3) continue;
+                        QString nom = champs[0];
+                        while (nom.endsWith(u' ')) nom.chop(1);
+                        if (MiseEnForme::SansAccents(0, nom.toUpper()).toUpper() != ville) continue;
+                        bool heures = false;
+                        FC::LireLongitude(champs[2], lon, heures);
+                        FC::LireLatitude(champs[1], lat);
+                        trouve = true;
+                        break;
+                    }
+                }
+                if (!trouve) trouve = ChercherVilleAtlas(pays, ville, lon, lat);
+                if (trouve) {
+                    e.Ville = ville.left(LargeursLigne::Ville);
+                    e.Longitude = MiseEnForme::FormatCoordonneeAtlas(lon, QStringLiteral("E"), QString());
+                    e.Latitude = MiseEnForme::FormatCoordonneeAtlas(lat, QStringLiteral("N"), QString());
+                } else {
+                    AjouterErreurImport(Ressources::Texte(2233), col[5], NumeroLigneImport,
+                                        Cellule(c, col[5], colonnes) + u' ' +
+                                            Ressources::TexteParametres(5050, {QStringLiteral("|1"), pays}));
+                }
+            }
+        }
+    }
+    if (IndexPaysNiveau[niveau] != -1) {
+        const int16_t index = IndexPaysNiveau[niveau];
+        const int32_t numero = index >= 1 && index <= kMaxPaysEte ? NumerosPaysEte[index - 1] : 0;
+        int16_t cal = -1;
+        const double jour = GestionDate::JourJ2000(cal, JourDat, MoisDat, AnneeDat) + std::max(HeureDat, 0.0) / 24.0;
+        const float dec = TempsEte().GetHeureEte(numero, ville, jour, lat, lon, static_cast<int16_t>(JourDat),
+                                                 static_cast<int16_t>(MoisDat), static_cast<int16_t>(AnneeDat));
+        e.CodeDecalage =
+            MiseEnForme::FormatCoordonneeCourte(dec, QStringLiteral("E")).left(LargeursLigne::CodeDecalage);
+    }
+    IndexPaysNiveau[niveau] = indexGarde;
+}
+
+ResultatImportXls ImporterExcel(const QString& dossier, const QString& nom)
+{
+    ResultatImportXls r;
+    const qsizetype p = nom.indexOf(QStringLiteral(".xls"), 0, Qt::CaseInsensitive);
+    NomFichierCourant = (p >= 0 ? nom.left(p + 1) : GestFichiers::OterExtension(nom) + u'.') + QStringLiteral("gam");
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam/Back"));
+    r.chemin = S0A::CheminSauvegarde(NomFichierCourant);
+
+    const void* classeur = nullptr;
+    const QByteArray chemin = QFile::encodeName(dossier + nom);
+    if (freexl_open(chemin.constData(), &classeur) != FREEXL_OK) {
+        r.erreur = Ressources::TexteParametres(4908, {QStringLiteral("|1"), nom});
+        Messages::Afficher(r.erreur, dossier + nom);
+        if (classeur) freexl_close(classeur);
+        return r;
+    }
+    unsigned int lignes = 0;
+    unsigned short colonnesFeuille = 0;
+    if (freexl_select_active_worksheet(classeur, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(classeur, &lignes, &colonnesFeuille) != FREEXL_OK) {
+        r.erreur = Ressources::TexteParametres(4908, {QStringLiteral("|1"), nom});
+        Messages::Afficher(r.erreur, dossier + nom);
+        freexl_close(classeur);
+        return r;
+    }
+    auto texteCellule = [&](unsigned int ligne, unsigned short colonne, bool heure, bool& vide) -> QString {
+        FreeXL_CellValue v;
+        vide = true;
+        if (colonne >= colonnesFeuille || freexl_get_cell_value(classeur, ligne, colonne, &v) != FREEXL_OK)
+            return QString();
+        switch (v.type) {
+        case FREEXL_CELL_INT: vide = false; return QString::number(v.value.int_value);
+        case FREEXL_CELL_DOUBLE:
+            vide = false;
+            // A spreadsheet time is a fraction of a day.
+            if (heure) return MiseEnForme::FormatHeure(false, 0, v.value.double_value * 24.0);
+            return Vb::Str(v.value.double_value).trimmed();
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+        case FREEXL_CELL_DATE:
+        case FREEXL_CELL_DATETIME:
+        case FREEXL_CELL_TIME: {
+            const QString t = QString::fromUtf8(v.value.text_value);
+            vide = t.isEmpty();
+            return t;
+        }
+        default: return QString();
+        }
+    };
+    // Columns counted in row 1, up to 12.
+    int colonnes = 0;
+    for (unsigned short k = 0; k < 12; ++k) {
+        bool vide = true;
+        texteCellule(0, k, false, vide);
+        if (vide) break;
+        ++colonnes;
+    }
+    if (colonnes < 3) {
+        freexl_close(classeur);
+        DialogueAnnule = true;
+        r.erreur = QStringLiteral("The .xls File has invalid format\r\nOne birth data on each line\r\nOnly 3 columns");
+        Messages::Afficher(r.erreur);
+        return r;
+    }
+    QStringList sortie;
+    for (unsigned int ligne = 0; ligne < lignes; ++ligne) {
+        EnregLigneCarte e;
+        if (ColonnesImport[0] == 0) ColonnesImport = {1, 2, 3, 4, 5, 6};
+        QStringList cellules{QString()};
+        bool quelque = false;
+        for (int k = 1; k <= colonnes; ++k) {
+            bool vide = true;
+            cellules << (k <= 10 ? texteCellule(ligne, static_cast<unsigned short>(k - 1), k == ColonnesImport[3], vide)
+                                 : QString());
+            quelque = quelque || !vide;
+        }
+        if (!quelque) continue;
+        NumeroLigneImport = static_cast<int32_t>(ligne);
+        AnalyserLigneImport(e, cellules, colonnes);
+        sortie << SA::RecomposerLigneCarte(e);
+    }
+    freexl_close(classeur);
+    if (!GestFichiers::EcrireFichierSur(r.chemin, GestFichiers::LignesEnOctets(sortie), &r.erreur)) {
+        Messages::Afficher(r.erreur, r.chemin);
+        return r;
+    }
+    r.nombre = static_cast<int32_t>(sortie.size());
+    return r;
+}
+
+}  // namespace GAM

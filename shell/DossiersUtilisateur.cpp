@@ -1,0 +1,143 @@
+#include "shell/DossiersUtilisateur.h"
+
+#include "atlas/Atlas.h"
+#include "charts/EtatCartes.h"
+#include "charts/GestFichiers.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "shell/FichiersReglages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+
+QString Trouver(const QStringList& noms)
+{
+    for (const QString& n : noms) {
+        const QString c = QStandardPaths::findExecutable(n);
+        if (!c.isEmpty()) return c;
+    }
+    return QString();
+}
+
+std::unique_ptr<QProcess> g_programme;
+
+}  // namespace
+
+namespace AS {
+
+QString DossierProgramme(const QString& ligneCommande, const QString& dossierExecutable)
+{
+    const QString installe = Dossiers::DossierDonneesInstalle(dossierExecutable);
+    if (ligneCommande.contains(QStringLiteral(".gam"), Qt::CaseInsensitive)) return installe;
+    // A folder named on the command line: an absolute path that is a folder (switches such as
+    // "/NGAM" are not folders).
+    qsizetype p = -1;
+    for (qsizetype i = 0; i < ligneCommande.size(); ++i)
+        if (ligneCommande.at(i) == u'/' && (i == 0 || ligneCommande.at(i - 1) == u' ')) {
+            if (QFileInfo(ligneCommande.mid(i).trimmed()).isDir()) {
+                p = i;
+                break;
+            }
+        }
+    if (p < 0) return installe;
+    const QString dossier = Dossiers::TerminerParBarre(ligneCommande.mid(p).trimmed());
+    if (QDir(dossier).entryList(QDir::Files).isEmpty()) Messages::Afficher(QStringLiteral("Incorrect directory"));
+    return dossier;
+}
+
+bool OuvrirDansWordPad(const QString& chemin)
+{
+    if (g_programme && g_programme->state() != QProcess::NotRunning) {
+        Messages::Afficher(Ressources::Texte(1899) + QStringLiteral(" \"") + ProgrammeLance.NomProgramme +
+                           QStringLiteral("\"\r\n") + Ressources::Texte(3069));
+        return false;
+    }
+    ProgrammeLance = {};
+    if (CheminWordPad.isEmpty()) return false;
+    ProgrammeLance.NomProgramme = QFileInfo(CheminWordPad).fileName();
+    GestFichiers::SetFichierCourant(chemin);
+    g_programme = std::make_unique<QProcess>();
+    g_programme->setProgram(CheminWordPad);
+    g_programme->setArguments(QFileInfo::exists(chemin) ? QStringList{chemin} : QStringList{});
+    g_programme->setWorkingDirectory(DossierCourant);
+    g_programme->start();
+    if (!g_programme->waitForStarted(3000)) return false;
+    ProgrammeLance.IdProgramme = g_programme->processId();
+    return true;
+}
+
+}  // namespace AS
+
+namespace AS1632 {
+
+void InitDossiers(const QString& documents, const QString& donnees, const QString& local, const QString& dossierTemp)
+{
+    DossierAppData = Dossiers::TerminerParBarre(donnees);
+    DossierLocal = Dossiers::TerminerParBarre(local);
+    QString docs = Dossiers::TerminerParBarre(documents);
+    // No documents folder, or one inside the program's data: the data folder holds the user's files.
+    if (docs.isEmpty() || docs == QLatin1String("/") ||
+        (!DossierProgramme.isEmpty() && docs.startsWith(DossierProgramme, Qt::CaseInsensitive))) {
+        DossierDocuments = DossierAppData;
+        DossierDocumentsRelatif = QFileInfo(DossierAppData.chopped(1)).fileName() + u'/';
+    } else {
+        DossierDocumentsRelatif = QFileInfo(docs.chopped(1)).fileName() + QStringLiteral("/Velmor11/");
+        DossierDocuments = docs + QStringLiteral("Velmor11/");
+    }
+    DossierTemp = Dossiers::TerminerParBarre(dossierTemp);
+    for (const QString& d : {DossierAppData, DossierLocal, DossierDocuments, DossierTemp})
+        if (!d.isEmpty()) QDir().mkpath(d);
+    const bool perso = LigneCommandeOutils::ContientCommutateur(QStringLiteral("PERSO"));
+    DossierTextes = DossierProgramme;
+    DossierTextesPerso = DossierDonneesPerso = DossierFichiersPerso =
+        perso ? DossierDocuments + QStringLiteral("Velmor_Dat/") : DossierAppData;
+    DossierScripts = perso ? DossierDocuments + QStringLiteral("Velmor_Dat/") : DossierAppData;
+    DossierGeo = DossierDocuments + QStringLiteral("Velmor_Geo/");
+    DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
+    CheminWordPad =
+        Trouver({QStringLiteral("gedit"), QStringLiteral("gnome-text-editor"), QStringLiteral("kate"),
+                 QStringLiteral("kwrite"), QStringLiteral("mousepad"), QStringLiteral("pluma"), QStringLiteral("xed")});
+    CheminWriter = Trouver({QStringLiteral("lowriter")});
+    CheminTraitementTexte = CheminWriter.isEmpty() ? Trouver({QStringLiteral("abiword")}) : CheminWriter;
+    NomTraitementTexte = CheminTraitementTexte.isEmpty() ? QString() : QFileInfo(CheminTraitementTexte).fileName();
+    CheminAcrobat = Trouver(
+        {QStringLiteral("evince"), QStringLiteral("okular"), QStringLiteral("atril"), QStringLiteral("qpdfview")});
+    CheminTableur = Trouver({QStringLiteral("localc"), QStringLiteral("gnumeric")});
+    NomTableur = CheminTableur.isEmpty() ? QString() : QFileInfo(CheminTableur).fileName();
+}
+
+QString AvantZero(const QString& texte)
+{
+    const qsizetype p = texte.indexOf(QChar(0));
+    return p < 0 ? texte : texte.left(p);
+}
+
+QString TrimZeroTerm(const QString& texte) { return AvantZero(texte).trimmed(); }
+
+QString AjouterBackslash(const QString& texte)
+{
+    return texte.isEmpty() || texte.endsWith(u'/') ? texte : texte + u'/';
+}
+
+QString AjouterVirgule(const QString& texte) { return texte.isEmpty() ? QString() : QStringLiteral(", ") + texte; }
+
+QString JoindreVirgule(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() ? a + QStringLiteral(", ") + b : a + b;
+}
+
+QString CheminRelatif(const QString& chemin)
+{
+    if (DossierDocumentsRelatif.isEmpty()) return QString();
+    const qsizetype p = chemin.indexOf(DossierDocumentsRelatif, 0, Qt::CaseInsensitive);
+    return p < 0 ? QString() : chemin.mid(p);
+}
+
+}  // namespace AS1632

@@ -1,0 +1,52 @@
+#pragma once
+// Where everything lives: the program's data folder (possibly named on the command line), the
+// user's documents, data, local and temporary folders with the product folder "Velmor11/",
+// the folders of chart files, place files and scripts, and the outside programs the program
+// starts (a text editor, a word processor, a PDF viewer, a spreadsheet), found on the PATH and
+// started with an argument list. main() calls AS::DossierProgramme, then AS1632::InitDossiers,
+// before anything reads a folder.
+
+#include <QString>
+
+// Outside programs: full paths, empty when none is installed.
+inline QString CheminWordPad;
+inline QString CheminTraitementTexte, NomTraitementTexte;
+inline QString CheminWriter;
+inline QString CheminAcrobat;
+inline QString CheminTableur, NomTableur;
+// Folders besides those of core/Dossiers.h.
+inline QString DossierDocumentsRelatif;   // "Documents/Velmor11/"
+inline QString DossierTextes, DossierTextesPerso, DossierDonneesPerso, DossierFichiersPerso;
+// The outside program started last (name and process id, 0 none).
+struct MemoireProgramme {
+    qint64 IdProgramme = 0;
+    QString NomProgramme;
+};
+inline MemoireProgramme ProgrammeLance;
+
+namespace AS {
+
+// The program's data folder: the installed one, or a folder named on the command line (not with
+// a ".gam" file) when it holds at least one file; "Incorrect directory" otherwise.
+QString DossierProgramme(const QString& ligneCommande, const QString& dossierExecutable);
+// Opens a file in the text editor with an argument list; when the program started last still
+// runs, asks to close it first (texts 1899, 3069). False when nothing was started.
+bool OuvrirDansWordPad(const QString& chemin);
+
+}  // namespace AS
+
+namespace AS1632 {
+
+// Sets every user folder from the XDG folders (documents, data, local data) with "Velmor11/"
+// appended to the documents folder, and creates them; `dossierTemp` is the private temporary
+// folder made by main. Finds the outside programs.
+void InitDossiers(const QString& documents, const QString& donnees, const QString& local, const QString& dossierTemp);
+QString AvantZero(const QString& texte);
+QString TrimZeroTerm(const QString& texte);
+QString AjouterBackslash(const QString& texte);
+QString AjouterVirgule(const QString& texte);
+QString JoindreVirgule(const QString& a, const QString& b);
+// The path from where DossierDocumentsRelatif occurs in it (case ignored); "" when it does not.
+QString CheminRelatif(const QString& chemin);
+
+}  // namespace AS1632

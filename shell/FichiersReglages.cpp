@@ -1,0 +1,252 @@
+#include "shell/FichiersReglages.h"
+
+#include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
+#include "charts/GestFichiers.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "options/OptionsVoisins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+const QString kSaut = QStringLiteral("\u00A4\u00A4");
+
+enum class Forme { Guillemets, Brute, Lieux };
+
+Forme FormeDe(int n)
+{
+    if (n >= 20 && n <= 40) return Forme::Brute;
+    if (n >= 90 && n <= 109) return Forme::Lieux;
+    return Forme::Guillemets;
+}
+
+bool EstDossierSlot(int n)
+{
+    return n == 6 || n == 7 || n == 9 || n == 10 || n == 11 || n == 13 || n == 14 || n == 17 || n == 19 || n == 54;
+}
+
+QString DossierOptions() { return DossierDocuments + QStringLiteral("Velmor_Options/"); }
+
+QString CodesGrille(const std::initializer_list<int>& codes, bool virguleFinale)
+{
+    QString r;
+    int i = 0;
+    for (int c : codes) {
+        r += QString::number(c).rightJustified(3, u'0');
+        if (++i < static_cast<int>(codes.size()) || virguleFinale) r += u',';
+    }
+    return r;
+}
+
+QString EcrireSlot(int n)
+{
+    QString v = Fichiers[n];
+    if (EstDossierSlot(n) && !v.isEmpty() && !v.endsWith(u'/')) v += u'/';
+    switch (FormeDe(n)) {
+    case Forme::Brute:
+        v.replace(QStringLiteral("\r\n"), kSaut);
+        v.replace(u'\r', kSaut);
+        v.replace(u'\n', kSaut);
+        return v;
+    default: {
+        // A double quote would end the value early: it is not stored.
+        v.remove(u'"');
+        return u'"' + v + u'"';
+    }
+    }
+}
+
+QString LireSlot(int n, const QString& ligne)
+{
+    switch (FormeDe(n)) {
+    case Forme::Brute: return ligne;
+    case Forme::Lieux: {
+        QString v = ligne;
+        if (v.startsWith(u'"')) v.remove(0, 1);
+        if (v.endsWith(u'"')) v.chop(1);
+        return v;
+    }
+    default:
+        if (ligne.startsWith(u'"')) {
+            const qsizetype fin = ligne.indexOf(u'"', 1);
+            return fin < 0 ? ligne.mid(1) : ligne.mid(1, fin - 1);
+        }
+        return ligne.section(u',', 0, 0).trimmed();
+    }
+}
+
+// Repairs of one slot read back.
+void RepererLecture(int n)
+{
+    QString& v = Fichiers[n];
+    if (n == 0 || n == 1 || n == 2 || n == 18) {
+        if (v.isEmpty()) v = A2::NomFichierCartesDefaut();
+    } else if (n == 6 || n == 7 || n == 10 || n == 11 || n == 13 || n == 14 || n == 19) {
+        // A folder inside the program's own data folder is not the user's.
+        if (!DossierProgramme.isEmpty() && v.startsWith(DossierProgramme, Qt::CaseInsensitive)) v = DossierCartes;
+    } else if (n == 9) {
+        if (!DossierProgramme.isEmpty() && v.startsWith(DossierProgramme, Qt::CaseInsensitive))
+            v = DossierScripts + v.mid(DossierProgramme.size());
+    } else if (n == 17) {
+        v = DossierOptions();
+    } else if (n == 54) {
+        if (v.isEmpty()) v = DossierSauvegardeDefaut;
+    } else if (n >= 20 && n <= 29) {
+        int16_t type = 0;
+        if (!v.isEmpty() && !QFileInfo(GAM::CheminSelonType(v, type)).isFile()) v.clear();
+    } else if (n >= 30 && n <= 39) {
+        if (!v.contains(u','))
+            v.clear();
+        else
+            v.replace(kSaut, QStringLiteral("\r\n"));
+    } else if (n == 52) {
+        if (v.isEmpty()) v = DossierDocuments + QStringLiteral("Velmor_MyRTF/");
+    } else if (n == 86) {
+        if (v.isEmpty()) v = QStringLiteral("True");
+    } else if (n == 87) {
+        if (v.isEmpty()) v = QStringLiteral("False");
+    }
+}
+
+void Reparer()
+{
+    // The options file named with its folder.
+    QString nom, dossier;
+    GestFichiers::SeparerChemin(Fichiers[16], nom, dossier);
+    if (!dossier.isEmpty()) {
+        Fichiers[17] = dossier;
+        Fichiers[16] = nom;
+    }
+    // A newer copy of the options file in the local folder replaces the one of the options folder.
+    if (!Fichiers[16].isEmpty() && !DossierLocal.isEmpty()) {
+        const QFileInfo local(DossierLocal + Fichiers[16]);
+        const QFileInfo options(DossierOptions() + Fichiers[16]);
+        if (local.isFile() && options.isFile() && local.lastModified() > options.lastModified()) {
+            QFile f(local.filePath());
+            if (f.open(QIODevice::ReadOnly)) GestFichiers::EcrireFichierSur(options.filePath(), f.readAll());
+        }
+    }
+    if (Fichiers[17].isEmpty()) Fichiers[17] = DossierOptions();
+    // Default chart files: a folder without chart files, or a file that is gone, falls back.
+    const std::pair<int, int> defauts[] = {{0, 10}, {1, 13}, {2, 14}};
+    for (const auto& [fichier, dossierSlot] : defauts) {
+        const QDir d(Fichiers[dossierSlot]);
+        const QStringList motifs{QStringLiteral("*.do?"), QStringLiteral("*.gam"), QStringLiteral("*.qck"),
+                                 QStringLiteral("*.aaf"), QStringLiteral("*.xls")};
+        if (Fichiers[dossierSlot].isEmpty() || !d.exists() || d.entryList(motifs, QDir::Files).isEmpty())
+            Fichiers[dossierSlot] = DossierCartes;
+        int16_t type = 0;
+        if (!QFileInfo(GAM::CheminSelonType(Fichiers[dossierSlot] + Fichiers[fichier], type)).isFile()) {
+            Fichiers[dossierSlot] = DossierCartes;
+            Fichiers[fichier].clear();
+        }
+    }
+    if (Fichiers[63].isEmpty()) Fichiers[63] = QStringLiteral("s");
+    // Column lists of the three user grids.
+    for (int g = 1; g <= 3; ++g) {
+        QString& v = Fichiers[201 + g];
+        if (v.isEmpty()) {
+            v = g < 3 ? CodesGrille({68, 19, 20}, true) : CodesGrille({68, 85, 82, 78, 79, 80, 81, 101, 116}, false);
+        } else if (v.indexOf(u',') != 3) {
+            QString r;
+            for (const QString& c : v.split(u',', Qt::SkipEmptyParts))
+                r += QString::number(c.trimmed().toInt()).rightJustified(3, u'0') + u',';
+            v = r;
+        }
+    }
+    if (!QFileInfo(Fichiers[17] + Fichiers[16]).isFile()) {
+        Fichiers[17] = DossierOptions();
+        Fichiers[16].clear();
+    }
+    if (!QFileInfo::exists(Fichiers[17] + QStringLiteral("Options.dat")))
+        GestFichiers::CopierSiAbsent(DossierProgramme + QStringLiteral("Options.bak"),
+                                     Fichiers[17] + QStringLiteral("Options.dat"));
+    if (Fichiers[82].isEmpty()) Fichiers[82] = QStringLiteral("1");
+}
+
+}  // namespace
+
+namespace A2 {
+
+QString NomFichierCartesDefaut() { return Ressources::Texte(7942) + QStringLiteral(".gam"); }
+
+bool LireEcrireFichiers(bool ecrire)
+{
+    if (DossierSauvegardeDefaut.isEmpty()) {
+        QString d = DossierDocuments;
+        if (d.endsWith(u'/')) d.chop(1);
+        const qsizetype p = d.lastIndexOf(u'/');
+        if (p > 0) DossierSauvegardeDefaut = d.left(p + 1) + QStringLiteral("Velmor11_copy");
+    }
+    const QString chemin = DossierOptions() + QStringLiteral("Fichiers.dat");
+    if (!QFileInfo::exists(chemin)) {
+        if (!QFileInfo(DossierOptions()).isDir()) return !ecrire;
+        Fichiers[10] = DossierCartes;
+        Fichiers[0] = NomFichierCartesDefaut();
+        for (int n : {13, 14, 19, 6, 7, 11}) Fichiers[n] = DossierCartes;
+        for (int n : {1, 2, 18}) Fichiers[n] = NomFichierCartesDefaut();
+        Fichiers[9] = DossierScripts;
+        Fichiers[17] = DossierOptions();
+        Fichiers[54] = DossierSauvegardeDefaut;
+        if (Fichiers[16].isEmpty()) Fichiers[16] = QStringLiteral("Options.dat");
+        if (Fichiers[59].isEmpty()) Fichiers[59] = QStringLiteral("1");
+        if (Fichiers[41].isEmpty()) Fichiers[41] = QStringLiteral("1");
+        if (Fichiers[42].isEmpty()) Fichiers[42] = QStringLiteral("2");
+        if (Fichiers[43].isEmpty()) Fichiers[43] = QStringLiteral("sphere");
+        if (!ecrire) return true;
+    }
+    bool ok = true;
+    if (ecrire) {
+        QStringList lignes;
+        for (int n = 0; n < kNombreFichiers; ++n) lignes << EcrireSlot(n);
+        QString erreur;
+        if (!GestFichiers::EcrireFichierSur(chemin, GestFichiers::LignesEnOctets(lignes), &erreur)) {
+            Messages::Afficher(QStringLiteral("Error Write File : ") + chemin + QStringLiteral("\r\n") + erreur);
+            return false;
+        }
+    } else {
+        QStringList lignes;
+        QString erreur;
+        if (!GestFichiers::LireLignes(chemin, lignes, &erreur)) {
+            if (LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIFI")))
+                Messages::Afficher(QStringLiteral("Error Open File : ") + chemin);
+            ok = false;
+        }
+        for (int n = 0; n < kNombreFichiers && n < lignes.size(); ++n) {
+            Fichiers[n] = LireSlot(n, lignes[n]);
+            RepererLecture(n);
+        }
+    }
+    Reparer();
+    return ok;
+}
+
+}  // namespace A2
+
+namespace ReglagesFichiers {
+
+void InstallerServices()
+{
+    auto& s = OptionsVoisins::services;
+    s.LigneFichiers = [](int n) { return n >= 0 && n < kNombreFichiers ? Fichiers[n] : QString(); };
+    s.DefinirLigneFichiers = [](int n, const QString& v) {
+        if (n >= 0 && n < kNombreFichiers) Fichiers[n] = v;
+    };
+    s.SauverFichiers = [] { A2::LireEcrireFichiers(true); };
+}
+
+bool ServicesInstalles()
+{
+    const auto& s = OptionsVoisins::services;
+    return s.LigneFichiers && s.DefinirLigneFichiers && s.SauverFichiers;
+}
+
+}  // namespace ReglagesFichiers

@@ -1,0 +1,268 @@
+// Writing chart lines: the line of a level, the sorted insert with its backup, failures.
+
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
+#include "atlas/ServicesSaisie.h"
+#include "charts/EcritureCartes.h"
+#include "charts/ServicesCartes.h"
+#include "charts/LigneCarte.h"
+#include "charts/Qck.h"
+#include "outils_cartes.h"
+
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+
+SaisieNiveau NiveauReference()
+{
+    SaisieNiveau n;
+    n.Nom = QStringLiteral("Raroza");
+    n.Prenom = QStringLiteral("Jean");
+    n.Annee = QStringLiteral("1965");
+    n.Mois = QStringLiteral("3");
+    n.Jour = QStringLiteral("15");
+    n.Heure = QStringLiteral("14");
+    n.Minute = QStringLiteral("30");
+    n.TagLongitude = QStringLiteral("002E2100");
+    n.TagLatitude = QStringLiteral("48N5200");
+    n.Pays = QStringLiteral("France");
+    n.Zone = QStringLiteral("Ile-de-France");
+    n.Ville = QStringLiteral("Paris");
+    n.TagDecalage = QStringLiteral("01E00");
+    n.Sexe = 0;
+    n.Notes = QStringLiteral("Born at home");
+    return n;
+}
+
+QStringList LignesDe(const QByteArray& octets)
+{
+    QStringList r = Cp1252::Decoder(octets).split(QStringLiteral("\r\n"));
+    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+QString Ligne(const QString& nom)
+{
+    return nom + QStringLiteral(",1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,");
+}
+
+class EcritureTest : public CartesTest {};
+
+TEST_F(EcritureTest, LevelWritesTheReferenceLine)
+{
+    EXPECT_EQ(S0A::ConstruireLigneCarte(NiveauReference()), kLigneReference);
+}
+
+TEST_F(EcritureTest, WriterFormsOfTheFields)
+{
+    SaisieNiveau n = NiveauReference();
+    n.Prenom.clear();
+    n.Heure.clear();
+    n.Julien = true;
+    n.VilleAuto = false;
+    n.Ville = QStringLiteral("Paris     (75)");
+    n.Sexe = 1;
+    n.Notes = QStringLiteral("line one\r\nline, two\nthree");
+    const QString l = S0A::ConstruireLigneCarte(n);
+    EXPECT_EQ(LigneCarte::Champ(l, 1), "Raroza");
+    EXPECT_EQ(LigneCarte::Champ(l, 2), "19650315J");
+    EXPECT_EQ(LigneCarte::Champ(l, 3), "002E2100.");
+    EXPECT_EQ(LigneCarte::Champ(l, 6), "Paris  (75)");
+    EXPECT_EQ(LigneCarte::Champ(l, 7), "01E00NH");
+    EXPECT_EQ(LigneCarte::Champ(l, 8), "F.");
+    EXPECT_EQ(LigneCarte::Champ(l, 12), QString::fromUtf8("line one¤¤line, two¤¤three"));
+    EXPECT_FALSE(l.contains(u'\n'));
+    n.FormeSimplifiee = true;
+    EXPECT_EQ(LigneCarte::Champ(S0A::ConstruireLigneCarte(n), 2), "19650315");
+    n.TagTypeDecalage = QStringLiteral("%");
+    n.HeuresEte = 1;
+    n.Heure = QStringLiteral("9");
+    EXPECT_EQ(LigneCarte::Champ(S0A::ConstruireLigneCarte(n), 7), "01E00%01E00");
+}
+
+TEST_F(EcritureTest, CommasAndLineBreaksOfTypedFieldsCannotBreakTheLine)
+{
+    SaisieNiveau n = NiveauReference();
+    n.Nom = QStringLiteral("Doe, John");
+    n.Ville = QStringLiteral("Paris,\nFrance");
+    n.Codes[0] = QStringLiteral("a,b");
+    const QString l = S0A::ConstruireLigneCarte(n);
+    EnregLigneCarte e;
+    bool erreur = false;
+    SA::DecouperLigneCarte(false, l, e, erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(e.Nom, "Doe; John");
+    EXPECT_EQ(e.Ville, "Paris; France");
+    EXPECT_EQ(e.Libre1, "a;b");
+    EXPECT_EQ(e.Notes, "Born at home");
+}
+
+TEST_F(EcritureTest, ShownLineComesBackIntoTheLevelFields)
+{
+    const SaisieNiveau n = S0A::LireLigneDansNiveau(kLigneReference);
+    EXPECT_EQ(S0A::ConstruireLigneCarte(n), S0A::ConstruireLigneCarte(NiveauReference()));
+    EXPECT_TRUE(S0A::DecalageAVerifier(QString(), false, 1.0f, 2.0f));
+    EXPECT_FALSE(S0A::DecalageAVerifier(QString(), false, 1.0f, 1.0f + 0.5f / 60.0f));
+    EXPECT_FALSE(S0A::DecalageAVerifier(QStringLiteral("UT"), false, 1.0f, 2.0f));
+    EXPECT_FALSE(S0A::DecalageAVerifier(QString(), true, 1.0f, 2.0f));
+}
+
+TEST_F(EcritureTest, InsertKeepsNameOrderAndBacksUpTheOldFile)
+{
+    const QString chemin = Ecrire(QStringLiteral("amis.gam"),
+                                  GestFichiersOctets({Ligne("BRUNO"), QString(), Ligne("RAROZAEL"), Ligne("ZOE")}));
+    const QByteArray avant = Lire(chemin);
+    auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("amis.gam"), Ligne("ALAIN"));
+    EXPECT_TRUE(r.enregistre);
+    r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("amis.gam"), Ligne("RAROZA"));
+    EXPECT_TRUE(r.enregistre);
+    // Only as many characters as the new name has are compared: RAROZA goes after RAROZAEL.
+    EXPECT_EQ(LignesDe(Lire(chemin)),
+              (QStringList{Ligne("ALAIN"), Ligne("BRUNO"), Ligne("RAROZAEL"), Ligne("RAROZA"), Ligne("ZOE")}));
+    // The backup holds the file as it was before the last change.
+    const QStringList sauvegarde = LignesDe(Lire(S0A::CheminSauvegarde(QStringLiteral("amis.gam"))));
+    EXPECT_EQ(sauvegarde, (QStringList{Ligne("ALAIN"), Ligne("BRUNO"), Ligne("RAROZAEL"), Ligne("ZOE")}));
+    EXPECT_NE(avant, Lire(chemin));
+}
+
+TEST_F(EcritureTest, SameNameAsksAndIdenticalLineChangesNothing)
+{
+    const QString chemin = Ecrire(QStringLiteral("a.gam"), GestFichiersOctets({Ligne("MARC"), Ligne("PAUL")}));
+    const QString autre = QStringLiteral("Marc,1970010112.00,002E2100,48N5200,France,Paris,01E00,,,,,");
+    Repondre(Messages::Reponse::Oui);
+    auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), autre);
+    EXPECT_TRUE(r.enregistre);
+    EXPECT_EQ(LignesDe(Lire(chemin)), (QStringList{autre, Ligne("PAUL")}));
+    EXPECT_EQ(boites->textes.size(), 1);
+    Repondre(Messages::Reponse::Non);
+    r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), Ligne("MARC"));
+    EXPECT_EQ(LignesDe(Lire(chemin)), (QStringList{autre, Ligne("MARC"), Ligne("PAUL")}));
+    const QByteArray avant = Lire(chemin);
+    r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), Ligne("PAUL"));
+    EXPECT_TRUE(r.identique);
+    EXPECT_FALSE(r.enregistre);
+    EXPECT_EQ(Lire(chemin), avant);
+}
+
+TEST_F(EcritureTest, NewFileHoldsTheOneLineAndRemovalByName)
+{
+    auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("neuf.gam"), Ligne("UN"));
+    EXPECT_TRUE(r.enregistre);
+    EXPECT_FALSE(QFileInfo::exists(S0A::CheminSauvegarde(QStringLiteral("neuf.gam"))));
+    S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("neuf.gam"), Ligne("DEUX"));
+    r = S0A::EnregistrerLigneCarte(false, true, DossierCartes, QStringLiteral("neuf.gam"), QStringLiteral("UN"));
+    EXPECT_TRUE(r.enregistre);
+    EXPECT_EQ(LignesDe(Lire(DossierCartes + QStringLiteral("neuf.gam"))), QStringList{Ligne("DEUX")});
+}
+
+TEST_F(EcritureTest, ReadOnlyFolderReportsFailureAndKeepsTheFile)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    const QString chemin = Ecrire(QStringLiteral("ro.gam"), GestFichiersOctets({Ligne("MARC")}));
+    const QByteArray avant = Lire(chemin);
+    QFile::setPermissions(DossierCartes, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("ro.gam"), Ligne("ZED"));
+    QFile::setPermissions(DossierCartes, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(r.enregistre);
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_FALSE(boites->textes.isEmpty());
+    EXPECT_EQ(Lire(chemin), avant);
+}
+
+TEST_F(EcritureTest, FailedWriteIsReportedAndTheOldFileKept)
+{
+    // The target is a folder: the new file cannot take its place.
+    QDir().mkpath(DossierCartes + QStringLiteral("dossier.gam"));
+    const auto r = S0A::RemplacerAvecSauvegarde(DossierCartes + QStringLiteral("dossier.gam"), {Ligne("A")});
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(QFileInfo(DossierCartes + QStringLiteral("dossier.gam")).isDir());
+    EXPECT_FALSE(boites->textes.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EcritureTest, SavingALevelConfirmsOnlyWhatWasWritten)
+{
+    QList<S0A::MessageNiveau> messages;
+    ASSERT_TRUE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("amis.gam"), messages));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].texte.startsWith(QStringLiteral("Données Enregistrées dans le fichier")));
+    EXPECT_EQ(messages[1].texte, "(Raroza*Jean)");
+    // The same chart again: nothing changes, the confirmation is still given.
+    messages.clear();
+    EXPECT_TRUE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("amis.gam"), messages));
+    EXPECT_EQ(messages.size(), 2);
+    // A write that fails is no success and gives no confirmation.
+    messages.clear();
+    QDir().mkpath(DossierCartes + QStringLiteral("bloque.gam"));
+    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(),
+                                             DossierCartes + QStringLiteral("bloque.gam/x.gam/y.gam"), messages));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(boites->textes.isEmpty());
+}
+
+TEST_F(EcritureTest, SavingIntoProtectedOrBackupFilesOrWithoutANameIsRefused)
+{
+    QList<S0A::MessageNiveau> messages;
+    EXPECT_FALSE(
+        S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("Celebres.gam_"), messages));
+    EXPECT_FALSE(
+        S0A::EnregistrerCarteNiveau(NiveauReference(), S0A::CheminSauvegarde(QStringLiteral("amis.gam")), messages));
+    ASSERT_EQ(boites->textes.size(), 2);
+    EXPECT_TRUE(boites->textes[0].contains(QStringLiteral("non modifiable (.gam_)")));
+    EXPECT_TRUE(boites->textes[1].contains(QStringLiteral("Velmor_Gam/Back/")));
+    SaisieNiveau sansNom = NiveauReference();
+    sansNom.Nom = QStringLiteral("  ");
+    EXPECT_FALSE(S0A::EnregistrerCarteNiveau(sansNom, DossierCartes + QStringLiteral("amis.gam"), messages));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].texte, "Introduire le Nom de ce thème");
+    EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("amis.gam")));
+}
+
+TEST_F(EcritureTest, QckFileTakesAQckLineInNameOrder)
+{
+    QList<S0A::MessageNiveau> messages;
+    ASSERT_TRUE(S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("Amis.qck"), messages));
+    SaisieNiveau autre = NiveauReference();
+    autre.Nom = QStringLiteral("Albert");
+    ASSERT_TRUE(S0A::EnregistrerCarteNiveau(autre, DossierCartes + QStringLiteral("Amis.qck"), messages));
+    QStringList lignes;
+    ASSERT_TRUE(GestFichiers::LireLignes(DossierCartes + QStringLiteral("Amis.qck"), lignes));
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Albert,Jean")));
+    EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("Raroza,Jean")));
+    QString l = lignes[1];
+    ASSERT_TRUE(GAM::VerifierLigneQck(l, true));
+    EXPECT_EQ(LigneCarte::Champ(l, 2), "1965031514.3000");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EcritureTest, TownTypedInTheChooserGoesToThePlaceFileOfItsCountry)
+{
+    const QString ancienGeo = DossierGeo;
+    DossierGeo = DossierDocuments + QStringLiteral("Velmor_Geo/");
+    QDir().mkpath(DossierGeo);
+    servicesSaisie.GetPays = [] { return QStringLiteral("BELGIQUE"); };
+    servicesSaisie.TexteVille = [] { return QStringLiteral("  Hamoir     (Liège) "); };
+    servicesAtlas.TagLatitude = [] { return QStringLiteral("50N2530"); };
+    servicesAtlas.TagLongitude = [] { return QStringLiteral("5E3200"); };
+    Cartes::InstallerServices();
+    ASSERT_TRUE(Cartes::ServicesInstalles());
+    servicesAtlas.ConstruireLigneCarteAvecVille();
+    const QString geo = Cp1252::Decoder(Lire(Geo::FichierGeoPays(QStringLiteral("BELGIQUE"))));
+    EXPECT_TRUE(geo.contains(QStringLiteral("Hamoir  (Liège)"))) << geo.toStdString();
+    EXPECT_TRUE(geo.contains(QStringLiteral("50N2530"))) << geo.toStdString();
+    servicesSaisie.GetPays = [] { return QString(); };
+    EXPECT_FALSE(S0A::EnregistrerVilleNiveau());
+    servicesSaisie = ServicesSaisie{};
+    servicesAtlas = ServicesAtlas{};
+    DossierGeo = ancienGeo;
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Chart-file kinds, reading by kind, path utilities and damaged files.
+
+#include "charts/FichiersCartes.h"
+#include "charts/GestFichiers.h"
+#include "charts/LigneCarte.h"
+#include "outils_cartes.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class FichiersTest : public CartesTest {};
+
+TEST(TypesFichiers, KindFromTheLastExtension)
+{
+    const std::pair<const char*, int16_t> cas[] = {
+        {"a.gam", 1}, {"A.GAM", 1}, {"x.do2", 1}, {"x.DO0", 1}, {"amis.2024.gam", 1}, {"a.gam.bak", 0}, {"a.gam_", 2},
+        {"A.GA_", 2}, {"b.aaf", 3}, {"b.QCK", 4}, {"b.xls", 5}, {"b.xlsx", 0},        {"sansPoint", 0}};
+    for (const auto& [nom, type] : cas) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(GAM::TypeFichierCartes(QString::fromLatin1(nom)), type);
+    }
+    EXPECT_EQ(GAM::ConvertirNomGa(QStringLiteral("Stars.GAM_")), "Stars.ga_");
+    EXPECT_EQ(GAM::ConvertirNomGam(QStringLiteral("Stars.ga_")), "Stars.gam_");
+    EXPECT_EQ(GAM::ConvertirNomGam(QStringLiteral("Stars.gam")), "Stars.gam");
+    EXPECT_EQ(GAM::PositionSuffixe(QStringLiteral("a.GAM"), QStringLiteral(".gam")), 2);
+}
+
+TEST(Chemins, SplittingAndExtensions)
+{
+    QString nom, dossier;
+    GestFichiers::SeparerChemin(QStringLiteral("Natal.gam"), nom, dossier);
+    EXPECT_EQ(nom, "Natal.gam");
+    EXPECT_EQ(dossier, "");
+    GestFichiers::SeparerChemin(QStringLiteral("/home/u/Gam/Natal .gam"), nom, dossier);
+    EXPECT_EQ(nom, "Natal.gam");
+    EXPECT_EQ(dossier, "/home/u/Gam/");
+    GestFichiers::SeparerChemin(QStringLiteral("/home/u/Gam/"), nom, dossier);
+    EXPECT_EQ(nom, "");
+    EXPECT_EQ(dossier, "/home/u/Gam/");
+    EXPECT_EQ(GestFichiers::OterExtension(QStringLiteral("/d/Dos.1/Natal")), "/d/Dos");
+    EXPECT_EQ(GestFichiers::GetExtension(QStringLiteral("/d/Dos.1/Natal")), ".1/Natal");
+    EXPECT_EQ(GestFichiers::GetExtension(QStringLiteral("Natal.gam")), ".gam");
+    EXPECT_EQ(GestFichiers::TerminerParBarre(QString()), "/");
+    QString racine;
+    EXPECT_FALSE(GestFichiers::RacineChemin(QStringLiteral("relatif/x"), racine));
+    EXPECT_TRUE(GestFichiers::RacineChemin(QStringLiteral("/tmp/absent/x"), racine));
+    EXPECT_TRUE(racine.endsWith(u'/'));
+}
+
+TEST(Calendrier, DaysOfAMonth)
+{
+    struct Cas {
+        int16_t cal, mois, annee, jours;
+    };
+    const Cas cas[] = {{0, 2, 2000, 29}, {0, 2, 1900, 28}, {-1, 2, 1500, 29}, {0, 0, 2001, 31},
+                       {0, 13, 2001, 0}, {0, 4, 2001, 30}, {1, 2, 1900, 29}};
+    for (const Cas& c : cas) {
+        int16_t cal = c.cal;
+        EXPECT_EQ(GestFichiers::JoursDansMois(cal, c.mois, c.annee), c.jours) << c.mois << "/" << c.annee;
+    }
+}
+
+TEST_F(FichiersTest, ListerStopsAtItsMaximumAndExistenceLeavesPermissionsAlone)
+{
+    for (int i = 0; i < 5; ++i) Ecrire(QStringLiteral("f%1.gam").arg(i), "x,y\r\n");
+    EXPECT_EQ(GestionListe::ListerFichiersDossier(2, DossierCartes, QStringLiteral("*.gam")).size(), 2);
+    EXPECT_TRUE(GestionListe::ListerFichiersDossier(10, DossierCartes, QStringLiteral("*.qck")).isEmpty());
+    const QString chemin = DossierCartes + QStringLiteral("f0.gam");
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner);
+    EXPECT_TRUE(GestFichiers::FichierExiste(chemin));
+    EXPECT_EQ(QFile::permissions(chemin) & QFileDevice::WriteOwner, 0);
+    EXPECT_FALSE(GestFichiers::FichierExiste(DossierCartes));
+}
+
+TEST_F(FichiersTest, NameWithTwoDotsOpensAsGiven)
+{
+    Ecrire(QStringLiteral("amis.2024.gam"), "Un,1965031514.30,002E2100,48N5200,F,P,01E00,,,,,\r\n");
+    Ecrire(QStringLiteral("amis.202"), "Autre,1965031514.30,002E2100,48N5200,F,P,01E00,,,,,\r\n");
+    EXPECT_EQ(GAM::CheminAOuvrir(DossierCartes + QStringLiteral("amis.2024.gam")),
+              DossierCartes + QStringLiteral("amis.2024.gam"));
+    int32_t n = 0;
+    GAM::LireCarteNumero(DossierCartes + QStringLiteral("amis.2024.gam"), n);
+    EXPECT_TRUE(LigneCarteCourante.startsWith(QStringLiteral("Un,")));
+}
+
+TEST_F(FichiersTest, MissingFileShowsItsMessage)
+{
+    EXPECT_EQ(GAM::CheminAOuvrir(QString()), QString());
+    EXPECT_TRUE(boites->textes.isEmpty());
+    EXPECT_EQ(GAM::CheminAOuvrir(DossierCartes + QStringLiteral("absent.gam")), QString());
+    ASSERT_EQ(boites->textes.size(), 1);
+    EXPECT_EQ(boites->textes[0], "Ce fichier est absent");
+    EXPECT_EQ(GAM::CheminAOuvrir(u'+' + DossierCartes + QStringLiteral("absent.gam")),
+              DossierCartes + QStringLiteral("absent.gam"));
+}
+
+TEST_F(FichiersTest, CrLfAndLfFilesReadAlike)
+{
+    const QString a = Ecrire(QStringLiteral("crlf.gam"), "A,1,2,3,4,5,6\r\nB,1,2,3,4,5,6\r\n\r\nC,1,2,3,4,5,6");
+    const QString b = Ecrire(QStringLiteral("lf.gam"), "A,1,2,3,4,5,6\nB,1,2,3,4,5,6\n\nC,1,2,3,4,5,6\n");
+    QStringList lues[2];
+    for (int i = 0; i < 2; ++i) {
+        GAM::LecteurCartes lecteur;
+        ASSERT_TRUE(lecteur.ouvrir(i == 0 ? a : b));
+        while (lecteur.lireSuivante()) lues[i] << LigneCarteCourante;
+    }
+    EXPECT_EQ(lues[0], lues[1]);
+    EXPECT_EQ(lues[0].size(), 4);
+}
+
+TEST_F(FichiersTest, NumberedReadAndPastTheEnd)
+{
+    const QString c = Ecrire(QStringLiteral("n.gam"), "\r\nB,x\r\nC,y\r\n");
+    int32_t n = 0;
+    GAM::LireCarteNumero(c, n);
+    EXPECT_EQ(LigneCarteCourante, "");
+    EXPECT_EQ(n, 0);
+    n = 10;
+    GAM::LireCarteNumero(c, n);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(LigneCarteCourante, "C,y");
+}
+
+TEST_F(FichiersTest, BinaryAndTruncatedFilesGiveAClearErrorOrTheirWholeLines)
+{
+    QByteArray binaire(
+        "\x7f"
+        "ELF\x02\x01\x01\x00\x00\x00,,,,,,,",
+        18);
+    const QString c = Ecrire(QStringLiteral("binaire.gam"), binaire);
+    GAM::LecteurCartes lecteur;
+    EXPECT_FALSE(lecteur.ouvrir(c));
+    EXPECT_TRUE(lecteur.erreur().contains(QStringLiteral("binaire.gam")));
+    const QString t = Ecrire(QStringLiteral("tronque.gam"), "Raroza*Jean,1965031514.30,002E2100,48N5200,France,Pa");
+    ASSERT_TRUE(lecteur.ouvrir(t));
+    ASSERT_TRUE(lecteur.lireSuivante());
+    bool erreur = false;
+    NomSlot[0] = QStringLiteral("GARDE");
+    SA::ChargerLigneCarte(false, 0, LigneCarteCourante, erreur);
+    EXPECT_EQ(NomSlot[0], "GARDE");
+}
+
+TEST_F(FichiersTest, ProtectedCollectionsAreListedWithoutFilesInTheUserFolder)
+{
+    const QString ancien = DossierProgramme;
+    DossierProgramme = dossier.path() + QStringLiteral("/prog/");
+    QDir().mkpath(DossierProgramme);
+    QFile f(DossierProgramme + QStringLiteral("Celebres.ga_"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GestFichiers::LignesEnOctets({S0A::ChiffrerLigneProtegee(kLigneReference)}));
+    f.close();
+    EXPECT_EQ(GAM::ListerCollectionsProtegees(), QStringList{DossierCartes + QStringLiteral("Celebres.gam_")});
+    EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("Celebres.gam_")));
+    int16_t type = 0;
+    EXPECT_EQ(GAM::CheminSelonType(QStringLiteral("/ailleurs/Celebres.GAM_"), type),
+              DossierProgramme + QStringLiteral("Celebres.ga_"));
+    EXPECT_EQ(type, 2);
+    GAM::LecteurCartes lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(DossierCartes + QStringLiteral("Celebres.gam_")));
+    ASSERT_TRUE(lecteur.lireSuivante());
+    EXPECT_EQ(LigneCarteCourante, kLigneReference);
+    DossierProgramme = ancien;
+}
+
+TEST_F(FichiersTest, FileListTakesNamesOneByOne)
+{
+    QString liste = QStringLiteral("a.gam") + QChar(0) + QStringLiteral("b.txt");
+    EXPECT_TRUE(GAM::ExtraireFichierCartes(liste));
+    EXPECT_EQ(NomFichierCourant, "a.gam");
+    EXPECT_FALSE(GAM::ExtraireFichierCartes(liste));
+    EXPECT_EQ(NomFichierCourant, "b.txt");
+    EXPECT_TRUE(liste.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
+{
+    EXPECT_EQ(GestFichiers::ValiderDossier(QStringLiteral("relatif"), false, false), QString());
+    const QString fichier = Ecrire(QStringLiteral("un.gam"), "A,b\r\n");
+    EXPECT_EQ(GestFichiers::ValiderDossier(fichier, false, false), QString());
+    const QString neuf = dossier.path() + QStringLiteral("/nouveau");
+    EXPECT_EQ(GestFichiers::ValiderDossier(neuf, false, false), neuf + u'/');
+    EXPECT_EQ(GestFichiers::ValiderDossier(neuf, true, true), QString());
+    ASSERT_EQ(boites->textes.size(), 1);
+    EXPECT_TRUE(boites->titres[0].contains(QStringLiteral("Nom de dossier incorrect")));
+    EXPECT_TRUE(GestFichiers::CreerArborescence(neuf + QStringLiteral("/a/b")));
+    EXPECT_TRUE(QFileInfo(neuf + QStringLiteral("/a/b")).isDir());
+
+    const QString cible = Ecrire(QStringLiteral("cible.gam"), "ancien\r\n");
+    QFile::setPermissions(cible, QFileDevice::ReadOwner);
+    EXPECT_TRUE(GestFichiers::DeplacerFichier(fichier, cible));
+    EXPECT_EQ(Lire(cible), "A,b\r\n");
+    EXPECT_FALSE(QFileInfo::exists(fichier));
+    EXPECT_FALSE(GestFichiers::DeplacerFichier(fichier, cible));
+    EXPECT_EQ(Lire(cible), "A,b\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Chart file order: sorting, stepping to the next and previous chart, removing a line.
+
+#include "charts/EcritureCartes.h"
+#include "charts/LigneCarte.h"
+#include "charts/OrdreCartes.h"
+#include "core/CartesSlots.h"
+#include "outils_cartes.h"
+
+#include <random>
+
+namespace {
+
+QString Ligne(const QString& nom)
+{
+    return nom + QStringLiteral(",1965031514.30,002E2100,48N5200,France,Paris,01E00,,,,,");
+}
+
+class OrdreTest : public CartesTest {
+protected:
+    void SetUp() override
+    {
+        CartesTest::SetUp();
+        SlotCourant = 0;
+        ModeStatistique = false;
+        RangCarteSuivante = 0;
+        DerniereCarteSuivante = {};
+    }
+};
+
+TEST_F(OrdreTest, TwoHundredFiftyChartsWithCommentLinesSortIntoKeyOrder)
+{
+    QStringList noms;
+    for (int i = 0; i < 250; ++i) noms << QStringLiteral("N%1").arg(i * 7919 % 1000, 3, 10, QChar(u'0'));
+    QStringList lignes;
+    std::mt19937 alea(7);
+    for (int i = 0; i < 250; ++i) {
+        lignes << Ligne(noms[i]);
+        if (i % 50 == 0) lignes << QStringLiteral("' a comment line") << QString();
+    }
+    std::shuffle(lignes.begin(), lignes.end(), alea);
+    const QString chemin = Ecrire(QStringLiteral("tri.gam"), GestFichiersOctets(lignes));
+    ASSERT_TRUE(SA::TrierFichierCartes(chemin));
+    QStringList lues;
+    ASSERT_TRUE(GestFichiers::LireLignes(chemin, lues));
+    ASSERT_EQ(lues.size(), 250);
+    for (int i = 1; i < lues.size(); ++i) EXPECT_LT(LigneCarte::CleNom(lues[i - 1]), LigneCarte::CleNom(lues[i])) << i;
+    noms.sort();
+    EXPECT_EQ(LigneCarte::CleNom(lues.first()), noms.first());
+    // The file before the sort is kept as the backup.
+    EXPECT_EQ(GestFichiers::LignesEnOctets(lignes), Lire(S0A::CheminSauvegarde(QStringLiteral("tri.gam"))));
+}
+
+TEST_F(OrdreTest, NextFromTheLastWrapsAndPreviousFromTheFirstGoesToTheLast)
+{
+    const QString chemin =
+        Ecrire(QStringLiteral("pas.gam"),
+               GestFichiersOctets({Ligne("ALAIN"), QStringLiteral("comment"), Ligne("BRUNO"), Ligne("CLAIRE")}));
+    FichierCartesActifSlot[0] = chemin;
+    bool erreur = false;
+    SA::ChargerLigneCarte(false, 0, Ligne("ALAIN"), erreur);
+    ASSERT_TRUE(SA::ChargerCarteSuivante(true));
+    EXPECT_EQ(NomSlot[0], "BRUNO");
+    ASSERT_TRUE(SA::ChargerCarteSuivante(true));
+    EXPECT_EQ(NomSlot[0], "CLAIRE");
+    ASSERT_TRUE(SA::ChargerCarteSuivante(true));
+    EXPECT_EQ(NomSlot[0], "ALAIN");
+    EXPECT_EQ(RangCarteSuivante, 1);
+    ASSERT_TRUE(SA::ChargerCarteSuivante(false));
+    EXPECT_EQ(NomSlot[0], "CLAIRE");
+    ASSERT_TRUE(SA::ChargerCarteSuivante(false));
+    EXPECT_EQ(NomSlot[0], "BRUNO");
+    EXPECT_TRUE(boites->textes.isEmpty());
+}
+
+TEST_F(OrdreTest, UnsortedFileAsksToSortAndNoReadsInFileOrder)
+{
+    const QString chemin =
+        Ecrire(QStringLiteral("desordre.gam"), GestFichiersOctets({Ligne("CLAIRE"), Ligne("ALAIN"), Ligne("BRUNO")}));
+    FichierCartesActifSlot[0] = chemin;
+    bool erreur = false;
+    SA::ChargerLigneCarte(false, 0, Ligne("CM"), erreur);
+    Repondre(Messages::Reponse::Non);
+    ASSERT_TRUE(SA::ChargerCarteSuivante(true));
+    EXPECT_EQ(NomSlot[0], "CLAIRE");
+    EXPECT_EQ(boites->textes.size(), 1);
+    Repondre(Messages::Reponse::Oui);
+    SA::ChargerLigneCarte(false, 0, Ligne("CM"), erreur);
+    ASSERT_TRUE(SA::ChargerCarteSuivante(true));
+    EXPECT_EQ(NomSlot[0], "ALAIN");
+    EXPECT_EQ(Lire(chemin), GestFichiersOctets({Ligne("ALAIN"), Ligne("BRUNO"), Ligne("CLAIRE")}));
+}
+
+TEST_F(OrdreTest, SteppingWithoutAFileLoadsNothing)
+{
+    FichierCartesActifSlot.fill(QString());
+    NomSlot[0] = QStringLiteral("GARDE");
+    EXPECT_FALSE(SA::ChargerCarteSuivante(true));
+    EXPECT_EQ(NomSlot[0], "GARDE");
+    EXPECT_EQ(boites->textes.size(), 1);
+}
+
+TEST_F(OrdreTest, RemovingLineThreeSkipsEmptyLines)
+{
+    Ecrire(QStringLiteral("x.gam"), GestFichiersOctets({Ligne("A"), QString(), Ligne("B"), Ligne("C"), Ligne("D")}));
+    DossierCourant = DossierCartes;
+    NomFichierCourant = QStringLiteral("x.gam");
+    EXPECT_EQ(SA::ExtraireLigneCarte(3), Ligne("C"));
+    EXPECT_EQ(Lire(DossierCartes + QStringLiteral("x.gam")), GestFichiersOctets({Ligne("A"), Ligne("B"), Ligne("D")}));
+    EXPECT_EQ(SA::ExtraireLigneCarte(9), QString());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Fuzz harness of the chart-file readers: the bytes are read as a chart file of each kind that
+// holds text (chart lines, AAF records, QCK columns); every chart read is split, loaded into a
+// slot and rebuilt, and a QCK-shaped line is converted.
+
+#include "charts/Aaf.h"
+#include "charts/EtatCartes.h"
+#include "charts/LigneCarte.h"
+#include "charts/Qck.h"
+#include "core/Cp1252.h"
+#include "core/Messages.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const QByteArray octets(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString texte = Cp1252::Decoder(octets);
+    const QStringList lignes = texte.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (const QString& l : lignes) {
+        EnregLigneCarte e;
+        bool erreur = false;
+        SA::DecouperLigneCarte(true, l, e, erreur);
+        SA::RecomposerLigneCarte(e);
+        SA::ChargerLigneCarte(true, 0, l, erreur);
+        QString q = l;
+        GAM::VerifierLigneQck(q, true);
+    }
+    GAM::LecteurAaf aaf(lignes);
+    QString a93;
+    while (!aaf.fin()) aaf.lireEnregistrement(true, a93);
+    qsizetype position = 0;
+    QString ligne;
+    while (GAM::ResteEnregistrementQck(octets, position)) GAM::LireLigneQck(octets, position, ligne);
+    return 0;
+}
