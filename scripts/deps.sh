@@ -6,6 +6,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata libcurl4-openssl-dev
   fonts-noto-core python3-fonttools libsqlite3-dev
+  fonts-liberation2
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
