@@ -70,7 +70,8 @@ const QCursor& CurseurCourant(Curseur c) { return Jeu()[size_t(c)]; }
 
 void ChargerCurseurs(int16_t, int16_t jeu)
 {
-    if (CodeDemarrage == 529) return;
+    // Cursors exist only in a GUI application (a run without one keeps no pointer).
+    if (CodeDemarrage == 529 || !qGuiApp) return;
     static constexpr Qt::CursorShape kStandard[4] = {Qt::WaitCursor, Qt::CrossCursor, Qt::SizeAllCursor,
                                                      Qt::ArrowCursor};
     for (int i = 0; i < 4; ++i) {
@@ -78,7 +79,6 @@ void ChargerCurseurs(int16_t, int16_t jeu)
             Jeu()[size_t(i)] = QCursor(kStandard[i]);
             continue;
         }
-        if (!qGuiApp) continue;   // pictures become cursors only in a GUI application
         QImageReader lecteur(DossierProgramme + FichierCurseur(Curseur(i), jeu));
         lecteur.setDecideFormatFromContent(true);
         const QImage image = lecteur.read();
