@@ -79,7 +79,8 @@ int16_t GlypheLune()
     if (o == 1) return 293;
     if (o > 3 || o < 0) return 0;
     const int s = SlotCourant >= 0 && SlotCourant < 4 ? SlotCourant : 0;
-    if (!(FC::PointSelectionne(false, int16_t(s), 1, NiveauCourant) && FC::PointSelectionne(false, int16_t(s), 0, NiveauCourant)))
+    if (!(FC::PointSelectionne(false, int16_t(s), 1, NiveauCourant) &&
+          FC::PointSelectionne(false, int16_t(s), 0, NiveauCourant)))
         return 278;
     const double e = FC::NormaliserPi(Longitude(1) - Longitude(0));
     if (o == 2) return e < 0 ? 293 : 278;
@@ -187,8 +188,9 @@ TypTexteCouleur GetSymbole(bool resoudre, int16_t code)
     const int s = SlotCourant >= 0 && SlotCourant < 4 ? SlotCourant : 0;
     switch (code) {
     case 0:
-        glyphe = (RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403)) ? 308
-                                                                                                                : 277;
+        glyphe = (RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403))
+                     ? 308
+                     : 277;
         break;
     case 1: case 61: case -66: glyphe = GlypheLune(); break;
     case 2: case -65: glyphe = NumerosSymbolesPoints[2]; break;
@@ -339,7 +341,8 @@ TypTexteCouleur GetSymbole(bool resoudre, int16_t code)
     if (texte.isEmpty()) {
         if (glyphe == 0) return TypTexteCouleur{};
         auto nomRepli = [&]() -> QString {
-            if (listeAsteroide) return demande >= 24 && demande <= 46 ? Abrege(demande) : NomAsteroide(int16_t(code - 220));
+            if (listeAsteroide)
+                return demande >= 24 && demande <= 46 ? Abrege(demande) : NomAsteroide(int16_t(code - 220));
             return code <= 46 ? Abrege(code) : QString();
         };
         const int32_t c = GestionFontes::CaractereSymbole(choix2, glyphe);
@@ -442,7 +445,8 @@ TypTexteCouleur GetSymbolePoint(int16_t point)
         return t;
     case -18: {
         t = GetSymbole(true, r.Code);
-        const QString prefixe = !FonteSymbolesA && !t.Symbole2 ? Ressources::TexteCourt(4284) : QString(QChar(char16_t(119)));
+        const QString prefixe =
+            !FonteSymbolesA && !t.Symbole2 ? Ressources::TexteCourt(4284) : QString(QChar(char16_t(119)));
         t.Texte = prefixe + t.Texte;
         t.Taille = 1.5f;
         return t;
@@ -467,7 +471,8 @@ TypTexteCouleur GetSymboleSigne(int16_t n)
         t.Symbole = false;
     } else {
         t.Symbole = true;
-        if (EstSignesSecondeFonte() && ModeAffichage != 1 && !GR::EstDessinCarre(TypeDessinCarte) && TypeDessinCarte != 8) {
+        if (EstSignesSecondeFonte() && ModeAffichage != 1 && !GR::EstDessinCarre(TypeDessinCarte) &&
+            TypeDessinCarte != 8) {
             t.Symbole2 = true;
             if (StyleSymbolesSignes == 4) c = glyphe == 276 ? 97 : 173 + n;
             else c = glyphe == 276 ? 74 : GestionFontes::CaractereSymboleFixe(glyphe);

@@ -292,11 +292,13 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
             int16_t item = -1;
             if (signe) {
                 const int16_t n = int16_t(code + 12);
-                item = int16_t((ServicesDuDessin.InverserSigneHemisphere ? ServicesDuDessin.InverserSigneHemisphere(n) : n) - 12);
+                item = int16_t(
+                    (ServicesDuDessin.InverserSigneHemisphere ? ServicesDuDessin.InverserSigneHemisphere(n) : n) - 12);
             } else if (!EstAngle(code)) {
                 int16_t p = code;
                 if (OptInt[213] == 1 && (p == 2 || p == 3)) p = int16_t(5 - p);
-                if (p == 0 && (RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403)))
+                if (p == 0 &&
+                    (RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403)))
                     p = 47;
                 item = ServicesDuDessin.RemapIndexPoint ? ServicesDuDessin.RemapIndexPoint(p) : p;
             }
@@ -349,7 +351,8 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
             else if (SymboleCourant.Symbole2) t *= 1.4f;
             else t *= FonteSymbolesA ? 1.23f : 1.29f;
             if (ModeAffichage == -1) {
-                const double r = ServicesDuDessin.RapportEcranPhysique ? ServicesDuDessin.RapportEcranPhysique() : 4.0 / 3.0;
+                const double r =
+                    ServicesDuDessin.RapportEcranPhysique ? ServicesDuDessin.RapportEcranPhysique() : 4.0 / 3.0;
                 t = float(t - (r - 4.0 / 3.0) * 0.2);
             }
         } else {
@@ -391,7 +394,8 @@ void DessinerSymbolePoint(int32_t couleur, float tailleBase, float facteurRayon,
                           float x, float y, float* tailleUtilisee)
 {
     int16_t code = point;
-    if (AnneauValeursSpeciales && (SlotCourant == 1 || SlotCourant == 2) && CommandeTechnique == 0) code = int16_t(point + 46);
+    if (AnneauValeursSpeciales && (SlotCourant == 1 || SlotCourant == 2) && CommandeTechnique == 0)
+        code = int16_t(point + 46);
     float facteur = 1.4f;
     if (TypeDisposition == 1 || TypeDisposition == 4 || TypeDisposition == 8) facteur = 1.2f;
     else if (TypeDisposition == 5) facteur = 1.0f;

@@ -314,9 +314,11 @@ bool EstPointSecondaire(int16_t code)
         if (r->Type != -12) return false;
     }
     if (code == 10 || code == 11) return true;
-    const bool classique = ServicesDuDessin.EstJeuAsteroidesClassique ? ServicesDuDessin.EstJeuAsteroidesClassique() : true;
+    const bool classique =
+        ServicesDuDessin.EstJeuAsteroidesClassique ? ServicesDuDessin.EstJeuAsteroidesClassique() : true;
     if (classique) return code >= 26 && code <= 28;
-    return ServicesDuDessin.EstAsteroidePrincipal ? ServicesDuDessin.EstAsteroidePrincipal(code) : (code >= 26 && code <= 29);
+    return ServicesDuDessin.EstAsteroidePrincipal ? ServicesDuDessin.EstAsteroidePrincipal(code)
+                                                  : (code >= 26 && code <= 29);
 }
 
 bool EstPlaneteHypothetique(int16_t slot)
@@ -330,7 +332,8 @@ bool EstPointParDefaut(int16_t slot)
 {
     const auto* r = RecordDe(slot);
     if (!r) return false;
-    return r->Type == -12 || (slot == 32 && GetCodeReelPoint(slot) == 65) || (slot == 33 && GetCodeReelPoint(slot) == 62);
+    return r->Type == -12 || (slot == 32 && GetCodeReelPoint(slot) == 65) ||
+           (slot == 33 && GetCodeReelPoint(slot) == 62);
 }
 
 bool EstPointSpecial(bool avecGeodesiques, int16_t point)

@@ -48,7 +48,8 @@ private:
 const std::array<int16_t, 37>& OrdreAspects()
 {
     static const std::array<int16_t, 37> ordre = [] {
-        const QString texte = QStringLiteral("18242221201927313538283239293730234034424344454647596061626364656648495051");
+        const QString texte =
+            QStringLiteral("18242221201927313538283239293730234034424344454647596061626364656648495051");
         std::array<int16_t, 37> o{};
         for (int i = 0; i < 37; ++i) o[size_t(i)] = int16_t(texte.mid(2 * i, 2).toInt() - 17);
         return o;

@@ -43,7 +43,8 @@ SurfaceDessin* SurfaceCourante()
     switch (ModeAffichage) {
     case 0: {
         const int niveau = NiveauCourant >= 0 && NiveauCourant <= 2 ? NiveauCourant : 0;
-        if (!Surfaces.fenetre[size_t(niveau)] && ServicesDuDessin.CreerFenetreCarte) ServicesDuDessin.CreerFenetreCarte();
+        if (!Surfaces.fenetre[size_t(niveau)] && ServicesDuDessin.CreerFenetreCarte)
+            ServicesDuDessin.CreerFenetreCarte();
         return Surfaces.fenetre[size_t(niveau)];
     }
     case 7: return Surfaces.imprimante;

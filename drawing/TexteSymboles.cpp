@@ -148,7 +148,8 @@ float EcrireTexteSymboles(SurfaceDessin* surface, bool sansDecalage, int16_t ali
         QString corps = texte.Texte.mid(2);
         if (!corps.startsWith(QStringLiteral("@@1")) && !corps.startsWith(QStringLiteral("@@2")))
             corps = QStringLiteral("@@2") + corps;
-        for (int i = 0; i <= 5 && (corps.contains(QStringLiteral("@@1")) || corps.contains(QStringLiteral("@@2"))); ++i) {
+        for (int i = 0; i <= 5 && (corps.contains(QStringLiteral("@@1")) || corps.contains(QStringLiteral("@@2")));
+             ++i) {
             // One-based positions; a missing marker counts as the length + 1.
             auto position = [&](const QString& m) {
                 const qsizetype p = corps.indexOf(m);

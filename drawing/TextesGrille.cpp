@@ -33,7 +33,8 @@ QString NomMaison(int16_t genre, int16_t maison)
         int16_t m = maison, f = 4;
         return GestionOptions::NomMaison(replier, m, f).Texte;
     }
-    if (genre >= 1 && genre <= 3) return ServicesDuDessin.CodeMaisonScript ? ServicesDuDessin.CodeMaisonScript(maison) : QString();
+    if (genre >= 1 && genre <= 3)
+        return ServicesDuDessin.CodeMaisonScript ? ServicesDuDessin.CodeMaisonScript(maison) : QString();
     return {};
 }
 

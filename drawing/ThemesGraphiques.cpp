@@ -42,9 +42,10 @@ int16_t ThemeSuivant(int16_t theme, int16_t sens)
 
 void PaletteSignePastel(int16_t s, int32_t& glyphe, int32_t& secteur)
 {
-    static constexpr int32_t kSecteurs[12] = {
-        RGB(250, 124, 137), RGB(248, 171, 86), RGB(248, 205, 105), RGB(242, 247, 60), RGB(189, 244, 62), RGB(77, 240, 21),
-        RGB(11, 223, 106),  RGB(21, 240, 180), RGB(5, 226, 216),   RGB(129, 116, 248), RGB(176, 69, 248), RGB(219, 75, 250)};
+    static constexpr int32_t kSecteurs[12] = {RGB(250, 124, 137), RGB(248, 171, 86), RGB(248, 205, 105),
+                                              RGB(242, 247, 60),  RGB(189, 244, 62), RGB(77, 240, 21),
+                                              RGB(11, 223, 106),  RGB(21, 240, 180), RGB(5, 226, 216),
+                                              RGB(129, 116, 248), RGB(176, 69, 248), RGB(219, 75, 250)};
     glyphe = RGB(128, 0, 128);
     if (s >= 0 && s <= 11) secteur = kSecteurs[s];
 }

@@ -44,7 +44,8 @@ QImage Parchemin()
             const double dx = (x - kLargeur / 2.0) / (kLargeur / 2.0), dy = (y - kHauteur / 2.0) / (kHauteur / 2.0);
             const double vignette = 1 - 0.22 * (dx * dx + dy * dy);
             const double grain = bruit(g) + fibres[size_t(y)] + 3 * std::sin(x * 0.021 + y * 0.003);
-            ligne[x] = qRgb(Borne(235 * vignette + grain), Borne(209 * vignette + grain), Borne(175 * vignette + grain * 0.8));
+            ligne[x] =
+                qRgb(Borne(235 * vignette + grain), Borne(209 * vignette + grain), Borne(175 * vignette + grain * 0.8));
         }
     }
     return image;
@@ -56,7 +57,8 @@ QImage Mauve()
     for (int y = 0; y < kHauteur; ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < kLargeur; ++x) {
-            const double d = std::hypot(x - kLargeur / 2.0, y - kHauteur / 2.0) / std::hypot(kLargeur / 2.0, kHauteur / 2.0);
+            const double d =
+                std::hypot(x - kLargeur / 2.0, y - kHauteur / 2.0) / std::hypot(kLargeur / 2.0, kHauteur / 2.0);
             ligne[x] = qRgb(Borne(245 - 70 * d), Borne(215 - 90 * d), Borne(228 - 50 * d));
         }
     }
@@ -85,10 +87,12 @@ QImage Etoiles()
         for (int yy = int(y - r - 1); yy <= int(y + r + 1); ++yy) {
             for (int xx = int(x - r - 1); xx <= int(x + r + 1); ++xx) {
                 if (xx < 0 || yy < 0 || xx >= kLargeur || yy >= kHauteur) continue;
-                const double a = std::exp(-((xx - x) * (xx - x) + (yy - y) * (yy - y)) / (r * r)) * (0.35 + 0.65 * eclat);
+                const double a =
+                    std::exp(-((xx - x) * (xx - x) + (yy - y) * (yy - y)) / (r * r)) * (0.35 + 0.65 * eclat);
                 const QRgb p = image.pixel(xx, yy);
                 const double cr = teinte < 0.3 ? 255 : 230, cb = teinte > 0.7 ? 255 : 225;
-                image.setPixel(xx, yy, qRgb(Borne(qRed(p) + a * cr), Borne(qGreen(p) + a * 235), Borne(qBlue(p) + a * cb)));
+                image.setPixel(xx, yy,
+                               qRgb(Borne(qRed(p) + a * cr), Borne(qGreen(p) + a * 235), Borne(qBlue(p) + a * cb)));
             }
         }
     }

@@ -139,8 +139,8 @@ TEST_F(Catalogue, AsteroidListIsReadWhole)
     EXPECT_EQ(CatalogueSymboles::AsteroideDeCode(280)->couleur, 263);
     EXPECT_EQ(CatalogueSymboles::AsteroideDeCode(340)->couleur, 94);
     QStringList erreurs;
-    const auto lu = CatalogueSymboles::LireListeAsteroides(QStringLiteral("220\t377\t-\t98\n221\tx\t-\t98\n999\t1\t-\t1\n"),
-                                                          &erreurs);
+    const auto lu = CatalogueSymboles::LireListeAsteroides(
+        QStringLiteral("220\t377\t-\t98\n221\tx\t-\t98\n999\t1\t-\t1\n"), &erreurs);
     EXPECT_EQ(lu.size(), 1u);
     EXPECT_EQ(erreurs.size(), 2);
 }

@@ -159,7 +159,8 @@ TEST_F(LignesPoints, EmptySlotsGetTheirDefaultPointOnLoad)
 
 TEST(CategoriesPoints, CodesBothWays)
 {
-    for (const char* c : {"PLA", "AUT", "AST", "MPT", "PAR", "UFG", "ETO", "EXT", "ECH", "PTS", "GRM", "PER", "NOD", "ANT", "CTA"})
+    for (const char* c :
+         {"PLA", "AUT", "AST", "MPT", "PAR", "UFG", "ETO", "EXT", "ECH", "PTS", "GRM", "PER", "NOD", "ANT", "CTA"})
         EXPECT_EQ(CodeCategoriePoint(IndexDeCategoriePoint(QString::fromLatin1(c))), QString::fromLatin1(c));
     EXPECT_EQ(IndexDeCategoriePoint(QStringLiteral("XYZ")), -13);
     EXPECT_EQ(IndexDeCategoriePoint(QStringLiteral("4")), 4);

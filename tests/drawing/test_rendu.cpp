@@ -154,7 +154,8 @@ TEST_F(Rendu, ShippedBackgroundPicturesHaveAnAverageColour)
     }
     // The starry sky is dark, the parchment light.
     int32_t ciel = 0, parchemin = 0;
-    GestionCouleurs::MoyenneImage(QImage(QStringLiteral(VELMOR_DATA_DIR "Velmor_Symbols/Fond0-Hubble2010-13-2.jpg")), ciel);
+    GestionCouleurs::MoyenneImage(QImage(QStringLiteral(VELMOR_DATA_DIR "Velmor_Symbols/Fond0-Hubble2010-13-2.jpg")),
+                                  ciel);
     GestionCouleurs::MoyenneImage(QImage(QStringLiteral(VELMOR_DATA_DIR "Velmor_Symbols/Fond1.jpg")), parchemin);
     EXPECT_FALSE(GestionCouleurs::EstCouleurClaire(ciel, 128));
     EXPECT_TRUE(GestionCouleurs::EstCouleurClaire(parchemin, 128));
