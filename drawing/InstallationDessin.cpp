@@ -40,7 +40,12 @@ void InstallerServices()
     o.LirePointListe = [](const QStringList& jetons) { GestionListeCarte::LirePointListe(jetons); };
     o.IndexDeCategoriePoint = [](const QString& c) { return GestionListeCarte::IndexDeCategoriePoint(c); };
     o.CodeDeCategoriePoint = [](int16_t c) { return GestionListeCarte::CodeCategoriePoint(c); };
-    o.InitCouleurFond = [] { GestionCouleurs::InitCouleurFond(); };
+    // The options store asks for the background after every load of an options file; the glyph
+    // numbers of Mercury and Venus follow the option read with it.
+    o.InitCouleurFond = [] {
+        GestionCouleurs::InitCouleurFond();
+        CatalogueSymboles::InitNumerosSymboles();
+    };
     o.TeinteFond = [] { return TeinteFond; };
     o.CouleurDeTeinte = [](int16_t h, int16_t l) { return GestionCouleurs::CouleurDeTeinte(h, l); };
     o.ChargerCurseurs = [] { Visual::ChargerCurseurs(0, OptInt[231]); };

@@ -218,3 +218,24 @@ TEST_F(Catalogue, EveryCatalogueGlyphExistsInTheGeneratedFonts)
     EXPECT_TRUE(QFontMetrics(f).inFontUcs4(GR::CaracteresSymboles(marque.Texte)[0].unicode()));
     EXPECT_TRUE(absents.isEmpty()) << absents.join(QStringLiteral("; ")).toStdString();
 }
+
+TEST_F(Catalogue, MoonGlyphBySixthsNeverGivesTheNewOrFullMoon)
+{
+    OptInt2[141] = 3;
+    OptInt[270] = 0;
+    OptInt[92] = 0;
+    OptStr[10] = QString(47, u'1');
+    ModeAffichage = 0;
+    NiveauCourant = 0;
+    struct Cas { double e; int glyphe; };
+    for (const Cas c : {Cas{0, 301}, Cas{1.2, 302}, Cas{2.5, 303}, Cas{-0.5, 307}, Cas{-1.5, 306}, Cas{-3.0, 305}}) {
+        SCOPED_TRACE(c.e);
+        LongitudePoint[0][0] = 2.0;
+        LongitudePoint[0][1] = 2.0 + c.e;
+        const TypTexteCouleur r = GR1::GetSymbole(true, 1);
+        if (!FC::PointSelectionne(false, 0, 1, 0)) GTEST_SKIP() << "the selection strings of this build do not show the Moon";
+        EXPECT_EQ(Glyphe(r), c.glyphe);
+    }
+    OptInt2[141] = 4;
+    EXPECT_TRUE(GR1::GetSymbole(true, 1).Texte.isEmpty());
+}

@@ -163,3 +163,18 @@ TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
     r = avant;
     DossierDocuments = docs;
 }
+
+TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)
+{
+    int16_t zone = -1;
+    ServicesDuDessin.MemoriserZoneClic = [&zone](int16_t genre, int16_t item, float, float, float) {
+        zone = int16_t(genre * 100 + item);
+    };
+    OptCouleur[122 + 3] = 2;   // Gemini
+    float taille = 1;
+    GR1::DessinerSymboleCouleur(taille, 3, 0, 0);
+    ASSERT_FALSE(ecran->Primitives().isEmpty());
+    for (const auto& p : ecran->Primitives()) EXPECT_EQ(p.couleur, 0xFFFFFF);
+    EXPECT_EQ(zone, 102);   // a sign's click zone, item n - 1
+    ServicesDuDessin.MemoriserZoneClic = nullptr;
+}
