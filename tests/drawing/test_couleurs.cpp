@@ -242,3 +242,33 @@ TEST(ImagesFond, RandomIntegersCoverTheirRange)
     }
     EXPECT_TRUE(vuZero && vuMax);
 }
+
+TEST(ConversionsCouleurs, ClosenessAndContrast)
+{
+    EXPECT_TRUE(SontCouleursProches(RGB(100, 100, 100), RGB(101, 100, 100), 2));
+    EXPECT_FALSE(SontCouleursProches(RGB(0, 0, 0), RGB(255, 255, 255), 100));
+    // Same colour: no contrast; black on white: enough; two very dark colours: not enough.
+    EXPECT_TRUE(ContrasteInsuffisant(RGB(10, 20, 30), RGB(10, 20, 30), 16, 0));
+    EXPECT_FALSE(ContrasteInsuffisant(RGB(0, 0, 0), RGB(255, 255, 255), 16, 0));
+    EXPECT_TRUE(ContrasteInsuffisant(RGB(5, 0, 0), RGB(0, 8, 0), 16, 0));
+    EXPECT_TRUE(SontCouleursSemblables(RGB(200, 0, 0), RGB(210, 10, 10), 8));
+    EXPECT_TRUE(ComparerCouleursHLS(true, RGB(200, 0, 0), RGB(0, 200, 0), 1));
+    EXPECT_FALSE(ComparerCouleursHLS(false, RGB(200, 0, 0), RGB(0, 200, 0), 1));
+}
+
+TEST(ImagesFond, HarmonisationTurnsTheHuesAroundThePicture)
+{
+    const auto avant = OptCouleur;
+    OptCouleur.fill(RGB(255, 150, 150));   // hue 0, light: the item colours are darkened by 112
+    OptCouleur[244] = RGB(20, 40, 160);   // a dark blue picture
+    HarmoniserCouleursImage();
+    double h = 0, l = 0, s = 0;
+    CouleurVersHLS(OptCouleur[200], h, l, s);   // class 2: an item colour
+    double h0 = 0, l0 = 0, s0 = 0;
+    CouleurVersHLS(RGB(20, 40, 160), h0, l0, s0);
+    EXPECT_NEAR(h, std::fmod(std::round(h0) + 96, 256), 1.5);
+    EXPECT_NEAR(s, 255, 1.0);
+    EXPECT_NEAR(l, 202.5 - 112, 1.0);
+    EXPECT_EQ(OptCouleur[50], RGB(255, 150, 150));   // entries of no class are left alone
+    OptCouleur = avant;
+}

@@ -3,6 +3,7 @@
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/OptionsVoisins.h"
 
 #include <cmath>
 
@@ -263,4 +264,33 @@ TEST_F(Primitives, ArrowHeadIsAClosedOutlineFromItsTip)
     const auto s = DeGenre(*ecran, G::Segment);
     ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s.last().fin, QPointF(0, 0));
+}
+
+TEST_F(Primitives, ScreenAspectFromTheFileSettings)
+{
+    const QString avant = OptionsVoisins::Fichiers(65);
+    struct Cas { const char* ligne; float rapport; };
+    for (const Cas c : {Cas{"45", 1}, Cas{"160", 1}, Cas{"50", 0.5f}, Cas{"150", 1.5f}, Cas{"120", 1.2f}, Cas{"", 1}}) {
+        SCOPED_TRACE(c.ligne);
+        OptionsVoisins::DefinirFichiers(65, QString::fromLatin1(c.ligne));
+        GR1::LireRapportEcran();
+        EXPECT_FLOAT_EQ(RapportEcran, c.rapport);
+    }
+    OptionsVoisins::DefinirFichiers(65, avant);
+    RapportEcran = 1;
+}
+
+TEST_F(Primitives, LandscapePrintingCorrectsTheRatioOnlyForCommand305)
+{
+    SurfaceEnregistreuse paysage(QSize(2800, 2000), 300);
+    Surfaces.imprimante = &paysage;
+    ModeAffichage = 7;
+    RapportVertical[1] = 1.0f;
+    CommandeCarte = 40;
+    GR1::CalculerRapportSurface();
+    EXPECT_FLOAT_EQ(RapportVertical[0], 1.0f);
+    CommandeCarte = 305;
+    GR1::CalculerRapportSurface();
+    EXPECT_NEAR(RapportVertical[0], 2800.0 / 2000.0, 1e-3);
+    Surfaces.imprimante = imprimante.get();
 }
