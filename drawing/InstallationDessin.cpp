@@ -64,6 +64,7 @@ void InstallerServices()
     v.CouleurGrisClair = [] { return GestionCouleurs::CouleurGrisClair(); };
     v.CouleurGrisFonce = [] { return GestionCouleurs::CouleurGrisFonce(); };
     v.AjouterPointFictif = [](int16_t code, int16_t slot) { return GestionListeCarte::AjouterPointFictif(code, slot); };
+    v.GetLieuPoint = [](int16_t code) { return GestionListeCarte::GetLieuPoint(code).ville.leftJustified(30, u' '); };
 
     CatalogueSymboles::InitNumerosSymboles();
     GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
@@ -100,6 +101,7 @@ QStringList ServicesManquants()
     verifier(bool(v.CouleurGrisClair), "Voisins::CouleurGrisClair");
     verifier(bool(v.CouleurGrisFonce), "Voisins::CouleurGrisFonce");
     verifier(bool(v.AjouterPointFictif), "Voisins::AjouterPointFictif");
+    verifier(bool(v.GetLieuPoint), "Voisins::GetLieuPoint");
     return m;
 }
 

@@ -1,14 +1,18 @@
 #include "drawing/PointsSupplementaires.h"
 
 #include "astro/PointsConfigurables.h"
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace GestionListeCarte {
 
@@ -398,6 +402,55 @@ QString GetNomPoint(int16_t slot)
     const int16_t c = GetCodeReelPoint(slot);
     if (c >= 160 && c <= 165) return GestionOptions::NomPointLocal(c, 1);
     return r->NomLong.trimmed();
+}
+
+QString CheminFichierLieux()
+{
+    const QString utilisateur = DossierDocuments + QStringLiteral("Velmor_Geo/World.geo");
+    if (QFileInfo(utilisateur).isFile()) return utilisateur;
+    return DossierProgramme + QStringLiteral("World.geo");
+}
+
+LieuPoint LireLieu(int16_t n)
+{
+    LieuPoint l;
+    if (n == 1 || n == 2) {
+        const size_t s = n == 1 ? 1 : 3;
+        l.pays = PaysSlot[s].left(30);
+        l.region = ZoneSlot[s].left(30);
+        l.ville = VilleSlot[s].left(30);
+        l.latitude = LatitudeLieuSlot[s];
+        l.longitude = LongitudeLieuSlot[s];
+        l.atlas = LieuAtlasSlot[s] != 0;
+    } else if (n >= 30 && n <= 39) {
+        if (servicesLieux.LireLigneCarte && !servicesLieux.LireLigneCarte(OptionsVoisins::Fichiers(n), l)) l = LieuPoint{};
+        l.ville = l.ville.left(30);
+    } else if (n >= 40) {
+        QFile f(CheminFichierLieux());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return l;
+        for (int numero = 40; !f.atEnd(); ++numero) {
+            const QString ligne = QString::fromLatin1(f.readLine()).trimmed();
+            if (numero < n) continue;
+            if (!servicesLieux.LireLigneLieu || !servicesLieux.LireLigneLieu(ligne, l)) return LieuPoint{};
+            l.ville = l.ville.left(30);
+            l.region.clear();
+            l.atlas = false;
+            if (OptInt[99] > 8999 && servicesLieux.NomPays) l.pays = servicesLieux.NomPays(OptInt[99]).left(30);
+            break;
+        }
+    }
+    return l;
+}
+
+LieuPoint GetLieuPoint(int16_t code)
+{
+    int i = 0;
+    if (code == 162 || code == 163) i = 1;
+    else if (code == 164 || code == 165) i = 2;
+    else if (code == 96 || code == 97) i = 3;
+    const int16_t entree = LieuxPointsLocaux[size_t(i)];
+    if (entree <= 100) return {};
+    return LireLieu(int16_t(entree - 100));
 }
 
 QString GetNomFamilleAsteroide(int16_t famille)

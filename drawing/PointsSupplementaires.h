@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <cstdint>
 
 namespace GestionListeCarte {
@@ -59,6 +60,27 @@ bool EstTypeSimple(const PointSupplementaire& r);
 bool EstSlotLibre(int16_t slot);
 int16_t PremierSlotLibre();
 QString GetNomPoint(int16_t slot);
+// A place of the place-bound points: country, region and town (30 characters each), latitude
+// and longitude in degrees (north and east positive), and whether it comes from the atlas.
+struct LieuPoint {
+    QString pays, region, ville;
+    float latitude = 0;
+    float longitude = 0;
+    bool atlas = false;
+};
+// The user's place file: the geo folder's World.geo, else the program folder's.
+QString CheminFichierLieux();
+LieuPoint LireLieu(int16_t n);
+// The place chosen for a place-bound point code (LieuxPointsLocaux; 100 or less: none).
+LieuPoint GetLieuPoint(int16_t code);
+// Reading a recent chart line (30..39) and a line of the place file (40 and up) belongs to the
+// chart files; until they install their readers those places are empty.
+struct ServicesLieux {
+    std::function<bool(const QString& ligne, LieuPoint& lieu)> LireLigneCarte;
+    std::function<bool(const QString& ligne, LieuPoint& lieu)> LireLigneLieu;
+    std::function<QString(int16_t pays)> NomPays;
+};
+inline ServicesLieux servicesLieux;
 QString GetNomFamilleAsteroide(int16_t famille);
 
 }  // namespace GestionListeCarte

@@ -3,6 +3,11 @@
 #include "astro/PointsConfigurables.h"
 #include "drawing/PointsSupplementaires.h"
 #include "options/GestionOptionsNoms.h"
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace GestionListeCarte;
 
@@ -164,4 +169,43 @@ TEST(CategoriesPoints, CodesBothWays)
         EXPECT_EQ(CodeCategoriePoint(IndexDeCategoriePoint(QString::fromLatin1(c))), QString::fromLatin1(c));
     EXPECT_EQ(IndexDeCategoriePoint(QStringLiteral("XYZ")), -13);
     EXPECT_EQ(IndexDeCategoriePoint(QStringLiteral("4")), 4);
+}
+
+TEST(LieuxPoints, PlacesOfThePlaceBoundPoints)
+{
+    using namespace GestionListeCarte;
+    const auto lieux = LieuxPointsLocaux;
+    VilleSlot[1] = QStringLiteral("Lyon");
+    PaysSlot[1] = QStringLiteral("France");
+    LatitudeLieuSlot[1] = 45.75f;
+    LongitudeLieuSlot[1] = 4.85f;
+    LieuxPointsLocaux = {100, 101, 100, 100};
+    EXPECT_TRUE(GetLieuPoint(164).ville.isEmpty());   // entry 2: none
+    const LieuPoint l = GetLieuPoint(162);               // entry 1: the place of chart slot 1
+    EXPECT_EQ(l.ville, QStringLiteral("Lyon"));
+    EXPECT_FLOAT_EQ(l.latitude, 45.75f);
+    // The place file: the user's geo folder first, else the program folder's; line 40 is the first.
+    QTemporaryDir docs, programme;
+    const QString d = DossierDocuments, p = DossierProgramme;
+    DossierDocuments = docs.path() + u'/';
+    DossierProgramme = programme.path() + u'/';
+    EXPECT_EQ(CheminFichierLieux(), DossierProgramme + QStringLiteral("World.geo"));
+    QFile f(CheminFichierLieux());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Paris;2.35;48.85\nRome;12.5;41.9\n");
+    f.close();
+    servicesLieux.LireLigneLieu = [](const QString& ligne, LieuPoint& lieu) {
+        const QStringList c = ligne.split(u';');
+        if (c.size() != 3) return false;
+        lieu.ville = c[0];
+        lieu.longitude = c[1].toFloat();
+        lieu.latitude = c[2].toFloat();
+        return true;
+    };
+    EXPECT_EQ(LireLieu(41).ville, QStringLiteral("Rome"));
+    EXPECT_TRUE(LireLieu(45).ville.isEmpty());
+    servicesLieux.LireLigneLieu = nullptr;
+    DossierDocuments = d;
+    DossierProgramme = p;
+    LieuxPointsLocaux = lieux;
 }
