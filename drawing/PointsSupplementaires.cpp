@@ -423,7 +423,8 @@ LieuPoint LireLieu(int16_t n)
         l.longitude = LongitudeLieuSlot[s];
         l.atlas = LieuAtlasSlot[s] != 0;
     } else if (n >= 30 && n <= 39) {
-        if (servicesLieux.LireLigneCarte && !servicesLieux.LireLigneCarte(OptionsVoisins::Fichiers(n), l)) l = LieuPoint{};
+        const QString ligne = OptionsVoisins::Fichiers(n);
+        if (servicesLieux.LireLigneCarte && !servicesLieux.LireLigneCarte(ligne, l)) l = LieuPoint{};
         l.ville = l.ville.left(30);
     } else if (n >= 40) {
         QFile f(CheminFichierLieux());

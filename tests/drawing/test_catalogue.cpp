@@ -233,7 +233,7 @@ TEST_F(Catalogue, MoonGlyphBySixthsNeverGivesTheNewOrFullMoon)
         LongitudePoint[0][0] = 2.0;
         LongitudePoint[0][1] = 2.0 + c.e;
         const TypTexteCouleur r = GR1::GetSymbole(true, 1);
-        if (!FC::PointSelectionne(false, 0, 1, 0)) GTEST_SKIP() << "the selection strings of this build do not show the Moon";
+        ASSERT_TRUE(FC::PointSelectionne(false, 0, 1, 0) && FC::PointSelectionne(false, 0, 0, 0));
         EXPECT_EQ(Glyphe(r), c.glyphe);
     }
     OptInt2[141] = 4;
