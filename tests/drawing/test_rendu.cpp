@@ -163,3 +163,28 @@ TEST_F(Rendu, ShippedBackgroundPicturesHaveAnAverageColour)
                               -500, 1000, 1000);
     Sauver(*image, "ciel.png");
 }
+
+TEST_F(Rendu, MixedTextAndTheChartWindowMarker)
+{
+    image->Cls();
+    TailleBasePolice[0] = 12;
+    TypTexteCouleur t;
+    t.Taille = 2;
+    t.Couleur = 0;
+    t.Texte = QStringLiteral("@@@@1A@@2 Soleil @@1B@@2 Lune");
+    const float largeur = GR::EcrireTexteSymboles(image.get(), true, 3, 0, -400, -300, t);
+    EXPECT_GT(largeur, 100);
+    // The marker: character 140 of the Windows code page in the second symbol font.
+    SymboleCourant = TypTexteCouleur{};
+    SymboleCourant.Texte = QString(QChar(0x0152));
+    SymboleCourant.Symbole = SymboleCourant.Symbole2 = true;
+    SymboleCourant.Taille = 4;
+    SymboleCourant.Couleur = 0x808080;
+    GR::AfficherTexte(false, 11, 0, 0, 0, SymboleCourant);
+    int gris = 0;
+    const QImage& img = image->Image();
+    for (int y = 300; y < 500; ++y)
+        for (int x = 300; x < 500; ++x) gris += (img.pixel(x, y) & 0xFFFFFF) == 0x808080;
+    EXPECT_GT(gris, 50);
+    Sauver(*image, "texte.png");
+}
