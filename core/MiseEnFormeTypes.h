@@ -9,7 +9,9 @@ struct TypTexteCouleur {
     int16_t Genre = 0;
     QString Texte;          // name, abbreviation or glyph characters
     bool Symbole = false;   // Texte is written in the astrological symbol font
-    int32_t Couleur = 0;    // RGB colour (&HBBGGRR)
+    int32_t Couleur = 0;    // RGB colour (&HBBGGRR); in the symbol catalogue's records an entry of OptCouleur
+    float Taille = 0;       // size factor relative to the surface's base font size (0: no glyph)
+    bool Symbole2 = false;  // Texte is in the second symbol font "VelmorSymb" (wins over Symbole)
 };
 
 // The cell that the table output adds to the current table. The formatters of positions leave

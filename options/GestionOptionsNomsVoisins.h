@@ -87,6 +87,7 @@ struct PointSupplementaire {
     int16_t Code2 = -1;
     int16_t Code3 = -1;
     bool Ecrit = false;   // the record is marked to be written rather than drawn
+    bool Defini = false;  // the slot has been filled from a point line
 };
 
 // The services of the subsystems above, installed by them.

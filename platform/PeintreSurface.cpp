@@ -1,6 +1,7 @@
 #include "platform/PeintreSurface.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
@@ -70,6 +71,12 @@ void Peindre(QPainter& peintre, const PrimitiveDessin& p, const QFont& police, Q
     peintre.save();
     peintre.setRenderHint(QPainter::Antialiasing, false);
     peintre.setBackgroundMode(Qt::TransparentMode);
+    // Invert and exclusive-or modes, where the device offers raster operations (images).
+    if (p.genre != PrimitiveDessin::Genre::Effacement && peintre.paintEngine()
+        && peintre.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+        if (p.modeTrace == 7) peintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        else if (p.modeTrace == 6) peintre.setCompositionMode(QPainter::RasterOp_NotDestination);
+    }
     switch (p.genre) {
     case G::Effacement:
         peintre.fillRect(QRect(QPoint(0, 0), taille), Couleur(p.couleurFond));
@@ -143,7 +150,7 @@ void Peindre(QPainter& peintre, const PrimitiveDessin& p, const QFont& police, Q
     }
     case G::Image:
         peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        peintre.drawImage(p.rectPixels, BlancTransparent(p.image));
+        peintre.drawImage(p.rectPixels, p.imageOpaque ? p.image : BlancTransparent(p.image));
         break;
     case G::Rafraichissement:
         break;

@@ -186,6 +186,7 @@ PrimitiveDessin SurfaceDessin::Nouvelle(PrimitiveDessin::Genre genre) const
     p.couleurFond = m_couleurFond;
     p.texteTransparent = m_texteTransparent;
     p.police = m_police;
+    p.modeTrace = m_modeTrace;
     return p;
 }
 
@@ -346,6 +347,20 @@ void SurfaceDessin::Cls()
 }
 
 void SurfaceDessin::Refresh() { Executer(Nouvelle(PrimitiveDessin::Genre::Rafraichissement)); }
+
+void SurfaceDessin::PeindreImageOpaque(const QImage& image, float x, float y, float largeur, float hauteur)
+{
+    if (image.isNull()) return;
+    PrimitiveDessin p = Nouvelle(PrimitiveDessin::Genre::Image);
+    p.debut = QPointF(x, y);
+    p.fin = QPointF(x + largeur, y + hauteur);
+    p.debutPixels = VersPixels(p.debut);
+    p.finPixels = VersPixels(p.fin);
+    p.rectPixels = QRectF(p.debutPixels, p.finPixels).normalized();
+    p.image = image;
+    p.imageOpaque = true;
+    Executer(p);
+}
 
 void SurfaceDessin::PeindreImage(const QImage& image, float x, float y, float largeur, float hauteur)
 {

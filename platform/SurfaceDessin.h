@@ -133,6 +133,8 @@ struct PrimitiveDessin {
     PoliceSurface police;
     QString texte;
     QImage image;
+    bool imageOpaque = false;  // a picture painted whole (white included), not white-transparent
+    int16_t modeTrace = 13;    // DrawMode: 13 copy pen, 6 invert, 7 xor pen (image back end)
 };
 
 class SurfaceDessin {
@@ -183,7 +185,9 @@ public:
     void SetDrawWidth(int16_t pixels);   // below 1 counts as 1
     int16_t DrawStyle() const { return m_styleTrait; }
     bool SetDrawStyle(int16_t style);    // 0 to 6
-    // Kept for the callers that set it; drawing always copies the pen (mode 13).
+    // DrawMode: 13 copies the pen; 6 inverts what lies under the figure and 7 combines the pen
+    // with it by exclusive or, so that drawing the same figure twice restores the picture (rubber
+    // bands, markers). The image back end honours 6 and 7; paper draws every mode as 13.
     int16_t DrawMode() const { return m_modeTrace; }
     void SetDrawMode(int16_t mode) { m_modeTrace = mode; }
     int32_t ForeColor() const { return m_couleurTrait; }
@@ -250,6 +254,8 @@ public:
     // A picture stretched over the box from (x, y) of the given width and height (user units);
     // its white pixels leave the surface unchanged.
     void PeindreImage(const QImage& image, float x, float y, float largeur, float hauteur);
+    // The same, the picture painted whole, white included (backgrounds).
+    void PeindreImageOpaque(const QImage& image, float x, float y, float largeur, float hauteur);
 
     // The font as it is drawn on this device (size in device pixels, no font merging, so that a
     // glyph font shows its own characters only).

@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata libcurl4-openssl-dev
   fonts-noto-core python3-fonttools libsqlite3-dev
   libfreexl-dev python3-xlwt
+  fonts-liberation2
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

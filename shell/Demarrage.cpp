@@ -18,6 +18,7 @@
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "drawing/InstallationDessin.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/InitOptions.h"
@@ -77,6 +78,8 @@ void InitialiserFondations()
     ASTHEME::PreterTablePointsSupplementaires();
     // The options store names and orders the aspects through the aspect codes.
     ASP::InstallerServicesOptions();
+    // The drawing layer's point lines, colours, cursors and glyphs, which reading the options uses.
+    Dessin::InstallerServices();
     GestionOptions::InitialiserOptions();
     OPNEW::ChargerOptionsDemarrage(false);
     // Names of the zodiac, the signs and the points in the language of the run.

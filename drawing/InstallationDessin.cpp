@@ -1,0 +1,108 @@
+#include "drawing/InstallationDessin.h"
+
+#include "core/FC.h"
+#include "core/GestionFontes.h"
+#include "core/MiseEnFormeServices.h"
+#include "drawing/CatalogueSymboles.h"
+#include "drawing/Curseurs.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/PointsSupplementaires.h"
+#include "drawing/Predicats.h"
+#include "drawing/SurfacesDessin.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
+
+namespace {
+
+void PointeurSouris(int16_t p) { Visual::SetPointeurSouris(p); }
+bool PointeurOccupe() { return PointeurEcran == 11; }
+bool DessinCadran(int16_t t) { return GR::EstDessinCadran(t); }
+QString TexteSymbolePoint(int16_t p) { return GR1::GetSymbolePoint(p).Texte; }
+
+}  // namespace
+
+namespace Dessin {
+
+void InstallerServices()
+{
+    // Core.
+    FC::services.SetPointeurSouris = &PointeurSouris;
+    FC::services.PointeurOccupeAffiche = &PointeurOccupe;
+    FC::services.EstDessinCadran = &DessinCadran;
+    GestionFontes::services.TexteSymbolePoint = &TexteSymbolePoint;
+    MiseEnForme::services.CaractereSymbole = [](int16_t g) { return GR1::GetCaractereSymbole(g); };
+    MiseEnForme::services.CouleurGrisClair = [] { return GestionCouleurs::CouleurGrisClair(); };
+
+    // Options store: point lines and their categories, background colour, cursors.
+    auto& o = OptionsVoisins::services;
+    o.AjouterPointCode = [](int16_t slot) { GestionListeCarte::AjouterPointCode(slot); };
+    o.LirePointListe = [](const QStringList& jetons) { GestionListeCarte::LirePointListe(jetons); };
+    o.IndexDeCategoriePoint = [](const QString& c) { return GestionListeCarte::IndexDeCategoriePoint(c); };
+    o.CodeDeCategoriePoint = [](int16_t c) { return GestionListeCarte::CodeCategoriePoint(c); };
+    // The options store asks for the background after every load of an options file; the glyph
+    // numbers of Mercury and Venus follow the option read with it.
+    o.InitCouleurFond = [] {
+        GestionCouleurs::InitCouleurFond();
+        CatalogueSymboles::InitNumerosSymboles();
+    };
+    o.TeinteFond = [] { return TeinteFond; };
+    o.CouleurDeTeinte = [](int16_t h, int16_t l) { return GestionCouleurs::CouleurDeTeinte(h, l); };
+    o.ChargerCurseurs = [] { Visual::ChargerCurseurs(0, OptInt[231]); };
+
+    // Naming services of the options store (also read by the chart calculation).
+    auto& v = Voisins;
+    v.GetSymboleSigne = [](int16_t s) { return GR1::GetSymboleSigne(s); };
+    v.GetSymbolePoint = [](int16_t p) { return GR1::GetSymbolePoint(p); };
+    v.GetCaractereSymbole = [](int16_t g) { return GR1::GetCaractereSymbole(g); };
+    v.CaractereSymbole = [](int16_t g) {
+        const int32_t c = GestionFontes::CaractereSymbole(false, g);
+        return c >= 32 && c <= 255 ? QString(QChar(char16_t(c))) : QString();
+    };
+    v.CouleurPoint = [](int16_t p) { return GestionCouleurs::CouleurPoint(p); };
+    v.CouleurElement = [](int16_t i) { return GestionCouleurs::CouleurElement(i); };
+    v.CouleurGrisClair = [] { return GestionCouleurs::CouleurGrisClair(); };
+    v.CouleurGrisFonce = [] { return GestionCouleurs::CouleurGrisFonce(); };
+    v.AjouterPointFictif = [](int16_t code, int16_t slot) { return GestionListeCarte::AjouterPointFictif(code, slot); };
+    v.GetLieuPoint = [](int16_t code) { return GestionListeCarte::GetLieuPoint(code).ville.leftJustified(30, u' '); };
+
+    CatalogueSymboles::InitNumerosSymboles();
+    GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
+}
+
+QStringList ServicesManquants()
+{
+    QStringList m;
+    auto verifier = [&m](bool present, const char* nom) {
+        if (!present) m << QString::fromLatin1(nom);
+    };
+    verifier(FC::services.SetPointeurSouris, "FC::SetPointeurSouris");
+    verifier(FC::services.PointeurOccupeAffiche, "FC::PointeurOccupeAffiche");
+    verifier(FC::services.EstDessinCadran, "FC::EstDessinCadran");
+    verifier(GestionFontes::services.TexteSymbolePoint, "GestionFontes::TexteSymbolePoint");
+    verifier(bool(MiseEnForme::services.CaractereSymbole), "MiseEnForme::CaractereSymbole");
+    verifier(bool(MiseEnForme::services.CouleurGrisClair), "MiseEnForme::CouleurGrisClair");
+    const auto& o = OptionsVoisins::services;
+    verifier(bool(o.AjouterPointCode), "OptionsVoisins::AjouterPointCode");
+    verifier(bool(o.LirePointListe), "OptionsVoisins::LirePointListe");
+    verifier(bool(o.IndexDeCategoriePoint), "OptionsVoisins::IndexDeCategoriePoint");
+    verifier(bool(o.CodeDeCategoriePoint), "OptionsVoisins::CodeDeCategoriePoint");
+    verifier(bool(o.InitCouleurFond), "OptionsVoisins::InitCouleurFond");
+    verifier(bool(o.TeinteFond), "OptionsVoisins::TeinteFond");
+    verifier(bool(o.CouleurDeTeinte), "OptionsVoisins::CouleurDeTeinte");
+    verifier(bool(o.ChargerCurseurs), "OptionsVoisins::ChargerCurseurs");
+    const auto& v = Voisins;
+    verifier(bool(v.GetSymboleSigne), "Voisins::GetSymboleSigne");
+    verifier(bool(v.GetSymbolePoint), "Voisins::GetSymbolePoint");
+    verifier(bool(v.GetCaractereSymbole), "Voisins::GetCaractereSymbole");
+    verifier(bool(v.CaractereSymbole), "Voisins::CaractereSymbole");
+    verifier(bool(v.CouleurPoint), "Voisins::CouleurPoint");
+    verifier(bool(v.CouleurElement), "Voisins::CouleurElement");
+    verifier(bool(v.CouleurGrisClair), "Voisins::CouleurGrisClair");
+    verifier(bool(v.CouleurGrisFonce), "Voisins::CouleurGrisFonce");
+    verifier(bool(v.AjouterPointFictif), "Voisins::AjouterPointFictif");
+    verifier(bool(v.GetLieuPoint), "Voisins::GetLieuPoint");
+    return m;
+}
+
+}  // namespace Dessin

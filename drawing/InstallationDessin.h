@@ -1,0 +1,17 @@
+#pragma once
+// Start-up wiring of the drawing layer: InstallerServices hands every service this layer owns to
+// the lower layers that wait for it (core: busy pointer, dial predicate, glyph text of a point,
+// the glyph writer's character and light grey; options store: point lines, category codes,
+// background colour, cursors, glyph records, item colours and greys, fictitious points), and
+// fills the glyph numbers of the points. Called once from shell/Demarrage.cpp, after the options
+// store is set up; ServicesInstalles tells a start-up test that every hook is set.
+
+#include <QStringList>
+
+namespace Dessin {
+
+void InstallerServices();
+// The names of the hooks of lower layers that this layer owns and that are still empty.
+QStringList ServicesManquants();
+
+}  // namespace Dessin

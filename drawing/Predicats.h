@@ -1,0 +1,33 @@
+#pragma once
+// Drawing-type and display predicates: the family of a drawing type, the kind of picture of the
+// chart window being drawn, the level a ring shows, houses, and the graduated strip. They read
+// globals only and change nothing.
+
+#include <cstdint>
+
+namespace GR {
+
+bool EstDessinZodiaqueExterieur(int16_t type);
+bool EstDessinDoubleZodiaque(int16_t type);
+bool EstDessinCercleZodiacal(int16_t type);
+bool EstDessinCarre(int16_t type);
+bool EstDessinCouronne(int16_t type);
+bool EstDessinCadran(int16_t type);
+bool EstDessinIndien(int16_t type);
+bool EstImageUnique();
+bool EstImagePrincipale();
+bool EstImageSecondaire();
+int16_t GetIndiceCarteAnneau(int16_t anneau);
+
+}  // namespace GR
+
+namespace GRM {
+bool EstAvecMaisons();
+bool EstDivisionMaisons(int16_t code);
+}  // namespace GRM
+
+namespace GRZ {
+bool EstCommandeAvecReglette(int16_t commande);
+// famille: the text family of the text modules (-1 the commercial study product).
+bool AfficherReglette(int16_t commande, int16_t familleTextes = 0);
+}  // namespace GRZ

@@ -1,0 +1,71 @@
+#pragma once
+// A drawing state for the tests: a recording surface of 1000 x 1000 pixels with a user scale of
+// 1000 x 1000 units centred on the origin registered as the chart picture (mode 0) and another
+// as the printer (mode 7); options at their usual values; everything put back afterwards.
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "drawing/EtatDessin.h"
+#include "options/Options.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class FixtureDessin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_optInt = OptInt;
+        m_optInt2 = OptInt2;
+        m_optCouleur = OptCouleur;
+        ecran = std::make_unique<SurfaceEnregistreuse>(QSize(1000, 1000), 96);
+        imprimante = std::make_unique<SurfaceEnregistreuse>(QSize(2000, 2800), 300);
+        for (auto* s : {static_cast<SurfaceDessin*>(ecran.get()), static_cast<SurfaceDessin*>(imprimante.get())})
+            s->Scale(-500, -500, 500, 500);
+        Surfaces = SurfacesSortie{};
+        Surfaces.fenetre[0] = ecran.get();
+        Surfaces.imprimante = imprimante.get();
+        ModeAffichage = 0;
+        NiveauCourant = 0;
+        CommandeCarte = 254;
+        CodeDemarrage = 0;
+        RapportEcran = 1;
+        RapportVertical = {1, 1};
+        DecalageEcran = DecalageImprimante = DecalageAgrandi = PaireSimple{};
+        NombreAnneaux = 1;
+        TailleBasePolice.fill(0);
+        StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
+        FonteSymbolesA = false;
+        OptInt[28] = 100;
+        OptInt[8] = 100;
+        OptInt[65] = 0;
+        SymboleCourant = TypTexteCouleur{};
+    }
+    void TearDown() override
+    {
+        Surfaces = SurfacesSortie{};
+        OptInt = m_optInt;
+        OptInt2 = m_optInt2;
+        OptCouleur = m_optCouleur;
+        ModeAffichage = 0;
+        CommandeCarte = 254;
+        CodeDemarrage = 0;
+    }
+    // The primitives recorded on a surface, of one kind.
+    static QList<PrimitiveDessin> DeGenre(const SurfaceEnregistreuse& s, PrimitiveDessin::Genre g)
+    {
+        QList<PrimitiveDessin> r;
+        for (const auto& p : s.Primitives())
+            if (p.genre == g) r << p;
+        return r;
+    }
+
+    std::unique_ptr<SurfaceEnregistreuse> ecran, imprimante;
+
+private:
+    decltype(OptInt) m_optInt;
+    decltype(OptInt2) m_optInt2;
+    decltype(OptCouleur) m_optCouleur;
+};

@@ -1,0 +1,34 @@
+// Start-up wiring of the drawing layer: once the foundations are set up, every service that the
+// drawing layer owns for the lower layers is installed, and the options store reads a point line
+// through it.
+#include "core/Dossiers.h"
+#include "drawing/InstallationDessin.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
+#include "astro/PointsConfigurables.h"
+#include "shell/Demarrage.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(DemarrageDessin, EveryDrawingHookIsSetAfterStartUp)
+{
+    QTemporaryDir documents;
+    ASSERT_TRUE(documents.isValid());
+    const QString programme = DossierProgramme, docs = DossierDocuments, local = DossierLocal, appData = DossierAppData;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    DossierDocuments = DossierLocal = DossierAppData = documents.path() + u'/';
+    Demarrage::InitialiserFondations();
+    EXPECT_EQ(Dessin::ServicesManquants().join(u' '), QString());
+    // The options store's hook reads a point line into the record of its slot.
+    ASSERT_TRUE(OptionsVoisins::services.LirePointListe);
+    OptionsVoisins::services.LirePointListe(QStringList{QStringLiteral("AST"), QStringLiteral("30"),
+                                                        QStringLiteral("5"), QStringLiteral("Ves"),
+                                                        QStringLiteral("Vesta"), QStringLiteral("%0")});
+    EXPECT_EQ(TablePointsSupplementaires[30 - 24].Type, -5);
+    EXPECT_EQ(TablePointsSupplementaires[30 - 24].Code, 4);
+    DossierProgramme = programme;
+    DossierDocuments = docs;
+    DossierLocal = local;
+    DossierAppData = appData;
+}
