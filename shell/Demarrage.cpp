@@ -139,9 +139,10 @@ void ChargerOptions()
         OPNEW::LireEcrireOptions(true, false);
     }
     // Without any colour the options file is missing altogether: the factory options are put
-    // in its place (they are read by the load below).
+    // in its place and read, so that the writes below keep them rather than the empty arrays.
     if (OptCouleur[180] == 0 && OptCouleur[181] == 0 && OptCouleur[241] == 0) {
         if (GestionOptions::RestaurerOptionsUsine()) {
+            OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), false);
             Messages::Afficher(Ressources::Texte(4701));
         } else {
             Messages::Afficher(Ressources::Texte(1558) + QStringLiteral("\r\n\r\n") +
