@@ -125,10 +125,13 @@ TEST_F(VillesUtilisateurEchec, ReadOnlyFolderKeepsTheTownsAndTellsTheUser)
     Ecrire("Aarau,47N2300,008E0300\r\nZermatt,46N0100,007E4500\r\n");
     ASSERT_TRUE(d.protect());
     Messages::Enregistreur boites;
-    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Bern"), QStringLiteral("46N5700,007E2700")), 0);
-    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Aarau,47N2300,008E0300"), QStringLiteral("Zermatt,46N0100,007E4500")}));
+    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Bern"),
+                                    QStringLiteral("46N5700,007E2700")), 0);
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Aarau,47N2300,008E0300"),
+                                     QStringLiteral("Zermatt,46N0100,007E4500")}));
     ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Geo : ") + Chemin() + u'\n')) << boites.textes[0].toStdString();
+    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Geo : ") + Chemin() + u'\n'))
+        << boites.textes[0].toStdString();
     EXPECT_TRUE(form.messages.isEmpty());   // no "saved" report
     EXPECT_FALSE(Geo::SupprimerVille(QStringLiteral("Suisse"), QStringLiteral("Aarau - 47N2300,008E0300")));
     EXPECT_EQ(Lignes().size(), 2);
