@@ -6,6 +6,7 @@
 #include "atlas/ZvTemps.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Enregistrement.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
@@ -170,20 +171,41 @@ bool RemplacerJeu(const QString& source, const QString& cible)
     const QString s = Dossiers::TerminerParBarre(source), c = Dossiers::TerminerParBarre(cible);
     if (!QDir().mkpath(c)) return false;
     const QStringList noms = QDir(s).entryList(QDir::Files);
-    // Every new file is first copied beside its target, then the old one is kept as ".Bak".
+    const auto oterNouveaux = [&] {
+        for (const QString& n : noms) QFile::remove(c + n + QStringLiteral(".new"));
+    };
+    // Every new file is first copied whole beside its target (checked to its last byte); a
+    // folder that cannot take them all leaves the set as it was.
     for (const QString& nom : noms) {
-        QFile::remove(c + nom + QStringLiteral(".new"));
-        if (!QFile::copy(s + nom, c + nom + QStringLiteral(".new"))) {
-            for (const QString& n : noms) QFile::remove(c + n + QStringLiteral(".new"));
+        if (!FichierUtilisateur::Copier(s + nom, c + nom + QStringLiteral(".new"))) {
+            oterNouveaux();
             return false;
         }
     }
+    // Then each old file becomes its ".Bak" and the new one takes its place. A step that fails
+    // puts back the files already switched, so that the set is never half old, half new.
+    QStringList faits, sauves;
+    const auto revenir = [&] {
+        for (const QString& n : faits) {
+            QFile::remove(c + n);
+            if (sauves.contains(n)) QFile::rename(c + n + QStringLiteral(".Bak"), c + n);
+        }
+        oterNouveaux();
+    };
     for (const QString& nom : noms) {
         if (QFile::exists(c + nom)) {
             QFile::remove(c + nom + QStringLiteral(".Bak"));
-            QFile::rename(c + nom, c + nom + QStringLiteral(".Bak"));
+            if (!QFile::rename(c + nom, c + nom + QStringLiteral(".Bak"))) {
+                revenir();
+                return false;
+            }
+            sauves << nom;
         }
-        QFile::rename(c + nom + QStringLiteral(".new"), c + nom);
+        faits << nom;
+        if (!QFile::rename(c + nom + QStringLiteral(".new"), c + nom)) {
+            revenir();
+            return false;
+        }
     }
     return true;
 }

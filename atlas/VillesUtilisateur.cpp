@@ -5,14 +5,13 @@
 #include "atlas/ServicesSaisie.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -39,19 +38,9 @@ bool Lire(const QString& chemin, QStringList& lignes, QString& erreur)
 // any error.
 bool Ecrire(const QString& chemin, const QStringList& lignes, QString& erreur)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        erreur = f.errorString();
-        return false;
-    }
     QByteArray octets;
     for (const QString& l : lignes) octets += Cp1252::Encoder(l) + "\r\n";
-    if (f.write(octets) != octets.size() || !f.commit()) {
-        erreur = f.errorString();
-        return false;
-    }
-    return true;
+    return FichierUtilisateur::Ecrire(chemin, octets, &erreur) != FichierUtilisateur::Resultat::Echec;
 }
 
 void ErreurFichier(const QString& chemin, const QString& erreur)

@@ -9,6 +9,7 @@
 #include "core/CDNewReg.h"
 #include "core/EntierSur.h"
 #include "core/Cp1252.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -432,11 +432,7 @@ void ChiffrerFichierZones(const QString& source, const QString& cible)
         }
         sortie += QStringLiteral("\r\n");
     }
-    QSaveFile f(cible);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(Cp1252::Encoder(sortie));
-        f.commit();
-    }
+    FichierUtilisateur::EcrireOuSignaler(cible, Cp1252::Encoder(sortie));
 }
 
 }  // namespace Ete

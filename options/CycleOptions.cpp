@@ -135,8 +135,9 @@ void ReinitialiserFichierOptions() {
     const QString dossier = DossierLigne17();
     const QString optionsDat = Dossiers::CheminSansCasse(dossier, QStringLiteral("Options.dat"));
     if (Existe(CheminOptionsOrigine())) {
-        // The factory file replaces Options.dat in one step (no moment without a file).
-        OptionsChemins::CopierFichier(CheminOptionsOrigine(), optionsDat);
+        // The factory file replaces Options.dat in one step (no moment without a file); when the
+        // copy fails the user has been told and the options stay as they are.
+        if (!OptionsChemins::CopierFichier(CheminOptionsOrigine(), optionsDat)) return;
         LireEcrireFichierOptions(0, optionsDat, false);
         ValiderOptions();
     } else {
@@ -146,3 +147,16 @@ void ReinitialiserFichierOptions() {
 }
 
 }  // namespace OPNEW
+
+namespace GestionOptions {
+
+bool RestaurerOptionsUsine() {
+    if (OptionsVoisins::Fichiers(17).isEmpty()) OptionsVoisins::DefinirFichiers(17, OptionsChemins::DossierOptions());
+    const QString origine = OPNEW::CheminOptionsOrigine();
+    if (!Existe(origine)) return false;
+    const QString dossier = DossierLigne17();
+    // Copied over the old file in one step: a failed copy leaves it as it was.
+    return OptionsChemins::CopierFichier(origine, Dossiers::CheminSansCasse(dossier, QStringLiteral("Options.dat")));
+}
+
+}  // namespace GestionOptions

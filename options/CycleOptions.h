@@ -40,3 +40,12 @@ QString CheminOptionsTemporaire();
 QString CopieUtilisateurOrigine(bool remplacer);
 
 }  // namespace OPNEW
+
+namespace GestionOptions {
+
+// Puts the factory options in place of Options.dat of the options folder (line 17 of the file
+// settings, which becomes that folder when empty). True when the copy was made; false when the
+// factory file is missing or the copy failed (the old file is then kept and the user told).
+bool RestaurerOptionsUsine();
+
+}  // namespace GestionOptions

@@ -122,7 +122,9 @@ bool PointSansSymbole(int16_t point)
 bool EstPointSpecial(int16_t flag, int16_t point)
 {
     int16_t c = point;
-    if (const PointSupplementaire* p = PointSupplementaireDe(point)) c = p->Code;
+    // A record that no definition has filled yet (code -1) stands for the point's default
+    // definition, whose code is the point's own number.
+    if (const PointSupplementaire* p = PointSupplementaireDe(point); p && p->Code >= 0) c = p->Code;
     if ((c >= 160 && c <= 165) || c == 94 || c == 95) return true;
     return flag == -1 && (c == 96 || c == 97);
 }
@@ -278,7 +280,9 @@ int16_t OrdrePlanetesIndiennes(int16_t n)
 bool TypeDependDeHeure(int16_t point, int16_t flag)
 {
     int16_t c = point;
-    if (const PointSupplementaire* p = PointSupplementaireDe(point)) c = p->Code;
+    // A record that no definition has filled yet (code -1) stands for the point's default
+    // definition, whose code is the point's own number.
+    if (const PointSupplementaire* p = PointSupplementaireDe(point); p && p->Code >= 0) c = p->Code;
     if ((c >= 94 && c <= 97) || (c >= 160 && c <= 165)) return flag == 0;
     switch (c) {
     case 16: case 19: case 20: case 21: case 22: case 32: case 33: case 34: case 35: case 36:

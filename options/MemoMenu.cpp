@@ -4,6 +4,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/EntierSur.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 EnregistrementMemoMenu EnregistrementMemoMenu::Lire(const Enregistrement& e)
 {
@@ -53,12 +53,7 @@ EnregistrementMemoMenu TamponMemoMenu;
 
 bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QSaveFile f(chemin);
-    if (f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size() && f.commit()) return true;
-    Messages::Afficher(QStringLiteral("Impossible d'écrire le fichier :\n") + chemin + u'\n' + f.errorString(),
-                       QFileInfo(chemin).fileName(), Messages::Boutons::Ok);
-    return false;
+    return FichierUtilisateur::EcrireOuSignaler(chemin, contenu);
 }
 
 void SignalerFichierEndommage(const QString& chemin)

@@ -1,11 +1,11 @@
 #include "options/OptionsChemins.h"
 
 #include "core/Dossiers.h"
+#include "core/FichierUtilisateur.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -36,18 +36,8 @@ void RendreModifiable(const QString& chemin) {
 }
 
 bool CopierFichier(const QString& source, const QString& cible) {
-    QFile s(source);
-    if (!s.open(QIODevice::ReadOnly)) return false;
-    const QByteArray octets = s.readAll();
-    s.close();
     RendreModifiable(cible);
-    QSaveFile c(cible);
-    if (!c.open(QIODevice::WriteOnly)) return false;
-    if (c.write(octets) != octets.size()) {
-        c.cancelWriting();
-        return false;
-    }
-    return c.commit();
+    return FichierUtilisateur::CopierOuSignaler(source, cible);
 }
 
 void SeparerChemin(const QString& chemin, QString& dossier, QString& nom) {

@@ -16,7 +16,8 @@ bool CreerDossier(const QString& dossier);
 // Gives an existing file back its owner's write permission (the program's files may have been
 // marked read-only).
 void RendreModifiable(const QString& chemin);
-// Copies a file over another, safely: the copy is written beside the target and renamed over it.
+// Copies a file over another, safely: the copy is written beside the target and renamed over it;
+// on failure the target stays as it was and the user is told (text 1573, the path, the reason).
 bool CopierFichier(const QString& source, const QString& cible);
 // Splits a path into its folder (ending with "/") and its file name.
 void SeparerChemin(const QString& chemin, QString& dossier, QString& nom);

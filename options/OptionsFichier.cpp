@@ -3,6 +3,7 @@
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/EntierSur.h"
@@ -15,7 +16,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -249,15 +249,11 @@ bool Ecrire(const QString& chemin) {
     // Group 15
     for (int i = 280; i <= 500; ++i) e.Nombre(OptInt2[i]);
 
-    // The file is replaced as a whole: written beside it, then renamed over it.
+    // The file is replaced as a whole (written beside it, then renamed over it), and only when
+    // its content changes: a file that already holds these options is left untouched. A failed
+    // save keeps the old file and tells the user.
     OptionsChemins::RendreModifiable(chemin);
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(e.Octets()) != e.Octets().size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return FichierUtilisateur::EcrireOuSignaler(chemin, e.Octets(), true);
 }
 
 // One point-definition line read from the file.

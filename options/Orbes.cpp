@@ -1,6 +1,7 @@
 #include "options/Orbes.h"
 
 #include "core/Dossiers.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
 
 namespace GestionOptions {
@@ -199,15 +199,7 @@ bool InitFichierOrbesPlaPla(bool garderFin)
         if (tout.size() > contenu.size()) contenu += tout.mid(contenu.size());
         ancien.close();
     }
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit()) {
-        Messages::Afficher(QStringLiteral("Impossible d'écrire le fichier des orbes par paire de points :\n") + chemin +
-                               QStringLiteral("\n") + f.errorString(),
-                           QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
-        return false;
-    }
-    return true;
+    return FichierUtilisateur::EcrireOuSignaler(chemin, contenu);
 }
 
 std::vector<float> LireFichierOrbesPlaPla()

@@ -18,12 +18,21 @@
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "core/Mapi.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "drawing/InstallationDessin.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/InitOptions.h"
+#include "options/Options.h"
+#include "options/OptionsChemins.h"
+#include "options/OptionsFichier.h"
+#include "options/OptionsVoisins.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <QLocale>
 
@@ -81,9 +90,7 @@ void InitialiserFondations()
     // The drawing layer's point lines, colours, cursors and glyphs, which reading the options uses.
     Dessin::InstallerServices();
     GestionOptions::InitialiserOptions();
-    OPNEW::ChargerOptionsDemarrage(false);
-    // Names of the zodiac, the signs and the points in the language of the run.
-    GestionOptions::InitNomsZodiaque();
+    ChargerOptions();
     // The coordinate routines prepare a missing chart moment through the chart calculation and
     // take the technique date of direction and progression charts from the local sphere.
     AutresCalAstronomie::Services services;
@@ -91,6 +98,70 @@ void InitialiserFondations()
     SphereLocale::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));
     InstallerServicesCalcul();
+}
+
+QString OrdrePointsDemarrage()
+{
+    QString ordre;
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 19, 21, 22, 14, 15, 18, 12, 13, 16, 10, 11})
+        ordre += QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+    for (int p = 26; p <= 46; ++p) ordre += QString::number(p);
+    return ordre;
+}
+
+bool OptionsChargees()
+{
+    return OptInt[0] != 0 && (OptCouleur[180] != 0 || OptCouleur[181] != 0 || OptCouleur[241] != 0);
+}
+
+void ChargerOptions()
+{
+    // The display order of the points, which every validation of the per-point strings offers.
+    OrdrePointsListe = OrdrePointsDemarrage();
+    // The user's options are read before anything validates or writes them: first the standard
+    // file of the options folder, then the option set that the file settings make current.
+    const QString dossierOptions = OptionsChemins::DossierOptions();
+    const QString standard = Dossiers::CheminSansCasse(dossierOptions, QStringLiteral("Options.dat"));
+    if (QFileInfo(standard).isFile()) {
+        OPNEW::LireEcrireFichierOptions(0, standard, false);
+    } else if (QFileInfo(OPNEW::CheminOptionsOrigine()).isFile()) {
+        // A first start: the standard file does not exist yet and is made from the factory
+        // options, which are read in its place.
+        OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsOrigine(), false);
+    }
+    const QString nom = OptionsVoisins::Fichiers(16);
+    if (!nom.isEmpty() && !nom.toUpper().contains(QStringLiteral("OPTIONS.DAT"))) {
+        const QString jeu = Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(OptionsVoisins::Fichiers(17)), nom);
+        if (QFileInfo(jeu).isFile()) OPNEW::LireEcrireFichierOptions(0, jeu, false);
+    }
+
+    // Options that are still not loaded come from the current options file, with its fall-back
+    // to the factory options when it is damaged.
+    if (!OptionsChargees()) {
+        const QString ligne17 = Dossiers::TerminerParBarre(OptionsVoisins::Fichiers(17));
+        if (!QFileInfo(Dossiers::CheminSansCasse(ligne17, QStringLiteral("Options.dat"))).isFile() &&
+            QFileInfo(standard).isFile())
+            OptionsVoisins::DefinirFichiers(17, dossierOptions);
+        OPNEW::LireEcrireOptions(true, false);
+    }
+    // Without any colour the options file is missing altogether: the factory options are put
+    // in its place and read, so that the writes below keep them rather than the empty arrays.
+    if (OptCouleur[180] == 0 && OptCouleur[181] == 0 && OptCouleur[241] == 0) {
+        if (GestionOptions::RestaurerOptionsUsine()) {
+            OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), false);
+            Messages::Afficher(Ressources::Texte(4701));
+        } else {
+            Messages::Afficher(Ressources::Texte(1558) + QStringLiteral("\r\n\r\n") +
+                               MESSAGE::TexteMenuCommande(8, 2264) + QStringLiteral("."));
+        }
+    }
+
+    // Names of the zodiac, the signs and the points in the language of the run.
+    GestionOptions::InitNomsZodiaque();
+    // The second copy and the current file: rewritten only where their content changes.
+    OPNEW::ChargerOptionsDemarrage(false);
+    // The current options file loaded and validated once more, as the program will use them.
+    OPNEW::LireEcrireOptions(true, false);
 }
 
 void InstallerServicesCalcul()

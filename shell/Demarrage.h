@@ -21,6 +21,22 @@ void InitialiserDates();
 // chart calculation lends to the coordinate routines.
 void InitialiserFondations();
 
+// The display order of the points set at start-up: two digits a point, 0 to 9, 20, 19, 21, 22,
+// 14, 15, 18, 12, 13, 16, 10, 11, then 26 to 46 (43 points; not 17, 23, 24, 25).
+QString OrdrePointsDemarrage();
+
+// True when options have been read: OptInt(0) set by a read and at least one of the colours
+// 180, 181, 241 not black.
+bool OptionsChargees();
+
+// The options at start-up, in this order: the standard file Options.dat of the options folder
+// (on a first start, when it does not exist yet, the factory options Options.Bak in its place),
+// then the option set named by the file settings; the current file with its fall-back when
+// nothing was loaded; the factory file copied in place when no options file exists at all; then
+// the second copy and the current file written (only where their content changes) and the
+// options loaded and validated once more. A user's file that needs no change is left untouched.
+void ChargerOptions();
+
 // The services that the chart calculation answers for the local sphere and the positions
 // (configurable points, level-3 slot, asteroid entries of the configurable points).
 void InstallerServicesCalcul();

@@ -60,6 +60,21 @@ protected:
             if (m.texte.contains(Ressources::Texte(texte))) return true;
         return false;
     }
+    // The entry form showed exactly this message in this colour (the French wordings are
+    // written out here, as the user reads them).
+    bool A(const char* texte, int32_t couleur) const
+    {
+        const QString t = QString::fromUtf8(texte);
+        for (const Message& m : messages)
+            if (m.texte == t && m.couleur == couleur) return true;
+        return false;
+    }
+    std::string Tous() const
+    {
+        std::string r;
+        for (const Message& m : messages) r += m.texte.toStdString() + " [" + std::to_string(m.couleur) + "]\n";
+        return r;
+    }
 
     LangueChargee langue{1, QStringLiteral("FR")};
     std::vector<Message> messages;
@@ -81,7 +96,7 @@ TEST_F(DecalageAuto, AutomaticOffsetOfParis)
     Placer("France", "NICE", 43.7, 7.27, 1850, 7, 6, 12);
     Ete::CalculerDecalageUT();
     EXPECT_NEAR(DecalageSaisie, 7.27 / 15, 1e-5);
-    EXPECT_TRUE(Contient(1656));
+    EXPECT_TRUE(A("Heure Locale Moyenne", kCouleurNoire)) << Tous();
 }
 
 TEST_F(DecalageAuto, KindsThatComputeNothing)
@@ -112,7 +127,10 @@ TEST_F(DecalageAuto, HandMadeOffsetFarFromTheLongitude)
         DecalageSaisie = c.decalage;
         LongitudeSaisie = c.longitude;
         Ete::CalculerDecalageUT();
-        EXPECT_EQ(Contient(4507), c.avertit) << c.decalage << " " << c.longitude;
+        EXPECT_EQ(A("Ecart manuel avec le Temps Universel / Longitude", kCouleurRouge), c.avertit)
+            << c.decalage << " " << c.longitude << "\n" << Tous();
+        EXPECT_EQ(A("Vérifier :", kCouleurNoire), c.avertit) << Tous();
+        if (!c.avertit) EXPECT_TRUE(messages.empty()) << Tous();
         EXPECT_FLOAT_EQ(DecalageSaisie, c.decalage);
     }
 }
@@ -120,11 +138,16 @@ TEST_F(DecalageAuto, HandMadeOffsetFarFromTheLongitude)
 TEST_F(DecalageAuto, CountryNotFound)
 {
     Messages::Enregistreur boites;
+    servicesSaisie.LegendeNiveau = [] { return QStringLiteral("Thème natal"); };
     Placer("Atlantide", "X", 40, -7.6, 2000, 1, 1, 12);
     Ete::CalculerDecalageUT();
-    EXPECT_TRUE(Contient(2243) || !messages.empty());
-    EXPECT_EQ(messages.front().couleur, kCouleurRouge);
-    ASSERT_EQ(boites.textes.size(), 1);   // the first failures ask to choose from the list
+    // The country named in the red message of the entry form ...
+    EXPECT_TRUE(A("Atlantide : Région inconnue, aucune heure d'été ni d'Aide-Eté.", kCouleurRouge)) << Tous();
+    // ... and the first failures ask to choose from the list, under the level's caption.
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], QString::fromUtf8("Thème natal\n\nPays ou Région non trouvé : cliquez sur le bouton "
+                                                  "'Pays...' pour faire votre sélection dans la liste des pays "
+                                                  "disponibles."));
     EXPECT_EQ(ComptePaysIntrouvable, 1);
     ComptePaysIntrouvable = 2;
     Ete::CalculerDecalageUT();
@@ -177,7 +200,8 @@ TEST_F(DecalageAuto, AfterTheEndOfTheData)
     Placer("USA New York", "NEW YORK", 40.7, -74, 2300, 7, 1, 12);
     Ete::CalculerDecalageUT();
     EXPECT_FLOAT_EQ(DecalageSaisie, -4.0f);   // the last offset, -5, and the rule's hour
-    EXPECT_TRUE(Contient(5254));
+    EXPECT_TRUE(A("USA New York : l'Heure d'été a été calculée automatiquement pour ce pays.", kCouleurRouge))
+        << Tous();
     messages.clear();
     Placer("France", "PARIS", 48.86, 2.35, 2300, 7, 1, 12);
     Ete::CalculerDecalageUT();
@@ -190,12 +214,13 @@ TEST_F(DecalageAuto, JulianCalendarWarning)
 {
     Placer("France", "PARIS", 48.86, 2.35, 1500, 6, 1, 12);
     Ete::CalculerDecalageUT();
-    EXPECT_TRUE(Contient(2245));
-    EXPECT_TRUE(Contient(4510));
+    EXPECT_TRUE(A("Calendrier Grégorien, choix inusité. Utiliser le menu 'Choix' pour sélectionner le calendrier "
+                  "Historique Julien.", kCouleurRouge)) << Tous();
     messages.clear();
     CalendrierSaisie = 1;
     Ete::CalculerDecalageUT();
-    EXPECT_TRUE(Contient(2244));
+    EXPECT_TRUE(A("Calendrier Julien historique. Utiliser le menu 'Choix' pour sélectionner le calendrier "
+                  "Grégorien.", kCouleurRouge)) << Tous();
     CalendrierSaisie = 0;
 }
 

@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include "common/DossiersEchec.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -201,6 +203,39 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
     EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete"),
               QDate::currentDate().toString("MM-dd-yyyy"));
     DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BaseEteTest, FullDeviceDuringTheReplacementKeepsTheOldSet)
+{
+    essai_echec::DossierPlein disque(4 << 20);
+    if (!disque.ready()) GTEST_SKIP() << disque.reason().toStdString();
+    DossierDocuments = disque.path();
+    cible = DossierDocuments + "Velmor_Dat/";
+    QDir().mkpath(cible);
+    qint64 taille = 0;
+    for (const QString& n : kJeu) {
+        QFile f(cible + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray ancien = "ancien " + n.toLatin1();
+        ASSERT_EQ(f.write(ancien), ancien.size());
+        taille += QFileInfo(donnees + n).size();
+    }
+    // Room for about two thirds of the new set.
+    ASSERT_TRUE(disque.fill(taille * 2 / 3));
+    Messages::Enregistreur boites;
+    const bool ok = BaseEte::TelechargerFichiers("https://serveur.invalid/v11", "x", QString());
+    disque.relacher();
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::Texte(4034).replace("|1", "x"));
+    for (const QString& n : kJeu) {
+        EXPECT_EQ(Lire(cible + n), "ancien " + n.toLatin1()) << n.toStdString();
+        EXPECT_FALSE(QFile::exists(cible + n + ".new")) << n.toStdString();
+    }
 }
 
 }  // namespace

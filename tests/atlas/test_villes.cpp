@@ -1,6 +1,8 @@
 // The user's own towns: one sorted ".geo" file per country, written safely.
 
 #include "atlas/VillesUtilisateur.h"
+#include "common/DossiersEchec.h"
+#include "core/Messages.h"
 #include "core/Cp1252.h"
 #include "test_atlas_outils.h"
 
@@ -105,6 +107,54 @@ TEST_F(VillesUtilisateur, UnwritableFolderLeavesTheFileAndSays)
     EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("X"), QStringLiteral("1N0000,001E0000")), 0);
     EXPECT_EQ(boites.textes.size(), 1);
     EXPECT_TRUE(form.messages.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture's own folder is left aside for a folder where saves fail (it clears DossierGeo
+// after each test).
+using VillesUtilisateurEchec = VillesUtilisateur;
+
+TEST_F(VillesUtilisateurEchec, ReadOnlyFolderKeepsTheTownsAndTellsTheUser)
+{
+    essai_echec::DossierLectureSeule d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    DossierGeo = d.path();
+    Ecrire("Aarau,47N2300,008E0300\r\nZermatt,46N0100,007E4500\r\n");
+    ASSERT_TRUE(d.protect());
+    Messages::Enregistreur boites;
+    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Bern"),
+                                    QStringLiteral("46N5700,007E2700")), 0);
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Aarau,47N2300,008E0300"),
+                                     QStringLiteral("Zermatt,46N0100,007E4500")}));
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Geo : ") + Chemin() + u'\n'))
+        << boites.textes[0].toStdString();
+    EXPECT_TRUE(form.messages.isEmpty());   // no "saved" report
+    EXPECT_FALSE(Geo::SupprimerVille(QStringLiteral("Suisse"), QStringLiteral("Aarau - 47N2300,008E0300")));
+    EXPECT_EQ(Lignes().size(), 2);
+    EXPECT_EQ(boites.textes.size(), 2);
+}
+
+TEST_F(VillesUtilisateurEchec, FullDeviceKeepsTheTownsAndTellsTheUser)
+{
+    essai_echec::DossierPlein d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    DossierGeo = d.path();
+    QByteArray contenu;
+    for (int i = 0; i < 400; ++i) contenu += "Ville " + QByteArray::number(1000 + i) + ",46N0100,007E4500\r\n";
+    Ecrire(contenu);
+    ASSERT_TRUE(d.fill(contenu.size() / 2));
+    Messages::Enregistreur boites;
+    Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Bern"), QStringLiteral("46N5700,007E2700"));
+    d.relacher();
+    QFile f(Chemin());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), contenu);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Geo : ") + Chemin())) << boites.textes[0].toStdString();
 }
 
 }  // namespace

@@ -285,7 +285,9 @@ TEST_F(FontesFormes, PumpingLetsOnlyTheStopWindowAndEscapeThrough)
     EXPECT_EQ(echappements, 1);              // Escape went through
     EXPECT_EQ(arrets, 1);                    // the stop window answers
     // Outside the pumping the same key reaches the box.
-    QCoreApplication::sendEvent(saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+    // sendEvent does not take the event: it lives on the stack.
+    QKeyEvent toucheB(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QCoreApplication::sendEvent(saisie, &toucheB);
     EXPECT_EQ(saisie->text(), QStringLiteral("b"));
     FC::DefinirFenetreArret(nullptr);
     FC::services = FC::Services{};

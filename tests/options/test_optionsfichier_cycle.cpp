@@ -12,7 +12,13 @@
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <functional>
+#include <vector>
+
+#include "common/DossiersEchec.h"
 
 using essai::DossiersEssai;
 
@@ -44,6 +50,23 @@ protected:
         for (int i = 130; i <= 139; ++i) x.Int2[i] = m_origine.Int2[i];   // never taken back from a file
         return x == m_origine;
     }
+    // Reads a file into empty arrays and compares them with the options `attendu` that were
+    // saved there: a save that did not take place, or wrote other values, fails.
+    static void RelireCommme(const QString& chemin, InstantaneOptions attendu) {
+        SCOPED_TRACE(chemin.toStdString());
+        essai::ViderOptions();
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, false));
+        auto lu = InstantaneOptions::Prendre();
+        attendu.Int[0] = -1;               // a complete read marks the file as going on
+        attendu.Couleur[0] = 11111111;     // the format marker of every written file
+        if (!chemin.toUpper().contains(QStringLiteral(".OPT")) && !chemin.toUpper().contains(QStringLiteral(".TMP")))
+            attendu.Titre.clear();         // no title line in these files
+        for (int i = 130; i <= 139; ++i) lu.Int2[i] = attendu.Int2[i];   // never taken back
+        EXPECT_TRUE(lu == attendu);
+        EXPECT_EQ(lu.Int[300], attendu.Int[300]);
+        EXPECT_EQ(lu.Str[45], attendu.Str[45]);
+        EXPECT_EQ(lu.Reel[120], attendu.Reel[120]);
+    }
     InstantaneOptions m_origine;
 };
 
@@ -62,10 +85,14 @@ TEST_F(CycleOptions, CheminCourantSelonLesLignesDuFichierDesReglages) {
 
 TEST_F(CycleOptions, ChargementEtSauvegardeAvecLaDeuxiemeCopie) {
     essai::RemplirOptions(3);
+    const auto sauvees = InstantaneOptions::Prendre();
     OPNEW::LireEcrireOptions(false, true);
     const QString courant = Options() + QStringLiteral("Options.dat");
     ASSERT_TRUE(QFileInfo::exists(courant));
     EXPECT_EQ(Contenu(courant), Contenu(OPNEW::CheminCopieOptions()));
+    // Both files hold the options that were saved.
+    RelireCommme(courant, sauvees);
+    RelireCommme(OPNEW::CheminCopieOptions(), sauvees);
     essai::RemplirOptions(4);
     OptInt[96] = 112;
     OPNEW::LireEcrireFichierOptions(0, courant, true);
@@ -124,8 +151,12 @@ TEST_F(CycleOptions, PremierDemarrageAppliqueLEcoleSansValider) {
     OPNEW::ChargerOptionsDemarrage(false);
     EXPECT_EQ(ecoles, 1);
     EXPECT_EQ(OptInt[8], 5);
-    EXPECT_TRUE(QFileInfo::exists(OPNEW::CheminCopieOptions()));
-    EXPECT_TRUE(QFileInfo::exists(Options() + QStringLiteral("Options.dat")));
+    // Both files hold the options with the school preset and without validation.
+    const auto premiers = InstantaneOptions::Prendre();
+    EXPECT_EQ(premiers.Int[92], 7);
+    RelireCommme(OPNEW::CheminCopieOptions(), premiers);
+    RelireCommme(Options() + QStringLiteral("Options.dat"), premiers);
+    premiers.Remettre();
     // With the flag the factory options are read first.
     OPNEW::ChargerOptionsDemarrage(true);
     EXPECT_EQ(ecoles, 2);
@@ -179,13 +210,118 @@ TEST_F(CycleOptions, LeFichierDOrigineCourantEcritDansSaCopieUtilisateur) {
     OptionsVoisins::DefinirFichiers(16, QStringLiteral("Options.Bak"));
     OptionsVoisins::DefinirFichiers(17, DossierProgramme);
     essai::RemplirOptions(8);
+    const auto sauvees = InstantaneOptions::Prendre();
     OPNEW::LireEcrireOptions(false, true);
     EXPECT_EQ(Contenu(OPNEW::CheminOptionsOrigine()), origine);
     EXPECT_EQ(OptionsVoisins::Fichiers(17), Options());
     EXPECT_EQ(OptionsVoisins::Fichiers(16), QStringLiteral("Options.Bak"));
+    // The user's copy holds the options saved, not the factory ones.
+    RelireCommme(Options() + QStringLiteral("Options.Bak"), sauvees);
+    EXPECT_NE(Contenu(Options() + QStringLiteral("Options.Bak")), origine);
+}
+
+TEST_F(CycleOptions, UneSauvegardeSansChangementNeReecritPasLeFichier) {
+    essai::RemplirOptions(9);
+    const QString courant = Options() + QStringLiteral("Options.dat");
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, courant, true));
+    const QDateTime ancienne(QDate(2020, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    {
+        QFile f(courant);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(ancienne, QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, courant, true));
+    EXPECT_EQ(QFileInfo(courant).lastModified().toUTC(), ancienne);
+    OptInt[1] = 3;
+    EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, courant, true));
+    EXPECT_NE(QFileInfo(courant).lastModified().toUTC(), ancienne);
     essai::ViderOptions();
-    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, Options() + QStringLiteral("Options.Bak"), false));
-    EXPECT_EQ(OptInt[300], [] { essai::RemplirOptions(8); return OptInt[300]; }());
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, courant, false));
+    EXPECT_EQ(OptInt[1], 3);
+}
+
+// Every options file a save writes: the current file with its second copy, an option set, the
+// snapshot of the dialogs and the file parked by batch runs.
+struct Ecriture {
+    const char* nom;
+    std::function<QString(const QString& dossier)> preparer;   // points the save into the folder
+    std::function<bool()> sauver;
+};
+
+class SauvegardeEchouee : public CycleOptions {
+protected:
+    std::vector<Ecriture> Ecritures() {
+        return {
+            {"current options file",
+             [](const QString& d) {
+                 OptionsVoisins::DefinirFichiers(17, d);
+                 OptionsVoisins::DefinirFichiers(16, QStringLiteral("Options.dat"));
+                 return d + QStringLiteral("Options.dat");
+             },
+             [] { OPNEW::LireEcrireOptions(false, true); return true; }},
+            {"option set",
+             [](const QString& d) { return d + QStringLiteral("Options03.opt"); },
+             [] { return OPNEW::LireEcrireFichierOptions(0, m_cible, true); }},
+            {"dialog snapshot Options.tmp",
+             [](const QString& d) {
+                 DossierTemp = d;
+                 return d + QStringLiteral("Options.tmp");
+             },
+             [] { return OPNEW::LireEcrireFichierOptions(0, DossierTemp + QStringLiteral("Options.tmp"), true); }},
+            {"batch snapshot Opt@.Tmp",
+             [](const QString& d) {
+                 DossierTemp = d;
+                 return OPNEW::CheminOptionsTemporaire();
+             },
+             [] { return OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsTemporaire(), true); }},
+        };
+    }
+    static inline QString m_cible;
+};
+
+TEST_F(SauvegardeEchouee, DansUnDossierEnLectureSeuleLAncienFichierResteEtLUtilisateurLeSait) {
+    for (const Ecriture& e : Ecritures()) {
+        SCOPED_TRACE(e.nom);
+        essai_echec::DossierLectureSeule d;
+        if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+        m_cible = e.preparer(d.path());
+        essai::RemplirOptions(10);
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, m_cible, true));
+        const QByteArray ancien = Contenu(m_cible);
+        ASSERT_FALSE(ancien.isEmpty());
+        ASSERT_TRUE(d.protect());
+        essai::RemplirOptions(11);
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(e.sauver() && boites.textes.isEmpty());
+        EXPECT_EQ(Contenu(m_cible), ancien);
+        ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
+        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573) + QStringLiteral("\n") + m_cible))
+            << boites.textes[0].toStdString();
+    }
+}
+
+TEST_F(SauvegardeEchouee, SurUnDisquePleinLAncienFichierResteEntierEtLUtilisateurLeSait) {
+    for (const Ecriture& e : Ecritures()) {
+        SCOPED_TRACE(e.nom);
+        essai_echec::DossierPlein d;
+        if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+        m_cible = e.preparer(d.path());
+        // A short file of an earlier version, then a complete save that cannot fit.
+        essai::RemplirOptions(12);
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, m_cible, true));
+        const qint64 complet = QFileInfo(m_cible).size();
+        Tronquer(m_cible, 200);
+        const QByteArray ancien = Contenu(m_cible);
+        ASSERT_TRUE(d.fill(complet / 2));   // room for half of the new file
+        essai::RemplirOptions(13);
+        Messages::Enregistreur boites;
+        const bool ok = e.sauver();
+        d.relacher();
+        EXPECT_FALSE(ok && boites.textes.isEmpty());
+        EXPECT_EQ(Contenu(m_cible), ancien);
+        ASSERT_GE(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573))) << boites.textes[0].toStdString();
+    }
 }
 
 TEST_F(CycleOptions, InitialisationPreteLesTableauxAuxFondations) {

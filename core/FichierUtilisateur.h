@@ -1,0 +1,36 @@
+#pragma once
+// Writing a file the user owns (options files, option sets, memo files, user towns ...) so that
+// a failed save never costs the old file: the new content goes into a temporary file of the
+// same folder, every write is checked, and only a complete file is renamed over the old one.
+// On any failure the old file stays as it was and the user is told: text 1573 ("Disque plein ?"),
+// the path and the system's reason. Every writer of a user file in the lower layers goes
+// through here; nothing is installed.
+
+#include <QByteArray>
+#include <QString>
+
+namespace FichierUtilisateur {
+
+enum class Resultat {
+    Ecrit,       // the new content is on disk
+    Inchange,    // the file already held exactly this content: nothing was written
+    Echec        // nothing was changed on disk; the reason is in `erreur`
+};
+
+// Replaces the whole content of `chemin` by `octets` (the folder is made when missing). With
+// `siChange`, a file that already holds these bytes is left alone (neither rewritten nor
+// touched). Reports nothing; `erreur` receives the system's reason on failure.
+Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr, bool siChange = false);
+
+// The same, and on failure tells the user (SignalerEchec). True when the file holds the content.
+bool EcrireOuSignaler(const QString& chemin, const QByteArray& octets, bool siChange = false);
+
+// Copies a file over another through Ecrire; a source that cannot be read is a failure too.
+// Reports nothing.
+bool Copier(const QString& source, const QString& cible, QString* erreur = nullptr);
+bool CopierOuSignaler(const QString& source, const QString& cible);
+
+// The message of a failed save: text 1573, the path and the reason, with OK.
+void SignalerEchec(const QString& chemin, const QString& erreur);
+
+}  // namespace FichierUtilisateur

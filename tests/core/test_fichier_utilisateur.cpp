@@ -1,0 +1,151 @@
+// Saving a user file: the new content replaces the old one whole or not at all. A save into a
+// read-only folder or onto a device that fills up half-way keeps the old file byte for byte,
+// leaves no temporary file behind, and tells the user.
+
+#include "common/DossiersEchec.h"
+#include "core/FichierUtilisateur.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using essai_echec::DossierLectureSeule;
+using essai_echec::DossierPlein;
+using FichierUtilisateur::Resultat;
+
+namespace {
+
+QByteArray Lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Poser(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(octets), octets.size());
+}
+
+// A content much larger than the write buffers, so that a full device fails in the middle.
+QByteArray GrandContenu()
+{
+    QByteArray o;
+    for (int i = 0; i < 6000; ++i) o += "ligne " + QByteArray::number(i) + " de la sauvegarde\r\n";
+    return o;   // about 150 KB
+}
+
+}  // namespace
+
+TEST(FichierUtilisateur, WritesANewFileAndMakesItsFolder)
+{
+    QTemporaryDir d;
+    const QString chemin = d.path() + QStringLiteral("/a/b/Options.dat");
+    QString erreur;
+    EXPECT_EQ(FichierUtilisateur::Ecrire(chemin, "abc\r\n", &erreur), Resultat::Ecrit) << erreur.toStdString();
+    EXPECT_EQ(Lire(chemin), QByteArray("abc\r\n"));
+    EXPECT_EQ(FichierUtilisateur::Ecrire(chemin, "de", &erreur), Resultat::Ecrit);
+    EXPECT_EQ(Lire(chemin), QByteArray("de"));
+}
+
+TEST(FichierUtilisateur, SameContentLeavesTheFileUntouchedWhenAsked)
+{
+    QTemporaryDir d;
+    const QString chemin = d.path() + QStringLiteral("/Options.dat");
+    Poser(chemin, "12\r\n34\r\n");
+    const QDateTime ancienne(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(ancienne, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(FichierUtilisateur::Ecrire(chemin, "12\r\n34\r\n", nullptr, true), Resultat::Inchange);
+    EXPECT_EQ(QFileInfo(chemin).lastModified().toUTC(), ancienne);
+    // A different content, or no request, writes.
+    EXPECT_EQ(FichierUtilisateur::Ecrire(chemin, "12\r\n35\r\n", nullptr, true), Resultat::Ecrit);
+    EXPECT_EQ(Lire(chemin), QByteArray("12\r\n35\r\n"));
+    EXPECT_EQ(FichierUtilisateur::Ecrire(chemin, "12\r\n35\r\n"), Resultat::Ecrit);
+    EXPECT_NE(QFileInfo(chemin).lastModified().toUTC(), ancienne);
+}
+
+TEST(FichierUtilisateur, ReadOnlyFolderKeepsTheOldFileAndTellsTheUser)
+{
+    DossierLectureSeule d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    const QString chemin = d.path() + QStringLiteral("MemoMenu.dat");
+    Poser(chemin, "ancien contenu");
+    ASSERT_TRUE(d.protect());
+    Messages::Enregistreur boites;
+    EXPECT_FALSE(FichierUtilisateur::EcrireOuSignaler(chemin, GrandContenu()));
+    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu"));
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573) + QStringLiteral("\n") + chemin + u'\n'))
+        << boites.textes[0].toStdString();
+    EXPECT_EQ(boites.titres[0], QStringLiteral("MemoMenu.dat"));
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MemoMenu.dat")});
+}
+
+TEST(FichierUtilisateur, DeviceFullAfterAShortWriteKeepsTheOldFile)
+{
+    // A content a little larger than the write buffer, on a device with room for half of it: the
+    // first write is cut short, and what follows must not vanish at the commit.
+    DossierPlein d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    const QString chemin = d.path() + QStringLiteral("Options.dat");
+    Poser(chemin, "ancien contenu\r\n");
+    const QByteArray nouveau(16452, 'x');
+    ASSERT_TRUE(d.fill(8 * 1024 + 34));
+    QString erreur;
+    const Resultat r = FichierUtilisateur::Ecrire(chemin, nouveau, &erreur);
+    d.relacher();
+    EXPECT_EQ(r, Resultat::Echec);
+    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+}
+
+TEST(FichierUtilisateur, DeviceFullHalfWayKeepsTheOldFileAndTellsTheUser)
+{
+    DossierPlein d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    const QString chemin = d.path() + QStringLiteral("Options.dat");
+    Poser(chemin, "ancien contenu\r\n");
+    const QByteArray nouveau = GrandContenu();
+    ASSERT_TRUE(d.fill(40 * 1024));   // room for about a quarter of the new content
+    Messages::Enregistreur boites;
+    QString erreur;
+    const Resultat r = FichierUtilisateur::Ecrire(chemin, nouveau, &erreur);
+    d.relacher();
+    EXPECT_EQ(r, Resultat::Echec);
+    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+    // No temporary file is left beside it.
+    QStringList restes = QDir(d.path()).entryList(QDir::Files | QDir::Hidden);
+    restes.removeAll(QStringLiteral(".bourrage"));
+    EXPECT_EQ(restes, QStringList{QStringLiteral("Options.dat")});
+    // Told through the message of a failed save.
+    ASSERT_TRUE(d.fill(40 * 1024));
+    EXPECT_FALSE(FichierUtilisateur::EcrireOuSignaler(chemin, nouveau));
+    d.relacher();
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573))) << boites.textes[0].toStdString();
+    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+}
+
+TEST(FichierUtilisateur, CopyFromAMissingSourceFailsAndKeepsTheTarget)
+{
+    QTemporaryDir d;
+    const QString cible = d.path() + QStringLiteral("/Options.dat");
+    Poser(cible, "garde");
+    Messages::Enregistreur boites;
+    EXPECT_FALSE(FichierUtilisateur::CopierOuSignaler(d.path() + QStringLiteral("/absent.Bak"), cible));
+    EXPECT_EQ(Lire(cible), QByteArray("garde"));
+    EXPECT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(FichierUtilisateur::Copier(cible, d.path() + QStringLiteral("/copie.dat")));
+    EXPECT_EQ(Lire(d.path() + QStringLiteral("/copie.dat")), QByteArray("garde"));
+}

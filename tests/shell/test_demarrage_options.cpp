@@ -1,0 +1,172 @@
+// The options through the program's start-up: a user's options file is read before anything
+// validates or writes it and comes out of a start byte for byte as it went in; a first start
+// makes the standard file from the factory options; a damaged file falls back to them with the
+// message the user is owed.
+
+#include "common/LangueChargee.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "options/CycleOptions.h"
+#include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "options/OptionsVoisins.h"
+#include "shell/Demarrage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DemarrageOptions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_dossiers = {DossierProgramme, DossierDocuments, DossierAppData, DossierLocal, DossierTemp};
+        m_langue = std::make_unique<LangueChargee>(1, QStringLiteral("FR"));
+        ASSERT_TRUE(m_langue->charge());
+        const QString racine = m_dir.path() + u'/';
+        for (const char* d : {"docs", "appdata", "local", "temp"}) QDir().mkpath(racine + QLatin1String(d));
+        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);   // the shipped factory options
+        DossierDocuments = racine + QStringLiteral("docs/");
+        DossierAppData = racine + QStringLiteral("appdata/");
+        DossierLocal = racine + QStringLiteral("local/");
+        DossierTemp = racine + QStringLiteral("temp/");
+        ASSERT_TRUE(QFileInfo(OPNEW::CheminOptionsOrigine()).isFile()) << "factory options not built";
+        // The program starts with empty option arrays and no file settings.
+        OptionsVoisins::DefinirFichiers(16, QString());
+        OptionsVoisins::DefinirFichiers(17, QString());
+        AccesOptionsSuspendu = false;
+        DialogueEnApercu = 254;
+        ViderOptions();
+    }
+    void TearDown() override
+    {
+        OptionsVoisins::DefinirFichiers(16, QString());
+        OptionsVoisins::DefinirFichiers(17, QString());
+        ViderOptions();
+        m_langue.reset();
+        DossierProgramme = m_dossiers[0];
+        DossierDocuments = m_dossiers[1];
+        DossierAppData = m_dossiers[2];
+        DossierLocal = m_dossiers[3];
+        DossierTemp = m_dossiers[4];
+    }
+    static void ViderOptions()
+    {
+        OptInt.fill(0);
+        OptInt2.fill(0);
+        OptStr.fill(QString());
+        OptCouleur.fill(0);
+        OptReel.fill(0);
+        OptSimple.fill(0);
+        OptZod.fill(0);
+        OptPointsDef.fill(QString());
+        OptMiPoints.fill(QString());
+        OptTitre.clear();
+    }
+    QString Standard() const { return DossierDocuments + QStringLiteral("Velmor_Options/Options.dat"); }
+    // The factory file with some item lines changed (index counted from 0; no title line).
+    static QByteArray Usine(std::initializer_list<std::pair<int, QByteArray>> changes)
+    {
+        QList<QByteArray> lignes = Lire(OPNEW::CheminOptionsOrigine()).split('\n');
+        for (const auto& [i, texte] : changes) lignes[i] = texte + '\r';
+        return lignes.join('\n');
+    }
+    static void Ecrire(const QString& chemin, const QByteArray& octets)
+    {
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(octets), octets.size());
+    }
+    static void Vieillir(const QString& chemin, const QDateTime& quand)
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(quand, QFileDevice::FileModificationTime));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LangueChargee> m_langue;
+    std::array<QString, 5> m_dossiers;
+};
+
+}  // namespace
+
+TEST_F(DemarrageOptions, UserFileComesOutOfAStartByteForByte)
+{
+    // Campanus houses (OptInt(1) = 3; the factory choice is 0, Placidus) and a text size of 150 %
+    // (OptInt(28); factory 100): a user's file as an earlier run saved it, with its second copy.
+    const QByteArray utilisateur = Usine({{1, "3"}, {28, "150"}});
+    ASSERT_NE(utilisateur, Lire(OPNEW::CheminOptionsOrigine()));
+    Ecrire(Standard(), utilisateur);
+    Ecrire(OPNEW::CheminCopieOptions(), utilisateur);
+    const QDateTime avant(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    Vieillir(Standard(), avant);
+
+    Messages::Enregistreur boites;
+    Demarrage::InitialiserFondations();
+    Ressources::ChargerLangue(false);   // the quit: nothing is saved there
+
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    EXPECT_EQ(OptInt[1], 3);
+    EXPECT_EQ(OptInt[28], 150);
+    const QByteArray apres = Lire(Standard());
+    EXPECT_EQ(apres.size(), utilisateur.size());
+    EXPECT_TRUE(apres == utilisateur) << "the user's options file was changed by the start";
+    // Not even rewritten with the same bytes.
+    EXPECT_EQ(QFileInfo(Standard()).lastModified().toUTC(), avant);
+    EXPECT_EQ(Lire(OPNEW::CheminCopieOptions()), utilisateur);
+}
+
+TEST_F(DemarrageOptions, FirstStartGivesTheFactoryOptions)
+{
+    ASSERT_FALSE(QFileInfo::exists(Standard()));
+    Messages::Enregistreur boites;
+    Demarrage::InitialiserFondations();
+
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    const QByteArray usine = Lire(OPNEW::CheminOptionsOrigine());
+    EXPECT_TRUE(Lire(Standard()) == usine) << "the first Options.dat is not the factory options";
+    EXPECT_TRUE(Lire(OPNEW::CheminCopieOptions()) == usine);
+    EXPECT_EQ(OptInt[1], 0);      // Placidus
+    EXPECT_EQ(OptInt[28], 100);
+    EXPECT_EQ(OptInt[96], 112);   // validated
+    EXPECT_TRUE(Demarrage::OptionsChargees());
+    // The factory file itself is never written.
+    EXPECT_TRUE(Lire(OPNEW::CheminOptionsOrigine()) == usine);
+}
+
+TEST_F(DemarrageOptions, DamagedFileFallsBackToTheFactoryOptionsWithTheMessage)
+{
+    QList<QByteArray> lignes = Usine({{1, "3"}}).split('\n');
+    lignes.resize(300);
+    const QByteArray tronque = lignes.join('\n') + '\n';
+    Ecrire(Standard(), tronque);
+    Ecrire(OPNEW::CheminCopieOptions(), Lire(OPNEW::CheminOptionsOrigine()));
+
+    Messages::Enregistreur boites;
+    Demarrage::InitialiserFondations();
+
+    const QString attendu = Ressources::Texte(2989) + QStringLiteral("\n") + Ressources::Texte(2990) +
+                            Ressources::Texte(2991) + Ressources::Texte(2992);
+    EXPECT_EQ(boites.textes, QStringList{attendu});
+    EXPECT_EQ(OptInt[1], 0);
+    EXPECT_EQ(OptInt[96], 112);
+    // The damaged file was kept once, and the standard file holds whole options again.
+    EXPECT_TRUE(Lire(DossierAppData + QStringLiteral("Options.dat.old")) == tronque);
+    EXPECT_EQ(Lire(Standard()).count('\n'), OPNEW::kLignesFichierComplet);
+}
