@@ -5,12 +5,12 @@
 #include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Ressources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -183,21 +183,9 @@ QString CreerFichierTemporaire()
 
 bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu, QString* erreur)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (erreur) *erreur = f.errorString();
-        return false;
-    }
-    if (f.write(contenu) != contenu.size()) {
-        if (erreur) *erreur = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (erreur) *erreur = f.errorString();
-        return false;
-    }
-    return true;
+    // The one checked writer of user files (unbuffered writes, sizes checked before the rename);
+    // a chart file is written only into a folder that exists.
+    return FichierUtilisateur::Ecrire(chemin, contenu, erreur, false, false) != FichierUtilisateur::Resultat::Echec;
 }
 
 QByteArray LignesEnOctets(const QStringList& lignes)

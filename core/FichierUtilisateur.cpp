@@ -27,7 +27,7 @@ void Noter(QString* erreur, const QString& texte)
 
 }  // namespace
 
-Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur, bool siChange)
+Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur, bool siChange, bool creerDossier)
 {
     if (chemin.isEmpty()) {
         Noter(erreur, QStringLiteral("no file name"));
@@ -35,8 +35,9 @@ Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur
     }
     if (siChange && QFileInfo(chemin).isFile() && MemeContenu(chemin, octets)) return Resultat::Inchange;
     const QString dossier = QFileInfo(chemin).absolutePath();
-    if (!QDir().mkpath(dossier)) {
-        Noter(erreur, QStringLiteral("cannot create the folder ") + dossier);
+    if (creerDossier ? !QDir().mkpath(dossier) : !QFileInfo(dossier).isDir()) {
+        Noter(erreur, (creerDossier ? QStringLiteral("cannot create the folder ") : QStringLiteral("no folder ")) +
+                          dossier);
         return Resultat::Echec;
     }
     QSaveFile f(chemin);

@@ -17,10 +17,12 @@ enum class Resultat {
     Echec        // nothing was changed on disk; the reason is in `erreur`
 };
 
-// Replaces the whole content of `chemin` by `octets` (the folder is made when missing). With
-// `siChange`, a file that already holds these bytes is left alone (neither rewritten nor
-// touched). Reports nothing; `erreur` receives the system's reason on failure.
-Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr, bool siChange = false);
+// Replaces the whole content of `chemin` by `octets`. The folder is made when missing, unless
+// `creerDossier` is false (a file the user names, whose folder must exist). With `siChange`, a
+// file that already holds these bytes is left alone (neither rewritten nor touched). Reports
+// nothing; `erreur` receives the system's reason on failure.
+Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr, bool siChange = false,
+                bool creerDossier = true);
 
 // The same, and on failure tells the user (SignalerEchec). True when the file holds the content.
 bool EcrireOuSignaler(const QString& chemin, const QByteArray& octets, bool siChange = false);

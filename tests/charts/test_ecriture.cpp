@@ -7,6 +7,7 @@
 #include "charts/ServicesCartes.h"
 #include "charts/LigneCarte.h"
 #include "charts/Qck.h"
+#include "common/DossiersEchec.h"
 #include "outils_cartes.h"
 
 #include <QFileInfo>
@@ -158,14 +159,33 @@ TEST_F(EcritureTest, NewFileHoldsTheOneLineAndRemovalByName)
 
 TEST_F(EcritureTest, ReadOnlyFolderReportsFailureAndKeepsTheFile)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
-    const QString chemin = Ecrire(QStringLiteral("ro.gam"), GestFichiersOctets({Ligne("MARC")}));
+    essai_echec::DossierLectureSeule d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    const QString chemin = d.path() + QStringLiteral("ro.gam");
+    ASSERT_TRUE(GestFichiers::EcrireFichierSur(chemin, GestFichiersOctets({Ligne("MARC")})));
     const QByteArray avant = Lire(chemin);
-    QFile::setPermissions(DossierCartes, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("ro.gam"), Ligne("ZED"));
-    QFile::setPermissions(DossierCartes, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(d.protect());
+    const auto r = S0A::EnregistrerLigneCarte(true, false, d.path(), QStringLiteral("ro.gam"), Ligne("ZED"));
     EXPECT_FALSE(r.enregistre);
     EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_FALSE(boites->textes.isEmpty());
+    EXPECT_EQ(Lire(chemin), avant);
+}
+
+TEST_F(EcritureTest, FullDiskReportsFailureAndKeepsTheFile)
+{
+    essai_echec::DossierPlein d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    QStringList lignes;
+    for (int i = 0; i < 400; ++i) lignes << Ligne(QStringLiteral("NOM%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QString chemin = d.path() + QStringLiteral("plein.gam");
+    ASSERT_TRUE(GestFichiers::EcrireFichierSur(chemin, GestFichiersOctets(lignes)));
+    const QByteArray avant = Lire(chemin);
+    // Room for half of the file: the rewrite with one more chart cannot fit.
+    ASSERT_TRUE(d.fill(avant.size() / 2));
+    const auto r = S0A::EnregistrerLigneCarte(true, false, d.path(), QStringLiteral("plein.gam"), Ligne("ZED"));
+    d.relacher();
+    EXPECT_FALSE(r.enregistre);
     EXPECT_FALSE(boites->textes.isEmpty());
     EXPECT_EQ(Lire(chemin), avant);
 }
