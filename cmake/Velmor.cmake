@@ -39,28 +39,27 @@ function(velmor_test name)
 endfunction()
 
 # Precompiled headers.
-#   Every file of the tree starts with the same hundred thousand lines of Qt and standard headers
-#   (the tests with GoogleTest's too), and parsing them took most of each compile. Each kind of
-#   target gets one precompiled set, made once by a small object library of its own, and every
-#   target of that kind reuses that .gch (REUSE_FROM):
-#     logique            Qt Core and the standard library     logic libraries, tools, benchmarks
-#     fenetres           ... and Qt Widgets                   forms libraries, the programs
-#     tests              logique and GoogleTest               test executables
-#     tests_fenetres     fenetres and GoogleTest              tests that link windows
-#   GCC takes a .gch only where the target's -D macros include those it was made with and its code
-#   options agree (else -Winvalid-pch warns and the headers are read as usual), hence the kinds:
-#   a target gets the largest set whose libraries it links. velmor_precompiled_headers() assigns
+#   Every file of the tree starts with the same tens of thousands of lines of Qt and standard
+#   headers (the tests with GoogleTest's too). Each kind of target gets one precompiled set, made
+#   once by a small object library of its own, and every target of that kind reuses that .gch
+#   (REUSE_FROM):
+#     logique            QString and the small standard headers   logic libraries, tools, benchmarks
+#     fenetres           ... and QWidget                          forms libraries, the programs
+#     tests              logique and GoogleTest                   test executables
+#     tests_fenetres     fenetres and GoogleTest                  tests that link windows
+#   The sets hold only what nearly every file includes: a GCC .gch weighs 100-150 MB, and each
+#   compile maps and touches all of it, which costs about as much as parsing a header it does not
+#   need. GCC takes a .gch only where the target's -D macros include those it was made with and its
+#   code options agree (else -Winvalid-pch warns and the headers are read as usual), hence the
+#   kinds: a target gets the set whose libraries it links. velmor_precompiled_headers() assigns
 #   them once every folder is configured; -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without
 #   them (to check that each file includes what it uses).
-set(VELMOR_PCH_logique
-  <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <memory> <utility> <vector>
-  <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QRegularExpression> <QSaveFile>
-  <QString> <QStringList> <QTextStream>)
-set(VELMOR_PCH_fenetres ${VELMOR_PCH_logique}
-  <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QCheckBox> <QRadioButton>
-  <QGroupBox> <QBoxLayout> <QKeyEvent> <QPainter>)
-set(VELMOR_PCH_tests ${VELMOR_PCH_logique} <QTemporaryDir> <gtest/gtest.h>)
-set(VELMOR_PCH_tests_fenetres ${VELMOR_PCH_fenetres} <QTemporaryDir> <gtest/gtest.h>)
+#   GCC 12 does not keep a header's "#pragma GCC diagnostic" in a .gch (GCC 13 does): the
+#   -Warray-bounds that libstdc++ silences in char_traits.h may show on std::string + in a test.
+set(VELMOR_PCH_logique <array> <cmath> <cstdint> <QString>)
+set(VELMOR_PCH_fenetres ${VELMOR_PCH_logique} <QWidget>)
+set(VELMOR_PCH_tests ${VELMOR_PCH_logique} <gtest/gtest.h>)
+set(VELMOR_PCH_tests_fenetres ${VELMOR_PCH_fenetres} <gtest/gtest.h>)
 
 # Every buildsystem target of <dir> and of the folders below it.
 function(_velmor_targets dir out)
@@ -146,5 +145,12 @@ function(velmor_precompiled_headers)
       target_precompile_headers(velmor_pch_${_kind} PRIVATE ${VELMOR_PCH_${_kind}})
     endif()
     target_precompile_headers(${target} REUSE_FROM velmor_pch_${_kind})
+    # The moc file of a target is nearly always empty: loading a .gch would cost it more.
+    get_target_property(_automoc ${target} AUTOMOC)
+    if(_automoc)
+      get_target_property(_bin ${target} BINARY_DIR)
+      set_source_files_properties(${_bin}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endforeach()
 endfunction()
