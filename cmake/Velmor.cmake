@@ -37,3 +37,120 @@ function(velmor_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# Precompiled headers.
+#   Every file of the tree starts with the same tens of thousands of lines of Qt and standard
+#   headers (the tests with GoogleTest's too). Each kind of target gets one precompiled set, made
+#   once by a small object library of its own, and every target of that kind reuses that .gch
+#   (REUSE_FROM):
+#     logique            QString and the small standard headers   logic libraries, tools, benchmarks
+#     fenetres           ... and QWidget                          forms libraries, the programs
+#     tests              logique and GoogleTest                   test executables
+#     tests_fenetres     fenetres and GoogleTest                  tests that link windows
+#   The sets hold only what nearly every file includes: a GCC .gch weighs 100-150 MB, and each
+#   compile maps and touches all of it, which costs about as much as parsing a header it does not
+#   need. GCC takes a .gch only where the target's -D macros include those it was made with and its
+#   code options agree (else -Winvalid-pch warns and the headers are read as usual), hence the
+#   kinds: a target gets the set whose libraries it links. velmor_precompiled_headers() assigns
+#   them once every folder is configured; -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without
+#   them (to check that each file includes what it uses).
+#   GCC 12 does not keep a header's "#pragma GCC diagnostic" in a .gch (GCC 13 does): the
+#   -Warray-bounds that libstdc++ silences in char_traits.h may show on std::string + in a test.
+set(VELMOR_PCH_logique <array> <cmath> <cstdint> <QString>)
+set(VELMOR_PCH_fenetres ${VELMOR_PCH_logique} <QWidget>)
+set(VELMOR_PCH_tests ${VELMOR_PCH_logique} <gtest/gtest.h>)
+set(VELMOR_PCH_tests_fenetres ${VELMOR_PCH_fenetres} <gtest/gtest.h>)
+
+# Every buildsystem target of <dir> and of the folders below it.
+function(_velmor_targets dir out)
+  get_property(_t DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS _subs)
+    _velmor_targets(${sub} _st)
+    list(APPEND _t ${_st})
+  endforeach()
+  set(${out} ${_t} PARENT_SCOPE)
+endfunction()
+
+# The libraries whose compile flags <target> receives: its own links and, through them, their
+# interface links (link-only dependencies carry no flags).
+function(_velmor_compile_links target out)
+  get_target_property(_todo ${target} LINK_LIBRARIES)
+  set(_seen)
+  while(_todo)
+    list(POP_FRONT _todo lib)
+    if(NOT lib OR lib MATCHES "^\\$<LINK_ONLY:" OR lib IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${lib})
+    if(TARGET ${lib})
+      get_target_property(_alias ${lib} ALIASED_TARGET)
+      if(_alias)
+        list(APPEND _todo ${_alias})
+      endif()
+      get_target_property(_next ${lib} INTERFACE_LINK_LIBRARIES)
+      if(_next)
+        list(APPEND _todo ${_next})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${_seen} PARENT_SCOPE)
+endfunction()
+
+# velmor_precompiled_headers()
+#   Called once at the end of the top-level CMakeLists: gives each C++ target of the tree that
+#   links Qt Core and has no precompiled headers of its own the set of its kind.
+function(velmor_precompiled_headers)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  _velmor_targets(${PROJECT_SOURCE_DIR} _targets)
+  foreach(target IN LISTS _targets)
+    get_target_property(_type ${target} TYPE)
+    if(NOT _type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
+       OR target MATCHES "^velmor_pch_")
+      continue()
+    endif()
+    get_target_property(_own ${target} PRECOMPILE_HEADERS)
+    get_target_property(_reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(_own OR _reuse)
+      continue()
+    endif()
+    _velmor_compile_links(${target} _links)
+    if(NOT "Qt6::Core" IN_LIST _links)
+      continue()
+    endif()
+    set(_kind logique)
+    if("Qt6::Widgets" IN_LIST _links)
+      set(_kind fenetres)
+    endif()
+    if("GTest::gtest" IN_LIST _links)
+      set(_kind tests)
+      if("Qt6::Widgets" IN_LIST _links)
+        set(_kind tests_fenetres)
+      endif()
+    endif()
+    if(NOT TARGET velmor_pch_${_kind})
+      file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/${_kind}.cpp
+        CONTENT "// Makes the precompiled headers of the targets of kind ${_kind} (cmake/Velmor.cmake).\n")
+      add_library(velmor_pch_${_kind} OBJECT ${CMAKE_BINARY_DIR}/pch/${_kind}.cpp)
+      set_target_properties(velmor_pch_${_kind} PROPERTIES AUTOMOC OFF)
+      target_link_libraries(velmor_pch_${_kind} PRIVATE Qt6::Core)
+      if(_kind MATCHES "fenetres")
+        target_link_libraries(velmor_pch_${_kind} PRIVATE Qt6::Widgets)
+      endif()
+      if(_kind MATCHES "tests")
+        target_link_libraries(velmor_pch_${_kind} PRIVATE GTest::gtest)
+      endif()
+      target_precompile_headers(velmor_pch_${_kind} PRIVATE ${VELMOR_PCH_${_kind}})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM velmor_pch_${_kind})
+    # The moc file of a target is nearly always empty: loading a .gch would cost it more.
+    get_target_property(_automoc ${target} AUTOMOC)
+    if(_automoc)
+      get_target_property(_bin ${target} BINARY_DIR)
+      set_source_files_properties(${_bin}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
