@@ -14,6 +14,8 @@ inline QString LigneCarteCourante;
 // ---- Folders -------------------------------------------------------------------------------------
 // The user's chart files: DossierDocuments + "Velmor_Gam/".
 inline QString DossierCartes;
+// The parent of DossierDocuments + "Velmor11_copy" (no trailing "/"): default backup target.
+inline QString DossierSauvegardeDefaut;
 
 // ---- Readers --------------------------------------------------------------------------------------
 // Chart lines counted by a scan (stepping, statistics, QCK records).

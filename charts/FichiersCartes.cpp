@@ -1,12 +1,14 @@
 #include "charts/FichiersCartes.h"
 
 #include "charts/Aaf.h"
+#include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "charts/Qck.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 
@@ -219,7 +221,35 @@ bool ExtraireFichierCartes(QString& liste)
     const qsizetype p = liste.indexOf(QChar(0));
     NomFichierCourant = p < 0 ? liste : liste.left(p);
     liste = p < 0 ? QString() : liste.mid(p + 1);
+    if (NomFichierCourant.compare(QStringLiteral("STAT.GAM"), Qt::CaseInsensitive) == 0) {
+        SauverStatGam();
+        return true;
+    }
     return EstFichierCartes(NomFichierCourant);
+}
+
+namespace {
+std::function<void()>& SauvegardeStatistiques()
+{
+    static std::function<void()> sauver;
+    return sauver;
+}
+}  // namespace
+
+void InstallerSauvegardeStatistiques(std::function<void()> sauver) { SauvegardeStatistiques() = std::move(sauver); }
+
+void SauverStatGam()
+{
+    if (SauvegardeStatistiques()) {
+        SauvegardeStatistiques()();
+        return;
+    }
+    const QString source = Dossiers::CheminSansCasse(DossierCartes, QStringLiteral("Stat.gam"));
+    if (!QFileInfo(source).isFile()) return;
+    // A failed copy is reported by the writer; the statistics go on with the file as it is.
+    QString erreur;
+    if (!FichierUtilisateur::Copier(source, S0A::CheminSauvegarde(QStringLiteral("Stat.gam")), &erreur))
+        FichierUtilisateur::SignalerEchec(S0A::CheminSauvegarde(QStringLiteral("Stat.gam")), erreur);
 }
 
 }  // namespace GAM

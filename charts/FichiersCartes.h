@@ -15,8 +15,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace GAM {
+
+// Saving the statistics file before a statistics command replaces it belongs to the statistics;
+// until they install their own, the copy of an existing Stat.gam of the chart folder into the
+// backup folder is done here (nothing when there is none).
+void InstallerSauvegardeStatistiques(std::function<void()> sauver);
+void SauverStatGam();
 
 int16_t TypeFichierCartes(const QString& nom);
 bool EstFichierCartes(const QString& nom);
@@ -67,7 +74,8 @@ private:
 void LireCarteNumero(const QString& chemin, int32_t& n);
 
 // Takes the first name off a list of names separated by NUL characters into NomFichierCourant;
-// true when it names a chart file.
+// true when it names a chart file. The statistics file "STAT.GAM" (any case) is saved first
+// (SauverStatGam) and counts as a chart file.
 bool ExtraireFichierCartes(QString& liste);
 
 }  // namespace GAM

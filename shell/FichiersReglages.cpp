@@ -3,12 +3,15 @@
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
+#include "charts/VersionsPrecedentes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
+#include "options/ValidationOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +175,41 @@ void Reparer()
     if (Fichiers[82].isEmpty()) Fichiers[82] = QStringLiteral("1");
 }
 
+// The first earlier version whose chart folder holds the sample chart file and whose options
+// folder holds its file settings: slot 0 takes that file's first line (without its enclosing
+// double quotes). Returns the version's options folder, empty when none was found.
+QString ReprendreVersionPrecedente()
+{
+    const QString exemple = Ressources::Texte(7944) + QStringLiteral(".gam");
+    for (int index = PO::kNombreVersionsPrecedentes - 1; index >= 0; --index) {
+        const QString cartes = PO::DossierVersionPrecedente(1, index);
+        const QString options = PO::DossierVersionPrecedente(2, index);
+        if (!QFileInfo(Dossiers::CheminSansCasse(cartes, exemple)).isFile()) continue;
+        const QString reglages = Dossiers::CheminSansCasse(options, QStringLiteral("Fichiers.dat"));
+        if (!QFileInfo(reglages).isFile()) continue;
+        QStringList lignes;
+        if (GestFichiers::LireLignes(reglages, lignes) && !lignes.isEmpty()) {
+            QString premiere = lignes.first();
+            if (premiere.startsWith(u'"')) premiere.remove(0, 1);
+            if (premiere.endsWith(u'"')) premiere.chop(1);
+            Fichiers[0] = premiere;
+        }
+        return options;
+    }
+    return {};
+}
+
+// The options file of an earlier version read whole, validated and completed, and written as
+// Options.dat into the options folder of slot 17. An unreadable file changes nothing.
+void ReprendreOptionsVersionPrecedente(const QString& dossierOptions)
+{
+    const QString source = Dossiers::CheminSansCasse(dossierOptions, QStringLiteral("Options.dat"));
+    if (!QFileInfo(source).isFile()) return;
+    if (!OPNEW::LireEcrireFichierOptions(0, source, false)) return;
+    OPNEW::ValiderOptions();
+    OPNEW::LireEcrireFichierOptions(0, Dossiers::TerminerParBarre(Fichiers[17]) + QStringLiteral("Options.dat"), true);
+}
+
 }  // namespace
 
 namespace A2 {
@@ -191,6 +229,8 @@ bool LireEcrireFichiers(bool ecrire)
         if (!QFileInfo(DossierOptions()).isDir()) return !ecrire;
         Fichiers[10] = DossierCartes;
         Fichiers[0] = NomFichierCartesDefaut();
+        // An earlier version of the program, newest first, gives its last chart file.
+        const QString versionOptions = ReprendreVersionPrecedente();
         for (int n : {13, 14, 19, 6, 7, 11}) Fichiers[n] = DossierCartes;
         for (int n : {1, 2, 18}) Fichiers[n] = NomFichierCartesDefaut();
         Fichiers[9] = DossierScripts;
@@ -201,6 +241,8 @@ bool LireEcrireFichiers(bool ecrire)
         if (Fichiers[41].isEmpty()) Fichiers[41] = QStringLiteral("1");
         if (Fichiers[42].isEmpty()) Fichiers[42] = QStringLiteral("2");
         if (Fichiers[43].isEmpty()) Fichiers[43] = QStringLiteral("sphere");
+        // Its options too, validated and completed, as the options file of this version.
+        if (!versionOptions.isEmpty()) ReprendreOptionsVersionPrecedente(versionOptions);
         if (!ecrire) return true;
     }
     bool ok = true;

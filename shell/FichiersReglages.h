@@ -7,13 +7,13 @@
 // The start-up (Demarrage) reads the file and installs it as the options store's file-settings
 // service (OptionsVoisins::services), so that every layer reads and saves the same slots.
 
+#include "charts/EtatCartes.h"
+
 #include <QString>
 #include <array>
 
 inline constexpr int kNombreFichiers = 301;
 inline std::array<QString, kNombreFichiers> Fichiers;
-// The parent of DossierDocuments + "Velmor11_copy" (no trailing "/"): default backup target.
-inline QString DossierSauvegardeDefaut;
 // Default folder of the interpretation scripts (DossierAppData, or Velmor_Dat with "PERSO").
 inline QString DossierScripts;
 

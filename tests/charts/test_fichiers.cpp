@@ -173,6 +173,21 @@ TEST_F(FichiersTest, FileListTakesNamesOneByOne)
     EXPECT_TRUE(liste.isEmpty());
 }
 
+TEST_F(FichiersTest, StatisticsFileInTheListIsSavedBeforeItIsReplaced)
+{
+    const QString sauvegarde = DossierDocuments + QStringLiteral("Velmor_Gam/Back/Stat.gam");
+    // No statistics file yet: nothing is saved, and the name still counts as a chart file.
+    QString liste = QStringLiteral("STAT.GAM");
+    EXPECT_TRUE(GAM::ExtraireFichierCartes(liste));
+    EXPECT_FALSE(QFileInfo::exists(sauvegarde));
+    Ecrire(QStringLiteral("Stat.gam"), "A*B,1965031514.30\r\n");
+    liste = QStringLiteral("stat.gam") + QChar(0) + QStringLiteral("a.gam");
+    EXPECT_TRUE(GAM::ExtraireFichierCartes(liste));
+    EXPECT_EQ(Lire(sauvegarde), QByteArray("A*B,1965031514.30\r\n"));
+    EXPECT_EQ(liste, "a.gam");
+    EXPECT_TRUE(boites->textes.isEmpty());
+}
+
 }  // namespace
 
 namespace {

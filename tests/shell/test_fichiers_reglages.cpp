@@ -9,6 +9,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/MiseEnFormeServices.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
@@ -91,6 +92,43 @@ TEST_F(FichiersReglagesTest, FirstRunGivesTheDefaultsAndWritesNothingUntilAsked)
     // The repairs follow the write.
     EXPECT_EQ(Fichiers[63], "s");
     EXPECT_EQ(Fichiers[204], "068,085,082,078,079,080,081,101,116");
+}
+
+TEST_F(FichiersReglagesTest, FirstRunTakesOverTheNewestEarlierVersion)
+{
+    // Two earlier versions beside the user folder: 9.5 and 10. Version 10 has no sample chart
+    // file and is passed over; 9.5 gives its last chart file and its options.
+    const QString parent = dossier.path() + QStringLiteral("/Documents/");
+    const QString v10 = parent + QStringLiteral("Velmor10/");
+    const QString v95 = parent + QStringLiteral("Velmor95/");
+    for (const QString& d : {v10 + "Velmor_Gam", v10 + "Velmor_Options", v95 + "Velmor_Gam", v95 + "Velmor_Options"})
+        QDir().mkpath(d);
+    auto ecrire = [](const QString& chemin, const QByteArray& octets) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    const QString exemple = Ressources::Texte(7944) + QStringLiteral(".gam");
+    ecrire(v10 + "Velmor_Options/Fichiers.dat", "\"dix.gam\"\r\n");
+    ecrire(v95 + "Velmor_Gam/" + exemple, "");
+    ecrire(v95 + "Velmor_Options/Fichiers.dat", "\"amis.gam\"\r\nautre\r\n");
+    QFile::copy(DossierProgramme + QStringLiteral("Options.Bak"), v95 + "Velmor_Options/Options.dat");
+    QFile(DossierCartes + QStringLiteral("amis.gam")).open(QIODevice::WriteOnly);
+
+    ASSERT_TRUE(A2::LireEcrireFichiers(false));
+    EXPECT_EQ(Fichiers[0], "amis.gam");
+    const QString options = DossierDocuments + QStringLiteral("Velmor_Options/Options.dat");
+    ASSERT_TRUE(QFileInfo::exists(options));
+    EXPECT_EQ(Lire(options), Lire(v95 + "Velmor_Options/Options.dat"));
+}
+
+TEST_F(FichiersReglagesTest, FirstRunWithoutEarlierVersionKeepsTheDefaults)
+{
+    QDir().mkpath(dossier.path() + QStringLiteral("/Documents/Velmor10/Velmor_Gam"));
+    QFile(DossierCartes + QStringLiteral("personnel.gam")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(A2::LireEcrireFichiers(false));
+    EXPECT_EQ(Fichiers[0], "personnel.gam");
+    EXPECT_FALSE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat")));
 }
 
 TEST_F(FichiersReglagesTest, ThreeHundredOneSlotsRoundTripWithTheirCase)
