@@ -7,6 +7,7 @@
 #include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "drawing/Predicats.h"
@@ -508,22 +509,7 @@ QString GetCaractereSymbole(int16_t glyphe)
         const int32_t c = GestionFontes::CaractereSymbole(false, glyphe);
         if (c >= 32 && c <= 255) return QString(QChar(char16_t(c)));
     }
-    switch (glyphe) {
-    case 32: return QStringLiteral(" ");
-    case 331: return QStringLiteral("=");
-    case 369: return Ressources::Texte(1704).right(1);
-    case 370: return Ressources::Texte(1704).left(1);
-    case 371: return QStringLiteral("+");
-    case 372: return QStringLiteral(".");
-    case 375: return QStringLiteral("R");
-    case 376: return QStringLiteral("D");
-    default: break;
-    }
-    for (char16_t c : u"='&-/ .!\"") {
-        if (c && glyphe == int16_t(c)) return QString(QChar(c));
-    }
-    if (glyphe == 0xB0) return QString(QChar(char16_t(0xBA)));
-    return QStringLiteral("?");
+    return MiseEnForme::CaractereSymboleTexte(glyphe);
 }
 
 }  // namespace GR1
