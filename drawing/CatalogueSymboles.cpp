@@ -91,6 +91,16 @@ int16_t GlypheLune()
     return kSixiemes[std::clamp(k + 3, 0, 5)];
 }
 
+// An angle written as its letter (MC "M", Ascendant "A") on the dial drawings that ask for it.
+TypTexteCouleur LettreAngle(char16_t lettre, int32_t couleur)
+{
+    TypTexteCouleur r;
+    r.Taille = 1.9f;
+    r.Texte = QString(QChar(lettre));
+    r.Couleur = couleur;
+    return r;
+}
+
 }  // namespace
 
 namespace CatalogueSymboles {
@@ -230,23 +240,11 @@ TypTexteCouleur GetSymbole(bool resoudre, int16_t code)
     case 83: glyphe = 318; break;
     case 84: glyphe = Mappe(319) ? 319 : 318; break;
     case 19:
-        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[200] == 1) {
-            TypTexteCouleur r;
-            r.Taille = 1.9f;
-            r.Texte = QStringLiteral("M");
-            r.Couleur = 216;
-            return r;
-        }
+        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[200] == 1) return LettreAngle(u'M', 216);
         glyphe = 324; taille = 1.6f; couleur = 216;
         break;
     case 20:
-        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[199] == 1) {
-            TypTexteCouleur r;
-            r.Taille = 1.9f;
-            r.Texte = QStringLiteral("A");
-            r.Couleur = 217;
-            return r;
-        }
+        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[199] == 1) return LettreAngle(u'A', 217);
         glyphe = 322; taille = 1.6f; couleur = 217;
         break;
     case 21:
