@@ -135,18 +135,12 @@ QMap<int, std::vector<Changement>> LireTable(const QString& dossier)
         for (int32_t a = e.premier; a < entrees[r + 1].premier; ++a) {
             const qint64 pos = qint64(a - 1) * FormatEte::kTailleDonnee;
             if (pos < 0 || pos + FormatEte::kTailleDonnee > dat.size()) break;
-            uint8_t o[6];
-            std::memcpy(o, dat.constData() + pos, 6);
-            if (o[0] == 0 && o[1] == 0 && o[2] == 0 && o[3] == 0) break;
             const int k = FormatEte::Cle(e.base, a, e.premier);
-            FormatEte::Brouiller(o, k);
-            float f;
-            int16_t code;
-            std::memcpy(&f, o, 4);
-            std::memcpy(&code, o + 4, 2);
-            const double d = FormatEte::DateChangement(f, k);
+            const FormatEte::DonneeLue o = FormatEte::LireDonnee(dat.constData() + pos, k);
+            if (o.fin) break;
+            const double d = FormatEte::DateChangement(o.facteur, k);
             if (d == 0) break;
-            liste.push_back({d, FormatEte::DecalageDeCode(code)});
+            liste.push_back({d, FormatEte::DecalageDeCode(o.code)});
         }
         tables.insert(e.numero, std::move(liste));
     }
