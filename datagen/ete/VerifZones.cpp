@@ -52,12 +52,7 @@
 
 namespace {
 
-using DonneesTz::Canonique;
-using DonneesTz::Echec;
-using DonneesTz::g_liens;
-using DonneesTz::g_zonesPays;
-using DonneesTz::LignesTsv;
-using DonneesTz::LireDonneesTz;
+using namespace DonneesTz;
 
 QByteArray Octets(const QString& chemin)
 {
