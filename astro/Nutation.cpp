@@ -82,6 +82,22 @@ constexpr int kTermesIau1980 = 106;
 // A fundamental argument in radians from its polynomial in degrees, reduced to one turn.
 double Argument(double degres) { return Vb::ModuloPositif(degres, 360.0) * kDegreRadian; }
 
+// The five fundamental arguments (Moon's and Sun's mean anomalies, the Moon's argument of
+// latitude, its mean elongation, the longitude of its node) at t Julian centuries from J2000.
+struct Arguments {
+    double l, lp, f, d, om;
+    explicit Arguments(double t)
+        : l(Argument(((t / 56250 + 0.0086972) * t + 477198.867398) * t + 134.96298)),
+          lp(Argument(((-t / 300000 - 0.0001603) * t + 35999.05034) * t + 357.52772)),
+          f(Argument(((t / 327270 - 0.0036825) * t + 483202.017538) * t + 93.27191)),
+          d(Argument(((t / 189474 - 0.0019142) * t + 445267.11148) * t + 297.85036)),
+          om(Argument(((t / 450000 + 0.0020708) * t - 1934.136261) * t + 125.04452))
+    {
+    }
+    // The argument of one term of the series.
+    double De(const Terme& k) const { return k.l * l + k.lp * lp + k.f * f + k.d * d + k.om * om; }
+};
+
 }  // namespace
 
 void CalculerSerieNutation(double jour)
@@ -89,16 +105,11 @@ void CalculerSerieNutation(double jour)
     if (jour == JourNutationMemo && jour != 0) return;
     JourNutationMemo = jour;
     const double t = jour / 36525;
-
-    const double l = Argument(((t / 56250 + 0.0086972) * t + 477198.867398) * t + 134.96298);
-    const double lp = Argument(((-t / 300000 - 0.0001603) * t + 35999.05034) * t + 357.52772);
-    const double f = Argument(((t / 327270 - 0.0036825) * t + 483202.017538) * t + 93.27191);
-    const double d = Argument(((t / 189474 - 0.0019142) * t + 445267.11148) * t + 297.85036);
-    const double om = Argument(((t / 450000 + 0.0020708) * t - 1934.136261) * t + 125.04452);
+    const Arguments arguments(t);
 
     double sommePsi = 0, sommeEps = 0;
     for (const Terme& k : kSerie) {
-        const double a = k.l * l + k.lp * lp + k.f * f + k.d * d + k.om * om;
+        const double a = arguments.De(k);
         const double s = k.s + k.st * t;
         const double c = k.c + k.ct * t;
         if (s != 0) sommePsi += s * std::sin(a);
@@ -122,15 +133,11 @@ double NutationLongitudeIau1980(double jour)
     static double memoJour = 0, memoValeur = 0;
     if (jour == memoJour && jour != 0) return memoValeur;
     const double t = jour / 36525;
-    const double l = Argument(((t / 56250 + 0.0086972) * t + 477198.867398) * t + 134.96298);
-    const double lp = Argument(((-t / 300000 - 0.0001603) * t + 35999.05034) * t + 357.52772);
-    const double f = Argument(((t / 327270 - 0.0036825) * t + 483202.017538) * t + 93.27191);
-    const double d = Argument(((t / 189474 - 0.0019142) * t + 445267.11148) * t + 297.85036);
-    const double om = Argument(((t / 450000 + 0.0020708) * t - 1934.136261) * t + 125.04452);
+    const Arguments arguments(t);
     double somme = 0;
     for (int i = 0; i < kTermesIau1980; ++i) {
         const Terme& k = kSerie[i];
-        somme += (k.s + k.st * t) * std::sin(k.l * l + k.lp * lp + k.f * f + k.d * d + k.om * om);
+        somme += (k.s + k.st * t) * std::sin(arguments.De(k));
     }
     memoJour = jour;
     memoValeur = somme / 10000 * kSecondeRadian;

@@ -138,18 +138,13 @@ bool JeuComplet(const QString& dossier, QString* raison)
             const Enregistrement p(idx.mid((r - 2) * FormatEte::kTailleIndex, FormatEte::kTailleIndex));
             double date = -1e300;
             for (int32_t a = precedent; a < premier; ++a) {
-                uint8_t o[FormatEte::kTailleDonnee];
-                std::memcpy(o, dat.constData() + qint64(a - 1) * FormatEte::kTailleDonnee, sizeof o);
-                if (o[0] == 0 && o[1] == 0 && o[2] == 0 && o[3] == 0) break;
                 const int k = FormatEte::Cle(p.lireOctet(6), a, precedent);
-                FormatEte::Brouiller(o, k);
-                float f;
-                int16_t code;
-                std::memcpy(&f, o, 4);
-                std::memcpy(&code, o + 4, 2);
-                const double jour = FormatEte::DateChangement(f, k);
-                const float h = FormatEte::DecalageDeCode(code);
-                if (!std::isfinite(f) || jour < date || (h != 99.0f && std::fabs(h) > 15.0f))
+                const FormatEte::DonneeLue o =
+                    FormatEte::LireDonnee(dat.constData() + qint64(a - 1) * FormatEte::kTailleDonnee, k);
+                if (o.fin) break;
+                const double jour = FormatEte::DateChangement(o.facteur, k);
+                const float h = FormatEte::DecalageDeCode(o.code);
+                if (!std::isfinite(o.facteur) || jour < date || (h != 99.0f && std::fabs(h) > 15.0f))
                     return echec(QStringLiteral("bad data record %1").arg(a));
                 date = jour;
             }

@@ -1,7 +1,7 @@
 #pragma once
 // Layout of the summer-time files Ete11.idx, Ete11.dat and EteN11.idx, and the scrambler of
 // their records. The program reads these files and our tool datagen/ete writes them: both use
-// the constants and the two functions below, so that they always agree.
+// the constants and the functions below, so that they always agree.
 //
 // Ete11.idx: 8-byte records numbered from 1: country text number (int16), factor of the first
 // data record (float), key base (byte), start byte (byte). The first data record of an index
@@ -74,5 +74,28 @@ inline double DateChangement(float facteur, int k)
 }
 
 inline float DecalageDeCode(int16_t code) { return kBaseDecalage - static_cast<float>(code) / 100.0f; }
+
+// A data record as read back from its kTailleDonnee stored bytes: the end of a country's data
+// (`fin`: its four first bytes zero), else the date factor and the offset code that key k
+// unscrambles.
+struct DonneeLue {
+    bool fin = false;
+    float facteur = 0;
+    int16_t code = 0;
+};
+inline DonneeLue LireDonnee(const char* stockes, int k)
+{
+    uint8_t o[kTailleDonnee];
+    std::memcpy(o, stockes, sizeof o);
+    DonneeLue d;
+    if (o[0] == 0 && o[1] == 0 && o[2] == 0 && o[3] == 0) {
+        d.fin = true;
+        return d;
+    }
+    Brouiller(o, k);
+    std::memcpy(&d.facteur, o, 4);
+    std::memcpy(&d.code, o + 4, 2);
+    return d;
+}
 
 }  // namespace FormatEte

@@ -219,21 +219,15 @@ int32_t ZvTemps::GetDut(const QString& NomPays, double JulX, float& Dutx)
     while (a >= 1 && a <= nombre && a < FinEnreg) {
         const qint64 pos = qint64(a - PremierEnreg) * FormatEte::kTailleDonnee;
         if (pos + FormatEte::kTailleDonnee > plage.size()) break;
-        uint8_t octets[FormatEte::kTailleDonnee];
-        std::memcpy(octets, plage.constData() + pos, sizeof octets);
-        if (octets[0] == 0 && octets[1] == 0 && octets[2] == 0 && octets[3] == 0) {
+        const int cle = FormatEte::Cle(static_cast<int>(BaseCle), a, PremierEnreg);
+        const FormatEte::DonneeLue donnee = FormatEte::LireDonnee(plage.constData() + pos, cle);
+        if (donnee.fin) {
             a = FinEnreg;   // the end of the country's data
             break;
         }
-        const int cle = FormatEte::Cle(static_cast<int>(BaseCle), a, PremierEnreg);
-        FormatEte::Brouiller(octets, cle);
-        float facteur;
-        int16_t code;
-        std::memcpy(&facteur, octets, 4);
-        std::memcpy(&code, octets + 4, 2);
-        const bool arret = !(std::fabs(facteur) <= FormatEte::kFacteurMax);   // NaN too
-        const double d = FormatEte::DateChangement(facteur, cle);
-        const float h = FormatEte::DecalageDeCode(code);
+        const bool arret = !(std::fabs(donnee.facteur) <= FormatEte::kFacteurMax);   // NaN too
+        const double d = FormatEte::DateChangement(donnee.facteur, cle);
+        const float h = FormatEte::DecalageDeCode(donnee.code);
 
         if (JulX < d && d != 0 && a == PremierEnreg) k = kHeureLocale;
         DateOk = d;

@@ -1,6 +1,7 @@
 // bench-libs: astro options core
 // Reading and interpolating the ephemeris files: the Sun, the Moon and the planets (longitude,
 // latitude and distance) for 1,000 consecutive days, as a date search or an ephemeris table does.
+#include "FichiersLivres.h"
 #include "astro/FichiersEphemerides.h"
 #include "core/Dossiers.h"
 
@@ -8,18 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
 bool Ouvrir()
 {
-    static const bool ouvert = [] {
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        DossierProgramme = Dossiers::DossierDonneesInstalle(QString::fromStdString(exe.string()));
-        return CANEW::OuvrirFichiersEphemerides() && FichiersEphemerides[0] != 0 && FichiersEphemerides[2] != 0;
-    }();
-    return ouvert;
+    const bench_fichiers::FichiersOuverts& f = bench_fichiers::OuvrirFichiersLivres();
+    return f.longitudes && f.latitudes;
 }
 
 }  // namespace

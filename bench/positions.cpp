@@ -5,6 +5,7 @@
 // textbook mean elements of the Sun, Mars, Jupiter and Saturn, replaced by those of Pldat.dat
 // when the shipped files are found.
 #include "ElementsSoleil.h"
+#include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
@@ -15,8 +16,6 @@
 #include "options/Options.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -60,12 +59,8 @@ void Preparer()
 // The shipped files, opened once; false when the build has none.
 bool OuvrirFichiers()
 {
-    static const bool ouverts = [] {
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        DossierProgramme = Dossiers::DossierDonneesInstalle(QString::fromStdString(exe.string()));
-        return CANEW::OuvrirFichiersEphemerides() && FichiersEphemerides[0] != 0;
-    }();
-    return ouverts;
+    const bench_fichiers::FichiersOuverts& f = bench_fichiers::OuvrirFichiersLivres();
+    return f.longitudes;
 }
 
 // The files or the series alone for the next computations.

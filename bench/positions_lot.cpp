@@ -4,6 +4,7 @@
 //   - 10,000 random dates of the files' span (each date moves every window: a file of charts);
 //   - 10,000 consecutive days (a date search or an ephemeris table);
 // and the opening of the ephemeris files (done once at start-up and whenever they are reopened).
+#include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -39,12 +39,8 @@ void Preparer()
 
 bool OuvrirFichiers()
 {
-    static const bool ouverts = [] {
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        DossierProgramme = Dossiers::DossierDonneesInstalle(QString::fromStdString(exe.string()));
-        return CANEW::OuvrirFichiersEphemerides() && FichiersEphemerides[0] != 0 && FichiersEphemerides[2] != 0;
-    }();
-    return ouverts;
+    const bench_fichiers::FichiersOuverts& f = bench_fichiers::OuvrirFichiersLivres();
+    return f.longitudes && f.latitudes;
 }
 
 // The span of the Moon's longitude table less a margin of a month at each end.

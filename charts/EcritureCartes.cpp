@@ -240,23 +240,8 @@ bool EnregistrerCarteNiveau(const SaisieNiveau& n, const QString& chemin, QList<
     QString ligne = ConstruireLigneCarte(n);
     if (nom.contains(QStringLiteral(".qck"), Qt::CaseInsensitive)) {
         // A QCK file takes the fixed columns.
-        int16_t cal = 0;
-        const double jour = GestionDate::LireDateCompacte(LigneCarte::Champ(ligne, 2), cal);
-        GestionDate::GetDat0(0, cal, jour);
-        GAM::MomentQck m;
-        m.Annee = AnneeDat;
-        m.Mois = MoisDat;
-        m.Jour = JourDat;
-        m.Heure = HeureDat;
-        float lon = 0, dec = 0;
-        bool heures = false;
-        FC::LireLongitude(n.TagLongitude, lon, heures);
-        FC::LireLongitude(n.TagDecalage, dec, heures);
-        double lat = 0;
-        FC::LireLatitude(n.TagLatitude, lat);
-        m.Longitude = lon;
-        m.Latitude = lat;
-        m.Decalage = dec;
+        const GAM::MomentQck m =
+            GAM::MomentDeTextes(LigneCarte::Champ(ligne, 2), n.TagLongitude, n.TagLatitude, n.TagDecalage);
         ligne = GAM::ConstruireLigneQck(LigneCarte::Champ(ligne, 1), n.Pays, NormaliserTexteVille(n.Ville), m);
     }
     LigneCarteCourante = ligne;

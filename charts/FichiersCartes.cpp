@@ -119,17 +119,7 @@ bool LecteurCartes::ouvrir(const QString& source)
         m_octets = octets;
         return true;
     }
-    qsizetype debut = 0;
-    const qsizetype n = octets.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = octets[i];
-        if (c == '\r' || c == '\n') {
-            m_lignes << Cp1252::Decoder(octets.constData() + debut, i - debut);
-            if (c == '\r' && i + 1 < n && octets[i + 1] == '\n') ++i;
-            debut = i + 1;
-        }
-    }
-    if (debut < n) m_lignes << Cp1252::Decoder(octets.constData() + debut, n - debut);
+    m_lignes = GestFichiers::DecouperLignes(octets);
     return true;
 }
 

@@ -200,6 +200,23 @@ QByteArray LignesEnOctets(const QStringList& lignes)
 
 bool EstBinaire(const QByteArray& octets) { return octets.contains('\0'); }
 
+QStringList DecouperLignes(const QByteArray& octets)
+{
+    QStringList lignes;
+    qsizetype debut = 0;
+    const qsizetype n = octets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = octets[i];
+        if (c == '\r' || c == '\n') {
+            lignes << Cp1252::Decoder(octets.constData() + debut, i - debut);
+            if (c == '\r' && i + 1 < n && octets[i + 1] == '\n') ++i;
+            debut = i + 1;
+        }
+    }
+    if (debut < n) lignes << Cp1252::Decoder(octets.constData() + debut, n - debut);
+    return lignes;
+}
+
 bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur)
 {
     lignes.clear();
@@ -213,17 +230,7 @@ bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur)
         if (erreur) *erreur = f.errorString();
         return false;
     }
-    qsizetype debut = 0;
-    const qsizetype n = octets.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = octets[i];
-        if (c == '\r' || c == '\n') {
-            lignes << Cp1252::Decoder(octets.constData() + debut, i - debut);
-            if (c == '\r' && i + 1 < n && octets[i + 1] == '\n') ++i;
-            debut = i + 1;
-        }
-    }
-    if (debut < n) lignes << Cp1252::Decoder(octets.constData() + debut, n - debut);
+    lignes = DecouperLignes(octets);
     return true;
 }
 

@@ -69,6 +69,8 @@ QString CreerFichierTemporaire();
 bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu, QString* erreur = nullptr);
 // Lines joined with CR LF (each line ended by CR LF), in Windows-1252.
 QByteArray LignesEnOctets(const QStringList& lignes);
+// The lines of Windows-1252 bytes, each ended by CR LF, LF or CR (a last line may have no end).
+QStringList DecouperLignes(const QByteArray& octets);
 // The lines of a text file in Windows-1252, ended by CR LF, LF or CR. False when the file
 // cannot be read.
 bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur = nullptr);

@@ -37,13 +37,7 @@ QString Net(const QString& t)
 
 namespace LigneCarte {
 
-QString OterGuillemetsChamp(const QString& champ)
-{
-    QString c = champ;
-    if (c.startsWith(u'"')) c.remove(0, 1);
-    if (c.endsWith(u'"')) c.chop(1);
-    return c;
-}
+QString OterGuillemetsChamp(const QString& champ) { return MiseEnForme::OterGuillemets(champ); }
 
 QString CleNom(const QString& ligne)
 {

@@ -111,6 +111,29 @@ bool VerifierLigneQck(QString& ligne, bool convertir)
 
 bool VerifierLigneQck(bool convertir) { return VerifierLigneQck(LigneCarteCourante, convertir); }
 
+MomentQck MomentDeTextes(const QString& dateHeure, const QString& longitude, const QString& latitude,
+                         const QString& decalage)
+{
+    int16_t cal = 0;
+    const double jour = GestionDate::LireDateCompacte(dateHeure, cal);
+    GestionDate::GetDat0(0, cal, jour);
+    MomentQck m;
+    m.Annee = AnneeDat;
+    m.Mois = MoisDat;
+    m.Jour = JourDat;
+    m.Heure = HeureDat;
+    float lon = 0, dec = 0;
+    bool heures = false;
+    FC::LireLongitude(longitude, lon, heures);
+    FC::LireLongitude(decalage, dec, heures);
+    double lat = 0;
+    FC::LireLatitude(latitude, lat);
+    m.Longitude = lon;
+    m.Latitude = lat;
+    m.Decalage = dec;
+    return m;
+}
+
 QString ConstruireLigneQck(const QString& nom, const QString& pays, const QString& ville, const MomentQck& m)
 {
     QString l(150, u' ');
@@ -194,23 +217,7 @@ ResultatExportQck ExporterFichierQck(const QString& source)
         SA::DecouperLigneCarte(false, l, e, erreur);
         QString n = e.Nom.trimmed();
         if (!e.Prenom.trimmed().isEmpty()) n += u',' + e.Prenom.trimmed();
-        int16_t cal = 0;
-        const double jour = GestionDate::LireDateCompacte(e.DateHeure, cal);
-        GestionDate::GetDat0(0, cal, jour);
-        MomentQck m;
-        m.Annee = AnneeDat;
-        m.Mois = MoisDat;
-        m.Jour = JourDat;
-        m.Heure = HeureDat;
-        float lon = 0, dec = 0;
-        bool heures = false;
-        FC::LireLongitude(e.Longitude, lon, heures);
-        double lat = 0;
-        FC::LireLatitude(e.Latitude, lat);
-        FC::LireLongitude(e.CodeDecalage, dec, heures);
-        m.Longitude = lon;
-        m.Latitude = lat;
-        m.Decalage = dec;
+        const MomentQck m = MomentDeTextes(e.DateHeure, e.Longitude, e.Latitude, e.CodeDecalage);
         sortie += Cp1252::Encoder(ConstruireLigneQck(n, e.Pays, e.Ville, m));
         sortie += '\n';
         ++r.nombre;

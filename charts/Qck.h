@@ -33,6 +33,10 @@ bool VerifierLigneQck(QString& ligne, bool convertir);
 bool VerifierLigneQck(bool convertir);
 // The fields of a QCK line (a month not in the list shows an empty box and gives January).
 ChampsQck LireChampsQck(const QString& ligne);
+// The moment and place of the texts of a chart line: its compact date-time (read in its own
+// calendar; the date globals of GestionDate are left set to it), longitude, latitude and offset.
+MomentQck MomentDeTextes(const QString& dateHeure, const QString& longitude, const QString& latitude,
+                         const QString& decalage);
 // A QCK line (trailing blanks removed).
 QString ConstruireLigneQck(const QString& nom, const QString& pays, const QString& ville, const MomentQck& m);
 // Reads the next line after `position` (at most 111 characters; CR, LF or both end it) into

@@ -243,6 +243,11 @@ QString CaractereSymbole(int16_t code)
         const int32_t c = GestionFontes::CaractereSymbole(false, code);
         if (c >= 32 && c != u'?') return QString(QChar(static_cast<char16_t>(c)));
     }
+    return CaractereSymboleTexte(code);
+}
+
+QString CaractereSymboleTexte(int16_t code)
+{
     switch (code) {
     case 32: return QStringLiteral(" ");
     case 331: return QStringLiteral("=");

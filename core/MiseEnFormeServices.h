@@ -93,6 +93,10 @@ inline Services services;
 // themselves; "?" for any other code.
 QString CaractereSymbole(int16_t code);
 
+// Those plain fallbacks alone: the text written for a symbol code where the symbol font does not
+// serve it.
+QString CaractereSymboleTexte(int16_t code);
+
 // ---- The chart slots' data lent to the foundations (FC::donneesSlots) ----
 inline bool SlotValide(int16_t slot) { return slot >= 0 && slot < FC::kNombreSlots; }
 inline int16_t SlotCourantLu() { return FC::donneesSlots.slotCourant ? *FC::donneesSlots.slotCourant : 0; }

@@ -7,6 +7,7 @@
 #include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "drawing/Predicats.h"
@@ -88,6 +89,16 @@ int16_t GlypheLune()
     const int k = int(std::floor(e / (2 * kPi) * 6));
     static constexpr int16_t kSixiemes[6] = {305, 306, 307, 301, 302, 303};   // k = -3 .. 2
     return kSixiemes[std::clamp(k + 3, 0, 5)];
+}
+
+// An angle written as its letter (MC "M", Ascendant "A") on the dial drawings that ask for it.
+TypTexteCouleur LettreAngle(char16_t lettre, int32_t couleur)
+{
+    TypTexteCouleur r;
+    r.Taille = 1.9f;
+    r.Texte = QString(QChar(lettre));
+    r.Couleur = couleur;
+    return r;
 }
 
 }  // namespace
@@ -229,23 +240,11 @@ TypTexteCouleur GetSymbole(bool resoudre, int16_t code)
     case 83: glyphe = 318; break;
     case 84: glyphe = Mappe(319) ? 319 : 318; break;
     case 19:
-        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[200] == 1) {
-            TypTexteCouleur r;
-            r.Taille = 1.9f;
-            r.Texte = QStringLiteral("M");
-            r.Couleur = 216;
-            return r;
-        }
+        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[200] == 1) return LettreAngle(u'M', 216);
         glyphe = 324; taille = 1.6f; couleur = 216;
         break;
     case 20:
-        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[199] == 1) {
-            TypTexteCouleur r;
-            r.Taille = 1.9f;
-            r.Texte = QStringLiteral("A");
-            r.Couleur = 217;
-            return r;
-        }
+        if (GR::EstDessinCadran(TypeDessinCarte) && OptInt2[199] == 1) return LettreAngle(u'A', 217);
         glyphe = 322; taille = 1.6f; couleur = 217;
         break;
     case 21:
@@ -508,22 +507,7 @@ QString GetCaractereSymbole(int16_t glyphe)
         const int32_t c = GestionFontes::CaractereSymbole(false, glyphe);
         if (c >= 32 && c <= 255) return QString(QChar(char16_t(c)));
     }
-    switch (glyphe) {
-    case 32: return QStringLiteral(" ");
-    case 331: return QStringLiteral("=");
-    case 369: return Ressources::Texte(1704).right(1);
-    case 370: return Ressources::Texte(1704).left(1);
-    case 371: return QStringLiteral("+");
-    case 372: return QStringLiteral(".");
-    case 375: return QStringLiteral("R");
-    case 376: return QStringLiteral("D");
-    default: break;
-    }
-    for (char16_t c : u"='&-/ .!\"") {
-        if (c && glyphe == int16_t(c)) return QString(QChar(c));
-    }
-    if (glyphe == 0xB0) return QString(QChar(char16_t(0xBA)));
-    return QStringLiteral("?");
+    return MiseEnForme::CaractereSymboleTexte(glyphe);
 }
 
 }  // namespace GR1

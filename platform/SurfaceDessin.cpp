@@ -350,19 +350,15 @@ void SurfaceDessin::Refresh() { Executer(Nouvelle(PrimitiveDessin::Genre::Rafrai
 
 void SurfaceDessin::PeindreImageOpaque(const QImage& image, float x, float y, float largeur, float hauteur)
 {
-    if (image.isNull()) return;
-    PrimitiveDessin p = Nouvelle(PrimitiveDessin::Genre::Image);
-    p.debut = QPointF(x, y);
-    p.fin = QPointF(x + largeur, y + hauteur);
-    p.debutPixels = VersPixels(p.debut);
-    p.finPixels = VersPixels(p.fin);
-    p.rectPixels = QRectF(p.debutPixels, p.finPixels).normalized();
-    p.image = image;
-    p.imageOpaque = true;
-    Executer(p);
+    Peindre(image, x, y, largeur, hauteur, true);
 }
 
 void SurfaceDessin::PeindreImage(const QImage& image, float x, float y, float largeur, float hauteur)
+{
+    Peindre(image, x, y, largeur, hauteur, false);
+}
+
+void SurfaceDessin::Peindre(const QImage& image, float x, float y, float largeur, float hauteur, bool opaque)
 {
     if (image.isNull()) return;
     PrimitiveDessin p = Nouvelle(PrimitiveDessin::Genre::Image);
@@ -372,5 +368,6 @@ void SurfaceDessin::PeindreImage(const QImage& image, float x, float y, float la
     p.finPixels = VersPixels(p.fin);
     p.rectPixels = QRectF(p.debutPixels, p.finPixels).normalized();
     p.image = image;
+    p.imageOpaque = opaque;
     Executer(p);
 }

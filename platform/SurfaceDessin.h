@@ -277,6 +277,8 @@ protected:
 
 private:
     PrimitiveDessin Nouvelle(PrimitiveDessin::Genre genre) const;
+    // A picture over the box, white pixels left out unless `opaque`.
+    void Peindre(const QImage& image, float x, float y, float largeur, float hauteur, bool opaque);
     PlumeDessin PlumeCourante(int32_t couleur) const;
     double LargeurTwips() const;         // the drawable area in twips
     double HauteurTwips() const;

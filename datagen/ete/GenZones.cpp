@@ -18,6 +18,7 @@
 // serve are printed: those of the two numbers of Quebec whose zone is not the one the program's
 // own rule picks (the program never reads the file for Quebec).
 
+#include "DonneesTz.h"
 #include "Transitions.h"
 #include "core/Blowfish.h"
 #include "core/CleChiffre.h"
@@ -43,20 +44,7 @@
 
 namespace {
 
-[[noreturn]] void Echec(const QString& message)
-{
-    std::fprintf(stderr, "gen_zones: %s\n", qPrintable(message));
-    std::exit(1);
-}
-
-QStringList LignesTsv(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) Echec(QStringLiteral("cannot read ") + chemin);
-    QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    if (!lignes.isEmpty()) lignes.removeFirst();   // header
-    return lignes;
-}
+using namespace DonneesTz;
 
 // ---- Numbers and towns ---------------------------------------------------------------------------
 struct Numero {
@@ -73,37 +61,6 @@ struct Ville {
 };
 
 // ---- Time-zone data -------------------------------------------------------------------------------
-QHash<QString, QString> g_liens;                 // link name -> zone
-QHash<QString, QSet<QString>> g_zonesPays;       // ISO code -> its own zones (zone.tab, as written)
-
-QString Canonique(const QString& zone)
-{
-    QString z = zone;
-    for (int i = 0; i < 8 && g_liens.contains(z); ++i) z = g_liens.value(z);
-    return z;
-}
-
-void LireDonneesTz(const QString& dossier)
-{
-    QFile zi(dossier + QStringLiteral("tzdata.zi"));
-    if (zi.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!zi.atEnd()) {
-            const QString l = QString::fromUtf8(zi.readLine()).trimmed();
-            if (!l.startsWith(QStringLiteral("L "))) continue;
-            const QStringList c = l.split(u' ', Qt::SkipEmptyParts);
-            if (c.size() >= 3) g_liens.insert(c[2], c[1]);
-        }
-    }
-    QFile tab(dossier + QStringLiteral("zone.tab"));
-    if (!tab.open(QIODevice::ReadOnly | QIODevice::Text)) Echec(QStringLiteral("cannot read zone.tab in ") + dossier);
-    while (!tab.atEnd()) {
-        const QString l = QString::fromUtf8(tab.readLine()).trimmed();
-        if (l.isEmpty() || l.startsWith(u'#')) continue;
-        const QStringList c = l.split(u'\t');
-        if (c.size() >= 3) g_zonesPays[c[0]].insert(c[2]);
-    }
-}
-
 // Offset periods of a zone: from each start (ms since 1970 UTC) the offset in hundredths of an
 // hour, as the summer-time files keep it. The time before the first standard time is local mean
 // time (kMoyen); an uninhabited period ("-00") has no legal time (kSans).

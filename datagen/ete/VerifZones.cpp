@@ -17,6 +17,7 @@
 // dates; the reference gives the zones of the towns (a source without a zone column). The third
 // writes the expected offsets of a table of (town, date) pairs that the tests read.
 
+#include "DonneesTz.h"
 #include "Transitions.h"
 #include "atlas/Ete.h"
 #include "atlas/EtatSaisie.h"
@@ -51,20 +52,7 @@
 
 namespace {
 
-[[noreturn]] void Echec(const QString& message)
-{
-    std::fprintf(stderr, "verif_zones: %s\n", qPrintable(message));
-    std::exit(1);
-}
-
-QStringList LignesTsv(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) Echec(QStringLiteral("cannot read ") + chemin);
-    QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    if (!lignes.isEmpty()) lignes.removeFirst();
-    return lignes;
-}
+using namespace DonneesTz;
 
 QByteArray Octets(const QString& chemin)
 {
@@ -74,37 +62,6 @@ QByteArray Octets(const QString& chemin)
 }
 
 // ---- Time-zone data ---------------------------------------------------------------------------
-QHash<QString, QString> g_liens;
-QHash<QString, QSet<QString>> g_zonesPays;
-
-QString Canonique(const QString& zone)
-{
-    QString z = zone;
-    for (int i = 0; i < 8 && g_liens.contains(z); ++i) z = g_liens.value(z);
-    return z;
-}
-
-void LireDonneesTz(const QString& dossier)
-{
-    QFile zi(dossier + QStringLiteral("tzdata.zi"));
-    if (zi.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!zi.atEnd()) {
-            const QString l = QString::fromUtf8(zi.readLine()).trimmed();
-            if (!l.startsWith(QStringLiteral("L "))) continue;
-            const QStringList c = l.split(u' ', Qt::SkipEmptyParts);
-            if (c.size() >= 3) g_liens.insert(c[2], c[1]);
-        }
-    }
-    QFile tab(dossier + QStringLiteral("zone.tab"));
-    if (!tab.open(QIODevice::ReadOnly | QIODevice::Text)) Echec(QStringLiteral("cannot read zone.tab in ") + dossier);
-    while (!tab.atEnd()) {
-        const QString l = QString::fromUtf8(tab.readLine()).trimmed();
-        if (l.isEmpty() || l.startsWith(u'#')) continue;
-        const QStringList c = l.split(u'\t');
-        if (c.size() >= 3) g_zonesPays[c[0]].insert(c[2]);
-    }
-}
-
 // A zone's legal time from each start (ms UTC): hours east, NaN for local mean time before its
 // first standard time, and kSans where no one lives ("-00").
 constexpr double kSans = 1000.0;
@@ -173,18 +130,12 @@ QMap<int, std::vector<Changement>> LireTable(const QString& dossier)
         for (int32_t a = e.premier; a < entrees[r + 1].premier; ++a) {
             const qint64 pos = qint64(a - 1) * FormatEte::kTailleDonnee;
             if (pos < 0 || pos + FormatEte::kTailleDonnee > dat.size()) break;
-            uint8_t o[6];
-            std::memcpy(o, dat.constData() + pos, 6);
-            if (o[0] == 0 && o[1] == 0 && o[2] == 0 && o[3] == 0) break;
             const int k = FormatEte::Cle(e.base, a, e.premier);
-            FormatEte::Brouiller(o, k);
-            float f;
-            int16_t code;
-            std::memcpy(&f, o, 4);
-            std::memcpy(&code, o + 4, 2);
-            const double d = FormatEte::DateChangement(f, k);
+            const FormatEte::DonneeLue o = FormatEte::LireDonnee(dat.constData() + pos, k);
+            if (o.fin) break;
+            const double d = FormatEte::DateChangement(o.facteur, k);
             if (d == 0) break;
-            liste.push_back({d, FormatEte::DecalageDeCode(code)});
+            liste.push_back({d, FormatEte::DecalageDeCode(o.code)});
         }
         tables.insert(e.numero, std::move(liste));
     }

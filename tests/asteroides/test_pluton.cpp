@@ -5,6 +5,7 @@
 #include "Theories.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Nutation.h"
+#include "common/FichiersDeLaConstruction.h"
 #include "core/Dossiers.h"
 
 #include <gtest/gtest.h>
@@ -133,30 +134,7 @@ TEST(OrbitePlutonTest, ApparentPlaceAcrossTheEnds)
 
 // ---- The Pluto table of the build's files ------------------------------------------------------
 
-namespace {
-
-class PlutonFichiers : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_programme = DossierProgramme;
-        m_documents = DossierDocuments;
-        CANEW::FermerFichiersEphemerides(0, 5);
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        DossierDocuments.clear();
-        ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
-        ASSERT_NE(FichiersEphemerides[0], 0);
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        DossierProgramme = m_programme;
-        DossierDocuments = m_documents;
-    }
-    QString m_programme, m_documents;
-};
-
-}  // namespace
+using PlutonFichiers = FixtureFichiersDeLaConstruction;
 
 // The files hold Pluto beyond 1886-2100 (the build's span, 1590-2210 at least).
 TEST_F(PlutonFichiers, TableReachesBeyondTheSeries)

@@ -7,6 +7,7 @@
 #include "Theories.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Nutation.h"
+#include "common/FichiersDeLaConstruction.h"
 #include "core/Dossiers.h"
 
 #include <gtest/gtest.h>
@@ -168,24 +169,8 @@ TEST(TheoriesAnciennes, MoonAgainstPublishedPlacesFrom1000To2950)
 
 namespace {
 
-class FichiersDeLaConstruction : public ::testing::Test {
+class FichiersDeLaConstruction : public FixtureFichiersDeLaConstruction {
 protected:
-    void SetUp() override
-    {
-        m_programme = DossierProgramme;
-        m_documents = DossierDocuments;
-        CANEW::FermerFichiersEphemerides(0, 5);
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        DossierDocuments.clear();
-        ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
-        ASSERT_NE(FichiersEphemerides[0], 0);
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        DossierProgramme = m_programme;
-        DossierDocuments = m_documents;
-    }
     // True when the files hold body `corps` at day t, four steps inside its table (where the
     // program reads the file alone).
     static bool Couvert(int corps, double t)
@@ -193,7 +178,6 @@ protected:
         const auto& en = EnteteEphemerides.Corps[0][corps];
         return en.Pas > 0 && t >= en.Debut + 4 * en.Pas && t <= en.Fin - 4 * en.Pas;
     }
-    QString m_programme, m_documents;
 };
 
 }  // namespace

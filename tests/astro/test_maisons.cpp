@@ -5,41 +5,20 @@
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "options/Options.h"
+#include "test_sphere_fixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kDegre = 0.017453292519943306;
-
-double Deg(double r) { return std::fmod(r / kDegre + 720, 360); }
-
-double Ecart(double a, double b)
-{
-    double d = std::fmod(a - b + 540, 360) - 180;
-    return std::abs(d);
-}
+using namespace TestSphere;
 
 class Maisons : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OptInt.fill(0);
-        CodeDemarrage = 0;
-        CommandeCarte = 254;
-        CommandeCourante = 254;
-        CommandesNiveaux = {345, 345, 345, 345};
-        SlotCourant = 0;
-        SystemeMaisonsImpose = 0;
-        AyanamsaCourant = 0;
-        for (int s = 0; s < 4; ++s) {
-            CentreSlot[s] = 0;
-            NutationSlot[s] = 0;
-            AyanamsaSlot[s] = 0;
-            CircumpolaireSlot[s] = 0;
-            SystemeMaisonsSlot[s] = 0;
-        }
+        RemettreEtatSphere();
         // 1987 Apr 10 19:21 UT, 77 03'56" W 38 55'17" N; true obliquity 23 26'36.85".
         ObliquiteSlot[0] = (23 + 26 / 60.0 + 36.85 / 3600) * kDegre;
         LatitudeLieuSlot[0] = static_cast<float>(38 + 55 / 60.0 + 17 / 3600.0);

@@ -7,35 +7,23 @@
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "options/Options.h"
+#include "test_sphere_fixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kDegre = 0.017453292519943306;
-
-double Deg(double r) { return std::fmod(r / kDegre + 720, 360); }
-double Ecart(double a, double b) { return std::abs(std::fmod(a - b + 540, 360) - 180); }
+using namespace TestSphere;
 
 class Sphere : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OptInt.fill(0);
+        RemettreEtatSphere();
         OptSimple.fill(0);
-        CodeDemarrage = 0;
-        CommandeCarte = 254;
-        CommandeCourante = 254;
-        CommandesNiveaux = {345, 345, 345, 345};
-        SlotCourant = 0;
-        SystemeMaisonsImpose = 0;
-        AyanamsaCourant = 0;
         CuspesTropicalesDemandees = false;
         for (int s = 0; s < 4; ++s) {
-            CentreSlot[s] = 0;
-            NutationSlot[s] = 0;
-            SystemeMaisonsSlot[s] = 0;
             ObliquiteSlot[s] = (23 + 26 / 60.0 + 36.85 / 3600) * kDegre;
         }
         LatitudeLieuSlot[0] = static_cast<float>(38 + 55 / 60.0 + 17 / 3600.0);

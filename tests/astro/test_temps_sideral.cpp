@@ -8,6 +8,7 @@
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 #include "options/Options.h"
+#include "test_sphere_fixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr double kDegre = 0.017453292519943306;
+using namespace TestSphere;
+
 constexpr double kSeconde = kDegre / 3600;
 
 double EcartSecondes(double a, double b) { return std::fabs(std::remainder(a - b, 2 * M_PI)) / kSeconde; }
@@ -28,21 +30,7 @@ class TempsSideral : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OptInt.fill(0);
-        CodeDemarrage = 0;
-        CommandeCarte = 254;
-        CommandeCourante = 254;
-        CommandesNiveaux = {345, 345, 345, 345};
-        SlotCourant = 0;
-        SystemeMaisonsImpose = 0;
-        AyanamsaCourant = 0;
-        for (int s = 0; s < 4; ++s) {
-            CentreSlot[s] = 0;
-            NutationSlot[s] = 0;
-            AyanamsaSlot[s] = 0;
-            CircumpolaireSlot[s] = 0;
-            SystemeMaisonsSlot[s] = 0;
-        }
+        RemettreEtatSphere();
         LongitudeLieuSlot.fill(0);
         LatitudeLieuSlot.fill(0);
     }

@@ -15,6 +15,7 @@
 #include "core/CartesSlots.h"
 #include "core/CleChiffre.h"
 #include "core/MiseEnForme.h"
+#include "donnees_ete_test.h"
 #include "langue_test.h"
 
 #include <QFile>
@@ -53,11 +54,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(langue.charge());
-        ASSERT_TRUE(Blowfish::InitCle(CleChiffre::TexteCle()));
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        DossierEte = DossierProgramme;
-        S0A::ConstruireListePaysEte();
-        Ete::ViderListeZones();
+        OuvrirDonneesEteConstruction();
+        if (HasFatalFailure()) return;
         NiveauxSaisie.NiveauSaisieCourant = 0;
         NiveauxSaisie.TypeSaisie = -1;
         TypeDecalageSlot.fill(1);

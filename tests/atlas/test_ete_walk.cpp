@@ -9,10 +9,10 @@
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
+#include "ete_ecrit_test.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -34,12 +34,7 @@ QByteArray Index(int16_t numero, int32_t premier, int base)
     for (int depart = 0; depart < 256; ++depart) {
         const float f = static_cast<float>((premier + 0.5) / (depart + FormatEte::kAddendPremierEnreg));
         if (FormatEte::PremierEnreg(f, uint8_t(depart)) != premier) continue;
-        QByteArray e(8, '\0');
-        std::memcpy(e.data(), &numero, 2);
-        std::memcpy(e.data() + 2, &f, 4);
-        e[6] = char(base);
-        e[7] = char(depart);
-        return e;
+        return IndexEte(numero, f, uint8_t(base), uint8_t(depart));
     }
     return {};
 }
@@ -57,11 +52,7 @@ void Ecrire(const QString& dossier, const std::vector<PaysTest>& pays)
             const int k = FormatEte::Cle(base, enreg, premier);
             const float f = static_cast<float>(c.date / (k + FormatEte::kAddendDate));
             const int16_t code = static_cast<int16_t>(std::lround((FormatEte::kBaseDecalage - c.heures) * 100));
-            uint8_t o[6];
-            std::memcpy(o, &f, 4);
-            std::memcpy(o + 4, &code, 2);
-            FormatEte::Brouiller(o, k);
-            dat += QByteArray(reinterpret_cast<const char*>(o), 6);
+            dat += DonneeEte(f, code, k);
             ++enreg;
         }
         if (p.fin) {

@@ -8,11 +8,11 @@
 #include "atlas/TypDate.h"
 #include "atlas/ZvTemps.h"
 #include "core/Dossiers.h"
+#include "ete_ecrit_test.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -154,31 +154,15 @@ TEST(EteAbime, ARangeBeyondTheDataFileIsCut)
     ASSERT_TRUE(dir.isValid());
     const QString ancien = DossierEte;
     DossierEte = dir.path() + "/";
-    auto index = [](int16_t numero, float facteur, uint8_t base, uint8_t depart) {
-        QByteArray r(8, '\0');
-        std::memcpy(r.data(), &numero, 2);
-        std::memcpy(r.data() + 2, &facteur, 4);
-        r[6] = char(base);
-        r[7] = char(depart);
-        return r;
-    };
     // Country 9011 from record 1 ((3 + 37) x 0.025), the next one at 2,000,000,000.
     QFile idx(DossierEte + "Ete11.idx");
     ASSERT_TRUE(idx.open(QIODevice::WriteOnly));
-    idx.write(index(9011, 0.025f, 0, 3) + index(9012, 5e7f, 0, 3) + index(9999, 0, 0, 0));
+    idx.write(IndexEte(9011, 0.025f, 0, 3) + IndexEte(9012, 5e7f, 0, 3) + IndexEte(9999, 0, 0, 0));
     idx.close();
     // One change at day -1000: offset 1 hour east (code 4900), record key 0.
-    QByteArray donnee(6, '\0');
-    const float facteur = -1000.0f / FormatEte::kAddendDate;
-    const int16_t code = 4900;
-    std::memcpy(donnee.data(), &facteur, 4);
-    std::memcpy(donnee.data() + 4, &code, 2);
-    uint8_t o[6];
-    std::memcpy(o, donnee.constData(), 6);
-    FormatEte::Brouiller(o, FormatEte::Cle(0, 1, 1));
     QFile dat(DossierEte + "Ete11.dat");
     ASSERT_TRUE(dat.open(QIODevice::WriteOnly));
-    dat.write(reinterpret_cast<const char*>(o), 6);
+    dat.write(DonneeEte(-1000.0f / FormatEte::kAddendDate, 4900, FormatEte::Cle(0, 1, 1)));
     dat.close();
 
     ZvTemps t;

@@ -5,6 +5,7 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "core/LigneCommande.h"
+#include "ete_ecrit_test.h"
 #include "langue_test.h"
 
 #include <QFile>
@@ -109,11 +110,7 @@ TEST_F(ListeEte, EndMarkerAndUnnamedNumbers)
     QTemporaryDir dir;
     DossierEte = dir.path() + "/";
     QByteArray idx;
-    for (int16_t n : {int16_t(9856), int16_t(9076), int16_t(9999), int16_t(9149)}) {
-        QByteArray e(8, '\0');
-        std::memcpy(e.data(), &n, 2);
-        idx += e;
-    }
+    for (int16_t n : {int16_t(9856), int16_t(9076), int16_t(9999), int16_t(9149)}) idx += IndexEte(n, 0, 0, 0);
     QFile f(DossierEte + "Ete11.idx");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(idx);

@@ -15,6 +15,7 @@
 #include "core/GestionDate.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "donnees_ete_test.h"
 #include "langue_test.h"
 
 #include <QFile>
@@ -34,12 +35,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(langue.charge());
-        ASSERT_TRUE(Blowfish::InitCle(CleChiffre::TexteCle()));
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        DossierEte = DossierProgramme;
-        ASSERT_TRUE(QFile::exists(DossierProgramme + QStringLiteral("Zones.dat")));
-        S0A::ConstruireListePaysEte();
-        Ete::ViderListeZones();
+        OuvrirDonneesEteConstruction();
+        if (HasFatalFailure()) return;
         servicesSaisie.AfficherMessageSaisie = [this](const QString& t, int32_t c) { messages.push_back({t, c}); };
         servicesSaisie.SetTexteZone = [](const QString&) {};
         SaisieSimplifiee = false;
