@@ -3,8 +3,13 @@
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/ServicesCartes.h"
+#include "atlas/Atlas.h"
+#include "atlas/PaysEte.h"
+#include "charts/LigneCarte.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "drawing/PointsSupplementaires.h"
 #include "shell/CopiesSlots.h"
 #include "shell/FichiersReglages.h"
 
@@ -23,8 +28,40 @@ void CompleterDossiersCartes()
         GestFichiers::CopierSiAbsent(source, DossierCartes + GestFichiers::DernierElementChemin(source));
 }
 
+// The places of the place-bound points read from a recent chart line or the user's place file.
+void InstallerLieuxPoints()
+{
+    using GestionListeCarte::LieuPoint;
+    GestionListeCarte::servicesLieux.LireLigneCarte = [](const QString& ligne, LieuPoint& lieu) {
+        EnregLigneCarte e;
+        bool erreur = false;
+        SA::DecouperLigneCarte(true, ligne, e, erreur);
+        if (erreur) return false;
+        lieu.pays = e.Pays;
+        lieu.ville = e.Ville.left(30);
+        float longitude = 0;
+        bool heures = false;
+        FC::LireLongitude(e.Longitude.left(9), longitude, heures);
+        double latitude = 0;
+        FC::LireLatitude(e.Latitude.left(7), latitude);
+        lieu.longitude = longitude;
+        lieu.latitude = static_cast<float>(latitude);
+        lieu.atlas = !e.Longitude.contains(u'.');
+        return true;
+    };
+    GestionListeCarte::servicesLieux.LireLigneLieu = [](const QString& ligne, LieuPoint& lieu) {
+        return SA::LireLigneLieu(ligne, lieu.ville, lieu.longitude, lieu.latitude);
+    };
+    GestionListeCarte::servicesLieux.NomPays = [](int16_t pays) {
+        QString groupes, brut, affiche;
+        S0A::GetNomPaysRegion(pays, groupes, brut, affiche);
+        return brut;
+    };
+}
+
 void InstallerServicesFichiers()
 {
+    InstallerLieuxPoints();
     Cartes::InstallerServices();
     ReglagesFichiers::InstallerServices();
     CompleterDossiersCartes();
@@ -32,6 +69,11 @@ void InstallerServicesFichiers()
     A2::LireEcrireTempDo0(true, QStringLiteral("Temp.Do0"));
 }
 
-bool ServicesFichiersInstalles() { return Cartes::ServicesInstalles() && ReglagesFichiers::ServicesInstalles(); }
+bool ServicesFichiersInstalles()
+{
+    const auto& lieux = GestionListeCarte::servicesLieux;
+    return Cartes::ServicesInstalles() && ReglagesFichiers::ServicesInstalles() && lieux.LireLigneCarte &&
+           lieux.LireLigneLieu && lieux.NomPays;
+}
 
 }  // namespace Demarrage

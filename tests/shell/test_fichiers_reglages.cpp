@@ -14,12 +14,14 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "core/LigneCommande.h"
+#include "drawing/PointsSupplementaires.h"
 #include "shell/CopiesSlots.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/ServicesFichiers.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -286,6 +288,17 @@ TEST_F(FichiersReglagesTest, StartUpInstallsEveryHookAndCopiesTheEmptyChartFile)
     int16_t cal = 0;
     EXPECT_EQ(MiseEnForme::services.JoursDansMois(cal, 2, 1900), 28);
     MiseEnForme::services = {};
+    // The place-bound points read the place of a recent chart line.
+    Fichiers[31] = QStringLiteral(
+        "Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,Born at home");
+    const GestionListeCarte::LieuPoint lieu = GestionListeCarte::LireLieu(31);
+    EXPECT_EQ(lieu.ville, "Paris");
+    EXPECT_EQ(lieu.pays, "France");
+    EXPECT_NEAR(lieu.latitude, 48.0 + 52.0 / 60.0, 1e-4);
+    EXPECT_NEAR(lieu.longitude, 2.0 + 21.0 / 60.0, 1e-4);   // east is positive
+    EXPECT_TRUE(lieu.atlas);
+    Fichiers[31] = QStringLiteral("sans virgule");
+    EXPECT_TRUE(GestionListeCarte::LireLieu(31).ville.isEmpty());
 }
 
 }  // namespace
