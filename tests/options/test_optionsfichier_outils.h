@@ -5,6 +5,7 @@
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "common/OptionsVides.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 
@@ -17,20 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace essai {
-
-// Every option array back to zero / empty.
-inline void ViderOptions() {
-    OptInt.fill(0);
-    OptInt2.fill(0);
-    OptStr.fill(QString());
-    OptCouleur.fill(0);
-    OptReel.fill(0);
-    OptSimple.fill(0);
-    OptZod.fill(0);
-    OptPointsDef.fill(QString());
-    OptMiPoints.fill(QString());
-    OptTitre.clear();
-}
 
 // Distinct values in every slot, derived from the slot number and a seed, including texts with
 // commas, inner quotes and accented letters, negative numbers and reals with many digits.

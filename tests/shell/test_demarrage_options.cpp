@@ -4,6 +4,7 @@
 // message the user is owed.
 
 #include "common/LangueChargee.h"
+#include "common/OptionsVides.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -50,32 +51,19 @@ protected:
         OptionsVoisins::DefinirFichiers(17, QString());
         AccesOptionsSuspendu = false;
         DialogueEnApercu = 254;
-        ViderOptions();
+        essai::ViderOptions();
     }
     void TearDown() override
     {
         OptionsVoisins::DefinirFichiers(16, QString());
         OptionsVoisins::DefinirFichiers(17, QString());
-        ViderOptions();
+        essai::ViderOptions();
         m_langue.reset();
         DossierProgramme = m_dossiers[0];
         DossierDocuments = m_dossiers[1];
         DossierAppData = m_dossiers[2];
         DossierLocal = m_dossiers[3];
         DossierTemp = m_dossiers[4];
-    }
-    static void ViderOptions()
-    {
-        OptInt.fill(0);
-        OptInt2.fill(0);
-        OptStr.fill(QString());
-        OptCouleur.fill(0);
-        OptReel.fill(0);
-        OptSimple.fill(0);
-        OptZod.fill(0);
-        OptPointsDef.fill(QString());
-        OptMiPoints.fill(QString());
-        OptTitre.clear();
     }
     QString Standard() const { return DossierDocuments + QStringLiteral("Velmor_Options/Options.dat"); }
     // The factory file with some item lines changed (index counted from 0; no title line).
