@@ -12,9 +12,7 @@
 #include "options/MemoMenu.h"
 #include "options/Orbes.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,14 +42,6 @@ QByteArray Lire(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Poser(const QString& chemin, const QByteArray& o)
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(o), o.size());
 }
 
 class SauvegardesOptions : public ::testing::Test {
