@@ -29,6 +29,17 @@ void ColorerPoints(F couleurDe)
 void Glyphe(int s, int32_t c) { OptCouleur[size_t(181 + s)] = c; }
 void Secteur(int s, int32_t c) { OptCouleur[size_t(135 + s)] = c; }
 void Mode(int s, int32_t m) { OptCouleur[size_t(123 + s)] = m; }
+// Filled sign sectors in three shades taken in turn (cardinal, fixed and mutable signs each take
+// one), every glyph in one colour.
+void SecteursTroisTons(int32_t glyphe, int32_t a, int32_t b, int32_t c)
+{
+    const int32_t k[3] = {a, b, c};
+    for (int s = 0; s <= 11; ++s) {
+        Glyphe(s, glyphe);
+        Secteur(s, k[s % 3]);
+        Mode(s, 1);
+    }
+}
 QString Fond(const char* nom) { return DossierDocuments + QStringLiteral("Velmor_Symbols/") + QLatin1String(nom); }
 
 }  // namespace
@@ -123,12 +134,7 @@ void AppliquerSchemaCouleurs()
         OptInt[210] = 2; OptInt[41] = 1; OptInt[71] = 1; Oui(63);
         OptCouleur[241] = RGB(232, 175, 139);
         OptCouleur[122] = 1;
-        for (int s = 0; s <= 11; ++s) {
-            static constexpr int32_t k[3] = {RGB(189, 150, 96), RGB(204, 165, 120), RGB(171, 122, 53)};
-            Glyphe(s, RGB(64, 0, 0));
-            Secteur(s, k[s % 3]);
-            Mode(s, 1);
-        }
+        SecteursTroisTons(RGB(64, 0, 0), RGB(189, 150, 96), RGB(204, 165, 120), RGB(171, 122, 53));
         for (int16_t p : {20, 19, 22, 21}) OptCouleur[size_t(GetIndexCouleur(p))] = RGB(0, 64, 0);
         OptCouleur[218] = RGB(0, 64, 0);
         OptCouleur[279] = 1;
@@ -222,12 +228,7 @@ void AppliquerSchemaCouleurs()
         OptInt[41] = 1; OptInt[71] = 1; Oui(63);
         OptCouleur[241] = RGB(227, 181, 198);
         OptCouleur[122] = 1;
-        for (int s = 0; s <= 11; ++s) {
-            static constexpr int32_t k[3] = {RGB(189, 96, 122), RGB(204, 120, 150), RGB(171, 53, 103)};
-            Glyphe(s, RGB(255, 231, 254));
-            Secteur(s, k[s % 3]);
-            Mode(s, 1);
-        }
+        SecteursTroisTons(RGB(255, 231, 254), RGB(189, 96, 122), RGB(204, 120, 150), RGB(171, 53, 103));
         OptCouleur[218] = RGB(0, 64, 0);
         OptCouleur[279] = 0;
         ColorerPoints([](int16_t p) { return EstAngle(p) ? RGB(0, 64, 0) : RGB(64, 0, 59); });
