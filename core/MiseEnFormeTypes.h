@@ -23,6 +23,7 @@ struct TypCelluleTableau {
     bool Symbole = false;       // Texte holds glyphs of the symbol font
     bool Symbole2 = false;      // the glyphs are those of the third (fixed) symbol font
     int32_t Couleur = 0;
+    bool Souligne = false;      // written underlined (emphasis cells)
 
     // Takes the text, font flag and colour of a naming record.
     void prendre(const TypTexteCouleur& r)
