@@ -389,8 +389,8 @@ void DessinerCadreClassique()
     const int16_t opt11 = Opt(11);
     const int16_t slot = int16_t(S(SlotCourant));
     for (int g = m; g >= 0; --g) {
-        if (FC::TestInterruption()) break;
-        if (g == 2) continue;
+        if (!FC::TestInterruption()) break;
+        if (g == m) continue;
         float ri = RayonZodiaqueInterieur, ro = RayonZodiaqueExterieur;
         if (g == 1) {
             ri = RayonZodiaqueExterieur;
@@ -460,7 +460,7 @@ void DessinerRoue(int16_t inutilise, float& rotation)
 {
     (void)inutilise;
     GRP::CalculerEchelleCarte();
-    if (FC::TestInterruption()) return;
+    if (!FC::TestInterruption()) return;
     const int16_t type = TypeDessinCarte;
     const bool styleCercleOuCarre =
         OrientationRoue == 1 || GR::EstDessinCercleZodiacal(type) || GR::EstDessinCarre(type);

@@ -98,6 +98,8 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     AnneauCourant = 1;
     CompteurAnneaux = 0;
 
+    // The Indian types draw one chart a ring kind (rasi, navamsa, bhava) side by side.
+    if (GR::EstDessinIndien(type)) NombreAnneaux = RoueServices::TypeAnneauUranien(type);
     if (GR::EstDessinCouronne(type) || TypeDisposition == 6 || TypeDisposition == 7 || TypeDisposition == 8) {
         GR::DessinerRoueCouronne();
     } else {

@@ -19,8 +19,9 @@ namespace {
 
 QString MarqueRetrograde()
 {
+    // Text 1078; "R" while no string table is loaded.
     const QString t = Ressources::Texte(1078);
-    return t.isEmpty() ? QStringLiteral("R") : t;
+    return t.isEmpty() || t == QStringLiteral("1078") ? QStringLiteral("R") : t;
 }
 
 // The number at the start of a text (its leading digits).

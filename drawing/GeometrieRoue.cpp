@@ -396,59 +396,61 @@ void CalculerRayonsRoue()
         }
         R[size_t(interne)] = t;
     };
-    if (GR::EstDessinZodiaqueExterieur(type) || type == 17 || type == 2) {
+    const bool exterieur = GR::EstDessinZodiaqueExterieur(type) || type == 17 || type == 2;
+    if (exterieur) {
         R[1] = t;
         R[0] = type == 17 ? t - 115 * E : t - A;
         t = R[0];
-        if (TypeDisposition == 2 || TypeDisposition == 3) {
+    }
+    if (TypeDisposition == 2 || TypeDisposition == 3) {
+        R[4] = t;
+        t -= A;
+        R[2] = t;
+        bande(6, 5, 4);
+        R[3] = t + 50 * E;
+    } else {
+        if (ServicesRoue.EstTransitsAvecOption && ServicesRoue.EstTransitsAvecOption(CommandeCarte)) {
+            R[14] = t;
+            t -= 80 * E;
+            R[12] = t;
+            R[16] = 0;
+            R[15] = 0;
+        }
+        if (NombreAnneaux <= 1) {
             R[4] = t;
-            t -= A;
+            if (type == 17) {
+                R[3] = t - 25 * E;
+                t -= 50 * E;
+            } else {
+                const float g = CouronneBC ? (Opt(63) == 1 ? 60 * E : 40 * E) : 30 * E;
+                R[3] = t - g;
+                t = t - A - 20 * E;
+            }
             R[2] = t;
             bande(6, 5, 4);
-            R[3] = t + 50 * E;
         } else {
-            if (ServicesRoue.EstTransitsAvecOption && ServicesRoue.EstTransitsAvecOption(CommandeCarte)) {
+            if (NombreAnneaux >= 3) {
                 R[14] = t;
-                t -= 80 * E;
+                R[13] = t - (CouronneBC ? 35 * E : 20 * E);
+                t = R[13] - 25 * E;
                 R[12] = t;
-                R[16] = 0;
-                R[15] = 0;
+                bande(16, 15, 14);
             }
-            if (NombreAnneaux <= 1) {
-                R[4] = t;
-                if (type == 17) {
-                    R[3] = t - 25 * E;
-                    t -= 50 * E;
-                } else {
-                    const float g = CouronneBC ? (Opt(63) == 1 ? 60 * E : 40 * E) : 30 * E;
-                    R[3] = t - g;
-                    t = t - A - 20 * E;
-                }
-                R[2] = t;
-                bande(6, 5, 4);
-            } else {
-                if (NombreAnneaux >= 3) {
-                    R[14] = t;
-                    R[13] = t - (CouronneBC ? 35 * E : 20 * E);
-                    t = R[13] - 25 * E;
-                    R[12] = t;
-                    bande(16, 15, 14);
-                }
-                R[9] = t;
-                const float g2 = CouronneBC ? (NombreAnneaux > 2 ? 35 * E : 50 * E) : 20 * E;
-                R[8] = t - g2;
-                t = R[8] - 25 * E;
-                R[7] = t;
-                bande(11, 10, 9);
-                R[4] = t;
-                const float g1 = CouronneBC ? (NombreAnneaux == 2 ? 50 * E : 35 * E) : 28 * E;
-                R[3] = t - g1;
-                t = R[3] - 27 * E;
-                R[2] = t;
-                bande(6, 5, 4);
-            }
+            R[9] = t;
+            const float g2 = CouronneBC ? (NombreAnneaux > 2 ? 35 * E : 50 * E) : 20 * E;
+            R[8] = t - g2;
+            t = R[8] - 25 * E;
+            R[7] = t;
+            bande(11, 10, 9);
+            R[4] = t;
+            const float g1 = CouronneBC ? (NombreAnneaux == 2 ? 50 * E : 35 * E) : 28 * E;
+            R[3] = t - g1;
+            t = R[3] - 27 * E;
+            R[2] = t;
+            bande(6, 5, 4);
         }
-    } else {
+    }
+    if (!exterieur) {
         R[1] = t;
         R[0] = 0.77f * t;
         t = R[0];
