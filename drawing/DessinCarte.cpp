@@ -122,7 +122,6 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
             for (int16_t i = 0; i < n; ++i) {
                 const int16_t slot = p.slotsNiveaux[size_t(i)];
                 SlotCourant = slot;
-                NiveauCourant = i;
                 AnneauCourant = int16_t(i + 1);
                 CommandeCarte = p.commandes[size_t(i)];
                 RotationSlot[size_t(S(slot))] = RotationSlot[size_t(S(premier))];
@@ -132,7 +131,6 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
                 GRP::DessinerAnneau();
                 if (i == 0) GRM::DessinerMaisonsAngles();
             }
-            NiveauCourant = 0;
             SlotCourant = premier;
             CommandeCarte = p.commandes[0];
             AnneauCourant = 1;

@@ -110,7 +110,12 @@ float CorrectionHorizontale()
 {
     if (ServicesRoue.GetCorrectionHorizontale) return ServicesRoue.GetCorrectionHorizontale();
     if (ModeAffichage != 0 && ModeAffichage != -1) return 1;
-    float c = 1024.0f / 768.0f / (RapportVertical[0] != 0 ? RapportVertical[0] : 1.0f);
+    // The chart pictures are 1024 x 768 pixels in the chart windows; another picture takes its own
+    // proportions.
+    float proportion = 1024.0f / 768.0f;
+    if (const SurfaceDessin* s = GR1::SurfaceCourante(); s && s->TaillePixels().height() > 0)
+        proportion = float(s->TaillePixels().width()) / float(s->TaillePixels().height());
+    float c = proportion / (RapportVertical[0] != 0 ? RapportVertical[0] : 1.0f);
     const int16_t t = TypeDessinCarte;
     if (t == 1 || t == 2 || (t >= 12 && t <= 14) || t == 16 || t == 17 || (t >= 20 && t <= 22)) c *= 0.98f;
     return c;

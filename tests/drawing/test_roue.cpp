@@ -109,8 +109,18 @@ TEST_F(Roue, ThreeLevelsPutTheOuterRingsFurtherOut)
     EXPECT_NEAR(EchelleCarte, 1.25f * 0.54f * 0.95f, 1e-5);
     const float b = float(std::nearbyint(EchelleCarte * 175));
     EXPECT_NEAR(RayonRepereInterieur, 2 * b + RayonCadreExterieur, 1e-3);   // ring 3 starts at 2 b
-    // Every ring's planets have their ticks, at the wheel's one rotation.
-    for (int s = 1; s < 3; ++s) EXPECT_FLOAT_EQ(RotationSlot[size_t(s)], RotationSlot[0]);
+    // Every ring's planets have their ticks, at the wheel's one rotation; ring 3's ticks start at
+    // its base.
+    for (int s = 1; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_FLOAT_EQ(RotationSlot[size_t(s)], RotationSlot[0]);
+        EXPECT_EQ(DernierIndexOrdre[size_t(s)], 13);
+    }
+    for (int p = 0; p < 10; ++p) {
+        SCOPED_TRACE(p);
+        const double a = RotationSlot[0] - LongitudePoint[2][size_t(p)];
+        EXPECT_TRUE(ARayon(a, RayonRepereInterieur, RayonRepereExterieur, 0.05f));
+    }
 }
 
 // ---- Spreading ----

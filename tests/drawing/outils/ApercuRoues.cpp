@@ -7,6 +7,7 @@
 #include "ThemeExemple.h"
 
 #include "core/GestionFontes.h"
+#include "core/Ressources.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/DessinCarte.h"
 #include "drawing/GeometrieRoue.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv)
         return 1;
     }
     DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    // The texts in French, as the program starts.
+    LangueCourante = 1;
+    CodeLangueTexte = QStringLiteral("FR");
+    Ressources::ChargerLangue(true);
     DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
     GestionFontes::LireTableFonte();
     AvecFonteSymboles = true;
