@@ -90,6 +90,41 @@ void PointDialDefaut(int16_t slot, double rotation, int16_t point, float positio
     RayonRepereExterieur = rre;
 }
 
+// The Gauquelin ring: 36 ticks ten degrees apart, the arcs over the four plus zones and the
+// numbers of the 18 or 36 sectors.
+void DessinerAnneauGauquelin()
+{
+    RayonEtiquettes2 *= 0.95f;
+    RayonEtiquettes *= 0.95f;
+    RayonSymboles *= 0.95f;
+    const float R = RayonEtiquettes2;
+    const float E = EchelleCarte;
+    Cercle(R, CouleurTraitRoue);
+    const int N = Opt(30) == 2 ? 18 : 36;
+    const int d = Opt(30) == 2 ? 2 : 3;
+    const auto dans = [](int f, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), f) != l.end(); };
+    for (int f = 1; f <= 36; ++f) {
+        const float a = float((f - 1) * 10 * kDegre);
+        const float ri = (f - 1) % d == 0 ? RayonRepereInterieur : R - 20 * E;
+        const bool long_ = dans(f, {9, 18, 27, 36, 4, 13, 22, 31});
+        Rayon(a, ri, long_ ? R + 20 * E : R, CouleurTraitRoue);
+        if (dans(f, {9, 18, 27, 36})) {
+            const float b = FC::NormaliserDeuxPiSimple(float(kDeuxPi) - a);
+            const float debut = b - float(40 * kDegre);
+            if (debut < 0) {
+                GR1::TracerCercle(0, 0, R + 20 * E, CouleurTraitRoue, debut + float(kDeuxPi), float(kDeuxPi));
+                if (b > 0) GR1::TracerCercle(0, 0, R + 20 * E, CouleurTraitRoue, 0, b);
+            } else {
+                GR1::TracerCercle(0, 0, R + 20 * E, CouleurTraitRoue, debut, b);
+            }
+        }
+    }
+    for (int k = 0; k < N; ++k) {
+        const float a = float((185 + k * 360.0 / N) * kDegre);
+        TexteCentre(Px(RayonEtiquettes, a), Py(RayonEtiquettes, a), QString::number(k + 1), 1, CouleurTraitRoue);
+    }
+}
+
 }  // namespace
 
 namespace GRP {
@@ -512,6 +547,7 @@ void DessinerAnneau()
             Cercle(R, CouleurTraitRoue);
         }
     }
+    if (CommandeCarte == 148 && AnneauCourant == 2 && !StyleCercleZodiacal && !StyleCarre) DessinerAnneauGauquelin();
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) DessinerPointAnneau(rang);
 }
 

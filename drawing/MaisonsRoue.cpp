@@ -308,6 +308,24 @@ void DessinerMaisonsAngles()
     if (!(systeme == 11 && StyleCercleZodiacal && TypeDessinCarte != 9))
         for (int16_t n = 0; n < nMaisons; ++n) DessinerCuspe(n, RotationRoue);
     if (!StyleCarre) DessinerNumerosMaisons(RotationRoue, nMaisons);
+    if (CodeDemarrage == 203) {
+        // The age point: six years a house from the first cusp, round and round.
+        double annees = (JourJulienSlot[1] - JourJulienSlot[0]) / 365.24219647;
+        int i = 0;
+        while (annees >= 6) {
+            annees -= 6;
+            i = (i + 1) % nMaisons;
+        }
+        const double c = SphereLocale::GetCuspe(false, int16_t(i), SlotCourant);
+        const double largeur = FC::NormaliserDeuxPi(SphereLocale::GetCuspe(false, int16_t((i + 1) % nMaisons), SlotCourant) - c);
+        const double point = c + largeur * annees / 6;
+        const float a = float(RotationSlot[size_t(s)] - point);
+        GR1::TracerCercle(Px(RayonCadreExterieur, a), Py(RayonCadreExterieur, a), TailleSymboles / 4, Couleur(180), 0, 0);
+    }
+    if (CodeDemarrage == 162 && Opt(5) == 0 && PremierAnneau()
+        && (GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinZodiaqueExterieur(TypeDessinCarte)))
+        Cercle(1.7f * TailleSymboles + RayonEtiquettes2,
+               GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 2));
     if (StyleCercleZodiacal && systeme != 11) {
         const int16_t type = TypeDessinCarte;
         const auto ajouterLimite = [](float angle) {

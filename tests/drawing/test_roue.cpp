@@ -279,6 +279,11 @@ TEST_F(Roue, EqualHousesDrawTheMcAxisButLeaveTheAscendantAxisToTheAngles)
 
 TEST_F(Roue, HouseNumbersOfTheEightSectorsRunTheOtherWay)
 {
+    SlotCourant = 0;
+    SystemeMaisonsSlot[0] = 18;
+    const int16_t attendu[8] = {7, 6, 5, 4, 3, 2, 1, 8};
+    for (int16_t i = 1; i <= 8; ++i) EXPECT_EQ(GRM::NumeroMaison(18, 8, i), attendu[i - 1]) << i;
+    SystemeMaisonsSlot[0] = 0;
     EXPECT_EQ(GRM::NumeroMaison(0, 12, 1), 1);
     EXPECT_EQ(GRM::NumeroMaison(0, 12, 12), 12);
     OptInt[71] = 3;
@@ -477,4 +482,69 @@ TEST_F(Roue, ThePictureTakesTheBackgroundColourAndTheWheelIsDrawnOnIt)
     for (int dy = -2; dy <= 2; ++dy)
         if (qGray(pixel(int(haut.x()), int(haut.y()) + dy)) < 120) trait = true;
     EXPECT_TRUE(trait);
+}
+
+TEST_F(Roue, TheGauquelinRingHasThirtySixTicksAndItsNumberedSectors)
+{
+    OptInt[30] = 2;
+    CommandeCarte = 148;
+    SlotCourant = 1;
+    AnneauCourant = 2;
+    NombreAnneaux = 2;
+    EchelleCarte = 1;
+    CouleurTraitRoue = 0x102030;
+    RayonRepereInterieur = 300;
+    RayonSymboles = 340;
+    RayonEtiquettes = 380;
+    RayonEtiquettes2 = 400;
+    DernierIndexOrdre[1] = -1;
+    GRP::DessinerAnneau();
+    const float R = 400 * 0.95f;
+    EXPECT_FLOAT_EQ(RayonEtiquettes2, R);
+    int depuisLaBase = 0, ticks = 0;
+    for (int f = 1; f <= 36; ++f) {
+        const double a = (f - 1) * 10 * kDeg;
+        const bool longue = f % 9 == 0 || f % 9 == 4;
+        const bool base = ARayon(a, 300, longue ? R + 20 : R, 0.05f);
+        const bool court = ARayon(a, R - 20, longue ? R + 20 : R, 0.05f);
+        depuisLaBase += base;
+        ticks += base || court;
+    }
+    EXPECT_EQ(ticks, 36);
+    EXPECT_EQ(depuisLaBase, 18);
+    QStringList numeros;
+    for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+        const QPointF c = CentreTexte(*ecran, t);
+        const double a = std::atan2(c.y(), c.x()) / kDeg;
+        const int k = numeros.size();
+        EXPECT_NEAR(std::remainder(a - (185 + 20 * k), 360), 0, 1.5) << k;
+        numeros << t.texte;
+    }
+    EXPECT_EQ(numeros.size(), 18);
+    EXPECT_EQ(numeros.first(), QStringLiteral("1"));
+    EXPECT_EQ(numeros.last(), QStringLiteral("18"));
+}
+
+TEST_F(Roue, TheAgePointWalksSixYearsAHouse)
+{
+    CodeDemarrage = 203;
+    struct Cas {
+        double annees;
+        double longitude;   // degrees, from the Ascendant of 100 degrees and equal houses
+    };
+    const Cas cas[] = {{30, 100 + 5 * 30}, {75, 100 + 15}, {3, 100 + 15}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.annees);
+        ecran->Vider();
+        JourJulienSlot[0] = 0;
+        JourJulienSlot[1] = c.annees * 365.24219647;
+        Dessin::DessinerCarte(*ecran, ParametresDessinCarte{});
+        const double a = RotationSlot[0] - c.longitude * kDeg;
+        bool trouve = false;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Ellipse))
+            if (std::abs(p.rayon - std::max(3.0f, TailleSymboles / 4)) < 0.01
+                && QLineF(p.debut, QPointF(RayonCadreExterieur * std::cos(a), RayonCadreExterieur * std::sin(a))).length() < 0.05)
+                trouve = true;
+        EXPECT_TRUE(trouve);
+    }
 }
