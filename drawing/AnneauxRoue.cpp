@@ -70,7 +70,9 @@ void PointDialDefaut(int16_t slot, double rotation, int16_t point, float positio
             AppelsDeLaRoue.DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
     }
     const float u = (NombreAnneaux == 1 ? 8 : 4) * EchelleCarte;
-    const float lien = NombreAnneaux == 1 ? 1.4f * TailleSymboles : NombreAnneaux == 2 ? TailleSymboles : 0.9f * TailleSymboles;
+    const float lien = NombreAnneaux == 1   ? 1.4f * TailleSymboles
+                       : NombreAnneaux == 2 ? TailleSymboles
+                                            : 0.9f * TailleSymboles;
     const float at = float(-position - rotation);
     const float rri = RayonRepereInterieur, rre = RayonRepereExterieur;
     if (NombreAnneaux > 1) GR::SetEpaisseurTraitAnneau(2);
@@ -428,7 +430,8 @@ void DessinerPointAnneau(int16_t rang)
             if (v != float(kSansValeur) && v != 0)
                 GR1::TracerArc(0, 0, 60 * EchelleCarte + RayonEtiquettes, couleur, p.angle, p.angle - std::abs(25 * v));
         }
-        if (!((CommandeCarte == 148 && (SlotCourant == 1 || SlotCourant == 2)) || (AnneauCourant == 1 && GR::EstDessinIndien(type))))
+        if (!((CommandeCarte == 148 && (SlotCourant == 1 || SlotCourant == 2))
+              || (AnneauCourant == 1 && GR::EstDessinIndien(type))))
             DessinerEtiquette(rang, point, p, couleur);
         if (repere && premier && (Opt(13) == 0 || type == 4)) {
             const float a = float(RotationRoue - position);
@@ -444,7 +447,8 @@ void DessinerPointAnneau(int16_t rang)
         if (!milieu) return;
     } else if (StyleCarre
                || (point != 20
-                   && ((Opt(3) == 1 && RoueServices::EstComposite(CommandeCarte)) || (Opt(178) == 1 && CommandeCarte == 88)))) {
+                   && ((Opt(3) == 1 && RoueServices::EstComposite(CommandeCarte))
+                       || (Opt(178) == 1 && CommandeCarte == 88)))) {
         return;
     }
     if (StyleCercleZodiacal || type == 6) {
@@ -535,7 +539,8 @@ void DessinerAnneau()
             Cercle(RayonsZodiaqueDomitude[0], CouleurTraitRoue);
             Cercle(RayonsZodiaqueDomitude[1], CouleurTraitRoue);
             for (int16_t j = 0; j <= 12; ++j)
-                GRZ::DessinerSecteurSigne(false, 1.0f, j, RayonsZodiaqueDomitude[0], RayonsZodiaqueDomitude[1], RotationRoue);
+                GRZ::DessinerSecteurSigne(false, 1.0f, j, RayonsZodiaqueDomitude[0], RayonsZodiaqueDomitude[1],
+                                          RotationRoue);
             GRZ::DessinerGraduations(RayonsZodiaqueDomitude[0], RayonsZodiaqueDomitude[1]);
         } else {
             float R = RayonRepereInterieur;
@@ -585,7 +590,8 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
         const float affiche = PositionsAffichees[size_t(sa)][size_t(point)];
         const float rt = type == 17 ? RayonsRoue[0] : 0;
         if (ServicesRoue.DessinerPointDial)
-            ServicesRoue.DessinerPointDial(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs, ri, rt);
+            ServicesRoue.DessinerPointDial(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs,
+                                           ri, rt);
         else
             PointDialDefaut(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs, ri, rt);
         const float ag = float(-affiche - rotation);

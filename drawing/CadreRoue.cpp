@@ -179,8 +179,8 @@ void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, flo
         }
     }
     float as = a + float(15 * kDegre);
-    if (GestionOptions::ConstellationsInegalesActives() || (type == 7 && PremierAnneau()) || EstAffichageDeclinaisonLocale()
-        || type == 15) {
+    if (GestionOptions::ConstellationsInegalesActives() || (type == 7 && PremierAnneau())
+        || EstAffichageDeclinaisonLocale() || type == 15) {
         float prec = g_precedente.angleSymbole;
         if (std::abs(prec - a) > kPi) prec += prec < a ? float(kDeuxPi) : -float(kDeuxPi);
         as = (prec + a) / 2;

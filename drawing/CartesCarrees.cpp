@@ -239,7 +239,8 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
                         TexteCentre(p1x, p1y, QString::number(L), tailleNumero, 0);
                     } else {
                         const float t = echelle * 12 * EchelleCarte;
-                        GR1::DessinerSymbole(int16_t(i - 13), p1x, p1y, 1, t, GestionCouleurs::CouleurElement(int16_t(180 + i)));
+                        GR1::DessinerSymbole(int16_t(i - 13), p1x, p1y, 1, t,
+                                             GestionCouleurs::CouleurElement(int16_t(180 + i)));
                         if (n == 0) RoueServices::ZoneClic(1, int16_t(i - 1), p1x, p1y, TailleSymboles);
                         TexteCentre(p2x, p2y, QString::number(L), tailleNumero, 0);
                     }

@@ -177,7 +177,8 @@ struct ServicesRoueDessin {
     // Chart windows: base scale of the current surface, horizontal correction and size factor
     // of the chart. Defaults: OptInt(7) x 1.25 / 100 (1.25 on the lesson picture); the picture's
     // width / height (1024 / 768 in a chart window) / RapportVertical on the chart and enlarged
-    // pictures (x 0.98 for the crown and dial types), else 1; OptInt(194) / 100 on screen, OptInt(10) / 100 when printing (1 when not set).
+    // pictures (x 0.98 for the crown and dial types), else 1; OptInt(194) / 100 on screen,
+    // OptInt(10) / 100 when printing (1 when not set).
     std::function<float()> GetEchelleSurface;
     std::function<float()> GetCorrectionHorizontale;
     std::function<float()> GetTailleCarte;

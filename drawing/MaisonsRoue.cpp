@@ -118,7 +118,8 @@ void TracerMarqueCuspe(float angle, float x, float y, TypTexteCouleur texte)
     const bool premierEtendu =
         PremierAnneau() && (GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinZodiaqueExterieur(TypeDessinCarte));
     if (Opt(5) == 0) {
-        float re = CodeDemarrage == 162 ? 1.7f * TailleSymboles + RayonEtiquettes2 : 2 * LongueurFleche + RayonRepereInterieur;
+        float re =
+            CodeDemarrage == 162 ? 1.7f * TailleSymboles + RayonEtiquettes2 : 2 * LongueurFleche + RayonRepereInterieur;
         if (premierEtendu) re = RayonZodiaqueInterieur;
         Rayon(angle, RayonRepereInterieur, re, texte.Couleur);
     } else if (Opt(5) == 1) {
@@ -317,10 +318,12 @@ void DessinerMaisonsAngles()
             i = (i + 1) % nMaisons;
         }
         const double c = SphereLocale::GetCuspe(false, int16_t(i), SlotCourant);
-        const double largeur = FC::NormaliserDeuxPi(SphereLocale::GetCuspe(false, int16_t((i + 1) % nMaisons), SlotCourant) - c);
+        const double largeur =
+            FC::NormaliserDeuxPi(SphereLocale::GetCuspe(false, int16_t((i + 1) % nMaisons), SlotCourant) - c);
         const double point = c + largeur * annees / 6;
         const float a = float(RotationSlot[size_t(s)] - point);
-        GR1::TracerCercle(Px(RayonCadreExterieur, a), Py(RayonCadreExterieur, a), TailleSymboles / 4, Couleur(180), 0, 0);
+        GR1::TracerCercle(Px(RayonCadreExterieur, a), Py(RayonCadreExterieur, a), TailleSymboles / 4, Couleur(180), 0,
+                          0);
     }
     if (CodeDemarrage == 162 && Opt(5) == 0 && PremierAnneau()
         && (GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinZodiaqueExterieur(TypeDessinCarte)))

@@ -28,7 +28,9 @@ int16_t PointA(int16_t i)
     return p == 47 ? OrdrePointsSlot[size_t(Sc())][0] : p;
 }
 float& Affiche(int16_t i) { return PositionsAffichees[size_t(Sc())][size_t(OrdrePointsSlot[size_t(Sc())][size_t(i)])]; }
-int16_t& Etagement(int16_t i) { return EtagementSymboleSlot[size_t(Sc())][size_t(OrdrePointsSlot[size_t(Sc())][size_t(i)])]; }
+int16_t& Etagement(int16_t i) {
+    return EtagementSymboleSlot[size_t(Sc())][size_t(OrdrePointsSlot[size_t(Sc())][size_t(i)])];
+}
 
 }  // namespace
 
@@ -185,7 +187,8 @@ void EtalerSegment(int16_t d, int16_t f)
                 const int16_t b = RoueServices::MaisonDeLongitude(SlotCourant, LongitudePoint[size_t(sc)][size_t(pS)]);
                 const int16_t sg1 = RoueServices::SigneDeLongitude(LongitudePoint[size_t(sc)][size_t(pS)]);
                 const int16_t sgL = RoueServices::SigneDeLongitude(LongitudePoint[size_t(sc)][size_t(PointA(e))]);
-                const int16_t sgA = RoueServices::SigneDeLongitude(SphereLocale::GetCuspe(true, int16_t(b - 1), SlotCourant));
+                const int16_t sgA =
+                    RoueServices::SigneDeLongitude(SphereLocale::GetCuspe(true, int16_t(b - 1), SlotCourant));
                 const int16_t suivante = int16_t(b % g_anneau.nSect);
                 const int16_t sgB = RoueServices::SigneDeLongitude(SphereLocale::GetCuspe(true, suivante, SlotCourant));
                 float lo = float(b - 1) * W + EA, hi = float(b) * W - EA;
@@ -201,7 +204,8 @@ void EtalerSegment(int16_t d, int16_t f)
                         k = std::min(k, (hi - lo + ES) / ES / float(e - s));
                     int16_t i = d;
                     for (; i <= f; ++i) {
-                        const int16_t sg = RoueServices::SigneDeLongitude(LongitudePoint[size_t(sc)][size_t(PointA(i))]);
+                        const int16_t sg =
+                            RoueServices::SigneDeLongitude(LongitudePoint[size_t(sc)][size_t(PointA(i))]);
                         if (Mod(sg - sg1, 12) >= 2) break;
                         Affiche(i) = lo;
                         Etagement(i) = 0;
@@ -246,7 +250,8 @@ void EtalerSegment(int16_t d, int16_t f)
                 Etagement(s) = 0;
                 if (fixe(e)) {
                     for (int16_t j = 1; j <= e - s; ++j) {
-                        Affiche(int16_t(s + j)) = P[size_t(s)] + float(j) * (P[size_t(e)] - P[size_t(s)]) / float(e - s);
+                        Affiche(int16_t(s + j)) =
+                            P[size_t(s)] + float(j) * (P[size_t(e)] - P[size_t(s)]) / float(e - s);
                         Etagement(int16_t(s + j)) = 0;
                     }
                 } else {
@@ -394,8 +399,8 @@ void PlacerPointsAnneau(int16_t planetesSeules, int16_t slot, bool avecLocal)
                 m = PositionMondainePoint[size_t(sc)][size_t(p)];
             } else if (type == 15 || (CommandeCarte == 148 && SlotCourant == 2)) {
                 double dec = 0, ra = 0;
-                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(sc)][size_t(p)],
-                                                                   LongitudeTropicalePoint[size_t(sc)][size_t(p)], dec, ra);
+                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(
+                    -1, LatitudePoint[size_t(sc)][size_t(p)], LongitudeTropicalePoint[size_t(sc)][size_t(p)], dec, ra);
                 m = float(SphereLocale::CalculerPositionMondaine(Opt(4), ra, dec));
             } else {
                 m = SphereLocale::GetCuspeMaisonPoint(LongitudeTropicalePoint[size_t(sc)][size_t(p)], 0)
@@ -460,7 +465,8 @@ void PlacerPointsAnneau(int16_t planetesSeules, int16_t slot, bool avecLocal)
         SecteursSymboles.fill(0);
         NbLimitesSignes = 0;
         const auto ajouterLimite = [](float angle) {
-            if (NbLimitesSignes < kMaxLimitesSignes) LimitesSignesAnneau[size_t(NbLimitesSignes++)] = float(kPi) - angle;
+            if (NbLimitesSignes < kMaxLimitesSignes)
+                LimitesSignesAnneau[size_t(NbLimitesSignes++)] = float(kPi) - angle;
         };
         int16_t debut = 0;
         int16_t secteurCourant = -1;

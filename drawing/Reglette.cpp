@@ -44,7 +44,8 @@ ZoneDessin GetZoneDessin()
 void DessinerReglette(int16_t premier, int16_t second)
 {
     ZoneDessin zone = GetZoneDessin();
-    if (ModeAffichage == 7) zone = {ZoneCarteImprimee[0], ZoneCarteImprimee[1], ZoneCarteImprimee[2], ZoneCarteImprimee[3]};
+    if (ModeAffichage == 7)
+        zone = {ZoneCarteImprimee[0], ZoneCarteImprimee[1], ZoneCarteImprimee[2], ZoneCarteImprimee[3]};
     const int16_t k = TypeReglette;
     if (k < 1 || k > 4) return;
     int16_t n = GestionOptions::CompterPointsAffiches(premier, 1);

@@ -14,8 +14,8 @@ namespace {
 
 // The dial graduations of a ring as their least form: a tick every degree of the dial, longer
 // every 5 and 10 degrees, in the light colour but every fifth in the line colour.
-void GraduationsDial(float harmonique, float taille, double rotation, float r1, float r2, int32_t clair, int32_t couleur)
-{
+void GraduationsDial(float harmonique, float taille, double rotation, float r1, float r2, int32_t clair,
+                     int32_t couleur) {
     if (ServicesRoue.DessinerGraduationsDial) {
         ServicesRoue.DessinerGraduationsDial(harmonique, taille, rotation, r1, r2, clair, couleur);
         return;
@@ -68,7 +68,8 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     const float c = r0 + 0.72f * e;
     const int16_t o11 = Opt(11), o6 = Opt(6), o77 = Opt(77);
     const int s = S(SlotCourant);
-    const double ayanamsa = CANEW::GetZeroSideral(int16_t(s)) + Precession::CalculerPrecessionLongitude(JourJulienSlot[size_t(s)]);
+    const double ayanamsa =
+        CANEW::GetZeroSideral(int16_t(s)) + Precession::CalculerPrecessionLongitude(JourJulienSlot[size_t(s)]);
     OptInt[11] = 0;
     for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(false, 0.7f * taille, j, b, c, rotation - ayanamsa);
     GRZ::DessinerGraduations(b, c);
@@ -155,11 +156,13 @@ void DessinerRoueCouronne()
             GRP::DessinerAnneauCouronne(slot, slot, -R, ri, rs, re);
             if (!CouronneBC) {
                 if (NombreAnneaux == 1 || i == 1) Cercle(ri, GestionCouleurs::CouleurQBContraste(CouleurTraitRoue));
-                if (NombreAnneaux == 1) GraduationsDial(1, 0.8f, R, ri, ri + 25 * EchelleCarte, clair, CouleurTraitRoue);
+                if (NombreAnneaux == 1)
+                    GraduationsDial(1, 0.8f, R, ri, ri + 25 * EchelleCarte, clair, CouleurTraitRoue);
                 else if (i == 1) GraduationsDial(1, 0.8f, R, ri, re - 8 * EchelleCarte, clair, CouleurTraitRoue);
                 else TraitsDial(0.8f, R, re, -9 * EchelleCarte);
             }
-            if (ServicesRoue.EstTransitsAvecOption && ServicesRoue.EstTransitsAvecOption(CommandesNiveaux[size_t(niveau)])) {
+            if (ServicesRoue.EstTransitsAvecOption
+                && ServicesRoue.EstTransitsAvecOption(CommandesNiveaux[size_t(niveau)])) {
                 if (AppelsDeLaRoue.DessinerTrajectoires) AppelsDeLaRoue.DessinerTrajectoires(RR[12], RR[14]);
                 Cercle(RR[14], GestionCouleurs::CouleurQBContraste(CouleurTraitRoue));
             }

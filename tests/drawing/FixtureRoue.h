@@ -86,7 +86,8 @@ protected:
             LongitudePoint[size_t(s)][size_t(p)] = p < 10 ? planetes[p] * kDeg : kSansValeur;
             VitessePoint[size_t(s)][size_t(p)] = p == 2 ? -0.01f : 0.01f;
         }
-        for (int p = 0; p < 47; ++p) LongitudeTropicalePoint[size_t(s)][size_t(p)] = LongitudePoint[size_t(s)][size_t(p)];
+        for (int p = 0; p < 47; ++p)
+            LongitudeTropicalePoint[size_t(s)][size_t(p)] = LongitudePoint[size_t(s)][size_t(p)];
         Angles(s, asc);
         SystemeMaisonsSlot[size_t(s)] = 5;
         SansHeureSlot[size_t(s)] = 0;
@@ -109,8 +110,11 @@ protected:
     {
         for (const auto& p : ecran->Primitives()) {
             if (p.genre != PrimitiveDessin::Genre::Segment) continue;
-            const auto proche = [&](QPointF a, float x, float y) { return std::hypot(a.x() - x, a.y() - y) < tolerance; };
-            if ((proche(p.debut, x1, y1) && proche(p.fin, x2, y2)) || (proche(p.debut, x2, y2) && proche(p.fin, x1, y1)))
+            const auto proche = [&](QPointF a, float x, float y) {
+                return std::hypot(a.x() - x, a.y() - y) < tolerance;
+            };
+            if ((proche(p.debut, x1, y1) && proche(p.fin, x2, y2))
+                || (proche(p.debut, x2, y2) && proche(p.fin, x1, y1)))
                 return true;
         }
         return false;

@@ -95,7 +95,8 @@ TEST_F(Roue, EachGlyphIsCentredOnTheGlyphCircleAtItsDisplayedAngle)
         const QPointF bout(RayonRepereExterieur * std::cos(at), RayonRepereExterieur * std::sin(at));
         bool lien = false;
         for (const auto& s : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
-            if (QLineF(s.debut, bout).length() < 0.05 && std::abs(QLineF(s.fin, attendu).length() - 1.5 * TailleSymboles * (p > 9 ? 0.9 : 1)) < 0.5)
+            if (QLineF(s.debut, bout).length() < 0.05
+                && std::abs(QLineF(s.fin, attendu).length() - 1.5 * TailleSymboles * (p > 9 ? 0.9 : 1)) < 0.5)
                 lien = true;
         EXPECT_TRUE(lien);
     }
@@ -270,7 +271,10 @@ TEST_F(Roue, EqualHousesDrawTheMcAxisButLeaveTheAscendantAxisToTheAngles)
         const double a = RotationSlot[0] - CuspesSlot[0][size_t(n)];
         bool marque = false;
         for (const auto& s : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
-            if (s.couleur == OptCouleur[218] && QLineF(s.debut, QPointF(RayonRepereInterieur * std::cos(a), RayonRepereInterieur * std::sin(a))).length() < 0.05
+            if (s.couleur == OptCouleur[218]
+                && QLineF(s.debut, QPointF(RayonRepereInterieur * std::cos(a), RayonRepereInterieur * std::sin(a)))
+                           .length()
+                       < 0.05
                 && QLineF(s.fin, QPointF(fin * std::cos(a), fin * std::sin(a))).length() < 0.05)
                 marque = true;
         EXPECT_EQ(marque, n != 0 && n != 6);
@@ -543,7 +547,9 @@ TEST_F(Roue, TheAgePointWalksSixYearsAHouse)
         bool trouve = false;
         for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Ellipse))
             if (std::abs(p.rayon - std::max(3.0f, TailleSymboles / 4)) < 0.01
-                && QLineF(p.debut, QPointF(RayonCadreExterieur * std::cos(a), RayonCadreExterieur * std::sin(a))).length() < 0.05)
+                && QLineF(p.debut, QPointF(RayonCadreExterieur * std::cos(a), RayonCadreExterieur * std::sin(a)))
+                           .length()
+                       < 0.05)
                 trouve = true;
         EXPECT_TRUE(trouve);
     }
