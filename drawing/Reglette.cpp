@@ -77,14 +77,15 @@ void DessinerReglette(int16_t premier, int16_t second)
         const int s = S(slot);
         const double lon = LongitudePoint[size_t(s)][size_t(p)];
         if (k == 1) return FC::Normaliser360(lon / kDegre);
+        GardeSlotCourant garde(slot);
         double dec = 0, ra = 0;
         AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(p)],
                                                            LongitudeTropicalePoint[size_t(s)][size_t(p)], dec, ra);
         if (k != 4) return dec / kDegre;
-        const double H = TempsSideralSlot[size_t(s)] - ra;
-        const double phi = SphereLocale::GetLatitudeRadians(s);
-        const double alt = std::asin(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(H));
-        return alt / kDegre;
+        double hauteur = 0, azimut = 0;
+        AutresCalAstronomie::ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(s), TempsSideralSlot[size_t(s)],
+                                                         dec, ra, hauteur, azimut);
+        return hauteur / kDegre;
     };
     double a = 0, b = CodeDemarrage == 135 ? 24 : 30;
     int s = 1;

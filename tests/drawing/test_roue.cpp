@@ -554,3 +554,20 @@ TEST_F(Roue, TheAgePointWalksSixYearsAHouse)
         EXPECT_TRUE(trouve);
     }
 }
+
+TEST_F(Roue, AStripWithoutPointsDrawsItsAxisAndThirtyOneTicks)
+{
+    TypeReglette = 1;
+    for (int k : {10, 11, 20}) OptStr[size_t(k)] = QString(47, u'0');
+    SlotCourant = 0;
+    EchelleCarte = 1;
+    const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
+    EXPECT_FLOAT_EQ(z.gauche, -500);
+    EXPECT_FLOAT_EQ(z.droite, 500);
+    GRZ::DessinerReglette(0, 0);
+    const auto segments = DeGenre(*ecran, PrimitiveDessin::Genre::Segment);
+    EXPECT_EQ(segments.size(), 32);
+    // The axis stands at 0.98 of the right edge, from 0.82 of the top to 0.82 of the bottom.
+    EXPECT_TRUE(ASegment(490, 410, 490, -410, 0.01f));
+    TypeReglette = 0;
+}
