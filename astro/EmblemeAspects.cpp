@@ -82,7 +82,8 @@ ResultatBlason CalculerBlason(const std::array<double, 10>& longitudes)
     for (int k = 0; k < 10; ++k) {
         if (s(k) > 0) {
             W[static_cast<size_t>(k)] = s(k);
-        } else if (g(k) > 40 && s(k - pas(A[static_cast<size_t>(k)])) > 0 && s(k + pas(B[static_cast<size_t>(k)])) > 0) {
+        } else if (g(k) > 40 && s(k - pas(A[static_cast<size_t>(k)])) > 0 &&
+                   s(k + pas(B[static_cast<size_t>(k)])) > 0) {
             W[static_cast<size_t>(k)] = g(k);
         }
     }
@@ -221,7 +222,8 @@ ResultatBlason CalculerBlason(const std::array<double, 10>& longitudes)
     case 21:
         if (W1 >= 135) {
             const int seul = static_cast<int>(T.indexOf(u'S'));
-            const bool face = (seul == 0 && Egal(R[3], W1)) || (seul == 1 && Egal(R[5], W1)) || (seul == 2 && Egal(R[1], W1));
+            const bool face =
+                (seul == 0 && Egal(R[3], W1)) || (seul == 1 && Egal(R[5], W1)) || (seul == 2 && Egal(R[1], W1));
             n = face ? 22 : 23;
         } else if (V1 > 90 && V2 < 30) {
             n = 19;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Blason {
@@ -83,8 +84,12 @@ public:
         for (size_t i = 0; i + 3 < n; ++i)
             for (size_t j = i + 1; j + 2 < n; ++j) {
                 if (!Continuer()) return false;
-                for (size_t k = j + 1; k + 1 < n; ++k)
+                for (size_t k = j + 1; k + 1 < n; ++k) {
+                    // A figure of four aspects joins four planets; three aspects that already
+                    // touch five cannot become one.
+                    if (std::popcount(Planetes(i) | Planetes(j) | Planetes(k)) > 4) continue;
                     for (size_t l = k + 1; l < n; ++l) EtapeQuatre({i, j, k, l});
+                }
             }
         // Three-planet step.
         for (size_t i = 0; i + 2 < n; ++i)
@@ -109,6 +114,8 @@ private:
         if (++m_compteur % 32 == 0) FC::DoEventsSiLibre();
         return FC::TestInterruption();
     }
+
+    unsigned Planetes(size_t i) const { return (1u << m_entrees[i].a) | (1u << m_entrees[i].b); }
 
     template <size_t N> Motif Compter(const std::array<size_t, N>& indices) const
     {
@@ -388,7 +395,9 @@ int16_t GetAspectListe(int16_t a, int16_t b)
     return 0;
 }
 
-int16_t GetElementSigne(int16_t n) { return static_cast<int16_t>(FC::ModuloEntier(static_cast<int16_t>(n - 1), 4) + 1); }
+int16_t GetElementSigne(int16_t n) {
+    return static_cast<int16_t>(FC::ModuloEntier(static_cast<int16_t>(n - 1), 4) + 1);
+}
 
 void TrierFigure(int16_t nombre, int16_t* points)
 {
@@ -404,7 +413,8 @@ void TrierIndex(int16_t slot, int16_t n)
     const auto& L = LongitudePoint[static_cast<size_t>(slot & 3)];
     for (size_t i = 0; i + 1 < IndexTri.size(); ++i)
         for (size_t j = i + 1; j < IndexTri.size(); ++j)
-            if (L[static_cast<size_t>(IndexTri[i])] > L[static_cast<size_t>(IndexTri[j])]) std::swap(IndexTri[i], IndexTri[j]);
+            if (L[static_cast<size_t>(IndexTri[i])] > L[static_cast<size_t>(IndexTri[j])])
+                std::swap(IndexTri[i], IndexTri[j]);
 }
 
 int16_t FormaterFigure(QString& motif, int16_t& nombre, std::array<int16_t, 8>& q, std::array<int16_t, 8>& resultat)
@@ -439,7 +449,8 @@ double CalculerBarycentrePlanetes(int16_t point, int16_t slot)
         bool planete = p < kPlanetes;
         if (!planete) {
             const PointSupplementaire* e = ASTHEME::PointSupplementaireDe(p);
-            planete = e && ((e->Type == -17 && e->Code >= 71 && e->Code <= 78) || (e->Type == -12 && p >= 39 && p <= 46));
+            planete =
+                e && ((e->Type == -17 && e->Code >= 71 && e->Code <= 78) || (e->Type == -12 && p >= 39 && p <= 46));
         }
         if (!planete || !FC::PointSelectionne(false, slot, p, 0)) continue;
         sommeSin += std::sin(LongitudePoint[static_cast<size_t>(slot)][static_cast<size_t>(p)]);

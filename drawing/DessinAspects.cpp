@@ -112,7 +112,8 @@ int32_t CouleurAspect(int16_t code)
 int16_t StyleAspect(int16_t code)
 {
     const int indice = 147 + code;
-    const int16_t harmonie = indice >= 0 && indice < static_cast<int>(OptInt2.size()) ? OptInt2[static_cast<size_t>(indice)] : 0;
+    const int16_t harmonie =
+        indice >= 0 && indice < static_cast<int>(OptInt2.size()) ? OptInt2[static_cast<size_t>(indice)] : 0;
     if (harmonie == 0) return 0;
     return harmonie == 1 ? int16_t(-4081) : int16_t(-3313);
 }
@@ -207,7 +208,8 @@ void DessinerLigneAspect(int16_t slotA, int16_t pointA, float positionA, int16_t
         } else {
             const float xm = (xa + xb) / 2, ym = (ya + yb) / 2;
             ZoneClic(4, code, xm, ym, 10 * EchelleCarte);
-            const bool loin = std::abs(a - DerniersAnglesAspect[0]) > 0.2f || std::abs(b - DerniersAnglesAspect[1]) > 0.2f;
+            const bool loin =
+                std::abs(a - DerniersAnglesAspect[0]) > 0.2f || std::abs(b - DerniersAnglesAspect[1]) > 0.2f;
             if (loin || !ModeTraceAspects) {
                 int16_t flags = 128;
                 const int16_t memo = AspectCourant;
@@ -330,8 +332,9 @@ void DessinerAspectsRoue()
     AspectDissocieCourant = 0;
     auto tracer = [](const Entree& e) {
         AspectCourant = e.code;
-        DessinerLigneAspect(e.slotA, e.a, static_cast<float>(LongitudePoint[size_t(e.slotA & 3)][size_t(e.a)] / FC::Degre),
-                            e.slotB, e.b, static_cast<float>(LongitudePoint[size_t(e.slotB & 3)][size_t(e.b)] / FC::Degre));
+        DessinerLigneAspect(e.slotA, e.a,
+                            static_cast<float>(LongitudePoint[size_t(e.slotA & 3)][size_t(e.a)] / FC::Degre), e.slotB,
+                            e.b, static_cast<float>(LongitudePoint[size_t(e.slotB & 3)][size_t(e.b)] / FC::Degre));
     };
     for (size_t i = 0; i < entrees.size(); ++i)
         for (size_t j = i + 1; j < entrees.size(); ++j) {

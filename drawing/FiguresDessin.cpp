@@ -53,7 +53,8 @@ private:
 
 float RayonInterieurZodiaque(bool remplir)
 {
-    if (ASP::ServicesAspectsRoue.RayonInterieurZodiaque) return ASP::ServicesAspectsRoue.RayonInterieurZodiaque(remplir);
+    if (ASP::ServicesAspectsRoue.RayonInterieurZodiaque)
+        return ASP::ServicesAspectsRoue.RayonInterieurZodiaque(remplir);
     const float r = RayonZodiaqueInterieur;
     if (remplir && (ModeAffichage != 7 || OptInt[214] == 1))
         GR1::TracerDisque(StyleRemplissage::Plein, 0, 0, r, OptCouleur[241], OptCouleur[180]);

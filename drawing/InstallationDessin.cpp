@@ -79,7 +79,8 @@ void InstallerServices()
     AppelsDeLaRoue.DessinerTrajectoires = [](float interieur, float exterieur) {
         GRP::DessinerTrajectoires(interieur, exterieur);
     };
-    AppelsDeLaRoue.DessinerMarqueStation = [](float taille, int16_t point, int16_t slot, int32_t couleur, float x, float y) {
+    AppelsDeLaRoue.DessinerMarqueStation = [](float taille, int16_t point, int16_t slot, int32_t couleur, float x,
+                                              float y) {
         GRP::DessinerMarqueStation(taille, point, slot, couleur, x, y);
     };
 

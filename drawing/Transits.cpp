@@ -90,8 +90,8 @@ float AnglePoint(int16_t p)
     if (GR::EstDessinCercleZodiacal(TypeDessinCarte)) {
         double declinaison = 0, ascension = 0;
         AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][static_cast<size_t>(p)],
-                                                           LongitudeTropicalePoint[2][static_cast<size_t>(p)], declinaison,
-                                                           ascension);
+                                                           LongitudeTropicalePoint[2][static_cast<size_t>(p)],
+                                                           declinaison, ascension);
         const double ts = TempsSideralCourant, lat = LatitudeCourante;
         TempsSideralCourant = TempsSideralSlot[0];
         LatitudeCourante = LatitudeLieuSlot[0] * FC::Degre;
@@ -199,9 +199,11 @@ void DessinerTrajectoires(float rayonInterieur, float rayonExterieur)
             if (CodeDemarrage == 986 && (p <= 9 || p == 12)) {
                 for (int16_t j = static_cast<int16_t>(p + 1); j <= 14; ++j) {
                     if (!(j <= 9 || j == 12 || j == 14)) continue;
-                    const double d = FC::NormaliserPi(LongitudePoint[0][i] - LongitudePoint[2][static_cast<size_t>(j)]) / FC::Degre;
+                    const double d =
+                        FC::NormaliserPi(LongitudePoint[0][i] - LongitudePoint[2][static_cast<size_t>(j)]) / FC::Degre;
                     const double n = std::floor(d / 30);
-                    if (n != 1 && n != 5 && p == 1 && d - 30 * n < 10) GR1::TracerCercle(x, y, 5 * EchelleCarte, 0, 0, 0);
+                    if (n != 1 && n != 5 && p == 1 && d - 30 * n < 10)
+                        GR1::TracerCercle(x, y, 5 * EchelleCarte, 0, 0, 0);
                 }
             }
         }
@@ -253,7 +255,8 @@ bool EstEnStation(int16_t p, int16_t s)
         if (ServicesTransits.VitesseNormale) {
             seuil = ServicesTransits.VitesseNormale(p);
         } else {
-            static constexpr double kNormales[8] = {50.0 / 60, 0.6, 20.0 / 60, 5.0 / 60, 3.0 / 60, 1.5 / 60, 50.0 / 3600, 30.0 / 3600};
+            static constexpr double kNormales[8] = {50.0 / 60, 0.6,      20.0 / 60,   5.0 / 60,
+                                                    3.0 / 60,  1.5 / 60, 50.0 / 3600, 30.0 / 3600};
             seuil = kNormales[p - 2];
         }
         seuil *= orbe / 100;
@@ -276,7 +279,8 @@ bool EstEnStation(int16_t p, int16_t s)
         if (OptInt[250] == 1) {
             proche = std::abs(JourJulienSlot[static_cast<size_t>(s2)] - double(e.jour)) < orbe;
         } else {
-            const double d = FC::NormaliserPi(LongitudePoint[static_cast<size_t>(s2)][static_cast<size_t>(p)] - double(e.longitude));
+            const double d =
+                FC::NormaliserPi(LongitudePoint[static_cast<size_t>(s2)][static_cast<size_t>(p)] - double(e.longitude));
             proche = std::abs(d) < orbe * FC::Degre;
         }
         if (proche) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         FlagAbandon = false;
         ASP::EffacerListeAspects();
     }
-    static void Theme(std::initializer_list<Position> positions, std::initializer_list<Aspect> aspects)
+    static void Theme(const std::vector<Position>& positions, const std::vector<Aspect>& aspects)
     {
         for (const Position& p : positions) LongitudePoint[0][static_cast<size_t>(p.point)] = p.degres * kDeg;
         for (const Aspect& a : aspects) {
@@ -62,7 +63,8 @@ protected:
     }
     static int Compter(const Blason::ResultatFigures& r, const QString& nom)
     {
-        return static_cast<int>(std::count_if(r.figures.begin(), r.figures.end(), [&](const auto& f) { return f.nom == nom; }));
+        return static_cast<int>(
+            std::count_if(r.figures.begin(), r.figures.end(), [&](const auto& f) { return f.nom == nom; }));
     }
 };
 
@@ -73,7 +75,8 @@ TEST_F(FiguresAspects, LineHoldsTheNameAndEightRightAlignedSlots)
     Blason::Figure lue;
     ASSERT_TRUE(Blason::LireLigneFigure(Blason::LigneFigure(f), lue));
     EXPECT_EQ(lue, f);
-    for (const char* abime : {"", "T-Carré", "T|1|2|3|4|5|6|7", "T|1|2|3|4|5|6|7|x", "T|1|2|3|4|5|6|7|99", "T|1|2|3|4|5|6|7|8|9"})
+    for (const char* abime :
+         {"", "T-Carré", "T|1|2|3|4|5|6|7", "T|1|2|3|4|5|6|7|x", "T|1|2|3|4|5|6|7|99", "T|1|2|3|4|5|6|7|8|9"})
         EXPECT_FALSE(Blason::LireLigneFigure(QString::fromUtf8(abime), lue)) << abime;
 }
 
@@ -103,13 +106,7 @@ TEST_F(FiguresAspects, GrandTrineAndTSquareAndYod)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         SetUp();
-        for (const Position& p : c.positions) LongitudePoint[0][static_cast<size_t>(p.point)] = p.degres * kDeg;
-        for (const Aspect& a : c.aspects) {
-            AspectTrouve& e = ListeAspects[static_cast<size_t>(NbAspects++)];
-            e.Point1 = static_cast<uint8_t>(a.a);
-            e.Point2 = static_cast<uint8_t>(a.b);
-            e.Code = static_cast<uint8_t>(a.code);
-        }
+        Theme(c.positions, c.aspects);
         EXPECT_EQ(Lignes(Blason::TrouverFigures()), QStringList{QString::fromUtf8(c.ligne)});
     }
 }
@@ -140,8 +137,9 @@ TEST_F(FiguresAspects, SecondGrandTrineMakesASolomonsSeal)
 
 TEST_F(FiguresAspects, MysticRectangleWithAFifthPlanetIsAnOpenLetter)
 {
-    Theme({{0, 0}, {4, 60}, {5, 180}, {6, 240}, {7, 120}},
-          {{0, 4, 3}, {4, 5, 5}, {5, 6, 3}, {6, 0, 5}, {0, 5, 7}, {4, 6, 7}, {7, 0, 5}, {7, 4, 3}, {7, 5, 3}, {7, 6, 5}});
+    Theme(
+        {{0, 0}, {4, 60}, {5, 180}, {6, 240}, {7, 120}},
+        {{0, 4, 3}, {4, 5, 5}, {5, 6, 3}, {6, 0, 5}, {0, 5, 7}, {4, 6, 7}, {7, 0, 5}, {7, 4, 3}, {7, 5, 3}, {7, 6, 5}});
     const auto r = Blason::TrouverFigures();
     EXPECT_TRUE(Lignes(r).contains(QStringLiteral("La lettre ouverte|  0|  4|  5|  6|  7| -1| -1| -1")));
     EXPECT_EQ(Compter(r, QStringLiteral("Le rectangle harmonique")), 0);
@@ -149,10 +147,12 @@ TEST_F(FiguresAspects, MysticRectangleWithAFifthPlanetIsAnOpenLetter)
 
 TEST_F(FiguresAspects, HammerIsExtendedByConjunctPlanets)
 {
-    Theme({{0, 0}, {1, 2}, {7, 4}, {5, 180}, {6, 182}},
-          {{0, 1, 1}, {5, 6, 1}, {0, 5, 7}, {0, 6, 7}, {1, 5, 7}, {1, 6, 7}, {0, 7, 1}, {1, 7, 1}, {7, 5, 7}, {7, 6, 7}});
+    Theme(
+        {{0, 0}, {1, 2}, {7, 4}, {5, 180}, {6, 182}},
+        {{0, 1, 1}, {5, 6, 1}, {0, 5, 7}, {0, 6, 7}, {1, 5, 7}, {1, 6, 7}, {0, 7, 1}, {1, 7, 1}, {7, 5, 7}, {7, 6, 7}});
     const auto r = Blason::TrouverFigures();
-    EXPECT_TRUE(Lignes(r).contains(QStringLiteral("Le marteau|  0|  1|  7|  5|  6| -1| -1| -1"))) << Lignes(r).join(u'\n').toStdString();
+    EXPECT_TRUE(Lignes(r).contains(QStringLiteral("Le marteau|  0|  1|  7|  5|  6| -1| -1| -1")))
+        << Lignes(r).join(u'\n').toStdString();
     EXPECT_EQ(Compter(r, QStringLiteral("Le marteau")), 1);
 }
 
@@ -223,7 +223,8 @@ TEST_F(FiguresAspects, HelpersOfTheModule)
 TEST_F(FiguresAspects, MeanDirectionOfTheShownPlanets)
 {
     const auto optStr = OptStr;
-    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(), static_cast<int>(OptStr.size()));
+    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
+                                 static_cast<int>(OptStr.size()));
     CommandeCarte = 78;
     OptStr[10] = QString(47, u'9');   // no point shown
     EXPECT_EQ(Blason::CalculerBarycentrePlanetes(40, 0), kSansValeur);

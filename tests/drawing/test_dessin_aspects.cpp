@@ -4,6 +4,7 @@
 #include "FixtureDessin.h"
 
 #include "astro/Aspects.h"
+#include "astro/CodesAspects.h"
 #include "astro/FiguresAspects.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
@@ -40,7 +41,8 @@ protected:
         for (auto [code, orbe] : {std::pair{1, 8}, {7, 8}, {5, 6}, {4, 6}, {3, 4}, {2, 2}, {6, 2}})
             OptInt2[static_cast<size_t>(17 + code)] = static_cast<int16_t>(orbe * 10);
         OptInt2[70] = OptInt2[71] = 100;
-        for (int16_t code : {1, 3, 4, 5, 7}) OptCouleur[static_cast<size_t>(GestionOptions::IndexCouleurPoint(code))] = 0x100 * code + 7;
+        for (int16_t code : {1, 3, 4, 5, 7})
+            OptCouleur[static_cast<size_t>(GestionOptions::IndexCouleurPoint(code))] = 0x100 * code + 7;
         OptCouleur[238] = 0x00AA00;   // dissociate aspects
         OptCouleur[241] = 0xFFFFFF;   // background
         OptCouleur[180] = 0x123456;   // ribbons
@@ -70,7 +72,9 @@ protected:
             for (int16_t r = 0; r < 47; ++r) OrdrePointsSlot[s][r] = r;
         }
         ASP::ServicesVoisinsAspects = {};
-        ASP::ServicesVoisinsAspects.DessinerLigneAspect = [](const ASP::SortieAspect& a) { ASP::DessinerAspectTrouve(a); };
+        ASP::ServicesVoisinsAspects.DessinerLigneAspect = [](const ASP::SortieAspect& a) {
+            ASP::DessinerAspectTrouve(a);
+        };
         ASP::ServicesAspectsRoue = {};
         ASP::AspectsDesNiveaux = {};
         AncragesAspects = {};
@@ -109,7 +113,9 @@ protected:
             if (p.couleur == couleur) r << p;
         return r;
     }
-    static int32_t Couleur(int16_t code) { return OptCouleur[static_cast<size_t>(GestionOptions::IndexCouleurPoint(code))]; }
+    static int32_t Couleur(int16_t code) {
+        return OptCouleur[static_cast<size_t>(GestionOptions::IndexCouleurPoint(code))];
+    }
 
 private:
     decltype(OptStr) m_optStr;
@@ -161,7 +167,8 @@ TEST_F(DessinAspects, HarmonyGivesTheDashStyleAndDissociateItsColour)
         int32_t couleur;
     };
     ASP::ModeTraceAspects = true;
-    const Cas cas[] = {{0, false, 1, Couleur(4)}, {1, false, -1, Couleur(4)}, {2, false, -2, Couleur(4)}, {0, true, 1, 0x00AA00}};
+    const Cas cas[] = {
+        {0, false, 1, Couleur(4)}, {1, false, -1, Couleur(4)}, {2, false, -2, Couleur(4)}, {0, true, 1, 0x00AA00}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "harmony " << c.harmonie << " dissociate " << c.dissocie);
         ecran->Vider();
@@ -380,6 +387,40 @@ TEST_F(DessinAspects, EmblemIsDrawnAsHatchedGroups)
         EXPECT_GE(s.pointsPixels.size(), 31);
         EXPECT_LE(s.pointsPixels.size(), 34);
     }
+}
+
+TEST_F(DessinAspects, SignRulerDiagramJoinsTheSignsWhoseRulersAreAspected)
+{
+    // Sun 10 trine Mars 130, Mercury 50 trine Venus 170; nothing else.
+    for (int16_t p : {1, 4, 5}) OptStr[10][p] = OptStr[11][p] = u'0';
+    Planete(4, 130);
+    Planete(2, 50);
+    Planete(3, 170);
+    OptInt[92] = 23;
+    ContenuCentreRoue = 5;
+    const int16_t groupe = ASP::EstAspectAffichable(5, 5);
+    ASSERT_NE(groupe, 0);
+    const int16_t indice = GestionOptions::IndexCouleurPoint(groupe);
+    ASSERT_GE(indice, 0);
+    OptCouleur[static_cast<size_t>(indice)] = 0x0A0B0C;
+    ASP::DessinerAspects(false, -16, 0);
+    ContenuCentreRoue = 0;
+    // Aries/Taurus against Leo/Virgo (Mars-Sun, Venus-Mercury) both ways, and Taurus/Gemini
+    // against Virgo/Libra (Venus-Mercury, Mercury-Venus) both ways: four lines between the
+    // middles of the signs.
+    const auto lignes = Segments(0x0A0B0C);
+    ASSERT_EQ(lignes.size(), 4);
+    auto joint = [&lignes](double a, double b) {
+        for (const auto& s : lignes)
+            if ((Proche(s.debut, Bout(a)) && Proche(s.fin, Bout(b))) ||
+                (Proche(s.debut, Bout(b)) && Proche(s.fin, Bout(a))))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(joint(45, 165));    // f = 0 (Aries), e = 4 (Leo)
+    EXPECT_TRUE(joint(75, 195));    // f = 1 (Taurus), e = 5 (Virgo)
+    // No aspect line of its own is drawn in this mode.
+    EXPECT_TRUE(Segments(Couleur(5)).isEmpty());
 }
 
 }  // namespace
