@@ -13,6 +13,7 @@
 #include "drawing/FiguresDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Orbes.h"
 
 #include <QFile>
@@ -212,6 +213,29 @@ TEST_F(DessinAspects, GlyphInTheMiddleLeavesAGap)
     EXPECT_TRUE(Proche(s[1].debut, a + 0.55 * (b - a)));
     EXPECT_TRUE(Proche(s[1].fin, b));
     EXPECT_NEAR(DerniersAnglesAspect[1], -120 * kDeg, 1e-5);
+}
+
+TEST_F(DessinAspects, GlyphIsNotRewrittenWhenItsEndsHardlyMoved)
+{
+    const auto caractere = Voisins.CaractereSymbole;
+    Voisins.CaractereSymbole = [](int16_t) { return QStringLiteral("T"); };
+    OptInt[76] = 1;
+    ASP::ModeTraceAspects = true;
+    AspectCourant = 5;
+    DerniersAnglesAspect[0] = DerniersAnglesAspect[1] = 0;
+    const auto glyphes = [this] { return DeGenre(*ecran, G::Texte).size(); };
+    ASP::DessinerLigneAspect(0, 0, 30, 0, 1, 150);
+    const auto premiers = glyphes();
+    ASSERT_GE(premiers, 1);
+    ASP::DessinerLigneAspect(0, 0, 35, 0, 1, 155);   // less than 0.2 radians away
+    EXPECT_EQ(glyphes(), premiers);
+    ASP::DessinerLigneAspect(0, 0, 60, 0, 1, 180);
+    EXPECT_GT(glyphes(), premiers);
+    const auto avant = glyphes();
+    ASP::ModeTraceAspects = false;                   // erasing writes it over
+    ASP::DessinerLigneAspect(0, 0, 60, 0, 1, 180);
+    EXPECT_GT(glyphes(), avant);
+    Voisins.CaractereSymbole = caractere;
 }
 
 TEST_F(DessinAspects, RibbonJoinsTheAnchorsOfBothPoints)
