@@ -89,3 +89,19 @@ TEST(EmblemeAspects, APlanetAtZeroDegreesGroupsLikeAnyOther)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EmblemeAspects, CentresExactly110DegreesApartTakeTheMiddleState)
+{
+    // Two narrow groups (20 degrees): 109 degrees apart they are the retort (11); exactly 110
+    // apart they take the middle state, which no rule of two narrow groups names (0).
+    const auto proche = Blason::CalculerBlason({0, 5, 10, 15, 20, 109, 114, 119, 124, 129});
+    EXPECT_EQ(proche.lettres, QStringLiteral("PP"));
+    EXPECT_EQ(proche.numero, 11);
+    const auto ecart = Blason::CalculerBlason({0, 5, 10, 15, 20, 110, 115, 120, 125, 130});
+    EXPECT_EQ(ecart.lettres, QStringLiteral("PP"));
+    EXPECT_EQ(ecart.numero, 0);
+}
+
+}  // namespace
