@@ -80,15 +80,9 @@ TEST_F(FiguresAspects, LineHoldsTheNameAndEightRightAlignedSlots)
         EXPECT_FALSE(Blason::LireLigneFigure(QString::fromUtf8(abime), lue)) << abime;
 }
 
-TEST_F(FiguresAspects, GrandCrossIsOneLineWithoutItsTSquares)
-{
-    Theme({{0, 0}, {4, 90}, {5, 180}, {6, 270}},
-          {{0, 4, 4}, {4, 5, 4}, {5, 6, 4}, {6, 0, 4}, {0, 5, 7}, {4, 6, 7}});
-    const auto r = Blason::TrouverFigures();
-    EXPECT_EQ(Lignes(r), QStringList{QStringLiteral("La croix cosmique|  0|  4|  5|  6| -1| -1| -1| -1")});
-}
-
-TEST_F(FiguresAspects, GrandTrineAndTSquareAndYod)
+// Each chart holds one figure; the larger figures hide the triangles they contain, and a figure
+// reached through several sets of aspects is listed once.
+TEST_F(FiguresAspects, EachChartGivesItsOneFigure)
 {
     struct Cas {
         const char* nom;
@@ -102,6 +96,23 @@ TEST_F(FiguresAspects, GrandTrineAndTSquareAndYod)
         {"T-square", {{0, 0}, {5, 180}, {4, 90}}, {{0, 5, 7}, {0, 4, 4}, {4, 5, 4}},
          "T-Carré|  0|  4|  5| -1| -1| -1| -1| -1"},
         {"Yod", {{0, 0}, {4, 150}, {5, 210}}, {{0, 4, 6}, {0, 5, 6}, {4, 5, 3}}, "Yod|  0|  4|  5| -1| -1| -1| -1| -1"},
+        {"grand cross, without its four T-squares",
+         {{0, 0}, {4, 90}, {5, 180}, {6, 270}},
+         {{0, 4, 4}, {4, 5, 4}, {5, 6, 4}, {6, 0, 4}, {0, 5, 7}, {4, 6, 7}},
+         "La croix cosmique|  0|  4|  5|  6| -1| -1| -1| -1"},
+        {"kite, without its grand trine",
+         {{0, 10}, {4, 130}, {5, 250}, {6, 70}},
+         {{0, 4, 5}, {4, 5, 5}, {5, 0, 5}, {6, 5, 7}, {6, 0, 3}, {6, 4, 3}},
+         "Le cerf-volant|  0|  6|  4|  5| -1| -1| -1| -1"},
+        {"boomerang, without its Yod",
+         {{0, 0}, {4, 150}, {5, 210}, {6, 180}},
+         {{0, 4, 6}, {0, 5, 6}, {4, 5, 3}, {6, 0, 7}, {6, 4, 2}, {6, 5, 2}},
+         "Le boomerang|  0|  4|  6|  5| -1| -1| -1| -1"},
+        // The first grand trine is listed, then taken out when the second makes the seal with it.
+        {"Solomon's seal",
+         {{0, 10}, {4, 130}, {5, 250}, {6, 70}, {7, 190}, {8, 310}},
+         {{0, 4, 5}, {4, 5, 5}, {5, 0, 5}, {6, 7, 5}, {7, 8, 5}, {8, 6, 5}},
+         "Sceau de Salomon|  6|  7|  8|  0|  4|  5| -1| -1"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -109,30 +120,6 @@ TEST_F(FiguresAspects, GrandTrineAndTSquareAndYod)
         Theme(c.positions, c.aspects);
         EXPECT_EQ(Lignes(Blason::TrouverFigures()), QStringList{QString::fromUtf8(c.ligne)});
     }
-}
-
-TEST_F(FiguresAspects, KiteHidesItsGrandTrine)
-{
-    Theme({{0, 10}, {4, 130}, {5, 250}, {6, 70}},
-          {{0, 4, 5}, {4, 5, 5}, {5, 0, 5}, {6, 5, 7}, {6, 0, 3}, {6, 4, 3}});
-    const auto r = Blason::TrouverFigures();
-    EXPECT_EQ(Lignes(r), QStringList{QStringLiteral("Le cerf-volant|  0|  6|  4|  5| -1| -1| -1| -1")});
-}
-
-TEST_F(FiguresAspects, BoomerangHidesItsYod)
-{
-    Theme({{0, 0}, {4, 150}, {5, 210}, {6, 180}},
-          {{0, 4, 6}, {0, 5, 6}, {4, 5, 3}, {6, 0, 7}, {6, 4, 2}, {6, 5, 2}});
-    const auto r = Blason::TrouverFigures();
-    EXPECT_EQ(Lignes(r), QStringList{QStringLiteral("Le boomerang|  0|  4|  6|  5| -1| -1| -1| -1")});
-}
-
-TEST_F(FiguresAspects, SecondGrandTrineMakesASolomonsSeal)
-{
-    Theme({{0, 10}, {4, 130}, {5, 250}, {6, 70}, {7, 190}, {8, 310}},
-          {{0, 4, 5}, {4, 5, 5}, {5, 0, 5}, {6, 7, 5}, {7, 8, 5}, {8, 6, 5}});
-    const auto r = Blason::TrouverFigures();
-    EXPECT_EQ(Lignes(r), QStringList{QStringLiteral("Sceau de Salomon|  6|  7|  8|  0|  4|  5| -1| -1")});
 }
 
 TEST_F(FiguresAspects, MysticRectangleWithAFifthPlanetIsAnOpenLetter)
