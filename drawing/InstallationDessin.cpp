@@ -5,10 +5,13 @@
 #include "core/MiseEnFormeServices.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/Curseurs.h"
+#include "drawing/DessinAspects.h"
+#include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
+#include "drawing/Transits.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
@@ -66,6 +69,21 @@ void InstallerServices()
     v.AjouterPointFictif = [](int16_t code, int16_t slot) { return GestionListeCarte::AjouterPointFictif(code, slot); };
     v.GetLieuPoint = [](int16_t code) { return GestionListeCarte::GetLieuPoint(code).ville.leftJustified(30, u' '); };
 
+    // The aspect lines: the aspect search's drawing hook, the radii of the aspect disc, and the
+    // wheel's entries for the aspects, the transit paths and the station marks.
+    ASP::ServicesVoisinsAspects.DessinerLigneAspect = [](const ASP::SortieAspect& a) { ASP::DessinerAspectTrouve(a); };
+    ServicesDuDessin.ChoisirAffichageAspects = [] { ASP::ChoisirAffichageAspects(); };
+    AppelsDeLaRoue.DessinerAspects = [](bool redessin, int16_t mode, int16_t choix) {
+        ASP::DessinerAspects(redessin, mode, choix);
+    };
+    AppelsDeLaRoue.DessinerTrajectoires = [](float interieur, float exterieur) {
+        GRP::DessinerTrajectoires(interieur, exterieur);
+    };
+    AppelsDeLaRoue.DessinerMarqueStation = [](float taille, int16_t point, int16_t slot, int32_t couleur, float x,
+                                              float y) {
+        GRP::DessinerMarqueStation(taille, point, slot, couleur, x, y);
+    };
+
     CatalogueSymboles::InitNumerosSymboles();
     GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
 }
@@ -102,6 +120,11 @@ QStringList ServicesManquants()
     verifier(bool(v.CouleurGrisFonce), "Voisins::CouleurGrisFonce");
     verifier(bool(v.AjouterPointFictif), "Voisins::AjouterPointFictif");
     verifier(bool(v.GetLieuPoint), "Voisins::GetLieuPoint");
+    verifier(bool(ASP::ServicesVoisinsAspects.DessinerLigneAspect), "ASP::DessinerLigneAspect");
+    verifier(bool(ServicesDuDessin.ChoisirAffichageAspects), "ServicesDuDessin::ChoisirAffichageAspects");
+    verifier(bool(AppelsDeLaRoue.DessinerAspects), "AppelsDeLaRoue::DessinerAspects");
+    verifier(bool(AppelsDeLaRoue.DessinerTrajectoires), "AppelsDeLaRoue::DessinerTrajectoires");
+    verifier(bool(AppelsDeLaRoue.DessinerMarqueStation), "AppelsDeLaRoue::DessinerMarqueStation");
     return m;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The drawings of the aspect figures and of the aspect emblem in the centre of the chart wheel.
+// A row of the figure table (astro/FiguresAspects.h) is drawn from the figure file of the table
+// window: the frame is redrawn, the central disc cleared, the figure's aspect lines drawn again
+// through the aspect search (the aspect list left untouched) and its name written at the centre.
+// The emblem (astro/EmblemeAspects.h) is drawn as grey hatched sectors, one per planet group,
+// or as one hatched disc for the evenly spread chart.
+
+#include <QString>
+#include <cstdint>
+
+namespace Blason {
+
+// Draws the figure of a table row (1 = the first figure; a row beyond the file's end gives the
+// last figure). Nothing when the figure file is missing or its line is damaged.
+void AfficherFiguresGrille(int32_t rang);
+// Draws the emblem of the chart of the first level on the current surface and returns its
+// number (0..44). SlotCourant becomes the entry slot of the first level.
+int16_t DessinerBlason();
+// The inner radius of the zodiac ring, its disc first filled with the background colour when
+// `remplir` (the wheel's GRZ::GetRayonInterieurZodiaque until the wheel installs its own).
+float RayonInterieurZodiaque(bool remplir);
+
+}  // namespace Blason
