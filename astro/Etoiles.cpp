@@ -162,6 +162,18 @@ double LireCoordonnee(const QString& champ, bool heures, bool seconde)
     return v;
 }
 
+bool LireEtoileSuivante(const FichierEtoiles& fichier, qsizetype& index, EtatLecture& etat, Etoile& etoile)
+{
+    while (index < fichier.lignes.size()) {
+        if (!FC::TestInterruption()) return false;
+        const QString ligne = LigneClaire(fichier, index);
+        const qsizetype n = index++;
+        if (LireLigneEpoque(ligne, etat) || !EstLigneEtoile(ligne)) continue;
+        if (LireLigneEtoile(fichier.genre, etat, ligne, etoile, Origine(fichier, n))) return true;
+    }
+    return false;
+}
+
 int16_t CategorieMagnitude(float magnitude)
 {
     if (magnitude <= 0.5f) return 0;
@@ -268,12 +280,9 @@ void AfficherListeEtoiles(bool dessin)
     }
     const int16_t s = SlotCourant;
     EtatLecture etat;
-    for (qsizetype i = 0; i < f.lignes.size() && FC::TestInterruption(); ++i) {
-        const QString& ligne = f.lignes[i];
-        if (LireLigneEpoque(ligne, etat)) continue;
-        if (!EstLigneEtoile(ligne)) continue;
-        Etoile e;
-        if (!LireLigneEtoile(genre, etat, ligne, e, Origine(f, i))) continue;
+    qsizetype i = 0;
+    Etoile e;
+    while (LireEtoileSuivante(f, i, etat, e)) {
         const GestionListe::OptionsCategorie cat = GestionListe::GetOptionsCategoriePoint(OptInt[99]);
         if (OptionInt(cat.affichage) != 1) continue;
         OptInt2[103] = Orbe(cat.orbe);
@@ -327,12 +336,9 @@ void AfficherEtoilesTheme()
     }
     EtatLecture etat;
     int16_t rang = 0;
-    for (qsizetype i = 0; i < f.lignes.size() && FC::TestInterruption(); ++i) {
-        const QString& ligne = f.lignes[i];
-        if (LireLigneEpoque(ligne, etat)) continue;
-        if (!EstLigneEtoile(ligne)) continue;
-        Etoile e;
-        if (!LireLigneEtoile(genre, etat, ligne, e, Origine(f, i))) continue;
+    qsizetype i = 0;
+    Etoile e;
+    while (LireEtoileSuivante(f, i, etat, e)) {
         const GestionListe::OptionsCategorie cat = GestionListe::GetOptionsCategoriePoint(OptInt[99]);
         if (!EtoileSansAspect || !(Orbe(cat.orbe) > 0)) continue;
         OptInt2[103] = Orbe(cat.orbe);

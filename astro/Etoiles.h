@@ -91,6 +91,10 @@ bool LireLigneEpoque(const QString& ligne, EtatLecture& etat);
 // fields; nothing is then changed.
 bool LireLigneEtoile(int16_t genre, const EtatLecture& etat, const QString& ligne, Etoile& etoile,
                      const QString& origine = QString());
+// The next star of the file from line `index` on (epoch lines update the state; other lines and
+// damaged star lines are skipped, the damaged ones noted); false at the end of the file or when
+// the user asks to stop.
+bool LireEtoileSuivante(const FichierEtoiles& fichier, qsizetype& index, EtatLecture& etat, Etoile& etoile);
 // A coordinate field D.MMSSs in degrees (hours times 15 with `heures`); `seconde`: the second
 // coordinate, whose two-digit seconds part reads as whole seconds.
 double LireCoordonnee(const QString& champ, bool heures, bool seconde);

@@ -44,10 +44,9 @@ void PositionsCatalogue(benchmark::State& state, int32_t code)
     for (auto _ : state) {
         Etoiles::EtatLecture etat;
         double somme = 0;
-        for (const QString& l : f.lignes) {
-            if (Etoiles::LireLigneEpoque(l, etat) || !Etoiles::EstLigneEtoile(l)) continue;
-            Etoiles::Etoile e;
-            if (!Etoiles::LireLigneEtoile(f.genre, etat, l, e)) continue;
+        qsizetype i = 0;
+        Etoiles::Etoile e;
+        while (Etoiles::LireEtoileSuivante(f, i, etat, e)) {
             somme += Etoiles::CalculerPositionEtoile(4.0, etat.precession, e.ascension, e.declinaison).longitude;
         }
         benchmark::DoNotOptimize(somme);

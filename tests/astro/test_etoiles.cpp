@@ -243,13 +243,13 @@ const Reference kReferences[] = {
 bool PositionCatalogue(const QString& nom, Etoiles::PositionEtoile& p)
 {
     Etoiles::FichierEtoiles f;
-    const int16_t genre = Etoiles::OuvrirFichierEtoiles(false, f);
+    Etoiles::OuvrirFichierEtoiles(false, f);
     Etoiles::EtatLecture etat;
     bool trouve = false;
-    for (const QString& l : f.lignes) {
-        if (Etoiles::LireLigneEpoque(l, etat) || !Etoiles::EstLigneEtoile(l)) continue;
-        Etoiles::Etoile e;
-        if (Etoiles::LireLigneEtoile(genre, etat, l, e) && e.nom == nom) {
+    qsizetype i = 0;
+    Etoiles::Etoile e;
+    while (Etoiles::LireEtoileSuivante(f, i, etat, e)) {
+        if (e.nom == nom) {
             p = Etoiles::CalculerPositionEtoile(LongitudeTropicalePoint[0][0], etat.precession, e.ascension,
                                                 e.declinaison);
             trouve = true;

@@ -45,11 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Etoiles::FichierEtoiles f;
         const int16_t genre = Etoiles::OuvrirFichierEtoiles(trace, f);
         Etoiles::EtatLecture etat;
-        for (qsizetype i = 0; i < f.lignes.size(); ++i) {
-            const QString l = Etoiles::LigneClaire(f, i);
-            if (Etoiles::LireLigneEpoque(l, etat) || !Etoiles::EstLigneEtoile(l)) continue;
-            Etoiles::Etoile e;
-            if (!Etoiles::LireLigneEtoile(genre, etat, l, e)) continue;
+        qsizetype i = 0;
+        Etoiles::Etoile e;
+        while (Etoiles::LireEtoileSuivante(f, i, etat, e)) {
             if (OptInt[99] < 0 && genre != Etoiles::kFichierAutre) std::abort();
             Etoiles::CalculerPositionEtoile(1.0, etat.precession, e.ascension, e.declinaison);
         }
