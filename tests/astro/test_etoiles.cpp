@@ -522,3 +522,41 @@ TEST_F(EtoilesTest, DamagedCatalogueListsWhatItCan)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EtoilesTest, StarAspectsLeaveOutMarkedStarsAndCategoriesWithoutOrb)
+{
+    Ecrire("StarFR.dat", "2000.0 hP\r\n"
+                         "\"Regulus\",0,Alpha LEO,10.08223,-0.2540,11.58019,0.0064,HR 3982,1.35,MARJUP\r\n"
+                         "\"Spica\",0!,Alpha VIR,13.25116,-0.0417,-11.09407,-0.0283,HR 5056,0.98,VENMAR\r\n"
+                         "\"Sirius\",2,Alpha CMA,6.45089,-0.5770,-16.42580,-1.2053,HR 2491,-1.46,JUPMAR\r\n");
+    OptInt[141] = 0;
+    OptInt2[8] = 0;   // category 2 has no orb
+    OptInt2[6] = 15;
+    OptInt[36] = 1;
+    SlotsAspects[0] = 0;
+    SlotsAspects[1] = 0;
+    struct Appel { QString nom; int16_t commande, orbe, ordre; };
+    std::vector<Appel> appels;
+    QString ligne;
+    Etoiles::Services().AfficherTableauAspects = [&appels](int16_t mode, int16_t choix) {
+        EXPECT_EQ(mode, 1);
+        EXPECT_EQ(choix, 24);
+        appels.push_back({NomsPoints[13 + 23], CommandeAuxiliaire, OptInt2[103], OrdrePointsSlot[0][23]});
+    };
+    Etoiles::Services().DefinirLigneCarteCourante = [&ligne](const QString& l) { ligne = l; };
+    Etoiles::AfficherEtoilesTheme();
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].nom, "Regulus");
+    EXPECT_EQ(appels[0].commande, 190);
+    EXPECT_EQ(appels[0].orbe, 15);
+    EXPECT_EQ(appels[0].ordre, 1);
+    EXPECT_EQ(AbrevsPoints[13 + 23], "Regulus");
+    EXPECT_EQ(ligne, "MARJUP");
+    EXPECT_EQ(CommandeAuxiliaire, 52);
+    EXPECT_NEAR(LongitudeTropicalePoint[0][23] / kDeg, 149.8294, 0.003);
+    EXPECT_DOUBLE_EQ(AyanamsaCourant, 0.0);
+}
+
+}  // namespace
