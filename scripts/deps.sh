@@ -8,6 +8,7 @@ PACKAGES=(
   fonts-noto-core python3-fonttools libsqlite3-dev
   libfreexl-dev python3-xlwt
   fonts-liberation2
+  xplanet astronomical-almanac
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,6 +6,7 @@
 #include "astro/PointsConfigurables.h"
 #include "astro/SlotsCalcules.h"
 #include "astro/CodesAspects.h"
+#include "astro/Etoiles.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Precession.h"
 #include "astro/PositionsPlanetes.h"
@@ -21,7 +22,9 @@
 #include "core/Mapi.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "charts/EtatCartes.h"
 #include "drawing/InstallationDessin.h"
+#include "drawing/Predicats.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -179,6 +182,13 @@ void InstallerServicesCalcul()
         return r ? r->Code : -1;
     };
     CANEW::InstallerServicesPositions(std::move(positions));
+    // The fixed stars: the star point of the configurable points, the Spica zodiac of the
+    // precession, the comment of the star in aspect kept as the current chart line, and the square
+    // layouts that take no star marks.
+    ASTHEME::ServicesPointsInstalles().CalculerPointEtoile = &Etoiles::CalculerPointEtoile;
+    Etoiles::InstallerServicesPrecession();
+    Etoiles::Services().DefinirLigneCarteCourante = [](const QString& ligne) { LigneCarteCourante = ligne; };
+    Etoiles::Services().EstDessinCarre = &GR::EstDessinCarre;
 }
 
 bool OuvrirFichiersEphemerides()

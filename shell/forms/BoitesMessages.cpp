@@ -1,5 +1,6 @@
 #include "shell/forms/BoitesMessages.h"
 
+#include "astro/Etoiles.h"
 #include "core/Messages.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ void Installer()
         default: return Messages::Reponse::Ok;
         }
     });
+    // A missing star catalogue beeps.
+    Etoiles::Services().Bip = [] { QApplication::beep(); };
 }
 
 }  // namespace BoitesMessages

@@ -1,6 +1,6 @@
 #pragma once
 
 namespace BoitesMessages {
-// Routes the message boxes of the lower layers to real windows.
+// Routes the message boxes of the lower layers to real windows, and their beeps to the system.
 void Installer();
 }

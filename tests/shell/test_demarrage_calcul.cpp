@@ -1,8 +1,10 @@
 // Start-up wiring of the chart calculation: a configurable point that the options made an
 // asteroid finds its entry of the asteroid files through the services the start-up installs.
+#include "astro/Etoiles.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/test_positions_fixture.h"
+#include "charts/EtatCartes.h"
 #include "core/Dossiers.h"
 #include "shell/Demarrage.h"
 
@@ -60,4 +62,19 @@ TEST_F(DemarrageCalcul, AsteroidPointFoundThroughItsRecordOnceInstalled)
     // Earth's (Sun at 280.00 degrees, 0.98333 AU) gives a geocentric longitude of 184.343 degrees;
     // light time, aberration and nutation stay within 0.02 degree.
     EXPECT_NEAR(Degres(LongitudeTropicalePoint[0][30]), 184.343, 0.02);
+}
+
+TEST_F(DemarrageCalcul, StarServicesInstalled)
+{
+    ASTHEME::ServicesPointsInstalles().CalculerPointEtoile = nullptr;
+    Etoiles::Services() = {};
+    Demarrage::InstallerServicesCalcul();
+    EXPECT_TRUE(ASTHEME::ServicesPointsInstalles().CalculerPointEtoile);
+    EXPECT_TRUE(Etoiles::Services().DefinirLigneCarteCourante);
+    EXPECT_TRUE(Etoiles::Services().EstDessinCarre);
+    Etoiles::Services().DefinirLigneCarteCourante(QStringLiteral("MARJUP"));
+    EXPECT_EQ(LigneCarteCourante, QStringLiteral("MARJUP"));
+    EXPECT_TRUE(Etoiles::Services().EstDessinCarre(6));
+    EXPECT_FALSE(Etoiles::Services().EstDessinCarre(1));
+    Etoiles::Services() = {};
 }
