@@ -2,6 +2,7 @@
 // true place, the leader line to the glyph at its spread place, the glyph, the mark of an angle
 // and the degree label; the anchors of the ribbon aspects. Also the rings of the crown wheels.
 
+#include "drawing/Transits.h"
 #include "drawing/RoueInterne.h"
 
 #include "astro/AutresCalAstronomie.h"
@@ -66,8 +67,7 @@ void PointDialDefaut(int16_t slot, double rotation, int16_t point, float positio
     const float xs = Px(rs, ag), ys = Py(rs, ag);
     if (rs > 0) {
         GR1::DessinerSymbolePoint(couleur, taille, TailleSymboles, point, point, xs, ys);
-        if (AppelsDeLaRoue.DessinerMarqueStation)
-            AppelsDeLaRoue.DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
+        GRP::DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
     }
     const float u = (NombreAnneaux == 1 ? 8 : 4) * EchelleCarte;
     const float lien = NombreAnneaux == 1   ? 1.4f * TailleSymboles
@@ -423,8 +423,7 @@ void DessinerPointAnneau(int16_t rang)
             GR1::TracerCercle(Px(rm, am), Py(rm, am), 3 * k, couleur, 0, 0);
         }
         GR1::DessinerSymbolePoint(couleur, k, TailleSymboles, glyphe, itemClic, p.x, p.y);
-        if (AppelsDeLaRoue.DessinerMarqueStation)
-            AppelsDeLaRoue.DessinerMarqueStation(k, point, SlotCourant, couleur, p.x, p.y);
+        GRP::DessinerMarqueStation(k, point, SlotCourant, couleur, p.x, p.y);
         if (CodeDemarrage == 316 && !StyleCarre) {
             const float v = VitessePoint[size_t(s)][size_t(point)];
             if (v != float(kSansValeur) && v != 0)

@@ -1,6 +1,7 @@
 // The painter of a chart wheel: frame, rings by level, houses, aspects and strip, in that order,
 // on a surface handed in.
 
+#include "drawing/DessinAspects.h"
 #include "drawing/DessinCarte.h"
 
 #include "drawing/RoueInterne.h"
@@ -136,7 +137,7 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
             AnneauCourant = 1;
         }
     }
-    if (p.aspects && AppelsDeLaRoue.DessinerAspects) AppelsDeLaRoue.DessinerAspects(false, 0, 0);
+    if (p.aspects) ASP::DessinerAspects(false, 0, 0);
     if (GRZ::AfficherReglette(CommandeCarteFenetre))
         GRZ::DessinerReglette(premier, p.slotsNiveaux[size_t(n - 1)]);
 }

@@ -9,7 +9,7 @@
 //  - the classic, outer-zodiac, zodiacal-circle and square types: the frame (scale, radii,
 //    orientation, zodiac, crown contents, square cells), then for each chart level a ring of
 //    points (placement, spreading, ticks, glyphs, angles, degree labels), the houses of the first
-//    ring, and the aspect lines through AppelsDeLaRoue.DessinerAspects;
+//    ring, and the aspect lines (ASP::DessinerAspects);
 //  - the crown types (1, 2, 17, 20, 21, 22): the crown wheel with one ring a level;
 //  - the graduated strip when the chart command asks for it.
 // The chart slots must hold computed charts (astro/). Every global the drawing changes for its

@@ -84,21 +84,6 @@ struct AncragesSlot {
 };
 inline std::array<AncragesSlot, 4> AncragesAspects{};
 
-// ---- Routines of the wheel built apart ----
-// The station marks, the transit paths and the aspect lines are drawn by their own modules; the
-// wheel calls them through these entries, which those modules install (Dessin::InstallerServices).
-// An empty entry draws nothing.
-struct AppelsRoue {
-    // GRP::DessinerMarqueStation(size, point, slot, colour, x, y): the station letter beside the
-    // glyph drawn at (x, y).
-    std::function<void(float taille, int16_t point, int16_t slot, int32_t couleur, float x, float y)>
-        DessinerMarqueStation;
-    // GRP::DessinerTrajectoires(inner radius, outer radius): the transit paths of the period.
-    std::function<void(float rayonInterieur, float rayonExterieur)> DessinerTrajectoires;
-    // ASP::DessinerAspects(redraw, mode, point choice): the aspect lines of the chart level.
-    std::function<void(bool redessin, int16_t mode, int16_t choixPoints)> DessinerAspects;
-};
-inline AppelsRoue AppelsDeLaRoue;
 
 // ---- Colours and chart-window state read by the wheel ----
 // Colour of the wheel's circles and ticks (OptCouleur item 180 as the chart window prepares it).

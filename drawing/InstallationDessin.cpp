@@ -10,6 +10,7 @@
 #include "drawing/GestionCouleurs.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
+#include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/Transits.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -69,20 +70,24 @@ void InstallerServices()
     v.AjouterPointFictif = [](int16_t code, int16_t slot) { return GestionListeCarte::AjouterPointFictif(code, slot); };
     v.GetLieuPoint = [](int16_t code) { return GestionListeCarte::GetLieuPoint(code).ville.leftJustified(30, u' '); };
 
-    // The aspect lines: the aspect search's drawing hook, the radii of the aspect disc, and the
-    // wheel's entries for the aspects, the transit paths and the station marks.
+    // The aspect lines: the aspect search's drawing hook and the radii of the aspect disc.
     ASP::ServicesVoisinsAspects.DessinerLigneAspect = [](const ASP::SortieAspect& a) { ASP::DessinerAspectTrouve(a); };
     ServicesDuDessin.ChoisirAffichageAspects = [] { ASP::ChoisirAffichageAspects(); };
-    AppelsDeLaRoue.DessinerAspects = [](bool redessin, int16_t mode, int16_t choix) {
-        ASP::DessinerAspects(redessin, mode, choix);
+    // The wheel's services to the aspect drawing: the frame redrawn over the filled aspect disc,
+    // the first ring and houses of the outer-zodiac type, and the zodiac's inner radius.
+    ASP::ServicesAspectsRoue.CadreRoueConserve = [] { return true; };
+    ASP::ServicesAspectsRoue.DessinerCadreRoue = [] {
+        float rotation = 0;
+        GRZ::DessinerRoue(0, rotation);
     };
-    AppelsDeLaRoue.DessinerTrajectoires = [](float interieur, float exterieur) {
-        GRP::DessinerTrajectoires(interieur, exterieur);
+    ASP::ServicesAspectsRoue.DessinerAnneauEtMaisons = [](int16_t slot) {
+        const int16_t courant = SlotCourant;
+        SlotCourant = slot;
+        GRP::DessinerAnneau();
+        GRM::DessinerMaisonsAngles();
+        SlotCourant = courant;
     };
-    AppelsDeLaRoue.DessinerMarqueStation = [](float taille, int16_t point, int16_t slot, int32_t couleur, float x,
-                                              float y) {
-        GRP::DessinerMarqueStation(taille, point, slot, couleur, x, y);
-    };
+    ASP::ServicesAspectsRoue.RayonInterieurZodiaque = [](bool remplir) { return GRZ::GetRayonInterieurZodiaque(remplir); };
 
     CatalogueSymboles::InitNumerosSymboles();
     GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
@@ -122,9 +127,8 @@ QStringList ServicesManquants()
     verifier(bool(v.GetLieuPoint), "Voisins::GetLieuPoint");
     verifier(bool(ASP::ServicesVoisinsAspects.DessinerLigneAspect), "ASP::DessinerLigneAspect");
     verifier(bool(ServicesDuDessin.ChoisirAffichageAspects), "ServicesDuDessin::ChoisirAffichageAspects");
-    verifier(bool(AppelsDeLaRoue.DessinerAspects), "AppelsDeLaRoue::DessinerAspects");
-    verifier(bool(AppelsDeLaRoue.DessinerTrajectoires), "AppelsDeLaRoue::DessinerTrajectoires");
-    verifier(bool(AppelsDeLaRoue.DessinerMarqueStation), "AppelsDeLaRoue::DessinerMarqueStation");
+    verifier(bool(ASP::ServicesAspectsRoue.DessinerCadreRoue), "ASP::ServicesAspectsRoue::DessinerCadreRoue");
+    verifier(bool(ASP::ServicesAspectsRoue.RayonInterieurZodiaque), "ASP::ServicesAspectsRoue::RayonInterieurZodiaque");
     return m;
 }
 

@@ -2,6 +2,7 @@
 // for each chart level with its house band and dial graduations, the central circles and the
 // band of sign arcs around the centre; and the three bands of the triple zodiac.
 
+#include "drawing/Transits.h"
 #include "drawing/RoueInterne.h"
 
 #include "astro/MomentTheme.h"
@@ -163,7 +164,7 @@ void DessinerRoueCouronne()
             }
             if (ServicesRoue.EstTransitsAvecOption
                 && ServicesRoue.EstTransitsAvecOption(CommandesNiveaux[size_t(niveau)])) {
-                if (AppelsDeLaRoue.DessinerTrajectoires) AppelsDeLaRoue.DessinerTrajectoires(RR[12], RR[14]);
+                GRP::DessinerTrajectoires(RR[12], RR[14]);
                 Cercle(RR[14], GestionCouleurs::CouleurQBContraste(CouleurTraitRoue));
             }
             ++AnneauCourant;

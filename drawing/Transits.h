@@ -6,9 +6,8 @@
 // routine writes the daily positions to Ephemerides.Txt in the user's documents instead of
 // drawing (through the checked writer of user files).
 //
-// Installed as the wheel's entries (AppelsDeLaRoue, drawing/GeometrieRoue.h) by
-// Dessin::InstallerServices. The services they ask of subsystems not built here are in
-// ServicesTransits, each with its least answer.
+// The wheel's crown and ring painters call them. The services they ask of subsystems not built
+// here are in ServicesTransits, each with its least answer.
 
 #include <QByteArray>
 #include <QString>

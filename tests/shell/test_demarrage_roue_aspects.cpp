@@ -1,8 +1,8 @@
-// Start-up wiring of the wheel's aspect lines, transit paths and station marks: after the
-// foundations are set up, the wheel's entries and the aspect search's drawing hook are those of
-// the drawing layer.
+// Start-up wiring of the aspect lines: after the foundations are set up, the aspect search's
+// drawing hook and the wheel's services to the aspect drawing are those of the drawing layer.
 #include "astro/AspectsVoisins.h"
 #include "core/Dossiers.h"
+#include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "options/Options.h"
@@ -18,13 +18,14 @@ TEST(DemarrageRoueAspects, WheelEntriesAndAspectDrawingAreInstalled)
     const QString programme = DossierProgramme, docs = DossierDocuments, local = DossierLocal, appData = DossierAppData;
     DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
     DossierDocuments = DossierLocal = DossierAppData = documents.path() + u'/';
-    AppelsDeLaRoue = {};
+    ASP::ServicesAspectsRoue = {};
     ASP::ServicesVoisinsAspects.DessinerLigneAspect = nullptr;
     ServicesDuDessin.ChoisirAffichageAspects = nullptr;
     Demarrage::InitialiserFondations();
-    EXPECT_TRUE(AppelsDeLaRoue.DessinerAspects);
-    EXPECT_TRUE(AppelsDeLaRoue.DessinerTrajectoires);
-    EXPECT_TRUE(AppelsDeLaRoue.DessinerMarqueStation);
+    EXPECT_TRUE(ASP::ServicesAspectsRoue.CadreRoueConserve);
+    EXPECT_TRUE(ASP::ServicesAspectsRoue.DessinerCadreRoue);
+    EXPECT_TRUE(ASP::ServicesAspectsRoue.DessinerAnneauEtMaisons);
+    EXPECT_TRUE(ASP::ServicesAspectsRoue.RayonInterieurZodiaque);
     EXPECT_TRUE(ASP::ServicesVoisinsAspects.DessinerLigneAspect);
     EXPECT_TRUE(ServicesDuDessin.ChoisirAffichageAspects);
     // The radii of the aspect disc come from the wheel through the installed entry.
