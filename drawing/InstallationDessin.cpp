@@ -9,6 +9,7 @@
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
@@ -65,6 +66,11 @@ void InstallerServices()
     v.CouleurGrisFonce = [] { return GestionCouleurs::CouleurGrisFonce(); };
     v.AjouterPointFictif = [](int16_t code, int16_t slot) { return GestionListeCarte::AjouterPointFictif(code, slot); };
     v.GetLieuPoint = [](int16_t code) { return GestionListeCarte::GetLieuPoint(code).ville.leftJustified(30, u' '); };
+    // Technique descriptions of the level labels.
+    v.GetDescriptionTechnique = [](int16_t slot, int16_t commande, int16_t variante, int16_t date, bool niveau2) {
+        bool voulue = date != 0;
+        return TI::GetDescriptionTechnique(slot, commande, variante, voulue, niveau2);
+    };
 
     CatalogueSymboles::InitNumerosSymboles();
     GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
@@ -102,6 +108,7 @@ QStringList ServicesManquants()
     verifier(bool(v.CouleurGrisFonce), "Voisins::CouleurGrisFonce");
     verifier(bool(v.AjouterPointFictif), "Voisins::AjouterPointFictif");
     verifier(bool(v.GetLieuPoint), "Voisins::GetLieuPoint");
+    verifier(bool(v.GetDescriptionTechnique), "Voisins::GetDescriptionTechnique");
     return m;
 }
 
