@@ -190,8 +190,9 @@ QString GetLigneDateHeureLieu(const QString& separateur, bool slot3Sauve, int16_
                 avecDate = false;
             } else {
                 const double local = JourJulienSlot[s] + double(DecalageUTSlot[s]) / 24.0;
-                partieDate = MiseEnForme::FormatDate(style, 2, calendrier, local) + u' ' +
-                             MiseEnForme::FormatHeure(true, style, HeureDat);
+                // The date first: it sets HeureDat, which the time reads.
+                partieDate = MiseEnForme::FormatDate(style, 2, calendrier, local);
+                partieDate += u' ' + MiseEnForme::FormatHeure(true, style, HeureDat);
                 if (styleJour != 0 && style != 8 && style != 9)
                     jourSemaine = GestionDate::NomJourSemaine(styleJour, JourSemDat) + u' ';
             }

@@ -52,6 +52,9 @@ bool Dans(int16_t c, std::initializer_list<int16_t> liste)
 
 bool Impression() { return ModeAffichage == 7; }
 
+// The height of a line ("X") on a surface, positive whichever way its y axis runs.
+float HauteurX(const SurfaceDessin* s) { return s ? float(std::fabs(s->TextHeight(QStringLiteral("X")))) : 0.0f; }
+
 // +1 when y grows downward on the surface (pictures), -1 when it grows upward (the page).
 float SensBas(const SurfaceDessin* s) { return s && s->ScaleHeight() < 0 ? -1.0f : 1.0f; }
 
@@ -74,7 +77,7 @@ void MesuresX(SurfaceDessin* s, float taille, float& h, float& w)
 {
     const float ancienne = s->Font().Size;
     s->Font().Size = taille;
-    h = float(s->TextHeight(QStringLiteral("X")));
+    h = HauteurX(s);
     w = float(s->TextWidth(QStringLiteral("X")));
     s->Font().Size = ancienne;
 }
@@ -409,7 +412,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
         TypTexteCouleur d = RecordTexte(TT::GetTexteLeDate());
         d.Taille = -0.9f;
         GR::SetTailleTexte(s, d);
-        const float hd = float(s->TextHeight(QStringLiteral("X")));
+        const float hd = HauteurX(s);
         GR::EcrireTexteSymboles(s, true, 7, 0, ZoneCarteImprimee.droite, ZoneCarteImprimee.haut - 1.2f * hd, d);
     }
 }
@@ -469,7 +472,7 @@ float ImprimerTexteCoupe(SurfaceDessin* surface, const RectangleSimple& cadre, f
 {
     if (!surface) return y;
     SurfaceDessin* mesure = Surfaces.imprimante ? Surfaces.imprimante : surface;
-    const float pas = float(mesure->TextHeight(QStringLiteral("X"))) * -SensBas(mesure) * -1.0f;
+    const float pas = HauteurX(mesure);
     const float w = cadre.droite - cadre.gauche;
     QString reste = texte;
     auto ecrire = [&](const QString& t) {
@@ -577,9 +580,9 @@ float ImprimerLignesTitrePage(bool depuisLignesDonnees, float echelle, const Rec
     QString noms, description;
     PreparerLigneTitreTableau(p, cadre.gauche, cadre.droite, depuisLignesDonnees, noms, description);
     const float tailleTitre = p->Font().Size;
-    const float h1 = float(p->TextHeight(QStringLiteral("X")));
+    const float h1 = HauteurX(p);
     p->Font().Size = s;
-    const float h = float(p->TextHeight(QStringLiteral("X")));
+    const float h = HauteurX(p);
     float y = 0, y1 = 0, y2 = 0, k = 0;
     if (depuisLignesDonnees && GestionCarte::EstPageGraphique()) {
         y = cadre.haut - h * (float(n) + 0.2f);
@@ -646,7 +649,7 @@ void EcrireLigneEnTete(float x1, float x2, const QString& texte, int32_t couleur
     r.Taille = 0.85f;
     r.Couleur = couleur;
     GR::AjusterTailleTexte(p, x1, x2, r);
-    const float h = float(p->TextHeight(QStringLiteral("X")));
+    const float h = HauteurX(p);
     GR::EcrireTexteSymboles(p, false, 6, 0, x1, PositionLigneEnTete - h / 2, r);
     PositionLigneEnTete -= h;
 }
@@ -657,7 +660,7 @@ void EcrireLigneDateImpression(SurfaceDessin* surface, float direction, float x,
     TypTexteCouleur r = RecordTexte(TT::GetTexteLeDate());
     r.Taille = -0.9f;
     GR::SetTailleTexte(surface, r);
-    const float h = float(surface->TextHeight(QStringLiteral("X")));
+    const float h = HauteurX(surface);
     y += direction * h;
     GR::EcrireTexteSymboles(surface, false, 6, 0, x, y, r);
     y = y + h - direction;
@@ -685,7 +688,7 @@ void ImprimerEnTeteTableau()
         const float cote = std::min(p->Width(), p->Height());
         TailleBasePolice[5] = float(OptInt[28]) / 100.0f * cote / 1000.0f;
     }
-    PositionLigneEnTete = HautPage - 0.6f * float(p->TextHeight(QStringLiteral("X")));
+    PositionLigneEnTete = HautPage - 0.6f * HauteurX(p);
     const float demi = DemiLargeurEnTete;
     if (!e.nomTechnique.isEmpty()) {
         const Garde<float> gardeTaille(p->Font().Size);
@@ -698,7 +701,7 @@ void ImprimerEnTeteTableau()
     PreparerLigneTitreTableau(p, -demi, demi, false, noms, description);
     SymboleCourant.Couleur = OptCouleur[246];
     // The names and the description continue below the heading lines.
-    const float h = float(p->TextHeight(QStringLiteral("X")));
+    const float h = HauteurX(p);
     float y = PositionLigneEnTete - h / 2;
     TypTexteCouleur r = SymboleCourant;
     r.Texte = noms;
@@ -732,7 +735,7 @@ void DessinerPiedPage(bool avecLegende, const RectangleSimple& zone)
     const Garde<float> gardeTaille(p->Font().Size);
     const int32_t couleur = p->ForeColor();
     if (p->Font().Size > 11) p->Font().Size = 11;
-    float y = zone.bas + 0.5f * float(p->TextHeight(QStringLiteral("X")));
+    float y = zone.bas + 0.5f * HauteurX(p);
     if (legende != 0) {
         TypTexteCouleur r;
         if (GetDispositionTitre() == 1 && CommandeCarte == 339 && ServicesDesTitres.TitreLibre) {
@@ -747,7 +750,7 @@ void DessinerPiedPage(bool avecLegende, const RectangleSimple& zone)
             r.Couleur = GR::CouleurPourImprimante(false, OptCouleur[245]);
             GR::AjusterTailleTexte(p, zone.gauche, zone.droite, r);
             GR::EcrireTexteSymboles(p, false, 6, 0, zone.gauche, y, r);
-            y += float(p->TextHeight(QStringLiteral("X")));
+            y += HauteurX(p);
         }
     }
     if (pied) {
@@ -800,7 +803,7 @@ void DessinerTitresImage(SurfaceDessin& surface)
             r.Couleur = OptCouleur[245];
             GR::AjusterTailleTexte(&surface, cadre.gauche, cadre.droite, r);
             GR::EcrireTexteSymboles(&surface, true, 6, 0, cadre.gauche + 0.7f * w, y, r);
-            y += bas * float(surface.TextHeight(QStringLiteral("X")));
+            y += bas * HauteurX(&surface);
         }
     }
     // The legend line of the options, along the bottom edge, centred.
