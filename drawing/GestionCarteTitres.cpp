@@ -37,12 +37,6 @@ using namespace TitresInterne;
 
 namespace {
 
-bool Dans(int16_t c, std::initializer_list<int16_t> liste)
-{
-    for (int16_t x : liste)
-        if (x == c) return true;
-    return false;
-}
 
 bool Paysage(const SurfaceDessin* s) { return s && s->Width() > s->Height(); }
 

@@ -22,12 +22,6 @@ namespace {
 
 QString D(int16_t slot, int16_t style, int16_t lieu) { return TI::GetLigneDateTitre(slot, style, 2, lieu); }
 
-bool Dans(int16_t c, std::initializer_list<int16_t> liste)
-{
-    for (int16_t x : liste)
-        if (x == c) return true;
-    return false;
-}
 
 // " (" + text + " : " date time T.U. ")" of a moment in the calendar of a slot.
 QString MomentEntreParentheses(int32_t texte, const QString& separateur, int16_t calendrier, double jour)

@@ -31,12 +31,6 @@ using namespace TitresInterne;
 
 namespace {
 
-bool Dans(int16_t c, std::initializer_list<int16_t> liste)
-{
-    for (int16_t x : liste)
-        if (x == c) return true;
-    return false;
-}
 
 QString LTrim(const QString& t)
 {
@@ -97,17 +91,8 @@ void MettreEnPageTableau(const QString& legende, const QString& titre, const QSt
     int32_t maxLargeur = 0;
     int16_t libelleLarge = 0;
     const bool niveau3 = DescripteurTableau(6) != 0;
-    auto choisirNiveau = [](int i) {
-        if (i < 0) {
-            CommandeCarte = 78;
-            SlotCourant = 0;
-        } else {
-            CommandeCarte = CommandesNiveaux[size_t(i)];
-            SlotCourant = SaisiesNiveaux[size_t(i)];
-        }
-    };
     for (int i = niveauDepart; i <= 3; ++i) {
-        choisirNiveau(i);
+        ChoisirNiveau(int16_t(i));
         if (i > 0 && ((NiveauCourant == 0 && (TypeDisposition == 2 || TypeDisposition == 3)) ||
                       (CommandeTechnique == 70 && CommandeOrigineFenetre == 104)))
             CommandeCarte = kNiveauVide;
@@ -148,7 +133,7 @@ void MettreEnPageTableau(const QString& legende, const QString& titre, const QSt
     int32_t haut = 0;
     std::array<bool, 4> places{};
     for (int i = niveauDepart; i <= 3; ++i) {
-        choisirNiveau(i);
+        ChoisirNiveau(int16_t(i));
         if (SlotCourant < 0 || SlotCourant > 3) continue;
         if (EstTableauNiveau2Special(SlotCourant, CommandeCarte)) CommandeCarte = kNiveauVide;
         if (CommandeCourante == 370 && i == 1) CommandeCarte = 370;
@@ -215,13 +200,7 @@ void ImprimerEnTeteListe(const QString& noms, const QString& nomTechnique, const
     if (!nomTechnique.isEmpty()) ajustee(nomTechnique, 18, largeur);
     else if (!titre.isEmpty()) ajustee(titre, 18, largeur);
     for (int i = niveauDepart; i <= 3; ++i) {
-        if (i < 0) {
-            CommandeCarte = 78;
-            SlotCourant = 0;
-        } else {
-            CommandeCarte = CommandesNiveaux[size_t(i)];
-            SlotCourant = SaisiesNiveaux[size_t(i)];
-        }
+        ChoisirNiveau(int16_t(i));
         if (CommandeCarte == kNiveauVide || SlotCourant < 0 || SlotCourant > 3 || lignes[size_t(SlotCourant)].isEmpty())
             continue;
         GR::SetCouleurTexteImprimante(OptCouleur[246]);

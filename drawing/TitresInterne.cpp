@@ -2,6 +2,7 @@
 
 #include "astro/AspectsVoisins.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
@@ -17,6 +18,27 @@ auto Demander(const F& f, decltype(f(std::declval<A>()...)) defaut, A... a)
     return f ? f(a...) : defaut;
 }
 }  // namespace
+
+bool Dans(int16_t c, std::initializer_list<int16_t> liste)
+{
+    for (int16_t x : liste)
+        if (x == c) return true;
+    return false;
+}
+
+void ChoisirNiveau(int16_t i)
+{
+    if (i == -2) {
+        CommandeCarte = 256;
+        SlotCourant = 1;
+    } else if (i == -1) {
+        CommandeCarte = 78;
+        SlotCourant = 0;
+    } else if (i >= 0 && i <= 3) {
+        CommandeCarte = CommandesNiveaux[size_t(i)];
+        SlotCourant = SaisiesNiveaux[size_t(i)];
+    }
+}
 
 bool EstCommandeTableau(int16_t c) { return Demander(ServicesDesTitres.EstCommandeTableau, false, c); }
 bool EstListeLunaisons(int16_t c) { return Demander(ServicesDesTitres.EstListeLunaisons, false, c); }

@@ -7,7 +7,15 @@
 #include <QString>
 #include <cstdint>
 
+#include <initializer_list>
+
 namespace TitresInterne {
+
+// The command (or value) is one of the list.
+bool Dans(int16_t c, std::initializer_list<int16_t> liste);
+// Makes level i current for a heading: CommandeCarte and SlotCourant of the level, the natal
+// chart (78 on slot 0) for -1 and the level-2 chart (256 on slot 1) for -2.
+void ChoisirNiveau(int16_t i);
 
 bool EstCommandeTableau(int16_t c);
 bool EstListeLunaisons(int16_t c);

@@ -43,12 +43,6 @@ TypTexteCouleur RecordTexte(const QString& texte)
     return r;
 }
 
-bool Dans(int16_t c, std::initializer_list<int16_t> liste)
-{
-    for (int16_t x : liste)
-        if (x == c) return true;
-    return false;
-}
 
 bool Impression() { return ModeAffichage == 7; }
 
@@ -179,16 +173,7 @@ int16_t PreparerLignesDonnees(int16_t t)
     const int16_t commandeCarte = CommandeCarte;
     for (int16_t i = premier; i <= dernier; ++i) {
         if (i < -2 || i > 3) continue;
-        if (i == -2) {
-            SlotCourant = 1;
-            CommandeCarte = 256;
-        } else if (i == -1) {
-            SlotCourant = 0;
-            CommandeCarte = 78;
-        } else {
-            CommandeCarte = CommandesNiveaux[size_t(i)];
-            SlotCourant = SaisiesNiveaux[size_t(i)];
-        }
+        ChoisirNiveau(i);
         if (CommandeCarte == kNiveauVide) continue;
         QString date;
         bool marque = false;

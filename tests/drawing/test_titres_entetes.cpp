@@ -5,7 +5,9 @@
 #include "core/SortieTableau.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/SurfacesDessin.h"
+#include "core/Messages.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/MemoMenu.h"
 
 #include <QRectF>
 #include <gtest/gtest.h>
@@ -278,4 +280,32 @@ TEST_F(EnTetesTitres, ALabelTheStackingSkipsIsHidden)
     EXPECT_TRUE(e.lignes[0].visible);
     EXPECT_FALSE(e.lignes[1].visible);
     EXPECT_EQ(e.hautGrille, e.lignes[0].hauteur);
+}
+
+// The developer trace boxes of the headings are left out: the statistics heading goes on with an
+// empty date line and no box, and the frame of a picture asked on the printer is empty, silently.
+TEST_F(EnTetesTitres, NoTraceBoxesInTheHeadings)
+{
+    Messages::Enregistreur boites;
+    ModeAffichage = 1;
+    CommandeCarte = CommandeCourante = CommandePrecedente = 307;
+    TI::AfficherTitreCarte(307);
+    EXPECT_EQ(S(TI::GetLigneDateCommande(307, false, 2)), S(QString()));
+    ModeAffichage = 7;
+    const RectangleSimple r = GestionCarte::GetEcCadreCarte();
+    EXPECT_EQ(r.gauche, 0);
+    EXPECT_EQ(r.droite, 0);
+    ModeAffichage = 0;
+    EXPECT_TRUE(boites.textes.isEmpty()) << S(boites.textes.join(u'|'));
+}
+
+TEST_F(EnTetesTitres, ThemePreviewWrapsAroundBothWays)
+{
+    CommandePrecedente = 548;
+    OptInt[212] = 11;
+    GestionCarte::ApercuPresentationSuivante(1);
+    EXPECT_EQ(OptInt[212], 0);
+    GestionCarte::ApercuPresentationSuivante(-1);
+    EXPECT_EQ(OptInt[212], 11);
+    EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(GestionOptions::NomThemeGraphique(11)));
 }
