@@ -65,6 +65,10 @@ struct PointSimple {
     float y = 0;
 };
 inline PointSimple CentreCartePage;
+// The kind of level picture being drawn (1 the only picture, 2 a side picture of two or three, 3
+// the middle picture of three) and the first entry of the slots drawn (1 to 3 rings).
+inline int16_t TypeNiveauDessine = 1;
+inline std::array<int16_t, 4> SlotsDessin{1, 0, 0, 0};
 
 // A rectangle of four Singles: left, top, right, bottom (top on the side of ScaleTop).
 struct RectangleSimple {
@@ -155,6 +159,10 @@ struct ServicesTitres {
     std::function<int16_t(int16_t)> NiveauAspectsDepart;
     std::function<int16_t(int16_t)> NiveauCibleTransfert;
     std::function<int16_t(int16_t)> NiveauSourceTransfert;
+    // Printing: the chart is printed in landscape beside a table; the rows of the printed point
+    // list. Default: false, 0.
+    std::function<bool()> EstImpressionPaysage;
+    std::function<int16_t()> NombreLignesListe;
     // The converse option of a command (date searches, table windows). Default: false.
     std::function<bool(int16_t)> EtatOptionRecherche;
     std::function<bool()> EstCadranNonUranien;

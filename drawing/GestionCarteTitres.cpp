@@ -3,6 +3,7 @@
 #include "drawing/Titres.h"
 #include "drawing/TitresInterne.h"
 
+#include "astro/AspectsVoisins.h"
 #include "astro/MomentTheme.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -26,6 +27,7 @@
 #include "options/MemoMenu.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "platform/SurfaceDessin.h"
 
 #include <QDir>
@@ -94,7 +96,7 @@ float GetTailleCarte()
     case 0: {
         float r = 1;
         SurfaceDessin* s = ImageCourante();
-        const bool cote = NombreImagesFenetre == 2 || (NombreImagesFenetre == 3 && NiveauCourant == 1);
+        const bool cote = TypeNiveauDessine == 2 || (TypeNiveauDessine == 3 && NiveauCourant == 1);
         if (s && cote && !GR::EstDessinCadran(TypeDessinCarte) && s->Height() > 0) r = s->Width() * 0.6f / s->Height();
         return r * OptInt[194] / 100.0f;
     }
@@ -128,7 +130,12 @@ float GetTailleImpression(bool reduireListe)
             b = Vb::ArrondiBanquier(b * 0.85);
         }
     }
-    Q_UNUSED(reduireListe);
+    if (ServicesDesTitres.EstImpressionPaysage && ServicesDesTitres.EstImpressionPaysage()) {
+        if (reduireListe) b = Vb::ArrondiBanquier(b * 0.85);
+        const int16_t n = ServicesDesTitres.NombreLignesListe ? ServicesDesTitres.NombreLignesListe() : 0;
+        const double f = n >= 42 ? 0.9 : n >= 36 ? 0.92 : n >= 30 ? 0.94 : n >= 24 ? 0.96 : n >= 18 ? 0.98 : 1.0;
+        if (f != 1.0) b = Vb::ArrondiBanquier(b * f);
+    }
     return float(b / 100.0);
 }
 
@@ -171,6 +178,21 @@ RectangleSimple GetCadreNiveauPage()
     if (!EstPageGraphique() && TI::GetDispositionTitre() == 1 && YFinTitres > ZoneCartePage.haut)
         CentreCartePage.y -= HauteurTitresPage / 2;
     return r;
+}
+
+void DefinirTypeNiveau()
+{
+    const int16_t images = NombreImagesFenetre;
+    if (images == 3) TypeNiveauDessine = NiveauCourant == 1 ? 2 : 3;
+    else TypeNiveauDessine = images == 2 ? 2 : 1;
+}
+
+void DefinirSlotsDessin()
+{
+    if (Dans(CommandeCourante, {174, 175, 607, 608, 609, 610, 611, 612}) || TypeDisposition > 8) return;
+    if (TypeDisposition == 5 || TypeDisposition == 8) SlotsDessin[0] = 3;
+    else if (Dans(TypeDisposition, {1, 4, 7})) SlotsDessin[0] = 2;
+    else SlotsDessin[0] = (CommandeFenetre == 33 || CommandeFenetre == 148) ? 2 : 1;
 }
 
 void MemoriserPositionEtiquette(int32_t x, int32_t y)
@@ -314,6 +336,14 @@ bool EstCadreImpression()
     if (EstCadranNonUranien() && (OptInt[145] == 3 || OptInt[145] == 4)) return false;
     if (OptInt[214] == 1) return false;
     return OptInt[68] == 1;
+}
+
+bool EstMarqueVisible()
+{
+    const auto& roue = ASP::ServicesVoisinsAspects.EstCommandeRoue;
+    const bool commandeRoue = roue ? roue(CommandeFenetre) : false;
+    return TypeNiveauDessine == 1 && commandeRoue && CommandeFenetre != 465 && !EstCommandeHelio(CommandeFenetre) &&
+           !GR::EstDessinCadran(TypeDessinCarte) && Vb::Val(OptionsVoisins::Fichiers(89)) != 1;
 }
 
 void DessinerFondFenetre(const RectangleSimple& cadre)

@@ -142,6 +142,9 @@ float GetTailleImpression(bool reduireListe);
 bool EstTailleFixeImpression(int16_t commande);
 RectangleSimple GetEcCadreCarte();
 RectangleSimple GetCadreNiveauPage();
+// TypeNiveauDessine from the pictures of the window; the first entry of SlotsDessin from the layout.
+void DefinirTypeNiveau();
+void DefinirSlotsDessin();
 void MemoriserPositionEtiquette(int32_t x, int32_t y);
 bool EstPositionOccupee(int32_t x, int32_t y);
 // The base text size of a chart picture whose larger side is given in twips (OptInt(28) percent).
@@ -161,6 +164,8 @@ void DessinerTitresCarte(const RectangleSimple& cadre);
 void DessinerFondFenetre(const RectangleSimple& cadre);
 void DessinerCadrePage(const RectangleSimple& cadre);
 bool EstCadreImpression();
+// The marker glyph is drawn on the chart picture.
+bool EstMarqueVisible();
 // One step through the graphic themes (command 548) or the background pictures; the label to
 // show above the picture. The preset step (272) goes through the school presets' hook.
 QString ApercuPresentationSuivante(int16_t pas);

@@ -3,6 +3,7 @@
 #include "drawing/Titres.h"
 #include "drawing/TitresInterne.h"
 
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -300,6 +301,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
 {
     QString x;
     TypTexteCouleur cellule;
+    bool symboleCellule = false;
     switch (CommandeCarte) {
     case 40: x = QStringLiteral("Fatum =") + MiseEnForme::FormatAngle(double(FacteurHarmonique), 14); break;
     case 74: case 104: case 604:
@@ -309,10 +311,26 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
         }
         break;
     case 149: case 150: x = GetTexteAPartirDu(4, CalendrierSlot[2], MomentLunaison); break;
-    case 83: case 313: {
-        x = MiseEnForme::TexteAge(JourJulienSlot[CommandeCarte == 83 ? 2 : 2], -53);
+    case 83: {
+        x = MiseEnForme::TexteAge(JourJulienSlot[2], -53);
+        if (OptInt[37] == 1) {
+            const int16_t maitre =
+                ServicesDesTitres.MaitreAnneeProfection ? ServicesDesTitres.MaitreAnneeProfection(JourJulienSlot[2]) : -1;
+            if (maitre >= 0) {
+                const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, maitre, 8);
+                x += QStringLiteral(", ") + T(1714) + QStringLiteral(" (") + T(2202).toLower() + QStringLiteral(") : @@1") +
+                     glyphe.Texte + QStringLiteral("@@2");
+                symboleCellule = true;
+            }
+        }
         break;
     }
+    case 313: x = MiseEnForme::TexteAge(JourJulienSlot[2], -53); break;
+    case 620:
+        if (ASTHEME::GetArcTempsLogarithmique(JourJulienSlot[2]) == 0)
+            x = T(1548) + u'|' +
+                T(5350).replace(QStringLiteral("|1"), MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], ASTHEME::GetDateConception()));
+        break;
     case 407:
         if (ServicesDesTitres.TexteArcSolaire) {
             x = ServicesDesTitres.TexteArcSolaire() + (TypeReglette == 0 ? QStringLiteral("|") : QStringLiteral(", "));
@@ -340,9 +358,14 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
         cartouche(3, true, libre, QString(), cadre);
         x.clear();
     }
-    const QString periodes = ServicesDesTitres.TableauPeriodes && CommandeCarte == 83 && OptInt[255] == 1
-                                 ? ServicesDesTitres.TableauPeriodes()
-                                 : QString();
+    // The table of periods of command 83: the extra corner text beside a graduated strip or in the
+    // layouts of two and three pictures, else the end of the caption.
+    QString periodes, extraCoin;
+    if (ServicesDesTitres.TableauPeriodes && CommandeCarte == 83 && OptInt[255] == 1) {
+        const QString tableau = ServicesDesTitres.TableauPeriodes();
+        if (TypeReglette != 0 || TypeDisposition == 2 || TypeDisposition == 3) extraCoin = tableau;
+        else if (!tableau.isEmpty()) periodes = tableau + u'|';
+    }
     if (disposition == 1) {
         if (EstCommandeSansCoins()) return;
         const Garde<float> gardeHaut(cadre.haut);
@@ -351,6 +374,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
         cellule.Texte = GetMarquesOptionsTitre(x) + periodes;
         cellule.Taille = 1.2f;
         cellule.Couleur = OptCouleur[246];
+        cellule.Symbole = symboleCellule;
         cartouche(4, true, cellule, QString(), cadre);
         return;
     }
@@ -385,11 +409,12 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     texte = GetMarquesOptionsTitre(texte + x) + periodes;
     if (ModeAffichage == 0 && CommandeCarte == 490) texte += u'|' + T(4411);
     cellule.Texte = texte;
+    cellule.Symbole = symboleCellule;
     const Garde<int16_t> gardeStyle(StyleSymbolesPoints);
     StyleSymbolesPoints = 1;
     TypTexteCouleur vide;
     cartouche(4, true, cellule, QString(), cadre);
-    cartouche(3, false, vide, QString(), cadre);
+    cartouche(3, false, vide, extraCoin, cadre);
     cartouche(1, false, vide, QString(), cadre);
     cartouche(2, false, vide, QString(), cadre);
     SurfaceDessin* s = GR1::SurfaceCourante();
@@ -749,7 +774,7 @@ void DessinerPiedPage(bool avecLegende, const RectangleSimple& zone)
     p->SetForeColor(couleur);
 }
 
-void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor - https://velmor.example"); }
+void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
 
 // ==================== The title of a chart picture ====================
 

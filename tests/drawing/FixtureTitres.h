@@ -86,6 +86,13 @@ protected:
         m_options.Remettre();
         ServicesDesTitres = {};
         CommandesNiveaux = {345, 345, 345, 345};
+        CommandeCarteFenetre = 254;
+        CommandeTechnique = 0;
+        TypeReglette = 0;
+        TypeDisposition = 0;
+        SlotsAspects[0] = SlotsAspects[1] = 0;
+        TitresFenetreCarte = {};
+        EnTeteTableauCourant = {};
         SlotCourant = 0;
         FixtureDessin::TearDown();
     }

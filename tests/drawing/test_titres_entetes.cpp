@@ -10,6 +10,7 @@
 #include "options/MemoMenu.h"
 
 #include <QRectF>
+#include <tuple>
 #include <gtest/gtest.h>
 
 class EnTetesTitres : public FixtureTitres {};
@@ -118,6 +119,19 @@ TEST_F(EnTetesTitres, CaptionBlockOfAChartPictureKeepsInsideThePicture)
         EXPECT_GE(p.debut.y(), -500.0) << p.texte.toStdString();
         EXPECT_LE(p.debut.y(), 500.0) << p.texte.toStdString();
     }
+    // The name at the top left, the technique at the top right, the date line at the bottom left
+    // and the place line at the bottom right (y grows downward on the picture).
+    auto coin = [&image](const QString& debut) {
+        for (const auto& p : image.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(debut)) return p.debut;
+        return QPointF(0, 0);
+    };
+    const QPointF nom = coin(QStringLiteral("Jean Raroza")), technique = coin(QStringLiteral("Thème Natal"));
+    const QPointF date = coin(QStringLiteral("Samedi")), lieu = coin(QStringLiteral("2E20"));
+    EXPECT_TRUE(nom.x() < 0 && nom.y() < 0) << nom.x() << ' ' << nom.y();
+    EXPECT_TRUE(technique.x() > 0 && technique.y() < 0) << technique.x() << ' ' << technique.y();
+    EXPECT_TRUE(date.x() < 0 && date.y() > 0) << date.x() << ' ' << date.y();
+    EXPECT_TRUE(lieu.x() > 0 && lieu.y() > 0) << lieu.x() << ' ' << lieu.y();
     const QString tout = textes.join(u'\n');
     EXPECT_TRUE(tout.contains(QStringLiteral("Jean Raroza"))) << tout.toStdString();
     EXPECT_TRUE(tout.contains(QStringLiteral("Thème Natal"))) << tout.toStdString();
@@ -308,4 +322,37 @@ TEST_F(EnTetesTitres, ThemePreviewWrapsAroundBothWays)
     GestionCarte::ApercuPresentationSuivante(-1);
     EXPECT_EQ(OptInt[212], 11);
     EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(GestionOptions::NomThemeGraphique(11)));
+}
+
+TEST_F(EnTetesTitres, PrintedSizeAndLevelKinds)
+{
+    OptInt[10] = 100;
+    ModeAffichage = 8;
+    EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(false), 1.0f);
+    // Beside a table in landscape: a list of 42 rows and one of 43 rows reduce the chart alike.
+    ServicesDesTitres.EstImpressionPaysage = [] { return true; };
+    for (int16_t lignes : {int16_t(42), int16_t(43)}) {
+        ServicesDesTitres.NombreLignesListe = [lignes] { return lignes; };
+        EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(false), 0.9f) << lignes;
+    }
+    ServicesDesTitres.NombreLignesListe = [] { return int16_t(17); };
+    EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(true), 0.85f);
+    // A dial of size choice 3 prints at its fixed size whatever the printed-size option.
+    ServicesDesTitres.OptionCadranCourant = [] { return int16_t(3); };
+    OptInt[10] = 70;
+    EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(false), 1.2f);
+    ModeAffichage = 0;
+    for (auto [images, niveau, attendu] : {std::tuple{1, 0, 1}, {2, 1, 2}, {3, 0, 3}, {3, 1, 2}, {3, 2, 3}}) {
+        NombreImagesFenetre = int16_t(images);
+        NiveauCourant = int16_t(niveau);
+        GestionCarte::DefinirTypeNiveau();
+        EXPECT_EQ(TypeNiveauDessine, attendu) << images << ' ' << niveau;
+    }
+    NombreImagesFenetre = 1;
+    NiveauCourant = 0;
+    for (auto [disposition, attendu] : {std::pair{5, 3}, {8, 3}, {1, 2}, {4, 2}, {7, 2}, {0, 1}, {2, 1}}) {
+        TypeDisposition = int16_t(disposition);
+        GestionCarte::DefinirSlotsDessin();
+        EXPECT_EQ(SlotsDessin[0], attendu) << disposition;
+    }
 }
