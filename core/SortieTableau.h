@@ -21,6 +21,35 @@ inline int16_t ColonneTableauCourante = 0;
 // Rows written to the current table, the header row included.
 inline int32_t NbLignesTableau = 0;
 
+// The heading of a table window: the window caption, the hidden labels that carry the title,
+// the technique name and the names to the printed page, one data line per chart slot above the
+// grid, and the window's size and place around the grid, all in twips.
+struct EnTeteTableau {
+    QString legende;        // caption of the window
+    QString titre;          // LibFct25: the technique description (subtitle of a printed page)
+    QString tagTitre;       // its Tag: a command number
+    QString nomTechnique;   // LibFct56: the technique name (title of a printed page)
+    QString noms;           // LibNom: the names line
+    struct Ligne {
+        QString texte;
+        bool visible = false;
+        QString police;
+        float taille = 11;
+        int32_t haut = 0;
+        int32_t hauteur = 0;
+        int32_t couleurTexte = -1;   // -1: the window design's colours
+        int32_t couleurFond = -1;
+    };
+    Ligne lignes[4];        // LibData(0..3)
+    int32_t hautGrille = 0;
+    int32_t largeurGrille = 0;
+    int16_t barresDefilement = 0;
+    int32_t gaucheFenetre = -1;   // -1: unchanged
+    int32_t hautFenetre = -1;     // -1: unchanged (a table redrawn in place)
+    int32_t largeurFenetre = 0;
+    int32_t hauteurFenetre = 0;
+};
+
 // Where the table output goes.
 class DestinationTableau {
 public:
@@ -33,6 +62,9 @@ public:
     virtual void FinLigne() = 0;
     // The table is complete: show, print or close it.
     virtual void Terminer() = 0;
+    // The heading laid out for the table window. Default: ignored (a destination without a
+    // window shows no heading).
+    virtual void EnTete(const EnTeteTableau& enTete) { (void)enTete; }
 };
 
 // The destination that keeps the table in memory.
@@ -52,6 +84,9 @@ public:
     void Cellule(int16_t colonne, const TypCelluleTableau& cellule) override;
     void FinLigne() override;
     void Terminer() override;
+    // The memory table keeps the last heading.
+    EnTeteTableau enTete;
+    void EnTete(const EnTeteTableau& e) override { enTete = e; }
     // Text of a cell of a finished row ("" when out of range).
     QString Texte(size_t ligne, size_t colonne) const;
 };

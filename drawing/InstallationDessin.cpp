@@ -13,6 +13,7 @@
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/Transits.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
@@ -69,6 +70,11 @@ void InstallerServices()
     v.CouleurGrisFonce = [] { return GestionCouleurs::CouleurGrisFonce(); };
     v.AjouterPointFictif = [](int16_t code, int16_t slot) { return GestionListeCarte::AjouterPointFictif(code, slot); };
     v.GetLieuPoint = [](int16_t code) { return GestionListeCarte::GetLieuPoint(code).ville.leftJustified(30, u' '); };
+    // Technique descriptions of the level labels.
+    v.GetDescriptionTechnique = [](int16_t slot, int16_t commande, int16_t variante, int16_t date, bool niveau2) {
+        bool voulue = date != 0;
+        return TI::GetDescriptionTechnique(slot, commande, variante, voulue, niveau2);
+    };
 
     // The aspect lines: the aspect search's drawing hook and the radii of the aspect disc.
     ASP::ServicesVoisinsAspects.DessinerLigneAspect = [](const ASP::SortieAspect& a) { ASP::DessinerAspectTrouve(a); };
@@ -129,6 +135,7 @@ QStringList ServicesManquants()
     verifier(bool(ServicesDuDessin.ChoisirAffichageAspects), "ServicesDuDessin::ChoisirAffichageAspects");
     verifier(bool(ASP::ServicesAspectsRoue.DessinerCadreRoue), "ASP::ServicesAspectsRoue::DessinerCadreRoue");
     verifier(bool(ASP::ServicesAspectsRoue.RayonInterieurZodiaque), "ASP::ServicesAspectsRoue::RayonInterieurZodiaque");
+    verifier(bool(v.GetDescriptionTechnique), "Voisins::GetDescriptionTechnique");
     return m;
 }
 

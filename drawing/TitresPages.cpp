@@ -1,0 +1,830 @@
+// The caption block of chart pictures and pages, the data lines of the levels, the title lines
+// and heading of printed pages, the page footer, and the whole title of a chart picture.
+#include "drawing/Titres.h"
+#include "drawing/TitresInterne.h"
+
+#include "astro/ThemesDerives.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/Predicats.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/TexteSymboles.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/ListesPoints.h"
+#include "options/Options.h"
+#include "platform/SurfaceDessin.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+using namespace TitresInterne;
+
+namespace {
+
+// A text record of the date line in the default text colour.
+TypTexteCouleur RecordTexte(const QString& texte)
+{
+    const TypCelluleTableau c = GestionGrille::FaireCellule(texte);
+    TypTexteCouleur r;
+    r.Texte = c.Texte;
+    r.Couleur = c.Couleur;
+    r.Taille = 1;
+    return r;
+}
+
+
+bool Impression() { return ModeAffichage == 7; }
+
+// The height of a line ("X") on a surface, positive whichever way its y axis runs.
+float HauteurX(const SurfaceDessin* s) { return s ? float(std::fabs(s->TextHeight(QStringLiteral("X")))) : 0.0f; }
+
+// +1 when y grows downward on the surface (pictures), -1 when it grows upward (the page).
+float SensBas(const SurfaceDessin* s) { return s && s->ScaleHeight() < 0 ? -1.0f : 1.0f; }
+
+// Keeps a value and puts it back.
+template <typename T>
+class Garde {
+public:
+    explicit Garde(T& v) : m_ref(v), m_valeur(v) {}
+    ~Garde() { m_ref = m_valeur; }
+    Garde(const Garde&) = delete;
+    Garde& operator=(const Garde&) = delete;
+
+private:
+    T& m_ref;
+    T m_valeur;
+};
+
+// Text height and width of "X" at a font size on a surface.
+void MesuresX(SurfaceDessin* s, float taille, float& h, float& w)
+{
+    const float ancienne = s->Font().Size;
+    s->Font().Size = taille;
+    h = HauteurX(s);
+    w = float(s->TextWidth(QStringLiteral("X")));
+    s->Font().Size = ancienne;
+}
+
+float LargeurLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& ligne)
+{
+    TypTexteCouleur t = r;
+    t.Texte = ligne;
+    GR::SetTailleTexte(s, t);
+    const PoliceSurface ancienne = s->Font();
+    s->Font().Name = GR::NomPoliceTexte(t);
+    QString texte = ligne;
+    texte.remove(QStringLiteral("@@1")).remove(QStringLiteral("@@2"));
+    if (texte.startsWith(QStringLiteral("@@"))) texte = texte.mid(2);
+    const float l = float(s->TextWidth(t.Symbole ? GR::CaracteresSymboles(texte) : texte));
+    s->Font() = ancienne;
+    return l;
+}
+
+// The data lines of the levels of a chart, in the date form and place form of the title block.
+int16_t NiveauUnique()
+{
+    if (CommandeCarte == 256) return 1;
+    if (CommandeCarte == 406) return 2;
+    return 0;
+}
+
+QString FormeDate(int16_t slot)
+{
+    const bool drapeau = Dans(CommandeCarte, {72, 74, 78, 104, 256, 406, 409, 604}) || CodeDemarrage == 114;
+    const int16_t style = SansHeureSlot[size_t(slot)] == 1 ? 4 : 2;
+    return TI::GetLigneDateHeureLieu(QString(), false, slot, style, true, drapeau ? 1 : 0, true, false, false);
+}
+
+QString FormePlace(int16_t slot) { return TI::GetLigneDateHeureLieu(QString(), false, slot, -1, false, 0, false, true, true); }
+
+}  // namespace
+
+namespace TI {
+
+// ==================== Levels and data lines ====================
+
+int16_t GetSaisieMaxNiveaux()
+{
+    int16_t m = -1;
+    for (int i = 0; i < 4; ++i)
+        if (CommandesNiveaux[size_t(i)] != kNiveauVide) m = std::max(m, SaisiesNiveaux[size_t(i)]);
+    return m;
+}
+
+int16_t SelectionnerSaisieDernierNiveau()
+{
+    for (int i = 3; i >= 0; --i)
+        if (CommandesNiveaux[size_t(i)] != kNiveauVide) {
+            SlotCourant = SaisiesNiveaux[size_t(i)];
+            break;
+        }
+    return SlotCourant;
+}
+
+QString GetLibellePositionNiveau(int16_t niveau, bool entreParentheses)
+{
+    int32_t n = 0;
+    if (Dans(TypeDisposition, {1, 4, 7})) n = niveau == 0 ? 1410 : 1411;
+    else if (TypeDisposition == 5 || TypeDisposition == 8) n = niveau == 0 ? 1410 : niveau == 3 ? 1411 : 1412;
+    if (n == 0) return {};
+    TitreCommande = n;
+    return entreParentheses ? MiseEnForme::EntreParentheses(T(n)) : T(n) + QStringLiteral(", ");
+}
+
+int16_t PreparerLignesDonnees(int16_t t)
+{
+    LignesDonneesCarte.fill(QString());
+    NombreLignesDonnees = 0;
+    const GardeCommandeCarte gardeCommande;
+    const GardeSlotCourant gardeSlot;
+    int16_t sh = 2;
+    const bool h = EstCarteMondiale(sh);
+    sh = Dans(CommandeCarte, {48, 49, 50, 51, 181, 490}) ? 0 : 2;
+    int16_t premier = SlotCourant, dernier = SlotCourant;
+    if (t == -2 || t == 0 || t == 6) {
+        SlotCourant = NiveauAspectsCommande(CommandeCarte);
+        dernier = 0;
+        premier = SlotCourant <= 1 ? 0 : -1;
+        if (Dans(CommandeCarte, {85, 565, 256}) && NombreAnneaux == 1) premier = dernier = -2;
+    } else if (Dans(t, {1, 4, 5, 7, 8})) {
+        premier = 0;
+        dernier = 3;
+    } else if (t == 2) {
+        if (Impression()) {
+            premier = 0;
+            dernier = 3;
+        }
+    } else if (t == 3) {
+        premier = dernier = NiveauCourant == 0 ? 0 : NiveauCourant == 1 ? 2 : 1;
+    }
+    if (CommandeCarte == 334) premier = -1;
+    if (h || CommandeCarte == 405 || CommandeCarte == 36 || CommandeCarte == 266) premier = 0;
+    const int16_t commandeCarte = CommandeCarte;
+    for (int16_t i = premier; i <= dernier; ++i) {
+        if (i < -2 || i > 3) continue;
+        ChoisirNiveau(i);
+        if (CommandeCarte == kNiveauVide) continue;
+        QString date;
+        bool marque = false;
+        if (i >= 0 && commandeCarte == 334) {
+            date = T(1401) + u' ' + GetLigneDateTitre(2, 1, 2, 0);
+        } else if (h) {
+            date = T(1397) + u' ' + GetLigneDateTitre(2, 1, 2, sh);
+            marque = true;
+        } else if (Dans(CommandeCarte, {117, 636, 637})) {
+            date = GetLigneDateTitre(0, 1, 2, 0) + QStringLiteral("  ") + T(1399) + QStringLiteral("  ") +
+                   GetLigneDateTitre(1, 1, 2, 0);
+        } else if (CommandeCarte == 376) {
+            date = GetLigneDateRectifiee();
+        } else if (CommandeCarte == 36 || CommandeCarte == 266) {
+            date = NiveauCourant >= 0 && NiveauCourant <= 2 ? TitresFenetreCarte.libelles[size_t(NiveauCourant)] : QString();
+        } else if (Dans(CommandeCarte, {48, 49, 50, 51, 83, 86, 115, 118, 333, 456})) {
+            date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, false, 1, true, true, true);
+            marque = true;
+        } else if (CommandeCarte == 69 || CommandeCarte == 404) {
+            date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, false, 1, true, false, false);
+        } else if (Dans(CommandeCarte, {98,  99,  103, 106, 110, 111, 112, 113, 121, 186, 187, 359, 384, 385, 395, 396,
+                                        397, 400, 401, 405, 408, 457, 524, 525, 526, 530, 595, 596, 601, 602, 621})) {
+            date = GetLigneRecherche(-1, 2, 1274);
+        } else {
+            date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, true, 1, true, true, true);
+            marque = true;
+        }
+        bool voulue = false;
+        QString ligne = GetLibellePositionNiveau(i, false) + GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, voulue, true) +
+                        QStringLiteral(" : ") + date;
+        if (marque && GestionOptions::ZodiaqueSideralActif(SlotCourant)) ligne += u' ' + T(1702);
+        LignesDonneesCarte[size_t(i + 2)] = ligne;
+        ++NombreLignesDonnees;
+    }
+    return NombreLignesDonnees;
+}
+
+// ==================== Caption block ====================
+
+void EcrireCartoucheSimple(int16_t bloc, bool texteDonne, TypTexteCouleur& cellule, const QString& extra,
+                           const RectangleSimple& zone)
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return;
+    TypTexteCouleur r;
+    r.Taille = 0.95f;
+    r.Couleur = 0;
+    bool premiereGrande = false;
+    int ligneGrasse = -1;
+    if (texteDonne) {
+        r.Texte = cellule.Texte;
+    } else {
+        const int16_t niveau = NiveauUnique();
+        const int16_t slot = SaisiesNiveaux[size_t(niveau)];
+        switch (bloc) {
+        case 1: r.Texte = FormeDate(slot); break;
+        case 2: r.Texte = FormePlace(slot); break;
+        case 3:
+            r.Texte = GetNomCompletCarte(slot);
+            r.Taille = 1.1f;
+            ligneGrasse = 0;
+            if (!extra.isEmpty()) {
+                r.Texte += u'|' + extra;
+                premiereGrande = true;
+                r.Symbole = true;
+            }
+            break;
+        default:
+            r = cellule;
+            if (r.Taille == 0) r.Taille = 0.95f;
+            r.Couleur = OptCouleur[246];
+            premiereGrande = true;
+            ligneGrasse = 0;
+            break;
+        }
+    }
+    if (r.Texte.isEmpty()) return;
+    const QStringList lignes = r.Texte.split(u'|');
+    const float limite = (Impression() && TypeDisposition > 1) ? 600.0f : 300.0f;
+    r.Taille = -std::fabs(r.Taille);
+    if (bloc == 1 || bloc == 2) {
+        for (int n = 0; n < 40; ++n) {
+            float large = 0;
+            for (const QString& l : lignes) large = std::max(large, LargeurLigne(s, r, l));
+            if (large <= limite) break;
+            r.Taille *= 0.9f;
+        }
+        if (ligneGrasse >= 0) ligneGrasse = int(lignes.size()) - 1;
+    } else if (bloc == 4 && premiereGrande) {
+        TypTexteCouleur essai = r;
+        essai.Taille = -1.2f;
+        r.Taille = LargeurLigne(s, essai, lignes.first()) > limite ? -1.0f : -1.2f;
+    }
+    float h = 0, w = 0;
+    MesuresX(s, 11, h, w);
+    const RectangleSimple cadre = (Impression() && CommandeCarte != 409) ? ZoneCarteImprimee : zone;
+    const float bas = SensBas(s);
+    const float direction = (bloc == 3 || bloc == 4) ? bas : -bas;
+    float x = 0, y = 0;
+    int16_t alignement = 6;
+    switch (bloc) {
+    case 1: x = cadre.gauche + 0.7f * w; y = cadre.bas - bas * 1.5f * h; break;
+    case 2: x = cadre.droite - 1.2f * w; y = cadre.bas - bas * 1.5f * h; alignement = 7; break;
+    case 3: x = cadre.gauche + 0.7f * w; y = cadre.haut + bas * h / 2; break;
+    default: x = cadre.droite - 1.2f * w; y = cadre.haut + bas * h / 2; alignement = 7; break;
+    }
+    if (ModeAffichage == -1) y += (bloc <= 2 ? -h : 0.7f * h) * bas;
+    for (int i = 0; i < lignes.size(); ++i) {
+        TypTexteCouleur l = r;
+        l.Texte = lignes[i];
+        if (l.Texte.contains(QStringLiteral("@@2")) && l.Texte.contains(QStringLiteral("@@1"))) l.Texte = QStringLiteral("@@") + l.Texte;
+        else l.Symbole = false;
+        if (ligneGrasse >= 0 && i >= ligneGrasse && (bloc >= 3 ? i == ligneGrasse : true)) StylePoliceGras = 1;
+        GR::EcrireTexteSymboles(s, false, alignement, 0, x, y, l);
+        StylePoliceGras = 0;
+        float hl = 0, wl = 0;
+        MesuresX(s, s->Font().Size, hl, wl);
+        y += direction * hl;
+        if (i == 0 && premiereGrande) r.Taille = -0.8f * std::fabs(r.Taille);
+    }
+}
+
+void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
+{
+    QString x;
+    TypTexteCouleur cellule;
+    bool symboleCellule = false;
+    switch (CommandeCarte) {
+    case 40: x = QStringLiteral("Fatum =") + MiseEnForme::FormatAngle(double(FacteurHarmonique), 14); break;
+    case 74: case 104: case 604:
+        if (ValeurTitre != 0) {
+            x = Vb::Format(double(ValeurTitre), QStringLiteral("#.#"));
+            ValeurTitre = 0;
+        }
+        break;
+    case 149: case 150: x = GetTexteAPartirDu(4, CalendrierSlot[2], MomentLunaison); break;
+    case 83: {
+        x = MiseEnForme::TexteAge(JourJulienSlot[2], -53);
+        if (OptInt[37] == 1) {
+            const int16_t maitre =
+                ServicesDesTitres.MaitreAnneeProfection ? ServicesDesTitres.MaitreAnneeProfection(JourJulienSlot[2]) : -1;
+            if (maitre >= 0) {
+                const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, maitre, 8);
+                x += QStringLiteral(", ") + T(1714) + QStringLiteral(" (") + T(2202).toLower() + QStringLiteral(") : @@1") +
+                     glyphe.Texte + QStringLiteral("@@2");
+                symboleCellule = true;
+            }
+        }
+        break;
+    }
+    case 313: x = MiseEnForme::TexteAge(JourJulienSlot[2], -53); break;
+    case 620:
+        if (ASTHEME::GetArcTempsLogarithmique(JourJulienSlot[2]) == 0)
+            x = T(1548) + u'|' +
+                T(5350).replace(QStringLiteral("|1"), MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], ASTHEME::GetDateConception()));
+        break;
+    case 407:
+        if (ServicesDesTitres.TexteArcSolaire) {
+            x = ServicesDesTitres.TexteArcSolaire() + (TypeReglette == 0 ? QStringLiteral("|") : QStringLiteral(", "));
+            if (ServicesDesTitres.TexteArcComplementaire)
+                x += ServicesDesTitres.TexteArcComplementaire(ArcDirectionUranien / Vb::Degre, SeparateurDeuxPoints + u' ');
+        }
+        break;
+    default: break;
+    }
+    if (!x.isEmpty()) x = u'|' + x;
+    const Garde<float> gardeTaille(TailleBasePolice[5]);
+    if (TailleBasePolice[5] > 11) TailleBasePolice[5] = 11;
+    cadre = Impression() ? CadrePageImprimee : GestionCarte::GetEcCadreCarte();
+    LimiteHauteReglette = 0.7f * cadre.haut;
+    auto cartouche = [](int16_t bloc, bool donne, TypTexteCouleur& c, const QString& extra, const RectangleSimple& r) {
+        if (ServicesDesTitres.ImprimerCartouche) ServicesDesTitres.ImprimerCartouche(bloc, donne, c, extra, r);
+        else EcrireCartoucheSimple(bloc, donne, c, extra, r);
+    };
+    if (CommandeCarte == 339 && !(disposition == 1 && Impression())) {
+        TypTexteCouleur libre;
+        QString texte = ServicesDesTitres.TitreLibre ? ServicesDesTitres.TitreLibre().left(500) : QString();
+        while (texte.endsWith(u' ')) texte.chop(1);
+        if (disposition == 0) texte += Impression() ? QStringLiteral("||") : QStringLiteral("|");
+        libre.Texte = texte;
+        cartouche(3, true, libre, QString(), cadre);
+        x.clear();
+    }
+    // The table of periods of command 83: the extra corner text beside a graduated strip or in the
+    // layouts of two and three pictures, else the end of the caption.
+    QString periodes, extraCoin;
+    if (ServicesDesTitres.TableauPeriodes && CommandeCarte == 83 && OptInt[255] == 1) {
+        const QString tableau = ServicesDesTitres.TableauPeriodes();
+        if (TypeReglette != 0 || TypeDisposition == 2 || TypeDisposition == 3) extraCoin = tableau;
+        else if (!tableau.isEmpty()) periodes = tableau + u'|';
+    }
+    if (disposition == 1) {
+        if (EstCommandeSansCoins()) return;
+        const Garde<float> gardeHaut(cadre.haut);
+        if (Impression() && NombreLignesDonnees > 0)
+            cadre.haut += HauteurLigneDonneesImprimee - HauteurLigneDonneesImprimee / NombreLignesDonnees;
+        cellule.Texte = GetMarquesOptionsTitre(x) + periodes;
+        cellule.Taille = 1.2f;
+        cellule.Couleur = OptCouleur[246];
+        cellule.Symbole = symboleCellule;
+        cartouche(4, true, cellule, QString(), cadre);
+        return;
+    }
+    if (disposition != 0) return;
+    cellule.Taille = 1.2f;
+    cellule.Symbole = false;
+    cellule.Couleur = OptCouleur[246];
+    QString texte;
+    if (CommandeCarte == 407) texte = DescriptionTechnique(SlotCourant, 407);
+    else if (CommandeCarte == 419) texte = GetNomsTitre();
+    else {
+        const int16_t c = ((ModeAffichage == -1 || Impression()) && (TypeDisposition == 2 || TypeDisposition == 3) &&
+                           NiveauCourant >= 0 && NiveauCourant <= 2)
+                              ? CommandesImages[size_t(NiveauCourant)]
+                              : CommandeCarteFenetre;
+        bool voulue = false;
+        texte = GetDescriptionTechnique(SlotCourant, c, 0, voulue, false);
+        if (NombreNiveaux() > 2 && CommandeCarte != 85 && CommandeCarte != 565) {
+            texte = GetNomsTitre();
+            cellule.Taille = 1.5f;
+        }
+    }
+    if (CommandeCarte == 564)
+        for (size_t i = 2; i < NomsCartesPositions.size(); ++i)
+            if (!NomsCartesPositions[i].trimmed().isEmpty()) texte += u'|' + NomsCartesPositions[i].trimmed();
+    if (EtatOptionRecherche(CommandeCarte)) {
+        const double jour = CommandeCarte == 71 ? JourJulienSlot[2] : 2 * JourJulienSlot[0] - JourJulienSlot[2];
+        texte += u'|' + T(1398) + u' ' + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], jour);
+    }
+    if (CodeDemarrage == 105 && GRZ::AfficherReglette(CommandeCarteFenetre) && ServicesDesTitres.ListeHeuresPlanetaires)
+        texte = ServicesDesTitres.ListeHeuresPlanetaires(texte);
+    texte = GetMarquesOptionsTitre(texte + x) + periodes;
+    if (ModeAffichage == 0 && CommandeCarte == 490) texte += u'|' + T(4411);
+    cellule.Texte = texte;
+    cellule.Symbole = symboleCellule;
+    const Garde<int16_t> gardeStyle(StyleSymbolesPoints);
+    StyleSymbolesPoints = 1;
+    TypTexteCouleur vide;
+    cartouche(4, true, cellule, QString(), cadre);
+    cartouche(3, false, vide, extraCoin, cadre);
+    cartouche(1, false, vide, QString(), cadre);
+    cartouche(2, false, vide, QString(), cadre);
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (Impression() && s && EstLigneDateImprimee()) {
+        TypTexteCouleur d = RecordTexte(TT::GetTexteLeDate());
+        d.Taille = -0.9f;
+        GR::SetTailleTexte(s, d);
+        const float hd = HauteurX(s);
+        GR::EcrireTexteSymboles(s, true, 7, 0, ZoneCarteImprimee.droite, ZoneCarteImprimee.haut - 1.2f * hd, d);
+    }
+}
+
+void DessinerLegendeDisposition(bool avecLignes, int16_t disposition, RectangleSimple& cadre)
+{
+    DessinerBlocLegende(disposition, cadre);
+    if (disposition == 1 && avecLignes && Impression()) ImprimerLignesTitrePage(true, 0, CadrePageImprimee);
+}
+
+void DessinerLegendeCarte(RectangleSimple& cadre) { DessinerLegendeDisposition(true, GetDispositionTitre(), cadre); }
+
+// ==================== Marks and labels ====================
+
+QString GetMarquesOptionsTitre(const QString& texte)
+{
+    QString r = texte;
+    const QString zodiaque = GestionCarte::GetTexteZodiaqueMaisons(true, QStringLiteral("|"), false);
+    if (!zodiaque.isEmpty()) r += u'|' + zodiaque;
+    if (AffichageNiveau[0] == 597)
+        r += u'|' + MiseEnForme::SuffixeCoordonnees(OptInt[279]) + SeparateurDeuxPoints +
+             GetLibelleSystemeCoordonnees(OptInt[279], 1);
+    if (ParallaxeActive) r += u'|' + T(3519);
+    if (OptInt[213] == 1) r += u'|' + T(4928);
+    if (OptInt[251] == 1)
+        for (int i = 0; i < 4; ++i) {
+            const int16_t s = SaisiesNiveaux[size_t(i)];
+            if (CommandesNiveaux[size_t(i)] != kNiveauVide && s >= 0 && s <= 3 && SignesInversesSlot[size_t(s)])
+                r += u'|' + T(5253) + QStringLiteral(" ") + QStringLiteral(" (") +
+                     (EstCompositeOuHelio(CommandesNiveaux[size_t(i)]) ? GetNomCompletCarte(s)
+                                                                      : DescriptionTechnique(s, CommandesNiveaux[size_t(i)], 0, true)) +
+                     u')';
+        }
+    if (CodeDemarrage == 160 && NombreNiveaux() >= 2) {
+        r += u'|' + GestionOptions::LibelleNiveauxCouleur(SlotsAspects[0], SlotsAspects[1]).Texte;
+        StylePoliceSouligne = 0;
+    }
+    return r;
+}
+
+QString GetLibelleSystemeCoordonnees(int16_t systeme, int16_t piece)
+{
+    if (systeme < 0 || systeme > 6) return {};
+    return Ressources::TexteMenu(5488 + systeme, piece);
+}
+
+int32_t GetNumTexteUranien(int16_t point)
+{
+    if (point >= 39 && point <= 46) return 3188 + (point - 39);
+    if (point >= 71 && point <= 78) return 3188 + (point - 71);
+    return 0;
+}
+
+// ==================== Printed pages ====================
+
+float ImprimerTexteCoupe(SurfaceDessin* surface, const RectangleSimple& cadre, float y, bool imprimer, const QString& texte)
+{
+    if (!surface) return y;
+    SurfaceDessin* mesure = Surfaces.imprimante ? Surfaces.imprimante : surface;
+    const float pas = HauteurX(mesure);
+    const float w = cadre.droite - cadre.gauche;
+    QString reste = texte;
+    auto ecrire = [&](const QString& t) {
+        if (!imprimer) return;
+        surface->SetCurrentX(cadre.gauche);
+        surface->SetCurrentY(y);
+        QString l = t;
+        while (l.endsWith(u' ')) l.chop(1);
+        surface->Print(l);
+    };
+    while (!reste.isEmpty() && surface->TextWidth(reste) > w) {
+        reste += u' ';
+        qsizetype coupe = reste.indexOf(u' ');
+        for (qsizetype b = coupe; b >= 0; b = reste.indexOf(u' ', b + 1)) {
+            if (surface->TextWidth(reste.left(b)) < w) coupe = b;
+            else break;
+        }
+        ecrire(reste.left(coupe));
+        y += pas;
+        reste = reste.mid(coupe + 1);
+        while (reste.endsWith(u' ')) reste.chop(1);
+    }
+    if (!reste.isEmpty()) {
+        ecrire(reste);
+        y += pas;
+    }
+    return y;
+}
+
+void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool pourCarte, QString& noms, QString& description)
+{
+    TypTexteCouleur& r = SymboleCourant;
+    r.Symbole = OptInt[18] == 1;
+    r.Taille = -2;
+    if (!pourCarte) {
+        r.Taille = -1.15f;
+        noms = EnTeteTableauCourant.noms;
+        description = EnTeteTableauCourant.nomTechnique.isEmpty() ? EnTeteTableauCourant.titre : EnTeteTableauCourant.nomTechnique;
+        const qsizetype a = description.indexOf(SeparateurDeuxPoints);
+        const qsizetype b = description.indexOf(u' ' + T(1398) + u' ');
+        const qsizetype coupe = std::max(a, b);
+        if (coupe >= 0) description = description.left(coupe);
+        while (description.endsWith(u' ')) description.chop(1);
+    } else {
+        noms = GetNomsTitre();
+        description = DescriptionTechnique(SlotCourant, CommandeCarte);
+        const bool synastrieOrigine = Dans(CommandeOrigineFenetre, {85, 96, 117, 565, 636, 637});
+        const bool casSynastrie = GetDispositionTitre() == 1 && (CommandeCarte == 85 || CommandeCarte == 565) &&
+                                  NiveauCourant == 1 && TypeDisposition == 2 && Impression();
+        if (NombreImagesFenetre == 2) {
+            if (NiveauCourant == 0) description.clear();
+            else if (NiveauCourant == 1 && !(synastrieOrigine && !casSynastrie)) noms.clear();
+            r.Taille = 12;
+        } else if (NombreImagesFenetre == 3) {
+            if ((NiveauCourant == 0 || NiveauCourant == 2) && !synastrieOrigine) noms.clear();
+            if (NiveauCourant == 1 && EstCompositeSynastrie(CommandeOrigineFenetre)) noms.clear();
+            r.Taille = -1;
+        }
+        if (Dans(CommandeCourante, {122, 304, 369, 429, 574}) || (CommandeCarte >= 410 && CommandeCarte <= 414) ||
+            CommandeCarte == 451 || CommandeCarte == 505)
+            description.clear();
+        if (casSynastrie) description = T(1349);
+        int16_t modeLieu = 2;
+        if (EstCarteMondiale(modeLieu)) noms.clear();
+    }
+    r.Texte = noms + QStringLiteral("   ") + description;
+    GR::AjusterTailleTexte(surface, x1, x2, r);
+    if (surface && surface->Font().Size > 20) surface->Font().Size = 20;
+}
+
+float ImprimerLignesTitrePage(bool depuisLignesDonnees, float echelle, const RectangleSimple& cadre)
+{
+    SurfaceDessin* p = Surfaces.imprimante;
+    if (!p) return cadre.haut;
+    const Garde<float> gardeTaille(p->Font().Size);
+    float s = 12;
+    int n = 0;
+    auto ligne = [&](int k) -> QString {
+        if (depuisLignesDonnees) return LignesDonneesCarte[size_t(k + 2)];
+        if (k < 0) return {};
+        const auto& l = EnTeteTableauCourant.lignes[k];
+        return l.texte;
+    };
+    if (echelle == 0) {
+        p->Font().Bold = p->Font().Italic = p->Font().Underline = false;
+        for (int k = -2; k <= 3; ++k) {
+            const QString t = ligne(k);
+            if (t.isEmpty()) continue;
+            float w = cadre.droite - cadre.gauche;
+            if (NombreImagesFenetre == 2) w /= 2;
+            float taille = 11;
+            p->Font().Size = taille;
+            for (int r = 0; r < 8 && p->TextWidth(t) > w && taille >= 7.2f; ++r) {
+                taille *= 0.9f;
+                p->Font().Size = taille;
+            }
+            s = std::min(s, taille);
+            ++n;
+        }
+    } else {
+        s = 11;
+        for (const auto& l : EnTeteTableauCourant.lignes)
+            if (l.visible && !l.texte.isEmpty() && l.taille * echelle < s) s = l.taille * echelle;
+    }
+    QString noms, description;
+    PreparerLigneTitreTableau(p, cadre.gauche, cadre.droite, depuisLignesDonnees, noms, description);
+    const float tailleTitre = p->Font().Size;
+    const float h1 = HauteurX(p);
+    p->Font().Size = s;
+    const float h = HauteurX(p);
+    float y = 0, y1 = 0, y2 = 0, k = 0;
+    if (depuisLignesDonnees && GestionCarte::EstPageGraphique()) {
+        y = cadre.haut - h * (float(n) + 0.2f);
+        y1 = y - 1.4f * h1;
+        y2 = y1 - h;
+    } else if (depuisLignesDonnees) {
+        y1 = cadre.haut - h1 - h / 2;
+        y2 = y1 - h;
+        y = cadre.haut + 0.4f * h;
+        if (OptInt[210] == 1 || OptInt[210] == 2) y += 0.4f * h;
+        k = 1.5f;
+    } else {
+        y2 = cadre.haut;
+        y1 = cadre.haut + h;
+        y = cadre.haut + h + 1.3f * h1;
+    }
+    const bool unePage = NombreImagesFenetre == 1 || (NombreImagesFenetre == 2 && NiveauCourant == 0) ||
+                         (NombreImagesFenetre == 3 && NiveauCourant == 1);
+    if (unePage)
+        for (int kk = -2; kk <= 3; ++kk) {
+            const QString t = ligne(kk);
+            if (t.isEmpty()) continue;
+            if (echelle == 0) {
+                TypTexteCouleur r;
+                r.Texte = t;
+                r.Couleur = GR::CouleurPourImprimante(false, OptCouleur[245]);
+                p->Font().Size = s;
+                GR::EcrireTexteSymboles(p, false, 6, k, cadre.gauche, y, r);
+                y += h;
+            } else {
+                p->Font().Size = s;
+                p->SetForeColor(GR::CouleurPourImprimante(false, OptCouleur[245]));
+                p->Font().Bold = p->Font().Italic = p->Font().Underline = false;
+                y = ImprimerTexteCoupe(p, cadre, y, true, t);
+            }
+        }
+    const float option = OptInt[28] != 0 ? float(OptInt[28]) : 100.0f;
+    p->Font().Size = tailleTitre * option / 100;
+    TypTexteCouleur r;
+    r.Couleur = GR::CouleurPourImprimante(true, OptCouleur[246]);
+    if (!noms.isEmpty()) {
+        r.Texte = noms;
+        GR::EcrireTexteSymboles(p, false, 6, 0, cadre.gauche, y1, r);
+    }
+    if (!description.isEmpty()) {
+        r.Texte = description;
+        GR::EcrireTexteSymboles(p, false, 7, 0, cadre.droite, y1, r);
+    }
+    if (EstLigneDateImprimee()) {
+        TypTexteCouleur d = RecordTexte(TT::GetTexteLeDate());
+        p->Font().Size = s * option / 100;
+        GR::EcrireTexteSymboles(p, false, 7, 0, cadre.droite, y2, d);
+    }
+    return y + 0.3f * h;
+}
+
+void EcrireLigneEnTete(float x1, float x2, const QString& texte, int32_t couleur)
+{
+    SurfaceDessin* p = Surfaces.imprimante;
+    if (!p) return;
+    const Garde<float> gardeTaille(p->Font().Size);
+    TypTexteCouleur r;
+    r.Texte = texte;
+    r.Taille = 0.85f;
+    r.Couleur = couleur;
+    GR::AjusterTailleTexte(p, x1, x2, r);
+    const float h = HauteurX(p);
+    GR::EcrireTexteSymboles(p, false, 6, 0, x1, PositionLigneEnTete - h / 2, r);
+    PositionLigneEnTete -= h;
+}
+
+void EcrireLigneDateImpression(SurfaceDessin* surface, float direction, float x, float& y)
+{
+    if (OptInt[67] != 1 || !surface) return;
+    TypTexteCouleur r = RecordTexte(TT::GetTexteLeDate());
+    r.Taille = -0.9f;
+    GR::SetTailleTexte(surface, r);
+    const float h = HauteurX(surface);
+    y += direction * h;
+    GR::EcrireTexteSymboles(surface, false, 6, 0, x, y, r);
+    y = y + h - direction;
+}
+
+void ImprimerEnTeteTableau()
+{
+    const EnTeteTableau& e = EnTeteTableauCourant;
+    if (ModeAffichage == 2 || ModeAffichage == 3 || ModeAffichage == 6) {
+        auto ligne = [](const QString& t) {
+            if (!t.isEmpty() && ServicesDesTitres.ImprimerLigne) ServicesDesTitres.ImprimerLigne(t, 1);
+        };
+        if (OptInt[67] == 1) ligne(TT::GetTexteLeDate());
+        ligne(e.noms);
+        for (const auto& l : e.lignes) ligne(l.texte);
+        ligne(e.nomTechnique);
+        return;
+    }
+    if (ModeAffichage != 7) return;
+    SurfaceDessin* p = Surfaces.imprimante;
+    if (!p) return;
+    DemiLargeurEnTete = std::max(DemiLargeurPage, std::fabs(p->ScaleWidth()) / 6);
+    p->Font().Name = QStringLiteral("Arial");
+    if (TailleBasePolice[5] == 0) {
+        const float cote = std::min(p->Width(), p->Height());
+        TailleBasePolice[5] = float(OptInt[28]) / 100.0f * cote / 1000.0f;
+    }
+    PositionLigneEnTete = HautPage - 0.6f * HauteurX(p);
+    const float demi = DemiLargeurEnTete;
+    if (!e.nomTechnique.isEmpty()) {
+        const Garde<float> gardeTaille(p->Font().Size);
+        p->Font().Size = 13.5f;
+        EcrireLigneEnTete(-demi, demi, e.nomTechnique, OptCouleur[246]);
+    }
+    for (const auto& l : e.lignes)
+        if (!l.texte.isEmpty()) EcrireLigneEnTete(-demi, demi, l.texte, OptCouleur[245]);
+    QString noms, description;
+    PreparerLigneTitreTableau(p, -demi, demi, false, noms, description);
+    SymboleCourant.Couleur = OptCouleur[246];
+    // The names and the description continue below the heading lines.
+    const float h = HauteurX(p);
+    float y = PositionLigneEnTete - h / 2;
+    TypTexteCouleur r = SymboleCourant;
+    r.Texte = noms;
+    if (!noms.isEmpty()) GR::EcrireTexteSymboles(p, false, 6, 0, -demi, y, r);
+    r.Texte = description;
+    if (!description.isEmpty()) GR::EcrireTexteSymboles(p, false, 7, 0, demi, y, r);
+    PositionLigneEnTete -= h;
+    y = PositionLigneEnTete;
+    EcrireLigneDateImpression(p, -1, -demi, y);
+    PositionLigneEnTete = std::min(PositionLigneEnTete, y);
+}
+
+void DessinerPiedPage(bool avecLegende, const RectangleSimple& zone)
+{
+    int legende = 0;
+    if (CommandeCarte == 339 || (CodeDemarrage == 242 && CommandeCarte == 78)) legende = -1;
+    else if (OptInt[225] == 1 && avecLegende) legende = 1;
+    bool pied = !OptStr[0].isEmpty();
+    SurfaceDessin* p = Surfaces.imprimante;
+    if (Impression() && EstCadranNonUranien() && OptInt[145] == 4 && p &&
+        !(zone.bas > 0.92f * (p->ScaleTop() + p->ScaleHeight()))) {
+        legende = 0;
+        pied = false;
+    }
+    if (legende == 0 && !pied) return;
+    if (ModeAffichage == 2 || ModeAffichage == 3) {
+        if (ServicesDesTitres.PiedDePage) ServicesDesTitres.PiedDePage();
+        return;
+    }
+    if (!Impression() || !p) return;
+    const Garde<float> gardeTaille(p->Font().Size);
+    const int32_t couleur = p->ForeColor();
+    if (p->Font().Size > 11) p->Font().Size = 11;
+    float y = zone.bas + 0.5f * HauteurX(p);
+    if (legende != 0) {
+        TypTexteCouleur r;
+        if (GetDispositionTitre() == 1 && CommandeCarte == 339 && ServicesDesTitres.TitreLibre) {
+            r.Texte = ServicesDesTitres.TitreLibre().replace(u'|', QStringLiteral("  "));
+            r.Taille = -1.3f;
+        }
+        if (r.Texte.isEmpty()) {
+            r.Texte = GestionCarte::GetLegendeOptions(CommandeCarteFenetre);
+            r.Taille = -0.65f;
+        }
+        if (!r.Texte.isEmpty()) {
+            r.Couleur = GR::CouleurPourImprimante(false, OptCouleur[245]);
+            GR::AjusterTailleTexte(p, zone.gauche, zone.droite, r);
+            GR::EcrireTexteSymboles(p, false, 6, 0, zone.gauche, y, r);
+            y += HauteurX(p);
+        }
+    }
+    if (pied) {
+        TypTexteCouleur r;
+        r.Texte = OptStr[0];
+        r.Taille = -0.8f;
+        r.Couleur = GR::CouleurPourImprimante(false, OptCouleur[245]);
+        GR::SetTailleTexte(p, r);
+        GR::EcrireTexteSymboles(p, false, 6, 0, zone.gauche, y, r);
+    }
+    p->SetForeColor(couleur);
+}
+
+void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
+
+// ==================== The title of a chart picture ====================
+
+void DessinerTitresImage(SurfaceDessin& surface)
+{
+    const Garde<SurfaceDessin*> gardeSurface(Surfaces.fenetre[0]);
+    const Garde<int16_t> gardeMode(ModeAffichage);
+    const Garde<int16_t> gardeNiveau(NiveauCourant);
+    const Garde<float> gardeTaille(TailleBasePolice[0]);
+    const Garde<EnTeteFenetreCarte> gardeEnTete(TitresFenetreCarte);
+    const GardeCommandeCarte gardeCommande;
+    const GardeSlotCourant gardeSlot;
+    Surfaces.fenetre[0] = &surface;
+    ModeAffichage = 0;
+    NiveauCourant = 0;
+    if (TailleBasePolice[0] == 0) {
+        const float tw = surface.TwipsPerPixelX();
+        TailleBasePolice[0] = GestionCarte::TailleTexteImage(float(surface.TaillePixels().width()) * tw,
+                                                             float(surface.TaillePixels().height()) * surface.TwipsPerPixelY());
+    }
+    RectangleSimple cadre;
+    const int16_t disposition = GetDispositionTitre();
+    DessinerBlocLegende(disposition, cadre);
+    const float bas = SensBas(&surface);
+    float h = 0, w = 0;
+    MesuresX(&surface, 11, h, w);
+    if (disposition == 1) {
+        // In line: the data lines of the levels go above the wheel, from the top left.
+        PreparerLignesDonnees(TypeDisposition);
+        float y = cadre.haut + bas * h / 2;
+        for (const QString& l : LignesDonneesCarte) {
+            if (l.isEmpty()) continue;
+            TypTexteCouleur r;
+            r.Texte = l;
+            r.Taille = -0.9f;
+            r.Couleur = OptCouleur[245];
+            GR::AjusterTailleTexte(&surface, cadre.gauche, cadre.droite, r);
+            GR::EcrireTexteSymboles(&surface, true, 6, 0, cadre.gauche + 0.7f * w, y, r);
+            y += bas * HauteurX(&surface);
+        }
+    }
+    // The legend line of the options, along the bottom edge, centred.
+    TypTexteCouleur legende;
+    legende.Texte = GestionCarte::GetLegendeOptions(CommandeCarteFenetre);
+    if (!legende.Texte.isEmpty()) {
+        legende.Taille = -0.65f;
+        legende.Couleur = OptCouleur[245];
+        GR::AjusterTailleTexte(&surface, cadre.gauche, cadre.droite, legende);
+        GR::EcrireTexteSymboles(&surface, true, 8, 0, (cadre.gauche + cadre.droite) / 2, cadre.bas - bas * 0.5f * h, legende);
+    }
+}
+
+}  // namespace TI

@@ -1,0 +1,358 @@
+// The heading block after a chart, a table and a listing; the caption block of a chart picture;
+// the printed table heading; the chart's size and scale on its surface.
+#include "FixtureTitres.h"
+
+#include "core/SortieTableau.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/SurfacesDessin.h"
+#include "core/Messages.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/MemoMenu.h"
+
+#include <QRectF>
+#include <tuple>
+#include <gtest/gtest.h>
+
+class EnTetesTitres : public FixtureTitres {};
+
+TEST_F(EnTetesTitres, ChartWindowHeadingNamesTheTechniqueAndThePerson)
+{
+    ModeAffichage = 0;
+    OptInt[158] = 2;   // no caption block: only the window's texts
+    ServicesDesTitres.TexteEclipsesThemes = [] { return QStringLiteral("Eclipse"); };
+    TI::AfficherTitreCarte(78);
+    EXPECT_EQ(S(TitresFenetreCarte.legende), S(QStringLiteral("Thème Natal  Jean Raroza")));
+    EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(TI::GetLigneDateCommande(78, false, 2) + QStringLiteral(", Eclipse")));
+    // A synastry is titled "Synastrie" whatever its description says.
+    TI::AfficherTitreCarte(85);
+    EXPECT_TRUE(TitresFenetreCarte.legende.startsWith(T(1349)));
+    // Nothing while an interpretation text is generated.
+    TitresFenetreCarte = {};
+    GenerationTexteEnCours = true;
+    TI::AfficherTitreCarte(78);
+    GenerationTexteEnCours = false;
+    EXPECT_EQ(S(TitresFenetreCarte.legende), S(QString()));
+}
+
+// The listing heading changes CommandeCarte while it goes through the levels; it is put back.
+TEST_F(EnTetesTitres, ListingHeadingPutsTheChartCommandBack)
+{
+    QStringList lignes;
+    ServicesDesTitres.ImprimerLigneAjustee = [&lignes](const QString& t, float taille, float, int16_t) {
+        lignes << QString::number(double(taille)) + u' ' + t;
+    };
+    ModeAffichage = 3;
+    CommandeCarte = 57;
+    CommandeCourante = 57;
+    CommandeTechnique = 24;
+    CommandesNiveaux = {78, 74, 345, 345};
+    TI::AfficherTitreCarte(57);
+    EXPECT_EQ(CommandeCarte, 57);
+    EXPECT_EQ(SlotCourant, 0);
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(S(lignes[0]), S(QStringLiteral("24 Jean Raroza")));
+    EXPECT_EQ(S(lignes[1]), S(QStringLiteral("18 Aspects en Longitude")));
+    EXPECT_EQ(S(lignes[2]), S(QStringLiteral("14 Thème Natal : ")));
+    EXPECT_TRUE(lignes[3].startsWith(QStringLiteral("12 Samedi 12.12.2026 14h 30"))) << lignes[3].toStdString();
+}
+
+TEST_F(EnTetesTitres, TableWindowHeadingFitsItsLinesAboveTheGrid)
+{
+    ModeAffichage = 1;
+    CommandeCarte = CommandeCourante = 57;
+    CommandeTechnique = 57;
+    ServicesDesTitres.LargeurGrille = [] { return int32_t(4000); };
+    ServicesDesTitres.HauteurGrille = [] { return int32_t(2000); };
+    ServicesDesTitres.IndexFenetreTableau = [] { return int16_t(2); };
+    TI::AfficherTitreCarte(57);
+    const EnTeteTableau e = GestionGrille::Memoire().enTete;
+    EXPECT_TRUE(e.lignes[0].visible);
+    EXPECT_TRUE(e.lignes[0].texte.startsWith(QStringLiteral("Thème Natal : Samedi 12.12.2026")));
+    EXPECT_FALSE(e.lignes[1].visible);
+    EXPECT_EQ(e.lignes[0].haut, 0);
+    EXPECT_EQ(e.hautGrille, e.lignes[0].hauteur);
+    EXPECT_EQ(e.hauteurFenetre, 2000 + e.hautGrille);
+    EXPECT_EQ(e.hautFenetre, 400);
+    EXPECT_GE(e.lignes[0].taille, 7);
+    EXPECT_LE(e.lignes[0].taille, 11);
+    EXPECT_EQ(S(e.tagTitre), S(QStringLiteral("78")));
+    EXPECT_EQ(CommandeCarte, 57);
+    // A line far wider than the grid shrinks the font one point at a time, never below 7; the
+    // width is measured in 32 bits (a line of more than 32767 twips is no failure).
+    NomSlot[0] = QString(2000, u'W');
+    PrenomSlot[0].clear();
+    VilleSlot[0] = QString(2000, u'W');
+    TI::AfficherTitreCarte(57);
+    const EnTeteTableau& large = GestionGrille::Memoire().enTete;
+    EXPECT_EQ(large.lignes[0].taille, 7);
+    EXPECT_GT(large.lignes[0].hauteur, e.lignes[0].hauteur);
+    EXPECT_TRUE(large.lignes[0].visible);
+}
+
+TEST_F(EnTetesTitres, ATableWithoutChartDataHasNoLabelsAndTheGridAtTheTop)
+{
+    ModeAffichage = 1;
+    CommandeCarte = CommandeCourante = 101;
+    ServicesDesTitres.HauteurGrille = [] { return int32_t(2000); };
+    BarresDefilementTableau = 2;
+    TI::AfficherTitreCarte(101);
+    BarresDefilementTableau = 0;
+    const EnTeteTableau& e = GestionGrille::Memoire().enTete;
+    for (const auto& l : e.lignes) EXPECT_FALSE(l.visible);
+    EXPECT_EQ(e.hautGrille, 0);
+    EXPECT_EQ(e.hauteurFenetre, 2100);
+}
+
+// Every text of the caption block lies inside the picture, in the corners of its frame.
+TEST_F(EnTetesTitres, CaptionBlockOfAChartPictureKeepsInsideThePicture)
+{
+    SurfaceEnregistreuse image(QSize(800, 800), 96);
+    image.Scale(-500, -500, 500, 500);
+    OptInt[158] = 0;   // in the corners
+    TI::DessinerTitresImage(image);
+    QStringList textes;
+    for (const auto& p : image.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        textes << p.texte;
+        EXPECT_GE(p.debut.x(), -500.0) << p.texte.toStdString();
+        EXPECT_LE(p.debut.x(), 500.0) << p.texte.toStdString();
+        EXPECT_GE(p.debut.y(), -500.0) << p.texte.toStdString();
+        EXPECT_LE(p.debut.y(), 500.0) << p.texte.toStdString();
+    }
+    // The name at the top left, the technique at the top right, the date line at the bottom left
+    // and the place line at the bottom right (y grows downward on the picture).
+    auto coin = [&image](const QString& debut) {
+        for (const auto& p : image.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(debut)) return p.debut;
+        return QPointF(0, 0);
+    };
+    const QPointF nom = coin(QStringLiteral("Jean Raroza")), technique = coin(QStringLiteral("Thème Natal"));
+    const QPointF date = coin(QStringLiteral("Samedi")), lieu = coin(QStringLiteral("2E20"));
+    EXPECT_TRUE(nom.x() < 0 && nom.y() < 0) << nom.x() << ' ' << nom.y();
+    EXPECT_TRUE(technique.x() > 0 && technique.y() < 0) << technique.x() << ' ' << technique.y();
+    EXPECT_TRUE(date.x() < 0 && date.y() > 0) << date.x() << ' ' << date.y();
+    EXPECT_TRUE(lieu.x() > 0 && lieu.y() > 0) << lieu.x() << ' ' << lieu.y();
+    const QString tout = textes.join(u'\n');
+    EXPECT_TRUE(tout.contains(QStringLiteral("Jean Raroza"))) << tout.toStdString();
+    EXPECT_TRUE(tout.contains(QStringLiteral("Thème Natal"))) << tout.toStdString();
+    EXPECT_TRUE(tout.contains(QStringLiteral("12.12.2026"))) << tout.toStdString();
+    EXPECT_TRUE(tout.contains(QStringLiteral("Paris"))) << tout.toStdString();
+    // The drawing state is left as it was.
+    EXPECT_EQ(Surfaces.fenetre[0], ecran.get());
+    EXPECT_EQ(CommandeCarte, 78);
+}
+
+// The printed table heading: its lines go down from the top of the page, the names line below
+// them, and every line stays between the page's edges.
+TEST_F(EnTetesTitres, PrintedTableHeadingContinuesBelowItsLinesInsideThePage)
+{
+    SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+    page.Scale(-1000, 1400, 1000, -1400);
+    Surfaces.imprimante = &page;
+    ModeAffichage = 7;
+    DemiLargeurPage = 900;
+    HautPage = 1350;
+    OptInt[67] = 1;
+    EnTeteTableauCourant.nomTechnique = QStringLiteral("Positions");
+    EnTeteTableauCourant.noms = QStringLiteral("Jean Raroza");
+    EnTeteTableauCourant.lignes[0].texte = QStringLiteral("Thème Natal : Samedi 12.12.2026 14h 30");
+    EnTeteTableauCourant.lignes[0].visible = true;
+    TI::ImprimerEnTeteTableau();
+    double yTitre = 0, yLigne = 0, yNoms = 0;
+    for (const auto& p : page.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        EXPECT_GE(p.debut.x(), -1000.0) << p.texte.toStdString();
+        EXPECT_LE(p.debut.x(), 1000.0) << p.texte.toStdString();
+        EXPECT_LE(p.debut.y(), 1400.0) << p.texte.toStdString();
+        EXPECT_GE(p.debut.y(), -1400.0) << p.texte.toStdString();
+        if (p.texte == QStringLiteral("Positions") && yTitre == 0) yTitre = p.debut.y();
+        if (p.texte.startsWith(QStringLiteral("Thème Natal"))) yLigne = p.debut.y();
+        if (p.texte.startsWith(QStringLiteral("Jean Raroza"))) yNoms = p.debut.y();
+    }
+    ASSERT_NE(yTitre, 0);
+    ASSERT_NE(yLigne, 0);
+    ASSERT_NE(yNoms, 0);
+    // On a page whose y grows upward: the title, then the data line, then the names below them,
+    // in the upper part of the page.
+    EXPECT_LT(yLigne, yTitre);
+    EXPECT_LT(yNoms, yLigne);
+    EXPECT_GT(yNoms, 700.0);
+    ModeAffichage = 0;
+}
+
+TEST_F(EnTetesTitres, BaseTextSizeAndScaleOfAChartPicture)
+{
+    EXPECT_FLOAT_EQ(GestionCarte::TailleTexteImage(7290, 5895), 7.29f);
+    OptInt[28] = 80;
+    EXPECT_FLOAT_EQ(GestionCarte::TailleTexteImage(5895, 7290), 7.29f * 0.8f);
+    OptInt[28] = 100;
+    ModeAffichage = 0;
+    EXPECT_DOUBLE_EQ(GestionCarte::GetEchelleSurface(), 1.25);
+    OptInt[7] = 80;
+    EXPECT_DOUBLE_EQ(GestionCarte::GetEchelleSurface(), 1.0);
+    ModeAffichage = 12;
+    EXPECT_DOUBLE_EQ(GestionCarte::GetEchelleSurface(), 1.25);
+    ModeAffichage = 5;
+    EXPECT_DOUBLE_EQ(GestionCarte::GetEchelleSurface(), 0.0);
+    ModeAffichage = 0;
+}
+
+TEST_F(EnTetesTitres, StripOffsetsOfTheNormalAndEnlargedView)
+{
+    TypeReglette = 1;
+    CommandeCarte = 78;
+    ModeAffichage = 0;
+    GestionCarte::DefinirDecalagesSurface(78);
+    EXPECT_FLOAT_EQ(DecalageEcran.x, -50);
+    EXPECT_FLOAT_EQ(DecalageEcran.y, 0);
+    ModeAffichage = -1;
+    GestionCarte::DefinirDecalagesSurface(78);
+    EXPECT_FLOAT_EQ(DecalageAgrandi.x, -50);
+    EXPECT_FLOAT_EQ(DecalageAgrandi.y, -25);
+    // A graphic cycle keeps its y; without the strip no x offset.
+    TypeReglette = 0;
+    GestionCarte::DefinirDecalagesSurface(81);
+    EXPECT_FLOAT_EQ(DecalageAgrandi.x, 0);
+    EXPECT_FLOAT_EQ(DecalageAgrandi.y, 0);
+    ModeAffichage = 0;
+}
+
+TEST_F(EnTetesTitres, LabelRegisterRefusesCloseLabelsAndKeepsAHundred)
+{
+    NombrePositionsEtiquettes = 0;
+    GestionCarte::MemoriserPositionEtiquette(0, 0);
+    EXPECT_TRUE(GestionCarte::EstPositionOccupee(14, 0));
+    EXPECT_FALSE(GestionCarte::EstPositionOccupee(15, 0));
+    for (int i = 1; i < 120; ++i) GestionCarte::MemoriserPositionEtiquette(1000 * i, 0);
+    EXPECT_EQ(NombrePositionsEtiquettes, 100);
+    EXPECT_FALSE(GestionCarte::EstPositionOccupee(100000, 0));
+    NombrePositionsEtiquettes = 0;
+}
+
+TEST_F(EnTetesTitres, LegendLineOfTheOptions)
+{
+    SystemeMaisonsSlot[0] = 0;
+    const QString tropical = GestionCarte::GetLegendeOptions(78);
+    EXPECT_TRUE(tropical.startsWith(T(1469) + u' ')) << tropical.toStdString();
+    EXPECT_FALSE(tropical.contains(u','));
+    EXPECT_EQ(S(GestionCarte::GetLegendeOptions(393)), S(QStringLiteral("[") + GestionOptions::NomSystemeDirections(OptInt[2]).left(1) + u']'));
+    CodeDemarrage = 5;
+    EXPECT_TRUE(GestionCarte::GetLegendeOptions(78).endsWith(QStringLiteral(", key=5")));
+    CodeDemarrage = 0;
+    CentreSlot = {1, 1, 0, 0};
+    EXPECT_EQ(GestionCarte::GetLegendeOptions(78).count(T(3104)), 1);
+    CentreSlot = {};
+}
+
+TEST_F(EnTetesTitres, SharedTitleRoutines)
+{
+    OptInt[158] = 0;
+    EXPECT_EQ(TI::GetDispositionTitre(), 0);
+    CommandeCarte = 81;
+    EXPECT_EQ(TI::GetDispositionTitre(), 1);
+    OptInt[158] = 2;
+    EXPECT_EQ(TI::GetDispositionTitre(), 2);
+    int16_t modeLieu = 0;
+    CommandeCarte = 48;
+    EXPECT_TRUE(TI::EstCarteMondiale(modeLieu));
+    EXPECT_EQ(modeLieu, 0);
+    NombreAnneaux = 2;
+    EXPECT_FALSE(TI::EstCarteMondiale(modeLieu));
+    EXPECT_EQ(modeLieu, 2);
+    NombreAnneaux = 1;
+    CommandeCarte = 81;
+    OptInt[161] = 1;
+    EXPECT_FALSE(TI::EstCarteMondiale(modeLieu));
+    CommandesNiveaux = {345, 345, 345, 345};
+    EXPECT_EQ(S(TI::GetNomsNiveaux()), S(QString()));
+    OptInt[67] = 1;
+    NombreImagesFenetre = 2;
+    NiveauCourant = 0;
+    EXPECT_FALSE(TI::EstLigneDateImprimee());
+    NiveauCourant = 1;
+    EXPECT_TRUE(TI::EstLigneDateImprimee());
+    NiveauCourant = 0;
+}
+
+// A level that the first pass shows and the stacking skips would lie over the first line at the
+// top of the window: it is hidden.
+TEST_F(EnTetesTitres, ALabelTheStackingSkipsIsHidden)
+{
+    ModeAffichage = 1;
+    CommandeCarte = CommandeCourante = 57;
+    CommandesNiveaux = {78, 74, 345, 345};
+    ServicesDesTitres.DescripteurTableau = [](int16_t entier) { return int16_t(entier == 2 ? 96 : 0); };   // Genre 2
+    ServicesDesTitres.EstCompositeSynastrie = [](int16_t c) { return c == 96; };
+    TI::AfficherTitreCarte(57);
+    const EnTeteTableau tous = GestionGrille::Memoire().enTete;
+    ASSERT_TRUE(tous.lignes[0].visible);
+    ASSERT_TRUE(tous.lignes[1].visible);
+    EXPECT_EQ(tous.lignes[1].haut, tous.lignes[0].hauteur);
+    ServicesDesTitres.EstTableauNiveau2Special = [](int16_t slot, int16_t) { return slot == 1; };
+    TI::AfficherTitreCarte(57);
+    const EnTeteTableau e = GestionGrille::Memoire().enTete;
+    EXPECT_TRUE(e.lignes[0].visible);
+    EXPECT_FALSE(e.lignes[1].visible);
+    EXPECT_EQ(e.hautGrille, e.lignes[0].hauteur);
+}
+
+// The developer trace boxes of the headings are left out: the statistics heading goes on with an
+// empty date line and no box, and the frame of a picture asked on the printer is empty, silently.
+TEST_F(EnTetesTitres, NoTraceBoxesInTheHeadings)
+{
+    Messages::Enregistreur boites;
+    ModeAffichage = 1;
+    CommandeCarte = CommandeCourante = CommandePrecedente = 307;
+    TI::AfficherTitreCarte(307);
+    EXPECT_EQ(S(TI::GetLigneDateCommande(307, false, 2)), S(QString()));
+    ModeAffichage = 7;
+    const RectangleSimple r = GestionCarte::GetEcCadreCarte();
+    EXPECT_EQ(r.gauche, 0);
+    EXPECT_EQ(r.droite, 0);
+    ModeAffichage = 0;
+    EXPECT_TRUE(boites.textes.isEmpty()) << S(boites.textes.join(u'|'));
+}
+
+TEST_F(EnTetesTitres, ThemePreviewWrapsAroundBothWays)
+{
+    CommandePrecedente = 548;
+    OptInt[212] = 11;
+    GestionCarte::ApercuPresentationSuivante(1);
+    EXPECT_EQ(OptInt[212], 0);
+    GestionCarte::ApercuPresentationSuivante(-1);
+    EXPECT_EQ(OptInt[212], 11);
+    EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(GestionOptions::NomThemeGraphique(11)));
+}
+
+TEST_F(EnTetesTitres, PrintedSizeAndLevelKinds)
+{
+    OptInt[10] = 100;
+    ModeAffichage = 8;
+    EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(false), 1.0f);
+    // Beside a table in landscape: a list of 42 rows and one of 43 rows reduce the chart alike.
+    ServicesDesTitres.EstImpressionPaysage = [] { return true; };
+    for (int16_t lignes : {int16_t(42), int16_t(43)}) {
+        ServicesDesTitres.NombreLignesListe = [lignes] { return lignes; };
+        EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(false), 0.9f) << lignes;
+    }
+    ServicesDesTitres.NombreLignesListe = [] { return int16_t(17); };
+    EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(true), 0.85f);
+    // A dial of size choice 3 prints at its fixed size whatever the printed-size option.
+    ServicesDesTitres.OptionCadranCourant = [] { return int16_t(3); };
+    OptInt[10] = 70;
+    EXPECT_FLOAT_EQ(GestionCarte::GetTailleImpression(false), 1.2f);
+    ModeAffichage = 0;
+    for (auto [images, niveau, attendu] : {std::tuple{1, 0, 1}, {2, 1, 2}, {3, 0, 3}, {3, 1, 2}, {3, 2, 3}}) {
+        NombreImagesFenetre = int16_t(images);
+        NiveauCourant = int16_t(niveau);
+        GestionCarte::DefinirTypeNiveau();
+        EXPECT_EQ(TypeNiveauDessine, attendu) << images << ' ' << niveau;
+    }
+    NombreImagesFenetre = 1;
+    NiveauCourant = 0;
+    for (auto [disposition, attendu] : {std::pair{5, 3}, {8, 3}, {1, 2}, {4, 2}, {7, 2}, {0, 1}, {2, 1}}) {
+        TypeDisposition = int16_t(disposition);
+        GestionCarte::DefinirSlotsDessin();
+        EXPECT_EQ(SlotsDessin[0], attendu) << disposition;
+    }
+}

@@ -1,0 +1,131 @@
+// Technique descriptions and technique names of commands, with the texts of the string table.
+#include "FixtureTitres.h"
+
+#include "options/GestionOptionsNomsNiveaux.h"
+
+#include <gtest/gtest.h>
+
+class TechniquesTitres : public FixtureTitres {
+protected:
+    static QString Description(int16_t slot, int16_t commande, bool date = false, int16_t variante = 0)
+    {
+        return TI::DescriptionTechnique(slot, commande, variante, date);
+    }
+};
+
+TEST_F(TechniquesTitres, DescriptionsOfTheMainTechniques)
+{
+    JourJulienSlot[1] = GestionDate::JourJ2000(0, 1.5f, 6, 2030);
+    struct Cas {
+        const char* technique;
+        int16_t slot;
+        int16_t commande;
+        bool date;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{"natal", 0, 78, false, "Thème Natal"},
+                         Cas{"transits", 2, 74, false, "Thème de Transits"},
+                         Cas{"solar return", 2, 83, false, "Révolution Solaire"},
+                         Cas{"secondary progressions", 2, 71, true, "Dir.Secondaires+Prog.Angles  pour le 01.06.2030"},
+                         Cas{"progressions without their date", 2, 71, false, "Dir.Secondaires+Prog.Angles"},
+                         Cas{"symbolic directions", 2, 89, false, "x360 Directions Symboliques 1°/an"},
+                         Cas{"primary directions", 2, 112, false,
+                             "Directions Primaires Placidus Directes, Latitude=Aucune latitude, Zodiacales, 4 mn = 1 an"},
+                         Cas{"composite", 2, 117, false, "Thème Composite (mi-points)"}}) {
+        SCOPED_TRACE(c.technique);
+        OptInt[45] = 2;   // Placidus
+        EXPECT_EQ(S(Description(c.slot, c.commande, c.date)), S(QString::fromUtf8(c.attendu)));
+    }
+}
+
+TEST_F(TechniquesTitres, MarksAndTailsOfDescriptions)
+{
+    // Command 410 is empty, the tail does not run.
+    RegleCentreSlot[2] = 1;
+    EXPECT_EQ(S(Description(2, 410)), S(QString()));
+    // A heliocentric slot is described as such whatever its row gives.
+    EXPECT_EQ(S(Description(2, 74)), S(T(1090)));
+    CommandeCarte = 107;
+    EXPECT_EQ(S(Description(2, 74)), S(T(3034)));
+    RegleCentreSlot[2] = 0;
+    // The sidereal mark follows command 49 but never 48.
+    OptInt[6] = 1;
+    EXPECT_EQ(S(Description(0, 49)), S(QStringLiteral("Thème d'Ingrès Solaire Sidérale")));
+    EXPECT_EQ(S(Description(0, 48)), S(QStringLiteral("Thème de Nouvelle Lune")));
+    OptInt[6] = 0;
+    // The quarters of the lunation tools.
+    QuartLunaisonActif = true;
+    EXPECT_EQ(S(Description(0, 48)), S(Ressources::TexteMenu(1034, 0)));
+    QuartLunaisonActif = false;
+    // Rhythmic directions always show their date; a row without D never does.
+    JourJulienSlot[1] = GestionDate::JourJ2000(0, 1.5f, 6, 2030);
+    OptInt[135] = 0;
+    EXPECT_EQ(S(Description(2, 390)), S(QStringLiteral("Directions Rythmiques Directes  pour le 01.06.2030")));
+    EXPECT_EQ(S(Description(2, 74, true)), S(T(3034)));
+    // Graphic cycles and cyclic indices by coordinate.
+    ModeCycles = 3;
+    EXPECT_EQ(S(Description(0, 81)), S(QStringLiteral("Cycles graphiques en distance")));
+    ModeCycles = 0;
+    EXPECT_EQ(S(Description(0, 81)), S(QStringLiteral("Cycles graphiques en longitude")));
+    ModeCycles = 1;
+    EXPECT_EQ(S(Description(0, 492)), S(QStringLiteral("Indices Cycliques en Déclinaison")));
+    ModeCycles = 0;
+    EXPECT_EQ(S(TI::GetLibelleSensDirection(QStringLiteral("x "), 2)), S(QString()));
+    // The description of a slot heads the third piece of the data lines.
+    EXPECT_TRUE(TI::GetLignesDonneesCarte(0, 78).endsWith(QStringLiteral("|Thème Natal")));
+}
+
+TEST_F(TechniquesTitres, HarmonicTexts)
+{
+    OptSimple[10] = 5;
+    EXPECT_EQ(S(TI::GetTexteHarmonique(false)), S(QStringLiteral("5")));
+    OptSimple[10] = 5.5f;
+    EXPECT_EQ(S(TI::GetTexteHarmonique(false)), S(QStringLiteral("5.500")));
+    FacteurHarmonique = 7;
+    EXPECT_EQ(S(TI::GetSuffixeHarmonique()), S(T(4759) + QStringLiteral("7")));
+    CommandeCarte = 40;
+    EXPECT_EQ(S(TI::GetSuffixeHarmonique()), S(QString()));
+}
+
+TEST_F(TechniquesTitres, TechniqueNamesByForm)
+{
+    auto nom = [](int16_t c) {
+        CommandeTechnique = c;
+        return TI::GetNomTechnique(1);
+    };
+    EXPECT_EQ(S(nom(24)), S(QStringLiteral("Aspects en Longitude")));
+    EXPECT_EQ(S(nom(9999)), S(QString()));
+    EXPECT_EQ(S(nom(38)), S(QString()));
+    EXPECT_EQ(S(nom(61)), S(QStringLiteral("Aspects (") + T(2203) + u'/' + T(2203) + u')'));
+    EXPECT_EQ(S(nom(30)), S(Ressources::TextePartie(4448, 1)));
+    // "^9" without a shown chart leaves no parentheses.
+    CommandeCarteFenetre = 0;
+    EXPECT_EQ(S(nom(288)), S(Ressources::TextePartie(2458, 1).replace(QStringLiteral("^9"), QString())));
+    // The time steps are off: no name.
+    EXPECT_EQ(S(nom(174)), S(QString()));
+    ServicesDesTitres.TexteAvanceTemps = [] { return QStringLiteral("1 jour"); };
+    EXPECT_EQ(S(nom(174)), S(T(3396).replace(u'|', QStringLiteral("1 jour"))));
+    OptInt[36] = 5;
+    SlotsAspects[0] = -1;   // no aspect pair: no level suffix
+    EXPECT_EQ(S(nom(52)), S(u' ' + Ressources::TextePartie(4453, 1)));
+    SlotsAspects[0] = 0;
+    bool disponible = true;
+    EXPECT_EQ(S(TI::GetLibelleTypeMaisons(7, 2, disponible)), S(Ressources::TextePartie(1981, 2)));
+    EXPECT_FALSE(disponible);
+    CommandeCarte = 299;
+    EXPECT_EQ(TI::GetNumTexteCarteSphere(true), 4147);
+    CommandeCarte = 78;
+    EXPECT_EQ(TI::GetNumTexteCarteSphere(false), 2357);
+}
+
+// The options store names the chart levels with these descriptions once the layer is installed.
+TEST_F(TechniquesTitres, InstalledForTheLevelLabels)
+{
+    Voisins.GetDescriptionTechnique = [](int16_t slot, int16_t commande, int16_t variante, int16_t date, bool n2) {
+        bool voulue = date != 0;
+        return TI::GetDescriptionTechnique(slot, commande, variante, voulue, n2);
+    };
+    CommandesNiveaux = {78, 345, 345, 74};
+    EXPECT_EQ(S(GestionOptions::LibelleCarte(0, 0, false, 3)), S(T(3034)));
+    Voisins.GetDescriptionTechnique = nullptr;
+}
