@@ -41,6 +41,20 @@ inline bool AnimationHorlogeActive = false;
 // The harmonic chart follows the Uranian age (its steps move the age, not the natal date).
 inline bool AgeHarmoniqueActif = false;
 
+// ---- Read by the command table and the command classes ----
+// Button group of the command last looked up in the command table (the table writes it only for
+// the commands that have a group; the tools palette sets -1 before asking).
+inline int16_t GroupePaletteCommande = -1;
+// Output form of the current date search (4 the graphic output).
+inline int16_t SortieRecherche = 0;
+// The tabbed tools palette is shown.
+inline bool PaletteOnglets = false;
+// The chart commands that offer it run as a search in the other direction.
+inline bool RechercheArriere = false;
+// Language of the planetary-figure texts (0 until chosen: the command table then takes the
+// language of the texts).
+inline int16_t LangueModuleHlv = 0;
+
 // 254 stands for "no command".
 inline constexpr int16_t kAucuneCommande = 254;
 // 345 marks an empty chart level.
