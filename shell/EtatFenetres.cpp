@@ -157,7 +157,7 @@ constexpr int kCommandeMax = 999;
 //     0 chart numbers of the slots (4 Longs)      16 day numbers       48 entered day numbers
 //     80 the return's day                         88 computed day numbers 0..3, 120 the fifth
 //     128 arc of the last direction               136 UT offsets ... 354 equation of time
-//     370 harmonic factor                         374 nine Integers: imposed and used house
+//     370 divisional or harmonic factor                         374 nine Integers: imposed and used house
 //         systems, zodiac, level-3 entry kind, the search output, the backward-search flag (384),
 //         return reference slot, base command of the window, a spare
 //     392 .. 7159 the points of the slots         7160 Ascendant and IC before derived cusps
@@ -173,7 +173,7 @@ constexpr int kCommandeMax = 999;
 //     12186 aspect slot pairs of the levels, level display and angle masks
 //     12236 .. 12321 layout and current slot state as in the table of the levels, house systems
 //         of the slots (12302, four and the default one), drawing type, orientation
-//     12324 divisional factor and grid sub-chart  12330 aspect pairs of the pictures (6 chars)
+//     12324 harmonic factor of the slots and grid sub-chart  12330 aspect pairs of the pictures (6 chars)
 //     12336 wheel centre, variant, extra ring, level count of the command, reversed Part of
 //         Fortune by slot                         12361 .. 12392 the palette's time step
 //   block 2 (display record, bytes 12393..20006): ZoomCarte as the chart windows lay it out
@@ -205,7 +205,7 @@ template <typename V> void Disposition(V& v)
     Champ(v, 306, NutationSlot);
     Champ(v, 322, ObliquiteSlot);
     Champ(v, 354, EquationTempsSlot);
-    Champ(v, 370, FacteurHarmonique);
+    Champ(v, 370, FacteurDivisionnel);
     Champ(v, 374, SystemeMaisonsImpose);
     Champ(v, 376, SystemeMaisonsEnCours);
     Champ(v, 378, ZodiaqueCourant);
@@ -275,7 +275,7 @@ template <typename V> void Disposition(V& v)
     Champ(v, 12310, SystemeMaisonsDefaut);
     Champ(v, 12312, TypeDessinCarte);
     Champ(v, 12320, OrientationRoue);
-    Champ(v, 12324, FacteurDivisionnel);
+    Champ(v, 12324, FacteurHarmonique);
     Champ(v, 12328, SousCarteGrille);
     v.Texte(12330, 6, AspectsPictures);
     Champ(v, 12336, ContenuCentreRoue);

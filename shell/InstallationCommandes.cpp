@@ -22,9 +22,11 @@ void InstallerServices()
     // chart-state snapshots of the options dialogs, the session of the current chart window.
     Voisins.TitreCommandeDe = [](int16_t c) { return AS1FO::TitreCommande(c); };
     Voisins.EstCommandeNatale = &AS::EstCommandeNatale;
-    // The options store names its snapshot by its path in the temporary folder or by its name.
+    // The options store names its snapshot by its path in the temporary folder or by its name;
+    // the options dialogs' snapshot is always written (the Options menu asks for it).
     Voisins.LireEcrireEtatCarte = [](const QString& fichier, bool lire) {
         const QString nom = fichier.startsWith(DossierTemp) && !DossierTemp.isEmpty() ? fichier.mid(DossierTemp.size()) : fichier;
+        if (!lire) EtatCarteModifie = true;
         AS::LireEcrireEtatCarte(nom, lire);
     };
     OptionsVoisins::services.SauverSession = [] { AS::SauverChargerSession(0, false); };

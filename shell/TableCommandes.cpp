@@ -1,6 +1,7 @@
 #include "shell/TableCommandes.h"
 
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
@@ -342,6 +343,34 @@ Classes LireClasses(const QString& texte, QStringList* erreurs)
         classes.ensembles.emplace(nom, e);
     }
     return classes;
+}
+
+std::vector<Touche> LireTouches(const QString& texte, QStringList* erreurs)
+{
+    std::vector<Touche> touches;
+    std::bitset<256> vues;
+    for (const auto& [numero, champs] : LignesDeDonnees(texte)) {
+        QString raison;
+        int32_t commande = 0;
+        const int code = champs[0].size() == 1 ? Cp1252::OctetDe(champs[0][0].unicode()) : -1;
+        if (champs.size() < 2 || code < 32) raison = QStringLiteral("a key is one typed character");
+        else if (vues.test(size_t(code))) raison = QStringLiteral("the key %1 is given twice").arg(champs[0]);
+        else if (!LireEntier(champs[1], commande) || commande < 0 || commande >= kBorneCommandes)
+            raison = QStringLiteral("bad command \"%1\"").arg(champs[1]);
+        if (!raison.isEmpty()) {
+            if (erreurs) erreurs->append(QStringLiteral("line %1: %2").arg(numero).arg(raison));
+            continue;
+        }
+        vues.set(size_t(code));
+        touches.push_back({int16_t(code), int16_t(commande), champs.size() > 2 && champs[2].trimmed() == QStringLiteral("oui")});
+    }
+    return touches;
+}
+
+const std::vector<Touche>& Touches()
+{
+    static const std::vector<Touche> touches = LireTouches(Ressource(QStringLiteral("Touches.tsv")));
+    return touches;
 }
 
 const std::vector<Ligne>& Table()

@@ -2,7 +2,8 @@
 // The command table: for every command number, the text that names it, the tools-palette group
 // it belongs to and the condition under which it can run now. The rows are data
 // (donnees/Commandes.tsv, compiled in as a resource) read once by LireTable; the command classes
-// (shell/ClassesCommandes.h) are read by the same reader from donnees/ClassesCommandes.tsv.
+// (shell/ClassesCommandes.h) and the keyboard table (shell/Clavier.h) are read by the same
+// reader from donnees/ClassesCommandes.tsv and donnees/Touches.tsv.
 //
 // AS1FO::TitreCommande answers "can this command run now?" and leaves the command's text number
 // in the global TitreCommande (options/GestionOptionsNomsVoisins.h) and its palette group in
@@ -84,6 +85,16 @@ bool LireCondition(const QString& texte, Condition& condition, QString* erreur =
 // A set of numbers as the classes write them ("33 40 48-51"); false when a number is outside
 // 0..999 or not a number.
 bool LireEnsemble(const QString& texte, EnsembleCommandes& ensemble);
+
+// One key of the keyboard table: the typed character (its Windows-1252 code), its command and
+// whether the command is shown superposed on two levels.
+struct Touche {
+    int16_t code = 0;
+    int16_t commande = 0;
+    bool superposee = false;
+};
+std::vector<Touche> LireTouches(const QString& texte, QStringList* erreurs = nullptr);
+const std::vector<Touche>& Touches();
 
 // The shipped table and classes (read once from the resources).
 const std::vector<Ligne>& Table();

@@ -9,6 +9,7 @@
 #include "shell/TableCommandes.h"
 
 #include <QFile>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +177,22 @@ TEST(ClassesCommandesDonnees, TheShippedClassesAreReadWhole)
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     TableCommandes::LireTable(QString::fromUtf8(t.readAll()), &erreurs);
     EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClassesCommandesDonnees, EveryCommandOfAClassOrKeyHasARowUnlessInternal)
+{
+    // Internal commands that the classes name but that no menu offers.
+    const std::set<int> internes{110, 111, 144, 358, 377, 507, 516, 525, 526, 529, 530, 546, 615, 617, 619, 626, 627};
+    for (const auto& [nom, ensemble] : TableCommandes::ClassesLivrees().ensembles)
+        for (int c = 0; c < TableCommandes::kBorneCommandes; ++c)
+            if (ensemble.test(size_t(c)) && !internes.count(c))
+                EXPECT_NE(TableCommandes::LigneDe(c), nullptr) << "class " << nom.toStdString() << " command " << c;
+    for (const TableCommandes::Touche& t : TableCommandes::Touches())
+        EXPECT_NE(TableCommandes::LigneDe(t.commande), nullptr) << "key " << t.code;
 }
 
 }  // namespace
