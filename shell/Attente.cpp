@@ -8,16 +8,8 @@
 #include "core/Messages.h"
 #include "drawing/Curseurs.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
 #include "shell/EtatFenetres.h"
-
-namespace {
-
-template <typename F, typename... A> void Appeler(const F& f, A&&... a)
-{
-    if (f) f(std::forward<A>(a)...);
-}
-
-}  // namespace
 
 namespace AS {
 
@@ -26,13 +18,13 @@ using Attente::Services;
 
 void ActiverFenetres(bool actif)
 {
-    if (actif && FlagAbandon && ModeAffichage == 7) Appeler(Services.AnnulerImpression);
-    Appeler(Services.ActiverFenetre, Fenetre::Principale, int16_t(0), actif);
-    Appeler(Services.ActiverFenetre, Fenetre::Palette, int16_t(PaletteOnglets ? 1 : 0), actif);
+    if (actif && FlagAbandon && ModeAffichage == 7) OptionsVoisins::Appeler(Services.AnnulerImpression);
+    OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Principale, int16_t(0), actif);
+    OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Palette, int16_t(PaletteOnglets ? 1 : 0), actif);
     for (qsizetype i = 0; i < EtatFenetresCarte.size(); ++i)
-        if (EtatFenetresCarte[i] == u'1') Appeler(Services.ActiverFenetre, Fenetre::Carte, int16_t(i), actif);
+        if (EtatFenetresCarte[i] == u'1') OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Carte, int16_t(i), actif);
     for (qsizetype i = 0; i < FenetresTableau.size(); ++i)
-        if (FenetresTableau[i] == u'1') Appeler(Services.ActiverFenetre, Fenetre::Tableau, int16_t(i), actif);
+        if (FenetresTableau[i] == u'1') OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Tableau, int16_t(i), actif);
 }
 
 void GestionAttente(int16_t mode, bool arret)
@@ -42,15 +34,15 @@ void GestionAttente(int16_t mode, bool arret)
     if (mode == -2 || mode == -1) {
         FlagAbandon = false;
         FenetreEscActive = arret;
-        if (arret) Appeler(Services.AfficherArret, true);
+        if (arret) OptionsVoisins::Appeler(Services.AfficherArret, true);
         ActiverFenetres(false);
-        Appeler(Services.AfficherAttente, mode == -2);
+        OptionsVoisins::Appeler(Services.AfficherAttente, mode == -2);
         Visual::SetPointeurSouris(11);
     } else if (mode == 0) {
         ActiverFenetres(true);
-        Appeler(Services.AfficherArret, false);
+        OptionsVoisins::Appeler(Services.AfficherArret, false);
         FenetreEscActive = false;
-        Appeler(Services.FermerAttente);
+        OptionsVoisins::Appeler(Services.FermerAttente);
         // However many busy requests the run made, the normal pointer comes back.
         Visual::ViderAttente();
     }
@@ -59,13 +51,13 @@ void GestionAttente(int16_t mode, bool arret)
 void ActiverMenusFichier(int16_t genre)
 {
     const bool fenetre = (genre == 0 || genre == 1) && CommandeCarte != 0;
-    Appeler(Services.ActiverMenu, int16_t(277), fenetre);
-    Appeler(Services.ActiverMenu, int16_t(294), fenetre);
+    OptionsVoisins::Appeler(Services.ActiverMenu, int16_t(277), fenetre);
+    OptionsVoisins::Appeler(Services.ActiverMenu, int16_t(294), fenetre);
     const bool imprimer = fenetre && RapportImprimante > 0 &&
                           (CommandeFenetreActive != CommandeFenetre || !FenetreCarteActive || CartePreparee);
-    Appeler(Services.ActiverMenu, int16_t(248), imprimer);
+    OptionsVoisins::Appeler(Services.ActiverMenu, int16_t(248), imprimer);
     if (ModeTrace) Messages::Afficher(QStringLiteral("AZ=1"));
-    Appeler(Services.RafraichirPalette, genre);
+    OptionsVoisins::Appeler(Services.RafraichirPalette, genre);
     if (ModeTrace) Messages::Afficher(QStringLiteral("AZ=3"));
 }
 
@@ -77,7 +69,7 @@ void VerifierPolicesImprimante()
     PoliceArialPresente = PoliceArialPresente && offerte(QStringLiteral("Arial"));
     PoliceMSSansSerif = PoliceMSSansSerif && offerte(QStringLiteral("MS Sans Serif"));
     PoliceTimes = PoliceTimes && offerte(QStringLiteral("Times New Roman"));
-    Appeler(Services.TexteTransparentImprimante);
+    OptionsVoisins::Appeler(Services.TexteTransparentImprimante);
 }
 
 }  // namespace AS

@@ -4,16 +4,12 @@
 #include "core/FC.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "shell/TableCommandes.h"
 
 namespace {
-
-template <typename F, typename... A> void Appeler(const F& f, A&&... a)
-{
-    if (f) f(std::forward<A>(a)...);
-}
 
 // Key codes of the digits of the main keyboard, of "C", F1, F2 and F10.
 constexpr int16_t kToucheZero = 48;
@@ -27,7 +23,7 @@ void Parcourir(int16_t commande, int16_t& codeTouche)
 {
     CommandeCourante = commande;
     CommandeMemorisee = CommandeCarte;
-    Appeler(Clavier::Services.AfficherTableau);
+    OptionsVoisins::Appeler(Clavier::Services.AfficherTableau);
     codeTouche = kAucuneCommande;
 }
 
@@ -46,7 +42,7 @@ void BasculerConverse()
     case 89: OptSimple[9] = -OptSimple[9]; break;
     default: break;
     }
-    Appeler(Clavier::Services.AfficherCommandeAvecNatal);
+    OptionsVoisins::Appeler(Clavier::Services.AfficherCommandeAvecNatal);
 }
 
 }  // namespace
@@ -89,7 +85,7 @@ void ToucheEnfoncee(int16_t& k, int16_t modifieurs)
             if (!ToucheCtrl) CommandeCourante = d == 5 ? 608 : 611;
             const bool arriere = CommandeCourante == 611 || CommandeCourante == 612;
             PasRevolution = arriere ? -PasPalette() : PasPalette();
-            Appeler(Clavier::Services.ApresDispatch);
+            OptionsVoisins::Appeler(Clavier::Services.ApresDispatch);
             if (arriere) PasRevolution = -PasRevolution;
         }
         return;
@@ -98,16 +94,16 @@ void ToucheEnfoncee(int16_t& k, int16_t modifieurs)
         switch (d) {
         case 0: Parcourir(243, k); break;
         case 9: Parcourir(213, k); break;
-        case 1: case 2: case 3: Appeler(Clavier::Services.SelectionnerOngletPalette, d); break;
+        case 1: case 2: case 3: OptionsVoisins::Appeler(Clavier::Services.SelectionnerOngletPalette, d); break;
         case 5: case 6:
             ModePasTemps = 3;
             PasRevolution = d == 5 ? PasPalette() : -PasPalette();
             CommandeCourante = d == 5 ? 609 : 612;
-            Appeler(Clavier::Services.ApresDispatch);
+            OptionsVoisins::Appeler(Clavier::Services.ApresDispatch);
             ModePasTemps = 0;
             break;
-        case 7: Appeler(Clavier::Services.AfficherPalette, true); break;
-        case 8: Appeler(Clavier::Services.AfficherPalette, false); break;
+        case 7: OptionsVoisins::Appeler(Clavier::Services.AfficherPalette, true); break;
+        case 8: OptionsVoisins::Appeler(Clavier::Services.AfficherPalette, false); break;
         default: break;
         }
         return;
@@ -117,11 +113,11 @@ void ToucheEnfoncee(int16_t& k, int16_t modifieurs)
             // F2 is the shortcut of the chart data entry of the File menu.
             GroupeMenu = 9;
             CommandeCourante = 249;
-            Appeler(Clavier::Services.DispatcherCommande, QString());
+            OptionsVoisins::Appeler(Clavier::Services.DispatcherCommande, QString());
         } else if (k == 37) {
-            Appeler(Clavier::Services.AfficherEcranFonctions);
+            OptionsVoisins::Appeler(Clavier::Services.AfficherEcranFonctions);
         } else if (k == 39 || k == 62) {
-            Appeler(Clavier::Services.ActiverBarresBoutons);
+            OptionsVoisins::Appeler(Clavier::Services.ActiverBarresBoutons);
         }
     }
 }
@@ -135,7 +131,7 @@ void ToucheFrappee(int16_t c)
     }
     if (CommandeCourante == 337 && c == 112) {
         SujetAide = 337;
-        Appeler(Clavier::Services.AfficherAideCommande);
+        OptionsVoisins::Appeler(Clavier::Services.AfficherAideCommande);
         return;
     }
     bool superposee = false;
@@ -154,7 +150,7 @@ void ExecuterCommandeClavier(int16_t commande, bool superposee)
 {
     if (!AS1FO::TitreCommande(commande)) return;
     CommandeCourante = commande;
-    Appeler(Clavier::Services.SuiteCommandeClavier, commande, superposee);
+    OptionsVoisins::Appeler(Clavier::Services.SuiteCommandeClavier, commande, superposee);
 }
 
 }  // namespace AS
