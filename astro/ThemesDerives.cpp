@@ -37,6 +37,7 @@ ServicesDerives g_services;
 }  // namespace
 
 void InstallerServicesDerives(ServicesDerives s) { g_services = std::move(s); }
+const ServicesDerives& ServicesDerivesInstalles() { return g_services; }
 
 // ---- Services with their least answers -----------------------------------------------------------
 namespace Interne {

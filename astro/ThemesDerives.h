@@ -62,6 +62,8 @@ struct ServicesDerives {
     std::function<void(int16_t source, int16_t cible)> CopierSlotCalcul;
 };
 void InstallerServicesDerives(ServicesDerives s);
+// The record installed, for an owner that adds its entries to it.
+const ServicesDerives& ServicesDerivesInstalles();
 
 // ---- Derived chart kinds ---------------------------------------------------------------------
 // Computes the chart of CommandeCarte into its slot once the slots are prepared; mode is passed

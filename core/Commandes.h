@@ -32,6 +32,25 @@ inline std::array<int16_t, 4> SaisiesNiveaux{0, 1, 3, 3};
 inline int16_t NiveauCourant = 0;
 // Layout of the chart window (0 one wheel).
 inline int16_t TypeDisposition = 0;
+// The command remembered for the layout and redisplay, the command of each level picture (the
+// two- and three-picture layouts), the levels' commands remembered with the layout, and the axis
+// choice of each level picture.
+inline int16_t CommandeMemorisee = 254;
+inline std::array<int16_t, 3> CommandesPictures{254, 254, 254};
+inline std::array<int16_t, 4> CommandesNiveauxMemo{345, 345, 345, 345};
+inline std::array<int16_t, 3> AxesNiveaux{};
+// The current chart window holds a computed chart.
+inline bool CarteCalculee = false;
+// Format of the level pictures, the wheel being drawn, the slot shown, and the levels drawn
+// without houses.
+inline int16_t FormatPicture = 0;
+inline int16_t RoueCourante = 0;
+inline int16_t SlotAffiche = 0;
+inline std::array<int16_t, 4> SansMaisonsNiveau{};
+// The aspect slot pair of each level picture 0..2, two digits each (6 characters).
+inline QString AspectsPictures;
+// Caption of the chosen aspect levels as the chart title shows it.
+inline QString LibelleNiveauxAspects;
 // Entry kind of the level-3 chart (1: the level-3 date follows the derived chart, 3: its own).
 inline int16_t TypeSaisieNiveau3 = 0;
 // The lunation tools search quarters (first and last quarter) instead of new and full moons.
@@ -40,6 +59,20 @@ inline bool QuartLunaisonActif = false;
 inline bool AnimationHorlogeActive = false;
 // The harmonic chart follows the Uranian age (its steps move the age, not the natal date).
 inline bool AgeHarmoniqueActif = false;
+
+// ---- Read by the command table and the command classes ----
+// Button group of the command last looked up in the command table (the table writes it only for
+// the commands that have a group; the tools palette sets -1 before asking).
+inline int16_t GroupePaletteCommande = -1;
+// Output form of the current date search (4 the graphic output).
+inline int16_t SortieRecherche = 0;
+// The tabbed tools palette is shown.
+inline bool PaletteOnglets = false;
+// The chart commands that offer it run as a search in the other direction.
+inline bool RechercheArriere = false;
+// Language of the planetary-figure texts (0 until chosen: the command table then takes the
+// language of the texts).
+inline int16_t LangueModuleHlv = 0;
 
 // 254 stands for "no command".
 inline constexpr int16_t kAucuneCommande = 254;

@@ -8,6 +8,7 @@
 #include "core/Commandes.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // Command the charts of the current window began with.
@@ -37,3 +38,5 @@ inline int16_t SlotsAspectsNiveaux[4][2] = {};
 // Screen angles (radians) of the ends of the last aspect line drawn with its glyph in the
 // middle; every aspect search starts them again from 0.
 inline float DerniersAnglesAspect[2] = {0.0f, 0.0f};
+// Longitude at which each rank of each slot's display order was drawn (ring placement), degrees.
+inline std::array<std::array<float, 48>, 4> PositionsAffichees{};

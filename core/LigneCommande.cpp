@@ -13,6 +13,7 @@ void Lire(const QStringList& arguments)
         const int n = a.toInt(&ok);
         if (ok) { CodeDemarrage = n; break; }
     }
+    CodeDemarrageInitial = CodeDemarrage;
     ModeTrace = ContientCommutateur(QStringLiteral("STOP"));
 }
 

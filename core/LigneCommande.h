@@ -9,6 +9,8 @@
 inline QString LigneCommande;
 // The start code: a number standing alone on the command line; 0 when there is none.
 inline int32_t CodeDemarrage = 0;
+// The start code as read from the command line (the program may change CodeDemarrage later).
+inline int32_t CodeDemarrageInitial = 0;
 // "STOP" on the command line: trace message boxes are shown.
 inline bool ModeTrace = false;
 

@@ -72,16 +72,24 @@ bool TableSaine(const Lexa11Table& t)
 
 }  // namespace
 
-QString QorRes1::Aff(int32_t id) const
+const Lexa11Entree* QorRes1::Entree(int32_t id) const
 {
-    if (LangueCourante == 0 || m_table == nullptr) return QString::number(id);
+    if (LangueCourante == 0 || m_table == nullptr) return nullptr;
     const Lexa11Entree* debut = m_table->entrees;
     const Lexa11Entree* fin = debut + m_table->nombre;
     const Lexa11Entree* e = std::lower_bound(debut, fin, id,
         [](const Lexa11Entree& a, int32_t n) { return a.numero < n; });
-    if (e == fin || e->numero != id || e->longueur == 0) return QString::number(id);
+    return e != fin && e->numero == id && e->longueur > 0 ? e : nullptr;
+}
+
+QString QorRes1::Aff(int32_t id) const
+{
+    const Lexa11Entree* e = Entree(id);
+    if (e == nullptr) return QString::number(id);
     return QString::fromUtf16(m_table->textes + e->debut, e->longueur);
 }
+
+bool QorRes1::ATexte(int32_t id) const { return Entree(id) != nullptr; }
 
 namespace Ressources {
 
@@ -174,6 +182,11 @@ QString TexteLong(int32_t id)
     const QString t = Texte(id);
     const auto p = t.indexOf(u'^');
     return p < 0 ? t : t.left(p);
+}
+
+bool TexteLongVide(int32_t id)
+{
+    return !TextesLangue || !TextesLangue->ATexte(id) || TexteLong(id).isEmpty();
 }
 
 QString TexteCourt(int32_t id)

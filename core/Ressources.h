@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+struct Lexa11Entree;
 struct Lexa11Table;
 
 // Current interface language: 0 "XX" (no library), 1 "FR", 2 "US", 3 "IT", 4 "SP", 5 "DE", 6 "AR".
@@ -24,8 +25,12 @@ public:
 
     // The text of number `id`, or `id` in decimal when there is none.
     QString Aff(int32_t id) const;
+    // True when the library holds a text of number `id` that is not empty.
+    bool ATexte(int32_t id) const;
 
 private:
+    // The entry of a non-empty text of number `id`, null when none.
+    const Lexa11Entree* Entree(int32_t id) const;
     const Lexa11Table* m_table;
     int16_t m_langue = 0;
 };
@@ -50,6 +55,9 @@ void DefinirDossiersBibliotheques(const QStringList& dossiers);
 QString Texte(int32_t id);
 
 QString TexteLong(int32_t id);
+// True when the current language has no text of number `id`, or an empty one, or when its part
+// before the first "^" is empty: a language switches a command off by leaving its text empty.
+bool TexteLongVide(int32_t id);
 QString TexteCourt(int32_t id);
 QString TexteMenu(int32_t id, int16_t forme);
 QString TextePartie(int32_t id, int16_t n);

@@ -1,4 +1,5 @@
 #include "shell/Demarrage.h"
+#include "shell/InstallationCommandes.h"
 #include "shell/ServicesFichiers.h"
 
 #include "astro/AutresCalAstronomie.h"
@@ -101,6 +102,9 @@ void InitialiserFondations()
     SphereLocale::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));
     InstallerServicesCalcul();
+    // The command table and classes answer the lower layers' questions about commands, and the
+    // chart-window state files serve their snapshots.
+    InstallationCommandes::InstallerServices();
 }
 
 QString OrdrePointsDemarrage()
@@ -174,6 +178,7 @@ void InstallerServicesCalcul()
     SphereLocale::Services sphere;
     sphere.PreparerDateTheme = &CANEW::PreparerDateTheme;
     ASTHEME::CompleterServicesSphereLocale(sphere);
+    InstallationCommandes::CompleterServicesSphereLocale(sphere);
     SphereLocale::InstallerServices(std::move(sphere));
     // An asteroid point finds its entry of the asteroid files in its configurable-point record.
     CANEW::ServicesPositions positions;

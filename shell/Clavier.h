@@ -1,0 +1,72 @@
+#pragma once
+// Keyboard commands: the keys that chart windows, the tools palettes, the command panels, the
+// pop-up text window and the table window hand on. A typed character goes through the keyboard
+// table (donnees/Touches.tsv, read by the reader of shell/TableCommandes.h) to a command number;
+// modifier keys act on the shown chart (next or previous chart, time steps, palette tabs, option
+// files, the converse toggles).
+//
+// What the keys set off in the windows and in the dispatcher (the table display, the post-dispatch
+// runner, the palette, the panels, the level set-up of a typed chart command) is reached through
+// ServicesClavier, installed by the owners; an empty entry does nothing.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// Shift, Ctrl and Alt as held at the last key press (the command panel reads them too).
+inline bool ToucheMaj = false;
+inline bool ToucheCtrl = false;
+inline bool ToucheAlt = false;
+// Signed time step of the step commands 607-612.
+inline float PasRevolution = 0;
+// 3 while a Ctrl-key time step runs.
+inline int16_t ModePasTemps = 0;
+// A command typed on the keyboard (or chosen in the command list) is running.
+inline bool ListeCommandesEnCours = false;
+// Set back to 0 after each typed command: a command run from inside another, a table display.
+inline int16_t ExecutionInterne = 0;
+inline int16_t AffichageTableauEnCours = 0;
+// The help topic shown next.
+inline int32_t SujetAide = 0;
+
+namespace Clavier {
+
+struct ServicesClavier {
+    // Command dispatch: the post-dispatch runner, the table display, the natal redraw of the
+    // window's command, the dispatcher (with a caption), and the rest of a typed command once the
+    // table allowed it (options dialogs, information windows, the level set-up, the run).
+    std::function<void()> ApresDispatch;
+    std::function<void()> AfficherTableau;
+    std::function<void()> AfficherCommandeAvecNatal;
+    std::function<void(const QString& libelle)> DispatcherCommande;
+    std::function<void(int16_t commande, bool superposee)> SuiteCommandeClavier;
+    // Point lists: shows list kind n (34..43 the option files of the option-set menu).
+    std::function<void(int16_t genre)> AfficherListe;
+    // Tools palette: its time step, a tab of it, the new (true) or old palette shown.
+    std::function<float()> GetPasAvanceTemps;
+    std::function<void(int16_t onglet)> SelectionnerOngletPalette;
+    std::function<void(bool nouvelle)> AfficherPalette;
+    // Command panels: the function screen and the button bars.
+    std::function<void()> AfficherEcranFonctions;
+    std::function<void()> ActiverBarresBoutons;
+    // Help: the help topic of SujetAide.
+    std::function<void()> AfficherAideCommande;
+};
+inline ServicesClavier Services;
+
+}  // namespace Clavier
+
+namespace AS {
+
+// The command of a typed character (Windows-1252 code), 254 for none; `superposee` true for the
+// keys that show the command superposed on two levels.
+int16_t CommandeDeTouche(int16_t code, bool& superposee);
+// KeyDown: `codeTouche` the key code (set to 254 when the key was used), `modifieurs` Shift 1,
+// Ctrl 2, Alt 4.
+void ToucheEnfoncee(int16_t& codeTouche, int16_t modifieurs);
+// KeyPress: the typed character.
+void ToucheFrappee(int16_t caractere);
+// Runs a command typed or handed on: nothing when the command table refuses it.
+void ExecuterCommandeClavier(int16_t commande, bool superposee);
+
+}  // namespace AS

@@ -1,0 +1,92 @@
+#include "shell/InstallationCommandes.h"
+
+#include "astro/AspectsVoisins.h"
+#include "astro/CalculTheme.h"
+#include "astro/SphereLocale.h"
+#include "astro/ThemesDerives.h"
+#include "charts/LigneCarte.h"
+#include "core/Dossiers.h"
+#include "core/MiseEnFormeServices.h"
+#include "drawing/EtatDessin.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/EtatFenetres.h"
+#include "shell/TableCommandes.h"
+
+namespace InstallationCommandes {
+
+void InstallerServices()
+{
+    // The options store: availability and titles of commands, natal-only commands, the
+    // chart-state snapshots of the options dialogs, the session of the current chart window.
+    Voisins.TitreCommandeDe = [](int16_t c) { return AS1FO::TitreCommande(c); };
+    Voisins.EstCommandeNatale = &AS::EstCommandeNatale;
+    // The options store names its snapshot by its path in the temporary folder or by its name;
+    // the options dialogs' snapshot is always written (the Options menu asks for it).
+    Voisins.LireEcrireEtatCarte = [](const QString& fichier, bool lire) {
+        const QString nom = fichier.startsWith(DossierTemp) && !DossierTemp.isEmpty() ? fichier.mid(DossierTemp.size()) : fichier;
+        if (!lire) EtatCarteModifie = true;
+        AS::LireEcrireEtatCarte(nom, lire);
+    };
+    OptionsVoisins::services.SauverSession = [] { AS::SauverChargerSession(0, false); };
+    OptionsVoisins::services.PreparerFenetreCarte = [] { AS::ChoisirFenetreLibre(true); };
+    // Formatting: the date searches and those measured against the natal chart.
+    MiseEnForme::services.EstRechercheDates = &AS::EstRechercheDates;
+    MiseEnForme::services.EstRechercheDatesNatal = &AS::EstRechercheDatesNatal;
+    // Chart files: the statistics commands.
+    LigneCarteServices::EstStatistique = &AS::EstStatistique;
+    // The aspect search.
+    auto& aspects = ASP::ServicesVoisinsAspects;
+    aspects.EstCommandeTexte = &AS::EstCommandeTexte;
+    aspects.EstTexteNonDate = &AS::EstTexteNonDate;
+    aspects.EstTexteDatesTransits = &AS::EstTexteDatesTransits;
+    aspects.EstRechercheDatesNatal = &AS::EstRechercheDatesNatal;
+    aspects.EstCommandeRoue = &AS::EstCommandeRoue;
+    // The chart calculation, the derived charts and the local sphere.
+    auto& calcul = ASTHEME::ServicesCalculInstalles();
+    calcul.EstCommandeRoue = &AS::EstCommandeRoue;
+    calcul.EstRechercheDates = &AS::EstRechercheDates;
+    calcul.LireEtatCarte = [](const QString& nom) { AS::LireEcrireEtatCarte(nom, true); };
+    ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+    derives.EstDirectionProgression = &AS::EstDirectionProgression;
+    ASTHEME::InstallerServicesDerives(std::move(derives));
+    // The drawing: graphic cycles.
+    ServicesDuDessin.EstCycleGraphique = &AS::EstCycleGraphique;
+}
+
+void CompleterServicesSphereLocale(SphereLocale::Services& s)
+{
+    s.EtatOptionRecherche = [](int16_t) { return AS::EtatOptionRecherche(); };
+}
+
+QStringList ServicesManquants()
+{
+    QStringList m;
+    auto verifier = [&m](bool present, const char* nom) {
+        if (!present) m << QString::fromLatin1(nom);
+    };
+    verifier(bool(Voisins.TitreCommandeDe), "Voisins::TitreCommandeDe");
+    verifier(bool(Voisins.EstCommandeNatale), "Voisins::EstCommandeNatale");
+    verifier(bool(Voisins.LireEcrireEtatCarte), "Voisins::LireEcrireEtatCarte");
+    verifier(bool(OptionsVoisins::services.SauverSession), "OptionsVoisins::SauverSession");
+    verifier(bool(OptionsVoisins::services.PreparerFenetreCarte), "OptionsVoisins::PreparerFenetreCarte");
+    verifier(bool(MiseEnForme::services.EstRechercheDates), "MiseEnForme::EstRechercheDates");
+    verifier(bool(MiseEnForme::services.EstRechercheDatesNatal), "MiseEnForme::EstRechercheDatesNatal");
+    verifier(bool(LigneCarteServices::EstStatistique), "LigneCarteServices::EstStatistique");
+    const auto& a = ASP::ServicesVoisinsAspects;
+    verifier(bool(a.EstCommandeTexte), "ASP::EstCommandeTexte");
+    verifier(bool(a.EstTexteNonDate), "ASP::EstTexteNonDate");
+    verifier(bool(a.EstTexteDatesTransits), "ASP::EstTexteDatesTransits");
+    verifier(bool(a.EstRechercheDatesNatal), "ASP::EstRechercheDatesNatal");
+    verifier(bool(a.EstCommandeRoue), "ASP::EstCommandeRoue");
+    const auto& c = ASTHEME::ServicesCalculInstalles();
+    verifier(bool(c.EstCommandeRoue), "CANEW::EstCommandeRoue");
+    verifier(bool(c.EstRechercheDates), "CANEW::EstRechercheDates");
+    verifier(bool(c.LireEtatCarte), "CANEW::LireEtatCarte");
+    verifier(bool(ASTHEME::ServicesDerivesInstalles().EstDirectionProgression), "ASTHEME::EstDirectionProgression");
+    verifier(bool(ServicesDuDessin.EstCycleGraphique), "ServicesDuDessin::EstCycleGraphique");
+    return m;
+}
+
+}  // namespace InstallationCommandes
