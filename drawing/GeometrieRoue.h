@@ -16,6 +16,7 @@
 
 #include "drawing/EtatDessin.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -98,3 +99,138 @@ struct AppelsRoue {
     std::function<void(bool redessin, int16_t mode, int16_t choixPoints)> DessinerAspects;
 };
 inline AppelsRoue AppelsDeLaRoue;
+
+// ---- Colours and chart-window state read by the wheel ----
+// Colour of the wheel's circles and ticks (OptCouleur item 180 as the chart window prepares it).
+inline int32_t CouleurTraitRoue = 0;
+// Harmonic or divisional number of the chart being drawn (0 or 1 for an ordinary chart).
+inline float HarmoniqueCarte = 0.0f;
+// Slot whose houses are shared with the first ring (2 on screen, 0 when printing).
+inline int16_t SlotMaisonsPartagees = 0;
+// Drawing type kept for each slot (11 changes the side offsets of the South Indian layout).
+inline std::array<int16_t, 4> TypeDessinSlot{};
+// Per slot: the chart is shown turned by six signs (southern inversion).
+inline std::array<int16_t, 4> CarteInverseeSlot{};
+// 0 normally; 1 when time stepping has started, 2 after its first step.
+inline int16_t EtatAnimation = 0;
+
+// ---- Flags of the ring being drawn (set by the painter before each ring) ----
+inline bool StyleCarre = false;              // square and Indian cells
+inline bool AnneauMondain = false;           // the ring places points by mundane positions
+inline bool AnneauPointsSansHeure = false;   // only the points that do not depend on the birth time
+
+// ---- Radii of the ring being drawn (GR1::IniDisCouronne and the crown wheel) ----
+inline float RayonRepereInterieur = 0.0f;    // base of the ring, inner end of the position ticks
+inline float RayonRepereExterieur = 0.0f;    // outer end of the position ticks
+inline float RayonSymboles = 0.0f;           // glyph circle
+inline float RayonEtiquettes = 0.0f;         // first degree-label circle
+inline float RayonEtiquettes2 = 0.0f;        // second degree-label circle
+inline float RayonMaisons = 0.0f;            // cusp marks and house numbers
+inline float RayonEtiquettesMaisons = 0.0f;  // cusp labels
+inline float RayonBandeMaisons = 0.0f;       // outer circle of the house band (domitude type)
+inline std::array<float, 2> RayonsZodiaqueDomitude{};
+inline float LongueurFleche = 36.0f;         // angle arrows and cusp marks
+
+// ---- Placement of the ring points (per slot unless said) ----
+// Angle at which each point's glyph is drawn (the spread position), radians.
+inline std::array<std::array<float, 48>, 4> PositionsAffichees{};
+// Last list index of OrdrePointsSlot (core/CartesSlots.h); -1 when no point is placed.
+inline std::array<int16_t, 4> DernierIndexOrdre{-1, -1, -1, -1};
+// Stagger rank of each glyph in its cluster.
+inline std::array<std::array<int16_t, 48>, 4> EtagementSymboleSlot{};
+// Sector tables of the ring last placed by sectors: points a sector (from 1), the sector of each
+// point (from 0), points a sector (from 0).
+inline std::array<int16_t, 13> NbSymbolesCaseIndienne{};
+inline std::array<int16_t, 48> CasePointAnneau{};
+inline std::array<int16_t, 12> NbPointsCase{};
+// Sign-boundary strokes of the zodiacal-circle style (drawing angles) and their count. Sized for
+// the worst case: two strokes between each pair of neighbouring glyphs of a ring and two for each
+// empty house, so that it never overflows however many signs are intercepted.
+inline constexpr int kMaxLimitesSignes = 2 * 48 + 2 * 12;
+inline std::array<float, kMaxLimitesSignes> LimitesSignesAnneau{};
+inline int16_t NbLimitesSignes = 0;
+// Per sign: a sign glyph was written beside a degree label; per 10-degree sector of the mandala:
+// the sign whose glyph stands there (0 free).
+inline std::array<bool, 12> SignesAvecSymbole{};
+inline std::array<int16_t, 37> SecteursSymboles{};
+// Local-sphere value of the last point drawn, for its label.
+inline double ValeurLocaleAnneau = 0;
+// Line of the list of points without a local position written at the left of the wheel.
+inline float LigneListeHorsRoue = 0.0f;
+inline float OrigineListeHorsRoue = 0.0f;
+
+// ---- Services of later subsystems that the wheel asks for ----
+// Each owner installs its entry at start-up; an empty entry answers with the least its service
+// promises (noted beside it; the defaults live in RoueServices.cpp).
+struct ServicesRoueDessin {
+    // Chart dispatch: redraws the frame and caption zone of the chart. Default: nothing.
+    std::function<void()> TracerCadreCarte;
+    // Chart dispatch: the aspect-level setting of a command (which slot the orientation takes
+    // with several rings). Default: 0.
+    std::function<int16_t(int16_t commande)> NiveauAspectsCommande;
+    // Chart dispatch: the command is a transit chart drawn with the transit-path option.
+    // Default: false.
+    std::function<bool(int16_t commande)> EstTransitsAvecOption;
+    // Chart dispatch: the houses of a slot's level are shown without angles (no birth time).
+    // Default: the slot's no-hour flag.
+    std::function<bool(int16_t slot)> AfficheMaisonsNiveau;
+    // Chart windows: base scale of the current surface, horizontal correction and size factor
+    // of the chart. Defaults: OptInt(7) x 1.25 / 100 (1.25 on the lesson picture); 1024 / 768 /
+    // RapportVertical on the chart and enlarged pictures (x 0.98 for the crown and dial types),
+    // else 1; OptInt(194) / 100 on screen, OptInt(10) / 100 when printing (1 when not set).
+    std::function<float()> GetEchelleSurface;
+    std::function<float()> GetCorrectionHorizontale;
+    std::function<float()> GetTailleCarte;
+    // Uranian dials: graduations of a dial ring between two radii (harmonic, size, rotation,
+    // inner and outer radius, light and normal colour); the 4-degree ticks of a ring (size,
+    // rotation, radius, length); one point of a dial ring (slot, rotation, point, position,
+    // displayed angle, size, colour, glyph radius, inner and outer tick radius); the dial's
+    // rotation offset. Defaults: ticks every degree of the dial, longer every 5 and 10; ticks
+    // every 4 degrees; the glyph and its tick and link as the dial drawer describes them; 0.
+    std::function<void(float harmonique, float taille, double rotation, float r1, float r2, int32_t clair,
+                       int32_t couleur)>
+        DessinerGraduationsDial;
+    std::function<void(float taille, double rotation, float rayon, float longueur)> DessinerTraitsDial;
+    std::function<void(int16_t slot, double rotation, int16_t point, float position, float angleAffiche,
+                       float taille, int32_t couleur, float rayonSymbole, float rayonInterieur,
+                       float rayonExterieur)>
+        DessinerPointDial;
+    std::function<float()> DecalageDial;
+    // Traditional astrology: house 1..12 (1..8) of a longitude of a slot; where sign k begins;
+    // the decan ruler of a longitude; the term ruler of a longitude with the term's end (degrees);
+    // the end of lunar mansion k (degrees); the point of the Indian ruler of nakshatra k; the
+    // point depends on the birth time. Defaults: by the slot's cusps; equal signs, or the
+    // unequal constellations of OptZod when they are active; the Chaldean decan rulers; no
+    // term (ruler -1, end at the next whole degree); 28 equal mansions; -1 (no glyph); the
+    // angles 19-22 only.
+    std::function<int16_t(int16_t slot, double longitude)> MaisonDeLongitude;
+    std::function<double(int16_t signe)> DebutSigne;
+    std::function<int16_t(double longitude)> MaitreDuDecan;
+    std::function<int16_t(double longitude, int16_t systeme, double& fin)> MaitreDuTerme;
+    std::function<double(int16_t mansion)> FinMaisonLunaire;
+    std::function<int16_t(int16_t index)> SigneVersPoint;
+    std::function<bool(int16_t point)> PointDependDeHeure;
+    // Point lists: the fixed stars or constellation figures of the sidereal ring on a radius at
+    // a rotation. Default: nothing.
+    std::function<void(float rayon, double rotation)> DessinerEtoilesZodiaque;
+    // Special displays: the two syzygy references (new moon kind 1, full moon kind 2) of a
+    // slot for the lunar-house crown, radians. Default: 0.
+    std::function<double(int16_t genre, int16_t slot)> GetDateSyzygie;
+    // Titles: the names written in the centre of the square charts. Default: the first name and
+    // name of the current slot.
+    std::function<QString()> NomsTitre;
+    // Traditional astrology: the division of the n-th chart of the divisional grid. Default: n.
+    std::function<int16_t(int16_t n)> TypeCarteIndienne;
+    // Strengths: the score of a point of a slot (360000 none). Default: 360000.
+    std::function<float(int16_t slot, int16_t point)> ForcePlanete;
+};
+inline ServicesRoueDessin ServicesRoue;
+
+// ---- Graduated strip ----
+// Declination strips fitted to the shown points instead of the fixed 30 degrees (a click on the
+// strip toggles it).
+inline bool RegletteAjustee = false;
+// The strip's top value is never smaller (written by the caption block); -1e9 none.
+inline float LimiteHauteReglette = -1e9f;
+// The chart area of the printed page (left, top, right, bottom), set by the page writer.
+inline std::array<float, 4> ZoneCarteImprimee{};

@@ -1,0 +1,585 @@
+// One ring of points: its circle, then for every point in display order the position tick at the
+// true place, the leader line to the glyph at its spread place, the glyph, the mark of an angle
+// and the degree label; the anchors of the ribbon aspects. Also the rings of the crown wheels.
+
+#include "drawing/RoueInterne.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/SphereLocale.h"
+#include "drawing/DessinSymboles.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+
+using namespace RoueInterne;
+
+namespace {
+
+int Sc() { return S(SlotCourant); }
+bool EstAngleDessine(int16_t point) { return RoueServices::EstAngle(point) && !(CodeDemarrage == 350 && point == 19); }
+
+void EnregistrerAncre(int16_t point, int decalage, float x, float y)
+{
+    if (Opt2(148) != 2 || point < 0 || point > 46) return;
+    AncragesAspects[size_t(Sc())].x[size_t(point + decalage)] = x;
+    AncragesAspects[size_t(Sc())].y[size_t(point + decalage)] = y;
+}
+
+// The degree label of a point drawn at a rank of the ring.
+void DessinerEtiquette(int16_t rang, int16_t point, const GRP::PositionSymbole& p, int32_t couleur)
+{
+    if (AnneauValeursSpeciales
+        && (GR::EstDessinCouronne(TypeDessinCarte) || (TypeDisposition >= 6 && TypeDisposition <= 8)))
+        return;
+    const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    float vitesse = 0;
+    const float v = GRP::GetValeurEtiquette(affichage, rang, SlotCourant, vitesse);
+    if (!(v > -9999 && v < 9999)) return;
+    GR::EtiquetteDegre e;
+    e.taille = 0.9f;
+    e.valeur = v;
+    e.affichage = affichage;
+    e.point = point;
+    e.angleAffiche = PositionsAffichees[size_t(Sc())][size_t(point)];
+    e.dx = p.cx;
+    e.dy = p.sy;
+    e.vitesse = vitesse;
+    e.couleur = couleur;
+    e.demiLargeurCase = p.demiLargeur;
+    const float e1 = RayonEtiquettes, e2 = RayonEtiquettes2;
+    if (CodeDemarrage == 406 || CodeDemarrage == 407) {
+        const float d = GRP::DecalageRayonSymbole(rang);
+        RayonEtiquettes += d;
+        RayonEtiquettes2 += d;
+    }
+    GR::EcrireEtiquetteDegre(e);
+    RayonEtiquettes = e1;
+    RayonEtiquettes2 = e2;
+}
+
+// The Uranian dial's point drawer as its least form: the glyph on its radius, then the tick and
+// the leader line from each tick radius.
+void PointDialDefaut(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
+                     int32_t couleur, float rs, float ri, float re)
+{
+    (void)slot;
+    const float ag = float(-angleAffiche - rotation);
+    const float xs = Px(rs, ag), ys = Py(rs, ag);
+    if (rs > 0) {
+        GR1::DessinerSymbolePoint(couleur, taille, TailleSymboles, point, point, xs, ys);
+        if (AppelsDeLaRoue.DessinerMarqueStation)
+            AppelsDeLaRoue.DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
+    }
+    const float u = (NombreAnneaux == 1 ? 8 : 4) * EchelleCarte;
+    const float lien = NombreAnneaux == 1 ? 1.4f * TailleSymboles : NombreAnneaux == 2 ? TailleSymboles : 0.9f * TailleSymboles;
+    const float at = float(-position - rotation);
+    const float rri = RayonRepereInterieur, rre = RayonRepereExterieur;
+    if (NombreAnneaux > 1) GR::SetEpaisseurTraitAnneau(2);
+    if (ri > 0) {
+        RayonRepereInterieur = ri;
+        RayonRepereExterieur = ri + u;
+        GRP::TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), lien, xs, ys, couleur, false);
+    }
+    if (re > 0) {
+        RayonRepereInterieur = re;
+        RayonRepereExterieur = re - u;
+        GRP::TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), lien, xs, ys, couleur, false);
+        if (TypeDessinCarte == 17) Rayon(at, RayonsRoue[0], RayonsRoue[1], GestionCouleurs::CouleurGrisClair());
+    }
+    GR::SetEpaisseurTraitAnneau(1);
+    RayonRepereInterieur = rri;
+    RayonRepereExterieur = rre;
+}
+
+}  // namespace
+
+namespace GRP {
+
+float DecalageRayonSymbole(int16_t rang)
+{
+    float n = 0;
+    const int16_t point = OrdrePointsSlot[size_t(Sc())][size_t(rang)];
+    if (CodeDemarrage == 407) {
+        const int16_t e = EtagementSymboleSlot[size_t(Sc())][size_t(point)];
+        n = e != 0 ? float(FC::ModuloReel(e / 2.0, 4)) - 1.5f : 0;
+    } else if (CodeDemarrage == 406 && Opt(292) > 1) {
+        const int16_t o = Opt(292);
+        n = float(Mod(rang, o)) - (o == 2 ? 0.5f : o == 3 ? 1.0f : 1.5f);
+    }
+    return n * 30 * EchelleCarte;
+}
+
+float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& vitesse)
+{
+    (void)rang;
+    vitesse = 0;
+    const int s = S(slot);
+    const int16_t point = OrdrePointsSlot[size_t(s)][size_t(rang)];
+    if (point < 0 || point > 46) return -9999;
+    switch (affichage) {
+    case 102: {
+        if (CommandeCarteFenetre == 104 && slot == 2) return -9999;
+        const float f = ServicesRoue.ForcePlanete ? ServicesRoue.ForcePlanete(slot, point) : float(kSansValeur);
+        if (f == float(kSansValeur)) return -9999;
+        return float(ArrondiBanquier(f * 10) / 10);
+    }
+    case 119: {
+        const float m = PositionMondainePoint[size_t(s)][size_t(point)];
+        return m == kSansPositionMondaine ? -9999 : float(m / kDegre);
+    }
+    case 597: {
+        GardeSlotCourant garde(slot);
+        double dec = 0;
+        return float(SphereLocale::GetPositionMondaineCode(point, dec) / kDegre);
+    }
+    case 622: vitesse = VitessePoint[size_t(s)][size_t(point)]; return -9999;
+    default: break;
+    }
+    vitesse = VitessePoint[size_t(s)][size_t(point)];
+    const double l = AffichageNiveau[size_t(GR::GetIndiceCarteAnneau(slot) & 3)] == 597
+                         ? ValeurLocaleAnneau
+                         : LongitudePoint[size_t(s)][size_t(point)];
+    return float(FC::NormaliserDeuxPi(l) / kDegre);
+}
+
+PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, float angleAffiche)
+{
+    (void)indicePosition;
+    PositionSymbole r;
+    const int16_t type = TypeDessinCarte;
+    const int s = Sc();
+    const int16_t point = OrdrePointsSlot[size_t(s)][size_t(rang)];
+    const double w = angleAffiche / kDegre;
+    const int n = (int(ArrondiBanquier(w)) / 30) % 12;
+    if (GR::EstDessinIndien(type) && AnneauCourant == 1) {
+        const int16_t position = GRZ::CodePositionIndienne(CompteurAnneaux);
+        GRZ::CaseCarree propre = GRZ::GetCaseCarteCarree(position, int16_t(n));
+        if (type == 11) {
+            const int16_t souligne = StylePoliceSouligne;
+            StylePoliceSouligne = 0;
+            std::vector<int> decalages;
+            if (point >= 4 && point <= 6) {
+                static const QString speciaux = QStringLiteral("342789");
+                for (int j = 0; j < 2; ++j) decalages.push_back(speciaux[3 * j + point - 4].digitValue());
+                decalages.push_back(6);
+            } else if (point >= 0 && point <= 3) {
+                decalages.push_back(6);
+            }
+            decalages.push_back(0);
+            for (size_t i = 0; i < decalages.size(); ++i) {
+                const int o = decalages[i];
+                int t = n + o;
+                if (t > 11) t -= 12;
+                const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(position, int16_t(t));
+                if (o != 0 && point >= 0 && point <= 6 && CompteurAnneaux != 2) {
+                    float pas = 0.33f, taille = 0.4f;
+                    if (CompteurAnneaux >= 4) {
+                        pas = 0.5f;
+                        taille = 0.3f;
+                    }
+                    if (ModeAffichage == 7) taille = 0.25f;
+                    const int compte = NbSymbolesCaseIndienne[size_t(t)];
+                    float dx = c.dx, dy = c.dy;
+                    if (dy != 0) dx = (float(compte) * pas - 0.75f) * c.w;
+                    else dy = (float(compte) * pas - 0.75f) * c.h;
+                    GR1::DessinerSymbolePoint(GestionCouleurs::CouleurPoint(point), taille, taille * 20 * EchelleCarte,
+                                              point, point, c.x + dx, c.y + dy);
+                    if (Opt(13) == 1 && i < 2 && point >= 4)
+                        GR1::TracerLigne(c.x, c.y, false, propre.x, propre.y, GestionCouleurs::CouleurGrisClair(), 0);
+                    ++NbSymbolesCaseIndienne[size_t(t)];
+                }
+            }
+            StylePoliceSouligne = souligne;
+        }
+        float x = propre.x, y = propre.y, b = propre.w;
+        if (type == 19) {
+            x += propre.dx;
+            y += propre.dy;
+            b *= 0.7f;
+        }
+        x += b * float(w - 30 * n - 15) / 15;
+        r.x = r.cx = x;
+        r.y = r.sy = y;
+        r.demiLargeur = b;
+        return r;
+    }
+    if (StyleCarre) {
+        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(GRZ::CodePositionIndienne(CompteurAnneaux), int16_t(n));
+        float x = c.x, y = c.y, xl = c.x;
+        const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+        switch (c.forme) {
+        case 2:
+            xl = x + c.w * (Opt(39) != 0 ? 0.3f : 0);
+            x += 0.8f * c.w;
+            break;
+        case 3:
+            xl = x - c.w * (affichage == 119 || affichage == 39 ? 0 : 0.3f);
+            x -= 0.75f * c.w;
+            break;
+        case 4:
+        case 5:
+            xl = x + c.w * (affichage == 119 || affichage == 39 ? 0.3f : 0.1f);
+            x -= 0.4f * c.w;
+            break;
+        default: break;
+        }
+        const int nb = NbPointsCase[size_t(n)];
+        const float E = nb < 4 ? 23.0f : nb == 4 ? 21.0f : 18.0f;
+        y += c.h * float(w - 30 * n - 15) / E;
+        static const QString chiffres = QStringLiteral("2134321243412");
+        const QChar d = chiffres[n + 1];
+        if (d == u'3') y += c.h / 3;
+        else if (d == u'4') y -= c.h / 3;
+        r.x = x;
+        r.y = y;
+        r.cx = xl;
+        r.sy = y;
+        r.demiLargeur = c.w;
+        return r;
+    }
+    if (type == 6 || type == 18 || type == 19)
+        r.demiLargeur = GRZ::GetCaseCarteCarree(GRZ::CodePositionIndienne(CompteurAnneaux), 0).w;
+    const float a = float((StyleCercleZodiacal || AnneauMondain ? kPi : RotationRoue) - angleAffiche);
+    r.angle = a;
+    r.cx = std::cos(a);
+    r.sy = GR::SinusEchelle(a);
+    float R = 0;
+    if (GR::EstDessinCouronne(type)) {
+        R = RoueServices::NiveauDeSaisie(SlotCourant) == 0 ? RayonsRoue[3] : RayonsRoue[8];
+    } else if (Opt(83) != 0) {
+        R = RayonSymboles;
+        if (CodeDemarrage == 406 || CodeDemarrage == 407) R += DecalageRayonSymbole(rang);
+    } else {
+        R = RayonSymboles * (angleAffiche < 6.2831855f ? 0.9f : 1.1f);
+    }
+    r.x = R * r.cx;
+    r.y = R * r.sy;
+    return r;
+}
+
+void TracerRepereEtLien(int16_t point, float cosinus, float sinus, float longueur, float xs, float ys, int32_t couleur,
+                        bool ancrages)
+{
+    const float xi = RayonRepereInterieur * cosinus, yi = RayonRepereInterieur * sinus;
+    const float xo = RayonRepereExterieur * cosinus, yo = RayonRepereExterieur * sinus;
+    GR1::TracerLigne(xi, yi, false, xo, yo, couleur, 0);
+    const float rv = RapportVertical[0] != 0 ? RapportVertical[0] : 1;
+    const float theta = float(FC::ArcTangente2((yo - ys) / rv, xo - xs));
+    const float xf = xs + longueur * std::cos(theta), yf = ys + longueur * GR::SinusEchelle(theta);
+    GR1::TracerLigne(xo, yo, false, xf, yf, couleur, 0);
+    if (ancrages || Opt2(148) == 2) {
+        EnregistrerAncre(point, 0, xi, yi);
+        EnregistrerAncre(point, 47, xo, yo);
+        if (TypeDessinCarte == 17) EnregistrerAncre(point, 94, xo, yo);
+        else EnregistrerAncre(point, 94, xs + 1.5f * (xf - xs), ys + 1.5f * (yf - ys));
+    }
+}
+
+void DessinerMarqueAngle(int16_t point, float angle, float x, float y)
+{
+    const bool ascDesc = point == 20 || point == 22;
+    const int32_t couleur = Couleur(ascDesc ? 217 : 216);
+    const float L = LongueurFleche;
+    const int16_t m = Opt(35);
+    constexpr float ouverture = 4.1887903f;
+    const float sens = point == 21 || point == 22 ? angle + float(kPi) : angle;
+    if (m == 1 || ascDesc) {
+        GR1::TracerPointeFleche(sens, x, y, L, couleur, ouverture);
+        return;
+    }
+    if (m == 0 && point == 19) {
+        GR1::TracerCercle(x, y, L, couleur, 0, 0);
+        return;
+    }
+    const float xd = (m == 2 || (m == 3 && point == 19)) ? -100.0f : 50.0f;
+    const float debut = FC::NormaliserDeuxPiSimple(float(xd * kDegre) - angle);
+    const float fin = FC::NormaliserDeuxPiSimple(-angle - float(xd * kDegre));
+    GR1::TracerCercle(x, y, L, couleur, debut, fin);
+}
+
+void DessinerPointAnneau(int16_t rang)
+{
+    const int s = Sc();
+    const int16_t type = TypeDessinCarte;
+    const int16_t point = OrdrePointsSlot[size_t(s)][size_t(rang)];
+    if (point < 0 || point > 46) return;
+    if (CodeDemarrage == 422 && point != 20 && point != 22 && point != 12 && point != 15) return;
+    if (CommandeCarte == 88 && SlotCourant == SlotMaisonsPartagees && Opt(247) != 1 && Opt(247) != 2 && Opt(178) == 2
+        && (point == 21 || point == 22))
+        return;
+    const bool angle = EstAngleDessine(point);
+    if (angle && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
+
+    float k = 1;
+    int16_t indicePosition = point, itemClic = point, codeCouleur = point, glyphe = point;
+    if (AnneauValeursSpeciales) {
+        k = 1.5f;
+        indicePosition = int16_t(rang + 2);
+        itemClic = int16_t(rang + 1);
+        codeCouleur = int16_t(point + 46);
+    } else if (AnneauCommande33) {
+        itemClic = int16_t(rang + 1);
+        glyphe = Opt(72);
+    }
+    const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    double position = 0;
+    if (affichage == 597) {
+        double dec = 0, ra = 0;
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(point)],
+                                                           LongitudeTropicalePoint[size_t(s)][size_t(point)], dec, ra);
+        position = SphereLocale::CalculerPositionLocale(point, dec, ra);
+        if (position == kCuspeSansValeur) return;
+        ValeurLocaleAnneau = position;
+        if (Opt(279) == 6) position = -position;
+    } else {
+        position = LongitudePoint[size_t(s)][size_t(std::clamp<int>(indicePosition, 0, 46))];
+    }
+    if (position == kSansValeur) return;
+    if (affichage == 119 && PositionMondainePoint[size_t(s)][size_t(point)] == kSansPositionMondaine) return;
+
+    const float affiche = PositionsAffichees[size_t(s)][size_t(point)];
+    const bool sansStyle = !StyleCercleZodiacal && !StyleCarre;
+    if (sansStyle) {
+        if ((type == 4 || type == 5) && PremierAnneau()) k *= 0.75f;
+        if (Opt(34) == 1 && affiche != float(position)) k *= 0.75f;
+    } else if (StyleCercleZodiacal && !StyleCarre && !AnneauMondain) {
+        k *= 0.65f;
+    } else {
+        if (AnneauMondain && NombreAnneaux == 2) k *= 0.7f;
+        else if (CommandeCarte == 589) k *= 0.3f;
+        else if (HarmoniqueCarte >= 1 && type == 11) k *= 0.9f;
+        else k *= 0.6f;
+        if (Opt(34) == 1) {
+            const int nb = NbPointsCase[size_t(std::clamp<int>(CasePointAnneau[size_t(point)], 0, 11))];
+            if (nb > 5) k *= 0.7f;
+            else if (nb == 5) k *= 0.8f;
+            else if (nb == 4) k *= 0.9f;
+            if (type == 11) k *= 0.9f;
+        }
+    }
+    if (GR::EstDessinIndien(type)) {
+        if (VitessePoint[size_t(s)][size_t(point)] < 0) StylePoliceSouligne = -1;
+    } else if (point > 9) {
+        k *= CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f;
+    }
+    if (CommandeCarte == 148 && SlotCourant == 2) k *= 1.3f;
+    const int32_t couleur = GestionCouleurs::CouleurPoint(codeCouleur);
+
+    RotationRoue = RotationSlot[size_t(s)];
+    const PositionSymbole p = CalculerPositionSymbole(rang, indicePosition, affiche);
+    const bool premier = PremierAnneau();
+    if (!angle) {
+        bool repere = false;
+        float at = 0;
+        if (GRM::EstMaisonsMondaines()) {
+            const float g = type == 9 ? k * 0.8f : k * 1.5f;
+            at = float(kPi - PositionMondainePoint[size_t(s)][size_t(point)]);
+            TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), TailleSymboles * g, p.x, p.y, couleur, false);
+            repere = true;
+        } else if (sansStyle && !AnneauMondain) {
+            at = float(RotationRoue - position);
+            TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), TailleSymboles * 1.5f * k, p.x, p.y, couleur,
+                               false);
+            repere = true;
+        } else if (AnneauMondain) {
+            const float rm = premier && (type == 8 || type == 9) ? RayonCadreExterieur : RayonRepereInterieur;
+            const float am = float(-(kPi + PositionMondainePoint[size_t(s)][size_t(point)]));
+            GR1::TracerCercle(Px(rm, am), Py(rm, am), 3 * k, couleur, 0, 0);
+        }
+        GR1::DessinerSymbolePoint(couleur, k, TailleSymboles, glyphe, itemClic, p.x, p.y);
+        if (AppelsDeLaRoue.DessinerMarqueStation)
+            AppelsDeLaRoue.DessinerMarqueStation(k, point, SlotCourant, couleur, p.x, p.y);
+        if (CodeDemarrage == 316 && !StyleCarre) {
+            const float v = VitessePoint[size_t(s)][size_t(point)];
+            if (v != float(kSansValeur) && v != 0)
+                GR1::TracerArc(0, 0, 60 * EchelleCarte + RayonEtiquettes, couleur, p.angle, p.angle - std::abs(25 * v));
+        }
+        if (!((CommandeCarte == 148 && (SlotCourant == 1 || SlotCourant == 2)) || (AnneauCourant == 1 && GR::EstDessinIndien(type))))
+            DessinerEtiquette(rang, point, p, couleur);
+        if (repere && premier && (Opt(13) == 0 || type == 4)) {
+            const float a = float(RotationRoue - position);
+            Rayon(a, RayonFinAspects, RayonCercleAspects, couleur);
+        }
+        return;
+    }
+
+    // An angle.
+    if (!FC::PointSelectionne(false, SlotCourant, point, 1)) return;
+    const bool milieu = SphereLocale::EstAngleMilieuMaison(SystemeMaisonsSlot[size_t(s)]);
+    if (StyleCercleZodiacal || type == 6) {
+        if (!milieu) return;
+    } else if (StyleCarre
+               || (point != 20
+                   && ((Opt(3) == 1 && RoueServices::EstComposite(CommandeCarte)) || (Opt(178) == 1 && CommandeCarte == 88)))) {
+        return;
+    }
+    if (StyleCercleZodiacal || type == 6) {
+        GR1::DessinerSymbole(point, p.x, p.y, 1.5f * k, 18.0f, couleur);
+    } else {
+        const float L = LongueurFleche;
+        const int16_t m = Opt(35);
+        float h = -L;
+        if (point == 20 || (m == 1 && point == 19)) h = 0;
+        else if ((m == 2 && (point == 19 || point == 21)) || (m == 3 && point == 19)) h = L;
+        float x = p.x, y = p.y, r0 = RayonRepereInterieur;
+        const float a = p.angle;
+        const auto placer = [&](float r) {
+            x = Px(r, a);
+            y = Py(r, a);
+        };
+        if (type == 4 && premier) {
+            if (NombreAnneaux == 1) {
+                placer(RayonZodiaqueExterieur + 2 * L);
+                Rayon(a, RayonRepereInterieur, RayonZodiaqueInterieur, couleur);
+                r0 = RayonZodiaqueExterieur;
+            } else {
+                placer(RayonZodiaqueInterieur - L);
+            }
+        } else if (type == 4) {
+            placer(RayonSymboles + 2 * L);
+        } else if (type == 5 && premier) {
+            if (NombreAnneaux == 1) {
+                placer(RayonZodiaqueExterieur + L);
+                Rayon(a, RayonRepereInterieur, RayonZodiaqueInterieur, couleur);
+                r0 = RayonZodiaqueExterieur;
+            } else {
+                placer(RayonZodiaqueInterieur + L);
+            }
+        } else if (type == 9 && premier) {
+            placer(RayonCadreExterieur + L);
+        }
+        const float x0 = Px(r0, a), y0 = Py(r0, a);
+        if (Opt2(148) == 2) {
+            EnregistrerAncre(point, 0, x0, y0);
+            EnregistrerAncre(point, 47, x - 1.2f * L * p.cx, y - 1.2f * L * p.sy);
+            EnregistrerAncre(point, 94, x - 1.2f * L * p.cx, y - 1.2f * L * p.sy);
+        }
+        GR1::TracerLigne(x0, y0, false, x + h * p.cx, y + h * p.sy, couleur, 0);
+        DessinerMarqueAngle(point, a, x, y);
+        if (premier && Opt(13) == 0 && type != 4) {
+            const float at = float(RotationRoue - position);
+            Rayon(at, RayonFinAspects, RayonCercleAspects, couleur);
+        }
+        RoueServices::ZoneClic(2, itemClic, x, y, TailleSymboles);
+        if (Opt(69) == 1) {
+            if (LangueCourante == 6) {
+                TypTexteCouleur t;
+                t.Texte = GestionOptions::AbreviationPoint(point);
+                t.Taille = Opt(8) * 1.2f / 100;
+                t.Couleur = couleur;
+                GR::AfficherTexte(false, 11, 0, x, y, t);
+            } else {
+                GR1::DessinerSymbole(point, x, y, Opt(8) * 1.2f / 100, 12.0f, couleur);
+            }
+        }
+        PositionSymbole pe = p;
+        pe.x = x;
+        pe.y = y;
+        DessinerEtiquette(rang, point, pe, couleur);
+        return;
+    }
+    RoueServices::ZoneClic(2, itemClic, p.x, p.y, TailleSymboles);
+    DessinerEtiquette(rang, point, p, couleur);
+}
+
+void DessinerAnneau()
+{
+    const int s = Sc();
+    const int16_t type = TypeDessinCarte;
+    if (ServicesRoue.TracerCadreCarte) ServicesRoue.TracerCadreCarte();
+    if (type == 11 && PremierAnneau()) {
+        NbSymbolesCaseIndienne.fill(0);
+        double asc = LongitudePoint[size_t(s)][20];
+        if (CompteurAnneaux == 1) asc *= 9;
+        const int signe = Mod(std::floor(FC::NormaliserDeuxPi(asc) / (30 * kDegre)), 12);
+        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(GRZ::CodePositionIndienne(CompteurAnneaux), int16_t(signe));
+        GR1::TracerLigne(c.x - 0.95f * c.w, c.y + 0.95f * c.h, false, c.x + 0.95f * c.w, c.y - 0.95f * c.h,
+                         GestionCouleurs::CouleurPoint(20), 0);
+    }
+    if (!StyleCercleZodiacal && !StyleCarre) {
+        if (type == 15 && AnneauCourant == 3) {
+            Cercle(RayonsZodiaqueDomitude[0], CouleurTraitRoue);
+            Cercle(RayonsZodiaqueDomitude[1], CouleurTraitRoue);
+            for (int16_t j = 0; j <= 12; ++j)
+                GRZ::DessinerSecteurSigne(false, 1.0f, j, RayonsZodiaqueDomitude[0], RayonsZodiaqueDomitude[1], RotationRoue);
+            GRZ::DessinerGraduations(RayonsZodiaqueDomitude[0], RayonsZodiaqueDomitude[1]);
+        } else {
+            float R = RayonRepereInterieur;
+            if (type == 15 && AnneauCourant >= 2) R = RayonRepereInterieur;
+            else if (AnneauCourant == 2 && PremierAnneauInverse)
+                R = type == 10 || ContenuCouronne != 0 ? RayonCouronneExterieur : RayonZodiaqueExterieur;
+            else if (GR::EstDessinCouronne(type))
+                R = RoueServices::NiveauDeSaisie(SlotCourant) == 0 ? RayonsRoue[4] : RayonsRoue[9];
+            Cercle(R, CouleurTraitRoue);
+        }
+    }
+    for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) DessinerPointAnneau(rang);
+}
+
+void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs, float re)
+{
+    const int16_t type = TypeDessinCarte;
+    const int sa = S(slotAnneau);
+    if (SlotCourant != slotAnneau)
+        for (int p = 0; p <= 46; ++p) EtatPointSlot[size_t(sa)][size_t(p)] = EtatPointSlot[size_t(Sc())][size_t(p)];
+    SlotCourant = slotAnneau;
+    PlacerPointsAnneau(0, slotAnneau, true);
+    SlotCourant = slotSelection;
+    if (type != 21) Cercle(re, GestionCouleurs::CouleurQBContraste(Couleur(180)));
+    const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(sa)]; ++rang) {
+        const int16_t point = OrdrePointsSlot[size_t(sa)][size_t(rang)];
+        if (point < 0 || point > 46) continue;
+        const int32_t couleur = GestionCouleurs::CouleurPoint(point);
+        double position = 0;
+        if (affichage == 597) {
+            GardeSlotCourant garde(slotAnneau);
+            double dec = 0;
+            position = SphereLocale::GetPositionMondaineCode(point, dec);
+            if (position == kCuspeSansValeur) continue;
+        } else {
+            position = LongitudePoint[size_t(sa)][size_t(point)];
+            if (position == kSansValeur) continue;
+        }
+        float taille = 1.1f;
+        if (type == 21) {
+            if (NombreAnneaux == 2) taille = AnneauCourant == 2 ? 1.6f : 1.0f;
+            else taille = 1.2f;
+            if (AnneauCourant > 1 && Opt(75) == 1 && point > 9) taille *= 0.7f;
+        }
+        const float affiche = PositionsAffichees[size_t(sa)][size_t(point)];
+        const float rt = type == 17 ? RayonsRoue[0] : 0;
+        if (ServicesRoue.DessinerPointDial)
+            ServicesRoue.DessinerPointDial(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs, ri, rt);
+        else
+            PointDialDefaut(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs, ri, rt);
+        const float ag = float(-affiche - rotation);
+        const float vitesse = VitessePoint[size_t(sa)][size_t(point)];
+        if (type == 17) {
+            RayonSymboles = RayonEtiquettes2 = 1.04f * RayonsRoue[18];
+            GR::EtiquetteDegre e;
+            e.taille = 0.7f;
+            e.valeur = FC::NormaliserDeuxPi(position) / kDegre;
+            e.affichage = 39;
+            e.point = point;
+            e.angleAffiche = affiche;
+            e.dx = std::cos(ag);
+            e.dy = GR::SinusEchelle(ag);
+            e.vitesse = vitesse;
+            e.couleur = couleur;
+            GR::EcrireEtiquetteDegre(e);
+        } else if (CouronneBC) {
+            const int j = AnneauCourant == 1 ? 3 : 8;
+            float f = 0.2f;
+            if (AnneauCourant == 1 && NombreAnneaux == 1 && Opt(42) != 1) f = 0.3f;
+            else if (AnneauCourant >= 3) f = 0.4f;
+            const float rl = (1 - f) * RayonsRoue[size_t(j + 1)] + f * RayonsRoue[size_t(j)];
+            GR::EcrireDegreCouronne(Opt(63) == 0, ag, rl, position, vitesse < 0, couleur);
+        }
+    }
+    if (CodeDemarrage == 176 && HarmoniqueCarte <= 1) {
+        const float decalage = ServicesRoue.DecalageDial ? ServicesRoue.DecalageDial() : 0.0f;
+        GRM::DessinerMaisonsCouronne(slotAnneau, decalage, ri, re);
+    }
+}
+
+}  // namespace GRP

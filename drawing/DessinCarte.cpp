@@ -1,0 +1,146 @@
+// The painter of a chart wheel: frame, rings by level, houses, aspects and strip, in that order,
+// on a surface handed in.
+
+#include "drawing/DessinCarte.h"
+
+#include "drawing/RoueInterne.h"
+
+using namespace RoueInterne;
+
+namespace {
+
+// Everything the painter changes for the time of one drawing.
+struct GardeDessin {
+    SurfacesSortie surfaces = Surfaces;
+    int16_t mode = ModeAffichage, niveau = NiveauCourant, slot = SlotCourant, type = TypeDessinCarte;
+    int16_t commande = CommandeCarte, commandeFenetre = CommandeCarteFenetre;
+    std::array<int16_t, 4> commandes = CommandesNiveaux, saisies = SaisiesNiveaux;
+    int16_t anneaux = NombreAnneaux, anneau = AnneauCourant, compteur = CompteurAnneaux;
+    int32_t largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
+    std::array<int16_t, 4> affichages = AffichageNiveau;
+    ~GardeDessin()
+    {
+        AffichageNiveau = affichages;
+        Surfaces = surfaces;
+        ModeAffichage = mode;
+        NiveauCourant = niveau;
+        SlotCourant = slot;
+        TypeDessinCarte = type;
+        CommandeCarte = commande;
+        CommandeCarteFenetre = commandeFenetre;
+        CommandesNiveaux = commandes;
+        SaisiesNiveaux = saisies;
+        NombreAnneaux = anneaux;
+        AnneauCourant = anneau;
+        CompteurAnneaux = compteur;
+        LargeurEchelleCarte = largeur;
+        HauteurEchelleCarte = hauteur;
+        StyleCercleZodiacal = 0;
+        StyleCarre = false;
+        AnneauMondain = false;
+    }
+};
+
+// The ring flags of the chart dispatch, set before each ring.
+void PreparerAnneau(int16_t type)
+{
+    AnneauCommande33 = CommandeCarte == 33 && (SlotCourant == 1 || SlotCourant == 2);
+    AnneauValeursSpeciales =
+        (CommandeCarte == 69 || CommandeCarte == 149 || CommandeCarte == 150) && (SlotCourant == 1 || SlotCourant == 2);
+    AnneauPointsSansHeure = CommandeCarte == 104 && (SlotCourant == 1 || SlotCourant == 2);
+    StyleCercleZodiacal = GR::EstDessinCercleZodiacal(type) && AnneauCourant == 1 ? 1 : 0;
+    StyleCarre = GR::EstDessinCarre(type) && PremierAnneau();
+    AnneauMondain = type == 15 || (AnneauCourant >= 2 && (CommandeCarte == 148 || GR::EstDessinCercleZodiacal(type)));
+}
+
+}  // namespace
+
+namespace Dessin {
+
+void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
+{
+    GardeDessin garde;
+    ModeAffichage = 0;
+    NiveauCourant = 0;
+    Surfaces.fenetre[0] = &surface;
+    LargeurEchelleCarte = p.largeurEchelle;
+    HauteurEchelleCarte = p.hauteurEchelle;
+    surface.Scale(-p.largeurEchelle / 2.0f, -p.hauteurEchelle / 2.0f, p.largeurEchelle / 2.0f, p.hauteurEchelle / 2.0f);
+    surface.SetBackColor(Couleur(241));
+    surface.Cls();
+
+    const int16_t type = p.typeDessin;
+    TypeDessinCarte = type;
+    int16_t n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int16_t s = p.slotsNiveaux[size_t(i)];
+        if (s >= 0 && s <= 3 && n == i) {
+            SaisiesNiveaux[size_t(i)] = s;
+            CommandesNiveaux[size_t(i)] = p.commandes[size_t(i)];
+            AffichageNiveau[size_t(i)] = p.affichages[size_t(i)];
+            ++n;
+        } else {
+            CommandesNiveaux[size_t(i)] = kNiveauVide;
+        }
+    }
+    CommandesNiveaux[3] = kNiveauVide;
+    if (n == 0) return;
+    NombreAnneaux = n;
+    GenreImage = 1;
+    NombreImagesFenetre = 1;
+    CouleurTraitRoue = GestionCouleurs::CouleurElement(180);
+    OrientationRoue = p.orientation != 0 ? p.orientation : Opt(188);
+    const int16_t premier = p.slotsNiveaux[0];
+    SlotCourant = premier;
+    SlotInitialDessin = premier;
+    CommandeCarte = CommandeCarteFenetre = p.commandes[0];
+    LigneListeHorsRoue = 0;
+    AnneauCourant = 1;
+    CompteurAnneaux = 0;
+
+    // The Indian types draw one chart a ring kind (rasi, navamsa, bhava) side by side.
+    if (GR::EstDessinIndien(type)) NombreAnneaux = RoueServices::TypeAnneauUranien(type);
+    if (GR::EstDessinCouronne(type) || TypeDisposition == 6 || TypeDisposition == 7 || TypeDisposition == 8) {
+        GR::DessinerRoueCouronne();
+    } else {
+        float rotation = 0;
+        GRZ::DessinerRoue(0, rotation);
+        if (GR::EstDessinCarre(type)) {
+            const int16_t cartes = type == 6 ? int16_t(1) : RoueServices::TypeAnneauUranien(type);
+            for (int16_t c = 0; c < cartes; ++c) {
+                SlotCourant = premier;
+                AnneauCourant = 1;
+                CompteurAnneaux = c;
+                PreparerAnneau(type);
+                GR1::IniDisCouronne();
+                GRP::PlacerPointsAnneau(0, premier, true);
+                GRP::DessinerAnneau();
+                if (c == 0 && type == 6) GRM::DessinerMaisonsAngles();
+            }
+            CompteurAnneaux = 0;
+        } else {
+            for (int16_t i = 0; i < n; ++i) {
+                const int16_t slot = p.slotsNiveaux[size_t(i)];
+                SlotCourant = slot;
+                NiveauCourant = i;
+                AnneauCourant = int16_t(i + 1);
+                CommandeCarte = p.commandes[size_t(i)];
+                RotationSlot[size_t(S(slot))] = RotationSlot[size_t(S(premier))];
+                PreparerAnneau(type);
+                GR1::IniDisCouronne();
+                GRP::PlacerPointsAnneau(0, slot, true);
+                GRP::DessinerAnneau();
+                if (i == 0) GRM::DessinerMaisonsAngles();
+            }
+            NiveauCourant = 0;
+            SlotCourant = premier;
+            CommandeCarte = p.commandes[0];
+            AnneauCourant = 1;
+        }
+    }
+    if (p.aspects && AppelsDeLaRoue.DessinerAspects) AppelsDeLaRoue.DessinerAspects(false, 0, 0);
+    if (GRZ::AfficherReglette(CommandeCarteFenetre))
+        GRZ::DessinerReglette(premier, p.slotsNiveaux[size_t(n - 1)]);
+}
+
+}  // namespace Dessin

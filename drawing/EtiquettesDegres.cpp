@@ -1,0 +1,351 @@
+// Degree labels of the ring points and of the house cusps: the text by display toggle (with the
+// rounding that keeps a position just below a sign's end in its own sign), where it goes (one
+// radius, or degrees and minutes on two radii, or a fixed anchor in the square charts), and the
+// sign glyph beside it; the labels of the crown rings; the look-up of a glyph near an angle.
+
+#include "drawing/RoueInterne.h"
+
+#include "astro/SphereLocale.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/VbFormat.h"
+#include "drawing/DessinSymboles.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/ListesPoints.h"
+
+using namespace RoueInterne;
+
+namespace {
+
+QString MarqueRetrograde()
+{
+    // Text 1078; "R" while no string table is loaded.
+    const QString t = Ressources::Texte(1078);
+    return t.isEmpty() || t == QStringLiteral("1078") ? QStringLiteral("R") : t;
+}
+
+// The number at the start of a text (its leading digits).
+int NombreEnTete(const QString& texte, int* longueur = nullptr)
+{
+    int i = 0;
+    while (i < texte.size() && texte[i].isDigit()) ++i;
+    if (longueur) *longueur = i;
+    return i > 0 ? texte.left(i).toInt() : 0;
+}
+
+void Ecrire(float x, float y, const QString& texte, float taille, int32_t couleur)
+{
+    TexteCentre(x, y, texte, taille, couleur);
+}
+
+}  // namespace
+
+namespace GR {
+
+QString TexteDegres(double valeur, int16_t format, int16_t affichage, float vitesse)
+{
+    QString texte = MiseEnForme::FormatAngle(valeur, format);
+    if (Opt(39) == 0 && format != 41 && affichage == 251 && !GestionOptions::ConstellationsInegalesActives()) {
+        if (CodeDemarrage == 235) {
+            texte = Vb::Format(Int(valeur - 30 * Int(valeur / 30)), QStringLiteral("00"));
+        } else {
+            int longueur = 0;
+            const int nombre = NombreEnTete(texte, &longueur);
+            const int16_t signe = int16_t(Int(Int(valeur) / 30) + 1);
+            const double suivant = 30 * (Int(valeur / 30) + 1);
+            if (longueur > 0 && nombre == 0 && signe != SigneDernierFormat && suivant - valeur > 0.00005) {
+                texte = QStringLiteral("30") + texte.mid(longueur);
+                --SigneDernierFormat;
+                if (SigneDernierFormat < 1) SigneDernierFormat = 12;
+            }
+        }
+    }
+    if (affichage == 597) texte += MiseEnForme::SuffixeCoordonnees(Opt(279));
+    else if (vitesse < 0) texte += MarqueRetrograde();
+    else if (format == 1) texte += QStringLiteral("'");
+    return texte;
+}
+
+float TrouverSymboleProche(float angle, float tolerance)
+{
+    if (CodeDemarrage == 153) return -9999;
+    const int s = S(SlotCourant);
+    const int16_t n = DernierIndexOrdre[size_t(s)];
+    for (int16_t p = 0; p <= 46; ++p) {
+        bool place = false;
+        for (int16_t i = 0; i <= n; ++i)
+            if (OrdrePointsSlot[size_t(s)][size_t(i)] == p) place = true;
+        if (!place) continue;
+        const float a = PositionsAffichees[size_t(s)][size_t(p)];
+        if (std::abs(FC::NormaliserPiSimple(a - angle)) < tolerance) return a;
+    }
+    return -9999;
+}
+
+void EcrireEtiquetteDegre(EtiquetteDegre e)
+{
+    const int16_t type = TypeDessinCarte;
+    if (CodeDemarrage == 394) e.couleur = GestionCouleurs::CouleurGrise(e.couleur);
+    int16_t format = 0;
+    float r = RayonEtiquettes;
+    QString texte;
+    bool texteDonne = false;
+    if (type == -1) {
+        StyleCarre = true;
+        if (TypeReglette == 1) {
+            if (Opt(257) == 1) {
+                e.affichage = 39;
+                format = 1;
+            } else {
+                format = 3;
+            }
+        } else {
+            texte = MiseEnForme::FormatAngleSimple(float(std::abs(e.valeur)), Opt(257) == 1 ? 41 : 43);
+            texte.replace(QStringLiteral("°"), MiseEnForme::LettreNordSud(e.valeur));
+            texteDonne = true;
+        }
+    } else {
+        if (e.affichage == 39 && GenreImage == 3) e.affichage = 251;
+        if ((TypeDisposition == 5 || TypeDisposition == 8) && e.affichage != 119) {
+            e.affichage = 251;
+            e.taille *= 0.8f;
+        }
+        switch (e.affichage) {
+        case 0:
+        case 251:
+        case 254:
+            format = CodeDemarrage == 109 && Opt(39) == 0 ? 100 : 0;
+            r = RayonEtiquettes;
+            break;
+        case 39:
+            format = 1;
+            r = RayonEtiquettes2;
+            break;
+        case 102:
+            format = 10;
+            r = RayonEtiquettes;
+            break;
+        case 119:
+            if (e.point >= 0) {
+                int16_t code = Opt(30);
+                if (code == 0) code = Opt(63) == 1 && TypeDisposition != 5 && TypeDisposition != 8 ? 0 : 4;
+                r = code != 0 ? RayonEtiquettes : RayonEtiquettes2;
+                texte = SphereLocale::GetTexteSecteurGauquelin(
+                    code, PositionMondainePoint[size_t(S(SlotCourant))][size_t(e.point)]);
+                texteDonne = true;
+            }
+            break;
+        case 597: {
+            format = 1;
+            r = RayonEtiquettes2;
+            double dec = 0;
+            GardeSlotCourant garde;
+            e.valeur = SphereLocale::GetPositionMondaineCode(e.point, dec) / kDegre;
+            break;
+        }
+        case 622:
+            r = RayonEtiquettes2;
+            if (e.point >= 0 && e.vitesse != float(kSansValeur)) {
+                texte = MiseEnForme::FormatValeur(3, e.vitesse, false);
+                texteDonne = true;
+            }
+            break;
+        default: break;
+        }
+    }
+    const bool estAngle = e.point >= 19 && e.point <= 22;
+    if (AnneauValeursSpeciales) {
+        r = RayonEtiquettes2;
+    } else if (type != -1 && estAngle) {
+        if ((e.point == 19 || e.point == 21) && !StyleCercleZodiacal) {
+            switch (Opt(35)) {
+            case 0: r = RayonSymboles; break;
+            case 1:
+                if (e.point == 19) r = RayonEtiquettes2;
+                break;
+            case 2: r = RayonEtiquettes2; break;
+            case 3: r = e.point == 19 ? RayonEtiquettes2 : RayonSymboles; break;
+            default: break;
+            }
+        }
+        if (e.point == 20) r = RayonEtiquettes2 + (type == 9 ? 0.3f * TailleSymboles : 0);
+        switch (type) {
+        case 0:
+        case 3:
+        case 10:
+            if (Opt(69) == 1) r = RayonEtiquettes2;
+            break;
+        case 4:
+            if (!PremierAnneau()) r = RayonSymboles - LongueurFleche;
+            else r = CodeDemarrage == 62 ? 0.5f * RayonCadreExterieur + 0.5f * RayonZodiaqueInterieur : RayonEtiquettes;
+            break;
+        case 5:
+            if (AnneauCourant == 1) {
+                if (NombreAnneaux == 2) r = RayonSymboles;
+                else r = RayonEtiquettes2 + (Opt(63) == 1 ? 0.3f * LongueurFleche : 0);
+            }
+            break;
+        case 9: r = RayonEtiquettes2; break;
+        default: break;
+        }
+    }
+    if (type != -1 && ((type == 9 && !PremierAnneau()) || (type != 9 && e.point == -1))) {
+        r = RayonEtiquettesMaisons;
+        const float L = LongueurFleche;
+        const float g = Opt(82) == 1 && Voisin::NombreNiveaux() <= 2 ? 0.8f * L : 0.5f * L;
+        if ((type == 4 || type == 5) && AnneauCourant == 2) {
+            if (TrouverSymboleProche(float(e.valeur * kDegre), float(2 * kDegre)) != -9999)
+                r = RayonZodiaqueExterieur - g;
+            else if (type == 4 && Opt(5) == 0)
+                r = RayonEtiquettes;
+            else
+                r = RayonZodiaqueExterieur + g + L / 2;
+        } else if (type == 4 && AnneauCourant == 1) {
+            r = RayonZodiaqueExterieur + g + L / 3;
+        } else if (type == 4 || type == 5) {
+            r = RayonZodiaqueInterieur + g;
+        } else if (type == 9) {
+            r = RayonEtiquettes2;
+        } else if (type == 15) {
+            r = AnneauCourant == 1 ? RayonZodiaqueInterieur - 15 * EchelleCarte : RayonMaisons + 20 * EchelleCarte;
+        }
+    }
+
+    // The text.
+    const bool degresSimples =
+        !(AnneauValeursSpeciales || AnneauCommande33 || e.affichage == 102 || e.affichage == 119 || e.affichage == 622);
+    if (!texteDonne) {
+        if (degresSimples) {
+            texte = TexteDegres(e.valeur, format, e.affichage, e.vitesse);
+        } else if (AnneauValeursSpeciales || AnneauCommande33) {
+            texte = MiseEnForme::FormatDate(2, 7, 0, e.valeur);
+        } else {
+            const double a = std::abs(e.valeur);
+            texte = a != Int(a) ? Vb::Format(a, QStringLiteral("#0.0")) : QString::number(qint64(a));
+            if (e.valeur < 0) texte.prepend(u'-');
+        }
+    }
+
+    // Writing it.
+    if (e.affichage != 0) {
+        if (StyleCarre) {
+            Ecrire(e.dx, e.dy, texte, e.taille, e.couleur);
+        } else {
+            const float rv = RapportVertical[0];
+            const bool coupe = !(Opt(42) == 2 && type == 0)
+                               && ((degresSimples && format == 1) || e.affichage == 119 || e.affichage == 622)
+                               && (GenreImage != 2 || std::abs(e.dy) >= 0.5f * rv)
+                               && (std::abs(e.dy) >= 0.65f * rv || Opt(42) != 3);
+            if (!coupe) {
+                Ecrire(e.dx * r, e.dy * r, texte, e.taille, e.couleur);
+            } else {
+                const bool raide = std::abs(e.dy) > 0.5f * rv;
+                const bool minutesDedans = Opt(42) == 1 ? false : (raide ? e.dy < 0 : e.dx < 0);
+                const int i = texte.indexOf(u'°');
+                const QString degres = i >= 0 ? texte.left(i + 1) : texte;
+                const QString minutes = i >= 0 ? texte.mid(i + 1) : QString();
+                const QString interieur = minutesDedans ? minutes : degres;
+                const QString exterieur = minutesDedans ? degres : minutes;
+                const float tailleInterieure = minutesDedans && Opt(42) == 0 ? 0.85f * e.taille : e.taille;
+                TypTexteCouleur mesure;
+                mesure.Texte = interieur;
+                mesure.Taille = tailleInterieure;
+                float t = 0;
+                if (SurfaceDessin* s = GR1::SurfaceCourante()) {
+                    GR::SetTailleTexte(s, mesure);
+                    StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
+                    t = float(s->TextHeight(interieur.isEmpty() ? QStringLiteral("X") : interieur))
+                        * (ModeAffichage == 7 ? 2.3f : 1.0f);
+                }
+                const float x = e.dx;
+                float o = NombreAnneaux == 3 ? t * (std::abs(x) / 3 + 0.6f)
+                                             : t * ((x > 0 ? 0.33f : (type == 9 ? -0.4f : -0.8f)) * x + 1);
+                o = Arrondi(o);
+                if (type == 4) o = Arrondi(o * 0.85f);
+                if (type == 17) o = Arrondi(o * 0.75f);
+                float ri = r - 0.2f * o, re = r + 0.6f * o;
+                if (CodeDemarrage != 62) {
+                    if (raide) {
+                        ri = r - 0.25f * o;
+                        re = r + 0.45f * o;
+                    } else {
+                        ri = r - 0.2f * o;
+                        re = r + 0.42f * o;
+                    }
+                }
+                Ecrire(e.dx * ri, e.dy * ri, interieur, tailleInterieure, e.couleur);
+                const float tailleExterieure =
+                    (Opt(42) == 0 || Opt(42) == 1) && tailleInterieure == e.taille ? 0.85f * e.taille : e.taille;
+                Ecrire(e.dx * re, e.dy * re, exterieur, tailleExterieure, e.couleur);
+            }
+        }
+    }
+
+    // The sign glyph beside the label.
+    bool glyphe = false;
+    if (type == 6 || type == 11 || type == 18 || type == 19) glyphe = e.demiLargeurCase != 0 || AnneauCourant > 1;
+    else if (type == 8) glyphe = true;
+    else if (type == 9) glyphe = e.vitesse == 9999 || Opt(39) == 0;
+    glyphe = glyphe && degresSimples && (!StyleCarre || Opt(39) == 0);
+    if (!glyphe) return;
+    int16_t s = SigneDernierFormat;
+    if (s == 0) {
+        s = int16_t(NombreEnTete(texte) / 30 + 1);
+        SigneDernierFormat = s;
+    }
+    SignesAvecSymbole[size_t(Mod(s - 1, 12))] = true;
+    float taille = 0.7f, x = 0, y = 0;
+    if (type == 9) {
+        float rg = 0;
+        if (e.vitesse == 9999 && PremierAnneau()) {
+            taille = 0.8f;
+            rg = 0.4f * LongueurFleche + RayonCouronneExterieur;
+        } else {
+            taille = 0.5f;
+            if (e.point >= 0) {
+                const float a = FC::NormaliserDeuxPiSimple(e.angleAffiche);
+                SecteursSymboles[size_t(std::clamp(int(a / kDegre / 10), 0, 36))] = s;
+            }
+            rg = e.affichage == 39 ? 42 * EchelleCarte + RayonEtiquettes2 : 25 * EchelleCarte + RayonEtiquettes;
+        }
+        x = e.dx * rg;
+        y = e.dy * rg;
+    } else if (StyleCarre) {
+        taille = 0.49f;
+        x = e.dx + 0.45f * e.demiLargeurCase;
+        y = e.dy;
+    } else {
+        float rg = 1.3f * LongueurFleche + r;
+        if (e.affichage == 39 && GR::EstDessinIndien(type) && NombreAnneaux >= 2)
+            rg = 65 * EchelleCarte + RayonEtiquettes2;
+        x = e.dx * rg;
+        y = e.dy * rg;
+    }
+    GR1::DessinerSymboleCouleur(taille, s, x, y);
+}
+
+void EcrireDegreCouronne(bool uneLigne, float angle, float rayon, double longitude, bool retrograde, int32_t couleur)
+{
+    const double degres = FC::NormaliserDeuxPi(longitude) / kDegre;
+    QString premier, second;
+    float rayon2 = rayon;
+    if (uneLigne || NombreAnneaux > 2 || TypeDessinCarte == 21) {
+        premier = MiseEnForme::FormatAngle(degres, 3);
+    } else {
+        const QString texte = MiseEnForme::FormatAngle(degres, 4);
+        if (Opt(42) == 2) {
+            premier = texte;
+        } else {
+            const int i = texte.indexOf(u'°');
+            premier = i >= 0 ? texte.left(i + 1) : texte;
+            second = i >= 0 ? texte.mid(i + 1) : QString();
+            rayon2 = rayon - (7 * std::abs(std::cos(angle)) + 13) * EchelleCarte;
+            if (Opt(42) == 1) std::swap(rayon, rayon2);
+        }
+    }
+    if (retrograde) premier += MarqueRetrograde();
+    Ecrire(Px(rayon, angle), Py(rayon, angle), premier, 0.8f, couleur);
+    if (!second.isEmpty()) Ecrire(Px(rayon2, angle), Py(rayon2, angle), second, 0.8f, couleur);
+}
+
+}  // namespace GR

@@ -1,0 +1,69 @@
+#pragma once
+// Small helpers shared by the wheel's source files: radial strokes, circles, centred texts, the
+// first-ring test and banker's rounding.
+
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Vb.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/Predicats.h"
+#include "drawing/Primitives.h"
+#include "drawing/Roue.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/TexteSymboles.h"
+#include "options/Options.h"
+
+#include <cmath>
+
+namespace RoueInterne {
+
+using Vb::ArrondiBanquier;
+using Vb::Int;
+
+inline constexpr double kPi = FC::Pi;
+inline constexpr double kDeuxPi = FC::DeuxPi;
+inline constexpr double kDegre = FC::Degre;
+
+inline int16_t Opt(int i) { return OptInt[size_t(i)]; }
+inline int16_t Opt2(int i) { return OptInt2[size_t(i)]; }
+inline int32_t Couleur(int i) { return OptCouleur[size_t(i)]; }
+// a modulo n in 0 .. n - 1, for negative a too.
+inline int Mod(double a, int n)
+{
+    const int k = int(std::floor(a));
+    return ((k % n) + n) % n;
+}
+inline int S(int16_t slot) { return slot & 3; }
+
+// The ring counts as the first ring when (AnneauCourant = 1) differs from PremierAnneauInverse.
+inline bool PremierAnneau() { return (AnneauCourant == 1) != PremierAnneauInverse; }
+
+inline float Arrondi(double x) { return float(ArrondiBanquier(x)); }
+
+inline float Px(float r, float a) { return float(r * std::cos(a)); }
+inline float Py(float r, float a) { return r * GR::SinusEchelle(a); }
+
+// A stroke along a drawing angle between two radii.
+inline void Rayon(float a, float r1, float r2, int32_t couleur, int16_t style = 0)
+{
+    GR1::TracerLigne(Px(r1, a), Py(r1, a), false, Px(r2, a), Py(r2, a), couleur, style);
+}
+inline void Cercle(float r, int32_t couleur)
+{
+    if (r > 0) GR1::TracerCercle(0, 0, r, couleur, 0, 0);
+}
+// A text centred on its point (alignment code 11).
+inline void TexteCentre(float x, float y, const QString& texte, float taille, int32_t couleur, bool symbole = false)
+{
+    TypTexteCouleur t;
+    t.Texte = texte;
+    t.Taille = taille;
+    t.Couleur = couleur;
+    t.Symbole = symbole;
+    GR::AfficherTexte(false, 11, 0, x, y, t);
+}
+
+}  // namespace RoueInterne

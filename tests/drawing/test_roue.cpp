@@ -1,0 +1,470 @@
+// The chart wheel drawn on the recording surface: the classic radii, the Ascendant on the left,
+// the ticks at the true longitudes and the glyphs at their spread angles, the spreading of
+// crowded glyphs, the cusps of the special house systems, the degree labels, the square and
+// South Indian cells, and everything inside the scale box.
+#include "FixtureRoue.h"
+
+#include "drawing/DessinCarte.h"
+#include "drawing/GestionCouleurs.h"
+#include "platform/PeintreSurface.h"
+#include "platform/SurfaceImage.h"
+
+#include <random>
+
+namespace {
+
+// Scale of the classic type at the test surface: 1.25 (OptInt(7) = 100) x 0.98 (one ring)
+// x 0.95 (style factor of type 0).
+constexpr float kE = 1.25f * 0.98f * 0.95f;
+
+QPointF CentreTexte(const SurfaceDessin& s, const PrimitiveDessin& p)
+{
+    return s.DepuisPixels(p.rectPixels.center());
+}
+
+}  // namespace
+
+class Roue : public FixtureRoue {
+protected:
+    void Dessiner(int16_t type, std::array<int16_t, 3> niveaux = {0, -1, -1})
+    {
+        ParametresDessinCarte p;
+        p.typeDessin = type;
+        p.slotsNiveaux = niveaux;
+        Dessin::DessinerCarte(*ecran, p);
+    }
+};
+
+TEST_F(Roue, ClassicWheelTakesTheRadiiOfItsScale)
+{
+    Dessiner(0);
+    EXPECT_NEAR(EchelleCarte, kE, 1e-5);
+    EXPECT_NEAR(RayonZodiaqueInterieur, 150 * kE, 1e-3);
+    EXPECT_NEAR(RayonZodiaqueExterieur, 220 * kE, 1e-3);
+    EXPECT_NEAR(RayonCadreExterieur, 220 * kE, 1e-3);
+    EXPECT_EQ(RayonCouronneExterieur, 0);
+    EXPECT_NEAR(RayonAspects, 150 * kE, 1e-3);
+    EXPECT_NEAR(TailleSymboles, 20 * kE, 1e-3);
+    // The two circles of the zodiac ring are drawn.
+    int cercles = 0;
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Ellipse))
+        if (std::abs(p.rayon - RayonZodiaqueInterieur) < 0.01 || std::abs(p.rayon - RayonZodiaqueExterieur) < 0.01)
+            ++cercles;
+    EXPECT_GE(cercles, 2);
+    // The first ring lies outside the frame: base at the frame, ticks 25 units, glyphs 125 units out.
+    EXPECT_NEAR(RayonRepereInterieur, RayonCadreExterieur, 1e-3);
+    EXPECT_NEAR(RayonRepereExterieur, RayonCadreExterieur + 25 * kE, 1e-3);
+    EXPECT_NEAR(RayonSymboles, RayonCadreExterieur + 125 * kE, 1e-3);
+}
+
+TEST_F(Roue, GraduationsEveryDegreeNarrowTheZodiacInside)
+{
+    OptInt[41] = 2;
+    Dessiner(0);
+    EXPECT_NEAR(RayonZodiaqueInterieur, 140 * kE - 10 * kE, 1e-3);
+    EXPECT_NEAR(RayonZodiaqueExterieur - RayonZodiaqueInterieur, 80 * kE, 1e-3);
+}
+
+TEST_F(Roue, AscendantOnTheLeftAndTicksAtTheTrueLongitudes)
+{
+    Dessiner(0);
+    const double asc = LongitudePoint[0][20];
+    EXPECT_NEAR(RotationSlot[0] + kPi, asc, 1e-5);
+    // The Ascendant's line runs along the angle pi, from the ring's base out to its glyph place.
+    EXPECT_TRUE(ARayon(kPi, RayonRepereInterieur, RayonSymboles, 1.0f));
+    for (int p = 0; p < 10; ++p) {
+        SCOPED_TRACE(p);
+        const double a = RotationSlot[0] - LongitudePoint[0][size_t(p)];
+        EXPECT_TRUE(ARayon(a, RayonRepereInterieur, RayonRepereExterieur, 0.05f));
+    }
+}
+
+TEST_F(Roue, EachGlyphIsCentredOnTheGlyphCircleAtItsDisplayedAngle)
+{
+    Dessiner(0);
+    const auto textes = DeGenre(*ecran, PrimitiveDessin::Genre::Texte);
+    for (int16_t p = 0; p < 10; ++p) {
+        SCOPED_TRACE(p);
+        const double a = RotationSlot[0] - PositionsAffichees[0][size_t(p)];
+        const QPointF attendu(RayonSymboles * std::cos(a), RayonSymboles * std::sin(a));
+        double meilleur = 1e9;
+        for (const auto& t : textes) meilleur = std::min(meilleur, QLineF(CentreTexte(*ecran, t), attendu).length());
+        EXPECT_LT(meilleur, TailleSymboles / 3);
+        // The leader line from the tick's outer end stops at the glyph's edge.
+        const double at = RotationSlot[0] - LongitudePoint[0][size_t(p)];
+        const QPointF bout(RayonRepereExterieur * std::cos(at), RayonRepereExterieur * std::sin(at));
+        bool lien = false;
+        for (const auto& s : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
+            if (QLineF(s.debut, bout).length() < 0.05 && std::abs(QLineF(s.fin, attendu).length() - 1.5 * TailleSymboles * (p > 9 ? 0.9 : 1)) < 0.5)
+                lien = true;
+        EXPECT_TRUE(lien);
+    }
+}
+
+TEST_F(Roue, ThreeLevelsPutTheOuterRingsFurtherOut)
+{
+    CommandesNiveaux = {254, 254, 254, 345};
+    Dessiner(0, {0, 1, 2});
+    // The scale takes the factor of three rings (0.54 in place of 0.98).
+    EXPECT_NEAR(EchelleCarte, 1.25f * 0.54f * 0.95f, 1e-5);
+    const float b = float(std::nearbyint(EchelleCarte * 175));
+    EXPECT_NEAR(RayonRepereInterieur, 2 * b + RayonCadreExterieur, 1e-3);   // ring 3 starts at 2 b
+    // Every ring's planets have their ticks, at the wheel's one rotation.
+    for (int s = 1; s < 3; ++s) EXPECT_FLOAT_EQ(RotationSlot[size_t(s)], RotationSlot[0]);
+}
+
+// ---- Spreading ----
+
+class Etalement : public FixtureRoue {
+protected:
+    void SetUp() override
+    {
+        FixtureRoue::SetUp();
+        for (int p = 0; p < 47; ++p) LongitudePoint[0][size_t(p)] = kSansValeur;
+        EchelleCarte = 1;
+        NombreAnneaux = 1;
+        AnneauCourant = 1;
+        SlotCourant = 0;
+    }
+    static void Choisir(std::initializer_list<int> points)
+    {
+        QString c(47, u'0');
+        for (int p : points) c[p] = u'1';
+        for (int k : {10, 11, 20}) OptStr[size_t(k)] = c;
+    }
+    static double Affiche(int p) { return PositionsAffichees[0][size_t(p)] / kDeg; }
+};
+
+TEST_F(Etalement, TwoPointsTwoDegreesApartGoToTheirMeanLessAndMoreTheGlyphGap)
+{
+    Choisir({0, 1});
+    LongitudePoint[0][0] = 100 * kDeg;
+    LongitudePoint[0][1] = 102 * kDeg;
+    GRP::PlacerPointsAnneau(0, 0, true);
+    EXPECT_EQ(DernierIndexOrdre[0], 1);
+    EXPECT_NEAR(Affiche(0), 97, 1e-3);
+    EXPECT_NEAR(Affiche(1), 105, 1e-3);
+    EXPECT_EQ(EtagementSymboleSlot[0][0], 0);
+    EXPECT_EQ(EtagementSymboleSlot[0][1], 2);
+}
+
+TEST_F(Etalement, OnePointStaysWhereItIs)
+{
+    Choisir({4});
+    LongitudePoint[0][4] = 211.5 * kDeg;
+    GRP::PlacerPointsAnneau(0, 0, true);
+    EXPECT_NEAR(FC::Normaliser360(Affiche(4)), 211.5, 1e-3);
+}
+
+TEST_F(Etalement, AnAnchorNeverMovesAndKeepsItsWiderGap)
+{
+    Choisir({0, 20});
+    LongitudePoint[0][20] = 100 * kDeg;
+    LongitudePoint[0][0] = 103 * kDeg;
+    GRP::PlacerPointsAnneau(0, 0, true);
+    EXPECT_NEAR(Affiche(20), 100, 1e-3);
+    EXPECT_NEAR(Affiche(0), 110, 1e-3);
+    // A point just before the anchor is pushed back the other way.
+    Choisir({0, 1, 20});
+    LongitudePoint[0][1] = 98 * kDeg;
+    GRP::PlacerPointsAnneau(0, 0, true);
+    EXPECT_NEAR(FC::Normaliser360(Affiche(20)), 100, 1e-3);
+    EXPECT_NEAR(FC::Normaliser360(Affiche(1)), 90, 1e-3);
+    EXPECT_NEAR(FC::Normaliser360(Affiche(0)), 110, 1e-3);
+}
+
+TEST_F(Etalement, CrowdedPointsNeverOverlapAfterSpreading)
+{
+    std::mt19937 alea(20261214);
+    std::uniform_real_distribution<double> lon(0, 360);
+    std::uniform_int_distribution<int> nombre(2, 10);
+    const double ecart = 8;   // the glyph gap at 100 % glyph size, degrees
+    for (int essai = 0; essai < 300; ++essai) {
+        const int n = nombre(alea);
+        QString c(47, u'0');
+        for (int p = 0; p < n; ++p) {
+            c[p] = u'1';
+            // Most points in one crowded quarter, so that clusters form and merge.
+            LongitudePoint[0][size_t(p)] = (p % 3 == 0 ? lon(alea) : 40 + lon(alea) / 8) * kDeg;
+        }
+        for (int k : {10, 11, 20}) OptStr[size_t(k)] = c;
+        GRP::PlacerPointsAnneau(0, 0, true);
+        ASSERT_EQ(DernierIndexOrdre[0], n - 1);
+        std::vector<double> a;
+        for (int i = 0; i < n; ++i) a.push_back(Affiche(OrdrePointsSlot[0][size_t(i)]));
+        std::sort(a.begin(), a.end());
+        for (int i = 0; i < n; ++i) {
+            const double g = i + 1 < n ? a[size_t(i + 1)] - a[size_t(i)] : a[0] + 360 - a[size_t(i)];
+            ASSERT_GE(g, 0.7 * ecart - 1e-3) << "trial " << essai << " gap " << i;
+        }
+    }
+}
+
+TEST_F(Etalement, TheDisplayOrderStartsAfterTheLargestGap)
+{
+    Choisir({0, 1, 2});
+    LongitudePoint[0][0] = 359 * kDeg;
+    LongitudePoint[0][1] = 1 * kDeg;
+    LongitudePoint[0][2] = 180 * kDeg;
+    GRP::PlacerPointsAnneau(0, 0, true);
+    // 359 and 1 are neighbours in one stretch across 0 degrees.
+    const auto& o = OrdrePointsSlot[0];
+    const int i0 = int(std::find(o.begin(), o.begin() + 3, 0) - o.begin());
+    const int i1 = int(std::find(o.begin(), o.begin() + 3, 1) - o.begin());
+    EXPECT_EQ(i1, i0 + 1);
+    EXPECT_EQ(o[3], 47);
+}
+
+TEST_F(Etalement, AHouseOfZeroWidthPutsItsGlyphAtTheSectorMiddle)
+{
+    // The zodiacal-circle style with two equal cusps: houses 3 and 4 start at the same place.
+    TypeDessinCarte = 8;
+    StyleCercleZodiacal = 1;
+    Choisir({5});
+    Angles(0, 0);
+    CuspesSlot[0][3] = CuspesSlot[0][2];
+    LongitudePoint[0][5] = CuspesSlot[0][2];
+    ServicesRoue.MaisonDeLongitude = [](int16_t, double) { return int16_t(3); };
+    GRP::PlacerPointsAnneau(0, 0, true);
+    EXPECT_NEAR(Affiche(5), 2 * 30 + 15, 1e-3);
+}
+
+// ---- Houses ----
+
+TEST_F(Roue, SpecialHouseSystemsDrawTheirAxisCusps)
+{
+    struct Cas {
+        int16_t systeme;
+        bool asc, mc;   // the cusps of the Ascendant axis (0, 6) and of the MC axis (3, 9)
+    };
+    const Cas cas[] = {{0, false, false}, {5, false, true}, {14, true, false}, {16, true, false},
+                       {17, true, true},  {11, true, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.systeme);
+        SystemeMaisonsSlot[0] = c.systeme;
+        EXPECT_EQ(GRM::EstCuspeDessinee(c.systeme, 0), c.asc);
+        EXPECT_EQ(GRM::EstCuspeDessinee(c.systeme, 6), c.asc);
+        EXPECT_EQ(GRM::EstCuspeDessinee(c.systeme, 3), c.mc);
+        EXPECT_EQ(GRM::EstCuspeDessinee(c.systeme, 9), c.mc);
+        EXPECT_TRUE(GRM::EstCuspeDessinee(c.systeme, 1));
+    }
+}
+
+TEST_F(Roue, EqualHousesDrawTheMcAxisButLeaveTheAscendantAxisToTheAngles)
+{
+    SystemeMaisonsSlot[0] = 5;
+    Dessiner(0);
+    const float fin = 2 * LongueurFleche + RayonRepereInterieur;
+    for (int n = 0; n < 12; ++n) {
+        SCOPED_TRACE(n);
+        const double a = RotationSlot[0] - CuspesSlot[0][size_t(n)];
+        bool marque = false;
+        for (const auto& s : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
+            if (s.couleur == OptCouleur[218] && QLineF(s.debut, QPointF(RayonRepereInterieur * std::cos(a), RayonRepereInterieur * std::sin(a))).length() < 0.05
+                && QLineF(s.fin, QPointF(fin * std::cos(a), fin * std::sin(a))).length() < 0.05)
+                marque = true;
+        EXPECT_EQ(marque, n != 0 && n != 6);
+    }
+}
+
+TEST_F(Roue, HouseNumbersOfTheEightSectorsRunTheOtherWay)
+{
+    EXPECT_EQ(GRM::NumeroMaison(0, 12, 1), 1);
+    EXPECT_EQ(GRM::NumeroMaison(0, 12, 12), 12);
+    OptInt[71] = 3;
+    EXPECT_EQ(GRM::NumeroMaison(0, 12, 12), 1);
+}
+
+TEST_F(Roue, TheNodalChartShowsTenSectorsNumberedFromTheNode)
+{
+    OptInt[142] = 3;
+    CommandePrecedente = 335;
+    LongitudePoint[0][12] = 77 * kDeg;
+    ParametresDessinCarte p;
+    p.commandes = {335, 254, 254};
+    Dessin::DessinerCarte(*ecran, p);
+    const float rn = 0.37f * 2 * TailleSymboles + RayonRepereInterieur;
+    QStringList numeros;
+    for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+        const QPointF c = CentreTexte(*ecran, t);
+        if (std::abs(std::hypot(c.x(), c.y()) - rn) < 3) numeros << t.texte;
+    }
+    EXPECT_EQ(numeros, QStringList({"6", "5", "4", "3", "2", "2", "3", "4", "5", "6"}));
+    // The regular cusps carry no house numbers then, and the options are given back.
+    EXPECT_EQ(OptInt[71], 1);
+    EXPECT_EQ(OptInt[5], 0);
+}
+
+TEST_F(Roue, TheMandalaSignStrokesNeverOverflowTheirTable)
+{
+    // Every house empty and every sign without a label glyph: two strokes a sign on top of the
+    // 24 the placement may leave. (The composite chart's shared houses draw no cusp labels.)
+    OptInt[3] = 1;
+    CommandeCarte = 117;
+    SlotMaisonsPartagees = 0;
+    TypeDessinCarte = 9;
+    StyleCercleZodiacal = 1;
+    SlotCourant = 0;
+    AnneauCourant = 1;
+    NombreAnneaux = 1;
+    GRP::CalculerEchelleCarte();
+    GR1::IniDisCouronne();
+    NbLimitesSignes = 24;
+    for (int i = 0; i < 24; ++i) LimitesSignesAnneau[size_t(i)] = float(i * 15 * kDeg);
+    SignesAvecSymbole.fill(false);
+    SecteursSymboles.fill(0);
+    NbPointsCase.fill(0);
+    SystemeMaisonsSlot[0] = 0;
+    GRM::DessinerMaisonsAngles();
+    EXPECT_EQ(NbLimitesSignes, 48);
+    int traits = 0;
+    for (const auto& s : ecran->Primitives())
+        if ((s.genre == PrimitiveDessin::Genre::Segment || s.genre == PrimitiveDessin::Genre::Polyligne)
+            && s.couleur == OptCouleur[180])
+            ++traits;
+    EXPECT_GE(traits, 48);
+}
+
+TEST_F(Roue, TheCrownHouseBandOfTheWiderCrownsIsGrey)
+{
+    OptCouleur[180] = GestionCouleurs::RGB(200, 40, 40);
+    TypeDessinCarte = 20;
+    CouronneBC = true;
+    GRM::DessinerMaisonsCouronne(0, 0, 300, 320);
+    const int32_t gris = GestionCouleurs::CouleurGrise(OptCouleur[180]);
+    ASSERT_NE(gris, 0);
+    int cercles = 0;
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Ellipse))
+        if ((std::abs(p.rayon - 300) < 0.01 || std::abs(p.rayon - 320) < 0.01) && p.couleur == gris) ++cercles;
+    EXPECT_EQ(cercles, 2);
+}
+
+// ---- Degree labels ----
+
+TEST_F(Roue, APositionJustBeforeASignsEndStaysInItsSign)
+{
+    OptInt[39] = 0;
+    const QString t = GR::TexteDegres(29 + 59.5 / 60, 1, 251, 0.01f);
+    EXPECT_EQ(t, QStringLiteral("30°00'"));
+    EXPECT_EQ(SigneDernierFormat, 1);
+    // Within 0.00005 degree of the boundary it is the next sign's 0.
+    EXPECT_EQ(GR::TexteDegres(29.99997, 1, 251, 0.01f), QStringLiteral("00°00'"));
+    EXPECT_EQ(SigneDernierFormat, 2);
+    // A retrograde point gets the retrograde mark instead of the minute mark.
+    EXPECT_TRUE(GR::TexteDegres(12.5, 1, 251, -0.1f).endsWith(u'R'));
+    EXPECT_EQ(GR::TexteDegres(12.5, 1, 251, 0.1f), QStringLiteral("12°30'"));
+}
+
+TEST_F(Roue, AGlyphWithinTheToleranceIsFound)
+{
+    SlotCourant = 0;
+    OrdrePointsSlot[0][0] = 3;
+    DernierIndexOrdre[0] = 0;
+    PositionsAffichees[0][3] = float(100 * kDeg);
+    EXPECT_NE(GR::TrouverSymboleProche(float(101.9 * kDeg), float(2 * kDeg)), -9999);
+    EXPECT_EQ(GR::TrouverSymboleProche(float(102.01 * kDeg), float(2 * kDeg)), -9999);
+}
+
+// ---- Square charts ----
+
+TEST_F(Roue, SouthIndianCellsFollowTheirDigitLayout)
+{
+    TypeDessinCarte = 11;
+    HarmoniqueCarte = 0;
+    NombreAnneaux = 1;
+    RayonZodiaqueInterieur = 180;
+    const float w = 180 * 0.5556f, h = w * 0.93f;
+    const int attendu[12][2] = {{-1, -3}, {1, -3}, {3, -3}, {3, -1}, {3, 1},   {3, 3},
+                                {1, 3},   {-1, 3}, {-3, 3}, {-3, 1}, {-3, -1}, {-3, -3}};
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(3, int16_t(k));
+        EXPECT_NEAR(c.x, attendu[k][0] * w, 1e-3);
+        EXPECT_NEAR(c.y, attendu[k][1] * h + 1000 * 0.03f, 1e-3);
+        EXPECT_NEAR(c.w, w, 1e-3);
+        EXPECT_EQ(c.forme, 0);
+        // The text offsets push the glyph group towards the outside of the square.
+        if (std::abs(attendu[k][1]) == 3) EXPECT_NEAR(c.dy, (attendu[k][1] > 0 ? 1.2f : -1.2f) * h, 1e-3);
+        else EXPECT_NEAR(c.dx, (attendu[k][0] > 0 ? 1.2f : -1.2f) * w, 1e-3);
+    }
+}
+
+TEST_F(Roue, TheTraditionalSquareHasItsTwelveCellsAroundTheCentre)
+{
+    TypeDessinCarte = 6;
+    RayonZodiaqueInterieur = 180;
+    const float w = 180 * 0.5556f, h = w * 0.93f;
+    const int attendu[12][3] = {{-3, 0, 2}, {-3, 2, 3}, {-2, 3, 4}, {0, 3, 5}, {2, 3, 4}, {3, 2, 2},
+                                {3, 0, 3},  {3, -2, 2}, {2, -3, 5}, {0, -3, 4}, {-2, -3, 5}, {-3, -2, 3}};
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(3, int16_t(k));
+        EXPECT_NEAR(c.x, attendu[k][0] * w, 1e-3);
+        EXPECT_NEAR(c.y, attendu[k][1] * h, 1e-3);
+        EXPECT_EQ(c.forme, attendu[k][2]);
+    }
+    const GRZ::CaseCarree centre = GRZ::GetCaseCarteCarree(3, -1);
+    EXPECT_EQ(centre.x, 0);
+    EXPECT_EQ(centre.y, 0);
+    // A rectangle cell is four segments; a triangle three.
+    GRZ::DessinerContourCase(0, 0, 0, 10, 10);
+    EXPECT_EQ(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(), 4);
+    GRZ::DessinerContourCase(4, 0, 0, 10, 10);
+    EXPECT_EQ(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(), 7);
+}
+
+// ---- Whole drawings ----
+
+TEST_F(Roue, EveryDrawingStaysInsideTheScaleBox)
+{
+    struct Cas {
+        int16_t type;
+        std::array<int16_t, 3> niveaux;
+    };
+    const Cas cas[] = {{0, {0, -1, -1}}, {1, {0, -1, -1}}, {4, {0, -1, -1}}, {6, {0, -1, -1}},
+                       {11, {0, -1, -1}}, {0, {0, 1, 2}},  {2, {0, 1, -1}},  {8, {0, -1, -1}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.type);
+        ecran->Vider();
+        ParametresDessinCarte p;
+        p.typeDessin = c.type;
+        p.slotsNiveaux = c.niveaux;
+        Dessin::DessinerCarte(*ecran, p);
+        ASSERT_GT(ecran->Primitives().size(), 50);
+        const QRectF boite(-501, -501, 1002, 1002);
+        for (const auto& q : ecran->Primitives()) {
+            switch (q.genre) {
+            case PrimitiveDessin::Genre::Segment:
+                ASSERT_TRUE(boite.contains(q.debut) && boite.contains(q.fin)) << q.debut.x() << "," << q.debut.y();
+                break;
+            case PrimitiveDessin::Genre::Ellipse:
+            case PrimitiveDessin::Genre::Arc:
+                ASSERT_LE(std::abs(q.debut.x()) + q.rayon, 501);
+                ASSERT_LE(std::abs(q.debut.y()) + q.rayon, 501);
+                break;
+            case PrimitiveDessin::Genre::Texte:
+                ASSERT_TRUE(QRectF(-2, -2, 1004, 1004).contains(q.rectPixels)) << q.texte.toStdString();
+                break;
+            default: break;
+            }
+        }
+    }
+}
+
+TEST_F(Roue, ThePictureTakesTheBackgroundColourAndTheWheelIsDrawnOnIt)
+{
+    SurfaceImage image(QSize(1000, 1000));
+    OptCouleur[241] = GestionCouleurs::RGB(250, 240, 200);
+    ParametresDessinCarte p;
+    Dessin::DessinerCarte(image, p);
+    const auto pixel = [&](int x, int y) { return image.Image().pixel(x, y) & 0xFFFFFF; };
+    const QRgb fond = QColor(PeintreSurface::Couleur(OptCouleur[241])).rgb() & 0xFFFFFF;
+    EXPECT_EQ(pixel(3, 3), fond);
+    EXPECT_EQ(pixel(996, 996), fond);
+    // A dark pixel where the outer circle of the zodiac crosses the vertical through the centre.
+    const QPointF haut = image.VersPixels(QPointF(0, -RayonZodiaqueExterieur));
+    bool trait = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        if (qGray(pixel(int(haut.x()), int(haut.y()) + dy)) < 120) trait = true;
+    EXPECT_TRUE(trait);
+}
