@@ -20,6 +20,17 @@ function(velmor_library name)
   endif()
 endfunction()
 
+# The tests are compiled lighter than the program: without debug information and at -O1, which
+# together nearly halve the time of a GoogleTest file (its macros expand to much code that -g
+# describes and -O2 works over), while the libraries they test keep the build type's flags.
+# -DVELMOR_TEST_DEBUG_INFO=ON compiles them with the build type's flags, to debug a test.
+option(VELMOR_TEST_DEBUG_INFO "Compile the tests with the build type's flags and debug information" OFF)
+if(VELMOR_TEST_DEBUG_INFO)
+  set(VELMOR_TEST_COMPILE_OPTIONS)
+else()
+  set(VELMOR_TEST_COMPILE_OPTIONS -O1 -g0)
+endif()
+
 # velmor_test(<name> LIBS libs...)
 #   One GoogleTest executable made of every *.cpp of the current tests folder.
 #   Tests run headless; VELMOR_DATA_DIR names the shipped data of the build tree and
@@ -30,6 +41,7 @@ function(velmor_test name)
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${VELMOR_TEST_COMPILE_OPTIONS})
   target_compile_definitions(${name} PRIVATE
     VELMOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/"
     VELMOR_DATA_DIR="${VELMOR_DATA_DIR}/")
@@ -141,6 +153,8 @@ function(velmor_precompiled_headers)
       endif()
       if(_kind MATCHES "tests")
         target_link_libraries(velmor_pch_${_kind} PRIVATE GTest::gtest)
+        # The set is taken only by files compiled with the same code options.
+        target_compile_options(velmor_pch_${_kind} PRIVATE ${VELMOR_TEST_COMPILE_OPTIONS})
       endif()
       target_precompile_headers(velmor_pch_${_kind} PRIVATE ${VELMOR_PCH_${_kind}})
     endif()
