@@ -81,6 +81,8 @@ void Roue()
     AS::CalculerTracer(true);
     FinaliserFenetre();
     if (ModeAffichage == 0 || ModeAffichage == -1 || ModeAffichage == 7) CarteCalculee = true;
+    // The levels laid out are remembered for the redisplay and the titles.
+    if (ModeAffichage == 0) AS::MemoriserNiveaux(CommandeCarte);
 }
 
 }  // namespace

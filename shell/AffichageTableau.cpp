@@ -33,11 +33,11 @@ void Generer(int16_t commande)
 void Feuilleter(int16_t c)
 {
     if (CommandePrecedente == 535) return;
-    if (CommandeFenetre == 0 && ServicesDispatch.ExecuterCommandeClavier) {
+    if (CommandeFenetre == 0) {
         Restaurer<int16_t> garde(CommandeCourante);
-        ServicesDispatch.ExecuterCommandeClavier(78, 0);
+        AS::Interne::Clavier(78, 0);
     }
-    if (ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(c);   // loads the next chart
+    AS::Interne::Autre(c);   // loads the next chart
     SlotCourant = 0;
     CommandeCourante = NombreAnneaux == 1 ? 128 : 129;
     if (AS::EstCommandeListe(CommandeTableau)) CommandeCarte = CommandeTableau;
@@ -101,7 +101,7 @@ void AfficherTableau()
     } else if (c == 586) {
         ModeAffichage = 1;
     } else if (Parmi(c, {90, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
-        CommandeCarte = c == 304 ? int16_t(304) : c;
+        CommandeCarte = c;
         if (c == 304) {
             CommandesNiveaux[2] = 83;
             SaisiesNiveaux[2] = 2;

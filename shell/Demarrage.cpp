@@ -30,6 +30,7 @@
 #include "options/OptionsChemins.h"
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
+#include "shell/InstallationDispatch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +99,8 @@ void InitialiserFondations()
     SphereLocale::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));
     InstallerServicesCalcul();
+    // The chart levels and the drawing preparation that the lower layers ask of the dispatch.
+    Dispatch::InstallerServices();
 }
 
 QString OrdrePointsDemarrage()

@@ -12,7 +12,8 @@
 //
 // One command at a time: DispatcherCommande, ApresDispatch and ExecuterCommande refuse (with a
 // beep) a command that arrives while another runs, as one can through a modal dialog's event
-// loop. The routines of the chain call one another through their inner forms, unguarded.
+// loop. The routines of the chain call one another through their inner forms, unguarded; the
+// services that run a command of their own (keyboard commands, scripts) are let in once.
 
 #include "drawing/DessinCarte.h"
 #include "platform/SurfaceDessin.h"
@@ -75,6 +76,20 @@ public:
 
 private:
     bool m_acquis;
+    bool m_permisConsomme = false;
+};
+
+// Lets one entry point be entered once more from inside the running command, for the time of a
+// service that runs a command of its own (a keyboard command, a script of the texts).
+class PermettreEntree {
+public:
+    PermettreEntree();
+    ~PermettreEntree();
+    PermettreEntree(const PermettreEntree&) = delete;
+    PermettreEntree& operator=(const PermettreEntree&) = delete;
+
+private:
+    bool m_ancien;
 };
 
 }  // namespace AS

@@ -23,3 +23,30 @@ inline bool EstRechercheOuAspectarian(int16_t c)
 }
 
 }  // namespace AS::Interne
+
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+
+namespace AS::Interne {
+
+// The services that run commands of their own (keyboard commands, scripts of the texts, the
+// subsystems run at once) may enter the dispatch once more from inside the running command.
+inline void Clavier(int16_t commande, int16_t touche)
+{
+    PermettreEntree permis;
+    if (ServicesDispatch.ExecuterCommandeClavier) ServicesDispatch.ExecuterCommandeClavier(commande, touche);
+}
+
+inline void Autre(int16_t commande)
+{
+    PermettreEntree permis;
+    if (ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(commande);
+}
+
+inline void Texte(int16_t commande)
+{
+    PermettreEntree permis;
+    if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(commande);
+}
+
+}  // namespace AS::Interne

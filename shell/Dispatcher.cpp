@@ -30,6 +30,8 @@ bool Parmi(int16_t x, std::initializer_list<int> liste)
 }
 
 int ProfondeurCommande = 0;
+// One more entry is let in from inside the running command (PermettreEntree).
+bool EntreePermise = false;
 
 void MontrerFenetrePrincipale()
 {
@@ -195,7 +197,7 @@ void Dispatcher(QString& libelle)
         CommandeCarte = 535;
         const bool accepte = Formulaire(QStringLiteral("FrmRectif"));
         DialogueAnnule = false;
-        if (accepte && ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(535);
+        if (accepte) AS::Interne::Autre(535);
     } else if (Parmi(c, {106, 405, 186, 602, 400, 596, 98, 103, 384, 112, 524, 121, 621, 99, 408, 187, 359, 385, 395,
                          401, 396, 397})) {
         RechercheSurNiveau3 = false;
@@ -222,12 +224,12 @@ void Dispatcher(QString& libelle)
         CommandeSecondaire = 0;
         if (c == 323 || c == 468 || c == 558 || c == 463 || c == 449 || c == 438 || c == 437 || c == 466)
             CommandeCarte = CommandePrecedente;
-        if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(c);
+        AS::Interne::Texte(c);
     } else if (Parmi(c, {549, 550, 554, 434, 553, 568, 566})) {
-        if (ServicesDispatch.ExecuterCommandeClavier) ServicesDispatch.ExecuterCommandeClavier(c, 0);
+        AS::Interne::Clavier(c, 0);
     } else if (c == 458) {
         dialogue(501);
-        if (lancer && ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(458);
+        if (lancer) AS::Interne::Autre(458);
         lancer = false;
     } else if (c == 459) {
         if (Formulaire(QStringLiteral("FrmEcranChoix"))) {
@@ -237,10 +239,10 @@ void Dispatcher(QString& libelle)
             CommandesNiveaux[0] = CommandeCarte;
             CommandesNiveauxMemo[0] = kAucuneCommande;
             NombreNiveauxFenetre = 1;
-            if (ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(459);
+            AS::Interne::Autre(459);
         }
     } else if (c == 460 || Parmi(c, {386, 388, 271, 387, 379, 380})) {
-        if (ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(c);
+        AS::Interne::Autre(c);
         if (c == 386 || c == 271 || c == 387) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
     } else if (c == 564) {
         const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(9) : QString();
@@ -250,7 +252,7 @@ void Dispatcher(QString& libelle)
         fin();
         return;
     } else if (c == 269 || (c >= 901 && c <= 999)) {
-        if (ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(c);
+        AS::Interne::Autre(c);
         MontrerFenetrePrincipale();
     } else if (c == 389 || c == 542 || c == 322) {
         // nothing
@@ -418,7 +420,7 @@ void AS::Interne::ApresDispatch()
             ModeAffichage = 14;
             DestinationListing = 1;
             CommandeSecondaire = 0;
-            if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(CommandeCourante);
+            AS::Interne::Texte(CommandeCourante);
             CommandeCourante = kAucuneCommande;
             ModeAffichage = 0;
         }
@@ -449,12 +451,24 @@ void AS::Interne::ApresDispatch()
 
 namespace AS {
 
-GardeCommande::GardeCommande() : m_acquis(ProfondeurCommande == 0)
+GardeCommande::GardeCommande() : m_acquis(ProfondeurCommande == 0 || EntreePermise)
 {
+    if (m_acquis && ProfondeurCommande > 0) {
+        EntreePermise = false;
+        m_permisConsomme = true;
+    }
     ++ProfondeurCommande;
 }
 
-GardeCommande::~GardeCommande() { --ProfondeurCommande; }
+GardeCommande::~GardeCommande()
+{
+    --ProfondeurCommande;
+    if (m_permisConsomme) EntreePermise = true;
+}
+
+PermettreEntree::PermettreEntree() : m_ancien(EntreePermise) { EntreePermise = true; }
+
+PermettreEntree::~PermettreEntree() { EntreePermise = m_ancien; }
 
 bool CommandeEnCours() { return ProfondeurCommande > 0; }
 

@@ -32,7 +32,7 @@ void Montrer() { AS::CalculerAfficherCourant(); }
 
 void Autre(int16_t c)
 {
-    if (ServicesDispatch.ExecuterAutre) ServicesDispatch.ExecuterAutre(c);
+    AS::Interne::Autre(c);
 }
 
 bool Formulaire(const QString& nom)
@@ -172,7 +172,7 @@ void Imprimer()
 void Interpretation()
 {
     CommandeSecondaire = CommandeCourante;
-    if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(CommandeCourante);
+    AS::Interne::Texte(CommandeCourante);
     if (DialogueAnnule) {
         DemandeEdition[0] = 0;
         return;

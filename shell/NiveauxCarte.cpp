@@ -414,24 +414,30 @@ int16_t NiveauSourceTransfert(int16_t k)
     return 0;
 }
 
+namespace {
+
+// A level of the table, or 0 with a message box of the routine's name outside 0..3.
+int16_t NiveauConverti(const int16_t (&table)[4], int16_t niveau, const char* nom)
+{
+    if (niveau < 0 || niveau > 3) {
+        Messages::Afficher(QLatin1String(nom));
+        return 0;
+    }
+    return table[niveau];
+}
+
+}  // namespace
+
 int16_t GetSaiNivFromFeNiv(int16_t niveau)
 {
     static constexpr int16_t kTable[] = {0, 1, 1, 2};
-    if (niveau < 0 || niveau > 3) {
-        Messages::Afficher(QStringLiteral("GetSaiNivFromFeNiv"));
-        return 0;
-    }
-    return kTable[niveau];
+    return NiveauConverti(kTable, niveau, "GetSaiNivFromFeNiv");
 }
 
 int16_t GetFeNivFromSaiNiv(int16_t niveau)
 {
     static constexpr int16_t kTable[] = {0, 1, 3, 2};
-    if (niveau < 0 || niveau > 3) {
-        Messages::Afficher(QStringLiteral("GetFeNivFromSaiNiv"));
-        return 0;
-    }
-    return kTable[niveau];
+    return NiveauConverti(kTable, niveau, "GetFeNivFromSaiNiv");
 }
 
 bool AfficheMaisonsNiveau(int16_t niveau)

@@ -61,10 +61,6 @@ protected:
             m_dessins.push_back(p);
             Dessin::DessinerCarte(surface, p);
         };
-        Messages::Installer([this](const QString& texte, const QString&, Messages::Boutons) {
-            m_messages.push_back(texte);
-            return Messages::Reponse::Ok;
-        });
         // A chart window that shows nothing yet.
         CommandeCourante = CommandePrecedente = CommandeCarte = kAucuneCommande;
         CommandeFenetre = CommandeFenetreActive = CommandeTableau = kAucuneCommande;
@@ -88,7 +84,6 @@ protected:
         Surfaces = m_surfacesGardees;
         PeintreRoue = m_peintre;
         ServicesDispatch = ServicesCommandes{};
-        Messages::Installer(nullptr);
         TypeDisposition = 0;
     }
 
@@ -128,7 +123,7 @@ protected:
     SurfacesSortie m_surfacesGardees;
     std::function<void(SurfaceDessin&, const ParametresDessinCarte&)> m_peintre;
     std::vector<ParametresDessinCarte> m_dessins;
-    std::vector<QString> m_messages;
+    Messages::Enregistreur m_messages;
     int m_bips = 0;
     int m_dialogues = 0;
 };

@@ -142,6 +142,55 @@ TEST_F(DispatchTest, SecondCommandDoesNotStartWhileOneRuns)
     EXPECT_FALSE(AS::CommandeEnCours());
 }
 
+// A transit date search: the natal chart on level 0, the search on level 2 with the aspect pair
+// from slot 2, run as a list; with the date-search dialog's level-3 box, from the level-3 chart.
+TEST_F(DispatchTest, DateSearchLaysOutNatalAndSearchLevels)
+{
+    for (bool niveau3 : {false, true}) {
+        SCOPED_TRACE(niveau3);
+        std::vector<int16_t> modes;
+        ServicesDispatch.LancerRecherche = [&](int16_t c) {
+            EXPECT_EQ(c, 106);
+            modes.push_back(ModeAffichage);
+        };
+        ServicesDispatch.AfficherOptions = [&](int16_t type, const QString&) {
+            EXPECT_EQ(type, 263);
+            RechercheSurNiveau3 = niveau3;
+            DialogueAnnule = false;
+        };
+        CommandesNiveaux = {345, 345, 345, 345};
+        Dispatcher(106, 3);
+        EXPECT_EQ(CommandesNiveaux[0], 78);
+        EXPECT_EQ(SaisiesNiveaux[0], niveau3 ? 3 : 0);
+        EXPECT_EQ(CommandesNiveaux[2], 106);
+        EXPECT_EQ(SaisiesNiveaux[2], 2);
+        EXPECT_EQ(CommandesNiveaux[3], niveau3 ? 406 : 345);
+        EXPECT_EQ(SlotsAspects[0], 2);
+        EXPECT_EQ(modes, std::vector<int16_t>{1});
+        EXPECT_TRUE(m_dessins.empty());
+    }
+    RechercheSurNiveau3 = false;
+}
+
+// A keyboard command run by the dispatcher lays out its levels and enters the runner itself.
+TEST_F(DispatchTest, KeyboardCommandRunByTheDispatcherEntersTheRunnerOnce)
+{
+    int clavier = 0;
+    ServicesDispatch.ExecuterCommandeClavier = [&](int16_t, int16_t) {
+        ++clavier;
+        AS::ReinitNiveaux();
+        CommandesNiveaux[0] = 78;
+        CommandeCourante = CommandeCarte = 78;
+        AS::ApresDispatch();
+    };
+    CarteCalculee = true;   // a chart is shown: no pre-draw before the command
+    Dispatcher(549, 0);
+    EXPECT_EQ(clavier, 1);
+    EXPECT_EQ(m_bips, 0);
+    ASSERT_EQ(m_dessins.size(), 1u);
+    EXPECT_EQ(m_dessins[0].commandes[0], 78);
+}
+
 TEST_F(DispatchTest, ExecutorRoutesEachCommandToItsOutputMode)
 {
     struct Cas {
@@ -232,7 +281,7 @@ TEST_F(DispatchTest, TableEmailStopsWhenItsPictureCannotBeWritten)
     CommandeCourante = 515;
     AS::ExecuterCommande();
     EXPECT_EQ(envois, 0);
-    EXPECT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages.textes.size(), 1);
     // Written: sent once with the picture.
     ServicesDispatch.EnregistrerImageTableau = [](const QString&) { return true; };
     CommandeCourante = 515;

@@ -31,7 +31,6 @@ protected:
     {
         OptInt = m_options;
         AS::ReinitNiveaux();
-        Messages::Installer(nullptr);
     }
     decltype(OptInt) m_options{};
 };
@@ -153,14 +152,9 @@ TEST_F(NiveauxTest, TranslationsBetweenLevelsSlotsAndCommands)
     EXPECT_EQ(AS::GetFeNivFromSaiNiv(2), 3);
     EXPECT_EQ(AS::GetSaiNivFromFeNiv(3), 2);
     EXPECT_EQ(AS::GetSaiNivFromFeNiv(2), 1);
-    std::vector<QString> messages;
-    Messages::Installer([&](const QString& t, const QString&, Messages::Boutons) {
-        messages.push_back(t);
-        return Messages::Reponse::Ok;
-    });
+    Messages::Enregistreur messages;
     EXPECT_EQ(AS::GetSaiNivFromFeNiv(4), 0);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], QStringLiteral("GetSaiNivFromFeNiv"));
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("GetSaiNivFromFeNiv")});
     OptInt[98] = 'T';
     EXPECT_EQ(AS::CommandeDeCodeLettre(), 106);
     OptInt[98] = 0;
@@ -178,7 +172,30 @@ TEST_F(NiveauxTest, TranslationsBetweenLevelsSlotsAndCommands)
     EXPECT_EQ(AS::NiveauAspectsCommande(74), 2);
     EXPECT_EQ(AS::NiveauCibleTransfert(288), 2);
     EXPECT_EQ(AS::NiveauSourceTransfert(288), 0);
+    EXPECT_EQ(AS::NiveauSourceTransfert(282), 0);
+    EXPECT_EQ(messages.textes.size(), 2) << "a command without a source shows an empty box";
     EXPECT_FALSE(AS::SetNiveauxDepuisCommande(2));
+}
+
+}  // namespace
+
+#include "astro/CalculTheme.h"
+#include "drawing/GeometrieRoue.h"
+#include "shell/InstallationDispatch.h"
+
+namespace {
+
+TEST(InstallationDispatch, EveryHookOfTheDispatchIsSetAndAnswersFromTheLevels)
+{
+    Dispatch::InstallerServices();
+    EXPECT_EQ(Dispatch::ServicesManquants().join(u' '), QString());
+    CommandesNiveaux = {78, 345, 74, 345};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    NiveauCourant = 0;
+    EXPECT_EQ(ServicesRoue.NiveauAspectsCommande(74), 2);
+    EXPECT_EQ(Voisins.NiveauDeSaisie(2), 2);
+    EXPECT_EQ(ASTHEME::ServicesCalculInstalles().NombreSlotsRemplis(), 2);
+    AS::ReinitNiveaux();
 }
 
 }  // namespace
