@@ -7,6 +7,7 @@
 #include "core/FC.h"
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
 
@@ -81,6 +82,17 @@ void SuiteCommandeCarte()
         CommandeSecondaire = 0;
         Restaurer<int16_t> a(SlotsAspects[0]);
         Restaurer<int16_t> b(SlotsAspects[1]);
+        // The Moon alone as the moving point, with the five main aspects, to the shown planets.
+        GestionOptions::EffacerChainePoints(12);
+        OptStr[12][0] = u'9';
+        OptStr[12][1] = u'2';
+        GestionOptions::AjouterCodesListe(37, {3, 4, 5, 7, 1});
+        GestionOptions::EffacerChainePoints(15);
+        GestionOptions::PreparerChainePoints(15);
+        if (OptStr[15].size() > 14) OptStr[15][12] = OptStr[15][14] = u'2';
+        for (int i = 0; i < OptStr[15].size() && i < OptStr[10].size(); ++i)
+            if (OptStr[10][i] == u'0') OptStr[15][i] = u'0';
+        if (OptStr[30].size() > 13) OptStr[30][8] = OptStr[30][13] = u'1';
         SlotsAspects[0] = SlotsAspects[1] = 2;
         CommandeCarte = CommandeCourante = 113;
         if (ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(113);

@@ -306,3 +306,69 @@ TEST_F(DispatchTest, CaptionHashTakesThePreviousCaptionAndCounterWrapsAtThirteen
 }
 
 }  // namespace
+
+namespace {
+
+using SuiteTest = FixtureDispatch;
+
+// The batch of date searches: the positions holding "1" run in order, nothing beyond 14, and the
+// last two run backward.
+TEST_F(SuiteTest, MultiSearchRunsTheSelectedPositionsInOrder)
+{
+    struct Cas {
+        QString selection;
+        std::vector<int16_t> commandes;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("11.11.1.."), {113, 187, 106, 103, 121}},
+        {QString(14, u' '), {}},
+        {QStringLiteral("00000000000000111"), {}},
+        {QStringLiteral("00000000000011"), {596, 595}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.selection.toStdString());
+        std::vector<int16_t> lancees;
+        std::vector<bool> arriere;
+        ServicesDispatch.LancerRecherche = [&](int16_t commande) {
+            lancees.push_back(commande);
+            arriere.push_back(RechercheArriere);
+        };
+        AS::LancerMultiRecherches(c.selection);
+        EXPECT_EQ(lancees, c.commandes);
+        for (size_t i = 0; i < arriere.size(); ++i) EXPECT_EQ(arriere[i], lancees[i] == 595 || lancees[i] == 596);
+    }
+    // A stop asked during the batch leaves the remaining positions out.
+    std::vector<int16_t> lancees;
+    ServicesDispatch.LancerRecherche = [&](int16_t commande) {
+        lancees.push_back(commande);
+        FlagAbandon = true;
+    };
+    AS::LancerMultiRecherches(QStringLiteral("11111"));
+    FlagAbandon = false;
+    EXPECT_EQ(lancees, std::vector<int16_t>{113});
+}
+
+// The horary chart's aspectarian changes the search options for its run only.
+TEST_F(SuiteTest, HoraryAspectarianPutsTheSearchOptionsBack)
+{
+    const auto options = OptStr;
+    int recherches = 0;
+    ServicesDispatch.LancerRecherche = [&](int16_t commande) {
+        ++recherches;
+        EXPECT_EQ(commande, 113);
+        EXPECT_EQ(OptStr[12].left(2), QStringLiteral("92"));
+    };
+    CommandeCarte = CommandeCourante = 339;
+    ModeAffichage = 0;
+    AS::SuiteCommandeCarte();
+    EXPECT_EQ(recherches, 1);
+    for (int k : {12, 15, 30, 37}) EXPECT_EQ(OptStr[size_t(k)], options[size_t(k)]) << k;
+    EXPECT_EQ(CommandeCarte, 339);
+    // Printed, the horary chart gets no aspectarian.
+    ModeAffichage = 7;
+    AS::SuiteCommandeCarte();
+    EXPECT_EQ(recherches, 1);
+    ModeAffichage = 0;
+}
+
+}  // namespace
