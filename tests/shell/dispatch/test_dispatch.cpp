@@ -372,3 +372,42 @@ TEST_F(SuiteTest, HoraryAspectarianPutsTheSearchOptionsBack)
 }
 
 }  // namespace
+
+namespace {
+
+using ReaffichageTest = FixtureDispatch;
+
+TEST_F(ReaffichageTest, TwoLevelsOnANatalChartKeepItsLevels)
+{
+    CommandeCarte = CommandeFenetre = 78;
+    CommandesNiveaux = {78, 345, 345, 85};
+    CommandeCourante = 129;
+    AS::Reafficher(0, true);
+    EXPECT_EQ(CommandesNiveaux, (std::array<int16_t, 4>{78, 345, 345, 345}));
+    EXPECT_EQ(NombreAnneaux, 2);
+}
+
+TEST_F(ReaffichageTest, WithoutAChartTheNatalChartIsComputedAndDrawn)
+{
+    CommandeCarte = 0;
+    CommandeCourante = 127;
+    AS::Reafficher(0, true);
+    EXPECT_EQ(CommandeCarte, 78);
+    EXPECT_EQ(CommandesNiveaux[0], 78);
+    EXPECT_TRUE(ThemeCalculeSlot[0]);
+    ASSERT_EQ(m_dessins.size(), 1u);
+    EXPECT_FALSE(ReaffichageEnCours);
+}
+
+TEST_F(ReaffichageTest, AListShownIsOnlyTabledAgain)
+{
+    std::vector<int16_t> tables;
+    ServicesDispatch.GenererTableau = [&](int16_t c) { tables.push_back(c); };
+    CommandeCarte = CommandeTableau = 457;
+    CommandeCourante = 127;
+    AS::Reafficher(0, true);
+    EXPECT_EQ(tables, std::vector<int16_t>{457});
+    EXPECT_TRUE(m_dessins.empty());
+}
+
+}  // namespace
