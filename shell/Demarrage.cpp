@@ -34,6 +34,7 @@
 #include "options/OptionsChemins.h"
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
+#include "shell/InstallationDispatch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,6 +106,8 @@ void InitialiserFondations()
     // The command table and classes answer the lower layers' questions about commands, and the
     // chart-window state files serve their snapshots.
     InstallationCommandes::InstallerServices();
+    // The chart levels and the drawing preparation that the lower layers ask of the dispatch.
+    Dispatch::InstallerServices();
 }
 
 QString OrdrePointsDemarrage()

@@ -1,0 +1,300 @@
+// The compute-and-show drivers and the chart computation and drawing dispatcher.
+
+#include "shell/Dispatch.h"
+
+#include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/Predicats.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/DispatchInterne.h"
+#include "shell/EtatDispatch.h"
+#include "shell/NiveauxCarte.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool Parmi(int16_t x, std::initializer_list<int> liste)
+{
+    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
+}
+
+// The chart window prepared for the chart of CommandeCarte (the window records it as its
+// command) and finished.
+void PreparerFenetre(bool rafraichir)
+{
+    if (ModeAffichage == 0) {
+        CommandeFenetre = CommandeCarte;
+        CommandeFenetreActive = CommandeCarte;
+        FenetreCarteActive = true;
+        CommandeTableau = kAucuneCommande;
+    }
+    if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(rafraichir);
+}
+
+void FinaliserFenetre()
+{
+    if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+}
+
+void Figure(int16_t commande)
+{
+    if (ServicesDispatch.DessinerFigure) ServicesDispatch.DessinerFigure(commande);
+}
+
+// Date searches and aspectarians: the range of the start date, the engine, the results.
+void RechercheDates()
+{
+    const int16_t c = CommandeCarte;
+    const double debut = JourJulienSlot[1];
+    if (Parmi(c, {98, 103, 106, 384, 405}) && !AS::EstModeDirectionsSpecial(c) && (debut < -110000.0 || debut > 36600.0)) {
+        Messages::Afficher(Ressources::Texte(1577));
+        return;
+    }
+    CommandesNiveaux[2] = c;
+    const bool redessin = (SortieRecherche == 4 && ModeAffichage == 7) || ModeAffichage == -1;
+    const bool fenetre = redessin || ModeAffichage == 0;
+    if (fenetre) PreparerFenetre(false);
+    if (!redessin && ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(c);
+    if (FC::TestInterruption()) {
+        JourJulienCalculSlot[1] = JourJulienSlot[1];
+        if (ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+    }
+    if (fenetre) FinaliserFenetre();
+}
+
+void Roue()
+{
+    if (DialogueAnnule) return;
+    PreparerFenetre(false);
+    if (DialogueAnnule) return;
+    AS::CalculerTracer(true);
+    FinaliserFenetre();
+    if (ModeAffichage == 0 || ModeAffichage == -1 || ModeAffichage == 7) CarteCalculee = true;
+    // The levels laid out are remembered for the redisplay and the titles.
+    if (ModeAffichage == 0) AS::MemoriserNiveaux(CommandeCarte);
+}
+
+}  // namespace
+
+namespace AS {
+
+SurfaceDessin* SurfaceSortie()
+{
+    switch (ModeAffichage) {
+    case 0: return Surfaces.fenetre[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))];
+    case 6: return Surfaces.fenetre[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))];
+    case 7: return Surfaces.imprimante;
+    case -1: return Surfaces.agrandie;
+    case 12: return Surfaces.cours;
+    default: return nullptr;
+    }
+}
+
+void CalculerAfficherCourant()
+{
+    if (CommandeCourante == kAucuneCommande) CommandeCourante = CommandePrecedente;
+    if (CommandeCourante == 0) return;
+    const bool carte = SetCommandeCarte();
+    FlagAbandon = false;
+    if ((EstPasTemps(CommandeCourante) || CommandeCourante == 559) && GroupeMenu == 0) {
+        if (NiveauCourant != 1 && (TypeDisposition == 2 || TypeDisposition == 3)) NiveauCourant = 1;
+        if (CommandeCarte == 558) CommandeCarte = 78;
+        const float s = PasRevolution;
+        if (ModePasTemps <= 0) {
+            float pas = PasRevolution;
+            ASTHEME::AvancerDateTheme(-1, pas);
+        } else {
+            switch (CommandeCourante) {
+            case 174: case 175:
+                JourJulienSlot[2] = JourJulienCalculSlot[2] + s;
+                JourJulienSlot[3] = JourJulienSlot[2];
+                break;
+            case 607: case 610: JourJulienSlot[0] += s; break;
+            case 608: case 611:
+                JourJulienCalculSlot[3] = JourJulienSlot[3];
+                JourJulienSlot[2] += s;
+                break;
+            case 609: case 612: JourJulienSlot[3] = JourJulienCalculSlot[3] + s; break;
+            default: break;
+            }
+        }
+        SlotsDejaPrepares = true;
+        CalculerAfficherType();
+        return;
+    }
+    if (carte) {
+        if ((ModeAffichage == 7 || ModeAffichage == 6) && GR::EstDessinCadran(TypeDessinCarte)) SansTableauAssocie = true;
+        CalculerAfficherType();
+        SansTableauAssocie = false;
+        if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+    } else if (!SansTableauAssocie) {
+        AfficherTableau();
+    }
+    FlagAbandon = false;
+}
+
+void CalculerAfficherType()
+{
+    const int16_t c = CommandeCarte;
+    if (EstCommandeListe(c)) CommandeTableau = c;
+    if (c == 104 || c == 72 || Parmi(c, {69, 149, 150, 306, 327, 553, 409, 419, 270, 458, 459, 460, 564})) {
+        Figure(c);
+        if ((c == 104 || Parmi(c, {69, 149, 150})) && ModeAffichage == 0 && ServicesDispatch.SauverChargerSession)
+            ServicesDispatch.SauverChargerSession(false, false);
+    } else if (c == 75 || c == 107 || c == 40) {
+        CommandeCourante = c;
+        Restaurer<int16_t> maisons(OptInt[1]);
+        if (c == 40) {
+            OptInt[1] = 3;
+            SystemeMaisonsDefaut = 3;
+            GestionOptions::ReinitMaisonsCartes();
+        }
+        PreparerFenetre(false);
+        CalculerTracer(true);
+        FinaliserFenetre();
+        CarteCalculee = true;
+    } else if (Parmi(c, {55, 305, 146, 415, 465})) {
+        if (c == 55 || c == 146 || c == 415) {
+            TypeDisposition = 0;
+            NombreImagesFenetre = 1;
+            NiveauCourant = 0;
+            if (c != 55) NombreNiveauxFenetre = 1;
+            SlotCourant = 0;
+        }
+        if (c == 465) CommandeCourante = c;
+        PreparerFenetre(true);
+        Figure(c);
+        FinaliserFenetre();
+        if (c == 55 || c == 415) CarteCalculee = true;
+    } else if (c == 181 || c == 310) {
+        if (ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(c);
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+    } else if (Parmi(c, {299, 300, 301, 393, 403, 404, 490})) {
+        if (CarteMondeEnCours) {
+            CarteMondeEnCours = false;
+            return;
+        }
+        CarteMondeEnCours = true;
+        CommandeCourante = c;
+        CommandesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = c;
+        SaisiesNiveaux[0] = (c == 403 || c == 404) ? 1 : 0;
+        SaisiesNiveaux[1] = 0;
+        HarmoniqueCarte = 1.0f;
+        PreparerFenetre(true);
+        Figure(c);
+        FinaliserFenetre();
+        CarteCalculee = false;
+        CarteMondeEnCours = false;
+    } else if (Parmi(c, {81, 383, 492, 603})) {
+        if (TypeDisposition != -4) TypeDisposition = 0;
+        CommandesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = CommandeCourante;
+        SaisiesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = 0;
+        PreparerFenetre(true);
+        Figure(c);
+        FinaliserFenetre();
+    } else if (Interne::EstRechercheOuAspectarian(c)) {
+        RechercheDates();
+    } else {
+        if (DialogueAnnule) return;
+        Roue();
+    }
+    if (!DialogueAnnule) AfficherTableauAssocie();
+    DateNiveau2Imposee = false;
+}
+
+void CalculerTracer(bool avecTitres)
+{
+    if (ModeAffichage == -1 || ModeAffichage == 7) {
+        AnneauCourant = (NombreAnneaux < 2 || GenreImage == 3) ? 1 : 2;
+        SlotCourant = NiveauAspectsCommande(CommandeCarte);
+    } else if (CommandePrecedente == 636 || CommandePrecedente == 637) {
+        if (!GardeReaffichage) {
+            const auto noms = NomSlot;
+            const auto jours = JourJulienSlot;
+            ASTHEME::LancerCalcul();
+            NomSlot = noms;
+            JourJulienSlot[0] = jours[0];
+            JourJulienSlot[1] = jours[1];
+            JourJulienSlot[3] = jours[3];
+        }
+    } else {
+        ASTHEME::LancerCalcul();
+    }
+    if (avecTitres && ServicesDispatch.DessinerTitresCarte) ServicesDispatch.DessinerTitresCarte();
+    TracerCarte();
+}
+
+void TracerCarte()
+{
+    if (CommandeCourante == 0 || ModeAffichage == 1) return;
+    SlotCourantMemo = SlotCourant;
+    const int16_t anneauMemo = AnneauCourant;
+    if (SlotCourant > 0 && EstCommandeNatale(CommandeFenetre) && CommandeFenetre != 88) {
+        SlotCourant = 0;
+        AnneauCourant = 1;
+    }
+    if (NombreAnneaux > 1 || CommandeCarte == 335) {
+        SlotCourant = (TypeDessinCarte == 15 && TypeDisposition == 4) ? SlotCourantMemo : int16_t(0);
+        AnneauCourant = 1;
+    }
+    if (CommandeCarte == 256 && (CommandePrecedente == 117 || CommandePrecedente == 636)) SlotCourant = 1;
+    if (CommandeCarte == 637) SlotCourant = 2;
+    PreparerTraceCarte();
+
+    SurfaceDessin* surface = SurfaceSortie();
+    if (!surface) return;
+    ParametresDessinCarte p;
+    p.typeDessin = TypeDessinCarte;
+    p.orientation = OrientationRoue;
+    p.slotsNiveaux = {SlotCourant, -1, -1};
+    p.commandes = {CommandeCarte, CommandeCarte, CommandeCarte};
+    const auto commandeDuSlot = [](int16_t slot) {
+        const int16_t n = NiveauDeSaisie(slot);
+        return n >= 0 && CommandesNiveaux[size_t(n)] != kNiveauVide ? CommandesNiveaux[size_t(n)] : CommandeCarte;
+    };
+    if (CommandeCarte == 72 || CommandeCarte == 104 || CommandeCarte == 33) {
+        // One ring of slot 2 (the clock, the slow planets, the Moon of the week).
+        p.slotsNiveaux[0] = 2;
+    } else if (NombreAnneaux >= 2) {
+        int16_t second = CommandeCarte == 637 ? 3 : 2;
+        if (TypeDessinCarte == 15 && TypeDisposition == 4) second = 0;
+        p.slotsNiveaux[1] = second;
+        p.commandes[1] = commandeDuSlot(second);
+        if (NombreAnneaux >= 3) {
+            p.slotsNiveaux[2] = 3;
+            p.commandes[2] = commandeDuSlot(3);
+        }
+    }
+    for (size_t i = 0; i < 3; ++i) p.affichages[i] = AxesNiveaux[i];
+    p.aspects = ModeAffichageAspects != 2 && !GR::EstDessinCadran(TypeDessinCarte);
+    if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);
+    PeintreRoue(*surface, p);
+    SlotCourant = p.slotsNiveaux[NombreAnneaux >= 2 && p.slotsNiveaux[1] >= 0 ? 1 : 0];
+    AnneauCourant = std::max<int16_t>(anneauMemo, 1);
+}
+
+void RedessinerNiveau(int16_t famille, int16_t surlignage)
+{
+    (void)famille;
+    (void)surlignage;
+    const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+    SlotsAspectsNiveaux[n][0] = SlotsAspects[0];
+    SlotsAspectsNiveaux[n][1] = SlotsAspects[1];
+    ModeAffichageAspects = 1;
+    PreparerFenetre(true);
+    TracerCarte();
+    FinaliserFenetre();
+}
+
+}  // namespace AS

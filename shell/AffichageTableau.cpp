@@ -1,0 +1,137 @@
+// The table and list display dispatcher: the slots a table describes, the chart browsing of the
+// chart files, and the table that follows some charts. The generators of the tables belong to
+// their subsystems and are reached through ServicesDispatch.GenererTableau.
+
+#include "shell/Dispatch.h"
+
+#include "core/LigneCommande.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/DispatchInterne.h"
+#include "shell/EtatDispatch.h"
+#include "shell/NiveauxCarte.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool Parmi(int16_t x, std::initializer_list<int> liste)
+{
+    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
+}
+
+void Generer(int16_t commande)
+{
+    if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(commande);
+}
+
+// Previous and next chart of a slot's chart file, then the chart shown again.
+void Feuilleter(int16_t c)
+{
+    if (CommandePrecedente == 535) return;
+    if (CommandeFenetre == 0) {
+        Restaurer<int16_t> garde(CommandeCourante);
+        AS::Interne::Clavier(78, 0);
+    }
+    AS::Interne::Autre(c);   // loads the next chart
+    SlotCourant = 0;
+    CommandeCourante = NombreAnneaux == 1 ? 128 : 129;
+    if (AS::EstCommandeListe(CommandeTableau)) CommandeCarte = CommandeTableau;
+    ModeAffichage = 0;
+    if (AS::Interne::EstRechercheOuAspectarian(CommandeCarte) && SortieRecherche != 4) ModeAffichage = 1;
+    if (CommandeCarte == 0) {
+        AS::ReinitNiveaux();
+        AS::AppliquerOptionsCommande(OptInt[29]);
+        CommandeCourante = CommandeCarte = CommandesNiveaux[0] = CommandesNiveauxMemo[0] = CommandesPictures[0] = 78;
+        CommandeMemorisee = 78;
+        SaisiesNiveaux[0] = 0;
+    }
+    AS::CalculerAfficherType();
+    if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, false);
+}
+
+}  // namespace
+
+namespace AS {
+
+void AfficherTableau()
+{
+    Restaurer<int16_t> slot(SlotCourant);
+    Restaurer<int16_t> premier(SlotsAspects[0]);
+    Restaurer<int16_t> second(SlotsAspects[1]);
+    DialogueAnnule = false;
+    GroupeMenu = 0;
+    CarteCalculee = true;
+    const int16_t c = CommandeCourante;
+    if (Parmi(c, {213, 214, 243, 244, 605, 606})) {
+        Feuilleter(c);
+        return;
+    }
+    // The slot pair of the aspect grids.
+    struct Paire {
+        int16_t commande, a, b;
+    };
+    static constexpr Paire kPaires[] = {{43, 2, 2},  {281, 2, 2}, {60, 0, 2},  {280, 0, 2},  {61, 0, 0}, {279, 0, 0},
+                                        {62, 2, 0},  {629, 3, 0}, {630, 3, 2}, {631, 3, 3}};
+    for (const Paire& p : kPaires) {
+        if (p.commande != c) continue;
+        SlotsAspects[0] = p.a;
+        SlotsAspects[1] = p.b;
+        if ((p.a == 2 || p.b == 2) && CommandeCarte == 69) SlotsAspects[0] = SlotsAspects[1] = 0;
+        ModeAffichage = 1;
+        CommandeSecondaire = 0;
+        Generer(c);
+        return;
+    }
+    if (Parmi(c, {29, 47, 92, 495, 623})) {
+        SlotCourant = SlotsAspects[0];
+        if (c == 495) SlotsAspects[1] = SlotsAspects[0];
+    } else if (Parmi(c, {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326})) {
+        SlotCourant = NiveauAspectsDepart(CommandeFenetre);
+    } else if (c == 70) {
+        SlotCourant = CommandeFenetre == 104 ? int16_t(0) : NiveauAspectsDepart(CommandeFenetre);
+    } else if (c == 56 && NombreSlotsRemplis(true) < 1) {
+        return;
+    } else if (Parmi(c, {91, 93, 188}) && Interne::EstRechercheOuAspectarian(CommandeCarte)) {
+        return;
+    } else if (c == 586) {
+        ModeAffichage = 1;
+    } else if (Parmi(c, {90, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
+        CommandeCarte = c;
+        if (c == 304) {
+            CommandesNiveaux[2] = 83;
+            SaisiesNiveaux[2] = 2;
+        }
+    } else if (Parmi(c, {426, 625, 295, 368, 461})) {
+        CommandeTableau = c;
+    }
+    if (DialogueAnnule) return;
+    Generer(c);
+    if (Parmi(c, {90, 410, 411, 412, 413, 414, 426, 451, 491})) CarteCalculee = false;
+}
+
+void AfficherTableauAssocie()
+{
+    if (SansTableauAssocie) return;
+    int16_t compagnon = 0;
+    if (CommandeCarte == 407 && OptInt[156] == 1) compagnon = 426;
+    if (CommandeCarte == 78 && OptInt[92] == 24) compagnon = 350;
+    if (ExecutionInterne && Parmi(CommandePalette, {174, 175, 213, 243})) compagnon = CommandeSecondaire;
+    if (TypeDessinCarte == 11 && CommandeFenetre != 589 && OptInt[299] == 1) compagnon = 429;
+    if (compagnon == 0) return;
+    CommandeCourante = compagnon;
+    if (compagnon == 429 && TypeDessinCarte == 11 && HarmoniqueCarte == 0) {
+        CompteurAnneaux = 1;
+        AfficherTableau();
+        CompteurAnneaux = 0;
+    }
+    CommandeCarte = CommandeCourante;
+    AfficherTableau();
+    if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
+}
+
+}  // namespace AS

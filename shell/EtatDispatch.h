@@ -1,0 +1,181 @@
+#pragma once
+// The state the command dispatch owns, and the services it asks of the subsystems above it.
+//
+// Owns: the command words that only the dispatch and the windows read (the command of the active
+// output, of the last table, of the palette button, the remembered command of a redisplay), the
+// remembered levels of the chart last laid out, the commands of the pictures, the label modes of
+// the rings, the output request of the finished command (DemandeEdition, FichierSortie), the
+// record MemoireCommande, and the flags of one run (a chart is computed, a redisplay runs ...).
+// Globals that lower layers read already live there and are used under their names:
+//   CommandeCourante, CommandeCarte, CommandePrecedente, CommandeSecondaire, GroupeMenu,
+//   DialogueAnnule, CommandesNiveaux, SaisiesNiveaux, NiveauCourant, TypeDisposition,
+//   NombreNiveauxFenetre (the number of levels), ThemeCalculeSlot (a slot is computed),
+//   SlotsDejaPrepares (the slots hold their moments), RechercheDatesActive (core/Commandes.h);
+//   ModeAffichage, SlotsAspects (core/EtatCarte.h); SlotCourant, CentreSlot (core/CartesSlots.h);
+//   CommandeFenetre, TypeDispositionMemorise, SystemeMaisonsDefaut
+//   (options/GestionOptionsNomsVoisins.h); NombreAnneaux (the rings of one wheel),
+//   NombreImagesFenetre (the pictures), GenreImage (the picture's format), CompteurAnneaux,
+//   Surfaces (drawing/EtatDessin.h); AnneauCourant (the ring drawn), OrientationRoue,
+//   EtatAnimation, RotationMemorisee, HarmoniqueCarte (drawing/GeometrieRoue.h).
+//
+// Services: ServicesCommandes holds one hook for each window, dialog or engine of a subsystem
+// not built here; its owner installs it at start-up. A hook left empty does the least its
+// service promises (noted beside it), so that the dispatch runs without windows in the tests.
+// Everything runs on the user-interface thread.
+
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// ---- Command words ----
+// Command whose output the active window shows (Save, Copy, Print, e-mail act on it).
+inline int16_t CommandeFenetreActive = 254;
+// The last table or list command shown (254 while a chart window is active).
+inline int16_t CommandeTableau = 254;
+// Command of the tools-palette button last pressed (254: the command does not come from it).
+inline int16_t CommandePalette = 254;
+// Command remembered for a redisplay (0: CommandeFenetre is used instead).
+inline int16_t CommandeMemorisee = 0;
+
+// ---- Chart-window level state beyond the levels themselves ----
+inline std::array<int16_t, 4> CommandesNiveauxMemo{345, 345, 345, 345};
+inline std::array<int16_t, 3> CommandesPictures{254, 254, 254};
+// Label mode of each level's ring: 251 degrees, 39 minutes, 119 domitude, 597, 102, 0 none.
+inline std::array<int16_t, 3> AxesNiveaux{251, 251, 251};
+inline std::array<bool, 4> SansMaisonsNiveau{};
+inline int16_t SlotCourantMemo = 0;
+// Two characters a picture: the aspect slot pair the user chose for it, blanks when none.
+inline QString AspectsPictures = QStringLiteral("      ");
+// How the aspects are chosen: 0 and 5 automatic, 1 the pair in SlotsAspects, 2 none, 3 the
+// emblem, 4 the planetary figure.
+inline int16_t ModeAffichageAspects = 0;
+// The chart is the clock chart (72) or the slow planets step by step (104).
+inline bool CartePasAPas = false;
+// Extra crown around the zodiac chosen from the chart's background menu (0 none).
+inline int16_t CouronneZodiaque = 0;
+
+// ---- One run ----
+inline bool TableauEnCours = false;        // a table window is being filled
+inline bool FenetreCarteActive = true;     // the active window is a chart window
+inline bool CarteCalculee = false;         // the current chart window holds a computed chart
+inline bool SansTableauAssocie = false;    // the table that follows some charts is not shown
+inline bool ReaffichageEnCours = false;
+inline bool GardeReaffichage = false;      // the one redisplay before a copy, save or e-mail
+inline bool ExecutionInterne = false;      // the program runs the command by itself
+inline bool FenetreNeuve = false;          // the chart goes to a new chart window
+inline bool RechercheSurNiveau3 = false;   // the date search starts from the level-3 chart
+inline bool ListeCommandesEnCours = false; // a keyboard or panel command runs
+inline bool DateNiveau2Imposee = false;
+inline bool CarteMondeEnCours = false;
+inline bool RedessinRedimension = false;
+inline bool PaletteArrierePlan = false;
+inline bool TableauDepuisPalette = false;
+// The multi-date searches run (read by the date engines).
+inline bool MultiRechercheEnCours = false;
+// Time steps: the step in days, and 0 (the chart's own rule), 1 palette or 3 keyboard.
+inline float PasRevolution = 1.0f;
+inline int16_t ModePasTemps = 0;
+// Rectangle of the surface part the chart and its titles are drawn in.
+inline std::array<float, 4> ZoneCarte{};
+
+// ---- Output request of the finished command ----
+// [0] the output file is opened in an outside program at the end; [1] 1 WordPad, 2 the word
+// processor, 3 Writer.
+inline std::array<int16_t, 2> DemandeEdition{};
+inline QString FichierSortie;
+inline int16_t DestinationListing = 1;     // 3: listing lines go to a file
+
+// ---- The dispatcher's own record ----
+struct MemoireCommandeType {
+    double IdProgramme = 0;
+    QString NomProgramme;
+    int16_t CommandeSauvee = 0;
+    int32_t NombreDispatches = 0;
+    QString LibelleCommande;
+};
+inline MemoireCommandeType MemoireCommande;
+
+// What the entry form reports when it closes.
+enum class FinSaisie { Annulee, ChartEntree, LieuParDefaut };
+
+// ---- Services of the subsystems above ----
+struct ServicesCommandes {
+    // Options router: shows the dialog of a type (501 chart parameters, 263 date searches, the
+    // options dialogs) for the caption; sets DialogueAnnule. Default: the dialog is accepted at
+    // once (DialogueAnnule false); for 501 the levels are laid out for CommandeCarte as the
+    // dialog's OK does with the remembered presentation (AS::ReinitNiveaux and
+    // AS::AffecterCommandesNiveaux).
+    std::function<void(int16_t type, const QString& libelle)> AfficherOptions;
+    // Any other modal form of a command, by its name ("FrmRectif", "frmOptCyc2", "FrmEcole",
+    // "MultiDat", "FrmImprimante", "Chx1", "AspFigures", "FilePrnt" ...); true when accepted.
+    // Default: accepted.
+    std::function<bool(const QString& nom)> AfficherFormulaire;
+    // A window shown without waiting (pop-up help, tip, calculator ...). Default: nothing.
+    std::function<void(const QString& nom, const QString& parametre)> AfficherFenetre;
+    // The main window brought to the front again. Default: nothing.
+    std::function<void()> AfficherFenetrePrincipale;
+    // Chart windows: prepare and finish the current window for a drawing; pick or create one.
+    // Default: nothing.
+    std::function<void(bool)> PreparerFenetreCarte;
+    std::function<void()> FinaliserFenetreCarte;
+    std::function<void(bool creer)> ChoisirFenetreLibre;
+    std::function<void()> DessinerTitresCarte;
+    // Chart windows: save and reload the current window's state files. Default: nothing.
+    std::function<void(bool session, bool charger)> SauverChargerSession;
+    // Chart entry form: runs the entry for CommandeCarte (249 a chart, 258 the default place).
+    // Default: the entry is cancelled.
+    std::function<FinSaisie(int16_t commande)> SaisirDonnees;
+    // Table producers: the table or list of a command through the table output (columns,
+    // generator, table window). Default: nothing is shown.
+    std::function<void(int16_t commande)> GenererTableau;
+    // Special drawings that draw themselves (maps, graphic ephemerides, dials, figures, the
+    // animation): the command's own painter. Default: nothing is drawn.
+    std::function<void(int16_t commande)> DessinerFigure;
+    // Date-search engines: one search or aspectarian run for the command (results into the
+    // results file). Default: nothing is found.
+    std::function<void(int16_t commande)> LancerRecherche;
+    // Results of the date searches: sort and list them in the open table. Default: nothing.
+    std::function<void()> AfficherResultatsDates;
+    // Interpretation texts, lessons, text windows. Default: nothing.
+    std::function<void(int16_t commande)> AfficherTexte;
+    // Statistics, Uranian, traditional and other commands run by their subsystem at once.
+    // Default: nothing.
+    std::function<void(int16_t commande)> ExecuterAutre;
+    // Output actions of the windows: print the chart or the table, save the chart picture, the
+    // table picture as JPEG (false when it cannot be written), copy. Default: nothing done,
+    // and the table picture reports failure.
+    std::function<void(bool tableau)> Imprimer;
+    std::function<void(const QString& chemin)> EnregistrerImageCarte;
+    std::function<bool(const QString& chemin)> EnregistrerImageTableau;
+    std::function<void(bool tableau)> Copier;
+    // The save dialog of a file kind; the chosen path, empty when cancelled. Default: cancelled.
+    std::function<QString(int16_t genre)> DialogueFichier;
+    // E-mail of a file with a message text. Default: nothing is sent.
+    std::function<void(const QString& chemin, const QString& message)> EnvoyerParEmail;
+    // Outside programs and documents: a program with a document, a document with the desktop's
+    // program, a web page (false when it cannot be opened). Default: nothing, and a web page
+    // reports failure.
+    std::function<void(const QString& programme, const QString& document)> DemarrerProgramme;
+    std::function<void(const QString& document)> OuvrirDocument;
+    std::function<bool(const QString& adresse)> OuvrirPageWeb;
+    // Help topic. Default: nothing.
+    std::function<void(int32_t sujet)> AfficherAide;
+    // Keyboard commands of the chart window (a command run as a key). Default: nothing.
+    std::function<void(int16_t commande, int16_t touche)> ExecuterCommandeClavier;
+    // Time stepping and animation: stop it. Default: nothing.
+    std::function<void()> ArreterAnimation;
+    // Tools palette: refresh its lines and captions after a chart. Default: nothing.
+    std::function<void()> MajPalette;
+    // Quit the program. Default: nothing.
+    std::function<void()> Quitter;
+    // A beep. Default: nothing.
+    std::function<void()> Bip;
+    // Pending tip shown (the registry says whether the user turned it off). Default: nothing.
+    std::function<void()> AfficherAstuce;
+};
+inline ServicesCommandes ServicesDispatch;

@@ -1,0 +1,362 @@
+// The command executor: every command number's action once the dispatcher and the post-dispatch
+// runner have prepared it, and the commands of the tools palette on the shown chart.
+
+#include "shell/Dispatch.h"
+
+#include "astro/CalculTheme.h"
+#include "core/Dossiers.h"
+#include "core/FC.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/DispatchInterne.h"
+#include "shell/EtatDispatch.h"
+#include "shell/NiveauxCarte.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool Parmi(int16_t x, std::initializer_list<int> liste)
+{
+    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
+}
+
+void Montrer() { AS::CalculerAfficherCourant(); }
+
+void Autre(int16_t c)
+{
+    AS::Interne::Autre(c);
+}
+
+bool Formulaire(const QString& nom)
+{
+    return ServicesDispatch.AfficherFormulaire ? ServicesDispatch.AfficherFormulaire(nom) : true;
+}
+
+// Chart data entry (249) and the default place (258). A cancelled entry sets the cancel flag:
+// nothing of the command is computed or drawn afterwards.
+void SaisieDonnees()
+{
+    const int16_t commande = CommandeCourante;
+    if (CommandeFenetre != 337) MemoireCommande.CommandeSauvee = CommandeFenetre;
+    CommandeCarte = commande;
+    const FinSaisie fin = ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(commande) : FinSaisie::Annulee;
+    CommandeCarte = 0;
+    if (ServicesDispatch.AfficherFenetrePrincipale) ServicesDispatch.AfficherFenetrePrincipale();
+    if (fin == FinSaisie::Annulee) {
+        CommandeCourante = 0;
+        DialogueAnnule = true;
+        return;
+    }
+    if (ServicesDispatch.ChoisirFenetreLibre) ServicesDispatch.ChoisirFenetreLibre(CommandeCourante != 27);
+    if (fin == FinSaisie::LieuParDefaut || commande == 258) return;
+    if (CommandeCourante == 27) {
+        CommandeCourante = CommandeFenetre == 337 ? MemoireCommande.CommandeSauvee : CommandeFenetre;
+        if (CommandeFenetre != 337) CommandeCarte = CommandeFenetre;
+        return;
+    }
+    if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+    ModeAffichage = 0;
+    if (CommandeCourante == 127 || CommandeCourante == 519) {
+        if (NombreImagesFenetre == 1) {
+            CommandeCourante = CommandeCarte = CommandeFenetre;
+        } else {
+            NiveauCourant = 1;
+            SlotCourant = 2;
+            SlotsAspects[0] = SlotsAspects[1] = 2;
+            CommandeCourante = CommandeCarte = CommandesNiveaux[2];
+        }
+        AS::InitRegleNiveaux(CommandeCourante);
+        Montrer();
+        return;
+    }
+    // A new chart.
+    AS::ReinitNiveaux();
+    AS::AppliquerOptionsCommande(OptInt[29]);
+    CommandeCourante = 78;
+    SaisiesNiveaux[0] = 0;
+    CommandesNiveaux[0] = 78;
+    GestionOptions::AppliquerTypeAffichage(false, 78);
+    CommandesNiveauxMemo = CommandesNiveaux;
+    CommandeMemorisee = 78;
+    CommandesPictures[0] = 78;
+    HarmoniqueCarte = 0;
+    Montrer();
+}
+
+void Enregistrer()
+{
+    bool tableau = AS::EstCommandeTableau(CommandeFenetreActive);
+    if (tableau) CommandeTableau = CommandeFenetreActive;
+    else tableau = AS::EstCommandeListe(CommandeTableau);
+    const bool graphique = AS::EstSortieGraphique(CommandeFenetreActive);
+    if (!(CarteCalculee || tableau || graphique)) return;
+    ModeAffichage = 3;
+    DestinationListing = 3;
+    CommandeCourante = CommandeFenetreActive;
+    if (tableau && !FenetreCarteActive) {
+        if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(277);
+    } else {
+        AS::ReafficherAvantSortie();
+        const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(1) : QString();
+        DialogueAnnule = chemin.isEmpty();
+        if (!DialogueAnnule && ServicesDispatch.EnregistrerImageCarte) ServicesDispatch.EnregistrerImageCarte(chemin);
+    }
+    ModeAffichage = 0;
+}
+
+void Copier()
+{
+    const bool texte = AS::EstTexteStandard(CommandeTableau) || AS::EstTexteUtilisateur(CommandeTableau)
+                       || AS::EstTexteAuteurs(CommandeTableau) || AS::EstStatistique(CommandeTableau)
+                       || AS::EstCommandeListe(CommandeTableau);
+    if (!(CarteCalculee || texte || AS::EstSortieGraphique(CommandeFenetreActive))) return;
+    ModeAffichage = 6;
+    CommandeCourante = CommandeFenetreActive;
+    const bool tableau = CommandeCourante == CommandeTableau && !FenetreCarteActive;
+    if (!tableau) AS::ReafficherAvantSortie();
+    if (ServicesDispatch.Copier) ServicesDispatch.Copier(tableau);
+}
+
+// E-mail of the chart picture or of the table's picture. A table picture that cannot be written
+// stops the e-mail with the error: nothing is sent without its attachment.
+void EnvoyerEmail()
+{
+    const QString nom = NomSlot[0].trimmed().isEmpty() ? QStringLiteral("Carte") : NomSlot[0].trimmed();
+    const QString chemin = DossierTemp + nom + QStringLiteral(".jpg");
+    QString message;
+    if (FenetreCarteActive) {
+        AS::ReafficherAvantSortie();
+        if (ServicesDispatch.EnregistrerImageCarte) ServicesDispatch.EnregistrerImageCarte(chemin);
+    } else {
+        const bool ecrit = ServicesDispatch.EnregistrerImageTableau && ServicesDispatch.EnregistrerImageTableau(chemin);
+        if (!ecrit) {
+            Messages::Afficher(Ressources::TexteParametres(4480, {QStringLiteral("|1"), chemin}));
+            return;
+        }
+    }
+    if (ServicesDispatch.EnvoyerParEmail) ServicesDispatch.EnvoyerParEmail(chemin, message);
+}
+
+void Imprimer()
+{
+    const bool tableau = AS::EstMemeCartePrecedente();
+    if (RapportVertical[1] <= 0) return;
+    if (!AS::EstCommandeListe(CommandeTableau) && !CarteCalculee && !AS::EstSortieGraphique(CommandeCarte) && !tableau)
+        return;
+    ModeAffichage = 7;
+    DialogueAnnule = false;
+    const bool accepte = Formulaire(QStringLiteral("FrmImprimante"));
+    if (ServicesDispatch.AfficherFenetrePrincipale) ServicesDispatch.AfficherFenetrePrincipale();
+    if (!accepte) {
+        DialogueAnnule = false;
+    } else {
+        CommandeCourante = CommandeFenetreActive;
+        if (!tableau) GroupeMenu = 9;
+        if (ServicesDispatch.Imprimer) ServicesDispatch.Imprimer(tableau);
+        if (ModeAffichage == 7 && (CommandeFenetre == 104 || CommandeFenetre == 72)) {
+            ModeAffichage = 0;
+            if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
+        }
+    }
+    if (AS::AssurerCarteCalculee()) AS::RestaurerPointeurSouris();
+}
+
+void Interpretation()
+{
+    CommandeSecondaire = CommandeCourante;
+    AS::Interne::Texte(CommandeCourante);
+    if (DialogueAnnule) {
+        DemandeEdition[0] = 0;
+        return;
+    }
+    if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
+    DemandeEdition[0] = DemandeEdition[0] && !FlagAbandon ? -1 : 0;
+}
+
+// The browse, aspect-pair and label-mode commands of the palette on the shown chart.
+void PaletteSurCarte(int16_t c)
+{
+    if (!AS::AssurerCarteCalculee()) return;
+    if (Parmi(c, {251, 39, 102, 119, 597, 622})) {
+        DialogueAnnule = false;
+        if (c == 597 && !ExecutionInterne && !Formulaire(QStringLiteral("Chx1"))) DialogueAnnule = true;
+        if (DialogueAnnule) return;
+        ModeAffichage = 0;
+        if (NombreAnneaux < 2) AxesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))] = c;
+        else if (TableauDepuisPalette) AS::InitAxesNiveaux();
+        else AxesNiveaux.fill(c);
+        CommandeCourante = CommandeCarte;
+        if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(false);
+        if (ServicesDispatch.DessinerTitresCarte) ServicesDispatch.DessinerTitresCarte();
+        AS::TracerCarte();
+        if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+        return;
+    }
+    ModeAffichageAspects = 0;
+    int16_t surlignage = -99;
+    switch (c) {
+    case 341: SlotsAspects[0] = 3; SlotsAspects[1] = 0; surlignage = 0; break;
+    case 342: SlotsAspects[0] = 3; SlotsAspects[1] = 2; surlignage = 0; break;
+    case 340: SlotsAspects[0] = 3; SlotsAspects[1] = 3; surlignage = 0; break;
+    case 62: SlotsAspects[0] = 2; SlotsAspects[1] = 0; surlignage = 0; break;
+    case 43: SlotsAspects[0] = 2; SlotsAspects[1] = 2; surlignage = 0; break;
+    case 60: SlotsAspects[0] = 0; SlotsAspects[1] = 2; surlignage = 0; break;
+    case 61: SlotsAspects[0] = 0; SlotsAspects[1] = 0; surlignage = 0; break;
+    case 38: case 45: {
+        if (CommandeSecondaire == 184) CommandeSecondaire = 0;
+        if (NombreNiveauxFenetre <= 1) SlotsAspects[0] = SlotsAspects[1] = 0;
+        break;
+    }
+    case 320: case 321:
+        if (CommandeSecondaire == 184) CommandeSecondaire = 0;
+        if (NombreNiveauxFenetre <= 1) SlotsAspects[0] = SlotsAspects[1] = 0;
+        surlignage = -2;
+        break;
+    default: break;
+    }
+    ModeAffichage = 0;
+    AS::RedessinerNiveau(-16, surlignage);
+    CommandeSecondaire = CommandeCourante;
+    if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, false);
+    // With the older palette the pair commands show the aspect table of the pair as well.
+    if (!PaletteOnglets && !AS::EstNavigation(c, false) && Parmi(c, {43, 60, 61, 62, 340, 341, 342})) {
+        ModeAffichage = 1;
+        CommandeSecondaire = 0;
+        if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(c);
+    }
+}
+
+void Executer()
+{
+    const int16_t c = CommandeCourante;
+    if (!Parmi(c, {38, 39, 42, 43, 45, 60, 61, 62, 76, 77, 119, 251, 320, 321, 340, 341, 342, 597, 622})
+        && ServicesDispatch.ArreterAnimation)
+        ServicesDispatch.ArreterAnimation();
+
+    if (c == 249 || c == 258) {
+        SaisieDonnees();
+    } else if (c == 277) {
+        Enregistrer();
+    } else if (c == 294) {
+        Copier();
+    } else if (c == 515) {
+        EnvoyerEmail();
+    } else if (c == 248) {
+        Imprimer();
+    } else if (c == 27) {
+        if (ServicesDispatch.Quitter) ServicesDispatch.Quitter();
+    } else if (c == 241 || c == 503) {
+        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(-1);
+    } else if (c == 571 || c == 275 || c == 381) {
+        const QString document = c == 571 ? DossierProgramme + QStringLiteral("Email") + CodeLangueTexte + QStringLiteral(".rtf")
+                                          : AS::CheminDocumentCarte();
+        if (ServicesDispatch.DemarrerProgramme)
+            ServicesDispatch.DemarrerProgramme(c == 381 ? QStringLiteral("traitement-texte") : QStringLiteral("wordpad"), document);
+    } else if (Parmi(c, {35, 329, 330, 331, 332, 375, 311, 312, 328})) {
+        Interpretation();
+    } else if (c == 457 || c == 434) {
+        CommandeSecondaire = 0;
+        ModeAffichage = 1;
+        Montrer();
+    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 307, 349, 598, 454, 356, 564, 555, 126, 191, 436, 496, 634})
+               || (c >= 282 && c <= 290) || Parmi(c, {470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 308, 309, 324})
+               || (c >= 480 && c <= 489)) {
+        if (c == 36 || c == 266) CommandeSecondaire = c;
+        Autre(c);
+    } else if (c == 433) {
+        if (Formulaire(QStringLiteral("AspFigures"))) Autre(c);
+    } else if (c == 357) {
+        AS::ReinitNiveaux();
+        Autre(c);
+    } else if (Parmi(c, {78, 75, 107, 465, 55, 299, 300, 490, 393, 403, 404, 301, 88, 306, 327, 336, 573, 335, 334,
+                         391, 453, 339, 351, 376, 146, 589, 409, 415, 305, 85, 565, 117, 256, 406, 96, 74, 604, 72, 104,
+                         81, 603, 383, 492, 535, 419, 83, 313, 86, 456, 118, 333, 115, 48, 49, 50, 51, 352, 497, 494,
+                         452, 399, 149, 150, 69, 80, 523, 71, 145, 66, 390, 89, 620, 41, 40, 319, 374, 407, 636, 637,
+                         148, 33})) {
+        if (c == 148 || c == 33) NombreAnneaux = 2;
+        if (c == 305) {
+            JourJulienSlot[2] = JourJulienSlot[1];
+            CalendrierSlot[2] = CalendrierSlot[1];
+        }
+        ModeAffichage = 0;
+        if (c == 69) ASTHEME::PreparerSlotsCommande();
+        Montrer();
+    } else if (Parmi(c, {90, 364, 625, 410, 426, 411, 412, 413, 491, 414, 451, 505, 513, 520})) {
+        Montrer();
+    } else if (c == 120 || c == 181 || c == 310) {
+        CommandeSecondaire = 0;
+        ModeAffichage = 1;
+        Montrer();
+    } else if (AS::Interne::EstRechercheOuAspectarian(c) && !Parmi(c, {457})) {
+        CommandeSecondaire = 0;
+        ModeAffichage = SortieRecherche == 4 ? 0 : 1;
+        Montrer();
+    } else if (Parmi(c, {122, 429, 369, 574, 545, 304})) {
+        CommandeSecondaire = 0;
+        Montrer();
+    } else if (c == 46) {
+        NombreAnneaux = 1;
+    } else if (c == 58) {
+        NombreAnneaux = 2;
+    } else if (Parmi(c, {251, 39, 102, 119, 597, 622, 77, 76, 320, 321, 38, 45, 61, 60, 62, 43, 340, 341, 342})) {
+        PaletteSurCarte(c);
+    } else if (Parmi(c, {70, 56, 295, 37, 87, 53, 64, 189, 461, 57, 93, 183, 101, 314, 326, 365, 366, 367, 368, 373,
+                         370, 378, 382, 541, 635, 493})) {
+        const bool calculee = AS::AssurerCarteCalculee();
+        const bool force = (c == 56 && Parmi(CommandeFenetre, {306, 327, 146})) || (c == 70 && Parmi(CommandeFenetre, {327, 146}));
+        if (calculee || force) {
+            if (ModeAffichage != 3) ModeAffichage = 1;
+            Montrer();
+            AS::RestaurerPointeurSouris();
+        }
+    } else if (Parmi(c, {278, 279, 280, 281, 631, 629, 630, 586, 462, 52, 514, 518, 47, 92, 495, 508, 188, 29, 623, 31,
+                         30, 91})) {
+        if (AS::AssurerCarteCalculee()) {
+            ModeAffichageAspects = 0;
+            ModeAffichage = 1;
+            Montrer();
+            AS::RestaurerPointeurSouris();
+        }
+    }
+    // Everything else (184, 124, 371, 372, 599, 348, unknown numbers): nothing.
+
+    // The common tail: the finished listing or text opened in the program the user chose.
+    if (DemandeEdition[0] != 0) CommandeCourante = 247;
+    if (CommandeCourante == 247) {
+        PaletteArrierePlan = false;
+        const QString programme = DemandeEdition[1] == 1   ? QStringLiteral("wordpad")
+                                  : DemandeEdition[1] == 2 ? QStringLiteral("traitement-texte")
+                                                           : QStringLiteral("writer");
+        if (ServicesDispatch.DemarrerProgramme) ServicesDispatch.DemarrerProgramme(programme, FichierSortie);
+    }
+}
+
+}  // namespace
+
+namespace AS {
+
+namespace Interne {
+
+void ExecuterCommande() { Executer(); }
+
+}  // namespace Interne
+
+void ExecuterCommande()
+{
+    GardeCommande garde;
+    if (!garde.Acquis()) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+        return;
+    }
+    Executer();
+}
+
+}  // namespace AS

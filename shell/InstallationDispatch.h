@@ -1,0 +1,14 @@
+#pragma once
+// The answers the command dispatch gives the layers below it, installed at start-up: the chart
+// levels (which level uses a slot, the slot of a command's aspects, the reset of the levels)
+// and the drawing flags of a chart command before it is computed.
+
+#include <QStringList>
+
+namespace Dispatch {
+
+void InstallerServices();
+// Names of the hooks above that are still empty (the start-up test expects none).
+QStringList ServicesManquants();
+
+}  // namespace Dispatch

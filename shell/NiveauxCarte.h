@@ -1,0 +1,43 @@
+#pragma once
+// The chart levels of the current chart window and their layout: the reset to one natal level,
+// the pictures of a layout, the levels a layout fills, the number of levels and rings of a
+// command, the remembered copy of the levels laid out, the label modes and centres of the
+// rings, the aspect slot pair, and the translations between levels, entry slots and commands.
+// The state itself is global (core/Commandes.h, shell/EtatDispatch.h); the chart-window state
+// files save and restore it per window.
+
+#include <cstdint>
+
+namespace AS {
+
+void ReinitNiveaux();
+void DisposerNiveaux();
+// Rectangle of the current picture inside a drawing area of w x h with a gap g.
+void ZoneNiveau(float w, float h, float g, float& gauche, float& haut, float& droite, float& bas, float& taille);
+void AffecterCommandesNiveaux(int16_t k, int16_t d);
+void NombreNiveauxCommande(int16_t k);
+int16_t NombreSlotsRemplis(bool courant);
+void MemoriserNiveaux(int16_t k);
+void InitNiveauxTexte(int16_t k);
+void InitAxesNiveaux();
+int16_t InitRegleNiveaux(int16_t k);
+bool EstAxeNiveau();
+void ChoisirSlotsAspects(bool a, int16_t b);
+bool SetNiveauxDepuisCommande(int16_t slot);
+int16_t NiveauAspectsCommande(int16_t k);
+int16_t NiveauAspectsDepart(int16_t k);
+int16_t CommandeNiveauCourant();
+int16_t CommandeDeCodeLettre();
+int16_t NiveauDeSaisie(int16_t slot);
+int16_t NiveauDeCommande(int16_t k);
+float ValeurCommandeNiveau(int16_t k);
+int16_t CommandeDeNiveauSaisie(int16_t slot);
+bool EstCommandeAffichee(int16_t k);
+int16_t NiveauCibleTransfert(int16_t k);
+int16_t NiveauSourceTransfert(int16_t k);
+int16_t GetSaiNivFromFeNiv(int16_t niveau);
+int16_t GetFeNivFromSaiNiv(int16_t niveau);
+bool AfficheMaisonsNiveau(int16_t niveau);
+bool EstModeDirectionsSpecial(int16_t k);
+
+}  // namespace AS
