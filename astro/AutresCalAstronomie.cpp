@@ -17,6 +17,7 @@
 #include "options/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace AutresCalAstronomie {
@@ -431,6 +432,43 @@ PositionPoint CalculerVitesseAngle(int point, bool vitesseSeule, double d)
     TempsSideralCourant = ramcGarde;
     FacteurHarmonique = facteurGarde;
     return r;
+}
+
+
+double ChercherDatePointLocal(int16_t point, int16_t genre, double d)
+{
+    // The step: short for the points of the birth time and the Moon, long for the slow planets.
+    double h;
+    if (PointDependDeHeure(point)) h = 0.05;
+    else if (point == 1) h = 0.125;
+    else if (point == 5 || point == 6) h = 1;
+    else if (point > 6 || point < 0) h = 3;
+    else h = 0.25;
+    const int s = SlotCourant;
+    if (point < 0 || point > 46 || s < 0 || s >= kNombreSlots) return 0;
+    // The slot's points, its centre and the parallax option come back as they were.
+    std::array<PositionPoint, kNombrePoints> points;
+    for (int p = 0; p < kNombrePoints; ++p) points[p] = ASTHEME::LirePositionPoint(p, s);
+    const auto etats = EtatPointSlot[s];
+    const int16_t centre = CentreSlot[s];
+    const int16_t parallaxe = OptInt[143];
+    if (genre == 3) {
+        CentreSlot[s] = point == 1 ? 2 : 1;
+        OptInt[143] = 0;
+    }
+    double delta[2] = {0, 0}, alpha[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        double jour = d + (i == 0 ? -h : h);
+        int16_t p = point, mode = 0;
+        CANEW::CalculerPositions(jour, p, mode);
+        ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][point], LongitudeTropicalePoint[s][point], delta[i], alpha[i]);
+    }
+    for (int p = 0; p < kNombrePoints; ++p) ASTHEME::EcrirePositionPoint(points[p], p, s);
+    EtatPointSlot[s] = etats;
+    CentreSlot[s] = centre;
+    OptInt[143] = parallaxe;
+    const double ecart = genre == 1 ? alpha[1] - alpha[0] : delta[1] - delta[0];
+    return FC::NormaliserPi(ecart) / (2 * h);
 }
 
 }  // namespace AutresCalAstronomie

@@ -5,7 +5,13 @@
 
 #include "core/CartesSlots.h"
 
+#include <QString>
 #include <functional>
+
+// The chart point on which the point popup menu was opened (-1 none) and its chart level: the
+// body and the slot of the heliacal table. The popup menu sets them.
+inline int16_t PointMenuContextuel = -1;
+inline int16_t NiveauPointMenu = 0;
 
 namespace AutresCalAstronomie {
 
@@ -80,5 +86,40 @@ struct Services {
 void InstallerServices(Services s);
 // Installs the chart moment alone, keeping the other services.
 void InstallerPreparerDateTheme(std::function<void(double jour)> f);
+
+// ---- Heliacal phenomena, rising and magnitude ------------------------------------------------
+// Whether a body stands visible: the Sun and body altitudes in radians, by the limits of the body
+// in twilight (degrees: Venus 3 and -4, Mars 3 and -8, Jupiter 2 and -6, any other 3 and -7).
+bool TesterVisibiliteHeliaque(double hauteurSoleil, int16_t point, double hauteur);
+// The limits B (body) and C (Sun) of a body in twilight, degrees.
+void LimitesHeliaques(int16_t point, double& limiteCorps, double& limiteSoleil);
+// Apparent magnitude of a planet 2..9 of SlotCourant (a star point: its catalogue magnitude);
+// 360000 when the body has none.
+double CalculerMagnitude(int16_t point);
+// The day number near `jour` at which the point reaches the target altitude (radians), rising
+// (soir false) or setting; its altitude and azimuth there. -2451545 when the iteration fails.
+double ChercherHeureLever(int16_t slot, double jour, int16_t point, double cible, bool soir, double& hauteur,
+                          double& azimut);
+// The table of the heliacal phenomena of PointMenuContextuel over the year after the chart of
+// NiveauPointMenu's entry slot.
+void AfficherPhenomenesHeliaques();
+// The morning (soir false) or evening phenomena of a body of a slot, as table rows.
+void ChercherPhenomeneHeliaque(bool soir, int16_t slot, int16_t point);
+// One row of the heliacal table (altitudes in radians, arcus visionis in degrees).
+void EcrireLigneHeliaque(bool phenomene, int16_t type, double jour, double valeurSoleil, double azimutSoleil,
+                         int16_t point, double hauteur, double azimut, double magnitude, double arcusVisionis);
+// Daily rate of a point of SlotCourant (radians a day): kind 1 right ascension, 2 declination,
+// 3 declination from the Sun's centre.
+double ChercherDatePointLocal(int16_t point, int16_t genre, double jour);
+
+// Services of the date searches and the lunation tools used by the heliacal table.
+struct ServicesHeliaques {
+    // The new moon of the lunation tools for a chart: the day number of the syzygy N
+    // (mode 4). Default: the new moon of the lunation of the day (lunation search).
+    std::function<double(int16_t calendrier, double jourNatal, double jour)> GetDateSyzygie;
+    // The text cell of a date of a result line. Default: the date and time, UT.
+    std::function<QString(double jour, int16_t calendrier)> TexteLigneDate;
+};
+void InstallerServicesHeliaques(ServicesHeliaques s);
 
 }  // namespace AutresCalAstronomie

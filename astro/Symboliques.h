@@ -2,8 +2,10 @@
 // Directed and progressed charts: time keys between real and symbolic days, arcs of direction,
 // the direction chart kinds and the harmonic or divisional longitude of a point.
 
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Symboliques {
 
@@ -27,5 +29,51 @@ double GetAngleAffichage(float& division, double longitude);
 // Moves every point and cusp of the source chart (slot 0, or SlotCourant itself for the nodal
 // chart) into SlotCourant by the arc of the technique of CommandeCarte (radians).
 void CalculerThemeDirige(double arc);
+
+// ---- Statistics date search and oblique-ascension table ---------------------------------------
+// The per-chart step of the date-distribution statistics: for the chart of slot 0, the Sun, the
+// ruler of the MC's sign, the MC and the planet nearest the MC are searched for the transits of
+// Jupiter, Saturn and Uranus over the first twenty years of life; the value and second value of
+// the last event found are left in AngleAspectCourant and ValeurAspectCourant. The user's search
+// options are put back afterwards.
+void ChercherPassagesPlanetes();
+// The natal points of that search: the Sun, the ruler c of the MC's sign, the MC and the planet
+// 1..9 other than c nearest the MC (the lower number on a tie).
+std::vector<int16_t> PointsPassagesPlanetes();
+// The table of the twelve oblique ascensions that divide the semi-arcs of the natal Ascendant
+// into thirds, with the ecliptic degree rising at each.
+void AfficherTableSphereLocale();
+// The twelve oblique ascensions (radians) and rising degrees (tropical, radians) of that table;
+// empty when the Ascendant never rises.
+struct LigneSphereLocale {
+    double ascensionOblique = 0;
+    double degreLevant = 0;
+};
+std::vector<LigneSphereLocale> CalculerTableSphereLocale();
+
+// Services of the date searches, the statistics and traditional astrology, installed by them.
+struct ServicesStatistiques {
+    // The point ruling a sign 0..11 under the rulership scheme of OptStr(27). Default: the
+    // number read from that string (two digits a sign, point + 1), -1 when none.
+    std::function<int16_t(int16_t signe)> MaitreDuSigne;
+    // Presets the date-search option string for a search started by another module. Default:
+    // nothing.
+    std::function<void(const QString& preselection)> PreselectionnerRecherche;
+    // Runs the date search set up by the options and CommandeCarte. Default: nothing (no event).
+    std::function<void()> RechercherDates;
+    // The records of the results file as (label, value, second value), in order. Default: none.
+    struct Resultat {
+        QString libelle;
+        float valeur = 0, valeur2 = 0;
+    };
+    std::function<std::vector<Resultat>()> LireResultats;
+    // The event count of the search (read and written). Default: 0, and nothing is written.
+    std::function<int32_t()> NombreEvenements;
+    std::function<void(int32_t)> EcrireNombreEvenements;
+    // The second value of the current aspect (the aspect drawing's ValeurAspectCourant).
+    // Default: the value is not kept.
+    std::function<void(float)> EcrireValeurAspectCourant;
+};
+void InstallerServicesStatistiques(ServicesStatistiques s);
 
 }  // namespace Symboliques

@@ -8,6 +8,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/Eclipse.h"
 #include "astro/MomentTheme.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
@@ -49,34 +50,7 @@ void CalculerPoint(int16_t point, double jour)
     CANEW::CalculerPositions(d, p, mode);
 }
 
-double GetDateLunaison(double d, int16_t q)
-{
-    if (g_services.GetDateLunaison) return g_services.GetDateLunaison(d, q);
-    // Mean lunation with its main periodic terms, counted in lunations since 1900.
-    const double k = Vb::Int((d + 36524.5) / 29.53059) + q / 4.0;
-    const double T = k / 1236.85;
-    auto sinus = [](double degres) { return std::sin(degres * FC::Degre); };
-    auto cosinus = [](double degres) { return std::cos(degres * FC::Degre); };
-    const double jd = 29.53059 * k - 36524.24067 + 0.0001178 * T * T - 0.000000155 * T * T * T
-                      + 0.00033 * sinus(166.56 + 132.87 * T - 0.009173 * T * T);
-    const double M = FC::Normaliser360(359.2242 + 29.10535608 * k - 0.0000333 * T * T);
-    const double Mp = FC::Normaliser360(306.0253 + 385.81691806 * k + 0.0107306 * T * T);
-    const double F = FC::Normaliser360(21.2964 + 390.67050646 * k - 0.0016528 * T * T);
-    double A;
-    const int16_t phase = static_cast<int16_t>(((q % 4) + 4) % 4);
-    if (phase == 0 || phase == 2) {
-        A = (1734 - 3.93 * T) * sinus(M) - 4068 * sinus(Mp) + 161 * sinus(2 * Mp) + 104 * sinus(2 * F)
-            - 51 * sinus(Mp + M) - 74 * sinus(M - Mp) + 10 * sinus(2 * F - Mp);
-    } else {
-        A = (1721 - 4 * T) * sinus(M) - 6280 * sinus(Mp) + 89 * sinus(2 * Mp) + 79 * sinus(2 * F)
-            - 119 * sinus(Mp + M) - 47 * sinus(M - Mp) + 21 * sinus(2 * F - Mp) + 4 * sinus(M - 2 * Mp)
-            - 3 * sinus(Mp + 2 * M);
-        const double W = 28 - 4 * cosinus(M) + 3 * cosinus(Mp);
-        A += phase == 1 ? W : -W;
-    }
-    return jd + (A + 4 * (sinus(2 * Mp + M) + sinus(M + 2 * F) - sinus(3 * Mp) - sinus(2 * F - M))
-                 - 6 * sinus(Mp + 2 * F) + 21 * sinus(2 * M)) / 10000;
-}
+double GetDateLunaison(double d, int16_t q) { return Eclipse::GetDateLunaison(d, q); }
 
 double PositionsUraniennesAge(int16_t mode, double jour)
 {

@@ -26,10 +26,6 @@ namespace ASTHEME {
 // ---- Services of the neighbouring subsystems, installed by their owners --------------------
 // An empty entry gives the least answer noted.
 struct ServicesDerives {
-    // Eclipses: mean date of lunation phase k (0 new moon, 1 first quarter, 2 full moon, 3 last
-    // quarter) of the lunation in which a day number falls. Default: the mean phases of the
-    // lunation series counted from the new moon of 2000 January 6.
-    std::function<double(double jour, int16_t phase)> GetDateLunaison;
     // Uranian astrology: the solar arc of a date in radians (mode 0: progressed Sun of the date
     // less the natal Sun, 2 pi added when negative). Default: that arc, the progressed Sun
     // computed in SlotCourant.

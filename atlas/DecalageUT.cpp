@@ -50,7 +50,29 @@ QString Service(const std::function<QString()>& f) { return f ? f() : QString();
 
 bool Entre(int32_t n, int32_t a, int32_t b) { return n >= a && n <= b; }
 
-// The country note of an entry (a line of the "EteN11" note file), 0 for none.
+// The year from which a country used the Gregorian calendar.
+int AnneeGregorienne(int32_t n)
+{
+    struct Annee { int annee; std::initializer_list<std::pair<int32_t, int32_t>> plages; };
+    static const Annee kAnnees[] = {
+        {1583, {{9021, 9021}, {9072, 9072}, {9076, 9076}, {9103, 9103}, {9119, 9119}, {9154, 9154}}},
+        {1585, {{9017, 9017}}}, {1587, {{9152, 9152}}}, {1588, {{9092, 9092}}},
+        {1701, {{9004, 9004}, {9274, 9275}}}, {1702, {{9149, 9149}}}, {1754, {{9171, 9171}}},
+        {1811, {{9172, 9172}}}, {1874, {{9105, 9105}}},
+        {1913, {{9053, 9056}, {9261, 9261}, {9696, 9725}, {9729, 9729}}},
+        {1916, {{9033, 9033}}}, {1918, {{9184, 9184}}},
+        {1920, {{9160, 9160}, {9254, 9254}, {9278, 9279}}}, {1924, {{9081, 9081}, {9762, 9849}}},
+    };
+    for (const Annee& a : kAnnees)
+        for (const auto& [de, a2] : a.plages)
+            if (Entre(n, de, a2)) return a.annee;
+    return 1753;
+}
+
+}  // namespace
+
+namespace Ete {
+
 int16_t NoteDuPays(int32_t n, double jour)
 {
     struct Note { int16_t note; std::initializer_list<std::pair<int32_t, int32_t>> plages; };
@@ -94,28 +116,6 @@ int16_t NoteDuPays(int32_t n, double jour)
     return 0;
 }
 
-// The year from which a country used the Gregorian calendar.
-int AnneeGregorienne(int32_t n)
-{
-    struct Annee { int annee; std::initializer_list<std::pair<int32_t, int32_t>> plages; };
-    static const Annee kAnnees[] = {
-        {1583, {{9021, 9021}, {9072, 9072}, {9076, 9076}, {9103, 9103}, {9119, 9119}, {9154, 9154}}},
-        {1585, {{9017, 9017}}}, {1587, {{9152, 9152}}}, {1588, {{9092, 9092}}},
-        {1701, {{9004, 9004}, {9274, 9275}}}, {1702, {{9149, 9149}}}, {1754, {{9171, 9171}}},
-        {1811, {{9172, 9172}}}, {1874, {{9105, 9105}}},
-        {1913, {{9053, 9056}, {9261, 9261}, {9696, 9725}, {9729, 9729}}},
-        {1916, {{9033, 9033}}}, {1918, {{9184, 9184}}},
-        {1920, {{9160, 9160}, {9254, 9254}, {9278, 9279}}}, {1924, {{9081, 9081}, {9762, 9849}}},
-    };
-    for (const Annee& a : kAnnees)
-        for (const auto& [de, a2] : a.plages)
-            if (Entre(n, de, a2)) return a.annee;
-    return 1753;
-}
-
-}  // namespace
-
-namespace Ete {
 
 void CalculerDecalageUT()
 {

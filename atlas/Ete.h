@@ -14,6 +14,10 @@ inline bool DecalageDepuisBaseEte = false;
 
 namespace Ete {
 
+// The country note of a country or region number at a local day number (a line of the "EteN11"
+// note file), 0 for none.
+int16_t NoteDuPays(int32_t pays, double jour);
+
 // ---- Automatic UT offset -------------------------------------------------------------------------
 // The offset of the current entry level, with its messages.
 void CalculerDecalageUT();

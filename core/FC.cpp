@@ -338,12 +338,6 @@ bool AfficheMaisonsNiveau(int16_t s) { return services.AfficheMaisonsNiveau && s
 bool EstModeDirectionsSpecial(int16_t c) { return services.EstModeDirectionsSpecial && services.EstModeDirectionsSpecial(c); }
 bool PointDependDeHeure(bool lune, int16_t p) { return services.PointDependDeHeure && services.PointDependDeHeure(lune, p); }
 bool EstAngle(int16_t p) { return services.EstAngle ? services.EstAngle(p) : (p >= 19 && p <= 22); }
-int16_t TypePointSupplementaire(int16_t p)
-{
-    if (p < 24 || p > 46) return 0;
-    return services.TypePointSupplementaire ? services.TypePointSupplementaire(p) : 0;
-}
-bool EstPointSomme(int16_t p) { return services.EstPointSomme ? services.EstPointSomme(p) : TypePointSupplementaire(p) == 1; }
 bool EstPointSecondaire(int16_t p) { return services.EstPointSecondaire && services.EstPointSecondaire(p); }
 bool EstDessinCadran(int16_t t)
 {
@@ -391,6 +385,13 @@ bool PointGeocentriqueSeulement(int16_t q)
 }
 
 }  // namespace
+
+int16_t TypePointSupplementaire(int16_t p)
+{
+    if (p < 24 || p > 46) return 0;
+    return services.TypePointSupplementaire ? services.TypePointSupplementaire(p) : 0;
+}
+bool EstPointSomme(int16_t p) { return services.EstPointSomme ? services.EstPointSomme(p) : TypePointSupplementaire(p) == 1; }
 
 bool PointSelectionne(bool avecNiveau2, int16_t s, int16_t p, int16_t niveau)
 {

@@ -183,6 +183,11 @@ bool PointSelectionne(bool avecNiveau2, int16_t slot, int16_t point, int16_t niv
 bool PointSelectionneSimple(int16_t inutile1, int16_t inutile2, int16_t slot, int16_t point, int16_t niveau);
 // PointSelectionne for a configurable point 24 to 45 of type -12; false for any other point.
 bool PointSupplementaireSelectionne(bool avecNiveau2, int16_t slot, int16_t point, int16_t niveau);
+// Type of the record of a configurable point 24 to 46 (0 for any other point).
+int16_t TypePointSupplementaire(int16_t point);
+// The point is computed from other points (a configurable point of type 1 unless the chart
+// lists answer).
+bool EstPointSomme(int16_t point);
 // True unless the point of the current slot has no position (119, 120, 121 stand for 0, 1, 16).
 bool PointCalcule(int16_t point);
 

@@ -10,7 +10,9 @@
 // computes from the place's own longitude. A change is dated in the local legal time in force
 // before it. Offsets are kept to the hundredth of an hour.
 
+#include "NotesPays.h"
 #include "Transitions.h"
+#include "atlas/Ete.h"
 #include "atlas/FormatEte.h"
 #include "core/Cp1252.h"
 
@@ -68,6 +70,71 @@ QList<Pays> LirePays(const QString& chemin)
         liste << p;
     }
     return liste;
+}
+
+// Every number of Pays.tsv with its zone, an alias with the zone of the number it stands for.
+QMap<int, QString> ZonesDesNumeros(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) Echec(QStringLiteral("cannot read ") + chemin);
+    QMap<int, QString> zones;
+    QMap<int, int> alias;
+    QTextStream in(&f);
+    in.readLine();
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(u'\t');
+        if (c.size() < 4) continue;
+        const int n = c[0].toInt();
+        if (c[2].startsWith(u'=')) alias.insert(n, c[2].mid(1).toInt());
+        else if (!c[3].trimmed().isEmpty()) zones.insert(n, c[3].trimmed());
+    }
+    for (auto it = alias.cbegin(); it != alias.cend(); ++it)
+        if (zones.contains(it.value())) zones.insert(it.key(), zones.value(it.value()));
+    return zones;
+}
+
+// The country notes (numbers below the first note of the changes) in the four languages: the
+// zones of the numbers that show each note, at the dates the notes are shown, then the note of
+// the one zone or the shared note of many. A fact or a number the data do not bear out stops
+// the tool.
+void NotesDesPays(const QString& chemin, QMap<int, QString> (&parNumero)[4])
+{
+    NotesPays::Source source;
+    QString erreur;
+    const QString dossier = qEnvironmentVariableIsSet("TZDIR") ? qEnvironmentVariable("TZDIR") + u'/'
+                                                                : QStringLiteral("/usr/share/zoneinfo/");
+    if (!NotesPays::LireSource(dossier + QStringLiteral("tzdata.zi"), source, erreur)) Echec(erreur);
+    QMap<int, QStringList> zonesParNote;
+    const QMap<int, QString> zones = ZonesDesNumeros(chemin);
+    // Dates that reach every period of the notes: 1890, 1923, 1945 and 2000.
+    const double jours[] = {-40000.0, -28000.0, -20000.0, 0.0};
+    for (auto it = zones.cbegin(); it != zones.cend(); ++it)
+        for (double j : jours) {
+            const int note = Ete::NoteDuPays(it.key(), j);
+            if (note > 0 && !zonesParNote[note].contains(it.value())) zonesParNote[note] << it.value();
+        }
+    // The facts are read up to a year that every zone's rule reaches.
+    constexpr int kAnneeFaits = 2037;
+    QHash<QString, NotesPays::FaitsZone> faitsParZone;
+    for (auto it = zonesParNote.cbegin(); it != zonesParNote.cend(); ++it) {
+        QList<NotesPays::FaitsZone> faits;
+        for (const QString& z : it.value()) {
+            if (!faitsParZone.contains(z)) {
+                NotesPays::FaitsZone f;
+                if (!NotesPays::LireFaitsZone(source, z, kAnneeFaits, f, erreur)) Echec(erreur);
+                faitsParZone.insert(z, f);
+            }
+            faits << faitsParZone.value(z);
+        }
+        for (int l = 0; l < NotesPays::kNombreLangues; ++l) {
+            QStringList nombres;
+            const QString texte = faits.size() == 1 ? NotesPays::NoteZone(faits.first(), l, nombres)
+                                                    : NotesPays::NoteCommune(source, faits, l, nombres);
+            if (!NotesPays::VerifierNombres(texte, nombres, erreur))
+                Echec(QStringLiteral("note %1: ").arg(it.key()) + erreur);
+            parNumero[l].insert(it.key(), texte);
+        }
+    }
 }
 
 // "+2h", "+5h30", "-3h30", "+0h19m32s"
@@ -251,6 +318,7 @@ int main(int argc, char** argv)
     // Note files: line n holds note n ("nnnn text"); the lines below the first generated note
     // are the country notes.
     QMap<int, QString> parNumero[4];
+    NotesDesPays(args[1], parNumero);
     for (auto it = notesN.cbegin(); it != notesN.cend(); ++it) {
         const QStringList c = it.key().split(u'|');
         for (int l = 0; l < 4; ++l) {

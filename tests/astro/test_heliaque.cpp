@@ -1,0 +1,150 @@
+// Heliacal visibility: the thresholds of the visibility test, the apparent magnitude of Venus in
+// the geometry of Meeus, Astronomical Algorithms (2nd ed.), examples 33.a and 41.a (1992
+// December 20), the rising search, and the heliacal table of a body.
+
+#include "astro/AutresCalAstronomie.h"
+#include "core/FC.h"
+#include "core/SortieTableau.h"
+#include "test_calcul_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using test_calcul::CalculTest;
+using test_calcul::kDeg;
+
+TEST(Heliaque, VisibilityThresholds)
+{
+    struct Cas {
+        double soleil, hauteur;   // degrees
+        int16_t point;
+        bool visible;
+    };
+    const Cas cas[] = {
+        {10, -0.61, 0, true},  {10, -0.62, 0, false},   // the Sun by its own altitude
+        {-4, 3.5, 3, true},    {-3.9, 3.5, 3, false},   // Venus: 3 and -4
+        {-4, 2.9, 3, false},
+        {-8, 3.1, 4, true},    {-7.9, 3.1, 4, false},   // Mars: 3 and -8
+        {-6, 2.1, 5, true},    {-6, 1.9, 5, false},     // Jupiter: 2 and -6
+        {-7, 3.1, 6, true},    {-6.9, 3.1, 6, false},   // Saturn: 3 and -7
+        {-19, 0.1, 4, true},   {-19, -0.1, 4, false},   // night: above the horizon
+        {5, 1, 1, true},       {5, -1, 1, false},       // day: the Moon only
+        {5, 40, 5, false},     {-10, 0.5, 1, true},     // twilight Moon above the horizon
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "Sun " << c.soleil << " body " << c.point << " at " << c.hauteur);
+        EXPECT_EQ(AutresCalAstronomie::TesterVisibiliteHeliaque(c.soleil * FC::Degre, c.point, c.hauteur * FC::Degre),
+                  c.visible);
+    }
+}
+
+class Magnitude : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SlotCourant = 0;
+        // Meeus 33.a: the Sun (the Earth's heliocentric L0 + 180 degrees, B0, R) and Venus seen
+        // from the Earth on 1992 December 20 at 0h TD.
+        Placer(0, 268.35704, -0.00014, 0.98412316);
+        Placer(3, 313.08102, -2.08474, 0.910947);
+    }
+    void TearDown() override { FC::services.TypePointSupplementaire = nullptr; }
+    static void Placer(int p, double lon, double lat, double dist)
+    {
+        LongitudeTropicalePoint[0][p] = lon * kDeg;
+        LatitudePoint[0][p] = lat * kDeg;
+        DistancePoint[0][p] = static_cast<float>(dist);
+    }
+};
+
+TEST_F(Magnitude, VenusInTheGeometryOfTheTextbookExample)
+{
+    // Meeus 41.a: r = 0.724604, delta = 0.910947, phase angle 72.96 degrees, magnitude -3.8.
+    const double m = AutresCalAstronomie::CalculerMagnitude(3);
+    EXPECT_NEAR(m, -3.8, 0.15);
+    const double H = 0.7296;
+    const double attendu = -4.1 + 5 * std::log10(0.724604 * 0.910947) + H * (0.1 + H * (2.4 - 0.65 * H));
+    EXPECT_NEAR(m, attendu, 0.01);
+}
+
+TEST_F(Magnitude, BodiesWithoutAMagnitude)
+{
+    EXPECT_EQ(AutresCalAstronomie::CalculerMagnitude(0), 360000.0);
+    EXPECT_EQ(AutresCalAstronomie::CalculerMagnitude(1), 360000.0);
+    EXPECT_EQ(AutresCalAstronomie::CalculerMagnitude(10), 360000.0);
+    // A planet at no distance (not computed): no magnitude rather than the log of zero.
+    DistancePoint[0][4] = 0;
+    EXPECT_EQ(AutresCalAstronomie::CalculerMagnitude(4), 360000.0);
+    // A star point holds its catalogue magnitude in its distance.
+    FC::services.TypePointSupplementaire = [](int16_t p) -> int16_t { return p == 30 ? 1 : 0; };
+    DistancePoint[0][30] = 1.25f;
+    EXPECT_FLOAT_EQ(static_cast<float>(AutresCalAstronomie::CalculerMagnitude(30)), 1.25f);
+}
+
+class HeliaqueCalcul : public CalculTest {};
+
+TEST_F(HeliaqueCalcul, AnAltitudeNeverReachedGivesNoDate)
+{
+    CalculerNatal();
+    double h = 0, a = 0;
+    EXPECT_EQ(AutresCalAstronomie::ChercherHeureLever(0, JourJulienSlot[0], 0, 100 * kDeg, false, h, a), kSansDate);
+    // Sunrise at the horizon is found, at the target altitude.
+    const double d = AutresCalAstronomie::ChercherHeureLever(0, std::floor(JourJulienSlot[0]) - 0.25, 0, 0, false, h, a);
+    ASSERT_NE(d, kSansDate);
+    EXPECT_NEAR(h, 0, 0.001);
+}
+
+TEST_F(HeliaqueCalcul, TheSunsDailyRateInRightAscension)
+{
+    CalculerNatal();
+    const double avant = LongitudePoint[0][0];
+    const double v = AutresCalAstronomie::ChercherDatePointLocal(0, 1, JourJulienSlot[0]);
+    // About 0.99 to 1.1 degrees a day in March.
+    EXPECT_GT(v / kDeg, 0.9);
+    EXPECT_LT(v / kDeg, 1.15);
+    EXPECT_EQ(LongitudePoint[0][0], avant);
+}
+
+TEST_F(HeliaqueCalcul, TheTableOfJupiterHasItsPhenomenaAndGivesTheSlotBack)
+{
+    CalculerNatal();
+    const auto avant = LongitudePoint[0];
+    PointMenuContextuel = 5;
+    NiveauPointMenu = 0;
+    GestionGrille::InstallerDestination(nullptr);
+    AutresCalAstronomie::AfficherPhenomenesHeliaques();
+    const TableauMemoire& t = GestionGrille::Memoire();
+    ASSERT_GE(t.lignes.size(), 2u);   // the heading row and at least one phenomenon
+    for (size_t i = 1; i < t.lignes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(t.Texte(i, 0).isEmpty());
+        EXPECT_FALSE(t.Texte(i, 6).contains(QStringLiteral("360000")));
+    }
+    EXPECT_EQ(LongitudePoint[0], avant);
+    EXPECT_EQ(SlotCourant, 0);
+}
+
+TEST_F(HeliaqueCalcul, ABodyWithoutMagnitudeKeepsTheFixedLimits)
+{
+    CalculerNatal();
+    // The node has no magnitude: the rows show the empty mark, never the no-value number.
+    PointMenuContextuel = 10;
+    NiveauPointMenu = 0;
+    GestionGrille::InstallerDestination(nullptr);
+    AutresCalAstronomie::AfficherPhenomenesHeliaques();
+    const TableauMemoire& t = GestionGrille::Memoire();
+    for (size_t i = 1; i < t.lignes.size(); ++i) {
+        EXPECT_EQ(t.Texte(i, 6), QStringLiteral(".")) << i;
+        EXPECT_FALSE(t.Texte(i, 7).contains(QStringLiteral("51840"))) << i;
+    }
+    // The Sun has no heliacal table.
+    PointMenuContextuel = 0;
+    GestionGrille::Memoire().lignes.clear();
+    AutresCalAstronomie::AfficherPhenomenesHeliaques();
+    EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
+}
+
+}  // namespace
