@@ -2,8 +2,11 @@
 // (when a box is left and again on OK), what OK writes and what Cancel leaves.
 #include "common/LangueChargee.h"
 #include "options/DialoguesOrbes.h"
+#include "options/OptionsVoisins.h"
 #include "test_noms_commun.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -140,6 +143,10 @@ TEST_F(DialoguesOrbes, StarOrbsCheckedStoredAndSaved)
     QTemporaryDir dossier;
     const QString documents = DossierDocuments, programme = DossierProgramme;
     DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    const QString nom = OptionsVoisins::Fichiers(16), lieu = OptionsVoisins::Fichiers(17);
+    OptionsVoisins::DefinirFichiers(16, QStringLiteral("Options.dat"));
+    OptionsVoisins::DefinirFichiers(17, DossierDocuments + QStringLiteral("Velmor_Options/"));
     OptInt2[6] = 15;
     OptInt2[7] = 100;
     OptInt[36] = 5;   // not a method: the first button
@@ -175,8 +182,9 @@ TEST_F(DialoguesOrbes, StarOrbsCheckedStoredAndSaved)
     EXPECT_EQ(OptInt2[53], 1);
     EXPECT_EQ(OptInt[90], 0);
     // The options file is written at once: this dialog is outside the options loop.
-    EXPECT_TRUE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat")) ||
-                !QDir(DossierDocuments + QStringLiteral("Velmor_Options")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat")));
+    OptionsVoisins::DefinirFichiers(16, nom);
+    OptionsVoisins::DefinirFichiers(17, lieu);
     DossierDocuments = documents;
     DossierProgramme = programme;
 }
