@@ -5,10 +5,13 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "options/Options.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -88,6 +92,53 @@ void DialogueOrbesBase::Refuser(QWidget* boite, const QString& message)
     if (!message.isEmpty()) Messages::Afficher(message);
     if (boite) boite->setFocus();
     if (auto* l = qobject_cast<QLineEdit*>(boite)) l->selectAll();
+}
+
+void DialogueOrbesBase::AllerA(int16_t commande, int16_t zone)
+{
+    if (!Accepter()) return;
+    CommandeOptions = commande;
+    ZoneCommandeOptions = zone;
+    DialogueAnnule = false;
+    done(QDialog::Accepted);
+}
+
+QPushButton* DialogueOrbesBase::Lien(const QString& texte, int16_t commande, int16_t zone)
+{
+    auto* b = new QPushButton(texte, m_zone);
+    b->setFlat(true);
+    QFont f = b->font();
+    f.setUnderline(true);
+    b->setFont(f);
+    connect(b, &QPushButton::clicked, this, [this, commande, zone] { AllerA(commande, zone); });
+    return b;
+}
+
+void DialogueOrbesBase::MenusBoucle()
+{
+    const QString titre = windowTitle();
+    if (!findChild<QMenuBar*>()) layout()->setMenuBar(new QMenuBar(this));
+    GestionOptionsFenetres::InitMenuOptions(this);
+    GestionOptionsFenetres::InitMenuMethodeOrbes(this);
+    setWindowTitle(titre);
+    const auto entrees = GestionOptions::EntreesMenuOptions();
+    for (int i = 0; i < 12; ++i)
+        if (auto* a = findChild<QAction*>(QStringLiteral("MenOpt(%1)").arg(i))) {
+            disconnect(a, nullptr, this, nullptr);
+            const int16_t commande = static_cast<int16_t>(entrees[static_cast<size_t>(i)].tag.toInt());
+            connect(a, &QAction::triggered, this, [this, commande] { AllerA(commande, 0); });
+        }
+    for (int i = 0; i < 4; ++i)
+        if (auto* a = findChild<QAction*>(QStringLiteral("MenMet(%1)").arg(i))) {
+            disconnect(a, nullptr, this, nullptr);
+            connect(a, &QAction::triggered, this, [this, i] {
+                // The values typed in this opening are dropped; the loop opens the orb dialog
+                // again in the form of the new method.
+                DialogueAnnule = true;
+                GestionOptions::SetMethodeOrbes(static_cast<int16_t>(i));
+                done(QDialog::Rejected);
+            });
+        }
 }
 
 // ---------------------------------------------------------------------------- FrmMin
@@ -353,7 +404,10 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
     h->addWidget(CmdMin);
     h->addWidget(CmdFxAspects);
     h->addWidget(CmdAutres);
+    h->addWidget(Lien(record.lienTraits, 262, 3));
+    h->addWidget(Lien(record.lienAutres, 259, 5));
     v->addLayout(h);
+    MenusBoucle();
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { MajExempleComparaison(); });
     connect(CmdMin, &QPushButton::clicked, this, [this] {
         ModeFrmMin = 0;
@@ -520,7 +574,9 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
     auto* cmdMin = new QPushButton(record.boutonMineurs, m_zone);
     h->addWidget(cmdAutres);
     h->addWidget(cmdMin);
+    h->addWidget(Lien(record.lienTraits, 262, 3));
     g->addLayout(h, 4, 1);
+    MenusBoucle();
     connect(cmdAutres, &QPushButton::clicked, this, [this] {
         const int16_t memo = OptInt2[147];
         const GestionOptions::ExempleTableau e = GestionOptions::ExempleAppliquant(record);
@@ -601,6 +657,19 @@ void Installer()
         OrbTab3 f;
         f.exec();
     });
+}
+
+bool DemanderEtoilesAspects(QWidget* parent)
+{
+    FrmEtoilesAsp f(parent);
+    return f.exec() == QDialog::Accepted;
+}
+
+void AfficherAxes(const QString& offerts, QWidget* parent)
+{
+    Axe f(offerts, parent);
+    f.exec();
+    DialogueAnnule = false;
 }
 
 }  // namespace DialoguesOrbesFenetres

@@ -35,6 +35,12 @@ protected:
     void reject() override;
     // Shows a refusal and puts the focus back into the box.
     static void Refuser(QWidget* boite, const QString& message);
+    // The Options menu and the orb-method menu of the options loop, and the links to the
+    // aspect-lines dialog and the other options: a dialog of the loop that leaves for another
+    // stores its values first (the method menu drops them).
+    void MenusBoucle();
+    QPushButton* Lien(const QString& texte, int16_t commande, int16_t zone);
+    void AllerA(int16_t commande, int16_t zone);
     QWidget* m_zone = nullptr;   // where the dialog puts its controls
 };
 
@@ -128,5 +134,11 @@ protected:
 
 // Registers frmOpt3 and OrbTab3 with the options-dialog loop.
 void Installer();
+// The star-aspects dialog shown before the star-aspects table; false when it was cancelled (the
+// table is then not made).
+bool DemanderEtoilesAspects(QWidget* parent = nullptr);
+// The axes dialog of the points dialog (`offerts`: five characters, "1" an axis offered); its
+// Cancel does not cancel the points dialog.
+void AfficherAxes(const QString& offerts, QWidget* parent = nullptr);
 
 }  // namespace DialoguesOrbesFenetres

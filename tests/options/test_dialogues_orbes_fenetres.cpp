@@ -1,9 +1,11 @@
 // The windows of the orb dialogs, offscreen: OK with a refused value keeps the dialog open and
 // stores nothing, OK with good values stores them, Escape is Cancel and leaves the options.
 #include "common/LangueChargee.h"
+#include "options/BoucleOptions.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "test_noms_commun.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,4 +67,41 @@ TEST_F(FenetresOrbes, EscapeIsCancelAndPutsTheApplyingSettingBack)
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(DialogueAnnule);
     EXPECT_EQ(OptInt2[147], 10);
+}
+
+TEST_F(FenetresOrbes, MethodMenuDropsTheEditsAndReopensTheOrbDialog)
+{
+    OptInt2[17 + 1] = 100;
+    OptInt[62] = 0;
+    CommandeOptions = 261;
+    DialoguesOrbesFenetres::frmOpt3 f;
+    f.show();
+    f.OA[0]->setText(QStringLiteral("7"));
+    QAction* methode = f.findChild<QAction*>(QStringLiteral("MenMet(1)"));
+    ASSERT_NE(methode, nullptr);
+    methode->trigger();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_EQ(OptInt[62], 1);
+    EXPECT_EQ(CommandeOptions, 261);
+    EXPECT_EQ(OptInt2[17 + 1], 100);
+}
+
+TEST_F(FenetresOrbes, AspectLinesLinkStoresAndMovesOn)
+{
+    OptInt2[17 + 1] = 100;
+    CommandeOptions = 261;
+    DialoguesOrbesFenetres::frmOpt3 f;
+    f.show();
+    f.OA[0]->setText(QStringLiteral("7,5"));
+    QPushButton* lien = nullptr;
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->text() == Ressources::Texte(4883)) lien = b;
+    ASSERT_NE(lien, nullptr);
+    lien->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(CommandeOptions, 262);
+    EXPECT_EQ(ZoneCommandeOptions, 3);
+    EXPECT_EQ(OptInt2[17 + 1], 75);
 }
