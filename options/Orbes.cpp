@@ -46,6 +46,20 @@ void SignalerOrbeImpossible(const QString& chemin, int n, float v)
                        QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
 }
 
+// Writes the records over the file; with `garderFin` a longer file keeps what lies beyond them.
+bool EcrireEnregistrements(const std::vector<float>& enregistrements, bool garderFin)
+{
+    const QString chemin = CheminOrbesPlaPla();
+    QByteArray contenu = EnOctets(enregistrements);
+    QFile ancien(chemin);
+    if (garderFin && ancien.size() > contenu.size() && ancien.open(QIODevice::ReadOnly)) {
+        const QByteArray tout = ancien.readAll();
+        if (tout.size() > contenu.size()) contenu += tout.mid(contenu.size());
+        ancien.close();
+    }
+    return FichierUtilisateur::EcrireOuSignaler(chemin, contenu);
+}
+
 }  // namespace
 
 float GetValAspProgrammable(int16_t index)
@@ -190,16 +204,14 @@ std::vector<float> OrbesPlaPlaDefaut()
 
 bool InitFichierOrbesPlaPla(bool garderFin)
 {
-    const QString chemin = CheminOrbesPlaPla();
-    QByteArray contenu = EnOctets(OrbesPlaPlaDefaut());
-    // A longer file keeps what lies beyond the default records.
-    QFile ancien(chemin);
-    if (garderFin && ancien.size() > contenu.size() && ancien.open(QIODevice::ReadOnly)) {
-        const QByteArray tout = ancien.readAll();
-        if (tout.size() > contenu.size()) contenu += tout.mid(contenu.size());
-        ancien.close();
-    }
-    return FichierUtilisateur::EcrireOuSignaler(chemin, contenu);
+    return EcrireEnregistrements(OrbesPlaPlaDefaut(), garderFin);
+}
+
+bool EcrireFichierOrbesPlaPla(const std::vector<float>& enregistrements)
+{
+    std::vector<float> r = enregistrements;
+    r.resize(NombreEnregistrementsOrbesPlaPla, 0.0f);
+    return EcrireEnregistrements(r, true);
 }
 
 std::vector<float> LireFichierOrbesPlaPla()

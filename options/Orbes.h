@@ -42,6 +42,9 @@ bool InitFichierOrbesPlaPla(bool garderFin = true);
 // the defaults; a file that is too short or unreadable is rebuilt with the defaults after a
 // message. The defaults are returned when even that fails.
 std::vector<float> LireFichierOrbesPlaPla();
+// Writes the records 1..2309 (element 0 is record 1) over the file through the checked writer of
+// user files (a longer file keeps its tail); a failure is reported and leaves the old file.
+bool EcrireFichierOrbesPlaPla(const std::vector<float>& enregistrements);
 // One record n (1..2309) for the aspect search, the file opened and closed at each call. False
 // when the file does not exist (it is not created here) or n is outside the records. A file of
 // any other size than 9236 bytes is rebuilt with exactly the default records after a message,

@@ -8,6 +8,7 @@
 #include "astro/SlotsCalcules.h"
 #include "astro/CodesAspects.h"
 #include "astro/Etoiles.h"
+#include "astro/TableauxAspects.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Precession.h"
 #include "astro/PositionsPlanetes.h"
@@ -92,6 +93,8 @@ void InitialiserFondations()
     ASTHEME::PreterTablePointsSupplementaires();
     // The options store names and orders the aspects through the aspect codes.
     ASP::InstallerServicesOptions();
+    // The aspect tables write the rows of the aspect search; the orb dialogs use its orbs.
+    ASP::InstallerServicesTableaux();
     // The drawing layer's point lines, colours, cursors and glyphs, which reading the options uses.
     Dessin::InstallerServices();
     GestionOptions::InitialiserOptions();

@@ -6,6 +6,7 @@
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
 #include "options/forms/AideDialoguesForms.h"
+#include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/GestionLangue.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     GestionFontes::InstallerServicesFontes();
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
+    DialoguesOrbesFenetres::Installer();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
     // Without the orbital elements no chart can be computed: the message has been shown, the

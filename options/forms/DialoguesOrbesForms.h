@@ -1,0 +1,144 @@
+#pragma once
+// The windows of the aspect and orb dialogs. Each copies its record (options/DialoguesOrbes.h,
+// options/TableauOrbesPaires.h) to typed controls when it opens and back when OK is pressed; the
+// record checks the values and writes the options. A refused value keeps the dialog open with
+// its message and the focus in the box. Escape and the Cancel button leave the options as they
+// were. frmOpt3 and OrbTab3 are registered with the options-dialog loop by Installer().
+
+#include "options/DialoguesOrbes.h"
+#include "options/TableauOrbesPaires.h"
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace DialoguesOrbesFenetres {
+
+// The standard buttons: OK (CmdOP(0)), Cancel (CmdOP(1)), Help (CmdOP(2)).
+class DialogueOrbesBase : public QDialog {
+public:
+    explicit DialogueOrbesBase(QWidget* parent = nullptr);
+    std::array<QPushButton*, 3> CmdOP{};
+
+protected:
+    // Copies the controls into the record and stores it; false keeps the dialog open.
+    virtual bool Accepter() = 0;
+    virtual void Annuler() {}
+    void reject() override;
+    // Shows a refusal and puts the focus back into the box.
+    static void Refuser(QWidget* boite, const QString& message);
+    // The Options menu and the orb-method menu of the options loop, and the links to the
+    // aspect-lines dialog and the other options: a dialog of the loop that leaves for another
+    // stores its values first (the method menu drops them).
+    void MenusBoucle();
+    QPushButton* Lien(const QString& texte, int16_t commande, int16_t zone);
+    void AllerA(int16_t commande, int16_t zone);
+    QWidget* m_zone = nullptr;   // where the dialog puts its controls
+};
+
+class FrmMin : public DialogueOrbesBase {
+public:
+    explicit FrmMin(int16_t mode, QWidget* parent = nullptr);
+    GestionOptions::DialogueMineurs record;
+    std::vector<QLineEdit*> OM;
+
+protected:
+    bool Accepter() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+};
+
+class OrbAutre : public DialogueOrbesBase {
+public:
+    OrbAutre(const QString& orbeBase, const QString& exemple, QWidget* parent = nullptr);
+    GestionOptions::DialogueOrbAutre record;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel *LibApp = nullptr, *Label1 = nullptr, *Label2 = nullptr, *LabComp = nullptr;
+    QLineEdit* TxtOrb = nullptr;
+
+protected:
+    bool Accepter() override;
+    void Annuler() override;
+    void MajExemple();
+};
+
+class FrmEtoilesAsp : public DialogueOrbesBase {
+public:
+    explicit FrmEtoilesAsp(QWidget* parent = nullptr);
+    GestionOptions::DialogueEtoilesAspects record;
+    std::vector<QRadioButton*> ChxFi;
+    std::array<QLineEdit*, 4> TxtOrb{};
+    std::array<QRadioButton*, 3> Chx36{};
+    std::array<QRadioButton*, 5> ChxDomi{};
+    QCheckBox *ChkConj = nullptr, *ChkAng = nullptr;
+    QWidget* CadDomi = nullptr;
+
+protected:
+    bool Accepter() override;
+};
+
+class Axe : public DialogueOrbesBase {
+public:
+    Axe(const QString& offerts, QWidget* parent = nullptr);
+    GestionOptions::DialogueAxes record;
+    std::vector<QCheckBox*> ChkAxe;
+
+protected:
+    bool Accepter() override;
+};
+
+class frmOpt3 : public DialogueOrbesBase {
+public:
+    explicit frmOpt3(QWidget* parent = nullptr);
+    GestionOptions::DialogueAspectsOrbes record;
+    std::array<QLineEdit*, 37> OA{};
+    std::array<QLabel*, 37> LibAsp{};
+    QScrollBar* HScroll1 = nullptr;
+    QLabel *Lab = nullptr, *LabComp = nullptr;
+    QPushButton *CmdMin = nullptr, *CmdFxAspects = nullptr, *CmdAutres = nullptr;
+
+protected:
+    bool Accepter() override;
+    void Annuler() override;
+    void LireControles();
+    void MajExempleComparaison();
+    void AppliquerLibelles();
+};
+
+class OrbTab3 : public DialogueOrbesBase {
+public:
+    explicit OrbTab3(QWidget* parent = nullptr);
+    GestionOptions::TableauOrbes3 record;
+    QTableWidget* Grid1 = nullptr;
+    std::array<QRadioButton*, 5> ChxGlo{};
+    std::array<QLineEdit*, 5> TxtOrb{};
+    std::array<QScrollBar*, 5> VG{};
+    std::array<QRadioButton*, 4> CasOrb{};
+    std::array<QLineEdit*, 37> OA{};
+    QLabel* CadOrb = nullptr;
+
+protected:
+    bool Accepter() override;
+    void Annuler() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void AfficherGrille();
+    void AfficherCoefficients();
+};
+
+// Registers frmOpt3 and OrbTab3 with the options-dialog loop.
+void Installer();
+// The star-aspects dialog shown before the star-aspects table; false when it was cancelled (the
+// table is then not made).
+bool DemanderEtoilesAspects(QWidget* parent = nullptr);
+// The axes dialog of the points dialog (`offerts`: five characters, "1" an axis offered); its
+// Cancel does not cancel the points dialog.
+void AfficherAxes(const QString& offerts, QWidget* parent = nullptr);
+
+}  // namespace DialoguesOrbesFenetres
