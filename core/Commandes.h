@@ -32,13 +32,14 @@ inline std::array<int16_t, 4> SaisiesNiveaux{0, 1, 3, 3};
 inline int16_t NiveauCourant = 0;
 // Layout of the chart window (0 one wheel).
 inline int16_t TypeDisposition = 0;
-// The command remembered for the layout and redisplay, the command of each level picture (the
-// two- and three-picture layouts), the levels' commands remembered with the layout, and the axis
-// choice of each level picture.
-inline int16_t CommandeMemorisee = 254;
+// The command remembered for the layout and redisplay (0: CommandeFenetre is used instead), the
+// command of each level picture (the two- and three-picture layouts), the levels' commands
+// remembered with the layout, and the position display of each level's ring (251 degrees, 39
+// degrees and minutes, 119 domitude, 597 longitude by declination, 102 strengths, 0 none).
+inline int16_t CommandeMemorisee = 0;
 inline std::array<int16_t, 3> CommandesPictures{254, 254, 254};
 inline std::array<int16_t, 4> CommandesNiveauxMemo{345, 345, 345, 345};
-inline std::array<int16_t, 3> AxesNiveaux{};
+inline std::array<int16_t, 3> AxesNiveaux{251, 251, 251};
 // The current chart window holds a computed chart.
 inline bool CarteCalculee = false;
 // Format of the level pictures, the wheel being drawn, the slot shown, and the levels drawn
@@ -47,8 +48,9 @@ inline int16_t FormatPicture = 0;
 inline int16_t RoueCourante = 0;
 inline int16_t SlotAffiche = 0;
 inline std::array<int16_t, 4> SansMaisonsNiveau{};
-// The aspect slot pair of each level picture 0..2, two digits each (6 characters).
-inline QString AspectsPictures;
+// The aspect slot pair the user chose for each level picture 0..2, two digits each (6
+// characters), blanks when none.
+inline QString AspectsPictures = QStringLiteral("      ");
 // Caption of the chosen aspect levels as the chart title shows it.
 inline QString LibelleNiveauxAspects;
 // Entry kind of the level-3 chart (1: the level-3 date follows the derived chart, 3: its own).

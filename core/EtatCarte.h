@@ -38,5 +38,7 @@ inline int16_t SlotsAspectsNiveaux[4][2] = {};
 // Screen angles (radians) of the ends of the last aspect line drawn with its glyph in the
 // middle; every aspect search starts them again from 0.
 inline float DerniersAnglesAspect[2] = {0.0f, 0.0f};
-// Longitude at which each rank of each slot's display order was drawn (ring placement), degrees.
+// Angle at which each point (0..47) of each slot is drawn on its ring, radians: the spread
+// position that the ring placement computes (the drawing preparation presets it for the series
+// rings). Kept with a chart window's state.
 inline std::array<std::array<float, 48>, 4> PositionsAffichees{};

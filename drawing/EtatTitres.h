@@ -38,8 +38,9 @@ inline DonneesCarte DonneesSauveesSlot3;
 // Data lines of the chart levels, indexed by level code + 2 (codes -2 to 3), and their count.
 inline std::array<QString, 6> LignesDonneesCarte{};
 inline int16_t NombreLignesDonnees = 0;
-// 0.7 x the top of the frame of the last caption block (read by the graduated strip).
-inline float LimiteHauteReglette = 0;
+// 0.7 x the top of the frame of the last caption block: the graduated strip's top value is
+// never smaller (-1e9 before any caption block).
+inline float LimiteHauteReglette = -1e9f;
 // One-shot value of the caption of commands 74, 104 and 604 (0 none); cleared by the surface
 // preparation and by the caption block that shows it.
 inline float ValeurTitre = 0;

@@ -117,8 +117,7 @@ inline std::array<float, 2> RayonsZodiaqueDomitude{};
 inline float LongueurFleche = 36.0f;         // angle arrows and cusp marks
 
 // ---- Placement of the ring points (per slot unless said) ----
-// Angle at which each point's glyph is drawn (the spread position), radians.
-inline std::array<std::array<float, 48>, 4> PositionsAffichees{};
+// The angle at which each point's glyph is drawn is PositionsAffichees (core/EtatCarte.h).
 // Last list index of OrdrePointsSlot (core/CartesSlots.h); -1 when no point is placed.
 inline std::array<int16_t, 4> DernierIndexOrdre{-1, -1, -1, -1};
 // Stagger rank of each glyph in its cluster.
@@ -216,7 +215,5 @@ inline ServicesRoueDessin ServicesRoue;
 // Declination strips fitted to the shown points instead of the fixed 30 degrees (a click on the
 // strip toggles it).
 inline bool RegletteAjustee = false;
-// The strip's top value is never smaller (written by the caption block); -1e9 none.
-inline float LimiteHauteReglette = -1e9f;
-// The chart area of the printed page (left, top, right, bottom), set by the page writer.
-inline std::array<float, 4> ZoneCarteImprimee{};
+// The strip's top limit (LimiteHauteReglette) and the chart area of the printed page
+// (ZoneCarteImprimee) are the caption block's (drawing/EtatTitres.h).

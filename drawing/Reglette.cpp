@@ -2,6 +2,7 @@
 // right of the chart on which the points are placed by one coordinate (position within the sign,
 // declination, declination north and south, altitude), with leader lines from the exact value.
 
+#include "drawing/EtatTitres.h"
 #include "drawing/RoueInterne.h"
 
 #include "astro/AutresCalAstronomie.h"
@@ -45,7 +46,7 @@ void DessinerReglette(int16_t premier, int16_t second)
 {
     ZoneDessin zone = GetZoneDessin();
     if (ModeAffichage == 7)
-        zone = {ZoneCarteImprimee[0], ZoneCarteImprimee[1], ZoneCarteImprimee[2], ZoneCarteImprimee[3]};
+        zone = {ZoneCarteImprimee.gauche, ZoneCarteImprimee.haut, ZoneCarteImprimee.droite, ZoneCarteImprimee.bas};
     const int16_t k = TypeReglette;
     if (k < 1 || k > 4) return;
     int16_t n = GestionOptions::CompterPointsAffiches(premier, 1);

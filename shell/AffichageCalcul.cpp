@@ -238,14 +238,14 @@ void CalculerTracer(bool avecTitres)
 void TracerCarte()
 {
     if (CommandeCourante == 0 || ModeAffichage == 1) return;
-    SlotCourantMemo = SlotCourant;
+    SlotMemorise = SlotCourant;
     const int16_t anneauMemo = AnneauCourant;
     if (SlotCourant > 0 && EstCommandeNatale(CommandeFenetre) && CommandeFenetre != 88) {
         SlotCourant = 0;
         AnneauCourant = 1;
     }
     if (NombreAnneaux > 1 || CommandeCarte == 335) {
-        SlotCourant = (TypeDessinCarte == 15 && TypeDisposition == 4) ? SlotCourantMemo : int16_t(0);
+        SlotCourant = (TypeDessinCarte == 15 && TypeDisposition == 4) ? SlotMemorise : int16_t(0);
         AnneauCourant = 1;
     }
     if (CommandeCarte == 256 && (CommandePrecedente == 117 || CommandePrecedente == 636)) SlotCourant = 1;

@@ -27,6 +27,8 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 
+#include "shell/CopiesSlots.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -39,18 +41,11 @@ inline int16_t CommandeFenetreActive = 254;
 inline int16_t CommandeTableau = 254;
 // Command of the tools-palette button last pressed (254: the command does not come from it).
 inline int16_t CommandePalette = 254;
-// Command remembered for a redisplay (0: CommandeFenetre is used instead).
-inline int16_t CommandeMemorisee = 0;
 
 // ---- Chart-window level state beyond the levels themselves ----
-inline std::array<int16_t, 4> CommandesNiveauxMemo{345, 345, 345, 345};
-inline std::array<int16_t, 3> CommandesPictures{254, 254, 254};
-// Label mode of each level's ring: 251 degrees, 39 minutes, 119 domitude, 597, 102, 0 none.
-inline std::array<int16_t, 3> AxesNiveaux{251, 251, 251};
-inline std::array<bool, 4> SansMaisonsNiveau{};
-inline int16_t SlotCourantMemo = 0;
-// Two characters a picture: the aspect slot pair the user chose for it, blanks when none.
-inline QString AspectsPictures = QStringLiteral("      ");
+// (CommandeMemorisee, CommandesNiveauxMemo, CommandesPictures, AxesNiveaux, SansMaisonsNiveau,
+// AspectsPictures and CarteCalculee are core's: core/Commandes.h; the slot remembered with the
+// levels is SlotMemorise, shell/CopiesSlots.h.)
 // How the aspects are chosen: 0 and 5 automatic, 1 the pair in SlotsAspects, 2 none, 3 the
 // emblem, 4 the planetary figure.
 inline int16_t ModeAffichageAspects = 0;
@@ -62,7 +57,6 @@ inline int16_t CouronneZodiaque = 0;
 // ---- One run ----
 inline bool TableauEnCours = false;        // a table window is being filled
 inline bool FenetreCarteActive = true;     // the active window is a chart window
-inline bool CarteCalculee = false;         // the current chart window holds a computed chart
 inline bool SansTableauAssocie = false;    // the table that follows some charts is not shown
 inline bool ReaffichageEnCours = false;
 inline bool GardeReaffichage = false;      // the one redisplay before a copy, save or e-mail

@@ -207,7 +207,7 @@ int16_t NombreSlotsRemplis(bool courant)
 void MemoriserNiveaux(int16_t k)
 {
     CommandeMemorisee = k;
-    SlotCourantMemo = SlotCourant;
+    SlotMemorise = SlotCourant;
     CommandesNiveauxMemo = CommandesNiveaux;
     TypeDispositionMemorise = TypeDisposition;
 }
@@ -368,7 +368,7 @@ float ValeurCommandeNiveau(int16_t k)
 {
     if (k == 0 || k == kAucuneCommande) return 0;
     const int16_t i = NiveauDeCommande(k);
-    return i >= 0 ? SaisiesNiveaux[size_t(i)] : SlotCourantMemo;
+    return i >= 0 ? SaisiesNiveaux[size_t(i)] : SlotMemorise;
 }
 
 int16_t CommandeDeNiveauSaisie(int16_t slot)

@@ -159,7 +159,7 @@ TEST_F(NiveauxTest, TranslationsBetweenLevelsSlotsAndCommands)
     EXPECT_EQ(AS::CommandeDeCodeLettre(), 106);
     OptInt[98] = 0;
     EXPECT_EQ(AS::CommandeDeCodeLettre(), 0);
-    SlotCourantMemo = 3;
+    SlotMemorise = 3;
     CommandesNiveaux = {78, 345, 74, 345};
     SaisiesNiveaux = {0, 1, 2, 3};
     EXPECT_EQ(AS::ValeurCommandeNiveau(254), 0);
