@@ -95,7 +95,7 @@ inline EnTeteTableau EnTeteTableauCourant;
 // Command dispatch and chart levels: the table command, the command that first filled the
 // window, the command of each picture, the layout before the last change, the step of the
 // stepping tool ("word1 word2"), a batch run of chart files and its chart counter.
-inline int16_t CommandeTableau = 0;
+inline int16_t CommandeTableau = 254;   // 254 while a chart window is active
 inline int16_t CommandeOrigineFenetre = 0;
 inline std::array<int16_t, 3> CommandesImages{};
 inline int16_t TypeDispositionPrecedente = 0;

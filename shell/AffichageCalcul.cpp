@@ -8,6 +8,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "drawing/Titres.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
@@ -231,8 +232,14 @@ void CalculerTracer(bool avecTitres)
     } else {
         ASTHEME::LancerCalcul();
     }
-    if (avecTitres && ServicesDispatch.DessinerTitresCarte) ServicesDispatch.DessinerTitresCarte();
     TracerCarte();
+    if (avecTitres) TracerTitres();
+}
+
+void TracerTitres()
+{
+    if (CommandeCourante == 0 || ModeAffichage == 1) return;
+    if (SurfaceDessin* surface = SurfaceSortie()) TI::DessinerTitresImage(*surface);
 }
 
 void TracerCarte()

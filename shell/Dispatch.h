@@ -38,6 +38,9 @@ void CalculerAfficherCourant();
 void CalculerAfficherType();
 void CalculerTracer(bool avecTitres);
 void TracerCarte();
+// Writes the title block, data lines and options legend over the wheel just drawn (the wheel
+// clears its picture first, so the titles come after it).
+void TracerTitres();
 void RedessinerNiveau(int16_t famille, int16_t surlignage);
 void AfficherTableau();
 void AfficherTableauAssocie();

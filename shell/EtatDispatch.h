@@ -27,6 +27,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 
+#include "drawing/EtatTitres.h"
 #include "shell/CopiesSlots.h"
 
 #include <QString>
@@ -37,8 +38,7 @@
 // ---- Command words ----
 // Command whose output the active window shows (Save, Copy, Print, e-mail act on it).
 inline int16_t CommandeFenetreActive = 254;
-// The last table or list command shown (254 while a chart window is active).
-inline int16_t CommandeTableau = 254;
+// The last table or list command shown is CommandeTableau (drawing/EtatTitres.h).
 // Command of the tools-palette button last pressed (254: the command does not come from it).
 inline int16_t CommandePalette = 254;
 
@@ -118,7 +118,6 @@ struct ServicesCommandes {
     std::function<void(bool)> PreparerFenetreCarte;
     std::function<void()> FinaliserFenetreCarte;
     std::function<void(bool creer)> ChoisirFenetreLibre;
-    std::function<void()> DessinerTitresCarte;
     // Chart windows: save and reload the current window's state files. Default: nothing.
     std::function<void(bool session, bool charger)> SauverChargerSession;
     // Chart entry form: runs the entry for CommandeCarte (249 a chart, 258 the default place).

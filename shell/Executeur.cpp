@@ -195,8 +195,8 @@ void PaletteSurCarte(int16_t c)
         else AxesNiveaux.fill(c);
         CommandeCourante = CommandeCarte;
         if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(false);
-        if (ServicesDispatch.DessinerTitresCarte) ServicesDispatch.DessinerTitresCarte();
         AS::TracerCarte();
+        AS::TracerTitres();
         if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
         return;
     }

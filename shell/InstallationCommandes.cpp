@@ -8,6 +8,7 @@
 #include "core/Dossiers.h"
 #include "core/MiseEnFormeServices.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "shell/ClassesCommandes.h"
@@ -51,8 +52,20 @@ void InstallerServices()
     ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
     derives.EstDirectionProgression = &AS::EstDirectionProgression;
     ASTHEME::InstallerServicesDerives(std::move(derives));
-    // The drawing: graphic cycles.
+    // The drawing: graphic cycles, and the kinds of command the titles and headings ask about.
     ServicesDuDessin.EstCycleGraphique = &AS::EstCycleGraphique;
+    auto& titres = ServicesDesTitres;
+    titres.EstCommandeTableau = &AS::EstCommandeTableau;
+    titres.EstListeLunaisons = &AS::EstListeLunaisons;
+    titres.EstComposite = &AS::EstComposite;
+    titres.EstCompositeOuHelio = &AS::EstCompositeOuHelio;
+    titres.EstCompositeSynastrie = &AS::EstCompositeSynastrie;
+    titres.EstCommandeHelio = &AS::EstCommandeHelio;
+    titres.EstAspectarianHelio = &AS::EstAspectarianHelio;
+    titres.EstTransitsOuHoraire = &AS::EstTransitsOuHoraire;
+    titres.EstSortieGraphique = &AS::EstSortieGraphique;
+    titres.EstTableauNiveau2Special = &AS::EstTableauNiveau2Special;
+    titres.EtatOptionRecherche = [](int16_t) { return AS::EtatOptionRecherche(); };
 }
 
 void CompleterServicesSphereLocale(SphereLocale::Services& s)
@@ -86,6 +99,18 @@ QStringList ServicesManquants()
     verifier(bool(c.LireEtatCarte), "CANEW::LireEtatCarte");
     verifier(bool(ASTHEME::ServicesDerivesInstalles().EstDirectionProgression), "ASTHEME::EstDirectionProgression");
     verifier(bool(ServicesDuDessin.EstCycleGraphique), "ServicesDuDessin::EstCycleGraphique");
+    const auto& t = ServicesDesTitres;
+    verifier(bool(t.EstCommandeTableau), "ServicesDesTitres::EstCommandeTableau");
+    verifier(bool(t.EstListeLunaisons), "ServicesDesTitres::EstListeLunaisons");
+    verifier(bool(t.EstComposite), "ServicesDesTitres::EstComposite");
+    verifier(bool(t.EstCompositeOuHelio), "ServicesDesTitres::EstCompositeOuHelio");
+    verifier(bool(t.EstCompositeSynastrie), "ServicesDesTitres::EstCompositeSynastrie");
+    verifier(bool(t.EstCommandeHelio), "ServicesDesTitres::EstCommandeHelio");
+    verifier(bool(t.EstAspectarianHelio), "ServicesDesTitres::EstAspectarianHelio");
+    verifier(bool(t.EstTransitsOuHoraire), "ServicesDesTitres::EstTransitsOuHoraire");
+    verifier(bool(t.EstSortieGraphique), "ServicesDesTitres::EstSortieGraphique");
+    verifier(bool(t.EstTableauNiveau2Special), "ServicesDesTitres::EstTableauNiveau2Special");
+    verifier(bool(t.EtatOptionRecherche), "ServicesDesTitres::EtatOptionRecherche");
     return m;
 }
 

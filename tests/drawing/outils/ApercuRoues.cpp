@@ -12,6 +12,7 @@
 #include "drawing/DessinCarte.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/Titres.h"
 #include "platform/SurfaceImage.h"
 
 #include <QDir>
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
         p.slotsNiveaux = i.niveaux;
         p.commandes = {78, 74, 80};
         Dessin::DessinerCarte(surface, p);
+        TI::DessinerTitresImage(surface);   // the whole picture: the titles over the wheel
         const QString chemin = sortie.filePath(QString::fromLatin1(i.nom));
         if (!surface.Image().save(chemin)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
