@@ -1,51 +1,18 @@
 // bench-libs: drawing astro options platform core ephemgen Qt6::Gui
 // Drawing a chart wheel: the natal wheel and the three-level wheel of the example chart, on the
 // image surface of 1000 x 1000 pixels and on the recording surface.
-#include "../tests/drawing/ThemeExemple.h"
+#include "PreparationRoue.h"
 
-#include "core/GestionFontes.h"
-#include "drawing/CatalogueSymboles.h"
 #include "drawing/DessinCarte.h"
 #include "drawing/GeometrieRoue.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImage.h"
 
-#include <QDir>
-#include <QFontDatabase>
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
-void Preparer()
-{
-    static bool fait = false;
-    if (fait) return;
-    fait = true;
-    static int argc = 1;
-    static char nom[] = "bench_roue";
-    static char* argv[] = {nom, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
-    static auto fichiers = theme_exemple::Calculer();
-    if (!fichiers) std::abort();
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const QString donnees = QString::fromStdString((exe.parent_path() / "share" / "velmor11").string()) + "/";
-    const QDir fontes(donnees + "fonts");
-    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")}))
-        QFontDatabase::addApplicationFont(fontes.filePath(f));
-    DossierProgramme = donnees;
-    DossierFontes = donnees + "fonts/";
-    GestionFontes::LireTableFonte();
-    AvecFonteSymboles = true;
-    CatalogueSymboles::InitNumerosSymboles();
-    OptInt[2] = OptInt[7] = OptInt[8] = OptInt[28] = 100;
-    OptInt[41] = OptInt[71] = OptInt[83] = OptInt[188] = 1;
-    OptCouleur[241] = 0xFFFFFF;
-}
+using bench_roue::Preparer;
 
 template <typename Surface>
 void Dessiner(benchmark::State& state, std::array<int16_t, 3> niveaux)
