@@ -6,6 +6,7 @@
 //   ApercuRoues [folder]      (the current folder when none is given)
 #include "ThemeExemple.h"
 
+#include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "core/Ressources.h"
 #include "drawing/CatalogueSymboles.h"
@@ -70,11 +71,18 @@ int main(int argc, char** argv)
     LangueCourante = 1;
     CodeLangueTexte = QStringLiteral("FR");
     Ressources::ChargerLangue(true);
+    GestionDate::InitNomsMois();
     DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
     GestionFontes::LireTableFonte();
     AvecFonteSymboles = true;
     CatalogueSymboles::InitNumerosSymboles();
     PreparerOptions();
+    // The example chart's name and place, as the data lines show them.
+    for (int s = 0; s < 3; ++s) {
+        NomSlot[size_t(s)] = QStringLiteral("Exemple*Ulm");
+        VilleSlot[size_t(s)] = QStringLiteral("Ulm");
+        PaysSlot[size_t(s)] = QStringLiteral("Allemagne");
+    }
 
     struct Image {
         const char* nom;
@@ -93,6 +101,7 @@ int main(int argc, char** argv)
         p.typeDessin = i.type;
         p.slotsNiveaux = i.niveaux;
         p.commandes = {78, 74, 80};
+        p.aspects = true;
         Dessin::DessinerCarte(surface, p);
         TI::DessinerTitresImage(surface);   // the whole picture: the titles over the wheel
         const QString chemin = sortie.filePath(QString::fromLatin1(i.nom));
