@@ -137,7 +137,8 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
             AnneauCourant = 1;
         }
     }
-    if (p.aspects) ASP::DessinerAspects(false, 0, 0);
+    // The aspects of every family (-16) between the slots of SlotsAspects, as the caller chose them.
+    if (p.aspects) ASP::DessinerAspects(false, -16, 0);
     if (GRZ::AfficherReglette(CommandeCarteFenetre))
         GRZ::DessinerReglette(premier, p.slotsNiveaux[size_t(n - 1)]);
 }

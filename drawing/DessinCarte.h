@@ -29,7 +29,7 @@ struct ParametresDessinCarte {
     int16_t orientation = 0;                   // orientation code; 0 takes OptInt(188)
     int32_t largeurEchelle = 1000;             // scale box of the picture, in user units
     int32_t hauteurEchelle = 1000;
-    bool aspects = true;                       // draw the aspect lines through their hook
+    bool aspects = true;                       // draw the aspect lines of the pair SlotsAspects
 };
 
 namespace Dessin {

@@ -7,10 +7,12 @@
 #include "ThemeExemple.h"
 
 #include "core/GestionDate.h"
+#include "options/OptionsFichier.h"
 #include "core/GestionFontes.h"
 #include "core/Ressources.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/DessinCarte.h"
+#include "drawing/InstallationDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Titres.h"
@@ -72,10 +74,13 @@ int main(int argc, char** argv)
     CodeLangueTexte = QStringLiteral("FR");
     Ressources::ChargerLangue(true);
     GestionDate::InitNomsMois();
+    Dessin::InstallerServices();   // the drawing's services, as at start-up (aspect lines ...)
     DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
     GestionFontes::LireTableFonte();
     AvecFonteSymboles = true;
     CatalogueSymboles::InitNumerosSymboles();
+    // The factory options, then the wheel sizes of the drawing tests.
+    OPNEW::LireEcrireFichierOptions(0, QStringLiteral(VELMOR_DATA_DIR "Options.Bak"), false);
     PreparerOptions();
     // The example chart's name and place, as the data lines show them.
     for (int s = 0; s < 3; ++s) {
@@ -102,6 +107,7 @@ int main(int argc, char** argv)
         p.slotsNiveaux = i.niveaux;
         p.commandes = {78, 74, 80};
         p.aspects = true;
+        SlotsAspects[0] = SlotsAspects[1] = 0;   // the natal aspects
         Dessin::DessinerCarte(surface, p);
         TI::DessinerTitresImage(surface);   // the whole picture: the titles over the wheel
         const QString chemin = sortie.filePath(QString::fromLatin1(i.nom));
