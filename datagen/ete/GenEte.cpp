@@ -137,17 +137,6 @@ void NotesDesPays(const QString& chemin, QMap<int, QString> (&parNumero)[4])
     }
 }
 
-// "+2h", "+5h30", "-3h30", "+0h19m32s"
-QString TexteDecalage(int secondes)
-{
-    const QChar signe = secondes < 0 ? u'-' : u'+';
-    const int a = std::abs(secondes);
-    QString t = signe + QString::number(a / 3600) + u'h';
-    const int m = (a % 3600) / 60, s = a % 60;
-    if (s != 0) return t + QString::number(m) + u'm' + QString::number(s) + u's';
-    if (m != 0) t += QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
-    return t;
-}
 
 // The note texts of one kind in the four languages FR, US, IT, SP.
 const char* const kModelesEte[4] = {"Heure d'été (%1) : TU%2", "Summer time (%1): UT%2",
@@ -325,7 +314,7 @@ int main(int argc, char** argv)
             QString t;
             if (c[0] == QStringLiteral("S")) t = QString::fromUtf8(kModelesSans[l]);
             else t = QString::fromUtf8(c[0] == QStringLiteral("E") ? kModelesEte[l] : kModelesMoyen[l])
-                         .arg(c[1], TexteDecalage(c[2].toInt()));
+                         .arg(c[1], NotesPays::TexteDecalage(c[2].toInt()));
             parNumero[l].insert(it.value(), t);
         }
     }

@@ -54,16 +54,6 @@ QDate DateLocale(const QTimeZone::OffsetData& t, int decalageAvant)
     return t.atUtc.addSecs(decalageAvant).toUTC().date();
 }
 
-QString TexteDecalage(int secondes)
-{
-    const QChar signe = secondes < 0 ? u'-' : u'+';
-    const int a = std::abs(secondes);
-    QString t = signe + QString::number(a / 3600) + u'h';
-    const int m = (a % 3600) / 60, s = a % 60;
-    if (s != 0) return t + QString::number(m) + u'm' + QString::number(s) + u's';
-    if (m != 0) t += QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
-    return t;
-}
 
 void NombresDecalage(int secondes, QStringList& nombres)
 {
@@ -151,6 +141,17 @@ QString TexteJourRegle(const QString& jour, int mois, int l, QStringList& nombre
 }
 
 }  // namespace
+
+QString TexteDecalage(int secondes)
+{
+    const QChar signe = secondes < 0 ? u'-' : u'+';
+    const int a = std::abs(secondes);
+    QString t = signe + QString::number(a / 3600) + u'h';
+    const int m = (a % 3600) / 60, s = a % 60;
+    if (s != 0) return t + QString::number(m) + u'm' + QString::number(s) + u's';
+    if (m != 0) t += QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
+    return t;
+}
 
 int JourRegle(const QString& jour, int annee, int mois)
 {

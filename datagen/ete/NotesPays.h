@@ -18,6 +18,9 @@
 
 namespace NotesPays {
 
+// An offset from UT as the summer-time files write it: "+2h", "+5h30", "-3h30", "+0h19m32s".
+QString TexteDecalage(int secondes);
+
 // The source text of the zones: Zone lines by zone name, Rule lines by rule name, the links and
 // the version of the data.
 struct Source {
