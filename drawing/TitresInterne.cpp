@@ -94,21 +94,6 @@ int16_t NombreNiveaux() { return Voisin::NombreNiveaux(); }
 
 QString T(int32_t n) { return Ressources::Texte(n); }
 
-QString AjouterVirgule(const QString& texte) { return texte.isEmpty() ? texte : QStringLiteral(", ") + texte; }
-
-QString JoindreVirgule(const QString& a, const QString& b)
-{
-    if (a.isEmpty()) return b;
-    if (b.isEmpty()) return a;
-    return a + QStringLiteral(", ") + b;
-}
-
-QString SansZeroFinal(const QString& texte)
-{
-    const qsizetype n = texte.indexOf(QChar(0));
-    return (n >= 0 ? texte.left(n) : texte).trimmed();
-}
-
 QString TexteLieuCarte(int16_t slot)
 {
     if (slot < 0 || slot > 3) return {};

@@ -2,6 +2,7 @@
 // The command questions and services the titles ask, each with its least answer when its owner
 // has not installed it (private to the title files).
 
+#include "core/TextesCourts.h"
 #include "drawing/EtatTitres.h"
 
 #include <QString>
@@ -41,12 +42,10 @@ int16_t SaisieDeNiveauFenetre(int16_t niveau);
 int16_t NombreNiveaux();
 // Text by number.
 QString T(int32_t n);
-// ", " + text when the text is not empty.
-QString AjouterVirgule(const QString& texte);
-// Two texts joined by ", " when both are not empty, else the one that is.
-QString JoindreVirgule(const QString& a, const QString& b);
-// The text up to its first NUL, trimmed.
-QString SansZeroFinal(const QString& texte);
+// The short text helpers of core (", " joining, the text before a NUL, trimmed).
+using AS1632::AjouterVirgule;
+using AS1632::JoindreVirgule;
+inline QString SansZeroFinal(const QString& texte) { return AS1632::TrimZeroTerm(texte); }
 // The town of a slot for the data lines: two blanks and the town (its first run of blanks made
 // two), and on the printer two blanks and the zone; empty without a town.
 QString TexteLieuCarte(int16_t slot);

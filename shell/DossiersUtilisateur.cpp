@@ -113,24 +113,9 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     NomTableur = CheminTableur.isEmpty() ? QString() : QFileInfo(CheminTableur).fileName();
 }
 
-QString AvantZero(const QString& texte)
-{
-    const qsizetype p = texte.indexOf(QChar(0));
-    return p < 0 ? texte : texte.left(p);
-}
-
-QString TrimZeroTerm(const QString& texte) { return AvantZero(texte).trimmed(); }
-
 QString AjouterBackslash(const QString& texte)
 {
     return texte.isEmpty() || texte.endsWith(u'/') ? texte : texte + u'/';
-}
-
-QString AjouterVirgule(const QString& texte) { return texte.isEmpty() ? QString() : QStringLiteral(", ") + texte; }
-
-QString JoindreVirgule(const QString& a, const QString& b)
-{
-    return !a.isEmpty() && !b.isEmpty() ? a + QStringLiteral(", ") + b : a + b;
 }
 
 QString CheminRelatif(const QString& chemin)

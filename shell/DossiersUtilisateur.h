@@ -6,6 +6,8 @@
 // started with an argument list. main() calls AS::DossierProgramme, then AS1632::InitDossiers,
 // before anything reads a folder.
 
+#include "core/TextesCourts.h"
+
 #include <QString>
 
 // Outside programs: full paths, empty when none is installed.
@@ -41,11 +43,8 @@ namespace AS1632 {
 // appended to the documents folder, and creates them; `dossierTemp` is the private temporary
 // folder made by main. Finds the outside programs.
 void InitDossiers(const QString& documents, const QString& donnees, const QString& local, const QString& dossierTemp);
-QString AvantZero(const QString& texte);
-QString TrimZeroTerm(const QString& texte);
+// AvantZero, TrimZeroTerm, AjouterVirgule and JoindreVirgule are core's (core/TextesCourts.h).
 QString AjouterBackslash(const QString& texte);
-QString AjouterVirgule(const QString& texte);
-QString JoindreVirgule(const QString& a, const QString& b);
 // The path from where DossierDocumentsRelatif occurs in it (case ignored); "" when it does not.
 QString CheminRelatif(const QString& chemin);
 
