@@ -20,19 +20,7 @@ constexpr double kSiecle = 36524.2;
 
 void Preparer()
 {
-    OptInt.fill(0);
-    OptStr[10] = QString(47, u'1');
-    OptStr[11] = QString(47, u'1');
-    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
-                                 static_cast<int>(OptStr.size()));
-    bench_elements::ElementsSoleil();
-    CANEW::InstallerServicesMoment();
-    SlotCourant = 0;
-    double jour = kDebut;
-    for (int16_t point : {0, 1}) {
-        int16_t p = point, mode = 0;
-        CANEW::CalculerPositions(jour, p, mode);
-    }
+    bench_elements::SoleilLuneSlot0(kDebut);
 }
 
 void BM_EclipsesDUnSiecle(benchmark::State& state)

@@ -24,19 +24,7 @@ constexpr double kNaissance = -9105.3;   // 1975 January 23, 16:48 UT
 // The natal Sun and Moon in slot 0; the searches run in slot 2.
 void Preparer()
 {
-    OptInt.fill(0);
-    OptStr[10] = QString(47, u'1');
-    OptStr[11] = QString(47, u'1');
-    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
-                                 static_cast<int>(OptStr.size()));
-    bench_elements::ElementsSoleil();
-    CANEW::InstallerServicesMoment();
-    SlotCourant = 0;
-    double jour = kNaissance;
-    for (int16_t point : {0, 1}) {
-        int16_t p = point, mode = 0;
-        CANEW::CalculerPositions(jour, p, mode);
-    }
+    bench_elements::SoleilLuneSlot0(kNaissance);
     SlotCourant = 2;
 }
 
