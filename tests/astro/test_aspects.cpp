@@ -1,5 +1,6 @@
 // The aspect codes and the aspect search: candidates, orbs, the aspect list, parallels, the
 // applying state, the key file, and a natal chart against an independent count.
+#include "common/OptionsVides.h"
 #include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CodesAspects.h"
@@ -26,13 +27,7 @@ class Aspects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OptInt.fill(0);
-        OptInt2.fill(0);
-        OptReel.fill(0);
-        OptCouleur.fill(0);
-        for (auto& s : OptStr) s.clear();
-        FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
-                                     static_cast<int>(OptStr.size()));
+        essai::ViderEtInstallerOptions();
         OptStr[10] = QString(47, u'2');   // every natal point shown
         OptStr[11] = QString(47, u'2');
         OptInt2[70] = 100;                // natal coefficient 100 %

@@ -2,6 +2,7 @@
 // author study's texts, mundane positions measured afresh for interpretation texts, the
 // local-sphere chart, the converse charts, the level's slot pair, the chosen aspects of a date
 // search and the applying/separating glyphs.
+#include "common/OptionsVides.h"
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
@@ -31,13 +32,7 @@ class ReglesAspects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OptInt.fill(0);
-        OptInt2.fill(0);
-        OptReel.fill(0);
-        OptCouleur.fill(0);
-        for (auto& s : OptStr) s.clear();
-        FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
-                                     static_cast<int>(OptStr.size()));
+        essai::ViderEtInstallerOptions();
         OptStr[10] = QString(47, u'2');
         OptStr[11] = QString(47, u'2');
         for (int k = 70; k <= 78; ++k) OptInt2[k] = 100;   // every technique at 100 % of the orbs

@@ -1,6 +1,7 @@
 // The aspect tables: the applying sign, the row of one aspect (order of the points, left/right,
 // orb text), the table by aspect in rank order, the rows of a computed chart against an
 // independent count, and the tables that must leave the chart and the aspect list unchanged.
+#include "common/OptionsVides.h"
 #include "astro/TableauxAspects.h"
 #include "astro/CodesAspects.h"
 #include "core/MiseEnForme.h"
@@ -19,13 +20,7 @@ class TableauxAspects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OptInt.fill(0);
-        OptInt2.fill(0);
-        OptReel.fill(0);
-        OptCouleur.fill(0);
-        for (auto& s : OptStr) s.clear();
-        FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
-                                     static_cast<int>(OptStr.size()));
+        essai::ViderEtInstallerOptions();
         OptStr[10] = QString(10, u'2') + QString(37, u'0');
         OptStr[11] = OptStr[10];
         OptInt2[70] = OptInt2[71] = OptInt2[72] = 100;

@@ -1,6 +1,7 @@
 #pragma once
 // Every option array back to zero / empty: the state of a run before any options file is read.
 
+#include "core/FC.h"
 #include "options/Options.h"
 
 #include <QString>
@@ -19,6 +20,14 @@ inline void ViderOptions()
     OptPointsDef.fill(QString());
     OptMiPoints.fill(QString());
     OptTitre.clear();
+}
+
+// Every option array emptied and handed to the lower layers that read options through FC.
+inline void ViderEtInstallerOptions()
+{
+    ViderOptions();
+    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
+                                 static_cast<int>(OptStr.size()));
 }
 
 }  // namespace essai
