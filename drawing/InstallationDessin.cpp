@@ -13,6 +13,7 @@
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/Transits.h"
+#include "drawing/ZonesClic.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -95,6 +96,11 @@ void InstallerServices()
     };
     ASP::ServicesAspectsRoue.RayonInterieurZodiaque = [](bool remplir) { return GRZ::GetRayonInterieurZodiaque(remplir); };
 
+    // The click zones of every drawn item.
+    ServicesDuDessin.MemoriserZoneClic = [](int16_t genre, int16_t item, float x, float y, float rayon) {
+        Visual::MemoriserZoneClic(genre, item, x, y, rayon);
+    };
+
     CatalogueSymboles::InitNumerosSymboles();
     GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
 }
@@ -136,6 +142,7 @@ QStringList ServicesManquants()
     verifier(bool(ASP::ServicesAspectsRoue.DessinerCadreRoue), "ASP::ServicesAspectsRoue::DessinerCadreRoue");
     verifier(bool(ASP::ServicesAspectsRoue.RayonInterieurZodiaque), "ASP::ServicesAspectsRoue::RayonInterieurZodiaque");
     verifier(bool(v.GetDescriptionTechnique), "Voisins::GetDescriptionTechnique");
+    verifier(bool(ServicesDuDessin.MemoriserZoneClic), "ServicesDuDessin::MemoriserZoneClic");
     return m;
 }
 

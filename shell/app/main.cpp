@@ -5,6 +5,7 @@
 #include "core/Ressources.h"
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
+#include "drawing/forms/FenetresCarte.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         return Demarrage::kSortieSansElements;
     }
 
+    GestionCarte::InstallerFenetresCarte();
     FrmPelwick fenetre;
     fenetre.show();
     const int code = app.exec();

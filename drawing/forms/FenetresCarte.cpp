@@ -1,0 +1,420 @@
+#include "drawing/forms/FenetresCarte.h"
+
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
+#include "core/forms/ZoneMdi.h"
+#include "drawing/Curseurs.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/Roue.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/Titres.h"
+#include "drawing/ZonesClic.h"
+#include "drawing/forms/FrmCarte.h"
+#include "drawing/forms/SourisCarte.h"
+#include "astro/TableauxAspects.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/NiveauxCarte.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+// The busy window of the command layer (its header holds globals the dispatch state repeats).
+namespace AS {
+void GestionAttente(int16_t mode, bool arret);
+}
+
+namespace GestionCarte {
+
+namespace {
+
+QPointer<QTimer> s_minuterie;
+std::set<QMdiArea*> s_zonesConnectees;
+
+double DpiX(const QWidget* w) { return w ? std::max(1, w->logicalDpiX()) : 96.0; }
+double DpiY(const QWidget* w) { return w ? std::max(1, w->logicalDpiY()) : 96.0; }
+double PixelsVersTwips(double px, double dpi) { return px * 1440.0 / dpi; }
+double TwipsVersPixels(double tw, double dpi) { return tw * dpi / 1440.0; }
+
+// The chart window's frame inside the area (the sub-window when there is one).
+QWidget* Cadre(FrmCarte* f)
+{
+    if (!f) return nullptr;
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget())) return sous;
+    return f;
+}
+
+void ConnecterZone(QMdiArea* zone)
+{
+    if (!zone || s_zonesConnectees.count(zone)) return;
+    s_zonesConnectees.insert(zone);
+    QObject::connect(zone, &QObject::destroyed, [zone] { s_zonesConnectees.erase(zone); });
+    QObject::connect(zone, &QMdiArea::subWindowActivated, zone, [](QMdiSubWindow* sous) {
+        if (!sous || ChargementFormulaire) return;
+        if (auto* f = dynamic_cast<FrmCarte*>(sous->widget())) f->Activer();
+    });
+}
+
+// Places a new window: the first fills the area, the others are cascaded from the last one.
+void Placer(FrmCarte* f, int16_t index)
+{
+    QWidget* cadre = Cadre(f);
+    QMdiArea* zone = ZonePrincipale();
+    const double dx = DpiX(cadre), dy = DpiY(cadre);
+    RectTwips premiere;
+    if (zone) {
+        premiere.largeur = PixelsVersTwips(zone->viewport()->width(), dx);
+        premiere.hauteur = PixelsVersTwips(zone->viewport()->height(), dy);
+    }
+    RectTwips precedente{PixelsVersTwips(PositionFenetreCarte.left(), dx), PixelsVersTwips(PositionFenetreCarte.top(), dy),
+                         PixelsVersTwips(PositionFenetreCarte.width(), dx),
+                         PixelsVersTwips(PositionFenetreCarte.height(), dy)};
+    const RectTwips conception{0, 0, 9420, 6090};
+    RedimensionnementCarte = true;
+    const RectTwips r = PlacementFenetre(index, premiere, precedente, RectTwips{}, conception);
+    cadre->setGeometry(int(TwipsVersPixels(r.gauche, dx)), int(TwipsVersPixels(r.haut, dy)),
+                       int(TwipsVersPixels(r.largeur, dx)), int(TwipsVersPixels(r.hauteur, dy)));
+    PositionFenetreCarte = cadre->geometry();
+    RedimensionnementCarte = false;
+}
+
+void AfficherFenetre(FrmCarte* f)
+{
+    QWidget* cadre = Cadre(f);
+    cadre->show();
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre)) {
+        if (QMdiArea* zone = sous->mdiArea()) zone->setActiveSubWindow(sous);
+    }
+}
+
+bool Parmi(int16_t x, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), int(x)) != liste.end(); }
+
+}  // namespace
+
+RectTwips PlacementFenetre(int16_t index, const RectTwips& premiere, const RectTwips& precedente,
+                           const RectTwips& memorisee, const RectTwips& conception)
+{
+    RectTwips calcule = index == 0 ? premiere
+                                   : RectTwips{precedente.gauche + 400, precedente.haut + 400, precedente.largeur - 400,
+                                               precedente.hauteur - 400};
+    if (memorisee.largeur != 0 || memorisee.hauteur != 0) calcule = memorisee;
+    RectTwips r = conception;
+    r.haut = calcule.haut;
+    if (calcule.gauche > 0) r.gauche = calcule.gauche;
+    if (calcule.hauteur > 500) r.hauteur = calcule.hauteur;
+    if (calcule.largeur > 500) r.largeur = calcule.largeur;
+    return r;
+}
+
+double ArrondirMinute(double degres) { return std::floor(degres * 60.0 + 0.5) / 60.0; }
+
+QMdiArea* ZonePrincipale() { return ZoneMdiPrincipale; }
+
+FrmCarte* Fenetre(int16_t index)
+{
+    if (index < 0 || index >= NbMaxFenetresCarte) return nullptr;
+    auto& f = FenetresCarte[size_t(index)];
+    if (!f) {
+        QMdiArea* zone = ZonePrincipale();
+        f = new FrmCarte(index);
+        if (zone) {
+            ConnecterZone(zone);
+            QMdiSubWindow* sous = zone->addSubWindow(f);
+            sous->setAttribute(Qt::WA_DeleteOnClose, false);
+            sous->setWindowFlags(sous->windowFlags() & ~Qt::WindowMinimizeButtonHint);
+        }
+        Placer(f, index);
+    }
+    return f;
+}
+
+FrmCarte* FenetreCourante()
+{
+    const int16_t i = FenetreCarteCourante;
+    if (i < 0 || i >= NbMaxFenetresCarte) return nullptr;
+    return FenetresCarte[size_t(i)];
+}
+
+void CreerFenetreCarte()
+{
+    FrmCarte* courante = FenetreCourante();
+    QWidget* cadre = Cadre(courante);
+    const bool inactif = !cadre || !cadre->isVisible()
+                         || (qobject_cast<QMdiSubWindow*>(cadre)
+                             && qobject_cast<QMdiSubWindow*>(cadre)->mdiArea()
+                             && qobject_cast<QMdiSubWindow*>(cadre)->mdiArea()->activeSubWindow() != cadre);
+    const ChoixFenetre c =
+        ChoisirFenetre(EtatFenetresCarte, FenetreCarteCourante, inactif, DerniereFenetreDessinee, BorneFenetresCarte);
+    FenetreCarteCourante = c.index;
+    BorneFenetresCarte = c.borne;
+    if (c.viderTable && FenetresCarte[0]) {
+        // A fresh window object for slot 0.
+        QWidget* ancien = Cadre(FenetresCarte[0]);
+        FenetresCarte[0] = nullptr;
+        ancien->deleteLater();
+    }
+    if (c.index < 0 || c.index >= NbMaxFenetresCarte) return;
+    if (EtatFenetresCarte.size() < NbMaxFenetresCarte) EtatFenetresCarte = EtatFenetresCarte.leftJustified(NbMaxFenetresCarte, u'-');
+    EtatFenetresCarte[c.index] = u'1';
+    ChargementFormulaire = true;
+    FrmCarte* f = Fenetre(c.index);
+    if (f) AfficherFenetre(f);
+    ChargementFormulaire = false;
+    if (!f && ServicesDispatch.Bip) ServicesDispatch.Bip();
+}
+
+void DefinirSlotNiveau(int16_t commande)
+{
+    SlotCourant = AS::NiveauAspectsCommande(commande);
+    if (TypeDisposition == 5 || TypeDisposition == 8) SlotCourant = 3;
+    if (TypeDisposition == 2 || TypeDisposition == 3) {
+        static constexpr int16_t kSlotNiveau[3] = {0, 2, 1};
+        SlotCourant = kSlotNiveau[std::clamp<int16_t>(NiveauCourant, 0, 2)];
+    }
+    if (SlotCourant < 0 || SlotCourant > 3) SlotCourant = 0;
+}
+
+void ActiverNiveauClique(int16_t niveau)
+{
+    if (TypeDispositionMemorise != 2 && TypeDispositionMemorise != 3) return;
+    if (niveau < 0 || niveau > 2) return;
+    NiveauCourant = niveau;
+    DefinirSlotNiveau(CommandesPictures[size_t(niveau)]);
+    CommandeCourante = AS::CommandeNiveauCourant();
+    if (CommandeCourante != 0) {
+        SlotCible = niveau == 1 ? int16_t(2) : niveau == 2 ? int16_t(1) : SlotCible;
+        // The slot pair kept for that level.
+        const qsizetype p = qsizetype(niveau) * 2;
+        if (AspectsPictures.size() > p + 1 && AspectsPictures[p].isDigit() && AspectsPictures[p + 1].isDigit()) {
+            SlotsAspects[0] = int16_t(AspectsPictures[p].digitValue());
+            SlotsAspects[1] = int16_t(AspectsPictures[p + 1].digitValue());
+        }
+    }
+    CommandeFenetre = CommandesPictures[size_t(niveau)];
+    CommandeCarte = CommandesPictures[size_t(niveau)];
+}
+
+void PreparerFenetreCarte(bool avecTitres)
+{
+    DerniereFenetreDessinee = FenetreCarteCourante;
+    DessinCarteEnCours = true;
+    FlagAbandon = false;
+    if (ModeAffichage != -1 && ServicesDispatch.ArreterAnimation) ServicesDispatch.ArreterAnimation();
+    DefinirDecalagesSurface(CommandeCourante);
+    DefinirTypeNiveau();
+    FlagAbandon = false;
+
+    const int16_t mode = ModeAffichage;
+    if (mode == 7) {
+        TailleCarteSauvee = OptInt[10];
+        if (EstTailleFixeImpression(CommandeCarte)) OptInt[10] = 100;
+    }
+    if (mode != 0) {
+        if (mode == 7 || mode == -1 || mode == 12 || mode == 9) {
+            if (DialogueAnnule) return;
+            ValeurTitre = 0;
+            GRP::CalculerEchelleCarte();
+            Visual::RayonClicDefaut = 15.0f * EchelleCarte;
+            NombrePositionsEtiquettes = 0;
+        }
+        return;
+    }
+
+    // The chart window's picture of the current level.
+    const bool deuxNiveaux = NombreImagesFenetre == 2 && NiveauCourant == 0 && Parmi(CommandePrecedente, {69, 150, 149});
+    if (!deuxNiveaux) Visual::EffacerZonesClic();
+    FrmCarte* f = FenetreCourante();
+    if (!f) {
+        CreerFenetreCarte();
+        f = FenetreCourante();
+    }
+    if (!f) return;
+    const int16_t niveau = std::clamp<int16_t>(NiveauCourant, 0, 2);
+    for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
+
+    // Place and size of the level picture, in twips of the window.
+    f->ContexteAide = CommandeCarte;
+    const double dx = DpiX(f), dy = DpiY(f);
+    QLabel* libelle = f->LabelData[size_t(niveau)];
+    const double hl = PixelsVersTwips(libelle->sizeHint().height(), dy);
+    float gauche = 0, haut = 0, droite = 0, bas = 0, taille = 0;
+    AS::ZoneNiveau(float(PixelsVersTwips(f->width(), dx)), float(PixelsVersTwips(f->height(), dy) - hl), float(hl), gauche,
+                   haut, droite, bas, taille);
+    double h = bas - haut;
+    h = std::max(h, 500.0);
+    const QRect rLibelle(int(TwipsVersPixels(gauche, dx)), int(TwipsVersPixels(haut, dy)),
+                         std::max(1, int(TwipsVersPixels(droite - gauche, dx))), int(TwipsVersPixels(hl, dy)));
+    const QRect rImage(rLibelle.left(), rLibelle.bottom() + 1, rLibelle.width(), std::max(1, int(TwipsVersPixels(h, dy))));
+    if (!ChargementFormulaire) libelle->clear();
+    f->PlacerNiveau(niveau, rImage, rLibelle);
+
+    SurfaceImage& s = f->Pic[size_t(niveau)]->Surface();
+    s.Scale(-500, -500, 500, 500);
+    TailleBasePolice[size_t(niveau)] = TailleTexteImage(float(droite - gauche), float(h));
+    s.Font().Bold = false;
+    s.SetBackColor(OptCouleur[241]);
+    s.Cls();
+    const int16_t trait = AS::EstCycleGraphique(CommandePrecedente) ? OptInt[193] : OptInt[89];
+    s.SetDrawWidth(trait == 1 ? 2 : 1);
+    s.SetDrawStyle(0);
+    GR1::CalculerRapportSurface();
+    if (avecTitres) DessinerTitresCarte(GetEcCadreCarte());
+
+    if (DialogueAnnule) return;
+    ValeurTitre = 0;
+    GRP::CalculerEchelleCarte();
+    Visual::RayonClicDefaut = 15.0f * EchelleCarte;
+    NombrePositionsEtiquettes = 0;
+}
+
+void FinaliserFenetreCarte()
+{
+    FrmCarte* f = FenetreCourante();
+    if (DessinCarteEnCours && f) f->Pic[0]->Tag = GetLegendeOptions(CommandeFenetre);
+    switch (ModeAffichage) {
+    case -1:
+    case 12:
+        break;
+    case 7:
+        OptInt[10] = TailleCarteSauvee;
+        break;
+    default:
+        if (!f) break;
+        if (!CommandeParClavier) ActiverNiveauClique(1);
+        if (EstMarqueVisible()) {
+            const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
+            const float x = z.gauche + (z.droite - z.gauche) * 0.85f, y = 310;
+            Visual::MemoriserZoneClic(Visual::ZonePoint, -2, x, y, 0);
+        }
+        {
+            const bool apercu = CommandeApercu != 254;
+            for (int i = 0; i < 3; ++i) f->CmdApercu[size_t(i)]->setVisible(apercu);
+            const bool suivant =
+                apercu && ((OptInt[210] == 1 && CommandeApercu == 259) || CommandePrecedente == 548 || CommandeApercu == 548
+                           || CommandePrecedente == 272 || CodeDemarrage == 288);
+            f->CmdApercu[3]->setVisible(suivant);
+            if (apercu) {
+                int32_t c = OptCouleur[241];
+                if (OptInt[210] == 2) c = GestionCouleurs::ModifierCouleurHLS(c, -1, 48);
+                QColor fond(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+                if (GestionCouleurs::ComparerCouleursHLS(true, c, 0, 64)) fond = QApplication::palette().color(QPalette::Button);
+                const ImageNiveau* pic = f->Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))];
+                const double dx = DpiX(f), dy = DpiY(f);
+                int x = pic->x() + int(0.03 * pic->width()), y = pic->y() + int(0.06 * pic->height());
+                static constexpr int kTextes[4] = {4822, 4823, 1074, 3502};
+                for (int i = 0; i < 4; ++i) {
+                    QPushButton* b = f->CmdApercu[size_t(i)];
+                    b->setGeometry(x, y, int(TwipsVersPixels(1000, dx)), int(TwipsVersPixels(1050, dy)));
+                    y += int(TwipsVersPixels(1050 + 90, dy));
+                    b->setText(Ressources::Texte(kTextes[i]));
+                    QPalette p = b->palette();
+                    p.setColor(QPalette::Button, fond);
+                    b->setPalette(p);
+                }
+            }
+        }
+        if (QWidget* cadre = Cadre(f)) cadre->raise();
+        PaletteArrierePlan = CommandePrecedente != 409;
+        break;
+    }
+    if (f) {
+        f->JeuOptions = JeuOptionsChoisi;
+        for (auto* p : f->Pic) p->update();
+    }
+    if (ModeAffichage != 7) AS::SauverChargerSession(0, false);
+    if (ServicesFenetres.FermerAttente) ServicesFenetres.FermerAttente();
+    else AS::GestionAttente(0, false);
+    DessinCarteEnCours = false;
+}
+
+void FenetreFermee(int16_t slot)
+{
+    FenetreCarteCourante = slot;
+    if (slot >= 0 && slot < EtatFenetresCarte.size()) EtatFenetresCarte[slot] = u'+';
+    if (!EtatFenetresCarte.contains(u'1')) {
+        ReactiverFenetreCarte = true;
+        FenetreCarteCourante = -1;
+    }
+}
+
+void TickSeconde()
+{
+    if (ServicesFenetres.TelechargementEnCours && ServicesFenetres.TelechargementEnCours()) return;
+    if (ReactiverFenetreCarte) {
+        ReactiverFenetreCarte = false;
+        for (auto& f : FenetresCarte)
+            if (f && f->isVisible()) {
+                f->Activer();
+                break;
+            }
+    }
+    switch (CommandeCarte) {
+    case 0:
+        if (ServicesFenetres.AfficherAccueil) ServicesFenetres.AfficherAccueil();
+        break;
+    case 72:
+    case 104:
+        if (ServicesFenetres.AvanceTempsActive && ServicesFenetres.AvanceTempsActive() && !AS::CommandeEnCours()) {
+            CommandeCourante = 559;
+            GroupeMenu = 0;
+            AS::CalculerAfficherCourant();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+QTimer* MinuterieFenetres() { return s_minuterie; }
+
+void InstallerFenetresCarte()
+{
+    ServicesDispatch.PreparerFenetreCarte = [](bool titres) { PreparerFenetreCarte(titres); };
+    ServicesDispatch.FinaliserFenetreCarte = [] { FinaliserFenetreCarte(); };
+    ServicesDispatch.ChoisirFenetreLibre = [](bool creer) { AS::ChoisirFenetreLibre(creer); };
+    ServicesDispatch.SauverChargerSession = [](bool passer, bool restaurer) {
+        AS::SauverChargerSession(passer ? 1 : 0, restaurer);
+    };
+    EtatFenetres::Services.CreerFenetreCarte = [] { CreerFenetreCarte(); };
+    ServicesDuDessin.CreerFenetreCarte = [] {
+        if (!FenetreCourante()) CreerFenetreCarte();
+        if (FrmCarte* f = FenetreCourante())
+            for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
+    };
+    InstallerTailleImages();
+    // The item under the mouse for the aspect tables of a clicked item.
+    ASP::ServicesTableaux.ItemSousSouris = [] {
+        ASP::ServicesTableauxAspects::ItemPointe item;
+        if (Visual::TypeZoneTrouvee == Visual::ZonePoint || Visual::TypeZoneTrouvee == Visual::ZoneMaison) {
+            item.genre = Visual::TypeZoneTrouvee;
+            item.point = Visual::IndexZoneTrouvee;
+        }
+        return item;
+    };
+    Visual::NoterClicPanneau();
+    if (!s_minuterie && QCoreApplication::instance()) {
+        s_minuterie = new QTimer(QCoreApplication::instance());
+        s_minuterie->setInterval(1000);
+        QObject::connect(s_minuterie, &QTimer::timeout, [] { TickSeconde(); });
+        s_minuterie->start();
+    }
+}
+
+}  // namespace GestionCarte

@@ -1,0 +1,123 @@
+#pragma once
+// The table of chart windows and the bracket around every drawing in them.
+//
+// Owns: FenetresCarte (up to ten FrmCarte, children of the main window's document area
+// ZonePrincipale, made when a slot is first taken), BorneFenetresCarte, DerniereFenetreDessinee,
+// the drawing flags (DessinCarteEnCours, RedimensionnementCarte, ReactiverFenetreCarte,
+// ChargementFormulaire), the position of the last window placed, and the one application timer
+// that runs the chart windows' once-a-second duties. The current window is FenetreCarteCourante
+// and the slot states EtatFenetresCarte (shell/EtatFenetres.h).
+//
+// InstallerFenetresCarte (called once at start-up) installs what the windows provide:
+// ServicesDispatch.PreparerFenetreCarte, FinaliserFenetreCarte, ChoisirFenetreLibre and
+// SauverChargerSession; the creation of a window for the state layer and the device layer; the
+// size of the level pictures for the drawing queries. Services the windows need of windows not
+// built here are in ServicesFenetres (least answers noted).
+
+#include "drawing/ChoixFenetreCarte.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class FrmCarte;
+class QMdiArea;
+class QTimer;
+
+namespace GestionCarte {
+
+inline std::array<QPointer<FrmCarte>, NbMaxFenetresCarte> FenetresCarte{};
+inline int16_t BorneFenetresCarte = 0;
+inline int16_t DerniereFenetreDessinee = 0;
+inline bool DessinCarteEnCours = false;
+inline bool RedimensionnementCarte = false;
+inline bool ReactiverFenetreCarte = false;
+// True while a window is shown by code: the window's handlers skip their user-action work.
+inline bool ChargementFormulaire = false;
+// The command of the options dialog whose effect the chart window previews (254: no preview).
+inline int16_t CommandeApercu = 254;
+// Position and size of the chart window last placed or resized (pixels of the document area).
+inline QRect PositionFenetreCarte;
+// The chart size option kept while a chart prints at its fixed size.
+inline int16_t TailleCarteSauvee = 100;
+
+// Where windows are placed, in twips: the first fills the free area; each other one is cascaded
+// 400 twips down and right and 400 smaller than the previous; a stored rectangle (when its width
+// or height is not 0) replaces the computed one. The top is always applied, the left only above
+// 0, the width and height only above 500 (else the design size stays).
+struct RectTwips {
+    double gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+    bool operator==(const RectTwips&) const = default;
+};
+RectTwips PlacementFenetre(int16_t index, const RectTwips& premiere, const RectTwips& precedente,
+                           const RectTwips& memorisee, const RectTwips& conception);
+
+struct ServicesFenetresCarte {
+    // The enlarged view of the current chart (double click, a maximised window). Default: nothing.
+    std::function<void()> AfficherPleinEcran;
+    // The busy and stop windows closed and the windows enabled again. Default: the busy pointer
+    // ends.
+    std::function<void()> FermerAttente;
+    // Once a second while a download runs: the progress bar steps. Default: nothing (no download).
+    std::function<bool()> TelechargementEnCours;
+    // The welcome drawing adds a figure while no chart is shown. Default: nothing.
+    std::function<void()> AfficherAccueil;
+    // The time-advance box of the palette is ticked. Default: false.
+    std::function<bool()> AvanceTempsActive;
+    // The palette refreshes its menus and tool tips after an activation. Default: nothing.
+    std::function<void()> MajMenusPalette;
+    // Option sets: the window's set becomes the current options file and its menu entries are
+    // checked. Default: nothing.
+    std::function<void(int16_t jeu)> ChoisirJeuOptions;
+    // Preview buttons: the options written to the current options file; the options put back
+    // from their snapshot; the next (+1) or previous (-1) presentation. Default: nothing.
+    std::function<void()> ValiderOptionsApercu;
+    std::function<void()> AnnulerOptionsApercu;
+    std::function<void(int16_t sens)> ApercuPresentationSuivante;
+    // Place picking on the world map: the map position under the mouse, in degrees of longitude
+    // (east positive) and latitude. Default: none (the click does nothing).
+    std::function<bool(double& longitude, double& latitude)> PositionCarteMonde;
+    // The picked place handed to the entry form, always in degrees (the form converts to hours
+    // itself). Default: nothing.
+    std::function<void(double longitude, double latitude)> EcrireLieuSaisie;
+};
+inline ServicesFenetresCarte ServicesFenetres;
+
+// A picked map coordinate rounded to the nearest arc minute, in degrees.
+double ArrondirMinute(double degres);
+
+// The area the windows go into: ZoneMdiPrincipale, or one a test sets.
+QMdiArea* ZonePrincipale();
+// The window of a slot, made (and added to the area) when the slot has none.
+FrmCarte* Fenetre(int16_t index);
+// The current chart window, or null.
+FrmCarte* FenetreCourante();
+
+// Picks the slot for the next chart, creates its window when needed, marks it "1", shows it.
+void CreerFenetreCarte();
+// Prepares the surface of the output mode for a drawing (mode 0: the current window's level
+// picture, placed, scaled -500..500, cleared in the background colour).
+void PreparerFenetreCarte(bool avecTitres);
+// Ends the drawing: caption line, marker, preview buttons, window in front, state saved.
+void FinaliserFenetreCarte();
+// Makes a clicked level picture current (two- and three-picture layouts only).
+void ActiverNiveauClique(int16_t niveau);
+// SlotCourant for the command of a level picture.
+void DefinirSlotNiveau(int16_t commande);
+// The once-a-second duties of the chart windows (one timer for all of them).
+void TickSeconde();
+// Called when a window closes: its slot is marked closed.
+void FenetreFermee(int16_t slot);
+
+// Installs the windows' services (see above); creates the application timer.
+void InstallerFenetresCarte();
+// The size of the current window's level pictures for the drawing queries (twips).
+void InstallerTailleImages();
+// The timer of the once-a-second duties (null before the installation).
+QTimer* MinuterieFenetres();
+
+}  // namespace GestionCarte

@@ -1,0 +1,648 @@
+#include "drawing/forms/SourisCarte.h"
+
+#include "astro/Aspects.h"
+#include "astro/CalculTheme.h"
+#include "astro/TableauxAspects.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/MenusContextuels.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/Vb.h"
+#include "drawing/Curseurs.h"
+#include "drawing/DessinAspects.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/MenusCarte.h"
+#include "drawing/Predicats.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/ZonesClic.h"
+#include "drawing/forms/FenetresCarte.h"
+#include "drawing/forms/FrmCarte.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "core/FichierUtilisateur.h"
+#include "options/OptionsVoisins.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/GestionLangue.h"
+#include "shell/NiveauxCarte.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace Visual {
+
+namespace {
+
+// One monotonic clock for the guards: unaffected by the time of day or its changes.
+QElapsedTimer& Horloge()
+{
+    static QElapsedTimer h = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return h;
+}
+
+qint64 s_clicPanneau = -1000000;   // milliseconds on the clock; far back at start
+qint64 s_rotation = -1000000;
+
+bool Parmi(int16_t x, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), int(x)) != liste.end(); }
+
+bool EstCadran() { return GR::EstDessinCadran(TypeDessinCarte) || CommandeCourante == 419; }
+
+bool EstCarteCirculaire()
+{
+    const int16_t c = CommandeCourante;
+    return (Parmi(c, {490, 393, 300, 299}) && TypeDisposition == -2) || c == 404;
+}
+
+// A planet: the Sun to Pluto.
+bool EstPlanete(int16_t p) { return p >= 0 && p <= 9; }
+
+PaireSimple Decalage() { return ModeAffichage == -1 ? DecalageAgrandi : DecalageEcran; }
+
+float Rapport() { return RapportVertical[0] == 0 ? 1.0f : RapportVertical[0]; }
+
+float AngleSouris(float x, float y)
+{
+    // FC.ArcTangente2(x, y / ratio): the angle of the point, x = 0 taken as 1e-12.
+    const double xx = x == 0 ? 1e-12 : double(x);
+    double a = std::atan2(double(y) / Rapport(), xx);
+    if (a < 0) a += 2 * Vb::Pi;
+    return float(a);
+}
+
+void Pointeur(int16_t p) { SetPointeurSouris(p); }
+
+void DessinerCadran(bool apercu, float angle)
+{
+    const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+    if (ServicesSouris.DessinerCadran) {
+        ServicesSouris.DessinerCadran(apercu, angle);
+    }
+    if (!apercu) ZonesClic.angleCadran[n] = angle;
+}
+
+bool FichierExiste(const QString& chemin)
+{
+    if (ServicesSouris.FichierExiste) return ServicesSouris.FichierExiste(chemin);
+    return QFileInfo(chemin).isFile();
+}
+
+// The aspects of the clicked item drawn over the chart.
+void AfficherAspectsItem()
+{
+    const int16_t c = ASP::AfficherAspectsPointe();
+    if (c < 0) return;
+    if (!(CodeDemarrage == 241 && DerniereMajuscule != 0)) SlotsAspects[0] = SlotCourant;
+    if (CodeDemarrage == 976) {
+        CommandeCourante = 38;
+        AS::RedessinerNiveau(-16, int16_t(c + 1));
+        return;
+    }
+    if (ASP::ServicesAspectsRoue.TracerCadreCarte) ASP::ServicesAspectsRoue.TracerCadreCarte();
+    ASP::DessinerAspects(false, -16, int16_t(c + 1));
+    if (SurfaceDessin* s = AS::SurfaceSortie()) s->Refresh();
+    SlotCible = SlotCourant;
+    AS::SauverChargerSession(0, false);
+}
+
+}  // namespace
+
+void NoterClicPanneau() { s_clicPanneau = Horloge().elapsed(); }
+
+bool DansGardePanneau() { return Horloge().elapsed() - s_clicPanneau < 1000; }
+
+bool UneSecondeDepuisRotation() { return Horloge().elapsed() - s_rotation > 1000; }
+
+// ==================== Press ====================
+
+void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y)
+{
+    if (DansGardePanneau()) return;
+    DerniereMajuscule = shift;
+    CommandeCourante = CommandeFenetre;
+    const int v = VueCourante();
+    if (bouton == 2) {
+        TrouverZone(true, x, y, true, shift);
+        if (TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee == -3) {
+            if (ServicesSouris.AfficherMenuLogoCarte) ServicesSouris.AfficherMenuLogoCarte();
+        } else if (CodeDemarrage == 367 && TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee == -2) {
+            if (ServicesSouris.AfficherMenuRosace) ServicesSouris.AfficherMenuRosace();
+        } else if (AS::EstDessinCarte(CommandeFenetre)) {
+            AfficherMenuContextuel(x, y, shift);
+        }
+        return;
+    }
+    if (bouton != 1) return;
+    const PaireSimple o = Decalage();
+    if (EstCadran() || EstCarteCirculaire()) {
+        if (DistanceCentre(x, y) >= ZonesClic.rayonDisque[size_t(v)]) {
+            TrouverZone(true, x, y, true, shift);
+        } else {
+            RectangleSouris[0] = RectangleSouris[2] = Vb::CInt(x - o.x);
+            RectangleSouris[1] = RectangleSouris[3] = Vb::CInt(y - o.y);
+            Pointeur(15);
+        }
+    } else {
+        switch (CommandeCourante) {
+        case 55:
+        case 409:
+            TrouverZone(true, x, y, true, shift);
+            break;
+        case 299:
+        case 393:
+            if (!CarteNonZoomable) {
+                RectangleSourisVide = RectangleSouris == std::array<int16_t, 4>{};
+                if (!RectangleSourisVide) RectangleSourisPrecedent = RectangleSouris;
+                RectangleSouris[0] = RectangleSouris[2] = Vb::CInt(x);
+                RectangleSouris[1] = RectangleSouris[3] = Vb::CInt(y);
+                Pointeur(2);
+            }
+            break;
+        case 306:
+        case 327:
+        case 337:
+            break;
+        default: {
+            CommandeCourante = AS::CommandeNiveauCourant();
+            if (AS::EstCommandeHelio(CommandeCourante) || !AS::EstCommandeRoue(CommandeCourante)) break;
+            TrouverZone(true, x, y, true, shift);
+            if (TypeZoneTrouvee == ZoneReglette && (TypeReglette == 2 || TypeReglette == 3)) {
+                AS::Reafficher(0, false);
+                break;
+            }
+            const int16_t centre = SlotCourant >= 0 && SlotCourant <= 3 ? CentreSlot[size_t(SlotCourant)] : 0;
+            if (centre != 1 && centre != 3) {
+                TypeZoneEnfoncee = TypeZoneTrouvee;
+                IndexZoneEnfoncee = IndexZoneTrouvee;
+                SlotZoneEnfoncee = SlotCourant;
+                if (TypeZoneTrouvee == ZonePoint) Pointeur(15);
+            }
+            break;
+        }
+        }
+    }
+    // The title block steps the symbol styles.
+    if (TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee == -3) {
+        if (shift & 4) {
+            StyleSymbolesSignes = int16_t(StyleSymbolesSignes % 5 + 1);
+        } else if (shift & 1) {
+            StyleSymbolesPoints = int16_t(StyleSymbolesPoints % 4 + 1);
+        } else {
+            StyleSymbolesSignes = int16_t(StyleSymbolesSignes % 5 + 1);
+            StyleSymbolesPoints = StyleSymbolesSignes == 5 ? int16_t(4) : StyleSymbolesSignes;
+            CommandeTableau = kAucuneCommande;
+            CommandeCourante = CommandeFenetre;
+            AS::CalculerAfficherCourant();
+        }
+        StyleAffichageTemporaire = true;
+    }
+    (void)image;
+    (void)index;
+}
+
+// ==================== Move ====================
+
+void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y)
+{
+    if (DansGardePanneau()) return;
+    CommandeCourante = CommandeFenetre;
+    const PaireSimple o = Decalage();
+    const int v = VueCourante();
+    if ((bouton & 1) && (EstCadran()) && !AS::EstCycleGraphique(CommandeCourante) && CommandeCourante != 409
+        && CommandeCourante != 36 && DistanceCentre(x, y) < ZonesClic.rayonDisque[size_t(v)]
+        && !(RectangleSouris[0] == 0 && RectangleSouris[1] == 0)) {
+        // Live turn of the dial: the angle is put back after the preview.
+        const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+        const float avant = ZonesClic.angleCadran[n];
+        const float angle =
+            avant - AngleSouris(x - o.x, y - o.y) + AngleSouris(RectangleSouris[0], RectangleSouris[1]);
+        RectangleSouris[2] = Vb::CInt(x - o.x);
+        RectangleSouris[3] = Vb::CInt(y - o.y);
+        DessinerCadran(true, angle);
+        ZonesClic.angleCadran[n] = avant;
+        return;
+    }
+    if (bouton != 0) return;
+    if (OptionsVoisins::Fichiers(77).startsWith(u'y', Qt::CaseInsensitive)) return;
+    const int16_t c = CommandeCourante;
+    const bool decrit = EstCadran() || Parmi(c, {458, 409, 393, 300, 55, 490, 327, 306}) || AS::EstCycleGraphique(c)
+                        || AS::EstCommandeRoue(c);
+    if (!decrit) return;
+    if (RapportVertical[0] == 0) GR1::CalculerRapportSurface();
+    if (GestionCarte::CommandeApercu != 254) {
+        QString t = Ressources::Texte(4827);
+        AfficherInfoBulle(t);
+        return;
+    }
+    const double dx = x - DernierPointInfoBulle[0];
+    const double dy = (y - DernierPointInfoBulle[1]) / Rapport();
+    if (std::sqrt(Vb::Int(dx * dx + dy * dy)) < 2.5) return;
+    DernierPointInfoBulle = {x, y};
+    const int16_t paire0 = SlotsAspects[0];
+    TrouverZone(false, x, y, true, shift);
+    if (TypeZoneTrouvee == ZoneAucune) SlotsAspects[0] = paire0;
+    const int16_t option262 = OptInt[262];
+    if (shift == 2) OptInt[262] = 1;
+    QString texte;
+    AfficherInfoBulle(texte);
+    OptInt[262] = option262;
+    (void)image;
+    (void)index;
+}
+
+// ==================== Release ====================
+
+void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y)
+{
+    if (DansGardePanneau()) return;
+    DerniereMajuscule = shift;
+    if (bouton == 1) {
+        const PaireSimple o = Decalage();
+        const int v = VueCourante();
+        const float d = DistanceCentre(x, y);
+        const bool cadran = EstCadran();
+        const bool circulaire = EstCarteCirculaire();
+        if (AS::EstCycleGraphique(CommandeCarte) || CommandeCarte == 409 || CommandePrecedente == 460
+            || (!circulaire && !cadran)) {
+            const int16_t c = CommandeCourante;
+            if (c == 299 || c == 393 || c == 409 || c == 306 || c == 327) {
+                // Maps zoom and the circular figure are drawn by their own subsystems.
+            } else if (!TableHelioAffichee) {
+                TrouverZone(true, x, y, false, shift);
+                const bool depot = TypeZoneEnfoncee == ZonePoint && IndexZoneEnfoncee >= 0 && TypeZoneTrouvee != ZoneAucune
+                                   && !(IndexZoneTrouvee == IndexZoneEnfoncee && SlotCourant == SlotZoneEnfoncee);
+                if (depot && !AS::EstCommandeHelio(CommandeFenetre)) {
+                    if (ServicesSouris.RechercheDepuisMenu)
+                        ServicesSouris.RechercheDepuisMenu(SlotZoneEnfoncee, IndexZoneEnfoncee, SlotCourant, IndexZoneTrouvee,
+                                                           TypeZoneTrouvee);
+                    IndexZoneEnfoncee = -1;
+                    IndexZoneTrouvee = -1;
+                } else if (!depot && !GR::EstDessinCarre(TypeDessinCarte) && CommandeCarte != 55) {
+                    const bool item = (TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 46)
+                                      || (TypeZoneTrouvee == ZoneMaison && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 11)
+                                      || TypeZoneTrouvee == ZoneListe || TypeZoneTrouvee == ZoneListeTrace
+                                      || TypeZoneTrouvee == ZoneLunaison;
+                    if (item && (AS::EstCommandeRoue(CommandeCourante) || CommandeCourante == 55)) {
+                        TrouverZone(true, x, y, false, shift);
+                        AfficherAspectsItem();
+                    }
+                }
+                TypeZoneEnfoncee = ZoneAucune;
+            }
+        } else if (d < ZonesClic.rayonDisque[size_t(v)]) {
+            s_rotation = Horloge().elapsed();
+            if (cadran) {
+                const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+                const float angle = ZonesClic.angleCadran[n] - AngleSouris(x - o.x, y - o.y)
+                                    + AngleSouris(RectangleSouris[0], RectangleSouris[1]);
+                DessinerCadran(false, angle);
+            }
+            RectangleSouris = {};
+        } else if (cadran && TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 55) {
+            // The dial turns so that the clicked point comes under the pointer.
+            int16_t h = ServicesSouris.HarmoniqueCadran ? ServicesSouris.HarmoniqueCadran() : int16_t(1);
+            if (h == 0) h = 1;
+            double l = LongitudePoint[size_t(SlotCourant & 3)][size_t(IndexZoneTrouvee)];
+            const double periode = 2 * Vb::Pi / h;
+            l = Vb::ModuloPositif(l, periode) * h;
+            s_rotation = Horloge().elapsed();
+            DessinerCadran(false, float(-l - Vb::Pi / 2));
+        }
+    } else {
+        TypeZoneEnfoncee = ZoneAucune;
+    }
+    Pointeur(0);
+    IndexZoneTrouvee = -1;
+    FlagAbandon = false;
+    (void)image;
+    (void)index;
+}
+
+// ==================== Menus ====================
+
+ContexteMenus ContexteCourant()
+{
+    ContexteMenus c;
+    const int16_t f = CommandeFenetre;
+    c.etudesPoints = !Parmi(f, {55, 81, 117, 148, 299, 300, 301, 305, 393, 394, 403, 404, 409, 458, 546, 553, 636, 637});
+    if (Parmi(f, {107, 313, 565, 603, 604}) && TableHelioAffichee) c.etudesPoints = false;
+    c.agrandi = ModeAffichage == -1;
+    c.lecon = ModeAffichage == 12;
+    c.anneaux = NombreAnneaux;
+    c.memeCartePrecedente = AS::EstMemeCartePrecedente();
+    c.jeuxOptions = Voisin::DernierJeuOptions() > 0;
+    c.nombreJeux = c.jeuxOptions ? int16_t(Voisin::DernierJeuOptions() - Voisin::PremierJeuOptions() + 1) : int16_t(0);
+    c.f0 = FichierExiste(GetFichierTextesPopup(false, false));
+    c.f1 = FichierExiste(GetFichierTextesPopup(true, false));
+    c.f2 = FichierExiste(GetFichierTextesPopup(false, true));
+    c.point = IndexZoneTrouvee;
+    c.slot = SlotCourant;
+    const int16_t t = TypeDessinCarte;
+    const bool composite = AS::EstComposite(CommandeCarte);
+    c.roue = !composite && t != 3 && !Parmi(t, {7, 8, 9, 15}) && !Parmi(t, {6, 11, 18, 19});
+    c.planete = EstPlanete(c.point);
+    const int16_t centre = c.slot >= 0 && c.slot <= 3 ? CentreSlot[size_t(c.slot)] : 0;
+    if (!c.etudesPoints || (c.point == 0 && (centre == 1 || centre == 3))) c.roue = c.planete = false;
+    c.simple = c.point < 24 || c.point > 46;
+    c.pointLune = c.point >= 0 && Voisin::EstPointLune(c.point);
+    return c;
+}
+
+bool RemplirMenuFond(const ContexteMenus& c)
+{
+    MenuContextuelModele& menu = Menu(MenuContextuel::Fond);
+    const bool disponible = true;
+    auto palette = [](int16_t commande) {
+        return ServicesSouris.CommandeDisponible ? ServicesSouris.CommandeDisponible(commande) : true;
+    };
+    bool sortie = false;
+    auto montrer = [&](const LigneMenuCarte& l) -> bool {
+        const QString& k = l.condition;
+        if (k == u"toujours") return true;
+        if (k == u"jamais") return false;
+        if (k == u"commande") return Voisin::TitreCommandeDe(l.parametre);
+        if (k == u"theme") return ASTHEME::EstCommandeTheme(CommandeFenetre);
+        if (k == u"palette") return palette(l.parametre);
+        if (k == u"signes_interaction") return (CodeDemarrage == 422 || CodeDemarrage == 322) && OptInt[92] == 23;
+        if (k == u"separateur_sortie") return false;   // decided once the entries below are known
+        if (k == u"agrandir") {
+            const int16_t n = AS::CommandeNiveauCourant();
+            return !Parmi(n, {0, 36, 254, 266, 337}) && !c.agrandi;
+        }
+        if (k == u"roue") {
+            const bool r = !c.memeCartePrecedente && c.anneaux >= l.parametre - 1 && c.anneaux >= 1 && l.parametre - 1 <= 3;
+            sortie = sortie || r;
+            return r;
+        }
+        if (k == u"carte_memorisee") return CodeDemarrage == 44 && !c.memeCartePrecedente;
+        if (k == u"mandala") return CommandeCourante == 409;
+        if (k == u"axes_initiaux" || k == u"axes_derniers") return false;
+        if (k == u"hors_agrandi") return !c.agrandi;
+        if (k == u"email") return !c.agrandi && Voisin::TitreCommandeDe(l.parametre);
+        if (k == u"chargee") return c.jeuxOptions;
+        if (k == u"jeu_options") {
+            const bool j = c.jeuxOptions && !c.memeCartePrecedente && Voisin::TitreCommandeDe(269) && l.parametre < c.nombreJeux;
+            sortie = sortie || j;
+            return j;
+        }
+        return false;
+    };
+    (void)disponible;
+    AppliquerTableMenu(menu, TableMenuFond(), montrer, false);
+    if (menu.Entrees.size() > 17) menu.Entrees[17].Visible = sortie;
+    if (!menu.Entrees.empty()) {
+        menu.Entrees[0].Caption = Ressources::Texte(1996) + QStringLiteral("...");
+        menu.Entrees[0].Enabled = false;
+    }
+    if (menu.Entrees.size() > 29) menu.Entrees[29].Caption = Ressources::Texte(4116).replace(QStringLiteral("|1"), QStringLiteral("bmp"));
+    for (size_t i = 0; i < menu.Entrees.size(); ++i)
+        if (menu.Entrees[i].Visible && !Parmi(int16_t(i), {0, 1, 17, 27, 33})) return true;
+    return false;
+}
+
+void RemplirMenuPoint(const ContexteMenus& c)
+{
+    MenuContextuelModele& menu = Menu(MenuContextuel::Pla);
+    const int16_t p = c.point;
+    const int16_t centre = c.slot >= 0 && c.slot <= 3 ? CentreSlot[size_t(c.slot)] : 0;
+    const bool composite = AS::EstComposite(CommandeCarte);
+    const bool passages = centre != 1 && centre != 3 && !composite;
+    int autresNiveaux = 0;
+    auto montrer = [&](const LigneMenuCarte& l) -> bool {
+        const QString& k = l.condition;
+        if (k == u"toujours") return true;
+        if (k == u"jamais") return false;
+        if (k == u"point_lune") return c.pointLune;
+        if (k == u"roue") return c.roue;
+        if (k == u"roue_commande") return c.roue && Voisin::TitreCommandeDe(l.parametre);
+        if (k == u"planete_f0") return c.planete && c.f0 && !(composite && SlotsAspects[0] == 2);
+        if (k == u"planete_f1") return c.planete && c.f1;
+        if (k == u"simple_planete_f0") return c.simple && c.planete && c.f0 && CommandeCarte != 55;
+        if (k == u"simple_planete_f1") return c.simple && c.planete && c.f1;
+        if (k == u"uranien_f2") return c.f2 && c.simple && (Parmi(p, {12, 17, 19, 20}) || (p >= 39 && p <= 46) || EstPlanete(p));
+        if (k == u"pas_septenaire") return CommandeCarte != 458;
+        if (k == u"aspects_niveau") return !c.lecon && !c.agrandi && CommandeCarte != 55 && !EstCadran();
+        if (k == u"aspects_autre_niveau") {
+            const bool r = NombreNiveauxFenetre > l.parametre && !c.agrandi && !EstCadran();
+            if (r) ++autresNiveaux;
+            return r;
+        }
+        if (k == u"etudes") return c.etudesPoints;
+        if (k == u"passages") return passages;
+        if (k == u"heliaques")
+            return passages && (c.slot == 0 || CommandeFenetre == 74)
+                   && ((p >= 2 && p <= 6) || (p == 1 && CodeDemarrage == 292));
+        if (k == u"separateur_textes") return false;   // decided below
+        if (k == u"texte_f0") return c.slot == 0 && CommandeCarte != 55 && c.f0 && (p == 19 || p == 20 || EstPlanete(p));
+        if (k == u"texte_f1") return c.slot == 0 && CommandeCarte != 55 && c.f1 && (p == 20 || (EstPlanete(p) && p < 7));
+        if (k == u"transits_mois") return CodeDemarrage == 337 && passages;
+        return false;
+    };
+    AppliquerTableMenu(menu, TableMenuPoint(), montrer, true);
+    if (menu.Entrees.size() > 24) menu.Entrees[22].Visible = menu.Entrees[23].Visible || menu.Entrees[24].Visible;
+    // The aspect entries name the point's level and the other levels.
+    if (menu.Entrees.size() > 17) {
+        const int16_t niveau = Voisin::NiveauDeSaisie(c.slot);
+        const QString libelle = GestionOptions::LibelleNiveauCarte(niveau);
+        menu.Entrees[15].Caption = Ressources::Texte(1281) + QStringLiteral(" : ") + libelle + QStringLiteral(" / ") + libelle;
+        menu.Entrees[15].Tag = QString::number(niveau);
+        int k = 16;
+        for (int16_t n = CommandeCarte == 637 ? 2 : 0; n <= 3 && k <= 17; ++n) {
+            if (n == niveau || CommandesNiveaux[size_t(n)] == 458 || CommandesNiveaux[size_t(n)] == kNiveauVide) continue;
+            menu.Entrees[size_t(k)].Caption = Ressources::Texte(1281) + QStringLiteral(" : ") + libelle + QStringLiteral(" / ")
+                                              + GestionOptions::LibelleNiveauCarte(n);
+            menu.Entrees[size_t(k)].Tag = QString::number(n);
+            ++k;
+        }
+    }
+}
+
+void AfficherMenuContextuel(float x, float y, int16_t shift)
+{
+    if (EstCadran() && !AS::EstCycleGraphique(CommandeCarte) && CommandeCarte != 409) {
+        TrouverZone(true, x, y, true, shift);
+        if (TypeZoneTrouvee == ZonePoint) {
+            DerniereMajuscule = shift;
+            if (ServicesSouris.AfficherMemoPopup) ServicesSouris.AfficherMemoPopup(false, true);
+            if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Div);
+        } else if (TypeZoneTrouvee == ZoneAucune) {
+            if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Hlv);
+        }
+        return;
+    }
+    if (!AS::EstDessinCarte(CommandeCourante)) return;
+    TrouverZone(true, x, y, true, shift);
+    ObjetClique.Index = IndexZoneTrouvee;
+    ObjetClique.Kind = TypeZoneTrouvee <= 5 ? TypeZoneTrouvee : int16_t(5);
+    NiveauClique = NiveauPointTrouve;
+    RayonClic = DistanceCentre(x, y);
+    const ContexteMenus c = ContexteCourant();
+    MenuContextuelModele& pla = Menu(MenuContextuel::Pla);
+    if (TypeZoneTrouvee != ZoneAucune) {
+        if (pla.Entrees.size() < 27) pla.Entrees.resize(27);
+        pla.Entrees[0].Caption = GetTexteZone(true, false).Texte;
+        for (size_t i = 2; i <= 26; ++i) pla.Entrees[i].Visible = false;
+        pla.Entrees[1].Visible = false;
+    }
+    switch (TypeZoneTrouvee) {
+    case ZoneAucune:
+        if (c.lecon) return;
+        if (RemplirMenuFond(c) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
+        break;
+    case ZoneSigne:
+    case ZoneMaison:
+        pla.Entrees[8].Visible = c.f0;
+        pla.Entrees[9].Visible = c.f1;
+        if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);
+        break;
+    case ZonePoint:
+        if (IndexZoneTrouvee < 0) break;
+        RemplirMenuPoint(c);
+        pla.Entrees[0].Caption = GetTexteZone(true, false).Texte;
+        if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);
+        break;
+    case ZoneAspect:
+        pla.Entrees[14].Visible = true;
+        if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);
+        break;
+    case ZoneReglette: {
+        const int16_t max = CodeDemarrage == 319 ? 4 : 3;
+        TypeReglette = int16_t(TypeReglette >= max || TypeReglette < 1 ? 1 : TypeReglette + 1);
+        AS::Reafficher(0, false);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ==================== Descriptions ====================
+
+TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
+{
+    TypTexteCouleur r;
+    const int16_t i = IndexZoneTrouvee;
+    const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : 0;
+    const QString tirets(20, u'-');
+    switch (TypeZoneTrouvee) {
+    case ZoneSigne:
+        if (i < 0 || i > 11) break;
+        r.Texte = GestionOptions::NomSigne(int16_t(i + 1)).toUpper();
+        if (detail) {
+            r.Texte += u'\n' + tirets + u'\n' + Ressources::Texte(2311) + SeparateurDeuxPoints;
+            for (int16_t p = 0; p <= 46; ++p) {
+                if (!FC::PointSelectionne(false, s, p, 0)) continue;
+                const double l = LongitudeTropicalePoint[size_t(s)][size_t(p)];
+                if (int(std::floor(l / (Vb::Pi / 6))) % 12 == i) r.Texte += u'\n' + GestionOptions::NomPoint(p);
+            }
+        }
+        break;
+    case ZonePoint:
+        if (i == -3) r.Texte = Ressources::Texte(5351);
+        else if (i == -2) r.Texte = Ressources::Texte(5238);
+        else if (i >= 0 && i <= 46) {
+            r.Texte = GestionOptions::NomPoint(i).toUpper();
+            const double l = LongitudePoint[size_t(s)][size_t(i)];
+            if (l >= 360000.0) r.Texte = Ressources::Texte(5348) + u' ' + r.Texte;
+            else if (avecPosition) r.Texte += u' ' + MiseEnForme::FormatPositionSigne(false, s, l, 0, 0).trimmed();
+        } else if (i >= 0 && i <= 55) {
+            r.Texte = GestionOptions::NomPoint(i);
+        }
+        break;
+    case ZoneMaison: {
+        if (i < 0 || i > 11) break;
+        bool replier = false;
+        int16_t maison = int16_t(i + 1), drapeaux = 4;
+        r.Texte = GestionOptions::NomMaison(replier, maison, drapeaux).Texte.toUpper() + QStringLiteral(" = ")
+                  + MiseEnForme::FormatPositionSigne(false, s, CuspesSlot[size_t(s)][size_t(i)], 0, 0).trimmed() + u'\n';
+        break;
+    }
+    case ZoneAspect: {
+        if (i < 0 || i > kMaxAspects || i >= NbAspects) break;
+        const AspectTrouve& a = ListeAspects[size_t(i)];
+        AspectCourant = a.Code;
+        int16_t drapeaux = 36;
+        r.Texte = GestionOptions::TexteAspect(drapeaux).Texte;
+        break;
+    }
+    case ZoneReglette: {
+        static constexpr int32_t kTextes[5] = {0, 4770, 5241, 5242, 5495};
+        r.Texte = Ressources::Texte(5352) + SeparateurDeuxPoints + u' '
+                  + (TypeReglette >= 1 && TypeReglette <= 4 ? Ressources::Texte(kTextes[TypeReglette]) : QString());
+        if (TypeReglette >= 2 && TypeReglette <= 4) r.Texte += QStringLiteral("  ,  ") + Ressources::Texte(5353);
+        break;
+    }
+    default:
+        break;
+    }
+    NiveauPointTrouve = Voisin::NiveauDeSaisie(s);
+    return r;
+}
+
+void AfficherInfoBulle(QString& texte)
+{
+    const bool contextuel = OptInt[262] == 1 && TypeZoneTrouvee >= 1 && TypeZoneTrouvee <= 4;
+    if (!contextuel || !texte.isEmpty()) {
+        if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(QString());
+        if (ModeAffichage != 0 && ModeAffichage != -1 && ModeAffichage != 12) return;
+        if (texte.isEmpty()) texte = GetTexteZone(true, false).Texte;
+        InfoBulleCourante = texte;
+        if (ServicesSouris.InfoBulle) ServicesSouris.InfoBulle(texte);
+        else if (FrmCarte* f = GestionCarte::FenetreCourante())
+            f->Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]->setToolTip(texte);
+        return;
+    }
+    const QString detail = GetTexteZone(true, true).Texte;
+    if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(detail.isEmpty() ? QString() : detail + u'\n');
+}
+
+// ==================== Pop-up text files and the search memo ====================
+
+QString GetFichierTextesPopup(bool premier, bool second)
+{
+    const QString prefixe = premier ? QStringLiteral("Tlm") : second ? QStringLiteral("Hlv") : QStringLiteral("Qor");
+    QString code = GestionLangue::CodeLangue(LangueCourante);
+    if (code.isEmpty()) code = QStringLiteral("XX");
+    return DossierProgramme + prefixe + QStringLiteral("Pop") + code + QStringLiteral(".dat");
+}
+
+void EnregistrerMemoPopup(const QString& texte)
+{
+    // Errors on the memo are ignored: it only serves the search menu.
+    const QString cible = DossierLocal + QStringLiteral("MemoPop.dat");
+    QStringList lignes{texte};
+    QFile ancien(cible);
+    if (ancien.open(QIODevice::ReadOnly)) {
+        const QString nouveau = texte.toUpper();
+        const QStringList anciennes = QString::fromLatin1(ancien.readAll()).split(QStringLiteral("\r\n"));
+        for (const QString& l : anciennes) {
+            if (lignes.size() >= 30) break;
+            if (l.isEmpty()) continue;
+            if (l.toUpper() != nouveau) lignes.append(l);
+        }
+        ancien.close();
+    }
+    QString contenu;
+    for (const QString& l : lignes) contenu += l + QStringLiteral("\r\n");
+    FichierUtilisateur::Ecrire(cible, contenu.toLatin1());
+}
+
+}  // namespace Visual
