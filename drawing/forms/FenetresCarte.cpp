@@ -408,7 +408,6 @@ void InstallerFenetresCarte()
         }
         return item;
     };
-    Visual::NoterClicPanneau();
     if (!s_minuterie && QCoreApplication::instance()) {
         s_minuterie = new QTimer(QCoreApplication::instance());
         s_minuterie->setInterval(1000);

@@ -6,6 +6,7 @@
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
 #include "drawing/forms/FenetresCarte.h"
+#include "drawing/forms/SourisCarte.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     }
 
     GestionCarte::InstallerFenetresCarte();
+    // The mouse on the charts waits a second after start-up.
+    Visual::NoterClicPanneau();
     FrmPelwick fenetre;
     fenetre.show();
     const int code = app.exec();

@@ -1,0 +1,369 @@
+// The chart window end to end, offscreen: the natal chart command dispatched into a real chart
+// window inside a document area, the picture kept and shown, the mouse on its click zones.
+#include "drawing/ThemeExemple.h"
+
+#include "astro/AspectsVoisins.h"
+#include "core/GestionFontes.h"
+#include "core/MenusContextuels.h"
+#include "core/Messages.h"
+#include "core/forms/ZoneMdi.h"
+#include "drawing/CatalogueSymboles.h"
+#include "drawing/DessinAspects.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/ZonesClic.h"
+#include "drawing/forms/FenetresCarte.h"
+#include "drawing/forms/FrmCarte.h"
+#include "drawing/forms/SourisCarte.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/CopiesSlots.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/NiveauxCarte.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Visual;
+
+class FenetreCarte : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char nom[] = "tests";
+        static char* argv[] = {nom, nullptr};
+        if (!QApplication::instance()) s_application = new QApplication(argc, argv);
+        s_dossier = theme_exemple::Calculer().release();
+        DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
+        GestionFontes::LireTableFonte();
+        AvecFonteSymboles = true;
+        CatalogueSymboles::InitNumerosSymboles();
+        s_options = OptInt;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dossier;
+        s_dossier = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(s_dossier, nullptr) << "the example chart could not be computed";
+        ASSERT_TRUE(m_temp.isValid());
+        DossierTemp = DossierAppData = DossierLocal = m_temp.path() + u'/';
+        OptInt = s_options;
+        OptInt[2] = OptInt[7] = OptInt[8] = OptInt[28] = 100;
+        OptInt[41] = OptInt[71] = OptInt[83] = OptInt[188] = 1;
+        OptCouleur[241] = 0xFFFFFF;
+        // The major aspects with their orbs (tenths of a degree).
+        s_options2 = OptInt2;
+        for (auto [code, orbe] : {std::pair{1, 8}, {7, 8}, {5, 6}, {4, 6}, {3, 4}, {2, 2}, {6, 2}})
+            OptInt2[size_t(17 + code)] = int16_t(orbe * 10);
+        OptInt2[70] = OptInt2[71] = 100;
+        // The planets take part in the aspects.
+        s_choix = OptStr;
+        for (int k : {10, 11, 20})
+            for (int p = 0; p <= 9; ++p) OptStr[size_t(k)][p] = u'2';
+        // The current charts go through the current-charts file, as at start-up.
+        ASSERT_TRUE(A2::LireEcrireTempDo0(false, QStringLiteral("Temp.Do0")));
+        ASSERT_TRUE(A2::LireEcrireTempDo0(true, QStringLiteral("Temp.Do0")));
+
+        m_services = ServicesDispatch;
+        m_zone = ServicesDuDessin.MemoriserZoneClic;
+        m_ligne = ASP::ServicesVoisinsAspects.DessinerLigneAspect;
+        ServicesDispatch = ServicesCommandes{};
+        ServicesDuDessin.MemoriserZoneClic = [](int16_t g, int16_t i, float x, float y, float r) {
+            MemoriserZoneClic(g, i, x, y, r);
+        };
+        ASP::ServicesVoisinsAspects.DessinerLigneAspect = [this](const ASP::SortieAspect& a) {
+            aspects.push_back(a);
+            ASP::DessinerAspectTrouve(a);
+        };
+        GestionCarte::InstallerFenetresCarte();
+        ServicesSouris = ServicesSourisCarte{};
+        ServicesSouris.RechercheDepuisMenu = [this](int16_t sa, int16_t pa, int16_t sb, int16_t ib, int16_t gb) {
+            recherches.push_back({sa, pa, sb, ib, gb});
+        };
+        ServicesMenus.Afficher = [this](MenuContextuel m) { menus.push_back(m); };
+
+        m_area = std::make_unique<QMdiArea>();
+        m_area->resize(1000, 800);
+        m_area->show();
+        ZoneMdiPrincipale = m_area.get();
+
+        EtatFenetresCarte = QStringLiteral("----------");
+        FenetreCarteCourante = 0;
+        GestionCarte::FenetresCarte = {};
+        GestionCarte::BorneFenetresCarte = GestionCarte::DerniereFenetreDessinee = 0;
+        CommandeCourante = CommandePrecedente = CommandeCarte = kAucuneCommande;
+        CommandeFenetre = CommandeFenetreActive = CommandeTableau = kAucuneCommande;
+        GroupeMenu = 0;
+        ModeAffichage = 0;
+        DialogueAnnule = false;
+        CarteCalculee = false;
+        TypeDessinCarte = 0;
+        AS::ReinitNiveaux();
+        TypeDispositionMemorise = 0;
+        CommandesNiveauxMemo = {345, 345, 345, 345};
+        NombreAnneaux = 1;
+        NombreNiveauxFenetre = 1;
+        ThemeCalculeSlot.fill(false);
+        ZonesClic = ZonesClicType{};
+        TypeReglette = 0;
+    }
+    void TearDown() override
+    {
+        for (auto& f : GestionCarte::FenetresCarte) f = nullptr;
+        m_area.reset();
+        ZoneMdiPrincipale = nullptr;
+        Surfaces = SurfacesSortie{};
+        ServicesDispatch = m_services;
+        ServicesDuDessin.MemoriserZoneClic = m_zone;
+        ASP::ServicesVoisinsAspects.DessinerLigneAspect = m_ligne;
+        ServicesSouris = ServicesSourisCarte{};
+        ServicesMenus = ServicesMenusContextuels{};
+        TypeDisposition = 0;
+        OptInt2 = s_options2;
+        OptStr = s_choix;
+    }
+
+    // The natal chart dispatched as from its menu (the parameters dialog left to its default).
+    void DispatcherNatal()
+    {
+        CommandeCourante = 78;
+        GroupeMenu = 1;
+        QString libelle = QStringLiteral("Natal");
+        AS::DispatcherCommande(libelle);
+        GroupeMenu = 0;
+        QApplication::processEvents();
+    }
+
+    FrmCarte* Fenetre() const { return GestionCarte::FenetresCarte[0]; }
+
+    // The pixel of a point's click zone on the level-0 picture.
+    QPoint PixelDuPoint(int16_t point) const
+    {
+        const QPointF u(ZonesClic.pointsX[size_t(point + 3)][0][0], ZonesClic.pointsY[size_t(point + 3)][0][0]);
+        return Fenetre()->Pic[0]->Surface().VersPixels(u).toPoint();
+    }
+
+    int PixelsDessines() const
+    {
+        const QImage& image = Fenetre()->Pic[0]->Surface().Image();
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+        return n;
+    }
+
+    struct Recherche {
+        int16_t slotA, pointA, slotB, indexB, genreB;
+    };
+    std::vector<ASP::SortieAspect> aspects;
+    std::vector<Recherche> recherches;
+    std::vector<MenuContextuel> menus;
+
+private:
+    static inline QApplication* s_application = nullptr;
+    static inline QTemporaryDir* s_dossier = nullptr;
+    static inline decltype(OptInt) s_options{};
+    static inline decltype(OptInt2) s_options2{};
+    static inline decltype(OptStr) s_choix{};
+    QTemporaryDir m_temp;
+    std::unique_ptr<QMdiArea> m_area;
+    ServicesCommandes m_services;
+    std::function<void(int16_t, int16_t, float, float, float)> m_zone;
+    std::function<void(const ASP::SortieAspect&)> m_ligne;
+    Messages::Enregistreur m_messages;
+};
+
+TEST_F(FenetreCarte, TheNatalChartIsDrawnIntoTheFirstChartWindowAndKeptInItsPicture)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    EXPECT_EQ(FenetreCarteCourante, 0);
+    EXPECT_EQ(EtatFenetresCarte, QStringLiteral("1---------"));
+    EXPECT_EQ(Fenetre()->Tag(), 0);
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(Fenetre()->parentWidget())->mdiArea(), ZoneMdiPrincipale);
+    // The picture holds the wheel, and the window shows that same picture.
+    EXPECT_GT(PixelsDessines(), 2000);
+    EXPECT_EQ(Fenetre()->Pic[0]->Surface().Image().size(), Fenetre()->Pic[0]->size());
+    const QImage ecran = Fenetre()->Pic[0]->grab().toImage();
+    const QImage& garde = Fenetre()->Pic[0]->Surface().Image();
+    const QPoint milieu(garde.width() / 2, garde.height() / 3);
+    EXPECT_EQ(ecran.pixel(milieu) & 0xFFFFFF, garde.pixel(milieu) & 0xFFFFFF);
+    // The window's chart state was saved to its state files.
+    EXPECT_TRUE(QFileInfo::exists(DossierTemp + EtatFenetres::NomFichierEtat(0)));
+    // Every planet has a click zone.
+    for (int16_t p = 0; p <= 9; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_GT(ZonesClic.pointsR[size_t(p + 3)][0][0], 0);
+    }
+}
+
+TEST_F(FenetreCarte, ClickingAPlanetDrawsItsAspectsOnly)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    // A planet with aspects in the full drawing.
+    int16_t planete = -1;
+    for (const auto& a : aspects)
+        if (a.pointA <= 9) {
+            planete = a.pointA;
+            break;
+        }
+    ASSERT_GE(planete, 0);
+    aspects.clear();
+    QTest::mouseClick(Fenetre()->Pic[0], Qt::LeftButton, {}, PixelDuPoint(planete));
+    ASSERT_FALSE(aspects.empty()) << "no aspect drawn for point " << planete;
+    for (const auto& a : aspects) {
+        SCOPED_TRACE(testing::Message() << a.pointA << "-" << a.pointB);
+        EXPECT_TRUE(a.pointA == planete || a.pointB == planete);
+    }
+    EXPECT_TRUE(recherches.empty());
+}
+
+TEST_F(FenetreCarte, DroppingAPlanetOnAnotherStartsADateSearch)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    QTest::mousePress(Fenetre()->Pic[0], Qt::LeftButton, {}, PixelDuPoint(0));
+    QTest::mouseMove(Fenetre()->Pic[0], PixelDuPoint(4));
+    QTest::mouseRelease(Fenetre()->Pic[0], Qt::LeftButton, {}, PixelDuPoint(4));
+    ASSERT_EQ(recherches.size(), 1u);
+    EXPECT_EQ(recherches[0].slotA, 0);
+    EXPECT_EQ(recherches[0].pointA, 0);
+    EXPECT_EQ(recherches[0].slotB, 0);
+    EXPECT_EQ(recherches[0].indexB, 4);
+    EXPECT_EQ(recherches[0].genreB, ZonePoint);
+    // Released on the same planet: a click, no search.
+    QTest::mousePress(Fenetre()->Pic[0], Qt::LeftButton, {}, PixelDuPoint(4));
+    QTest::mouseRelease(Fenetre()->Pic[0], Qt::LeftButton, {}, PixelDuPoint(4));
+    EXPECT_EQ(recherches.size(), 1u);
+}
+
+TEST_F(FenetreCarte, TheRightButtonOpensTheMenuOfTheItemUnderTheMouse)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    QTest::mousePress(Fenetre()->Pic[0], Qt::RightButton, {}, PixelDuPoint(0));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], MenuContextuel::Pla);
+    EXPECT_EQ(ObjetClique.Kind, 2);
+    EXPECT_EQ(ObjetClique.Index, 0);
+    const QString titreSoleil = Menu(MenuContextuel::Pla).Entrees[0].Caption;
+    EXPECT_FALSE(titreSoleil.isEmpty());
+    // Another point gives another title; the corner of the picture, the background menu.
+    QTest::mousePress(Fenetre()->Pic[0], Qt::RightButton, {}, PixelDuPoint(1));
+    EXPECT_NE(Menu(MenuContextuel::Pla).Entrees[0].Caption, titreSoleil);
+    QTest::mousePress(Fenetre()->Pic[0], Qt::RightButton, {}, QPoint(3, 3));
+    ASSERT_EQ(menus.size(), 3u);
+    EXPECT_EQ(menus[2], MenuContextuel::Fond);
+    const auto& fond = Menu(MenuContextuel::Fond).Entrees;
+    ASSERT_GT(fond.size(), 30u);
+    EXPECT_TRUE(fond[28].Visible);   // print, outside the enlarged view
+    EXPECT_FALSE(fond[2].Visible);
+}
+
+TEST_F(FenetreCarte, ARightClickOnTheStripStepsItsKind)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    ZonesClic.regletteX[0] = -470;
+    ZonesClic.regletteY[0] = 400;
+    const QPoint pixel = Fenetre()->Pic[0]->Surface().VersPixels(QPointF(-470, 400)).toPoint();
+    std::vector<int16_t> types;
+    TypeReglette = 1;
+    for (int i = 0; i < 3; ++i) {
+        ZonesClic.regletteX[0] = -470;
+        ZonesClic.regletteY[0] = 400;
+        QTest::mousePress(Fenetre()->Pic[0], Qt::RightButton, {}, pixel);
+        types.push_back(TypeReglette);
+    }
+    EXPECT_EQ(types, (std::vector<int16_t>{2, 3, 1}));
+    EXPECT_TRUE(menus.empty());
+}
+
+TEST_F(FenetreCarte, AResizedWindowDrawsItsChartAgainAtTheNewSize)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    QWidget* cadre = Fenetre()->parentWidget();
+    const QSize avant = Fenetre()->Pic[0]->size();
+    cadre->resize(cadre->width() - 200, cadre->height() - 150);
+    QApplication::processEvents();
+    const QSize apres = Fenetre()->Pic[0]->size();
+    EXPECT_LT(apres.width(), avant.width());
+    EXPECT_EQ(Fenetre()->Pic[0]->Surface().Image().size(), apres);
+    EXPECT_GT(PixelsDessines(), 1000);
+}
+
+TEST_F(FenetreCarte, ClosingTheLastChartWindowLeavesNoCurrentWindowAndItsSlotIsReused)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    Fenetre()->parentWidget()->close();
+    EXPECT_EQ(EtatFenetresCarte, QStringLiteral("+---------"));
+    EXPECT_EQ(FenetreCarteCourante, -1);
+    EXPECT_TRUE(GestionCarte::ReactiverFenetreCarte);
+    DispatcherNatal();
+    EXPECT_EQ(EtatFenetresCarte, QStringLiteral("1---------"));
+    EXPECT_EQ(FenetreCarteCourante, 0);
+    ASSERT_NE(Fenetre(), nullptr);
+    EXPECT_GT(PixelsDessines(), 2000);
+}
+
+TEST_F(FenetreCarte, TheMouseWaitsOneSecondAfterAPanelButton)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    NoterClicPanneau();
+    QTest::mousePress(Fenetre()->Pic[0], Qt::RightButton, {}, PixelDuPoint(0));
+    EXPECT_TRUE(menus.empty());
+    QTest::qWait(1050);
+    QTest::mousePress(Fenetre()->Pic[0], Qt::RightButton, {}, PixelDuPoint(0));
+    EXPECT_EQ(menus.size(), 1u);
+}
+
+TEST(PlacementFenetreCarte, TheWindowsAreCascadedAndTooSmallSizesKeepTheDesignSize)
+{
+    using GestionCarte::RectTwips;
+    const RectTwips premiere{0, 0, 12000, 9000}, conception{0, 0, 9420, 6090};
+    RectTwips r = GestionCarte::PlacementFenetre(0, premiere, {}, {}, conception);
+    EXPECT_EQ(r, premiere);
+    for (int16_t i = 1; i <= 9; ++i) r = GestionCarte::PlacementFenetre(i, premiere, r, {}, conception);
+    EXPECT_EQ(r, (RectTwips{3600, 3600, 12000 - 3600, 9000 - 3600}));
+    // A computed size of 500 twips or less is not applied; a left of 0 or less neither.
+    r = GestionCarte::PlacementFenetre(1, premiere, RectTwips{-800, 100, 900, 700}, {}, conception);
+    EXPECT_EQ(r, (RectTwips{0, 500, 9420, 6090}));
+    // A stored rectangle replaces the computed one unless it is empty.
+    const RectTwips memo{200, 300, 5000, 4000};
+    EXPECT_EQ(GestionCarte::PlacementFenetre(3, premiere, premiere, memo, conception), memo);
+    EXPECT_EQ(GestionCarte::PlacementFenetre(0, premiere, {}, RectTwips{50, 50, 0, 0}, conception), premiere);
+}
+
+TEST(PlacementFenetreCarte, APickedMapPositionIsRoundedToTheArcMinuteInDegrees)
+{
+    struct Cas {
+        double degres, attendu;
+    };
+    const Cas cas[] = {{2.3508, 2.35}, {-71.0589, -4264.0 / 60}, {-0.0083, 0.0}, {-0.0091, -1.0 / 60}, {179.9999, 180.0}, {48.4, 48.4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.degres);
+        EXPECT_NEAR(GestionCarte::ArrondirMinute(c.degres), c.attendu, 1e-9);
+    }
+}
+
+}  // namespace
