@@ -25,7 +25,9 @@ inline void Preparer()
     static char nom[] = "bench";
     static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
+    // A benchmark of windows makes its own widget application first.
+    static QGuiApplication* application = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)application;
     static auto fichiers = theme_exemple::Calculer();
     if (!fichiers) std::abort();
     const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
