@@ -562,7 +562,7 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
             r.Texte = GestionOptions::NomPoint(i).toUpper();
             const double l = LongitudePoint[size_t(s)][size_t(i)];
             if (l >= 360000.0) r.Texte = Ressources::Texte(5348) + u' ' + r.Texte;
-            else if (avecPosition) r.Texte += u' ' + MiseEnForme::FormatPositionSigne(false, s, l, 0, 0).trimmed();
+            else if (avecPosition) r.Texte += u' ' + MiseEnForme::FormatPositionSigne(false, s, l, int16_t(detail ? 2 : 4), 4).trimmed();
         } else if (i >= 0 && i <= 55) {
             r.Texte = GestionOptions::NomPoint(i);
         }
@@ -572,7 +572,7 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
         bool replier = false;
         int16_t maison = int16_t(i + 1), drapeaux = 4;
         r.Texte = GestionOptions::NomMaison(replier, maison, drapeaux).Texte.toUpper() + QStringLiteral(" = ")
-                  + MiseEnForme::FormatPositionSigne(false, s, CuspesSlot[size_t(s)][size_t(i)], 0, 0).trimmed() + u'\n';
+                  + MiseEnForme::FormatPositionSigne(false, s, CuspesSlot[size_t(s)][size_t(i)], int16_t(detail ? 2 : 4), 4).trimmed() + u'\n';
         break;
     }
     case ZoneAspect: {
