@@ -139,6 +139,12 @@ FrmCarte* Fenetre(int16_t index)
             QMdiSubWindow* sous = zone->addSubWindow(f);
             sous->setAttribute(Qt::WA_DeleteOnClose, false);
             sous->setWindowFlags(sous->windowFlags() & ~Qt::WindowMinimizeButtonHint);
+            // A maximised chart window is not kept so: the enlarged view opens instead.
+            QObject::connect(sous, &QMdiSubWindow::windowStateChanged, sous, [sous](Qt::WindowStates, Qt::WindowStates etat) {
+                if (!(etat & Qt::WindowMaximized)) return;
+                if (ServicesFenetres.AfficherPleinEcran) ServicesFenetres.AfficherPleinEcran();
+                QTimer::singleShot(0, sous, [sous] { sous->showNormal(); });
+            });
         }
         Placer(f, index);
     }

@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,20 @@ TEST_F(FenetreCarte, AResizedWindowDrawsItsChartAgainAtTheNewSize)
     EXPECT_GT(PixelsDessines(), 1000);
 }
 
+TEST_F(FenetreCarte, MaximisingAChartWindowOpensTheEnlargedViewInstead)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    int pleinEcran = 0;
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = [&pleinEcran] { ++pleinEcran; };
+    auto* sous = qobject_cast<QMdiSubWindow*>(Fenetre()->parentWidget());
+    sous->showMaximized();
+    QApplication::processEvents();
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = nullptr;
+    EXPECT_GE(pleinEcran, 1);
+    EXPECT_FALSE(sous->isMaximized());
+}
+
 TEST_F(FenetreCarte, ClosingTheLastChartWindowLeavesNoCurrentWindowAndItsSlotIsReused)
 {
     DispatcherNatal();
@@ -323,6 +338,39 @@ TEST_F(FenetreCarte, ClosingTheLastChartWindowLeavesNoCurrentWindowAndItsSlotIsR
     EXPECT_EQ(FenetreCarteCourante, 0);
     ASSERT_NE(Fenetre(), nullptr);
     EXPECT_GT(PixelsDessines(), 2000);
+}
+
+TEST_F(FenetreCarte, ActivationBringsBackTheWindowsChartState)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    const auto niveaux = CommandesNiveaux;
+    // Another window was current and left other levels behind.
+    FenetreCarteCourante = 3;
+    CommandesNiveaux = {74, 74, 74, 74};
+    CommandeFenetre = 74;
+    Fenetre()->Activer();
+    EXPECT_EQ(FenetreCarteCourante, 0);
+    EXPECT_EQ(CommandesNiveaux, niveaux);
+    EXPECT_EQ(CommandeFenetre, 78);
+    EXPECT_EQ(CommandeCourante, 78);
+    EXPECT_EQ(ModeAffichage, 0);
+}
+
+TEST_F(FenetreCarte, TheWindowsShareOneTimerForTheirDutiesOfEachSecond)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    ASSERT_NE(GestionCarte::MinuterieFenetres(), nullptr);
+    EXPECT_EQ(GestionCarte::MinuterieFenetres()->interval(), 1000);
+    EXPECT_TRUE(GestionCarte::MinuterieFenetres()->isActive());
+    EXPECT_TRUE(Fenetre()->findChildren<QTimer*>().isEmpty());
+    // Closing the last chart asks the next tick to activate a chart window again.
+    GestionCarte::ReactiverFenetreCarte = true;
+    FenetreCarteCourante = -1;
+    GestionCarte::TickSeconde();
+    EXPECT_FALSE(GestionCarte::ReactiverFenetreCarte);
+    EXPECT_EQ(FenetreCarteCourante, 0);
 }
 
 TEST_F(FenetreCarte, TheMouseWaitsOneSecondAfterAPanelButton)
