@@ -5,6 +5,7 @@
 #include "core/Ressources.h"
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
+#include "drawing/forms/ImpressionCarteForms.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
+    ImpressionCarteFenetres::InstallerImpressionCarte();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
     // Without the orbital elements no chart can be computed: the message has been shown, the
