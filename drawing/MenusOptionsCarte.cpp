@@ -12,7 +12,10 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/SurfacesDessin.h"
+#include "astro/Aspects.h"
+#include "core/MiseEnForme.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
@@ -227,6 +230,45 @@ QString TexteMessageEssai(int16_t k) {
 void MessageEssai(int16_t k) {
     const QString texte = TexteMessageEssai(k);
     if (!texte.isEmpty()) Messages::Afficher(texte);
+}
+
+QString TexteAspectsPoint(bool detaille, int16_t index) {
+    const QString finLigne = QStringLiteral("\r\n");
+    const QString tirets(20, QLatin1Char('-'));
+    const int16_t ancienAspect = AspectCourant;
+    // Points are named in full in the detailed text, by their abbreviation in the short one.
+    const int16_t stylePoint = detaille ? 4 : 2;
+    const auto nomPoint = [stylePoint](int16_t p) {
+        return GestionOptions::NomPointCouleur(0, p, stylePoint).Texte.toUpper();
+    };
+    QString texte;
+    int16_t i = index;
+    bool premier = true;
+    while (i >= 0 && i <= kMaxAspects) {
+        const AspectTrouve& a = ListeAspects[static_cast<size_t>(i)];
+        if (!premier) texte += finLigne + tirets + finLigne;
+        premier = false;
+        AspectCourant = a.Code;
+        int16_t nom = 4;
+        int16_t notation = 32;
+        texte += GestionOptions::TexteAspect(nom).Texte +
+                 MiseEnForme::EntreParentheses(GestionOptions::TexteAspect(notation).Texte) + SeparateurDeuxPoints;
+        const QString orbe = MiseEnForme::FormatAngleSimple(std::abs(a.Valeur), 34);
+        // Applying or separating; an undetermined state says nothing rather than a stale word.
+        const QString etat = a.Etat == -1 ? Ressources::Texte(2043) : a.Etat == 0 ? Ressources::Texte(2515) : QString();
+        SlotCourant = a.Slot1;
+        texte += finLigne + nomPoint(a.Point1) +
+                 MiseEnForme::EntreParentheses(GestionOptions::LibelleCarte(-1, 2, true, SlotCourant));
+        if (!detaille) texte += QStringLiteral(" ") + orbe;
+        SlotCourant = a.Slot2;
+        texte += QStringLiteral(" ") + nomPoint(a.Point2) +
+                 MiseEnForme::EntreParentheses(GestionOptions::LibelleCarte(-1, 2, true, SlotCourant));
+        texte += finLigne + etat;
+        if (detaille) texte += QStringLiteral(" ") + orbe;
+        i = ServicesMenusCartes.AspectSuivant ? ServicesMenusCartes.AspectSuivant(static_cast<int16_t>(i + 1)) : -1;
+    }
+    AspectCourant = ancienAspect;
+    return texte + finLigne + tirets;
 }
 
 float DistanceCentre(float x, float y) {

@@ -34,6 +34,9 @@ struct ServicesMenusCarte {
     std::function<QString()> TexteZone;
     // Shows a text in the pop-up text window with a caption. Default: the shared pop-up text window.
     std::function<void(const QString& titre, const QString& texte)> AfficherPopUpTexte;
+    // The next aspect line under the last tooltip position, searching the aspect zones from entry
+    // `depuis` of the aspect list on; -1 when there is none. Default: -1 (one aspect is named).
+    std::function<int16_t(int16_t depuis)> AspectSuivant;
 };
 inline ServicesMenusCarte ServicesMenusCartes;
 
@@ -67,6 +70,12 @@ void AfficherMenuRosace();
 // "1" for 0 and 1, "2" for 2; an empty text (nothing shown) otherwise.
 QString TexteMessageEssai(int16_t k);
 void MessageEssai(int16_t k);
+
+// The text block of the aspects under the mouse, from entry `index` of the aspect list: for each
+// aspect line found there, its name and notation, the two points with their chart labels, the
+// state (applying, separating; nothing for any other state) and the orb; blocks separated and
+// ended by a line of 20 dashes. SlotCourant is left at the slot of the last point named.
+QString TexteAspectsPoint(bool detaille, int16_t index);
 
 // Distance of (x, y) from the offset of the current surface, the vertical ratio applied (a ratio
 // of 0 becomes 1 for good).

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPdfWriter>
@@ -98,7 +99,7 @@ bool EnregistrerImageTableau(const QString& chemin) {
 void Copier(bool tableau) {
     const QImage image = tableau ? ImageFenetreActive() : GestionCarte::ImageNiveauCourant();
     if (image.isNull()) return;
-    if (QClipboard* pressePapiers = QApplication::clipboard()) pressePapiers->setImage(image);
+    if (QClipboard* pressePapiers = QGuiApplication::clipboard()) pressePapiers->setImage(image);
 }
 
 void InstallerImpressionCarte() {

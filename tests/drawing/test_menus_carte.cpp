@@ -7,6 +7,7 @@
 
 #include "common/LangueChargee.h"
 
+#include "astro/Aspects.h"
 #include "core/CartesSlots.h"
 #include "core/FenetreTexte.h"
 #include "core/MenusContextuels.h"
@@ -245,4 +246,39 @@ TEST_F(MenusCarte, ATemporarySymbolFontLastsForOneTableDrawing) {
     const auto& logo = Menu(MenuContextuel::LogoTab).Entrees;
     EXPECT_EQ(logo[1].Caption, Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("Velmor11")}));
     EXPECT_EQ(logo[2].Caption, Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("VelmorA")}));
+}
+
+TEST_F(MenusCarte, AspectsUnderTheMouseAreListedInBlocksBetweenDashLines) {
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
+    const auto anciens = ListeAspects;
+    const int16_t ancienSlot = SlotCourant;
+    ListeAspects[5] = AspectTrouve{0, 0, 1, 1, 1, -1, 2.5f, 0};
+    ListeAspects[9] = AspectTrouve{2, 1, 3, 0, 2, 1, -1.0f, 0};
+    std::vector<int16_t> recherches;
+    ServicesMenusCartes.AspectSuivant = [&](int16_t depuis) {
+        recherches.push_back(depuis);
+        return depuis <= 6 ? int16_t{9} : int16_t{-1};
+    };
+    const QString tirets(20, QLatin1Char('-'));
+    const QString texte = Visual::TexteAspectsPoint(true, 5);
+    const QStringList lignes = texte.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lignes.size(), 8) << texte.toStdString();
+    EXPECT_EQ(lignes[3], tirets);
+    EXPECT_EQ(lignes[7], tirets);
+    EXPECT_TRUE(lignes[2].startsWith(Ressources::Texte(2043))) << lignes[2].toStdString();
+    // A state neither applying nor separating shows no word, only the orb.
+    EXPECT_FALSE(lignes[6].contains(Ressources::Texte(2043)));
+    EXPECT_FALSE(lignes[6].contains(Ressources::Texte(2515)));
+    EXPECT_TRUE(lignes[6].startsWith(QStringLiteral(" "))) << lignes[6].toStdString();
+    EXPECT_EQ(recherches, (std::vector<int16_t>{6, 10}));
+    EXPECT_EQ(SlotCourant, 0);   // the slot of the last point named
+    // One aspect alone, short form: the orb follows the first point's label.
+    ServicesMenusCartes.AspectSuivant = nullptr;
+    const QStringList court = Visual::TexteAspectsPoint(false, 5).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(court.size(), 4);
+    EXPECT_EQ(court[2], Ressources::Texte(2043));
+    EXPECT_EQ(court[3], tirets);
+    ListeAspects = anciens;
+    SlotCourant = ancienSlot;
 }
