@@ -12,6 +12,8 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/SurfacesDessin.h"
+#include "drawing/Titres.h"
+#include "drawing/TitresInterne.h"
 #include "astro/Aspects.h"
 #include "core/MiseEnForme.h"
 #include "options/GestionOptionsNoms.h"
@@ -269,6 +271,27 @@ QString TexteAspectsPoint(bool detaille, int16_t index) {
     }
     AspectCourant = ancienAspect;
     return texte + finLigne + tirets;
+}
+
+QString TexteTechniqueNiveau(int16_t slot) {
+    if (TitresInterne::EstCompositeOuHelio(CommandeFenetre)) {
+        const QString nom = TI::GetNomCompletCarte(slot);
+        if (!nom.isEmpty()) return nom;
+    }
+    const size_t indice = static_cast<size_t>(std::clamp<int16_t>(slot, 0, 3));
+    int16_t commande = CommandesNiveaux[indice];
+    if (TypeDisposition == 2 || TypeDisposition == 3) {
+        const int16_t niveau = TitresInterne::NiveauDeSaisie(slot);
+        if (niveau >= 0 && niveau < static_cast<int16_t>(CommandesNiveauxMemo.size()))
+            commande = CommandesNiveauxMemo[static_cast<size_t>(niveau)];
+    }
+    if (commande == 85) commande = 256;
+    return TI::DescriptionTechnique(slot, commande, 0, true, false);
+}
+
+void AfficherChoixAxe(int16_t entree) {
+    ModeEcranChoix = 2;
+    if (ServicesMenusCartes.AfficherChoixAxe) ServicesMenusCartes.AfficherChoixAxe(entree);
 }
 
 float DistanceCentre(float x, float y) {

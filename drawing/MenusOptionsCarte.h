@@ -37,6 +37,9 @@ struct ServicesMenusCarte {
     // The next aspect line under the last tooltip position, searching the aspect zones from entry
     // `depuis` of the aspect list on; -1 when there is none. Default: -1 (one aspect is named).
     std::function<int16_t(int16_t depuis)> AspectSuivant;
+    // The choice window in its axis mode with an option preselected (it checks the options whose
+    // tag equals that option's tag). Default: nothing is shown.
+    std::function<void(int16_t entree)> AfficherChoixAxe;
 };
 inline ServicesMenusCarte ServicesMenusCartes;
 
@@ -76,6 +79,16 @@ void MessageEssai(int16_t k);
 // state (applying, separating; nothing for any other state) and the orb; blocks separated and
 // ended by a line of 20 dashes. SlotCourant is left at the slot of the last point named.
 QString TexteAspectsPoint(bool detaille, int16_t index);
+
+// The technique text of a chart slot: the full name of a composite or synastry chart, else the
+// description of the slot's command (in the two- and three-picture layouts the remembered command
+// of the level the slot enters; command 85 is described as 256).
+QString TexteTechniqueNiveau(int16_t slot);
+
+// The axis choice of the choice window (mode 2) with the axis `entree` preselected, through
+// ServicesMenusCartes.AfficherChoixAxe.
+inline int16_t ModeEcranChoix = 0;
+void AfficherChoixAxe(int16_t entree);
 
 // Distance of (x, y) from the offset of the current surface, the vertical ratio applied (a ratio
 // of 0 becomes 1 for good).

@@ -8,7 +8,8 @@
 // (GestionCarte::ImprimerNiveaux). ImprimerCarteVersPdf does the same on a QPdfWriter.
 //
 // InstallerImpressionCarte (called once at start-up) installs:
-//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier;
+//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier, and
+//   DialogueFichier (the program's save dialog of a file kind, AS::DialogueFichier);
 //   ServicesImpression (computing, drawing and table printing of the command layer);
 //   ServicesMenusCartes.CalculerAfficherCourant; the options store's RemplirMenuJeuxOptions;
 //   RapportVertical(1), the printer's vertical ratio, from the default printer's page.

@@ -282,3 +282,46 @@ TEST_F(MenusCarte, AspectsUnderTheMouseAreListedInBlocksBetweenDashLines) {
     ListeAspects = anciens;
     SlotCourant = ancienSlot;
 }
+
+TEST_F(MenusCarte, TechniqueTextOfASlot) {
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
+    const auto niveaux = CommandesNiveaux;
+    const auto memo = CommandesNiveauxMemo;
+    const int16_t disposition = TypeDisposition;
+    const int16_t fenetre = CommandeFenetre;
+    CommandeFenetre = 78;
+    TypeDisposition = 0;
+    const auto texteDe = [](int16_t commande) {
+        CommandesNiveaux[0] = commande;
+        return Visual::TexteTechniqueNiveau(0);
+    };
+    // Command 85 reads as 256.
+    EXPECT_EQ(texteDe(85), texteDe(256));
+    EXPECT_FALSE(texteDe(256).isEmpty());
+    // In the two-picture layout, the remembered command of the level the slot enters.
+    const QString transits = texteDe(74);
+    CommandesNiveaux[0] = 78;
+    CommandesNiveauxMemo = {345, 74, 345, 345};
+    TypeDisposition = 2;
+    const auto voisin = Voisins.NiveauDeSaisie;
+    Voisins.NiveauDeSaisie = [](int16_t slot) { return slot == 0 ? int16_t{1} : int16_t{-1}; };
+    EXPECT_EQ(Visual::TexteTechniqueNiveau(0), transits);
+    Voisins.NiveauDeSaisie = voisin;
+    CommandesNiveaux = niveaux;
+    CommandesNiveauxMemo = memo;
+    TypeDisposition = disposition;
+    CommandeFenetre = fenetre;
+}
+
+TEST_F(MenusCarte, TheAxisChoiceOpensInItsAxisMode) {
+    int16_t vu = -1;
+    ServicesMenusCartes.AfficherChoixAxe = [&](int16_t e) {
+        vu = e;
+        EXPECT_EQ(Visual::ModeEcranChoix, 2);
+    };
+    Visual::ModeEcranChoix = 0;
+    Visual::AfficherChoixAxe(3);
+    EXPECT_EQ(vu, 3);
+    Visual::ModeEcranChoix = 0;
+}
