@@ -2,6 +2,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnFormeTypes.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/EtatDessin.h"
@@ -270,6 +271,10 @@ void DessinerCouronneZodiaque(bool registerZones) {
         }
         GR1::TracerDisque(0, rayons.interieur * static_cast<float>(std::cos(t)),
                           rayons.interieur * GR::SinusEchelle(static_cast<float>(t)), 5.0f * E, cf, cl);
+        // Paired items (1 with 2, 3 with 4 ...): the second joins their true places by an arc.
+        if (CodeDemarrage == 375 && VarianteReaffichage == 5 && i % 2 == 1)
+            GR1::TracerArc(0, 0, rayons.couronne + 5.0f * static_cast<float>(p.genres[0]) * E, cl,
+                           static_cast<float>(vrais[i - 1]), static_cast<float>(t));
     }
 }
 

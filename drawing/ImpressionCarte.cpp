@@ -291,7 +291,7 @@ void ImprimerNiveaux() {
         if (ModeAffichage == kModeImprimante) Appeler(ServicesImpression.FinaliserFenetreCarte);
         CommandeCarte = commandeReference;
         CommandeCourante = commandeReference;
-        if (NombreNiveauxFenetre >= 3 && ModeAffichage == kModeImprimante && Surfaces.imprimante) {
+        if (TypeNiveauDessine == 3 && ModeAffichage == kModeImprimante && Surfaces.imprimante) {
             SurfaceDessin* papier = Surfaces.imprimante;
             papier->SetScaleWidth(1000);
             papier->SetScaleHeight(1000);

@@ -199,3 +199,27 @@ TEST_F(DessinCouronne, ItemsAreDrawnOnTheCrownAtTheirSpreadAnglesWithZones) {
     EXPECT_EQ(cercles, 1);
     EXPECT_EQ(texte, 9);   // three letters per item
 }
+
+TEST_F(DessinCouronne, PairedItemsAreJoinedByArcsUnderTheirStartCode) {
+    std::vector<Visual::PointCouronne> points(4);
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i].type = -11;
+        points[i].genres = {static_cast<int16_t>(i + 1), 0, 0};
+        points[i].valeur = static_cast<float>(-(30.0 + 40.0 * static_cast<double>(i)) * kDeg);
+    }
+    ServicesCouronne.PointsListe = [points] { return points; };
+    const auto rayonsArcs = [this] {
+        std::vector<double> r;
+        for (const auto& p : ecran->Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Arc) r.push_back(p.rayon);
+        return r;
+    };
+    VarianteReaffichage = 5;
+    Visual::DessinerCouronneZodiaque(false);
+    EXPECT_TRUE(rayonsArcs().empty());
+    ecran->Vider();
+    CodeDemarrage = 375;
+    Visual::DessinerCouronneZodiaque(false);
+    // The second of each pair: radius RC + 5 x its first kind number.
+    EXPECT_EQ(rayonsArcs(), (std::vector<double>{640 + 10, 640 + 20}));
+}
