@@ -9,6 +9,7 @@ PACKAGES=(
   libfreexl-dev python3-xlwt
   fonts-liberation2
   xplanet astronomical-almanac
+  libgif-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -7,6 +7,7 @@
 #include "core/forms/FontesApplication.h"
 #include "drawing/forms/FenetresCarte.h"
 #include "drawing/forms/SourisCarte.h"
+#include "drawing/forms/ImpressionCarteForms.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
+    ImpressionCarteFenetres::InstallerImpressionCarte();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
     // Without the orbital elements no chart can be computed: the message has been shown, the

@@ -1,0 +1,45 @@
+#pragma once
+// The chart windows' output to paper, PDF, picture files and the clipboard, and the installer of
+// the services that the command layer asks of them.
+//
+// Printing opens the print dialog (QPrintDialog: a printer, or a PDF file through the dialog's own
+// "print to file"), lays the printer surface over the QPrinter (platform/SurfaceImprimante),
+// registers it as Surfaces.imprimante and prints every level of the current chart window
+// (GestionCarte::ImprimerNiveaux). ImprimerCarteVersPdf does the same on a QPdfWriter.
+//
+// InstallerImpressionCarte (called once at start-up) installs:
+//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier, and
+//   DialogueFichier (the program's save dialog of a file kind, AS::DialogueFichier);
+//   ServicesImpression (computing, drawing and table printing of the command layer);
+//   ServicesMenusCartes.CalculerAfficherCourant; the options store's RemplirMenuJeuxOptions;
+//   RapportVertical(1), the printer's vertical ratio, from the default printer's page.
+// The table window's own printing and copying belong to the table window; here a table picture is
+// the picture of the active window of the main window's MDI area.
+
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace ImpressionCarteFenetres {
+
+// Prints the current chart window on an opened paged device (a QPrinter or QPdfWriter): false
+// when the device cannot be drawn on.
+bool ImprimerCarteSur(QPagedPaintDevice& peripherique);
+// Prints the current chart window to a PDF file.
+bool ImprimerCarteVersPdf(const QString& chemin);
+// The print command of a chart window: the print dialog, then the levels.
+void Imprimer(bool tableau);
+// The picture of the active window of the MDI area (a null image when there is none).
+QImage ImageFenetreActive();
+// Writes the active table window's picture as a JPEG file; false when it cannot be written.
+bool EnregistrerImageTableau(const QString& chemin);
+// Copies the current chart picture to the clipboard.
+void Copier(bool tableau);
+
+void InstallerImpressionCarte();
+// The busy windows and the printer fonts of the command layer (kept in a file of its own: the
+// busy-window header and the dispatch header both declare the active window's globals).
+void InstallerAttenteImpression();
+
+}  // namespace ImpressionCarteFenetres
