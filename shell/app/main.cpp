@@ -12,6 +12,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
+#include "shell/forms/FrmPostMenu.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     DialoguesOrbesFenetres::Installer();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
+    FrmPostMenu::Installer();
     // Without the orbital elements no chart can be computed: the message has been shown, the
     // program ends before its main window opens.
     if (!Demarrage::OuvrirFichiersEphemerides()) {
