@@ -33,7 +33,7 @@ public:
     // dialog's window services (message box, text widths, screen height).
     static void Installer();
 
-protected:
+public slots:
     void reject() override;
     void accept() override;
 
