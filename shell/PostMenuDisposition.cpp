@@ -477,12 +477,12 @@ void ModelePostMenu::DisposerCadres()
             y = 550;
         } else {
             const int n = std::min(CadAsp.TagValeur(), 7);
+            // The rows of the pairs with the third level stay reserved (their choices are
+            // disabled) while no three-level presentation is chosen.
             for (int i = 0; i < n; ++i) {
                 y = 280 + 270 * (i + 1);
-                if (!(Parmi(i, {3, 4, 5}) && !TroisNiveauxChoisis)) {
-                    ChxAsp[size_t(i)].Left = 90;
-                    ChxAsp[size_t(i)].Top = 280 + 270 * i;
-                }
+                ChxAsp[size_t(i)].Left = 90;
+                ChxAsp[size_t(i)].Top = 280 + 270 * i;
             }
         }
         if (VisCadAsp) {

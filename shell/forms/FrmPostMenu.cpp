@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -205,6 +206,18 @@ QWidget* FrmPostMenu::Creer(Controle* c, Genre genre, QWidget* parent, std::func
         break;
     }
     case Genre::Texte: {
+        if (c->Height > 400) {
+            // A notice of several lines (read-only in the model) or a long question.
+            auto* e = new QPlainTextEdit(parent);
+            connect(e, &QPlainTextEdit::textChanged, this, [this, c, e, action] {
+                if (m_synchro) return;
+                c->Texte = e->toPlainText();
+                if (action) action();
+                Apres();
+            });
+            w = e;
+            break;
+        }
         auto* e = new QLineEdit(parent);
         connect(e, &QLineEdit::textEdited, this, [this, c, e, action] {
             if (m_synchro) return;
@@ -289,13 +302,24 @@ void FrmPostMenu::Synchroniser()
         case Genre::Option:
         case Genre::Bouton: {
             auto* b = static_cast<QAbstractButton*>(w);
-            b->setText(c.Caption);
+            QString texte = c.Caption;
+            // A tall command button shows its caption on two lines when it is too wide.
+            if (l.genre == Genre::Bouton && c.Height >= 600 && b->fontMetrics().horizontalAdvance(texte) > w->width() - 8) {
+                const int milieu = int(texte.size() / 2);
+                int coupure = texte.lastIndexOf(u' ', milieu);
+                if (coupure < 0) coupure = texte.indexOf(u' ', milieu);
+                if (coupure > 0) texte[coupure] = u'\n';
+            }
+            b->setText(texte);
             if (l.genre != Genre::Bouton) b->setChecked(c.Valeur);
             break;
         }
         case Genre::Texte: {
-            auto* e = static_cast<QLineEdit*>(w);
-            if (e->text() != c.Texte) e->setText(c.Texte);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (e->text() != c.Texte) e->setText(c.Texte);
+            } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                if (p->toPlainText() != c.Texte) p->setPlainText(c.Texte);
+            }
             break;
         }
         case Genre::Liste: {

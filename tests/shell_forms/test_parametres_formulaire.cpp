@@ -37,7 +37,7 @@ class EnvironnementFenetres : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!QApplication::instance()) m_app = new QApplication(m_argc, m_argv);
     }
     void TearDown() override
