@@ -255,6 +255,10 @@ public:
     void CocherFct3(int i);
     void CocherChxAsp(int i);
 
+    // The help topic of the Help button: the form's context, or the 90-degree Uranian chart's
+    // when a dial drawing type is chosen in the dialog.
+    int32_t SujetAide() const;
+
     // ---- Public members of the form ----
     void ChxAspCaption(int32_t largeur, int indexFct3);
     void Visibilite();

@@ -3,6 +3,7 @@
 
 #include "shell/PostMenu.h"
 
+#include "astro/AgeUranien.h"
 #include "atlas/EtatSaisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -197,13 +198,18 @@ void ModelePostMenu::DonneessEtHauteur()
 void ModelePostMenu::DravikMorle()
 {
     JourJulienCalculSlot[3] = JourJulienSlot[1];
-    OptSimple[10] = float((JourJulienCalculSlot[3] - JourJulienSlot[0]) / 365.24219647);
+    Uranian::CalculerAgeUranien();
     TxtTxt.Texte = Vb::Format(OptSimple[10], QStringLiteral("#0.00000"));
     HarmoniqueParAge = true;
     RemplirCadreDonnees();
 }
 
 // ==================== Visibility and enabling ====================
+
+int32_t ModelePostMenu::SujetAide() const
+{
+    return VisCadFeDessin && GR::EstDessinCadran(TypeDessinChoisi) ? 415 : AideContexte;
+}
 
 bool ModelePostMenu::ChkSysMaisVisEnabled() const
 {

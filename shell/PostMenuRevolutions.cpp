@@ -3,6 +3,7 @@
 
 #include "shell/PostMenu.h"
 
+#include "astro/AgeUranien.h"
 #include "astro/CalculTheme.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/Symboliques.h"
@@ -319,6 +320,12 @@ namespace PostMenu {
 
 void InstallerServices(std::function<void(ModelePostMenu&)> montrer)
 {
+    // The harmonic chart by age follows the Uranian age when its date moves.
+    if (!ASTHEME::ServicesDerivesInstalles().CalculerAgeUranien) {
+        ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+        derives.CalculerAgeUranien = &Uranian::CalculerAgeUranien;
+        ASTHEME::InstallerServicesDerives(std::move(derives));
+    }
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), [montrer](const GestionOptions::ContexteDialogue& c) {
         TitreDialogue = c.legende;
         ModelePostMenu modele;

@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QColor CouleurVb(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
@@ -156,9 +158,15 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     Creer(&m.CmdOP[0], Genre::Bouton, zone, [this] { accept(); });
     Creer(&m.CmdOP[1], Genre::Bouton, zone, [this] { reject(); });
     Creer(&m.CmdOP[2], Genre::Bouton, zone, [&m] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(m.AideContexte);
+        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(m.SujetAide());
     });
     if (auto* ok = qobject_cast<QPushButton*>(Widget(&m.CmdOP[0]))) ok->setDefault(true);
+    for (Tableau* t : {&m.ChxAff, &m.Fct3})
+        for (Controle& c : *t)
+            if (QWidget* w = Widget(&c)) {
+                w->installEventFilter(this);
+                m_doubleClicOk.push_back(w);
+            }
     Synchroniser();
 }
 
@@ -339,6 +347,16 @@ void FrmPostMenu::Synchroniser()
     // Items shown only inside their frames.
     setFixedSize(Px(m.LargeurForm), Px(m.HauteurForm) + m_menu->sizeHint().height());
     m_synchro = false;
+}
+
+bool FrmPostMenu::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonDblClick &&
+        std::find(m_doubleClicOk.begin(), m_doubleClicOk.end(), objet) != m_doubleClicOk.end()) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void FrmPostMenu::accept()

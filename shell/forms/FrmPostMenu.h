@@ -33,6 +33,10 @@ public:
     // dialog's window services (message box, text widths, screen height).
     static void Installer();
 
+protected:
+    // A double click on a presentation or third-level choice closes the dialog as OK does.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 public slots:
     void reject() override;
     void accept() override;
@@ -54,4 +58,5 @@ private:
     QMenuBar* m_menu = nullptr;
     QAction* m_revenir = nullptr;
     bool m_synchro = false;
+    std::vector<QObject*> m_doubleClicOk;
 };

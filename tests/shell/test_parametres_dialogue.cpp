@@ -35,6 +35,7 @@ protected:
         ASSERT_TRUE(m_dossier.isValid());
         m_options = OptInt;
         m_reels = OptReel;
+        m_simples = OptSimple;
         m_temp = DossierTemp;
         m_documents = DossierDocuments;
         m_programme = DossierProgramme;
@@ -62,6 +63,7 @@ protected:
     {
         OptInt = m_options;
         OptReel = m_reels;
+        OptSimple = m_simples;
         DossierTemp = m_temp;
         DossierDocuments = m_documents;
         DossierProgramme = m_programme;
@@ -74,6 +76,7 @@ protected:
     QTemporaryDir m_dossier;
     decltype(OptInt) m_options{};
     decltype(OptReel) m_reels{};
+    decltype(OptSimple) m_simples{};
     decltype(Fichiers) m_fichiers{};
     QString m_temp, m_documents, m_programme;
     QStringList m_messages;
@@ -185,6 +188,27 @@ TEST_F(DialogueParametres, ACommandWithoutLayoutShowsNoEmptyMessage)
     m.Fermer(false);
 }
 
+TEST_F(DialogueParametres, TrutineOnALowScreenTicksOnlyAnItemThatExists)
+{
+    struct Cas { double hauteurEcran; int16_t retenu; int places; int coche; };
+    // 55 % of the screen height limits the items (270 twips apart from 280); the remembered
+    // candidate is ticked when it was placed, else the first item.
+    for (const Cas c : {Cas{1000, 3, 1, 0}, Cas{3000, 4, 6, 4}, Cas{3000, 9, 6, 3}, Cas{15360, 15, 22, 15}}) {
+        CommandePrecedente = CommandeCourante = CommandeCarte = 376;
+        OptInt[59] = c.retenu;
+        ServicesParametres.HauteurEcran = [c] { return c.hauteurEcran; };
+        ModelePostMenu m;
+        m.Ouvrir();
+        EXPECT_EQ(m.Cad2.TagValeur(), c.places) << c.hauteurEcran;
+        EXPECT_EQ(int(m.Chx2.size()), c.places);
+        int coche = -1;
+        for (size_t k = 0; k < m.Chx2.size(); ++k)
+            if (m.Chx2[k].Valeur) coche = int(k);
+        EXPECT_EQ(coche, c.coche) << c.hauteurEcran << " " << c.retenu;
+        m.Fermer(false);
+    }
+}
+
 // ---- Three-column layout ----
 
 TEST_F(DialogueParametres, ColumnsOfTheDesignedDataBlock)
@@ -260,6 +284,23 @@ TEST_F(DialogueParametres, TransitSpanOutsideOneTo32000IsRefusedWithAMessage)
         m.TxtAge.Texte = QString::fromLatin1(c.texte);
         m.Fermer(true);
         EXPECT_EQ(OptInt[169], c.attendu) << c.texte;
+        EXPECT_EQ(!m_messages.isEmpty(), c.message) << c.texte;
+    }
+}
+
+TEST_F(DialogueParametres, FixedAscendantOutsideZeroTo360IsRefusedWithAMessage)
+{
+    struct Cas { const char* texte; float attendu; bool message; };
+    for (const Cas c : {Cas{"12.30", 12.5f, false}, Cas{"0", 0.0f, false}, Cas{"359.30", 359.5f, false},
+                        Cas{"400", 7.0f, true}, Cas{"-1", 7.0f, true}, Cas{"abc", 7.0f, true}}) {
+        CommandePrecedente = CommandeCourante = CommandeCarte = 453;
+        OptSimple[5] = 7.0f;
+        m_messages.clear();
+        ModelePostMenu m;
+        m.Ouvrir();
+        m.TxtTxt.Texte = QString::fromLatin1(c.texte);
+        m.Fermer(true);
+        EXPECT_NEAR(OptSimple[5], c.attendu, 1e-4) << c.texte;
         EXPECT_EQ(!m_messages.isEmpty(), c.message) << c.texte;
     }
 }
