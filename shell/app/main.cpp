@@ -15,6 +15,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
+#include "shell/forms/FrmPostMenu.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     ImpressionCarteFenetres::InstallerImpressionCarte();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
+    FrmPostMenu::Installer();
     // Without the orbital elements no chart can be computed: the message has been shown, the
     // program ends before its main window opens.
     if (!Demarrage::OuvrirFichiersEphemerides()) {

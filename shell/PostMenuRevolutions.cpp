@@ -1,0 +1,347 @@
+// The successive returns and the trutine candidates of the chart parameters dialog, the
+// captions of its aspect-pair choices and its place lists.
+
+#include "shell/PostMenu.h"
+
+#include "astro/AgeUranien.h"
+#include "astro/CalculTheme.h"
+#include "astro/PositionsPlanetes.h"
+#include "astro/Symboliques.h"
+#include "astro/ThemesDerives.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "core/TextesCourts.h"
+#include "core/Cp1252.h"
+#include "drawing/PointsSupplementaires.h"
+#include "drawing/Titres.h"
+#include "options/BoucleOptions.h"
+#include "options/JeuxOptions.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/CopiesSlots.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
+QString T(int32_t n) { return Ressources::Texte(n); }
+
+// Step of the first and of the following returns of a return command.
+bool EstCommandeRetour(int16_t c)
+{
+    return Parmi(c, {48, 50, 83, 86, 118, 313, 333, 452, 456, 497, 49, 51, 115, 494});
+}
+
+// The lines of the user's place-list file (Windows-1252), empty when there is none.
+QStringList LignesFichierLieux()
+{
+    const QString chemin = GestionListeCarte::CheminFichierLieux();
+    QFile f(chemin);
+    if (chemin.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    NomFichierCourant = chemin;
+    QStringList lignes;
+    for (QByteArray l : f.readAll().split('\n')) {
+        if (l.endsWith('\r')) l.chop(1);
+        lignes << Cp1252::Decoder(l);
+    }
+    if (!lignes.isEmpty() && lignes.back().isEmpty()) lignes.pop_back();
+    return lignes;
+}
+
+// The tab-separated fields 0, 1 and 2 of a place-list line (empty when missing).
+QStringList ChampsLieu(const QString& ligne)
+{
+    QStringList champs = ligne.split(u'\t');
+    while (champs.size() < 3) champs << QString();
+    return champs;
+}
+
+}  // namespace
+
+// ==================== Successive returns ====================
+
+QString ModelePostMenu::LibelleRevolutionSuivante()
+{
+    {
+        const int16_t commande = CommandeCourante;
+        SlotCourant = 2;
+        float pas = PasRevolution;
+        ASTHEME::AvancerDateTheme(0, pas);
+        CommandeCourante = commande;
+    }
+    {
+        const int16_t aspect = SlotsAspects[0];
+        SlotsAspects[0] = 0;
+        ASTHEME::CalculerThemeDerive(0);
+        SlotsAspects[0] = aspect;
+    }
+    double date = JourJulienSlot[2];
+    if (CommandeCarte == 456) {
+        bool versTechnique = false;
+        double jour = date;
+        date = Symboliques::GetCleTemps(false, versTechnique, jour);
+    }
+    QString libelle;
+    if (CommandeCarte == 49 || CommandeCarte == 51) {
+        int16_t glyphe = 0;
+        libelle = GestionOptions::NomSigneCouleur(glyphe, int16_t(NumeroRevolution + 1), 4).Texte;
+    } else if (CommandeCarte == 115) {
+        libelle = GestionOptions::NomPoint(0) + QStringLiteral(" + ") + QString::number(NumeroRevolution * 30) + u'°';
+    } else {
+        libelle = MiseEnForme::TexteAge(date, -44);
+    }
+    const double heures = (date + 0.5 - std::floor(date + 0.5)) * 24.0;
+    return libelle + QStringLiteral(" : ") + MiseEnForme::FormatDate(0, 4, CalendrierSlot[2], date) + u' ' +
+           MiseEnForme::FormatHeure(false, 0, heures) + u' ' + T(1212);
+}
+
+void ModelePostMenu::CalculerRevolutions()
+{
+    const bool chargement = ChargementEnCours;
+    CalculRevolutionEnCours = true;
+    ChargementEnCours = false;
+    if (EstCommandeRetour(CommandeCarte)) {
+        ASTHEME::CalculerThemeNatal(0);
+        const double d1 = JourJulienSlot[1];
+        NumeroRevolution = 0;
+        if (CommandeCarte == 49) {
+            SlotCourant = 2;
+            double jour = d1;
+            int16_t point = 0, mode = 0;
+            CANEW::CalculerPositions(jour, point, mode);
+            NumeroRevolution = int16_t(int(std::floor(LongitudePoint[2][0] / 30.0)) % 12 - 4);
+            if (NumeroRevolution < 0) NumeroRevolution += 12;
+        }
+        ASTHEME::PreparerSlotsCommande();
+        const double periode = ASTHEME::GetPeriodeRevolution();
+        if (CommandeCarte == 452) {
+            const size_t source = ChkLieu2.Valeur ? 0 : 1;
+            LongitudeLieuSlot[2] = LongitudeLieuSlot[source];
+            LatitudeLieuSlot[2] = LatitudeLieuSlot[source];
+            VilleSlot[2] = VilleSlot[source];
+        }
+        PasRevolution = 0;
+        const int n = std::min(CadFirst.TagValeur(), 16);
+        int choisi = 0;
+        const int16_t parCycle = std::max<int16_t>(1, ASTHEME::GetNombreRevolutions());
+        for (int k = 0; k < n; ++k) {
+            const bool douzieme = Parmi(CommandeCarte, {49, 51, 115});
+            if (douzieme) PasRevolution = k == 0 ? 0.0f : 12.0f / parCycle;
+            else PasRevolution = k == 0 ? -5.0f : 1.0f;
+            if (CommandeCarte == 494) SlotsDejaPrepares = k != 0;
+            const QString libelle = LibelleRevolutionSuivante();
+            RevolutionsCalculees = true;
+            ListeDates.Libelles[size_t(k + 1)] = libelle.left(60);
+            ListeDates.Valeurs[size_t(k + 1)] = NumeroRevolution;
+            ListeDates.Jours[size_t(k + 1)] = JourJulienSlot[2];
+            CadFirst.Visible = false;
+            VisCadFirst = false;
+            double cible = ASTHEME::InverserDateRecherche(d1 + periode / parCycle);
+            if (CommandeCarte == 83) cible = GestionDate::PremierDuMois(CalendrierSlot[1], 1, cible);
+            if (CommandeCarte == 452 || CommandeCarte == 494) cible = std::floor(cible + 0.5) - 0.5;
+            const double retour = JourJulienSlot[2];
+            if (RechercheArriere) {
+                if (retour > cible && choisi == 0) choisi = k;
+            } else if (retour < cible) {
+                choisi = k;
+            }
+        }
+        if (RevolutionsCalculees) {
+            LibelleProposeDialogue = ListeDates.Libelles[size_t(choisi + 1)];
+            NumeroProposeDialogue = ListeDates.Valeurs[size_t(choisi + 1)];
+            DateProposeeDialogue = ListeDates.Jours[size_t(choisi + 1)];
+        }
+        if (choisi < int(ChxFirst.size())) {
+            if (!ChxFirst[size_t(choisi)].Valeur) CocherChxFirst(choisi);
+            else ChxFirst_Click(choisi);
+        }
+        NumeroRevolution = 1;
+    } else if (CommandeCarte == 376) {
+        for (int k = 0; k < 22; ++k) {
+            JourTrutine = int16_t(k + 1);
+            if (!ServicesParametres.CandidatTrutine) continue;
+            double jour = 0;
+            const QString libelle = ServicesParametres.CandidatTrutine(int16_t(k + 1), jour);
+            if (jour != 0 && k < int(Chx2.size())) Chx2[size_t(k)].Caption = libelle;
+        }
+    }
+    CalculRevolutionEnCours = false;
+    ChargementEnCours = chargement;
+}
+
+// ==================== Captions of the aspect pairs ====================
+
+void ModelePostMenu::ChxAspCaption(int32_t largeur, int indexFct3)
+{
+    const int n = CadAsp.TagValeur();
+    CadAsp.Caption = T(3568) + SuffixeLibelle;
+    const int32_t h = int32_t(std::nearbyint((largeur - 120) / 2.0));
+    auto couper = [this, h](QString t) {
+        while (Largeur(t) > h && t.contains(u' ')) t = t.left(t.lastIndexOf(u' '));
+        while (Largeur(t) > h && !t.isEmpty()) t.chop(1);
+        return t;
+    };
+    QString d = TI::DescriptionTechnique(2, CommandeCarte, 1);
+    if (Largeur(d) > 0.9 * h || CommandeCarte == 620) d = TI::DescriptionTechnique(2, CommandeCarte, 2);
+    d = couper(d);
+    QString a = T(2203);
+    if (CommandeCarte == 339 || CommandeCarte == 96) a = d;
+    else if (CommandeCarte == 256) a = T(1347);
+    else if (CommandeCarte == 406) a = T(1350);
+    QString b = d;
+    if (CommandeCarte == 85 || CommandeCarte == 565) b = T(1347);
+    QString c = indexFct3 >= 0 && indexFct3 < int(Fct3.size()) ? Fct3[size_t(indexFct3)].Caption : QString();
+    if (CommandeNiveau3 == 616) c = Ressources::TextePartie(5329, 1);
+    c = couper(c);
+    const QString et = QStringLiteral(" && ");
+    ChxAsp[0].Caption = a + et + a;
+    if (n > 5) {
+        ChxAsp[1].Caption = a + et + b;
+        ChxAsp[2].Caption = b + et + b;
+        ChxAsp[3].Caption = a + et + c;
+        ChxAsp[4].Caption = b + et + c;
+        ChxAsp[5].Caption = c + et + c;
+    }
+    if (n > 6) ChxAsp[6].Caption = T(3418);
+    for (int i = 0; i < n && i < 7; ++i) ChxAsp[size_t(i)].Width = 3680;
+}
+
+// ==================== Place lists ====================
+
+QString ModelePostMenu::LibelleLieuSlot(int16_t slot, bool avecDefaut)
+{
+    const size_t s = size_t(slot);
+    QString ville = AS1632::TrimZeroTerm(VilleSlot[s]).trimmed();
+    const QString region = AS1632::TrimZeroTerm(ZoneSlot[s]).trimmed();
+    if (ville.isEmpty() && region.isEmpty()) return {};
+    if (avecDefaut) {
+        ville.remove(QStringLiteral("(county seat)"));
+        while (ville.endsWith(u' ')) ville.chop(1);
+    }
+    const QString coordonnees = MiseEnForme::FormatCoordonneeAtlas(LongitudeLieuSlot[s], QStringLiteral("E"), QString()) +
+                                u'-' + MiseEnForme::FormatCoordonneeCourte(LatitudeLieuSlot[s], QStringLiteral("N"));
+    return ville + u' ' + region + MiseEnForme::EntreParentheses(coordonnees);
+}
+
+void ModelePostMenu::RemplirListeLieux(Controle& boite, bool garder, int index, bool avecDefaut)
+{
+    QString avant;
+    if (garder && avecDefaut && boite.ListIndex >= 0 && boite.ListIndex < boite.Elements.size())
+        avant = boite.Elements[boite.ListIndex];
+    boite.ViderListe();
+    if (avecDefaut) {
+        if (index == 3) boite.AjouterElement(T(4556), 0);
+        else boite.AjouterElement(T(4463) + QStringLiteral(" #") + QString::number(index + 1), 0);
+    }
+    for (int16_t s : {int16_t(1), int16_t(3)}) {
+        const QString l = LibelleLieuSlot(s, avecDefaut);
+        if (l.isEmpty()) continue;
+        if (!avecDefaut && garder && s == 1) avant = l;
+        boite.AjouterElement(l, s == 1 ? 1 : 2);
+    }
+    for (int n = 30; n <= 39; ++n) {
+        if (Fichiers[size_t(n)].trimmed().isEmpty()) continue;
+        EnregLigneCarte e;
+        bool erreur = false;
+        SA::DecouperLigneCarte(true, Fichiers[size_t(n)], e, erreur);
+        if (erreur) continue;
+        QString l = e.Ville.trimmed();
+        if (!l.isEmpty()) l += u' ' + e.Pays.trimmed();
+        if (!l.trimmed().isEmpty())
+            l += MiseEnForme::EntreParentheses(e.Longitude.trimmed() + u'-' + e.Latitude.trimmed());
+        if (l.trimmed().isEmpty() || boite.Elements.contains(l)) continue;
+        boite.AjouterElement(l, n);
+    }
+    const QStringList lignes = LignesFichierLieux();
+    for (int k = 0; k < lignes.size(); ++k) {
+        if (lignes[k].trimmed().isEmpty()) continue;
+        const QStringList champs = ChampsLieu(lignes[k]);
+        boite.AjouterElement(champs[0] + MiseEnForme::EntreParentheses(champs[1] + u'-' + champs[2]), 40 + k);
+    }
+    boite.ListIndex = -1;
+    if (garder) {
+        boite.ListIndex = int32_t(boite.Elements.indexOf(avant));
+    } else if (avecDefaut && index >= 0 && index <= 3) {
+        // A remembered position beyond the refilled list selects nothing.
+        const int position = LieuxLocaux[size_t(4 + index)];
+        if (position >= 0 && position < boite.Elements.size()) boite.ListIndex = position;
+    }
+}
+
+bool ModelePostMenu::LireLieuCode(int32_t code)
+{
+    if (code >= 30 && code <= 39) {
+        EnregLigneCarte e;
+        bool erreur = false;
+        SA::DecouperLigneCarte(true, Fichiers[size_t(code)], e, erreur);
+        if (erreur) return false;
+        bool a = false, b = false;
+        const double lon = e.Longitude.trimmed().toDouble(&a);
+        const double lat = e.Latitude.trimmed().toDouble(&b);
+        PaysSlot[1] = e.Pays.left(30);
+        ZoneSlot[1] = e.Region.left(30);
+        VilleSlot[1] = e.Ville.left(50);
+        if (a) LongitudeLieuSlot[1] = float(lon);
+        if (b) LatitudeLieuSlot[1] = float(lat);
+        return true;
+    }
+    if (code < 40) return false;
+    const QStringList lignes = LignesFichierLieux();
+    const int k = code - 40;
+    if (k >= lignes.size()) return false;
+    const QStringList champs = ChampsLieu(lignes[k]);
+    VilleSlot[1] = champs[0].left(50);
+    bool a = false, b = false;
+    const double lon = champs[1].trimmed().toDouble(&a);
+    const double lat = champs[2].trimmed().toDouble(&b);
+    if (a) LongitudeLieuSlot[1] = float(lon);
+    if (b) LatitudeLieuSlot[1] = float(lat);
+    return true;
+}
+
+// ==================== Installation ====================
+
+namespace PostMenu {
+
+void InstallerServices(std::function<void(ModelePostMenu&)> montrer)
+{
+    // The harmonic chart by age follows the Uranian age when its date moves.
+    if (!ASTHEME::ServicesDerivesInstalles().CalculerAgeUranien) {
+        ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+        derives.CalculerAgeUranien = &Uranian::CalculerAgeUranien;
+        ASTHEME::InstallerServicesDerives(std::move(derives));
+    }
+    GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), [montrer](const GestionOptions::ContexteDialogue& c) {
+        TitreDialogue = c.legende;
+        ModelePostMenu modele;
+        modele.Ouvrir();
+        if (montrer) montrer(modele);
+        if (modele.Visible()) modele.Fermer(false);
+    });
+    // The options router: the chart parameters (501) go through the options loop, which shows
+    // the dialog above; the other types keep the dispatch's own least answer (accepted).
+    ServicesDispatch.AfficherOptions = [](int16_t type, const QString& libelle) {
+        if (type == 501) {
+            GestionOptions::AfficherOptions(501, libelle);
+            return;
+        }
+        DialogueAnnule = false;
+    };
+}
+
+}  // namespace PostMenu

@@ -1,0 +1,395 @@
+#include "shell/forms/FrmPostMenu.h"
+
+#include "core/Ressources.h"
+#include "shell/EtatDispatch.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMessageBox>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QColor CouleurVb(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+}  // namespace
+
+FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(parent), m_modele(modele)
+{
+    setObjectName(QStringLiteral("FrmPostMenu"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    ModelePostMenu& m = m_modele;
+    auto faire = [this](auto fonction) { return [this, fonction] { fonction(); Apres(); }; };
+
+    m_menu = new QMenuBar(this);
+    QMenu* ini = m_menu->addMenu(m.menIni1.Caption.isEmpty() ? Ressources::Texte(2378) : m.menIni1.Caption);
+    m_revenir = ini->addAction(m.menIni0.Caption.isEmpty() ? Ressources::Texte(4924) : m.menIni0.Caption);
+    m_revenir->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_revenir->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_revenir);
+    connect(m_revenir, &QAction::triggered, this, faire([&m] { m.menIni_Click(); }));
+
+    QWidget* zone = new QWidget(this);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setMenuBar(m_menu);
+    disposition->addWidget(zone);
+
+    // The data block.
+    QWidget* donnees = Creer(&m.CadDonnees, Genre::Cadre, zone);
+    for (int b = 0; b < 3; ++b) {
+        Creer(&m.LibDonnees[size_t(b)], Genre::Etiquette, donnees);
+        Creer(&m.CmdIniH[size_t(b)], Genre::Bouton, donnees, faire([&m, b] { m.CmdIniH_Click(b); }));
+    }
+    for (int b = 0; b < 4; ++b) Creer(&m.CmdCopier[size_t(b)], Genre::Bouton, donnees, faire([&m, b] { m.CmdCopier_Click(b); }));
+    Creer(&m.CmdIniHeure, Genre::Bouton, donnees, faire([&m] { m.CmdIniHeure_Click(); }));
+    Creer(&m.CmdPlus1R, Genre::Bouton, donnees, faire([&m] { m.CmdPlus1R_Click(); }));
+    Creer(&m.CmdMoins1R, Genre::Bouton, donnees, faire([&m] { m.CmdMoins1R_Click(); }));
+    Creer(&m.CmdSaisie, Genre::Bouton, donnees, faire([&m] { m.CmdSaisie_Click(); }));
+    Creer(&m.LibLieu2, Genre::Etiquette, donnees);
+    Creer(&m.ChkLieu2, Genre::Case, donnees, faire([&m] { m.ChkLieu2_Click(); }));
+    for (int i = 0; i < 2; ++i)
+        Creer(&m.ChxLieu2[size_t(i)], Genre::Option, donnees, faire([&m, i] {
+                  for (int k = 0; k < 2; ++k) m.ChxLieu2[size_t(k)].Valeur = k == i;
+                  m.ChxLieu_Click();
+              }));
+    Creer(&m.ComLieu, Genre::Liste, donnees, faire([&m] { m.ComLieu_Click(); }));
+    Creer(&m.LibLieu3, Genre::Etiquette, donnees);
+    QWidget* lieu3 = Creer(&m.CadLieu3, Genre::Etiquette, donnees);
+    for (int i = 0; i < 2; ++i)
+        Creer(&m.ChxLieu3[size_t(i)], Genre::Option, lieu3, faire([&m, i] {
+                  for (int k = 0; k < 2; ++k) m.ChxLieu3[size_t(k)].Valeur = k == i;
+                  m.ChxLieu_Click();
+              }));
+
+    Creer(&m.NewFen, Genre::Case, zone);
+    QWidget* pres = Creer(&m.CadPres, Genre::Cadre, zone);
+    for (int i = 0; i < int(m.ChxAff.size()); ++i)
+        Creer(&m.ChxAff[size_t(i)], Genre::Option, pres, faire([&m, i] { m.CocherChxAff(i); }));
+    QWidget* n3 = Creer(&m.Cad3niveaux, Genre::Cadre, zone);
+    for (int i = 0; i < int(m.Fct3.size()); ++i)
+        Creer(&m.Fct3[size_t(i)], Genre::Option, n3, faire([&m, i] { m.CocherFct3(i); }));
+    Creer(&m.CmdExt, Genre::Bouton, n3, faire([&m] { m.CmdExt_Click(); }));
+    QWidget* premier = Creer(&m.CadFirst, Genre::Cadre, zone);
+    for (int i = 0; i < int(m.ChxFirst.size()); ++i)
+        Creer(&m.ChxFirst[size_t(i)], Genre::Option, premier, faire([&m, i] { m.CocherChxFirst(i); }));
+    QWidget* second = Creer(&m.Cad2, Genre::Cadre, zone);
+    for (int i = 0; i < int(m.Chx2.size()); ++i)
+        Creer(&m.Chx2[size_t(i)], Genre::Option, second, faire([&m, i] { m.CocherChx2(i); }));
+    QWidget* asp = Creer(&m.CadAsp, Genre::Cadre, zone);
+    for (int i = 0; i < 7; ++i) Creer(&m.ChxAsp[size_t(i)], Genre::Option, asp, faire([&m, i] { m.CocherChxAsp(i); }));
+    QWidget* harmo = Creer(&m.CadHarmo, Genre::Cadre, zone);
+    for (int i = 0; i < 4; ++i)
+        Creer(&m.ChxHarmo[size_t(i)], Genre::Option, harmo, faire([&m, i] {
+                  for (int k = 0; k < 4; ++k) m.ChxHarmo[size_t(k)].Valeur = k == i;
+                  m.ChxHarmo_Click(i);
+              }));
+    QWidget* txt = Creer(&m.CadTxt, Genre::Cadre, zone);
+    Creer(&m.TxtTxt, Genre::Texte, txt, [&m] { m.LimiterLongueurTexte(m.TxtTxt); });
+    QWidget* cmd = Creer(&m.CadCmd, Genre::Cadre, zone);
+    Creer(&m.CmdCmd, Genre::Bouton, cmd, faire([&m] { m.CmdCmd_Click(); }));
+    QWidget* dir = Creer(&m.CadDir1, Genre::Cadre, zone);
+    for (int i = 0; i < 6; ++i)
+        Creer(&m.ChxDir1[size_t(i)], Genre::Option, dir, faire([&m, i] {
+                  for (int k = 0; k < 6; ++k) m.ChxDir1[size_t(k)].Valeur = k == i;
+                  m.ChxDir1_Click();
+              }));
+    Creer(&m.ChkLati, Genre::Case, dir);
+    QWidget* hor = Creer(&m.CadHor, Genre::Cadre, zone);
+    Creer(&m.TxtHor, Genre::Texte, hor, [&m] { m.LimiterLongueurTexte(m.TxtHor); });
+    QWidget* age = Creer(&m.CadAge, Genre::Cadre, zone);
+    Creer(&m.ChkMais2, Genre::Case, age);
+    Creer(&m.ChkAge, Genre::Case, age, faire([&m] { m.ChkAge_Click(); }));
+    Creer(&m.LibAge, Genre::Etiquette, age);
+    Creer(&m.TxtAge, Genre::Texte, age, [&m] { m.TxtAge_Change(); });
+    QWidget* pla = Creer(&m.CadPla, Genre::Cadre, zone);
+    for (auto& c : m.ChkPla) Creer(&c, Genre::Case, pla);
+    Creer(&m.ChkHemSud, Genre::Case, zone);
+    Creer(&m.ChkSysMais, Genre::Case, zone, faire([&m] { m.ChkSysMais_Click(); }));
+    QWidget* witte = Creer(&m.CadWitte, Genre::Cadre, zone);
+    for (int i = 0; i < 8; ++i)
+        Creer(&m.ChxWitte[size_t(i)], Genre::Option, witte, faire([&m, i] {
+                  for (int k = 0; k < 8; ++k) m.ChxWitte[size_t(k)].Valeur = k == i;
+              }));
+    Creer(&m.ChkRegresse, Genre::Case, zone, faire([&m] { m.ChkRegresse_Click(); }));
+    Creer(&m.Chk1, Genre::Case, zone, faire([&m] { m.Chk1_Click(); }));
+    Creer(&m.Chk3, Genre::Case, zone);
+    Creer(&m.Chk4, Genre::Case, zone, faire([&m] { m.Chk4_Click(); }));
+    Creer(&m.ChkTableau, Genre::Case, zone);
+    Creer(&m.ChkFeDessin, Genre::Case, zone, faire([&m] { m.ChkFeDessin_Click(); }));
+    QWidget* dessins = Creer(&m.CadFeDessin, Genre::Cadre, zone);
+    for (int i = 0; i < int(m.ChxFeDessin.size()); ++i)
+        Creer(&m.ChxFeDessin[size_t(i)], Genre::Option, dessins, faire([&m, i] {
+                  for (size_t k = 0; k < m.ChxFeDessin.size(); ++k) m.ChxFeDessin[k].Valeur = int(k) == i;
+                  m.ChxFeDessin_Click(i);
+              }));
+    Creer(&m.ChkAffReglette, Genre::Case, zone, faire([&m] { m.ChkAffReglette_Click(); }));
+    QWidget* reglette = Creer(&m.CadReglette, Genre::Cadre, zone);
+    for (int i = 0; i < 5; ++i)
+        Creer(&m.ChxReglette[size_t(i)], Genre::Option, reglette, faire([&m, i] {
+                  for (int k = 0; k < 5; ++k) m.ChxReglette[size_t(k)].Valeur = k == i;
+                  m.ChxReglette_Click(i);
+              }));
+    Creer(&m.ChkRegletteMin, Genre::Case, reglette);
+    QWidget* local = Creer(&m.CadLieuLocal, Genre::Cadre, zone);
+    for (auto& c : m.ComLieuLocal) Creer(&c, Genre::Liste, local);
+    QWidget* geo = Creer(&m.CadGeodesique, Genre::Cadre, zone);
+    Creer(&m.ComGeodesique, Genre::Liste, geo);
+    QWidget* dc = Creer(&m.CadDC, Genre::Cadre, zone);
+    Creer(&m.ComDC, Genre::Liste, dc, faire([&m] { m.ComDC_Click(); }));
+    QWidget* go = Creer(&m.CadOptGo, Genre::Cadre, zone);
+    Creer(&m.ComOptGo, Genre::Liste, go);
+    Creer(&m.CmdOP[0], Genre::Bouton, zone, [this] { accept(); });
+    Creer(&m.CmdOP[1], Genre::Bouton, zone, [this] { reject(); });
+    Creer(&m.CmdOP[2], Genre::Bouton, zone, [&m] {
+        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(m.SujetAide());
+    });
+    if (auto* ok = qobject_cast<QPushButton*>(Widget(&m.CmdOP[0]))) ok->setDefault(true);
+    for (Tableau* t : {&m.ChxAff, &m.Fct3})
+        for (Controle& c : *t)
+            if (QWidget* w = Widget(&c)) {
+                w->installEventFilter(this);
+                m_doubleClicOk.push_back(w);
+            }
+    Synchroniser();
+}
+
+int FrmPostMenu::Px(int32_t twips) const
+{
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+QWidget* FrmPostMenu::Creer(Controle* c, Genre genre, QWidget* parent, std::function<void()> action)
+{
+    QWidget* w = nullptr;
+    switch (genre) {
+    case Genre::Cadre: w = new QGroupBox(parent); break;
+    case Genre::Etiquette: w = new QLabel(parent); break;
+    case Genre::Case: {
+        auto* b = new QCheckBox(parent);
+        connect(b, &QCheckBox::clicked, this, [this, c, b, action] {
+            if (m_synchro) return;
+            c->Valeur = b->isChecked();
+            if (action) action();
+            else Apres();
+        });
+        w = b;
+        break;
+    }
+    case Genre::Option: {
+        auto* b = new QRadioButton(parent);
+        b->setAutoExclusive(false);
+        connect(b, &QRadioButton::clicked, this, [this, action] {
+            if (m_synchro) return;
+            if (action) action();
+            else Apres();
+        });
+        w = b;
+        break;
+    }
+    case Genre::Bouton: {
+        auto* b = new QPushButton(parent);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            if (!m_synchro && action) action();
+        });
+        w = b;
+        break;
+    }
+    case Genre::Texte: {
+        if (c->Height > 400) {
+            // A notice of several lines (read-only in the model) or a long question.
+            auto* e = new QPlainTextEdit(parent);
+            connect(e, &QPlainTextEdit::textChanged, this, [this, c, e, action] {
+                if (m_synchro) return;
+                c->Texte = e->toPlainText();
+                if (action) action();
+                Apres();
+            });
+            w = e;
+            break;
+        }
+        auto* e = new QLineEdit(parent);
+        connect(e, &QLineEdit::textEdited, this, [this, c, e, action] {
+            if (m_synchro) return;
+            c->Texte = e->text();
+            if (action) action();
+            Apres();
+        });
+        w = e;
+        break;
+    }
+    case Genre::Liste: {
+        auto* l = new QComboBox(parent);
+        connect(l, &QComboBox::activated, this, [this, c, action](int i) {
+            if (m_synchro) return;
+            c->ListIndex = i;
+            if (action) action();
+            Apres();
+        });
+        w = l;
+        break;
+    }
+    }
+    m_liens.push_back({c, genre, w});
+    return w;
+}
+
+QWidget* FrmPostMenu::Widget(const Controle* c) const
+{
+    for (const Lien& l : m_liens)
+        if (l.controle == c) return l.widget;
+    return nullptr;
+}
+
+void FrmPostMenu::Apres()
+{
+    Synchroniser();
+    if (!m_modele.Visible()) done(DialogueAnnule ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void FrmPostMenu::Synchroniser()
+{
+    m_synchro = true;
+    ModelePostMenu& m = m_modele;
+    setWindowTitle(m.Caption);
+    for (Lien& l : m_liens) {
+        QWidget* w = l.widget;
+        const Controle& c = *l.controle;
+        if (!w) continue;
+        const QSignalBlocker bloque(w);
+        w->setGeometry(Px(c.Left), Px(c.Top), std::max(1, Px(c.Width)), std::max(1, Px(c.Height)));
+        w->setEnabled(c.Enabled);
+        w->setToolTip(c.Infobulle);
+        if (c.Fond != 0) {
+            w->setAutoFillBackground(true);
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, CouleurVb(c.Fond));
+            p.setColor(QPalette::Button, CouleurVb(c.Fond));
+            p.setColor(QPalette::Base, CouleurVb(c.Fond));
+            w->setPalette(p);
+        }
+        QFont f = w->font();
+        f.setUnderline(c.Souligne);
+        w->setFont(f);
+        switch (l.genre) {
+        case Genre::Cadre: {
+            auto* g = static_cast<QGroupBox*>(w);
+            g->setTitle(QString(c.Caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+            QFont gras = g->font();
+            gras.setBold(true);
+            g->setFont(gras);
+            for (QWidget* enfant : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QFont ef = enfant->font();
+                ef.setBold(false);
+                enfant->setFont(ef);
+            }
+            break;
+        }
+        case Genre::Etiquette:
+            static_cast<QLabel*>(w)->setText(QString(c.Caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+            break;
+        case Genre::Case:
+        case Genre::Option:
+        case Genre::Bouton: {
+            auto* b = static_cast<QAbstractButton*>(w);
+            QString texte = c.Caption;
+            // A tall command button shows its caption on two lines when it is too wide.
+            if (l.genre == Genre::Bouton && c.Height >= 600 && b->fontMetrics().horizontalAdvance(texte) > w->width() - 8) {
+                const int milieu = int(texte.size() / 2);
+                int coupure = texte.lastIndexOf(u' ', milieu);
+                if (coupure < 0) coupure = texte.indexOf(u' ', milieu);
+                if (coupure > 0) texte[coupure] = u'\n';
+            }
+            b->setText(texte);
+            if (l.genre != Genre::Bouton) b->setChecked(c.Valeur);
+            break;
+        }
+        case Genre::Texte: {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (e->text() != c.Texte) e->setText(c.Texte);
+            } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                if (p->toPlainText() != c.Texte) p->setPlainText(c.Texte);
+            }
+            break;
+        }
+        case Genre::Liste: {
+            auto* cb = static_cast<QComboBox*>(w);
+            QStringList actuels;
+            for (int i = 0; i < cb->count(); ++i) actuels << cb->itemText(i);
+            if (actuels != c.Elements) {
+                cb->clear();
+                cb->addItems(c.Elements);
+            }
+            cb->setCurrentIndex(c.ListIndex);
+            break;
+        }
+        }
+        w->setVisible(c.Visible && c.Existe);
+    }
+    // Items shown only inside their frames.
+    setFixedSize(Px(m.LargeurForm), Px(m.HauteurForm) + m_menu->sizeHint().height());
+    m_synchro = false;
+}
+
+bool FrmPostMenu::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonDblClick &&
+        std::find(m_doubleClicOk.begin(), m_doubleClicOk.end(), objet) != m_doubleClicOk.end()) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void FrmPostMenu::accept()
+{
+    if (m_modele.Visible()) m_modele.Fermer(true);
+    QDialog::accept();
+}
+
+void FrmPostMenu::reject()
+{
+    if (m_modele.Visible()) m_modele.Fermer(false);
+    QDialog::reject();
+}
+
+void FrmPostMenu::Montrer(ModelePostMenu& modele)
+{
+    FrmPostMenu form(modele);
+    form.exec();
+}
+
+void FrmPostMenu::Installer()
+{
+    PostMenu::InstallerServices(&FrmPostMenu::Montrer);
+    ServicesParametres.Message = [](const QString& texte) {
+        QMessageBox::information(QApplication::activeWindow(), QString(), texte);
+    };
+    ServicesParametres.LargeurTexte = [](const QString& texte) {
+        const QScreen* ecran = QApplication::primaryScreen();
+        const double dpi = ecran ? ecran->logicalDotsPerInchX() : 96.0;
+        return QFontMetricsF(QApplication::font()).horizontalAdvance(texte) * 1440.0 / dpi;
+    };
+    ServicesParametres.HauteurEcran = [] {
+        const QScreen* ecran = QApplication::primaryScreen();
+        return ecran ? ecran->size().height() * 1440.0 / ecran->logicalDotsPerInchY() : 15360.0;
+    };
+}

@@ -1,0 +1,98 @@
+// The successive returns of the chart parameters dialog on the example chart: the list around
+// the second date, the next and previous return, and the chosen return applied by OK.
+
+#include "FixtureDispatch.h"
+
+#include "astro/ThemesDerives.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "options/MemoMenu.h"
+#include "shell/PostMenu.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class RevolutionsDialogue : public FixtureDispatch {
+protected:
+    void SetUp() override
+    {
+        FixtureDispatch::SetUp();
+        m_temp = DossierTemp;
+        DossierTemp = m_dossier.path() + u'/';
+        ServicesParametres = ServicesPostMenu{};
+        ChoixPresentation = 1;
+        CommandePrecedente = CommandeCourante = CommandeCarte = 83;
+        // The second date: about 20.5 years after birth.
+        JourJulienSlot[1] = JourJulienSlot[0] + 20.5 * 365.25;
+        CalendrierSlot[1] = CalendrierSlot[0];
+    }
+    void TearDown() override
+    {
+        DossierTemp = m_temp;
+        ServicesParametres = ServicesPostMenu{};
+        ChargementEnCours = false;
+        FixtureDispatch::TearDown();
+    }
+    static double Annees(double jour) { return (jour - JourJulienSlot[0]) / 365.24219647; }
+
+    QTemporaryDir m_dossier;
+    QString m_temp;
+};
+
+TEST_F(RevolutionsDialogue, TwelveReturnsOneYearApartAroundTheSecondDate)
+{
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_TRUE(m.RevolutionsCalculees);
+    // The solar returns fall on the birthday (within a day), one tropical year apart.
+    for (int k = 1; k <= 12; ++k) {
+        const double age = Annees(ListeDates.Jours[size_t(k)]);
+        EXPECT_NEAR(age, std::round(age), 0.01) << k;
+        if (k > 1) EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05) << k;
+    }
+    // The chosen one is the last before the first of January following the second date.
+    EXPECT_NEAR(Annees(DateProposeeDialogue), 20.0, 0.01);
+    EXPECT_TRUE(m.CmdPlus1R.Visible);
+    EXPECT_TRUE(m.CmdMoins1R.Visible);
+    EXPECT_EQ(m.CmdPlus1R.Caption, Ressources::Texte(4766));
+    m.Fermer(false);
+}
+
+TEST_F(RevolutionsDialogue, NextThenPreviousGivesBackTheSameReturn)
+{
+    ModelePostMenu m;
+    m.Ouvrir();
+    const double depart = DateProposeeDialogue;
+    const float pas = PasRevolution;
+    m.CmdPlus1R_Click();
+    EXPECT_NEAR(DateProposeeDialogue - depart, 365.2422, 0.05);
+    EXPECT_EQ(JourJulienSlot[1], DateProposeeDialogue);
+    EXPECT_EQ(PasRevolution, pas);
+    m.CmdMoins1R_Click();
+    EXPECT_NEAR(DateProposeeDialogue, depart, 1e-4);
+    EXPECT_EQ(PasRevolution, pas);
+    m.CmdMoins1R_Click();
+    EXPECT_NEAR(depart - DateProposeeDialogue, 365.2422, 0.05);
+    m.Fermer(false);
+}
+
+TEST_F(RevolutionsDialogue, OkPutsTheChosenReturnIntoTheSecondSlot)
+{
+    ModelePostMenu m;
+    m.Ouvrir();
+    m.CmdPlus1R_Click();
+    m.CocherChxAff(1);
+    EXPECT_TRUE(m.ChxAsp[1].Valeur);
+    const double choisie = DateProposeeDialogue;
+    m.Fermer(true);
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(JourJulienSlot[2], choisie);
+    EXPECT_TRUE(SlotsDejaPrepares);
+    EXPECT_EQ(ChoixPresentation, 1);
+    EXPECT_EQ(TypeDisposition, PostMenuGestion::GetOrdreChoix(1));
+    EXPECT_EQ(SlotsAspects[0], 0);
+    EXPECT_EQ(SlotsAspects[1], 2);
+}
+
+}  // namespace

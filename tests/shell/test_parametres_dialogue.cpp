@@ -1,0 +1,427 @@
+// The chart parameters dialog driven through its model: the opening by command, the
+// three-column layout, OK and Cancel, the place lists, and the tables it reads.
+
+#include "common/LangueChargee.h"
+
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "drawing/GeometrieRoue.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/FichiersReglages.h"
+#include "shell/PostMenu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+class DialogueParametres : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dossier.isValid());
+        m_options = OptInt;
+        m_reels = OptReel;
+        m_simples = OptSimple;
+        m_temp = DossierTemp;
+        m_documents = DossierDocuments;
+        m_programme = DossierProgramme;
+        DossierTemp = m_dossier.path() + u'/';
+        DossierDocuments = m_dossier.path() + QStringLiteral("/docs/");
+        QDir().mkpath(DossierDocuments);
+        m_fichiers = Fichiers;
+        ReglagesFichiers::InstallerServices();
+        Fichiers[16] = QStringLiteral("Options.dat");
+        Fichiers[17] = m_dossier.path() + u'/';
+        FenetreCarteCourante = 0;
+        CommandePrecedente = CommandeCourante = CommandeCarte = 78;
+        CodeDemarrage = 0;
+        ChoixPresentation = 0;
+        TypeDessinCarte = 0;
+        OptInt[29] = 0;
+        OptInt[6] = 0;
+        LieuxLocaux = {100, 100, 100, 100, 0, 0, 0, 0};
+        m_messages.clear();
+        ServicesParametres = ServicesPostMenu{};
+        ServicesParametres.Message = [this](const QString& t) { m_messages << t; };
+        TitreDialogue = Ressources::NettoyerLibelle(QStringLiteral("Thème &Natal..."));
+    }
+    void TearDown() override
+    {
+        OptInt = m_options;
+        OptReel = m_reels;
+        OptSimple = m_simples;
+        DossierTemp = m_temp;
+        DossierDocuments = m_documents;
+        DossierProgramme = m_programme;
+        Fichiers = m_fichiers;
+        ServicesParametres = ServicesPostMenu{};
+        ChargementEnCours = false;
+    }
+
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+    QTemporaryDir m_dossier;
+    decltype(OptInt) m_options{};
+    decltype(OptReel) m_reels{};
+    decltype(OptSimple) m_simples{};
+    decltype(Fichiers) m_fichiers{};
+    QString m_temp, m_documents, m_programme;
+    QStringList m_messages;
+};
+
+// ---- Small helpers of the dialog ----
+
+TEST(OrdreChoix, PresentationGivesItsLayoutType)
+{
+    const std::array<int16_t, 9> attendus{0, 1, 4, 2, 5, 3, 6, 7, 8};
+    for (int16_t i = 0; i < 9; ++i) EXPECT_EQ(PostMenuGestion::GetOrdreChoix(i), attendus[size_t(i)]) << i;
+    for (int16_t i : {-1, 9, 254}) EXPECT_EQ(PostMenuGestion::GetOrdreChoix(i), 0) << i;
+}
+
+TEST(NomVarga, PositionsGiveTheirDivisors)
+{
+    struct Cas { int16_t position; int16_t code; };
+    for (const Cas c : {Cas{1, 1}, Cas{2, 2}, Cas{12, 12}, Cas{13, 16}, Cas{16, 27}, Cas{20, 60}, Cas{21, -2}}) {
+        int16_t code = 99;
+        QString libelle;
+        Quiran::NomVarga(c.position, code, libelle);
+        EXPECT_EQ(code, c.code) << c.position;
+        if (c.position < 21) EXPECT_TRUE(libelle.startsWith(QStringLiteral("D") + QString::number(c.code) + u' ')) << libelle.toStdString();
+    }
+    int16_t code = 7;
+    QString libelle = QStringLiteral("garde");
+    Quiran::NomVarga(0, code, libelle);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(libelle, QStringLiteral("garde"));
+    Quiran::NomVarga(-1, code, libelle);
+    EXPECT_EQ(code, 0);
+}
+
+TEST(TablesPostMenu, RowsOfTheCommandsAsTranscribed)
+{
+    const auto& t = PostMenuDonnees::Dispositions();
+    auto ligne = [&t](int16_t c) {
+        const auto it = std::find_if(t.begin(), t.end(), [c](const DispositionCommande& d) { return d.commande == c; });
+        return it == t.end() ? DispositionCommande{-1} : *it;
+    };
+    EXPECT_EQ(ligne(83).disposition, QStringLiteral("R"));
+    EXPECT_EQ(ligne(83).modeLieu2, 7);
+    EXPECT_EQ(ligne(83).nombreZodiaques, 4);
+    EXPECT_EQ(ligne(452).modeLieu2, 5);
+    EXPECT_EQ(ligne(313).modeLieu2, 2);
+    EXPECT_TRUE(ligne(74).avecSysMais && ligne(74).ascFixe && ligne(74).choixZodiaque);
+    EXPECT_EQ(ligne(33).astuce, QStringLiteral("Z004"));
+    EXPECT_EQ(ligne(78).modeAspects, 1);
+    EXPECT_EQ(ligne(1234).commande, -1);
+    EXPECT_EQ(PostMenuDonnees::Presentations().size(), 89u);
+}
+
+TEST(TablesPostMenu, DamagedRowsAreReportedNotRead)
+{
+    QStringList erreurs;
+    const auto lignes = PostMenuDonnees::LireDispositions(
+        QStringLiteral("# comment\n78\t\t1\t2\t\tS\t0\nabc\tR\t1\t2\t\t\t0\n83\tR\t2\n\n86\tR\tx\t7\t\tZ\t4\n"), &erreurs);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0].commande, 78);
+    EXPECT_EQ(erreurs, QStringList({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6")}));
+    std::mt19937 alea(11);
+    for (int essai = 0; essai < 200; ++essai) {
+        QString texte;
+        for (int k = 0; k < 80; ++k) texte += QChar(char16_t(alea() % 0x80));
+        PostMenuDonnees::LireDispositions(texte);
+        PostMenuDonnees::LirePresentations(texte);
+    }
+}
+
+// ---- Opening ----
+
+TEST_F(DialogueParametres, NatalChartOpensWithItsCaptionFullPageAndOneAspectChoice)
+{
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_EQ(m.Caption, Ressources::Texte(4932) + QStringLiteral(" : Thème Natal"));
+    EXPECT_EQ(m.IndexPresentationChoisie(), 0);
+    EXPECT_TRUE(m.CadPres.Visible);
+    EXPECT_TRUE(m.ChxAsp[0].Visible);
+    for (int i = 1; i < 7; ++i) EXPECT_FALSE(m.ChxAsp[size_t(i)].Visible) << i;
+    EXPECT_EQ(m.MasqueAspects, QStringLiteral("1      "));
+    EXPECT_TRUE(m.AvecSysMais);
+    EXPECT_FALSE(ChargementEnCours);
+    EXPECT_TRUE(DialogueParametresOuvert);
+    m.Fermer(false);
+    EXPECT_FALSE(DialogueParametresOuvert);
+}
+
+TEST_F(DialogueParametres, TransitSpanAtZeroOpensWithThirtyDays)
+{
+    CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+    OptInt[169] = 0;
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_TRUE(m.VisCadAge);
+    EXPECT_EQ(m.TxtAge.Texte, QStringLiteral("30"));
+    EXPECT_EQ(OptInt[169], 30);
+    EXPECT_TRUE(m.ChkMais2.Visible);
+    m.Fermer(false);
+}
+
+TEST_F(DialogueParametres, ACommandWithoutLayoutShowsNoEmptyMessage)
+{
+    CommandePrecedente = CommandeCourante = CommandeCarte = 296;
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(m.ModeAspects, 0);
+    m.Fermer(false);
+}
+
+TEST_F(DialogueParametres, TrutineOnALowScreenTicksOnlyAnItemThatExists)
+{
+    struct Cas { double hauteurEcran; int16_t retenu; int places; int coche; };
+    // 55 % of the screen height limits the items (270 twips apart from 280); the remembered
+    // candidate is ticked when it was placed, else the first item.
+    for (const Cas c : {Cas{1000, 3, 1, 0}, Cas{3000, 4, 6, 4}, Cas{3000, 9, 6, 3}, Cas{15360, 15, 22, 15}}) {
+        CommandePrecedente = CommandeCourante = CommandeCarte = 376;
+        OptInt[59] = c.retenu;
+        ServicesParametres.HauteurEcran = [c] { return c.hauteurEcran; };
+        ModelePostMenu m;
+        m.Ouvrir();
+        EXPECT_EQ(m.Cad2.TagValeur(), c.places) << c.hauteurEcran;
+        EXPECT_EQ(int(m.Chx2.size()), c.places);
+        int coche = -1;
+        for (size_t k = 0; k < m.Chx2.size(); ++k)
+            if (m.Chx2[k].Valeur) coche = int(k);
+        EXPECT_EQ(coche, c.coche) << c.hauteurEcran << " " << c.retenu;
+        m.Fermer(false);
+    }
+}
+
+// ---- Three-column layout ----
+
+TEST_F(DialogueParametres, ColumnsOfTheDesignedDataBlock)
+{
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_EQ(m.CadDonnees.Width, 11415);
+    EXPECT_FLOAT_EQ(m.EcartColonnes, 107.5f);
+    EXPECT_EQ(m.L2, 3798);
+    EXPECT_EQ(m.L3, 7706);
+    // The buttons fill column 3: the first at its left, the last ending at its right.
+    EXPECT_EQ(m.CmdOP[0].Left, 7706);
+    EXPECT_EQ(m.CmdOP[2].Left + m.CmdOP[2].Width, 7706 + 3800);
+    // The form is the tallest column + 800: the running top of a column ends 100 below a frame,
+    // 70 below a check box, 40 below a check box heading a frame, 200 below the buttons.
+    struct Place { const Controle* c; int32_t ecart; };
+    int32_t plusBas = 0;
+    for (const Place p : {Place{&m.NewFen, 70}, Place{&m.CadPres, 100}, Place{&m.ChkFeDessin, 40},
+                          Place{&m.CadFeDessin, 100}, Place{&m.ChkSysMais, 40}, Place{&m.CadWitte, 100},
+                          Place{&m.CadAsp, 100}, Place{&m.ChkAffReglette, 40}, Place{&m.CadReglette, 100},
+                          Place{&m.CadLieuLocal, 100}, Place{&m.CadDC, 100}, Place{&m.Chk3, 70},
+                          Place{&m.CmdOP[0], 200}}) {
+        if (p.c->Visible) plusBas = std::max(plusBas, p.c->Top + p.c->Height + p.ecart);
+    }
+    EXPECT_EQ(m.HauteurForm, plusBas + 800);
+    m.Fermer(false);
+}
+
+TEST_F(DialogueParametres, WiderDataBlockMovesColumnsTwoAndThree)
+{
+    ModelePostMenu m;
+    m.Ouvrir();
+    m.CadDonnees.Width = 12000;
+    m.DisposerCadres();
+    EXPECT_FLOAT_EQ(m.EcartColonnes, 400.0f);
+    EXPECT_EQ(m.L2, 4090);
+    EXPECT_EQ(m.L3, 8290);
+    EXPECT_EQ(m.CmdOP[0].Left, 8290);
+    m.Fermer(false);
+}
+
+// ---- OK and Cancel ----
+
+TEST_F(DialogueParametres, OkOnTransitsWithoutTransitHousesWritesOptionSlotAndFile)
+{
+    CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+    OptInt[275] = 0;
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_TRUE(m.ChkMais2.Valeur);
+    m.ChkMais2.Valeur = false;
+    m.Fermer(true);
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(OptInt[275], 1);
+    EXPECT_EQ(SystemeMaisonsSlot[2], -6);
+    const QString chemin = m_dossier.path() + QStringLiteral("/Options.dat");
+    ASSERT_TRUE(QFile::exists(chemin));
+    OptInt[275] = 0;
+    OPNEW::LireEcrireFichierOptions(0, chemin, false);
+    EXPECT_EQ(OptInt[275], 1);
+}
+
+TEST_F(DialogueParametres, TransitSpanOutsideOneTo32000IsRefusedWithAMessage)
+{
+    struct Cas { const char* texte; int16_t attendu; bool message; };
+    for (const Cas c : {Cas{"45", 45, false}, Cas{"-5", 30, true}, Cas{"abc", 30, true}, Cas{"0", 30, true},
+                        Cas{"32000", 32000, false}, Cas{"32001", 30, true}}) {
+        CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+        OptInt[169] = 30;
+        m_messages.clear();
+        ModelePostMenu m;
+        m.Ouvrir();
+        m.TxtAge.Texte = QString::fromLatin1(c.texte);
+        m.Fermer(true);
+        EXPECT_EQ(OptInt[169], c.attendu) << c.texte;
+        EXPECT_EQ(!m_messages.isEmpty(), c.message) << c.texte;
+    }
+}
+
+TEST_F(DialogueParametres, FixedAscendantOutsideZeroTo360IsRefusedWithAMessage)
+{
+    struct Cas { const char* texte; float attendu; bool message; };
+    for (const Cas c : {Cas{"12.30", 12.5f, false}, Cas{"0", 0.0f, false}, Cas{"359.30", 359.5f, false},
+                        Cas{"400", 7.0f, true}, Cas{"-1", 7.0f, true}, Cas{"abc", 7.0f, true}}) {
+        CommandePrecedente = CommandeCourante = CommandeCarte = 453;
+        OptSimple[5] = 7.0f;
+        m_messages.clear();
+        ModelePostMenu m;
+        m.Ouvrir();
+        m.TxtTxt.Texte = QString::fromLatin1(c.texte);
+        m.Fermer(true);
+        EXPECT_NEAR(OptSimple[5], c.attendu, 1e-4) << c.texte;
+        EXPECT_EQ(!m_messages.isEmpty(), c.message) << c.texte;
+    }
+}
+
+TEST_F(DialogueParametres, CancelRestoresTheOptionsButKeepsTheExternalPositions)
+{
+    OptInt[27] = 2;
+    OptInt[169] = 44;
+    OptReel[110] = 1.5;
+    OptStr[4] = QStringLiteral("avant");
+    ModelePostMenu m;
+    m.Ouvrir();
+    OptInt[27] = 0;
+    OptInt[169] = 12;
+    OptReel[110] = 123.25;
+    OptStr[4] = QStringLiteral("pendant");
+    m.Fermer(false);
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_EQ(OptInt[27], 2);
+    EXPECT_EQ(OptInt[169], 44);
+    EXPECT_DOUBLE_EQ(OptReel[110], 123.25);
+    EXPECT_EQ(OptStr[4], QStringLiteral("pendant"));
+}
+
+// ---- Place lists ----
+
+class ListesLieux : public DialogueParametres {
+protected:
+    void SetUp() override
+    {
+        DialogueParametres::SetUp();
+        VilleSlot[1] = QStringLiteral("Ulm");
+        ZoneSlot[1] = QStringLiteral("Bade");
+        LongitudeLieuSlot[1] = 9.98f;
+        LatitudeLieuSlot[1] = 48.4f;
+        VilleSlot[3].clear();
+        ZoneSlot[3].clear();
+        for (int n = 30; n <= 39; ++n) Fichiers[size_t(n)].clear();
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Geo"));
+        // No place-list file of the program's folder.
+        DossierProgramme = m_dossier.path() + QStringLiteral("/programme/");
+    }
+    void EcrireFichierLieux(const QByteArray& contenu)
+    {
+        QFile f(DossierDocuments + QStringLiteral("Velmor_Geo/World.geo"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+};
+
+TEST_F(ListesLieux, DefaultEntriesAndRepeatedPlaceLines)
+{
+    EcrireFichierLieux("Paris\t2E20\t48N52\r\nParis\t2E20\t48N52\r\n\r\nLyon\t4E50\t45N45\r\n");
+    ModelePostMenu m;
+    Controle geo, local;
+    m.RemplirListeLieux(geo, false, 3, true);
+    m.RemplirListeLieux(local, false, 1, true);
+    ASSERT_GE(geo.Elements.size(), 1);
+    EXPECT_EQ(geo.Elements[0], Ressources::Texte(4556));
+    EXPECT_EQ(local.Elements[0], Ressources::Texte(4463) + QStringLiteral(" #2"));
+    EXPECT_TRUE(geo.Elements[1].startsWith(QStringLiteral("Ulm Bade (")));
+    EXPECT_EQ(geo.Donnees[1], 1);
+    // Both Paris lines appear; the empty line still counts for the positions.
+    EXPECT_EQ(geo.Elements.count(QStringLiteral("Paris (2E20-48N52)")), 2);
+    EXPECT_EQ(geo.Donnees.back(), 43);
+}
+
+TEST_F(ListesLieux, RecentChartsWithoutTownOrRepeatedAreLeftOut)
+{
+    ModelePostMenu m;
+    Controle boite;
+    m.RemplirListeLieux(boite, false, 0, false);
+    const QString slot1 = boite.Elements.value(0);
+    ASSERT_FALSE(slot1.isEmpty());
+    const int avant = boite.Elements.size();
+    m.RemplirListeLieux(boite, false, 0, false);
+    EXPECT_EQ(boite.Elements.size(), avant);
+    EXPECT_EQ(boite.ListIndex, -1);
+}
+
+TEST_F(ListesLieux, KeepReselectsTheSlotPlace)
+{
+    ModelePostMenu m;
+    Controle boite;
+    m.RemplirListeLieux(boite, true, 0, false);
+    ASSERT_GE(boite.Elements.size(), 1);
+    EXPECT_EQ(boite.ListIndex, 0);
+}
+
+TEST_F(ListesLieux, RememberedPositionSelectsOnlyWithinTheList)
+{
+    EcrireFichierLieux("Lyon\t4E50\t45N45\n");
+    ModelePostMenu m;
+    struct Cas { int16_t position; int attendu; };
+    for (const Cas c : {Cas{0, 0}, Cas{2, 2}, Cas{3, -1}, Cas{99, -1}, Cas{-4, -1}}) {
+        LieuxLocaux[4] = c.position;
+        Controle boite;
+        m.RemplirListeLieux(boite, false, 0, true);
+        ASSERT_EQ(boite.Elements.size(), 3);
+        EXPECT_EQ(boite.ListIndex, c.attendu) << c.position;
+    }
+}
+
+TEST_F(ListesLieux, DamagedPlaceFilesNeverBreakTheList)
+{
+    std::mt19937 alea(5);
+    ModelePostMenu m;
+    for (int essai = 0; essai < 100; ++essai) {
+        QByteArray contenu;
+        const int taille = int(alea() % 400);
+        for (int k = 0; k < taille; ++k) contenu += char(alea() % 256);
+        EcrireFichierLieux(contenu);
+        Controle boite;
+        m.RemplirListeLieux(boite, false, 3, true);
+        EXPECT_GE(boite.Elements.size(), 2);
+        EXPECT_EQ(boite.Elements.size(), int(boite.Donnees.size()));
+    }
+    QFile::remove(DossierDocuments + QStringLiteral("Velmor_Geo/World.geo"));
+    Controle boite;
+    m.RemplirListeLieux(boite, false, 3, true);
+    EXPECT_EQ(boite.Elements.size(), 2);
+}
+
+}  // namespace

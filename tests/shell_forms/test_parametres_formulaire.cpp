@@ -1,0 +1,140 @@
+// The chart parameters dialog as a window, offscreen: the keys of a dialog (Escape cancels,
+// Delete stays with the text boxes), and the model shown by the widgets.
+
+#include "common/LangueChargee.h"
+
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/PostMenuGestion.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "shell/FichiersReglages.h"
+#include "shell/forms/FrmPostMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A key pressed and released on a widget, through the application (shortcuts included).
+void Touche(QWidget* w, Qt::Key touche)
+{
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier);
+    QApplication::sendEvent(w, &relache);
+}
+
+// The widgets' application object, made once for the executable.
+class EnvironnementFenetres : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!QApplication::instance()) m_app = new QApplication(m_argc, m_argv);
+    }
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    int m_argc = 1;
+    char m_nom[20] = "shell_forms_tests";
+    char* m_argv[2] = {m_nom, nullptr};
+    QApplication* m_app = nullptr;
+};
+const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);
+
+class FormulaireParametres : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dossier.isValid());
+        m_options = OptInt;
+        m_temp = DossierTemp;
+        DossierTemp = m_dossier.path() + u'/';
+        ReglagesFichiers::InstallerServices();
+        Fichiers[16] = QStringLiteral("Options.dat");
+        Fichiers[17] = m_dossier.path() + u'/';
+        CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+        CodeDemarrage = 0;
+        ChoixPresentation = 0;
+        TitreDialogue = QStringLiteral("Thème de Transits");
+        m_modele.Ouvrir();
+    }
+    void TearDown() override
+    {
+        OptInt = m_options;
+        DossierTemp = m_temp;
+        ChargementEnCours = false;
+    }
+
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+    QTemporaryDir m_dossier;
+    decltype(OptInt) m_options{};
+    QString m_temp;
+    ModelePostMenu m_modele;
+};
+
+TEST_F(FormulaireParametres, EscapeCancelsTheDialog)
+{
+    FrmPostMenu form(m_modele);
+    form.show();
+    Touche(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(m_modele.Visible());
+}
+
+TEST_F(FormulaireParametres, DeleteStaysWithTheTextBoxes)
+{
+    int restaurations = 0;
+    ServicesParametres.RestaurerDatesCartes = [&restaurations] { ++restaurations; };
+    FrmPostMenu form(m_modele);
+    form.show();
+    auto* age = qobject_cast<QLineEdit*>(form.Widget(&m_modele.TxtAge));
+    ASSERT_NE(age, nullptr);
+    ASSERT_TRUE(age->isVisible());
+    age->setEnabled(true);
+    age->setText(QStringLiteral("45"));
+    age->setFocus();
+    age->setCursorPosition(0);
+    QApplication::setActiveWindow(&form);
+    Touche(age, Qt::Key_Delete);
+    EXPECT_EQ(age->text(), QStringLiteral("5"));
+    EXPECT_EQ(restaurations, 0);
+    // Elsewhere in the dialog Delete puts the previous dates back.
+    auto* ok = form.Widget(&m_modele.CmdOP[0]);
+    ok->setFocus();
+    Touche(ok, Qt::Key_Delete);
+    EXPECT_EQ(restaurations, 1);
+    ServicesParametres = ServicesPostMenu{};
+}
+
+TEST_F(FormulaireParametres, WidgetsShowTheModelAndClicksReachIt)
+{
+    FrmPostMenu form(m_modele);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), m_modele.Caption);
+    auto* pres = qobject_cast<QGroupBox*>(form.Widget(&m_modele.CadPres));
+    ASSERT_NE(pres, nullptr);
+    EXPECT_TRUE(pres->isVisible());
+    auto* double_ = qobject_cast<QRadioButton*>(form.Widget(&m_modele.ChxAff[1]));
+    ASSERT_NE(double_, nullptr);
+    double_->click();
+    EXPECT_EQ(m_modele.IndexPresentationChoisie(), 1);
+    EXPECT_TRUE(double_->isChecked());
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(form.Widget(&m_modele.ChxAff[0]))->isChecked());
+    form.reject();
+}
+
+}  // namespace
