@@ -1,5 +1,6 @@
 // Qor11: the astrology program.
 
+#include "charts/forms/InstallationChoix.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -9,6 +10,7 @@
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
+    ChoixFenetres::Installer(ServicesDispatch.DialogueFichier);
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
     // Without the orbital elements no chart can be computed: the message has been shown, the
