@@ -87,11 +87,13 @@ ModeleChoixListe::ModeleChoixListe(DemandeChoix demande) : m_demande(std::move(d
     m_confidentiel = ModeConfidentiel();
     m_fichierActif = Vb::Val(RegKeys::LireOption(QStringLiteral("Active chart file"))) == 1;
     m_cartes = m_demande.cartes;
-    if (m_demande.genre == 1 && m_cartes.isEmpty() && !m_demande.fichierCartes.isEmpty()) remplirCartes();
-    if (m_demande.elements.isEmpty() && m_demande.genre == 1)
+    if (m_demande.genre == 1 && m_cartes.isEmpty() && !m_demande.fichierCartes.isEmpty()) {
+        remplirCartes();
+    } else if (m_demande.elements.isEmpty() && m_demande.genre == 1) {
         for (const ElementCarte& e : m_cartes) m_elements << e.texte;
-    else
+    } else {
         m_elements = m_demande.elements;
+    }
     if (m_demande.listeActive == 0) m_elements.sort(Qt::CaseInsensitive);
     if (m_demande.indexInitial >= 0 && m_demande.indexInitial < m_elements.size()) m_selection = m_demande.indexInitial;
     // A stale list of an earlier showing is not brought back by this one.
