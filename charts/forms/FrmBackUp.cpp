@@ -59,12 +59,15 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
     tout->addWidget(LibExplain2);
 
     // The mounted volumes stand for the drive list.
-    tout->addWidget(new QLabel(texte(4313), this));
+    auto* lblDrives = new QLabel(texte(4313), this);
+    tout->addWidget(lblDrives);
     drvDrives = new QComboBox(this);
+    lblDrives->setBuddy(drvDrives);
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         if (v.isValid() && v.isReady()) drvDrives->addItem(v.rootPath());
     tout->addWidget(drvDrives);
-    tout->addWidget(new QLabel(texte(4314), this));
+    auto* lblDirs = new QLabel(texte(4314), this);
+    tout->addWidget(lblDirs);
     m_modele = new QFileSystemModel(this);
     m_modele->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_modele->setRootPath(QStringLiteral("/"));
@@ -73,9 +76,12 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
     for (int c = 1; c < m_modele->columnCount(); ++c) dirDirs->hideColumn(c);
     dirDirs->header()->hide();
     dirDirs->setMinimumSize(420, 220);
+    lblDirs->setBuddy(dirDirs);
     tout->addWidget(dirDirs);
-    tout->addWidget(new QLabel(QStringLiteral("=> ") + texte(4315), this));
+    auto* lblPath = new QLabel(QStringLiteral("=> ") + texte(4315), this);
+    tout->addWidget(lblPath);
     txtPath = new QLineEdit(this);
+    lblPath->setBuddy(txtPath);
     txtPath->setMaxLength(240);
     tout->addWidget(txtPath);
     LibDefault = new QLabel(QStringLiteral("<a href=\"#\">") + texte(5130) + QStringLiteral("</a>"), this);
@@ -89,6 +95,17 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
     for (QPushButton* b : {cmdOK, cmdCan, CmdAid}) boutons->addWidget(b);
     tout->addLayout(boutons);
 
+    // The folder model reads folders in the background: the list follows as they come.
+    connect(m_modele, &QFileSystemModel::directoryLoaded, this, [this](const QString& chemin) {
+        if (m_cible.isEmpty() || !GestFichiers::TerminerParBarre(m_cible).startsWith(GestFichiers::TerminerParBarre(chemin)))
+            return;
+        const bool avant = m_evenements;
+        m_evenements = false;
+        const QModelIndex i = m_modele->index(m_cible);
+        dirDirs->setCurrentIndex(i);
+        dirDirs->scrollTo(i);
+        m_evenements = avant;
+    });
     connect(dirDirs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
         if (!m_evenements) return;
         m_evenements = false;
@@ -137,6 +154,7 @@ void frmPath::allerA(const QString& dossier)
         d = p <= 0 ? QStringLiteral("/") : parent.left(p + 1);
         if (d == QStringLiteral("/")) break;
     }
+    m_cible = d;
     const QModelIndex i = m_modele->index(d);
     dirDirs->setCurrentIndex(i);
     dirDirs->scrollTo(i);

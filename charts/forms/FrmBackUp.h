@@ -46,6 +46,7 @@ private:
     bool m_restauration;
     QString m_propose;
     QString m_choisi;
+    QString m_cible;
     QList<int> m_versions;
     QFileSystemModel* m_modele = nullptr;
     bool m_evenements = false;
