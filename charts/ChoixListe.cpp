@@ -37,7 +37,9 @@ bool LigneCorrespond(const QString& ligne, const QString& texte)
 {
     const QString majuscules = ligne.toUpper();
     if (CodeDemarrage != 200) return majuscules.contains(texte);
-    QString pliee = MiseEnForme::SansAccents(0, majuscules);
+    // Only letters from U+00C0 on carry accents: a line without any is its own folded form.
+    const bool accents = std::any_of(majuscules.cbegin(), majuscules.cend(), [](QChar c) { return c.unicode() >= 0xC0; });
+    QString pliee = accents ? MiseEnForme::SansAccents(0, majuscules) : majuscules;
     if (pliee.contains(texte)) return true;
     if (!pliee.contains(u'-') && !ligne.contains(u'-')) return false;
     QString cherche = texte;

@@ -57,6 +57,11 @@ int Echange::transferer(Mode mode, const QList<int>& selection)
     const bool deplacer = mode == Deplacer0To1 || mode == Deplacer1To0;
     // Protected collections are never emptied nor transferred whole.
     if ((tout && (protege(0) || protege(1))) || (deplacer && protege(source))) return 0;
+    // A protected collection takes no chart (nothing is written beside it in the user's folder).
+    if (protege(cible)) {
+        Messages::Afficher(S0A::RefusCibleEnregistrement(m_fichiers[cible]));
+        return 0;
+    }
 
     QString nomCible, dossierCible;
     GestFichiers::SeparerChemin(m_fichiers[cible], nomCible, dossierCible);

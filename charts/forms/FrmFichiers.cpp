@@ -1,5 +1,7 @@
 #include "charts/forms/FrmFichiers.h"
 
+#include "charts/forms/ImpressionListeCartes.h"
+
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "core/Messages.h"
@@ -55,6 +57,7 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     CmdSup->setEnabled(false);
     CmdSearch = bouton(QStringLiteral("CmdSearch"), Ressources::Texte(4106));
     CmdSearch2 = bouton(QStringLiteral("CmdSearch2"), Ressources::Texte(4106) + QStringLiteral(" +"));
+    CmdPrint = bouton(QStringLiteral("CmdPrint"), Ressources::Texte(2042));
     TxtSearch = new QLineEdit(this);
     Chk1 = new QCheckBox(Ressources::Texte(5032), this);
     Chk2 = new QCheckBox(Ressources::Texte(5258), this);
@@ -76,6 +79,7 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     Placer(CmdAid, x, 1260, kLargeurBouton, kHauteurBouton);
     Placer(CmdAjouter, x, 1860, kLargeurBouton, kHauteurBouton);
     Placer(CmdSup, x, 2460, kLargeurBouton, kHauteurBouton);
+    Placer(CmdPrint, x, 3120, kLargeurBouton, kHauteurBouton);
     Placer(TxtSearch, x, 2960, kLargeurBouton, 375);
     Placer(CmdSearch, x, 3460, kLargeurBouton, kHauteurBouton);
     Placer(CmdSearch2, x, 3960, kLargeurBouton, kHauteurBouton);
@@ -89,6 +93,7 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     CmdSearch->setVisible(p.cmdSearch);
     TxtSearch->setVisible(p.txtSearch);
     CmdSearch2->setVisible(p.cmdSearch2);
+    CmdPrint->setVisible(p.cmdPrint);
     Chk1->setVisible(p.chk1);
     Chk2->setVisible(p.chk2);
     Chk1->setChecked(m_modele.fichierActif());
@@ -111,6 +116,9 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
         });
         connect(l, &QListWidget::itemDoubleClicked, this, [this] { choisir(); });
     }
+    connect(CmdPrint, &QPushButton::clicked, this, [this] {
+        ImpressionListe::ImprimerSurImprimante(m_modele.demande().fichierCartes, windowTitle(), this);
+    });
     connect(CmdSup, &QPushButton::clicked, this, [this] { supprimer(); });
     connect(CmdAjouter, &QPushButton::clicked, this, [this] { ajouter(); });
     connect(CmdSearch, &QPushButton::clicked, this, [this] {

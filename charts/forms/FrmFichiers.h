@@ -43,6 +43,7 @@ public:
     QPushButton* CmdSup = nullptr;
     QPushButton* CmdSearch = nullptr;
     QPushButton* CmdSearch2 = nullptr;
+    QPushButton* CmdPrint = nullptr;
     QLineEdit* TxtSearch = nullptr;
     QCheckBox* Chk1 = nullptr;
     QCheckBox* Chk2 = nullptr;

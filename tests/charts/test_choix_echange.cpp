@@ -100,3 +100,18 @@ TEST_F(ChoixEchangeTest, DeletingOneOfTwoChartsOfTheSameNameDeletesThatOne)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChoixEchangeTest, AProtectedCollectionTakesNoChart)
+{
+    EchangeCartes::Echange e;
+    const QString protege = DossierCartes + QStringLiteral("Stars.gam_");
+    ASSERT_TRUE(e.ouvrir(cheminGauche, protege));
+    EXPECT_EQ(e.transferer(EchangeCartes::Copier0To1, {0}), 0);
+    EXPECT_EQ(e.transferer(EchangeCartes::Tout0To1, {}), 0);
+    EXPECT_FALSE(QFile::exists(protege));
+    EXPECT_EQ(Lire(cheminGauche), octetsGauche);
+}
+
+}  // namespace

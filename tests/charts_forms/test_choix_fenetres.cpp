@@ -7,6 +7,7 @@
 #include "charts/ModeleChoixListe.h"
 #include "charts/forms/FrmEchanger.h"
 #include "charts/forms/FrmFichiers.h"
+#include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -245,6 +246,64 @@ TEST_F(ChoixFenetresTest, TheExchangeWindowMovesChartsAndCancelPutsTheFilesBack)
     f.CmdCan->click();
     EXPECT_EQ(Lire(a), octetsA);
     EXPECT_EQ(Lire(b), octetsB);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChoixInstallation, TheInstallerSetsEveryHookOfTheChoosers)
+{
+    std::function<QString(int16_t)> dialogueCommandes;
+    ChoixFenetres::Installer(dialogueCommandes);
+    EXPECT_TRUE(ChoixFenetres::ServicesInstalles());
+    EXPECT_TRUE(static_cast<bool>(dialogueCommandes));
+}
+
+}  // namespace
+
+// The printed chart list, on the recording surface.
+#include "charts/forms/ImpressionListeCartes.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+namespace {
+
+TEST(ChoixImpression, ColumnsFollowTheCharacterWidth)
+{
+    // Landscape A4 in twips: the date column ends the first line; a narrow page moves the
+    // longitude under the names.
+    const ImpressionListe::Colonnes large = ImpressionListe::CalculerColonnes(567, 15000, 100);
+    EXPECT_EQ(large.x[1], 967);
+    EXPECT_EQ(large.x[5], 3667);
+    EXPECT_EQ(large.x[6], 5917);
+    EXPECT_EQ(large.x[2], 9667);
+    EXPECT_EQ(large.x[3], 11967);
+    EXPECT_FALSE(large.longitudeALaLigne);
+    EXPECT_EQ(large.x[12], large.x[1] + 1500);
+    const ImpressionListe::Colonnes etroite = ImpressionListe::CalculerColonnes(567, 10000, 100);
+    EXPECT_TRUE(etroite.longitudeALaLigne);
+    EXPECT_EQ(etroite.x[3], etroite.x[1]);
+    EXPECT_EQ(etroite.x[4], etroite.x[1] + 900);
+}
+
+TEST_F(ChoixFenetresTest, APrintedListRunsOnNewPagesWithTheirHeads)
+{
+    QStringList lignes;
+    for (int i = 0; i < 40; ++i) lignes << Ligne(QStringLiteral("Nom%1*Jean").arg(i, 2, 10, QChar(u'0')), 1950 + i);
+    lignes << QStringLiteral("' not a chart");
+    const QString chemin = Ecrire(QStringLiteral("Imprime.gam"), lignes);
+    SurfaceEnregistreuse s(QSize(1100, 850), 100.0);
+    int pages = 1;
+    const int n = ImpressionListe::Imprimer(s, chemin, QStringLiteral("Imprime.gam"), [&] { ++pages; return true; });
+    EXPECT_EQ(n, 40);
+    EXPECT_GT(pages, 1);
+    QStringList textes;
+    for (const PrimitiveDessin& p : s.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+    EXPECT_EQ(textes.first(), "IMPRIME.GAM");
+    EXPECT_EQ(textes.count(QStringLiteral("Nom39 Jean")), 1);
+    EXPECT_EQ(textes.count(Ressources::Texte(2193)), pages);
+    EXPECT_TRUE(textes.contains(Ressources::Texte(1471) + QStringLiteral(" 2")));
 }
 
 }  // namespace
