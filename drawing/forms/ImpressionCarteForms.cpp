@@ -3,7 +3,6 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/forms/ZoneMdi.h"
-#include "charts/DialoguesFichiers.h"
 #include "drawing/EtatDessin.h"
 #include "options/JeuxOptions.h"
 #include "drawing/ExportImage.h"
@@ -109,11 +108,6 @@ void InstallerImpressionCarte() {
     ServicesDispatch.EnregistrerImageCarte = [](const QString& chemin) { GestionCarte::EnregistrerImageCarteVers(chemin); };
     ServicesDispatch.EnregistrerImageTableau = &EnregistrerImageTableau;
     ServicesDispatch.Copier = &Copier;
-    // The save dialog of a file kind (pictures: kind 1), as the file dialogs leave their choice.
-    ServicesDispatch.DialogueFichier = [](int16_t genre) {
-        AS::DialogueFichier(true, genre, false, false);
-        return DialogueAnnule ? QString() : DossierCourant + NomFichierCourant;
-    };
 
     ServicesImpression.CalculerAfficherCourant = &AS::CalculerAfficherCourant;
     ServicesImpression.TracerCarte = &AS::TracerCarte;

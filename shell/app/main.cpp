@@ -1,5 +1,6 @@
 // Qor11: the astrology program.
 
+#include "charts/forms/InstallationChoix.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -12,6 +13,7 @@
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
+    ChoixFenetres::Installer(ServicesDispatch.DialogueFichier);
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
     FrmPostMenu::Installer();

@@ -1,0 +1,33 @@
+#pragma once
+// The printed list of a chart file (the print button of the list chooser): a title, two heading
+// lines and two lines a chart (name, country, town, date and time, longitude, latitude, offset;
+// sex, the three free fields and the notes), page after page in landscape. The list is drawn on
+// any drawing surface in twips, so that it is tested on the recording surface.
+
+#include "platform/SurfaceDessin.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QWidget;
+
+namespace ImpressionListe {
+
+// The twelve column positions (index 1 to 12, twips) for a left margin, a usable width and the
+// width of "X"; `longitudeALaLigne` when the longitude starts a second line under the names.
+struct Colonnes {
+    std::array<int32_t, 13> x{};
+    bool longitudeALaLigne = false;
+};
+Colonnes CalculerColonnes(double gauche, double largeurUtile, double largeurX);
+
+// Prints the charts of the file on the surface (its whole area, twips). `nouvellePage` starts the
+// next page (false stops the printing). Returns the number of charts printed.
+int Imprimer(SurfaceDessin& surface, const QString& chemin, const QString& legende,
+             const std::function<bool()>& nouvellePage);
+
+// The printer dialog, then the list printed in landscape; nothing when the dialog is cancelled.
+void ImprimerSurImprimante(const QString& chemin, const QString& legende, QWidget* parent);
+
+}  // namespace ImpressionListe

@@ -1,0 +1,17 @@
+#pragma once
+// The chart choosers and file tools installed at start-up: the file dialogs' presenter, the
+// list chooser of the atlas searches, and the file dialog of the command layer. main() calls
+// ChoixFenetres::Installer once, handing it the command layer's file-dialog hook to fill
+// (the command layer sits above this folder).
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace ChoixFenetres {
+
+void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes);
+// True when every hook this folder's windows own is set.
+bool ServicesInstalles();
+
+}  // namespace ChoixFenetres

@@ -1,0 +1,193 @@
+// The list chooser's lists: the list text of a chart line, numbered lists, chart number n, the
+// name and birthday searches over chart files, and the removal of the exact listed line.
+
+#include "charts/ChoixListe.h"
+#include "charts/LigneCarte.h"
+#include "charts/RechercheNoms.h"
+#include "core/RegKeys.h"
+#include "outils_cartes.h"
+
+#include <QSettings>
+
+namespace {
+
+QString Ligne(const QString& nom, const QString& date, const QString& ville = QStringLiteral("Paris"))
+{
+    return nom + u',' + date + QStringLiteral(",002E2100,48N5200,France,") + ville + QStringLiteral(",01E00,M.,,,,");
+}
+
+class ChoixListesTest : public CartesTest {
+protected:
+    void SetUp() override
+    {
+        CartesTest::SetUp();
+        // The registry values of the chooser go to a private settings file.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path() + QStringLiteral("/reglages"));
+        RegKeys::EcrireOption(QStringLiteral("Confidential"), QStringLiteral("0"));
+        JourDat = MoisDat = 0;
+    }
+};
+
+TEST_F(ChoixListesTest, ListTextOfAChartLine)
+{
+    struct Cas { QString ligne; bool parentheses; bool confidentiel; QString attendu; };
+    const Cas cas[] = {
+        {Ligne("Exemple", "1980031512.30"), true, false, "Exemple -(15 03 1980)"},
+        {Ligne("Exemple", "1980031512.30"), false, false, "Exemple  15 03 1980"},
+        {Ligne("Exemple", "19800315"), true, false, "Exemple -(15 03 1980)"},
+        {Ligne("Exemple", "-0044031512.00"), true, false, "Exemple -(15 03 -0044)"},
+        {Ligne("Exemple", "1980031512.30"), true, true, "Exemp***** -(15 03 1980)"},
+        {Ligne("Ab", "1980031512.30"), true, true, "Ab***** -(15 03 1980)"},
+        {QStringLiteral("Ab,1980031512.30"), true, false, "Ab (bad format)"},
+        {QStringLiteral("Court,12,x"), true, false, "Court -()"},
+        {QStringLiteral("No comma at all"), true, false, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne.toStdString());
+        EXPECT_EQ(S0A::TexteListeCarte(c.ligne, c.parentheses, c.confidentiel), c.attendu);
+    }
+}
+
+TEST_F(ChoixListesTest, NumberAfterTheTilde)
+{
+    struct Cas { const char* texte; int32_t attendu; };
+    const Cas cas[] = {{"Exemple -(15 03 1980) ~12", 12}, {"Exemple -(15 03 1980)", -1}, {"Exemple ~", 0},
+                       {"a ~7 ~9", 7}, {"~3.6", 4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(S0A::GetNumeroApresTilde(QString::fromLatin1(c.texte)), c.attendu);
+    }
+}
+
+TEST_F(ChoixListesTest, NumberedListCountsOnlyListedChartsAndKeepsTheirLines)
+{
+    const QStringList lignes = {Ligne("Un", "19500101"), QStringLiteral("' a comment"), QString(),
+                                Ligne("Deux", "19600202"), QStringLiteral("no comma"), Ligne("Trois", "19700303")};
+    const QString chemin = Ecrire(QStringLiteral("Liste.gam"), GestFichiersOctets(lignes));
+    QList<S0A::ElementCarte> e;
+    ASSERT_TRUE(S0A::ChargerListeCartes(chemin, true, e));
+    ASSERT_EQ(e.size(), 3);
+    EXPECT_EQ(e[2].texte, "Trois -(03 03 1970) ~3");
+    EXPECT_EQ(e[2].ligne, 5);
+    EXPECT_EQ(e[2].contenu, lignes[5]);
+    EXPECT_EQ(e[1].ligne, 3);
+
+    RegKeys::EcrireOption(QStringLiteral("Confidential"), QStringLiteral("1"));
+    QList<S0A::ElementCarte> masque;
+    ASSERT_TRUE(S0A::ChargerListeCartes(chemin, false, masque));
+    EXPECT_EQ(masque[1].texte, "Deux***** -(02 02 1960)");
+
+    QList<S0A::ElementCarte> rien;
+    EXPECT_FALSE(S0A::ChargerListeCartes(DossierCartes + QStringLiteral("Absent.gam"), false, rien));
+    EXPECT_TRUE(rien.isEmpty());
+}
+
+TEST_F(ChoixListesTest, ChartLineByNumberCountsLinesWithAComma)
+{
+    const QString chemin = Ecrire(QStringLiteral("N.gam"), GestFichiersOctets({QStringLiteral("header"),
+                                                                              Ligne("Un", "19500101"), QString(),
+                                                                              Ligne("Deux", "19600202")}));
+    struct Cas { int32_t numero; QString attendu; };
+    const Cas cas[] = {{-1, QString()}, {1, Ligne("Un", "19500101")}, {2, Ligne("Deux", "19600202")}, {3, QString()}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.numero);
+        QString p = chemin;
+        LigneCarteCourante = QStringLiteral("stale");
+        S0A::LireLigneNumero(p, c.numero);
+        EXPECT_EQ(LigneCarteCourante, c.attendu);
+    }
+}
+
+TEST_F(ChoixListesTest, NameSearchAcrossTheFolderFoldsAccentsOnBothSides)
+{
+    Ecrire(QStringLiteral("A.gam"), GestFichiersOctets({Ligne(QStringLiteral("H\u00E9l\u00E8ne Dupr\u00E9"), "19700101"),
+                                                       Ligne("Autre", "19700101", QStringLiteral("Helene-les-Bains"))}));
+    Ecrire(QStringLiteral("B.gam"), GestFichiersOctets({Ligne("Rien", "19700101"), Ligne("HELENE", "19800101"), QString(),
+                                                       QString(), Ligne("Helene apres", "19900101")}));
+    Ecrire(QStringLiteral("Notes.txt"), GestFichiersOctets({Ligne("Helene", "19700101")}));
+    CodeDemarrage = 200;
+    const S0A::RechercheNom r = S0A::ChercherNom(false, 2, QStringLiteral(" h\u00E9l\u00E8ne "), DossierCartes + QStringLiteral("A.gam"));
+    EXPECT_EQ(r.texte, "HELENE");
+    QStringList trouves;
+    for (const S0A::Trouvaille& t : r.trouvailles) trouves << t.fichier + u':' + QString::number(t.ligne);
+    // The town of the second chart holds the word too; the chart after two empty lines is not read.
+    EXPECT_EQ(trouves, (QStringList{"A.gam:0", "A.gam:1", "B.gam:1"}));
+    EXPECT_EQ(r.trouvailles[2].texte, " 1 B.gam * " + Ligne("HELENE", "19800101"));
+
+    CodeDemarrage = 0;
+    const S0A::RechercheNom sansPliage = S0A::ChercherNom(false, 0, QStringLiteral("helene"), DossierCartes + QStringLiteral("A.gam"));
+    ASSERT_EQ(sansPliage.trouvailles.size(), 1);
+    EXPECT_EQ(sansPliage.trouvailles[0].ligne, 1);
+    const S0A::RechercheNom aucun = S0A::ChercherNom(false, 0, QStringLiteral("Zorro"), DossierCartes + QStringLiteral("A.gam"));
+    EXPECT_TRUE(aucun.trouvailles.isEmpty());
+    EXPECT_EQ(aucun.messageEchec, "'ZORRO' non trouv\u00E9");
+}
+
+TEST_F(ChoixListesTest, BirthdaySearchFindsTheDaysEndingOnTheReferenceDay)
+{
+    const QString chemin = Ecrire(QStringLiteral("Anniv.gam"),
+                                  GestFichiersOctets({Ligne("Le15mars", "1981031512.00"), Ligne("Le14fevrier", "19810214"),
+                                                      Ligne("Le13fevrier", "1981021308.00"), Ligne("Le16mars", "19810316"),
+                                                      Ligne("Le25decembre", "1975122500.00")}));
+    struct Cas { int jour, mois, jours; QStringList attendus; };
+    const Cas cas[] = {
+        {15, 3, 30, {"Le15mars", "Le14fevrier"}},
+        {10, 1, 30, {"Le25decembre"}},
+        {15, 3, 0, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("%1/%2 %3").arg(c.jour).arg(c.mois).arg(c.jours).toStdString());
+        const S0A::RechercheNom r = S0A::ChercherAnniversaires(chemin, c.jour, c.mois, c.jours);
+        QStringList noms;
+        for (const S0A::Trouvaille& t : r.trouvailles) noms << LigneCarte::Champ(t.contenu, 1);
+        EXPECT_EQ(noms, c.attendus);
+    }
+}
+
+TEST_F(ChoixListesTest, HitTextReadsBack)
+{
+    int32_t ligne = -1;
+    QString fichier, contenu;
+    ASSERT_TRUE(S0A::LireTrouvaille(QStringLiteral(" 12 Natal.gam * A,1,2"), ligne, fichier, contenu));
+    EXPECT_EQ(ligne, 12);
+    EXPECT_EQ(fichier, "Natal.gam");
+    EXPECT_EQ(contenu, "A,1,2");
+    EXPECT_FALSE(S0A::LireTrouvaille(QStringLiteral("12"), ligne, fichier, contenu));
+    EXPECT_FALSE(S0A::LireTrouvaille(QStringLiteral("12 Natal.gam A,1"), ligne, fichier, contenu));
+}
+
+TEST_F(ChoixListesTest, DeletingAChartRemovesThatLineNotTheFirstOfTheSameName)
+{
+    const QStringList lignes = {Ligne("Martin", "19500101"), Ligne("Martin", "19600202"), Ligne("Zoe", "19700303")};
+    const QString chemin = Ecrire(QStringLiteral("Doubles.gam"), GestFichiersOctets(lignes));
+    QList<S0A::ElementCarte> e;
+    ASSERT_TRUE(S0A::ChargerListeCartes(chemin, false, e));
+    ASSERT_TRUE(S0A::SupprimerCartes(chemin, {e[1]}));
+    EXPECT_EQ(Lire(chemin), GestFichiersOctets({lignes[0], lignes[2]}));
+    // The backup copy holds the file as it was.
+    EXPECT_EQ(Lire(DossierCartes + QStringLiteral("Back/Doubles.gam")), GestFichiersOctets(lignes));
+    // A listed line the file no longer holds changes nothing.
+    QString erreur;
+    EXPECT_FALSE(S0A::SupprimerCartes(chemin, {e[1]}, &erreur));
+    EXPECT_EQ(Lire(chemin), GestFichiersOctets({lignes[0], lignes[2]}));
+}
+
+TEST_F(ChoixListesTest, AProtectedCollectionIsSearchedOnce)
+{
+    const QString programme = dossier.path() + QStringLiteral("/prog/");
+    QDir().mkpath(programme);
+    const QString ancien = DossierProgramme;
+    DossierProgramme = programme;
+    QFile f(programme + QStringLiteral("Stars.ga_"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GestFichiersOctets({S0A::ChiffrerLigneProtegee(Ligne("Etoile", "19000101"))}));
+    f.close();
+    const S0A::RechercheNom r = S0A::ChercherNom(false, 2, QStringLiteral("etoile"), DossierCartes + QStringLiteral("X.gam"));
+    DossierProgramme = ancien;
+    ASSERT_EQ(r.trouvailles.size(), 1);
+    EXPECT_EQ(r.trouvailles[0].contenu, Ligne("Etoile", "19000101"));
+    // Nothing was created in the user's chart folder for it.
+    EXPECT_TRUE(QDir(DossierCartes).entryList({QStringLiteral("*.gam_")}, QDir::Files).isEmpty());
+}
+
+}  // namespace

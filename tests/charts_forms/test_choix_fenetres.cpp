@@ -1,0 +1,309 @@
+// The list chooser and the exchange window, driven offscreen through their logic: the layout of
+// each mode, search with the saved full list, choosing, deleting, the confidential display, and
+// the exchange window's moves undone by Cancel.
+
+#include "charts/EtatCartes.h"
+#include "charts/GestFichiers.h"
+#include "charts/ModeleChoixListe.h"
+#include "charts/forms/FrmEchanger.h"
+#include "charts/forms/FrmFichiers.h"
+#include "charts/forms/InstallationChoix.h"
+#include "common/LangueChargee.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "core/RegKeys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString Ligne(const QString& nom, int annee)
+{
+    return nom + u',' + QString::number(annee) + QStringLiteral("0315,002E2100,48N5200,France,Paris,01E00,M.,,,,");
+}
+
+class ChoixFenetresTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            s_app = new QApplication(s_argc, s_argv);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_app;
+        s_app = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(langue.charge());
+        anciens = {DossierDocuments, DossierTemp, DossierCartes};
+        DossierDocuments = dossier.path() + QStringLiteral("/Velmor11/");
+        DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
+        DossierTemp = dossier.path() + QStringLiteral("/tmp/");
+        QDir().mkpath(DossierCartes);
+        QDir().mkpath(DossierTemp);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path() + QStringLiteral("/reglages"));
+        RegKeys::EcrireOption(QStringLiteral("Confidential"), QStringLiteral("0"));
+        boites = std::make_unique<Messages::Enregistreur>(Messages::Reponse::Oui);
+    }
+    void TearDown() override
+    {
+        boites.reset();
+        DossierDocuments = anciens[0];
+        DossierTemp = anciens[1];
+        DossierCartes = anciens[2];
+    }
+    QString Ecrire(const QString& nom, const QStringList& lignes)
+    {
+        const QString chemin = DossierCartes + nom;
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(GestFichiers::LignesEnOctets(lignes));
+        return chemin;
+    }
+    static QByteArray Lire(const QString& chemin)
+    {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static inline QApplication* s_app = nullptr;
+    static inline int s_argc = 1;
+    static inline char s_nom[] = "charts_forms_tests";
+    static inline char* s_argv[] = {s_nom, nullptr};
+    LangueChargee langue{1, QStringLiteral("FR")};
+    QTemporaryDir dossier;
+    QStringList anciens;
+    std::unique_ptr<Messages::Enregistreur> boites;
+};
+
+TEST_F(ChoixFenetresTest, EachModeShowsItsControls)
+{
+    struct Cas {
+        int16_t mode, liste, genre, largeur;
+        bool simplifiee, protege;
+        const char* fichier;
+        bool sup, print, search, search2, chk1, chk2;
+        int32_t explication, aide;
+    };
+    const Cas cas[] = {
+        {1, 1, 1, 45, false, false, "Natal.do1", true, true, false, false, false, true, 0, 7002},
+        {1, 1, 1, 45, false, false, "Natal.txt", true, false, false, false, false, true, 0, 7002},
+        {1, 1, 1, 45, false, true, "Stars.gam_", false, true, false, false, false, true, 0, 7002},
+        {2, 0, 2, 30, false, false, "", false, false, false, false, false, false, 4436, 7004},
+        {2, 0, 2, 30, true, false, "", false, false, true, false, false, false, 5195, 7004},
+        {3, 0, 2, 30, true, false, "", false, false, true, true, false, false, 4961, 7104},
+        {4, 0, 3, 40, false, false, "", true, false, true, true, false, false, 4436, 7006},
+        {-2, 1, 0, 45, false, false, "", false, false, false, false, true, false, 0, 7100},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mode);
+        const S0A::DispositionChoix d =
+            S0A::Disposer(c.mode, c.liste, c.genre, c.largeur, c.simplifiee, c.protege, QString::fromLatin1(c.fichier));
+        EXPECT_EQ(d.cmdSup, c.sup);
+        EXPECT_EQ(d.cmdPrint, c.print);
+        EXPECT_EQ(d.cmdSearch, c.search);
+        EXPECT_EQ(d.cmdSearch2, c.search2);
+        EXPECT_EQ(d.chk1, c.chk1);
+        EXPECT_EQ(d.chk2, c.chk2);
+        EXPECT_EQ(d.texteExplication, c.explication);
+        EXPECT_EQ(d.sujetAide, c.aide);
+    }
+    // 8.25-point lists: c = 107 twips; 45 characters give lists of 48 c and buttons at 53 c.
+    const S0A::DispositionChoix d = S0A::Disposer(1, 1, 1, 45, false, false, QStringLiteral("a.gam"), 8.25);
+    EXPECT_EQ(d.unite, 107);
+    EXPECT_EQ(d.largeurListe, 48 * 107);
+    EXPECT_EQ(d.gaucheBoutons, 53 * 107);
+    EXPECT_EQ(d.largeurForme, 53 * 107 + 1357 + 107 + 510 + 107);
+    const S0A::DispositionChoix pays = S0A::Disposer(2, 0, 2, 30, false, false, QString(), 8.25);
+    EXPECT_EQ(pays.unite, 140);
+    EXPECT_EQ(pays.gaucheExplication, 38 * 140 + 1357 + 140);
+}
+
+TEST_F(ChoixFenetresTest, SearchKeepsTheFullListAsideAndBringsItBack)
+{
+    S0A::DemandeChoix d;
+    d.mode = 2;
+    d.listeActive = 0;
+    d.genre = 2;
+    d.elements = {QStringLiteral("Suisse"), QStringLiteral("Allemagne"), QStringLiteral("France")};
+    QStringList cherches;
+    d.rechercher = [&](int16_t, const QString& t) {
+        cherches << t;
+        return t == QStringLiteral("an") ? QStringList{QStringLiteral("Allemagne"), QStringLiteral("France")} : QStringList{};
+    };
+    S0A::ModeleChoixListe m(d);
+    EXPECT_EQ(m.elements(), (QStringList{"Allemagne", "France", "Suisse"}));
+    m.rechercher(QStringLiteral(" an "));
+    EXPECT_EQ(m.elements(), (QStringList{"Allemagne", "France"}));
+    EXPECT_TRUE(QFile::exists(DossierTemp + QStringLiteral("FileFich.tmp")));
+    // A second search does not save the list again.
+    m.rechercher(QStringLiteral("zz"));
+    EXPECT_EQ(boites->textes.last(), "Aucun pays trouv\u00E9 contenant les lettres 'zz'");
+    EXPECT_EQ(m.elements(), (QStringList{"Allemagne", "France", "Suisse"}));
+    m.rechercher(QString());
+    EXPECT_EQ(m.elements(), (QStringList{"Allemagne", "France", "Suisse"}));
+    EXPECT_EQ(cherches, (QStringList{"an", "zz"}));
+}
+
+TEST_F(ChoixFenetresTest, ChoosingCancellingAndTheActiveFileBox)
+{
+    S0A::DemandeChoix d;
+    d.mode = -2;
+    d.elements = {QStringLiteral(" 3 A.gam * X,1,2"), QStringLiteral(" 5 B.gam * Y,1,2")};
+    d.indexInitial = 0;
+    S0A::ModeleChoixListe m(d);
+    EXPECT_EQ(m.selection(), 0);
+    m.selectionner(1);
+    m.setFichierActif(true);
+    const S0A::ResultatChoix r = m.choisir();
+    EXPECT_FALSE(r.annule);
+    EXPECT_EQ(r.tag, " 5 B.gam * Y,1,2");
+    EXPECT_TRUE(r.fichierActif);
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Active chart file")), "1");
+    m.selectionner(-1);
+    const S0A::ResultatChoix vide = m.choisir();
+    EXPECT_TRUE(vide.tag.isEmpty());
+    EXPECT_FALSE(vide.annule);
+    EXPECT_TRUE(m.annuler().annule);
+}
+
+TEST_F(ChoixFenetresTest, DeletingFromAChartListTakesTheChosenChartAndClosesOnTheLast)
+{
+    const QStringList lignes = {Ligne("Martin", 1950), Ligne("Martin", 1960)};
+    const QString chemin = Ecrire(QStringLiteral("Deux.gam"), lignes);
+    S0A::DemandeChoix d;
+    d.mode = 1;
+    d.genre = 1;
+    d.fichierCartes = chemin;
+    S0A::ModeleChoixListe m(d);
+    ASSERT_EQ(m.elements().size(), 2);
+    m.selectionner(1);
+    EXPECT_TRUE(m.questionSuppression().startsWith(QStringLiteral("Supprimer ce nom ?")));
+    EXPECT_TRUE(m.supprimer());
+    EXPECT_EQ(Lire(chemin), GestFichiers::LignesEnOctets({lignes[0]}));
+    m.selectionner(0);
+    EXPECT_FALSE(m.supprimer());
+    EXPECT_TRUE(Lire(chemin).isEmpty());
+
+    Ecrire(QStringLiteral("Un.gam"), {Ligne("Exemple", 1980)});
+    d.fichierCartes = DossierCartes + QStringLiteral("Un.gam");
+    S0A::ModeleChoixListe c(d);
+    c.setConfidentiel(true);
+    EXPECT_EQ(c.elements(), QStringList{"Exemp***** -(15 03 1980)"});
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Confidential")), "1");
+}
+
+TEST_F(ChoixFenetresTest, TheChooserWindowShowsTheListOfItsMode)
+{
+    Ecrire(QStringLiteral("Liste.gam"), {Ligne("Alpha", 1950), Ligne("Bravo", 1960)});
+    S0A::DemandeChoix d;
+    d.mode = 1;
+    d.genre = 1;
+    d.fichierCartes = DossierCartes + QStringLiteral("Liste.gam");
+    FrmFichiers f(d);
+    EXPECT_FALSE(f.LisFic[0]->isVisibleTo(&f));
+    EXPECT_TRUE(f.LisFic[1]->isVisibleTo(&f));
+    ASSERT_EQ(f.LisFic[1]->count(), 2);
+    EXPECT_TRUE(f.Chk2->isVisibleTo(&f));
+    EXPECT_FALSE(f.CmdSup->isEnabled());
+    f.LisFic[1]->setCurrentRow(1);
+    EXPECT_TRUE(f.CmdSup->isEnabled());
+    f.CmdOK->click();
+    EXPECT_EQ(f.resultat().tag, "Bravo -(15 03 1960)");
+    EXPECT_EQ(f.resultat().carte.ligne, 1);
+}
+
+TEST_F(ChoixFenetresTest, TheExchangeWindowMovesChartsAndCancelPutsTheFilesBack)
+{
+    QStringList gauche;
+    for (int i = 0; i < 10; ++i) gauche << Ligne(QStringLiteral("Nom%1").arg(i), 1950 + i);
+    gauche.insert(4, QStringLiteral("' comment"));
+    const QString a = Ecrire(QStringLiteral("A.gam"), gauche);
+    const QString b = Ecrire(QStringLiteral("B.gam"), {Ligne("Zed", 1990)});
+    const QByteArray octetsA = Lire(a), octetsB = Lire(b);
+    FrmEchanger f(a, b);
+    ASSERT_TRUE(f.ouvert());
+    ASSERT_EQ(f.LisFic[0]->count(), 10);
+    for (int i : {2, 5, 7}) f.LisFic[0]->item(i)->setSelected(true);
+    f.transferer(EchangeCartes::Deplacer0To1);
+    EXPECT_EQ(f.LisFic[0]->count(), 7);
+    EXPECT_EQ(f.LisFic[1]->count(), 4);
+    EXPECT_FALSE(f.Cmd0To1->isEnabled());
+    f.CmdCan->click();
+    EXPECT_EQ(Lire(a), octetsA);
+    EXPECT_EQ(Lire(b), octetsB);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChoixInstallation, TheInstallerSetsEveryHookOfTheChoosers)
+{
+    std::function<QString(int16_t)> dialogueCommandes;
+    ChoixFenetres::Installer(dialogueCommandes);
+    EXPECT_TRUE(ChoixFenetres::ServicesInstalles());
+    EXPECT_TRUE(static_cast<bool>(dialogueCommandes));
+}
+
+}  // namespace
+
+// The printed chart list, on the recording surface.
+#include "charts/forms/ImpressionListeCartes.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+namespace {
+
+TEST(ChoixImpression, ColumnsFollowTheCharacterWidth)
+{
+    // Landscape A4 in twips: the date column ends the first line; a narrow page moves the
+    // longitude under the names.
+    const ImpressionListe::Colonnes large = ImpressionListe::CalculerColonnes(567, 15000, 100);
+    EXPECT_EQ(large.x[1], 967);
+    EXPECT_EQ(large.x[5], 3667);
+    EXPECT_EQ(large.x[6], 5917);
+    EXPECT_EQ(large.x[2], 9667);
+    EXPECT_EQ(large.x[3], 11967);
+    EXPECT_FALSE(large.longitudeALaLigne);
+    EXPECT_EQ(large.x[12], large.x[1] + 1500);
+    const ImpressionListe::Colonnes etroite = ImpressionListe::CalculerColonnes(567, 10000, 100);
+    EXPECT_TRUE(etroite.longitudeALaLigne);
+    EXPECT_EQ(etroite.x[3], etroite.x[1]);
+    EXPECT_EQ(etroite.x[4], etroite.x[1] + 900);
+}
+
+TEST_F(ChoixFenetresTest, APrintedListRunsOnNewPagesWithTheirHeads)
+{
+    QStringList lignes;
+    for (int i = 0; i < 40; ++i) lignes << Ligne(QStringLiteral("Nom%1*Jean").arg(i, 2, 10, QChar(u'0')), 1950 + i);
+    lignes << QStringLiteral("' not a chart");
+    const QString chemin = Ecrire(QStringLiteral("Imprime.gam"), lignes);
+    SurfaceEnregistreuse s(QSize(1100, 850), 100.0);
+    int pages = 1;
+    const int n = ImpressionListe::Imprimer(s, chemin, QStringLiteral("Imprime.gam"), [&] { ++pages; return true; });
+    EXPECT_EQ(n, 40);
+    EXPECT_GT(pages, 1);
+    QStringList textes;
+    for (const PrimitiveDessin& p : s.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+    EXPECT_EQ(textes.first(), "IMPRIME.GAM");
+    EXPECT_EQ(textes.count(QStringLiteral("Nom39 Jean")), 1);
+    EXPECT_EQ(textes.count(Ressources::Texte(2193)), pages);
+    EXPECT_TRUE(textes.contains(Ressources::Texte(1471) + QStringLiteral(" 2")));
+}
+
+}  // namespace
