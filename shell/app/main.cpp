@@ -12,6 +12,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
+#include "shell/forms/InstallationFenetresDispatch.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     }
 
     FrmPelwick fenetre;
+    FenetresDispatch::Installer();
     fenetre.show();
     const int code = app.exec();
 
