@@ -228,13 +228,21 @@ TEST_F(CartoucheTest, InstalledForTheChartTitles)
 {
     Dispatch::InstallerServices();
     EXPECT_TRUE(Dispatch::ServicesManquants().isEmpty()) << Dispatch::ServicesManquants().join(u',').toStdString();
+    LangueChargee fr(1, QStringLiteral("FR"));
+    OptInt[158] = 0;   // the title in the corners
     DialogueParametres(true);
     Dispatcher(78);
-    bool nom = false;
-    for (const PrimitiveDessin& p : m_images[0]->Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == QStringLiteral("Alpha") && p.police.Bold) nom = true;
-    EXPECT_TRUE(nom);
-    ServicesDesTitres.ImprimerCartouche = nullptr;
+    // The name top left in bold, the date line bottom left, the place line bottom right.
+    QPointF nom, date, lieu;
+    for (const PrimitiveDessin& p : m_images[0]->Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        if (p.texte == QStringLiteral("Alpha") && p.police.Bold) nom = p.rectPixels.topLeft();
+        if (p.texte == TI::FormeDateCartouche(0, true)) date = p.rectPixels.topLeft();
+        if (p.texte == TI::FormePlaceCartouche(0)) lieu = p.rectPixels.topRight();
+    }
+    EXPECT_TRUE(nom.x() > 0 && nom.x() < 50 && nom.y() < 50) << nom.x() << ' ' << nom.y();
+    EXPECT_TRUE(date.x() > 0 && date.x() < 50 && date.y() > 500) << date.x() << ' ' << date.y();
+    EXPECT_TRUE(lieu.x() > 550 && lieu.y() > 500) << lieu.x() << ' ' << lieu.y();
 }
 
 }  // namespace
