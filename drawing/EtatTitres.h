@@ -41,6 +41,8 @@ inline int16_t NombreLignesDonnees = 0;
 // 0.7 x the top of the frame of the last caption block: the graduated strip's top value is
 // never smaller (-1e9 before any caption block).
 inline float LimiteHauteReglette = -1e9f;
+// The heights just below the top-left [0] and top-right [1] corner blocks of the chart's title.
+inline std::array<float, 2> LimitesCartouche{-350.0f, -350.0f};
 // One-shot value of the caption of commands 74, 104 and 604 (0 none); cleared by the surface
 // preparation and by the caption block that shows it.
 inline float ValeurTitre = 0;

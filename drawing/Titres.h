@@ -97,6 +97,28 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre);
 // line), lines downward in corners 3 and 4 and upward in 1 and 2.
 void EcrireCartoucheSimple(int16_t bloc, bool texteDonne, TypTexteCouleur& cellule, const QString& extra,
                            const RectangleSimple& cadre);
+// The date form of a slot's data line in a corner block (the weekday for the charts of the
+// moment when `avecDrapeau`; no time for a chart without hour) and its place form.
+QString FormeDateCartouche(int16_t slot, bool avecDrapeau);
+QString FormePlaceCartouche(int16_t slot);
+// One corner block composed: its number (1 bottom left, 2 bottom right, 3 top left, 4 top
+// right), its text record (lines joined by "|", size factor, symbol flag, colour), a larger first
+// line, a bold line (the last of blocks 1 and 2, from the first on in blocks 3 and 4), the
+// portrait factor of the printed page, and the bottom-right block moved left of a graduated strip.
+struct BlocCartouche {
+    int16_t bloc = 1;
+    TypTexteCouleur texte;
+    bool premiereGrande = false;
+    bool gras = false;
+    float facteurPortrait = 1.0f;
+    bool decalageReglette = false;
+};
+// Writes a corner block on the surface of the output mode inside `cadre` (the printed chart zone
+// on the printer, except for command 409): blocks 1 and 2 shrink by tenths until their widest
+// line fits the width limit (300, 600 on a printed page of several pictures); lines go down from
+// the top corners and up from the bottom ones. Sets LimitesCartouche after blocks 3 and 4. Returns
+// the height reached (0 when nothing was written).
+float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& cadre);
 
 // ---- Printed pages ----
 float ImprimerLignesTitrePage(bool depuisLignesDonnees, float echelle, const RectangleSimple& cadre);

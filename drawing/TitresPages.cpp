@@ -100,18 +100,18 @@ int16_t NiveauUnique()
     return 0;
 }
 
-QString FormeDate(int16_t slot)
-{
-    const bool drapeau = Dans(CommandeCarte, {72, 74, 78, 104, 256, 406, 409, 604}) || CodeDemarrage == 114;
-    const int16_t style = SansHeureSlot[size_t(slot)] == 1 ? 4 : 2;
-    return TI::GetLigneDateHeureLieu(QString(), false, slot, style, true, drapeau ? 1 : 0, true, false, false);
-}
-
-QString FormePlace(int16_t slot) { return TI::GetLigneDateHeureLieu(QString(), false, slot, -1, false, 0, false, true, true); }
-
 }  // namespace
 
 namespace TI {
+
+QString FormeDateCartouche(int16_t slot, bool avecDrapeau)
+{
+    const bool drapeau = avecDrapeau && (Dans(CommandeCarte, {72, 74, 78, 104, 256, 406, 409, 604}) || CodeDemarrage == 114);
+    const int16_t style = SansHeureSlot[size_t(std::clamp<int16_t>(slot, 0, 3))] == 1 ? 4 : 2;
+    return GetLigneDateHeureLieu(QString(), false, slot, style, true, drapeau ? 1 : 0, true, false, false);
+}
+
+QString FormePlaceCartouche(int16_t slot) { return GetLigneDateHeureLieu(QString(), false, slot, -1, false, 0, false, true, true); }
 
 // ==================== Levels and data lines ====================
 
@@ -217,21 +217,19 @@ int16_t PreparerLignesDonnees(int16_t t)
 void EcrireCartoucheSimple(int16_t bloc, bool texteDonne, TypTexteCouleur& cellule, const QString& extra,
                            const RectangleSimple& zone)
 {
-    SurfaceDessin* s = GR1::SurfaceCourante();
-    if (!s) return;
     TypTexteCouleur r;
     r.Taille = 0.95f;
     r.Couleur = 0;
     bool premiereGrande = false;
-    int ligneGrasse = -1;
+    int16_t ligneGrasse = -1;
     if (texteDonne) {
         r.Texte = cellule.Texte;
     } else {
         const int16_t niveau = NiveauUnique();
         const int16_t slot = SaisiesNiveaux[size_t(niveau)];
         switch (bloc) {
-        case 1: r.Texte = FormeDate(slot); break;
-        case 2: r.Texte = FormePlace(slot); break;
+        case 1: r.Texte = FormeDateCartouche(slot, true); break;
+        case 2: r.Texte = FormePlaceCartouche(slot); break;
         case 3:
             r.Texte = GetNomCompletCarte(slot);
             r.Taille = 1.1f;
@@ -251,22 +249,41 @@ void EcrireCartoucheSimple(int16_t bloc, bool texteDonne, TypTexteCouleur& cellu
             break;
         }
     }
-    if (r.Texte.isEmpty()) return;
+    BlocCartouche b;
+    b.bloc = bloc;
+    b.texte = r;
+    b.premiereGrande = premiereGrande;
+    b.gras = ligneGrasse >= 0;
+    EcrireBlocCartouche(b, zone);
+}
+
+float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& zone)
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    TypTexteCouleur r = b.texte;
+    if (!s || r.Texte.isEmpty()) return 0;
+    const int16_t bloc = b.bloc;
     const QStringList lignes = r.Texte.split(u'|');
     const float limite = (Impression() && TypeDisposition > 1) ? 600.0f : 300.0f;
     r.Taille = -std::fabs(r.Taille);
+    int ligneGrasse = -1;
     if (bloc == 1 || bloc == 2) {
         for (int n = 0; n < 40; ++n) {
             float large = 0;
+            StylePoliceGras = b.gras ? 1 : 0;
             for (const QString& l : lignes) large = std::max(large, LargeurLigne(s, r, l));
+            StylePoliceGras = 0;
             if (large <= limite) break;
             r.Taille *= 0.9f;
         }
-        if (ligneGrasse >= 0) ligneGrasse = int(lignes.size()) - 1;
-    } else if (bloc == 4 && premiereGrande) {
-        TypTexteCouleur essai = r;
-        essai.Taille = -1.2f;
-        r.Taille = LargeurLigne(s, essai, lignes.first()) > limite ? -1.0f : -1.2f;
+        if (b.gras) ligneGrasse = int(lignes.size()) - 1;
+    } else {
+        if (b.gras) ligneGrasse = 0;
+        if (bloc == 4 && b.premiereGrande) {
+            TypTexteCouleur essai = r;
+            essai.Taille = -1.2f;
+            r.Taille = LargeurLigne(s, essai, lignes.first()) > limite ? -1.0f : -1.2f;
+        }
     }
     float h = 0, w = 0;
     MesuresX(s, 11, h, w);
@@ -277,24 +294,36 @@ void EcrireCartoucheSimple(int16_t bloc, bool texteDonne, TypTexteCouleur& cellu
     int16_t alignement = 6;
     switch (bloc) {
     case 1: x = cadre.gauche + 0.7f * w; y = cadre.bas - bas * 1.5f * h; break;
-    case 2: x = cadre.droite - 1.2f * w; y = cadre.bas - bas * 1.5f * h; alignement = 7; break;
+    case 2:
+        x = cadre.droite - 1.2f * w;
+        if (b.decalageReglette) x = 2 * GR1::GetDecalageSurface().x + x - 3 * w;
+        y = cadre.bas - bas * 1.5f * h;
+        alignement = 7;
+        break;
     case 3: x = cadre.gauche + 0.7f * w; y = cadre.haut + bas * h / 2; break;
     default: x = cadre.droite - 1.2f * w; y = cadre.haut + bas * h / 2; alignement = 7; break;
     }
     if (ModeAffichage == -1) y += (bloc <= 2 ? -h : 0.7f * h) * bas;
+    if (Impression()) r.Taille *= b.facteurPortrait;
+    float hl = 0;
     for (int i = 0; i < lignes.size(); ++i) {
         TypTexteCouleur l = r;
         l.Texte = lignes[i];
         if (l.Texte.contains(QStringLiteral("@@2")) && l.Texte.contains(QStringLiteral("@@1"))) l.Texte = QStringLiteral("@@") + l.Texte;
         else l.Symbole = false;
-        if (ligneGrasse >= 0 && i >= ligneGrasse && (bloc >= 3 ? i == ligneGrasse : true)) StylePoliceGras = 1;
+        if (ligneGrasse >= 0 && i >= ligneGrasse) StylePoliceGras = 1;
         GR::EcrireTexteSymboles(s, false, alignement, 0, x, y, l);
         StylePoliceGras = 0;
-        float hl = 0, wl = 0;
+        float wl = 0;
         MesuresX(s, s->Font().Size, hl, wl);
         y += direction * hl;
-        if (i == 0 && premiereGrande) r.Taille = -0.8f * std::fabs(r.Taille);
+        if (i == 0 && b.premiereGrande) r.Taille = -0.8f * std::fabs(r.Taille);
     }
+    // The height just below the block: one line beyond the top-right block, three below the
+    // top-left one (the rings and the strip keep clear of them).
+    if (bloc == 4) LimitesCartouche[1] = y;
+    else if (bloc == 3) LimitesCartouche[0] = y + direction * 2 * hl;
+    return y;
 }
 
 void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)

@@ -1,13 +1,26 @@
 #include "shell/Clavier.h"
 
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/FenetreTexte.h"
+#include "core/LigneCommande.h"
 #include "core/FC.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
+#include "core/Ressources.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/Titres.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/TableCommandes.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <initializer_list>
 
 namespace {
 
@@ -43,6 +56,91 @@ void BasculerConverse()
     default: break;
     }
     OptionsVoisins::Appeler(Clavier::Services.AfficherCommandeAvecNatal);
+}
+
+bool Parmi(int16_t c, std::initializer_list<int16_t> liste)
+{
+    for (int16_t x : liste)
+        if (x == c) return true;
+    return false;
+}
+
+void Fenetre(const QString& nom)
+{
+    if (ServicesDispatch.AfficherFenetre) ServicesDispatch.AfficherFenetre(nom, QString());
+}
+
+// The chart window set up for a typed chart command: the browsing commands redisplay the shown
+// chart, the stepping commands keep the levels, every other command gets the levels of its own
+// chart (a flagged key superposes it on two levels).
+void PreparerNiveauxClavier(int16_t c, bool superposee)
+{
+    CommandeSecondaire = 0;
+    const int16_t disposition = TypeDisposition;
+    if (Parmi(c, {127, 128, 129, 193, 213, 214, 243, 244, 283, 343, 519, 605, 606})) {
+        if (!PanneauCommandeActif && NombreAnneaux > 2) NombreAnneaux = 2;
+        {
+            const Restaurer<QString> aspects(AspectsPictures);
+            AS::InitNiveauxTexte(TypeDisposition == 2 || TypeDisposition == 3 ? CommandeMemorisee : CommandeFenetre);
+        }
+        TypeDisposition = disposition;
+        EtatAnimation = 1;
+        AS::InitRegleNiveaux(CommandeFenetre);
+    } else if (!Parmi(c, {42, 174, 175, 607, 608, 609, 610, 611, 612})) {
+        CommandePalette = kAucuneCommande;
+        CommandePrecedente = CommandeCarte = c;
+        const int16_t aspects[2] = {SlotsAspects[0], SlotsAspects[1]};
+        AS::InitNiveauxTexte(c);
+        SlotsAspects[0] = aspects[0];
+        SlotsAspects[1] = aspects[1];
+        if (!superposee && CommandesNiveaux[2] != kNiveauVide) {
+            CommandesNiveaux[0] = CommandesNiveaux[2];
+            SaisiesNiveaux[0] = SaisiesNiveaux[2];
+            CommandesNiveaux[2] = kNiveauVide;
+        }
+        CommandesPictures[0] = c;
+        OptionsVoisins::Appeler(Clavier::Services.InitAvanceTemps);
+        AS::InitRegleNiveaux(c);
+        AS::AppliquerOptionsCommande(OptInt[29]);
+        OptInt[241] = OptInt[1];
+    }
+    HarmoniqueCarte = 0;
+    if (superposee) TypeDisposition = 1;
+    if (c == 300) TypeDisposition = -2;
+    if (!PanneauCommandeActif) {
+        AS::MemoriserNiveaux(CommandeCourante);
+        AS::DisposerNiveaux();
+    }
+    CommandeSecondaire = 0;
+    GestionOptions::AppliquerTypeAffichage(true, CommandeCourante);
+    CouronneZodiaque = 0;
+}
+
+// The caption of a command in the keyboard help.
+QString LibelleCommandeClavier(int16_t c)
+{
+    const QString titre = Ressources::Texte(TitreCommande);
+    const QString nettoye = Ressources::NettoyerLibelle(Ressources::PartieDeTexte(titre, 1));
+    QString libelle;
+    if (Parmi(c, {36, 112, 121, 122, 126, 275, 381, 434, 549, 550, 554, 557, 566, 568, 621})) {
+        libelle = nettoye;
+    } else if (c == 259 || c == 500) {
+        libelle = Ressources::Texte(3603) + u' ' + nettoye;
+    } else if (c == 583 || c == 584) {
+        libelle = titre;
+    } else if (AS::EstBasculeAffichage(c) || AS::EstCommandeTableau(c) || c == 42 || c == 283) {
+        CommandeSecondaire = c;
+        CommandeTechnique = c;
+        libelle = TI::GetNomTechnique(1);
+    } else {
+        libelle = TI::DescriptionTechnique(SlotCourant, c);
+    }
+    // The title routines describe chart techniques; a command they do not describe reads as its
+    // title in the command table.
+    if (libelle.trimmed().isEmpty()) libelle = nettoye;
+    if (c == 102)
+        libelle = Ressources::Texte(1681) + u' ' + libelle + QStringLiteral(" (") + Ressources::TextePartie(4360, 1) + u')';
+    return libelle;
 }
 
 }  // namespace
@@ -146,11 +244,78 @@ void ToucheFrappee(int16_t c)
     AffichageTableauEnCours = 0;
 }
 
-void ExecuterCommandeClavier(int16_t commande, bool superposee)
+void ExecuterCommandeClavier(int16_t c, bool superposee)
 {
-    if (!AS1FO::TitreCommande(commande)) return;
-    CommandeCourante = commande;
-    OptionsVoisins::Appeler(Clavier::Services.SuiteCommandeClavier, commande, superposee);
+    if (!AS1FO::TitreCommande(c)) return;
+    CommandeCourante = c;
+    if (Parmi(c, {259, 260, 261, 262, 263, 264, 265, 418, 498, 500, 502, 504, 547})) {
+        if (ServicesDispatch.AfficherOptions) ServicesDispatch.AfficherOptions(c, QString());
+        return;
+    }
+    if (c == 434 && CodeDemarrage == 829) {
+        Fenetre(QStringLiteral("DonneesKarmiques"));
+        return;
+    }
+    if (c == 434 && CodeDemarrage == 828) {
+        OptionsVoisins::Appeler(Clavier::Services.ListeCommandes);
+        return;
+    }
+    if (Parmi(c, {39, 43, 60, 61, 62, 102, 119, 126, 251, 275, 381, 434, 597, 622})) {
+        OptionsVoisins::Appeler(Clavier::Services.ApresDispatch);
+        return;
+    }
+    switch (c) {
+    case 549: case 550:
+        CommandePrecedente = c;
+        Fenetre(QStringLiteral("GenerationEphemerides"));
+        return;
+    case 553: Fenetre(QStringLiteral("PhasesLunairesProgressees")); return;
+    case 554: Fenetre(QStringLiteral("Biorythmes")); return;
+    case 566:
+        if (ServicesFenetreTexte.AfficherPopUpTexte) ServicesFenetreTexte.AfficherPopUpTexte(Ressources::Texte(4991), TexteAideClavier());
+        return;
+    case 568:
+        if (ServicesFenetreTexte.AfficherPopUpTexte)
+            ServicesFenetreTexte.AfficherPopUpTexte(Ressources::Texte(4992), TexteInformationsTechniques());
+        return;
+    case 583: OptionsVoisins::Appeler(Clavier::Services.AfficherEcranFonctions); return;
+    case 584: OptionsVoisins::Appeler(Clavier::Services.ActiverBarresBoutons); return;
+    default: break;
+    }
+    if (!EstCommandeTableau(c) && c != 557 && !EstCommandeListe(c) && c != 326) PreparerNiveauxClavier(c, superposee);
+    OptionsVoisins::Appeler(Clavier::Services.ApresDispatch);
+    if (CommandeCourante == 283) {
+        CouronneZodiaque = 0;
+        Reafficher(0, true);
+    }
+}
+
+QString TexteAideClavier()
+{
+    const Restaurer<int16_t> roues(NombreAnneaux);
+    const Restaurer<int16_t> secondaire(CommandeSecondaire);
+    const Restaurer<int16_t> technique(CommandeTechnique);
+    const Restaurer<int32_t> titre(TitreCommande);
+    QString texte = Ressources::Texte(4991) + QStringLiteral("\r\n\r\n");
+    for (int code = 32; code <= 255; ++code) {
+        bool superposee = false;
+        const int16_t c = CommandeDeTouche(int16_t(code), superposee);
+        if (c == kAucuneCommande || c == 126 || !AS1FO::TitreCommande(c)) continue;
+        NombreAnneaux = superposee ? 2 : 1;
+        QString libelle = LibelleCommandeClavier(c);
+        if (superposee) libelle += QStringLiteral(" (") + Ressources::NettoyerLibelle(Ressources::Texte(2352)) + u')';
+        texte += QString(QChar(Cp1252::CaractereDe((unsigned char)code))) + QStringLiteral("  ") + libelle + QStringLiteral("\r\n");
+    }
+    return texte;
+}
+
+QString TexteInformationsTechniques()
+{
+    const QString version = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral(VELMOR_VERSION)
+                                                                              : QCoreApplication::applicationVersion();
+    return Ressources::Texte(4992) + QStringLiteral("\r\n\r\n") + QSysInfo::prettyProductName() + QStringLiteral("\r\n\r\n") +
+           QStringLiteral("VELMOR ") + Ressources::Texte(4097) + u' ' + version + QStringLiteral("b ") + CodeLangueTexte +
+           QStringLiteral("\r\n\r\n");
 }
 
 }  // namespace AS

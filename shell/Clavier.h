@@ -9,22 +9,19 @@
 // runner, the palette, the panels, the level set-up of a typed chart command) is reached through
 // ServicesClavier, installed by the owners; an empty entry does nothing.
 
+#include "shell/EtatDispatch.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
 
 // Shift, Ctrl and Alt as held at the last key press (the command panel reads them too).
+// The time step, the step mode, the running keyboard command and the inner-run flag are the
+// dispatch's (shell/EtatDispatch.h).
 inline bool ToucheMaj = false;
 inline bool ToucheCtrl = false;
 inline bool ToucheAlt = false;
-// Signed time step of the step commands 607-612.
-inline float PasRevolution = 0;
-// 3 while a Ctrl-key time step runs.
-inline int16_t ModePasTemps = 0;
-// A command typed on the keyboard (or chosen in the command list) is running.
-inline bool ListeCommandesEnCours = false;
-// Set back to 0 after each typed command: a command run from inside another, a table display.
-inline int16_t ExecutionInterne = 0;
+// Set back to 0 after each typed command: a table display runs.
 inline int16_t AffichageTableauEnCours = 0;
 // The help topic shown next.
 inline int32_t SujetAide = 0;
@@ -33,24 +30,26 @@ namespace Clavier {
 
 struct ServicesClavier {
     // Command dispatch: the post-dispatch runner, the table display, the natal redraw of the
-    // window's command, the dispatcher (with a caption), and the rest of a typed command once the
-    // table allowed it (options dialogs, information windows, the level set-up, the run).
+    // window's command, the dispatcher (with a caption). Installed by the dispatch itself.
     std::function<void()> ApresDispatch;
     std::function<void()> AfficherTableau;
     std::function<void()> AfficherCommandeAvecNatal;
     std::function<void(const QString& libelle)> DispatcherCommande;
-    std::function<void(int16_t commande, bool superposee)> SuiteCommandeClavier;
     // Point lists: shows list kind n (34..43 the option files of the option-set menu).
     std::function<void(int16_t genre)> AfficherListe;
-    // Tools palette: its time step, a tab of it, the new (true) or old palette shown.
+    // Tools palette: its time step, a tab of it, the new (true) or old palette shown, the time
+    // step set up for a new chart command. Default: a step of 1, nothing.
     std::function<float()> GetPasAvanceTemps;
     std::function<void(int16_t onglet)> SelectionnerOngletPalette;
     std::function<void(bool nouvelle)> AfficherPalette;
+    std::function<void()> InitAvanceTemps;
     // Command panels: the function screen and the button bars.
     std::function<void()> AfficherEcranFonctions;
     std::function<void()> ActiverBarresBoutons;
     // Help: the help topic of SujetAide.
     std::function<void()> AfficherAideCommande;
+    // The command list of command 434 under start code 828. Default: nothing.
+    std::function<void()> ListeCommandes;
 };
 inline ServicesClavier Services;
 
@@ -66,7 +65,14 @@ int16_t CommandeDeTouche(int16_t code, bool& superposee);
 void ToucheEnfoncee(int16_t& codeTouche, int16_t modifieurs);
 // KeyPress: the typed character.
 void ToucheFrappee(int16_t caractere);
-// Runs a command typed or handed on: nothing when the command table refuses it.
+// Runs a command typed or handed on: nothing when the command table refuses it. Option dialogs
+// and information windows open at once; a chart command gets its levels set up first (a flagged
+// key superposes it on two levels), then goes through the post-dispatch runner.
 void ExecuterCommandeClavier(int16_t commande, bool superposee);
+// The keyboard help: every typed character whose command can run now, with its caption, in the
+// current language, under the help's title line.
+QString TexteAideClavier();
+// The technical information: the system, the program's version and the language.
+QString TexteInformationsTechniques();
 
 }  // namespace AS

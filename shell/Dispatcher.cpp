@@ -1,5 +1,6 @@
 // The central dispatcher of command numbers and the post-dispatch runner.
 
+#include "shell/BoutonAutomatique.h"
 #include "shell/Dispatch.h"
 
 #include "astro/CalculTheme.h"
@@ -152,6 +153,7 @@ void Dispatcher(QString& libelle)
     bool natal = false;
     int16_t cible = -1;
     CommandePalette = kAucuneCommande;
+    AS::AjouterBoutonAutomatique(libelle);
 
     auto dialogue = [&](int16_t type) {
         AfficherOptions(type, libelle);

@@ -7,6 +7,11 @@
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "drawing/DessinAspects.h"
+#include "drawing/EtatTitres.h"
+#include "shell/Cartouche.h"
+#include "shell/Clavier.h"
+#include "shell/RequetesDessin.h"
 #include "shell/Dispatch.h"
 #include "shell/NiveauxCarte.h"
 
@@ -23,6 +28,21 @@ void InstallerServices()
     ASTHEME::ServicesCalcul& calcul = ASTHEME::ServicesCalculInstalles();
     calcul.PreparerTraceCarte = [](int16_t) { AS::PreparerTraceCarte(); };
     calcul.NombreSlotsRemplis = [] { return std::min<int16_t>(AS::NombreSlotsRemplis(true), 3); };
+    // The title block and the wheel's frame.
+    ServicesDesTitres.ImprimerCartouche = &AS::ImprimerCartouche;
+    ServicesRoue.TracerCadreCarte = &AS::TracerCadreCarte;
+    ASP::ServicesAspectsRoue.TracerCadreCarte = &AS::TracerCadreCarte;
+    // Keyboard commands: the dispatcher's own entry points, and the commands it hands on.
+    Clavier::Services.ApresDispatch = &AS::ApresDispatch;
+    Clavier::Services.AfficherTableau = &AS::AfficherTableau;
+    Clavier::Services.AfficherCommandeAvecNatal = [] { AS::AfficherCommandeAvecNatal(CommandeFenetre); };
+    Clavier::Services.DispatcherCommande = [](const QString& libelle) {
+        QString l = libelle;
+        AS::DispatcherCommande(l);
+    };
+    ServicesDispatch.ExecuterCommandeClavier = [](int16_t commande, int16_t touche) {
+        AS::ExecuterCommandeClavier(commande, touche != 0);
+    };
 }
 
 QStringList ServicesManquants()
@@ -35,6 +55,14 @@ QStringList ServicesManquants()
     if (!OptionsVoisins::services.ReinitNiveaux) manquants << QStringLiteral("OptionsVoisins.ReinitNiveaux");
     if (!ASTHEME::ServicesCalculInstalles().PreparerTraceCarte) manquants << QStringLiteral("ServicesCalcul.PreparerTraceCarte");
     if (!ASTHEME::ServicesCalculInstalles().NombreSlotsRemplis) manquants << QStringLiteral("ServicesCalcul.NombreSlotsRemplis");
+    if (!ServicesDesTitres.ImprimerCartouche) manquants << QStringLiteral("ServicesTitres.ImprimerCartouche");
+    if (!ServicesRoue.TracerCadreCarte) manquants << QStringLiteral("ServicesRoue.TracerCadreCarte");
+    if (!ASP::ServicesAspectsRoue.TracerCadreCarte) manquants << QStringLiteral("ServicesAspectsRoue.TracerCadreCarte");
+    if (!Clavier::Services.ApresDispatch) manquants << QStringLiteral("ServicesClavier.ApresDispatch");
+    if (!Clavier::Services.AfficherTableau) manquants << QStringLiteral("ServicesClavier.AfficherTableau");
+    if (!Clavier::Services.AfficherCommandeAvecNatal) manquants << QStringLiteral("ServicesClavier.AfficherCommandeAvecNatal");
+    if (!Clavier::Services.DispatcherCommande) manquants << QStringLiteral("ServicesClavier.DispatcherCommande");
+    if (!ServicesDispatch.ExecuterCommandeClavier) manquants << QStringLiteral("ServicesDispatch.ExecuterCommandeClavier");
     return manquants;
 }
 

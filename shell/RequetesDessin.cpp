@@ -3,13 +3,56 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/Vb.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
 #include "options/Options.h"
+#include "drawing/Roue.h"
+#include "drawing/TexteSymboles.h"
+#include "platform/SurfaceDessin.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
 
 namespace AS {
+
+void TracerAnneauNiveau3()
+{
+    const Restaurer<int16_t> carte(CommandeCarte);
+    CommandeCarte = CommandesNiveaux[3];
+    SlotCourant = CommandePrecedente == 117 ? SaisiesNiveaux[3] : int16_t(3);
+    AnneauCourant = 3;
+    CompteurAnneaux = 0;
+    PreparerTraceCarte();
+    GRP::PlacerPointsAnneau(-1, SlotCourant, true);
+    GRP::DessinerAnneau();
+    GRM::DessinerMaisonsAngles();
+}
+
+void TracerCadreCarte()
+{
+    switch (NombreImagesFenetre) {
+    case 1: GenreImage = 1; break;
+    case 2: GenreImage = 2; break;
+    default: GenreImage = NiveauCourant == 1 ? 2 : 3; break;
+    }
+    FormatPicture = GenreImage;
+    if (GR::EstDessinCouronne(TypeDessinCarte) || (TypeDisposition >= 6 && TypeDisposition <= 8)) GR::CalculerRayonsRoue();
+    else GRP::CalculerEchelleCarte();
+}
+
+int32_t LargeurMaxParties(SurfaceDessin& surface, float taille, const QString& texte, const QString& separateur)
+{
+    if (texte.isEmpty()) return 0;
+    TypTexteCouleur t;
+    t.Taille = taille;
+    GR::SetTailleTexte(&surface, t);
+    surface.Font().Bold = StylePoliceGras != 0;
+    double plusGrande = 0;
+    for (const QString& partie : texte.split(separateur))
+        plusGrande = std::max(plusGrande, std::fabs(surface.ScaleX(surface.TextWidth(partie), 0, ModeEchelle::Twips)));
+    return int32_t(Vb::CLng(plusGrande));
+}
 
 bool EstStyleCercleOuCarre()
 {

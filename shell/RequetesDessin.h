@@ -5,13 +5,12 @@
 // font-size choices. The sizes of the windows' pictures and the printer's orientation come from
 // the windows through ServicesRequetes (least answers noted).
 
+#include "shell/EtatDispatch.h"
+
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
 #include <functional>
-
-// No table goes with the chart being printed (the table display sets it).
-inline bool SansTableauAssocie = false;
 
 namespace RequetesDessin {
 
@@ -28,7 +27,20 @@ inline ServicesRequetes Services;
 
 }  // namespace RequetesDessin
 
+class SurfaceDessin;
+
 namespace AS {
+
+// Draws the third ring of a three-ring wheel, after the first two: the chart of level 3 (on the
+// entry slot of level 3 for a composite chart) placed, drawn, with its houses and angles.
+void TracerAnneauNiveau3();
+// Sets the wheel geometry for the surface: the picture's format from the pictures of the layout,
+// then the radii of the crown drawings and of the layouts 6-8, or the scale and radii of the
+// others.
+void TracerCadreCarte();
+// The widest part of a text cut at `separateur`, at a size factor (the bold state of the text
+// being written), in twips; 0 for an empty text.
+int32_t LargeurMaxParties(SurfaceDessin& surface, float taille, const QString& texte, const QString& separateur);
 
 // A zodiacal-circle or square drawing type, or the Ascendant on the left.
 bool EstStyleCercleOuCarre();

@@ -18,6 +18,7 @@
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
 #include "shell/forms/FrmPostMenu.h"
+#include "shell/forms/InstallationFenetresDispatch.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     // The mouse on the charts waits a second after start-up.
     Visual::NoterClicPanneau();
     FrmPelwick fenetre;
+    FenetresDispatch::Installer();
     fenetre.show();
     const int code = app.exec();
 

@@ -7,8 +7,13 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Clavier.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/TableCommandes.h"
+#include "core/FenetreTexte.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,15 +23,28 @@ protected:
     void SetUp() override
     {
         CommandeCourante = CommandeCarte = 78;
-        Clavier::Services.SuiteCommandeClavier = [this](int16_t c, bool s) { lances.push_back({c, s}); };
+        AS::ReinitNiveaux();
+        // The runner records the command and the levels it was handed.
+        Clavier::Services.ApresDispatch = [this] {
+            lances.push_back({CommandeCourante, TypeDisposition == 1});
+            niveaux.push_back(CommandesNiveaux);
+            saisies.push_back(SaisiesNiveaux);
+        };
     }
     void TearDown() override
     {
         Clavier::Services = {};
-        CommandeCourante = CommandeCarte = 254;
+        ServicesDispatch = ServicesCommandes{};
+        ServicesFenetreTexte = {};
+        CommandeCourante = CommandeCarte = CommandePrecedente = 254;
+        CodeDemarrage = 0;
         FlagAbandon = false;
+        TypeDisposition = 0;
+        AS::ReinitNiveaux();
     }
     std::vector<std::pair<int16_t, bool>> lances;
+    std::vector<std::array<int16_t, 4>> niveaux;
+    std::vector<std::array<int16_t, 4>> saisies;
 };
 
 int16_t Code(const char* caractere) { return int16_t(Cp1252::OctetDe(QString::fromUtf8(caractere)[0].unicode())); }
@@ -59,6 +77,9 @@ TEST_F(ClavierTest, ATypedCommandRunsWhenTheTableAllowsIt)
     EXPECT_EQ(lances[0], std::make_pair(int16_t(74), true));
     EXPECT_EQ(CommandeCourante, 74);
     EXPECT_FALSE(ListeCommandesEnCours);
+    // "T" superposes the transits on the natal chart: natal on level 0, transits on level 2.
+    EXPECT_EQ(niveaux[0][0], 78);
+    EXPECT_EQ(niveaux[0][2], 74);
     // A key without a command and a command the table refuses run nothing.
     AS::ToucheFrappee(Code("B"));
     const QString traitement = CheminTraitementTexte;
@@ -132,6 +153,118 @@ TEST_F(ClavierTest, CtrlAltCTogglesTheConverseOfTheShownChart)
     EXPECT_EQ(redessins, 1);
     RechercheArriere = false;
     CommandeFenetre = fenetre;
+}
+
+
+// "t" shows the transit chart alone: the command of level 2 moves to level 0.
+TEST_F(ClavierTest, AnUnflaggedKeyMovesLevel2ToLevel0)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    ASSERT_TRUE(fr.charge());
+    AS::ToucheFrappee(Code("t"));
+    ASSERT_EQ(lances.size(), 1u);
+    EXPECT_EQ(lances[0], std::make_pair(int16_t(74), false));
+    EXPECT_EQ(niveaux[0][0], 74);
+    EXPECT_EQ(saisies[0][0], 2);
+    EXPECT_EQ(niveaux[0][2], 345);
+    EXPECT_EQ(CommandePrecedente, 74);
+    EXPECT_EQ(CommandeCarte, 74);
+}
+
+// The commands that open a window or a dialog of their own never reach the runner.
+TEST_F(ClavierTest, DialogAndWindowCommandsOpenTheirWindowOnly)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    ASSERT_TRUE(fr.charge());
+    std::vector<int16_t> options;
+    std::vector<QString> fenetres;
+    std::vector<QString> titres;
+    ServicesDispatch.AfficherOptions = [&](int16_t type, const QString&) { options.push_back(type); };
+    ServicesDispatch.AfficherFenetre = [&](const QString& nom, const QString&) { fenetres.push_back(nom); };
+    ServicesFenetreTexte.AfficherPopUpTexte = [&](const QString& titre, const QString&) { titres.push_back(titre); };
+    const struct {
+        int16_t commande;
+        char sorte;   // 'O' options dialog, 'F' window, 'P' pop-up text, 'R' the runner
+    } cas[] = {{259, 'O'}, {500, 'O'}, {549, 'F'}, {554, 'F'}, {566, 'P'}, {568, 'P'}, {39, 'R'}, {126, 'R'}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        options.clear();
+        fenetres.clear();
+        titres.clear();
+        lances.clear();
+        AS::ExecuterCommandeClavier(c.commande, false);
+        EXPECT_EQ(options.size(), c.sorte == 'O' ? 1u : 0u);
+        EXPECT_EQ(fenetres.size(), c.sorte == 'F' ? 1u : 0u);
+        EXPECT_EQ(titres.size(), c.sorte == 'P' ? 1u : 0u);
+        EXPECT_EQ(lances.size(), c.sorte == 'R' ? 1u : 0u);
+    }
+    // 434 opens the karmic data under start code 829, runs the command list under 828.
+    int listes = 0;
+    Clavier::Services.ListeCommandes = [&] { ++listes; };
+    fenetres.clear();
+    lances.clear();
+    CodeDemarrage = 829;
+    AS::ExecuterCommandeClavier(434, false);
+    CodeDemarrage = 828;
+    AS::ExecuterCommandeClavier(434, false);
+    EXPECT_EQ(fenetres.size(), 1u);
+    EXPECT_EQ(listes, 1);
+    EXPECT_TRUE(lances.empty());
+}
+
+// The keyboard help lists the table's keys with their captions in the language chosen; never
+// "~", never a command that cannot run now; the flagged keys say they superpose two levels.
+TEST_F(ClavierTest, KeyboardHelpListsTheKeysInTheChosenLanguage)
+{
+    const struct {
+        int16_t langue;
+        const char* code;
+    } langues[] = {{1, "FR"}, {2, "US"}, {4, "SP"}};
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.code);
+        LangueChargee langue(l.langue, QString::fromLatin1(l.code));
+        ASSERT_TRUE(langue.charge());
+        const QString traitement = CheminTraitementTexte;
+        CheminTraitementTexte.clear();
+        const QString aide = AS::TexteAideClavier();
+        CheminTraitementTexte = traitement;
+        const QStringList lignes = aide.split(QStringLiteral("\r\n"));
+        ASSERT_GT(lignes.size(), 40);
+        EXPECT_EQ(lignes[0], Ressources::Texte(4991));
+        EXPECT_TRUE(lignes[1].isEmpty());
+        QStringList touches;
+        for (const QString& ligne : lignes.mid(2))
+            if (!ligne.isEmpty()) touches << ligne.left(1);
+        EXPECT_FALSE(touches.contains(QStringLiteral("~")));
+        EXPECT_FALSE(touches.contains(QStringLiteral("W"))) << "no word processor: command 381 cannot run";
+        EXPECT_FALSE(touches.contains(QStringLiteral("B")));
+        for (const char* t : {"n", "t", "T", "s", "+", "-", "?"}) EXPECT_TRUE(touches.contains(QString::fromLatin1(t))) << t;
+        const QString superposees = Ressources::NettoyerLibelle(Ressources::Texte(2352));
+        for (const QString& ligne : lignes.mid(2)) {
+            if (ligne.isEmpty()) continue;
+            EXPECT_EQ(ligne.mid(1, 2), QStringLiteral("  ")) << ligne.toStdString();
+            EXPECT_GT(ligne.size(), 3) << "a caption follows the key: " << ligne.toStdString();
+            bool flag = false;
+            AS::CommandeDeTouche(int16_t(Cp1252::OctetDe(ligne[0].unicode())), flag);
+            EXPECT_EQ(ligne.endsWith(QStringLiteral(" (") + superposees + u')'), flag) << ligne.toStdString();
+        }
+        // The natal chart's line reads as the natal chart in that language.
+        const QString natal = lignes.filter(QRegularExpression(QStringLiteral("^n  "))).value(0);
+        EXPECT_TRUE(natal.contains(QStringLiteral("Natal"), Qt::CaseInsensitive)) << natal.toStdString();
+    }
+}
+
+TEST_F(ClavierTest, TechnicalInformationNamesTheVersionAndLanguage)
+{
+    LangueChargee us(2, QStringLiteral("US"));
+    ASSERT_TRUE(us.charge());
+    const QStringList lignes = AS::TexteInformationsTechniques().split(QStringLiteral("\r\n"));
+    ASSERT_GE(lignes.size(), 5);
+    EXPECT_EQ(lignes[0], Ressources::Texte(4992));
+    EXPECT_TRUE(lignes[1].isEmpty());
+    EXPECT_FALSE(lignes[2].isEmpty()) << "the system's description";
+    EXPECT_TRUE(lignes[4].startsWith(QStringLiteral("VELMOR ") + Ressources::Texte(4097) + u' '));
+    EXPECT_TRUE(lignes[4].endsWith(QStringLiteral("b US")));
 }
 
 }  // namespace
