@@ -5,7 +5,7 @@ namespace {
 
 class EnvironnementImpression : public EnvironnementGui {
 public:
-    EnvironnementImpression() : EnvironnementGui("drawing_forms_tests") {}
+    EnvironnementImpression() : EnvironnementGui("drawing_impression_tests") {}
 };
 
 const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementImpression);
