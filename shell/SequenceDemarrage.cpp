@@ -40,6 +40,8 @@
 #include "shell/MenusPopup.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/PremierDemarrage.h"
+#include "shell/TableCommandes.h"
+#include "charts/EtatCartes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -268,6 +270,15 @@ bool Demarrer(FenetreDemarrage& f)
     Controle(f, TraceStop2, QStringLiteral("2@ Avant Sphère ou carte"));
     AppliquerModeDepart(Fichiers[43]);
     Controle(f, TraceStop2, QStringLiteral("2@ Après Sphère ou carte"));
+    // The function screen and the tip of the day, when the user asked for them.
+    if (CodeDemarrageInitial != 952 && RegKeys::LireOption(QStringLiteral("Metr1Activate")) == QLatin1String("Yes") &&
+        ServicesDispatch.AfficherFenetre)
+        ServicesDispatch.AfficherFenetre(QStringLiteral("FrmMetro1"), QString());
+    if (AS1FO::TitreCommande(417) && RegKeys::LireOption(QStringLiteral("Tips at Startup")) == QLatin1String("Yes")) {
+        LigneCarteCourante.clear();
+        if (ServicesDispatch.AfficherFenetre) ServicesDispatch.AfficherFenetre(QStringLiteral("frmAstuce"), QString());
+    }
+    Controle(f, TraceStop2, QStringLiteral("2@ Après Astuces"));
     MenusPopup::PopUpMenusLoad();
     Controle(f, TraceStop2, QStringLiteral("2@ Après PopUpMenusLoad"));
     GestFichiers::DateFichier date = VERSION::DateFichier(DossierEte + QStringLiteral("Ete11.dat"));
@@ -342,6 +353,16 @@ void AfficherAccueil(bool premier)
     }
     s->Refresh();
     ModeAffichage = mode;
+}
+
+QString TexteEtatTransfert(int16_t etat)
+{
+    switch (etat) {
+    case 1: return Ressources::Texte(4052);
+    case 9: return Ressources::Texte(4053);
+    case 11: return Ressources::Texte(4054);
+    default: return QString();
+    }
 }
 
 }  // namespace A2

@@ -101,6 +101,9 @@ bool NettoyerFichiersTemporaires();
 void Quitter();
 // The welcome drawing (premier: once at start, the frame measured; then each timer tick).
 void AfficherAccueil(bool premier);
+// The status text of a download's state change: 1 not connected (text 4052), 9 disconnecting
+// (4053), 11 an error (4054), any other state the empty text.
+QString TexteEtatTransfert(int16_t etat);
 
 }  // namespace A2
 

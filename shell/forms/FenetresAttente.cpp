@@ -22,4 +22,6 @@ void Installer(FrmPelwick* fenetre)
     };
 }
 
+void Retirer() { Attente::Services.ActiverMenu = nullptr; }
+
 }  // namespace FenetresAttente

@@ -102,6 +102,8 @@ FrmPelwick::~FrmPelwick()
     ServicesFenetresPrincipales.Arranger = nullptr;
     ServicesDispatch.AfficherFenetrePrincipale = nullptr;
     ServicesDispatch.Quitter = nullptr;
+    OptionsVoisins::services.EtatMenuCommande = nullptr;
+    FenetresAttente::Retirer();
 }
 
 void FrmPelwick::InstallerServices()
@@ -218,6 +220,27 @@ void FrmPelwick::AppliquerBarre()
                 continue;
             }
             ajouter(menu, m, a);
+        }
+        // The files menu ends with the list of the open windows of the multiple-document area.
+        if (m.tableau == QLatin1String("Men0")) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+                for (QAction* a : menu->actions())
+                    if (a->property("fenetre").isValid()) delete a;
+                const auto fenetres = m_mdi->subWindowList();
+                if (fenetres.isEmpty()) return;
+                QAction* sep = menu->addSeparator();
+                sep->setProperty("fenetre", true);
+                for (QMdiSubWindow* w : fenetres) {
+                    QAction* a = menu->addAction(w->windowTitle());
+                    a->setProperty("fenetre", true);
+                    a->setCheckable(true);
+                    a->setChecked(w == m_mdi->activeSubWindow());
+                    const QPointer<QMdiSubWindow> cible(w);
+                    connect(a, &QAction::triggered, this, [this, cible] {
+                        if (cible) m_mdi->setActiveSubWindow(cible);
+                    });
+                }
+            });
         }
     }
 }

@@ -65,4 +65,6 @@ namespace FenetresAttente {
 // The busy strip of long runs shown in the busy window, and the File menu items of the main
 // window enabled by their command (the waits' services).
 void Installer(FrmPelwick* fenetre);
+// The window is going: its menu items are no longer reachable.
+void Retirer();
 }  // namespace FenetresAttente

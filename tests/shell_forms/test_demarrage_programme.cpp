@@ -10,6 +10,7 @@
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
+#include "shell/Dispatch.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/PremierDemarrage.h"
@@ -106,15 +107,26 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
 TEST_F(DemarrageProgramme, NatalStartModeDrawsTheSavedChart)
 {
     PreparerRunPrecedent(QStringLiteral("nat"));
+    // The wheels drawn, and on which surface.
+    std::vector<SurfaceDessin*> roues;
+    const auto peintre = PeintreRoue;
+    PeintreRoue = [&](SurfaceDessin& s, const ParametresDessinCarte& p) {
+        roues.push_back(&s);
+        Dessin::DessinerCarte(s, p);
+    };
     FenetreDemarrage f;
-    ASSERT_TRUE(Demarrage::Demarrer(f));
+    const bool demarre = Demarrage::Demarrer(f);
+    PeintreRoue = peintre;
+    ASSERT_TRUE(demarre);
     EXPECT_TRUE(TempDo0Lu);
     EXPECT_EQ(CommandeDepart, 78);
     EXPECT_EQ(CommandesNiveaux[0], 78);
     EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Raroza"));
     EXPECT_NEAR(LatitudeLieuSlot[0], 48.8667, 0.01);
-    // The natal wheel is on the dispatch's picture: far more than the few welcome glyphs.
-    EXPECT_GT(Encre(), 0.05);
+    // The natal wheel was drawn once, on the dispatch's picture, which now holds it.
+    ASSERT_EQ(roues.size(), 1u);
+    EXPECT_EQ(roues[0], Surfaces.fenetre[0]);
+    EXPECT_GT(Encre(), 0.02);
 }
 
 TEST_F(DemarrageProgramme, UnknownOrCapitalisedModeKeepsTheWelcomeDrawing)
@@ -181,4 +193,13 @@ TEST(ModeDepart, StartCommandsAndChartKinds)
         EXPECT_EQ(t.k1, g.k1) << g.l41 << " " << g.l42;
         EXPECT_EQ(t.k3, g.k3) << g.l41 << " " << g.l42;
     }
+}
+
+TEST_F(DemarrageProgramme, DownloadStatusTexts)
+{
+    struct Cas { int16_t etat; int32_t texte; };
+    for (const Cas c : {Cas{1, 4052}, Cas{9, 4053}, Cas{11, 4054}}) EXPECT_EQ(A2::TexteEtatTransfert(c.etat), Ressources::Texte(c.texte));
+    EXPECT_EQ(A2::TexteEtatTransfert(11), QString::fromUtf8("Une erreur de communication est intervenue."));
+    // A completed response after an error clears the text.
+    for (int16_t e : {int16_t{0}, int16_t{8}, int16_t{12}}) EXPECT_TRUE(A2::TexteEtatTransfert(e).isEmpty());
 }

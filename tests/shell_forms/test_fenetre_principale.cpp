@@ -2,7 +2,9 @@
 // model, closing the window runs the quit command.
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/forms/ZoneMdi.h"
+#include "options/OptionsVoisins.h"
 #include "shell/BarreMenus.h"
 #include "shell/EtatDispatch.h"
 #include "shell/MenusPopup.h"
@@ -144,4 +146,31 @@ TEST(FenetrePrincipale, ArrangementCascadesTheWindowsRightOfThePalette)
     EXPECT_EQ(f[0]->pos(), QPoint(0, 0));
     EXPECT_EQ(f[1]->pos().x() - f[0]->pos().x(), f[2]->pos().x() - f[1]->pos().x());
     EXPECT_GT(f[1]->pos().y(), 0);
+}
+
+TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
+{
+    DialoguesCommunsFenetres::Installer();
+    {
+        FrmPelwick w;
+        EXPECT_EQ(ZoneMdiPrincipale, w.zoneMdi());
+        EXPECT_TRUE(ServicesMenus.Afficher);
+        EXPECT_TRUE(ServicesDispatch.AfficherFenetrePrincipale);
+        EXPECT_TRUE(ServicesDispatch.Quitter);
+        EXPECT_TRUE(ServicesDispatch.Bip);
+        EXPECT_TRUE(BarreMenus::AppliquerBarre);
+        EXPECT_TRUE(ServicesFenetresPrincipales.Arranger);
+        EXPECT_TRUE(OptionsVoisins::services.ConstruireMenus);
+        EXPECT_TRUE(OptionsVoisins::services.EtatMenuCommande);
+        EXPECT_TRUE(TerminerProgramme);
+        for (const auto* f : {&ServicesDialogues.AfficherInpBox}) EXPECT_TRUE(*f);
+        EXPECT_TRUE(ServicesDialogues.AfficherSaisieTexte);
+        EXPECT_TRUE(ServicesDialogues.AfficherOuiNon);
+        EXPECT_TRUE(ServicesDialogues.AfficherAttente);
+    }
+    // A window that is gone leaves no hook pointing at it.
+    EXPECT_EQ(ZoneMdiPrincipale, nullptr);
+    EXPECT_FALSE(ServicesMenus.Afficher);
+    EXPECT_FALSE(BarreMenus::AppliquerBarre);
+    TerminerProgramme = nullptr;
 }
