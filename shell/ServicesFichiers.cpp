@@ -1,4 +1,6 @@
 #include "shell/ServicesFichiers.h"
+#include "shell/PremierDemarrage.h"
+#include "shell/SequenceDemarrage.h"
 
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
@@ -21,11 +23,9 @@ void CompleterDossiersCartes()
 {
     if (DossierDocuments.isEmpty()) return;
     if (DossierCartes.isEmpty()) DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
-    QDir().mkpath(DossierCartes + QStringLiteral("Back"));
-    if (LigneCommandeOutils::ContientCommutateur(QStringLiteral("/NGAM")) || DossierProgramme.isEmpty()) return;
-    const QStringList fichiers = GestionListe::ListerFichiersDossier(1000, DossierProgramme, QStringLiteral("*.gam"));
-    for (const QString& source : fichiers)
-        GestFichiers::CopierSiAbsent(source, DossierCartes + GestFichiers::DernierElementChemin(source));
+    // The user folders and the shipped defaults whose copies are missing.
+    int16_t copiees = 0;
+    VERSION::ReinitDossiers(true, copiees);
 }
 
 // The places of the place-bound points read from a recent chart line or the user's place file.
@@ -66,7 +66,7 @@ void InstallerServicesFichiers()
     ReglagesFichiers::InstallerServices();
     CompleterDossiersCartes();
     A2::LireEcrireFichiers(false);
-    A2::LireEcrireTempDo0(true, QStringLiteral("Temp.Do0"));
+    TempDo0Lu = A2::LireEcrireTempDo0(true, QStringLiteral("Temp.Do0"));
 }
 
 bool ServicesFichiersInstalles()

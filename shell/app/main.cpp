@@ -3,7 +3,10 @@
 #include "charts/forms/InstallationChoix.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Vb.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
 #include "drawing/forms/FenetresCarte.h"
@@ -15,14 +18,17 @@
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "shell/GestionLangue.h"
+#include "shell/InstanceUnique.h"
+#include "shell/PremierDemarrage.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
 #include "shell/forms/FrmPostMenu.h"
 #include "shell/forms/InstallationFenetresDispatch.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
@@ -35,16 +41,13 @@ int main(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     LigneCommandeOutils::Lire(arguments);
+    const double code = Vb::Val(LigneCommande);
+    CodeDemarrage = std::abs(code) <= 32767 ? static_cast<int32_t>(code) : 0;
 
     DossierProgramme = AS::DossierProgramme(LigneCommande, QCoreApplication::applicationDirPath());
-    // The user's files go to the documents folder + "Velmor11/"; the private temporary folder
-    // (mode 0700) is removed at quit.
-    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/velmor11-XXXXXX"));
-    AS1632::InitDossiers(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), temp.path());
-
+    CDNewReg::ProgrammeOutils = QCoreApplication::applicationDirPath() + QStringLiteral("/Tulv11");
     BoitesMessages::Installer();
+    DialoguesCommunsFenetres::Installer();
     GestionFontes::InstallerServicesFontes();
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
@@ -52,23 +55,42 @@ int main(int argc, char** argv)
     ImpressionCarteFenetres::InstallerImpressionCarte();
     ChoixFenetres::Installer(ServicesDispatch.DialogueFichier);
     GestionLangue::ChoisirLangue();
-    Demarrage::InitialiserFondations();
     FrmPostMenu::Installer();
+    GestionCarte::InstallerFenetresCarte();
+    FenetresDispatch::Installer();
+
+    // One copy per user: a second start hands its command line to the first and ends.
+    InstanceUnique instance(InstanceUnique::NomProgramme());
+    if (CodeDemarrage != 954 && !instance.Acquerir()) {
+        Messages::Afficher(Ressources::Texte(1206));
+        QApplication::setApplicationDisplayName(QStringLiteral("... duplicate instance."));
+        InstanceUnique::Envoyer(InstanceUnique::NomProgramme(), LigneCommande);
+        Ressources::ChargerLangue(false);
+        return 0;
+    }
+
+    // The user's files go to the documents folder + "Velmor11/"; the private temporary folder
+    // (mode 0700) is emptied and removed at quit.
+    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
+    AS1632::InitDossiers(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), temp.path());
+
+    FrmPelwick fenetre;
+    QObject::connect(&instance, &InstanceUnique::MessageRecu, &fenetre, &FrmPelwick::MessageInstance);
+    FenetreDemarrage services = fenetre.ServicesDemarrage();
     // Without the orbital elements no chart can be computed: the message has been shown, the
-    // program ends before its main window opens.
-    if (!Demarrage::OuvrirFichiersEphemerides()) {
+    // program ends.
+    if (!Demarrage::Demarrer(services)) {
         Ressources::ChargerLangue(false);
         return Demarrage::kSortieSansElements;
     }
-
-    GestionCarte::InstallerFenetresCarte();
     // The mouse on the charts waits a second after start-up.
     Visual::NoterClicPanneau();
-    FrmPelwick fenetre;
-    FenetresDispatch::Installer();
-    fenetre.show();
-    const int code = app.exec();
-
+    const int resultat = app.exec();
+    // The quit routine has run when the quit command ended the loop; a loop ended otherwise
+    // (the session closing) cleans up here.
+    if (!fenetre.Quitte()) A2::NettoyerFichiersTemporaires();
     Ressources::ChargerLangue(false);
-    return code;
+    return resultat;
 }

@@ -1,16 +1,67 @@
 #pragma once
-// The main window: a multiple-document frame whose menus are built at run time.
+// The main window: a multiple-document frame whose menu bar is built at run time from the
+// command table (shell/BarreMenus.h), the owner of the popup menus (shown from their model,
+// core/MenusContextuels.h), the two side bars of the command panels, and the start-up and quit
+// of the program (shell/SequenceDemarrage.h). While no chart window of its own kind exists, a
+// plain MDI window shows the picture the dispatch draws on.
+//
+// Installs: ServicesDispatch.AfficherFenetrePrincipale, Quitter, Bip; ServicesMenus.Afficher;
+// ZoneMdiPrincipale; BarreMenus::AppliquerBarre; ServicesFenetresPrincipales.Arranger; the
+// options store's menu hooks; the busy window of the waits.
+
+#include "core/MenusContextuels.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 class QMdiArea;
+class QMenu;
+class QTimer;
 
 class FrmPelwick : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmPelwick(QWidget* parent = nullptr);
+    ~FrmPelwick() override;
     QMdiArea* zoneMdi() const { return m_mdi; }
 
+    // The start-up's window hooks (show, size, first chart window, menus, checkpoints).
+    FenetreDemarrage ServicesDemarrage();
+    // Builds the QMenuBar from BarreMenus::BarreCourante.
+    void AppliquerBarre();
+    // The popup menu of the model at the mouse; runs the chosen row's action.
+    void AfficherMenu(MenuContextuel menu);
+    // Builds the QMenu of a popup model (rows with a caption, visible; "-" separators).
+    QMenu* ConstruireMenu(MenuContextuel menu, QWidget* parent);
+    // Window arrangement of commands 315, 316, 317 and 293.
+    void Arranger(int16_t commande);
+    // The first chart window (a plain view of the dispatch's picture until the chart windows exist).
+    // A second start sent its command line: come to the front, open its chart file.
+    void MessageInstance(const QString& message);
+    // True once the quit routine has run.
+    bool Quitte() const { return m_quitte; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void InstallerServices();
+    void CreerFenetreCarte();
+    void MemoriserGeometrie();
+
     QMdiArea* m_mdi;
+    QWidget* m_barreGauche;
+    QWidget* m_barreDroite;
+    bool m_quitte = false;
 };
+
+namespace FenetresAttente {
+// The busy strip of long runs shown in the busy window, and the File menu items of the main
+// window enabled by their command (the waits' services).
+void Installer(FrmPelwick* fenetre);
+// The window is going: its menu items are no longer reachable.
+void Retirer();
+}  // namespace FenetresAttente

@@ -1,0 +1,95 @@
+#pragma once
+// The windows of the four small shared dialogs. Each copies its record (core/DialoguesCommuns.h)
+// into its controls when shown and back when it ends; the layouts are the dialogs' twips,
+// converted with the screen's logical DPI. Escape is Cancel; closing by the title bar's close box
+// counts as OK for the input box and the text entry, as the dialogs always did.
+
+#include "core/DialoguesCommuns.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+// Twips to device-independent pixels on the widget's screen.
+int TwipsEnPixels(const QWidget* w, double twips);
+
+class InpBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit InpBox(ModeleInpBox& modele, QWidget* parent = nullptr);
+    QLabel* Label1;
+    QLabel* Label2;
+    QScrollBar* Scr1;
+    QLineEdit* Txt1;
+    QPushButton* CmdOk;
+    QPushButton* CmdGo;
+    QPushButton* CmdCan;
+    QCheckBox* ChkDate;
+    // Ends the box as its buttons do (tests drive it offscreen).
+    void Finir(bool annule, bool go);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    ModeleInpBox& m_modele;
+    bool m_fini = false;
+};
+
+class FrmSaisieTexte : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmSaisieTexte(ModeleSaisieTexte& modele, QWidget* parent = nullptr);
+    QLabel* LibTexte;
+    QLineEdit* txtTexte;
+    QPushButton* CmdOk;
+    QPushButton* CmdCan;
+    QPushButton* CmdAid;
+    void Finir(bool annule);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    ModeleSaisieTexte& m_modele;
+    bool m_fini = false;
+};
+
+class FrmYesNo : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmYesNo(ModeleOuiNon& modele, QWidget* parent = nullptr);
+    QLabel* Lib;
+    QPlainTextEdit* Text1;
+    QPushButton* CmdYes;
+    QPushButton* CmdNo;
+    QPushButton* CmdCan;
+    void Finir(ReponseOuiNon bouton);
+
+protected:
+    void reject() override;
+};
+
+class FrmShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmShape(QWidget* parent = nullptr);
+    QLabel* Lib;
+    QWidget* Shape1;
+    // Caption, label (empty: hidden) and progress (0-1; negative: one tick of the animation).
+    void Afficher(const QString& legende, const QString& libelle, double fraction);
+};
+
+namespace DialoguesCommunsFenetres {
+// Installs the windows as ServicesDialogues' Afficher* entries.
+void Installer();
+}  // namespace DialoguesCommunsFenetres

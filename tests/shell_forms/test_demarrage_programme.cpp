@@ -1,0 +1,205 @@
+// The whole start-up run offscreen in a user tree of its own: a first start writes the file
+// settings and makes the user folders; start mode "nat" with a Temp.Do0 draws the natal chart on
+// the dispatch's surfaces; quitting removes the private temporary folder.
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/Dossiers.h"
+#include "core/MenusContextuels.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceImage.h"
+#include "shell/Dispatch.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/FichiersReglages.h"
+#include "shell/PremierDemarrage.h"
+#include "shell/SequenceDemarrage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A user tree in a temporary folder, with the program's data of the build tree.
+class DemarrageProgramme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_racine.isValid());
+        // The registry of the tests: a settings file of their own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_racine.path() + QStringLiteral("/config"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velmor11-tests"));
+        LigneCommande.clear();
+        CodeDemarrage = 0;
+        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+        LangueCourante = 1;
+        CodeLangueTexte = QStringLiteral("FR");
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+        m_temp = m_racine.path() + QStringLiteral("/tmp/Velmor11-test");
+        ASSERT_TRUE(QDir().mkpath(m_temp));
+        AS1632::InitDossiers(m_racine.path() + QStringLiteral("/Documents"), m_racine.path() + QStringLiteral("/data"),
+                             m_racine.path() + QStringLiteral("/local/Velmor11"), m_temp);
+        Surfaces.fenetre = {};
+    }
+    void TearDown() override
+    {
+        Ressources::ChargerLangue(false);
+        LangueCourante = 0;
+        CodeLangueTexte = QStringLiteral("XX");
+        TerminerProgramme = nullptr;
+    }
+    // The settings of an earlier run: start mode and Temp.Do0 with a chart.
+    void PreparerRunPrecedent(const QString& mode)
+    {
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+        ASSERT_TRUE(A2::LireEcrireFichiers(false));
+        Fichiers[43] = mode;
+        ASSERT_TRUE(A2::LireEcrireFichiers(true));
+        QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,@@\r\n@@\r\n@@\r\n@@\r\n");
+    }
+    // The share of pixels of the first picture that are not the background white.
+    static double Encre()
+    {
+        auto* s = dynamic_cast<SurfaceImage*>(Surfaces.fenetre[0]);
+        if (!s) return -1;
+        const QImage i = s->Image().convertToFormat(QImage::Format_RGB32);
+        qint64 n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (i.pixel(x, y) != 0xFFFFFFFF) ++n;
+        return static_cast<double>(n) / (i.width() * i.height());
+    }
+    QTemporaryDir m_racine;
+    QString m_temp;
+};
+
+}  // namespace
+
+TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders)
+{
+    ASSERT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    for (const QString& d : VERSION::DossiersUtilisateur()) EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
+    EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat")));
+    ASSERT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
+    // The defaults of the start lines, read back from the written file.
+    Fichiers[41] = Fichiers[42] = Fichiers[43] = QString();
+    ASSERT_TRUE(A2::LireEcrireFichiers(false));
+    EXPECT_EQ(Fichiers[41], QStringLiteral("1"));
+    EXPECT_EQ(Fichiers[42], QStringLiteral("2"));
+    EXPECT_EQ(Fichiers[43], QStringLiteral("sphere"));
+    // Without Temp.Do0 the first entry slot took the present moment (kind 5), and the menus exist.
+    EXPECT_FALSE(TempDo0Lu);
+    EXPECT_EQ(TexteTU, Ressources::Texte(1212));
+    EXPECT_FALSE(Menu(MenuContextuel::Fond).Entrees.empty());
+}
+
+TEST_F(DemarrageProgramme, NatalStartModeDrawsTheSavedChart)
+{
+    PreparerRunPrecedent(QStringLiteral("nat"));
+    // The wheels drawn, and on which surface.
+    std::vector<SurfaceDessin*> roues;
+    const auto peintre = PeintreRoue;
+    PeintreRoue = [&](SurfaceDessin& s, const ParametresDessinCarte& p) {
+        roues.push_back(&s);
+        Dessin::DessinerCarte(s, p);
+    };
+    FenetreDemarrage f;
+    const bool demarre = Demarrage::Demarrer(f);
+    PeintreRoue = peintre;
+    ASSERT_TRUE(demarre);
+    EXPECT_TRUE(TempDo0Lu);
+    EXPECT_EQ(CommandeDepart, 78);
+    EXPECT_EQ(CommandesNiveaux[0], 78);
+    EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Raroza"));
+    EXPECT_NEAR(LatitudeLieuSlot[0], 48.8667, 0.01);
+    // The natal wheel was drawn once, on the dispatch's picture, which now holds it.
+    ASSERT_EQ(roues.size(), 1u);
+    EXPECT_EQ(roues[0], Surfaces.fenetre[0]);
+    EXPECT_GT(Encre(), 0.02);
+}
+
+TEST_F(DemarrageProgramme, UnknownOrCapitalisedModeKeepsTheWelcomeDrawing)
+{
+    PreparerRunPrecedent(QStringLiteral("NAT"));
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    EXPECT_EQ(CommandeDepart, 0);
+    EXPECT_EQ(CommandeCarte, 0);
+    EXPECT_EQ(CadreAccueil.Compteur, 1);
+    // The frame of the glyphs is the picture less 5 % on each side, and two glyphs are drawn on
+    // the cleared picture.
+    EXPECT_GT(CadreAccueil.Largeur, 0);
+    EXPECT_GT(CadreAccueil.Hauteur, 0);
+    EXPECT_NEAR(CadreAccueil.Gauche, CadreAccueil.Largeur / 0.9 * 0.05, 1.0);
+    EXPECT_NEAR(CadreAccueil.Haut, CadreAccueil.Hauteur / 0.9 * 0.05, 1.0);
+    EXPECT_GT(Encre(), 0.0);
+}
+
+TEST_F(DemarrageProgramme, QuitEmptiesAndRemovesThePrivateTemporaryFolder)
+{
+    QFile t(DossierTemp + QStringLiteral("Dat110Tmp0.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.close();
+    QFile local(DossierLocal + QStringLiteral("FileFich.tmp"));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.close();
+    QFile garde(DossierLocal + QStringLiteral("ListFilFR.Lst"));
+    ASSERT_TRUE(garde.open(QIODevice::WriteOnly));
+    garde.close();
+    int fins = 0;
+    TerminerProgramme = [&] { ++fins; };
+    A2::Quitter();
+    EXPECT_EQ(fins, 1);
+    EXPECT_FALSE(QFileInfo::exists(m_temp));
+    EXPECT_FALSE(QFile::exists(DossierLocal + QStringLiteral("FileFich.tmp")));
+    EXPECT_TRUE(QFile::exists(DossierLocal + QStringLiteral("ListFilFR.Lst")));
+}
+
+TEST_F(DemarrageProgramme, AFolderNotOfTheProgramIsLeftAtQuit)
+{
+    QTemporaryDir autre(QDir::tempPath() + QStringLiteral("/other-XXXXXX"));
+    DossierTemp = autre.path() + u'/';
+    QFile t(DossierTemp + QStringLiteral("a.txt"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.close();
+    EXPECT_FALSE(A2::NettoyerFichiersTemporaires());
+    EXPECT_TRUE(QFile::exists(DossierTemp + QStringLiteral("a.txt")));
+}
+
+TEST(ModeDepart, StartCommandsAndChartKinds)
+{
+    struct Mode { const char* mode; int16_t commande; };
+    for (const Mode m : {Mode{"nat", 78}, Mode{"niv2", 256}, Mode{"sphere", 490}, Mode{"trans", 74}, Mode{"no", 0},
+                         Mode{"", 0}, Mode{"Nat", 0}, Mode{"SPHERE", 0}})
+        EXPECT_EQ(Demarrage::CommandeDepartDe(QLatin1String(m.mode)), m.commande) << m.mode;
+    struct Genres { const char* l41; const char* l42; bool temp; int32_t code; int16_t k0, k1, k3; };
+    for (const Genres g : {Genres{"", "", false, 0, 5, 2, 2}, Genres{"", "", true, 0, 1, 2, 2},
+                           Genres{"3", "", false, 0, 3, 2, 2}, Genres{"3", "1", true, 819, 3, 1, 1},
+                           Genres{"1", "1", true, 0, 1, 1, 2}, Genres{"40000", "abc", true, 0, 1, 2, 2},
+                           Genres{"-32000", "2", false, 0, 5, 2, 2}}) {
+        const auto t = Demarrage::TypesCartesDepart(QLatin1String(g.l41), QLatin1String(g.l42), g.temp, g.code);
+        EXPECT_EQ(t.k0, g.k0) << g.l41 << " " << g.l42;
+        EXPECT_EQ(t.k1, g.k1) << g.l41 << " " << g.l42;
+        EXPECT_EQ(t.k3, g.k3) << g.l41 << " " << g.l42;
+    }
+}
+
+TEST_F(DemarrageProgramme, DownloadStatusTexts)
+{
+    struct Cas { int16_t etat; int32_t texte; };
+    for (const Cas c : {Cas{1, 4052}, Cas{9, 4053}, Cas{11, 4054}}) EXPECT_EQ(A2::TexteEtatTransfert(c.etat), Ressources::Texte(c.texte));
+    EXPECT_EQ(A2::TexteEtatTransfert(11), QString::fromUtf8("Une erreur de communication est intervenue."));
+    // A completed response after an error clears the text.
+    for (int16_t e : {int16_t{0}, int16_t{8}, int16_t{12}}) EXPECT_TRUE(A2::TexteEtatTransfert(e).isEmpty());
+}
