@@ -92,7 +92,8 @@ struct ChampsCommande {
 };
 const ChampsCommande kChampsCommandes[] = {
     {{33, 104}, cPays | cVille | cCoord | cMinute | cSeconde | cDecAuto},
-    {{48, 49, 50, 86, 115, 118, 333, 399}, cJour | cHeure | cMinute | cSeconde},
+    {{48, 50, 86, 115, 118, 333, 399}, cJour | cHeure | cMinute | cSeconde},
+    {{49}, cMois | cJour | cHeure | cMinute | cSeconde},
     {{51, 369, 452, 494, 574}, cHeure | cMinute | cSeconde},
     {{72, 74, 604}, 0},
     {{78}, cAnnee | cMois | cJour | cHeure | cMinute | cSeconde | cDecAuto | cDecalage},

@@ -153,17 +153,74 @@ void RemplirNiveau0SiVide()
     }
 }
 
+QString ChoisirVille(const QString& texte)
+{
+    ListeVillesChoix.clear();
+    TypeListeChoix = 3;
+    const QString pays = S0A::GetPays();
+    int32_t r = -1;
+    if (!pays.isEmpty()) {
+        DialogueAnnule = false;
+        QString p = pays.trimmed(), noms;
+        S0A::ChercherPaysRegion(p, noms);
+        r = Geo::ChercherVilleSource(false, false, true, texte);
+        if (DialogueAnnule) {
+            DialogueAnnule = false;
+            return QString();
+        }
+    }
+    if (r == 0) {
+        S0A::ViderNotes();
+        S0A::AfficherMessageSaisie(pays + u' ' + Ressources::Texte(2220), kCouleurBleue);
+    }
+    if (r <= 0 || CheminBaseVilles.isEmpty() == false) return QString();
+    // The town the box holds is offered first.
+    const QString tape = Atlas::Cle(S0A::NormaliserTexteVille(Saisie::Niveau().Ville));
+    int selection = 0;
+    for (int i = 0; i < ListeVillesChoix.size(); ++i) {
+        if (Atlas::Cle(S0A::GetNomVilleLigne(ListeVillesChoix[i])) == tape) {
+            selection = i;
+            break;
+        }
+    }
+    DialogueAnnule = false;
+    const QString titre = Ressources::Texte(2077) + u' ' + pays;
+    if (!servicesAtlas.ChoisirDansListe) {
+        DialogueAnnule = true;
+        return QString();
+    }
+    return servicesAtlas.ChoisirDansListe(titre, selection);
+}
+
 void ChercherVilleNiveau()
 {
+    const int16_t l = Courant();
     ChampsNiveau& c = Saisie::Niveau();
-    S0A::ViderNotes();
-    const int16_t r = Geo::ChercherVille(true, false, false, false, c.Ville, false, true);
-    if (r == 0) {
-        VilleModifieeNiveau[size_t(Courant())] = false;
-        VilleARechercherNiveau[size_t(Courant())] = false;
-        VilleNiveau[size_t(Courant())] = c.Ville;
+    double n = 0;
+    if (!c.Base) {
+        QString p = S0A::GetPays(), noms;
+        if (p.isEmpty()) return;
+        S0A::ChercherPaysRegion(p, noms);
+        n = FinEnregAtlas[size_t(l)] - PremierEnregAtlas[size_t(l)];
     }
-    if (TypeDecalageSlot[size_t(Courant())] == 6 || TypeDecalageSlot[size_t(Courant())] == 7 || c.DecalageAuto)
+    QString texte;
+    if (n < 32001) {
+        texte = QStringLiteral("AZ");
+    } else if (c.VilleAuto) {
+        texte = servicesAtlas.ChoisirLettres ? servicesAtlas.ChoisirLettres() : QString();
+    } else {
+        return;
+    }
+    if (texte.isEmpty()) return;
+    const QString reponse = ChoisirVille(texte);
+    if (!reponse.isEmpty() && !reponse.startsWith(u' ')) {
+        AppliquerVilleChoisie(reponse, true, true);
+        AlertesCoordonnees = 2;
+        VilleModifieeNiveau[size_t(l)] = false;
+        if (!SaisieSimplifiee) VilleNiveau[size_t(l)] = c.Ville;
+        VilleARechercherNiveau[size_t(l)] = false;
+    }
+    if ((TypeDecalageSlot[size_t(l)] == 6 || TypeDecalageSlot[size_t(l)] == 7 || c.DecalageAuto) && !ChargementEnCours)
         Ete::CalculerDecalageUT();
 }
 
