@@ -1425,3 +1425,57 @@ void BasculerFormeSaisie()
 }
 
 }  // namespace S0A
+
+namespace SA {
+
+FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
+{
+    bool accepte = montrer(SaisieSimplifiee);
+    std::array<DonneesCarte, kNombreSlots> copie;
+    bool copieFaite = false;
+    while (ChangementFormSaisie) {
+        SaisieSimplifiee = LigneFichiers(63) == QLatin1String("s");
+        if (BasculeVersSimplifiee) {
+            for (int16_t s = 0; s < kNombreSlots; ++s) copie[size_t(s)] = S0A::GetDonneesCarte(s);
+            copieFaite = true;
+        }
+        ChangementFormSaisie = false;
+        S0A::DebuterSaisie(true, false, CommandeCarte != 249);
+        if (FlagAbandon && BasculeVersSimplifiee) {
+            // The offset warning was cancelled: back to the full form with the data of before.
+            FlagAbandon = false;
+            DefinirLigneFichiers(63, QStringLiteral("c"));
+            BasculeVersSimplifiee = false;
+            if (copieFaite)
+                for (int16_t s = 0; s < kNombreSlots; ++s) S0A::SetDonneesCarte(s, copie[size_t(s)]);
+            ChangementFormSaisie = true;
+            continue;
+        }
+        FlagAbandon = false;
+        BasculeVersSimplifiee = false;
+        accepte = montrer(SaisieSimplifiee);
+    }
+    if (!accepte) return FinSaisie::Annulee;
+    return NiveauxSaisie.TypeSaisie == 0 ? FinSaisie::LieuParDefaut : FinSaisie::Entree;
+}
+
+FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer)
+{
+    if (commande == 249 || commande == 258) RegleAxeSlot.fill(0);
+    if (commande == 249) NiveauxSaisie.TypeSaisie = -1;
+    if (commande == 258) {
+        NiveauxSaisie.TypeSaisie = 0;
+        DefinirLigneFichiers(63, QStringLiteral("s"));
+    }
+    SaisieSimplifiee = LigneFichiers(63) != QLatin1String("c");
+    ChangementFormSaisie = BasculeVersSimplifiee = false;
+    const int16_t garde = CommandeCarte;
+    CommandeCarte = commande;
+    S0A::DebuterSaisie(true, true, commande != 249 && commande != 258);
+    FlagAbandon = false;
+    const FinSaisie fin = SaisirDonnees(montrer);
+    CommandeCarte = garde;
+    return fin;
+}
+
+}  // namespace SA

@@ -210,6 +210,22 @@ void ChercherVilleNiveau();
 
 }  // namespace GestionSaisie
 
+namespace SA {
+
+// How an entry ended.
+enum class FinSaisie { Annulee, Entree, LieuParDefaut };
+// The entry loop: `montrer` shows the form in use (simplified or full) modally and tells whether
+// it was accepted; a switch of form (ChangementFormSaisie) loads the other form and starts the
+// entry again, keeping the chart slots in a copy while the simplified form is tried, and puts
+// them back (full form again) when the offset warning of that start is cancelled.
+FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer);
+// The entry of a chart command: 249 a chart (levels 0 and 1), 258 the usual place (always the
+// simplified form); other commands keep the entry kind their caller set. Loads the form chosen
+// by line 63 of the file settings ("c" the full form), starts the entry and runs the loop.
+FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer);
+
+}  // namespace SA
+
 namespace Saisie {
 
 // The current level's record.

@@ -1,5 +1,6 @@
 // Qor11: the astrology program.
 
+#include "charts/forms/FrmSaisie9.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -9,6 +10,7 @@
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/Demarrage.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
 #include "shell/GestionLangue.h"
 #include "shell/forms/BoitesMessages.h"
 #include "shell/forms/FrmPelwick.h"
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
     DialoguesOrbesFenetres::Installer();
     GestionLangue::ChoisirLangue();
     Demarrage::InitialiserFondations();
+    SaisieFenetres::Installer();
+    ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // Without the orbital elements no chart can be computed: the message has been shown, the
     // program ends before its main window opens.
     if (!Demarrage::OuvrirFichiersEphemerides()) {
