@@ -1,4 +1,5 @@
 #include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/NewEte.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -563,6 +564,10 @@ FenetreSaisie* FormulaireCourant() { return g_courant; }
 void Installer()
 {
     servicesEntree.Bip = [] { QApplication::beep(); };
+    servicesEntree.SaisirDecalage = [] {
+        NewEte dialogue(g_courant);
+        dialogue.exec();
+    };
 }
 
 Fin SaisirDonnees(int16_t commande)

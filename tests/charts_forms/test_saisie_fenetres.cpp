@@ -188,3 +188,34 @@ TEST_F(SaisieFenetresTest, ControlsStandWhereTheLayoutPutsThem)
 }
 
 }  // namespace
+
+namespace {
+
+// The local-true-time offset of a level is computed from the typed day without changing the
+// moment or the positions of any chart slot.
+TEST_F(SaisieFenetresTest, LocalTrueTimeOffsetLeavesEverySlotAsItWas)
+{
+    const auto jours = JourJulienSlot;
+    const auto equations = EquationTempsSlot;
+    const auto soleils = LongitudePoint;
+    NiveauxSaisie.TypeSaisie = 1;
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.Dates = {QStringLiteral("15"), QStringLiteral("3"), QStringLiteral("1965"), QStringLiteral("12"),
+               QStringLiteral("00"), QString()};
+    c.TagDecalageAuto = QStringLiteral("ALT");
+    c.DecalageAuto = false;
+    S0A::AfficherCoordonnee(1, 48.85341);
+    S0A::AfficherCoordonnee(2, 2.3488);
+    GestionSaisie::CalculerDecalageALT();
+    // The offset differs from the mean time of the place by the equation of time, which never
+    // exceeds about 16.5 minutes of time (4.1 degrees).
+    EXPECT_NE(DecalageSaisie * 15.0, 2.3488);
+    EXPECT_NEAR(DecalageSaisie * 15.0, 2.3488, 4.2);
+    EXPECT_FLOAT_EQ(DecalageUTSlot[0], DecalageSaisie);
+    EXPECT_EQ(JourJulienSlot, jours);
+    EXPECT_EQ(EquationTempsSlot, equations);
+    EXPECT_EQ(LongitudePoint, soleils);
+}
+
+}  // namespace
