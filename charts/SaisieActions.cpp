@@ -4,6 +4,7 @@
 #include "charts/Saisie.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/GardeSlot.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/EtatSaisie.h"
@@ -35,54 +36,6 @@ void Rendre(int16_t niveau)
 {
     if (niveau >= 0 && niveau <= 2) NiveauxSaisie.NiveauSaisieCourant = niveau;
 }
-
-// Keeps the computed data of a chart slot while a routine borrows the slot to compute with
-// another day number, and puts it back when it goes out of scope.
-class GardeSlotEmprunte {
-public:
-    explicit GardeSlotEmprunte(int16_t slot)
-        : m_slot(size_t(slot)), m_garde(slot), m_jour(JourJulienSlot[m_slot]), m_jourSaisi(JourSaisiSlot[m_slot]),
-          m_calcul(JourJulienCalculSlot), m_equation(EquationTempsSlot[m_slot]), m_deltaT(DeltaTSlot[m_slot]),
-          m_longitudes(LongitudePoint[m_slot]), m_tropicales(LongitudeTropicalePoint[m_slot]),
-          m_latitudes(LatitudePoint[m_slot]), m_distances(DistancePoint[m_slot]), m_vitesses(VitessePoint[m_slot]),
-          m_mondaines(PositionMondainePoint[m_slot]), m_etats(EtatPointSlot[m_slot]), m_nutation(NutationSlot[m_slot]),
-          m_obliquite(ObliquiteSlot[m_slot]), m_ayanamsa(AyanamsaSlot[m_slot])
-    {
-    }
-    ~GardeSlotEmprunte()
-    {
-        JourJulienSlot[m_slot] = m_jour;
-        JourSaisiSlot[m_slot] = m_jourSaisi;
-        JourJulienCalculSlot = m_calcul;
-        EquationTempsSlot[m_slot] = m_equation;
-        DeltaTSlot[m_slot] = m_deltaT;
-        LongitudePoint[m_slot] = m_longitudes;
-        LongitudeTropicalePoint[m_slot] = m_tropicales;
-        LatitudePoint[m_slot] = m_latitudes;
-        DistancePoint[m_slot] = m_distances;
-        VitessePoint[m_slot] = m_vitesses;
-        PositionMondainePoint[m_slot] = m_mondaines;
-        EtatPointSlot[m_slot] = m_etats;
-        NutationSlot[m_slot] = m_nutation;
-        ObliquiteSlot[m_slot] = m_obliquite;
-        AyanamsaSlot[m_slot] = m_ayanamsa;
-    }
-    GardeSlotEmprunte(const GardeSlotEmprunte&) = delete;
-    GardeSlotEmprunte& operator=(const GardeSlotEmprunte&) = delete;
-
-private:
-    size_t m_slot;
-    GardeSlotCourant m_garde;
-    double m_jour, m_jourSaisi;
-    std::array<double, 5> m_calcul;
-    float m_equation, m_deltaT;
-    std::array<double, kNombrePoints> m_longitudes, m_tropicales, m_latitudes;
-    std::array<float, kNombrePoints> m_distances, m_vitesses, m_mondaines;
-    std::array<int16_t, 48> m_etats;
-    float m_nutation;
-    double m_obliquite;
-    float m_ayanamsa;
-};
 
 }  // namespace
 
@@ -232,7 +185,8 @@ void CalculerDecalageALT()
     double e = 0;
     {
         // The equation of time of the typed day, computed in slot 2 and the slot put back.
-        GardeSlotEmprunte garde(2);
+        GardeSlotCalcul garde(2);
+        SlotCourant = 2;
         JourJulienSlot[2] = JourSaisie;
         double declinaison = 0;
         e = AutresCalAstronomie::CalculerEquationDuTemps(false, declinaison);

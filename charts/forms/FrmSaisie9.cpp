@@ -1,5 +1,6 @@
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/NewEte.h"
+#include "charts/forms/ChoixVillesAZ.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -564,6 +565,7 @@ FenetreSaisie* FormulaireCourant() { return g_courant; }
 void Installer()
 {
     servicesEntree.Bip = [] { QApplication::beep(); };
+    servicesAtlas.ChoisirLettres = [] { return ChoixVillesAZFenetre::Choisir(); };
     servicesEntree.SaisirDecalage = [] {
         NewEte dialogue(g_courant);
         dialogue.exec();

@@ -13,6 +13,7 @@
 #include "charts/DispositionSaisie.h"
 #include "charts/LigneCarte.h"
 #include "charts/Saisie.h"
+#include "charts/forms/ChoixVillesAZ.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "common/LangueChargee.h"
 #include "core/test_application.h"
@@ -216,6 +217,49 @@ TEST_F(SaisieFenetresTest, LocalTrueTimeOffsetLeavesEverySlotAsItWas)
     EXPECT_EQ(JourJulienSlot, jours);
     EXPECT_EQ(EquationTempsSlot, equations);
     EXPECT_EQ(LongitudePoint, soleils);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChoixVillesAZTest, LettersFiveToARowAndTheAnswerOfAButton)
+{
+    ASSERT_NE(ApplicationDeTest(), nullptr);
+    // Rows of five from top 300, 500 twips apart, each button 200 twips right of the previous.
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(0).topLeft(), QPoint(120, 300));
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(4).topLeft(), QPoint(920, 300));
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(5).topLeft(), QPoint(120, 800));
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(25).topLeft(), QPoint(120, 2800));
+    EXPECT_EQ(ChoixVillesAZ::HauteurCadre(), 3300);
+    EXPECT_EQ(ChoixVillesAZ::HauteurForme(), 4000);
+    ChoixVillesAZ f;
+    EXPECT_EQ(f.Lettres[2]->text(), QStringLiteral("C"));
+    EXPECT_FALSE(f.CmdNext->isVisibleTo(&f));
+    QTimer::singleShot(0, &f, [&f] { f.Lettres[15]->click(); });
+    f.exec();
+    EXPECT_EQ(f.reponse, QStringLiteral("P"));
+    ChoixVillesAZ g;
+    QTimer::singleShot(0, &g, [&g] { QTest::keyClick(&g, Qt::Key_Escape); });
+    g.exec();
+    EXPECT_TRUE(g.reponse.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaisieFenetresTest, StartUpInstallsEveryHookOfTheEntry)
+{
+    servicesSaisie = ServicesSaisie{};
+    servicesAtlas = ServicesAtlas{};
+    servicesEntree = ServicesEntree{};
+    Demarrage::InstallerServicesSaisie();
+    SaisieFenetres::Installer();
+    EXPECT_TRUE(Saisie::ServicesInstalles());
+    EXPECT_TRUE(servicesEntree.TempDo0 && servicesEntree.ChargerCarteMemorisee && servicesEntree.ChoixLieu &&
+                servicesEntree.DefinirChoixLieu && servicesEntree.SauverOptions);
+    EXPECT_TRUE(servicesEntree.SaisirDecalage && servicesEntree.Bip && servicesAtlas.ChoisirLettres);
 }
 
 }  // namespace
