@@ -315,6 +315,7 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     RemplissageLieuEnCours = false;
     // 4.
     FormulaireSaisie.Titres = GetLegendesNiveaux(legendesCommande);
+    FormulaireSaisie.LieuSeul = false;
     // 5.
     ChargementEnCours = true;
     if (remplir) FormulaireSaisie.NouvelleFenetre = false;
@@ -362,7 +363,9 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
         RemplirSaisieDepuisCarte(1, 0);
     }
     if (type == 0) {
+        // The usual place: only the place and the offset of level 0 are shown.
         NiveauxSaisie.NiveauSaisieCourant = 0;
+        FormulaireSaisie.LieuSeul = true;
         RemplirSaisieDepuisCarte(0, 0);
     }
     if (SaisieSimplifiee) {

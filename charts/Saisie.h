@@ -64,6 +64,7 @@ struct EtatFormulaireSaisie {
     QString Focus;
     int16_t IndexFocus = 0;
     bool Visible = false;                            // the form is shown (hidden by OK and Cancel)
+    bool LieuSeul = false;                           // the usual place: level 0 shows only its place
     QString Tag;
 };
 inline EtatFormulaireSaisie FormulaireSaisie;

@@ -116,7 +116,7 @@ void FenetreSaisie::Niveau(int l) { NiveauxSaisie.NiveauSaisieCourant = int16_t(
 void FenetreSaisie::ConstruireNiveau(int l)
 {
     // The controls of a level live in one column widget, which the entry kind places.
-    QWidget* col = new QWidget(col);
+    QWidget* col = new QWidget(this);
     m_colonnes[size_t(l)] = col;
     const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
     PlacerRect(col, QRect(0, 0, DispositionSaisie::DecalageColonne(m_simplifiee), forme.height()));
@@ -149,15 +149,15 @@ void FenetreSaisie::ConstruireNiveau(int l)
     NatalEtude[size_t(l)]->setAlignment(Qt::AlignCenter);
     NatalEtude[size_t(l)]->setFrameShape(QFrame::Box);
     NatalEtude[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold; background: #FFFFC0;"));
-    CmdFichier[size_t(l)] = bouton(QStringLiteral("CmdFichier"), Ressources::TexteMenu(2197, 0));
+    CmdFichier[size_t(l)] = bouton(QStringLiteral("CmdFichier"), Texte(1807));
     EtiRep[size_t(l)] = etiquette(QStringLiteral("EtiRep"));
     EtiFil[size_t(l)] = etiquette(QStringLiteral("EtiFil"));
     EtiFil[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    CmdNom[size_t(l)] = bouton(QStringLiteral("CmdNom"), Ressources::TexteMenu(2195, 0));
+    CmdNom[size_t(l)] = bouton(QStringLiteral("CmdNom"), Texte(3214));
     TxtNom[size_t(l)] = boite(QStringLiteral("TxtNom"));
     TxtNom[size_t(l)]->setValidator(new ValidateurNom(TxtNom[size_t(l)]));
     LibPrenom[size_t(l)] = etiquette(QStringLiteral("LibPrenom"));
-    LibPrenom[size_t(l)]->setText(Ressources::TexteMenu(2193, 0) + dp);
+    LibPrenom[size_t(l)]->setText(Texte(5199) + dp);
     LibPrenom[size_t(l)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtPreNom[size_t(l)] = boite(QStringLiteral("TxtPreNom"));
     TxtPreNom[size_t(l)]->setValidator(new ValidateurNom(TxtPreNom[size_t(l)]));
@@ -170,10 +170,10 @@ void FenetreSaisie::ConstruireNiveau(int l)
     TxtZon[size_t(l)] = boite(QStringLiteral("TxtZon"));
     TxtZon[size_t(l)]->setValidator(new ValidateurChamp(TxtZon[size_t(l)]));
     ChkBD[size_t(l)] = coche(QStringLiteral("ChkBD"), Texte(4353));
-    CmdVil[size_t(l)] = bouton(QStringLiteral("CmdVil"), Ressources::NettoyerLibelle(Texte(2231)) + QStringLiteral("..."));
+    CmdVil[size_t(l)] = bouton(QStringLiteral("CmdVil"), Texte(3216) + QStringLiteral("..."));
     TxtVil[size_t(l)] = boite(QStringLiteral("TxtVil"));
     TxtVil[size_t(l)]->setValidator(new ValidateurChamp(TxtVil[size_t(l)]));
-    CasVil[size_t(l)] = coche(QStringLiteral("CasVil"), Ressources::NettoyerLibelle(Texte(2191)));
+    CasVil[size_t(l)] = coche(QStringLiteral("CasVil"), Texte(2191));
     EtiLat[size_t(l)] = etiquette(QStringLiteral("EtiLat"));
     EtiLon[size_t(l)] = etiquette(QStringLiteral("EtiLon"));
     for (QLabel* e : {EtiLat[size_t(l)], EtiLon[size_t(l)]}) {
@@ -230,9 +230,9 @@ void FenetreSaisie::ConstruireNiveau(int l)
     EtiUT[size_t(l)] = etiquette(QStringLiteral("EtiUT"));
     EtiDUT[size_t(l)] = etiquette(QStringLiteral("EtiDUT"));
     EtiDUT[size_t(l)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CmdEte[size_t(l)] = bouton(QStringLiteral("CmdEte"), Ressources::TexteMenu(2186, 0));
+    CmdEte[size_t(l)] = bouton(QStringLiteral("CmdEte"), Texte(2188));
     CmdSuite[size_t(l)] = bouton(QStringLiteral("CmdSuite"), Ressources::NettoyerLibelle(Texte(2187)));
-    CadSx[size_t(l)] = new QGroupBox(Texte(2189), col);
+    CadSx[size_t(l)] = new QGroupBox(Texte(1740), col);
     Placer(CadSx[size_t(l)], QStringLiteral("CadSx"), 0);
     for (int k = 0; k < 3; ++k) {
         const size_t i = size_t(l * 3 + k);
@@ -251,7 +251,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
         });
     }
     EtiSa3[size_t(l)] = etiquette(QStringLiteral("EtiSa3"));
-    EtiSa3[size_t(l)]->setText(Texte(2188) + dp);
+    EtiSa3[size_t(l)]->setText(Texte(2195) + dp);
     TxtSa3[size_t(l)] = new QTextEdit(col);
     TxtSa3[size_t(l)]->setAcceptRichText(false);
     Placer(TxtSa3[size_t(l)], QStringLiteral("TxtSa3"), 0);
@@ -423,7 +423,8 @@ void FenetreSaisie::Rafraichir()
     int colonnes = 0;
     for (int l = 0; l < 3; ++l) {
         const ChampsNiveau& c = f.Niveaux[size_t(l)];
-        const EnregNiveauSaisie& e = NiveauxSaisie.Niveaux[size_t(l)];
+        EnregNiveauSaisie e = NiveauxSaisie.Niveaux[size_t(l)];
+        if (l == 0 && f.LieuSeul) e.Fichier = e.Nom = e.Annee = e.Mois = e.Jour = e.Heure = e.Minute = e.Seconde = 0;
         const bool vu = c.Affiche;
         // A level shown in the natal column (entry kinds 3, 4, 5) takes the place of the first.
         m_colonnes[size_t(l)]->setVisible(vu);

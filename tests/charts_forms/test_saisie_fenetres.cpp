@@ -35,6 +35,17 @@
 
 namespace {
 
+// To look at the forms: VELMOR_IMAGES_SAISIE names a folder where the form shown is saved as a
+// picture before the test goes on.
+void Pause()
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
+    QWidget* f = QApplication::activeModalWidget();
+    if (dossier.isEmpty() || !f) return;
+    static int n = 0;
+    f->grab().save(dossier + QStringLiteral("/%1-%2.png").arg(++n).arg(f->objectName()));
+}
+
 class SaisieFenetresTest : public FixtureDispatch {
 protected:
     void SetUp() override
@@ -132,6 +143,7 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
             // signalled as the box itself does.
             emit f.TxtVil[0]->editingFinished();
             legendeLatitude = f.EtiLat[0]->text();
+            Pause();
             QTest::mouseClick(f.CmdOk[0], Qt::LeftButton);
             // A check that stopped the OK leaves the form open: close it so that the test ends.
             if (f.isVisible()) f.reject();
@@ -177,15 +189,33 @@ TEST_F(SaisieFenetresTest, ControlsStandWhereTheLayoutPutsThem)
             const double dpi = f.screen()->logicalDotsPerInch();
             // Twips to pixels at the screen's DPI; the date boxes in the date order.
             const QRect nom = *DispositionSaisie::Position(QStringLiteral("TxtNom"), 0, false);
+            EXPECT_EQ(f.TxtNom[0]->window(), &f);
             EXPECT_EQ(f.TxtNom[0]->x(), DispositionSaisie::Pixels(nom.left(), dpi));
             EXPECT_EQ(f.TxtNom[0]->width(), DispositionSaisie::Pixels(nom.width(), dpi));
             EXPECT_EQ(f.Txts[1]->x(), DispositionSaisie::Pixels(712, dpi));
             EXPECT_TRUE(f.Txts[6]->isVisible());
             EXPECT_FALSE(f.Txts[12]->isVisible());
+            Pause();
             f.reject();
         });
     };
     ServicesDispatch.SaisirDonnees(249);
+}
+
+TEST_F(SaisieFenetresTest, UsualPlaceOpensTheSimplifiedForm)
+{
+    bool simplifiee = false;
+    SaisieFenetres::AvantAffichage = [&simplifiee](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &simplifiee] {
+            simplifiee = f.simplifiee();
+            EXPECT_FALSE(f.TxtNom[0]->isVisible());
+            EXPECT_TRUE(f.TxtVil[0]->isVisible());
+            Pause();
+            f.reject();
+        });
+    };
+    EXPECT_EQ(ServicesDispatch.SaisirDonnees(258), FinSaisie::Annulee);
+    EXPECT_TRUE(simplifiee);
 }
 
 }  // namespace
@@ -236,7 +266,10 @@ TEST(ChoixVillesAZTest, LettersFiveToARowAndTheAnswerOfAButton)
     ChoixVillesAZ f;
     EXPECT_EQ(f.Lettres[2]->text(), QStringLiteral("C"));
     EXPECT_FALSE(f.CmdNext->isVisibleTo(&f));
-    QTimer::singleShot(0, &f, [&f] { f.Lettres[15]->click(); });
+    QTimer::singleShot(0, &f, [&f] {
+        Pause();
+        f.Lettres[15]->click();
+    });
     f.exec();
     EXPECT_EQ(f.reponse, QStringLiteral("P"));
     ChoixVillesAZ g;
