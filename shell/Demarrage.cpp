@@ -25,6 +25,8 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "charts/EtatCartes.h"
+#include "charts/Saisie.h"
+#include "shell/CopiesSlots.h"
 #include "drawing/InstallationDessin.h"
 #include "drawing/Predicats.h"
 #include "options/CycleOptions.h"
@@ -111,6 +113,33 @@ void InitialiserFondations()
     InstallationCommandes::InstallerServices();
     // The chart levels and the drawing preparation that the lower layers ask of the dispatch.
     Dispatch::InstallerServices();
+    InstallerServicesSaisie();
+}
+
+void InstallerServicesSaisie()
+{
+    Saisie::Installer();
+    servicesEntree.TempDo0 = [](bool lecture, std::array<QString, 4>& lignes, std::array<QString, 4>& chemins) {
+        if (!lecture) {
+            LignesCartesCourantes = lignes;
+            FichiersCartesCourants = chemins;
+        }
+        const bool ok = A2::LireEcrireTempDo0(lecture, QStringLiteral("Temp.Do0"));
+        if (lecture && ok) {
+            lignes = LignesCartesCourantes;
+            chemins = FichiersCartesCourants;
+        }
+        return ok;
+    };
+    servicesEntree.ChargerCarteMemorisee = [](int16_t slot) {
+        int16_t genre = 1;
+        A2::SetFichierCartesActif(slot, genre);
+    };
+    servicesEntree.ChoixLieu = [](int16_t slot) { return slot >= 0 && slot < 4 ? ChoixLieuSlot[size_t(slot)] : int16_t(0); };
+    servicesEntree.DefinirChoixLieu = [](int16_t slot, int16_t choix) {
+        if (slot >= 0 && slot < 4) ChoixLieuSlot[size_t(slot)] = choix;
+    };
+    servicesEntree.SauverOptions = [] { OPNEW::LireEcrireOptions(false, true); };
 }
 
 QString OrdrePointsDemarrage()

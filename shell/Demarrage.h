@@ -45,6 +45,11 @@ void InstallerServicesCalcul();
 // cache. False when Pldat.dat cannot be read: the user has been told, and the program must end
 // (main returns kSortieSansElements) before any chart is computed.
 bool OuvrirFichiersEphemerides();
+
+// The chart entry's services: the atlas hooks that the entry model answers, and what the entry
+// asks of this layer (Temp.Do0, the remembered chart line of a slot, the place choice of the
+// slots, the options file).
+void InstallerServicesSaisie();
 inline constexpr int kSortieSansElements = 2;
 
 }  // namespace Demarrage

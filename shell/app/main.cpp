@@ -1,6 +1,7 @@
 // Qor11: the astrology program.
 
 #include "charts/forms/InstallationChoix.h"
+#include "charts/forms/FrmSaisie9.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     FrmPostMenu::Installer();
     GestionCarte::InstallerFenetresCarte();
     FenetresDispatch::Installer();
+    SaisieFenetres::Installer();
+    ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
 
     // One copy per user: a second start hands its command line to the first and ends.
     InstanceUnique instance(InstanceUnique::NomProgramme());

@@ -1,0 +1,102 @@
+#include "charts/DispositionSaisie.h"
+
+#include <QFile>
+#include <QHash>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+struct Places {
+    std::optional<QRect> complete, simplifiee;
+};
+
+std::optional<QRect> Lire(const QStringList& c, int debut)
+{
+    if (c.size() < debut + 4 || c[debut] == QLatin1String("-")) return std::nullopt;
+    return QRect(c[debut].toInt(), c[debut + 1].toInt(), c[debut + 2].toInt(), c[debut + 3].toInt());
+}
+
+const QHash<QString, Places>& Table()
+{
+    static const QHash<QString, Places> table = [] {
+        QHash<QString, Places> t;
+        QFile f(QStringLiteral(":/saisie/DispositionSaisie.tsv"));
+        if (!f.open(QIODevice::ReadOnly)) return t;
+        for (const QByteArray& ligne : f.readAll().split('\n')) {
+            const QString l = QString::fromUtf8(ligne).trimmed();
+            if (l.isEmpty() || l.startsWith(u'#')) continue;
+            const QStringList c = l.split(u'\t');
+            if (c.size() < 9) continue;
+            t.insert(c[0], Places{Lire(c, 1), Lire(c, 5)});
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Left edge of the column of a level: 0 for the natal level.
+int DebutColonne(int niveau, bool simplifiee) { return niveau * DispositionSaisie::DecalageColonne(simplifiee); }
+
+// Left of the box of field k and its width.
+void Case(int k, int niveau, bool simplifiee, const QString& ordre, int& gauche, int& largeur)
+{
+    int x = (simplifiee ? 255 + 60 : 120) + DebutColonne(niveau, simplifiee);
+    const QString lettres = ordre.left(3) + QStringLiteral("hms");
+    for (QChar c : lettres) {
+        const int champ = c == u'J' ? 0 : c == u'M' ? 1 : c == u'A' ? 2 : c == u'h' ? 3 : c == u'm' ? 4 : 5;
+        const int w = champ == 2 ? (simplifiee ? 717 : 652) : (simplifiee ? 440 : 400);
+        if (champ == k) {
+            gauche = x;
+            largeur = w;
+            return;
+        }
+        x += w + 192;
+    }
+    gauche = x;
+    largeur = 0;
+}
+
+}  // namespace
+
+namespace DispositionSaisie {
+
+std::optional<QRect> Dessin(const QString& controle, bool simplifiee)
+{
+    const auto it = Table().constFind(controle);
+    if (it == Table().constEnd()) return std::nullopt;
+    return simplifiee ? it->simplifiee : it->complete;
+}
+
+int DecalageColonne(bool simplifiee)
+{
+    const std::optional<QRect> ligne = Dessin(QStringLiteral("Line1"), simplifiee);
+    return ligne ? ligne->left() + 60 : 0;
+}
+
+std::optional<QRect> Position(const QString& controle, int niveau, bool simplifiee)
+{
+    std::optional<QRect> r = Dessin(controle, simplifiee);
+    if (r) r->translate(DebutColonne(niveau, simplifiee), 0);
+    return r;
+}
+
+QRect CaseDate(int k, int niveau, bool simplifiee, const QString& ordreDate)
+{
+    int gauche = 0, largeur = 0;
+    Case(k, niveau, simplifiee, ordreDate, gauche, largeur);
+    const QRect d = Dessin(QStringLiteral("Txts"), simplifiee).value_or(QRect());
+    return QRect(gauche, d.top(), largeur, d.height());
+}
+
+QRect BarreDate(int k, int niveau, bool simplifiee, const QString& ordreDate)
+{
+    int gauche = 0, largeur = 0;
+    Case(k, niveau, simplifiee, ordreDate, gauche, largeur);
+    const QRect b = Dessin(QStringLiteral("BV1S"), simplifiee).value_or(QRect());
+    return QRect(gauche + largeur, b.top(), b.width(), b.height());
+}
+
+int Pixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+}  // namespace DispositionSaisie

@@ -1,0 +1,28 @@
+#pragma once
+// Where the controls of the two entry forms stand, in twips, computed as numbers before they are
+// applied to the widgets: the designed places of the natal column (a table compiled in from
+// donnees/DispositionSaisie.tsv), moved one column to the right for each further level, and the
+// row of the six date and time boxes laid out in the language's date order.
+
+#include <QRect>
+#include <QString>
+#include <optional>
+
+namespace DispositionSaisie {
+
+// The designed place of a control of the natal column or of the shared controls ("CmdOk0",
+// "Sx1" inside its frame, "Form"); empty when the form has no such control.
+std::optional<QRect> Dessin(const QString& controle, bool simplifiee);
+// The place of a control of level 0..2: the natal place moved by the column offset (the natal
+// separator's x plus 60 twips, once per level).
+std::optional<QRect> Position(const QString& controle, int niveau, bool simplifiee);
+// The offset of one column: 4320 twips in the full form, 5220 in the simplified form.
+int DecalageColonne(bool simplifiee);
+// The box (Txts) or its caption (EtiS, same left and width) of field k (0 day .. 5 second) of a
+// level, and its scroll bar (BV1S), for a date order of three letters J, M, A.
+QRect CaseDate(int k, int niveau, bool simplifiee, const QString& ordreDate);
+QRect BarreDate(int k, int niveau, bool simplifiee, const QString& ordreDate);
+// Pixels of a length in twips at a logical DPI.
+int Pixels(int twips, double dpi);
+
+}  // namespace DispositionSaisie

@@ -1,0 +1,417 @@
+// The reactions of the entry form's controls that the windows and the atlas reach, the town and
+// country helpers of the entry, and the installation of the atlas hooks that the entry answers.
+
+#include "charts/Saisie.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/GardeSlot.h"
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
+#include "atlas/EtatSaisie.h"
+#include "atlas/Ete.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ServicesSaisie.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/Vb.h"
+
+#include <cmath>
+
+namespace {
+
+int16_t Courant()
+{
+    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
+    return n >= 0 && n <= 2 ? n : 0;
+}
+
+ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+
+void Rendre(int16_t niveau)
+{
+    if (niveau >= 0 && niveau <= 2) NiveauxSaisie.NiveauSaisieCourant = niveau;
+}
+
+}  // namespace
+
+namespace GestionSaisie {
+
+int16_t IndexPays(bool tetes, const QString& texte)
+{
+    QString t = texte;
+    t.remove(QStringLiteral(" >>"));
+    t = t.toUpper();
+    if (tetes) {
+        for (int i = 0; i < NombreGroupesEte; ++i) {
+            const QString tete = GroupesPaysEte[size_t(i)].toUpper();
+            if (!tete.isEmpty() && t.startsWith(tete)) return int16_t(i + 1);
+        }
+        return -1;
+    }
+    for (int i = 0; i < GroupesPaysNoms.size(); ++i)
+        if (!GroupesPaysNoms[i].isEmpty() && GroupesPaysNoms[i].toUpper() == t) return int16_t(i + 1);
+    return -1;
+}
+
+void AppliquerVilleChoisie(const QString& ligne, bool chercherPays, bool memoriserLieu)
+{
+    ChampsNiveau& c = Saisie::Niveau();
+    QString partiePays;
+    const QString ville = Geo::NettoyerNomVille(ligne, partiePays);
+    if (!partiePays.isEmpty()) {
+        const qsizetype p = partiePays.indexOf(QStringLiteral("__"));
+        if (p >= 0) partiePays = partiePays.left(p);
+        if (chercherPays) {
+            QString pays = partiePays, noms;
+            S0A::ChercherPaysRegion(pays, noms);
+        }
+        QString pays, zone;
+        if (SaisieSimplifiee) {
+            S0A::SeparerPaysZone(partiePays, pays, zone);
+            if (zone.toUpper() == pays.toUpper()) zone.clear();
+        } else {
+            zone = partiePays;
+        }
+        c.Pays = pays;
+        c.Zone = zone;
+    }
+    if (ville.isEmpty()) return;
+    c.Ville = S0A::GetNomVilleLigne(ville);
+    const QString source = c.Base ? CheminBaseVilles : QString();
+    if (source.isEmpty())
+        S0A::AfficherMessageSaisie(Ressources::Texte(2231) + u' ' + c.Ville + u' ' + Ressources::Texte(2238), kCouleurBleue);
+    else
+        S0A::AfficherMessageSaisie(Ressources::Texte(2231) + QStringLiteral(" '") + c.Ville + QStringLiteral("' ") +
+                                       Ressources::Texte(2238) + u' ' + Ressources::Texte(2237) + QStringLiteral(" '") +
+                                       source + u'\'',
+                                   kCouleurBleue);
+    RemplissageLieuEnCours = true;
+    Geo::DecouperLigneVille(ville);
+    RemplissageLieuEnCours = false;
+    if (memoriserLieu) S0A::AjouterLieuRecent();
+}
+
+void RemplirNiveau0SiVide()
+{
+    const ChampsNiveau& c = N(0);
+    if (c.Dates[0].trimmed().isEmpty() && c.Dates[1].trimmed().isEmpty() && c.Dates[2].trimmed().isEmpty() &&
+        c.Nom.trimmed().isEmpty() && c.Ville.trimmed().isEmpty() && c.Pays.trimmed().isEmpty()) {
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        S0A::RemplirSaisieDepuisCarte(2, 0);
+    }
+}
+
+QString ChoisirVille(const QString& texte)
+{
+    ListeVillesChoix.clear();
+    TypeListeChoix = 3;
+    const QString pays = S0A::GetPays();
+    int32_t r = -1;
+    if (!pays.isEmpty()) {
+        DialogueAnnule = false;
+        QString p = pays.trimmed(), noms;
+        S0A::ChercherPaysRegion(p, noms);
+        r = Geo::ChercherVilleSource(false, false, true, texte);
+        if (DialogueAnnule) {
+            DialogueAnnule = false;
+            return QString();
+        }
+    }
+    if (r == 0) {
+        S0A::ViderNotes();
+        S0A::AfficherMessageSaisie(pays + u' ' + Ressources::Texte(2220), kCouleurBleue);
+    }
+    if (r <= 0 || CheminBaseVilles.isEmpty() == false) return QString();
+    // The town the box holds is offered first.
+    const QString tape = Atlas::Cle(S0A::NormaliserTexteVille(Saisie::Niveau().Ville));
+    int selection = 0;
+    for (int i = 0; i < ListeVillesChoix.size(); ++i) {
+        if (Atlas::Cle(S0A::GetNomVilleLigne(ListeVillesChoix[i])) == tape) {
+            selection = i;
+            break;
+        }
+    }
+    DialogueAnnule = false;
+    const QString titre = Ressources::Texte(2077) + u' ' + pays;
+    if (!servicesAtlas.ChoisirDansListe) {
+        DialogueAnnule = true;
+        return QString();
+    }
+    return servicesAtlas.ChoisirDansListe(titre, selection);
+}
+
+void ChercherVilleNiveau()
+{
+    const int16_t l = Courant();
+    ChampsNiveau& c = Saisie::Niveau();
+    double n = 0;
+    if (!c.Base) {
+        QString p = S0A::GetPays(), noms;
+        if (p.isEmpty()) return;
+        S0A::ChercherPaysRegion(p, noms);
+        n = FinEnregAtlas[size_t(l)] - PremierEnregAtlas[size_t(l)];
+    }
+    QString texte;
+    if (n < 32001) {
+        texte = QStringLiteral("AZ");
+    } else if (c.VilleAuto) {
+        texte = servicesAtlas.ChoisirLettres ? servicesAtlas.ChoisirLettres() : QString();
+    } else {
+        return;
+    }
+    if (texte.isEmpty()) return;
+    const QString reponse = ChoisirVille(texte);
+    if (!reponse.isEmpty() && !reponse.startsWith(u' ')) {
+        AppliquerVilleChoisie(reponse, true, true);
+        AlertesCoordonnees = 2;
+        VilleModifieeNiveau[size_t(l)] = false;
+        if (!SaisieSimplifiee) VilleNiveau[size_t(l)] = c.Ville;
+        VilleARechercherNiveau[size_t(l)] = false;
+    }
+    if ((TypeDecalageSlot[size_t(l)] == 6 || TypeDecalageSlot[size_t(l)] == 7 || c.DecalageAuto) && !ChargementEnCours)
+        Ete::CalculerDecalageUT();
+}
+
+void CalculerDecalageALT()
+{
+    const int16_t l = Courant();
+    S0A::LireCoordonneesForm();
+    S0A::VerifierAnneeHeure(1);
+    double e = 0;
+    {
+        // The equation of time of the typed day, computed in slot 2 and the slot put back.
+        GardeSlotCalcul garde(2);
+        SlotCourant = 2;
+        JourJulienSlot[2] = JourSaisie;
+        double declinaison = 0;
+        e = AutresCalAstronomie::CalculerEquationDuTemps(false, declinaison);
+    }
+    DecalageSaisie = static_cast<float>((LongitudeSaisie - e) / 15.0);
+    S0A::AfficherDateUT(false);
+    DecalageUTSlot[size_t(l)] = DecalageSaisie;
+}
+
+void RecalculerDecalageDiffere()
+{
+    const int16_t l = NiveauxSaisie.NiveauSaisieCourant;
+    if (l < 0 || l > 2 || ChargementEnCours || !RecalculDecalageDiffere[size_t(l)]) return;
+    RecalculDecalageDiffere[size_t(l)] = false;
+    Ete::CalculerDecalageUT();
+}
+
+void VilleTravailDiffere()
+{
+    const int16_t l = Courant();
+    if (!VilleARechercherNiveau[size_t(l)]) return;
+    VilleARechercherNiveau[size_t(l)] = false;
+    if (ChargementEnCours) return;
+    ChampsNiveau& c = N(l);
+    if (c.VilleAuto) {
+        if (c.Ville.toUpper() != VilleNiveau[size_t(l)].toUpper()) {
+            Geo::ChercherVille(true, false, false, false, c.Ville, false, true);
+            S0A::AjouterLieuRecent();
+        }
+        VilleNiveau[size_t(l)] = c.Ville;
+        Ete::CalculerDecalageUT();
+    } else {
+        S0A::MessageTypeDecalage(true);
+    }
+    if (TypeDecalageSlot[size_t(l)] == 6 || TypeDecalageSlot[size_t(l)] == 7) Ete::CalculerDecalageUT();
+}
+
+void TravailDiffere()
+{
+    RecalculerDecalageDiffere();
+    VilleTravailDiffere();
+}
+
+}  // namespace GestionSaisie
+
+namespace Saisie {
+
+void CliquerDecalageAuto(int16_t niveau, bool coche)
+{
+    if (ReglageCasDutAuto || GardeClicDecalage) {
+        N(niveau).DecalageAuto = coche;
+        return;
+    }
+    Rendre(niveau);
+    ChampsNiveau& c = N(niveau);
+    c.DecalageAuto = coche;
+    S0A::ViderTypeDecalageAuto();
+    S0A::AfficherEtatDecalage();
+    if (c.TagDecalageAuto == QLatin1String("NH")) return;
+    if (coche) {
+        TypeDecalageSlot[size_t(niveau)] = 1;
+        Ete::CalculerDecalageUT();
+    } else {
+        if (TypeDecalageSlot[size_t(niveau)] == 1) TypeDecalageSlot[size_t(niveau)] = 4;
+        CliquerBoutonDecalage(niveau);
+    }
+}
+
+void CliquerBoutonDecalage(int16_t niveau)
+{
+    if (RecalculDecalageEnCours) return;
+    Rendre(niveau);
+    ChampsNiveau& c = N(niveau);
+    if (c.DecalageAuto) {
+        if (!SaisieSimplifiee) ValidationEnCours = false;
+        Ete::CalculerDecalageUT();
+        return;
+    }
+    const int16_t commande = CommandeCarte;
+    CommandeCarte = 0;
+    if (servicesEntree.SaisirDecalage) servicesEntree.SaisirDecalage();
+    CommandeCarte = commande;
+    const QString tag = c.TagDecalageAuto;
+    if (tag == QLatin1String("%")) {
+        HeuresDecalageSlot[size_t(niveau)] = Vb::CInt(DecalageSaisie);
+        Ete::CalculerDecalageUT();
+    } else if (tag == QLatin1String("ALT") && !SaisieSimplifiee) {
+        GestionSaisie::CalculerDecalageALT();
+        TypeDecalageSlot[size_t(niveau)] = 7;
+        S0A::AfficherCoordonnee(3, DecalageSaisie);
+    } else {
+        S0A::AfficherDateUT(false);
+    }
+}
+
+void ChangerTexteNom(int16_t niveau, const QString& texte, bool prenom)
+{
+    QString t = texte;
+    t.replace(u',', u' ');
+    (prenom ? N(niveau).Prenom : N(niveau).Nom) = t;
+}
+
+void ChangerVille(int16_t niveau, const QString& texte)
+{
+    Rendre(niveau);
+    ChampsNiveau& c = N(niveau);
+    QString t = texte;
+    t.replace(u',', u' ');
+    if (t != c.Ville) VilleModifieeNiveau[size_t(niveau)] = true;
+    c.Ville = t;
+}
+
+void QuitterVille(int16_t niveau)
+{
+    Rendre(niveau);
+    if (VilleModifieeNiveau[size_t(niveau)] || N(niveau).Ville != VilleNiveau[size_t(niveau)])
+        VilleARechercherNiveau[size_t(niveau)] = true;
+}
+
+void QuitterDate(int16_t niveau)
+{
+    Rendre(niveau);
+    Ete::CalculerDecalageUT();
+}
+
+namespace {
+
+// A coordinate text of a place line put into the current level: 1 longitude, 2 latitude.
+void RemplirCoordonnee(int16_t genre, const QString& texte)
+{
+    ChampsNiveau& c = Niveau();
+    QString t = texte.trimmed();
+    if (genre == 1) {
+        if (t.endsWith(u'.')) {
+            t.chop(1);
+            c.VilleAuto = false;
+        }
+        float v = 0;
+        bool heures = false;
+        if (FC::LireLongitude(t, v, heures)) {
+            if (heures) c.EnHeures = true;
+            S0A::AfficherCoordonnee(2, v);
+        }
+    } else {
+        double v = 0;
+        if (FC::LireLatitude(t, v)) S0A::AfficherCoordonnee(1, v);
+    }
+}
+
+void ReglerHeures(bool heures)
+{
+    ChampsNiveau& c = Niveau();
+    if (c.EnHeures == heures) return;
+    c.EnHeures = heures;
+    QString legende, tag;
+    S0A::TexteCoordonnee(heures, c.TagLon, legende, tag);
+    c.TagLon = tag;
+    c.LegendeLon = legende;
+}
+
+}  // namespace
+
+void Installer()
+{
+    servicesSaisie.AfficherMessageSaisie = [](const QString& t, int32_t c) { S0A::AfficherMessageSaisie(t, c); };
+    servicesSaisie.AfficherCoordonnee = [](int16_t genre, double v) { S0A::AfficherCoordonnee(genre, v); };
+    servicesSaisie.GetPays = [] { return S0A::GetPays(); };
+    servicesSaisie.GetTextePays = [] { return S0A::GetTextePays(); };
+    servicesSaisie.LireCoordonneesForm = [] { S0A::LireCoordonneesForm(); };
+    servicesSaisie.ViderNotes = [] { S0A::ViderNotes(); };
+    servicesSaisie.MenuTypeDecalage = [](int16_t) {
+        S0A::AfficherEtatDecalage();
+        S0A::AfficherTypeDecalage();
+    };
+    servicesSaisie.AfficherHeureUT = [](bool forcer) { S0A::AfficherDateUT(forcer); };
+    servicesSaisie.AfficherEtatDecalage = [] { S0A::AfficherEtatDecalage(); };
+    servicesSaisie.IndexPays = [](int16_t, const QString& nom) {
+        QString t = nom;
+        t.remove(QStringLiteral(" >>"));
+        return static_cast<int16_t>(GroupesPaysNoms.indexOf(S0A::NormaliserNomPays(t)));
+    };
+    servicesSaisie.TagDecalageAuto = [] { return Niveau().TagDecalageAuto; };
+    servicesSaisie.SetTagDecalageAuto = [](const QString& t) {
+        Niveau().TagDecalageAuto = t;
+        S0A::AfficherTypeDecalage();
+    };
+    servicesSaisie.SetValeurDecalageAuto = [](int16_t v) { CliquerDecalageAuto(Courant(), v != 0); };
+    servicesSaisie.TexteVille = [] { return Niveau().Ville; };
+    servicesSaisie.SetTexteZone = [](const QString& z) { Niveau().Zone = z; };
+    servicesSaisie.LegendeHeureUT = [] { return Niveau().LegendeUT; };
+    servicesSaisie.LegendeNiveau = [] { return FormulaireSaisie.Titres[size_t(Courant())]; };
+    servicesSaisie.LegendeSaisieSimplifiee = [] { return Ressources::Texte(SaisieSimplifiee ? 4871 : 4837); };
+    servicesSaisie.FocusBoutonZone = [] {
+        if (!Niveau().ZoneVisible) return false;
+        FormulaireSaisie.Focus = QStringLiteral("CmdZon");
+        FormulaireSaisie.IndexFocus = Courant();
+        return true;
+    };
+    servicesSaisie.ViderSelectionNotes = [] {};
+
+    servicesAtlas.BaseCochee = [] { return Niveau().Base; };
+    servicesAtlas.VilleAtlasCochee = [] { return Niveau().VilleAuto; };
+    servicesAtlas.HeuresCochees = [] { return Niveau().EnHeures; };
+    servicesAtlas.SetHeuresCochees = [](bool h) { ReglerHeures(h); };
+    servicesAtlas.SetTexteVille = [](const QString& v) { Niveau().Ville = v; };
+    servicesAtlas.TexteZone = [] { return Niveau().Zone; };
+    servicesAtlas.TagLatitude = [] { return Niveau().TagLat; };
+    servicesAtlas.TagLongitude = [] { return Niveau().TagLon; };
+    servicesAtlas.RemplirChampsDepuisLigne = [](int16_t genre, const QString& t) { RemplirCoordonnee(genre, t); };
+    servicesAtlas.AppliquerVilleChoisie = [](const QString& l) { GestionSaisie::AppliquerVilleChoisie(l, true, true); };
+    servicesAtlas.ReinitialiserRecherche = [] {
+        const size_t l = size_t(Courant());
+        VilleModifieeNiveau[l] = false;
+        VilleARechercherNiveau[l] = false;
+        VilleNiveau[l] = Niveau().Ville;
+    };
+    servicesAtlas.ConstruireLigneCarteAvecVille = [] { S0A::EnregistrerVilleNiveau(); };
+}
+
+bool ServicesInstalles()
+{
+    return servicesSaisie.AfficherMessageSaisie && servicesSaisie.AfficherCoordonnee && servicesSaisie.GetPays &&
+           servicesSaisie.LireCoordonneesForm && servicesSaisie.AfficherHeureUT && servicesSaisie.TagDecalageAuto &&
+           servicesAtlas.AppliquerVilleChoisie && servicesAtlas.RemplirChampsDepuisLigne &&
+           servicesAtlas.ReinitialiserRecherche;
+}
+
+}  // namespace Saisie

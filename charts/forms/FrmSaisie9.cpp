@@ -1,0 +1,595 @@
+#include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/NewEte.h"
+#include "charts/forms/ChoixVillesAZ.h"
+
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
+#include "atlas/EtatSaisie.h"
+#include "charts/DispositionSaisie.h"
+#include "charts/DonneesCarte.h"
+#include "charts/Saisie.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "options/OptionsVoisins.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+using Ressources::Texte;
+
+// Letters (accented ones as their plain letter), digits and "*- .':/": the characters of a name.
+// A comma, typed or pasted, becomes a blank.
+class ValidateurNom : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int&) const override
+    {
+        texte.replace(u',', u' ');
+        const QString plie = MiseEnForme::SansAccents(0, texte).toUpper();
+        for (QChar c : plie) {
+            if ((c >= u'A' && c <= u'Z') || c.isDigit() || QStringLiteral("*- .':/").contains(c) || c.unicode() == 127)
+                continue;
+            return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+// A text of a chart line's field: a comma, typed or pasted, becomes a blank.
+class ValidateurChamp : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int&) const override
+    {
+        texte.replace(u',', u' ');
+        return Acceptable;
+    }
+};
+
+// A date or time box: digits within the box's range; a year may start with "-".
+class ValidateurDate : public QValidator {
+public:
+    ValidateurDate(int minimum, int maximum, QObject* parent) : QValidator(parent), m_min(minimum), m_max(maximum) {}
+    State validate(QString& texte, int&) const override
+    {
+        if (texte.isEmpty()) return Acceptable;
+        if (texte == QLatin1String("-")) return m_min < 0 ? Intermediate : Invalid;
+        bool ok = false;
+        const int v = texte.toInt(&ok);
+        if (!ok || texte.contains(u'+') || texte.contains(u' ')) return Invalid;
+        return v >= m_min && v <= m_max ? Acceptable : Invalid;
+    }
+
+private:
+    int m_min, m_max;
+};
+
+ChampsNiveau& N(int l) { return FormulaireSaisie.Niveaux[size_t(l)]; }
+
+void Texte(QLineEdit* e, const QString& t)
+{
+    if (e->text() != t) e->setText(t);
+}
+
+}  // namespace
+
+FenetreSaisie::FenetreSaisie(bool simplifiee, QWidget* parent) : QDialog(parent), m_simplifiee(simplifiee)
+{
+    setObjectName(simplifiee ? QStringLiteral("FrmSaisieSimpl") : QStringLiteral("FrmSaisie9"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (screen()) m_dpi = screen()->logicalDotsPerInch();
+    Construire();
+}
+
+void FenetreSaisie::PlacerRect(QWidget* w, const QRect& r)
+{
+    w->setGeometry(DispositionSaisie::Pixels(r.left(), m_dpi), DispositionSaisie::Pixels(r.top(), m_dpi),
+                   std::max(1, DispositionSaisie::Pixels(r.width(), m_dpi)),
+                   std::max(1, DispositionSaisie::Pixels(r.height(), m_dpi)));
+}
+
+void FenetreSaisie::Placer(QWidget* w, const QString& controle, int niveau)
+{
+    if (const auto r = DispositionSaisie::Position(controle, niveau, m_simplifiee)) PlacerRect(w, *r);
+}
+
+void FenetreSaisie::Niveau(int l) { NiveauxSaisie.NiveauSaisieCourant = int16_t(l); }
+
+void FenetreSaisie::ConstruireNiveau(int l)
+{
+    // The controls of a level live in one column widget, which the entry kind places.
+    QWidget* col = new QWidget(this);
+    m_colonnes[size_t(l)] = col;
+    const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
+    PlacerRect(col, QRect(0, 0, DispositionSaisie::DecalageColonne(m_simplifiee), forme.height()));
+    auto etiquette = [&](const QString& nom) {
+        auto* e = new QLabel(col);
+        Placer(e, nom, 0);
+        return e;
+    };
+    auto bouton = [&](const QString& nom, const QString& texte) {
+        auto* b = new QPushButton(texte, col);
+        Placer(b, nom, 0);
+        return b;
+    };
+    auto boite = [&](const QString& nom) {
+        auto* e = new QLineEdit(col);
+        Placer(e, nom, 0);
+        return e;
+    };
+    auto coche = [&](const QString& nom, const QString& texte) {
+        auto* c = new QCheckBox(texte, col);
+        Placer(c, nom, 0);
+        return c;
+    };
+    const QString dp = LangueCourante == 2 ? QStringLiteral(":") : QStringLiteral(" :");
+    Line1[size_t(l)] = new QFrame(col);
+    Line1[size_t(l)]->setFrameShape(QFrame::VLine);
+    Line1[size_t(l)]->setFrameShadow(QFrame::Sunken);
+    Placer(Line1[size_t(l)], QStringLiteral("Line1"), 0);
+    NatalEtude[size_t(l)] = etiquette(QStringLiteral("NatalEtude"));
+    NatalEtude[size_t(l)]->setAlignment(Qt::AlignCenter);
+    NatalEtude[size_t(l)]->setFrameShape(QFrame::Box);
+    NatalEtude[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold; background: #FFFFC0;"));
+    CmdFichier[size_t(l)] = bouton(QStringLiteral("CmdFichier"), Texte(1807));
+    EtiRep[size_t(l)] = etiquette(QStringLiteral("EtiRep"));
+    EtiFil[size_t(l)] = etiquette(QStringLiteral("EtiFil"));
+    EtiFil[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    CmdNom[size_t(l)] = bouton(QStringLiteral("CmdNom"), Texte(3214));
+    TxtNom[size_t(l)] = boite(QStringLiteral("TxtNom"));
+    TxtNom[size_t(l)]->setValidator(new ValidateurNom(TxtNom[size_t(l)]));
+    LibPrenom[size_t(l)] = etiquette(QStringLiteral("LibPrenom"));
+    LibPrenom[size_t(l)]->setText(Texte(5199) + dp);
+    LibPrenom[size_t(l)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtPreNom[size_t(l)] = boite(QStringLiteral("TxtPreNom"));
+    TxtPreNom[size_t(l)]->setValidator(new ValidateurNom(TxtPreNom[size_t(l)]));
+    BH1[size_t(l)] = new QScrollBar(Qt::Horizontal, col);
+    Placer(BH1[size_t(l)], QStringLiteral("BH1"), 0);
+    CmdPay[size_t(l)] = bouton(QStringLiteral("CmdPay"), Texte(3215) + QStringLiteral("..."));
+    TxtPays[size_t(l)] = boite(QStringLiteral("TxtPays"));
+    TxtPays[size_t(l)]->setValidator(new ValidateurChamp(TxtPays[size_t(l)]));
+    CmdZon[size_t(l)] = bouton(QStringLiteral("CmdZon"), m_simplifiee ? Texte(4873) + QStringLiteral("...") : Texte(3215) + QStringLiteral("..."));
+    TxtZon[size_t(l)] = boite(QStringLiteral("TxtZon"));
+    TxtZon[size_t(l)]->setValidator(new ValidateurChamp(TxtZon[size_t(l)]));
+    ChkBD[size_t(l)] = coche(QStringLiteral("ChkBD"), Texte(4353));
+    CmdVil[size_t(l)] = bouton(QStringLiteral("CmdVil"), Texte(3216) + QStringLiteral("..."));
+    TxtVil[size_t(l)] = boite(QStringLiteral("TxtVil"));
+    TxtVil[size_t(l)]->setValidator(new ValidateurChamp(TxtVil[size_t(l)]));
+    CasVil[size_t(l)] = coche(QStringLiteral("CasVil"), Texte(2191));
+    EtiLat[size_t(l)] = etiquette(QStringLiteral("EtiLat"));
+    EtiLon[size_t(l)] = etiquette(QStringLiteral("EtiLon"));
+    for (QLabel* e : {EtiLat[size_t(l)], EtiLon[size_t(l)]}) {
+        e->setAlignment(Qt::AlignCenter);
+        e->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    }
+    CasHM[size_t(l)] = coche(QStringLiteral("CasHM"), Texte(2190));
+    // Date and time boxes, in the language's date order.
+    static const int kLibelles[6] = {2199, 1820, 2202, 2201, 2200, 2198};
+    static const int kBulles[6] = {2222, 2223, 2224, 2491, 2492, 2493};
+    static const int kMax[6] = {31, 12, 17000, 23, 59, 59};
+    for (int k = 0; k < 6; ++k) {
+        const size_t i = size_t(l * 6 + k);
+        const QRect r = DispositionSaisie::CaseDate(k, 0, m_simplifiee, OrdreDate);
+        const QRect b = DispositionSaisie::BarreDate(k, 0, m_simplifiee, OrdreDate);
+        const QRect e0 = DispositionSaisie::Dessin(QStringLiteral("EtiS"), m_simplifiee).value_or(QRect());
+        EtiS[i] = new QLabel(Texte(kLibelles[k]), col);
+        EtiS[i]->setAlignment(Qt::AlignCenter);
+        PlacerRect(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
+        Txts[i] = new QLineEdit(col);
+        Txts[i]->setToolTip(Ressources::TexteMenu(kBulles[k], 0));
+        Txts[i]->setValidator(new ValidateurDate(k == 2 ? -13000 : 0, kMax[k], Txts[i]));
+        Txts[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        PlacerRect(Txts[i], r);
+        BV1S[i] = new QScrollBar(Qt::Vertical, col);
+        BV1S[i]->setRange(-kMax[k], k == 2 ? 13000 : 0);
+        PlacerRect(BV1S[i], b);
+        connect(Txts[i], &QLineEdit::textEdited, this, [this, l, k](const QString& t) {
+            if (m_copie) return;
+            Niveau(l);
+            N(l).Dates[size_t(k)] = t;
+            if (k == 3 && t.trimmed().isEmpty()) {
+                N(l).Dates[4].clear();
+                if (NiveauxSaisie.Niveaux[size_t(l)].Seconde && !m_simplifiee) N(l).Dates[5].clear();
+            }
+        });
+        connect(Txts[i], &QLineEdit::editingFinished, this, [this, l] {
+            if (m_copie || !isVisible()) return;
+            Saisie::QuitterDate(int16_t(l));
+            Rafraichir();
+        });
+        connect(BV1S[i], &QScrollBar::valueChanged, this, [this, l, k](int v) {
+            if (m_copie) return;
+            Niveau(l);
+            int valeur = -v;
+            if (valeur == 0 && (k == 0 || k == 1)) valeur = 1;
+            N(l).Dates[size_t(k)] = (valeur == 0 && k != 2 && k != 3) ? QString() : QString::number(valeur);
+            if ((k == 4 || k == 5) && N(l).Dates[3].isEmpty()) N(l).Dates[3] = QStringLiteral("0");
+            Rafraichir();
+        });
+    }
+    CasDutAuto[size_t(l)] = coche(QStringLiteral("CasDutAuto"), Texte(4388));
+    CmdDUT[size_t(l)] = bouton(QStringLiteral("CmdDUT"), Texte(4387));
+    EtiUT[size_t(l)] = etiquette(QStringLiteral("EtiUT"));
+    EtiDUT[size_t(l)] = etiquette(QStringLiteral("EtiDUT"));
+    EtiDUT[size_t(l)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CmdEte[size_t(l)] = bouton(QStringLiteral("CmdEte"), Texte(2188));
+    CmdSuite[size_t(l)] = bouton(QStringLiteral("CmdSuite"), Ressources::NettoyerLibelle(Texte(2187)));
+    CadSx[size_t(l)] = new QGroupBox(Texte(1740), col);
+    Placer(CadSx[size_t(l)], QStringLiteral("CadSx"), 0);
+    for (int k = 0; k < 3; ++k) {
+        const size_t i = size_t(l * 3 + k);
+        Sx[i] = new QRadioButton(k == 0 ? Texte(2239) : k == 1 ? Texte(2240) : QStringLiteral("?"), CadSx[size_t(l)]);
+        if (const auto r = DispositionSaisie::Dessin(QStringLiteral("Sx%1").arg(k), m_simplifiee)) PlacerRect(Sx[i], *r);
+        connect(Sx[i], &QRadioButton::toggled, this, [this, l, k](bool on) {
+            if (!m_copie && on) N(l).Sexe = int16_t(k);
+        });
+        EtiSa[i] = etiquette(QStringLiteral("EtiSa%1").arg(k));
+        EtiSa[i]->setText(Texte(2196) + u' ' + QString::number(k + 1));
+        EtiSa[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        TxtSa[i] = boite(QStringLiteral("TxtSa%1").arg(k));
+        TxtSa[i]->setValidator(new ValidateurChamp(TxtSa[i]));
+        connect(TxtSa[i], &QLineEdit::textEdited, this, [this, l, k](const QString& t) {
+            if (!m_copie) N(l).Codes[size_t(k)] = t;
+        });
+    }
+    EtiSa3[size_t(l)] = etiquette(QStringLiteral("EtiSa3"));
+    EtiSa3[size_t(l)]->setText(Texte(2195) + dp);
+    TxtSa3[size_t(l)] = new QTextEdit(col);
+    TxtSa3[size_t(l)]->setAcceptRichText(false);
+    Placer(TxtSa3[size_t(l)], QStringLiteral("TxtSa3"), 0);
+    connect(TxtSa3[size_t(l)], &QTextEdit::textChanged, this, [this, l] {
+        if (m_copie) return;
+        QString t = TxtSa3[size_t(l)]->toPlainText();
+        if (t.contains(u'"')) {
+            t.remove(u'"');
+            TxtSa3[size_t(l)]->setPlainText(t);
+        }
+        N(l).Informations = t;
+    });
+    Notes[size_t(l)] = new QTextEdit(col);
+    Notes[size_t(l)]->setReadOnly(true);
+    Placer(Notes[size_t(l)], QStringLiteral("Notes"), 0);
+
+    connect(TxtNom[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
+        if (!m_copie) Saisie::ChangerTexteNom(int16_t(l), t, false);
+    });
+    connect(TxtPreNom[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
+        if (!m_copie) Saisie::ChangerTexteNom(int16_t(l), t, true);
+    });
+    connect(TxtPays[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
+        if (!m_copie) N(l).Pays = t;
+    });
+    connect(TxtZon[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
+        if (m_copie) return;
+        N(l).Zone = t;
+        IndexPaysNiveau[size_t(l)] = -1;
+        RecalculDecalageDiffere[size_t(l)] = true;
+    });
+    connect(TxtVil[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
+        if (!m_copie) Saisie::ChangerVille(int16_t(l), t);
+    });
+    connect(TxtVil[size_t(l)], &QLineEdit::editingFinished, this, [this, l] {
+        if (m_copie || !isVisible()) return;
+        Saisie::QuitterVille(int16_t(l));
+        GestionSaisie::TravailDiffere();
+        Rafraichir();
+    });
+    connect(CmdVil[size_t(l)], &QPushButton::clicked, this, [this, l] {
+        Niveau(l);
+        GestionSaisie::RecalculerDecalageDiffere();
+        GestionSaisie::ChercherVilleNiveau();
+        Rafraichir();
+    });
+    connect(CasVil[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
+        if (m_copie || RemplissageLieuEnCours) return;
+        Niveau(l);
+        N(l).VilleAuto = on;
+        VilleARechercherNiveau[size_t(l)] = on;
+        if (on) GestionSaisie::VilleTravailDiffere();
+        else S0A::MessageTypeDecalage(true);
+        Rafraichir();
+    });
+    connect(CasHM[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
+        if (m_copie) return;
+        Niveau(l);
+        ChampsNiveau& c = N(l);
+        c.EnHeures = on;
+        QString legende, tag;
+        S0A::TexteCoordonnee(on, c.TagLon, legende, tag);
+        c.TagLon = tag;
+        c.LegendeLon = legende;
+        Rafraichir();
+    });
+    connect(ChkBD[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
+        if (!m_copie) N(l).Base = on;
+    });
+    connect(CasDutAuto[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
+        if (m_copie) return;
+        Saisie::CliquerDecalageAuto(int16_t(l), on);
+        Rafraichir();
+    });
+    connect(CmdDUT[size_t(l)], &QPushButton::clicked, this, [this, l] {
+        Saisie::CliquerBoutonDecalage(int16_t(l));
+        Rafraichir();
+    });
+    connect(CmdSuite[size_t(l)], &QPushButton::clicked, this, [this, l] {
+        Niveau(l);
+        Notes[size_t(l)]->setVisible(!Notes[size_t(l)]->isVisible());
+    });
+}
+
+void FenetreSaisie::Construire()
+{
+    for (int l = 0; l < 3; ++l) ConstruireNiveau(l);
+    static const int kOk[3] = {1076, 2194, 2185};
+    for (int i = 0; i < 3; ++i) {
+        CmdOk[size_t(i)] = new QPushButton(Texte(kOk[i]), this);
+        connect(CmdOk[size_t(i)], &QPushButton::clicked, this, [this, i] { Ok(int16_t(i)); });
+    }
+    CmdCan = new QPushButton(Texte(1074), this);
+    connect(CmdCan, &QPushButton::clicked, this, &FenetreSaisie::reject);
+    CmdAid = new QPushButton(Texte(1201), this);
+    CmdSimpl = new QPushButton(Texte(m_simplifiee ? 4871 : 4837), this);
+    CmdSimpl->setToolTip(Ressources::TexteParametres(4897, QStringList{QStringLiteral("|1"), Texte(m_simplifiee ? 4871 : 4837)}));
+    connect(CmdSimpl, &QPushButton::clicked, this, [this] {
+        S0A::BasculerFormeSaisie();
+        done(2);
+    });
+    Cmd3Niveaux = new QPushButton(this);
+    connect(Cmd3Niveaux, &QPushButton::clicked, this, [this] {
+        S0A::BasculerTroisNiveaux();
+        Rafraichir();
+    });
+    NewFen = new QCheckBox(Texte(1879), this);
+    NewFen->setLayoutDirection(Qt::RightToLeft);
+    connect(NewFen, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_copie) FormulaireSaisie.NouvelleFenetre = on;
+    });
+    setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
+    if (m_simplifiee) setStyleSheet(QStringLiteral("FenetreSaisie { background: #FFFFC0; }"));
+}
+
+void FenetreSaisie::Ok(int16_t index)
+{
+    // A town typed just before the click counts as left.
+    for (int l = 0; l < 3; ++l)
+        if (TxtVil[size_t(l)]->hasFocus()) Saisie::QuitterVille(int16_t(l));
+    if (S0A::ValiderSaisie(index)) {
+        accept();
+        return;
+    }
+    Rafraichir();
+}
+
+void FenetreSaisie::reject()
+{
+    S0A::AnnulerSaisie();
+    QDialog::reject();
+}
+
+void FenetreSaisie::keyPressEvent(QKeyEvent* e)
+{
+    // "+" moves to the day box of the level in entries of two or three levels; no box gets it.
+    if (e->text() == QLatin1String("+")) {
+        const int16_t type = NiveauxSaisie.TypeSaisie;
+        if (type == -1 || type == -2) {
+            const int l = NiveauxSaisie.NiveauSaisieCourant;
+            QLineEdit* jour = Txts[size_t(l * 6)];
+            if (jour->isVisible() && jour->isEnabled()) jour->setFocus();
+            else if (l == 0 && Txts[6]->isVisible() && Txts[6]->isEnabled()) Txts[6]->setFocus();
+            else if (l > 0 && Txts[size_t((l - 1) * 6)]->isEnabled()) Txts[size_t((l - 1) * 6)]->setFocus();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void FenetreSaisie::AppliquerFocus()
+{
+    const QString f = FormulaireSaisie.Focus;
+    const int i = FormulaireSaisie.IndexFocus;
+    FormulaireSaisie.Focus.clear();
+    QWidget* w = nullptr;
+    if (f == QLatin1String("TxtNom")) w = TxtNom[size_t(std::clamp(i, 0, 2))];
+    else if (f == QLatin1String("CmdVil")) w = CmdVil[size_t(std::clamp(i, 0, 2))];
+    else if (f == QLatin1String("CmdZon")) w = CmdZon[size_t(std::clamp(i, 0, 2))];
+    else if (f == QLatin1String("TxtZon")) w = TxtZon[size_t(std::clamp(i, 0, 2))];
+    else if (f == QLatin1String("Txts")) w = Txts[size_t(std::clamp(i, 0, 17))];
+    if (w && w->isVisible() && w->isEnabled()) w->setFocus();
+}
+
+void FenetreSaisie::Rafraichir()
+{
+    m_copie = true;
+    const EtatFormulaireSaisie& f = FormulaireSaisie;
+    int colonnes = 0;
+    for (int l = 0; l < 3; ++l) {
+        const ChampsNiveau& c = f.Niveaux[size_t(l)];
+        EnregNiveauSaisie e = NiveauxSaisie.Niveaux[size_t(l)];
+        if (l == 0 && f.LieuSeul) e.Fichier = e.Nom = e.Annee = e.Mois = e.Jour = e.Heure = e.Minute = e.Seconde = 0;
+        const bool vu = c.Affiche;
+        // A level shown in the natal column (entry kinds 3, 4, 5) takes the place of the first.
+        m_colonnes[size_t(l)]->setVisible(vu);
+        if (vu) {
+            m_colonnes[size_t(l)]->move(DispositionSaisie::Pixels(colonnes * DispositionSaisie::DecalageColonne(m_simplifiee), m_dpi), 0);
+            ++colonnes;
+        }
+        NatalEtude[size_t(l)]->setVisible(vu);
+        NatalEtude[size_t(l)]->setText(f.Titres[size_t(l)]);
+        Line1[size_t(l)]->setVisible(vu);
+        auto montrer = [&](QWidget* w, bool oui) { w->setVisible(vu && oui); };
+        montrer(CmdFichier[size_t(l)], e.Fichier);
+        montrer(EtiFil[size_t(l)], e.Fichier);
+        montrer(EtiRep[size_t(l)], e.Fichier);
+        montrer(CmdNom[size_t(l)], e.Nom);
+        montrer(TxtNom[size_t(l)], e.Nom);
+        montrer(LibPrenom[size_t(l)], e.Nom);
+        montrer(TxtPreNom[size_t(l)], e.Nom);
+        montrer(BH1[size_t(l)], e.Fichier);
+        montrer(CmdPay[size_t(l)], m_simplifiee && e.Pays);
+        montrer(TxtPays[size_t(l)], m_simplifiee && e.Pays);
+        montrer(CmdZon[size_t(l)], e.Pays && c.ZoneVisible);
+        montrer(TxtZon[size_t(l)], e.Pays && c.ZoneVisible);
+        montrer(ChkBD[size_t(l)], e.Ville && !CheminBaseVilles.isEmpty());
+        montrer(CmdVil[size_t(l)], e.Ville);
+        montrer(TxtVil[size_t(l)], e.Ville);
+        montrer(CasVil[size_t(l)], e.Ville);
+        montrer(EtiLat[size_t(l)], e.Coordonnees);
+        montrer(EtiLon[size_t(l)], e.Coordonnees);
+        montrer(CasHM[size_t(l)], e.Coordonnees);
+        montrer(CasDutAuto[size_t(l)], e.DecalageAuto);
+        montrer(CmdDUT[size_t(l)], e.Decalage);
+        montrer(EtiUT[size_t(l)], e.Decalage || e.DecalageAuto);
+        montrer(EtiDUT[size_t(l)], e.Decalage || e.DecalageAuto);
+        montrer(CmdEte[size_t(l)], e.Decalage);
+        montrer(CmdSuite[size_t(l)], e.Nom);
+        montrer(CadSx[size_t(l)], e.Nom);
+        montrer(EtiSa3[size_t(l)], e.Nom);
+        montrer(TxtSa3[size_t(l)], e.Nom);
+        const std::array<int16_t, 6> utilises{e.Jour, e.Mois, e.Annee, e.Heure, e.Minute, e.Seconde};
+        for (int k = 0; k < 6; ++k) {
+            const size_t i = size_t(l * 6 + k);
+            montrer(Txts[i], utilises[size_t(k)]);
+            montrer(EtiS[i], utilises[size_t(k)]);
+            montrer(BV1S[i], utilises[size_t(k)]);
+            Texte(Txts[i], c.Dates[size_t(k)]);
+            const bool actif = !m_simplifiee || c.DatesActives || k == 5;
+            Txts[i]->setEnabled(actif);
+            BV1S[i]->setEnabled(actif);
+            bool ok = false;
+            const int v = c.Dates[size_t(k)].toInt(&ok);
+            if (ok) BV1S[i]->setValue(-v);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const size_t i = size_t(l * 3 + k);
+            montrer(EtiSa[i], e.Nom && !m_simplifiee);
+            montrer(TxtSa[i], e.Nom && !m_simplifiee);
+            Texte(TxtSa[i], c.Codes[size_t(k)]);
+            Sx[i]->setChecked(c.Sexe == k);
+        }
+        Texte(TxtNom[size_t(l)], c.Nom);
+        Texte(TxtPreNom[size_t(l)], c.Prenom);
+        Texte(TxtPays[size_t(l)], c.Pays);
+        Texte(TxtZon[size_t(l)], c.Zone);
+        Texte(TxtVil[size_t(l)], c.Ville);
+        CasVil[size_t(l)]->setChecked(c.VilleAuto);
+        ChkBD[size_t(l)]->setChecked(c.Base);
+        CasHM[size_t(l)]->setChecked(c.EnHeures);
+        CasDutAuto[size_t(l)]->setChecked(c.DecalageAuto);
+        CmdDUT[size_t(l)]->setText(c.LegendeBoutonDUT);
+        CmdDUT[size_t(l)]->setToolTip(c.InfoBulleBoutonDUT);
+        CmdDUT[size_t(l)]->setEnabled(!m_simplifiee || c.DatesActives);
+        EtiDUT[size_t(l)]->setText(c.LegendeDUT);
+        EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;") : QString());
+        EtiDUT[size_t(l)]->adjustSize();
+        if (const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, m_simplifiee)) {
+            const int droite = DispositionSaisie::Pixels(b->right(), m_dpi);
+            const int haut = DispositionSaisie::Pixels(DispositionSaisie::Dessin(QStringLiteral("EtiDUT"), m_simplifiee)->top(), m_dpi);
+            EtiDUT[size_t(l)]->move(droite - EtiDUT[size_t(l)]->width(), haut);
+        }
+        EtiUT[size_t(l)]->setText(c.LegendeUT);
+        EtiUT[size_t(l)]->setToolTip(c.InfoBulleUT);
+        EtiLat[size_t(l)]->setText(c.LegendeLat);
+        EtiLat[size_t(l)]->setToolTip(c.InfoBulleLat);
+        EtiLon[size_t(l)]->setText(c.LegendeLon);
+        EtiLon[size_t(l)]->setToolTip(c.InfoBulleLon);
+        QString nom, dossier;
+        if (!c.CheminFichier.isEmpty()) {
+            const qsizetype p = c.CheminFichier.lastIndexOf(u'/');
+            nom = c.CheminFichier.mid(p + 1);
+            dossier = c.CheminFichier.left(p + 1);
+        }
+        EtiFil[size_t(l)]->setText(nom);
+        EtiRep[size_t(l)]->setText(dossier.toLower());
+        if (TxtSa3[size_t(l)]->toPlainText() != c.Informations) TxtSa3[size_t(l)]->setPlainText(c.Informations);
+        QString html;
+        for (const auto& m : c.Messages) {
+            const int32_t v = m.couleur;   // the program's colours are &HBBGGRR
+            const QColor couleur((v & 0xFF), (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+            html += QStringLiteral("<span style=\"color:%1\">%2</span><br>").arg(couleur.name(), m.texte.toHtmlEscaped());
+        }
+        Notes[size_t(l)]->setHtml(html);
+        Notes[size_t(l)]->setVisible(vu && !c.Messages.isEmpty());
+    }
+    // The button column stands right of the last column shown.
+    const int decalage = std::max(0, colonnes - 1) * DispositionSaisie::DecalageColonne(m_simplifiee);
+    auto partage = [&](QWidget* w, const QString& nom) {
+        if (auto r = DispositionSaisie::Dessin(nom, m_simplifiee)) PlacerRect(w, r->translated(decalage, 0));
+    };
+    for (int i = 0; i < 3; ++i) {
+        partage(CmdOk[size_t(i)], QStringLiteral("CmdOk%1").arg(i));
+        CmdOk[size_t(i)]->setVisible(f.BoutonsOk[size_t(i)]);
+    }
+    CmdOk[f.BoutonsOk[1] ? 1 : 0]->setDefault(true);
+    partage(CmdCan, QStringLiteral("CmdCan"));
+    partage(CmdAid, QStringLiteral("CmdAid"));
+    partage(CmdSimpl, QStringLiteral("CmdSimpl"));
+    partage(Cmd3Niveaux, QStringLiteral("Cmd3Niveaux"));
+    partage(NewFen, QStringLiteral("NewFen"));
+    Cmd3Niveaux->setVisible(f.TroisNiveauxVisible);
+    Cmd3Niveaux->setText(f.LegendeTroisNiveaux);
+    Cmd3Niveaux->setToolTip(f.InfoBulleTroisNiveaux);
+    NewFen->setVisible(f.NouvelleFenetreVisible);
+    NewFen->setChecked(f.NouvelleFenetre);
+    const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
+    setFixedSize(DispositionSaisie::Pixels(forme.width() + decalage, m_dpi), DispositionSaisie::Pixels(forme.height(), m_dpi));
+    m_copie = false;
+    AppliquerFocus();
+}
+
+namespace SaisieFenetres {
+
+namespace {
+FenetreSaisie* g_courant = nullptr;
+}
+
+FenetreSaisie* FormulaireCourant() { return g_courant; }
+
+void Installer()
+{
+    servicesEntree.Bip = [] { QApplication::beep(); };
+    servicesAtlas.ChoisirLettres = [] { return ChoixVillesAZFenetre::Choisir(); };
+    servicesEntree.SaisirDecalage = [] {
+        NewEte dialogue(g_courant);
+        dialogue.exec();
+    };
+}
+
+Fin SaisirDonnees(int16_t commande)
+{
+    const SA::FinSaisie fin = SA::SaisirCommande(commande, [](bool simplifiee) {
+        std::unique_ptr<FenetreSaisie> f(simplifiee ? static_cast<FenetreSaisie*>(new FrmSaisieSimpl)
+                                                    : static_cast<FenetreSaisie*>(new FrmSaisie9));
+        g_courant = f.get();
+        f->Rafraichir();
+        if (AvantAffichage) AvantAffichage(*f);
+        const int r = f->exec();
+        g_courant = nullptr;
+        return r == QDialog::Accepted;
+    });
+    switch (fin) {
+    case SA::FinSaisie::Entree: return Fin::Entree;
+    case SA::FinSaisie::LieuParDefaut: return Fin::LieuParDefaut;
+    default: return Fin::Annulee;
+    }
+}
+
+}  // namespace SaisieFenetres

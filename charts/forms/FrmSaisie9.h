@@ -1,0 +1,119 @@
+#pragma once
+// The two entry forms: FrmSaisie9, the full form, and FrmSaisieSimpl, the simplified form. Both
+// are thin windows over the entry model (charts/Saisie.h): they lay their controls out from the
+// designed places in twips (charts/DispositionSaisie.h) at the screen's DPI, copy the model to
+// the controls after every action, and hand the user's typing and clicks to the model's
+// reactions. Escape is Cancel. The entry loop (SaisieFenetres::SaisirDonnees) shows the form in
+// use modally and switches between the two forms without losing what was typed.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextEdit;
+class QGroupBox;
+class QFrame;
+
+class FenetreSaisie : public QDialog {
+    Q_OBJECT
+public:
+    explicit FenetreSaisie(bool simplifiee, QWidget* parent = nullptr);
+
+    // Copies the model to the controls (shown levels, texts, captions, tags, focus).
+    void Rafraichir();
+
+    // Controls, named as the forms name them; per-level arrays indexed by level, date boxes by
+    // level * 6 + field, sex buttons and free fields by level * 3 + k.
+    std::array<QLabel*, 3> NatalEtude{}, EtiFil{}, EtiRep{}, EtiLat{}, EtiLon{}, EtiUT{}, EtiDUT{}, EtiSa3{}, LibPrenom{};
+    std::array<QLineEdit*, 3> TxtNom{}, TxtPreNom{}, TxtPays{}, TxtZon{}, TxtVil{};
+    std::array<QPushButton*, 3> CmdFichier{}, CmdNom{}, CmdPay{}, CmdZon{}, CmdVil{}, CmdDUT{}, CmdEte{}, CmdSuite{};
+    std::array<QCheckBox*, 3> ChkBD{}, CasVil{}, CasHM{}, CasDutAuto{};
+    std::array<QTextEdit*, 3> Notes{}, TxtSa3{};
+    std::array<QGroupBox*, 3> CadSx{};
+    std::array<QFrame*, 3> Line1{};
+    std::array<QScrollBar*, 3> BH1{};
+    std::array<QLineEdit*, 18> Txts{};
+    std::array<QLabel*, 18> EtiS{};
+    std::array<QScrollBar*, 18> BV1S{};
+    std::array<QRadioButton*, 9> Sx{};
+    std::array<QLabel*, 9> EtiSa{};
+    std::array<QLineEdit*, 9> TxtSa{};
+    std::array<QPushButton*, 3> CmdOk{};
+    QPushButton* CmdCan = nullptr;
+    QPushButton* CmdAid = nullptr;
+    QPushButton* CmdSimpl = nullptr;
+    QPushButton* Cmd3Niveaux = nullptr;
+    QCheckBox* NewFen = nullptr;
+
+    bool simplifiee() const { return m_simplifiee; }
+
+    // Cancel (and Escape): nothing is stored.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Construire();
+    void ConstruireNiveau(int l);
+    void Placer(QWidget* w, const QString& controle, int niveau);
+    void PlacerRect(QWidget* w, const QRect& twips);
+    void Ok(int16_t index);
+    void Niveau(int l);
+    void AppliquerFocus();
+
+    bool m_simplifiee;
+    bool m_copie = false;   // the model is being copied to the controls: their reactions do nothing
+    double m_dpi = 96;
+    std::array<QWidget*, 3> m_colonnes{};
+};
+
+class FrmSaisie9 : public FenetreSaisie {
+    Q_OBJECT
+public:
+    explicit FrmSaisie9(QWidget* parent = nullptr) : FenetreSaisie(false, parent) {}
+};
+
+class FrmSaisieSimpl : public FenetreSaisie {
+    Q_OBJECT
+public:
+    explicit FrmSaisieSimpl(QWidget* parent = nullptr) : FenetreSaisie(true, parent) {}
+};
+
+namespace SaisieFenetres {
+
+// How an entry ended (the dispatch maps it onto its own answer).
+enum class Fin { Annulee, Entree, LieuParDefaut };
+
+// The entry of a command: 249 a chart (levels 0 and 1), 258 the usual place (simplified form);
+// other commands keep the entry kind their caller set. Shows the form chosen by line 63 of the
+// file settings and switches forms on request.
+Fin SaisirDonnees(int16_t commande);
+// The same entry, its end given as the command dispatch's own answer (Annulee, ChartEntree,
+// LieuParDefaut), so that the start-up installs it as the dispatch's entry hook.
+template <typename T>
+T FinDispatch(int16_t commande)
+{
+    switch (SaisirDonnees(commande)) {
+    case Fin::Entree: return T::ChartEntree;
+    case Fin::LieuParDefaut: return T::LieuParDefaut;
+    default: return T::Annulee;
+    }
+}
+// What the entry forms lend the entry model: the beep.
+void Installer();
+// The form in use while an entry runs (for the tests), else nullptr.
+FenetreSaisie* FormulaireCourant();
+// Called by the entry loop each time a form is shown, before it runs modally (the tests drive
+// the form from here). Default: nothing.
+inline std::function<void(FenetreSaisie&)> AvantAffichage;
+
+}  // namespace SaisieFenetres

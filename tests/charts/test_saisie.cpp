@@ -1,0 +1,226 @@
+// The entry form's model: a birth typed into the full form and stored on OK, the checks that stop
+// OK, the levels an entry kind shows, the usual place, and summer time found through the form.
+
+#include "outils_saisie.h"
+
+#include "charts/LigneCarte.h"
+
+#include <cmath>
+
+namespace {
+
+double Jour(int j, int m, int a, double heureUT)
+{
+    return GestionDate::JourJ2000(0, float(j), float(m), float(a)) + heureUT / 24.0;
+}
+
+TEST_F(SaisieTest, BirthInParisIsStoredInTheNatalSlotInUniversalTime)
+{
+    Debuter(1);
+    Saisie::ChangerTexteNom(0, QStringLiteral("Dupont"), false);
+    Saisie::ChangerTexteNom(0, QStringLiteral("Jean"), true);
+    Taper(0, "15", "3", "1965", "14", "30");
+    Ville(0, QStringLiteral("France"), QStringLiteral("Paris"));
+    ASSERT_FALSE(Niv(0).TagLat.isEmpty()) << Messages(0).toStdString();
+    EXPECT_TRUE(Niv(0).TagLat.startsWith(QStringLiteral("48N51"))) << Niv(0).TagLat.toStdString();
+    EXPECT_TRUE(Niv(0).TagLon.startsWith(QStringLiteral("2E20"))) << Niv(0).TagLon.toStdString();
+    EXPECT_TRUE(Niv(0).DecalageAuto);
+    EXPECT_EQ(Niv(0).TagDUT, QStringLiteral("1E0000")) << Messages(0).toStdString();
+
+    ASSERT_TRUE(S0A::ValiderSaisie(0)) << Messages(0).toStdString();
+    EXPECT_FALSE(FormulaireSaisie.Visible);
+    // The offset is read back from the label's tag, with the millionth of an hour of the reader.
+    EXPECT_NEAR(DecalageUTSlot[0], 1.000001, 1e-7);
+    EXPECT_EQ(TypeDecalageSlot[0], 1);
+    EXPECT_EQ(SansHeureSlot[0], 0);
+    // 14:30 legal time in March 1965 is 13:30 UT.
+    EXPECT_NEAR(JourJulienSlot[0], Jour(15, 3, 1965, 13.5), 1e-6);
+    EXPECT_TRUE(titresListes.value(0).startsWith(QStringLiteral("Villes"))) << titresListes.value(0).toStdString();
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Dupont"));
+    EXPECT_EQ(PrenomSlot[0], QStringLiteral("Jean"));
+    EXPECT_NEAR(LatitudeLieuSlot[0], 48.853, 0.01);
+    EXPECT_NEAR(LongitudeLieuSlot[0], 2.349, 0.01);
+    const QString ligne = LignesCartesNiveaux[0];
+    EXPECT_EQ(LigneCarte::Champ(ligne, 1), QStringLiteral("Dupont*Jean"));
+    // The full form's natal level enters seconds: they follow the minutes.
+    EXPECT_EQ(LigneCarte::Champ(ligne, 2), QStringLiteral("1965031514.3000"));
+    EXPECT_EQ(LigneCarte::Champ(ligne, 7), QStringLiteral("1E0000"));
+    // Temp.Do0 received the line of the natal level, and the recent chart lines start with it.
+    EXPECT_EQ(ecrituresTempDo0, 1);
+    EXPECT_EQ(tempLignes[0], ligne);
+    EXPECT_EQ(fichiers[30], ligne);
+}
+
+TEST_F(SaisieTest, EmptyHourGivesTheNoHourLine)
+{
+    Debuter(1);
+    Saisie::ChangerTexteNom(0, QStringLiteral("Martin"), false);
+    Taper(0, "2", "6", "1980");
+    Ville(0, QStringLiteral("France"), QStringLiteral("Lyon"));
+    ASSERT_TRUE(S0A::ValiderSaisie(0)) << Messages(0).toStdString();
+    const QString ligne = LignesCartesNiveaux[0];
+    EXPECT_EQ(LigneCarte::Champ(ligne, 2), QStringLiteral("19800602"));
+    EXPECT_TRUE(LigneCarte::Champ(ligne, 7).endsWith(QStringLiteral("NH"))) << ligne.toStdString();
+    EXPECT_EQ(SansHeureSlot[0], 1);
+    // Noon legal time is used for the moment.
+    EXPECT_NEAR(JourJulienSlot[0], Jour(2, 6, 1980, 12 - DecalageUTSlot[0]), 1e-5);
+}
+
+TEST_F(SaisieTest, DayOutsideItsMonthStopsTheOkAndStoresNothing)
+{
+    Debuter(1);
+    Saisie::ChangerTexteNom(0, QStringLiteral("Durand"), false);
+    Ville(0, QStringLiteral("France"), QStringLiteral("Paris"));
+    struct Cas { const char* jour; const char* mois; bool accepte; };
+    const Cas cas[] = {{"31", "4", false}, {"29", "2", false}, {"30", "4", true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.jour) + "/" + c.mois);
+        ViderSlot(0);
+        ecrituresTempDo0 = 0;
+        FormulaireSaisie.Visible = true;
+        Taper(0, c.jour, c.mois, "1981", "10", "00");
+        Messages::Enregistreur boites;
+        EXPECT_EQ(S0A::ValiderSaisie(0), c.accepte);
+        if (c.accepte) continue;
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.textes[0].endsWith(QStringLiteral("Jour : Date incorrecte."))) << boites.textes[0].toStdString();
+        EXPECT_TRUE(FormulaireSaisie.Visible);
+        EXPECT_EQ(JourJulienSlot[0], kSansDate);
+        EXPECT_EQ(ecrituresTempDo0, 0);
+    }
+}
+
+TEST_F(SaisieTest, IncompleteDateAsksForTheFirstMissingBox)
+{
+    Debuter(1);
+    struct Cas { const char *j, *m, *a; const char* message; };
+    const Cas cas[] = {{"", "3", "1965", "Introduire le jour"}, {"15", "", "1965", "Introduire le mois"},
+                       {"15", "3", "", "Introduire l'année"}};
+    for (const Cas& c : cas) {
+        Niv(0).Messages.clear();
+        Niv(0).Dates = {c.j, c.m, c.a, "10", "00", ""};
+        Niv(0).Ville = QStringLiteral("Paris");
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        EXPECT_FALSE(S0A::VerifierAnneeHeure(1));
+        EXPECT_EQ(JourSaisie, kSansDate);
+        ASSERT_FALSE(Niv(0).Messages.isEmpty());
+        EXPECT_EQ(Niv(0).Messages.last().texte, QString::fromUtf8(c.message));
+        EXPECT_EQ(Niv(0).Messages.last().couleur, kCouleurNoire);
+    }
+}
+
+TEST_F(SaisieTest, CancelLeavesTheSlotsAsTheyWere)
+{
+    Debuter(1);
+    Taper(0, "15", "3", "1965", "14", "30");
+    Ville(0, QStringLiteral("France"), QStringLiteral("Paris"));
+    S0A::AnnulerSaisie();
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(FormulaireSaisie.Visible);
+    EXPECT_EQ(JourJulienSlot[0], kSansDate);
+    EXPECT_EQ(ecrituresTempDo0, 0);
+}
+
+TEST_F(SaisieTest, LevelsAndCaptionsOfTheEntryKinds)
+{
+    struct Cas { int16_t type; int16_t premier, dernier; std::array<bool, 3> affiches; bool troisNiveaux; };
+    const Cas cas[] = {{1, 0, 0, {true, false, false}, false},   {-1, 0, 1, {true, true, false}, true},
+                       {-2, 0, 2, {true, true, true}, true},     {3, 1, 1, {false, true, false}, false},
+                       {4, 2, 2, {false, false, true}, false},   {5, 1, 2, {false, true, true}, false},
+                       {7, 0, -1, {true, false, false}, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        Debuter(c.type);
+        EXPECT_EQ(S0A::GetPremierNiveauSaisie(), c.premier);
+        EXPECT_EQ(S0A::GetDernierNiveauSaisie(), c.dernier);
+        for (int l = 0; l < 3; ++l) EXPECT_EQ(Niv(int16_t(l)).Affiche, c.affiches[size_t(l)]) << l;
+        EXPECT_EQ(FormulaireSaisie.TroisNiveauxVisible, c.troisNiveaux);
+    }
+    tempDo0 = true;
+    Debuter(-1);
+    EXPECT_EQ(FormulaireSaisie.Titres[0], QString::fromUtf8("Thème Natal (1er thème)"));
+    EXPECT_EQ(FormulaireSaisie.LegendeTroisNiveaux, QStringLiteral("&3 Niveaux"));
+    Niv(0).Nom = QStringLiteral("Gardé");
+    S0A::BasculerTroisNiveaux();
+    EXPECT_EQ(NiveauxSaisie.TypeSaisie, -2);
+    EXPECT_TRUE(Niv(2).Affiche);
+    EXPECT_EQ(FormulaireSaisie.LegendeTroisNiveaux, QStringLiteral("&2 Niveaux"));
+    EXPECT_EQ(Niv(0).Nom, QString::fromUtf8("Gardé"));
+}
+
+TEST_F(SaisieTest, FieldsOfALevelByCommand)
+{
+    NiveauxSaisie.Niveaux[1] = S0A::InitNiveauSaisie(true);
+    S0A::ChoisirChampsNiveau(1, 49, 0);
+    const EnregNiveauSaisie& e = NiveauxSaisie.Niveaux[1];
+    EXPECT_TRUE(e.Annee && e.Pays && e.Ville && e.Coordonnees && e.DecalageAuto);
+    EXPECT_FALSE(e.Jour || e.Mois || e.Heure || e.Minute || e.Seconde || e.Fichier || e.Nom || e.Decalage);
+    NiveauxSaisie.Niveaux[0] = S0A::InitNiveauSaisie(true);
+    S0A::ChoisirChampsNiveau(0, 107, 2);
+    EXPECT_FALSE(NiveauxSaisie.Niveaux[0].Pays || NiveauxSaisie.Niveaux[0].Ville || NiveauxSaisie.Niveaux[0].Coordonnees);
+}
+
+TEST_F(SaisieTest, UsualPlaceWritesTheOptionsAndComputesNoChart)
+{
+    OptStr[1] = QStringLiteral("France");
+    OptStr[6] = QStringLiteral("France");
+    OptStr[2] = QStringLiteral("Paris");
+    OptStr[5] = QStringLiteral("LMT");
+    OptSimple[1] = 2.35f;
+    OptSimple[2] = 48.85f;
+    OptSimple[3] = 1;
+    bool sauvees = false;
+    servicesEntree.SauverOptions = [&] { sauvees = true; };
+    Debuter(0, true);
+    EXPECT_EQ(FormulaireSaisie.ContexteAide, 7080);
+    Ville(0, QStringLiteral("France"), QStringLiteral("Lyon"));
+    Niv(0).TagDecalageAuto = QStringLiteral("LMT");
+    ASSERT_TRUE(S0A::ValiderSaisie(0));
+    EXPECT_TRUE(sauvees);
+    EXPECT_EQ(OptStr[2], QStringLiteral("Lyon"));
+    EXPECT_EQ(OptStr[5], QStringLiteral("LMT"));
+    EXPECT_NEAR(OptSimple[1], 4.85, 0.02);
+    EXPECT_NEAR(OptSimple[2], 45.75, 0.02);
+    EXPECT_NEAR(OptSimple[3], OptSimple[1] / 15.0, 1e-5);
+    // No chart: the slots and Temp.Do0 are untouched.
+    EXPECT_EQ(JourJulienSlot[0], kSansDate);
+    EXPECT_EQ(ecrituresTempDo0, 0);
+}
+
+// Summer time through the form: the automatic offset of a place and a moment.
+TEST_F(SaisieTest, SummerTimeOfPlacesAndMoments)
+{
+    struct Cas {
+        const char *zone, *ville;
+        double lat, lon;
+        const char *j, *m, *a;
+        double attendu;
+    };
+    const Cas cas[] = {
+        // January 1941: the occupied zone keeps the time of Germany, the free zone that of France.
+        {"France", "TOURS", 47.39484, 0.70398, "15", "1", "1941", 2.0},
+        {"France", "LIMOGES", 45.83362, 1.24759, "15", "1", "1941", 1.0},
+        // The United States: summer time in July 1970 and 2010, standard time in January.
+        {"USA New York", "NEW YORK", 40.71427, -74.00597, "1", "7", "1970", -4.0},
+        {"USA New York", "NEW YORK", 40.71427, -74.00597, "1", "7", "2010", -4.0},
+        {"USA New York", "NEW YORK", 40.71427, -74.00597, "15", "1", "2010", -5.0},
+        // Before the country's first standard time: the town's mean time.
+        {"France", "PARIS", 48.85341, 2.3488, "1", "7", "1850", 2.3488 / 15.0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.ville) + " " + c.a);
+        Debuter(1);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        Niv(0).Zone = QString::fromUtf8(c.zone);
+        Niv(0).Ville = QString::fromUtf8(c.ville);
+        S0A::AfficherCoordonnee(1, c.lat);
+        S0A::AfficherCoordonnee(2, c.lon);
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        Taper(0, c.j, c.m, c.a, "12", "00");
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        S0A::LireDecalageForm();
+        EXPECT_NEAR(DecalageSaisie, c.attendu, 1e-3) << Messages(0).toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The entry loop and the switch between the two forms, the saving of a level into a sorted chart
+// file, and the designed places of the forms' controls.
+
+#include "outils_saisie.h"
+
+#include "charts/DispositionSaisie.h"
+#include "charts/LigneCarte.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QStringList Lignes(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList l;
+    for (const QByteArray& x : f.readAll().split('\n'))
+        if (!x.trimmed().isEmpty()) l << QString::fromLatin1(x.trimmed());
+    return l;
+}
+
+// A hand-made offset of 3 hours in Paris in 1965 (the automatic one is 1 hour).
+void NatalManuel(SaisieTest& t)
+{
+    (void)t;
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.Nom = QStringLiteral("Lefebvre");
+    c.Zone = QStringLiteral("France");
+    c.Ville = QStringLiteral("PARIS");
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    S0A::AfficherCoordonnee(1, 48.85341);
+    S0A::AfficherCoordonnee(2, 2.3488);
+    c.Dates = {QStringLiteral("15"), QStringLiteral("03"), QStringLiteral("1965"), QStringLiteral("14"),
+               QStringLiteral("30"), QString()};
+    c.DecalageAuto = false;
+    c.TagDecalageAuto = QStringLiteral(".");
+    TypeDecalageSlot[0] = 4;
+    S0A::AfficherCoordonnee(3, 3.0);
+}
+
+TEST_F(SaisieTest, SwitchToTheSimplifiedFormWarnsOfAChangedOffsetAndCancelGoesBack)
+{
+    fichiers[63] = QStringLiteral("c");
+    tempDo0 = true;   // not a first entry: the natal level is filled from its slot
+    QStringList formes;
+    int montres = 0;
+    Messages::Enregistreur annuler(Messages::Reponse::Annuler);
+    const SA::FinSaisie fin = SA::SaisirCommande(249, [&](bool simplifiee) {
+        formes << (simplifiee ? QStringLiteral("s") : QStringLiteral("c"));
+        ++montres;
+        if (montres == 1) {
+            // The full form: a chart with a hand-made offset, then the switch.
+            NatalManuel(*this);
+            S0A::BasculerFormeSaisie();
+            return false;
+        }
+        return false;
+    });
+    // The switch stored the level; the simplified start found 1 hour where 3 were stored, asked,
+    // was cancelled, and the loop showed the full form again with the data of before.
+    EXPECT_EQ(formes, (QStringList{"c", "c"}));
+    ASSERT_EQ(annuler.textes.size(), 1);
+    EXPECT_TRUE(annuler.textes[0].startsWith(Ressources::Texte(5212)));
+    EXPECT_EQ(fin, SA::FinSaisie::Annulee);
+    EXPECT_EQ(fichiers[63], QStringLiteral("c"));
+    EXPECT_FALSE(SaisieSimplifiee);
+    EXPECT_FALSE(BasculeVersSimplifiee);
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Nom, QStringLiteral("Lefebvre"));
+    EXPECT_NEAR(DecalageUTSlot[0], 3.0, 1e-5);
+    EXPECT_EQ(TypeDecalageSlot[0], 4);
+}
+
+TEST_F(SaisieTest, OffsetWarningTextsOfTheSimplifiedForm)
+{
+    fichiers[63] = QStringLiteral("c");
+    Debuter(1);
+    NatalManuel(*this);
+    S0A::BasculerFormeSaisie();
+    ASSERT_TRUE(SaisieSimplifiee);
+    Messages::Enregistreur boites(Messages::Reponse::Annuler);
+    S0A::DebuterSaisie(true, false, false);
+    EXPECT_TRUE(FlagAbandon);
+    ASSERT_FALSE(boites.textes.isEmpty());
+    const QString t = boites.textes.last();
+    EXPECT_TRUE(t.startsWith(Ressources::Texte(5212) + QStringLiteral("\n\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("03E00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("01E00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("'Natal'"))) << t.toStdString();
+}
+
+TEST_F(SaisieTest, SavingIntoASortedChartFileInsertsInNameOrderWithABackup)
+{
+    const QString dossierCartes = dossier.path() + QStringLiteral("/cartes/");
+    QDir().mkpath(dossierCartes);
+    const QString chemin = dossierCartes + QStringLiteral("amis.gam");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Bernard,19700101,002E2000,48N5100,France,PARIS,1E0000,M.,,,,\r\n"
+                "Moreau,19750101,002E2000,48N5100,France,PARIS,1E0000,F.,,,,\r\n");
+    }
+    Debuter(1);
+    Saisie::ChangerTexteNom(0, QStringLiteral("Durand, Paul"), false);
+    Taper(0, "15", "3", "1965", "14", "30");
+    Ville(0, QStringLiteral("France"), QStringLiteral("Paris"));
+    FormulaireSaisie.Niveaux[0].CheminFichier = chemin;
+    ASSERT_TRUE(S0A::ValiderSaisie(1)) << Messages(0).toStdString();
+    QStringList l = Lignes(chemin);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("Bernard,")));
+    // The comma typed in the name was written as a blank.
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("Durand  Paul,1965031514.3000,"))) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("Moreau,")));
+    EXPECT_TRUE(QFile::exists(dossier.path() + QStringLiteral("/Velmor_Gam/Back/amis.gam")));
+    // The same chart saved again changes no byte of the file.
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    f.close();
+    FormulaireSaisie.Visible = true;
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    ASSERT_TRUE(S0A::ValiderSaisie(1));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), avant);
+}
+
+TEST_F(SaisieTest, DesignedPlacesOfTheControls)
+{
+    // Full form, date order day-month-year: the natal row starts at 120 twips and ends at 3924;
+    // level 2's row starts at 4440 and level 3's at 8760.
+    const int attendus[6] = {120, 712, 1304, 2148, 2740, 3332};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(DispositionSaisie::CaseDate(k, 0, false, QStringLiteral("JMA")).left(), attendus[k]) << k;
+    EXPECT_EQ(DispositionSaisie::BarreDate(5, 0, false, QStringLiteral("JMA")).right() + 1, 3924);
+    EXPECT_EQ(DispositionSaisie::CaseDate(0, 1, false, QStringLiteral("JMA")).left(), 4440);
+    EXPECT_EQ(DispositionSaisie::CaseDate(0, 2, false, QStringLiteral("JMA")).left(), 8760);
+    // Month first: the month box is the leftmost, the day box still field 0.
+    EXPECT_EQ(DispositionSaisie::CaseDate(1, 0, false, QStringLiteral("MJA")).left(), 120);
+    EXPECT_EQ(DispositionSaisie::CaseDate(0, 0, false, QStringLiteral("MJA")).left(), 712);
+    // The simplified form: wider boxes after the arrow label.
+    EXPECT_EQ(DispositionSaisie::CaseDate(0, 0, true, QStringLiteral("JMA")).left(), 315);
+    EXPECT_EQ(DispositionSaisie::CaseDate(2, 0, true, QStringLiteral("JMA")).width(), 717);
+    EXPECT_EQ(DispositionSaisie::DecalageColonne(false), 4320);
+    EXPECT_EQ(DispositionSaisie::DecalageColonne(true), 5220);
+    EXPECT_EQ(DispositionSaisie::Position(QStringLiteral("TxtNom"), 1, false)->left(), 1080 + 4320);
+    EXPECT_FALSE(DispositionSaisie::Dessin(QStringLiteral("LibNouveau"), false).has_value());
+    EXPECT_EQ(DispositionSaisie::Pixels(1440, 96), 96);
+}
+
+}  // namespace

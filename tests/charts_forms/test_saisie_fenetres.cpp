@@ -1,0 +1,298 @@
+// The entry form offscreen: the chart parameters dialog's entry button of the natal chart (78)
+// opens the full form through the dispatch's entry hook; a birth is typed with QTest, the town
+// taken from the atlas, OK pressed; slot 0 holds the chart and Temp.Do0 its line.
+
+#include "shell/dispatch/FixtureDispatch.h"
+
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
+#include "atlas/EtatSaisie.h"
+#include "atlas/Ete.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
+#include "charts/DispositionSaisie.h"
+#include "charts/LigneCarte.h"
+#include "charts/Saisie.h"
+#include "charts/forms/ChoixVillesAZ.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "common/LangueChargee.h"
+#include "core/test_application.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "shell/CopiesSlots.h"
+#include "shell/Demarrage.h"
+#include "shell/FichiersReglages.h"
+#include "options/OptionsVoisins.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// To look at the forms: VELMOR_IMAGES_SAISIE names a folder where the form shown is saved as a
+// picture before the test goes on.
+void Pause()
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
+    QWidget* f = QApplication::activeModalWidget();
+    if (dossier.isEmpty() || !f) return;
+    static int n = 0;
+    f->grab().save(dossier + QStringLiteral("/%1-%2.png").arg(++n).arg(f->objectName()));
+}
+
+class SaisieFenetresTest : public FixtureDispatch {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(ApplicationDeTest(), nullptr);
+        FixtureDispatch::SetUp();
+        ASSERT_TRUE(langue.charge());
+        ASSERT_TRUE(dossier.isValid());
+        DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+        NomFrance = Ressources::Texte(9076);
+        DossierAppData = dossier.path() + u'/';
+        DossierDocuments = dossier.path() + u'/';
+        DossierGeo = dossier.path() + QStringLiteral("/geo/");
+        Ete::ChoisirFichiersAtlas();
+        S0A::ConstruireListePaysEte();
+        Geo::ConstruireGroupes();
+        FormulaireSaisie = EtatFormulaireSaisie{};
+        NiveauxSaisie = TypeNiveauxSaisie{};
+        IndexPaysNiveau.fill(-1);
+        for (int s = 0; s < 4; ++s) {
+            DecalageUTSlot[size_t(s)] = 99;
+            NomSlot[size_t(s)].clear();
+        }
+        Fichiers[63] = QStringLiteral("c");
+        OptionsVoisins::services.LigneFichiers = [](int n) { return Fichiers[size_t(n)]; };
+        OptionsVoisins::services.DefinirLigneFichiers = [](int n, const QString& v) { Fichiers[size_t(n)] = v; };
+        OptionsVoisins::services.SauverFichiers = [] {};
+        Demarrage::InstallerServicesSaisie();
+        // The list chooser window is another window's: the user picks the town named as typed.
+        servicesAtlas.ChoisirDansListe = [](const QString&, int selection) {
+            DialogueAnnule = false;
+            const QString tape = FormulaireSaisie.Niveaux[size_t(NiveauxSaisie.NiveauSaisieCourant)].Ville;
+            for (const QString& l : ListeVillesChoix) {
+                QString pays;
+                if (S0A::GetNomVilleLigne(Geo::NettoyerNomVille(l, pays)).trimmed().compare(tape, Qt::CaseInsensitive) == 0)
+                    return l;
+            }
+            return ListeVillesChoix.value(selection);
+        };
+        ServicesDispatch.SaisirDonnees = [](int16_t c) { return SaisieFenetres::FinDispatch<FinSaisie>(c); };
+        // The chart parameters dialog of the natal chart: its entry button runs the entry of the
+        // natal level, then OK lays the levels out.
+        ServicesDispatch.AfficherOptions = [this](int16_t type, const QString&) {
+            DialogueAnnule = true;
+            if (type != 501) return;
+            NiveauxSaisie.TypeSaisie = 1;
+            ++entrees;
+            if (ServicesDispatch.SaisirDonnees(CommandeCarte) == FinSaisie::Annulee) return;
+            DialogueAnnule = false;
+            AS::ReinitNiveaux();
+            AS::AffecterCommandesNiveaux(CommandeCarte, 0);
+            AS::NombreNiveauxCommande(CommandeCarte);
+        };
+    }
+    void TearDown() override
+    {
+        SaisieFenetres::AvantAffichage = nullptr;
+        servicesEntree = ServicesEntree{};
+        servicesSaisie = ServicesSaisie{};
+        servicesAtlas = ServicesAtlas{};
+        OptionsVoisins::services.LigneFichiers = nullptr;
+        OptionsVoisins::services.DefinirLigneFichiers = nullptr;
+        OptionsVoisins::services.SauverFichiers = nullptr;
+        DossierGeo.clear();
+        FixtureDispatch::TearDown();
+    }
+
+    LangueChargee langue{1, QStringLiteral("FR")};
+    QTemporaryDir dossier;
+    int entrees = 0;
+};
+
+TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
+{
+    bool vu = false;
+    QString legendeLatitude;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &vu, &legendeLatitude] {
+            vu = f.isVisible() && !f.simplifiee();
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+            f.TxtNom[0]->setFocus();
+            QTest::keyClicks(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
+            f.Txts[0]->setFocus();
+            QTest::keyClicks(f.Txts[0], QStringLiteral("15"));
+            QTest::keyClicks(f.Txts[1], QStringLiteral("3"));
+            QTest::keyClicks(f.Txts[2], QStringLiteral("1965"));
+            QTest::keyClicks(f.Txts[3], QStringLiteral("14"));
+            QTest::keyClicks(f.Txts[4], QStringLiteral("30"));
+            f.TxtZon[0]->setFocus();
+            QTest::keyClicks(f.TxtZon[0], QStringLiteral("France"));
+            f.TxtVil[0]->setFocus();
+            QTest::keyClicks(f.TxtVil[0], QStringLiteral("Paris"));
+            // The offscreen platform moves no focus between the boxes: leaving the town box is
+            // signalled as the box itself does.
+            emit f.TxtVil[0]->editingFinished();
+            legendeLatitude = f.EtiLat[0]->text();
+            Pause();
+            QTest::mouseClick(f.CmdOk[0], Qt::LeftButton);
+            // A check that stopped the OK leaves the form open: close it so that the test ends.
+            if (f.isVisible()) f.reject();
+        });
+    };
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    Dispatcher(78);
+    EXPECT_EQ(entrees, 1);
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(legendeLatitude.startsWith(QStringLiteral("48° 51'"))) << legendeLatitude.toStdString();
+    EXPECT_FALSE(DialogueAnnule);
+    // The comma typed in the name became a blank.
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Dupont  Jean"));
+    EXPECT_NEAR(DecalageUTSlot[0], 1.0, 1e-5);
+    EXPECT_NEAR(JourJulienSlot[0], GestionDate::JourJ2000(0, 15, 3, 1965) + 13.5 / 24.0, 1e-6);
+    EXPECT_TRUE(ThemeCalculeSlot[0]);
+    // Temp.Do0: the natal line, "@@" and its chart file.
+    QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString premiere = QString::fromLatin1(f.readLine()).trimmed();
+    EXPECT_EQ(premiere, LignesCartesNiveaux[0] + QStringLiteral("@@") + CheminsCartesNiveaux[0]);
+    EXPECT_TRUE(premiere.startsWith(QStringLiteral("Dupont  Jean,1965031514.3000,"))) << premiere.toStdString();
+}
+
+TEST_F(SaisieFenetresTest, CancelComputesNothing)
+{
+    SaisieFenetres::AvantAffichage = [](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f] { QTest::keyClick(&f, Qt::Key_Escape); });
+    };
+    ThemeCalculeSlot.fill(false);
+    Dispatcher(78);
+    EXPECT_EQ(entrees, 1);
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(ThemeCalculeSlot[0]);
+    EXPECT_TRUE(m_dessins.empty());
+    EXPECT_FALSE(QFile::exists(DossierAppData + QStringLiteral("Temp.Do0")));
+}
+
+TEST_F(SaisieFenetresTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    SaisieFenetres::AvantAffichage = [](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f] {
+            const double dpi = f.screen()->logicalDotsPerInch();
+            // Twips to pixels at the screen's DPI; the date boxes in the date order.
+            const QRect nom = *DispositionSaisie::Position(QStringLiteral("TxtNom"), 0, false);
+            EXPECT_EQ(f.TxtNom[0]->window(), &f);
+            EXPECT_EQ(f.TxtNom[0]->x(), DispositionSaisie::Pixels(nom.left(), dpi));
+            EXPECT_EQ(f.TxtNom[0]->width(), DispositionSaisie::Pixels(nom.width(), dpi));
+            EXPECT_EQ(f.Txts[1]->x(), DispositionSaisie::Pixels(712, dpi));
+            EXPECT_TRUE(f.Txts[6]->isVisible());
+            EXPECT_FALSE(f.Txts[12]->isVisible());
+            Pause();
+            f.reject();
+        });
+    };
+    ServicesDispatch.SaisirDonnees(249);
+}
+
+TEST_F(SaisieFenetresTest, UsualPlaceOpensTheSimplifiedForm)
+{
+    bool simplifiee = false;
+    SaisieFenetres::AvantAffichage = [&simplifiee](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &simplifiee] {
+            simplifiee = f.simplifiee();
+            EXPECT_FALSE(f.TxtNom[0]->isVisible());
+            EXPECT_TRUE(f.TxtVil[0]->isVisible());
+            Pause();
+            f.reject();
+        });
+    };
+    EXPECT_EQ(ServicesDispatch.SaisirDonnees(258), FinSaisie::Annulee);
+    EXPECT_TRUE(simplifiee);
+}
+
+}  // namespace
+
+namespace {
+
+// The local-true-time offset of a level is computed from the typed day without changing the
+// moment or the positions of any chart slot.
+TEST_F(SaisieFenetresTest, LocalTrueTimeOffsetLeavesEverySlotAsItWas)
+{
+    const auto jours = JourJulienSlot;
+    const auto equations = EquationTempsSlot;
+    const auto soleils = LongitudePoint;
+    NiveauxSaisie.TypeSaisie = 1;
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.Dates = {QStringLiteral("15"), QStringLiteral("3"), QStringLiteral("1965"), QStringLiteral("12"),
+               QStringLiteral("00"), QString()};
+    c.TagDecalageAuto = QStringLiteral("ALT");
+    c.DecalageAuto = false;
+    S0A::AfficherCoordonnee(1, 48.85341);
+    S0A::AfficherCoordonnee(2, 2.3488);
+    GestionSaisie::CalculerDecalageALT();
+    // The offset differs from the mean time of the place by the equation of time, which never
+    // exceeds about 16.5 minutes of time (4.1 degrees).
+    EXPECT_NE(DecalageSaisie * 15.0, 2.3488);
+    EXPECT_NEAR(DecalageSaisie * 15.0, 2.3488, 4.2);
+    EXPECT_FLOAT_EQ(DecalageUTSlot[0], DecalageSaisie);
+    EXPECT_EQ(JourJulienSlot, jours);
+    EXPECT_EQ(EquationTempsSlot, equations);
+    EXPECT_EQ(LongitudePoint, soleils);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChoixVillesAZTest, LettersFiveToARowAndTheAnswerOfAButton)
+{
+    ASSERT_NE(ApplicationDeTest(), nullptr);
+    // Rows of five from top 300, 500 twips apart, each button 200 twips right of the previous.
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(0).topLeft(), QPoint(120, 300));
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(4).topLeft(), QPoint(920, 300));
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(5).topLeft(), QPoint(120, 800));
+    EXPECT_EQ(ChoixVillesAZ::PlaceBouton(25).topLeft(), QPoint(120, 2800));
+    EXPECT_EQ(ChoixVillesAZ::HauteurCadre(), 3300);
+    EXPECT_EQ(ChoixVillesAZ::HauteurForme(), 4000);
+    ChoixVillesAZ f;
+    EXPECT_EQ(f.Lettres[2]->text(), QStringLiteral("C"));
+    EXPECT_FALSE(f.CmdNext->isVisibleTo(&f));
+    QTimer::singleShot(0, &f, [&f] {
+        Pause();
+        f.Lettres[15]->click();
+    });
+    f.exec();
+    EXPECT_EQ(f.reponse, QStringLiteral("P"));
+    ChoixVillesAZ g;
+    QTimer::singleShot(0, &g, [&g] { QTest::keyClick(&g, Qt::Key_Escape); });
+    g.exec();
+    EXPECT_TRUE(g.reponse.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaisieFenetresTest, StartUpInstallsEveryHookOfTheEntry)
+{
+    servicesSaisie = ServicesSaisie{};
+    servicesAtlas = ServicesAtlas{};
+    servicesEntree = ServicesEntree{};
+    Demarrage::InstallerServicesSaisie();
+    SaisieFenetres::Installer();
+    EXPECT_TRUE(Saisie::ServicesInstalles());
+    EXPECT_TRUE(servicesEntree.TempDo0 && servicesEntree.ChargerCarteMemorisee && servicesEntree.ChoixLieu &&
+                servicesEntree.DefinirChoixLieu && servicesEntree.SauverOptions);
+    EXPECT_TRUE(servicesEntree.SaisirDecalage && servicesEntree.Bip && servicesAtlas.ChoisirLettres);
+}
+
+}  // namespace
