@@ -51,13 +51,15 @@ double Cos(double degres) { return std::cos(degres * FC::Degre); }
 double Deg(double x) { return FC::Normaliser360(x); }
 
 // Combined and composite charts, phase and nodal charts of a window's levels.
-bool EstComposite(int16_t c) { return c == 117 || c == 636 || c == 637; }
-bool EstCompositeSynastrie(int16_t c) { return c == 96 || EstComposite(c); }
-bool EstPhaseOuNodal(int16_t c) { return c == 33 || c == 69 || (c >= 148 && c <= 150) || c == 335; }
+bool Demander(const std::function<bool(int16_t)>& question, int16_t c) { return question && question(c); }
+bool EstComposite(int16_t c) { return Demander(g_services.EstComposite, c); }
+bool EstCompositeSynastrie(int16_t c) { return Demander(g_services.EstCompositeSynastrie, c); }
+bool EstPhaseOuNodal(int16_t c) { return Demander(g_services.EstPhaseOuNodal, c); }
 
 }  // namespace
 
 void InstallerServices(Services s) { g_services = std::move(s); }
+const Services& ServicesInstalles() { return g_services; }
 
 double GetDateLunaison(double d, int16_t q)
 {
@@ -413,6 +415,42 @@ void ChercherSyzygieProche()
         PaysSlot[kSlotTravail].clear();
         ZoneSlot[kSlotTravail].clear();
     }
+}
+
+}  // namespace Eclipse
+
+namespace Eclipse {
+
+std::vector<PointLigneEclipse> CalculerLigneEclipse()
+{
+    ChercherSyzygieProche();
+    // The new moon brought to the nearest 5 minutes of its day.
+    const double date = DateSyzygieEclipse;
+    const double jour = Vb::Int(date);
+    double heures = (date - jour) * 24;
+    heures = Vb::Int(heures * 60 / 5 + 0.5) * 5 / 60;
+    const double t0 = jour + heures / 24;
+    constexpr double kPasLigne = 5.0 / 1440;
+    constexpr int kPasDeChaqueCote = 72;   // six hours of 5-minute steps
+    const int16_t slot = SlotCourant;
+    std::vector<PointLigneEclipse> ligne;
+    for (int i = -kPasDeChaqueCote; i <= kPasDeChaqueCote; ++i) {
+        const double t = t0 + i * kPasLigne;
+        PointLigneEclipse p;
+        float duree = 0;
+        CalculerLigneCentrale(t, p.longitude, p.latitude, duree, p.L2, p.L1, p.code);
+        if (p.code != 191 && p.code != 193) continue;
+        p.jour = t;
+        p.libelle = MiseEnForme::FormatDateHeure(4, 2, CalendrierSlot[slot], t);
+        ligne.push_back(std::move(p));
+    }
+    return ligne;
+}
+
+void DessinerLigneEclipse()
+{
+    const std::vector<PointLigneEclipse> ligne = CalculerLigneEclipse();
+    if (g_services.DessinerLigneEclipse) g_services.DessinerLigneEclipse(ligne);
 }
 
 }  // namespace Eclipse

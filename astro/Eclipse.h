@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The new moon whose path the world map draws.
 inline double DateSyzygieEclipse = 0;
@@ -75,6 +76,23 @@ float DureePhaseCentrale(double L2, double B, double C, double Dz, double ux, do
 // The new moon after slot 1's date into slot 2 (the slot of the map), with slot 1's place.
 void ChercherSyzygieProche();
 
+// One point of the path of a central eclipse: the moment (day number, UT), the central point
+// (degrees, east and north positive), the radii of the umbra (L2 > 0 an annular eclipse) and of
+// the penumbra in Earth radii, the code (191 total, 193 annular) and the moment's text.
+struct PointLigneEclipse {
+    double jour = 0;
+    float longitude = 0, latitude = 0;
+    double L2 = 0, L1 = 0;
+    int16_t code = 0;
+    QString libelle;
+};
+// The path of the new moon after slot 1's date: the central line every 5 minutes over six hours
+// either side of the new moon brought to the nearest 5 minutes, the central moments only.
+// DateSyzygieEclipse and slot 2 receive the new moon, as ChercherSyzygieProche leaves them.
+std::vector<PointLigneEclipse> CalculerLigneEclipse();
+// The path handed to the world map (Services::DessinerLigneEclipse).
+void DessinerLigneEclipse();
+
 // ---- Services of the subsystems above, installed by them --------------------------------------
 struct Services {
     // Date searches: records one found event (date, first and second point, kind, label,
@@ -83,7 +101,18 @@ struct Services {
                        double position, double valeur2, int16_t code)> EnregistrerEvenement;
     // Chart drawing: the description of the technique of a slot for headings. Default: "".
     std::function<QString(int16_t slot, int16_t commande)> GetDescriptionTechnique;
+    // Command catalogue: the phase and nodal charts, the composites, and the composites with the
+    // combined chart, whose level slot has no eclipse of its own. Unset: false.
+    std::function<bool(int16_t commande)> EstPhaseOuNodal;
+    std::function<bool(int16_t commande)> EstComposite;
+    std::function<bool(int16_t commande)> EstCompositeSynastrie;
+    // World map (astro-geography): draws the path of a central eclipse on the map shown (each
+    // visible point a cross, the umbra's circle in white when annular, the penumbra's circle),
+    // adds the points to the window's point list with their click zones, and refreshes the map.
+    // Unset: nothing is drawn.
+    std::function<void(const std::vector<PointLigneEclipse>& ligne)> DessinerLigneEclipse;
 };
 void InstallerServices(Services s);
+const Services& ServicesInstalles();
 
 }  // namespace Eclipse

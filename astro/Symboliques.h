@@ -50,6 +50,20 @@ struct LigneSphereLocale {
     double degreLevant = 0;
 };
 std::vector<LigneSphereLocale> CalculerTableSphereLocale();
+// The second table of that command under start code 253: the mundane positions of the shown
+// points other than the angles, each shifted by the angle of every active aspect (forwards, and
+// backwards too except for the conjunction and the opposition), with the twelve cusps at 30
+// degree steps (event codes -22..-11) and the twelve sign beginnings at their mundane positions by
+// the method OptInt(4) (codes -34..-23), sorted by position (degrees, 0 to 360). Seven years are
+// counted for each house from the Ascendant backwards: the date of an entry is
+// JourJulienSlot(0) + (360 - position) / 30 * 7 tropical years.
+struct EntreeSphereMondaine {
+    int16_t code = 0;       // point, house (-22..-11) or sign (-34..-23)
+    double valeur = 0;      // the aspect's angle in degrees (negative backwards); 0 for cusps and signs
+    double position = 0;    // degrees
+    double jour = 0;        // day number
+};
+std::vector<EntreeSphereMondaine> CalculerTableSphereMondaine();
 
 // Services of the date searches, the statistics and traditional astrology, installed by them.
 struct ServicesStatistiques {
@@ -73,6 +87,9 @@ struct ServicesStatistiques {
     // The second value of the current aspect (the aspect drawing's ValeurAspectCourant).
     // Default: the value is not kept.
     std::function<void(float)> EcrireValeurAspectCourant;
+    // The date searches: the name of an event code (points, houses -22..-11, signs -34..-23).
+    // Default: the point's name, the house's number, the sign's name.
+    std::function<QString(int16_t code)> NomCodeEvenement;
 };
 void InstallerServicesStatistiques(ServicesStatistiques s);
 

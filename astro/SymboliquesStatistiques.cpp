@@ -5,8 +5,10 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/CodesAspects.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
+#include "core/LigneCommande.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
@@ -14,9 +16,11 @@
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,6 +66,17 @@ int16_t MaitreDuSigne(int16_t signe)
     const int n = OptStr[27].mid(2 * signe, 2).toInt(&ok);
     return ok && n >= 1 ? static_cast<int16_t>(n - 1) : -1;
 }
+
+QString NomCodeEvenement(int16_t code)
+{
+    if (g_services.NomCodeEvenement) return g_services.NomCodeEvenement(code);
+    if (code >= -34 && code <= -23) return GestionOptions::NomSigne(static_cast<int16_t>(code + 34));
+    if (code >= -22 && code <= -11) return QString::number(code + 23);
+    return GestionOptions::NomPoint(code);
+}
+
+// One tropical year.
+constexpr double kAnneeTropicale = 365.24219647;
 
 }  // namespace
 
@@ -161,7 +176,58 @@ void AfficherTableSphereLocale()
         GestionGrille::AjouterCelluleTexte(
             MiseEnForme::FormatPositionSigne(false, 0, lignes[i].degreLevant / FC::Degre, 4, 0), true);
     }
+    if (CodeDemarrage == 253) {
+        GestionGrille::FinLigneTableau();
+        for (const EntreeSphereMondaine& e : CalculerTableSphereMondaine()) {
+            GestionGrille::AjouterCelluleTexte(NomCodeEvenement(e.code));
+            GestionGrille::AjouterCelluleTexte(Vb::Format(e.valeur, QStringLiteral("#0")));
+            GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatDate(0, 2, CalendrierSlot[0], e.jour));
+            GestionGrille::AjouterCelluleTexte(Vb::Format(e.position, QStringLiteral("#0.00")), true);
+        }
+    }
     GestionGrille::TerminerTableau();
+}
+
+std::vector<EntreeSphereMondaine> CalculerTableSphereMondaine()
+{
+    GardeSlotCourant garde(0);
+    const int16_t methode = OptInt[4];
+    SphereLocale::CalculerPositionsMondaines(methode, 0, false);
+    std::vector<EntreeSphereMondaine> entrees;
+    const auto ajouter = [&entrees](int16_t code, double valeur, double position) {
+        const double p = FC::Normaliser360(position);
+        entrees.push_back({code, valeur, p, JourJulienSlot[0] + (360 - p) / 30 * 7 * kAnneeTropicale});
+    };
+    // The active aspects of the longitudes with their angles.
+    std::vector<std::pair<int16_t, double>> aspects;
+    const QString actifs = ASP::GetChaineAspectsActifs(1, false, 31, QStringLiteral(" "));
+    for (int i = 0; i + 2 <= actifs.size(); i += 3) {
+        const int16_t a = static_cast<int16_t>(actifs.mid(i, 2).toInt());
+        const double angle = ASP::AngleDeCode(a);
+        if (angle >= 0) aspects.emplace_back(a, angle);
+    }
+    for (int16_t p = 0; p < kNombrePoints; ++p) {
+        if (Voisin::EstAngle(p) || !FC::PointSelectionne(false, 0, p, 1)) continue;
+        const double m = PositionMondainePoint[0][p] / FC::Degre;
+        for (const auto& [a, angle] : aspects) {
+            ajouter(p, angle, m + angle);
+            if (a != 1 && a != 7) ajouter(p, -angle, m - angle);
+        }
+    }
+    for (int16_t j = 0; j < 12; ++j) ajouter(static_cast<int16_t>(j - 22), 0, j * 30.0);
+    // The sign beginnings of the chart's zodiac, on the ecliptic, at their mundane positions.
+    const double decalage = LongitudeTropicalePoint[0][0] - LongitudePoint[0][0];
+    for (int16_t j = 0; j < 12; ++j) {
+        double delta = 0, alpha = 0;
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0, FC::NormaliserDeuxPi(j * FC::Pi / 6 + decalage),
+                                                           delta, alpha);
+        TempsSideralCourant = TempsSideralSlot[0];
+        LatitudeCourante = SphereLocale::GetLatitudeRadians(0);
+        ajouter(static_cast<int16_t>(j - 34), 0, SphereLocale::CalculerPositionMondaine(methode, alpha, delta) / FC::Degre);
+    }
+    std::stable_sort(entrees.begin(), entrees.end(),
+                     [](const EntreeSphereMondaine& a, const EntreeSphereMondaine& b) { return a.position < b.position; });
+    return entrees;
 }
 
 }  // namespace Symboliques

@@ -83,14 +83,7 @@ void CalculerHemisphere(float division)
 
 bool EstDirectionProgression(int16_t c)
 {
-    if (g_services.EstDirectionProgression) return g_services.EstDirectionProgression(c);
-    switch (c) {
-    case 40: case 41: case 66: case 69: case 71: case 80: case 89: case 145: case 319: case 369: case 374:
-    case 383: case 390: case 407: case 419: case 523: case 552: case 574: case 620:
-        return true;
-    default:
-        return false;
-    }
+    return g_services.EstDirectionProgression && g_services.EstDirectionProgression(c);
 }
 
 double GetPasAvanceTemps() { return g_services.GetPasAvanceTemps ? g_services.GetPasAvanceTemps() : 1.0; }
@@ -138,7 +131,7 @@ void CopierSlotCalcul(int16_t a, int16_t b)
     EtatPointSlot[b] = EtatPointSlot[a];
 }
 
-bool EstCommandePasTemps(int16_t c) { return c == 174 || c == 175 || (c >= 607 && c <= 612); }
+bool EstCommandePasTemps(int16_t c) { return g_services.EstPasTemps && g_services.EstPasTemps(c); }
 
 
 }  // namespace Interne

@@ -37,9 +37,10 @@ struct ServicesDerives {
     // Traditional astrology: sets the inverted-chart flag of a harmonic or divisional chart.
     // Default: CircumpolaireSlot of SlotCourant takes that of slot 0.
     std::function<void(float division)> CalculerHemisphere;
-    // Command dispatch: the command is a direction or progression. Default: the commands 40,
-    // 41, 66, 69, 71, 80, 89, 145, 319, 369, 374, 383, 390, 407, 419, 523, 552, 574, 620.
+    // Command catalogue: the command is a direction or progression; the command steps the chart
+    // by a time step (the time-advance commands). Unset: false.
     std::function<bool(int16_t commande)> EstDirectionProgression;
+    std::function<bool(int16_t commande)> EstPasTemps;
     // Tools palette: the step typed in its time-advance box. Default: 1.
     std::function<double()> GetPasAvanceTemps;
     // Tools palette: the step shown after a chart was stepped. Default: nothing.

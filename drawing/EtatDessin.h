@@ -122,7 +122,7 @@ struct ServicesDessin {
     // and a reference slot). Default: nothing.
     std::function<void()> CalculerForces;
     std::function<void(int16_t methode, int16_t slotReference)> CalculerPositionsMondaines;
-    // Graphic cycle commands (81, 383, 492, 603 by default) and their number of bands.
+    // Graphic cycle commands (from the command catalogue; unset: none) and their number of bands.
     std::function<bool(int16_t)> EstCycleGraphique;
     std::function<int16_t()> GetNombreBandes;   // Default: 1
     // Aspect radii of the wheel before the hatching (aspects). Default: RayonFinAspects kept.

@@ -6,6 +6,7 @@
 
 #include "astro/SphereLocale.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/EtatTitres.h"
 #include "options/ListesPoints.h"
 
 using namespace RoueInterne;
@@ -85,7 +86,10 @@ int16_t TypeAnneauUranien(int16_t type)
     return SystemeMaisonsSlot[0] == 11 ? 2 : 3;
 }
 
-bool EstComposite(int16_t commande) { return commande == 117 || commande == 636 || commande == 637; }
+bool EstComposite(int16_t commande)
+{
+    return ServicesDesTitres.EstComposite && ServicesDesTitres.EstComposite(commande);
+}
 
 float RapportHauteurLargeur()
 {

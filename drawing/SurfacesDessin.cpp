@@ -149,10 +149,8 @@ void SetProprieteSurface(int16_t selecteur, int16_t& valeur)
 
 void SetEpaisseurTraitAnneau(float largeurBase)
 {
-    const auto cycle = ServicesDuDessin.EstCycleGraphique;
-    const bool estCycle = cycle ? cycle(CommandePrecedente)
-                                : (CommandePrecedente == 81 || CommandePrecedente == 383 || CommandePrecedente == 492
-                                   || CommandePrecedente == 603);
+    const auto& cycle = ServicesDuDessin.EstCycleGraphique;
+    const bool estCycle = cycle && cycle(CommandePrecedente);
     int16_t largeur = 0;
     if (estCycle) {
         largeur = ServicesDuDessin.GetNombreBandes ? ServicesDuDessin.GetNombreBandes() : 1;

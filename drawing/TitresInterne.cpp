@@ -48,11 +48,7 @@ bool EstCompositeSynastrie(int16_t c) { return Demander(ServicesDesTitres.EstCom
 bool EstCommandeHelio(int16_t c) { return Demander(ServicesDesTitres.EstCommandeHelio, false, c); }
 bool EstAspectarianHelio(int16_t c) { return Demander(ServicesDesTitres.EstAspectarianHelio, false, c); }
 bool EstTransitsOuHoraire(int16_t c) { return Demander(ServicesDesTitres.EstTransitsOuHoraire, false, c); }
-bool EstCycleGraphique(int16_t c)
-{
-    // The same least answer as the device layer's: the graphic cycles and index curves.
-    return Demander(ServicesDuDessin.EstCycleGraphique, c == 81 || c == 383 || c == 492 || c == 603, c);
-}
+bool EstCycleGraphique(int16_t c) { return Demander(ServicesDuDessin.EstCycleGraphique, false, c); }
 bool EstTexteDatesTransits(int16_t c)
 {
     return Demander(ASP::ServicesVoisinsAspects.EstTexteDatesTransits, false, c);

@@ -6,6 +6,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/AideDialogues.h"
+#include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -355,6 +356,33 @@ Refus AccepterAspectsOrbes(const DialogueAspectsOrbes& d)
         SetOrbeAspect(l.code, static_cast<float>(Nombre(d.orbes[static_cast<size_t>(l.rang)])));
     if (ServicesOrbes.VerifierRecouvrementOrbes) ServicesOrbes.VerifierRecouvrementOrbes();
     return {};
+}
+
+BoutonsApercu OuvrirBoutonsApercu()
+{
+    BoutonsApercu b;
+    b.apercu = Ressources::Texte(4970);
+    b.ok = Ressources::Texte(1076);
+    b.etiquetteOk = !ApercuCarteActif;
+    return b;
+}
+
+bool ApercuDialogue(const std::function<bool()>& accepter)
+{
+    const int16_t dialogue = CommandeOptions;
+    if (!accepter || !accepter()) return false;
+    // Storing named the next dialog of the loop; the preview is of this one.
+    const int16_t suivant = CommandeOptions;
+    CommandeOptions = dialogue;
+    ApercuOptions();
+    CommandeOptions = suivant;
+    return true;
+}
+
+bool OkApercu(bool etiquetteOk, const std::function<bool()>& accepter)
+{
+    if (!etiquetteOk) TerminerApercu();
+    return accepter && accepter();
 }
 
 }  // namespace GestionOptions

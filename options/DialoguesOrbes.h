@@ -154,4 +154,21 @@ Refus AccepterAspectsOrbes(const DialogueAspectsOrbes& d);
 // After FrmMin: the labels of the programmable aspects again.
 void RafraichirProgrammables(DialogueAspectsOrbes& d);
 
+// ---- The preview mode of frmOpt3 and OrbTab3 ----
+// The buttons: CmdOP(0) previews ("Aperçu"), CmdGo is OK; CmdGo's tag is "OK" unless the loop
+// came from a chart window whose chart is under preview (ApercuCarteActif).
+struct BoutonsApercu {
+    QString apercu, ok;
+    bool etiquetteOk = true;
+};
+BoutonsApercu OuvrirBoutonsApercu();
+// The preview button: the dialog's values are checked and stored by `accepter` (false: a value
+// was refused, the dialog stays open and no preview starts); then the dialog shown (the loop's
+// CommandeOptions while it was open) is the one under preview, and the dispatcher redraws the
+// natal chart with the stored values (the refresh command 127) once the loop ends.
+bool ApercuDialogue(const std::function<bool()>& accepter);
+// The OK button of the preview mode: a running preview ends first unless its tag is "OK"; then
+// `accepter` stores the values as OK always does.
+bool OkApercu(bool etiquetteOk, const std::function<bool()>& accepter);
+
 }  // namespace GestionOptions

@@ -198,19 +198,17 @@ bool EstCommandeNatale(int16_t commande)
 
 bool EstCycleGraphique(int16_t commande)
 {
-    return commande == 81 || commande == 383 || commande == 492 || commande == 603;
+    return Voisins.EstCycleGraphique && Voisins.EstCycleGraphique(commande);
 }
 
 bool EstCommandeUranienne(int16_t commande)
 {
-    return (commande >= 409 && commande <= 415) || commande == 419 || commande == 426 || commande == 451 ||
-           commande == 491 || commande == 505 || commande == 513;
+    return Voisins.EstCommandeUranienne && Voisins.EstCommandeUranienne(commande);
 }
 
 bool EstDepartComposite()
 {
-    return CommandeTrace == 96 || CommandeTrace == 117 || CommandeTrace == 406 || CommandeTrace == 636 ||
-           CommandeTrace == 637;
+    return Voisins.EstDepartComposite && Voisins.EstDepartComposite(CommandeTrace);
 }
 
 int16_t NiveauDeSaisie(int16_t slot)

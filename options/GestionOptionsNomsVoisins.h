@@ -120,6 +120,11 @@ struct ServicesVoisins {
     // level of an entry slot; chart-window state snapshot.
     std::function<bool(int16_t)> TitreCommandeDe;
     std::function<bool(int16_t)> EstCommandeNatale;
+    // The command catalogue: graphic cycles and index curves, Uranian commands, the charts that
+    // start from a composite. Unset: false.
+    std::function<bool(int16_t)> EstCycleGraphique;
+    std::function<bool(int16_t)> EstCommandeUranienne;
+    std::function<bool(int16_t)> EstDepartComposite;
     std::function<int16_t(int16_t)> NiveauDeSaisie;
     std::function<void(const QString&, bool)> LireEcrireEtatCarte;
     // Traditional astrology: a house counted in the other direction.

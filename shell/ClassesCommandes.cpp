@@ -82,7 +82,8 @@ bool EstThemeNodalSolaire(int16_t c)
 bool EstCompositeOuHelio(int16_t c) { return Dans("composite-ou-helio", c); }
 bool EstComposite(int16_t c) { return Dans("composite", c); }
 bool EstCompositeSynastrie(int16_t c) { return Dans("composite-synastrie", c); }
-bool EstDepartComposite() { return Dans("depart-composite", CommandeFenetre); }
+bool EstDepartComposite() { return EstDepartCompositeDe(CommandeFenetre); }
+bool EstDepartCompositeDe(int16_t c) { return Dans("depart-composite", c); }
 
 bool EstTransitsOuHoraire(int16_t c)
 {
@@ -135,6 +136,7 @@ bool EstTexteNonDate(int16_t c)
 
 bool EstPasCarte(int16_t c) { return Dans("pas-carte", c); }
 bool EstPasTemps(int16_t c) { return Dans("pas-temps", c); }
+bool EstRechercheSpecialeDeClasse(int16_t c) { return CodeDemarrage == 317 && Dans("recherche-speciale-317", c); }
 bool EstBasculeAffichage(int16_t c) { return Dans("bascule-affichage", c); }
 
 bool EstNavigation(int16_t c, bool avecNiveaux)

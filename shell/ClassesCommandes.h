@@ -3,9 +3,9 @@
 // search, a table, a text ...). Each class is a named set of command numbers read from
 // donnees/ClassesCommandes.tsv (by the reader of shell/TableCommandes.h), some narrowed by the
 // start code, the drawing type, the layout, an option or the command being run. The classes
-// overlap freely and change nothing. The searches that take the date of the search itself under
-// start code 317 are AS::EstRechercheSpeciale (core/Commandes.h), which the layers below ask
-// directly.
+// overlap freely and change nothing. The layers below ask their questions through hooks of their
+// own (AS::EstRechercheSpeciale of core/Commandes.h, the options' neighbours, the drawing, the
+// derived charts, the eclipses) that the installer answers from here.
 //
 // Installed at start-up into the hook tables of the lower layers by Commandes::InstallerServices
 // (shell/InstallationCommandes.h).
@@ -59,6 +59,8 @@ bool EstComposite(int16_t commande);
 bool EstCompositeSynastrie(int16_t commande);
 // The chart of the current chart window (CommandeFenetre) starts from a composite.
 bool EstDepartComposite();
+// The same for any chart command.
+bool EstDepartCompositeDe(int16_t commande);
 // Any command while CommandeCourante is 104 or 33.
 bool EstTransitsOuHoraire(int16_t commande);
 bool EstCycleGraphique(int16_t commande);
@@ -85,6 +87,9 @@ bool EstCommandeTexte(int16_t commande);
 bool EstTexteNonDate(int16_t commande);
 bool EstPasCarte(int16_t commande);
 bool EstPasTemps(int16_t commande);
+// Under start code 317 the date searches of the natal chart that take the date of the search
+// itself as their technique date (false under any other start code).
+bool EstRechercheSpecialeDeClasse(int16_t commande);
 bool EstBasculeAffichage(int16_t commande);
 // The level commands (43, 60-62, 340-342) count when `avecNiveaux`.
 bool EstNavigation(int16_t commande, bool avecNiveaux);

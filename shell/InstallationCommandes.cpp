@@ -2,9 +2,11 @@
 
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
+#include "astro/Eclipse.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "charts/LigneCarte.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Dossiers.h"
 #include "core/MiseEnFormeServices.h"
 #include "drawing/EtatDessin.h"
@@ -23,6 +25,11 @@ void InstallerServices()
     // chart-state snapshots of the options dialogs, the session of the current chart window.
     Voisins.TitreCommandeDe = [](int16_t c) { return AS1FO::TitreCommande(c); };
     Voisins.EstCommandeNatale = &AS::EstCommandeNatale;
+    Voisins.EstCycleGraphique = &AS::EstCycleGraphique;
+    Voisins.EstCommandeUranienne = &AS::EstCommandeUranienne;
+    Voisins.EstDepartComposite = &AS::EstDepartCompositeDe;
+    // Core: the searches that take their own date under start code 317.
+    AS::ServicesCatalogue.EstRechercheSpeciale = &AS::EstRechercheSpecialeDeClasse;
     // The options store names its snapshot by its path in the temporary folder or by its name;
     // the options dialogs' snapshot is always written (the Options menu asks for it).
     Voisins.LireEcrireEtatCarte = [](const QString& fichier, bool lire) {
@@ -51,7 +58,14 @@ void InstallerServices()
     calcul.LireEtatCarte = [](const QString& nom) { AS::LireEcrireEtatCarte(nom, true); };
     ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
     derives.EstDirectionProgression = &AS::EstDirectionProgression;
+    derives.EstPasTemps = &AS::EstPasTemps;
     ASTHEME::InstallerServicesDerives(std::move(derives));
+    // The eclipses of a window's levels.
+    Eclipse::Services eclipses = Eclipse::ServicesInstalles();
+    eclipses.EstPhaseOuNodal = &AS::EstPhaseOuNodal;
+    eclipses.EstComposite = &AS::EstComposite;
+    eclipses.EstCompositeSynastrie = &AS::EstCompositeSynastrie;
+    Eclipse::InstallerServices(std::move(eclipses));
     // The drawing: graphic cycles, and the kinds of command the titles and headings ask about.
     ServicesDuDessin.EstCycleGraphique = &AS::EstCycleGraphique;
     auto& titres = ServicesDesTitres;
@@ -81,6 +95,10 @@ QStringList ServicesManquants()
     };
     verifier(bool(Voisins.TitreCommandeDe), "Voisins::TitreCommandeDe");
     verifier(bool(Voisins.EstCommandeNatale), "Voisins::EstCommandeNatale");
+    verifier(bool(Voisins.EstCycleGraphique), "Voisins::EstCycleGraphique");
+    verifier(bool(Voisins.EstCommandeUranienne), "Voisins::EstCommandeUranienne");
+    verifier(bool(Voisins.EstDepartComposite), "Voisins::EstDepartComposite");
+    verifier(bool(AS::ServicesCatalogue.EstRechercheSpeciale), "AS::EstRechercheSpeciale");
     verifier(bool(Voisins.LireEcrireEtatCarte), "Voisins::LireEcrireEtatCarte");
     verifier(bool(OptionsVoisins::services.SauverSession), "OptionsVoisins::SauverSession");
     verifier(bool(OptionsVoisins::services.PreparerFenetreCarte), "OptionsVoisins::PreparerFenetreCarte");
@@ -98,6 +116,11 @@ QStringList ServicesManquants()
     verifier(bool(c.EstRechercheDates), "CANEW::EstRechercheDates");
     verifier(bool(c.LireEtatCarte), "CANEW::LireEtatCarte");
     verifier(bool(ASTHEME::ServicesDerivesInstalles().EstDirectionProgression), "ASTHEME::EstDirectionProgression");
+    verifier(bool(ASTHEME::ServicesDerivesInstalles().EstPasTemps), "ASTHEME::EstPasTemps");
+    const auto& e = Eclipse::ServicesInstalles();
+    verifier(bool(e.EstPhaseOuNodal), "Eclipse::EstPhaseOuNodal");
+    verifier(bool(e.EstComposite), "Eclipse::EstComposite");
+    verifier(bool(e.EstCompositeSynastrie), "Eclipse::EstCompositeSynastrie");
     verifier(bool(ServicesDuDessin.EstCycleGraphique), "ServicesDuDessin::EstCycleGraphique");
     const auto& t = ServicesDesTitres;
     verifier(bool(t.EstCommandeTableau), "ServicesDesTitres::EstCommandeTableau");

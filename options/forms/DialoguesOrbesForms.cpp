@@ -1,6 +1,8 @@
 #include "options/forms/DialoguesOrbesForms.h"
 
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -9,6 +11,7 @@
 #include "options/BoucleOptions.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/Options.h"
+#include "platform/SurfaceImprimante.h"
 
 #include <QApplication>
 #include <QAction>
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -68,16 +72,39 @@ DialogueOrbesBase::DialogueOrbesBase(QWidget* parent) : QDialog(parent)
         CmdOP[static_cast<size_t>(i)] = new QPushButton(Texte(textes[i]), this);
         CmdOP[static_cast<size_t>(i)]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
         boutons->addWidget(CmdOP[static_cast<size_t>(i)]);
+        if (i == 0) {
+            CmdGo = new QPushButton(Texte(1076), this);
+            CmdGo->setObjectName(QStringLiteral("CmdGo"));
+            CmdGo->setVisible(false);
+            boutons->addWidget(CmdGo);
+        }
     }
     principal->addLayout(boutons);
     CmdOP[0]->setDefault(true);
-    connect(CmdOP[0], &QPushButton::clicked, this, [this] {
-        if (Accepter()) {
+    const auto fermer = [this](bool stocke) {
+        if (stocke) {
             DialogueAnnule = false;
             accept();
         }
+    };
+    connect(CmdOP[0], &QPushButton::clicked, this, [this, fermer] {
+        if (m_apercu) fermer(GestionOptions::ApercuDialogue([this] { return Accepter(); }));
+        else fermer(Accepter());
     });
+    connect(CmdGo, &QPushButton::clicked, this,
+            [this, fermer] { fermer(GestionOptions::OkApercu(m_etiquetteOk, [this] { return Accepter(); })); });
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DialogueOrbesBase::ActiverApercu()
+{
+    const GestionOptions::BoutonsApercu b = GestionOptions::OuvrirBoutonsApercu();
+    m_apercu = true;
+    m_etiquetteOk = b.etiquetteOk;
+    CmdOP[0]->setText(b.apercu);
+    CmdGo->setText(b.ok);
+    CmdGo->setProperty("Tag", b.etiquetteOk ? QStringLiteral("OK") : QString());
+    CmdGo->setVisible(true);
 }
 
 void DialogueOrbesBase::reject()
@@ -350,7 +377,7 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
 {
     record = GestionOptions::OuvrirAspectsOrbes(90, 2200, 285, 600);
     setWindowTitle(record.legende);
-    CmdOP[0]->setText(Texte(1076));
+    ActiverApercu();
     auto* v = new QVBoxLayout(m_zone);
     auto* cadOrb = new QGroupBox(record.cadreOrbes, m_zone);
     auto* g = new QGridLayout(cadOrb);
@@ -474,6 +501,7 @@ void frmOpt3::Annuler() { FinDialogueBoucle(true); }
 OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOptions::OuvrirTableauOrbes())
 {
     setWindowTitle(record.legende);
+    ActiverApercu();
     auto* g = new QGridLayout(m_zone);
     auto* cadGlo = new QGroupBox(record.cadreCoefficients, m_zone);
     auto* gg = new QGridLayout(cadGlo);
@@ -570,8 +598,12 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         g->addWidget(explication, 3, 1);
     }
     auto* h = new QHBoxLayout;
+    CmdImp = new QPushButton(record.boutonImprimer, m_zone);
+    CmdImp->setObjectName(QStringLiteral("CmdImp"));
     auto* cmdAutres = new QPushButton(record.boutonAutres, m_zone);
+    cmdAutres->setObjectName(QStringLiteral("CmdAutres"));
     auto* cmdMin = new QPushButton(record.boutonMineurs, m_zone);
+    h->addWidget(CmdImp);
     h->addWidget(cmdAutres);
     h->addWidget(cmdMin);
     h->addWidget(Lien(record.lienTraits, 262, 3));
@@ -587,6 +619,7 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         ModeFrmMin = 0;
         FrmMin(0, this).exec();
     });
+    connect(CmdImp, &QPushButton::clicked, this, [this] { Imprimer(); });
     ChxGlo[static_cast<size_t>(record.genre)]->setChecked(true);
     AfficherGrille();
 }
@@ -646,6 +679,42 @@ bool OrbTab3::Accepter()
 }
 
 void OrbTab3::Annuler() { FinDialogueBoucle(true); }
+
+ImpressionOrbes OrbTab3::PageImpression() const
+{
+    ImpressionOrbes page;
+    page.titre = windowTitle();
+    for (QRadioButton* b : ChxGlo)
+        if (b && b->isChecked()) page.titre += QStringLiteral(" : ") + b->text();
+    for (QRadioButton* b : CasOrb)
+        if (b && b->isChecked()) page.regle = b->text();
+    if (auto* autres = findChild<QPushButton*>(QStringLiteral("CmdAutres"))) page.autres = autres->text();
+    const int hauteur = Grid1 && Grid1->rowCount() > 0 ? Grid1->rowHeight(0) : Grid1->verticalHeader()->defaultSectionSize();
+    page.hauteurLigne = static_cast<float>(hauteur * 1440.0 / std::max(1, logicalDpiY()));
+    return page;
+}
+
+void OrbTab3::Imprimer()
+{
+    const int16_t mode = ModeAffichage;
+    ModeAffichage = 7;
+    QPrinter imprimante(QPrinter::HighResolution);
+    bool reussi = false;
+    if (imprimante.isValid()) {
+        SurfaceImprimante surface(&imprimante);
+        if (surface.Actif()) {
+            reussi = true;
+            if (ImprimerTableauOrbes(surface, record, PageImpression())) surface.FinDocument();
+            else imprimante.abort();
+        }
+    }
+    if (!reussi) {
+        Messages::Afficher(Texte(1581));
+        FlagAbandon = true;
+        FlagAbandon = FC::TestInterruption();
+    }
+    ModeAffichage = mode;
+}
 
 void Installer()
 {

@@ -7,6 +7,7 @@
 
 #include "options/DialoguesOrbes.h"
 #include "options/TableauOrbesPaires.h"
+#include "options/forms/TableOrbes.h"
 
 #include <QDialog>
 #include <array>
@@ -27,6 +28,8 @@ class DialogueOrbesBase : public QDialog {
 public:
     explicit DialogueOrbesBase(QWidget* parent = nullptr);
     std::array<QPushButton*, 3> CmdOP{};
+    // OK of the preview mode (hidden otherwise, CmdOP(0) then being OK).
+    QPushButton* CmdGo = nullptr;
 
 protected:
     // Copies the controls into the record and stores it; false keeps the dialog open.
@@ -41,6 +44,10 @@ protected:
     void MenusBoucle();
     QPushButton* Lien(const QString& texte, int16_t commande, int16_t zone);
     void AllerA(int16_t commande, int16_t zone);
+    // The preview mode: CmdOP(0) previews and CmdGo is OK.
+    void ActiverApercu();
+    bool m_apercu = false;
+    bool m_etiquetteOk = true;
     QWidget* m_zone = nullptr;   // where the dialog puts its controls
 };
 
@@ -123,6 +130,11 @@ public:
     std::array<QRadioButton*, 4> CasOrb{};
     std::array<QLineEdit*, 37> OA{};
     QLabel* CadOrb = nullptr;
+    QPushButton* CmdImp = nullptr;
+    // What the printed table shows besides the grid, from the controls as they stand.
+    ImpressionOrbes PageImpression() const;
+    // Prints the table on the printer; a printer that cannot start shows text 1581.
+    void Imprimer();
 
 protected:
     bool Accepter() override;

@@ -1,6 +1,11 @@
 #include "options/forms/TableOrbes.h"
 
 #include "options/OrbesTables.h"
+#include "core/FC.h"
+#include "core/Vb.h"
+#include "options/Options.h"
+#include "options/TableauOrbesPaires.h"
+#include "platform/SurfaceDessin.h"
 #include "options/forms/Controles.h"
 
 #include <QLabel>
@@ -83,4 +88,63 @@ void AfficherLibellesAspectsOrbes(QWidget* form)
         }
         if (oa) oa->setVisible(e.visible);
     }
+}
+
+float TailleTexteCase(SurfaceDessin& s, const QString& texte, float largeurCase)
+{
+    float taille = 6.5f;
+    for (;;) {
+        s.Font().Size = taille;
+        if ((largeurCase - 10) - s.TextWidth(texte) >= 1 || taille <= 1) return taille;
+        taille -= 0.5f;
+    }
+}
+
+bool ImprimerTableauOrbes(SurfaceDessin& s, const GestionOptions::TableauOrbes3& t, const ImpressionOrbes& page)
+{
+    s.Font().Bold = false;
+    s.SetForeColor(OptCouleur[245]);
+    s.SetDrawWidth(1);
+    s.SetDrawStyle(2);   // dotted
+    s.SetFillStyle(1);   // boxes not filled
+    s.SetFontTransparent(true);
+    const float marge = 0.07f * s.ScaleWidth();
+    s.SetCurrentX(marge);
+    s.SetCurrentY(0.2f * s.ScaleHeight());
+    s.Font().Size = 16;
+    s.Print(page.titre, true);
+
+    double totale = 0;
+    for (double l : t.largeurs) totale += l;
+    const double echelle = totale > 0 ? 0.86 * s.ScaleWidth() / totale : 0;
+    float y = s.CurrentY();
+    bool complet = true;
+    for (const auto& rangee : t.grille) {
+        if (!FC::TestInterruption()) {
+            complet = false;
+            break;
+        }
+        float x = marge;
+        for (size_t c = 0; c < rangee.size() && c < t.largeurs.size(); ++c) {
+            const float largeur = static_cast<float>(Vb::CInt(echelle * t.largeurs[c]));
+            s.Line(x, y, x + largeur, y + page.hauteurLigne, std::nullopt, GenreLigne::Boite);
+            const QString& texte = rangee[c].texte;
+            if (!texte.isEmpty()) {
+                TailleTexteCase(s, texte, largeur);
+                s.SetCurrentX(static_cast<float>(x + largeur - 10 - s.TextWidth(texte)));
+                s.SetCurrentY(static_cast<float>(y + (page.hauteurLigne - s.TextHeight(texte)) / 2));
+                s.Print(texte);
+            }
+            x += largeur;
+        }
+        y += page.hauteurLigne;
+        FC::DoEventsSiLibre();
+    }
+    s.Font().Size = 6.5f;
+    s.SetCurrentX(marge);
+    s.SetCurrentY(y + page.hauteurLigne);
+    s.Print(page.regle, true);
+    s.SetCurrentX(marge);
+    s.Print(page.autres + QStringLiteral(" : ") + QString::number(OptInt2[147]) + QStringLiteral("%"), true);
+    return complet;
 }

@@ -207,4 +207,73 @@ TEST_F(EclipsesPeriode, TheChartTextNamesAnEclipseWithinTwoDaysOnly)
     EXPECT_FALSE(Eclipse::GetTexteEclipse().isEmpty());
 }
 
+// The path of the total eclipse of 2017 August 21 (new moon at 18:30 UT). NASA (Espenak):
+// greatest eclipse at 18:25:32 UT at 36.97 N 87.67 W; the umbra touches the Earth at 16:48:33
+// and leaves it at 20:01:42 UT (first and last contacts of the central line), crossing the Oregon
+// coast near 44.8 N 124.1 W at about 17:16 UT. The central line of this method is good to about
+// a degree (as for 2009 July 22).
+TEST_F(EclipsesPeriode, ThePathOfTwoThousandSeventeenAugustTwentyFirstFollowsThePublishedCentralLine)
+{
+    CalculerNatal();
+    const double nouvelleLune = 2457986.5 - kJ2000 + (18 + 30.0 / 60) / 24;
+    // Two days into that lunation: its new moon is the one found.
+    JourJulienSlot[1] = nouvelleLune + 2 - 14.765295;
+    std::vector<Eclipse::PointLigneEclipse> dessinee;
+    Eclipse::Services s = Eclipse::ServicesInstalles();
+    s.DessinerLigneEclipse = [&](const std::vector<Eclipse::PointLigneEclipse>& l) { dessinee = l; };
+    Eclipse::InstallerServices(s);
+    Eclipse::DessinerLigneEclipse();
+    Eclipse::InstallerServices({});
+    EXPECT_NEAR(DateSyzygieEclipse, nouvelleLune, 10.0 / 1440);
+    ASSERT_FALSE(dessinee.empty());
+
+    // Every 5 minutes from 16:50 to 20:00, whole minutes of UT, all total.
+    EXPECT_GE(dessinee.size(), 37u);
+    EXPECT_LE(dessinee.size(), 40u);
+    const double jour0 = 2457986.5 - kJ2000;
+    for (size_t i = 0; i < dessinee.size(); ++i) {
+        const double minutes = (dessinee[i].jour - jour0) * 1440;
+        SCOPED_TRACE(testing::Message() << "point " << i << " at " << minutes << " min");
+        EXPECT_NEAR(minutes, std::round(minutes / 5) * 5, 1e-4);
+        if (i > 0) EXPECT_NEAR(dessinee[i].jour - dessinee[i - 1].jour, 5.0 / 1440, 1e-6);
+        EXPECT_EQ(dessinee[i].code, 191);
+        EXPECT_LT(dessinee[i].L2, 0.0);
+        EXPECT_GT(dessinee[i].L1, 0.5);
+        EXPECT_FALSE(dessinee[i].libelle.isEmpty());
+    }
+    EXPECT_NEAR((dessinee.front().jour - jour0) * 1440, 16 * 60 + 48.55, 5.0);
+    EXPECT_NEAR((dessinee.back().jour - jour0) * 1440, 20 * 60 + 1.7, 5.0);
+
+    const auto aMinute = [&](double heures) -> const Eclipse::PointLigneEclipse* {
+        for (const auto& p : dessinee)
+            if (std::fabs((p.jour - jour0) * 24 - heures) < 1e-6) return &p;
+        return nullptr;
+    };
+    struct Cas {
+        const char* quoi;
+        double heures, latitude, longitude, tolerance;
+    };
+    const Cas cas[] = {
+        {"greatest eclipse (18:25:32)", 18 + 25.0 / 60, 36.97, -87.67, 1.0},
+        {"Oregon coast (about 17:16)", 17 + 15.0 / 60, 44.8, -124.1, 1.5},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const Eclipse::PointLigneEclipse* p = aMinute(c.heures);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->latitude, c.latitude, c.tolerance);
+        EXPECT_NEAR(p->longitude, c.longitude, c.tolerance);
+    }
+}
+
+TEST_F(EclipsesPeriode, ANewMoonWithoutCentralEclipseHasNoPath)
+{
+    // Five days into the lunation of the new moon of 2017 November 18: no eclipse near it.
+    CalculerNatal();
+    JourJulienSlot[1] = 2458075.5 - kJ2000 + 5 - 14.765295;
+    EXPECT_TRUE(Eclipse::CalculerLigneEclipse().empty());
+    // Unset, the map draws nothing and nothing fails.
+    Eclipse::DessinerLigneEclipse();
+}
+
 }  // namespace

@@ -157,9 +157,12 @@ TEST_F(Couleurs, PointColoursByModeCommandAndCentre)
     EXPECT_EQ(CouleurPoint(4), RGB(1, 2, 3));
     OptCouleur[217] = RGB(4, 5, 6);
     EXPECT_EQ(CouleurPoint(20), RGB(4, 5, 6));
+    const auto cycle = ServicesDuDessin.EstCycleGraphique;
+    ServicesDuDessin.EstCycleGraphique = [](int16_t c) { return c == 81; };   // the command catalogue's answer
     CommandeCarte = 81;
     EXPECT_EQ(CouleurPoint(1), RGB(255, 0, 0));
     EXPECT_EQ(CouleurPoint(10), 0);
+    ServicesDuDessin.EstCycleGraphique = cycle;
     CommandeCarte = 254;
     OptCouleur[279] = 0;
     CentreSlot[0] = 1;

@@ -3,6 +3,7 @@
 // crowded glyphs, the cusps of the special house systems, the degree labels, the square and
 // South Indian cells, and everything inside the scale box.
 #include "FixtureRoue.h"
+#include "drawing/EtatTitres.h"
 
 #include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
@@ -320,6 +321,8 @@ TEST_F(Roue, TheMandalaSignStrokesNeverOverflowTheirTable)
     // 24 the placement may leave. (The composite chart's shared houses draw no cusp labels.)
     OptInt[3] = 1;
     CommandeCarte = 117;
+    const auto composite = ServicesDesTitres.EstComposite;
+    ServicesDesTitres.EstComposite = [](int16_t c) { return c == 117; };   // the command catalogue's answer
     SlotMaisonsPartagees = 0;
     TypeDessinCarte = 9;
     StyleCercleZodiacal = 1;
@@ -342,6 +345,7 @@ TEST_F(Roue, TheMandalaSignStrokesNeverOverflowTheirTable)
             && s.couleur == OptCouleur[180])
             ++traits;
     EXPECT_GE(traits, 48);
+    ServicesDesTitres.EstComposite = composite;
 }
 
 TEST_F(Roue, TheCrownHouseBandOfTheWiderCrownsIsGrey)

@@ -211,7 +211,10 @@ TEST_F(EnTetesTitres, StripOffsetsOfTheNormalAndEnlargedView)
     EXPECT_FLOAT_EQ(DecalageAgrandi.y, -25);
     // A graphic cycle keeps its y; without the strip no x offset.
     TypeReglette = 0;
+    const auto cycle = ServicesDuDessin.EstCycleGraphique;
+    ServicesDuDessin.EstCycleGraphique = [](int16_t c) { return c == 81; };   // the command catalogue's answer
     GestionCarte::DefinirDecalagesSurface(81);
+    ServicesDuDessin.EstCycleGraphique = cycle;
     EXPECT_FLOAT_EQ(DecalageAgrandi.x, 0);
     EXPECT_FLOAT_EQ(DecalageAgrandi.y, 0);
     ModeAffichage = 0;

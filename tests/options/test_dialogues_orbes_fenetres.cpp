@@ -1,8 +1,13 @@
 // The windows of the orb dialogs, offscreen: OK with a refused value keeps the dialog open and
 // stores nothing, OK with good values stores them, Escape is Cancel and leaves the options.
 #include "common/LangueChargee.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/forms/DialoguesOrbesForms.h"
+#include "options/forms/TableOrbes.h"
+#include "platform/SurfaceEnregistreuse.h"
 #include "test_noms_commun.h"
 
 #include <QAction>
@@ -11,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -104,4 +111,179 @@ TEST_F(FenetresOrbes, AspectLinesLinkStoresAndMovesOn)
     EXPECT_EQ(CommandeOptions, 262);
     EXPECT_EQ(ZoneCommandeOptions, 3);
     EXPECT_EQ(OptInt2[17 + 1], 75);
+}
+
+namespace {
+
+// The command state that a preview changes, put back after each case.
+class ApercuOrbes : public FenetresOrbes {
+protected:
+    void SetUp() override
+    {
+        FenetresOrbes::SetUp();
+        m_courante = CommandeCourante;
+        m_carte = CommandeCarte;
+        m_precedente = CommandePrecedente;
+        m_options = CommandeOptions;
+        m_apercu = DialogueEnApercu;
+        m_carteActive = ApercuCarteActif;
+        m_trace = CommandeTrace;
+    }
+    void TearDown() override
+    {
+        CommandeCourante = m_courante;
+        CommandeCarte = m_carte;
+        CommandePrecedente = m_precedente;
+        CommandeOptions = m_options;
+        DialogueEnApercu = m_apercu;
+        ApercuCarteActif = m_carteActive;
+        CommandeTrace = m_trace;
+        FenetresOrbes::TearDown();
+    }
+
+private:
+    int16_t m_courante = 0, m_carte = 0, m_precedente = 0, m_options = 0, m_apercu = 0, m_trace = 0;
+    bool m_carteActive = false;
+};
+
+}  // namespace
+
+TEST_F(ApercuOrbes, ThePreviewStoresTheValuesAndAsksForTheNatalChartRedrawnWithThem)
+{
+    OptInt2[17 + 1] = 100;
+    OptInt[62] = 0;
+    CommandeOptions = 261;
+    CommandeCourante = 56;
+    DialogueEnApercu = 254;
+    DialoguesOrbesFenetres::frmOpt3 f;
+    f.show();
+    ASSERT_NE(f.CmdGo, nullptr);
+    EXPECT_TRUE(f.CmdGo->isVisible());
+    EXPECT_EQ(f.CmdOP[0]->text(), Ressources::Texte(4970));
+    EXPECT_EQ(f.CmdGo->text(), Ressources::Texte(1076));
+
+    // A refused value keeps the dialog open and starts no preview.
+    f.OA[0]->setText(QStringLiteral("45"));
+    f.CmdOP[0]->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(DialogueEnApercu, 254);
+    EXPECT_EQ(CommandeCourante, 56);
+
+    f.OA[0]->setText(QStringLiteral("8"));
+    f.CmdOP[0]->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(OptInt2[17 + 1], 80);
+    EXPECT_EQ(DialogueEnApercu, 261);     // the dialog under preview
+    EXPECT_EQ(CommandeCourante, 127);     // the dispatcher's redraw
+    EXPECT_EQ(CommandeCarte, 78);
+    EXPECT_EQ(CommandeOptions, 254);      // the loop ends to show the chart
+}
+
+TEST_F(ApercuOrbes, OkEndsARunningPreviewOnlyWhenItsTagIsNotOk)
+{
+    struct Cas {
+        bool carteEnApercu;
+        int16_t apercuApres, commandeApres;
+    };
+    const Cas cas[] = {{false, 259, 56}, {true, 254, 519}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "chart under preview " << c.carteEnApercu);
+        OptInt[62] = 1;
+        CommandeOptions = 261;
+        CommandeCourante = 56;
+        CommandeTrace = 78;
+        DialogueEnApercu = 259;
+        ApercuCarteActif = c.carteEnApercu;
+        DialoguesOrbesFenetres::OrbTab3 f;
+        f.show();
+        EXPECT_EQ(f.CmdGo->property("Tag").toString(), c.carteEnApercu ? QString() : QStringLiteral("OK"));
+        f.CmdGo->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(DialogueEnApercu, c.apercuApres);
+        EXPECT_EQ(CommandeCourante, c.commandeApres);
+    }
+}
+
+TEST_F(FenetresOrbes, TheTextOfACellTakesTheLargestSizeThatFits)
+{
+    SurfaceEnregistreuse s(QSize(2000, 2000), 600);
+    s.Font().Size = 6.5f;
+    const double large = s.TextWidth(QStringLiteral("12.5°"));
+    struct Cas {
+        const char* quoi;
+        double largeurCase;
+        bool pleineTaille;
+    };
+    const Cas cas[] = {
+        {"room to spare", large * 3 + 20, true},
+        {"one unit and a half left", large + 11.5, true},
+        {"too narrow by a little", large + 5, false},
+        {"no room at all", 5, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const float taille = TailleTexteCase(s, QStringLiteral("12.5°"), static_cast<float>(c.largeurCase));
+        EXPECT_EQ(taille == 6.5f, c.pleineTaille) << taille;
+        EXPECT_GE(taille, 1.0f);
+        EXPECT_EQ(std::fmod(taille * 2, 1.0f), 0.0f);   // steps of 0.5
+        if (taille > 1) {
+            s.Font().Size = taille;
+            EXPECT_GE(c.largeurCase - 10 - s.TextWidth(QStringLiteral("12.5°")), 1.0);
+        }
+    }
+}
+
+TEST_F(FenetresOrbes, ThePrintedTableFillsItsWidthWithDottedBoxesAndRightAlignedTexts)
+{
+    OptInt[62] = 1;
+    OptInt2[147] = 25;
+    DialoguesOrbesFenetres::OrbTab3 f;
+    const ImpressionOrbes page = f.PageImpression();
+    EXPECT_TRUE(page.titre.startsWith(f.windowTitle() + QStringLiteral(" : ")));
+    EXPECT_FALSE(page.regle.isEmpty());
+    EXPECT_GT(page.hauteurLigne, 0.0f);
+    ASSERT_FALSE(f.record.grille.empty());
+
+    SurfaceEnregistreuse s(QSize(4800, 6600), 600);   // a page of 8 by 11 inches, twips
+    EXPECT_TRUE(ImprimerTableauOrbes(s, f.record, page));
+    const auto& p = s.Primitives();
+    ASSERT_FALSE(p.isEmpty());
+    // The title first, at size 16, 0.07 of the width in and 0.2 of the height down.
+    EXPECT_EQ(p[0].genre, PrimitiveDessin::Genre::Texte);
+    EXPECT_EQ(p[0].texte, page.titre);
+    EXPECT_EQ(p[0].police.Size, 16.0f);
+    EXPECT_NEAR(p[0].debut.x(), 0.07 * s.ScaleWidth(), 1e-3);
+    EXPECT_NEAR(p[0].debut.y(), 0.2 * s.ScaleHeight(), 1e-3);
+
+    size_t boites = 0;
+    double droiteRangee = 0, gauche = 1e9;
+    QRectF derniere;
+    for (const auto& x : p) {
+        if (x.genre == PrimitiveDessin::Genre::Boite) {
+            ++boites;
+            EXPECT_EQ(x.plume.Style, 2) << "dotted";
+            EXPECT_NEAR(x.fin.y() - x.debut.y(), page.hauteurLigne, 1e-3);
+            gauche = std::min(gauche, x.debut.x());
+            droiteRangee = std::max(droiteRangee, x.fin.x());
+            derniere = QRectF(x.debut, x.fin);
+        } else if (x.genre == PrimitiveDessin::Genre::Texte && boites > 0 && derniere.contains(x.debut)) {
+            // Right-aligned 10 units from the right edge of its box, at most 6.5 points.
+            s.Font() = x.police;
+            EXPECT_NEAR(x.debut.x() + s.TextWidth(x.texte), derniere.right() - 10, 1e-2) << x.texte.toStdString();
+            EXPECT_LE(x.police.Size, 6.5f);
+        }
+    }
+    size_t cellules = 0;
+    for (const auto& r : f.record.grille) cellules += std::min(r.size(), f.record.largeurs.size());
+    EXPECT_EQ(boites, cellules);
+    EXPECT_NEAR(gauche, 0.07 * s.ScaleWidth(), 1e-3);
+    // The columns take 0.86 of the width, each rounded to a whole unit.
+    EXPECT_NEAR(droiteRangee - gauche, 0.86 * s.ScaleWidth(), 0.5 * f.record.largeurs.size() + 1e-3);
+    // Below the table: the combination rule, then the applying/separating setting.
+    ASSERT_GE(p.size(), 2);
+    EXPECT_EQ(p[p.size() - 2].texte, page.regle);
+    EXPECT_EQ(p.back().texte, page.autres + QStringLiteral(" : 25%"));
+    EXPECT_GT(p.back().debut.y(), derniere.bottom());
 }

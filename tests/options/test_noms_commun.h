@@ -31,6 +31,12 @@ protected:
         for (auto& s : OptStr) s.clear();
         Voisins = {};
         ASP::InstallerServicesOptions();   // as start-up does
+        // The command catalogue's answers (the command layer's classes) for these commands.
+        Voisins.EstCycleGraphique = [](int16_t c) { return c == 81 || c == 383 || c == 492 || c == 603; };
+        Voisins.EstCommandeUranienne = [](int16_t c) {
+            return (c >= 409 && c <= 415) || c == 419 || c == 426 || c == 451 || c == 491 || c == 505 || c == 513;
+        };
+        Voisins.EstDepartComposite = [](int16_t c) { return c == 96 || c == 117 || c == 406 || c == 636 || c == 637; };
         ModeAffichage = 0;
         CommandeCarte = CommandePrecedente = CommandeTrace = CommandeCourante = 0;
         SlotCourant = 0;

@@ -100,6 +100,11 @@ TEST_F(ClassesCommandesTest, AnswersEachClassWithItsNarrowingGlobals)
         {"internal command in a class", 78, 0, 0, 0, &AS::EstRechercheDirections, 526, true},
         {"number past every class", 78, 0, 0, 0, &AS::EstCommandeRoue, 1200, false},
         {"negative number", 78, 0, 0, 0, &AS::EstCommandeTableau, -5, false},
+        {"own-date search under 317", 78, 317, 0, 0, &AS::EstRechercheSpecialeDeClasse, 383, true},
+        {"own-date search under another start code", 78, 0, 0, 0, &AS::EstRechercheSpecialeDeClasse, 383, false},
+        {"a transit search keeps its technique date", 78, 317, 0, 0, &AS::EstRechercheSpecialeDeClasse, 106, false},
+        {"406 starts from a composite", 78, 0, 0, 0, &AS::EstDepartCompositeDe, 406, true},
+        {"natal does not start from a composite", 78, 0, 0, 0, &AS::EstDepartCompositeDe, 78, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.quoi << ": command " << c.commande << ", running " << c.courante
