@@ -294,14 +294,6 @@ void AfficherChoixAxe(int16_t entree) {
     if (ServicesMenusCartes.AfficherChoixAxe) ServicesMenusCartes.AfficherChoixAxe(entree);
 }
 
-float DistanceCentre(float x, float y) {
-    const PaireSimple decalage = GR1::GetDecalageSurface();
-    if (RapportVertical[0] == 0) RapportVertical[0] = 1;
-    const double dx = static_cast<double>(x) - decalage.x;
-    const double dy = (static_cast<double>(y) - decalage.y) / RapportVertical[0];
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
-}
-
 int16_t GetSlotSaisieNiveau(int16_t slot) {
     if (slot == 0 && (NiveauCourant == 1 || NiveauCourant == 2)) return -1;
     return slot;

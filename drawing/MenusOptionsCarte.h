@@ -90,9 +90,6 @@ QString TexteTechniqueNiveau(int16_t slot);
 inline int16_t ModeEcranChoix = 0;
 void AfficherChoixAxe(int16_t entree);
 
-// Distance of (x, y) from the offset of the current surface, the vertical ratio applied (a ratio
-// of 0 becomes 1 for good).
-float DistanceCentre(float x, float y);
 // -1 for slot 0 on levels 1 and 2, else the slot.
 int16_t GetSlotSaisieNiveau(int16_t slot);
 

@@ -44,7 +44,7 @@ TEST(ChoixFenetreCarte, TheSlotFollowsTheStateOfTheTenWindows)
     EXPECT_TRUE(ChoisirFenetre(QStringLiteral("+---------"), 0, true, 0, 0).viderTable);
 }
 
-TEST(MenusCarte, TheShippedTablesListEachEntryOnceInOrder)
+TEST(TablesMenusCarte, TheShippedTablesListEachEntryOnceInOrder)
 {
     struct Cas {
         const std::vector<Visual::LigneMenuCarte>* table;
@@ -64,7 +64,7 @@ TEST(MenusCarte, TheShippedTablesListEachEntryOnceInOrder)
     EXPECT_EQ(Visual::TableMenuFond()[6].parametre, 582);
 }
 
-TEST(MenusCarte, DamagedRowsAreLeftOutAndReported)
+TEST(TablesMenusCarte, DamagedRowsAreLeftOutAndReported)
 {
     const QByteArray contenu = "# comment\n"
                                "0\ttoujours\t0\n"
@@ -86,7 +86,7 @@ TEST(MenusCarte, DamagedRowsAreLeftOutAndReported)
     EXPECT_TRUE(erreurs[0].startsWith(QStringLiteral("4:")));
 }
 
-TEST(MenusCarte, ApplyingATableShowsExactlyTheRowsWhoseConditionHolds)
+TEST(TablesMenusCarte, ApplyingATableShowsExactlyTheRowsWhoseConditionHolds)
 {
     MenuContextuelModele menu;
     menu.Entrees.resize(3);

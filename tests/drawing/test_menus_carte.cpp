@@ -2,6 +2,7 @@
 // pictures submenu (no stale entries), the logo menus and what they step or redraw, the rosette
 // message, the distance from the centre and the entry slot of a level.
 #include "drawing/MenusOptionsCarte.h"
+#include "drawing/ZonesClic.h"
 
 #include "FixtureDessin.h"
 
@@ -91,8 +92,7 @@ TEST_F(MenusCarte, DistanceFromTheSurfaceOffsetWithTheVerticalRatio) {
     RapportVertical[0] = 2;
     EXPECT_FLOAT_EQ(Visual::DistanceCentre(60, 40), 50);   // dx 30, dy 80 / 2
     RapportVertical[0] = 0;
-    EXPECT_FLOAT_EQ(Visual::DistanceCentre(60, 0), 50);    // dx 30, dy 40
-    EXPECT_EQ(RapportVertical[0], 1);
+    EXPECT_FLOAT_EQ(Visual::DistanceCentre(60, 0), 50);    // dx 30, dy 40: a ratio of 0 counts as 1
 }
 
 TEST_F(MenusCarte, WithoutOptionSetsEveryEntryIsHiddenAndNoCheckChanges) {

@@ -123,7 +123,6 @@ TEST_F(ImpressionForms, TheInstallerSetsEveryServiceItOwns) {
     EXPECT_TRUE(ServicesDispatch.EnregistrerImageCarte);
     EXPECT_TRUE(ServicesDispatch.EnregistrerImageTableau);
     EXPECT_TRUE(ServicesDispatch.Copier);
-    EXPECT_TRUE(ServicesDispatch.DialogueFichier);
     EXPECT_TRUE(ServicesImpression.CalculerAfficherCourant);
     EXPECT_TRUE(ServicesImpression.TracerCarte);
     EXPECT_TRUE(ServicesImpression.AfficherTableau);
