@@ -5,6 +5,8 @@
 // chart and table windows, printer) are reached through ServicesAttente, installed by their
 // owners; an empty entry does nothing (the printer offers no font).
 
+#include "shell/EtatDispatch.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -17,11 +19,11 @@ inline bool FenetreEscActive = false;
 inline bool PoliceMSSansSerif = false;
 inline bool PoliceTimes = false;
 inline bool PoliceSymboles = false;
-// The command whose output the active window shows, the active window is a chart window, a chart
-// was prepared in it since its state was last read, the printer page's width over height (0 when
-// no printer is usable), and one character per table window ("1" open).
-inline int16_t CommandeFenetreActive = 254;
-inline bool FenetreCarteActive = false;
+// The command whose output the active window shows and whether the active window is a chart
+// window are the dispatch's (CommandeFenetreActive, FenetreCarteActive of shell/EtatDispatch.h);
+// here: a chart was prepared in the active window since its state was last read, the printer
+// page's width over height (0 when no printer is usable), and one character per table window
+// ("1" open).
 inline bool CartePreparee = false;
 inline float RapportImprimante = 0;
 inline QString FenetresTableau;

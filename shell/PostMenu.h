@@ -124,7 +124,7 @@ std::vector<PresentationCommande> LirePresentations(const QString& texte, QStrin
 // Services of the windows and engines above the dialog. Empty entries do the least noted.
 struct ServicesPostMenu {
     // The chart entry form for every level (true when the entry was accepted). Default:
-    // ServicesDispatch.SaisirDonnees of 249 when installed, else nothing.
+    // ServicesDispatch.SaisirDonnees of the chart command when installed, else nothing.
     std::function<bool()> SaisirDonnees;
     // Sub-dialogs of the command button and of the external points, by form name ("FrmFatum",
     // "Chx1", "DirSymb", "Maitrise", "FrmPointExterne"). Default: nothing.

@@ -875,7 +875,8 @@ void ModelePostMenu::CmdSaisie_Click()
     {
         const QString titre = TitreDialogue;
         if (ServicesParametres.SaisirDonnees) ServicesParametres.SaisirDonnees();
-        else if (ServicesDispatch.SaisirDonnees) ServicesDispatch.SaisirDonnees(249);
+        // The entry of the dialog's own chart: its levels and captions follow the chart's command.
+        else if (ServicesDispatch.SaisirDonnees) ServicesDispatch.SaisirDonnees(CommandeCarte);
         TitreDialogue = titre;
     }
     CmdIni();
