@@ -2,6 +2,7 @@
 
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/Restaurer.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -29,20 +30,6 @@ constexpr int16_t kModeImprimante = 7;
 constexpr int16_t kModeImprimanteTexte = 8;
 constexpr int16_t kModeTableau = 1;
 
-// Keeps a value and puts it back when the scope ends, whatever the way out.
-template <typename T>
-class GardeValeur {
-public:
-    explicit GardeValeur(T& v) : m_ref(v), m_ancien(v) {}
-    ~GardeValeur() { m_ref = m_ancien; }
-    GardeValeur(const GardeValeur&) = delete;
-    GardeValeur& operator=(const GardeValeur&) = delete;
-    const T& Ancien() const { return m_ancien; }
-
-private:
-    T& m_ref;
-    T m_ancien;
-};
 
 void Appeler(const std::function<void()>& f) {
     if (f) f();
@@ -213,7 +200,7 @@ void PreparerPageImprimante(bool avecTitres) {
     papier->SetScaleLeft(echelle.gauche);
     papier->SetScaleTop(echelle.haut);
     {
-        GardeValeur<int16_t> mode(ModeAffichage);
+        Restaurer<int16_t> mode(ModeAffichage);
         ModeAffichage = kModeImprimante;
         GR1::CalculerRapportSurface();
     }
@@ -305,9 +292,9 @@ void ImprimerNiveaux() {
     }
 
     if (ImpressionPaysage() && !DialogueAnnule) {
-        GardeValeur<int16_t> commande(CommandeCourante);
+        Restaurer<int16_t> commande(CommandeCourante);
         {
-            GardeValeur<int16_t> option51(OptInt[51]);
+            Restaurer<int16_t> option51(OptInt[51]);
             OptInt[51] = 0;
             ModeAffichageSauve = ModeAffichage;
             if (ModeAffichage != kModeImprimanteTexte) ModeAffichage = kModeTableau;
@@ -352,7 +339,7 @@ bool EstEtatCarteTemporaire(const QString& etat) {
 
 void DessinerCarteDansPage(const QString& etat) {
     if (!EstEtatCarteTemporaire(etat)) return;
-    GardeValeur<int16_t> mode(ModeAffichage);
+    Restaurer<int16_t> mode(ModeAffichage);
     ModeAffichage = kModeImprimante;
     SurfaceDessin* papier = Surfaces.imprimante;
     const float gauche = papier ? papier->ScaleLeft() : 0;
@@ -363,7 +350,7 @@ void DessinerCarteDansPage(const QString& etat) {
     CommandeCarte = CommandeFenetre;
     CommandeCourante = CommandeFenetre;
     // The page printer owns the document: the chart never ends it.
-    GardeValeur<bool> groupe(ImpressionGroupeeEnCours);
+    Restaurer<bool> groupe(ImpressionGroupeeEnCours);
     ImpressionGroupeeEnCours = true;
     ImprimerNiveaux();
     if (papier && papier == Surfaces.imprimante) {

@@ -8,6 +8,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -53,19 +54,6 @@ float HauteurX(const SurfaceDessin* s) { return s ? float(std::fabs(s->TextHeigh
 // +1 when y grows downward on the surface (pictures), -1 when it grows upward (the page).
 float SensBas(const SurfaceDessin* s) { return s && s->ScaleHeight() < 0 ? -1.0f : 1.0f; }
 
-// Keeps a value and puts it back.
-template <typename T>
-class Garde {
-public:
-    explicit Garde(T& v) : m_ref(v), m_valeur(v) {}
-    ~Garde() { m_ref = m_valeur; }
-    Garde(const Garde&) = delete;
-    Garde& operator=(const Garde&) = delete;
-
-private:
-    T& m_ref;
-    T m_valeur;
-};
 
 // Text height and width of "X" at a font size on a surface.
 void MesuresX(SurfaceDessin* s, float taille, float& h, float& w)
@@ -370,7 +358,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     default: break;
     }
     if (!x.isEmpty()) x = u'|' + x;
-    const Garde<float> gardeTaille(TailleBasePolice[5]);
+    const Restaurer<float> gardeTaille(TailleBasePolice[5]);
     if (TailleBasePolice[5] > 11) TailleBasePolice[5] = 11;
     cadre = Impression() ? CadrePageImprimee : GestionCarte::GetEcCadreCarte();
     LimiteHauteReglette = 0.7f * cadre.haut;
@@ -397,7 +385,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     }
     if (disposition == 1) {
         if (EstCommandeSansCoins()) return;
-        const Garde<float> gardeHaut(cadre.haut);
+        const Restaurer<float> gardeHaut(cadre.haut);
         if (Impression() && NombreLignesDonnees > 0)
             cadre.haut += HauteurLigneDonneesImprimee - HauteurLigneDonneesImprimee / NombreLignesDonnees;
         cellule.Texte = GetMarquesOptionsTitre(x) + periodes;
@@ -439,7 +427,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     if (ModeAffichage == 0 && CommandeCarte == 490) texte += u'|' + T(4411);
     cellule.Texte = texte;
     cellule.Symbole = symboleCellule;
-    const Garde<int16_t> gardeStyle(StyleSymbolesPoints);
+    const Restaurer<int16_t> gardeStyle(StyleSymbolesPoints);
     StyleSymbolesPoints = 1;
     TypTexteCouleur vide;
     cartouche(4, true, cellule, QString(), cadre);
@@ -586,7 +574,7 @@ float ImprimerLignesTitrePage(bool depuisLignesDonnees, float echelle, const Rec
 {
     SurfaceDessin* p = Surfaces.imprimante;
     if (!p) return cadre.haut;
-    const Garde<float> gardeTaille(p->Font().Size);
+    const Restaurer<float> gardeTaille(p->Font().Size);
     float s = 12;
     int n = 0;
     auto ligne = [&](int k) -> QString {
@@ -682,7 +670,7 @@ void EcrireLigneEnTete(float x1, float x2, const QString& texte, int32_t couleur
 {
     SurfaceDessin* p = Surfaces.imprimante;
     if (!p) return;
-    const Garde<float> gardeTaille(p->Font().Size);
+    const Restaurer<float> gardeTaille(p->Font().Size);
     TypTexteCouleur r;
     r.Texte = texte;
     r.Taille = 0.85f;
@@ -730,7 +718,7 @@ void ImprimerEnTeteTableau()
     PositionLigneEnTete = HautPage - 0.6f * HauteurX(p);
     const float demi = DemiLargeurEnTete;
     if (!e.nomTechnique.isEmpty()) {
-        const Garde<float> gardeTaille(p->Font().Size);
+        const Restaurer<float> gardeTaille(p->Font().Size);
         p->Font().Size = 13.5f;
         EcrireLigneEnTete(-demi, demi, e.nomTechnique, OptCouleur[246]);
     }
@@ -771,7 +759,7 @@ void DessinerPiedPage(bool avecLegende, const RectangleSimple& zone)
         return;
     }
     if (!Impression() || !p) return;
-    const Garde<float> gardeTaille(p->Font().Size);
+    const Restaurer<float> gardeTaille(p->Font().Size);
     const int32_t couleur = p->ForeColor();
     if (p->Font().Size > 11) p->Font().Size = 11;
     float y = zone.bas + 0.5f * HauteurX(p);
@@ -809,11 +797,11 @@ void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
 
 void DessinerTitresImage(SurfaceDessin& surface)
 {
-    const Garde<SurfaceDessin*> gardeSurface(Surfaces.fenetre[0]);
-    const Garde<int16_t> gardeMode(ModeAffichage);
-    const Garde<int16_t> gardeNiveau(NiveauCourant);
-    const Garde<float> gardeTaille(TailleBasePolice[0]);
-    const Garde<EnTeteFenetreCarte> gardeEnTete(TitresFenetreCarte);
+    const Restaurer<SurfaceDessin*> gardeSurface(Surfaces.fenetre[0]);
+    const Restaurer<int16_t> gardeMode(ModeAffichage);
+    const Restaurer<int16_t> gardeNiveau(NiveauCourant);
+    const Restaurer<float> gardeTaille(TailleBasePolice[0]);
+    const Restaurer<EnTeteFenetreCarte> gardeEnTete(TitresFenetreCarte);
     const GardeCommandeCarte gardeCommande;
     const GardeSlotCourant gardeSlot;
     Surfaces.fenetre[0] = &surface;

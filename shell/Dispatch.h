@@ -15,6 +15,7 @@
 // loop. The routines of the chain call one another through their inner forms, unguarded; the
 // services that run a command of their own (keyboard commands, scripts) are let in once.
 
+#include "core/Restaurer.h"
 #include "drawing/DessinCarte.h"
 #include "platform/SurfaceDessin.h"
 
@@ -101,17 +102,3 @@ private:
 // watches it).
 inline std::function<void(SurfaceDessin&, const ParametresDessinCarte&)> PeintreRoue = Dessin::DessinerCarte;
 
-// Puts a value back when the scope ends (the globals a routine changes for a sub-command).
-template <typename T>
-class Restaurer {
-public:
-    explicit Restaurer(T& variable) : m_variable(variable), m_valeur(variable) {}
-    ~Restaurer() { m_variable = m_valeur; }
-    Restaurer(const Restaurer&) = delete;
-    Restaurer& operator=(const Restaurer&) = delete;
-    const T& Valeur() const { return m_valeur; }
-
-private:
-    T& m_variable;
-    T m_valeur;
-};

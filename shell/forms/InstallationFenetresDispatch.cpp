@@ -1,6 +1,8 @@
 #include "shell/forms/InstallationFenetresDispatch.h"
 
 #include "core/FenetreTexte.h"
+#include "drawing/forms/FenetresCarte.h"
+#include "drawing/forms/FrmCarte.h"
 #include "drawing/forms/FulCarte.h"
 #include "shell/EtatDispatch.h"
 #include "shell/RequetesDessin.h"
@@ -30,6 +32,12 @@ void Installer()
     VueAgrandie::Services.Montrer = [] { FulCarte::Instance()->Montrer(); };
     ServicesVueAgrandie.AfficherPleinEcran = &AS::AfficherPleinEcran;
     ServicesVueAgrandie.Retour = &AS::RetourPleinEcran;
+    // A chart window maximised or double-clicked opens the enlarged view; its return brings the
+    // chart window to the front again.
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = &AS::AfficherPleinEcran;
+    VueAgrandie::Services.ActiverFenetreCarte = [] {
+        if (FrmCarte* f = GestionCarte::FenetreCourante()) f->Activer();
+    };
     RequetesDessin::Services.TailleVueAgrandie = [] {
         const FulCarte* f = FulCarte::Existante();
         if (!f) return QSizeF();

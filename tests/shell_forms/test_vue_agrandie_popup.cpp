@@ -6,6 +6,7 @@
 #include "common/LangueChargee.h"
 #include "core/FenetreTexte.h"
 #include "core/Ressources.h"
+#include "drawing/forms/FenetresCarte.h"
 #include "drawing/forms/FulCarte.h"
 #include "shell/EtatFenetres.h"
 #include "shell/VueAgrandie.h"
@@ -42,6 +43,18 @@ protected:
         ServicesDispatch = ServicesCommandes{};
     }
 };
+
+TEST_F(PopUpFenetreTest, TheChartWindowsOpenTheEnlargedViewAndAreBroughtBackByIt)
+{
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = nullptr;
+    VueAgrandie::Services.ActiverFenetreCarte = nullptr;
+    FenetresDispatch::Installer();
+    EXPECT_TRUE(GestionCarte::ServicesFenetres.AfficherPleinEcran);
+    ASSERT_TRUE(VueAgrandie::Services.ActiverFenetreCarte);
+    VueAgrandie::Services.ActiverFenetreCarte();   // no chart window: nothing to bring back
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = nullptr;
+    VueAgrandie::Services = {};
+}
 
 TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
 {
