@@ -3,6 +3,7 @@
 #include "atlas/AtlasSaisie.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/Saisie.h"
+#include "charts/forms/FrmBackUp.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/PresentateurFichiers.h"
 #include "core/Commandes.h"
@@ -55,8 +56,15 @@ QString ChoisirFichierSauvegarde()
 
 }  // namespace
 
-void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes)
+void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
+               std::function<void(int16_t commande)>& autresCommandes)
 {
+    autresCommandes = [suivant = autresCommandes](int16_t commande) {
+        if (commande == 379 || commande == 380)
+            PO::SauvegardeRestauration(commande);
+        else if (suivant)
+            suivant(commande);
+    };
     AS::InstallerPresentateur(PresenterDialogueFichier);
     dialogueFichierCommandes = AS::CheminDialogueFichier;
     if (!servicesAtlas.ChoisirDansListe) servicesAtlas.ChoisirDansListe = ChoisirVille;

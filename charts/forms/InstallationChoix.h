@@ -10,7 +10,10 @@
 
 namespace ChoixFenetres {
 
-void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes);
+// Also takes the commands of the data backup (379) and restore (380) from the command layer's
+// hook of the other commands, handing every other command on to what it held before.
+void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
+               std::function<void(int16_t commande)>& autresCommandes);
 // True when every hook this folder's windows own is set.
 bool ServicesInstalles();
 

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
-    ChoixFenetres::Installer(ServicesDispatch.DialogueFichier);
+    ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
     GestionLangue::ChoisirLangue();
     FrmPostMenu::Installer();
     GestionCarte::InstallerFenetresCarte();

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -255,9 +256,15 @@ namespace {
 TEST(ChoixInstallation, TheInstallerSetsEveryHookOfTheChoosers)
 {
     std::function<QString(int16_t)> dialogueCommandes;
-    ChoixFenetres::Installer(dialogueCommandes);
+    std::vector<int16_t> autres;
+    std::function<void(int16_t)> autresCommandes = [&](int16_t c) { autres.push_back(c); };
+    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
     EXPECT_TRUE(ChoixFenetres::ServicesInstalles());
     EXPECT_TRUE(static_cast<bool>(dialogueCommandes));
+    // The commands that are not the backup's go on to the hook held before.
+    ASSERT_TRUE(static_cast<bool>(autresCommandes));
+    autresCommandes(501);
+    EXPECT_EQ(autres, std::vector<int16_t>{501});
 }
 
 }  // namespace
