@@ -120,25 +120,19 @@ void FenetreSaisie::ConstruireNiveau(int l)
     m_colonnes[size_t(l)] = col;
     const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
     PlacerRect(col, QRect(0, 0, DispositionSaisie::DecalageColonne(m_simplifiee), forme.height()));
-    auto etiquette = [&](const QString& nom) {
-        auto* e = new QLabel(col);
-        Placer(e, nom, 0);
-        return e;
+    // A control of the column, placed where the layout names it.
+    auto creer = [&]<typename T>(const QString& nom, auto&&... arguments) {
+        auto* w = new T(arguments..., col);
+        Placer(w, nom, 0);
+        return w;
     };
+    auto etiquette = [&](const QString& nom) { return creer.template operator()<QLabel>(nom); };
     auto bouton = [&](const QString& nom, const QString& texte) {
-        auto* b = new QPushButton(texte, col);
-        Placer(b, nom, 0);
-        return b;
+        return creer.template operator()<QPushButton>(nom, texte);
     };
-    auto boite = [&](const QString& nom) {
-        auto* e = new QLineEdit(col);
-        Placer(e, nom, 0);
-        return e;
-    };
+    auto boite = [&](const QString& nom) { return creer.template operator()<QLineEdit>(nom); };
     auto coche = [&](const QString& nom, const QString& texte) {
-        auto* c = new QCheckBox(texte, col);
-        Placer(c, nom, 0);
-        return c;
+        return creer.template operator()<QCheckBox>(nom, texte);
     };
     const QString dp = LangueCourante == 2 ? QStringLiteral(":") : QStringLiteral(" :");
     Line1[size_t(l)] = new QFrame(col);
