@@ -258,8 +258,10 @@ template <typename V> void Disposition(V& v)
     Champ(v, 12210, MasquerAnglesNiveau);
     Champ(v, 12236, CarteCalculee);
     v.Plage(12244, NiveauCourant, 0, 3);
-    v.Plage(12246, TypeDisposition, 0, 8);
-    v.Plage(12248, TypeDispositionMemorise, 0, 8);
+    // The layouts 0..8, and the special ones the commands set: -1 (a list beside the wheel), -2
+    // (the local sphere and its kin) and -4 (a graphic cycle).
+    v.Plage(12246, TypeDisposition, -4, 8);
+    v.Plage(12248, TypeDispositionMemorise, -4, 8);
     v.Plage(12250, NombreImagesFenetre, 0, 3);
     Champ(v, 12252, FormatPicture);
     v.Plage(12254, NombreRouesVisibles, 0, 3);

@@ -222,6 +222,32 @@ TEST_F(EtatFenetresTest, ACutOrForeignStateFileIsRefusedAndChangesNothing)
     EXPECT_EQ(CommandeFenetre, 78);
 }
 
+TEST_F(EtatFenetresTest, TheSpecialLayoutsOfTheCommandsAreKeptAndReadBack)
+{
+    // The local sphere's start mode sets layout -2, the lists beside a wheel -1, the graphic
+    // cycles -4: a window left with one of them reads its state back without a message.
+    for (const int16_t disposition : {int16_t(-4), int16_t(-2), int16_t(-1), int16_t(0), int16_t(8)}) {
+        SCOPED_TRACE(disposition);
+        DonnerCarte(490, 2451545.5, QStringLiteral("Sphere"), 0, 345);
+        TypeDisposition = TypeDispositionMemorise = disposition;
+        EtatCarteModifie = true;
+        ASSERT_TRUE(AS::LireEcrireEtatCarte(QStringLiteral("Carte06.tmp"), false));
+        TypeDisposition = TypeDispositionMemorise = 3;
+        Messages::Enregistreur messages;
+        EXPECT_TRUE(AS::LireEcrireEtatCarte(QStringLiteral("Carte06.tmp"), true));
+        EXPECT_TRUE(messages.textes.isEmpty()) << messages.textes.value(0).toStdString();
+        EXPECT_EQ(TypeDisposition, disposition);
+        EXPECT_EQ(TypeDispositionMemorise, disposition);
+    }
+    // Below the special ones the file is refused.
+    QByteArray octets = Octets(QStringLiteral("Carte06.tmp"));
+    qToLittleEndian<int16_t>(-5, octets.data() + 12246);
+    Ecrire(QStringLiteral("Carte06.tmp"), octets);
+    Messages::Enregistreur messages;
+    EXPECT_FALSE(AS::LireEcrireEtatCarte(QStringLiteral("Carte06.tmp"), true));
+    EXPECT_EQ(messages.textes.size(), 1);
+}
+
 TEST_F(EtatFenetresTest, TheDisplayRecordGoesToZoomTmp)
 {
     ZoomCarte = QByteArray(EtatFenetres::kTailleZoomCarte, '\x03');
