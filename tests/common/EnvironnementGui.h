@@ -1,20 +1,38 @@
 #pragma once
-// The GUI application object (fonts, images, cursors) that a test executable needs, made
-// offscreen before the first test and deleted after the last. A folder's environnement.cpp
-// registers one with its executable's name, and adds what its own tests need in Preparer().
+// The application object (fonts, images, cursors, and widgets for the window tests) that a test
+// executable needs, made offscreen before the first test and deleted after the last. A folder's
+// environnement.cpp registers one with its executable's name: EnvironnementGui for the tests that
+// paint, EnvironnementFenetres (common/EnvironnementFenetres.h) for those that show windows. With
+// `fontesSymboles` the program's symbol fonts of the build tree are registered for the process,
+// as the program does at start-up. A folder adds what else its tests need in Preparer().
 
 #include <QByteArray>
+#include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-class EnvironnementGui : public ::testing::Environment {
+// Registers the symbol fonts made by the build (share/.../fonts/*.ttf) for this process.
+inline void ChargerFontesSymboles()
+{
+    const QDir fontes(QStringLiteral(VELMOR_DATA_DIR "fonts"));
+    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fontes.filePath(f));
+}
+
+template <class Application>
+class EnvironnementApplication : public ::testing::Environment {
 public:
-    explicit EnvironnementGui(const char* nom) : m_nom(nom) {}
+    explicit EnvironnementApplication(const char* nom, bool fontesSymboles = false)
+        : m_nom(nom), m_fontesSymboles(fontesSymboles)
+    {
+    }
     void SetUp() override
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         m_argv[0] = m_nom.data();
-        m_app = new QGuiApplication(m_argc, m_argv);
+        m_app = new Application(m_argc, m_argv);
+        if (m_fontesSymboles) ChargerFontesSymboles();
         Preparer();
     }
     void TearDown() override
@@ -29,8 +47,11 @@ protected:
 
 private:
     QByteArray m_nom;
+    bool m_fontesSymboles;
     // The application keeps references to these for its whole life.
     int m_argc = 1;
     char* m_argv[2] = {nullptr, nullptr};
-    QGuiApplication* m_app = nullptr;
+    Application* m_app = nullptr;
 };
+
+using EnvironnementGui = EnvironnementApplication<QGuiApplication>;

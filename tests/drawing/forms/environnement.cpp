@@ -3,11 +3,7 @@
 
 namespace {
 
-class EnvironnementImpression : public EnvironnementGui {
-public:
-    EnvironnementImpression() : EnvironnementGui("drawing_impression_tests") {}
-};
-
-const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementImpression);
+const auto* const kEnvironnement =
+    ::testing::AddGlobalTestEnvironment(new EnvironnementGui("drawing_impression_tests"));
 
 }  // namespace
