@@ -3,6 +3,7 @@
 #include "atlas/Atlas.h"
 #include "atlas/BaseEte.h"
 #include "atlas/EtatSaisie.h"
+#include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "charts/DonneesCarte.h"
 #include "charts/GestFichiers.h"
@@ -118,7 +119,8 @@ void InitDemarrage(const FenetreDemarrage& fenetre)
     LettresUnites.Est = Ressources::Texte(3012);
     LettresUnites.Sud = Ressources::Texte(2096);
     LettresUnites.Nord = Ressources::Texte(3013);
-    NomPaysDefaut = Ressources::Texte(9076);
+    // The name of France in the language: the summer-time look-ups and the town lists use it.
+    NomPaysDefaut = NomFrance = Ressources::Texte(9076);
     // The frame of a sizable window, as a themed desktop draws it; start code 399 asks for the
     // larger frames of the older systems.
     LargeurBordFenetre = LargeurCadreFenetre = 120;
@@ -251,6 +253,8 @@ bool Demarrer(FenetreDemarrage& f)
     TempsEte().InitEte();
     DateFichierEte = -2451545.0;
     Ete::ChoisirFichiersAtlas();
+    // The summer-time data checked and the country list of the entry forms built from them.
+    S0A::VerifierBaseEte(false);
     ChargerCartesDepart();
     // Inner sequence.
     if (!OuvrirFichiersEphemerides()) return false;
