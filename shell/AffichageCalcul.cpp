@@ -35,7 +35,8 @@ bool Parmi(int16_t x, std::initializer_list<int> liste)
 void PreparerFenetre(bool rafraichir)
 {
     if (ModeAffichage == 0) {
-        CommandeFenetre = CommandeCarte;
+        // The window's command, also under the name the drawing's titles read.
+        CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
         CommandeFenetreActive = CommandeCarte;
         FenetreCarteActive = true;
         CommandeTableau = kAucuneCommande;

@@ -131,7 +131,7 @@ void MultiRechercheDates(QString& libelle)
                 if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
             } else {
                 TypeDisposition = 0;
-                CommandeCarte = CommandeFenetre = kAucuneCommande;
+                CommandeCarte = CommandeFenetre = CommandeCarteFenetre = kAucuneCommande;
             }
             MontrerFenetrePrincipale();
         }

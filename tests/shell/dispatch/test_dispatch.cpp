@@ -68,6 +68,7 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
     // The state the next command reads.
     EXPECT_TRUE(CarteCalculee);
     EXPECT_EQ(CommandeFenetre, 78);
+    EXPECT_EQ(CommandeCarteFenetre, 78) << "the titles describe the window's chart";
     EXPECT_EQ(CommandeMemorisee, 78);
     EXPECT_EQ(CommandesPictures[0], 78);
     EXPECT_EQ(CommandeCourante, 78);
