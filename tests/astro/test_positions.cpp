@@ -179,6 +179,33 @@ TEST_F(Positions, EquationOfTimeAtNoon)
     EXPECT_NEAR(Degres(dec1), -23.03, 0.05);
 }
 
+TEST_F(Positions, EquationOfTimeOfADayAwayFromJ2000)
+{
+    // 1965 March 15 at 13h30 UT (JD 2438835.0625). The almanac gives the equation of time as
+    // -8 min 58 s (the sundial slow): here it is the true Sun's right ascension less the mean
+    // Sun's, +8 min 58 s of time, +2.24 degrees; the Sun's declination is -2.08 degrees.
+    struct Cas {
+        double jour;
+        double equation, declinaison;   // degrees
+    };
+    const Cas cas[] = {{2438835.0625 - 2451545.0, 2.243, -2.082},
+                       // 1965 November 3, 0h UT: the sundial 16 min 24 s fast, the largest lead.
+                       {2439067.5 - 2451545.0, -4.105, -14.93}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jour);
+        for (const int16_t slot : {int16_t(0), int16_t(2)}) {
+            SlotCourant = slot;
+            JourJulienSlot[slot] = c.jour;
+            double declinaison = 0;
+            const float e = AutresCalAstronomie::CalculerEquationDuTemps(false, declinaison);
+            EXPECT_NEAR(e, c.equation, 0.02) << "slot " << slot;
+            EXPECT_NEAR(Degres(declinaison), c.declinaison, 0.05) << "slot " << slot;
+            EXPECT_EQ(EquationTempsSlot[slot], e);
+        }
+    }
+    SlotCourant = 0;
+}
+
 TEST_F(Positions, LunationPointOfAnotherDate)
 {
     // A lunation search that finds the full Moon two days after the day asked.
