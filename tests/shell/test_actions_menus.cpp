@@ -1,0 +1,426 @@
+// The popup menus' lists, the point menu's texts and tables and the grid menu of a table window.
+
+#include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "core/LigneCommande.h"
+#include "core/MenusContextuels.h"
+#include "core/Messages.h"
+#include "core/MiseEnForme.h"
+#include "charts/EtatCartes.h"
+#include "options/GestionOptionsNoms.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/GeometrieRoue.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "shell/ActionsMenus.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/MenusPopup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+
+struct Affichage {
+    bool modal = false;
+    QString titre;
+    QString texte;
+};
+
+class ActionsMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(langue.charge());
+        m_temp = DossierTemp;
+        DossierTemp = m_dossier.path() + u'/';
+        m_carte = CommandeCarte;
+        m_code = CodeDemarrage;
+        CommandeCarte = 0;
+        CodeDemarrage = 0;
+        SlotCourant = 0;
+        ObjetClique = ObjetCliqueType{};
+        auto& s = ServicesActionsMenus;
+        s.CodeDePoint = [](int16_t p) { return QStringLiteral("PL%1").arg(p); };
+        s.CodeSigne = [](int16_t n) { return QStringLiteral("SG%1").arg(n); };
+        s.CodeMaisonScript = [](int16_t m) { return QStringLiteral("MA%1").arg(m); };
+        s.FichierTextesPopup = [](bool auteur, bool uranien) {
+            return auteur ? QStringLiteral("Tlm") : uranien ? QStringLiteral("Hlv") : QStringLiteral("Qor");
+        };
+        s.LibelleClefTexte = [](const QString& c) { return u'[' + c + u']'; };
+        s.LireTexteParClef = [this](const QString& f, const QString& c) {
+            lus << f + u'|' + c;
+            return u'<' + f + u'|' + c + u'>';
+        };
+        s.TexteObjetClique = [](bool position, bool detail) {
+            return QStringLiteral("objet %1%2").arg(position ? 1 : 0).arg(detail ? 1 : 0);
+        };
+        s.AfficherPopUpTexte = [this](bool modal, const QString& titre, const QString& texte) {
+            affiches.push_back({modal, titre, texte});
+        };
+        ServicesRoue.MaisonDeLongitude = [](int16_t, double) { return int16_t(5); };
+    }
+    void TearDown() override
+    {
+        ServicesActionsMenus = ServicesActionsMenusType{};
+        ServicesRoue.MaisonDeLongitude = nullptr;
+        ServicesDialogues.AfficherSaisieTexte = nullptr;
+        DossierTemp = m_temp;
+        CommandeCarte = m_carte;
+        CodeDemarrage = m_code;
+        Messages::Installer(nullptr);
+        LongitudePoint[0].fill(0);
+        OptInt[142] = 0;
+    }
+    LangueChargee langue{1, QStringLiteral("FR")};
+    QTemporaryDir m_dossier;
+    QString m_temp;
+    int16_t m_carte = 0;
+    int32_t m_code = 0;
+    QStringList lus;
+    std::vector<Affichage> affiches;
+};
+
+}  // namespace
+
+TEST_F(ActionsMenusTest, InterpretationKeysGiveNoHouseParagraphForTheAngles)
+{
+    LongitudePoint[0][0] = 45 * kDeg;     // Sun in sign 1
+    LongitudePoint[0][20] = 200 * kDeg;   // Ascendant in sign 6
+    LongitudePoint[0][19] = 100 * kDeg;   // MC in sign 3
+    LongitudePoint[0][4] = 359.5 * kDeg;  // Mars in sign 11
+    struct Cas {
+        int16_t point;
+        int16_t style;
+        int16_t opt142;
+        int16_t carte;
+        const char* premiere;
+        const char* seconde;
+    };
+    const Cas cas[] = {
+        {0, 0, 0, 0, "PL0 SG1", "PL0 MA4"},
+        {4, 0, 0, 0, "PL4 SG11", "PL4 MA4"},
+        {20, 0, 0, 0, "PL20 SG6", ""},
+        {19, 0, 0, 0, "PL19 SG3", ""},
+        {0, 1, 0, 0, "PL0 SG1", ""},
+        {0, 2, 0, 0, "PL0 SG1", ""},
+        {0, 3, 0, 0, "PL0 SG1", "PL0 MA4"},
+        {0, 0, 3, 335, "PL0 SG1", ""},
+        {0, 0, 3, 78, "PL0 SG1", "PL0 MA4"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.point);
+        ObjetClique = {c.point, -1, 2};
+        ServicesActionsMenus.StyleSymboleSlot = [s = c.style](int16_t) { return s; };
+        OptInt[142] = c.opt142;
+        CommandeCarte = c.carte;
+        const auto clefs = MenusPopup::ClefsInterpretation();
+        EXPECT_EQ(clefs[0], QString::fromLatin1(c.premiere));
+        EXPECT_EQ(clefs[1], QString::fromLatin1(c.seconde));
+    }
+    // A part or a star has its own key and no second one.
+    ServicesActionsMenus.ClefPartieEtoile = [](int16_t o) { return QStringLiteral("PART %1").arg(o); };
+    ObjetClique = {12, -1, 5};
+    const auto clefs = MenusPopup::ClefsInterpretation();
+    EXPECT_EQ(clefs[0], QStringLiteral("PART 12"));
+    EXPECT_TRUE(clefs[1].isEmpty());
+}
+
+TEST_F(ActionsMenusTest, InterpretationRowsAssembleTheParagraphsOfTheirKeys)
+{
+    LongitudePoint[0][0] = 45 * kDeg;
+    ObjetClique = {0, -1, 2};
+    CommandeCourante = 78;
+    ModeAffichage = 0;
+    // Row 23: the readable caption of each key before its paragraph, a blank line between them.
+    MenusPopup::ActionPoint(23);
+    ASSERT_EQ(affiches.size(), 1u);
+    EXPECT_FALSE(affiches[0].modal);
+    EXPECT_EQ(affiches[0].texte, QStringLiteral("[PL0 SG1]\r\n<Qor|PL0 SG1>\r\n\r\n[PL0 MA4]\r\n<Qor|PL0 MA4>"));
+    EXPECT_EQ(affiches[0].titre, QStringLiteral("OBJET 10"));
+    EXPECT_EQ(CommandeCourante, 78);
+    EXPECT_EQ(ModeAffichage, 0);
+    // Row 24: the author's texts, without the captions.
+    affiches.clear();
+    MenusPopup::ActionPoint(24);
+    ASSERT_EQ(affiches.size(), 1u);
+    EXPECT_EQ(affiches[0].texte, QStringLiteral("<Tlm|PL0 SG1>\r\n\r\n<Tlm|PL0 MA4>"));
+    // The Ascendant has one paragraph only.
+    affiches.clear();
+    ObjetClique = {20, -1, 2};
+    MenusPopup::ActionPoint(23);
+    ASSERT_EQ(affiches.size(), 1u);
+    EXPECT_EQ(affiches[0].texte, QStringLiteral("[PL20 SG0]\r\n<Qor|PL20 SG0>"));
+}
+
+TEST_F(ActionsMenusTest, KeywordAndAstronomyRowsReadTheirFiles)
+{
+    AbrevsPoints[13 + 2] = QStringLiteral("Mer");
+    struct Cas {
+        int16_t rang;
+        int16_t genre;
+        const char* lu;
+    };
+    const Cas cas[] = {
+        {6, 2, "Qor|ASTRON Mer"},
+        {7, 2, "Tlm|ASTRON Mer"},
+        {8, 2, "Qor|MOTS PL2"},
+        {9, 2, "Tlm|MOTS PL2"},
+        {10, 2, "Hlv|MOTS PL2"},
+        {8, 1, "Qor|MOTS SG2"},
+        {8, 3, "Qor|MOTS MA2"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.rang);
+        lus.clear();
+        affiches.clear();
+        ObjetClique = {2, -1, c.genre};
+        MenusPopup::ActionPoint(c.rang);
+        EXPECT_EQ(lus, QStringList{QString::fromLatin1(c.lu)});
+        ASSERT_EQ(affiches.size(), 1u);
+        EXPECT_FALSE(affiches[0].modal);
+    }
+    // The keyword rows of a point are titled with its name; of a sign, with text 3021.
+    ObjetClique = {8, -1, 1};
+    affiches.clear();
+    MenusPopup::ActionPoint(8);
+    ASSERT_EQ(affiches.size(), 1u);
+    EXPECT_EQ(affiches[0].titre, Ressources::Texte(3021));
+    // The astronomy rows take the title of the clicked object without detail.
+    ObjetClique = {2, -1, 2};
+    affiches.clear();
+    MenusPopup::ActionPoint(6);
+    ASSERT_EQ(affiches.size(), 1u);
+    EXPECT_EQ(affiches[0].titre, QStringLiteral("OBJET 00"));
+}
+
+TEST_F(ActionsMenusTest, AnEmptyTextShowsNothingAndContextualInformationIsShownAsItIs)
+{
+    ServicesActionsMenus.LireTexteParClef = [](const QString&, const QString&) { return QString(); };
+    ServicesActionsMenus.LibelleClefTexte = [](const QString&) { return QString(); };
+    ObjetClique = {20, -1, 2};   // one key only
+    MenusPopup::ActionPoint(23);
+    MenusPopup::ActionPoint(12);   // no table service: empty text
+    EXPECT_TRUE(affiches.empty());
+    MenusPopup::ActionPoint(26);
+    ASSERT_EQ(affiches.size(), 1u);
+    EXPECT_EQ(affiches[0].texte, QStringLiteral("objet 11"));
+    EXPECT_FALSE(affiches[0].modal);
+    // A table written as text under output mode 11 is shown modally (row 14).
+    affiches.clear();
+    ServicesActionsMenus.TableauPoint = [](int16_t rang) {
+        EXPECT_EQ(ModeAffichage, 11);
+        LigneCarteCourante = QStringLiteral("table %1").arg(rang);
+    };
+    ModeAffichage = 0;
+    MenusPopup::ActionPoint(14);
+    ASSERT_EQ(affiches.size(), 1u);
+    EXPECT_TRUE(affiches[0].modal);
+    EXPECT_EQ(affiches[0].texte, QStringLiteral("table 14"));
+    EXPECT_EQ(ModeAffichage, 0);
+}
+
+TEST_F(ActionsMenusTest, ListKindsAskForTheCrownOnlyOnWheelsThatShowIt)
+{
+    int32_t nombre = 10;
+    std::vector<int16_t> construites;
+    ServicesActionsMenus.ConstruireListe = [&](int16_t g) {
+        construites.push_back(g);
+        return nombre;
+    };
+    QStringList boites;
+    Messages::Installer([&](const QString& t, const QString&, Messages::Boutons) {
+        boites << t;
+        return Messages::Reponse::Ok;
+    });
+    TypeDessinCarte = 0;
+    for (int16_t g : {4, 5, 6, 7, 9, 10, 11, 12, 13, 16}) {
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(GestionListe::AfficherListe(false, g));
+        EXPECT_EQ(GenreListeAffichee, g);
+    }
+    EXPECT_EQ(construites.size(), 10u);
+    // The mandala lists without drawing the list points.
+    CommandeCarte = 409;
+    EXPECT_FALSE(GestionListe::AfficherListe(false, 13));
+    CommandeCarte = 0;
+    // Exactly 384 entries: no message; 385: text 3581 with 385.
+    nombre = 384;
+    EXPECT_TRUE(GestionListe::AfficherListe(false, 13));
+    EXPECT_TRUE(boites.isEmpty());
+    nombre = 385;
+    EXPECT_TRUE(GestionListe::AfficherListe(false, 13));
+    ASSERT_EQ(boites.size(), 1);
+    EXPECT_EQ(boites[0], Ressources::TexteParametres(3581, {QStringLiteral("|1"), QStringLiteral("385")}));
+    // A filler that gave up, or a kind not built, draws nothing.
+    nombre = -1;
+    GenreListeAffichee = 0;
+    EXPECT_FALSE(GestionListe::AfficherListe(false, 5));
+    EXPECT_EQ(GenreListeAffichee, 0);
+    nombre = 20;
+    ServicesActionsMenus.ConstruireListe = [&](int16_t) {
+        FlagAbandon = true;
+        return nombre;
+    };
+    EXPECT_FALSE(GestionListe::AfficherListe(false, 5));
+    EXPECT_FALSE(FlagAbandon);
+    // Separators and other subsystems' rows build no list.
+    construites.clear();
+    ServicesActionsMenus.ConstruireListe = [&](int16_t g) {
+        construites.push_back(g);
+        return nombre;
+    };
+    std::vector<int16_t> autres;
+    ServicesActionsMenus.ActionSansListe = [&](int16_t g) { autres.push_back(g); };
+    for (int16_t g : {1, 2, 3, 14, 15, 17, 27, 33}) EXPECT_FALSE(GestionListe::AfficherListe(true, g));
+    EXPECT_TRUE(construites.empty());
+    EXPECT_EQ(autres, (std::vector<int16_t>{2, 3, 14}));
+}
+
+TEST_F(ActionsMenusTest, GridMenuDoesNothingWithoutATableWindow)
+{
+    int montres = 0;
+    ServicesActionsMenus.TexteUranienParCle = [&](int16_t, const QString&, const QString&) { ++montres; };
+    ServicesActionsMenus.TexteCelluleMiPoint = [] { return QStringLiteral(" SO/MA "); };
+    MenusPopup::ActionGrille(7);
+    EXPECT_EQ(montres, 0);
+    ServicesActionsMenus.TableauExiste = [] { return true; };
+    QString clef, titre;
+    ServicesActionsMenus.TexteUranienParCle = [&](int16_t, const QString& c, const QString& t) {
+        ++montres;
+        clef = c;
+        titre = t;
+    };
+    ServicesActionsMenus.TexteLigneSelection = [] { return QStringLiteral("row"); };
+    MenusPopup::ActionGrille(7);
+    EXPECT_EQ(montres, 1);
+    EXPECT_EQ(clef, QStringLiteral("SO/MA"));
+    EXPECT_EQ(titre, QStringLiteral("row"));
+    // A key shorter than 3 characters shows nothing; tables 506 and 507 take columns 1 and 2.
+    ServicesActionsMenus.TexteCelluleMiPoint = [] { return QStringLiteral(" AB "); };
+    MenusPopup::ActionGrille(7);
+    EXPECT_EQ(montres, 1);
+    const int16_t tableau = CommandeTableau;
+    CommandeTableau = 506;
+    ServicesActionsMenus.TexteCellule = [](int16_t c) { return QStringLiteral(" col%1 ").arg(c); };
+    MenusPopup::ActionGrille(7);
+    CommandeTableau = tableau;
+    EXPECT_EQ(montres, 2);
+    EXPECT_EQ(clef, QStringLiteral("col1"));
+    EXPECT_EQ(titre, QStringLiteral(" col2 "));
+}
+
+TEST_F(ActionsMenusTest, GridRtfCopiesAreNumberedAndOpenedInTheWordProcessor)
+{
+    ServicesActionsMenus.TableauExiste = [] { return true; };
+    CompteurRtfGrille = 0;
+    EXPECT_EQ(MenusPopup::CheminRtfGrille(), DossierTemp + QStringLiteral("Dat110Tmp0.rtf"));
+    std::vector<QStringList> lances;
+    ServicesActionsMenus.Lancer = [&](const QString& p, const QStringList& a, const QString& d) {
+        lances.push_back(QStringList{p} + a + QStringList{d});
+        return true;
+    };
+    ServicesActionsMenus.EcrireTableauRtf = [](const QString& chemin) {
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write("{\\rtf1}") > 0;
+    };
+    const QString wordpad = CheminWordPad;
+    CheminWordPad = QStringLiteral("/usr/bin/editor");
+    MenusPopup::ActionGrille(14);
+    ASSERT_EQ(lances.size(), 1u);
+    EXPECT_EQ(lances[0], (QStringList{QStringLiteral("/usr/bin/editor"), DossierTemp + QStringLiteral("Dat110Tmp1.rtf"),
+                                      DossierDocuments + QStringLiteral("Velmor_MyRTF/")}));
+    // No word processor: the file is written, nothing is started.
+    CheminWordPad.clear();
+    MenusPopup::ActionGrille(14);
+    EXPECT_EQ(lances.size(), 1u);
+    EXPECT_TRUE(QFile::exists(DossierTemp + QStringLiteral("Dat110Tmp2.rtf")));
+    // Start code 81 copies the table as rich text instead.
+    CodeDemarrage = 81;
+    std::vector<int16_t> actions;
+    ServicesActionsMenus.ActionTableau = [&](int16_t r) { actions.push_back(r); };
+    MenusPopup::ActionGrille(14);
+    EXPECT_EQ(actions, std::vector<int16_t>{14});
+    EXPECT_EQ(CompteurRtfGrille, 3);
+    CheminWordPad = wordpad;
+}
+
+TEST_F(ActionsMenusTest, RectificationDatesAreReadUpToSixteenAndACancelSkipsThem)
+{
+    ServicesActionsMenus.TableauExiste = [] { return true; };
+    ServicesActionsMenus.TexteCellule = [](int16_t c) {
+        return c == 0 ? QStringLiteral("Transit") : c == 5 ? QStringLiteral("12.3.2001") : QString();
+    };
+    int evenements = 0;
+    int16_t commandeEvenement = 0;
+    ServicesActionsMenus.AfficherEvenementLigne = [&] {
+        ++evenements;
+        commandeEvenement = CommandeTableau == 535 ? CommandeCourante : int16_t{0};
+    };
+    const QString ordre = OrdreDate;
+    OrdreDate = QStringLiteral("JMA");
+    CalendrierSlot[0] = CalendrierSlot[1] = 0;
+    ModeleSaisieTexte vu;
+    QString reponse = QStringLiteral("1.2.2000, 3.4.2001,not a date");
+    bool annuler = false;
+    ServicesDialogues.AfficherSaisieTexte = [&](ModeleSaisieTexte& m) {
+        vu = m;
+        m.texte = reponse;
+        DialogueAnnule = annuler;
+    };
+    NombreDatesRectification = 0;
+    CommandeCourante = 78;
+    MenusPopup::ActionGrille(16);
+    EXPECT_EQ(vu.legende, Ressources::TexteParametres(4848, {QStringLiteral("|1"), QStringLiteral("Transit")}) +
+                              SeparateurDeuxPoints);
+    EXPECT_FALSE(vu.aideVisible);
+    EXPECT_TRUE(vu.texte.contains(QStringLiteral("2001")));
+    EXPECT_EQ(NombreDatesRectification, 2);
+    EXPECT_TRUE(DatesRectification[0].contains(QStringLiteral("2000")));
+    EXPECT_TRUE(DatesRectification[1].contains(QStringLiteral("2001")));
+    EXPECT_EQ(commandeEvenement, 535);
+    EXPECT_EQ(evenements, 1);
+    EXPECT_FALSE(DialogueAnnule);
+    // Cancelled: nothing is stored and the flag is cleared.
+    annuler = true;
+    reponse = QStringLiteral("5.6.1990");
+    CommandeCourante = 78;
+    MenusPopup::ActionGrille(16);
+    EXPECT_EQ(NombreDatesRectification, 2);
+    EXPECT_EQ(evenements, 1);
+    EXPECT_FALSE(DialogueAnnule);
+    // At most sixteen dates are kept.
+    QStringList vingt;
+    for (int i = 1; i <= 20; ++i) vingt << QStringLiteral("%1.1.2000").arg(i);
+    EXPECT_EQ(MenusPopup::DecouperDatesRectification(vingt.join(u',')).size(), 16);
+    OrdreDate = ordre;
+}
+
+TEST_F(ActionsMenusTest, InstallerSetsTheHooksWhoseOwnersExist)
+{
+    const auto garde = ServicesMenusPopup;
+    ServicesMenusPopup = ServicesMenusPopupType{};
+    MenusPopup::InstallerServices();
+    EXPECT_TRUE(ServicesMenusPopup.AfficherListe);
+    EXPECT_TRUE(ServicesMenusPopup.DessinerCouronneZodiaque);
+    EXPECT_TRUE(ServicesMenusPopup.ActionPoint);
+    EXPECT_TRUE(ServicesMenusPopup.ActionGrille);
+    EXPECT_TRUE(ServicesMenusPopup.ActionPanneau);
+    // The entry form's rows are its own owner's.
+    EXPECT_FALSE(ServicesMenusPopup.ActionSaisie);
+    ServicesMenusPopup = garde;
+}
