@@ -405,6 +405,11 @@ void InstallerServices()
     ServicesMenusPopup.DessinerCouronneZodiaque = [] { Visual::DessinerCouronneZodiaque(true); };
     ServicesMenusPopup.ActionPoint = [](int16_t rang) { ActionPoint(rang); };
     ServicesMenusPopup.ActionGrille = [](int16_t rang) { ActionGrille(rang); };
+    // The dial menu acts here; the midpoint menu of a dial point belongs to the Uranian displays.
+    ServicesMenusPopup.ActionUranien = [](MenuContextuel menu, int16_t rang) {
+        if (menu == MenuContextuel::Hlv) ActionCadran(rang);
+        else if (ServicesActionsMenus.ActionMiPoint) ServicesActionsMenus.ActionMiPoint(rang);
+    };
     // The panel menu acts here; the emblem and logo menus pass their item to the chart windows.
     ServicesMenusPopup.ActionPanneau = [](MenuContextuel menu, int16_t rang) {
         switch (menu) {

@@ -97,6 +97,14 @@ struct ServicesActionsMenusType {
     std::function<bool(const QString& programme, const QStringList& arguments, const QString& dossier)> Lancer;
     // The dated-event table acts on its selected row. Default: nothing.
     std::function<void()> AfficherEvenementLigne;
+    // ---- Uranian dials ----
+    // Draws the dial with its pointer at an angle and keeps the pointer of the level. Default:
+    // the pointer is kept in the click zones of the level, nothing is drawn.
+    std::function<void(bool montrer, bool drapeau, double angle)> DessinerDial;
+    // An angle reduced to the dial's arc and scaled back. Default: the angle itself.
+    std::function<double(double angle)> ReduireAuDial;
+    // The midpoint menu of a dial point (MnuDiv). Default: nothing.
+    std::function<void(int16_t rang)> ActionMiPoint;
 };
 inline ServicesActionsMenusType ServicesActionsMenus;
 
@@ -121,6 +129,14 @@ void ActionGrille(int16_t rang);
 QString CheminRtfGrille();
 // Cuts a list of dates typed for the rectification into at most 16 formatted dates.
 QStringList DecouperDatesRectification(const QString& texte);
+
+// The dial menu's rows (turning or setting the pointer, redisplay, output, option sets).
+void ActionCadran(int16_t rang);
+// The years of a solar-arc age typed as "years.months" (components c0, c1 of the typed text):
+// |c0| + c1 / 12 when c1 > 0, negated for the reverse arc.
+double AgeArcSolaire(int16_t c0, int16_t c1, bool inverse);
+// Degrees typed as "degrees.minutes.seconds" (-30000: a part absent); negative with c0.
+double DegresSaisis(int16_t c0, int16_t c1, int16_t c2);
 
 // Installs the popup menus' services whose owners exist (the lists, the zodiac crown, the point,
 // grid and panel rows).

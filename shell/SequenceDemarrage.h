@@ -72,6 +72,8 @@ struct ServicesPaletteType {
     // Writes the date components (ComposantesSaisie) into the palette's fields from its current
     // field on; true when applied. Default: nothing.
     std::function<bool()> AppliquerTamponPalette;
+    // Shows a slot's date, time and place on a palette line. Default: nothing.
+    std::function<void(int16_t ligne, int16_t slot)> AfficherDonneesPalette;
 };
 inline ServicesPaletteType ServicesPalette;
 

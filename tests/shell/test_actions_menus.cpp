@@ -18,6 +18,8 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/ZonesClic.h"
+#include "options/DecoupageDate.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/ActionsMenus.h"
@@ -423,4 +425,113 @@ TEST_F(ActionsMenusTest, InstallerSetsTheHooksWhoseOwnersExist)
     // The entry form's rows are its own owner's.
     EXPECT_FALSE(ServicesMenusPopup.ActionSaisie);
     ServicesMenusPopup = garde;
+}
+
+TEST(ActionsCadran, TypedAgesAndDegrees)
+{
+    const int16_t X = kComposanteAbsente;
+    struct Age {
+        int16_t c0, c1;
+        bool inverse;
+        double annees;
+    };
+    // "-1.06": one year and six months, reversed; "5": five years; an absent, zero or negative
+    // month part adds nothing.
+    for (const Age& a : {Age{1, 6, true, -1.5}, Age{5, X, false, 5}, Age{2, 0, false, 2}, Age{2, -3, false, 2},
+                         Age{-3, 3, false, 3.25}}) {
+        SCOPED_TRACE(testing::Message() << a.c0 << "." << a.c1);
+        EXPECT_DOUBLE_EQ(MenusPopup::AgeArcSolaire(a.c0, a.c1, a.inverse), a.annees);
+    }
+    struct Degres {
+        int16_t c0, c1, c2;
+        double degres;
+    };
+    for (const Degres& g : {Degres{12, 30, X, 12.5}, Degres{12, 30, 15, 12.5 + 15 / 3600.0}, Degres{-12, 30, X, -12.5},
+                            Degres{7, X, 15, 7}, Degres{0, 45, X, 0.75}}) {
+        SCOPED_TRACE(testing::Message() << g.c0 << "." << g.c1 << "." << g.c2);
+        EXPECT_DOUBLE_EQ(MenusPopup::DegresSaisis(g.c0, g.c1, g.c2), g.degres);
+    }
+}
+
+namespace {
+
+class ActionsCadranTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_type = TypeDessinCarte;
+        TypeDessinCarte = 12;   // a dial
+        NiveauCourant = 0;
+        Visual::ZonesClic.angleCadran[0] = 1.0f;
+        HarmoniqueCarte = 4;
+        Menu(MenuContextuel::Hlv).Entrees.assign(27, EntreeMenuContextuel{});
+        ServicesActionsMenus.DessinerDial = [this](bool, bool, double a) { angles.push_back(a); };
+        ServicesDialogues.AfficherInpBox = [this](ModeleInpBox& m) {
+            vus.push_back(m);
+            DialogueAnnule = annuler;
+            if (!annuler) {
+                m.texte = reponse;
+                OPNEW::DecouperDateHeure(reponse);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        TypeDessinCarte = m_type;
+        HarmoniqueCarte = 0;
+        Visual::ZonesClic.angleCadran[0] = 0;
+        ServicesActionsMenus = ServicesActionsMenusType{};
+        ServicesDialogues.AfficherInpBox = nullptr;
+        DialogueAnnule = false;
+    }
+    int16_t m_type = 0;
+    std::vector<double> angles;
+    std::vector<ModeleInpBox> vus;
+    bool annuler = false;
+    QString reponse;
+};
+
+}  // namespace
+
+TEST_F(ActionsCadranTest, RightAngleSetDegreesAndCancel)
+{
+    // Row 5 turns a quarter; on drawing type 14 the pointer stays.
+    MenusPopup::ActionCadran(5);
+    ASSERT_EQ(angles.size(), 1u);
+    EXPECT_NEAR(angles[0], (1.0 - M_PI / 2) - M_PI / 2, 1e-9);
+    TypeDessinCarte = 14;
+    MenusPopup::ActionCadran(5);
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_NEAR(angles[1], 1.0 - M_PI / 2, 1e-9);
+    // Row 6 with 12.30: 12 degrees 30 minutes of the dial from its offset (0 here).
+    TypeDessinCarte = 12;
+    reponse = QStringLiteral("12.30");
+    MenusPopup::ActionCadran(6);
+    ASSERT_EQ(angles.size(), 3u);
+    EXPECT_NEAR(angles[2], 12.5 * kDeg - M_PI / 2, 1e-9);
+    ASSERT_EQ(vus.size(), 1u);
+    EXPECT_FALSE(vus[0].texte.contains(QChar(0x00B0)));
+    // Row 4 turns by the typed degrees from the present pointer; a cancel changes nothing and
+    // leaves the cancel flag for the caller.
+    reponse = QStringLiteral("-10");
+    MenusPopup::ActionCadran(4);
+    ASSERT_EQ(angles.size(), 4u);
+    EXPECT_NEAR(angles[3], 1.0 - 10 * kDeg - M_PI / 2, 1e-6);
+    annuler = true;
+    MenusPopup::ActionCadran(4);
+    EXPECT_EQ(angles.size(), 4u);
+    EXPECT_TRUE(DialogueAnnule);
+    // A chart that is no dial is not redrawn.
+    annuler = false;
+    TypeDessinCarte = 0;
+    MenusPopup::ActionCadran(5);
+    EXPECT_EQ(angles.size(), 4u);
+}
+
+TEST_F(ActionsCadranTest, OptionSetRowsRedrawWithThePointerAtZero)
+{
+    MenusPopup::ActionCadran(18);
+    ASSERT_EQ(angles.size(), 1u);
+    EXPECT_NEAR(angles[0], -M_PI / 2, 1e-9);
+    EXPECT_TRUE(vus.empty());
 }
