@@ -535,3 +535,43 @@ TEST_F(ActionsCadranTest, OptionSetRowsRedrawWithThePointerAtZero)
     EXPECT_NEAR(angles[0], -M_PI / 2, 1e-9);
     EXPECT_TRUE(vus.empty());
 }
+
+TEST_F(ActionsMenusTest, AspectRowsPutTheSlotPairBackAndKeepTheSlotUsed)
+{
+    SlotsAspects[0] = 1;
+    SlotsAspects[1] = 2;
+    NiveauClique = 2;   // window level 2 enters slot SaisiesNiveaux[2]
+    ObjetClique = {0, -1, 2};
+    auto& e = Menu(MenuContextuel::Pla).Entrees;
+    e.assign(27, EntreeMenuContextuel{});
+    e[16].Tag = QStringLiteral("0");
+    std::vector<int16_t> colonnes;
+    int fenetres = 0;
+    ServicesActionsMenus.DefinirColonnesTableau = [&](int16_t g) { colonnes.push_back(g); };
+    ServicesActionsMenus.AfficherFenetreTableau = [&] { ++fenetres; };
+    struct Cas {
+        int16_t rang;
+        int16_t mode;
+        int fenetres;
+    };
+    // Shown in a table window from the chart (modes -1 and 0); only written for a lesson (12);
+    // nothing under another output.
+    for (const Cas& c : {Cas{15, 0, 1}, Cas{16, -1, 1}, Cas{17, 12, 0}, Cas{15, 7, 0}}) {
+        SCOPED_TRACE(c.rang);
+        fenetres = 0;
+        colonnes.clear();
+        ModeAffichage = c.mode;
+        CommandeCourante = 78;
+        MenusPopup::ActionPoint(c.rang);
+        EXPECT_EQ(SlotsAspects[0], 1);
+        EXPECT_EQ(SlotsAspects[1], 2);
+        EXPECT_FALSE(DrapeauAspectsMenu);
+        EXPECT_EQ(SlotAspectsRetenu, SaisiesNiveaux[2]);
+        EXPECT_EQ(fenetres, c.fenetres);
+        EXPECT_EQ(colonnes.size(), c.mode == 7 ? 0u : 1u);
+        EXPECT_EQ(ModeAffichage, c.mode);
+        EXPECT_EQ(CommandeCourante, 78);
+        EXPECT_EQ(CommandeTableau, 38);
+    }
+    EXPECT_TRUE(affiches.empty());
+}
