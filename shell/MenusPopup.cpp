@@ -7,16 +7,20 @@
 #include "core/Ressources.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
+#include "core/Vb.h"
 #include "options/CataloguesPoints.h"
+#include "options/DecoupageDate.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "options/ValidationOptions.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/TableCommandes.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace MenusPopup {
 
@@ -325,10 +329,22 @@ void Cliquer(MenuContextuel menu, int16_t rang, bool sousMenu)
         if (m.Tag == QLatin1String("Go")) CliquerFond(19);
         break;
     }
+    case MenuContextuel::Outil: {
+        // The value picked for the palette's current field: the number of the item's caption,
+        // the other components absent.
+        const auto& e = Menu(MenuContextuel::Outil).Entrees;
+        ComposantesSaisie.fill(kComposanteAbsente);
+        ComposantesSaisie[0] = 0;
+        if (static_cast<size_t>(rang) < e.size()) {
+            const double v = Vb::Val(e[static_cast<size_t>(rang)].Caption);
+            ComposantesSaisie[0] = std::abs(v) <= 32767 ? static_cast<int16_t>(v) : int16_t{0};
+        }
+        if (ServicesPalette.AppliquerTamponPalette) ServicesPalette.AppliquerTamponPalette();
+        break;
+    }
     case MenuContextuel::Fichier:
     case MenuContextuel::Pay:
     case MenuContextuel::Vil:
-    case MenuContextuel::Outil:
         if (ServicesMenusPopup.ActionSaisie) ServicesMenusPopup.ActionSaisie(menu, rang);
         if (menu == MenuContextuel::Fichier) DialogueAnnule = false;
         break;

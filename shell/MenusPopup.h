@@ -75,9 +75,9 @@ struct ServicesMenusPopupType {
     std::function<bool(bool montrer, int16_t rang)> AfficherListe;
     // The crown of the zodiac redrawn with ListeCouronne. Default: nothing.
     std::function<void()> DessinerCouronneZodiaque;
-    // The entry form and the tools palette: recent files, countries, towns and charts, values of
-    // a palette field (MnuFichier, MnuPay, MnuVil, MnuOutil, and MnuNom while the entry form is
-    // shown). Default: nothing.
+    // The entry form: recent files, countries, towns and charts (MnuFichier, MnuPay, MnuVil, and
+    // MnuNom while the entry form is shown). Default: nothing. (MnuOutil, the values of a palette
+    // field, fills the date components and goes to ServicesPalette.AppliquerTamponPalette.)
     std::function<void(MenuContextuel menu, int16_t rang)> ActionSaisie;
     // The entry form is shown (MnuNom then fills it). Default: false.
     std::function<bool()> SaisieVisible;

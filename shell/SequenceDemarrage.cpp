@@ -38,6 +38,8 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
+#include "shell/ActionsMenus.h"
+#include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/PremierDemarrage.h"
@@ -49,6 +51,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTime>
+#include <cmath>
 #include <memory>
 
 namespace Demarrage {
@@ -213,8 +216,16 @@ void AssurerSurfacesDispatch()
     }
 }
 
+int16_t PanneauDepart(const QString& metr1Idx)
+{
+    const double n = Vb::Val(metr1Idx);
+    return n == 0 || std::abs(n) > 32767 ? int16_t{7} : static_cast<int16_t>(n);
+}
+
 void InstallerServicesPrincipaux()
 {
+    // The popup menus' actions, lists and crown.
+    MenusPopup::InstallerServices();
     // The input box parses its text into the date components; its check box is an option.
     ServicesDialogues.FinInpBox = [](const QString& texte, bool caseVisible, bool caseCochee) {
         OPNEW::DecouperDateHeure(texte);
@@ -240,6 +251,7 @@ bool Demarrer(FenetreDemarrage& f)
     if (f.Montrer) f.Montrer();
     EvenementsBloques = false;
     DossierCourant = DossierProgramme;
+    PanneauFonctions = PanneauDepart(RegKeys::LireOption(QStringLiteral("Metr1Idx")));
     if (f.Tailler) f.Tailler(A2::TaillerFenetrePrincipale(LigneCommande, CodeDemarrage, f.ecranLargeur, f.ecranHauteur));
     if (CDNewReg::PremierLancementVersion()) CDNewReg::InstallerFichiersListe();
     DialogueAnnule = false;
@@ -256,6 +268,8 @@ bool Demarrer(FenetreDemarrage& f)
     // The summer-time data checked and the country list of the entry forms built from them.
     S0A::VerifierBaseEte(false);
     ChargerCartesDepart();
+    // The palette layout is chosen before the chart state takes its starting values.
+    PaletteOnglets = ServicesPalette.ChoisirPalette && ServicesPalette.ChoisirPalette();
     // Inner sequence.
     if (!OuvrirFichiersEphemerides()) return false;
     Controle(f, ModeTrace, QStringLiteral("A10c"));
@@ -271,6 +285,9 @@ bool Demarrer(FenetreDemarrage& f)
     A2::ConstruireMenus();
     if (f.MenusConstruits) f.MenusConstruits();
     Controle(f, ModeTrace, QStringLiteral("A15"));
+    if (ServicesPalette.ConstruirePalette) ServicesPalette.ConstruirePalette(true);
+    Controle(f, ModeTrace, QStringLiteral("A16"));
+    if (ServicesPalette.MontrerPalette) ServicesPalette.MontrerPalette(PaletteOnglets);
     Controle(f, TraceStop2, QStringLiteral("2@ Avant Sphère ou carte"));
     AppliquerModeDepart(Fichiers[43]);
     Controle(f, TraceStop2, QStringLiteral("2@ Après Sphère ou carte"));

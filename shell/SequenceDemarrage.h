@@ -60,7 +60,28 @@ struct FenetreDemarrage {
     std::function<void(const QString&)> PointControle;
 };
 
+// The tools palette, reached through these hooks until it exists. Every hook may be empty.
+struct ServicesPaletteType {
+    // Chooses the palette layout; true for the tabbed palette (kept in PaletteOnglets,
+    // core/Commandes.h). Default: false (the other one).
+    std::function<bool()> ChoisirPalette;
+    // Fills the palette's buttons. Default: nothing.
+    std::function<void(bool tout)> ConstruirePalette;
+    // Shows the palette chosen (tabbed or not). Default: nothing.
+    std::function<void(bool onglets)> MontrerPalette;
+    // Writes the date components (ComposantesSaisie) into the palette's fields from its current
+    // field on; true when applied. Default: nothing.
+    std::function<bool()> AppliquerTamponPalette;
+    // Shows a slot's date, time and place on a palette line. Default: nothing.
+    std::function<void(int16_t ligne, int16_t slot)> AfficherDonneesPalette;
+};
+inline ServicesPaletteType ServicesPalette;
+
 namespace Demarrage {
+
+// The panel the function screen opens on: the number stored as "Metr1Idx", 7 when it is absent,
+// not a number or 0.
+int16_t PanneauDepart(const QString& metr1Idx);
 
 // The start-chart kinds of entry slots 0, 1 and 3 from the file-settings lines 41 and 42.
 struct TypesDepart {

@@ -16,9 +16,20 @@
 #include "shell/CopiesSlots.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/ActionsMenus.h"
+#include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
+#include "shell/forms/FrmShowPopUp.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "drawing/forms/SourisCarte.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeySequence>
@@ -30,6 +41,41 @@
 #include <QTimer>
 
 namespace {
+
+// A side bar: its mouse events go to the command panels' handlers.
+class BarreLaterale : public QWidget {
+public:
+    BarreLaterale(bool gauche, QWidget* parent) : QWidget(parent), m_gauche(gauche)
+    {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const int16_t bouton = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
+        if (m_gauche) Metro::SourisBarreGauche(false, bouton, e->modifiers() & Qt::ControlModifier);
+        else Metro::SourisBarreDroite(false, bouton);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (m_gauche && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            Metro::CliquerBarreGauche();
+    }
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        if (m_gauche) Metro::SourisBarreGauche(true, 0, false);
+        else Metro::SourisBarreDroite(true, 0);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (!m_gauche && e->button() == Qt::LeftButton) Metro::DoubleCliquerBarreDroite();
+    }
+
+private:
+    bool m_gauche;
+};
 
 // Twips and device-independent pixels on the main window's screen.
 double DpiX(const QWidget* w)
@@ -59,14 +105,64 @@ FrmPelwick::FrmPelwick(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
     LegendeFenetrePrincipale = QStringLiteral("Velmor 11 - ") + Ressources::Texte(1004);
     setWindowTitle(LegendeFenetrePrincipale);
     // The two side bars of the command panels, 200 twips wide, hidden until a panel uses them.
-    m_barreGauche = new QWidget(this);
-    m_barreDroite = new QWidget(this);
+    m_barreGauche = new BarreLaterale(true, this);
+    m_barreDroite = new BarreLaterale(false, this);
     for (QWidget* b : {m_barreGauche, m_barreDroite}) {
         b->setFixedWidth(EnPixelsX(this, 200));
         b->hide();
     }
     resize(1024, 720);
     InstallerServices();
+    // The cursor timer of the chart windows' button bars.
+    m_timerCurseur = new QTimer(this);
+    m_timerCurseur->setInterval(200);
+    connect(m_timerCurseur, &QTimer::timeout, this, [this] { TickCurseur(); });
+    m_timerCurseur->start();
+}
+
+void FrmPelwick::TickCurseur()
+{
+    Metro::PositionsCurseur p;
+    const QPoint c = QCursor::pos();
+    p.curseurX = EnTwipsX(this, c.x());
+    p.curseurY = EnTwipsY(this, c.y());
+    p.bordFenetre = LargeurBordFenetre;
+    const QRect g = frameGeometry();
+    p.principaleGauche = EnTwipsX(this, g.x());
+    p.principaleHaut = EnTwipsY(this, g.y());
+    p.principaleLargeur = EnTwipsX(this, g.width());
+    p.principaleHauteur = EnTwipsY(this, g.height());
+    Metro::MinuterieCurseur(p);
+}
+
+void FrmPelwick::PlacerBarres()
+{
+    const QRect zone = m_mdi->geometry();
+    m_barreGauche->setGeometry(zone.left(), zone.top(), m_barreGauche->width(), zone.height());
+    m_barreDroite->setGeometry(zone.right() + 1 - m_barreDroite->width(), zone.top(), m_barreDroite->width(), zone.height());
+    m_barreGauche->raise();
+    m_barreDroite->raise();
+}
+
+bool FrmPelwick::CopierTexteActif(QString& erreur)
+{
+    QWidget* w = QApplication::focusWidget();
+    QString texte;
+    if (auto* l = qobject_cast<QLineEdit*>(w)) texte = l->text();
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) texte = t->toPlainText();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) texte = p->toPlainText();
+    else if (auto* c = qobject_cast<QComboBox*>(w)) texte = c->currentText();
+    else {
+        erreur = QStringLiteral("no text box has the focus");
+        return false;
+    }
+    QClipboard* presse = QGuiApplication::clipboard();
+    if (!presse) {
+        erreur = QStringLiteral("the clipboard cannot be reached");
+        return false;
+    }
+    presse->setText(texte);
+    return true;
 }
 
 FrmPelwick::~FrmPelwick()
@@ -74,6 +170,7 @@ FrmPelwick::~FrmPelwick()
     if (ZoneMdiPrincipale == m_mdi) ZoneMdiPrincipale = nullptr;
     BarreMenus::AppliquerBarre = nullptr;
     ServicesMenus.Afficher = nullptr;
+    ServicesMenusPopup.CopierTexteActif = nullptr;
     ServicesFenetresPrincipales.Arranger = nullptr;
     ServicesDispatch.AfficherFenetrePrincipale = nullptr;
     ServicesDispatch.Quitter = nullptr;
@@ -85,6 +182,19 @@ void FrmPelwick::InstallerServices()
 {
     BarreMenus::AppliquerBarre = [this] { AppliquerBarre(); };
     ServicesMenus.Afficher = [this](MenuContextuel m) { AfficherMenu(m); };
+    ServicesMenusPopup.CopierTexteActif = [](QString& erreur) { return CopierTexteActif(erreur); };
+    // The point menu's texts: the pop-up files, the descriptions of the clicked item and the
+    // pop-up text window, modal or not.
+    ServicesActionsMenus.FichierTextesPopup = [](bool auteur, bool uranien) {
+        return Visual::GetFichierTextesPopup(auteur, uranien);
+    };
+    ServicesActionsMenus.TexteObjetClique = [](bool position, bool detail) {
+        return Visual::GetTexteZone(position, detail).Texte;
+    };
+    ServicesActionsMenus.TexteAspectClique = [] { return Visual::TexteAspectsPoint(false, ObjetClique.Index); };
+    ServicesActionsMenus.AfficherPopUpTexte = [](bool modal, const QString& titre, const QString& texte) {
+        FrmShowPopUp::AfficherPopUpTexte(modal, titre, texte);
+    };
     ServicesFenetresPrincipales.Arranger = [this](int16_t c) { Arranger(c); };
     ServicesDispatch.AfficherFenetrePrincipale = [this] {
         showNormal();
@@ -333,6 +443,7 @@ void FrmPelwick::MemoriserGeometrie()
 void FrmPelwick::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
+    PlacerBarres();
     MemoriserGeometrie();
     if (isMinimized() || isMaximized()) return;
     if (y() < 0) move(x(), 0);

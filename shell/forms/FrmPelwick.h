@@ -5,7 +5,11 @@
 // of the program (shell/SequenceDemarrage.h). While no chart window of its own kind exists, a
 // plain MDI window shows the picture the dispatch draws on.
 //
+// The side bars forward their mouse events to shell/BarresLaterales.h; a 200 ms timer hides the
+// current chart window's button bar once the mouse has left the band above that window.
+//
 // Installs: ServicesDispatch.AfficherFenetrePrincipale, Quitter, Bip; ServicesMenus.Afficher;
+// ServicesMenusPopup.CopierTexteActif; the pop-up texts and descriptions of ServicesActionsMenus;
 // ZoneMdiPrincipale; BarreMenus::AppliquerBarre; ServicesFenetresPrincipales.Arranger; the
 // options store's menu hooks; the busy window of the waits.
 
@@ -40,6 +44,11 @@ public:
     // The first chart window (a plain view of the dispatch's picture until the chart windows exist).
     // A second start sent its command line: come to the front, open its chart file.
     void MessageInstance(const QString& message);
+    // The left and right side bars (handles of the command panels).
+    QWidget* barreGauche() const { return m_barreGauche; }
+    QWidget* barreDroite() const { return m_barreDroite; }
+    // The text of the focused text box to the clipboard as plain text; false with the reason.
+    static bool CopierTexteActif(QString& erreur);
     // True once the quit routine has run.
     bool Quitte() const { return m_quitte; }
 
@@ -52,9 +61,13 @@ private:
     void CreerFenetreCarte();
     void MemoriserGeometrie();
 
+    void PlacerBarres();
+    void TickCurseur();
+
     QMdiArea* m_mdi;
     QWidget* m_barreGauche;
     QWidget* m_barreDroite;
+    QTimer* m_timerCurseur;
     bool m_quitte = false;
 };
 

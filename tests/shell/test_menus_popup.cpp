@@ -5,7 +5,9 @@
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "options/DecoupageDate.h"
 #include "shell/MenusPopup.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -166,11 +168,11 @@ TEST_F(MenusPopupTest, RowsOfOtherSubsystemsReachTheirHooks)
     ServicesMenusPopup.ActionSaisie = noter;
     for (auto m : {MenuContextuel::Hlv, MenuContextuel::Div, MenuContextuel::Metr, MenuContextuel::Rosace,
                    MenuContextuel::LogoCart, MenuContextuel::LogoTab, MenuContextuel::Fichier, MenuContextuel::Pay,
-                   MenuContextuel::Vil, MenuContextuel::Outil})
+                   MenuContextuel::Vil})
         MenusPopup::Cliquer(m, 3);
-    ASSERT_EQ(recus.size(), 10u);
+    ASSERT_EQ(recus.size(), 9u);
     EXPECT_EQ(recus[0].first, MenuContextuel::Hlv);
-    EXPECT_EQ(recus[9].first, MenuContextuel::Outil);
+    EXPECT_EQ(recus[8].first, MenuContextuel::Vil);
     for (const auto& r : recus) EXPECT_EQ(r.second, 3);
     // The name menu fills the entry form while the form is shown.
     recus.clear();
@@ -195,4 +197,28 @@ TEST_F(MenusPopupTest, AFailedPlainTextCopyIsReported)
     MenusPopup::Cliquer(MenuContextuel::Txt, 0);
     Messages::Installer(nullptr);
     EXPECT_EQ(boites, QStringList{QStringLiteral("PMT no clipboard")});
+}
+
+TEST_F(MenusPopupTest, APaletteValueFillsTheDateComponentsForThePalette)
+{
+    auto& e = Menu(MenuContextuel::Outil).Entrees;
+    e.assign(4, EntreeMenuContextuel{});
+    e[2].Caption = QStringLiteral("1987");
+    e[3].Caption = QStringLiteral("-12");
+    int appliques = 0;
+    std::array<int16_t, 11> vus{};
+    ServicesPalette.AppliquerTamponPalette = [&] {
+        ++appliques;
+        vus = ComposantesSaisie;
+        return true;
+    };
+    ServicesMenusPopup.ActionSaisie = [](MenuContextuel, int16_t) { FAIL() << "the palette is not the entry form"; };
+    ComposantesSaisie.fill(5);
+    MenusPopup::Cliquer(MenuContextuel::Outil, 2);
+    EXPECT_EQ(appliques, 1);
+    EXPECT_EQ(vus[0], 1987);
+    for (size_t i = 1; i < vus.size(); ++i) EXPECT_EQ(vus[i], kComposanteAbsente) << i;
+    MenusPopup::Cliquer(MenuContextuel::Outil, 3);
+    EXPECT_EQ(vus[0], -12);
+    ServicesPalette.AppliquerTamponPalette = nullptr;
 }

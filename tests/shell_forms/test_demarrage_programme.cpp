@@ -14,6 +14,9 @@
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/PremierDemarrage.h"
+#include "core/RegKeys.h"
+#include "shell/BarresLaterales.h"
+#include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
 
 #include <QCoreApplication>
@@ -102,6 +105,39 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
     EXPECT_FALSE(TempDo0Lu);
     EXPECT_EQ(TexteTU, Ressources::Texte(1212));
     EXPECT_FALSE(Menu(MenuContextuel::Fond).Entrees.empty());
+    // The popup menus' actions whose owners exist are installed.
+    EXPECT_TRUE(ServicesMenusPopup.AfficherListe);
+    EXPECT_TRUE(ServicesMenusPopup.DessinerCouronneZodiaque);
+    EXPECT_TRUE(ServicesMenusPopup.ActionPoint);
+    EXPECT_TRUE(ServicesMenusPopup.ActionGrille);
+    EXPECT_TRUE(ServicesMenusPopup.ActionUranien);
+    EXPECT_TRUE(ServicesMenusPopup.ActionPanneau);
+}
+
+TEST_F(DemarrageProgramme, PaletteIsChosenFilledAndShownAndThePanelComesFromTheRegistry)
+{
+    std::vector<QString> etapes;
+    ServicesPalette.ChoisirPalette = [&] {
+        etapes.push_back(QStringLiteral("choisir"));
+        return true;
+    };
+    ServicesPalette.ConstruirePalette = [&](bool tout) { etapes.push_back(tout ? QStringLiteral("construire") : QString()); };
+    ServicesPalette.MontrerPalette = [&](bool onglets) {
+        etapes.push_back(onglets ? QStringLiteral("montrer onglets") : QStringLiteral("montrer"));
+    };
+    RegKeys::EcrireOption(QStringLiteral("Metr1Idx"), QStringLiteral("5"));
+    const bool onglets = PaletteOnglets;
+    FenetreDemarrage f;
+    const bool demarre = Demarrage::Demarrer(f);
+    ServicesPalette = ServicesPaletteType{};
+    const bool choisi = PaletteOnglets;
+    PaletteOnglets = onglets;
+    ASSERT_TRUE(demarre);
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(etapes, (std::vector<QString>{QStringLiteral("choisir"), QStringLiteral("construire"),
+                                            QStringLiteral("montrer onglets")}));
+    EXPECT_EQ(PanneauFonctions, 5);
+    RegKeys::EcrireOption(QStringLiteral("Metr1Idx"), QStringLiteral("0"));
 }
 
 TEST_F(DemarrageProgramme, NatalStartModeDrawsTheSavedChart)

@@ -7,11 +7,17 @@
 #include "options/OptionsVoisins.h"
 #include "shell/BarreMenus.h"
 #include "shell/EtatDispatch.h"
+#include "shell/ActionsMenus.h"
+#include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/forms/FrmPelwick.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -167,10 +173,62 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
         EXPECT_TRUE(ServicesDialogues.AfficherSaisieTexte);
         EXPECT_TRUE(ServicesDialogues.AfficherOuiNon);
         EXPECT_TRUE(ServicesDialogues.AfficherAttente);
+        EXPECT_TRUE(ServicesMenusPopup.CopierTexteActif);
+        EXPECT_TRUE(ServicesActionsMenus.FichierTextesPopup);
+        EXPECT_TRUE(ServicesActionsMenus.TexteObjetClique);
+        EXPECT_TRUE(ServicesActionsMenus.AfficherPopUpTexte);
     }
     // A window that is gone leaves no hook pointing at it.
     EXPECT_EQ(ZoneMdiPrincipale, nullptr);
     EXPECT_FALSE(ServicesMenus.Afficher);
     EXPECT_FALSE(BarreMenus::AppliquerBarre);
+    EXPECT_FALSE(ServicesMenusPopup.CopierTexteActif);
     TerminerProgramme = nullptr;
+}
+
+TEST(FenetrePrincipale, SideBarsForwardTheirMouseToThePanels)
+{
+    FrmPelwick w;
+    w.show();
+    QStringList appels;
+    auto& s = Metro::ServicesPanneaux;
+    s.AfficherEcranFonctions = [&] { appels << QStringLiteral("afficher"); };
+    s.InitBarresCartes = [&] { appels << QStringLiteral("init"); };
+    s.MontrerBarreCarte = [&] { appels << QStringLiteral("montrer"); };
+    s.ActiverBarresBoutons = [&](bool) { appels << QStringLiteral("barres"); };
+    QWidget* gauche = w.barreGauche();
+    QWidget* droite = w.barreDroite();
+    gauche->show();
+    droite->show();
+    // Both bars stand at the edges of the window area, 200 twips wide.
+    EXPECT_EQ(gauche->x(), w.zoneMdi()->x());
+    EXPECT_EQ(droite->geometry().right(), w.zoneMdi()->geometry().right());
+    EXPECT_EQ(gauche->width(), qRound(200 * gauche->logicalDpiX() / 1440.0));
+    QTest::mouseClick(gauche, Qt::LeftButton);
+    EXPECT_EQ(appels, QStringList{QStringLiteral("afficher")});
+    appels.clear();
+    QTest::mouseDClick(droite, Qt::LeftButton);
+    EXPECT_TRUE(appels.contains(QStringLiteral("init")));
+    EXPECT_TRUE(appels.contains(QStringLiteral("montrer")));
+    Metro::ServicesPanneaux = Metro::ServicesPanneauxType{};
+}
+
+TEST(FenetrePrincipale, PlainTextCopyTakesTheFocusedTextBox)
+{
+    QWidget fenetre;
+    auto* ligne = new QLineEdit(QStringLiteral("Bélier 12°"), &fenetre);
+    fenetre.show();
+    ligne->setFocus();
+    QApplication::setActiveWindow(&fenetre);
+    ligne->setFocus();
+    QString erreur;
+    if (QApplication::focusWidget() != ligne) GTEST_SKIP() << "no keyboard focus on this platform";
+    ASSERT_TRUE(FrmPelwick::CopierTexteActif(erreur)) << erreur.toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Bélier 12°"));
+    // Without a text box in focus the copy fails with a reason.
+    ligne->clearFocus();
+    fenetre.setFocus();
+    if (QApplication::focusWidget() == ligne) return;
+    EXPECT_FALSE(FrmPelwick::CopierTexteActif(erreur));
+    EXPECT_FALSE(erreur.isEmpty());
 }

@@ -1,0 +1,111 @@
+#pragma once
+// The main window's two side bars and the panel menu: the left bar is the handle of the function
+// screen (the floating panel of command buttons), the right bar that of the current chart
+// window's button bar. Their mouse events, the items of the panel menu (MnuMetr), the
+// 200-millisecond cursor timer that hides a chart window's button bar once the mouse has left
+// the band above that window, and the status text of the update download live here, apart from
+// the widgets (shell/forms/FrmPelwick.h forwards its events).
+//
+// The command panels themselves are reached through Metro::ServicesPanneaux, installed by their
+// owner; each entry's least answer is noted beside it (no panel: nothing is shown).
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The panel the function screen opens on ("Metr1Idx", 7 when absent or 0).
+inline int16_t PanneauFonctions = 7;
+// The last status text of the update download (empty when none).
+inline QString TagTransfert;
+
+namespace Metro {
+
+// The state of the current chart window's button bar that the cursor timer reads.
+struct EtatBarreCarte {
+    bool barre = false;              // a bar belongs to the current chart
+    bool fenetreExiste = false;      // its chart window still exists
+    int16_t commandeTitre = 0;       // the Tag of the bar's title label (0 or 254: no command)
+    bool visible = false;
+    // The chart window inside the main window's area, twips.
+    float gauche = 0, haut = 0, hauteur = 0;
+};
+
+struct ServicesPanneauxType {
+    // Shows the function screen. Default: nothing.
+    std::function<void()> AfficherEcranFonctions;
+    // The function screen is loaded. Default: false.
+    std::function<bool()> EcranFonctionsCharge;
+    // Brings the function screen to the front. Default: nothing.
+    std::function<void()> AmenerEcranDevant;
+    // Prepares the panel menu for the way it is opened. Default: nothing.
+    std::function<void()> MenuEcranFonctions;
+    // Brings the function screen or the chart window's bar to the front unless the bars stay
+    // behind ("MetrCartDeActivate"), or always when forced. Default: nothing.
+    std::function<void(bool force)> ActiverBarresBoutons;
+    // The chart windows' bars: set up, the current chart window has one, create it, show it.
+    // Defaults: nothing, false, nothing, nothing.
+    std::function<void()> InitBarresCartes;
+    std::function<bool()> BarreCarteExiste;
+    std::function<void()> CreerBarreCarte;
+    std::function<void()> MontrerBarreCarte;
+    // Builds the current panel. Default: nothing.
+    std::function<void(bool force)> ConstruirePanneau;
+    // Lays the buttons out (sorted alphabetically when asked): the function screen's, or the
+    // current chart window's bar. Default: nothing.
+    std::function<void(bool ecranFonctions, bool trie)> DisposerEcran;
+    // Opens the function screen on PanneauFonctions; unloads it. Defaults: nothing.
+    std::function<void()> OuvrirEcranFonctions;
+    std::function<void()> DechargerEcranFonctions;
+    // Deletes the button file of the current chart kind; applies the function screen's
+    // transparency. Defaults: nothing.
+    std::function<void()> EffacerFichierBarre;
+    std::function<void()> SetTransparenceEcran;
+    // The panel options dialog, modal. Default: nothing.
+    std::function<void()> AfficherOptionsPanneau;
+    // The help topic of a command. Default: nothing.
+    std::function<void(int16_t commande)> AfficherAideCommande;
+    // The cursor timer: the current chart's bar, its visibility, the pop-up window.
+    // Defaults: no bar; nothing; false; nothing.
+    std::function<EtatBarreCarte()> EtatBarre;
+    std::function<void(bool visible)> MontrerBarre;
+    std::function<bool()> PopUpVisible;
+    std::function<void()> DechargerPopUp;
+};
+inline ServicesPanneauxType ServicesPanneaux;
+
+// True when the panel menu was last opened from the function screen (left bar), false from a
+// chart window's bar (right bar).
+inline bool MenuDepuisEcran = true;
+// A command started from the function screen is running.
+inline bool CommandeEcranEnCours = false;
+
+// ---- The side bars' events ----
+void CliquerBarreGauche();
+void SourisBarreGauche(bool deplacement, int16_t bouton, bool ctrl);
+void SourisBarreDroite(bool deplacement, int16_t bouton);
+void DoubleCliquerBarreDroite();
+
+// The panel menu's item k in the mode of its last opening.
+void CliquerMenuPanneau(int16_t k);
+
+// ---- The cursor timer ----
+struct PositionsCurseur {
+    float curseurX = 0, curseurY = 0;         // twips
+    float bordFenetre = 0;                    // the window frame width measured at start-up
+    float principaleGauche = 0, principaleHaut = 0, principaleLargeur = 0, principaleHauteur = 0;
+    float carteGauche = 0, carteHaut = 0, carteHauteur = 0;
+};
+// True when the cursor is inside the band above the chart window where its bar stays shown.
+bool CurseurDansBande(const PositionsCurseur& p);
+// One tick: shows or hides the current chart window's bar for the cursor (twips) and the main
+// window's place and size.
+void MinuterieCurseur(PositionsCurseur p);
+
+}  // namespace Metro
+
+namespace A2 {
+
+// The download transfer's state changed: TagTransfert takes its status text.
+void ChangerEtatTransfert(int16_t etat);
+
+}  // namespace A2
