@@ -467,7 +467,10 @@ void ModelePostMenu::Phase4()
     DisposerCadres();
     ActiverChoixPresentation();
     ActiverChoixAspects();
-    if (AspectDejaChoisi) {
+    // An aspect pair already ticked brings the full page with its own pair, but never over a
+    // presentation remembered for the command (the aspect pair is always ticked by its group, so
+    // the remembered presentation would otherwise never come back).
+    if (AspectDejaChoisi && IndexPresentationChoisie() <= 0) {
         Cocher(ChxAff, 0);
         Cocher(ChxAsp, 0);
         AS::NombreNiveauxCommande(CommandeCarte);

@@ -298,6 +298,32 @@ TEST_F(MenusParametres, EveryLayoutPassAsksForTheFormToBeCentred)
     m.Fermer(false);
 }
 
+// ---- Remembered choices ----
+
+TEST_F(MenusParametres, TheRememberedPresentationAndAspectPairComeBack)
+{
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+    struct Cas { int16_t presentation, aspects; int presentationVue, aspectsVus; };
+    // A remembered full page takes the full page's own pair (level 2 with level 2 for the
+    // two-chart transits); any other presentation keeps its remembered pair.
+    for (const Cas c : {Cas{1, 1, 1, 1}, Cas{3, 2, 3, 2}, Cas{0, 1, 0, 2}}) {
+        Commande(74);
+        ChoixPresentation = c.presentation;
+        ChoixAspectsNiveaux = c.aspects;
+        GestionOptions::MemoParametresCommande(false, true, 74);
+        ChoixPresentation = 0;
+        ChoixAspectsNiveaux = 0;
+        ModelePostMenu m;
+        m.Ouvrir();
+        EXPECT_EQ(m.IndexPresentationChoisie(), c.presentationVue) << c.presentation;
+        int aspect = -1;
+        for (int i = 0; i < 7; ++i)
+            if (m.ChxAsp[size_t(i)].Valeur) aspect = i;
+        EXPECT_EQ(aspect, c.aspectsVus) << c.presentation;
+        m.Fermer(false);
+    }
+}
+
 // ---- Closings that need a neighbour ----
 
 TEST_F(MenusParametres, TrutineOkTakesTheChosenCandidate)
