@@ -217,6 +217,22 @@ TEST_F(JeuxOptionsParametres, OutsideStartCode977NeitherListNorCaptionChange)
     EXPECT_EQ(JeuOptionsCourant, 7);
 }
 
+TEST_F(MenusParametres, WithoutOptionSetsTheListOffersNothing)
+{
+    CodeDemarrage = 977;
+    OptInt[239] = 977;
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_TRUE(m.VisCadOptGo);
+    EXPECT_TRUE(m.ComOptGo.Elements.isEmpty());
+    EXPECT_EQ(m.ComOptGo.ListIndex, -1);
+    m.ComOptGo_Click();
+    EXPECT_EQ(JeuOptionsCourant, 0);
+    EXPECT_EQ(m.MenOpt1.Caption, Ressources::Texte(1172));
+    m.Fermer(false);
+    EXPECT_EQ(JeuOptionsCourant, 0);
+}
+
 // ---- Logo and key filter ----
 
 TEST_F(MenusParametres, TheLogoCyclesTheColourSchemeKeptInTheFileSettings)
@@ -353,7 +369,9 @@ TEST_F(MenusParametres, TrutineOkTakesTheChosenCandidate)
         m.Ouvrir();
         SlotCourant = c.slot;
         ASSERT_GE(m.Chx2.size(), 6u);
-        if (c.avecMoteur) EXPECT_EQ(m.Chx2[5].Caption, QStringLiteral("candidat 6"));
+        if (c.avecMoteur) {
+            EXPECT_EQ(m.Chx2[5].Caption, QStringLiteral("candidat 6"));
+        }
         m.CocherChx2(5);   // candidate 6
         m.Chk1.Valeur = c.rectifier;
         m.Fermer(true);
