@@ -121,6 +121,14 @@ std::vector<DispositionCommande> LireDispositions(const QString& texte, QStringL
 std::vector<PresentationCommande> LirePresentations(const QString& texte, QStringList* erreurs = nullptr);
 }  // namespace PostMenuDonnees
 
+// One candidate conception date of the trutine of Hermes.
+struct CandidatTrutine {
+    double Conception = 0;      // day number of the conception, 0 when the candidate has no date
+    double Naissance = 0;       // the rectified birth moment
+    bool Regle1 = false, Regle2 = false;  // the two rule switches the candidate was found with
+    QString Libelle;            // the caption of the candidate's choice
+};
+
 // Services of the windows and engines above the dialog. Empty entries do the least noted.
 struct ServicesPostMenu {
     // The chart entry form for every level (true when the entry was accepted). Default:
@@ -129,9 +137,11 @@ struct ServicesPostMenu {
     // Sub-dialogs of the command button and of the external points, by form name ("FrmFatum",
     // "Chx1", "DirSymb", "Maitrise", "FrmPointExterne"). Default: nothing.
     std::function<void(const QString& nom)> AfficherSousDialogue;
-    // The 22 candidates of the trutine of Hermes: per candidate (1..22) its conception day
-    // (0 none) and caption. Default: no candidate.
-    std::function<QString(int16_t candidat, double& jour)> CandidatTrutine;
+    // The 22 candidates of the trutine of Hermes, computed by the trutine engine: per candidate
+    // (1..22) its conception day (0: no date), the rectified birth moment, the two rule switches
+    // it was found with, and its caption. Default: no candidate (the list keeps its captions and
+    // OK leaves the natal and conception moments as they are).
+    std::function<CandidatTrutine(int16_t candidat)> Trutine;
     // Tools palette: show slot s on line l again, refresh its lines, put the remembered dates
     // back. Default: nothing (dates: nothing to restore).
     std::function<void(int16_t slot, int16_t ligne)> AfficherDonneesPalette;
@@ -149,6 +159,9 @@ struct ServicesPostMenu {
     std::function<double(const QString& texte)> LargeurTexte;
     // Screen height in twips. Default: 15360 (1024 pixels).
     std::function<double()> HauteurEcran;
+    // The folder dialog (title, proposed folder) of the mid-space chart's test mode: the chosen
+    // folder, empty when cancelled. Default: cancelled.
+    std::function<QString(const QString& titre, const QString& dossier)> ChoisirDossier;
 };
 inline ServicesPostMenu ServicesParametres;
 
@@ -181,6 +194,8 @@ public:
     std::array<Controle, 6> ChxDir1;
     std::array<Controle, 5> ChxReglette;
     Controle menIni0;
+    // The Options menu's twelve entries (Tag: the options dialog's command).
+    std::array<Controle, 12> MenOpt;
     Tableau ChxAff, Fct3, ChxFirst, Chx2, ChkPla, ChxFeDessin;
 
     // ---- Form variables ----
@@ -235,6 +250,18 @@ public:
     void LimiterLongueurTexte(Controle& boite);
     void CmdCmd_Click();
     void CmdExt_Click();
+    // The dialog's Options menu: entry i closes the dialog as OK does, and the options loop shows
+    // that entry's options dialog next.
+    void MenOpt_Click(int i);
+    // The option set chosen in the list of start code 977 is selected at once.
+    void ComOptGo_Click();
+    // The logo cycles the dialog's colour scheme (0, 1, 2), kept in the file settings.
+    void ImgLogo_Click();
+    // The key filter of the typed value of command 453 (the fixed Ascendant): the control keys 3,
+    // 8, 22, 24, 127, the digits and "-", "+", ".", "," pass; any other key gives 0.
+    static int FiltrerToucheNumerique(int touche);
+    bool TxtTxtNumerique() const;
+    int TxtTxt_KeyPress(int touche) const { return TxtTxtNumerique() ? FiltrerToucheNumerique(touche) : touche; }
     // Date buttons of the data block.
     void CmdIniH_Click(int ligne);
     void CmdCopier_Click(int index);
@@ -275,6 +302,10 @@ public:
     void ConstruireGroupeChoix(int genre, int colonnes, int nombre, int32_t largeur, int selection, int32_t aide);
     void InitChoixPresentation();
     void RemplirCadreDonnees();
+    // The line of a solar return on the third level (83, 313, 616): the return of the natal Sun
+    // that follows the third chart's date (for 313 its first of January) goes into slots 2 and
+    // 3; gives the age at that return.
+    QString RetourSolaireNiveau3(int16_t commande);
     void DisposerCadres();
     void ActiverChoixPresentation();
     void EtatChoixPresentation(int n, bool& visible, bool& actif) const;
@@ -290,6 +321,19 @@ public:
     bool LireLieuCode(int32_t code);
     // Caption of a slot's place in the place lists (empty when the slot has no town).
     static QString LibelleLieuSlot(int16_t slot, bool avecDefaut);
+    void LegendeMenuOptions();
+    // The caption of the mid-space chart's file frame: the chart file and its folder relative to
+    // the user folder (the folder alone in the test mode 282), in lower case.
+    static QString LegendeFichierMiPoint();
+    // The command button of the mid-space chart: chooses its chart file (its folder in the test
+    // mode 282) and keeps it in the file settings unless the choice was cancelled.
+    void ChoisirFichierMiPoint();
+    // The caption of an entry of the main window's option-set menu (empty outside the sets).
+    static QString LegendeJeuOptions(int16_t index);
+    // Fits a caption to its control (option button, check box or button) in the form's font.
+    void AjusterLegende(Controle& c, const QString& texte, int genre = 1);
+    // The layout asks the form to centre itself over the main window (counted per pass).
+    int32_t Centrages = 0;
     void PlacerCadreCommande(int32_t largeur);
     void PlacerCadreTexte(int32_t largeur);
     void AfficherTexteInfo(int32_t largeur, const QString& texte);

@@ -21,6 +21,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/AideDialogues.h"
 #include "options/JeuxOptions.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
@@ -192,7 +193,7 @@ void ModelePostMenu::Phase3()
                     types.push_back(type);
                 } else {
                     if (k < int(ChxFeDessin.size())) {
-                        ChxFeDessin[size_t(k)].Caption = GestionOptions::NomTypeAffichage(type);
+                        AjusterLegende(ChxFeDessin[size_t(k)], GestionOptions::NomTypeAffichage(type));
                         ChxFeDessin[size_t(k)].Tag = QString::number(type);
                     }
                     ++k;
@@ -341,7 +342,6 @@ void ModelePostMenu::InitChoixPresentation()
         GestionOptions::MemoParametresCommande(false, false, CommandeCarte);
         AspectsChoisis = ChoixAspectsNiveaux;
         CommandeNiveau3Memo = CommandeTroisiemeNiveau;
-        JeuOptionsInitial = JeuOptionsChoisi;
         RegletteChoisie = ChoixReglette;
         if (CommandeCarte == 419) ChoixPresentation = 8;
         if (CommandeCarte == 148 || CommandeCarte == 33) ChoixPresentation = 1;
@@ -440,21 +440,37 @@ void ModelePostMenu::Phase4()
 {
     CadCmd.Tag = QString::number(TypeCmdCmd);
     Chk4_Click();
+    // The standard buttons and the Options menu of the options dialogs.
+    CmdOP[0].Caption = T(1076);
+    CmdOP[1].Caption = T(1074);
+    CmdOP[2].Caption = T(1201);
+    MenOpt1.Caption = GestionOptions::LegendeMenuOptions();
+    MenOpt1.Aide = GestionOptions::AideMenuOptions;
+    const auto entrees = GestionOptions::EntreesMenuOptions();
+    for (size_t i = 0; i < MenOpt.size(); ++i) {
+        Controle& m = MenOpt[i];
+        m.Caption = entrees[i].legende;
+        m.Tag = entrees[i].tag;
+        m.Visible = entrees[i].visible;
+        m.Enabled = entrees[i].actif;
+        m.Aide = entrees[i].aide;
+    }
     VisCadOptGo = CodeDemarrage == 977;
     if (VisCadOptGo) {
         ConstruireGroupeChoix(8, 1, DernierJeuOptions - PremierJeuOptions + 1, 0, JeuOptionsChoisi, 0);
         CadOptGo.Caption = T(4843) + SuffixeLibelle;
+        LegendeMenuOptions();
     }
-    CmdOP[0].Caption = T(1076);
-    CmdOP[1].Caption = T(1074);
-    CmdOP[2].Caption = T(1201);
     ChargementEnCours = false;
     Visibilite();
     RemplirCadreDonnees();
     DisposerCadres();
     ActiverChoixPresentation();
     ActiverChoixAspects();
-    if (AspectDejaChoisi) {
+    // An aspect pair already ticked brings the full page with its own pair, but never over a
+    // presentation remembered for the command (the aspect pair is always ticked by its group, so
+    // the remembered presentation would otherwise never come back).
+    if (AspectDejaChoisi && IndexPresentationChoisie() <= 0) {
         Cocher(ChxAff, 0);
         Cocher(ChxAsp, 0);
         AS::NombreNiveauxCommande(CommandeCarte);

@@ -4,6 +4,9 @@
 #include "shell/PostMenu.h"
 
 #include "astro/AgeUranien.h"
+#include "astro/PositionsPlanetes.h"
+#include "astro/ThemesDerives.h"
+#include "core/GestionDate.h"
 #include "atlas/EtatSaisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -64,6 +67,29 @@ void NiveauxParDefaut(std::array<QString, 3>& legendes, std::array<bool, 3>& niv
 
 // ==================== Data block ====================
 
+QString ModelePostMenu::RetourSolaireNiveau3(int16_t commande)
+{
+    // The natal Sun, computed in slot 2 at the natal moment.
+    SlotCourant = 2;
+    JourJulienCalculSlot[2] = JourJulienSlot[0];
+    double jour = JourJulienSlot[0];
+    int16_t point = -1, source = 0;
+    CANEW::CalculerPositions(jour, point, source);
+    // The heliocentric return is sought from the first of January of the third chart's year.
+    if (commande == 313) JourJulienSlot[3] = GestionDate::PremierDuMois(CalendrierSlot[3], 1, JourJulienSlot[3]);
+    const double soleil = LongitudePoint[2][0];
+    JourJulienSlot[2] = JourJulienSlot[3];
+    ASTHEME::ChercherDateLongitudeSoleil(soleil);
+    if (commande == 313 && JourJulienSlot[3] - 1 > JourJulienSlot[2]) {
+        JourJulienSlot[2] = JourJulienSlot[3] + 365.24219647;
+        ASTHEME::ChercherDateLongitudeSoleil(soleil);
+    }
+    const QString texte = MiseEnForme::TexteAge(JourJulienSlot[2], -44);
+    JourJulienSlot[3] = JourJulienSlot[2];
+    if (ServicesParametres.AfficherDonneesPalette) ServicesParametres.AfficherDonneesPalette(3, 2);
+    return texte;
+}
+
 void ModelePostMenu::RemplirCadreDonnees()
 {
     if (ChargementEnCours) return;
@@ -105,6 +131,8 @@ void ModelePostMenu::RemplirCadreDonnees()
                     JourJulienSlot[1] = DateProposeeDialogue;
                     if (ServicesParametres.AfficherDonneesPalette) ServicesParametres.AfficherDonneesPalette(1, 1);
                 }
+            } else if (b == 2 && Parmi(commandeNiveau, {83, 313, 616})) {
+                texte = RetourSolaireNiveau3(commandeNiveau);
             } else if (b == 1 && commandeNiveau == 399) {
                 texte = MiseEnForme::TexteAge(JourJulienSlot[1], -44);
             } else {
@@ -150,18 +178,19 @@ void ModelePostMenu::RemplirCadreDonnees()
         if (VisChxLieu2) {
             ChxLieu2[0].Souligne = true;
             for (int i = 0; i < 2; ++i)
-                ChxLieu2[size_t(i)].Caption =
-                    TI::GetLigneDateHeureLieu(QString(), false, int16_t(i), -1, false, 1, false, true, true) +
-                    (i == 0 ? QStringLiteral(" ") + T(4731) : QString());
+                AjusterLegende(ChxLieu2[size_t(i)],
+                               TI::GetLigneDateHeureLieu(QString(), false, int16_t(i), -1, false, 1, false, true, true) +
+                                   (i == 0 ? QStringLiteral(" ") + T(4731) : QString()));
         }
         row3 = LibDonnees[2].Visible && Parmi(CommandeNiveau3, {636, 637, 616, 399, 83, 74, 66}) &&
                CommandePrecedente != 637;
         if (row3) {
             const int d = (CommandeNiveau3 == 71 || CommandeNiveau3 == 66) ? 0 : 1;
             for (int i = 0; i < 2; ++i) {
-                ChxLieu3[size_t(i)].Caption =
-                    TI::GetLigneDateHeureLieu(QString(), false, int16_t(i == 0 ? 0 : 3), -1, false, 1, false, true, true) +
-                    (i == d ? QStringLiteral(" ") + T(4731) : QString());
+                AjusterLegende(ChxLieu3[size_t(i)],
+                               TI::GetLigneDateHeureLieu(QString(), false, int16_t(i == 0 ? 0 : 3), -1, false, 1, false,
+                                                         true, true) +
+                                   (i == d ? QStringLiteral(" ") + T(4731) : QString()));
                 ChxLieu3[size_t(i)].Souligne = i == d;
             }
         }
@@ -663,4 +692,6 @@ void ModelePostMenu::DisposerCadres()
     }
     y3 = Proche(double(y3) + CmdOP[0].Height + 200);
     HauteurForm = std::max({y1, y2, y3}) + 800;
+    // The form is centred over the main window again (the form does it when it shows the pass).
+    ++Centrages;
 }

@@ -18,7 +18,10 @@
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
+#include "options/JeuxOptions.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -71,6 +74,15 @@ void ModelePostMenu::Fermer(bool ok, int16_t dialogueSuivant)
         std::array<double, 47> positions{};
         std::copy(OptReel.begin() + 104, OptReel.begin() + 151, positions.begin());
         AS::SauverChargerSession(0, true);
+        // The option set chosen in the dialog's list gives way to the one in force at opening
+        // (before the positions go back, so that reloading the set keeps them too).
+        if (CodeDemarrage == 977) {
+            JeuOptionsCourant = JeuOptionsInitial;
+            if (DernierJeuOptions > 0 && JeuOptionsCourant >= PremierJeuOptions && JeuOptionsCourant <= DernierJeuOptions) {
+                OPNEW::SelectionnerJeuOptions(false);
+                Visual::CocherMenuJeuOptions();
+            }
+        }
         OptStr[4] = drapeaux;
         std::copy(positions.begin(), positions.end(), OptReel.begin() + 104);
     } else {
@@ -179,13 +191,32 @@ void ModelePostMenu::AppliquerCommande(int16_t& f, bool& parTag, int16_t& s)
             A2::CopierSaisie(1, cible, source);
         }
     } else if (c == 376) {
-        JourJulienSlot[size_t(SlotCourant)] = JourJulienSlot[0];
+        // The conception chart is the current slot; the natal slot itself is never overwritten
+        // by the conception moment (its chart goes to slot 1 then).
+        const size_t conception = SlotCourant > 0 && SlotCourant < 4 ? size_t(SlotCourant) : 1;
+        JourJulienSlot[conception] = JourJulienSlot[0];
         const int k = Coche(Chx2, int(Chx2.size()));
-        if (k >= 0) OptInt[59] = int16_t(Chx2[size_t(k)].TagValeur() - 1);
+        if (k >= 0) {
+            const int16_t candidat = int16_t(Chx2[size_t(k)].TagValeur());
+            const CandidatTrutine t =
+                ServicesParametres.Trutine ? ServicesParametres.Trutine(candidat) : CandidatTrutine{};
+            // A candidate without a date leaves the natal and conception moments as they are.
+            if (t.Conception != 0) {
+                if (Chk1.Valeur) JourJulienSlot[0] = t.Naissance;
+                JourJulienSlot[conception] = t.Conception;
+                OptInt[60] = t.Regle1 ? 1 : 0;
+                OptInt[95] = t.Regle2 ? 1 : 0;
+            }
+            OptInt[59] = int16_t(candidat - 1);
+        }
     } else if (c == 390) {
         f = 135;
     } else if (c == 407 || c == 409) {
         OptInt[156] = Chk1.Valeur;
+        // The Uranian mandala takes the programmable points 39 to 46 as its own (the opening
+        // warned which of them change).
+        if (c == 409)
+            for (int16_t p = 39; p <= 46; ++p) GestionListeCarte::AjouterPointCode(p);
     } else if (c == 415) {
         if (CodeDemarrage == 229) OptInt[196] = Chk1.Valeur;
     } else if (c == 453) {
@@ -787,7 +818,7 @@ void ModelePostMenu::CmdCmd_Click()
         sousDialogue("DirSymb");
         CmdCmd.Caption = GestionOptions::LibelleVitesseSymbolique().legende;
         break;
-    case 96: sousDialogue("FichierMiPoint"); break;
+    case 96: ChoisirFichierMiPoint(); break;
     case 306: sousDialogue("Maitrise"); break;
     default: break;
     }
@@ -868,12 +899,16 @@ void ModelePostMenu::menIni_Click()
 
 void ModelePostMenu::CmdSaisie_Click()
 {
+    // The entry levels follow the presentation: three levels when a three-level one is ticked.
+    if (ServicesParametres.SetNiveauxSaisie)
+        ServicesParametres.SetNiveauxSaisie(ChxAff.size() >= 9 && (ChxAff[4].Valeur || ChxAff[8].Valeur));
     GestionLieu2(false);
     GestionLieuxLocaux(true);
     GestionLieu3(false);
     if (RechercheArriere) JourJulienSlot[1] = ASTHEME::InverserDateRecherche(JourJulienSlot[1]);
     {
         const QString titre = TitreDialogue;
+        FlagAbandon = false;
         if (ServicesParametres.SaisirDonnees) ServicesParametres.SaisirDonnees();
         // The entry of the dialog's own chart: its levels and captions follow the chart's command.
         else if (ServicesDispatch.SaisirDonnees) ServicesDispatch.SaisirDonnees(CommandeCarte);
@@ -896,6 +931,12 @@ void ModelePostMenu::CouleursPostMenu()
     const int schema = s.isEmpty() ? 0 : s.toInt();
     for (auto& b : ComLieuLocal) b.Fond = 0xE0FFFF;
     ComLieu.Fond = ComGeodesique.Fond = ComDC.Fond = ComOptGo.Fond = 0xE0FFFF;
+    // The data block takes the form's background first (the yellow house choices keep theirs).
+    for (Controle* c : {&LibDonnees[0], &LibDonnees[1], &LibDonnees[2], &CmdIniH[0], &CmdIniH[1], &CmdIniH[2],
+                        &CmdCopier[0], &CmdCopier[1], &CmdCopier[2], &CmdCopier[3], &CmdSaisie, &CmdMoins1R,
+                        &CmdPlus1R, &LibLieu2, &ChkLieu2, &ChxLieu2[0], &ChxLieu2[1], &CmdIniHeure, &LibLieu3,
+                        &ChxLieu3[0], &ChxLieu3[1]})
+        c->Fond = 0;
     if (schema == 2) return;
     // Colours are stored &HBBGGRR.
     const uint32_t l0 = schema == 0 ? 0xC0FFFF : 0xC8E4FF;

@@ -26,6 +26,7 @@
 #include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/Clavier.h"
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
 #include "shell/NiveauxCarte.h"
@@ -36,8 +37,6 @@
 #include <initializer_list>
 
 namespace {
-
-bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
 
 QString T(int32_t n) { return Ressources::Texte(n); }
 
@@ -344,9 +343,9 @@ void ModelePostMenu::ConstruireGroupeChoix(int genre, int colonnes, int nombre, 
             Controle& c = ChkPla.back();
             c.Existe = c.Visible = true;
             c.Tag = QString::number(p);
-            c.Caption = GestionOptions::NomPoint(p);
-            c.Valeur = choix[p] != u'0';
             c.Width = 1780;
+            AjusterLegende(c, GestionOptions::NomPoint(p), 2);
+            c.Valeur = choix[p] != u'0';
             if (aide > 0) c.Aide = aide;
             ++nombre;
         }
@@ -368,8 +367,10 @@ void ModelePostMenu::ConstruireGroupeChoix(int genre, int colonnes, int nombre, 
         cadre->Caption = T(4844);
         ComOptGo.ViderListe();
         int choisi = -1;
-        for (int16_t a = PremierJeuOptions; a <= DernierJeuOptions; ++a) {
-            ComOptGo.AjouterElement(QString::number(a), a);
+        for (int16_t a = PremierJeuOptions; DernierJeuOptions > 0 && a <= DernierJeuOptions; ++a) {
+            // Each entry shows the caption of its item of the main window's option-set menu.
+            const QString legende = LegendeJeuOptions(a);
+            ComOptGo.AjouterElement(legende.isEmpty() ? QString::number(a) : legende, a);
             if (a == selection) choisi = ComOptGo.Elements.size() - 1;
         }
         ComOptGo.ListIndex = ComOptGo.Elements.isEmpty() ? -1 : std::max(choisi, 0);
@@ -428,9 +429,12 @@ void ModelePostMenu::Phase1()
 {
     DialogueParametresOuvert = true;
     HarmoniqueParAge = false;
-    JeuOptionsInitial = JeuOptionsChoisi;
+    // The option set in force, selected again by Cancel when the set list chose another one.
+    JeuOptionsInitial = JeuOptionsCourant;
     AS::SauverChargerSession(0, false);
     TroisNiveauxChoisis = false;
+    // The tools palette's time step is set up for the new chart command.
+    if (Clavier::Services.InitAvanceTemps) Clavier::Services.InitAvanceTemps();
     AS::InitRegleNiveaux(CommandeCarte);
     MarquesNiveaux.fill(0);
     RechercheArriere = false;
@@ -711,16 +715,14 @@ void ModelePostMenu::DispositionPropre(int16_t c)
         ConstruireGroupeChoix(1, 1, 2, 0, OptInt[146], 1);
         CadFirst.Caption = T(4173) + SuffixeLibelle;
         ChxFirst[0].Caption = T(4056);
-        QString p = Fichiers[19].toLower();
         if (CodeDemarrage == 282) {
             ChxFirst[1].Caption = QStringLiteral("du dossier de fichiers ci-dessous...");
             CmdCmd.Caption = QStringLiteral("Choisir le dossier");
         } else {
-            p = (Fichiers[18] + MiseEnForme::EntreParentheses(p)).toLower();
             ChxFirst[1].Caption = T(4967);
             CmdCmd.Caption = T(4966);
         }
-        CadCmd.Caption = p;
+        CadCmd.Caption = LegendeFichierMiPoint();
         TypeCmdCmd = 2;
         PlacerCadreCommande(3600);
         break;
@@ -884,7 +886,7 @@ void ModelePostMenu::DispositionPropre(int16_t c)
         Chx2[0].Tag = QStringLiteral("-1");
         for (int k = 1; k <= n; ++k) {
             Chx2[size_t(k)].Width = 1780;
-            Chx2[size_t(k)].Caption = GestionOptions::NomPoint(points[size_t(k - 1)]);
+            AjusterLegende(Chx2[size_t(k)], GestionOptions::NomPoint(points[size_t(k - 1)]));
             Chx2[size_t(k)].Tag = QString::number(points[size_t(k - 1)]);
         }
         for (int m = 2; m <= 12; ++m) {

@@ -20,6 +20,7 @@
 #include "core/Cp1252.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Titres.h"
+#include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/JeuxOptions.h"
 #include "options/GestionOptionsNoms.h"
@@ -133,6 +134,10 @@ void ModelePostMenu::CalculerRevolutions()
             const size_t source = ChkLieu2.Valeur ? 0 : 1;
             LongitudeLieuSlot[2] = LongitudeLieuSlot[source];
             LatitudeLieuSlot[2] = LatitudeLieuSlot[source];
+            LongitudeEnHeuresSlot[2] = LongitudeEnHeuresSlot[source];
+            LieuAtlasSlot[2] = LieuAtlasSlot[source];
+            PaysSlot[2] = PaysSlot[source];
+            ZoneSlot[2] = ZoneSlot[source];
             VilleSlot[2] = VilleSlot[source];
         }
         PasRevolution = 0;
@@ -172,12 +177,14 @@ void ModelePostMenu::CalculerRevolutions()
         }
         NumeroRevolution = 1;
     } else if (CommandeCarte == 376) {
+        // The items carry their candidate's number in their tags (a low screen leaves some out).
         for (int k = 0; k < 22; ++k) {
             JourTrutine = int16_t(k + 1);
-            if (!ServicesParametres.CandidatTrutine) continue;
-            double jour = 0;
-            const QString libelle = ServicesParametres.CandidatTrutine(int16_t(k + 1), jour);
-            if (jour != 0 && k < int(Chx2.size())) Chx2[size_t(k)].Caption = libelle;
+            if (!ServicesParametres.Trutine) continue;
+            const CandidatTrutine t = ServicesParametres.Trutine(int16_t(k + 1));
+            if (t.Conception == 0) continue;
+            for (Controle& it : Chx2)
+                if (it.Existe && it.TagValeur() == k + 1) it.Caption = t.Libelle;
         }
     }
     CalculRevolutionEnCours = false;
@@ -191,10 +198,10 @@ void ModelePostMenu::ChxAspCaption(int32_t largeur, int indexFct3)
     const int n = CadAsp.TagValeur();
     CadAsp.Caption = T(3568) + SuffixeLibelle;
     const int32_t h = int32_t(std::nearbyint((largeur - 120) / 2.0));
-    auto couper = [this, h](QString t) {
-        while (Largeur(t) > h && t.contains(u' ')) t = t.left(t.lastIndexOf(u' '));
-        while (Largeur(t) > h && !t.isEmpty()) t.chop(1);
-        return t;
+    // Cut at the last blank that makes the text fit, then to the width.
+    const GestionOptions::MesureTexte mesure = [this](const QString& t) { return Largeur(t); };
+    auto couper = [&mesure, h](const QString& t) {
+        return GestionOptions::DebutTenant(GestionOptions::CouperTexteMot(h, t, mesure), h, mesure);
     };
     QString d = TI::DescriptionTechnique(2, CommandeCarte, 1);
     if (Largeur(d) > 0.9 * h || CommandeCarte == 620) d = TI::DescriptionTechnique(2, CommandeCarte, 2);
@@ -218,7 +225,10 @@ void ModelePostMenu::ChxAspCaption(int32_t largeur, int indexFct3)
         ChxAsp[5].Caption = c + et + c;
     }
     if (n > 6) ChxAsp[6].Caption = T(3418);
-    for (int i = 0; i < n && i < 7; ++i) ChxAsp[size_t(i)].Width = 3680;
+    for (int i = 0; i < n && i < 7; ++i) {
+        ChxAsp[size_t(i)].Width = 3680;
+        AjusterLegende(ChxAsp[size_t(i)], ChxAsp[size_t(i)].Caption);
+    }
 }
 
 // ==================== Place lists ====================

@@ -1,6 +1,8 @@
 #include "shell/forms/FrmPostMenu.h"
 
 #include "core/Ressources.h"
+#include "core/forms/FontesApplication.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "shell/EtatDispatch.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QFileDialog>
+#include <QValidator>
+#include <QPainter>
+#include <QMouseEvent>
+#include <cmath>
 
 #include <algorithm>
 
@@ -28,7 +35,51 @@ namespace {
 
 QColor CouleurVb(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
+// Each typed or pasted character goes through the dialog's numeric key filter.
+class FiltreNumerique : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int&) const override
+    {
+        for (const QChar c : texte)
+            if (ModelePostMenu::FiltrerToucheNumerique(c.unicode()) == 0) return Invalid;
+        return Acceptable;
+    }
+};
+
 }  // namespace
+
+// The logo: a small wheel drawn at the form's right, clickable.
+class LogoPostMenu : public QLabel {
+    Q_OBJECT
+public:
+    explicit LogoPostMenu(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+signals:
+    void clique();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton) emit clique();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+        const QPointF c = r.center();
+        const double ra = std::min(r.width(), r.height()) / 2.0, ri = ra * 0.78;
+        p.setPen(QPen(QColor(0, 0, 128), 2));
+        p.setBrush(QColor(255, 255, 224));
+        p.drawEllipse(c, ra, ra);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, ri, ri);
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 3.14159265358979 / 6.0;
+            p.drawLine(c + QPointF(ri * std::cos(a), ri * std::sin(a)), c + QPointF(ra * std::cos(a), ra * std::sin(a)));
+        }
+    }
+};
 
 FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(parent), m_modele(modele)
 {
@@ -44,6 +95,16 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     m_revenir->setShortcutContext(Qt::WindowShortcut);
     addAction(m_revenir);
     connect(m_revenir, &QAction::triggered, this, faire([&m] { m.menIni_Click(); }));
+    // The Options menu: an entry closes the dialog as OK does and names the options dialog the
+    // options loop shows next.
+    m_options = m_menu->addMenu(m.MenOpt1.Caption.isEmpty() ? Ressources::Texte(1172) : m.MenOpt1.Caption);
+    m_options->setObjectName(QStringLiteral("MenOpt1"));
+    for (int i = 0; i < int(m.MenOpt.size()); ++i) {
+        QAction* a = m_options->addAction(m.MenOpt[size_t(i)].Caption);
+        a->setObjectName(QStringLiteral("MenOpt(%1)").arg(i));
+        connect(a, &QAction::triggered, this, faire([&m, i] { m.MenOpt_Click(i); }));
+        m_actionsOptions.push_back(a);
+    }
 
     QWidget* zone = new QWidget(this);
     auto* disposition = new QVBoxLayout(this);
@@ -101,7 +162,9 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
                   m.ChxHarmo_Click(i);
               }));
     QWidget* txt = Creer(&m.CadTxt, Genre::Cadre, zone);
-    Creer(&m.TxtTxt, Genre::Texte, txt, [&m] { m.LimiterLongueurTexte(m.TxtTxt); });
+    QWidget* valeur = Creer(&m.TxtTxt, Genre::Texte, txt, [&m] { m.LimiterLongueurTexte(m.TxtTxt); });
+    // The typed value of the fixed Ascendant takes only the keys of a number (pasted text too).
+    if (auto* e = qobject_cast<QLineEdit*>(valeur); e && m.TxtTxtNumerique()) e->setValidator(new FiltreNumerique(e));
     QWidget* cmd = Creer(&m.CadCmd, Genre::Cadre, zone);
     Creer(&m.CmdCmd, Genre::Bouton, cmd, faire([&m] { m.CmdCmd_Click(); }));
     QWidget* dir = Creer(&m.CadDir1, Genre::Cadre, zone);
@@ -117,7 +180,9 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     Creer(&m.ChkMais2, Genre::Case, age);
     Creer(&m.ChkAge, Genre::Case, age, faire([&m] { m.ChkAge_Click(); }));
     Creer(&m.LibAge, Genre::Etiquette, age);
-    Creer(&m.TxtAge, Genre::Texte, age, [&m] { m.TxtAge_Change(); });
+    QWidget* duree = Creer(&m.TxtAge, Genre::Texte, age, [&m] { m.TxtAge_Change(); });
+    if (auto* e = qobject_cast<QLineEdit*>(duree))
+        connect(e, &QLineEdit::editingFinished, this, faire([&m] { m.TxtAge_LostFocus(); }));
     QWidget* pla = Creer(&m.CadPla, Genre::Cadre, zone);
     for (auto& c : m.ChkPla) Creer(&c, Genre::Case, pla);
     Creer(&m.ChkHemSud, Genre::Case, zone);
@@ -154,13 +219,19 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     QWidget* dc = Creer(&m.CadDC, Genre::Cadre, zone);
     Creer(&m.ComDC, Genre::Liste, dc, faire([&m] { m.ComDC_Click(); }));
     QWidget* go = Creer(&m.CadOptGo, Genre::Cadre, zone);
-    Creer(&m.ComOptGo, Genre::Liste, go);
+    Creer(&m.ComOptGo, Genre::Liste, go, faire([&m] { m.ComOptGo_Click(); }));
+    // The logo at the right: a click changes the dialog's colour scheme.
+    auto* logo = new LogoPostMenu(zone);
+    connect(logo, &LogoPostMenu::clique, this, faire([&m] { m.ImgLogo_Click(); }));
+    m_liens.push_back({&m.ImgLogo, Genre::Image, logo});
     Creer(&m.CmdOP[0], Genre::Bouton, zone, [this] { accept(); });
     Creer(&m.CmdOP[1], Genre::Bouton, zone, [this] { reject(); });
     Creer(&m.CmdOP[2], Genre::Bouton, zone, [&m] {
         if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(m.SujetAide());
     });
     if (auto* ok = qobject_cast<QPushButton*>(Widget(&m.CmdOP[0]))) ok->setDefault(true);
+    // The user's screen-font percentage, then the frames in bold (Synchroniser).
+    GestionFontes::AppliquerTailleEcran(this);
     for (Tableau* t : {&m.ChxAff, &m.Fct3})
         for (Controle& c : *t)
             if (QWidget* w = Widget(&c)) {
@@ -168,6 +239,8 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
                 m_doubleClicOk.push_back(w);
             }
     Synchroniser();
+    // The captions fitted to their controls in the caption-fitting start modes.
+    GestionFontes::AjusterLibelles(this);
 }
 
 int FrmPostMenu::Px(int32_t twips) const
@@ -181,7 +254,8 @@ QWidget* FrmPostMenu::Creer(Controle* c, Genre genre, QWidget* parent, std::func
     QWidget* w = nullptr;
     switch (genre) {
     case Genre::Cadre: w = new QGroupBox(parent); break;
-    case Genre::Etiquette: w = new QLabel(parent); break;
+    case Genre::Etiquette:
+    case Genre::Image: w = new QLabel(parent); break;
     case Genre::Case: {
         auto* b = new QCheckBox(parent);
         connect(b, &QCheckBox::clicked, this, [this, c, b, action] {
@@ -285,6 +359,9 @@ void FrmPostMenu::Synchroniser()
             p.setColor(QPalette::Button, CouleurVb(c.Fond));
             p.setColor(QPalette::Base, CouleurVb(c.Fond));
             w->setPalette(p);
+        } else if (w->autoFillBackground()) {
+            w->setAutoFillBackground(false);
+            w->setPalette(QPalette());
         }
         QFont f = w->font();
         f.setUnderline(c.Souligne);
@@ -330,6 +407,7 @@ void FrmPostMenu::Synchroniser()
             }
             break;
         }
+        case Genre::Image: break;
         case Genre::Liste: {
             auto* cb = static_cast<QComboBox*>(w);
             QStringList actuels;
@@ -346,6 +424,19 @@ void FrmPostMenu::Synchroniser()
     }
     // Items shown only inside their frames.
     setFixedSize(Px(m.LargeurForm), Px(m.HauteurForm) + m_menu->sizeHint().height());
+    m_options->setTitle(m.MenOpt1.Caption.isEmpty() ? Ressources::Texte(1172) : m.MenOpt1.Caption);
+    for (size_t i = 0; i < m_actionsOptions.size() && i < m.MenOpt.size(); ++i) {
+        QAction* a = m_actionsOptions[i];
+        a->setText(m.MenOpt[i].Caption);
+        a->setVisible(m.MenOpt[i].Visible);
+        a->setEnabled(m.MenOpt[i].Enabled);
+        a->setData(m.MenOpt[i].Tag);
+    }
+    // Each layout pass asks for the form to be centred over the main window.
+    if (m.Centrages != m_centrages) {
+        m_centrages = m.Centrages;
+        GestionOptionsFenetres::CentrerDialogue(this);
+    }
     m_synchro = false;
 }
 
@@ -388,8 +479,13 @@ void FrmPostMenu::Installer()
         const double dpi = ecran ? ecran->logicalDotsPerInchX() : 96.0;
         return QFontMetricsF(QApplication::font()).horizontalAdvance(texte) * 1440.0 / dpi;
     };
+    ServicesParametres.ChoisirDossier = [](const QString& titre, const QString& dossier) {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, dossier);
+    };
     ServicesParametres.HauteurEcran = [] {
         const QScreen* ecran = QApplication::primaryScreen();
         return ecran ? ecran->size().height() * 1440.0 / ecran->logicalDotsPerInchY() : 15360.0;
     };
 }
+
+#include "FrmPostMenu.moc"

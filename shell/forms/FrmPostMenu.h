@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -26,6 +27,7 @@ public:
     // The widget that shows a record (null when none), for the tests.
     QWidget* Widget(const Controle* c) const;
     QAction* ActionRevenirDates() const { return m_revenir; }
+    QMenu* MenuOptions() const { return m_options; }
 
     // Shows the dialog modally for the options loop (the form registered as "FrmPostMenu").
     static void Montrer(ModelePostMenu& modele);
@@ -42,7 +44,7 @@ public slots:
     void accept() override;
 
 private:
-    enum class Genre { Cadre, Etiquette, Case, Option, Bouton, Texte, Liste };
+    enum class Genre { Cadre, Etiquette, Case, Option, Bouton, Texte, Liste, Image };
     struct Lien {
         Controle* controle;
         Genre genre;
@@ -57,6 +59,9 @@ private:
     std::vector<Lien> m_liens;
     QMenuBar* m_menu = nullptr;
     QAction* m_revenir = nullptr;
+    QMenu* m_options = nullptr;
+    std::vector<QAction*> m_actionsOptions;
+    int32_t m_centrages = -1;
     bool m_synchro = false;
     std::vector<QObject*> m_doubleClicOk;
 };

@@ -19,6 +19,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +138,66 @@ TEST_F(FormulaireParametres, WidgetsShowTheModelAndClicksReachIt)
     EXPECT_TRUE(double_->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(form.Widget(&m_modele.ChxAff[0]))->isChecked());
     form.reject();
+}
+
+TEST_F(FormulaireParametres, OptionsMenuEntryClosesAsOkAndNamesTheNextDialog)
+{
+    FrmPostMenu form(m_modele);
+    form.show();
+    ASSERT_NE(form.MenuOptions(), nullptr);
+    EXPECT_EQ(form.MenuOptions()->title(), m_modele.MenOpt1.Caption);
+    auto* entree = form.findChild<QAction*>(QStringLiteral("MenOpt(6)"));
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->data().toString(), QStringLiteral("264"));
+    entree->trigger();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(CommandeOptions, 264);
+    EXPECT_FALSE(m_modele.Visible());
+}
+
+TEST_F(FormulaireParametres, FixedAscendantValueTakesOnlyTheKeysOfANumber)
+{
+    m_modele.Fermer(false);
+    CommandePrecedente = CommandeCourante = CommandeCarte = 453;
+    ModelePostMenu modele;
+    modele.Ouvrir();
+    FrmPostMenu form(modele);
+    form.show();
+    auto* valeur = qobject_cast<QLineEdit*>(form.Widget(&modele.TxtTxt));
+    ASSERT_NE(valeur, nullptr);
+    ASSERT_NE(valeur->validator(), nullptr);
+    struct Cas { const char* texte; bool accepte; };
+    for (const Cas c : {Cas{"12.30", true}, Cas{"-1,5", true}, Cas{"12a", false}, Cas{"1°", false}, Cas{"", true}}) {
+        QString t = QString::fromUtf8(c.texte);
+        int position = 0;
+        EXPECT_EQ(valeur->validator()->validate(t, position) == QValidator::Acceptable, c.accepte) << c.texte;
+    }
+    form.reject();
+}
+
+TEST_F(FormulaireParametres, TheLogoClickRecoloursTheDataBlock)
+{
+    // The file settings are written in a folder of the test's own.
+    const QString documents = DossierDocuments;
+    DossierDocuments = m_dossier.path() + QStringLiteral("/docs/");
+    Fichiers[71] = QStringLiteral("0");
+    m_modele.CouleursPostMenu();
+    FrmPostMenu form(m_modele);
+    form.show();
+    QWidget* ligne = form.Widget(&m_modele.LibDonnees[0]);
+    ASSERT_NE(ligne, nullptr);
+    const QColor avant = ligne->palette().color(QPalette::Window);
+    QWidget* logo = form.Widget(&m_modele.ImgLogo);
+    ASSERT_NE(logo, nullptr);
+    QMouseEvent clic(QEvent::MouseButtonPress, QPointF(5, 5), logo->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(logo, &clic);
+    EXPECT_EQ(Fichiers[71].trimmed(), QStringLiteral("1"));
+    EXPECT_NE(ligne->palette().color(QPalette::Window), avant);
+    EXPECT_EQ(ligne->palette().color(QPalette::Window), QColor(255, 228, 200));
+    form.reject();
+    DossierDocuments = documents;
 }
 
 }  // namespace

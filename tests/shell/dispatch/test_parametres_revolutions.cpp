@@ -4,6 +4,7 @@
 #include "FixtureDispatch.h"
 
 #include "astro/ThemesDerives.h"
+#include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/MemoMenu.h"
@@ -93,6 +94,34 @@ TEST_F(RevolutionsDialogue, OkPutsTheChosenReturnIntoTheSecondSlot)
     EXPECT_EQ(TypeDisposition, PostMenuGestion::GetOrdreChoix(1));
     EXPECT_EQ(SlotsAspects[0], 0);
     EXPECT_EQ(SlotsAspects[1], 2);
+}
+
+TEST_F(RevolutionsDialogue, ASolarReturnOnTheThirdLevelFollowsTheNatalSun)
+{
+    struct Cas { int16_t commande; double annees; };
+    for (const Cas c : {Cas{83, 30.3}, Cas{83, 41.8}}) {
+        // Cancel puts the chart window's command back: the transits chart is asked each time.
+        CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+        JourJulienSlot[3] = JourJulienSlot[0] + c.annees * 365.25;
+        CalendrierSlot[3] = CalendrierSlot[0];
+        ModelePostMenu m;
+        m.Ouvrir();
+        m.CocherChxAff(4);
+        int item = -1;
+        for (size_t i = 0; i < m.Fct3.size(); ++i)
+            if (m.Fct3[i].TagValeur() == c.commande) item = int(i);
+        ASSERT_GE(item, 0);
+        m.CocherFct3(item);
+        ASSERT_TRUE(m.LibDonnees[2].Visible);
+        // The return lands on a birthday near the third chart's date and becomes its date.
+        const double age = Annees(JourJulienSlot[2]);
+        EXPECT_NEAR(age, std::round(age), 0.01) << c.annees;
+        EXPECT_NEAR(age, c.annees, 1.0);
+        EXPECT_EQ(JourJulienSlot[3], JourJulienSlot[2]);
+        EXPECT_TRUE(m.LibDonnees[2].Caption.endsWith(MiseEnForme::TexteAge(JourJulienSlot[2], -44)))
+            << m.LibDonnees[2].Caption.toStdString();
+        m.Fermer(false);
+    }
 }
 
 }  // namespace
