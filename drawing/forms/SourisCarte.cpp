@@ -16,6 +16,11 @@
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/Primitives.h"
+#include "drawing/Titres.h"
+#include "drawing/forms/FrmNewPopUp.h"
+#include "drawing/forms/MemoPopup.h"
 #include "drawing/MenusCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
@@ -125,6 +130,25 @@ void AfficherAspectsItem()
 
 }  // namespace
 
+int16_t PointFigureSousSouris(float x, float y)
+{
+    int16_t choisi = -1;
+    for (int16_t p = 0; p <= kDernierPointZone; ++p) {
+        const size_t i = size_t(p - kPremierPointZone);
+        const int16_t zx = ZonesClic.pointsX[i][0][0], zy = ZonesClic.pointsY[i][0][0];
+        if (zy >= 29999 || (zx == 0 && zy == 0)) continue;
+        const double dx = double(zx) - x, dy = double(zy) - y;
+        const int32_t d = Vb::CLng(std::sqrt(Vb::Int(dy * dy + dx * dx)));
+        if (2 * RayonClicDefaut > d) choisi = p;
+    }
+    return choisi;
+}
+
+void InstallerSourisCarte()
+{
+    ServicesDescriptions.IndexFenetre = [] { return FenetreCarteCourante < 0 ? int16_t(0) : FenetreCarteCourante; };
+}
+
 void NoterClicPanneau() { s_clicPanneau = Horloge().elapsed(); }
 
 bool DansGardePanneau() { return Horloge().elapsed() - s_clicPanneau < 1000; }
@@ -178,6 +202,17 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             break;
         case 306:
         case 327:
+            if (IndexZoneTrouvee == -1) {
+                image.SetForeColor(OptCouleur[180]);
+                const int16_t p = PointFigureSousSouris(x, y);
+                if (p >= 0) {
+                    Pointeur(2);
+                    IndexZoneTrouvee = p;
+                    // No marker is shown yet.
+                    ZonesClic.pointsY[size_t(-1 - kPremierPointZone)][0][0] = 29999;
+                }
+            }
+            break;
         case 337:
             break;
         default: {
@@ -240,6 +275,22 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         ZonesClic.angleCadran[n] = avant;
         return;
     }
+    if ((bouton & 1) && (CommandeCourante == 306 || CommandeCourante == 327) && IndexZoneTrouvee >= 0) {
+        // The marker follows the mouse in invert mode: the old circle is drawn again to erase it.
+        const size_t m = size_t(-1 - kPremierPointZone);
+        int16_t& mx = ZonesClic.pointsX[m][0][0];
+        int16_t& my = ZonesClic.pointsY[m][0][0];
+        const int16_t mode = image.DrawMode();
+        image.SetDrawMode(6);
+        const float r = 2 * RayonClicDefaut;
+        if (my < 29999) GR1::TracerCercleSimple(&image, mx - o.x, my - o.y, r, OptCouleur[241]);
+        GR1::TracerCercleSimple(&image, x - o.x, y - o.y, r, GestionCouleurs::CouleurGrisClair());
+        image.SetDrawMode(mode);
+        image.Refresh();
+        mx = Vb::CInt(x);
+        my = Vb::CInt(y);
+        return;
+    }
     if (bouton != 0) return;
     if (OptionsVoisins::Fichiers(77).startsWith(u'y', Qt::CaseInsensitive)) return;
     const int16_t c = CommandeCourante;
@@ -264,6 +315,17 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
     QString texte;
     AfficherInfoBulle(texte);
     OptInt[262] = option262;
+    if (!texte.isEmpty() && TypeZoneTrouvee == ZoneListe) {
+        // Every further list item under the mouse joins the tooltip.
+        QString joint = texte;
+        int garde = 0;
+        while (IndexZoneTrouvee > 0 && ++garde <= kMaxElementsListe) {
+            IndexZoneTrouvee = int16_t(IndexZoneTrouvee + 1);
+            ChercherZone(false, ZoneListe, x, y, 0);
+            if (IndexZoneTrouvee > 0) joint += QStringLiteral(" ++ ") + GetTexteZone(true, false).Texte;
+        }
+        if (joint != texte) AfficherInfoBulle(joint);
+    }
     (void)image;
     (void)index;
 }
@@ -283,8 +345,18 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         if (AS::EstCycleGraphique(CommandeCarte) || CommandeCarte == 409 || CommandePrecedente == 460
             || (!circulaire && !cadran)) {
             const int16_t c = CommandeCourante;
-            if (c == 299 || c == 393 || c == 409 || c == 306 || c == 327) {
-                // Maps zoom and the circular figure are drawn by their own subsystems.
+            if (c == 306 || c == 327) {
+                // The selected point of the circular figure goes where the button was released.
+                if (IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= kDernierPointZone && !TableHelioAffichee) {
+                    const size_t p = size_t(IndexZoneTrouvee - kPremierPointZone);
+                    ZonesClic.pointsX[p][0][0] = Vb::CInt(x);
+                    ZonesClic.pointsY[p][0][0] = Vb::CInt(y);
+                    SlotCourant = 0;
+                    if (ServicesSouris.DessinerFigureCirculaire) ServicesSouris.DessinerFigureCirculaire();
+                    TI::AfficherTitreCarte(CommandeCarte);
+                }
+            } else if (c == 299 || c == 393 || c == 409) {
+                // Maps zoom through the map drawing; the mandala does nothing here.
             } else if (!TableHelioAffichee) {
                 TrouverZone(true, x, y, false, shift);
                 const bool depot = TypeZoneEnfoncee == ZonePoint && IndexZoneEnfoncee >= 0 && TypeZoneTrouvee != ZoneAucune
@@ -306,6 +378,7 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
                     }
                 }
                 TypeZoneEnfoncee = ZoneAucune;
+                if (ServicesSouris.AfficherIndicateurPalette) ServicesSouris.AfficherIndicateurPalette();
             }
         } else if (d < ZonesClic.rayonDisque[size_t(v)]) {
             s_rotation = Horloge().elapsed();
@@ -475,25 +548,61 @@ void RemplirMenuPoint(const ContexteMenus& c)
     }
 }
 
+bool EstCouronnePossible()
+{
+    if (GR::EstDessinCadran(TypeDessinCarte)) return false;
+    if (TypeDessinCarte == 3 && (OptInt[77] == 2 || OptInt[77] == 3)) return false;
+    if (AS::EstPhasesLunaires(CommandeCarte)) return false;
+    return !Parmi(CommandeCarte, {299, 458, 459});
+}
+
+void RemplirMenuHlv()
+{
+    MenuContextuelModele& m = Menu(MenuContextuel::Hlv);
+    if (m.Entrees.size() < 27) m.Entrees.resize(27);
+    m.Entrees[0].Visible = m.Entrees[1].Visible = false;
+    for (size_t i = 7; i <= 13; ++i) m.Entrees[i].Visible = true;
+    m.Entrees[14].Visible = Voisin::TitreCommandeDe(515);
+    const bool jeux = Voisin::TitreCommandeDe(269);
+    const int nombre = jeux && Voisin::DernierJeuOptions() >= Voisin::PremierJeuOptions()
+                           ? Voisin::DernierJeuOptions() - Voisin::PremierJeuOptions() + 1
+                           : 0;
+    for (int i = 0; i <= 10; ++i) m.Entrees[size_t(16 + i)].Visible = i < nombre;
+    m.Entrees[15].Visible = nombre > 0;
+}
+
 void AfficherMenuContextuel(float x, float y, int16_t shift)
 {
     if (EstCadran() && !AS::EstCycleGraphique(CommandeCarte) && CommandeCarte != 409) {
         TrouverZone(true, x, y, true, shift);
         if (TypeZoneTrouvee == ZonePoint) {
             DerniereMajuscule = shift;
-            if (ServicesSouris.AfficherMemoPopup) ServicesSouris.AfficherMemoPopup(false, true);
+            AfficherMemoPopup(false, true);
             if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Div);
         } else if (TypeZoneTrouvee == ZoneAucune) {
+            RemplirMenuHlv();
             if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Hlv);
         }
         return;
     }
     if (!AS::EstDessinCarte(CommandeCourante)) return;
+    const bool pointAvant = TypeZoneTrouvee == ZonePoint;
     TrouverZone(true, x, y, true, shift);
     ObjetClique.Index = IndexZoneTrouvee;
     ObjetClique.Kind = TypeZoneTrouvee <= 5 ? TypeZoneTrouvee : int16_t(5);
     NiveauClique = NiveauPointTrouve;
     RayonClic = DistanceCentre(x, y);
+    if ((CommandeCarte == 409 && TypeZoneTrouvee == ZoneListe)
+        || (CodeDemarrage == 167 && (shift & 1) && TypeZoneTrouvee == ZonePoint && pointAvant)) {
+        // The mandala's item menu (and the midpoint menu of start code 167).
+        if (ModeAffichage == -1 || IndexZoneTrouvee < 0) return;
+        MenuContextuelModele& div = Menu(MenuContextuel::Div);
+        if (div.Entrees.empty()) div.Entrees.resize(1);
+        if (CodeDemarrage == 167) div.Entrees[0].Caption = GetTexteZone(true, false).Texte;
+        AfficherMemoPopup(true, false);
+        if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Div);
+        return;
+    }
     const ContexteMenus c = ContexteCourant();
     MenuContextuelModele& pla = Menu(MenuContextuel::Pla);
     if (TypeZoneTrouvee != ZoneAucune) {
@@ -504,7 +613,7 @@ void AfficherMenuContextuel(float x, float y, int16_t shift)
     }
     switch (TypeZoneTrouvee) {
     case ZoneAucune:
-        if (c.lecon) return;
+        if (c.lecon || (CommandeCarte == 409 && c.agrandi)) return;
         if (RemplirMenuFond(c) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
         break;
     case ZoneSigne:
@@ -523,6 +632,15 @@ void AfficherMenuContextuel(float x, float y, int16_t shift)
         pla.Entrees[14].Visible = true;
         if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);
         break;
+    case ZoneListe: {
+        // A star with a text of its own, under start code 273.
+        const QString clef = ServicesSouris.ClefPartieEtoile ? ServicesSouris.ClefPartieEtoile(IndexZoneTrouvee) : QString();
+        if (CodeDemarrage == 273 && c.f0 && !clef.isEmpty()) {
+            pla.Entrees[23].Visible = true;
+            if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);
+        }
+        break;
+    }
     case ZoneReglette: {
         const int16_t max = CodeDemarrage == 319 ? 4 : 3;
         TypeReglette = int16_t(TypeReglette >= max || TypeReglette < 1 ? 1 : TypeReglette + 1);
@@ -534,74 +652,24 @@ void AfficherMenuContextuel(float x, float y, int16_t shift)
     }
 }
 
-// ==================== Descriptions ====================
+// ==================== Tooltips ====================
 
-TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
+namespace {
+
+void InfoContextuelle(const QString& texte)
 {
-    TypTexteCouleur r;
-    const int16_t i = IndexZoneTrouvee;
-    const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : 0;
-    const QString tirets(20, u'-');
-    switch (TypeZoneTrouvee) {
-    case ZoneSigne:
-        if (i < 0 || i > 11) break;
-        r.Texte = GestionOptions::NomSigne(int16_t(i + 1)).toUpper();
-        if (detail) {
-            r.Texte += u'\n' + tirets + u'\n' + Ressources::Texte(2311) + SeparateurDeuxPoints;
-            for (int16_t p = 0; p <= 46; ++p) {
-                if (!FC::PointSelectionne(false, s, p, 0)) continue;
-                const double l = LongitudeTropicalePoint[size_t(s)][size_t(p)];
-                if (int(std::floor(l / (Vb::Pi / 6))) % 12 == i) r.Texte += u'\n' + GestionOptions::NomPoint(p);
-            }
-        }
-        break;
-    case ZonePoint:
-        if (i == -3) r.Texte = Ressources::Texte(5351);
-        else if (i == -2) r.Texte = Ressources::Texte(5238);
-        else if (i >= 0 && i <= 46) {
-            r.Texte = GestionOptions::NomPoint(i).toUpper();
-            const double l = LongitudePoint[size_t(s)][size_t(i)];
-            if (l >= 360000.0) r.Texte = Ressources::Texte(5348) + u' ' + r.Texte;
-            else if (avecPosition) r.Texte += u' ' + MiseEnForme::FormatPositionSigne(false, s, l, int16_t(detail ? 2 : 4), 4).trimmed();
-        } else if (i >= 0 && i <= 55) {
-            r.Texte = GestionOptions::NomPoint(i);
-        }
-        break;
-    case ZoneMaison: {
-        if (i < 0 || i > 11) break;
-        bool replier = false;
-        int16_t maison = int16_t(i + 1), drapeaux = 4;
-        r.Texte = GestionOptions::NomMaison(replier, maison, drapeaux).Texte.toUpper() + QStringLiteral(" = ")
-                  + MiseEnForme::FormatPositionSigne(false, s, CuspesSlot[size_t(s)][size_t(i)], int16_t(detail ? 2 : 4), 4).trimmed() + u'\n';
-        break;
-    }
-    case ZoneAspect: {
-        if (i < 0 || i > kMaxAspects || i >= NbAspects) break;
-        const AspectTrouve& a = ListeAspects[size_t(i)];
-        AspectCourant = a.Code;
-        int16_t drapeaux = 36;
-        r.Texte = GestionOptions::TexteAspect(drapeaux).Texte;
-        break;
-    }
-    case ZoneReglette: {
-        static constexpr int32_t kTextes[5] = {0, 4770, 5241, 5242, 5495};
-        r.Texte = Ressources::Texte(5352) + SeparateurDeuxPoints + u' '
-                  + (TypeReglette >= 1 && TypeReglette <= 4 ? Ressources::Texte(kTextes[TypeReglette]) : QString());
-        if (TypeReglette >= 2 && TypeReglette <= 4) r.Texte += QStringLiteral("  ,  ") + Ressources::Texte(5353);
-        break;
-    }
-    default:
-        break;
-    }
-    NiveauPointTrouve = Voisin::NiveauDeSaisie(s);
-    return r;
+    if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(texte);
+    else if (!texte.isEmpty() || FrmNewPopUp::EstOuverte()) FrmNewPopUp::Afficher(texte);
+    InfoContextuelleOuverte = !texte.isEmpty();
 }
+
+}  // namespace
 
 void AfficherInfoBulle(QString& texte)
 {
     const bool contextuel = OptInt[262] == 1 && TypeZoneTrouvee >= 1 && TypeZoneTrouvee <= 4;
     if (!contextuel || !texte.isEmpty()) {
-        if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(QString());
+        if (InfoContextuelleOuverte) InfoContextuelle(QString());
         if (ModeAffichage != 0 && ModeAffichage != -1 && ModeAffichage != 12) return;
         if (texte.isEmpty()) texte = GetTexteZone(true, false).Texte;
         InfoBulleCourante = texte;
@@ -611,7 +679,8 @@ void AfficherInfoBulle(QString& texte)
         return;
     }
     const QString detail = GetTexteZone(true, true).Texte;
-    if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(detail.isEmpty() ? QString() : detail + u'\n');
+    if (!detail.isEmpty()) InfoContextuelle(detail + u'\n');
+    else if (InfoContextuelleOuverte) InfoContextuelle(QString());
 }
 
 // ==================== Pop-up text files and the search memo ====================

@@ -11,6 +11,7 @@
 // Services of windows and engines not built here are in ServicesSouris (least answers noted).
 
 #include "core/MiseEnFormeTypes.h"
+#include "drawing/DescriptionsCarte.h"
 
 #include <QString>
 #include <array>
@@ -41,6 +42,8 @@ inline int16_t DerniereMajuscule = 0;
 inline bool TableHelioAffichee = false;
 // The description shown last (the picture's tooltip).
 inline QString InfoBulleCourante;
+// The contextual information window shows a description.
+inline bool InfoContextuelleOuverte = false;
 
 // Stamps a press on a command-panel button (also done at start-up).
 void NoterClicPanneau();
@@ -63,8 +66,6 @@ struct ServicesSourisCarte {
     // The chart-logo menu (title block) and the emblem menu (marker). Default: nothing.
     std::function<void()> AfficherMenuLogoCarte;
     std::function<void()> AfficherMenuRosace;
-    // Builds the dial or mandala item menu (dial positions, midpoints). Default: entry 0 only.
-    std::function<void(bool positions, bool miPoints)> AfficherMemoPopup;
     // A palette command is available for the chart. Default: true.
     std::function<bool(int16_t commande)> CommandeDisponible;
     // The chart window's contextual information window shows a text (empty: closes it).
@@ -74,8 +75,25 @@ struct ServicesSourisCarte {
     std::function<void(const QString& texte)> InfoBulle;
     // A file exists (pop-up texts). Default: QFileInfo.
     std::function<bool(const QString& chemin)> FichierExiste;
+    // The circular figure of the chart's selected points drawn again after one of its points was
+    // moved (its click centres rewritten in the point zones of slot 0, view 0). Default: nothing
+    // is drawn.
+    std::function<void()> DessinerFigureCirculaire;
+    // The text key of the star or part of list record n (empty when it has no text). Default:
+    // empty.
+    std::function<QString(int16_t n)> ClefPartieEtoile;
+    // The palette's indicator text cleared and shown again after a click on a wheel. Default:
+    // nothing.
+    std::function<void()> AfficherIndicateurPalette;
 };
 inline ServicesSourisCarte ServicesSouris;
+
+// The circular figure: the point 0..55 of slot 0 (view 0) nearest under the mouse, within twice
+// the default click radius (the last one that matches wins); -1 when none. Points marked as not
+// shown (Y of 29999 or more) and empty zones are skipped.
+int16_t PointFigureSousSouris(float x, float y);
+// Installs what the mouse handlers ask of the chart windows (the window index).
+void InstallerSourisCarte();
 
 void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
@@ -83,8 +101,6 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
 
 // Finds the item under the mouse and shows the fitting popup menu, or steps the strip.
 void AfficherMenuContextuel(float x, float y, int16_t shift);
-// Description of the item found last: short, or detailed; with the position of a point.
-TypTexteCouleur GetTexteZone(bool avecPosition, bool detail);
 // Shows a description as the tooltip (or in the contextual window); an empty text receives the
 // item's own description.
 void AfficherInfoBulle(QString& texte);
@@ -109,6 +125,11 @@ struct ContexteMenus {
     int16_t slot = 0;
     bool roue = false, planete = false, simple = false, pointLune = false;
 };
+// Whether the zodiac crown may be drawn on the current chart: not on dials, not on the double
+// zodiac when option 77 is 2 or 3, not on the lunar-phase charts nor for commands 299, 458, 459.
+bool EstCouronnePossible();
+// Sets the entries of the dial background menu (MnuHlv).
+void RemplirMenuHlv();
 // Sets the entries of the background menu; true when at least one entry beyond the title and
 // separators is shown.
 bool RemplirMenuFond(const ContexteMenus& c);

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     GestionLangue::ChoisirLangue();
     FrmPostMenu::Installer();
     GestionCarte::InstallerFenetresCarte();
+    Visual::InstallerSourisCarte();
     FenetresDispatch::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
