@@ -410,6 +410,7 @@ void EffacerZonesClic()
     z.nombreAspects = 0;
     z.listeX = z.listeY = {};
     z.lunaisonsX = z.lunaisonsY = {};
+    if (ServicesZones.RafraichirInfoBulle) ServicesZones.RafraichirInfoBulle();
     if (TypeDisposition == 2 || TypeDisposition == 3) {
         // Only the slot of the picture being drawn: picture 0 slot 0, picture 1 slot 2, picture 2 slot 1.
         static constexpr size_t kSlotImage[3] = {0, 2, 1};

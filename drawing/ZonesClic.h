@@ -99,6 +99,9 @@ struct ServicesZonesClic {
     // planets), as chart point numbers, kept by the diagram at each drawing. Default: none
     // ({-1, -1}) while the diagram is not built.
     std::function<std::array<int16_t, 2>()> PointsExterieursSeptenaire;
+    // The tooltip of the current picture shown again from the item last found (empty when none),
+    // after the zones were emptied. Default: nothing (the chart windows install it).
+    std::function<void()> RafraichirInfoBulle;
 };
 inline ServicesZonesClic ServicesZones;
 

@@ -16,12 +16,14 @@
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Primitives.h"
 #include "drawing/Titres.h"
 #include "drawing/forms/FrmNewPopUp.h"
 #include "drawing/forms/MemoPopup.h"
 #include "drawing/MenusCarte.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
@@ -32,6 +34,7 @@
 #include "core/FichierUtilisateur.h"
 #include "options/OptionsVoisins.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
@@ -63,6 +66,9 @@ QElapsedTimer& Horloge()
     }();
     return h;
 }
+
+// A map redraw started from a release is running.
+bool s_carteEnCours = false;
 
 qint64 s_clicPanneau = -1000000;   // milliseconds on the clock; far back at start
 qint64 s_rotation = -1000000;
@@ -110,6 +116,48 @@ bool FichierExiste(const QString& chemin)
     return QFileInfo(chemin).isFile();
 }
 
+// The world map drawn again (zoomed by the map code to RectangleSouris), between the surface
+// preparation and completion; nothing when no map drawing is installed.
+void RedessinerCarteMonde(bool avecTitres)
+{
+    if (!ServicesSouris.DessinerCarteMonde) return;
+    s_carteEnCours = true;
+    GestionCarte::PreparerFenetreCarte(avecTitres);
+    ServicesSouris.DessinerCarteMonde();
+    GestionCarte::FinaliserFenetreCarte();
+    s_carteEnCours = false;
+}
+
+// The rubber band of the map zoom: drawn dotted in XOR mode, the previous band drawn again to
+// erase it; a rectangle with a vertical and a horizontal line through its middle.
+void TracerBande(SurfaceDessin& image, int32_t couleur)
+{
+    const auto& r = RectangleSouris;
+    GR1::TracerCadre(&image, true, r[0], r[1], false, r[2], r[3], couleur);
+    const float mx = (r[0] + r[2]) / 2.0f, my = (r[1] + r[3]) / 2.0f;
+    GR1::TracerSegment(&image, mx - GR1::GetDecalageSurface().x, r[1] - GR1::GetDecalageSurface().y,
+                       mx - GR1::GetDecalageSurface().x, r[3] - GR1::GetDecalageSurface().y, couleur);
+    GR1::TracerSegment(&image, r[0] - GR1::GetDecalageSurface().x, my - GR1::GetDecalageSurface().y,
+                       r[2] - GR1::GetDecalageSurface().x, my - GR1::GetDecalageSurface().y, couleur);
+}
+
+void DessinerBandeCarte(SurfaceDessin& image, float x, float y)
+{
+    const int16_t mode = image.DrawMode();
+    image.SetDrawStyle(2);
+    image.SetDrawMode(7);
+    const int32_t gris = GestionCouleurs::CouleurGrisClair();
+    TracerBande(image, gris);
+    const std::array<int16_t, 2> coin =
+        CoinRectangleCarte(RectangleSouris[0], RectangleSouris[1], x, y, image.ScaleWidth(), image.ScaleHeight());
+    RectangleSouris[2] = coin[0];
+    RectangleSouris[3] = coin[1];
+    TracerBande(image, gris);
+    image.SetDrawStyle(0);
+    image.SetDrawMode(mode);
+    image.Refresh();
+}
+
 // The aspects of the clicked item drawn over the chart.
 void AfficherAspectsItem()
 {
@@ -130,6 +178,25 @@ void AfficherAspectsItem()
 
 }  // namespace
 
+std::array<int16_t, 2> CoinRectangleCarte(int16_t x1, int16_t y1, float x, float y, float largeur, float hauteur)
+{
+    double x2 = x, y2 = y;
+    if (largeur != 0 && hauteur != 0) {
+        const double fx = (x2 - x1) / largeur, fy = (y2 - y1) / hauteur;
+        const auto signe = [](double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; };
+        if (std::abs(fy) < std::abs(fx)) y2 = y1 + std::abs(fx) * signe(fy) * hauteur;
+        else x2 = x1 + std::abs(fy) * signe(fx) * largeur;
+    }
+    return {Vb::CInt(std::clamp(x2, -32768.0, 32767.0)), Vb::CInt(std::clamp(y2, -32768.0, 32767.0))};
+}
+
+void TournerVueCarte(float dx, float dy, float rapport, bool cylindre)
+{
+    ElevationVueCarte = std::clamp(ElevationVueCarte + dy * rapport / 6.0f, -90.0f, 90.0f);
+    const float a = cylindre ? dx / 4.0f : -dx / 4.0f;
+    AzimutVueCarte = FC::Normaliser180Simple(AzimutVueCarte + a);
+}
+
 int16_t PointFigureSousSouris(float x, float y)
 {
     int16_t choisi = -1;
@@ -144,9 +211,26 @@ int16_t PointFigureSousSouris(float x, float y)
     return choisi;
 }
 
+int16_t AspectSuivantSousSouris(int16_t depuis)
+{
+    const int16_t type = TypeZoneTrouvee, index = IndexZoneTrouvee;
+    IndexZoneTrouvee = depuis;
+    ChercherZone(false, ZoneAspect, DernierPointInfoBulle[0], DernierPointInfoBulle[1], 0);
+    const int16_t trouve = TypeZoneTrouvee == ZoneAspect ? IndexZoneTrouvee : int16_t(-1);
+    TypeZoneTrouvee = type;
+    IndexZoneTrouvee = index;
+    return trouve;
+}
+
 void InstallerSourisCarte()
 {
     ServicesDescriptions.IndexFenetre = [] { return FenetreCarteCourante < 0 ? int16_t(0) : FenetreCarteCourante; };
+    ServicesMenusCartes.TexteZone = [] { return GetTexteZone(true, true).Texte; };
+    ServicesMenusCartes.AspectSuivant = &AspectSuivantSousSouris;
+    ServicesZones.RafraichirInfoBulle = [] {
+        QString texte;
+        AfficherInfoBulle(texte);
+    };
 }
 
 void NoterClicPanneau() { s_clicPanneau = Horloge().elapsed(); }
@@ -193,6 +277,9 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         case 299:
         case 393:
             if (!CarteNonZoomable) {
+                // A rectangle started in the enlarged view is not kept for the window's map.
+                if (ModeRectanglePrecedent == -1 && ModeAffichage != -1) RectangleSouris = {};
+                ModeRectanglePrecedent = ModeAffichage;
                 RectangleSourisVide = RectangleSouris == std::array<int16_t, 4>{};
                 if (!RectangleSourisVide) RectangleSourisPrecedent = RectangleSouris;
                 RectangleSouris[0] = RectangleSouris[2] = Vb::CInt(x);
@@ -220,6 +307,10 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             if (AS::EstCommandeHelio(CommandeCourante) || !AS::EstCommandeRoue(CommandeCourante)) break;
             TrouverZone(true, x, y, true, shift);
             if (TypeZoneTrouvee == ZoneReglette && (TypeReglette == 2 || TypeReglette == 3)) {
+                // The declination strip changes the maximum of its scale; the choice is kept.
+                RegletteAjustee = !RegletteAjustee;
+                MemoEchelleDeclinaisons = !MemoEchelleDeclinaisons;
+                GestionOptions::MemoCommandeCliquee(true);
                 AS::Reafficher(0, false);
                 break;
             }
@@ -237,9 +328,9 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
     // The title block steps the symbol styles.
     if (TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee == -3) {
         if (shift & 4) {
-            StyleSymbolesSignes = int16_t(StyleSymbolesSignes % 5 + 1);
+            ChangerStyleAffichage(2);
         } else if (shift & 1) {
-            StyleSymbolesPoints = int16_t(StyleSymbolesPoints % 4 + 1);
+            ChangerStyleAffichage(1);
         } else {
             StyleSymbolesSignes = int16_t(StyleSymbolesSignes % 5 + 1);
             StyleSymbolesPoints = StyleSymbolesSignes == 5 ? int16_t(4) : StyleSymbolesSignes;
@@ -247,7 +338,7 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             CommandeCourante = CommandeFenetre;
             AS::CalculerAfficherCourant();
         }
-        StyleAffichageTemporaire = true;
+        ::StyleAffichageTemporaire = true;
     }
     (void)image;
     (void)index;
@@ -275,6 +366,17 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         ZonesClic.angleCadran[n] = avant;
         return;
     }
+    if (CommandeCourante == 299 || CommandeCourante == 393 || CommandeCourante == 490) {
+        if (bouton & 1) {
+            if (EstCarteCirculaire() || CarteNonZoomable) return;
+            if (RectangleSourisVide) {
+                DessinerBandeCarte(image, x, y);
+                return;
+            }
+        }
+        DecrireSousSouris(x, y, shift, false);
+        return;
+    }
     if ((bouton & 1) && (CommandeCourante == 306 || CommandeCourante == 327) && IndexZoneTrouvee >= 0) {
         // The marker follows the mouse in invert mode: the old circle is drawn again to erase it.
         const size_t m = size_t(-1 - kPremierPointZone);
@@ -292,6 +394,12 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         return;
     }
     if (bouton != 0) return;
+    DecrireSousSouris(x, y, shift, true);
+    (void)index;
+}
+
+void DecrireSousSouris(float x, float y, int16_t shift, bool testDistance)
+{
     if (OptionsVoisins::Fichiers(77).startsWith(u'y', Qt::CaseInsensitive)) return;
     const int16_t c = CommandeCourante;
     const bool decrit = EstCadran() || Parmi(c, {458, 409, 393, 300, 55, 490, 327, 306}) || AS::EstCycleGraphique(c)
@@ -305,7 +413,7 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
     }
     const double dx = x - DernierPointInfoBulle[0];
     const double dy = (y - DernierPointInfoBulle[1]) / Rapport();
-    if (std::sqrt(Vb::Int(dx * dx + dy * dy)) < 2.5) return;
+    if (testDistance && std::sqrt(Vb::Int(dx * dx + dy * dy)) < 2.5) return;
     DernierPointInfoBulle = {x, y};
     const int16_t paire0 = SlotsAspects[0];
     TrouverZone(false, x, y, true, shift);
@@ -326,8 +434,6 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         }
         if (joint != texte) AfficherInfoBulle(joint);
     }
-    (void)image;
-    (void)index;
 }
 
 // ==================== Release ====================
@@ -355,8 +461,18 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
                     if (ServicesSouris.DessinerFigureCirculaire) ServicesSouris.DessinerFigureCirculaire();
                     TI::AfficherTitreCarte(CommandeCarte);
                 }
-            } else if (c == 299 || c == 393 || c == 409) {
-                // Maps zoom through the map drawing; the mandala does nothing here.
+            } else if (c == 299 || c == 393) {
+                if (!s_carteEnCours) {
+                    if (CarteNonZoomable) {
+                        RectangleSouris = RectangleSourisPrecedent = {};
+                        RedessinerCarteMonde(false);
+                    } else if (RectangleSourisVide && std::abs(RectangleSouris[2] - RectangleSouris[0]) > 20
+                               && std::abs(RectangleSouris[3] - RectangleSouris[1]) > 20) {
+                        RedessinerCarteMonde(false);
+                    }
+                }
+            } else if (c == 409) {
+                // The mandala does nothing on a release.
             } else if (!TableHelioAffichee) {
                 TrouverZone(true, x, y, false, shift);
                 const bool depot = TypeZoneEnfoncee == ZonePoint && IndexZoneEnfoncee >= 0 && TypeZoneTrouvee != ZoneAucune
@@ -387,8 +503,14 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
                 const float angle = ZonesClic.angleCadran[n] - AngleSouris(x - o.x, y - o.y)
                                     + AngleSouris(RectangleSouris[0], RectangleSouris[1]);
                 DessinerCadran(false, angle);
+                RectangleSouris = {};
+            } else if (!s_carteEnCours) {
+                TournerVueCarte(x - o.x - RectangleSouris[0], y - o.y - RectangleSouris[1], Rapport(),
+                                CommandeCourante == 404);
+                RectangleSouris = {};
+                if (ServicesSouris.AfficherDonneesPalette) ServicesSouris.AfficherDonneesPalette(1, 1);
+                RedessinerCarteMonde(true);
             }
-            RectangleSouris = {};
         } else if (cadran && TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 55) {
             // The dial turns so that the clicked point comes under the pointer.
             int16_t h = ServicesSouris.HarmoniqueCadran ? ServicesSouris.HarmoniqueCadran() : int16_t(1);

@@ -33,7 +33,6 @@ inline std::array<int16_t, 4> RectangleSourisPrecedent{};
 inline bool RectangleSourisVide = true;
 inline bool CarteNonZoomable = false;
 inline std::array<float, 2> DernierPointInfoBulle{};
-inline bool StyleAffichageTemporaire = false;
 // Mouse events are dropped while an interpretation script runs.
 inline bool ScriptEnCours = false;
 // The shift state of the last press or release, kept for the menu handlers.
@@ -42,6 +41,13 @@ inline int16_t DerniereMajuscule = 0;
 inline bool TableHelioAffichee = false;
 // The description shown last (the picture's tooltip).
 inline QString InfoBulleCourante;
+// The view of the circular maps (sky map, celestial sphere, local space, astro-geographic map in
+// the full-window layout, time cylinder): elevation (-90..90) and azimuth (-180..180) in degrees,
+// turned by a drag inside the disc and read by the map drawing.
+inline float ElevationVueCarte = 0;
+inline float AzimutVueCarte = 0;
+// The output mode of the last map rectangle started (-1 at start).
+inline int16_t ModeRectanglePrecedent = -1;
 // The contextual information window shows a description.
 inline bool InfoContextuelleOuverte = false;
 
@@ -79,6 +85,11 @@ struct ServicesSourisCarte {
     // moved (its click centres rewritten in the point zones of slot 0, view 0). Default: nothing
     // is drawn.
     std::function<void()> DessinerFigureCirculaire;
+    // The world map drawn on the chart window between the surface preparation and completion
+    // (zoomed to RectangleSouris when it holds a rectangle). Default: nothing (no map is redrawn).
+    std::function<void()> DessinerCarteMonde;
+    // The palette line of the chart data refreshed (first and last slot). Default: nothing.
+    std::function<void(int16_t premier, int16_t dernier)> AfficherDonneesPalette;
     // The text key of the star or part of list record n (empty when it has no text). Default:
     // empty.
     std::function<QString(int16_t n)> ClefPartieEtoile;
@@ -92,13 +103,29 @@ inline ServicesSourisCarte ServicesSouris;
 // the default click radius (the last one that matches wins); -1 when none. Points marked as not
 // shown (Y of 29999 or more) and empty zones are skipped.
 int16_t PointFigureSousSouris(float x, float y);
-// Installs what the mouse handlers ask of the chart windows (the window index).
+// The next aspect line under the last tooltip position from entry `depuis` of the aspect list on;
+// -1 when there is none. The item found last is kept.
+int16_t AspectSuivantSousSouris(int16_t depuis);
+// Installs what the mouse handlers provide and ask: the window index of the descriptions, the
+// description and the next aspect under the mouse for the chart menus, the tooltip refreshed
+// when the zones are emptied.
 void InstallerSourisCarte();
 
 void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 
+// The map rectangle dragged from (x1, y1) to (x, y), keeping the proportions of the surface's
+// scale width and height (nearest integers).
+std::array<int16_t, 2> CoinRectangleCarte(int16_t x1, int16_t y1, float x, float y, float largeur, float hauteur);
+// A release inside the disc of a circular map turns its view: the elevation by the vertical drag
+// times the vertical ratio / 6 (held within -90..90), the azimuth by the horizontal drag / 4 the
+// other way (the same way on the time cylinder 404), brought into -180..180.
+void TournerVueCarte(float dx, float dy, float rapport, bool cylindre);
+// The description of the item under the mouse shown (tooltip or contextual window), unless the
+// contextual information is switched off or the command gets none; while an options dialog
+// previews the chart, text 4827 instead. With `testDistance` only after a move of 2.5 units.
+void DecrireSousSouris(float x, float y, int16_t shift, bool testDistance);
 // Finds the item under the mouse and shows the fitting popup menu, or steps the strip.
 void AfficherMenuContextuel(float x, float y, int16_t shift);
 // Shows a description as the tooltip (or in the contextual window); an empty text receives the
