@@ -2,6 +2,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -108,7 +109,7 @@ void MenuRecherches()
     while (!f.atEnd() && t <= 30) {
         QByteArray ligne = f.readLine(4096);
         while (ligne.endsWith('\n') || ligne.endsWith('\r')) ligne.chop(1);
-        NombreEntreesMenuPoint = SetEntreeMenuPoint(NombreEntreesMenuPoint, t, QString::fromLatin1(ligne));
+        NombreEntreesMenuPoint = SetEntreeMenuPoint(NombreEntreesMenuPoint, t, Cp1252::Decoder(ligne));
         ++t;
     }
 }

@@ -5,6 +5,7 @@
 #include "astro/TableauxAspects.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -823,7 +824,7 @@ void EnregistrerMemoPopup(const QString& texte)
     QFile ancien(cible);
     if (ancien.open(QIODevice::ReadOnly)) {
         const QString nouveau = texte.toUpper();
-        const QStringList anciennes = QString::fromLatin1(ancien.readAll()).split(QStringLiteral("\r\n"));
+        const QStringList anciennes = Cp1252::Decoder(ancien.readAll()).split(QStringLiteral("\r\n"));
         for (const QString& l : anciennes) {
             if (lignes.size() >= 30) break;
             if (l.isEmpty()) continue;
@@ -833,7 +834,7 @@ void EnregistrerMemoPopup(const QString& texte)
     }
     QString contenu;
     for (const QString& l : lignes) contenu += l + QStringLiteral("\r\n");
-    FichierUtilisateur::Ecrire(cible, contenu.toLatin1());
+    FichierUtilisateur::Ecrire(cible, Cp1252::Encoder(contenu));
 }
 
 }  // namespace Visual

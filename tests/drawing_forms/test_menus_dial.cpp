@@ -188,6 +188,14 @@ TEST_F(MenuDial, TheSearchMenuListsTheRecentSearches)
     EXPECT_EQ(Entrees()[2].Caption, QStringLiteral("Venus"));
     EXPECT_FALSE(Visible(3));
     EXPECT_EQ(Menu(MenuContextuel::Div).Tag, QStringLiteral("0| 0"));
+    // The memo keeps the program's Windows-1252 texts whole, the euro sign and the ligatures too.
+    EnregistrerMemoPopup(QStringLiteral("Œuvre 5 €"));
+    QFile lu(DossierLocal + QStringLiteral("MemoPop.dat"));
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lu.readAll(), QByteArray("\x8Cuvre 5 \x80\r\nMars\r\nVenus\r\n"));
+    AfficherMemoPopup(false, false);
+    EXPECT_EQ(Entrees()[1].Caption, QStringLiteral("Œuvre 5 €"));
+    EXPECT_EQ(Entrees()[3].Caption, QStringLiteral("Venus"));
 }
 
 TEST_F(MenuDial, TheDialBackgroundMenuFollowsTheCommandsAndOptionSets)

@@ -95,6 +95,7 @@ int main(int argc, char** argv)
             OptInt[262] = 1;
             QTest::mouseMove(f->Pic[0], q + QPoint(4, 4));
             QTest::mouseMove(f->Pic[0], q);
+            QTest::qWait(500);
             std::printf("contextual window open: %d\n", int(Visual::InfoContextuelleOuverte));
             std::fflush(stdout);
             return;
@@ -103,7 +104,9 @@ int main(int argc, char** argv)
         const QPoint p = f->Pic[0]->Surface().VersPixels(soleil).toPoint();
         Visual::TypeZoneTrouvee = 0;
         Visual::DernierPointInfoBulle = {-1000, -1000};
+        QTest::mouseMove(f->Pic[0], p + QPoint(4, 4));
         QTest::mouseMove(f->Pic[0], p);
+        QTest::qWait(500);
         QToolTip::showText(f->Pic[0]->mapToGlobal(p), Visual::InfoBulleCourante, f->Pic[0]);
         std::printf("tooltip: %s\n", qPrintable(Visual::InfoBulleCourante));
         std::fflush(stdout);
