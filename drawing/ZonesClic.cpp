@@ -9,6 +9,7 @@
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/FichierListePoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
 
 #include <algorithm>
@@ -265,8 +266,10 @@ void ChercherZone(bool depart, int16_t genre, float x, float y, int16_t slot)
                 TypeZoneTrouvee = ZoneReglette;
             }
         break;
+    case ZoneSeptenaire:
+        ChercherSeptenaire(x, y);
+        break;
     default:
-        // The septenary points are read from the diagram's own list file, not recorded here.
         break;
     }
 }
@@ -317,6 +320,20 @@ void TrouverZone(bool selection, float x, float y, bool fixerAspects, int16_t sh
         ChercherZone(true, ZoneListe, x, y, 0);
         if (TypeZoneTrouvee != ZoneAucune) TypeZoneTrouvee = ZonesClic.typeZonesListe;
     }
+    if (CommandeCourante == 458) {
+        // The septenary diagram: a click on one of its two outer points in slot 2 gives that point
+        // its longitude of slot 0; otherwise the points of the diagram's list are searched.
+        const std::array<int16_t, 2> ext = ServicesZones.PointsExterieursSeptenaire
+                                               ? ServicesZones.PointsExterieursSeptenaire()
+                                               : std::array<int16_t, 2>{-1, -1};
+        const int16_t p = IndexZoneTrouvee;
+        if (TypeZoneTrouvee == ZonePoint && SlotCourant == 2 && p >= 0 && p <= 46 && (p == ext[0] || p == ext[1]))
+            LongitudePoint[2][size_t(p)] = LongitudePoint[0][size_t(p)];
+        else if (TypeZoneTrouvee == ZoneAucune) {
+            IndexZoneTrouvee = -1;
+            ChercherSeptenaire(x, y);
+        }
+    }
     if (TypeZoneTrouvee == ZoneAucune) {
         IndexZoneTrouvee = -1;
         ChercherZone(true, ZoneLunaison, x, y, 0);
@@ -342,6 +359,38 @@ void TrouverZone(bool selection, float x, float y, bool fixerAspects, int16_t sh
     SlotZoneTrouvee = SlotCourant;
 }
 
+void ChercherSeptenaire(float x, float y)
+{
+    const QString chemin = FichierListePoints::NomFichierListe(false, 2, 0, ModeAffichage == -1);
+    const std::vector<FichierListePoints::PointListe> liste = FichierListePoints::LireRecords(chemin);
+    if (liste.empty()) return;
+    // The records hold drawing positions, without the surface offset.
+    const PaireSimple o = DecalageSurface();
+    const double mx = double(x) - o.x, my = double(y) - o.y;
+    size_t meilleur = 0;
+    double dMin = 0;
+    bool trouve = false;
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const double dx = mx - liste[i].Valeur3, dy = my - liste[i].Valeur4;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (!std::isfinite(d)) continue;
+        if (!trouve || dMin > d) {
+            meilleur = i;
+            dMin = d;
+            trouve = true;
+        }
+    }
+    if (!trouve) return;
+    const FichierListePoints::PointListe& r = liste[meilleur];
+    if (std::abs(r.Valeur3) > 32767 || std::abs(r.Valeur4) > 32767) return;
+    if (EstDansZone(float(mx), float(my), Entier(r.Valeur3), Entier(r.Valeur4), Entier(RayonClicDefaut / 3.0))) {
+        // A damaged list cannot make the current level point past the level pictures.
+        if (r.Codes[3] <= 3) NiveauCourant = r.Codes[3];
+        IndexZoneTrouvee = int16_t(std::min<size_t>(meilleur + 1, 32767));
+        TypeZoneTrouvee = ZoneSeptenaire;
+    }
+}
+
 void EffacerZonesClic()
 {
     auto& z = ZonesClic;
@@ -361,6 +410,7 @@ void EffacerZonesClic()
     z.nombreAspects = 0;
     z.listeX = z.listeY = {};
     z.lunaisonsX = z.lunaisonsY = {};
+    if (ServicesZones.RafraichirInfoBulle) ServicesZones.RafraichirInfoBulle();
     if (TypeDisposition == 2 || TypeDisposition == 3) {
         // Only the slot of the picture being drawn: picture 0 slot 0, picture 1 slot 2, picture 2 slot 1.
         static constexpr size_t kSlotImage[3] = {0, 2, 1};

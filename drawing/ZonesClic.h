@@ -1,7 +1,7 @@
 #pragma once
 // The click zones of the chart pictures: every item a user can point at (a sign glyph, a point
 // glyph of a ring, a house number, the middle of an aspect line, an item of a point list, a
-// lunation mark, the graduated strip) leaves a centre and a radius behind while it is drawn, in
+// lunation mark, a point of the septenary diagram, the graduated strip) leaves a centre and a radius behind while it is drawn, in
 // the scale units of its surface plus the surface offset. The mouse handlers, the popup menus
 // and the descriptions never recompute the drawing: they look up the item under the mouse here.
 //
@@ -11,7 +11,12 @@
 // default click radius RayonClicDefaut (15 times the wheel's scale, set by the window's
 // preparation). Installs (Dessin::InstallerServices) the drawing's MemoriserZoneClic hook.
 // Asks ServicesZones for the counts of the point list and of the lunation marks (least answer:
-// the highest item recorded). Everything runs on the user-interface thread.
+// the highest item recorded) and for the two outer points of the septenary diagram (least answer:
+// none). The septenary points are not recorded: they are read from the diagram's list file
+// ("Sept.tmp", "SeptZ.tmp" in the enlarged view; a missing file means nothing is found).
+// Everything runs on the user-interface thread.
+
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -68,6 +73,9 @@ struct ZonesClicType {
     std::array<float, 4> angleCadran{};
 };
 inline ZonesClicType ZonesClic;
+// The 60-character labels of the lunation marks 1..16 drawn on the lunar-phase charts, kept by
+// the drawing that records their zones (kind 7); the description of a mark is its label.
+inline std::array<QString, kMaxMarquesLunaison + 1> LibellesLunaisons{};
 
 // ---- The result of the last search ----
 inline int16_t TypeZoneTrouvee = 0;
@@ -87,6 +95,13 @@ struct ServicesZonesClic {
     std::function<int16_t(int16_t niveau)> SlotSaisieNiveau;
     // The mouse pointer (0 default, 2 cross). Default: Visual::SetPointeurSouris.
     std::function<void(int16_t)> Pointeur;
+    // The two outer points of the septenary diagram (the Vertex and the mean of the three outer
+    // planets), as chart point numbers, kept by the diagram at each drawing. Default: none
+    // ({-1, -1}) while the diagram is not built.
+    std::function<std::array<int16_t, 2>()> PointsExterieursSeptenaire;
+    // The tooltip of the current picture shown again from the item last found (empty when none),
+    // after the zones were emptied. Default: nothing (the chart windows install it).
+    std::function<void()> RafraichirInfoBulle;
 };
 inline ServicesZonesClic ServicesZones;
 
@@ -104,6 +119,8 @@ void ChercherZone(bool depart, int16_t genre, float x, float y, int16_t slot);
 // Finds the item under the mouse in the fixed order: points, signs, aspects, list items,
 // lunation marks, houses, strip. With `selection`, a point found also chooses the aspect pair.
 void TrouverZone(bool selection, float x, float y, bool fixerAspects, int16_t shift);
+// Searches the septenary list file of the view for the record nearest the mouse (kind 8).
+void ChercherSeptenaire(float x, float y);
 // Empties the zones of the current slot before a drawing, as the layout asks.
 void EffacerZonesClic();
 // Distance of the mouse from the surface offset, the vertical difference divided by the ratio.

@@ -5,6 +5,7 @@
 #include "astro/TableauxAspects.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -16,7 +17,14 @@
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/Primitives.h"
+#include "drawing/Titres.h"
+#include "drawing/forms/FrmNewPopUp.h"
+#include "drawing/forms/MemoPopup.h"
 #include "drawing/MenusCarte.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
@@ -27,6 +35,7 @@
 #include "core/FichierUtilisateur.h"
 #include "options/OptionsVoisins.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
@@ -58,6 +67,9 @@ QElapsedTimer& Horloge()
     }();
     return h;
 }
+
+// A map redraw started from a release is running.
+bool s_carteEnCours = false;
 
 qint64 s_clicPanneau = -1000000;   // milliseconds on the clock; far back at start
 qint64 s_rotation = -1000000;
@@ -105,6 +117,48 @@ bool FichierExiste(const QString& chemin)
     return QFileInfo(chemin).isFile();
 }
 
+// The world map drawn again (zoomed by the map code to RectangleSouris), between the surface
+// preparation and completion; nothing when no map drawing is installed.
+void RedessinerCarteMonde(bool avecTitres)
+{
+    if (!ServicesSouris.DessinerCarteMonde) return;
+    s_carteEnCours = true;
+    GestionCarte::PreparerFenetreCarte(avecTitres);
+    ServicesSouris.DessinerCarteMonde();
+    GestionCarte::FinaliserFenetreCarte();
+    s_carteEnCours = false;
+}
+
+// The rubber band of the map zoom: drawn dotted in XOR mode, the previous band drawn again to
+// erase it; a rectangle with a vertical and a horizontal line through its middle.
+void TracerBande(SurfaceDessin& image, int32_t couleur)
+{
+    const auto& r = RectangleSouris;
+    GR1::TracerCadre(&image, true, r[0], r[1], false, r[2], r[3], couleur);
+    const float mx = (r[0] + r[2]) / 2.0f, my = (r[1] + r[3]) / 2.0f;
+    GR1::TracerSegment(&image, mx - GR1::GetDecalageSurface().x, r[1] - GR1::GetDecalageSurface().y,
+                       mx - GR1::GetDecalageSurface().x, r[3] - GR1::GetDecalageSurface().y, couleur);
+    GR1::TracerSegment(&image, r[0] - GR1::GetDecalageSurface().x, my - GR1::GetDecalageSurface().y,
+                       r[2] - GR1::GetDecalageSurface().x, my - GR1::GetDecalageSurface().y, couleur);
+}
+
+void DessinerBandeCarte(SurfaceDessin& image, float x, float y)
+{
+    const int16_t mode = image.DrawMode();
+    image.SetDrawStyle(2);
+    image.SetDrawMode(7);
+    const int32_t gris = GestionCouleurs::CouleurGrisClair();
+    TracerBande(image, gris);
+    const std::array<int16_t, 2> coin =
+        CoinRectangleCarte(RectangleSouris[0], RectangleSouris[1], x, y, image.ScaleWidth(), image.ScaleHeight());
+    RectangleSouris[2] = coin[0];
+    RectangleSouris[3] = coin[1];
+    TracerBande(image, gris);
+    image.SetDrawStyle(0);
+    image.SetDrawMode(mode);
+    image.Refresh();
+}
+
 // The aspects of the clicked item drawn over the chart.
 void AfficherAspectsItem()
 {
@@ -124,6 +178,61 @@ void AfficherAspectsItem()
 }
 
 }  // namespace
+
+std::array<int16_t, 2> CoinRectangleCarte(int16_t x1, int16_t y1, float x, float y, float largeur, float hauteur)
+{
+    double x2 = x, y2 = y;
+    if (largeur != 0 && hauteur != 0) {
+        const double fx = (x2 - x1) / largeur, fy = (y2 - y1) / hauteur;
+        const auto signe = [](double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; };
+        if (std::abs(fy) < std::abs(fx)) y2 = y1 + std::abs(fx) * signe(fy) * hauteur;
+        else x2 = x1 + std::abs(fy) * signe(fx) * largeur;
+    }
+    return {Vb::CInt(std::clamp(x2, -32768.0, 32767.0)), Vb::CInt(std::clamp(y2, -32768.0, 32767.0))};
+}
+
+void TournerVueCarte(float dx, float dy, float rapport, bool cylindre)
+{
+    ElevationVueCarte = std::clamp(ElevationVueCarte + dy * rapport / 6.0f, -90.0f, 90.0f);
+    const float a = cylindre ? dx / 4.0f : -dx / 4.0f;
+    AzimutVueCarte = FC::Normaliser180Simple(AzimutVueCarte + a);
+}
+
+int16_t PointFigureSousSouris(float x, float y)
+{
+    int16_t choisi = -1;
+    for (int16_t p = 0; p <= kDernierPointZone; ++p) {
+        const size_t i = size_t(p - kPremierPointZone);
+        const int16_t zx = ZonesClic.pointsX[i][0][0], zy = ZonesClic.pointsY[i][0][0];
+        if (zy >= 29999 || (zx == 0 && zy == 0)) continue;
+        const double dx = double(zx) - x, dy = double(zy) - y;
+        const int32_t d = Vb::CLng(std::sqrt(Vb::Int(dy * dy + dx * dx)));
+        if (2 * RayonClicDefaut > d) choisi = p;
+    }
+    return choisi;
+}
+
+int16_t AspectSuivantSousSouris(int16_t depuis)
+{
+    const int16_t type = TypeZoneTrouvee, index = IndexZoneTrouvee;
+    IndexZoneTrouvee = depuis;
+    ChercherZone(false, ZoneAspect, DernierPointInfoBulle[0], DernierPointInfoBulle[1], 0);
+    const int16_t trouve = TypeZoneTrouvee == ZoneAspect ? IndexZoneTrouvee : int16_t(-1);
+    TypeZoneTrouvee = type;
+    IndexZoneTrouvee = index;
+    return trouve;
+}
+
+void InstallerSourisCarte()
+{
+    ServicesDescriptions.IndexFenetre = [] { return FenetreCarteCourante < 0 ? int16_t(0) : FenetreCarteCourante; };
+    ServicesMenusCartes.TexteZone = [] { return GetTexteZone(true, true).Texte; };
+    ServicesMenusCartes.AspectSuivant = &AspectSuivantSousSouris;
+    ServicesZones.RafraichirInfoBulle = [] {
+        QString texte;
+        AfficherInfoBulle(texte);
+    };
+}
 
 void NoterClicPanneau() { s_clicPanneau = Horloge().elapsed(); }
 
@@ -169,6 +278,9 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         case 299:
         case 393:
             if (!CarteNonZoomable) {
+                // A rectangle started in the enlarged view is not kept for the window's map.
+                if (ModeRectanglePrecedent == -1 && ModeAffichage != -1) RectangleSouris = {};
+                ModeRectanglePrecedent = ModeAffichage;
                 RectangleSourisVide = RectangleSouris == std::array<int16_t, 4>{};
                 if (!RectangleSourisVide) RectangleSourisPrecedent = RectangleSouris;
                 RectangleSouris[0] = RectangleSouris[2] = Vb::CInt(x);
@@ -178,6 +290,17 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             break;
         case 306:
         case 327:
+            if (IndexZoneTrouvee == -1) {
+                image.SetForeColor(OptCouleur[180]);
+                const int16_t p = PointFigureSousSouris(x, y);
+                if (p >= 0) {
+                    Pointeur(2);
+                    IndexZoneTrouvee = p;
+                    // No marker is shown yet.
+                    ZonesClic.pointsY[size_t(-1 - kPremierPointZone)][0][0] = 29999;
+                }
+            }
+            break;
         case 337:
             break;
         default: {
@@ -185,6 +308,10 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             if (AS::EstCommandeHelio(CommandeCourante) || !AS::EstCommandeRoue(CommandeCourante)) break;
             TrouverZone(true, x, y, true, shift);
             if (TypeZoneTrouvee == ZoneReglette && (TypeReglette == 2 || TypeReglette == 3)) {
+                // The declination strip changes the maximum of its scale; the choice is kept.
+                RegletteAjustee = !RegletteAjustee;
+                MemoEchelleDeclinaisons = !MemoEchelleDeclinaisons;
+                GestionOptions::MemoCommandeCliquee(true);
                 AS::Reafficher(0, false);
                 break;
             }
@@ -202,9 +329,9 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
     // The title block steps the symbol styles.
     if (TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee == -3) {
         if (shift & 4) {
-            StyleSymbolesSignes = int16_t(StyleSymbolesSignes % 5 + 1);
+            ChangerStyleAffichage(2);
         } else if (shift & 1) {
-            StyleSymbolesPoints = int16_t(StyleSymbolesPoints % 4 + 1);
+            ChangerStyleAffichage(1);
         } else {
             StyleSymbolesSignes = int16_t(StyleSymbolesSignes % 5 + 1);
             StyleSymbolesPoints = StyleSymbolesSignes == 5 ? int16_t(4) : StyleSymbolesSignes;
@@ -212,7 +339,7 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             CommandeCourante = CommandeFenetre;
             AS::CalculerAfficherCourant();
         }
-        StyleAffichageTemporaire = true;
+        ::StyleAffichageTemporaire = true;
     }
     (void)image;
     (void)index;
@@ -240,7 +367,40 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         ZonesClic.angleCadran[n] = avant;
         return;
     }
+    if (CommandeCourante == 299 || CommandeCourante == 393 || CommandeCourante == 490) {
+        if (bouton & 1) {
+            if (EstCarteCirculaire() || CarteNonZoomable) return;
+            if (RectangleSourisVide) {
+                DessinerBandeCarte(image, x, y);
+                return;
+            }
+        }
+        DecrireSousSouris(x, y, shift, false);
+        return;
+    }
+    if ((bouton & 1) && (CommandeCourante == 306 || CommandeCourante == 327) && IndexZoneTrouvee >= 0) {
+        // The marker follows the mouse in invert mode: the old circle is drawn again to erase it.
+        const size_t m = size_t(-1 - kPremierPointZone);
+        int16_t& mx = ZonesClic.pointsX[m][0][0];
+        int16_t& my = ZonesClic.pointsY[m][0][0];
+        const int16_t mode = image.DrawMode();
+        image.SetDrawMode(6);
+        const float r = 2 * RayonClicDefaut;
+        if (my < 29999) GR1::TracerCercleSimple(&image, mx - o.x, my - o.y, r, OptCouleur[241]);
+        GR1::TracerCercleSimple(&image, x - o.x, y - o.y, r, GestionCouleurs::CouleurGrisClair());
+        image.SetDrawMode(mode);
+        image.Refresh();
+        mx = Vb::CInt(x);
+        my = Vb::CInt(y);
+        return;
+    }
     if (bouton != 0) return;
+    DecrireSousSouris(x, y, shift, true);
+    (void)index;
+}
+
+void DecrireSousSouris(float x, float y, int16_t shift, bool testDistance)
+{
     if (OptionsVoisins::Fichiers(77).startsWith(u'y', Qt::CaseInsensitive)) return;
     const int16_t c = CommandeCourante;
     const bool decrit = EstCadran() || Parmi(c, {458, 409, 393, 300, 55, 490, 327, 306}) || AS::EstCycleGraphique(c)
@@ -254,7 +414,7 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
     }
     const double dx = x - DernierPointInfoBulle[0];
     const double dy = (y - DernierPointInfoBulle[1]) / Rapport();
-    if (std::sqrt(Vb::Int(dx * dx + dy * dy)) < 2.5) return;
+    if (testDistance && std::sqrt(Vb::Int(dx * dx + dy * dy)) < 2.5) return;
     DernierPointInfoBulle = {x, y};
     const int16_t paire0 = SlotsAspects[0];
     TrouverZone(false, x, y, true, shift);
@@ -264,8 +424,17 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
     QString texte;
     AfficherInfoBulle(texte);
     OptInt[262] = option262;
-    (void)image;
-    (void)index;
+    if (!texte.isEmpty() && TypeZoneTrouvee == ZoneListe) {
+        // Every further list item under the mouse joins the tooltip.
+        QString joint = texte;
+        int garde = 0;
+        while (IndexZoneTrouvee > 0 && ++garde <= kMaxElementsListe) {
+            IndexZoneTrouvee = int16_t(IndexZoneTrouvee + 1);
+            ChercherZone(false, ZoneListe, x, y, 0);
+            if (IndexZoneTrouvee > 0) joint += QStringLiteral(" ++ ") + GetTexteZone(true, false).Texte;
+        }
+        if (joint != texte) AfficherInfoBulle(joint);
+    }
 }
 
 // ==================== Release ====================
@@ -283,8 +452,28 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         if (AS::EstCycleGraphique(CommandeCarte) || CommandeCarte == 409 || CommandePrecedente == 460
             || (!circulaire && !cadran)) {
             const int16_t c = CommandeCourante;
-            if (c == 299 || c == 393 || c == 409 || c == 306 || c == 327) {
-                // Maps zoom and the circular figure are drawn by their own subsystems.
+            if (c == 306 || c == 327) {
+                // The selected point of the circular figure goes where the button was released.
+                if (IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= kDernierPointZone && !TableHelioAffichee) {
+                    const size_t p = size_t(IndexZoneTrouvee - kPremierPointZone);
+                    ZonesClic.pointsX[p][0][0] = Vb::CInt(x);
+                    ZonesClic.pointsY[p][0][0] = Vb::CInt(y);
+                    SlotCourant = 0;
+                    if (ServicesSouris.DessinerFigureCirculaire) ServicesSouris.DessinerFigureCirculaire();
+                    TI::AfficherTitreCarte(CommandeCarte);
+                }
+            } else if (c == 299 || c == 393) {
+                if (!s_carteEnCours) {
+                    if (CarteNonZoomable) {
+                        RectangleSouris = RectangleSourisPrecedent = {};
+                        RedessinerCarteMonde(false);
+                    } else if (RectangleSourisVide && std::abs(RectangleSouris[2] - RectangleSouris[0]) > 20
+                               && std::abs(RectangleSouris[3] - RectangleSouris[1]) > 20) {
+                        RedessinerCarteMonde(false);
+                    }
+                }
+            } else if (c == 409) {
+                // The mandala does nothing on a release.
             } else if (!TableHelioAffichee) {
                 TrouverZone(true, x, y, false, shift);
                 const bool depot = TypeZoneEnfoncee == ZonePoint && IndexZoneEnfoncee >= 0 && TypeZoneTrouvee != ZoneAucune
@@ -306,6 +495,7 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
                     }
                 }
                 TypeZoneEnfoncee = ZoneAucune;
+                if (ServicesSouris.AfficherIndicateurPalette) ServicesSouris.AfficherIndicateurPalette();
             }
         } else if (d < ZonesClic.rayonDisque[size_t(v)]) {
             s_rotation = Horloge().elapsed();
@@ -314,8 +504,14 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
                 const float angle = ZonesClic.angleCadran[n] - AngleSouris(x - o.x, y - o.y)
                                     + AngleSouris(RectangleSouris[0], RectangleSouris[1]);
                 DessinerCadran(false, angle);
+                RectangleSouris = {};
+            } else if (!s_carteEnCours) {
+                TournerVueCarte(x - o.x - RectangleSouris[0], y - o.y - RectangleSouris[1], Rapport(),
+                                CommandeCourante == 404);
+                RectangleSouris = {};
+                if (ServicesSouris.AfficherDonneesPalette) ServicesSouris.AfficherDonneesPalette(1, 1);
+                RedessinerCarteMonde(true);
             }
-            RectangleSouris = {};
         } else if (cadran && TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 55) {
             // The dial turns so that the clicked point comes under the pointer.
             int16_t h = ServicesSouris.HarmoniqueCadran ? ServicesSouris.HarmoniqueCadran() : int16_t(1);
@@ -475,25 +671,61 @@ void RemplirMenuPoint(const ContexteMenus& c)
     }
 }
 
+bool EstCouronnePossible()
+{
+    if (GR::EstDessinCadran(TypeDessinCarte)) return false;
+    if (TypeDessinCarte == 3 && (OptInt[77] == 2 || OptInt[77] == 3)) return false;
+    if (AS::EstPhasesLunaires(CommandeCarte)) return false;
+    return !Parmi(CommandeCarte, {299, 458, 459});
+}
+
+void RemplirMenuHlv()
+{
+    MenuContextuelModele& m = Menu(MenuContextuel::Hlv);
+    if (m.Entrees.size() < 27) m.Entrees.resize(27);
+    m.Entrees[0].Visible = m.Entrees[1].Visible = false;
+    for (size_t i = 7; i <= 13; ++i) m.Entrees[i].Visible = true;
+    m.Entrees[14].Visible = Voisin::TitreCommandeDe(515);
+    const bool jeux = Voisin::TitreCommandeDe(269);
+    const int nombre = jeux && Voisin::DernierJeuOptions() >= Voisin::PremierJeuOptions()
+                           ? Voisin::DernierJeuOptions() - Voisin::PremierJeuOptions() + 1
+                           : 0;
+    for (int i = 0; i <= 10; ++i) m.Entrees[size_t(16 + i)].Visible = i < nombre;
+    m.Entrees[15].Visible = nombre > 0;
+}
+
 void AfficherMenuContextuel(float x, float y, int16_t shift)
 {
     if (EstCadran() && !AS::EstCycleGraphique(CommandeCarte) && CommandeCarte != 409) {
         TrouverZone(true, x, y, true, shift);
         if (TypeZoneTrouvee == ZonePoint) {
             DerniereMajuscule = shift;
-            if (ServicesSouris.AfficherMemoPopup) ServicesSouris.AfficherMemoPopup(false, true);
+            AfficherMemoPopup(false, true);
             if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Div);
         } else if (TypeZoneTrouvee == ZoneAucune) {
+            RemplirMenuHlv();
             if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Hlv);
         }
         return;
     }
     if (!AS::EstDessinCarte(CommandeCourante)) return;
+    const bool pointAvant = TypeZoneTrouvee == ZonePoint;
     TrouverZone(true, x, y, true, shift);
     ObjetClique.Index = IndexZoneTrouvee;
     ObjetClique.Kind = TypeZoneTrouvee <= 5 ? TypeZoneTrouvee : int16_t(5);
     NiveauClique = NiveauPointTrouve;
     RayonClic = DistanceCentre(x, y);
+    if ((CommandeCarte == 409 && TypeZoneTrouvee == ZoneListe)
+        || (CodeDemarrage == 167 && (shift & 1) && TypeZoneTrouvee == ZonePoint && pointAvant)) {
+        // The mandala's item menu (and the midpoint menu of start code 167).
+        if (ModeAffichage == -1 || IndexZoneTrouvee < 0) return;
+        MenuContextuelModele& div = Menu(MenuContextuel::Div);
+        if (div.Entrees.empty()) div.Entrees.resize(1);
+        if (CodeDemarrage == 167) div.Entrees[0].Caption = GetTexteZone(true, false).Texte;
+        AfficherMemoPopup(true, false);
+        if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Div);
+        return;
+    }
     const ContexteMenus c = ContexteCourant();
     MenuContextuelModele& pla = Menu(MenuContextuel::Pla);
     if (TypeZoneTrouvee != ZoneAucune) {
@@ -504,7 +736,7 @@ void AfficherMenuContextuel(float x, float y, int16_t shift)
     }
     switch (TypeZoneTrouvee) {
     case ZoneAucune:
-        if (c.lecon) return;
+        if (c.lecon || (CommandeCarte == 409 && c.agrandi)) return;
         if (RemplirMenuFond(c) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
         break;
     case ZoneSigne:
@@ -523,6 +755,15 @@ void AfficherMenuContextuel(float x, float y, int16_t shift)
         pla.Entrees[14].Visible = true;
         if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);
         break;
+    case ZoneListe: {
+        // A star with a text of its own, under start code 273.
+        const QString clef = ServicesSouris.ClefPartieEtoile ? ServicesSouris.ClefPartieEtoile(IndexZoneTrouvee) : QString();
+        if (CodeDemarrage == 273 && c.f0 && !clef.isEmpty()) {
+            pla.Entrees[23].Visible = true;
+            if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);
+        }
+        break;
+    }
     case ZoneReglette: {
         const int16_t max = CodeDemarrage == 319 ? 4 : 3;
         TypeReglette = int16_t(TypeReglette >= max || TypeReglette < 1 ? 1 : TypeReglette + 1);
@@ -534,74 +775,24 @@ void AfficherMenuContextuel(float x, float y, int16_t shift)
     }
 }
 
-// ==================== Descriptions ====================
+// ==================== Tooltips ====================
 
-TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
+namespace {
+
+void InfoContextuelle(const QString& texte)
 {
-    TypTexteCouleur r;
-    const int16_t i = IndexZoneTrouvee;
-    const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : 0;
-    const QString tirets(20, u'-');
-    switch (TypeZoneTrouvee) {
-    case ZoneSigne:
-        if (i < 0 || i > 11) break;
-        r.Texte = GestionOptions::NomSigne(int16_t(i + 1)).toUpper();
-        if (detail) {
-            r.Texte += u'\n' + tirets + u'\n' + Ressources::Texte(2311) + SeparateurDeuxPoints;
-            for (int16_t p = 0; p <= 46; ++p) {
-                if (!FC::PointSelectionne(false, s, p, 0)) continue;
-                const double l = LongitudeTropicalePoint[size_t(s)][size_t(p)];
-                if (int(std::floor(l / (Vb::Pi / 6))) % 12 == i) r.Texte += u'\n' + GestionOptions::NomPoint(p);
-            }
-        }
-        break;
-    case ZonePoint:
-        if (i == -3) r.Texte = Ressources::Texte(5351);
-        else if (i == -2) r.Texte = Ressources::Texte(5238);
-        else if (i >= 0 && i <= 46) {
-            r.Texte = GestionOptions::NomPoint(i).toUpper();
-            const double l = LongitudePoint[size_t(s)][size_t(i)];
-            if (l >= 360000.0) r.Texte = Ressources::Texte(5348) + u' ' + r.Texte;
-            else if (avecPosition) r.Texte += u' ' + MiseEnForme::FormatPositionSigne(false, s, l, int16_t(detail ? 2 : 4), 4).trimmed();
-        } else if (i >= 0 && i <= 55) {
-            r.Texte = GestionOptions::NomPoint(i);
-        }
-        break;
-    case ZoneMaison: {
-        if (i < 0 || i > 11) break;
-        bool replier = false;
-        int16_t maison = int16_t(i + 1), drapeaux = 4;
-        r.Texte = GestionOptions::NomMaison(replier, maison, drapeaux).Texte.toUpper() + QStringLiteral(" = ")
-                  + MiseEnForme::FormatPositionSigne(false, s, CuspesSlot[size_t(s)][size_t(i)], int16_t(detail ? 2 : 4), 4).trimmed() + u'\n';
-        break;
-    }
-    case ZoneAspect: {
-        if (i < 0 || i > kMaxAspects || i >= NbAspects) break;
-        const AspectTrouve& a = ListeAspects[size_t(i)];
-        AspectCourant = a.Code;
-        int16_t drapeaux = 36;
-        r.Texte = GestionOptions::TexteAspect(drapeaux).Texte;
-        break;
-    }
-    case ZoneReglette: {
-        static constexpr int32_t kTextes[5] = {0, 4770, 5241, 5242, 5495};
-        r.Texte = Ressources::Texte(5352) + SeparateurDeuxPoints + u' '
-                  + (TypeReglette >= 1 && TypeReglette <= 4 ? Ressources::Texte(kTextes[TypeReglette]) : QString());
-        if (TypeReglette >= 2 && TypeReglette <= 4) r.Texte += QStringLiteral("  ,  ") + Ressources::Texte(5353);
-        break;
-    }
-    default:
-        break;
-    }
-    NiveauPointTrouve = Voisin::NiveauDeSaisie(s);
-    return r;
+    if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(texte);
+    else if (!texte.isEmpty() || FrmNewPopUp::EstOuverte()) FrmNewPopUp::Afficher(texte);
+    InfoContextuelleOuverte = !texte.isEmpty();
 }
+
+}  // namespace
 
 void AfficherInfoBulle(QString& texte)
 {
     const bool contextuel = OptInt[262] == 1 && TypeZoneTrouvee >= 1 && TypeZoneTrouvee <= 4;
     if (!contextuel || !texte.isEmpty()) {
-        if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(QString());
+        if (InfoContextuelleOuverte) InfoContextuelle(QString());
         if (ModeAffichage != 0 && ModeAffichage != -1 && ModeAffichage != 12) return;
         if (texte.isEmpty()) texte = GetTexteZone(true, false).Texte;
         InfoBulleCourante = texte;
@@ -611,7 +802,8 @@ void AfficherInfoBulle(QString& texte)
         return;
     }
     const QString detail = GetTexteZone(true, true).Texte;
-    if (ServicesSouris.InfoContextuelle) ServicesSouris.InfoContextuelle(detail.isEmpty() ? QString() : detail + u'\n');
+    if (!detail.isEmpty()) InfoContextuelle(detail + u'\n');
+    else if (InfoContextuelleOuverte) InfoContextuelle(QString());
 }
 
 // ==================== Pop-up text files and the search memo ====================
@@ -632,7 +824,7 @@ void EnregistrerMemoPopup(const QString& texte)
     QFile ancien(cible);
     if (ancien.open(QIODevice::ReadOnly)) {
         const QString nouveau = texte.toUpper();
-        const QStringList anciennes = QString::fromLatin1(ancien.readAll()).split(QStringLiteral("\r\n"));
+        const QStringList anciennes = Cp1252::Decoder(ancien.readAll()).split(QStringLiteral("\r\n"));
         for (const QString& l : anciennes) {
             if (lignes.size() >= 30) break;
             if (l.isEmpty()) continue;
@@ -642,7 +834,7 @@ void EnregistrerMemoPopup(const QString& texte)
     }
     QString contenu;
     for (const QString& l : lignes) contenu += l + QStringLiteral("\r\n");
-    FichierUtilisateur::Ecrire(cible, contenu.toLatin1());
+    FichierUtilisateur::Ecrire(cible, Cp1252::Encoder(contenu));
 }
 
 }  // namespace Visual

@@ -11,6 +11,7 @@
 // Services of windows and engines not built here are in ServicesSouris (least answers noted).
 
 #include "core/MiseEnFormeTypes.h"
+#include "drawing/DescriptionsCarte.h"
 
 #include <QString>
 #include <array>
@@ -32,7 +33,6 @@ inline std::array<int16_t, 4> RectangleSourisPrecedent{};
 inline bool RectangleSourisVide = true;
 inline bool CarteNonZoomable = false;
 inline std::array<float, 2> DernierPointInfoBulle{};
-inline bool StyleAffichageTemporaire = false;
 // Mouse events are dropped while an interpretation script runs.
 inline bool ScriptEnCours = false;
 // The shift state of the last press or release, kept for the menu handlers.
@@ -41,6 +41,15 @@ inline int16_t DerniereMajuscule = 0;
 inline bool TableHelioAffichee = false;
 // The description shown last (the picture's tooltip).
 inline QString InfoBulleCourante;
+// The view of the circular maps (sky map, celestial sphere, local space, astro-geographic map in
+// the full-window layout, time cylinder): elevation (-90..90) and azimuth (-180..180) in degrees,
+// turned by a drag inside the disc and read by the map drawing.
+inline float ElevationVueCarte = 0;
+inline float AzimutVueCarte = 0;
+// The output mode of the last map rectangle started (-1 at start).
+inline int16_t ModeRectanglePrecedent = -1;
+// The contextual information window shows a description.
+inline bool InfoContextuelleOuverte = false;
 
 // Stamps a press on a command-panel button (also done at start-up).
 void NoterClicPanneau();
@@ -63,8 +72,6 @@ struct ServicesSourisCarte {
     // The chart-logo menu (title block) and the emblem menu (marker). Default: nothing.
     std::function<void()> AfficherMenuLogoCarte;
     std::function<void()> AfficherMenuRosace;
-    // Builds the dial or mandala item menu (dial positions, midpoints). Default: entry 0 only.
-    std::function<void(bool positions, bool miPoints)> AfficherMemoPopup;
     // A palette command is available for the chart. Default: true.
     std::function<bool(int16_t commande)> CommandeDisponible;
     // The chart window's contextual information window shows a text (empty: closes it).
@@ -74,17 +81,53 @@ struct ServicesSourisCarte {
     std::function<void(const QString& texte)> InfoBulle;
     // A file exists (pop-up texts). Default: QFileInfo.
     std::function<bool(const QString& chemin)> FichierExiste;
+    // The circular figure of the chart's selected points drawn again after one of its points was
+    // moved (its click centres rewritten in the point zones of slot 0, view 0). Default: nothing
+    // is drawn.
+    std::function<void()> DessinerFigureCirculaire;
+    // The world map drawn on the chart window between the surface preparation and completion
+    // (zoomed to RectangleSouris when it holds a rectangle). Default: nothing (no map is redrawn).
+    std::function<void()> DessinerCarteMonde;
+    // The palette line of the chart data refreshed (first and last slot). Default: nothing.
+    std::function<void(int16_t premier, int16_t dernier)> AfficherDonneesPalette;
+    // The text key of the star or part of list record n (empty when it has no text). Default:
+    // empty.
+    std::function<QString(int16_t n)> ClefPartieEtoile;
+    // The palette's indicator text cleared and shown again after a click on a wheel. Default:
+    // nothing.
+    std::function<void()> AfficherIndicateurPalette;
 };
 inline ServicesSourisCarte ServicesSouris;
+
+// The circular figure: the point 0..55 of slot 0 (view 0) nearest under the mouse, within twice
+// the default click radius (the last one that matches wins); -1 when none. Points marked as not
+// shown (Y of 29999 or more) and empty zones are skipped.
+int16_t PointFigureSousSouris(float x, float y);
+// The next aspect line under the last tooltip position from entry `depuis` of the aspect list on;
+// -1 when there is none. The item found last is kept.
+int16_t AspectSuivantSousSouris(int16_t depuis);
+// Installs what the mouse handlers provide and ask: the window index of the descriptions, the
+// description and the next aspect under the mouse for the chart menus, the tooltip refreshed
+// when the zones are emptied.
+void InstallerSourisCarte();
 
 void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 
+// The map rectangle dragged from (x1, y1) to (x, y), keeping the proportions of the surface's
+// scale width and height (nearest integers).
+std::array<int16_t, 2> CoinRectangleCarte(int16_t x1, int16_t y1, float x, float y, float largeur, float hauteur);
+// A release inside the disc of a circular map turns its view: the elevation by the vertical drag
+// times the vertical ratio / 6 (held within -90..90), the azimuth by the horizontal drag / 4 the
+// other way (the same way on the time cylinder 404), brought into -180..180.
+void TournerVueCarte(float dx, float dy, float rapport, bool cylindre);
+// The description of the item under the mouse shown (tooltip or contextual window), unless the
+// contextual information is switched off or the command gets none; while an options dialog
+// previews the chart, text 4827 instead. With `testDistance` only after a move of 2.5 units.
+void DecrireSousSouris(float x, float y, int16_t shift, bool testDistance);
 // Finds the item under the mouse and shows the fitting popup menu, or steps the strip.
 void AfficherMenuContextuel(float x, float y, int16_t shift);
-// Description of the item found last: short, or detailed; with the position of a point.
-TypTexteCouleur GetTexteZone(bool avecPosition, bool detail);
 // Shows a description as the tooltip (or in the contextual window); an empty text receives the
 // item's own description.
 void AfficherInfoBulle(QString& texte);
@@ -109,6 +152,11 @@ struct ContexteMenus {
     int16_t slot = 0;
     bool roue = false, planete = false, simple = false, pointLune = false;
 };
+// Whether the zodiac crown may be drawn on the current chart: not on dials, not on the double
+// zodiac when option 77 is 2 or 3, not on the lunar-phase charts nor for commands 299, 458, 459.
+bool EstCouronnePossible();
+// Sets the entries of the dial background menu (MnuHlv).
+void RemplirMenuHlv();
 // Sets the entries of the background menu; true when at least one entry beyond the title and
 // separators is shown.
 bool RemplirMenuFond(const ContexteMenus& c);

@@ -10,6 +10,7 @@
 #include "core/forms/FontesApplication.h"
 #include "drawing/forms/FenetresCarte.h"
 #include "drawing/forms/ImpressionCarteForms.h"
+#include "drawing/forms/SourisCarte.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/DossiersUtilisateur.h"
@@ -55,6 +56,7 @@ void InstallerServices()
     GestionLangue::ChoisirLangue();
     FrmPostMenu::Installer();
     GestionCarte::InstallerFenetresCarte();
+    Visual::InstallerSourisCarte();
     FenetresDispatch::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
