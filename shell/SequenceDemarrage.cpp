@@ -6,6 +6,7 @@
 #include "atlas/ZvTemps.h"
 #include "charts/DonneesCarte.h"
 #include "charts/GestFichiers.h"
+#include "charts/SauvegardeDonnees.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
@@ -222,6 +223,7 @@ void InstallerServicesPrincipaux()
         }
     };
     OptionsVoisins::services.ConstruireMenus = [] { A2::ConstruireMenus(); };
+    CDNewReg::ServicesInstall.VerifierDossierCartes = &GestionOptions::VerifierDossierCartes;
 }
 
 bool Demarrer(FenetreDemarrage& f)
@@ -267,6 +269,8 @@ bool Demarrer(FenetreDemarrage& f)
     A2::ConstruireMenus();
     if (f.MenusConstruits) f.MenusConstruits();
     Controle(f, ModeTrace, QStringLiteral("A15"));
+    // Start codes 1 and 2: the chart files of an earlier version are brought into the chart folder.
+    if (CodeDemarrageInitial == 1 || CodeDemarrageInitial == 2) GestionOptions::VerifierDossierCartes();
     Controle(f, TraceStop2, QStringLiteral("2@ Avant Sphère ou carte"));
     AppliquerModeDepart(Fichiers[43]);
     Controle(f, TraceStop2, QStringLiteral("2@ Après Sphère ou carte"));
