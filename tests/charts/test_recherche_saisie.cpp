@@ -393,6 +393,37 @@ TEST_F(RechercheSaisieTest, PaletteSearchAsksTheNameShowsEvenAnEmptyChooserAndLo
     EXPECT_EQ(choix, 0);
 }
 
+TEST_F(RechercheSaisieTest, DamagedChartFilesAreSearchedWithoutHarm)
+{
+    // Broken lines, binary bytes, a lone comma and dates too short to read, then a good chart
+    // after them.
+    static const char brut[] = "\x00\x01,\xff\xfe,,\r\n,\r\nDupont,19\r\nDupont,1980,x\r\nDupont,ab.cd,\r\n\x1a\x1a,\x80\r\n";
+    QByteArray octets(brut, sizeof(brut) - 1);
+    octets += Ligne("Dupont*Luc", "1980011012.00").toLatin1() + "\r\n";
+    const QString chemin = DossierCartes + QStringLiteral("Casse.gam");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    Niveau0(chemin, QStringLiteral("dupont"));
+    annulerChoix = true;
+    S0A::ChercherNom(false, 0, 0);
+    EXPECT_EQ(vus.size(), 4);
+    EXPECT_EQ(vus.last().contenu, Ligne("Dupont*Luc", "1980011012.00"));
+    Taper(0, QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("2024"), QStringLiteral("12"), QStringLiteral("00"));
+    ServicesDialogues.AfficherInpBox = [](ModeleInpBox& m) {
+        m.texte = QStringLiteral("5");
+        DialogueAnnule = false;
+    };
+    vus.clear();
+    S0A::ChercherNom(false, 3, 0);
+    ASSERT_EQ(vus.size(), 1);
+    EXPECT_EQ(vus[0].contenu, Ligne("Dupont*Luc", "1980011012.00"));
+    const QStringList texte = S0A::ChargerListeTexte(chemin);
+    EXPECT_EQ(texte.size(), 7);
+}
+
 TEST(ModeleChoixRecherche, RightButtonOnSearchBringsTheFullListBackWithoutDuplicates)
 {
     QTemporaryDir d;
