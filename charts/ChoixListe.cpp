@@ -213,7 +213,7 @@ QStringList FichiersDuDossier(const QString& dossier)
 }
 
 QList<Trouvaille> ChercherDansFichiers(bool dechiffrer, const QStringList& chemins, const QString& texte,
-                                      bool protegesAussi)
+                                      bool protegesAussi, const std::function<void(qsizetype index)>& apresFichier)
 {
     QList<Trouvaille> r;
     QSet<QString> proteges;
@@ -231,7 +231,10 @@ QList<Trouvaille> ChercherDansFichiers(bool dechiffrer, const QStringList& chemi
         }
         ChercherDansFichierCartes(dechiffrer, dossier, nom, texte, r);
     };
-    for (const QString& c : chemins) chercher(c);
+    for (qsizetype i = 0; i < chemins.size(); ++i) {
+        chercher(chemins[i]);
+        if (apresFichier) apresFichier(i);
+    }
     if (protegesAussi)
         for (const QString& c : GestionListe::ListerFichiersDossier(1000, DossierProgramme, QStringLiteral("*.ga_")))
             chercher(c);

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace S0A {
 
@@ -68,9 +69,11 @@ QString PreparerTexteRecherche(const QString& texte);
 // folder (".ga_" names) and "*.aaf" of the folder, as full paths.
 QStringList FichiersDuDossier(const QString& dossier);
 // Searches the files (full paths) in order, then, with `protegesAussi`, every protected
-// collection of the program folder not searched yet: a file is searched once.
+// collection of the program folder not searched yet: a file is searched once. `apresFichier`
+// is called with the index of each listed path once it has been searched.
 QList<Trouvaille> ChercherDansFichiers(bool dechiffrer, const QStringList& chemins, const QString& texte,
-                                      bool protegesAussi);
+                                      bool protegesAussi,
+                                      const std::function<void(qsizetype index)>& apresFichier = {});
 // Reads a chosen hit text back: the line index and the chart line; false when the text holds no
 // blank or no " * ".
 bool LireTrouvaille(const QString& tag, int32_t& ligne, QString& fichier, QString& contenu);

@@ -171,6 +171,14 @@ void ModeleChoixListe::recharger()
     if (GestFichiers::LireLignes(CheminListeSauvee(), lignes)) m_elements << lignes;
 }
 
+void ModeleChoixListe::rechargerTout()
+{
+    if (!m_listeSauvee) return;
+    m_elements.clear();
+    m_selection = -1;
+    recharger();
+}
+
 void ModeleChoixListe::setConfidentiel(bool oui)
 {
     m_confidentiel = oui;

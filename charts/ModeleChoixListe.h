@@ -97,6 +97,9 @@ public:
     void rechercherPlus(const QString& texte);
     // Adds back the saved full list (after a search).
     void recharger();
+    // The right button on the search button: the full list as it stood before the first search,
+    // in place of what the list shows (nothing changes before a search).
+    void rechargerTout();
     // Confidential display of chart names (mode 1): stored as "Confidential", the list refilled.
     void setConfidentiel(bool oui);
     // The question before a deletion: by kind, the colon, two line breaks and the entry.

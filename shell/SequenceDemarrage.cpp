@@ -7,6 +7,7 @@
 #include "atlas/ZvTemps.h"
 #include "charts/DonneesCarte.h"
 #include "charts/GestFichiers.h"
+#include "charts/SauvegardeDonnees.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
@@ -235,6 +236,7 @@ void InstallerServicesPrincipaux()
         }
     };
     OptionsVoisins::services.ConstruireMenus = [] { A2::ConstruireMenus(); };
+    CDNewReg::ServicesInstall.VerifierDossierCartes = &GestionOptions::VerifierDossierCartes;
 }
 
 bool Demarrer(FenetreDemarrage& f)
@@ -288,6 +290,8 @@ bool Demarrer(FenetreDemarrage& f)
     if (ServicesPalette.ConstruirePalette) ServicesPalette.ConstruirePalette(true);
     Controle(f, ModeTrace, QStringLiteral("A16"));
     if (ServicesPalette.MontrerPalette) ServicesPalette.MontrerPalette(PaletteOnglets);
+    // Start codes 1 and 2: the chart files of an earlier version are brought into the chart folder.
+    if (CodeDemarrageInitial == 1 || CodeDemarrageInitial == 2) GestionOptions::VerifierDossierCartes();
     Controle(f, TraceStop2, QStringLiteral("2@ Avant Sphère ou carte"));
     AppliquerModeDepart(Fichiers[43]);
     Controle(f, TraceStop2, QStringLiteral("2@ Après Sphère ou carte"));

@@ -56,10 +56,12 @@ QString Fond(uint32_t bgr)
 
 void OuvrirAdresse(const QString& adresse)
 {
-    if (!QDesktopServices::openUrl(QUrl(adresse))) Messages::Afficher(QStringLiteral("Error on access ") + adresse);
+    if (!AdressesWeb::Ouvrir(adresse)) Messages::Afficher(QStringLiteral("Error on access ") + adresse);
 }
 
 }  // namespace
+
+bool AdressesWeb::Ouvrir(const QString& adresse) { return QDesktopServices::openUrl(QUrl(adresse)); }
 
 FrmBackInit::FrmBackInit(QWidget* parent) : QDialog(parent)
 {

@@ -14,6 +14,8 @@ inline const QString kSite = QStringLiteral("https://www.velmor.fr/");
 inline const QString kSauvegardes = kSite + QStringLiteral("sauvegarde.html");
 inline const QString kMiseAJour = kSite + QStringLiteral("mise-a-jour.html");
 inline const QString kHeuresEte = kSite + QStringLiteral("heures-ete.html");
+// Opens an address in the desktop's browser; false when the desktop refused it.
+bool Ouvrir(const QString& adresse);
 }  // namespace AdressesWeb
 
 // What the reminder asks of the layers above. Least answers noted.

@@ -3,9 +3,11 @@
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/VersionsPrecedentes.h"
+#include "charts/forms/FrmBackInit.h"
 #include "charts/forms/FrmFichiers.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "options/JeuxOptions.h"
 #include "options/OptionsVoisins.h"
@@ -86,6 +88,12 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
     tout->addWidget(txtPath);
     LibDefault = new QLabel(QStringLiteral("<a href=\"#\">") + texte(5130) + QStringLiteral("</a>"), this);
     tout->addWidget(LibDefault);
+    LibAide = new QLabel(this);
+    LibAide->setObjectName(QStringLiteral("LibAide"));
+    if (restauration && LangueCourante == 1)
+        LibAide->setText(QStringLiteral("<a href=\"#\">") + texte(5131).toHtmlEscaped() + QStringLiteral("</a>"));
+    LibAide->setVisible(!LibAide->text().isEmpty());
+    tout->addWidget(LibAide);
     auto* boutons = new QHBoxLayout;
     cmdOK = new QPushButton(texte(1076), this);
     cmdCan = new QPushButton(texte(1074), this);
@@ -119,6 +127,10 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
     connect(LibDefault, &QLabel::linkActivated, this, [this] {
         GestFichiers::CreerArborescence(GestFichiers::TerminerParBarre(DossierSauvegardeDefaut));
         allerA(GestFichiers::TerminerParBarre(DossierSauvegardeDefaut));
+    });
+    connect(LibAide, &QLabel::linkActivated, this, [] {
+        if (!AdressesWeb::Ouvrir(AdressesWeb::kSauvegardes))
+            Messages::Afficher(AdressesWeb::kSauvegardes + u' ' + Ressources::Texte(4590));
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (valider()) accept();

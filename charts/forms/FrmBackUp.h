@@ -38,6 +38,7 @@ public:
     QLabel* LibExplain = nullptr;
     QLabel* LibExplain2 = nullptr;
     QLabel* LibDefault = nullptr;
+    QLabel* LibAide = nullptr;   // the page about backups on the maker's site (restore, French)
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCan = nullptr;
     QPushButton* CmdAid = nullptr;

@@ -125,6 +125,7 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
         m_modele.rechercher(TxtSearch->text());
         remplir();
     });
+    CmdSearch->installEventFilter(this);
     connect(CmdSearch2, &QPushButton::clicked, this, [this] {
         m_modele.rechercherPlus(TxtSearch->text());
         remplir();
@@ -159,6 +160,17 @@ void FrmFichiers::reject()
 {
     m_resultat = m_modele.annuler();
     QDialog::reject();
+}
+
+bool FrmFichiers::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == CmdSearch && evenement->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
+        m_modele.rechargerTout();
+        remplir();
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void FrmFichiers::supprimer()

@@ -51,6 +51,8 @@ public:
 
 protected:
     void reject() override;
+    // A press of the right button on CmdSearch brings the full list back.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     QListWidget* liste() const;

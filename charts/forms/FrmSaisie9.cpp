@@ -7,6 +7,7 @@
 #include "atlas/EtatSaisie.h"
 #include "charts/DispositionSaisie.h"
 #include "charts/DonneesCarte.h"
+#include "charts/FichierNiveau.h"
 #include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -505,14 +506,11 @@ void FenetreSaisie::Rafraichir()
         EtiLat[size_t(l)]->setToolTip(c.InfoBulleLat);
         EtiLon[size_t(l)]->setText(c.LegendeLon);
         EtiLon[size_t(l)]->setToolTip(c.InfoBulleLon);
-        QString nom, dossier;
-        if (!c.CheminFichier.isEmpty()) {
-            const qsizetype p = c.CheminFichier.lastIndexOf(u'/');
-            nom = c.CheminFichier.mid(p + 1);
-            dossier = c.CheminFichier.left(p + 1);
-        }
-        EtiFil[size_t(l)]->setText(nom);
-        EtiRep[size_t(l)]->setText(dossier.toLower());
+        const S0A::EtiquettesFichier fichier = S0A::EtiquettesFichierNiveau(c.CheminFichier);
+        EtiFil[size_t(l)]->setText(fichier.nom);
+        EtiFil[size_t(l)]->setToolTip(fichier.nom.isEmpty() ? QString() : fichier.bulleNom);
+        EtiRep[size_t(l)]->setText(fichier.dossier);
+        EtiRep[size_t(l)]->setToolTip(fichier.dossier.isEmpty() ? QString() : fichier.bulleDossier);
         if (TxtSa3[size_t(l)]->toPlainText() != c.Informations) TxtSa3[size_t(l)]->setPlainText(c.Informations);
         QString html;
         for (const auto& m : c.Messages) {

@@ -2,12 +2,20 @@
 
 #include "atlas/AtlasSaisie.h"
 #include "charts/DialoguesFichiers.h"
+#include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/FrmBackInit.h"
 #include "charts/forms/FrmBackUp.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/PresentateurFichiers.h"
 #include "core/Commandes.h"
+#include "core/Ressources.h"
 #include "options/JeuxOptions.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QLabel>
 
 namespace ChoixFenetres {
 
@@ -47,11 +55,37 @@ QString ChoisirTexte(const QString& titre, int selection)
     return r.annule ? QString() : r.tag;
 }
 
-// The chart file a level's chart is saved into, chosen in the chart-file save dialog.
+// The chart file a level's chart is saved into, chosen in the chart-file save dialog of the level
+// (the program folder and the backup folder refused).
 QString ChoisirFichierSauvegarde()
 {
-    AS::DialogueFichier(true, 9, false, false);
-    return DialogueAnnule ? QString() : DossierCourant + NomFichierCourant;
+    return S0A::ChoisirFichierCartesNiveau(true, false) ? DossierCourant + NomFichierCourant : QString();
+}
+
+// The progress bar of a name search, drawn over the title of the level in the entry form in use:
+// a navy-bordered dark red bar with the title's left, top and height.
+void AfficherProgression(int16_t niveau, double fraction)
+{
+    FenetreSaisie* f = SaisieFenetres::FormulaireCourant();
+    if (!f || niveau < 0 || niveau > 2) return;
+    QLabel* titre = f->NatalEtude[size_t(niveau)];
+    if (!titre || !titre->parentWidget()) return;
+    auto* barre = titre->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"), Qt::FindDirectChildrenOnly);
+    if (!barre) {
+        if (fraction < 0) return;
+        barre = new QFrame(titre->parentWidget());
+        barre->setObjectName(QStringLiteral("Shape1"));
+        barre->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 3px solid #000080; background: #800000; }"));
+    }
+    if (fraction < 0) {
+        barre->hide();
+        return;
+    }
+    const QRect g = titre->geometry();
+    barre->setGeometry(g.left(), g.top(), std::max(1, static_cast<int>(g.width() * fraction)), g.height());
+    barre->raise();
+    barre->show();
+    barre->repaint();
 }
 
 }  // namespace
@@ -70,12 +104,31 @@ void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
     if (!servicesAtlas.ChoisirDansListe) servicesAtlas.ChoisirDansListe = ChoisirVille;
     servicesEntree.ChoisirDansListe = ChoisirTexte;
     servicesEntree.ChoisirFichierCartes = ChoisirFichierSauvegarde;
+    ServicesRechercheSaisie.ChoisirTrouvaille = [](const QList<S0A::Trouvaille>& t, const QString& legende, int16_t mode) {
+        return S0A::ChoisirTrouvaille(t, legende, mode);
+    };
+    ServicesRechercheSaisie.Progression = AfficherProgression;
+}
+
+QString LegendeRappel() { return Ressources::Texte(3339) + QStringLiteral(" && ") + Ressources::Texte(4121); }
+
+void AfficherRappel(QWidget* parent)
+{
+    static QPointer<FrmBackInit> rappel;
+    if (!rappel) {
+        rappel = new FrmBackInit(parent);
+        rappel->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    rappel->show();
+    rappel->raise();
+    rappel->activateWindow();
 }
 
 bool ServicesInstalles()
 {
     return AS::PresentateurInstalle() && static_cast<bool>(servicesAtlas.ChoisirDansListe) &&
-           static_cast<bool>(servicesEntree.ChoisirDansListe) && static_cast<bool>(servicesEntree.ChoisirFichierCartes);
+           static_cast<bool>(servicesEntree.ChoisirDansListe) && static_cast<bool>(servicesEntree.ChoisirFichierCartes) &&
+           static_cast<bool>(ServicesRechercheSaisie.ChoisirTrouvaille) && static_cast<bool>(ServicesRechercheSaisie.Progression);
 }
 
 }  // namespace ChoixFenetres

@@ -5,6 +5,8 @@
 // (the command layer sits above this folder).
 
 #include <QString>
+
+class QWidget;
 #include <cstdint>
 #include <functional>
 
@@ -16,5 +18,11 @@ void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
                std::function<void(int16_t commande)>& autresCommandes);
 // True when every hook this folder's windows own is set.
 bool ServicesInstalles();
+
+// The main window's menu item of the reminder window: its caption (text 3339, " && ", text 4121;
+// the doubled "&" shows as one) and its action, which shows the reminder (modeless, one at a
+// time) over `parent`.
+QString LegendeRappel();
+void AfficherRappel(QWidget* parent);
 
 }  // namespace ChoixFenetres

@@ -1,4 +1,5 @@
 #include "shell/forms/FrmPelwick.h"
+#include "charts/forms/InstallationChoix.h"
 
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
@@ -302,6 +303,12 @@ void FrmPelwick::AppliquerBarre()
                 continue;
             }
             ajouter(menu, m, a);
+        }
+        // The help menu offers the reminder of backups and updates last.
+        if (m.tableau == QLatin1String("Men7")) {
+            menu->addSeparator();
+            connect(menu->addAction(ChoixFenetres::LegendeRappel()), &QAction::triggered, this,
+                    [this] { ChoixFenetres::AfficherRappel(this); });
         }
         // The files menu ends with the list of the open windows of the multiple-document area.
         if (m.tableau == QLatin1String("Men0")) {

@@ -1,8 +1,10 @@
 // Fuzz harness of the list chooser's readers: the bytes are listed as a chart file of each kind
 // (plain, AAF, QCK), searched for a name and for the birthdays of a period, each listed chart
-// read back by its number, a hit text read back, and the listed charts removed from a plain file.
+// read back by its number, a hit text read back, and the listed charts removed from a plain file;
+// the bytes read as a text list of the chooser and taken as the chart-file path of an entry level.
 
 #include "charts/ChoixListe.h"
+#include "charts/FichierNiveau.h"
 #include "core/GestionDate.h"
 #include "OutilsFuzz.h"
 
@@ -36,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t ligne = 0;
     QString fichier, contenu;
     S0A::LireTrouvaille(OutilsFuzz::Texte(data, size), ligne, fichier, contenu);
+    S0A::ChargerListeTexte(OutilsFuzz::EcrireFichier(QStringLiteral("lexique.txt"), data, size));
+    S0A::EtiquettesFichierNiveau(OutilsFuzz::Texte(data, size));
     return 0;
 }
