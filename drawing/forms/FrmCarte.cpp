@@ -32,6 +32,9 @@ void ToucheFrappee(int16_t caractere);
 
 using namespace GestionCarte;
 
+// The program's web address, quoted in the credit line.
+static constexpr char kAdresseWeb[] = "https://www.velmor.example/";
+
 namespace {
 
 int16_t Boutons(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
@@ -110,6 +113,8 @@ FrmCarte::FrmCarte(int16_t slot, QWidget* parent) : QWidget(parent), m_tag(slot)
         if (ServicesFenetres.ApercuPresentationSuivante) ServicesFenetres.ApercuPresentationSuivante(-1);
     });
     setWindowTitle(Ressources::Texte(3018));
+    // The credit line, until a drawing gives the label its caption.
+    LabelData[0]->setText(Ressources::TexteParametres(2094, {QStringLiteral("|1"), QString::fromLatin1(kAdresseWeb)}));
     // The first level picture fills the window until a drawing places it.
     Pic[0]->setGeometry(rect());
     Pic[0]->show();
@@ -215,7 +220,7 @@ void FrmCarte::resizeEvent(QResizeEvent* e)
             AS::LireEcrireZoom(0);
         }
     }
-    if (QWidget* cadre = qobject_cast<QMdiSubWindow*>(parentWidget())) PositionFenetreCarte = cadre->geometry();
+    NoterPositionFenetre(this);
     RedimensionnementCarte = false;
 }
 

@@ -25,6 +25,7 @@
 #include "drawing/forms/SourisCarte.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
@@ -174,6 +175,7 @@ protected:
     {
         for (QAction* a : m_principale->menuBar()->findChildren<QAction*>())
             if (a->data().toInt() == commande && !a->menu()) {
+                EXPECT_TRUE(a->isEnabled()) << "the menu item of command " << commande << " is disabled";
                 a->trigger();
                 QApplication::processEvents();
                 return true;
@@ -237,6 +239,16 @@ TEST_F(BoutEnBout, ANewUsersNatalChartIsDrawnClickedSavedAndPrinted)
     ASSERT_GE(aspects.size(), 5u) << "too few aspect lines for a natal chart";
     // The caption line of the chart is kept with the window.
     EXPECT_FALSE(Fenetre0()->Pic[0]->Tag.isEmpty());
+    // The chart marker: its click zone (point -2) and its glyph in the neutral grey around it.
+    ASSERT_GT(Visual::ZonesClic.pointsR[1][0][0], 0) << "no marker zone";
+    const QPoint marque = PixelDuPoint(-2);
+    const int32_t gris = OptCouleur[277];
+    const QRgb attenduGris = qRgb(gris & 0xFF, (gris >> 8) & 0xFF, (gris >> 16) & 0xFF);
+    int grisAutour = 0;
+    for (int y = marque.y() - 15; y <= marque.y() + 15; ++y)
+        for (int x = marque.x() - 15; x <= marque.x() + 15; ++x)
+            if (Image0().valid(x, y) && (Image0().pixel(x, y) & 0xFFFFFF) == (attenduGris & 0xFFFFFF)) ++grisAutour;
+    EXPECT_GT(grisAutour, 10) << "no marker glyph at " << marque.x() << "," << marque.y();
 
     // ---- A click on a planet with aspects draws that planet's aspects alone.
     int16_t planete = -1;
