@@ -493,6 +493,9 @@ QTimer* MinuterieFenetres() { return s_minuterie; }
 
 void InstallerFenetresCarte()
 {
+    // The second symbol font (the chart marker and the fixed glyphs), registered for this process
+    // beside the main symbol font that the font table names.
+    GestionFontes::InstallerFonte(QStringLiteral("VelmorSymb"), QStringLiteral("VelmorSymb.ttf"));
     ServicesDispatch.PreparerFenetreCarte = [](bool titres) { PreparerFenetreCarte(titres); };
     ServicesDispatch.FinaliserFenetreCarte = [] { FinaliserFenetreCarte(); };
     ServicesDispatch.ChoisirFenetreLibre = [](bool creer) { AS::ChoisirFenetreLibre(creer); };

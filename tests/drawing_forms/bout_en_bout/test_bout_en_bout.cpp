@@ -219,6 +219,9 @@ TEST_F(BoutEnBout, ANewUsersNatalChartIsDrawnClickedSavedAndPrinted)
     const QString pdf = m_racine.filePath(QStringLiteral("carte.pdf"));
     Repondeur repondeur(pdf);
 
+    // The marker's colour, one that nothing else of the chart is drawn in.
+    OptCouleur[277] = 13 + 201 * 256 + 77 * 65536;
+
     // ---- The natal chart from the menu, into chart window 0.
     ASSERT_TRUE(Menu(78)) << "no menu item runs the natal chart";
     ASSERT_NE(Fenetre0(), nullptr);
@@ -239,16 +242,37 @@ TEST_F(BoutEnBout, ANewUsersNatalChartIsDrawnClickedSavedAndPrinted)
     ASSERT_GE(aspects.size(), 5u) << "too few aspect lines for a natal chart";
     // The caption line of the chart is kept with the window.
     EXPECT_FALSE(Fenetre0()->Pic[0]->Tag.isEmpty());
-    // The chart marker: its click zone (point -2) and its glyph in the neutral grey around it.
+    // The chart marker: its click zone (point -2) and its glyph around it in its colour.
     ASSERT_GT(Visual::ZonesClic.pointsR[1][0][0], 0) << "no marker zone";
     const QPoint marque = PixelDuPoint(-2);
-    const int32_t gris = OptCouleur[277];
-    const QRgb attenduGris = qRgb(gris & 0xFF, (gris >> 8) & 0xFF, (gris >> 16) & 0xFF);
-    int grisAutour = 0;
-    for (int y = marque.y() - 15; y <= marque.y() + 15; ++y)
-        for (int x = marque.x() - 15; x <= marque.x() + 15; ++x)
-            if (Image0().valid(x, y) && (Image0().pixel(x, y) & 0xFFFFFF) == (attenduGris & 0xFFFFFF)) ++grisAutour;
-    EXPECT_GT(grisAutour, 10) << "no marker glyph at " << marque.x() << "," << marque.y();
+    const int32_t c277 = OptCouleur[277];
+    const QRgb couleurMarque = qRgb(c277 & 0xFF, (c277 >> 8) & 0xFF, (c277 >> 16) & 0xFF) & 0xFFFFFF;
+    auto estMarque = [&](int x, int y) {
+        return Image0().valid(x, y) && (Image0().pixel(x, y) & 0xFFFFFF) == couleurMarque;
+    };
+    QRect encre;
+    int pixelsMarque = 0;
+    for (int y = marque.y() - 40; y <= marque.y() + 40; ++y)
+        for (int x = marque.x() - 40; x <= marque.x() + 40; ++x)
+            if (estMarque(x, y)) {
+                ++pixelsMarque;
+                encre |= QRect(x, y, 1, 1);
+            }
+    ASSERT_GT(pixelsMarque, 10) << "no marker glyph at " << marque.x() << "," << marque.y();
+    // Centred on its point, and a cross-hair: ink where its arms end, none in its corners (an
+    // empty box of a missing glyph has ink in all four).
+    EXPECT_LE((encre.center() - marque).manhattanLength(), 6);
+    auto encreAutour = [&](QPoint p) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (estMarque(p.x() + dx, p.y() + dy)) return true;
+        return false;
+    };
+    const QPoint c = encre.center();
+    EXPECT_TRUE(encreAutour({encre.left(), c.y()}) && encreAutour({encre.right(), c.y()}));
+    EXPECT_TRUE(encreAutour({c.x(), encre.top()}) && encreAutour({c.x(), encre.bottom()}));
+    for (QPoint coin : {encre.topLeft(), encre.topRight(), encre.bottomLeft(), encre.bottomRight()})
+        EXPECT_FALSE(encreAutour(coin)) << "the marker's glyph is not the cross-hair of the second symbol font";
 
     // ---- A click on a planet with aspects draws that planet's aspects alone.
     int16_t planete = -1;
