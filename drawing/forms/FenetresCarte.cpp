@@ -30,6 +30,7 @@
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/Attente.h"
+#include "shell/Clavier.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -484,9 +485,28 @@ void TickSeconde()
             AS::CalculerAfficherCourant();
         }
         break;
+    case 490:
+        // The celestial sphere turns by the palette's time step, its place becoming a bare
+        // longitude.
+        if (ServicesFenetres.AvanceTempsActive && ServicesFenetres.AvanceTempsActive() && !AS::CommandeEnCours()) {
+            TournerLieuSphere(Clavier::Services.GetPasAvanceTemps ? Clavier::Services.GetPasAvanceTemps() : 1.0f);
+            GroupeMenu = 0;
+            AS::CalculerAfficherCourant();
+        }
+        break;
     default:
         break;
     }
+    FC::DoEventsSiLibre();
+}
+
+void TournerLieuSphere(double pas)
+{
+    LongitudeLieuSlot[1] = float(FC::Normaliser180(double(LongitudeLieuSlot[1]) - pas));
+    PaysSlot[1].clear();
+    ZoneSlot[1].clear();
+    VilleSlot[1].clear();
+    LieuAtlasSlot[1] = 0;
 }
 
 QTimer* MinuterieFenetres() { return s_minuterie; }

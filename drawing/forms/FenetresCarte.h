@@ -138,6 +138,9 @@ void ActiverNiveauClique(int16_t niveau);
 void DefinirSlotNiveau(int16_t commande);
 // The once-a-second duties of the chart windows (one timer for all of them).
 void TickSeconde();
+// One step of the turning celestial sphere: slot 1's longitude less `pas` degrees, in -180..180,
+// and its place no longer an atlas town (country, region and town emptied).
+void TournerLieuSphere(double pas);
 // Called when a window closes: its slot is marked closed.
 void FenetreFermee(int16_t slot);
 // A window resized or moved by the user: its rectangle becomes PositionFenetreCarte and, under

@@ -10,6 +10,7 @@
 #include "drawing/forms/SourisCarte.h"
 #include "options/MemoMenu.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "shell/Attente.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -156,6 +157,7 @@ void FrmCarte::Activer()
         if (ServicesFenetres.ChoisirJeuOptions && JeuOptionsChoisi >= Voisin::PremierJeuOptions() && JeuOptionsChoisi <= dernier)
             ServicesFenetres.ChoisirJeuOptions(JeuOptionsChoisi);
     }
+    AS::ActiverMenusFichier(0);
     if (ServicesFenetres.MajMenusPalette) ServicesFenetres.MajMenusPalette();
 }
 

@@ -594,4 +594,34 @@ TEST(PreparationSurface, StartCode96OutlinesTheWindowWithArcCorners)
     for (int k = 0; k <= 120; ++k) EXPECT_LE((q[k] - p[k] - QPoint(300, 200)).manhattanLength(), 1) << k;
 }
 
+TEST(MinuterieFenetres, EachStepTurnsTheSphereByThePaletteStepAndLeavesABareLongitude)
+{
+    struct Cas {
+        float avant;
+        double pas;
+        float apres;
+    };
+    const Cas cas[] = {{10, 15, -5}, {-170, 15, 175}, {170, -15, -175}, {0, 0.25, -0.25}, {2.35f, 360, 2.35f}};
+    const auto longitude = LongitudeLieuSlot;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.avant << " - " << c.pas);
+        LongitudeLieuSlot[1] = c.avant;
+        PaysSlot[1] = QStringLiteral("Allemagne");
+        ZoneSlot[1] = QStringLiteral("Bade-Wurtemberg");
+        VilleSlot[1] = QStringLiteral("Ulm");
+        LieuAtlasSlot[1] = 1;
+        LongitudeLieuSlot[0] = 7;
+        GestionCarte::TournerLieuSphere(c.pas);
+        EXPECT_NEAR(LongitudeLieuSlot[1], c.apres, 1e-4);
+        EXPECT_TRUE(PaysSlot[1].isEmpty() && ZoneSlot[1].isEmpty() && VilleSlot[1].isEmpty());
+        EXPECT_EQ(LieuAtlasSlot[1], 0);
+        EXPECT_EQ(LongitudeLieuSlot[0], 7);
+    }
+    LongitudeLieuSlot = longitude;
+    PaysSlot[1].clear();
+    ZoneSlot[1].clear();
+    VilleSlot[1].clear();
+    LieuAtlasSlot[1] = 0;
+}
+
 }  // namespace
