@@ -57,10 +57,6 @@ using RectTwips = ::RectTwips;
 RectTwips PlacementFenetre(int16_t index, const RectTwips& premiere, const RectTwips& precedente,
                            const RectTwips& memorisee, const RectTwips& conception);
 
-// The drawing uses the symbol font for its texts (the glyph styles of signs or points, or
-// OptInt(76) = 1); set by every preparation, kept and put back by the printing of a table.
-inline bool PoliceSymboleTexte = true;
-
 // Which busy windows a drawing shows while it runs: the stop window (and every window disabled)
 // and the busy window with its bar at a tenth.
 struct FenetresOccupation {

@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/forms/ZoneMdi.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/CouronneZodiaque.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
@@ -390,6 +391,28 @@ TEST_F(FenetreCarte, TheMouseWaitsOneSecondAfterAPanelButton)
     QTest::qWait(1050);
     QTest::mousePress(Fenetre()->Pic[0], Qt::RightButton, {}, PixelDuPoint(0));
     EXPECT_EQ(menus.size(), 1u);
+}
+
+TEST_F(FenetreCarte, TheRightButtonOnNextStepsBackAndUnderCode288ShowsTheNextDrawingType)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    std::vector<int16_t> pas;
+    GestionCarte::ServicesFenetres.ApercuPresentationSuivante = [&](int16_t sens) { pas.push_back(sens); };
+    const int16_t type = OptInt[29];
+    Fenetre()->ApercuPrecedent();
+    EXPECT_EQ(pas, (std::vector<int16_t>{-1}));
+    EXPECT_EQ(OptInt[29], type);
+    CodeDemarrage = 288;
+    OptInt[29] = 11;
+    Fenetre()->ApercuPrecedent();
+    CodeDemarrage = 0;
+    EXPECT_EQ(pas, (std::vector<int16_t>{-1, -1}));
+    EXPECT_EQ(OptInt[29], 13);
+    EXPECT_EQ(VarianteReaffichage, 0);
+    // The chart was drawn again in the window.
+    EXPECT_GT(PixelsDessines(), 1000);
+    GestionCarte::ServicesFenetres.ApercuPresentationSuivante = nullptr;
 }
 
 TEST(PlacementFenetreCarte, TheWindowsAreCascadedAndTooSmallSizesKeepTheDesignSize)

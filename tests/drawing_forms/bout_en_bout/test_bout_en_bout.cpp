@@ -141,7 +141,9 @@ protected:
         GestionCarte::InstallerFenetresCarte();
         FenetresDispatch::Installer();
         SaisieFenetres::Installer();
-        ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
+        ServicesDispatch.SaisirDonnees = [](int16_t commande) {
+            return SaisieFenetres::FinDispatch<FinSaisie>(commande);
+        };
 
         m_principale = std::make_unique<FrmPelwick>();
         FenetreDemarrage services = m_principale->ServicesDemarrage();
@@ -332,7 +334,8 @@ TEST_F(BoutEnBout, ANewUsersNatalChartIsDrawnClickedSavedAndPrinted)
     const QByteArray contenu = fichier.readAll();
     EXPECT_GT(contenu.size(), 2000);
     EXPECT_TRUE(contenu.startsWith("%PDF-"));
-    auto pages = QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])")).globalMatch(QString::fromLatin1(contenu));
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    auto pages = page.globalMatch(QString::fromLatin1(contenu));
     int n = 0;
     while (pages.hasNext()) {
         pages.next();
