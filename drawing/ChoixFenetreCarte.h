@@ -11,6 +11,10 @@ namespace GestionCarte {
 
 inline constexpr int16_t NbMaxFenetresCarte = 10;
 
+// The drawing uses the symbol font for its texts (the glyph styles of signs or points, or
+// OptInt(76) = 1); set by every preparation, kept and put back by the printing of a table.
+inline bool PoliceSymboleTexte = true;
+
 struct ChoixFenetre {
     int16_t index = 0;          // the slot that receives the chart
     int16_t borne = 0;          // the upper bound of the window table afterwards

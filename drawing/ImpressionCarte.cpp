@@ -8,6 +8,7 @@
 #include "core/LigneCommande.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "core/CartesSlots.h"
+#include "drawing/ChoixFenetreCarte.h"
 #include "drawing/Curseurs.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/Predicats.h"
@@ -293,6 +294,7 @@ void ImprimerNiveaux() {
 
     if (ImpressionPaysage() && !DialogueAnnule) {
         Restaurer<int16_t> commande(CommandeCourante);
+        Restaurer<bool> police(PoliceSymboleTexte);
         {
             Restaurer<int16_t> option51(OptInt[51]);
             OptInt[51] = 0;

@@ -1,6 +1,9 @@
 #include "drawing/forms/FenetresCarte.h"
 
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/GestionFontes.h"
+#include "core/Vb.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -13,6 +16,7 @@
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/Titres.h"
+#include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
 #include "drawing/forms/FrmCarte.h"
 #include "drawing/forms/SourisCarte.h"
@@ -25,21 +29,20 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/Attente.h"
+#include "shell/Clavier.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QRegion>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
-
-// The busy window of the command layer (its header holds globals the dispatch state repeats).
-namespace AS {
-void GestionAttente(int16_t mode, bool arret);
-}
 
 namespace GestionCarte {
 
@@ -52,6 +55,12 @@ double DpiX(const QWidget* w) { return w ? std::max(1, w->logicalDpiX()) : 96.0;
 double DpiY(const QWidget* w) { return w ? std::max(1, w->logicalDpiY()) : 96.0; }
 double PixelsVersTwips(double px, double dpi) { return px * 1440.0 / dpi; }
 double TwipsVersPixels(double tw, double dpi) { return tw * dpi / 1440.0; }
+
+RectTwips EnTwips(const QRect& r, double dx, double dy)
+{
+    return {float(PixelsVersTwips(r.left(), dx)), float(PixelsVersTwips(r.top(), dy)), float(PixelsVersTwips(r.width(), dx)),
+            float(PixelsVersTwips(r.height(), dy))};
+}
 
 // The chart window's frame inside the area (the sub-window when there is one).
 QWidget* Cadre(FrmCarte* f)
@@ -80,15 +89,14 @@ void Placer(FrmCarte* f, int16_t index)
     const double dx = DpiX(cadre), dy = DpiY(cadre);
     RectTwips premiere;
     if (zone) {
-        premiere.largeur = PixelsVersTwips(zone->viewport()->width(), dx);
-        premiere.hauteur = PixelsVersTwips(zone->viewport()->height(), dy);
+        premiere.largeur = float(PixelsVersTwips(zone->viewport()->width(), dx));
+        premiere.hauteur = float(PixelsVersTwips(zone->viewport()->height(), dy));
     }
-    RectTwips precedente{PixelsVersTwips(PositionFenetreCarte.left(), dx), PixelsVersTwips(PositionFenetreCarte.top(), dy),
-                         PixelsVersTwips(PositionFenetreCarte.width(), dx),
-                         PixelsVersTwips(PositionFenetreCarte.height(), dy)};
+    const RectTwips precedente = EnTwips(PositionFenetreCarte, dx, dy);
     const RectTwips conception{0, 0, 9420, 6090};
     RedimensionnementCarte = true;
-    const RectTwips r = PlacementFenetre(index, premiere, precedente, RectTwips{}, conception);
+    const RectTwips memorisee = RectanglesMemorises() ? A2::LireFenetreXY(index) : RectTwips{};
+    const RectTwips r = PlacementFenetre(index, premiere, precedente, memorisee, conception);
     cadre->setGeometry(int(TwipsVersPixels(r.gauche, dx)), int(TwipsVersPixels(r.haut, dy)),
                        int(TwipsVersPixels(r.largeur, dx)), int(TwipsVersPixels(r.hauteur, dy)));
     PositionFenetreCarte = cadre->geometry();
@@ -124,6 +132,48 @@ RectTwips PlacementFenetre(int16_t index, const RectTwips& premiere, const RectT
 }
 
 double ArrondirMinute(double degres) { return std::floor(degres * 60.0 + 0.5) / 60.0; }
+
+bool RectanglesMemorises() { return LigneCommande.contains(QStringLiteral("/SCR")); }
+
+FenetresOccupation ChoisirFenetresOccupation(int16_t mode, int16_t commandeCourante, int16_t commandeCarte,
+                                             bool cycleGraphique)
+{
+    FenetresOccupation o;
+    o.arret = mode == 7 || cycleGraphique;
+    o.attente = commandeCourante != 0 && commandeCourante != 337 && !cycleGraphique;
+    if (mode == 8 || mode == 9) o.arret = o.attente = false;
+    o.bandeau = o.attente && commandeCourante != 267 && commandeCarte != 104 && commandeCarte != 72;
+    return o;
+}
+
+bool ChoisirPoliceSymboleTexte(int16_t option76, int16_t styleSignes, int16_t stylePoints)
+{
+    return option76 == 1 || styleSignes >= 1 || stylePoints >= 1;
+}
+
+QPolygon ContourCoinsArrondis(double gauche, double haut, double rx, double ry)
+{
+    const double r = 0.2 * rx;
+    double xc = 0, yc = 0;
+    QPolygon contour;
+    contour.reserve(121);
+    for (int k = 0; k <= 120; ++k) {
+        const int a = 3 * k;
+        if (a == 0) {
+            xc = gauche + 1.75 * rx;
+            yc = haut + 0.3 * ry;
+        } else if (a == 90) {
+            xc = gauche + 0.25 * rx;
+        } else if (a == 180) {
+            yc = haut + 1.65 * ry;
+        } else if (a == 270) {
+            xc = gauche + 1.75 * rx;
+        }
+        const double angle = (a + 90) * M_PI / 180.0;
+        contour << QPoint(Vb::CLng(xc + r * std::sin(angle)), Vb::CLng(yc + r * std::cos(angle)));
+    }
+    return contour;
+}
 
 QMdiArea* ZonePrincipale() { return ZoneMdiPrincipale; }
 
@@ -179,6 +229,19 @@ void CreerFenetreCarte()
     if (c.index < 0 || c.index >= NbMaxFenetresCarte) return;
     if (EtatFenetresCarte.size() < NbMaxFenetresCarte) EtatFenetresCarte = EtatFenetresCarte.leftJustified(NbMaxFenetresCarte, u'-');
     EtatFenetresCarte[c.index] = u'1';
+    if (CodeDemarrage == 96) {
+        // A window over the whole screen whose outline has arc corners, computed from its size
+        // and place before it is moved.
+        FrmCarte* f = Fenetre(c.index);
+        if (!f) return;
+        QWidget* cadre = Cadre(f);
+        const QRect g = cadre->geometry();
+        cadre->setMask(QRegion(ContourCoinsArrondis(g.left(), g.top(), g.width() / 2.0, g.height() / 2.0), Qt::OddEvenFill));
+        const QScreen* ecran = cadre->screen() ? cadre->screen() : QGuiApplication::primaryScreen();
+        if (ecran) cadre->setGeometry(QRect(QPoint(0, 0), ecran->size()));
+        AfficherFenetre(f);
+        return;
+    }
     ChargementFormulaire = true;
     FrmCarte* f = Fenetre(c.index);
     if (f) AfficherFenetre(f);
@@ -219,6 +282,11 @@ void ActiverNiveauClique(int16_t niveau)
 
 void PreparerFenetreCarte(bool avecTitres)
 {
+    if (ModeAffichage != 7 && ModeAffichage != -1 && CodeDemarrage != 323 && CodeDemarrage != 952
+        && ServicesFenetres.DessinerFondEcran)
+        ServicesFenetres.DessinerFondEcran(2);
+    PoliceSymboleTexte = ChoisirPoliceSymboleTexte(OptInt[76], StyleSymbolesSignes, StyleSymbolesPoints);
+    SymboleCourant.Symbole2 = false;
     DerniereFenetreDessinee = FenetreCarteCourante;
     DessinCarteEnCours = true;
     FlagAbandon = false;
@@ -226,6 +294,17 @@ void PreparerFenetreCarte(bool avecTitres)
     DefinirDecalagesSurface(CommandeCourante);
     DefinirTypeNiveau();
     FlagAbandon = false;
+
+    // The busy windows: completion (or the command's end) closes them.
+    const FenetresOccupation occupation =
+        ChoisirFenetresOccupation(ModeAffichage, CommandeCourante, CommandeCarte, AS::EstCycleGraphique(CommandeCourante));
+    if (occupation.arret) {
+        FenetreEscActive = true;
+        if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(true);
+        AS::ActiverFenetres(false);
+    }
+    if (occupation.bandeau && ServicesDialogues.AfficherAttente)
+        ServicesDialogues.AfficherAttente(Ressources::Texte(1929), QString(), 0.1);
 
     const int16_t mode = ModeAffichage;
     if (mode == 7) {
@@ -252,6 +331,9 @@ void PreparerFenetreCarte(bool avecTitres)
         f = FenetreCourante();
     }
     if (!f) return;
+    // A chart is prepared in the chart window: its File menu items follow.
+    CartePreparee = true;
+    if (!CommandeParClavier) AS::ActiverMenusFichier(0);
     const int16_t niveau = std::clamp<int16_t>(NiveauCourant, 0, 2);
     for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
 
@@ -274,6 +356,10 @@ void PreparerFenetreCarte(bool avecTitres)
     SurfaceImage& s = f->Pic[size_t(niveau)]->Surface();
     s.Scale(-500, -500, 500, 500);
     TailleBasePolice[size_t(niveau)] = TailleTexteImage(float(droite - gauche), float(h));
+    // The text font at the base size; each text then sets the font it is written in.
+    s.Font().Name = GR::NomPoliceTexte(TypTexteCouleur{});
+    SymboleCourant.Taille = 1.0f;
+    GR::SetTailleTexte(&s, SymboleCourant);
     s.Font().Bold = false;
     s.SetBackColor(OptCouleur[241]);
     s.Cls();
@@ -308,6 +394,13 @@ void FinaliserFenetreCarte()
             const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
             const float x = z.gauche + (z.droite - z.gauche) * 0.85f, y = 310;
             Visual::MemoriserZoneClic(Visual::ZonePoint, -2, x, y, 0);
+            // The marker: character 140 of the second symbol font.
+            SymboleCourant = TypTexteCouleur{};
+            SymboleCourant.Texte = QString(QChar(char16_t(0xF000 + 140)));
+            SymboleCourant.Symbole2 = true;
+            SymboleCourant.Taille = 4.0f;
+            SymboleCourant.Couleur = OptCouleur[277];
+            GR::AfficherTexte(false, 11, 0, x, y, SymboleCourant);
         }
         {
             const bool apercu = CommandeApercu != 254;
@@ -350,6 +443,15 @@ void FinaliserFenetreCarte()
     DessinCarteEnCours = false;
 }
 
+void NoterPositionFenetre(FrmCarte* f)
+{
+    QWidget* cadre = Cadre(f);
+    if (!cadre) return;
+    PositionFenetreCarte = cadre->geometry();
+    if (RectanglesMemorises() && !ChargementFormulaire)
+        A2::EcrireFenetreXY(f->Tag(), EnTwips(PositionFenetreCarte, DpiX(cadre), DpiY(cadre)));
+}
+
 void FenetreFermee(int16_t slot)
 {
     FenetreCarteCourante = slot;
@@ -383,15 +485,37 @@ void TickSeconde()
             AS::CalculerAfficherCourant();
         }
         break;
+    case 490:
+        // The celestial sphere turns by the palette's time step, its place becoming a bare
+        // longitude.
+        if (ServicesFenetres.AvanceTempsActive && ServicesFenetres.AvanceTempsActive() && !AS::CommandeEnCours()) {
+            TournerLieuSphere(Clavier::Services.GetPasAvanceTemps ? Clavier::Services.GetPasAvanceTemps() : 1.0f);
+            GroupeMenu = 0;
+            AS::CalculerAfficherCourant();
+        }
+        break;
     default:
         break;
     }
+    FC::DoEventsSiLibre();
+}
+
+void TournerLieuSphere(double pas)
+{
+    LongitudeLieuSlot[1] = float(FC::Normaliser180(double(LongitudeLieuSlot[1]) - pas));
+    PaysSlot[1].clear();
+    ZoneSlot[1].clear();
+    VilleSlot[1].clear();
+    LieuAtlasSlot[1] = 0;
 }
 
 QTimer* MinuterieFenetres() { return s_minuterie; }
 
 void InstallerFenetresCarte()
 {
+    // The second symbol font (the chart marker and the fixed glyphs), registered for this process
+    // beside the main symbol font that the font table names.
+    GestionFontes::InstallerFonte(QStringLiteral("VelmorSymb"), QStringLiteral("VelmorSymb.ttf"));
     ServicesDispatch.PreparerFenetreCarte = [](bool titres) { PreparerFenetreCarte(titres); };
     ServicesDispatch.FinaliserFenetreCarte = [] { FinaliserFenetreCarte(); };
     ServicesDispatch.ChoisirFenetreLibre = [](bool creer) { AS::ChoisirFenetreLibre(creer); };

@@ -15,8 +15,10 @@
 // built here are in ServicesFenetres (least answers noted).
 
 #include "drawing/ChoixFenetreCarte.h"
+#include "shell/GeometrieFenetre.h"
 
 #include <QPointer>
+#include <QPolygon>
 #include <QRect>
 #include <QString>
 
@@ -48,15 +50,37 @@ inline int16_t TailleCarteSauvee = 100;
 // Where windows are placed, in twips: the first fills the free area; each other one is cascaded
 // 400 twips down and right and 400 smaller than the previous; a stored rectangle (when its width
 // or height is not 0) replaces the computed one. The top is always applied, the left only above
-// 0, the width and height only above 500 (else the design size stays).
-struct RectTwips {
-    double gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-    bool operator==(const RectTwips&) const = default;
-};
+// 0, the width and height only above 500 (else the design size stays). Under the command-line
+// switch "/SCR" the stored rectangle of a slot is its record of WinXY.dat (A2::LireFenetreXY), and
+// a window moved or resized by the user writes its record back (A2::EcrireFenetreXY).
+using RectTwips = ::RectTwips;
 RectTwips PlacementFenetre(int16_t index, const RectTwips& premiere, const RectTwips& precedente,
                            const RectTwips& memorisee, const RectTwips& conception);
 
+// Which busy windows a drawing shows while it runs: the stop window (and every window disabled)
+// and the busy window with its bar at a tenth.
+struct FenetresOccupation {
+    bool arret = false;
+    bool attente = false;
+    bool bandeau = false;   // the busy window is shown (attente, but not for the clock charts)
+    bool operator==(const FenetresOccupation&) const = default;
+};
+FenetresOccupation ChoisirFenetresOccupation(int16_t mode, int16_t commandeCourante, int16_t commandeCarte,
+                                             bool cycleGraphique);
+// PoliceSymboleTexte for the option and the glyph styles.
+bool ChoisirPoliceSymboleTexte(int16_t option76, int16_t styleSignes, int16_t stylePoints);
+
+// Start code 96: the outline of a window with arc corners, 121 points in pixels, from the
+// window's half width rx and half height ry and its left and top before it is moved.
+QPolygon ContourCoinsArrondis(double gauche, double haut, double rx, double ry);
+
+// "/SCR" is on the command line: the chart windows keep their rectangles in WinXY.dat.
+bool RectanglesMemorises();
+
 struct ServicesFenetresCarte {
+    // The background of the main window's second picture bar repainted before a drawing on the
+    // screen (the command panels). Default: nothing.
+    std::function<void(int16_t genre)> DessinerFondEcran;
     // The enlarged view of the current chart (double click, a maximised window). Default: nothing.
     std::function<void()> AfficherPleinEcran;
     // The busy and stop windows closed and the windows enabled again. Default: the busy pointer
@@ -110,8 +134,14 @@ void ActiverNiveauClique(int16_t niveau);
 void DefinirSlotNiveau(int16_t commande);
 // The once-a-second duties of the chart windows (one timer for all of them).
 void TickSeconde();
+// One step of the turning celestial sphere: slot 1's longitude less `pas` degrees, in -180..180,
+// and its place no longer an atlas town (country, region and town emptied).
+void TournerLieuSphere(double pas);
 // Called when a window closes: its slot is marked closed.
 void FenetreFermee(int16_t slot);
+// A window resized or moved by the user: its rectangle becomes PositionFenetreCarte and, under
+// "/SCR" and unless a window is being shown by code, its record of WinXY.dat.
+void NoterPositionFenetre(FrmCarte* f);
 
 // Installs the windows' services (see above); creates the application timer.
 void InstallerFenetresCarte();

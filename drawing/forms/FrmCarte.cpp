@@ -2,14 +2,19 @@
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "drawing/CouronneZodiaque.h"
 #include "drawing/Curseurs.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/forms/FenetresCarte.h"
 #include "drawing/forms/SourisCarte.h"
 #include "options/MemoMenu.h"
+#include "options/Options.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "shell/Attente.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -31,6 +36,9 @@ void ToucheFrappee(int16_t caractere);
 }  // namespace AS
 
 using namespace GestionCarte;
+
+// The program's web address, quoted in the credit line.
+static constexpr char kAdresseWeb[] = "https://www.velmor.example/";
 
 namespace {
 
@@ -106,10 +114,10 @@ FrmCarte::FrmCarte(int16_t slot, QWidget* parent) : QWidget(parent), m_tag(slot)
         QObject::connect(CmdApercu[size_t(i)], &QPushButton::clicked, this, [this, i] { ApercuClic(i); });
     }
     CmdApercu[3]->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(CmdApercu[3], &QWidget::customContextMenuRequested, this, [] {
-        if (ServicesFenetres.ApercuPresentationSuivante) ServicesFenetres.ApercuPresentationSuivante(-1);
-    });
+    QObject::connect(CmdApercu[3], &QWidget::customContextMenuRequested, this, [this] { ApercuPrecedent(); });
     setWindowTitle(Ressources::Texte(3018));
+    // The credit line, until a drawing gives the label its caption.
+    LabelData[0]->setText(Ressources::TexteParametres(2094, {QStringLiteral("|1"), QString::fromLatin1(kAdresseWeb)}));
     // The first level picture fills the window until a drawing places it.
     Pic[0]->setGeometry(rect());
     Pic[0]->show();
@@ -151,6 +159,7 @@ void FrmCarte::Activer()
         if (ServicesFenetres.ChoisirJeuOptions && JeuOptionsChoisi >= Voisin::PremierJeuOptions() && JeuOptionsChoisi <= dernier)
             ServicesFenetres.ChoisirJeuOptions(JeuOptionsChoisi);
     }
+    AS::ActiverMenusFichier(0);
     if (ServicesFenetres.MajMenusPalette) ServicesFenetres.MajMenusPalette();
 }
 
@@ -192,6 +201,18 @@ void FrmCarte::ApercuClic(int bouton)
     }
 }
 
+void FrmCarte::ApercuPrecedent()
+{
+    // Under start code 288 the right button first shows the next drawing type.
+    if (CodeDemarrage == 288) {
+        OptInt[29] = Visual::TypeDessinSuivant(OptInt[29]);
+        CommandeCourante = 127;
+        VarianteReaffichage = 0;
+        AS::Reafficher(0, true);
+    }
+    if (ServicesFenetres.ApercuPresentationSuivante) ServicesFenetres.ApercuPresentationSuivante(-1);
+}
+
 void FrmCarte::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -215,7 +236,7 @@ void FrmCarte::resizeEvent(QResizeEvent* e)
             AS::LireEcrireZoom(0);
         }
     }
-    if (QWidget* cadre = qobject_cast<QMdiSubWindow*>(parentWidget())) PositionFenetreCarte = cadre->geometry();
+    NoterPositionFenetre(this);
     RedimensionnementCarte = false;
 }
 

@@ -71,6 +71,9 @@ public:
     void DoubleClic(int index);
     void Clic(int index);
     void Touche(QKeyEvent* e);
+    // The right button on "Suivant": the previous presentation (under start code 288 the next
+    // drawing type first).
+    void ApercuPrecedent();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -10,6 +10,7 @@
 #include "drawing/MenusOptionsCarte.h"
 #include "options/OptionsVoisins.h"
 #include "platform/SurfaceImprimante.h"
+#include "shell/Attente.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -126,8 +127,10 @@ void InstallerImpressionCarte() {
     OptionsVoisins::services.RemplirMenuJeuxOptions = &Visual::RemplirMenuJeuxOptions;
 
     // The printer is known from the start: the default printer's page (or the PDF page).
+    // The File menu's print item reads the same ratio under the name of the busy-window layer.
     QPrinter defaut;
     RapportVertical[1] = RapportPage(defaut.pageLayout());
+    RapportImprimante = RapportVertical[1];
 }
 
 }  // namespace ImpressionCarteFenetres

@@ -12,7 +12,8 @@
 //   DialogueFichier (the program's save dialog of a file kind, AS::DialogueFichier);
 //   ServicesImpression (computing, drawing and table printing of the command layer);
 //   ServicesMenusCartes.CalculerAfficherCourant; the options store's RemplirMenuJeuxOptions;
-//   RapportVertical(1), the printer's vertical ratio, from the default printer's page.
+//   RapportVertical(1), the printer's vertical ratio, from the default printer's page, and the same
+//   ratio as RapportImprimante, which enables the File menu's print item.
 // The table window's own printing and copying belong to the table window; here a table picture is
 // the picture of the active window of the main window's MDI area.
 

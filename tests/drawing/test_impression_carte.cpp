@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
+#include "drawing/ChoixFenetreCarte.h"
 #include "options/GestionOptionsNomsVoisins.h"
 
 #include <QDir>
@@ -146,6 +147,11 @@ protected:
         CommandesNiveaux = {345, 345, 345, 345};
         NiveauCourant = 0;
         SlotCourant = 0;
+        // A multi-level print leaves the kind of level drawn and the strip's top limit of its
+        // heading behind; the wheel tests draw one level without a heading.
+        TypeNiveauDessine = 1;
+        LimiteHauteReglette = -1e9f;
+        SlotsAspects[0] = SlotsAspects[1] = 0;
         FixtureDessin::TearDown();
     }
     std::vector<Trace> traces;
@@ -186,6 +192,43 @@ TEST_F(ImpressionNiveaux, AStopAfterTheFirstLevelSkipsTheOthersAndEndsTheDocumen
     EXPECT_EQ(traces, (std::vector<Trace>{{"compute", 1, 2, 12, 7}}));
     EXPECT_EQ(TypeNiveauDessine, 2);
     EXPECT_EQ(findocuments, 1);
+}
+
+TEST_F(ImpressionNiveaux, TheAccompanyingTableIsProducedWithItsOwnSettingsWhichArePutBackAfterwards) {
+    NombreNiveauxFenetre = 1;
+    ServicesImpression.EstImpressionPaysage = [] { return true; };
+    struct Vu {
+        int16_t commande, mode, option51;
+        bool police, contexte;
+    };
+    std::vector<Vu> tableaux;
+    int impressions = 0;
+    ServicesImpression.AfficherTableau = [&] {
+        tableaux.push_back(
+            {CommandeCourante, ModeAffichage, OptInt[51], GestionCarte::PoliceSymboleTexte, TableauContexteCarte});
+        // The table's producer changes the font flag as it pleases.
+        GestionCarte::PoliceSymboleTexte = !GestionCarte::PoliceSymboleTexte;
+    };
+    ServicesImpression.ImprimerTableau = [&](bool, bool) { ++impressions; };
+    const auto options = OptInt;
+    OptInt[51] = 3;
+    OptInt[66] = 56;
+    GestionCarte::PoliceSymboleTexte = true;
+    CommandeCourante = 78;
+    GestionCarte::ImprimerNiveaux();
+    ASSERT_EQ(tableaux.size(), 1u);
+    EXPECT_EQ(tableaux[0].commande, 56);
+    EXPECT_EQ(tableaux[0].mode, 1);
+    EXPECT_EQ(tableaux[0].option51, 0);
+    EXPECT_TRUE(tableaux[0].contexte);
+    EXPECT_EQ(impressions, 1);
+    // Put back: the command, the font flag, the option and the output mode.
+    EXPECT_EQ(CommandeCourante, 78);
+    EXPECT_TRUE(GestionCarte::PoliceSymboleTexte);
+    EXPECT_EQ(OptInt[51], 3);
+    EXPECT_EQ(ModeAffichage, 7);
+    EXPECT_EQ(ModeAffichageSauve, -3);
+    OptInt = options;
 }
 
 TEST_F(ImpressionNiveaux, AGroupedPrintLeavesTheDocumentOpen) {

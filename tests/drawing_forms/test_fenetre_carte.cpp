@@ -3,11 +3,15 @@
 #include "drawing/ThemeExemple.h"
 
 #include "astro/AspectsVoisins.h"
+#include "core/DialoguesCommuns.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
 #include "core/MenusContextuels.h"
 #include "core/Messages.h"
 #include "core/forms/ZoneMdi.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/CouronneZodiaque.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
@@ -16,13 +20,17 @@
 #include "drawing/forms/FrmCarte.h"
 #include "drawing/forms/SourisCarte.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "shell/Attente.h"
 #include "shell/CopiesSlots.h"
+#include "shell/GeometrieFenetre.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -385,6 +393,28 @@ TEST_F(FenetreCarte, TheMouseWaitsOneSecondAfterAPanelButton)
     EXPECT_EQ(menus.size(), 1u);
 }
 
+TEST_F(FenetreCarte, TheRightButtonOnNextStepsBackAndUnderCode288ShowsTheNextDrawingType)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    std::vector<int16_t> pas;
+    GestionCarte::ServicesFenetres.ApercuPresentationSuivante = [&](int16_t sens) { pas.push_back(sens); };
+    const int16_t type = OptInt[29];
+    Fenetre()->ApercuPrecedent();
+    EXPECT_EQ(pas, (std::vector<int16_t>{-1}));
+    EXPECT_EQ(OptInt[29], type);
+    CodeDemarrage = 288;
+    OptInt[29] = 11;
+    Fenetre()->ApercuPrecedent();
+    CodeDemarrage = 0;
+    EXPECT_EQ(pas, (std::vector<int16_t>{-1, -1}));
+    EXPECT_EQ(OptInt[29], 13);
+    EXPECT_EQ(VarianteReaffichage, 0);
+    // The chart was drawn again in the window.
+    EXPECT_GT(PixelsDessines(), 1000);
+    GestionCarte::ServicesFenetres.ApercuPresentationSuivante = nullptr;
+}
+
 TEST(PlacementFenetreCarte, TheWindowsAreCascadedAndTooSmallSizesKeepTheDesignSize)
 {
     using GestionCarte::RectTwips;
@@ -412,6 +442,209 @@ TEST(PlacementFenetreCarte, APickedMapPositionIsRoundedToTheArcMinuteInDegrees)
         SCOPED_TRACE(c.degres);
         EXPECT_NEAR(GestionCarte::ArrondirMinute(c.degres), c.attendu, 1e-9);
     }
+}
+
+// The records of WinXY.dat (left, top, width, height in twips, Singles) for windows -1 .. n.
+void EcrireWinXY(const std::vector<RectTwips>& fiches)
+{
+    ASSERT_TRUE(QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat")));
+    QFile f(DossierDocuments + QStringLiteral("Velmor_Dat/WinXY.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QDataStream s(&f);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    for (const RectTwips& r : fiches) s << r.gauche << r.haut << r.largeur << r.hauteur;
+}
+
+TEST_F(FenetreCarte, UnderScrTheWindowTakesItsStoredRectangleAndStoresItsNewSize)
+{
+    const QString documents = DossierDocuments;
+    DossierDocuments = DossierTemp;
+    LigneCommande = QStringLiteral("/SCR");
+    // Main window, then slot 0.
+    EcrireWinXY({RectTwips{}, RectTwips{1440, 720, 7200, 5760}});
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    QWidget* cadre = Fenetre()->parentWidget();
+    const double dx = cadre->logicalDpiX() / 1440.0, dy = cadre->logicalDpiY() / 1440.0;
+    EXPECT_NEAR(cadre->x(), 1440 * dx, 1);
+    EXPECT_NEAR(cadre->y(), 720 * dy, 1);
+    EXPECT_NEAR(cadre->width(), 7200 * dx, 1);
+    EXPECT_NEAR(cadre->height(), 5760 * dy, 1);
+    // The user makes it smaller: the record follows.
+    cadre->resize(cadre->width() - 96, cadre->height() - 48);
+    QApplication::processEvents();
+    const RectTwips apres = A2::LireFenetreXY(0);
+    EXPECT_NEAR(apres.largeur, (cadre->width()) / dx, 16);
+    EXPECT_NEAR(apres.hauteur, (cadre->height()) / dy, 16);
+    EXPECT_NEAR(apres.gauche, 1440, 16);
+    // A window shown by code does not write its record.
+    GestionCarte::ChargementFormulaire = true;
+    cadre->resize(cadre->width() - 96, cadre->height() - 48);
+    QApplication::processEvents();
+    GestionCarte::ChargementFormulaire = false;
+    EXPECT_EQ(A2::LireFenetreXY(0), apres);
+    LigneCommande.clear();
+    DossierDocuments = documents;
+}
+
+TEST_F(FenetreCarte, WithoutScrTheStoredRectangleIsNeitherReadNorWritten)
+{
+    const QString documents = DossierDocuments;
+    DossierDocuments = DossierTemp;
+    LigneCommande.clear();
+    const RectTwips memo{1440, 720, 7200, 5760};
+    EcrireWinXY({RectTwips{}, memo});
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    QWidget* cadre = Fenetre()->parentWidget();
+    EXPECT_EQ(cadre->pos(), QPoint(0, 0));
+    cadre->resize(cadre->width() - 96, cadre->height() - 48);
+    QApplication::processEvents();
+    EXPECT_EQ(A2::LireFenetreXY(0), memo);
+    DossierDocuments = documents;
+}
+
+TEST_F(FenetreCarte, ADrawingShowsTheBusyWindowAtATenthAndCompletionClosesIt)
+{
+    struct Vu {
+        QString legende;
+        double fraction;
+    };
+    std::vector<Vu> attentes;
+    int fermetures = 0, arrets = 0, menus = 0;
+    const auto dialogues = ServicesDialogues;
+    const auto attente = Attente::Services;
+    ServicesDialogues.AfficherAttente = [&](const QString& l, const QString&, double f) { attentes.push_back({l, f}); };
+    Attente::Services.FermerAttente = [&] { ++fermetures; };
+    Attente::Services.AfficherArret = [&](bool v) { arrets += v ? 1 : 0; };
+    Attente::Services.ActiverMenu = [&](int16_t c, bool) { menus += c == 248 ? 1 : 0; };
+    DispatcherNatal();
+    ServicesDialogues = dialogues;
+    Attente::Services = attente;
+    ASSERT_NE(Fenetre(), nullptr);
+    ASSERT_FALSE(attentes.empty());
+    EXPECT_EQ(attentes.front().legende, Ressources::Texte(1929));
+    EXPECT_DOUBLE_EQ(attentes.front().fraction, 0.1);
+    EXPECT_GE(fermetures, 1);
+    // An ordinary chart on the screen offers no stop window; the File menu items were refreshed.
+    EXPECT_EQ(arrets, 0);
+    EXPECT_GE(menus, 1);
+    EXPECT_FALSE(FenetreEscActive);
+}
+
+TEST(PlacementFenetreCarte, AStoredRectangleIsAppliedByTheSameRulesAsAComputedOne)
+{
+    using GestionCarte::RectTwips;
+    const RectTwips premiere{0, 0, 12000, 9000}, conception{0, 0, 9420, 6090};
+    struct Cas {
+        const char* quoi;
+        RectTwips memo, attendu;
+    };
+    const Cas cas[] = {
+        {"width and height 0: ignored", {700, 800, 0, 0}, premiere},
+        {"width 0 only: taken", {700, 800, 0, 4000}, {700, 800, 9420, 4000}},
+        {"left 0: not applied", {0, 800, 6000, 4000}, {0, 800, 6000, 4000}},
+        {"left below 0: not applied", {-300, 800, 6000, 4000}, {0, 800, 6000, 4000}},
+        {"top below 0: applied", {300, -200, 6000, 4000}, {300, -200, 6000, 4000}},
+        {"500 twips: design size", {300, 200, 500, 500}, {300, 200, 9420, 6090}},
+        {"501 twips: taken", {300, 200, 501, 501}, {300, 200, 501, 501}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(GestionCarte::PlacementFenetre(0, premiere, {}, c.memo, conception), c.attendu);
+    }
+}
+
+TEST(PreparationSurface, TheBusyWindowsFollowTheModeAndTheCommand)
+{
+    using GestionCarte::FenetresOccupation;
+    struct Cas {
+        int16_t mode, courante, carte;
+        bool cycle;
+        FenetresOccupation attendu;
+    };
+    const Cas cas[] = {
+        {0, 78, 78, false, {false, true, true}},     // an ordinary chart: the busy window
+        {7, 78, 78, false, {true, true, true}},      // printing: also the stop window
+        {0, 78, 78, true, {true, false, false}},     // a graphic cycle: the stop window only
+        {0, 0, 0, false, {false, false, false}},     // the welcome drawing
+        {0, 337, 337, false, {false, false, false}}, // the place pick on the map
+        {0, 267, 78, false, {false, true, false}},   // 267: no busy window shown
+        {0, 559, 72, false, {false, true, false}},   // the clock chart steps quietly
+        {0, 559, 104, false, {false, true, false}},
+        {8, 78, 78, true, {false, false, false}},    // modes 8 and 9 show nothing
+        {9, 78, 78, false, {false, false, false}},
+        {1, 78, 78, false, {false, true, true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.courante << " " << c.carte << " " << c.cycle);
+        EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(c.mode, c.courante, c.carte, c.cycle), c.attendu);
+    }
+}
+
+TEST(PreparationSurface, TheSymbolFontIsUsedForTextsWithAGlyphStyleOrTheOption)
+{
+    struct Cas {
+        int16_t option76, signes, points;
+        bool attendu;
+    };
+    const Cas cas[] = {{0, 0, 0, false}, {1, 0, 0, true}, {0, 1, 0, true}, {0, 0, 1, true},
+                       {2, 0, 0, false}, {0, 5, 4, true}, {0, -1, 0, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.option76 << " " << c.signes << " " << c.points);
+        EXPECT_EQ(GestionCarte::ChoisirPoliceSymboleTexte(c.option76, c.signes, c.points), c.attendu);
+    }
+}
+
+TEST(PreparationSurface, StartCode96OutlinesTheWindowWithArcCorners)
+{
+    // Half width 100, half height 50, at (0, 0): corner radius 20.
+    const QPolygon p = GestionCarte::ContourCoinsArrondis(0, 0, 100, 50);
+    ASSERT_EQ(p.size(), 121);
+    struct Cas {
+        int k;
+        QPoint attendu;
+    };
+    // Corner centres (175, 15), (25, 15), (25, 82.5), (175, 82.5); halves round to even.
+    const Cas cas[] = {{0, {195, 15}}, {30, {25, -5}}, {60, {5, 82}}, {90, {175, 102}}, {15, {189, 1}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(p[c.k], c.attendu);
+    }
+    // The window's place moves the outline with it.
+    const QPolygon q = GestionCarte::ContourCoinsArrondis(300, 200, 100, 50);
+    for (int k = 0; k <= 120; ++k) EXPECT_LE((q[k] - p[k] - QPoint(300, 200)).manhattanLength(), 1) << k;
+}
+
+TEST(MinuterieFenetres, EachStepTurnsTheSphereByThePaletteStepAndLeavesABareLongitude)
+{
+    struct Cas {
+        float avant;
+        double pas;
+        float apres;
+    };
+    const Cas cas[] = {{10, 15, -5}, {-170, 15, 175}, {170, -15, -175}, {0, 0.25, -0.25}, {2.35f, 360, 2.35f}};
+    const auto longitude = LongitudeLieuSlot;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.avant << " - " << c.pas);
+        LongitudeLieuSlot[1] = c.avant;
+        PaysSlot[1] = QStringLiteral("Allemagne");
+        ZoneSlot[1] = QStringLiteral("Bade-Wurtemberg");
+        VilleSlot[1] = QStringLiteral("Ulm");
+        LieuAtlasSlot[1] = 1;
+        LongitudeLieuSlot[0] = 7;
+        GestionCarte::TournerLieuSphere(c.pas);
+        EXPECT_NEAR(LongitudeLieuSlot[1], c.apres, 1e-4);
+        EXPECT_TRUE(PaysSlot[1].isEmpty() && ZoneSlot[1].isEmpty() && VilleSlot[1].isEmpty());
+        EXPECT_EQ(LieuAtlasSlot[1], 0);
+        EXPECT_EQ(LongitudeLieuSlot[0], 7);
+    }
+    LongitudeLieuSlot = longitude;
+    PaysSlot[1].clear();
+    ZoneSlot[1].clear();
+    VilleSlot[1].clear();
+    LieuAtlasSlot[1] = 0;
 }
 
 }  // namespace
