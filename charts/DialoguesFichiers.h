@@ -15,13 +15,14 @@
 // handed to the presenter as their ".gam_" names in the chart folder, which it lists in a model
 // of its own: no file is ever created in, or deleted from, the user's folders for them.
 
+#include "core/PostMenuGestion.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 
-// The title of the dialog (kinds 6, and 2/9/12 with several files, keep the caller's).
-inline QString TitreDialogue;
+// The title of the dialog is TitreDialogue (kinds 6, and 2/9/12 with several files, keep the caller's).
 // The help topic of the last dialog.
 inline int32_t SujetAide = 0;
 

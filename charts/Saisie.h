@@ -13,6 +13,7 @@
 // the list chooser). Installs: servicesSaisie and servicesAtlas of atlas/ (Saisie::Installer).
 
 #include "atlas/EtatSaisie.h"
+#include "core/Commandes.h"
 #include "charts/EcritureCartes.h"
 
 #include <QList>
@@ -85,9 +86,6 @@ inline int16_t SansHeureSaisie = 0;
 inline int16_t NiveauEnregistre = 0;
 inline int16_t AlertesCoordonnees = 0;
 inline int16_t PremiereCaseDate = 0;
-// The family of interpretation texts (-1 while the separate interpretation product is in use).
-inline int16_t FamilleTextes = 0;
-inline int16_t CommandeNiveau3 = 254;
 inline std::array<int16_t, 4> RegleAxeSlot{};
 inline QString TitreNiveau2, TitreNiveau3;
 inline std::array<bool, 3> NiveauNouveau{};

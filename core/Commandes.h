@@ -29,6 +29,11 @@ inline bool DialogueAnnule = false;
 // and the entry slot whose data each level uses.
 inline std::array<int16_t, 4> CommandesNiveaux{345, 345, 345, 345};
 inline std::array<int16_t, 4> SaisiesNiveaux{0, 1, 3, 3};
+// The command of the third chart level of the current command.
+inline int16_t CommandeNiveau3 = 254;
+// The family of interpretation texts: -2 none chosen yet, -1 the separate interpretation
+// product's family, 0 and up the program's own families.
+inline int16_t FamilleTextes = -2;
 inline int16_t NiveauCourant = 0;
 // Layout of the chart window (0 one wheel).
 inline int16_t TypeDisposition = 0;

@@ -17,6 +17,7 @@
 // frames of command classes and options, finishing (visibility, data block, layout).
 
 #include "charts/DonneesCarte.h"
+#include "core/Commandes.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,6 @@
 inline bool DialogueParametresOuvert = false;
 inline bool HarmoniqueParAge = false;
 inline bool TroisNiveauxChoisis = false;
-inline int16_t CommandeNiveau3 = 254;
 inline int16_t CommandeNiveau3Memo = 254;
 inline QString CodeAstuce;
 inline int16_t SystemeMaisonsChoisi = 0;

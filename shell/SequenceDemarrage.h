@@ -29,7 +29,6 @@ inline int16_t CommandeDepart = 0;         // the start mode's command (0 none)
 inline bool TempDo0Lu = false;             // Temp.Do0 was read at start
 inline int16_t ContexteAideCourant = 0;
 inline int16_t CommandeApercu = 254;
-inline int16_t FamilleTextes = -2;
 inline int16_t IndexFenetreCarteSauvee = -1;
 inline bool InfoBullesMasquees = true;
 inline double DateFichierEte = -2451545.0;

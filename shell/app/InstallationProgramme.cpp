@@ -43,9 +43,8 @@ void LireLigneCommande(const QStringList& arguments, const QString& dossierBinai
     CDNewReg::ProgrammeOutils = dossierBinaire + QStringLiteral("/Tulv11");
 }
 
-void InstallerServices()
+void InstallerServicesFenetres()
 {
-    BoitesMessages::Installer();
     DialoguesCommunsFenetres::Installer();
     GestionFontes::InstallerServicesFontes();
     FC::InstallerPompeEvenements();
@@ -53,13 +52,19 @@ void InstallerServices()
     DialoguesOrbesFenetres::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
     ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
-    GestionLangue::ChoisirLangue();
     FrmPostMenu::Installer();
     GestionCarte::InstallerFenetresCarte();
     Visual::InstallerSourisCarte();
     FenetresDispatch::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
+}
+
+void InstallerServices()
+{
+    BoitesMessages::Installer();
+    GestionLangue::ChoisirLangue();
+    InstallerServicesFenetres();
 }
 
 void InitialiserDossiers(const QString& dossierTemp)

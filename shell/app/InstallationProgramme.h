@@ -16,8 +16,10 @@ void NommerApplication();
 // The command line (arguments without the program's own name) into LigneCommande and
 // CodeDemarrage; the program folder from it and from the folder of the binary.
 void LireLigneCommande(const QStringList& arguments, const QString& dossierBinaire);
-// Installs the window services of every layer and chooses the language (loading its texts).
+// Installs the message boxes, chooses the language (loading its texts), then the window services.
 void InstallerServices();
+// The window services of every layer alone (tests record the message boxes and set the language).
+void InstallerServicesFenetres();
 // The user folders from the desktop's standard places (documents, data, local data) and the
 // private temporary folder of this run.
 void InitialiserDossiers(const QString& dossierTemp);

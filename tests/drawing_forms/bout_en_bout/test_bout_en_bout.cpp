@@ -32,6 +32,7 @@
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
+#include "shell/app/InstallationProgramme.h"
 #include "shell/forms/FrmPelwick.h"
 #include "shell/forms/FrmPostMenu.h"
 #include "shell/forms/InstallationFenetresDispatch.h"
@@ -130,20 +131,7 @@ protected:
         f.close();
 
         // The window services, as the program installs them (message boxes recorded instead).
-        DialoguesCommunsFenetres::Installer();
-        GestionFontes::InstallerServicesFontes();
-        FC::InstallerPompeEvenements();
-        GestionOptionsFenetres::InstallerAjusterLegende();
-        DialoguesOrbesFenetres::Installer();
-        ImpressionCarteFenetres::InstallerImpressionCarte();
-        ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
-        FrmPostMenu::Installer();
-        GestionCarte::InstallerFenetresCarte();
-        FenetresDispatch::Installer();
-        SaisieFenetres::Installer();
-        ServicesDispatch.SaisirDonnees = [](int16_t commande) {
-            return SaisieFenetres::FinDispatch<FinSaisie>(commande);
-        };
+        Programme::InstallerServicesFenetres();
 
         m_principale = std::make_unique<FrmPelwick>();
         FenetreDemarrage services = m_principale->ServicesDemarrage();
