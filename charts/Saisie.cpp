@@ -909,8 +909,6 @@ void TexteCoordonnee(bool versHeures, const QString& tag, QString& legende, QStr
     nouveauTag = QString::number(d) + lettre + Deux(m) + Deux(s) + (versHeures ? QStringLiteral("h") : QString());
 }
 
-namespace {
-
 void LegendesCoordonnees(bool longitude, const QString& legende)
 {
     ChampsNiveau& c = Saisie::Niveau();
@@ -928,7 +926,6 @@ void LegendesCoordonnees(bool longitude, const QString& legende)
     }
 }
 
-}  // namespace
 
 void AfficherCoordonnee(int16_t quoi, double valeur)
 {

@@ -191,6 +191,9 @@ void AfficherDateUT(bool forcer);
 // ---- Coordinates and offset ----
 // What 1 latitude, 2 longitude, 3 UT offset (kind of the level's slot entry).
 void AfficherCoordonnee(int16_t quoi, double valeur);
+// Caption and tool tip (the letters spelled out, the unit named) of the current level's longitude
+// or latitude label.
+void LegendesCoordonnees(bool longitude, const QString& legende);
 void LireCoordonneesForm();
 void LireDecalageForm();
 QString TexteCodeDecalage(int16_t code);
@@ -237,6 +240,9 @@ QString ChampDateFormate(int16_t k);
 // Puts LigneCarteCourante into the current level (numero: its chart number in the level's file,
 // -1 unknown). False when the line holds no comma (nothing is filled).
 bool AfficherLigneCarteForm(bool dateSeule, int32_t numero);
+// Lists the charts of a level's chart file (the default chart file when the level has none) in
+// the list chooser, the typed name selected, and puts the chart picked into the level.
+void ListerNomsFichier(int16_t niveau);
 
 // ---- Set-up by entry kind ----
 void PreparerSaisieSimplifiee();

@@ -8,6 +8,7 @@
 #include "atlas/EtatSaisie.h"
 #include "atlas/Ete.h"
 #include "atlas/ServicesSaisie.h"
+#include "charts/ChoixListe.h"
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
@@ -55,18 +56,6 @@ QString LegendeChamp(const QString& t, qsizetype p, const QString& u1, const QSt
     for (const QChar ch : secondes)
         if (!ch.isDigit()) secondes.clear();
     return degres + u1 + u' ' + minutes + u2 + u' ' + Deux(secondes) + u' ' + Texte(texteLettre);
-}
-
-// The caption and tool tip of a coordinate label (the tool tip spells the letters out).
-void Legendes(bool longitude, const QString& legende)
-{
-    ChampsNiveau& c = Saisie::Niveau();
-    QString bulle = legende;
-    bulle.replace(u'E', Texte(2384)).replace(u'W', Texte(1849)).replace(u'N', Texte(1848)).replace(u'S', Texte(2382));
-    bulle = Texte(longitude ? 1288 : 1683) + QStringLiteral(" : ") + bulle + QStringLiteral(" (") +
-            Texte(legende.contains(Texte(3024)) ? 2190 : 4684) + u')';
-    (longitude ? c.LegendeLon : c.LegendeLat) = legende;
-    (longitude ? c.InfoBulleLon : c.InfoBulleLat) = bulle;
 }
 
 // The date field: year up to seven characters before the point, month six before, day four,
@@ -171,7 +160,7 @@ bool RemplirChampsDepuisLigne(bool sansPoint, bool dateSeule, int16_t selecteur,
         c.EnHeures = heures;
         v.replace(u'H', Texte(3024));
         c.TagLon = v;
-        Legendes(true, LegendeChamp(v, p, heures ? Texte(3024) : QStringLiteral("°"), heures ? Texte(3025) : QStringLiteral("'"),
+        LegendesCoordonnees(true, LegendeChamp(v, p, heures ? Texte(3024) : QStringLiteral("°"), heures ? Texte(3025) : QStringLiteral("'"),
                                     est ? 3012 : 2095));
         return true;
     }
@@ -182,7 +171,7 @@ bool RemplirChampsDepuisLigne(bool sansPoint, bool dateSeule, int16_t selecteur,
         if (!nord) p = v.indexOf(u'S');
         if (p < 0) return true;
         c.TagLat = v;
-        Legendes(false, LegendeChamp(v, p, QStringLiteral("°"), QStringLiteral("'"), nord ? 3013 : 2096));
+        LegendesCoordonnees(false, LegendeChamp(v, p, QStringLiteral("°"), QStringLiteral("'"), nord ? 3013 : 2096));
         return true;
     }
     case 3: AfficherPaysZone(t); return true;
@@ -247,7 +236,8 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero)
     for (int i = 0; i <= 10 && i + 1 < champs.size(); ++i) {
         // The notes run to the end of the line.
         const QString champ = i == 10 ? champs.mid(11).join(u',') : champs[i + 1];
-        if (!RemplirChampsDepuisLigne(sansHeure, dateSeule, int16_t(i), champ) && i == 0) break;
+        // A date field without its point fills no date box; the other fields still go in.
+        RemplirChampsDepuisLigne(sansHeure, dateSeule, int16_t(i), champ);
         if (i == 5) {
             decalageLigne = DecalageSaisie;
             texteDecalage = c.TagDUT;
@@ -289,6 +279,52 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero)
     }
     fin();
     return true;
+}
+
+void ListerNomsFichier(int16_t niveau)
+{
+    if (NiveauxSaisie.TypeSaisie == 2) return;
+    NiveauxSaisie.NiveauSaisieCourant = std::clamp<int16_t>(niveau, 0, 2);
+    ChampsNiveau& c = Saisie::Niveau();
+    QString chemin = c.CheminFichier;
+    if (chemin.isEmpty() && !LigneFichiers(0).trimmed().isEmpty())
+        chemin = GestFichiers::TerminerParBarre(LigneFichiers(10).trimmed()) + LigneFichiers(0).trimmed();
+    if (chemin.isEmpty()) return;
+    DemandeChoix d;
+    d.mode = 1;
+    d.genre = 1;
+    d.fichierCartes = chemin;
+    d.simplifiee = SaisieSimplifiee;
+    if (!ChargerListeCartes(chemin, false, d.cartes) || d.cartes.isEmpty()) {
+        AfficherMessageSaisie(Texte(2215) + QStringLiteral(" '") + chemin + QStringLiteral("' ") + Texte(3037), kCouleurMagenta);
+        return;
+    }
+    for (const ElementCarte& e : d.cartes) d.elements << e.texte;
+    if (!SaisieSimplifiee) {
+        // The typed name is selected.
+        const QString nom = c.Nom.trimmed().toUpper();
+        for (int i = 0; i < d.cartes.size() && !nom.isEmpty(); ++i)
+            if (d.cartes[i].texte.toUpper().startsWith(nom)) {
+                d.indexInitial = i;
+                break;
+            }
+    }
+    QString nomFichier, dossier;
+    GestFichiers::SeparerChemin(chemin, nomFichier, dossier);
+    d.legende = QString::number(d.cartes.size()) + u' ' + Texte(2216) + QStringLiteral(" - ") + nomFichier;
+    if (!servicesEntree.ChoisirListe) return;
+    const ResultatChoix r = servicesEntree.ChoisirListe(d);
+    if (r.annule || r.tag.isEmpty() || r.carte.contenu.isEmpty()) return;
+    LigneCarteCourante = r.carte.contenu;
+    c.CheminFichier = chemin;
+    AfficherLigneCarteForm(false, r.index);
+    AjouterFichierRecent(30, 39, LigneCarteCourante);
+    if (SaisieSimplifiee) {
+        ActiverChampsSaisie(true);
+        c.VilleActive = true;
+    } else {
+        VilleNiveau[size_t(Courant())] = c.Ville;
+    }
 }
 
 }  // namespace S0A

@@ -346,6 +346,7 @@ void FenetreSaisie::ConstruireLieux(int l)
     };
     connect(CmdZon[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerZone(n); }));
     connect(CmdPay[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerPays(n); }));
+    connect(CmdNom[size_t(l)], &QPushButton::clicked, this, puis([n] { S0A::ListerNomsFichier(n); }));
     connect(CmdVil[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerVille(n); }));
     connect(CmdZonSrch[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerRechercheZone(n); }));
     connect(CmdVilSrch[size_t(l)], &QPushButton::clicked, this, puis([this, n] {

@@ -343,3 +343,75 @@ TEST_F(SaisieLignesTest, RecentMenusOfferTheirEntriesAndPutTheChoiceIntoTheLevel
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaisieLignesTest, TheUniversalTimeLabelShowsTheWholeDate)
+{
+    Niv(0).Dates = {QStringLiteral("15"), QStringLiteral("03"), QStringLiteral("1965"), QStringLiteral("14"),
+                    QStringLiteral("30"), QString()};
+    DecalageSaisie = 1;
+    // Without the month names (no language read yet) the month keeps its digits.
+    const auto courts = NomsMoisCourts;
+    const auto longs = NomsMoisLongs;
+    NomsMoisCourts.fill(QString());
+    NomsMoisLongs.fill(QString());
+    S0A::AfficherDateUT(true);
+    EXPECT_TRUE(Niv(0).LegendeUT.contains(QStringLiteral("15.03.1965 13h 30"))) << Niv(0).LegendeUT.toStdString();
+    GestionDate::InitNomsMois();
+    S0A::AfficherDateUT(true);
+    EXPECT_TRUE(Niv(0).LegendeUT.contains(QStringLiteral("15.Mar.1965 13h 30"))) << Niv(0).LegendeUT.toStdString();
+    EXPECT_TRUE(Niv(0).LegendeUT.startsWith(QStringLiteral("T.U.=Lundi "))) << Niv(0).LegendeUT.toStdString();
+    NomsMoisCourts = courts;
+    NomsMoisLongs = longs;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaisieLignesTest, TheNamesOfTheLevelsFileAreListedAndThePickedChartFillsTheLevel)
+{
+    std::vector<S0A::DemandeChoix> demandes;
+    int choix = 1;
+    servicesEntree.ChoisirListe = [&](const S0A::DemandeChoix& d) {
+        demandes.push_back(d);
+        S0A::ResultatChoix r;
+        if (choix < 0 || choix >= d.cartes.size()) return r;
+        r.annule = false;
+        r.index = choix;
+        r.tag = d.elements[choix];
+        r.carte = d.cartes[choix];
+        return r;
+    };
+    Niv(0).CheminFichier = Fichier(QStringLiteral("vide.gam"), {QString()});
+    S0A::ListerNomsFichier(0);
+    EXPECT_TRUE(demandes.empty());
+    ASSERT_EQ(Niv(0).Messages.size(), 1);
+    EXPECT_TRUE(Niv(0).Messages[0].texte.startsWith(QStringLiteral("Le fichier '")));
+    EXPECT_TRUE(Niv(0).Messages[0].texte.endsWith(QStringLiteral("' ne contient aucune données de thème")));
+    EXPECT_EQ(Niv(0).Messages[0].couleur, kCouleurMagenta);
+
+    const QString beta = QStringLiteral("Beta,1980060214.30,004E2100,50N5000,BELGIQUE,Bruxelles,2E00,F");
+    Niv(0).CheminFichier = Fichier(QStringLiteral("amis.gam"),
+                                   {QStringLiteral("Alpha,1970010112.00,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M"), beta,
+                                    QStringLiteral("Gamma,1990121208.15,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M")});
+    Niv(0).Nom = QStringLiteral("gam");
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    S0A::ListerNomsFichier(0);
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].mode, 1);
+    EXPECT_EQ(demandes[0].legende, QStringLiteral("3 NOMS des THEMES - amis.gam"));
+    EXPECT_EQ(demandes[0].indexInitial, 2) << "the typed name is selected";
+    EXPECT_EQ(Niv(0).Nom, QStringLiteral("Beta"));
+    EXPECT_EQ(Niv(0).Ville, QStringLiteral("Bruxelles"));
+    EXPECT_EQ(Niv(0).NumeroCarte, 1);
+    EXPECT_EQ(fichiers[30], beta);
+    // A cancelled choice changes nothing.
+    choix = -1;
+    Niv(0).Nom = QStringLiteral("Autre");
+    S0A::ListerNomsFichier(0);
+    EXPECT_EQ(Niv(0).Nom, QStringLiteral("Autre"));
+}
+
+}  // namespace

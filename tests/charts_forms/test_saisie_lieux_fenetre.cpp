@@ -6,12 +6,14 @@
 #include "atlas/AtlasSaisie.h"
 #include "atlas/Ete.h"
 #include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
 #include "charts/Saisie.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/GestionDate.h"
 #include "core/test_application.h"
 #include "options/OptionsVoisins.h"
 
@@ -82,14 +84,16 @@ TEST_F(SaisieLieuxFenetreTest, TheFullFormsZoneBoxFiltersItsKeys)
     auto f = Montrer(-1, false);
     QLineEdit* zone = f->TxtZon[0];
     ASSERT_TRUE(zone->isVisible());
+    zone->clear();
     zone->setFocus();
     QTest::keyClicks(zone, QStringLiteral("Be.l'g"));
     EXPECT_EQ(zone->text(), QStringLiteral("Belg"));
     EXPECT_EQ(FormulaireSaisie.Niveaux[0].Zone, QStringLiteral("Belg"));
     QTest::keyClick(zone, Qt::Key_Plus);
     EXPECT_EQ(zone->text(), QStringLiteral("Belg"));
-    EXPECT_TRUE(f->Txts[0]->hasFocus());
+    EXPECT_EQ(f->focusWidget(), f->Txts[0]);
     // The town box takes the apostrophe and the point.
+    f->TxtVil[0]->clear();
     f->TxtVil[0]->setFocus();
     QTest::keyClicks(f->TxtVil[0], QStringLiteral("L'Isle."));
     EXPECT_EQ(f->TxtVil[0]->text(), QStringLiteral("L'Isle."));
