@@ -540,7 +540,11 @@ void Mode1()
     c.Sexe = 2;
     for (QString& s : c.Codes) s.clear();
     c.Informations.clear();
-    if (SaisieSimplifiee) ActiverChampsSaisie(false);
+    if (SaisieSimplifiee) {
+        // No country: the simplified form's zone row stays hidden until a divided country is chosen.
+        c.ZoneVisible = false;
+        ActiverChampsSaisie(false);
+    }
     EffacementNiveau = false;
 }
 

@@ -160,20 +160,20 @@ TEST_F(SaisieLignesTest, DateBoxesFormattedWithTwoDigits)
 
 TEST_F(SaisieLignesTest, AWholeChartLineFillsTheLevelAndABrokenOneChangesNothing)
 {
-    LigneCarteCourante = QStringLiteral("Dupont*Jean,1965031514.30,002E2100,48N5200,FRANCE,Paris,1E00,M,A1,B2,C3,notes, avec virgule");
+    LigneCarteCourante = QStringLiteral("Dupont*Jean,1965031514.30,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M,A1,B2,C3,notes, avec virgule");
     Messages::Enregistreur oui(Messages::Reponse::Oui);
     ASSERT_TRUE(S0A::AfficherLigneCarteForm(false, 4));
     EXPECT_EQ(Niv(0).Nom, QStringLiteral("Dupont"));
     EXPECT_EQ(Niv(0).Prenom, QStringLiteral("Jean"));
-    EXPECT_EQ(Niv(0).Ville, QStringLiteral("Paris"));
+    EXPECT_EQ(Niv(0).Ville, QStringLiteral("Bruxelles"));
     EXPECT_EQ(Niv(0).Dates[2], QStringLiteral("1965"));
-    EXPECT_EQ(Niv(0).TagLat, QStringLiteral("48N5200"));
+    EXPECT_EQ(Niv(0).TagLat, QStringLiteral("50N5000"));
     EXPECT_EQ(Niv(0).Sexe, 0);
     EXPECT_EQ(Niv(0).Codes[2], QStringLiteral("C3"));
     EXPECT_EQ(Niv(0).Informations, QStringLiteral("notes, avec virgule"));
     EXPECT_EQ(Niv(0).NumeroCarte, 4);
     EXPECT_EQ(Niv(0).MaxCartes, 5);
-    // Paris in March 1965: the stored offset is the automatic one, no question is asked.
+    // Brussels in March 1965: the stored offset is the automatic one, no question is asked.
     EXPECT_TRUE(oui.textes.isEmpty()) << oui.textes.join(u'\n').toStdString();
     EXPECT_EQ(Niv(0).TagDUT, QStringLiteral("1E0000"));
     EXPECT_FALSE(RemplissageLieuEnCours);

@@ -112,6 +112,9 @@ TEST_F(SaisieLieuxFenetreTest, SearchButtonsAndBoxesByForm)
     EXPECT_FALSE(simple->CasDutAuto[0]->isVisible());
     EXPECT_FALSE(simple->CasVil[1]->isVisible());
     EXPECT_TRUE(simple->CmdPay[0]->isVisible());
+    // An emptied level has no country yet: no zone row.
+    EXPECT_FALSE(simple->CmdZon[0]->isVisible());
+    EXPECT_FALSE(simple->CmdVil[0]->isEnabled());
     // Nothing can be typed into the simplified form's place boxes.
     simple->TxtPays[0]->setFocus();
     QTest::keyClicks(simple->TxtPays[0], QStringLiteral("abc"));
