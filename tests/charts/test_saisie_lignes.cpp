@@ -185,7 +185,8 @@ TEST_F(SaisieLignesTest, AWholeChartLineFillsTheLevelAndABrokenOneChangesNothing
         EXPECT_EQ(Niv(0).Nom, avant.Nom);
         EXPECT_EQ(Niv(0).Dates, avant.Dates);
     }
-    // A line cut short fills what it has.
+    // A line cut short fills what it has (the town left empty keeps the offset search short).
+    Niv(0).Ville.clear();
     LigneCarteCourante = QStringLiteral("Court,19800602");
     EXPECT_TRUE(S0A::AfficherLigneCarteForm(false, -1));
     EXPECT_EQ(Niv(0).Nom, QStringLiteral("Court"));
