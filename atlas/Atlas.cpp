@@ -251,7 +251,8 @@ QString ChercherPaysRegion(QString& pays, QString& noms)
             if (f.lire(r + 1, suivant)) FinEnregAtlas[n] = Atlas::LireIndex(suivant).DoublePremierEnreg / 2.0f;
             const int diese = brut.indexOf(u'#');
             if (diese >= 0) noms = brut.left(diese).trimmed();
-            if (!groupes.isEmpty()) noms += (noms.isEmpty() ? QString() : QStringLiteral("|")) + groupes;
+            // The town searches look in the country part only; the summer-time groups serve the
+            // group tables (ConstruireGroupes).
             return affiche.trimmed();
         }
         if (estNombre) break;
@@ -294,19 +295,26 @@ void ConstruireGroupes()
         if (idx.fin()) break;
         QString groupes, brut, affiche;
         S0A::GetNomPaysRegion(idx.numero(), groupes, brut, affiche);
+        // The country part of a region's name, then the summer-time groups of the place.
         const int diese = brut.indexOf(u'#');
-        if (diese < 0) continue;
-        const QString nom = S0A::NormaliserNomPays(brut.left(diese));
-        int g = static_cast<int>(GroupesPaysNoms.indexOf(nom));
-        if (g < 0) {
-            GroupesPaysNoms << nom;
-            GroupesPaysCodes << QString();
-            GroupesPaysIndex << QString();
-            g = static_cast<int>(GroupesPaysNoms.size()) - 1;
-        }
+        QStringList noms;
+        if (diese >= 0) noms << brut.left(diese).trimmed();
+        if (!groupes.isEmpty()) noms << groupes.split(u'|');
         const int16_t position = GestionSaisie::IndexCodePays(idx.numero());
-        if (position > 0) GroupesPaysCodes[g] += QString::number(position) + u' ';
-        GroupesPaysIndex[g] += QString::number(r - 1) + u' ';
+        for (const QString& n : noms) {
+            const QString nom = S0A::NormaliserNomPays(n);
+            if (nom.isEmpty()) continue;
+            int g = static_cast<int>(GroupesPaysNoms.indexOf(nom));
+            if (g < 0) {
+                GroupesPaysNoms << nom;
+                GroupesPaysCodes << QString();
+                GroupesPaysIndex << QString();
+                g = static_cast<int>(GroupesPaysNoms.size()) - 1;
+            }
+            // A place outside the country table adds the position -1.
+            GroupesPaysCodes[g] += QString::number(position) + u' ';
+            GroupesPaysIndex[g] += QString::number(r - 1) + u' ';
+        }
     }
 }
 

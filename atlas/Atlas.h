@@ -81,7 +81,7 @@ QString NettoyerNom(const QString& texte);
 QString NormaliserSaint(QString& texte);
 // Country search of the current entry level: by index record number (a number) or by name.
 // Sets the level's atlas position; gives back the country text and, in `noms`, the country part
-// of a region's name and the summer-time groups ("|"-separated).
+// of a region's name (empty for an undivided country).
 QString ChercherPaysRegion(QString& pays, QString& noms);
 }  // namespace S0A
 
@@ -93,7 +93,8 @@ bool LireLigneLieu(const QString& ligne, QString& nom, float& longitude, float& 
 namespace Geo {
 
 // Builds GroupesPaysNoms/Codes/Index from the atlas index: every country whose name holds
-// regions (" #") groups the index records of its regions.
+// regions (" #") groups the index records of its regions, and every summer-time group the
+// records of its places.
 void ConstruireGroupes();
 // Position of a country name in GroupesPaysNoms, -1 when absent.
 int16_t IndexGroupe(const QString& nom);

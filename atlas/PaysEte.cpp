@@ -41,10 +41,42 @@ QString CodeDepartement(int32_t numero)
 
 namespace S0A {
 
+// The places that share their summer-time history with others: their one or two groups.
+struct GroupesEteLieu {
+    int32_t numero;
+    const char* premier;
+    const char* second;
+};
+constexpr GroupesEteLieu kGroupesEte[] = {
+    {9006, "", "MOrien3"},          {9017, "", "Autriche"},          {9025, "CentralEurop", ""},
+    {9028, "", "Autriche"},         {9064, "", "Autriche"},          {9092, "", "Autriche"},
+    {9102, "MOrien1", ""},          {9106, "MOrien1", "MOrien3"},    {9114, "", "MOrien2"},
+    {9118, "CentralEurop", ""},     {9152, "CentralEurop", "Autriche"}, {9157, "Dominiq", ""},
+    {9160, "", "Autriche"},         {9166, "", "Autriche"},          {9167, "", "Autriche"},
+    {9175, "MOrien1", "MOrien2"},   {9179, "", "Autriche"},          {9254, "", "Autriche"},
+    {9276, "CentralEurop", ""},     {9277, "CentralEurop", "Autriche"}, {9278, "Serb", ""},
+    {9287, "NethAntilles", ""},     {9297, "Serb", ""},              {9621, "Dominiq", ""},
+    {9629, "NethAntilles", ""},     {9630, "NethAntilles", ""},      {9631, "NethAntilles", ""},
+    {9632, "NethAntilles", ""},     {9726, "NethAntilles", ""},      {9737, "MOrien1", ""},
+    {9744, "MOrien1", ""},
+};
+
+QString GroupesEteDuLieu(int32_t numero)
+{
+    QString r;
+    for (const GroupesEteLieu& g : kGroupesEte) {
+        if (g.numero != numero) continue;
+        for (const char* nom : {g.premier, g.second})
+            if (*nom) r += (r.isEmpty() ? QString() : QStringLiteral("|")) + QString::fromLatin1(nom);
+    }
+    return r;
+}
+
 void GetNomPaysRegion(int32_t numero, QString& groupes, QString& brut, QString& affiche)
 {
-    Q_UNUSED(groupes);
     if (numero == 9000) return;
+    // The summer-time groups of the place ("CentralEurop|Autriche"), empty when it has none.
+    groupes = GroupesEteDuLieu(numero);
     if (numero >= 9301 && numero <= 9399) {
         brut = NomFrance + QStringLiteral(" #") + CodeDepartement(numero);
     } else {

@@ -35,8 +35,9 @@ namespace S0A {
 // Builds the country list from DossierEte + "Ete11.idx".
 void ConstruireListePaysEte();
 
-// Name of a country or region number: the raw name (a country, or a country, " #" and a region)
-// and the display name (the two parts joined by a blank). Leaves the outputs unchanged for 9000.
+// Name of a country or region number: its summer-time groups joined by "|" (empty when none),
+// the raw name (a country, or a country, " #" and a region) and the display name (the two parts
+// joined by a blank). Leaves the outputs unchanged for 9000.
 void GetNomPaysRegion(int32_t numero, QString& groupes, QString& brut, QString& affiche);
 
 // The search key of a country or place name.

@@ -3,6 +3,7 @@
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/BaseEte.h"
+#include "atlas/BaseVilles.h"
 #include "charts/EtatCartes.h"
 #include "atlas/EtatSaisie.h"
 #include "atlas/Ete.h"
@@ -14,6 +15,7 @@
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
@@ -28,6 +30,7 @@
 #include "options/OptionsVoisins.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -313,12 +316,27 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     FlagAbandon = false;
     VilleARechercherNiveau.fill(false);
     RemplissageLieuEnCours = false;
+    // 2. The city database, looked up again at every start.
+    CheminBaseVilles.clear();
+    if (CodeDemarrage != 100) {
+        NomFichierCourant = BaseVilles::kNomBase;
+        if (!DossierBaseVilles.isEmpty()) {
+            const QString c = Dossiers::CheminSansCasse(GestFichiers::TerminerParBarre(DossierBaseVilles), BaseVilles::kNomBase);
+            if (QFileInfo(c).isFile()) CheminBaseVilles = c;
+        }
+        if (CheminBaseVilles.isEmpty()) CheminBaseVilles = BaseVilles::CheminBaseInstallee();
+    }
+    // 3.
+    GestionSaisie::ConstruireGroupesEte();
     // 4.
     FormulaireSaisie.Titres = GetLegendesNiveaux(legendesCommande);
     FormulaireSaisie.LieuSeul = false;
     // 5.
     ChargementEnCours = true;
     if (remplir) FormulaireSaisie.NouvelleFenetre = false;
+    // 6.
+    for (ChampsNiveau& c : FormulaireSaisie.Niveaux) c.CasesCachees = c.RecherchesCachees = false;
+    S0A::AfficherMenusSaisie();
     // 7.
     const int16_t type = NiveauxSaisie.TypeSaisie;
     FormulaireSaisie.ContexteAide = type == 0 ? 7080 : 7051;
@@ -337,6 +355,19 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     // 13.
     NiveauxSaisie.NiveauSaisieCourant = 0;
     IndexPaysNiveau[0] = -1;
+    ChercherPaysEte(NomFrance);
+    // The look-up only primes the summer-time search: level 0's own place is looked up again
+    // (a toggle of levels does not refill the level).
+    IndexPaysNiveau[0] = -1;
+    // 14. The local sphere: slot 1 takes the place of slot 2.
+    if (TypeDisposition == -2 && CommandeCarte == 490) {
+        LatitudeLieuSlot[1] = LatitudeLieuSlot[2];
+        LongitudeLieuSlot[1] = LongitudeLieuSlot[2];
+        LieuAtlasSlot[1] = LieuAtlasSlot[2];
+        VilleSlot[1] = VilleSlot[2];
+        ZoneSlot[1] = ZoneSlot[2];
+        PaysSlot[1] = PaysSlot[2];
+    }
     // 15.
     NiveauEnregistre = 0;
     // 16. - 18.
@@ -374,6 +405,10 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     } else if (!temp || (type != 3 && type != 4)) {
         NiveauxSaisie.NiveauSaisieCourant = 0;
     }
+    // 23.
+    S0A::PreparerSaisieSimplifiee();
+    // 25.
+    S0A::EmpilerBoutonsInit();
     // 26.
     AlertesCoordonnees = 0;
     ChargementEnCours = false;
@@ -387,8 +422,10 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
 void ActiverChampsSaisie(bool actif)
 {
     const int16_t l = Courant();
+    if (N(l).Zone.trimmed().isEmpty()) N(l).VilleActive = actif;
     PremiereCaseDate = int16_t(l * 6);
     N(l).DatesActives = actif;
+    N(l).BoutonDUTActif = actif;
 }
 
 namespace {
@@ -503,7 +540,11 @@ void Mode1()
     c.Sexe = 2;
     for (QString& s : c.Codes) s.clear();
     c.Informations.clear();
-    if (SaisieSimplifiee) ActiverChampsSaisie(false);
+    if (SaisieSimplifiee) {
+        // No country: the simplified form's zone row stays hidden until a divided country is chosen.
+        c.ZoneVisible = false;
+        ActiverChampsSaisie(false);
+    }
     EffacementNiveau = false;
 }
 
@@ -529,10 +570,14 @@ bool Mode2()
     };
     QString tNom, tPrenom, tPays, tZone, tVille;
     lire(tNom, tPrenom, tPays, tZone, tVille);
-    if (tNom.isEmpty() && tPrenom.isEmpty() && tPays.isEmpty() && tZone.isEmpty() && tVille.isEmpty() &&
-        servicesEntree.ChargerCarteMemorisee) {
-        servicesEntree.ChargerCarteMemorisee(int16_t(s));
-        lire(tNom, tPrenom, tPays, tZone, tVille);
+    if (tNom.isEmpty() && tPrenom.isEmpty() && tPays.isEmpty() && tZone.isEmpty() && tVille.isEmpty()) {
+        if (l == 1 && CommandeFenetre == 490) {
+            // The local sphere's second level: the present moment at the usual place.
+            if (servicesEntree.CopierMomentActuel) servicesEntree.CopierMomentActuel(1);
+        } else if (servicesEntree.ChargerCarteMemorisee) {
+            servicesEntree.ChargerCarteMemorisee(int16_t(s));
+            lire(tNom, tPrenom, tPays, tZone, tVille);
+        }
     }
     if (c.MaxCartes >= NumeroCarteSlot[s]) c.NumeroCarte = NumeroCarteSlot[s];
     if (SaisieSimplifiee) {
@@ -685,7 +730,11 @@ void Mode3(int16_t source)
     c.Sexe = src.Sexe;
     c.Codes = src.Codes;
     c.Informations = src.Informations;
-    if (SaisieSimplifiee) c.DatesActives = src.DatesActives;
+    if (SaisieSimplifiee) {
+        c.DatesActives = src.DatesActives;
+        c.VilleActive = src.VilleActive;
+        c.BoutonDUTActif = src.BoutonDUTActif;
+    }
 }
 
 void Mode4(int16_t source)
@@ -864,8 +913,6 @@ void TexteCoordonnee(bool versHeures, const QString& tag, QString& legende, QStr
     nouveauTag = QString::number(d) + lettre + Deux(m) + Deux(s) + (versHeures ? QStringLiteral("h") : QString());
 }
 
-namespace {
-
 void LegendesCoordonnees(bool longitude, const QString& legende)
 {
     ChampsNiveau& c = Saisie::Niveau();
@@ -883,7 +930,6 @@ void LegendesCoordonnees(bool longitude, const QString& legende)
     }
 }
 
-}  // namespace
 
 void AfficherCoordonnee(int16_t quoi, double valeur)
 {
@@ -1120,7 +1166,6 @@ void AjouterFichierCartesRecent()
     }
     for (int i = fin; i > 20; --i) DefinirLigneFichiers(i, LigneFichiers(i - 1));
     DefinirLigneFichiers(20, chemin);
-    SauverFichiers();
 }
 
 void AjouterLieuRecent()

@@ -15,8 +15,11 @@
 #include "atlas/EtatSaisie.h"
 #include "core/Commandes.h"
 #include "charts/EcritureCartes.h"
+#include "charts/ModeleChoixListe.h"
+#include "core/MenusContextuels.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -48,6 +51,13 @@ struct ChampsNiveau {
     QList<S0A::MessageNiveau> Messages;                   // Notes: the level's message box
     bool ZoneVisible = true;                         // CmdZon and TxtZon
     bool DatesActives = true;                        // date boxes enabled (simplified form)
+    bool BoutonDUTActif = true;                      // CmdDUT enabled (simplified form)
+    bool VilleActive = true;                         // CmdVil enabled (simplified form)
+    QString LegendeZone;                             // CmdZon caption (simplified form: by country)
+    QString InfoBulleZoneRecherche;                  // CmdZonSrch tool tip
+    QString LegendeVille, InfoBulleVille;            // CmdVil caption and tool tip, empty: as designed
+    bool CasesCachees = false;                       // CasVil, CasDutAuto, CasHM hidden (simplified form)
+    bool RecherchesCachees = false;                  // CmdZonSrch, CmdVilSrch(2) hidden (simplified form)
     bool Affiche = false;                            // the level's column is shown
 };
 
@@ -67,6 +77,18 @@ struct EtatFormulaireSaisie {
     bool Visible = false;                            // the form is shown (hidden by OK and Cancel)
     bool LieuSeul = false;                           // the usual place: level 0 shows only its place
     QString Tag;
+    // ---- Set-up by entry kind (menus, small level buttons, form size and button places) ----
+    std::array<bool, 17> Men0{};                     // "Themes" items shown
+    std::array<bool, 20> MenIni{};                   // "Initialisation" items shown
+    bool MenIni0Coche = false;                       // MenIni(0) checked (erase the natal data)
+    std::array<bool, 5> Men95{};                     // "Choix" items shown (full form)
+    std::array<bool, 4> Menus{};                     // Menu(0..3) shown
+    bool MenConv0 = false;                           // the conversion item (command line "/GAM")
+    // The small buttons of each level: CmdIniDel, CmdIniH, CmdIni1, CmdIni2, CmdIni3 (index 0..4);
+    // shown, tag ("True"/"False", copy buttons only) and top in twips after the stacking.
+    std::array<std::array<bool, 5>, 3> BoutonsIni{};
+    std::array<std::array<QString, 5>, 3> TagsIni;
+    std::array<std::array<int, 5>, 3> HautsIni{};
 };
 inline EtatFormulaireSaisie FormulaireSaisie;
 
@@ -94,6 +116,12 @@ inline std::array<bool, 3> VilleModifieeNiveau{};
 inline std::array<bool, 3> VilleARechercherNiveau{};
 inline std::array<QString, 3> CodeDecalageNiveau;
 inline std::array<QString, 3> VilleNiveau;
+// The city database folder read at start-up (empty: none named).
+inline QString DossierBaseVilles;
+// True while a chart line sets the chart browser bar (its reaction then does nothing).
+inline bool ReglageBarreCartes = false;
+// True while the town is the only message the level may show (zone without towns).
+inline bool MessageSaisieVerrouille = false;
 // The chart line of each entry level and its chart file, as Temp.Do0 keeps them.
 inline std::array<QString, 4> LignesCartesNiveaux;
 inline std::array<QString, 4> CheminsCartesNiveaux;
@@ -126,6 +154,11 @@ struct ServicesEntree {
     // place). Default: 0; setting it does nothing.
     std::function<int16_t(int16_t slot)> ChoixLieu;
     std::function<void(int16_t slot, int16_t choix)> DefinirChoixLieu;
+    // The list chooser (countries, zones): the user's choice. Default: cancelled.
+    std::function<S0A::ResultatChoix(const S0A::DemandeChoix& demande)> ChoisirListe;
+    // Puts the present moment at the usual place into a chart slot (the local sphere's second
+    // level). Default: nothing.
+    std::function<void(int16_t slot)> CopierMomentActuel;
 };
 inline ServicesEntree servicesEntree;
 
@@ -156,6 +189,9 @@ void AfficherDateUT(bool forcer);
 // ---- Coordinates and offset ----
 // What 1 latitude, 2 longitude, 3 UT offset (kind of the level's slot entry).
 void AfficherCoordonnee(int16_t quoi, double valeur);
+// Caption and tool tip (the letters spelled out, the unit named) of the current level's longitude
+// or latitude label.
+void LegendesCoordonnees(bool longitude, const QString& legende);
 void LireCoordonneesForm();
 void LireDecalageForm();
 QString TexteCodeDecalage(int16_t code);
@@ -188,6 +224,53 @@ void ViderTagForm();
 void AjouterFichierRecent(int premier, int dernier, const QString& texte);
 void AjouterFichierCartesRecent();
 void AjouterLieuRecent();
+// The message of a town found in a file: 2231, the town, 2238, 2237 and the file between quotes.
+QString MessageVilleTrouvee(const QString& ville, const QString& fichier);
+
+// ---- Chart lines into the current level ----
+// Puts one field of a chart line into the current level: selector = field number less 2
+// (0 date and time, 1 longitude, 2 latitude, 3 place, 4 town, 5 offset code, 6 sex, 7-9 free
+// fields, 10 notes). `sansPoint`: the line has no time (a date alone); `dateSeule`: only the
+// year and month of the date field. False when the date field has no usable point (a beep).
+bool RemplirChampsDepuisLigne(bool sansPoint, bool dateSeule, int16_t selecteur, const QString& texte);
+// Date box k (0 day .. 5 second) of the current level as a number of at least two digits.
+QString ChampDateFormate(int16_t k);
+// Puts LigneCarteCourante into the current level (numero: its chart number in the level's file,
+// -1 unknown). False when the line holds no comma (nothing is filled).
+bool AfficherLigneCarteForm(bool dateSeule, int32_t numero);
+// Lists the charts of a level's chart file (the default chart file when the level has none) in
+// the list chooser, the typed name selected, and puts the chart picked into the level.
+void ListerNomsFichier(int16_t niveau);
+
+// ---- Set-up by entry kind ----
+void PreparerSaisieSimplifiee();
+void AfficherMenusSaisie();
+bool MenuIniVisible(int16_t item);
+void EmpilerBoutonsInit();
+// Where the buttons stand and how large the form is (twips), for the entry kind.
+struct PlacesBoutonsSaisie {
+    int largeurForme = 0, hauteurForme = 0;
+    bool ligne = false;                  // kind -2: one row under the columns
+    bool separateurCache = false;        // Line1(2) hidden
+    QRect image1;
+    std::array<QRect, 3> ok;
+    QRect annuler, aide, simplifiee, nouvelleFenetre, troisNiveaux;
+};
+// From the designed sizes of the controls, the separator x of the last column (Line1(s).X1),
+// the bottom of the natal message box and the border width.
+PlacesBoutonsSaisie CalculerPlacesBoutons(int16_t type, int xSeparateur, int basNotes, int largeurBord,
+                                          const std::array<bool, 3>& okAffiches, bool simplifiee);
+
+// ---- Place of a level: country and zone ----
+// The current level forgets its place: it is looked up again at the next check or town search.
+void OublierLieu();
+void AfficherPaysZone(const QString& texte);
+QString AnalyserZoneSaisie();
+// The caption of the simplified form's zone button for the first region of a divided country.
+QString LegendeBoutonZone(int32_t premiereRegion);
+// A key typed into the full form's zone box (ville false) or town box (ville true) of a level:
+// the key to put in, or 0 when it is dropped (the focus may then move, FormulaireSaisie.Focus).
+int FiltrerToucheLieu(int16_t niveau, int code, bool ville);
 
 }  // namespace S0A
 
@@ -206,8 +289,32 @@ void RecalculerDecalageDiffere();
 void VilleTravailDiffere();
 // Searches the town typed in the current level (the town button).
 void ChercherVilleNiveau();
+// The warning of a zone whose towns are not in the atlas (place 9298), kept alone in the box.
+void AvertirZoneSansVilles();
+// Builds the summer-time group tables from the atlas index when they are not built yet.
+void ConstruireGroupesEte();
+// Enables the date fields of the current level and asks for the date.
+void ActiverDefilementDate();
+// The entries of a country list: mode 3 every name of the country table that begins with the
+// upper-cased prefix; other modes the list of the country choosers.
+QStringList ListePays(int16_t mode, const QString& prefixe);
+// The index of the first entry not below `texte` (cut before `marque`, or " >>" removed); -1.
+int SelectionnerDansListe(const QStringList& liste, const QString& marque, const QString& texte);
+QString ChoisirPaysListe(int16_t mode, const QString& prefixe, const QString& titre, const QString& courant);
+// The places that contain a text (mode 2 countries, 3 zones), as the search of the zone box and
+// of the list chooser find them for the current level.
+QStringList TrouverPays(int16_t mode, const QString& texte);
+void ChercherPaysSaisie(int16_t mode, bool remplirSeulement, const QString& texte, int16_t niveau);
+void ActiverSaisieZone(bool zoneAussi);
 
 }  // namespace GestionSaisie
+
+// The simplified form's own place handling.
+namespace SaisieSimpl {
+void MajLigneZone();
+void ChoisirPaysOuZone(int16_t mode, const QString& texte, const QString& titre, const QString& courant);
+void ChoisirVilleNiveau();
+}  // namespace SaisieSimpl
 
 namespace SA {
 
@@ -239,6 +346,21 @@ void ChangerVille(int16_t niveau, const QString& texte);
 void QuitterVille(int16_t niveau);
 // Leaving a date box: the offset of the level is found again.
 void QuitterDate(int16_t niveau);
+// The place controls of a level (both forms unless said).
+void CliquerZone(int16_t niveau);            // CmdZon, TxtZon click (simplified)
+void CliquerPays(int16_t niveau);            // CmdPay, TxtPays click (simplified)
+void CliquerRechercheZone(int16_t niveau);   // CmdZonSrch
+void ChangerZone(int16_t niveau, const QString& texte);   // TxtZon typed (full form)
+void QuitterZone(int16_t niveau);            // TxtZon left (full form)
+void CliquerVille(int16_t niveau);           // CmdVil click
+// The chart browser bar of a level moved to chart `valeur` of the level's chart file.
+void ChangerCarteBarre(int16_t niveau, int32_t valeur);
+// The recent lists' pop-up menus: fills the menu of the level (MnuFichier, MnuPay, MnuVil) and
+// shows it through the main window; the chosen item runs ActionMenu.
+void MenuRecents(int16_t niveau, MenuContextuel menu);
+void RemplirMenuRecents(MenuContextuel menu);
+// An item of a recent-list menu (or of the palette's name menu while the form is shown).
+void ActionMenu(MenuContextuel menu, int16_t rang);
 // Installs the hooks of the atlas and summer-time services that the entry answers.
 void Installer();
 bool ServicesInstalles();

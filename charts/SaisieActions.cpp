@@ -106,6 +106,20 @@ void RemplirNiveau0SiVide()
     }
 }
 
+void AvertirZoneSansVilles()
+{
+    const size_t l = size_t(Courant());
+    if (PremierEnregAtlas[l] != 0) return;
+    if (IndexPaysNiveau[l] == -1) S0A::ChercherPaysEte(Saisie::Niveau().Zone.trimmed());
+    const int16_t p = IndexPaysNiveau[l];
+    if (p < 1 || p > kMaxPaysEte || NumerosPaysEte[size_t(p - 1)] != 9298) return;
+    // The zone has no towns in the atlas: this message stays alone in the message box.
+    MessageSaisieVerrouille = false;
+    S0A::AfficherMessageSaisie(Ressources::TexteParametres(5332, QStringList{QStringLiteral("|1"), Saisie::Niveau().Zone}),
+                               kCouleurRouge);
+    MessageSaisieVerrouille = true;
+}
+
 QString ChoisirVille(const QString& texte)
 {
     ListeVillesChoix.clear();
@@ -124,9 +138,11 @@ QString ChoisirVille(const QString& texte)
     }
     if (r == 0) {
         S0A::ViderNotes();
-        S0A::AfficherMessageSaisie(pays + u' ' + Ressources::Texte(2220), kCouleurBleue);
+        AvertirZoneSansVilles();
+        if (!MessageSaisieVerrouille) S0A::AfficherMessageSaisie(pays + u' ' + Ressources::Texte(2220), kCouleurBleue);
     }
-    if (r <= 0 || CheminBaseVilles.isEmpty() == false) return QString();
+    // With the city database in use, its search has made its own list and choice.
+    if (r <= 0 || (Saisie::Niveau().Base && !CheminBaseVilles.isEmpty())) return QString();
     // The town the box holds is offered first.
     const QString tape = Atlas::Cle(S0A::NormaliserTexteVille(Saisie::Niveau().Ville));
     int selection = 0;
@@ -147,6 +163,7 @@ QString ChoisirVille(const QString& texte)
 
 void ChercherVilleNiveau()
 {
+    MessageSaisieVerrouille = false;
     const int16_t l = Courant();
     ChampsNiveau& c = Saisie::Niveau();
     double n = 0;
@@ -154,6 +171,7 @@ void ChercherVilleNiveau()
         QString p = S0A::GetPays(), noms;
         if (p.isEmpty()) return;
         S0A::ChercherPaysRegion(p, noms);
+        AvertirZoneSansVilles();
         n = FinEnregAtlas[size_t(l)] - PremierEnregAtlas[size_t(l)];
     }
     QString texte;

@@ -29,7 +29,9 @@ QString FormatJour() { return DeuxChiffres(JourDat); }
 QString FormatMois(int16_t sansNoms, int16_t style)
 {
     const int mois = static_cast<int>(MoisDat);
-    const bool nomConnu = mois >= 1 && mois <= 12 && static_cast<float>(mois) == MoisDat;
+    // A month whose name is not loaded (no language library yet) is written with its digits.
+    const bool nomConnu = mois >= 1 && mois <= 12 && static_cast<float>(mois) == MoisDat &&
+                          !(style == 4 ? NomsMoisLongs : NomsMoisCourts)[size_t(mois - 1)].isEmpty();
     if (sansNoms == 0 && style != 1 && FC::LireOptInt(224) != 1 && nomConnu)
         return style == 4 ? NomsMoisLongs[mois - 1] : NomsMoisCourts[mois - 1];
     return DeuxChiffres(MoisDat);

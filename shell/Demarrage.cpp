@@ -38,6 +38,7 @@
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
 #include "shell/InstallationDispatch.h"
+#include "shell/MenusPopup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,6 +141,13 @@ void InstallerServicesSaisie()
         if (slot >= 0 && slot < 4) ChoixLieuSlot[size_t(slot)] = choix;
     };
     servicesEntree.SauverOptions = [] { OPNEW::LireEcrireOptions(false, true); };
+    servicesEntree.CopierMomentActuel = [](int16_t slot) {
+        int16_t cible = slot, source = slot;
+        A2::CopierSaisie(0, cible, source);
+    };
+    // The recent lists' pop-up menus and the palette's name menu act on the entry form.
+    ServicesMenusPopup.ActionSaisie = [](MenuContextuel menu, int16_t rang) { Saisie::ActionMenu(menu, rang); };
+    ServicesMenusPopup.SaisieVisible = [] { return FormulaireSaisie.Visible; };
 }
 
 QString OrdrePointsDemarrage()

@@ -24,10 +24,10 @@ int ChoixVillesAZ::HauteurForme() { return PlaceBouton(25).top() + 1200; }
 ChoixVillesAZ::ChoixVillesAZ(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChoixVillesAZ"));
-    setWindowTitle(Ressources::NettoyerLibelle(Ressources::Texte(2077)));
+    setWindowTitle(Ressources::Texte(4841));
     const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
     auto px = [dpi](int t) { return DispositionSaisie::Pixels(t, dpi); };
-    auto* cadre = new QGroupBox(this);
+    auto* cadre = new QGroupBox(Ressources::Texte(4842) + (LangueCourante == 2 ? QStringLiteral(":") : QStringLiteral(" :")), this);
     cadre->setGeometry(px(60), px(60), px(kGauche * 2 + 5 * kLargeur), px(HauteurCadre()));
     for (int i = 0; i < 26; ++i) {
         const QString lettre(QChar(u'A' + i));
@@ -39,8 +39,8 @@ ChoixVillesAZ::ChoixVillesAZ(QWidget* parent) : QDialog(parent)
             accept();
         });
     }
-    CmdNext = new QPushButton(QStringLiteral(">>"), cadre);
-    CmdNext->setGeometry(px(kGauche + 5 * kLargeur - 400), px(HauteurCadre() - 400), px(400), px(400));
+    CmdNext = new QPushButton(Ressources::Texte(5320) + QStringLiteral(" >>"), cadre);
+    CmdNext->setGeometry(px(kGauche + 5 * kLargeur - 1000), px(HauteurCadre() - 400), px(1000), px(400));
     CmdNext->setVisible(CodeDemarrage == 164);
     connect(CmdNext, &QPushButton::clicked, this, [this] {
         reponse = QStringLiteral("@");

@@ -1,6 +1,7 @@
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/NewEte.h"
 #include "charts/forms/ChoixVillesAZ.h"
+#include "charts/forms/FrmFichiers.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -262,6 +264,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
     Notes[size_t(l)] = new QTextEdit(col);
     Notes[size_t(l)]->setReadOnly(true);
     Placer(Notes[size_t(l)], QStringLiteral("Notes"), 0);
+    ConstruireLieux(l);
 
     connect(TxtNom[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
         if (!m_copie) Saisie::ChangerTexteNom(int16_t(l), t, false);
@@ -272,12 +275,6 @@ void FenetreSaisie::ConstruireNiveau(int l)
     connect(TxtPays[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
         if (!m_copie) N(l).Pays = t;
     });
-    connect(TxtZon[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
-        if (m_copie) return;
-        N(l).Zone = t;
-        IndexPaysNiveau[size_t(l)] = -1;
-        RecalculDecalageDiffere[size_t(l)] = true;
-    });
     connect(TxtVil[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
         if (!m_copie) Saisie::ChangerVille(int16_t(l), t);
     });
@@ -285,12 +282,6 @@ void FenetreSaisie::ConstruireNiveau(int l)
         if (m_copie || !isVisible()) return;
         Saisie::QuitterVille(int16_t(l));
         GestionSaisie::TravailDiffere();
-        Rafraichir();
-    });
-    connect(CmdVil[size_t(l)], &QPushButton::clicked, this, [this, l] {
-        Niveau(l);
-        GestionSaisie::RecalculerDecalageDiffere();
-        GestionSaisie::ChercherVilleNiveau();
         Rafraichir();
     });
     connect(CasVil[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
@@ -314,7 +305,11 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Rafraichir();
     });
     connect(ChkBD[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
-        if (!m_copie) N(l).Base = on;
+        if (m_copie) return;
+        Niveau(l);
+        N(l).Base = on;
+        S0A::AnalyserZoneSaisie();
+        Rafraichir();
     });
     connect(CasDutAuto[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
         if (m_copie) return;
@@ -329,6 +324,101 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Niveau(l);
         Notes[size_t(l)]->setVisible(!Notes[size_t(l)]->isVisible());
     });
+}
+
+void FenetreSaisie::ConstruireLieux(int l)
+{
+    QWidget* col = m_colonnes[size_t(l)];
+    auto petit = [&](QPushButton*& b, const QString& nom, const QString& texte) {
+        b = new QPushButton(texte, col);
+        Placer(b, nom, 0);
+    };
+    petit(CmdZonSrch[size_t(l)], QStringLiteral("CmdZonSrch"), QStringLiteral(">"));
+    petit(CmdVilSrch[size_t(l)], QStringLiteral("CmdVilSrch"), QStringLiteral(">"));
+    petit(CmdVilSrch2[size_t(l)], QStringLiteral("CmdVilSrch2"), QStringLiteral(">>"));
+    CmdZonSrch[size_t(l)]->setToolTip(Ressources::TexteParametres(4330, QStringList{QStringLiteral("|1"), QString()}));
+    const int16_t n = int16_t(l);
+    auto puis = [this](auto action) {
+        return [this, action] {
+            if (m_copie) return;
+            action();
+            Rafraichir();
+        };
+    };
+    connect(CmdZon[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerZone(n); }));
+    connect(CmdPay[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerPays(n); }));
+    connect(CmdNom[size_t(l)], &QPushButton::clicked, this, puis([n] { S0A::ListerNomsFichier(n); }));
+    connect(CmdVil[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerVille(n); }));
+    connect(CmdZonSrch[size_t(l)], &QPushButton::clicked, this, puis([n] { Saisie::CliquerRechercheZone(n); }));
+    connect(CmdVilSrch[size_t(l)], &QPushButton::clicked, this, puis([this, n] {
+        Niveau(n);
+        S0A::ViderNotes();
+        const int16_t r = Geo::ChercherVille(false, false, true, false, N(n).Ville, !m_simplifiee, true);
+        if (r == 0 && !m_simplifiee) VilleARechercherNiveau[size_t(n)] = false;
+    }));
+    connect(CmdVilSrch2[size_t(l)], &QPushButton::clicked, this, puis([this, n] {
+        Niveau(n);
+        Geo::ChercherVillesSuivantes(false, N(n).Ville);
+    }));
+    connect(TxtZon[size_t(l)], &QLineEdit::textEdited, this, [this, n](const QString& t) {
+        if (m_copie || m_simplifiee) return;
+        Saisie::ChangerZone(n, t);
+        Rafraichir();
+    });
+    connect(TxtZon[size_t(l)], &QLineEdit::editingFinished, this, [this, n] {
+        if (!m_copie && !m_simplifiee) Saisie::QuitterZone(n);
+    });
+    connect(BH1[size_t(l)], &QScrollBar::valueChanged, this, [this, n](int v) {
+        if (m_copie) return;
+        Saisie::ChangerCarteBarre(n, v);
+        Rafraichir();
+    });
+    // The right button on the place and file buttons opens the recent lists.
+    for (QPushButton* b : {CmdZon[size_t(l)], CmdPay[size_t(l)], CmdVil[size_t(l)], CmdFichier[size_t(l)]}) {
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        const MenuContextuel menu = b == CmdVil[size_t(l)]       ? MenuContextuel::Vil
+                                    : b == CmdFichier[size_t(l)] ? MenuContextuel::Fichier
+                                                                 : MenuContextuel::Pay;
+        connect(b, &QWidget::customContextMenuRequested, this, [this, n, menu, b](const QPoint&) {
+            if (menu == MenuContextuel::Pay && b == CmdZon[size_t(n)] && m_simplifiee) return;
+            Saisie::MenuRecents(n, menu);
+            if (menu == MenuContextuel::Pay && m_simplifiee) {
+                // The simplified form's country menu empties the town, which is to be chosen again.
+                N(n).Ville.clear();
+            }
+            Rafraichir();
+        });
+    }
+    for (QLineEdit* e : {TxtPays[size_t(l)], TxtZon[size_t(l)], TxtVil[size_t(l)]}) {
+        e->installEventFilter(this);
+        if (m_simplifiee) e->setReadOnly(true);
+    }
+}
+
+bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
+{
+    for (int l = 0; l < 3; ++l) {
+        const bool zone = objet == TxtZon[size_t(l)], ville = objet == TxtVil[size_t(l)], pays = objet == TxtPays[size_t(l)];
+        if (!zone && !ville && !pays) continue;
+        if (m_simplifiee && evenement->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
+            if (pays) Saisie::CliquerPays(int16_t(l));
+            else if (zone) Saisie::CliquerZone(int16_t(l));
+            else Saisie::CliquerVille(int16_t(l));
+            Rafraichir();
+            return true;
+        }
+        if (evenement->type() != QEvent::KeyPress) return false;
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (m_simplifiee) return true;
+        if (pays || touche->text().isEmpty()) return false;
+        const int code = touche->text().at(0).unicode();
+        if (code < 32 && code != 3 && code != 8 && code != 22 && code != 24) return false;
+        if (S0A::FiltrerToucheLieu(int16_t(l), code, ville) != 0) return false;
+        AppliquerFocus();
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void FenetreSaisie::Construire()
@@ -397,6 +487,36 @@ void FenetreSaisie::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void FenetreSaisie::PlacerBoutons(int colonnes)
+{
+    const EtatFormulaireSaisie& f = FormulaireSaisie;
+    // The separator right of the last column, and the bottom of the natal message box.
+    const QRect ligne = DispositionSaisie::Dessin(QStringLiteral("Line1"), m_simplifiee).value_or(QRect());
+    const QRect notes = DispositionSaisie::Dessin(QStringLiteral("Notes"), m_simplifiee).value_or(QRect());
+    const int x = ligne.left() + std::max(0, colonnes - 1) * DispositionSaisie::DecalageColonne(m_simplifiee);
+    // The window system adds the borders: the client area is computed without them.
+    const S0A::PlacesBoutonsSaisie p = S0A::CalculerPlacesBoutons(NiveauxSaisie.TypeSaisie, x, notes.top() + notes.height(),
+                                                                   0, f.BoutonsOk, m_simplifiee);
+    for (int i = 0; i < 3; ++i) {
+        PlacerRect(CmdOk[size_t(i)], p.ok[size_t(i)]);
+        CmdOk[size_t(i)]->setVisible(f.BoutonsOk[size_t(i)]);
+    }
+    CmdOk[f.BoutonsOk[1] ? 1 : 0]->setDefault(true);
+    PlacerRect(CmdCan, p.annuler);
+    PlacerRect(CmdAid, p.aide);
+    PlacerRect(CmdSimpl, p.simplifiee);
+    PlacerRect(Cmd3Niveaux, p.troisNiveaux);
+    PlacerRect(NewFen, p.nouvelleFenetre);
+    if (p.separateurCache) Line1[2]->setVisible(false);
+    Cmd3Niveaux->setVisible(f.TroisNiveauxVisible);
+    Cmd3Niveaux->setText(f.LegendeTroisNiveaux);
+    Cmd3Niveaux->setToolTip(f.InfoBulleTroisNiveaux);
+    NewFen->setVisible(f.NouvelleFenetreVisible);
+    NewFen->setChecked(f.NouvelleFenetre);
+    // The form's outer height holds its caption and borders (675 twips): the client is the rest.
+    setFixedSize(DispositionSaisie::Pixels(p.largeurForme, m_dpi), DispositionSaisie::Pixels(p.hauteurForme - 675, m_dpi));
+}
+
 void FenetreSaisie::AppliquerFocus()
 {
     const QString f = FormulaireSaisie.Focus;
@@ -407,6 +527,7 @@ void FenetreSaisie::AppliquerFocus()
     else if (f == QLatin1String("CmdVil")) w = CmdVil[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("CmdZon")) w = CmdZon[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("TxtZon")) w = TxtZon[size_t(std::clamp(i, 0, 2))];
+    else if (f == QLatin1String("TxtVil")) w = TxtVil[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("Txts")) w = Txts[size_t(std::clamp(i, 0, 17))];
     if (w && w->isVisible() && w->isEnabled()) w->setFocus();
 }
@@ -438,23 +559,41 @@ void FenetreSaisie::Rafraichir()
         montrer(TxtNom[size_t(l)], e.Nom);
         montrer(LibPrenom[size_t(l)], e.Nom);
         montrer(TxtPreNom[size_t(l)], e.Nom);
-        montrer(BH1[size_t(l)], e.Fichier);
-        montrer(CmdPay[size_t(l)], m_simplifiee && e.Pays);
-        montrer(TxtPays[size_t(l)], m_simplifiee && e.Pays);
-        montrer(CmdZon[size_t(l)], e.Pays && c.ZoneVisible);
-        montrer(TxtZon[size_t(l)], e.Pays && c.ZoneVisible);
+        montrer(BH1[size_t(l)], e.Nom);
+        // The place rows: the full form's zone row follows the record; the simplified form's
+        // zone row is shown for a divided country only.
+        const bool lieu = e.Pays || e.DecalageAuto;
+        const bool zone = lieu && (!m_simplifiee || c.ZoneVisible);
+        const bool cases = !(m_simplifiee && c.CasesCachees);
+        montrer(CmdPay[size_t(l)], m_simplifiee && lieu);
+        montrer(TxtPays[size_t(l)], m_simplifiee && lieu);
+        montrer(CmdZon[size_t(l)], zone);
+        montrer(TxtZon[size_t(l)], zone);
+        montrer(CmdZonSrch[size_t(l)], !m_simplifiee && zone);
+        montrer(CmdVilSrch[size_t(l)], !m_simplifiee && e.Ville);
+        montrer(CmdVilSrch2[size_t(l)], !m_simplifiee && e.Ville);
         montrer(ChkBD[size_t(l)], e.Ville && !CheminBaseVilles.isEmpty());
         montrer(CmdVil[size_t(l)], e.Ville);
         montrer(TxtVil[size_t(l)], e.Ville);
-        montrer(CasVil[size_t(l)], e.Ville);
+        montrer(CasVil[size_t(l)], e.Ville && cases);
         montrer(EtiLat[size_t(l)], e.Coordonnees);
         montrer(EtiLon[size_t(l)], e.Coordonnees);
-        montrer(CasHM[size_t(l)], e.Coordonnees);
-        montrer(CasDutAuto[size_t(l)], e.DecalageAuto);
+        montrer(CasHM[size_t(l)], e.Coordonnees && cases);
+        montrer(CasDutAuto[size_t(l)], e.DecalageAuto && cases);
         montrer(CmdDUT[size_t(l)], e.Decalage);
-        montrer(EtiUT[size_t(l)], e.Decalage || e.DecalageAuto);
-        montrer(EtiDUT[size_t(l)], e.Decalage || e.DecalageAuto);
+        montrer(EtiUT[size_t(l)], e.Decalage);
+        montrer(EtiDUT[size_t(l)], e.Decalage);
         montrer(CmdEte[size_t(l)], e.Decalage);
+        if (m_simplifiee) {
+            CmdZon[size_t(l)]->setText(c.LegendeZone.isEmpty() ? Texte(4873) + QStringLiteral("...") : c.LegendeZone);
+            CmdVil[size_t(l)]->setEnabled(c.VilleActive || !c.Zone.isEmpty());
+        } else {
+            CmdZonSrch[size_t(l)]->setToolTip(c.InfoBulleZoneRecherche);
+        }
+        if (!c.LegendeVille.isEmpty()) CmdVil[size_t(l)]->setText(c.LegendeVille);
+        if (!c.InfoBulleVille.isEmpty()) CmdVil[size_t(l)]->setToolTip(c.InfoBulleVille);
+        BH1[size_t(l)]->setRange(0, std::max<int>(c.MaxCartes, c.NumeroCarte));
+        BH1[size_t(l)]->setValue(c.NumeroCarte);
         montrer(CmdSuite[size_t(l)], e.Nom);
         montrer(CadSx[size_t(l)], e.Nom);
         montrer(EtiSa3[size_t(l)], e.Nom);
@@ -491,7 +630,7 @@ void FenetreSaisie::Rafraichir()
         CasDutAuto[size_t(l)]->setChecked(c.DecalageAuto);
         CmdDUT[size_t(l)]->setText(c.LegendeBoutonDUT);
         CmdDUT[size_t(l)]->setToolTip(c.InfoBulleBoutonDUT);
-        CmdDUT[size_t(l)]->setEnabled(!m_simplifiee || c.DatesActives);
+        CmdDUT[size_t(l)]->setEnabled(!m_simplifiee || c.BoutonDUTActif);
         EtiDUT[size_t(l)]->setText(c.LegendeDUT);
         EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;") : QString());
         EtiDUT[size_t(l)]->adjustSize();
@@ -521,28 +660,7 @@ void FenetreSaisie::Rafraichir()
         Notes[size_t(l)]->setHtml(html);
         Notes[size_t(l)]->setVisible(vu && !c.Messages.isEmpty());
     }
-    // The button column stands right of the last column shown.
-    const int decalage = std::max(0, colonnes - 1) * DispositionSaisie::DecalageColonne(m_simplifiee);
-    auto partage = [&](QWidget* w, const QString& nom) {
-        if (auto r = DispositionSaisie::Dessin(nom, m_simplifiee)) PlacerRect(w, r->translated(decalage, 0));
-    };
-    for (int i = 0; i < 3; ++i) {
-        partage(CmdOk[size_t(i)], QStringLiteral("CmdOk%1").arg(i));
-        CmdOk[size_t(i)]->setVisible(f.BoutonsOk[size_t(i)]);
-    }
-    CmdOk[f.BoutonsOk[1] ? 1 : 0]->setDefault(true);
-    partage(CmdCan, QStringLiteral("CmdCan"));
-    partage(CmdAid, QStringLiteral("CmdAid"));
-    partage(CmdSimpl, QStringLiteral("CmdSimpl"));
-    partage(Cmd3Niveaux, QStringLiteral("Cmd3Niveaux"));
-    partage(NewFen, QStringLiteral("NewFen"));
-    Cmd3Niveaux->setVisible(f.TroisNiveauxVisible);
-    Cmd3Niveaux->setText(f.LegendeTroisNiveaux);
-    Cmd3Niveaux->setToolTip(f.InfoBulleTroisNiveaux);
-    NewFen->setVisible(f.NouvelleFenetreVisible);
-    NewFen->setChecked(f.NouvelleFenetre);
-    const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
-    setFixedSize(DispositionSaisie::Pixels(forme.width() + decalage, m_dpi), DispositionSaisie::Pixels(forme.height(), m_dpi));
+    PlacerBoutons(colonnes);
     m_copie = false;
     AppliquerFocus();
 }
@@ -558,6 +676,7 @@ FenetreSaisie* FormulaireCourant() { return g_courant; }
 void Installer()
 {
     servicesEntree.Bip = [] { QApplication::beep(); };
+    servicesEntree.ChoisirListe = [](const S0A::DemandeChoix& d) { return S0A::ChoisirDansListe(d); };
     servicesAtlas.ChoisirLettres = [] { return ChoixVillesAZFenetre::Choisir(); };
     servicesEntree.SaisirDecalage = [] {
         NewEte dialogue(g_courant);

@@ -35,6 +35,7 @@ public:
     std::array<QLabel*, 3> NatalEtude{}, EtiFil{}, EtiRep{}, EtiLat{}, EtiLon{}, EtiUT{}, EtiDUT{}, EtiSa3{}, LibPrenom{};
     std::array<QLineEdit*, 3> TxtNom{}, TxtPreNom{}, TxtPays{}, TxtZon{}, TxtVil{};
     std::array<QPushButton*, 3> CmdFichier{}, CmdNom{}, CmdPay{}, CmdZon{}, CmdVil{}, CmdDUT{}, CmdEte{}, CmdSuite{};
+    std::array<QPushButton*, 3> CmdZonSrch{}, CmdVilSrch{}, CmdVilSrch2{};
     std::array<QCheckBox*, 3> ChkBD{}, CasVil{}, CasHM{}, CasDutAuto{};
     std::array<QTextEdit*, 3> Notes{}, TxtSa3{};
     std::array<QGroupBox*, 3> CadSx{};
@@ -60,6 +61,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The place boxes: the full form filters the keys of the zone and town boxes; the simplified
+    // form drops every key and takes a click on a box as a click on its button.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void Construire();
@@ -69,6 +73,8 @@ private:
     void Ok(int16_t index);
     void Niveau(int l);
     void AppliquerFocus();
+    void ConstruireLieux(int l);
+    void PlacerBoutons(int colonnes);
 
     bool m_simplifiee;
     bool m_copie = false;   // the model is being copied to the controls: their reactions do nothing

@@ -1,0 +1,295 @@
+// The country and zone of an entry level: the lists and searches of places, the simplified form's
+// two place rows, the zone button's caption, the key filter of the full form's place boxes, the
+// recent countries, and the summer-time group tables.
+
+#include "outils_saisie.h"
+
+#include "charts/LigneCarte.h"
+
+namespace {
+
+class SaisiePaysTest : public SaisieTest {
+protected:
+    void SetUp() override
+    {
+        SaisieTest::SetUp();
+        servicesEntree.ChoisirListe = [this](const S0A::DemandeChoix& d) {
+            demandes.push_back(d);
+            S0A::ResultatChoix r;
+            if (reponses.isEmpty()) return r;
+            r.tag = reponses.takeFirst();
+            r.annule = r.tag.isEmpty();
+            return r;
+        };
+        // The town button's letter chooser answers nothing: no town search runs.
+        servicesAtlas.ChoisirLettres = [] { return QString(); };
+    }
+    std::vector<S0A::DemandeChoix> demandes;
+    QStringList reponses;   // the chooser's answers in turn ("" cancels)
+};
+
+// A name of the country table that contains `cle` and no other name does.
+QString NomUnique(const QString& cle)
+{
+    QString trouve;
+    for (const QString& n : NomsPaysEte) {
+        if (n.isEmpty()) break;
+        if (!n.contains(cle)) continue;
+        if (!trouve.isEmpty()) return {};
+        trouve = n;
+    }
+    return trouve;
+}
+
+TEST(SaisiePays, ZoneButtonCaptionFollowsTheFirstRegionOfTheCountry)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const struct {
+        int32_t region;
+        const char* legende;
+    } cas[] = {{9009, "Etat..."},     {9213, "Etat..."},     {9501, "Etat..."},   {9550, "Etat..."},
+               {9038, "Province..."}, {9400, "Province..."}, {9747, "Province..."}, {9076, "Départ...."},
+               {9696, "Région..."},   {9762, "Région..."},   {9001, "Zone..."},   {9500, "Zone..."}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.region);
+        EXPECT_EQ(S0A::LegendeBoutonZone(c.region), QString::fromUtf8(c.legende));
+    }
+}
+
+TEST(SaisiePays, SelectionFindsTheFirstEntryNotBelowTheText)
+{
+    const QStringList pays{QStringLiteral("ALLEMAGNE"), QStringLiteral("AUSTRALIE >>"), QStringLiteral("BELGIQUE")};
+    const QStringList villes{QStringLiteral("Lyon, 45N"), QStringLiteral("Paris, 48N")};
+    const struct {
+        const QStringList* liste;
+        const char* marque;
+        const char* texte;
+        int attendu;
+    } cas[] = {{&pays, " >>", "AUSTRALIE", 1}, {&pays, " >>", "AUT", 2},   {&pays, " >>", "", 0},
+               {&pays, " >>", "ZAMBIE", -1},   {&villes, ",", "MARSEILLE", 1}, {&villes, ",", "LYON", 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.texte));
+        EXPECT_EQ(GestionSaisie::SelectionnerDansListe(*c.liste, QString::fromLatin1(c.marque), QString::fromLatin1(c.texte)),
+                  c.attendu);
+    }
+}
+
+TEST_F(SaisiePaysTest, EmptyOrUnknownSearchTextsAreReportedInMagenta)
+{
+    Debuter(-1);
+    GestionSaisie::ChercherPaysSaisie(3, false, QStringLiteral("  "), 0);
+    ASSERT_EQ(Niv(0).Messages.size(), 1);
+    EXPECT_EQ(Niv(0).Messages[0].texte, QStringLiteral("Introduire un texte dans la zone 'Pays' pour la recherche"));
+    EXPECT_EQ(Niv(0).Messages[0].couleur, kCouleurMagenta);
+    GestionSaisie::ChercherPaysSaisie(3, false, QStringLiteral("qzxw"), 1);
+    ASSERT_EQ(Niv(1).Messages.size(), 1);
+    EXPECT_EQ(Niv(1).Messages[0].texte, QStringLiteral("Aucun pays trouvé contenant les lettres 'QZXW'"));
+    EXPECT_EQ(Niv(1).Messages[0].couleur, kCouleurMagenta);
+    EXPECT_TRUE(demandes.empty());
+}
+
+TEST_F(SaisiePaysTest, OnePlaceFoundGoesIntoTheZoneWithoutTheChooser)
+{
+    Debuter(-1);
+    const QString islande = NomUnique(QStringLiteral("ISLANDE"));
+    ASSERT_FALSE(islande.isEmpty());
+    Niv(0).Zone = QStringLiteral("islande");
+    IndexPaysNiveau[0] = 5;
+    Saisie::CliquerRechercheZone(0);
+    EXPECT_TRUE(demandes.empty());
+    EXPECT_EQ(Niv(0).Zone, islande);
+    // The level forgot its place, which the next check looks up again; the town button is next.
+    EXPECT_EQ(IndexPaysNiveau[0], -1);
+    EXPECT_EQ(FormulaireSaisie.Focus, QStringLiteral("CmdVil"));
+    EXPECT_GT(PremierEnregAtlas[0], 0.0f) << "the zone's towns are located in the atlas";
+}
+
+TEST_F(SaisiePaysTest, SeveralPlacesFoundAreOfferedAndACancelledChoiceChangesNothing)
+{
+    Debuter(-1);
+    Niv(0).Zone = QStringLiteral("AUSTRAL");
+    reponses << QString();
+    Saisie::CliquerRechercheZone(0);
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].legende, QStringLiteral("Pays"));
+    EXPECT_EQ(demandes[0].largeur, 28);
+    EXPECT_EQ(demandes[0].mode, 3);
+    EXPECT_GT(demandes[0].elements.size(), 3);
+    for (const QString& e : demandes[0].elements) EXPECT_TRUE(e.contains(QStringLiteral("AUSTRAL"))) << e.toStdString();
+    EXPECT_EQ(Niv(0).Zone, QStringLiteral("AUSTRAL"));
+
+    const QString choisi = demandes[0].elements.last();
+    reponses << choisi;
+    Saisie::CliquerRechercheZone(0);
+    EXPECT_EQ(Niv(0).Zone, choisi);
+    // The chooser's own search refills its list with the same rule.
+    EXPECT_EQ(demandes[1].rechercher(3, QStringLiteral("austral")), demandes[1].elements);
+}
+
+TEST_F(SaisiePaysTest, TheSimplifiedFormSearchesOnlyTheRegionsOfItsDividedCountry)
+{
+    Debuter(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    Niv(0).Pays.clear();
+    const QStringList partout = GestionSaisie::TrouverPays(3, QStringLiteral("nord"));
+    Niv(0).Pays = QStringLiteral("AUSTRALIE");
+    const QStringList australie = GestionSaisie::TrouverPays(3, QStringLiteral("nord"));
+    ASSERT_FALSE(australie.isEmpty());
+    EXPECT_LT(australie.size(), partout.size());
+    // Only the country's regions, matched in their region part.
+    for (const QString& e : australie) {
+        EXPECT_TRUE(e.startsWith(QStringLiteral("AUSTRALIE "))) << e.toStdString();
+        EXPECT_TRUE(e.mid(10).contains(QStringLiteral("NORD"))) << e.toStdString();
+    }
+}
+
+TEST_F(SaisiePaysTest, AnUndividedCountryChosenInTheSimplifiedFormFillsBothBoxesAndHidesTheZoneRow)
+{
+    Debuter(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    Niv(0).Pays.clear();
+    Niv(0).Zone = QStringLiteral("ALLEMAGNE");
+    Niv(0).BoutonDUTActif = false;
+    reponses << QStringLiteral("BELGIQUE");
+    Saisie::CliquerPays(0);
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].mode, 2);
+    EXPECT_TRUE(demandes[0].elements.contains(QStringLiteral("BELGIQUE")));
+    EXPECT_TRUE(demandes[0].elements.contains(QStringLiteral("AUSTRALIE >>")));
+    EXPECT_EQ(Niv(0).Pays, QStringLiteral("BELGIQUE"));
+    EXPECT_TRUE(Niv(0).Zone.isEmpty());
+    EXPECT_FALSE(Niv(0).ZoneVisible);
+    EXPECT_TRUE(Niv(0).BoutonDUTActif);
+    EXPECT_TRUE(Niv(0).VilleActive);
+    // Recent countries: the chosen country followed by " #".
+    EXPECT_EQ(fichiers[90], QStringLiteral("BELGIQUE #"));
+}
+
+TEST_F(SaisiePaysTest, ADividedCountryOpensItsZoneListAtOnce)
+{
+    Debuter(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    Niv(0).Pays.clear();
+    Niv(0).Zone.clear();
+    reponses << QStringLiteral("AUSTRALIE >>") << QString();
+    Saisie::CliquerPays(0);
+    ASSERT_EQ(demandes.size(), 2u);
+    EXPECT_EQ(Niv(0).Pays, QStringLiteral("AUSTRALIE"));
+    EXPECT_TRUE(Niv(0).ZoneVisible);
+    EXPECT_EQ(Niv(0).LegendeZone, QStringLiteral("Etat..."));
+    // The zone list: the regions of the country, under the zone button's caption.
+    EXPECT_EQ(demandes[1].mode, 3);
+    EXPECT_EQ(demandes[1].legende, QStringLiteral("Etat"));
+    ASSERT_FALSE(demandes[1].elements.isEmpty());
+    for (const QString& e : demandes[1].elements) EXPECT_TRUE(e.startsWith(QStringLiteral("AUSTRALIE"))) << e.toStdString();
+}
+
+TEST_F(SaisiePaysTest, TheZoneRowEmptiesAZoneOfAnotherCountry)
+{
+    Debuter(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    const struct {
+        const char* pays;
+        const char* zone;
+        bool visible;
+        const char* reste;
+    } cas[] = {{"AUSTRALIE", "AUSTRALIE CAPITALE", true, "AUSTRALIE CAPITALE"},
+               {"AUSTRALIE", "CANADA ALBERTA", true, ""},
+               {"BELGIQUE", "BELGIQUE", false, ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.zone);
+        Niv(0).Pays = QString::fromLatin1(c.pays);
+        Niv(0).Zone = QString::fromLatin1(c.zone);
+        SaisieSimpl::MajLigneZone();
+        EXPECT_EQ(Niv(0).ZoneVisible, c.visible);
+        EXPECT_EQ(Niv(0).Zone, QString::fromLatin1(c.reste));
+    }
+}
+
+TEST_F(SaisiePaysTest, TheFullFormsZoneListKeepsTheReplacedZoneInTheRecentCountries)
+{
+    Debuter(-1);
+    Niv(0).Zone = QStringLiteral("ITALIE");
+    reponses << QStringLiteral("BELGIQUE");
+    Saisie::CliquerZone(0);
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].mode, 3);
+    EXPECT_EQ(demandes[0].largeur, 30);
+    // The list starts at the zone it held.
+    ASSERT_GE(demandes[0].indexInitial, 0);
+    EXPECT_GE(demandes[0].elements[demandes[0].indexInitial], QStringLiteral("ITALIE"));
+    EXPECT_EQ(Niv(0).Zone, QStringLiteral("BELGIQUE"));
+    EXPECT_EQ(fichiers[90], QStringLiteral("ITALIE"));
+    EXPECT_EQ(FormulaireSaisie.Focus, QStringLiteral("CmdVil"));
+}
+
+TEST_F(SaisiePaysTest, KeysOfThePlaceBoxes)
+{
+    struct Cas {
+        int16_t type, niveau;
+        int code;
+        bool ville;
+        int attendu;
+        const char* focus;
+        int16_t indexFocus;
+    };
+    const Cas cas[] = {
+        {-1, 0, 'a', false, 'a', "", 0},       {-1, 0, 0xE9, false, 0xE9, "", 0},    // an accented letter passes
+        {-1, 0, '\'', false, 0, "", 0},        {-1, 0, '\'', true, '\'', "", 0},
+        {-1, 0, '.', false, 0, "", 0},         {-1, 0, '.', true, '.', "", 0},
+        {-1, 1, '/', false, '/', "", 0},       {-1, 0, '7', false, '7', "", 0},
+        {-1, 0, ',', false, 0, "", 0},         {-1, 0, 8, false, 8, "", 0},
+        {-1, 1, '+', false, 0, "Txts", 6},     {-1, 0, '>', false, 0, "TxtZon", 1},
+        {-2, 1, '<', true, 0, "TxtVil", 0},    {-1, 0, '&', false, 0, "TxtNom", 0},
+        {-1, 1, '&', true, 0, "TxtZon", 1},    {1, 0, '+', false, 0, "", 0},
+        {1, 0, '>', false, 0, "", 0},          {-2, 2, '>', false, 0, "", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.niveau) + " " + std::to_string(c.code) +
+                     (c.ville ? " town" : " zone"));
+        Debuter(c.type);
+        FormulaireSaisie.Focus.clear();
+        IndexPaysNiveau[size_t(c.niveau)] = 7;
+        VilleModifieeNiveau[size_t(c.niveau)] = false;
+        EXPECT_EQ(S0A::FiltrerToucheLieu(c.niveau, c.code, c.ville), c.attendu);
+        EXPECT_EQ(FormulaireSaisie.Focus, QString::fromLatin1(c.focus));
+        if (*c.focus) EXPECT_EQ(FormulaireSaisie.IndexFocus, c.indexFocus);
+        // A key that passes: the zone forgets its place, the town counts as typed.
+        const bool passe = c.attendu != 0 && c.code != 8;
+        EXPECT_EQ(IndexPaysNiveau[size_t(c.niveau)] == -1, passe && !c.ville);
+        EXPECT_EQ(VilleModifieeNiveau[size_t(c.niveau)], passe && c.ville);
+    }
+}
+
+TEST_F(SaisiePaysTest, SummerTimeGroupsJoinThePlacesOfSeveralCountries)
+{
+    QString groupes, brut, affiche;
+    S0A::GetNomPaysRegion(9152, groupes, brut, affiche);
+    EXPECT_EQ(groupes, QStringLiteral("CentralEurop|Autriche"));
+    S0A::GetNomPaysRegion(9277, groupes, brut, affiche);
+    EXPECT_EQ(groupes, QStringLiteral("CentralEurop|Autriche"));
+    S0A::GetNomPaysRegion(9114, groupes, brut, affiche);
+    EXPECT_EQ(groupes, QStringLiteral("MOrien2"));
+    S0A::GetNomPaysRegion(9001, groupes, brut, affiche);
+    EXPECT_TRUE(groupes.isEmpty());
+
+    // Poland's record and position are in both of its groups.
+    const int16_t position = GestionSaisie::IndexCodePays(9152);
+    ASSERT_GT(position, 0);
+    for (const char* nom : {"CENTRALEUROP", "AUTRICHE"}) {
+        SCOPED_TRACE(nom);
+        const int g = GroupesPaysNoms.indexOf(QString::fromLatin1(nom));
+        ASSERT_GE(g, 0);
+        EXPECT_TRUE(GroupesPaysCodes[g].split(u' ', Qt::SkipEmptyParts).contains(QString::number(position)));
+        EXPECT_EQ(GroupesPaysCodes[g].split(u' ', Qt::SkipEmptyParts).size(),
+                  GroupesPaysIndex[g].split(u' ', Qt::SkipEmptyParts).size());
+    }
+    // A divided country groups its regions; a second start leaves the tables as they are.
+    EXPECT_GE(GroupesPaysNoms.indexOf(QStringLiteral("AUSTRALIE")), 0);
+    const QStringList avant = GroupesPaysIndex;
+    Debuter(-1);
+    EXPECT_EQ(GroupesPaysIndex, avant);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The entry forms' place controls and button places offscreen: the full form's zone box refuses
+// the keys its filter drops and moves the focus on "+", the search buttons show in the full form
+// only, the simplified form's boxes take no keys, and the buttons stand in a column or in a row.
+
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
+#include "atlas/Ete.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
+#include "charts/Saisie.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "core/test_application.h"
+#include "options/OptionsVoisins.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+class SaisieLieuxFenetreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(ApplicationDeTest(), nullptr);
+        ASSERT_TRUE(langue.charge());
+        DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+        NomFrance = Ressources::Texte(9076);
+        OrdreDate = QStringLiteral("JMA");
+        Ete::ChoisirFichiersAtlas();
+        S0A::ConstruireListePaysEte();
+        FormulaireSaisie = EtatFormulaireSaisie{};
+        NiveauxSaisie = TypeNiveauxSaisie{};
+        OptionsVoisins::services.LigneFichiers = [this](int n) { return fichiers[n]; };
+        OptionsVoisins::services.DefinirLigneFichiers = [this](int n, const QString& v) { fichiers[n] = v; };
+        OptionsVoisins::services.SauverFichiers = [] {};
+        servicesEntree = ServicesEntree{};
+        servicesEntree.TempDo0 = [](bool, std::array<QString, 4>&, std::array<QString, 4>&) { return true; };
+        Saisie::Installer();
+        for (int s = 0; s < 4; ++s) {
+            JourJulienSlot[size_t(s)] = kSansDate;
+            DecalageUTSlot[size_t(s)] = 99;
+        }
+        CommandeCarte = 249;
+    }
+    void TearDown() override
+    {
+        servicesEntree = ServicesEntree{};
+        servicesSaisie = ServicesSaisie{};
+        servicesAtlas = ServicesAtlas{};
+        OptionsVoisins::services = {};
+    }
+    // Starts an entry of a kind and shows its form (saved as a picture when asked).
+    std::unique_ptr<FenetreSaisie> Montrer(int16_t type, bool simplifiee)
+    {
+        NiveauxSaisie.TypeSaisie = type;
+        SaisieSimplifiee = simplifiee;
+        S0A::DebuterSaisie(true, true, false);
+        std::unique_ptr<FenetreSaisie> f(simplifiee ? static_cast<FenetreSaisie*>(new FrmSaisieSimpl)
+                                                    : static_cast<FenetreSaisie*>(new FrmSaisie9));
+        f->Rafraichir();
+        f->show();
+        const QString dossier = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
+        if (!dossier.isEmpty())
+            f->grab().save(dossier + QStringLiteral("/lieux-%1-%2.png").arg(f->objectName()).arg(type));
+        return f;
+    }
+
+    LangueChargee langue{1, QStringLiteral("FR")};
+    std::map<int, QString> fichiers;
+};
+
+TEST_F(SaisieLieuxFenetreTest, TheFullFormsZoneBoxFiltersItsKeys)
+{
+    auto f = Montrer(-1, false);
+    QLineEdit* zone = f->TxtZon[0];
+    ASSERT_TRUE(zone->isVisible());
+    zone->clear();
+    zone->setFocus();
+    QTest::keyClicks(zone, QStringLiteral("Be.l'g"));
+    EXPECT_EQ(zone->text(), QStringLiteral("Belg"));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Zone, QStringLiteral("Belg"));
+    QTest::keyClick(zone, Qt::Key_Plus);
+    EXPECT_EQ(zone->text(), QStringLiteral("Belg"));
+    EXPECT_EQ(f->focusWidget(), f->Txts[0]);
+    // The town box takes the apostrophe and the point.
+    f->TxtVil[0]->clear();
+    f->TxtVil[0]->setFocus();
+    QTest::keyClicks(f->TxtVil[0], QStringLiteral("L'Isle."));
+    EXPECT_EQ(f->TxtVil[0]->text(), QStringLiteral("L'Isle."));
+}
+
+TEST_F(SaisieLieuxFenetreTest, SearchButtonsAndBoxesByForm)
+{
+    auto complet = Montrer(-1, false);
+    EXPECT_TRUE(complet->CmdZonSrch[0]->isVisible());
+    EXPECT_TRUE(complet->CmdVilSrch[1]->isVisible());
+    EXPECT_TRUE(complet->CasDutAuto[0]->isVisible());
+    EXPECT_FALSE(complet->CmdPay[0]->isVisible());
+    complet.reset();
+    auto simple = Montrer(-1, true);
+    EXPECT_FALSE(simple->CmdZonSrch[0]->isVisible());
+    EXPECT_FALSE(simple->CasDutAuto[0]->isVisible());
+    EXPECT_FALSE(simple->CasVil[1]->isVisible());
+    EXPECT_TRUE(simple->CmdPay[0]->isVisible());
+    // An emptied level has no country yet: no zone row.
+    EXPECT_FALSE(simple->CmdZon[0]->isVisible());
+    EXPECT_FALSE(simple->CmdVil[0]->isEnabled());
+    // Nothing can be typed into the simplified form's place boxes.
+    simple->TxtPays[0]->setFocus();
+    QTest::keyClicks(simple->TxtPays[0], QStringLiteral("abc"));
+    EXPECT_TRUE(simple->TxtPays[0]->text().isEmpty());
+}
+
+TEST_F(SaisieLieuxFenetreTest, ButtonsStandInAColumnForTwoLevelsAndInARowForThree)
+{
+    auto deux = Montrer(-1, false);
+    EXPECT_LT(deux->CmdOk[1]->y(), deux->CmdOk[0]->y());
+    EXPECT_EQ(deux->CmdOk[1]->x(), deux->CmdCan->x());
+    EXPECT_GT(deux->CmdOk[0]->x(), deux->TxtZon[1]->mapTo(deux.get(), QPoint()).x());
+    deux.reset();
+    auto trois = Montrer(-2, false);
+    EXPECT_EQ(trois->CmdOk[0]->y(), trois->CmdCan->y());
+    EXPECT_LT(trois->CmdCan->x(), trois->CmdOk[0]->x());
+    // The row stands under the columns.
+    EXPECT_GT(trois->CmdCan->y(), trois->TxtZon[2]->mapTo(trois.get(), QPoint()).y());
+    EXPECT_GT(trois->height(), trois->CmdCan->y() + trois->CmdCan->height());
+}
+
+}  // namespace
