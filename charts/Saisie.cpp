@@ -1,4 +1,6 @@
 #include "charts/Saisie.h"
+#include "charts/MenusSaisie.h"
+#include "charts/StylesSaisie.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -319,6 +321,8 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     // 5.
     ChargementEnCours = true;
     if (remplir) FormulaireSaisie.NouvelleFenetre = false;
+    // 6.
+    AfficherMenusSaisie();
     // 7.
     const int16_t type = NiveauxSaisie.TypeSaisie;
     FormulaireSaisie.ContexteAide = type == 0 ? 7080 : 7051;
@@ -373,6 +377,12 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
         NiveauxSaisie.NiveauSaisieCourant = 0;
     } else if (!temp || (type != 3 && type != 4)) {
         NiveauxSaisie.NiveauSaisieCourant = 0;
+    }
+    // 24.
+    {
+        const int16_t courant = NiveauxSaisie.NiveauSaisieCourant;
+        AppliquerCouleursSaisie(0);
+        NiveauxSaisie.NiveauSaisieCourant = courant;
     }
     // 26.
     AlertesCoordonnees = 0;
@@ -1078,16 +1088,9 @@ QString GetPays()
 // Message box
 // ---------------------------------------------------------------------------------------------------
 
-void AfficherMessageSaisie(const QString& texte, int32_t couleur)
-{
-    if (VerrouMessages || texte.isEmpty()) return;
-    ChampsNiveau& c = Saisie::Niveau();
-    for (const MessageNiveau& m : c.Messages)
-        if (m.texte == texte) return;
-    c.Messages.push_back({texte, couleur});
-}
+void AfficherMessageSaisie(const QString& texte, int32_t couleur) { BoiteMessages::Ecrire(texte, couleur); }
 
-void ViderNotes() { Saisie::Niveau().Messages.clear(); }
+void ViderNotes() { BoiteMessages::Vider(); }
 
 // ---------------------------------------------------------------------------------------------------
 // Recent lists
@@ -1212,6 +1215,12 @@ void Cacher()
 }
 
 }  // namespace
+
+}  // namespace S0A
+
+SaisieNiveau Saisie::ChampsPourLigne(int16_t niveau) { return S0A::PourLigne(niveau); }
+
+namespace S0A {
 
 bool ValiderSaisie(int16_t index)
 {

@@ -231,6 +231,8 @@ namespace Saisie {
 
 // The current level's record.
 ChampsNiveau& Niveau();
+// The fields of a level as the chart-line builder takes them.
+SaisieNiveau ChampsPourLigne(int16_t niveau);
 // The level of the current entry level's chart slot: 0, 1, 3.
 int16_t SlotDuNiveau(int16_t niveau);
 // Reactions of the controls, for the windows and the tests.

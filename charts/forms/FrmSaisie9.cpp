@@ -1,6 +1,7 @@
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/NewEte.h"
 #include "charts/forms/ChoixVillesAZ.h"
+#include "charts/forms/MenusFenetreSaisie.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -324,10 +325,6 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Saisie::CliquerBoutonDecalage(int16_t(l));
         Rafraichir();
     });
-    connect(CmdSuite[size_t(l)], &QPushButton::clicked, this, [this, l] {
-        Niveau(l);
-        Notes[size_t(l)]->setVisible(!Notes[size_t(l)]->isVisible());
-    });
 }
 
 void FenetreSaisie::Construire()
@@ -358,7 +355,7 @@ void FenetreSaisie::Construire()
         if (!m_copie) FormulaireSaisie.NouvelleFenetre = on;
     });
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
-    if (m_simplifiee) setStyleSheet(QStringLiteral("FenetreSaisie { background: #FFFFC0; }"));
+    Menus = MenusFenetreSaisie::Construire(*this);
 }
 
 void FenetreSaisie::Ok(int16_t index)
@@ -545,6 +542,7 @@ void FenetreSaisie::Rafraichir()
     NewFen->setChecked(f.NouvelleFenetre);
     const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
     setFixedSize(DispositionSaisie::Pixels(forme.width() + decalage, m_dpi), DispositionSaisie::Pixels(forme.height(), m_dpi));
+    if (Menus) MenusFenetreSaisie::Rafraichir(*this, *Menus);
     m_copie = false;
     AppliquerFocus();
 }
@@ -559,6 +557,7 @@ FenetreSaisie* FormulaireCourant() { return g_courant; }
 
 void Installer()
 {
+    MenusFenetreSaisie::Installer();
     servicesEntree.Bip = [] { QApplication::beep(); };
     servicesAtlas.ChoisirLettres = [] { return ChoixVillesAZFenetre::Choisir(); };
     servicesEntree.SaisirDecalage = [] {
