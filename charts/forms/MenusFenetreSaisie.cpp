@@ -333,6 +333,14 @@ ControlesMenusSaisie* Construire(FenetreSaisie& f)
             for (int l = 0; l < 3; ++l) Libeller(Controle(f, *c, it.key(), l), it.value());
         else Libeller(ControlePartage(f, *c, it.key()), it.value());
     }
+    if (simplifiee) {
+        // "Réafficher ..." is sized to its caption about its designed centre.
+        for (QLabel* o : c->LibOld) {
+            const int largeur = o->fontMetrics().horizontalAdvance(o->text()) + 4;
+            const int centre = o->x() + o->width() / 2;
+            o->setGeometry(centre - largeur / 2, o->y(), largeur, o->height());
+        }
+    }
     if (!simplifiee) {
         // The check boxes as wide as their captions, plus 500 twips; CasVil under the town button.
         for (int l = 0; l < 3; ++l) {

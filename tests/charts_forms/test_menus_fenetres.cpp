@@ -34,14 +34,14 @@
 
 namespace {
 
-// To look at the forms under a display: VELMOR_MONTRER_SAISIE gives the milliseconds each form
-// stays shown (a screenshot can be taken meanwhile).
+// To look at the forms: VELMOR_IMAGES_SAISIE names a folder where each form is saved as a picture.
 void Montrer(QWidget& f)
 {
-    const int ms = qEnvironmentVariableIntValue("VELMOR_MONTRER_SAISIE");
-    if (ms <= 0) return;
+    const QString dossier = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
+    if (dossier.isEmpty()) return;
     f.show();
-    QTest::qWait(ms);
+    QTest::qWait(50);
+    f.grab().save(dossier + QStringLiteral("/menus-%1.png").arg(f.objectName()));
 }
 
 class MenusFenetresTest : public ::testing::Test {
