@@ -1,4 +1,6 @@
 #include "charts/Saisie.h"
+#include "charts/MenusSaisie.h"
+#include "charts/StylesSaisie.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -407,6 +409,12 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     }
     // 23.
     S0A::PreparerSaisieSimplifiee();
+    // 24.
+    {
+        const int16_t courant = NiveauxSaisie.NiveauSaisieCourant;
+        AppliquerCouleursSaisie(0);
+        NiveauxSaisie.NiveauSaisieCourant = courant;
+    }
     // 25.
     S0A::EmpilerBoutonsInit();
     // 26.
@@ -1124,16 +1132,9 @@ QString GetPays()
 // Message box
 // ---------------------------------------------------------------------------------------------------
 
-void AfficherMessageSaisie(const QString& texte, int32_t couleur)
-{
-    if (VerrouMessages || texte.isEmpty()) return;
-    ChampsNiveau& c = Saisie::Niveau();
-    for (const MessageNiveau& m : c.Messages)
-        if (m.texte == texte) return;
-    c.Messages.push_back({texte, couleur});
-}
+void AfficherMessageSaisie(const QString& texte, int32_t couleur) { BoiteMessages::Ecrire(texte, couleur); }
 
-void ViderNotes() { Saisie::Niveau().Messages.clear(); }
+void ViderNotes() { BoiteMessages::Vider(); }
 
 // ---------------------------------------------------------------------------------------------------
 // Recent lists
@@ -1257,6 +1258,12 @@ void Cacher()
 }
 
 }  // namespace
+
+}  // namespace S0A
+
+SaisieNiveau Saisie::ChampsPourLigne(int16_t niveau) { return S0A::PourLigne(niveau); }
+
+namespace S0A {
 
 bool ValiderSaisie(int16_t index)
 {

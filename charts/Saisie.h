@@ -77,18 +77,6 @@ struct EtatFormulaireSaisie {
     bool Visible = false;                            // the form is shown (hidden by OK and Cancel)
     bool LieuSeul = false;                           // the usual place: level 0 shows only its place
     QString Tag;
-    // ---- Set-up by entry kind (menus, small level buttons, form size and button places) ----
-    std::array<bool, 17> Men0{};                     // "Themes" items shown
-    std::array<bool, 20> MenIni{};                   // "Initialisation" items shown
-    bool MenIni0Coche = false;                       // MenIni(0) checked (erase the natal data)
-    std::array<bool, 5> Men95{};                     // "Choix" items shown (full form)
-    std::array<bool, 4> Menus{};                     // Menu(0..3) shown
-    bool MenConv0 = false;                           // the conversion item (command line "/GAM")
-    // The small buttons of each level: CmdIniDel, CmdIniH, CmdIni1, CmdIni2, CmdIni3 (index 0..4);
-    // shown, tag ("True"/"False", copy buttons only) and top in twips after the stacking.
-    std::array<std::array<bool, 5>, 3> BoutonsIni{};
-    std::array<std::array<QString, 5>, 3> TagsIni;
-    std::array<std::array<int, 5>, 3> HautsIni{};
 };
 inline EtatFormulaireSaisie FormulaireSaisie;
 
@@ -243,10 +231,9 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero);
 void ListerNomsFichier(int16_t niveau);
 
 // ---- Set-up by entry kind ----
+// The simplified form's levels hide their ticks (and searches for command 249). The menus and
+// level buttons by entry kind are MenusSaisie's (S0A::AfficherMenusSaisie, EmpilerBoutonsInit).
 void PreparerSaisieSimplifiee();
-void AfficherMenusSaisie();
-bool MenuIniVisible(int16_t item);
-void EmpilerBoutonsInit();
 // Where the buttons stand and how large the form is (twips), for the entry kind.
 struct PlacesBoutonsSaisie {
     int largeurForme = 0, hauteurForme = 0;
@@ -336,6 +323,8 @@ namespace Saisie {
 
 // The current level's record.
 ChampsNiveau& Niveau();
+// The fields of a level as the chart-line builder takes them.
+SaisieNiveau ChampsPourLigne(int16_t niveau);
 // The level of the current entry level's chart slot: 0, 1, 3.
 int16_t SlotDuNiveau(int16_t niveau);
 // Reactions of the controls, for the windows and the tests.

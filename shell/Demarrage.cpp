@@ -26,6 +26,7 @@
 #include "core/Ressources.h"
 #include "charts/EtatCartes.h"
 #include "charts/Saisie.h"
+#include "shell/InstallationMenusSaisie.h"
 #include "shell/CopiesSlots.h"
 #include "drawing/InstallationDessin.h"
 #include "drawing/Predicats.h"
@@ -120,6 +121,7 @@ void InitialiserFondations()
 void InstallerServicesSaisie()
 {
     Saisie::Installer();
+    InstallerServicesMenusSaisie();
     servicesEntree.TempDo0 = [](bool lecture, std::array<QString, 4>& lignes, std::array<QString, 4>& chemins) {
         if (!lecture) {
             LignesCartesCourantes = lignes;

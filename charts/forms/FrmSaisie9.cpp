@@ -2,6 +2,7 @@
 #include "charts/forms/NewEte.h"
 #include "charts/forms/ChoixVillesAZ.h"
 #include "charts/forms/FrmFichiers.h"
+#include "charts/forms/MenusFenetreSaisie.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -320,10 +321,6 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Saisie::CliquerBoutonDecalage(int16_t(l));
         Rafraichir();
     });
-    connect(CmdSuite[size_t(l)], &QPushButton::clicked, this, [this, l] {
-        Niveau(l);
-        Notes[size_t(l)]->setVisible(!Notes[size_t(l)]->isVisible());
-    });
 }
 
 void FenetreSaisie::ConstruireLieux(int l)
@@ -449,7 +446,7 @@ void FenetreSaisie::Construire()
         if (!m_copie) FormulaireSaisie.NouvelleFenetre = on;
     });
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
-    if (m_simplifiee) setStyleSheet(QStringLiteral("FenetreSaisie { background: #FFFFC0; }"));
+    Menus = MenusFenetreSaisie::Construire(*this);
 }
 
 void FenetreSaisie::Ok(int16_t index)
@@ -661,6 +658,7 @@ void FenetreSaisie::Rafraichir()
         Notes[size_t(l)]->setVisible(vu && !c.Messages.isEmpty());
     }
     PlacerBoutons(colonnes);
+    if (Menus) MenusFenetreSaisie::Rafraichir(*this, *Menus);
     m_copie = false;
     AppliquerFocus();
 }
@@ -675,6 +673,7 @@ FenetreSaisie* FormulaireCourant() { return g_courant; }
 
 void Installer()
 {
+    MenusFenetreSaisie::Installer();
     servicesEntree.Bip = [] { QApplication::beep(); };
     servicesEntree.ChoisirListe = [](const S0A::DemandeChoix& d) { return S0A::ChoisirDansListe(d); };
     servicesAtlas.ChoisirLettres = [] { return ChoixVillesAZFenetre::Choisir(); };

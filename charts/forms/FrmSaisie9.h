@@ -21,6 +21,7 @@ class QScrollBar;
 class QTextEdit;
 class QGroupBox;
 class QFrame;
+class ControlesMenusSaisie;
 
 class FenetreSaisie : public QDialog {
     Q_OBJECT
@@ -55,6 +56,10 @@ public:
     QCheckBox* NewFen = nullptr;
 
     bool simplifiee() const { return m_simplifiee; }
+    // The column widget of a level's controls.
+    QWidget* Colonne(int l) const { return m_colonnes[size_t(l)]; }
+    // The menu bar, level buttons, command labels and picture (charts/forms/MenusFenetreSaisie.h).
+    ControlesMenusSaisie* Menus = nullptr;
 
     // Cancel (and Escape): nothing is stored.
     void reject() override;

@@ -6,6 +6,7 @@
 
 #include "atlas/BaseVilles.h"
 #include "charts/DispositionSaisie.h"
+#include "charts/MenusSaisie.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,17 +69,17 @@ TEST_F(SaisieReglageTest, ThemesChoiceAndLevelButtonsFollowTheKind)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.type) + (c.simplifiee ? " simplified" : " full"));
         Debuter(c.type, c.simplifiee);
-        const EtatFormulaireSaisie& f = FormulaireSaisie;
-        for (int i = 0; i <= 16; ++i) EXPECT_EQ(f.Men0[size_t(i)], c.men0[i] == '1') << "men0 " << i;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(f.Menus[size_t(i)], c.menus[size_t(i)]) << "Menu " << i;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(f.Men95[size_t(i)], c.men95[i] == '1') << "men95 " << i;
+        const EtatMenusSaisie& m = MenusFormSaisie;
+        for (int i = 0; i <= 16; ++i) EXPECT_EQ(m.menus[0].elements[size_t(i)].visible, c.men0[i] == '1') << "men0 " << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(m.menus[size_t(i)].visible, c.menus[size_t(i)]) << "Menu " << i;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(m.menus[3].elements[size_t(i)].visible, c.men95[i] == '1') << "men95 " << i;
     }
     // Item 16 only under the start codes 140 and 825, in the full form.
     CodeDemarrage = 825;
     Debuter(-1);
-    EXPECT_TRUE(FormulaireSaisie.Men0[16]);
+    EXPECT_TRUE(MenusFormSaisie.menus[0].elements[16].visible);
     Debuter(-1, true);
-    EXPECT_FALSE(FormulaireSaisie.Men0[16]);
+    EXPECT_FALSE(MenusFormSaisie.menus[0].elements[16].visible);
     // The conversion item under "/GAM".
     LigneCommande = QStringLiteral("/gam");
     Debuter(-1);
@@ -89,32 +90,32 @@ TEST_F(SaisieReglageTest, ThemesChoiceAndLevelButtonsFollowTheKind)
 TEST_F(SaisieReglageTest, LevelButtonsTakeTheirItemsAndLevelThreeKeepsAnEarlierState)
 {
     Debuter(-2);
-    const auto& b = FormulaireSaisie.BoutonsIni;
-    const auto& t = FormulaireSaisie.TagsIni;
-    // Level 0: Del, H, -, 2, 3; level 1: Del, H, 1, -, 3; level 2: Del, H, 1, 2, -.
-    EXPECT_EQ(b[0], (std::array<bool, 5>{true, true, false, true, true}));
-    EXPECT_EQ(b[1], (std::array<bool, 5>{true, true, true, false, true}));
-    EXPECT_EQ(b[2], (std::array<bool, 5>{true, true, true, true, false}));
-    EXPECT_EQ(t[0][3], QStringLiteral("True"));
+    const auto& b = MenusFormSaisie.boutons;
+    const auto& t = MenusFormSaisie.tagsCopie;
+    // Buttons H, 1, 2, 3, Del. Level 0: H, -, 2, 3, Del; level 1: H, 1, -, 3, Del; level 2: H, 1, 2, -, Del.
+    EXPECT_EQ(b[0], (std::array<bool, 5>{true, false, true, true, true}));
+    EXPECT_EQ(b[1], (std::array<bool, 5>{true, true, false, true, true}));
+    EXPECT_EQ(b[2], (std::array<bool, 5>{true, true, true, false, true}));
+    EXPECT_EQ(t[0][kIni2 - 1], QStringLiteral("True"));
     Debuter(-1);
-    EXPECT_EQ(b[0], (std::array<bool, 5>{true, true, false, true, false}));
-    EXPECT_EQ(t[0][4], QStringLiteral("False"));
-    EXPECT_EQ(b[1], (std::array<bool, 5>{true, true, true, false, false}));
+    EXPECT_EQ(b[0], (std::array<bool, 5>{true, false, true, false, true}));
+    EXPECT_EQ(t[0][kIni3 - 1], QStringLiteral("False"));
+    EXPECT_EQ(b[1], (std::array<bool, 5>{true, true, false, false, true}));
     // Level 3's buttons are left as kind -2 set them.
-    EXPECT_EQ(b[2], (std::array<bool, 5>{true, true, true, true, false}));
+    EXPECT_EQ(b[2], (std::array<bool, 5>{true, true, true, false, true}));
 }
 
 TEST_F(SaisieReglageTest, EmptyEraseSettingsTakeTheirDefaultByForm)
 {
     Debuter(-1);
     EXPECT_EQ(fichiers[87], QStringLiteral("False"));
-    EXPECT_FALSE(FormulaireSaisie.MenIni0Coche);
+    EXPECT_FALSE(MenusFormSaisie.menus[2].elements[0].coche);
     Debuter(-1, true);
     EXPECT_EQ(fichiers[86], QStringLiteral("True"));
-    EXPECT_TRUE(FormulaireSaisie.MenIni0Coche);
+    EXPECT_TRUE(MenusFormSaisie.menus[2].elements[0].coche);
     fichiers[87] = QStringLiteral("True");
     Debuter(-1);
-    EXPECT_TRUE(FormulaireSaisie.MenIni0Coche);
+    EXPECT_TRUE(MenusFormSaisie.menus[2].elements[0].coche);
 }
 
 TEST_F(SaisieReglageTest, CopyButtonsStackUnderTheButtonH)
@@ -122,20 +123,20 @@ TEST_F(SaisieReglageTest, CopyButtonsStackUnderTheButtonH)
     const QRect h = *DispositionSaisie::Dessin(QStringLiteral("CmdIniH"), false);
     const int pas = DispositionSaisie::Dessin(QStringLiteral("CmdIni1"), false)->height();
     Debuter(-2);
-    const auto& hauts = FormulaireSaisie.HautsIni;
+    const auto& hauts = MenusFormSaisie.hauts;
     // Level 0: button 1 hidden, so 2 comes right under H and 3 under 2.
-    EXPECT_EQ(hauts[0][3], h.top() + h.height());
-    EXPECT_EQ(hauts[0][4], h.top() + h.height() + pas);
-    EXPECT_EQ(hauts[1][2], h.top() + h.height());
-    EXPECT_EQ(hauts[1][4], h.top() + h.height() + pas);
-    EXPECT_EQ(hauts[2][2], h.top() + h.height());
-    EXPECT_EQ(hauts[2][3], h.top() + h.height() + pas);
+    EXPECT_EQ(hauts[0][kIni2], h.top() + h.height());
+    EXPECT_EQ(hauts[0][kIni3], h.top() + h.height() + pas);
+    EXPECT_EQ(hauts[1][kIni1], h.top() + h.height());
+    EXPECT_EQ(hauts[1][kIni3], h.top() + h.height() + pas);
+    EXPECT_EQ(hauts[2][kIni1], h.top() + h.height());
+    EXPECT_EQ(hauts[2][kIni2], h.top() + h.height() + pas);
     // The simplified form puts "X" under the last copy button.
     const QRect hs = *DispositionSaisie::Dessin(QStringLiteral("CmdIniH"), true);
     const int pass = DispositionSaisie::Dessin(QStringLiteral("CmdIni1"), true)->height();
     Debuter(-1, true);
-    EXPECT_EQ(hauts[0][3], hs.top() + hs.height());
-    EXPECT_EQ(hauts[0][0], hs.top() + hs.height() + pass);
+    EXPECT_EQ(hauts[0][kIni2], hs.top() + hs.height());
+    EXPECT_EQ(hauts[0][kIniDel], hs.top() + hs.height() + pass);
 }
 
 TEST_F(SaisieReglageTest, ButtonsStandInARowForThreeLevelsAndInAColumnOtherwise)

@@ -1,0 +1,613 @@
+// The entry forms' menus: the table as shipped, the captions by language, what each entry kind
+// offers, and the commands run through the entry model (levels filled, chart files saved).
+
+#include "outils_saisie.h"
+
+#include "charts/DialoguesFichiers.h"
+#include "charts/EtatCartes.h"
+#include "charts/LibellesSaisie.h"
+#include "charts/MenusSaisie.h"
+#include "charts/StylesSaisie.h"
+#include "core/MenusContextuels.h"
+#include "core/MiseEnForme.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString Fr(int32_t n) { return Ressources::Texte(n); }
+
+class MenusSaisieTest : public SaisieTest {
+protected:
+    void SetUp() override
+    {
+        SaisieTest::SetUp();
+        MenusFormSaisie = EtatMenusSaisie{};
+        ServicesMenusSaisie = ServicesMenusSaisieType{};
+        StylesFormSaisie = EtatStylesSaisie{};
+        BasculeNotesManuelle = false;
+        BoiteMessagesVisible.fill(false);
+        LigneCommande.clear();
+        RemplacementSilencieux = EnregistrementSilencieux = false;
+        Messages::Installer([this](const QString& texte, const QString&, Messages::Boutons) {
+            messages.append(texte);
+            return Messages::Reponse::Ok;
+        });
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam/Back"));
+    }
+    void TearDown() override
+    {
+        AS::InstallerPresentateur(nullptr);
+        ServicesMenus.Afficher = nullptr;
+        ServicesMenusSaisie = ServicesMenusSaisieType{};
+        Messages::Installer(nullptr);
+        SaisieTest::TearDown();
+    }
+    // A level holding a whole chart, ready to be saved.
+    static void Remplir(int16_t niveau, const QString& nom)
+    {
+        ChampsNiveau& c = FormulaireSaisie.Niveaux[size_t(niveau)];
+        c.Nom = nom;
+        c.Prenom.clear();
+        c.Dates = {QStringLiteral("14"), QStringLiteral("7"), QStringLiteral("1989"), QStringLiteral("10"),
+                   QStringLiteral("30"), QString()};
+        c.Pays = QStringLiteral("FRANCE");
+        c.Zone.clear();
+        c.Ville = QStringLiteral("PARIS");
+        c.TagLat = QStringLiteral("48N5200");
+        c.TagLon = QStringLiteral("2E2100");
+        c.TagDUT = QStringLiteral("2E00");
+        c.TagDecalageAuto.clear();
+    }
+    QString Chemin(const QString& nom) const { return DossierDocuments + QStringLiteral("Velmor_Gam/") + nom; }
+    static void Ecrire(const QString& chemin, const QByteArray& octets)
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    static QByteArray Lire(const QString& chemin)
+    {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The file dialog answers with `choix` (empty: cancelled) and counts its calls.
+    void Dialogue(const QString& choix)
+    {
+        AS::InstallerPresentateur([this, choix](const AS::DemandeDialogue& d) {
+            ++dialogues;
+            derniereDemande = d;
+            return choix.isEmpty() ? QStringList{} : QStringList{choix};
+        });
+    }
+    const EtatElementMenuSaisie& Item(MenuSaisie m, int i) const
+    {
+        return MenusFormSaisie.menus[size_t(m)].elements[size_t(i)];
+    }
+    QStringList messages;
+    int dialogues = 0;
+    AS::DemandeDialogue derniereDemande;
+};
+
+// ---- The table ---------------------------------------------------------------------------------
+
+TEST(MenusSaisieTable, ShipsEveryDesignedAndLoadedItemWithItsSeparatorsAndShortcuts)
+{
+    QFile f(QStringLiteral(":/saisie/MenusSaisie.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList erreurs;
+    const auto lignes = MenusSaisieTable::Lire(f.readAll(), &erreurs);
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+    EXPECT_EQ(lignes.size(), 48);
+    const struct {
+        MenuSaisie menu;
+        int nombre;
+        QList<int> separateurs;
+    } menus[] = {{MenuSaisie::Themes, 17, {4, 9, 14}},
+                 {MenuSaisie::Rechercher, 4, {}},
+                 {MenuSaisie::Initialisation, 20, {5, 11, 18}},
+                 {MenuSaisie::Choix, 5, {3}},
+                 {MenuSaisie::Conv, 2, {}}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(int(m.menu));
+        EXPECT_EQ(MenusSaisieTable::NombreElements(m.menu), m.nombre);
+        QList<int> separateurs;
+        for (int i = 0; i < m.nombre; ++i) {
+            const ElementMenuSaisie* e = MenusSaisieTable::Element(m.menu, int16_t(i));
+            ASSERT_NE(e, nullptr) << i;
+            if (e->separateur()) separateurs.append(i);
+        }
+        EXPECT_EQ(separateurs, m.separateurs);
+    }
+    QMap<QString, QString> raccourcis;
+    for (const ElementMenuSaisie& e : MenusSaisieTable::Elements())
+        if (!e.raccourci.isEmpty()) raccourcis[QStringLiteral("%1/%2").arg(int(e.menu)).arg(e.item)] = e.raccourci;
+    const QMap<QString, QString> attendus{
+        {"0/0", "Ctrl+N"}, {"0/1", "Ctrl+O"}, {"0/2", "Ctrl+S"}, {"0/3", "Ctrl+R"}, {"0/5", "Ctrl+U"},
+        {"0/6", "Ctrl+W"}, {"0/7", "Ctrl+Y"}, {"0/8", "Ctrl+Z"}, {"1/2", "Ctrl+F"}, {"2/1", "Ctrl+D"},
+        {"2/2", "Ctrl+J"}, {"2/3", "Ctrl+K"}, {"2/7", "Ctrl+G"}, {"2/8", "Ctrl+H"}, {"2/9", "Ctrl+I"},
+        {"2/15", "Ctrl+E"}};
+    EXPECT_EQ(raccourcis, attendus);
+    // Help contexts: the exchange 7000, the conversion 0, items 10 to 13 those of 6 to 9.
+    EXPECT_EQ(MenusSaisieTable::Element(MenuSaisie::Themes, 15)->aide, 7000);
+    EXPECT_EQ(MenusSaisieTable::Element(MenuSaisie::Themes, 16)->aide, 0);
+    for (int i = 10; i <= 13; ++i)
+        EXPECT_EQ(MenusSaisieTable::Element(MenuSaisie::Themes, int16_t(i))->aide,
+                  MenusSaisieTable::Element(MenuSaisie::Themes, int16_t(i - 4))->aide);
+    for (int i = 18; i <= 19; ++i)
+        EXPECT_EQ(MenusSaisieTable::Element(MenuSaisie::Initialisation, int16_t(i))->aide,
+                  MenusSaisieTable::Element(MenuSaisie::Initialisation, int16_t(i - 4))->aide);
+}
+
+TEST(MenusSaisieTable, BrokenRowsAreSkippedWithTheirLineNumber)
+{
+    const QByteArray tsv = "# comment\n"
+                           "men0\t0\t0\tP4893\tCtrl+N\t-2,-1,1\tfull\t-\t7051\tnouveau\t-\n"
+                           "men0\t1\t0\tP4894\n"                                                   // 2: too short
+                           "menX\t1\t0\tP4894\t-\t*\tboth\t-\t0\touvrir\t-\n"                      // 3: menu
+                           "men0\t2\t7\tP4895\t-\t*\tboth\t-\t0\tenregistrer\t-\n"                 // 4: level
+                           "men0\t3\t0\tP4896\t-\t1,9\tboth\t-\t0\tenregistrersous\t-\n"           // 5: kind
+                           "men0\t4\t-\t-\t-\tall\tnowhere\t-\t0\t-\t-\n"                          // 6: forms
+                           "MenIni\t3\t0\tC1\tCtrl+K\t-2,-1\tboth\t-\t7051\tcopier\t1\r\n";
+    QStringList erreurs;
+    const auto lignes = MenusSaisieTable::Lire(tsv, &erreurs);
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[1].menu, MenuSaisie::Initialisation);
+    EXPECT_EQ(lignes[1].argument, 1);
+    EXPECT_EQ(lignes[1].raccourci, QStringLiteral("Ctrl+K"));
+    ASSERT_EQ(erreurs.size(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(erreurs[i].startsWith(QStringLiteral("line %1:").arg(i + 3))) << erreurs[i].toStdString();
+}
+
+// ---- Captions ----------------------------------------------------------------------------------
+
+TEST_F(MenusSaisieTest, ItemCaptionsPutTheLevelNameFirstAndSeparatorsBare)
+{
+    S0A::LibellerMenusSaisie();
+    const struct {
+        MenuSaisie menu;
+        int item;
+        QString attendu;
+    } cas[] = {
+        {MenuSaisie::Themes, 0, QStringLiteral("Natal : Nouveau thème")},
+        {MenuSaisie::Themes, 6, QStringLiteral("Niveau 2 : Ouvrir thème")},
+        {MenuSaisie::Themes, 13, QStringLiteral("Niveau 3 : Enregistrer thème Dans...")},
+        {MenuSaisie::Themes, 4, QStringLiteral("-")},
+        {MenuSaisie::Themes, 15, QStringLiteral("Echanger données entre fichiers Natal et Niveau 2")},
+        {MenuSaisie::Themes, 16, QStringLiteral("Convertir fichier Natal")},
+        {MenuSaisie::Rechercher, 1, QStringLiteral("Rechercher dans les fichiers...")},
+        {MenuSaisie::Rechercher, 3, QStringLiteral("Rechercher anniversaire (Niveau 2)")},
+        {MenuSaisie::Initialisation, 0, QStringLiteral("Effacer automatiquement les données du Thème natal")},
+        {MenuSaisie::Initialisation, 3, QStringLiteral("Natal : Copier les données du 'Niveau 2'")},
+        {MenuSaisie::Initialisation, 10, QStringLiteral("Niveau 2 : Copier les données du 'Niveau 3'")},
+        {MenuSaisie::Initialisation, 16, QStringLiteral("Niveau 3 : Copier les données du 'Natal'")},
+        {MenuSaisie::Initialisation, 14, QStringLiteral("Niveau 3 : Réafficher le dernier thème introduit")},
+        {MenuSaisie::Initialisation, 12, QStringLiteral("Intervertir données : Natal <-> Niveau 3")},
+        {MenuSaisie::Initialisation, 19, QStringLiteral("Lieu Habituel des Calculs")},
+        {MenuSaisie::Choix, 1, QStringLiteral("Niveau 2 : Calendrier Julien avant 1582")},
+        {MenuSaisie::Choix, 4, QStringLiteral("Options : Démarrage du programme...")},
+        {MenuSaisie::Conv, 0, QStringLiteral("Long lat et Dut")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu.toStdString());
+        EXPECT_EQ(Item(c.menu, c.item).legende, c.attendu);
+    }
+    EXPECT_EQ(MenusFormSaisie.menus[0].legende, QStringLiteral("Thèmes"));
+    EXPECT_EQ(MenusFormSaisie.menus[1].legende, QStringLiteral("&Rechercher"));
+    EXPECT_EQ(MenusFormSaisie.menus[2].legende, QStringLiteral("&Initialisation-Données"));
+    EXPECT_EQ(MenusFormSaisie.menus[3].legende, Fr(2213));
+}
+
+TEST_F(MenusSaisieTest, FieldCaptionsFollowTheLanguageAndToolTipsTheSwitch)
+{
+    const LibellesSaisie avec = S0A::LibellerChampsSaisie(false, true);
+    EXPECT_EQ(avec.value(QStringLiteral("LibPrenom")).legende, QStringLiteral("Prénom(s) :"));
+    EXPECT_EQ(avec.value(QStringLiteral("CadSx")).legende, Fr(1740) + QStringLiteral(" :"));
+    EXPECT_EQ(avec.value(QStringLiteral("CmdFichier")).legende, Fr(1807) + QStringLiteral("..."));
+    EXPECT_EQ(avec.value(QStringLiteral("EtiSa2")).legende, Fr(2196) + QStringLiteral(" 3"));
+    EXPECT_EQ(avec.value(QStringLiteral("Sx2")).legende, QStringLiteral("?"));
+    EXPECT_EQ(avec.value(QStringLiteral("CmdVilSrch")).infoBulle,
+              QStringLiteral("Rechercher toutes les villes contenant le texte '...' dans le pays '...' "));
+    EXPECT_EQ(avec.value(QStringLiteral("ChkBD")).infoBulle, Fr(4354).replace(QStringLiteral("|1"), QStringLiteral("3 000 000")));
+    EXPECT_EQ(avec.value(QStringLiteral("CmdZon")).infoBulle, Fr(4872));
+    EXPECT_EQ(S0A::LibellerChampsSaisie(true, true).value(QStringLiteral("CmdZon")).infoBulle, Fr(3587));
+    EXPECT_EQ(S0A::LibellerChampsSaisie(true, true).value(QStringLiteral("LibFic")).legende, Fr(4962) + QStringLiteral(" :"));
+    // Tool tips off: captions stay, the check boxes and the free fields get none.
+    const LibellesSaisie sans = S0A::LibellerChampsSaisie(false, false);
+    for (const char* c : {"CasVil", "CasDutAuto", "CasHM", "TxtSa0", "TxtSa3", "CmdFichier"}) {
+        EXPECT_FALSE(sans.value(QLatin1String(c)).aInfoBulle) << c;
+        EXPECT_TRUE(avec.value(QLatin1String(c)).aInfoBulle) << c;
+    }
+    EXPECT_TRUE(sans.value(QStringLiteral("CasVil")).aLegende);
+    // The window and the shared buttons keep their tool tips.
+    OptStr[1] = QStringLiteral("FRANCE");
+    OptStr[2] = QStringLiteral("PARIS");
+    const LibellesSaisie forme = S0A::LibellerFormSaisie(false);
+    EXPECT_EQ(forme.value(QStringLiteral("CmdIniH")).legende, QStringLiteral("H"));
+    EXPECT_EQ(forme.value(QStringLiteral("CmdIniH")).infoBulle,
+              QStringLiteral("Initialiser données avec Heure actuelle et Lieu Habituel (PARIS FRANCE)"));
+    EXPECT_EQ(forme.value(QStringLiteral("CmdIni3")).infoBulle, QStringLiteral("Copier les données du 'Niveau 3'"));
+    EXPECT_EQ(forme.value(QStringLiteral("CmdIniDel")).infoBulle, Fr(2210));
+    EXPECT_EQ(forme.value(QStringLiteral("Image1")).infoBulle, Fr(4486));
+    EXPECT_EQ(forme.value(QStringLiteral("CmdOk1")).legende, QStringLiteral("Ok+Enregistrer Natal"));
+    EXPECT_FALSE(forme.value(QStringLiteral("Form")).legende.contains(QStringLiteral("&&")));
+}
+
+TEST(MenusSaisieLangues, CaptionsComeFromEachLanguageLibrary)
+{
+    const struct {
+        int16_t langue;
+        const char* code;
+        QString nouveau;     // men0(0)
+        QString prenom;      // LibPrenom
+    } cas[] = {
+        {2, "US", QStringLiteral("Natal : New chart"), QStringLiteral("First name(s):")},
+        {3, "IT", QStringLiteral("Natale : Nuovo tema"), QStringLiteral("Nome/i :")},
+        {4, "SP", QStringLiteral("Natal : Nueva carta"), QStringLiteral("Nombre(s) :")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        LangueChargee langue{c.langue, QLatin1String(c.code)};
+        ASSERT_TRUE(langue.charge());
+        // As the language switch of the start-up sets it.
+        SeparateurDeuxPoints = c.langue == 2 ? QStringLiteral(":") : QStringLiteral(" :");
+        MenusFormSaisie = EtatMenusSaisie{};
+        S0A::LibellerMenusSaisie();
+        EXPECT_EQ(MenusFormSaisie.menus[0].elements[0].legende, c.nouveau);
+        EXPECT_EQ(S0A::LibellerChampsSaisie(false, true).value(QStringLiteral("LibPrenom")).legende, c.prenom);
+    }
+    MenusFormSaisie = EtatMenusSaisie{};
+    SeparateurDeuxPoints = QStringLiteral(" :");
+}
+
+// ---- What each entry kind offers ---------------------------------------------------------------
+
+TEST_F(MenusSaisieTest, EntryKindsOfferTheirItemsAndLevelButtons)
+{
+    const struct {
+        int16_t type;
+        bool simplifiee;
+        QList<int> themes;          // visible men0 items (not separators)
+        QList<int> initialisation;  // visible MenIni items (not separators)
+        std::array<bool, 4> menus;  // Thèmes, Rechercher, Initialisation, Choix
+    } cas[] = {
+        {-1, false, {0, 1, 2, 3, 5, 6, 7, 8, 15}, {0, 1, 2, 3, 7, 8, 9, 19}, {true, true, true, true}},
+        {-2, false, {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13, 15}, {0, 1, 2, 3, 4, 7, 8, 9, 10, 14, 15, 16, 17, 19},
+         {true, true, true, true}},
+        {1, false, {0, 1, 2, 3}, {0, 1, 2}, {true, true, true, true}},
+        {3, false, {5, 6, 7, 8}, {7, 8}, {true, true, true, true}},
+        {-1, true, {15}, {0, 1, 2, 3, 7, 8, 9}, {true, true, true, false}},
+        {1, true, {}, {0, 1, 2}, {false, true, true, false}},
+        {0, true, {}, {}, {false, false, false, false}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QStringLiteral("kind %1 %2").arg(c.type).arg(c.simplifiee ? "simplified" : "full").toStdString());
+        Debuter(c.type, c.simplifiee);
+        QList<int> themes, initialisation;
+        for (int i = 0; i < 17; ++i)
+            if (Item(MenuSaisie::Themes, i).visible && !Item(MenuSaisie::Themes, i).separateur) themes.append(i);
+        for (int i = 0; i < 20; ++i)
+            if (Item(MenuSaisie::Initialisation, i).visible && !Item(MenuSaisie::Initialisation, i).separateur)
+                initialisation.append(i);
+        EXPECT_EQ(themes, c.themes);
+        EXPECT_EQ(initialisation, c.initialisation);
+        for (int m = 0; m < 4; ++m) EXPECT_EQ(MenusFormSaisie.menus[size_t(m)].visible, c.menus[size_t(m)]) << m;
+        EXPECT_FALSE(MenusFormSaisie.menus[4].visible);
+    }
+}
+
+TEST_F(MenusSaisieTest, LevelButtonsFollowTheirItemsAndStackUnderH)
+{
+    Debuter(-1);
+    const auto& b = MenusFormSaisie.boutons;
+    EXPECT_EQ(b[0], (std::array<bool, 5>{true, false, true, false, true}));   // H, 2, X
+    EXPECT_EQ(b[1], (std::array<bool, 5>{true, true, false, false, true}));   // H, 1, X
+    EXPECT_EQ(MenusFormSaisie.tagsCopie[0][2], QStringLiteral("False"));
+    // Natal: "2" moves up under "H" (1200 + 280); level 2: "1" likewise.
+    EXPECT_EQ(MenusFormSaisie.hauts[0][kIni2], 1480);
+    EXPECT_EQ(MenusFormSaisie.hauts[1][kIni1], 1480);
+    Debuter(-2);
+    EXPECT_EQ(MenusFormSaisie.hauts[0][kIni2], 1480);
+    EXPECT_EQ(MenusFormSaisie.hauts[0][kIni3], 1760);
+    EXPECT_EQ(b[2], (std::array<bool, 5>{true, true, true, false, true}));
+    // In the simplified form X follows the last copy button.
+    Debuter(-1, true);
+    EXPECT_EQ(MenusFormSaisie.hauts[0][kIni2], 2800);
+    EXPECT_EQ(MenusFormSaisie.hauts[0][kIniDel], 3080);
+}
+
+TEST_F(MenusSaisieTest, ConditionsOfTheExchangeConversionAndConvMenus)
+{
+    NiveauxSaisie.TypeSaisie = -1;
+    Debuter(-1);
+    EXPECT_TRUE(Item(MenuSaisie::Themes, 15).visible);
+    EXPECT_FALSE(Item(MenuSaisie::Themes, 16).visible);
+    EXPECT_FALSE(MenusFormSaisie.menus[4].visible);
+    CodeDemarrage = 825;
+    LigneCommande = QStringLiteral("velmor /gam");
+    Debuter(-1);
+    EXPECT_TRUE(Item(MenuSaisie::Themes, 16).visible);
+    EXPECT_TRUE(MenusFormSaisie.menus[4].visible);
+    Debuter(-1, true);
+    EXPECT_FALSE(Item(MenuSaisie::Themes, 16).visible);
+    EXPECT_FALSE(MenusFormSaisie.menus[4].visible);
+    CodeDemarrage = 0;
+}
+
+TEST_F(MenusSaisieTest, EraseSettingDefaultsByFormAndTogglesOnlyItsOwnForm)
+{
+    Debuter(-1, false);
+    EXPECT_EQ(fichiers[87], QStringLiteral("False"));
+    EXPECT_FALSE(Item(MenuSaisie::Initialisation, 0).coche);
+    Debuter(-1, true);
+    EXPECT_EQ(fichiers[86], QStringLiteral("True"));
+    EXPECT_TRUE(Item(MenuSaisie::Initialisation, 0).coche);
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 0);
+    EXPECT_EQ(fichiers[86], QStringLiteral("False"));
+    EXPECT_EQ(fichiers[87], QStringLiteral("False"));
+    EXPECT_FALSE(Item(MenuSaisie::Initialisation, 0).coche);
+}
+
+// ---- Commands on the levels --------------------------------------------------------------------
+
+TEST_F(MenusSaisieTest, NewChartOnLevel2MakesItCurrentWhateverWasCurrent)
+{
+    Debuter(-1);
+    Remplir(1, QStringLiteral("DURAND"));
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 5);   // Ctrl+U
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+    EXPECT_TRUE(FormulaireSaisie.Niveaux[1].Nom.isEmpty());
+    EXPECT_TRUE(FormulaireSaisie.Niveaux[1].Dates[2].isEmpty());
+    EXPECT_EQ(FormulaireSaisie.Focus, QStringLiteral("TxtNom"));
+    EXPECT_EQ(FormulaireSaisie.IndexFocus, 1);
+}
+
+TEST_F(MenusSaisieTest, CopyAndExchangeItemsAndButtonsMoveTheRightLevels)
+{
+    Debuter(-2);
+    Remplir(0, QStringLiteral("ALPHA"));
+    Remplir(1, QStringLiteral("BETA"));
+    Remplir(2, QStringLiteral("GAMMA"));
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 3);   // natal := level 2
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Nom, QStringLiteral("BETA"));
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 16);  // level 3 := natal
+    EXPECT_EQ(FormulaireSaisie.Niveaux[2].Nom, QStringLiteral("BETA"));
+    S0A::CliquerBoutonNiveau(kIni1, 1);                        // "1" on level 2: natal's data
+    EXPECT_EQ(FormulaireSaisie.Niveaux[1].Nom, QStringLiteral("BETA"));
+    Remplir(1, QStringLiteral("BETA2"));
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 13);  // level 2 <-> level 3
+    EXPECT_EQ(FormulaireSaisie.Niveaux[1].Nom, QStringLiteral("BETA"));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[2].Nom, QStringLiteral("BETA2"));
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+}
+
+TEST_F(MenusSaisieTest, SearchItemsRunOnlyWithinTheLevelsOfTheEntry)
+{
+    std::vector<std::pair<int, int>> appels;
+    ServicesMenusSaisie.ChercherNom = [&](bool, int16_t portee, int16_t niveau) { appels.emplace_back(portee, niveau); };
+    Debuter(1);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Rechercher, 2);
+    NiveauxSaisie.NiveauSaisieCourant = 1;   // outside an entry of the natal level only
+    S0A::ExecuterMenuSaisie(MenuSaisie::Rechercher, 0);
+    Debuter(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Rechercher, 3);   // the birthday search moves to level 2
+    EXPECT_EQ(appels, (std::vector<std::pair<int, int>>{{2, 0}, {3, 1}}));
+}
+
+TEST_F(MenusSaisieTest, JulianItemTogglesTheLevelsCalendar)
+{
+    Debuter(-1);
+    S0A::ExecuterMenuSaisie(MenuSaisie::Choix, 1);
+    EXPECT_TRUE(FormulaireSaisie.Niveaux[1].Julien);
+    EXPECT_FALSE(FormulaireSaisie.Niveaux[0].Julien);
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+    EXPECT_EQ(CalendrierSaisie, 1);
+    S0A::ExecuterMenuSaisie(MenuSaisie::Choix, 1);
+    EXPECT_FALSE(FormulaireSaisie.Niveaux[1].Julien);
+}
+
+TEST_F(MenusSaisieTest, UsualPlaceItemRestartsTheEntryOfTheFullFormOnly)
+{
+    Debuter(-1, true);
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 19);
+    EXPECT_EQ(NiveauxSaisie.TypeSaisie, -1);
+    Debuter(-1);
+    FlagAbandon = true;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 19);
+    EXPECT_EQ(NiveauxSaisie.TypeSaisie, 0);
+    EXPECT_TRUE(FormulaireSaisie.LieuSeul);
+    EXPECT_FALSE(FlagAbandon);
+}
+
+// ---- Chart-file commands -----------------------------------------------------------------------
+
+TEST_F(MenusSaisieTest, SaveInsertsTheChartInNameOrderAndKeepsABackup)
+{
+    const QString chemin = Chemin(QStringLiteral("Amis.gam"));
+    const QByteArray avant = "ANNE,01.01.1950 12:00,2E2100,48N5200,FRANCE,PARIS,1E00,,,,,\r\n"
+                             "ZOE,02.02.1960 13:00,2E2100,48N5200,FRANCE,PARIS,1E00,,,,,\r\n";
+    Ecrire(chemin, avant);
+    Debuter(-1);
+    Remplir(0, QStringLiteral("MARC"));
+    FormulaireSaisie.Niveaux[0].CheminFichier = chemin;
+    Dialogue(QString());
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 2);   // Ctrl+S
+    EXPECT_EQ(dialogues, 0);
+    const QList<QByteArray> lignes = Lire(chemin).split('\n');
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_TRUE(lignes[0].startsWith("ANNE,"));
+    EXPECT_TRUE(lignes[1].startsWith("MARC,1989071410.3000,2E2100,48N5200,")) << lignes[1].toStdString();
+    EXPECT_TRUE(lignes[2].startsWith("ZOE,"));
+    EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Gam/Back/Amis.gam")), avant);
+    // The line heads the recent charts, and the box says where it went.
+    EXPECT_TRUE(fichiers[30].startsWith(QStringLiteral("MARC,")));
+    bool confirme = false;
+    for (const auto& m : FormulaireSaisie.Niveaux[0].Messages) confirme |= m.texte.startsWith(Fr(2241));
+    EXPECT_TRUE(confirme);
+}
+
+TEST_F(MenusSaisieTest, SaveWithoutANameOrAfterCancelLeavesTheFileAlone)
+{
+    const QString chemin = Chemin(QStringLiteral("Amis.gam"));
+    const QByteArray avant = "ANNE,01.01.1950 12:00,2E2100,48N5200,FRANCE,PARIS,1E00,,,,,\r\n";
+    Ecrire(chemin, avant);
+    Debuter(-1);
+    Remplir(0, QStringLiteral("  "));
+    FormulaireSaisie.Niveaux[0].CheminFichier = chemin;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 2);
+    EXPECT_EQ(Lire(chemin), avant);
+    EXPECT_TRUE(DialogueAnnule);
+    ASSERT_FALSE(FormulaireSaisie.Niveaux[0].Messages.isEmpty());
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages.back().texte, Fr(2221));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages.back().couleur, 0xFF00FF);
+    // "Save as" cancelled in the dialog: nothing is written, the level keeps its file.
+    Remplir(0, QStringLiteral("MARC"));
+    Dialogue(QString());
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 3);
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_TRUE(derniereDemande.enregistrer);
+    EXPECT_EQ(Lire(chemin), avant);
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].CheminFichier, chemin);
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Back/Amis.gam")));
+}
+
+TEST_F(MenusSaisieTest, SaveAsWritesTheChosenFileAndRemembersIt)
+{
+    const QString autre = Chemin(QStringLiteral("Famille.gam"));
+    Debuter(-1);
+    Remplir(1, QStringLiteral("LUC"));
+    FormulaireSaisie.Niveaux[1].CheminFichier = Chemin(QStringLiteral("Amis.gam"));
+    Dialogue(autre);
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 8);   // level 2, save as
+    EXPECT_TRUE(Lire(autre).startsWith("LUC,1989071410.3000,"));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, autre);
+    EXPECT_EQ(FichierCarteSlot[1], autre);
+    EXPECT_EQ(fichiers[1], QStringLiteral("Famille.gam"));
+    EXPECT_EQ(fichiers[13], DossierDocuments + QStringLiteral("Velmor_Gam/"));
+    EXPECT_EQ(fichiers[20], autre);
+}
+
+TEST_F(MenusSaisieTest, ProtectedOrBackupTargetsAskForAnotherFileFirst)
+{
+    const struct {
+        QString fichier;
+    } cas[] = {{QStringLiteral("Celebres.gam_")}, {QStringLiteral("Back/Amis.gam")}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier.toStdString());
+        const QString cible = Chemin(QStringLiteral("Choisi.gam"));
+        QFile::remove(cible);
+        dialogues = 0;
+        messages.clear();
+        Debuter(-1);
+        Remplir(0, QStringLiteral("MARC"));
+        FormulaireSaisie.Niveaux[0].CheminFichier = Chemin(c.fichier);
+        Dialogue(cible);
+        S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 2);
+        EXPECT_EQ(dialogues, 1);
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(Lire(cible).startsWith("MARC,"));
+        EXPECT_FALSE(QFile::exists(Chemin(c.fichier)));
+    }
+}
+
+TEST_F(MenusSaisieTest, OpeningAFileListsItsChartsAndRemembersIt)
+{
+    const QString chemin = Chemin(QStringLiteral("Amis.gam"));
+    Ecrire(chemin, "ANNE,01.01.1950 12:00,2E2100,48N5200,FRANCE,PARIS,1E00,,,,,\r\n");
+    QList<int> listes;
+    ServicesMenusSaisie.ListerNomsFichier = [&](int16_t niveau) { listes.append(niveau); };
+    Debuter(-1);
+    Dialogue(chemin);
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 6);   // level 2, open
+    EXPECT_FALSE(derniereDemande.enregistrer);
+    EXPECT_EQ(listes, QList<int>{1});
+    EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, chemin);
+    EXPECT_EQ(fichiers[1], QStringLiteral("Amis.gam"));
+    // Cancelled: nothing is listed and nothing changes.
+    Dialogue(QString());
+    S0A::CliquerFichier(0);
+    EXPECT_EQ(listes, QList<int>{1});
+    EXPECT_NE(FormulaireSaisie.Niveaux[0].CheminFichier, chemin);
+}
+
+TEST_F(MenusSaisieTest, RecentFilesPopupShowsTheFilledEntriesOnly)
+{
+    fichiers[20] = QStringLiteral("/a/Un.gam");
+    fichiers[21] = QStringLiteral("/a/Deux.gam");
+    int montres = 0;
+    ServicesMenus.Afficher = [&](MenuContextuel m) {
+        ++montres;
+        EXPECT_EQ(m, MenuContextuel::Fichier);
+    };
+    S0A::MenuFichiersRecents();
+    EXPECT_EQ(montres, 1);
+    const auto& e = Menu(MenuContextuel::Fichier).Entrees;
+    ASSERT_GE(e.size(), 10u);
+    EXPECT_EQ(e[1].Caption, QStringLiteral("/a/Deux.gam"));
+    EXPECT_TRUE(e[1].Visible);
+    EXPECT_FALSE(e[2].Visible);
+}
+
+TEST_F(MenusSaisieTest, SimplifiedRightClickOnSaveAsSavesIntoTheFileChosenInThePopup)
+{
+    const QString chemin = Chemin(QStringLiteral("Popup.gam"));
+    Debuter(-1, true);
+    Remplir(0, QStringLiteral("MARC"));
+    ServicesMenus.Afficher = [&](MenuContextuel) {
+        // The main window's handler makes the chosen file the level's file.
+        FormulaireSaisie.Niveaux[0].CheminFichier = chemin;
+        DialogueAnnule = false;
+    };
+    Dialogue(QString());
+    S0A::ClicDroitFichier(0, true);
+    EXPECT_EQ(dialogues, 0);
+    EXPECT_TRUE(Lire(chemin).startsWith("MARC,"));
+    EXPECT_FALSE(DialogueAnnule);
+    // Popup closed without a choice: nothing is saved.
+    QFile::remove(chemin);
+    ServicesMenus.Afficher = [](MenuContextuel) {};
+    S0A::ClicDroitFichier(0, true);
+    EXPECT_FALSE(QFile::exists(chemin));
+    EXPECT_FALSE(DialogueAnnule);
+}
+
+TEST_F(MenusSaisieTest, DoubleClickOnTheFolderPointsAtTheUsersChartFolder)
+{
+    Debuter(-1);
+    FormulaireSaisie.Niveaux[1].CheminFichier = QStringLiteral("/ailleurs/Clients.gam");
+    S0A::DoubleCliquerDossier(1);
+    EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, Chemin(QStringLiteral("Clients.gam")));
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("Clients.gam"))));
+}
+
+TEST_F(MenusSaisieTest, ExchangeOfOneFileWithItselfIsRefused)
+{
+    int echanges = 0;
+    ServicesMenusSaisie.EchangerFichiers = [&](const QString&, const QString&) { return ++echanges > 0; };
+    Debuter(-1);
+    FormulaireSaisie.Niveaux[0].CheminFichier = Chemin(QStringLiteral("A.gam"));
+    FormulaireSaisie.Niveaux[1].CheminFichier = Chemin(QStringLiteral("a.GAM"));
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
+    EXPECT_EQ(echanges, 0);
+    EXPECT_EQ(messages, QStringList{Fr(5326)});
+    FormulaireSaisie.Niveaux[1].CheminFichier = Chemin(QStringLiteral("B.gam"));
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
+    EXPECT_EQ(echanges, 1);
+}
+
+TEST_F(MenusSaisieTest, NewChartLabelOfTheSimplifiedFormAsksForTheName)
+{
+    Debuter(-1, true);
+    Remplir(0, QStringLiteral("MARC"));
+    S0A::CliquerNouveau(0);
+    EXPECT_TRUE(FormulaireSaisie.Niveaux[0].Nom.isEmpty());
+    ASSERT_EQ(FormulaireSaisie.Niveaux[0].Messages.size(), 1);
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages[0].texte, Fr(4965));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages[0].couleur, kBleuPur);
+}
+
+}  // namespace
