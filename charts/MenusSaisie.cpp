@@ -11,6 +11,7 @@
 #include "charts/Qck.h"
 #include "charts/RechercheNoms.h"
 #include "charts/Saisie.h"
+#include "charts/SaisieNiveaux.h"
 #include "charts/StylesSaisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -33,19 +34,14 @@ using Ressources::Texte;
 constexpr int32_t kBleu = 0xFF0000;      // &HFF0000: blue in the program's &HBBGGRR colours
 constexpr int32_t kMagenta = 0xFF00FF;
 
-int16_t Courant()
-{
-    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
-
+using SaisieNiveaux::Courant;
+using SaisieNiveaux::N;
+using SaisieNiveaux::Enreg;
 void Rendre(int16_t niveau)
 {
     if (niveau >= 0 && niveau <= 2) NiveauxSaisie.NiveauSaisieCourant = niveau;
 }
 
-ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
-const EnregNiveauSaisie& Enreg(int16_t l) { return NiveauxSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
 
 void SauverFichiers() { OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers); }
 

@@ -1,4 +1,5 @@
 #include "charts/Saisie.h"
+#include "charts/SaisieNiveaux.h"
 #include "charts/MenusSaisie.h"
 #include "charts/StylesSaisie.h"
 
@@ -39,13 +40,9 @@ namespace {
 
 using Ressources::Texte;
 
-ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
-int16_t Courant()
-{
-    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
-EnregNiveauSaisie& Enreg(int16_t l) { return NiveauxSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+using SaisieNiveaux::Courant;
+using SaisieNiveaux::N;
+using SaisieNiveaux::Enreg;
 
 void Bip()
 {

@@ -14,6 +14,7 @@
 
 #include "atlas/EtatSaisie.h"
 #include "core/Commandes.h"
+#include "core/PostMenuGestion.h"  // ChargementEnCours
 #include "charts/EcritureCartes.h"
 #include "charts/ModeleChoixListe.h"
 #include "core/MenusContextuels.h"
@@ -81,7 +82,6 @@ struct EtatFormulaireSaisie {
 inline EtatFormulaireSaisie FormulaireSaisie;
 
 // ---- Flags of the entry ---------------------------------------------------------------------------
-inline bool ChargementEnCours = false;
 inline bool ReglageCasDutAuto = false;
 inline bool BlocageCasesDate = false;
 inline bool EffacementNiveau = false;

@@ -2,6 +2,7 @@
 // country helpers of the entry, and the installation of the atlas hooks that the entry answers.
 
 #include "charts/Saisie.h"
+#include "charts/SaisieNiveaux.h"
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/GardeSlot.h"
@@ -24,13 +25,8 @@
 
 namespace {
 
-int16_t Courant()
-{
-    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
-
-ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+using SaisieNiveaux::Courant;
+using SaisieNiveaux::N;
 
 void Rendre(int16_t niveau)
 {
@@ -234,6 +230,8 @@ void VilleTravailDiffere()
             Geo::ChercherVille(true, false, false, false, c.Ville, false, true);
             S0A::AjouterLieuRecent();
         }
+        // The town has been searched since it was typed.
+        VilleModifieeNiveau[size_t(l)] = false;
         VilleNiveau[size_t(l)] = c.Ville;
         Ete::CalculerDecalageUT();
     } else {

@@ -3,6 +3,7 @@
 // menus of the entry form: recent chart files, countries, towns and charts.
 
 #include "charts/Saisie.h"
+#include "charts/SaisieNiveaux.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/EtatSaisie.h"
@@ -27,13 +28,8 @@ namespace {
 
 using Ressources::Texte;
 
-int16_t Courant()
-{
-    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
-
-ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+using SaisieNiveaux::Courant;
+using SaisieNiveaux::N;
 
 QString LigneFichiers(int n)
 {

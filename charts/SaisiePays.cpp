@@ -3,6 +3,7 @@
 // key filter of the full form's place boxes, and the summer-time group tables of the atlas index.
 
 #include "charts/Saisie.h"
+#include "charts/SaisieNiveaux.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -19,14 +20,9 @@ namespace {
 
 using Ressources::Texte;
 
-int16_t Courant()
-{
-    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
-
-ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
-const EnregNiveauSaisie& Enreg(int16_t l) { return NiveauxSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+using SaisieNiveaux::Courant;
+using SaisieNiveaux::N;
+using SaisieNiveaux::Enreg;
 
 // The upper key of a text: trimmed, upper case, without accents.
 QString Cle(const QString& t) { return MiseEnForme::SansAccents(0, t.trimmed()).toUpper(); }

@@ -11,29 +11,10 @@
 
 namespace {
 
-QString LigneFichiers(int n)
-{
-    return OptionsVoisins::services.LigneFichiers ? OptionsVoisins::services.LigneFichiers(n) : QString();
-}
-void DefinirLigneFichiers(int n, const QString& v)
-{
-    if (OptionsVoisins::services.DefinirLigneFichiers) OptionsVoisins::services.DefinirLigneFichiers(n, v);
-}
-
-bool Parmi(int16_t v, std::initializer_list<int16_t> l)
-{
-    for (int16_t x : l)
-        if (x == v) return true;
-    return false;
-}
-
 QRect Dessin(const char* nom, bool simplifiee)
 {
     return DispositionSaisie::Dessin(QString::fromLatin1(nom), simplifiee).value_or(QRect());
 }
-
-// The small buttons of a level, in the order of BoutonsIni: CmdIniDel, CmdIniH, CmdIni1..3.
-const char* const kBoutonsIni[5] = {"CmdIniDel", "CmdIniH", "CmdIni1", "CmdIni2", "CmdIni3"};
 
 }  // namespace
 

@@ -2,19 +2,15 @@
 
 #include "atlas/EtatSaisie.h"
 #include "charts/Saisie.h"
+#include "charts/SaisieNiveaux.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/OptionsVoisins.h"
 
 namespace {
 
-ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
-
-int16_t Courant()
-{
-    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
+using SaisieNiveaux::Courant;
+using SaisieNiveaux::N;
 
 // The caption text of CmdSuite of each level.
 std::array<int32_t, 3> g_texteSuite{2187, 2187, 2187};

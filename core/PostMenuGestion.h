@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-// True while a form is being filled by code: its handlers return at once.
+// True while a form is being filled or sized by code: its handlers return at once.
 inline bool ChargementEnCours = false;
 // Ends the frame captions: " :" (":" when the interface language is English).
 inline QString SuffixeLibelle = QStringLiteral(" :");

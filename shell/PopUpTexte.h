@@ -5,6 +5,8 @@
 // with its own font and applies the numbers; the tests drive the rules with a measurer of their
 // own.
 
+#include "core/PostMenuGestion.h"  // ChargementEnCours
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -12,8 +14,6 @@
 // Width and height that a window's borders and caption take (twips), set at start-up.
 inline float LargeurBordsFenetre = 120;
 inline float HauteurBordsFenetre = 190;
-// True while a form is sized or filled by code: its own resize and control handlers do nothing.
-inline bool ChargementEnCours = false;
 
 namespace AS {
 

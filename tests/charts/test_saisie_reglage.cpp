@@ -83,7 +83,7 @@ TEST_F(SaisieReglageTest, ThemesChoiceAndLevelButtonsFollowTheKind)
     // The conversion item under "/GAM".
     LigneCommande = QStringLiteral("/gam");
     Debuter(-1);
-    EXPECT_TRUE(FormulaireSaisie.MenConv0);
+    EXPECT_TRUE(MenusFormSaisie.menus[4].elements[0].visible);
     LigneCommande.clear();
 }
 

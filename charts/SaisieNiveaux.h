@@ -1,0 +1,20 @@
+#pragma once
+// Shortcuts of the entry code to the levels of the form in use: the current level (0 when it is
+// out of range) and the fields and record of a level (clamped to 0..2).
+
+#include "charts/Saisie.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace SaisieNiveaux {
+
+inline int16_t Courant()
+{
+    const int16_t n = NiveauxSaisie.NiveauSaisieCourant;
+    return n >= 0 && n <= 2 ? n : 0;
+}
+inline ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+inline EnregNiveauSaisie& Enreg(int16_t l) { return NiveauxSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+
+}  // namespace SaisieNiveaux
