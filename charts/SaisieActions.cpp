@@ -226,12 +226,15 @@ void VilleTravailDiffere()
     if (ChargementEnCours) return;
     ChampsNiveau& c = N(l);
     if (c.VilleAuto) {
-        if (c.Ville.toUpper() != VilleNiveau[size_t(l)].toUpper()) {
+        // The town counts as searched from now on: the search's windows take the focus from the
+        // town box, which must not start the same search again meanwhile.
+        const bool chercher = c.Ville.toUpper() != VilleNiveau[size_t(l)].toUpper();
+        VilleModifieeNiveau[size_t(l)] = false;
+        VilleNiveau[size_t(l)] = c.Ville;
+        if (chercher) {
             Geo::ChercherVille(true, false, false, false, c.Ville, false, true);
             S0A::AjouterLieuRecent();
         }
-        // The town has been searched since it was typed.
-        VilleModifieeNiveau[size_t(l)] = false;
         VilleNiveau[size_t(l)] = c.Ville;
         Ete::CalculerDecalageUT();
     } else {

@@ -234,9 +234,8 @@ void Cliquer(FrmPostMenu* d, const Controle& c)
 
 }  // namespace
 
-// Disabled until the town choice is mended: since the city database is found at every start, typing
-// "Paris" and pressing Enter in the town box lists the towns holding "Paris" with the first one
-// selected, and the town is searched twice more before the form comes back.
+// Disabled until the town step is settled: typing "Paris" and leaving the town box now lists the
+// towns holding "Paris" (first one selected) before the town button's own list opens.
 TEST_F(ParcoursUtilisateur, DISABLED_ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNextStart)
 {
     // 15 March 1965, 14:30 in Paris (UT+1 that winter): 13:30 UT, a Monday.
