@@ -84,7 +84,7 @@ bool ConditionRemplie(const ElementMenuSaisie& e)
 // The simplified form enables the town button of a refilled level when it has a country.
 void ActiverVille(int16_t l)
 {
-    if (SaisieSimplifiee) MenusFormSaisie.villeActive[size_t(l)] = !N(l).Pays.trimmed().isEmpty();
+    if (SaisieSimplifiee) N(l).VilleActive = !N(l).Pays.trimmed().isEmpty();
 }
 
 void Lister(int16_t niveau)

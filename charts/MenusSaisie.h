@@ -88,8 +88,6 @@ struct EtatMenusSaisie {
     std::array<std::array<QString, 3>, 3> tagsCopie{};
     // Tops of the five level buttons (twips), after the stacking.
     std::array<std::array<int32_t, 5>, 3> hauts{};
-    // CmdVil of the simplified form enabled (set by the commands that refill a level).
-    std::array<bool, 3> villeActive{true, true, true};
 };
 inline EtatMenusSaisie MenusFormSaisie;
 

@@ -410,7 +410,6 @@ void Rafraichir(FenetreSaisie& f, ControlesMenusSaisie& c)
             for (QLabel* x : {c.LibNouveau[i], c.LibOld[i], c.LibOuvrir[i], c.LibSauverSous[i], c.LibFic[i]})
                 x->setVisible(fichier);
             f.CmdFichier[i]->setVisible(false);
-            f.CmdVil[i]->setEnabled(MenusFormSaisie.villeActive[i]);
         }
         if (!FormulaireSaisie.Niveaux[i].CheminFichier.isEmpty()) {
             const QString bulle = S0A::InfoBulleNomFichier(int16_t(l));

@@ -99,9 +99,7 @@ TEST_F(SaisieLieuxFenetreTest, TheFullFormsZoneBoxFiltersItsKeys)
     EXPECT_EQ(f->TxtVil[0]->text(), QStringLiteral("L'Isle."));
 }
 
-// Disabled until the simplified form's enabled states are mended: the town button of the level is
-// left enabled where this test wants it disabled.
-TEST_F(SaisieLieuxFenetreTest, DISABLED_SearchButtonsAndBoxesByForm)
+TEST_F(SaisieLieuxFenetreTest, SearchButtonsAndBoxesByForm)
 {
     auto complet = Montrer(-1, false);
     EXPECT_TRUE(complet->CmdZonSrch[0]->isVisible());
