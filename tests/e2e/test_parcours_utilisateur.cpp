@@ -234,8 +234,8 @@ void Cliquer(FrmPostMenu* d, const Controle& c)
 
 }  // namespace
 
-// Disabled until the town step is settled: typing "Paris" and leaving the town box now lists the
-// towns holding "Paris" (first one selected) before the town button's own list opens.
+// Disabled until mended: the path now runs to the end, but the chart is not always computed when the
+// parameters dialog closes (it was in one run out of four).
 TEST_F(ParcoursUtilisateur, DISABLED_ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNextStart)
 {
     // 15 March 1965, 14:30 in Paris (UT+1 that winter): 13:30 UT, a Monday.
@@ -268,7 +268,24 @@ TEST_F(ParcoursUtilisateur, DISABLED_ANatalChartIsEnteredDrawnSavedAndOfferedAga
                  Taper(f->TxtVil[0], QStringLiteral("Paris"));
                  f->CmdVil[0]->click();
              }},
-            // The atlas's towns of France open with Paris selected: OK.
+            // Moving on from the typed town searches it: the towns of France whose name holds
+            // "Paris" are listed, and the user clicks Paris itself.
+            {QStringLiteral("QDialog"), [](QWidget* w) {
+                 auto* d = dynamic_cast<FrmFichiers*>(w);
+                 ASSERT_NE(d, nullptr);
+                 QString choisie;
+                 for (QListWidget* l : d->LisFic) {
+                     if (!l || !l->isVisible()) continue;
+                     for (int i = 0; i < l->count(); ++i)
+                         if (l->item(i)->text().startsWith(QStringLiteral("Paris - "))) {
+                             l->setCurrentRow(i);
+                             choisie = l->item(i)->text();
+                         }
+                 }
+                 EXPECT_FALSE(choisie.isEmpty());
+                 d->CmdOK->click();
+             }},
+            // The town button's list of the atlas's towns of France opens with Paris selected: OK.
             {QStringLiteral("QDialog"), [](QWidget* w) {
                  auto* d = dynamic_cast<FrmFichiers*>(w);
                  ASSERT_NE(d, nullptr);
@@ -321,7 +338,8 @@ TEST_F(ParcoursUtilisateur, DISABLED_ANatalChartIsEnteredDrawnSavedAndOfferedAga
     });
     // Saved into the level's chart file; the private temporary folder went at quit; the chart is
     // in the file of the current charts and in the recent charts of the file settings.
-    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,France,Paris,");
+    // The country is written as the atlas list names it.
+    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,FRANCE,Paris,");
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Gam/personnel.gam"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Fichiers.dat"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) { return f.endsWith(QStringLiteral("Temp.Do0")); }))
