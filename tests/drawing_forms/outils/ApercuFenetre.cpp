@@ -5,7 +5,7 @@
 // seconds (10 when none is given), long enough for a screenshot.
 //
 //   ApercuFenetre [seconds]
-#include "drawing/ThemeExemple.h"
+#include "CarteExemple.h"
 
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
@@ -40,51 +40,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const int secondes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
-    const QDir fontes(QStringLiteral(VELMOR_DATA_DIR "fonts"));
-    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")})) QFontDatabase::addApplicationFont(fontes.filePath(f));
-    const auto fichiers = theme_exemple::Calculer();
-    if (!fichiers) {
-        std::fprintf(stderr, "the ephemeris generator's data could not be read\n");
-        return 1;
-    }
     QTemporaryDir temp;
-    DossierTemp = DossierAppData = DossierLocal = temp.path() + u'/';
-    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-    LangueCourante = 1;
-    CodeLangueTexte = QStringLiteral("FR");
-    Ressources::ChargerLangue(true);
-    GestionDate::InitNomsMois();
-    GestionOptions::InitNomsZodiaque();
-    Dessin::InstallerServices();
-    DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
-    GestionFontes::LireTableFonte();
-    AvecFonteSymboles = true;
-    CatalogueSymboles::InitNumerosSymboles();
-    OPNEW::LireEcrireFichierOptions(0, QStringLiteral(VELMOR_DATA_DIR "Options.Bak"), false);
-    OptInt[2] = OptInt[7] = OptInt[8] = OptInt[10] = OptInt[194] = OptInt[28] = 100;
-    OptCouleur[241] = GestionCouleurs::RGB(255, 255, 255);
-    for (int s = 0; s < 3; ++s) {
-        NomSlot[size_t(s)] = QStringLiteral("Exemple*Ulm");
-        VilleSlot[size_t(s)] = QStringLiteral("Ulm");
-        PaysSlot[size_t(s)] = QStringLiteral("Allemagne");
-    }
-    GestionCarte::InstallerFenetresCarte();
-
     QMdiArea zone;
-    zone.setWindowTitle(QStringLiteral("Velmor 11"));
-    zone.resize(1200, 900);
-    zone.move(0, 0);
-    zone.show();
-    ZoneMdiPrincipale = &zone;
-    CommandeCourante = 78;
-    GroupeMenu = 1;
-    QString libelle = QStringLiteral("Natal");
-    AS::DispatcherCommande(libelle);
-    FrmCarte* f = GestionCarte::FenetresCarte[0];
-    if (!f) {
-        std::fprintf(stderr, "no chart window\n");
-        return 1;
-    }
+    FrmCarte* f = OuvrirCarteExemple(zone, temp);
+    if (!f) return 1;
     QTimer::singleShot(1500, [f] {
         const QPointF u(Visual::ZonesClic.pointsX[3][0][0], Visual::ZonesClic.pointsY[3][0][0]);
         const QPoint p = f->Pic[0]->Surface().VersPixels(u).toPoint();
