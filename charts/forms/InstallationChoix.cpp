@@ -21,37 +21,34 @@ namespace ChoixFenetres {
 
 namespace {
 
-// The atlas searches' list: ListeVillesChoix, the towns (kind 3) or texts.
-QString ChoisirVille(const QString& titre, int selection)
+// ListeVillesChoix in the list chooser, in the order the search gave so that the index to
+// select first is the caller's.
+S0A::ResultatChoix ChoisirDansListeVilles(const QString& titre, int selection, int16_t genre)
 {
     S0A::DemandeChoix d;
     d.mode = 4;
-    // In the order the search gave, so that the index to select first is the atlas's.
     d.listeActive = 1;
-    d.genre = TypeListeChoix == 3 ? 3 : 0;
+    d.genre = genre;
     d.largeur = 50;
     d.legende = titre;
     d.indexInitial = selection;
     d.elements = ListeVillesChoix;
     const S0A::ResultatChoix r = S0A::ChoisirDansListe(d);
     DialogueAnnule = r.annule;
-    TagChoixVille = r.tag;
-    return r.tag;
+    return r;
 }
 
-// The entry form's lists of texts (the time zones of the offset dialog): ListeVillesChoix.
+// The atlas searches' list: the towns (kind 3) or texts.
+QString ChoisirVille(const QString& titre, int selection)
+{
+    TagChoixVille = ChoisirDansListeVilles(titre, selection, TypeListeChoix == 3 ? 3 : 0).tag;
+    return TagChoixVille;
+}
+
+// The entry form's lists of texts (the time zones of the offset dialog).
 QString ChoisirTexte(const QString& titre, int selection)
 {
-    S0A::DemandeChoix d;
-    d.mode = 4;
-    d.listeActive = 1;
-    d.genre = 0;
-    d.largeur = 50;
-    d.legende = titre;
-    d.indexInitial = selection;
-    d.elements = ListeVillesChoix;
-    const S0A::ResultatChoix r = S0A::ChoisirDansListe(d);
-    DialogueAnnule = r.annule;
+    const S0A::ResultatChoix r = ChoisirDansListeVilles(titre, selection, 0);
     return r.annule ? QString() : r.tag;
 }
 
