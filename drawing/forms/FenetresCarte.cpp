@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPalette>
 #include <QRegion>
 #include <QScreen>
@@ -75,8 +76,13 @@ void ConnecterZone(QMdiArea* zone)
     if (!zone || s_zonesConnectees.count(zone)) return;
     s_zonesConnectees.insert(zone);
     QObject::connect(zone, &QObject::destroyed, [zone] { s_zonesConnectees.erase(zone); });
-    QObject::connect(zone, &QMdiArea::subWindowActivated, zone, [](QMdiSubWindow* sous) {
-        if (!sous || ChargementFormulaire) return;
+    // The area activates its current sub-window again each time the main window comes back to the
+    // front (after a dialog, or the desktop's focus): that is no change of window, and restoring the
+    // window's chart then would overwrite the command under way.
+    QObject::connect(zone, &QMdiArea::subWindowActivated, zone, [derniere = QPointer<QMdiSubWindow>()](QMdiSubWindow* sous) mutable {
+        if (!sous || sous == derniere) return;
+        derniere = sous;
+        if (ChargementFormulaire) return;
         if (auto* f = dynamic_cast<FrmCarte*>(sous->widget())) f->Activer();
     });
 }

@@ -365,6 +365,30 @@ TEST_F(FenetreCarte, ActivationBringsBackTheWindowsChartState)
     EXPECT_EQ(ModeAffichage, 0);
 }
 
+// The area activates its current window again whenever the main window comes back to the front
+// (a dialog closed, the desktop's focus): the command under way keeps its state. Coming to the chart
+// window from another window of the area brings the chart's state back.
+TEST_F(FenetreCarte, TheMainWindowComingBackToTheFrontLeavesTheCommandUnderWay)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    auto* sous = qobject_cast<QMdiSubWindow*>(Fenetre()->parentWidget());
+    ASSERT_NE(sous, nullptr);
+    QMdiArea* zone = ZoneMdiPrincipale;
+    emit zone->subWindowActivated(sous);
+
+    CommandeCourante = CommandePrecedente = 256;
+    emit zone->subWindowActivated(nullptr);
+    emit zone->subWindowActivated(sous);
+    EXPECT_EQ(CommandeCourante, 256);
+
+    QMdiSubWindow* autre = zone->addSubWindow(new QWidget);
+    emit zone->subWindowActivated(autre);
+    emit zone->subWindowActivated(sous);
+    EXPECT_EQ(CommandeCourante, 78);
+    EXPECT_EQ(FenetreCarteCourante, 0);
+}
+
 TEST_F(FenetreCarte, TheWindowsShareOneTimerForTheirDutiesOfEachSecond)
 {
     DispatcherNatal();

@@ -234,9 +234,7 @@ void Cliquer(FrmPostMenu* d, const Controle& c)
 
 }  // namespace
 
-// Disabled until mended: the path now runs to the end, but the chart is not always computed when the
-// parameters dialog closes (it was in one run out of four).
-TEST_F(ParcoursUtilisateur, DISABLED_ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNextStart)
+TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNextStart)
 {
     // 15 March 1965, 14:30 in Paris (UT+1 that winter): 13:30 UT, a Monday.
     const double jourUT = 2438835.0625 - 2451545.0;
