@@ -249,6 +249,45 @@ TEST_F(ChoixFenetresTest, TheExchangeWindowMovesChartsAndCancelPutsTheFilesBack)
     EXPECT_EQ(Lire(b), octetsB);
 }
 
+TEST_F(ChoixFenetresTest, WhileAChooserIsOpenTheChartCommandIs7100)
+{
+    const int16_t avant = CommandeCarte, precedente = CommandePrecedente;
+    CommandeCarte = 249;
+    CommandePrecedente = 254;
+    const QString a = Ecrire(QStringLiteral("A.gam"), {Ligne("Alpha", 1950)});
+    const QString b = Ecrire(QStringLiteral("B.gam"), {Ligne("Bravo", 1960)});
+    {
+        S0A::DemandeChoix d;
+        d.mode = 4;
+        d.genre = 3;
+        d.listeActive = 1;
+        d.elements = {QStringLiteral("Paris")};
+        int16_t pendantAjout = -1;
+        d.ajouter = [&] {
+            pendantAjout = CommandeCarte;
+            return QStringLiteral(" Nouvelle ville");
+        };
+        auto f = std::make_unique<FrmFichiers>(d);
+        EXPECT_EQ(CommandeCarte, 7100);
+        // The new-town dialog runs with no chart command, which comes back after it.
+        f->CmdAjouter->click();
+        EXPECT_EQ(pendantAjout, 0);
+        EXPECT_EQ(f->resultat().tag, " Nouvelle ville");
+        EXPECT_EQ(CommandeCarte, 7100);
+        f.reset();
+        EXPECT_EQ(CommandeCarte, 254);
+    }
+    CommandeCarte = 249;
+    {
+        auto f = std::make_unique<FrmEchanger>(a, b);
+        EXPECT_EQ(CommandeCarte, 7100);
+        f.reset();
+        EXPECT_EQ(CommandeCarte, 254);
+    }
+    CommandeCarte = avant;
+    CommandePrecedente = precedente;
+}
+
 }  // namespace
 
 namespace {
