@@ -13,11 +13,13 @@
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "core/Ressources.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -247,6 +249,25 @@ TEST_F(ChoixFenetresTest, TheExchangeWindowMovesChartsAndCancelPutsTheFilesBack)
     f.CmdCan->click();
     EXPECT_EQ(Lire(a), octetsA);
     EXPECT_EQ(Lire(b), octetsB);
+}
+
+TEST_F(ChoixFenetresTest, TheCheckBoxCaptionsBreakIntoLinesThatFitTheBox)
+{
+    for (const int16_t mode : {int16_t(-2), int16_t(1)}) {
+        SCOPED_TRACE(mode);
+        S0A::DemandeChoix d;
+        d.mode = mode;
+        d.genre = 0;
+        d.elements = {QStringLiteral(" 0 A.gam * Alpha,19500315")};
+        FrmFichiers f(d);
+        QCheckBox* c = mode == -2 ? f.Chk1 : f.Chk2;
+        ASSERT_TRUE(c->isVisibleTo(&f));
+        const QStringList lignes = c->text().split(u'\n');
+        EXPECT_EQ(lignes.join(u' '), Ressources::Texte(mode == -2 ? 5032 : 5258));
+        const QFontMetrics fm(c->font());
+        for (const QString& l : lignes) EXPECT_LT(fm.horizontalAdvance(l), c->width()) << l.toStdString();
+        EXPECT_LE(c->geometry().right(), f.width());
+    }
 }
 
 TEST_F(ChoixFenetresTest, WhileAChooserIsOpenTheChartCommandIs7100)
