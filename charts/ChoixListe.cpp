@@ -14,6 +14,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
@@ -133,8 +134,11 @@ bool ChargerListeCartes(const QString& chemin, bool numerote, QList<ElementCarte
     QList<std::pair<int32_t, QString>> lignes;
     QString raison;
     if (!LireLignesCartes(chemin, type, lignes, &raison)) {
-        const bool absent = !GestFichiers::FichierExiste(GAM::CheminSelonType(chemin, type));
-        const QString message = absent ? Ressources::Texte(1466) : raison;
+        // The file is read whole before any chart is listed: a failure comes at the opening
+        // (progress marker "4"), with no item added yet.
+        const bool absent = !QFileInfo::exists(GAM::CheminSelonType(chemin, type));
+        const QString message = absent ? Ressources::Texte(1466)
+                                       : QStringLiteral("OOM #4 - ") + raison + QStringLiteral("\r\nN=0");
         Messages::Afficher(message);
         if (erreur) *erreur = message;
         return false;
@@ -232,6 +236,10 @@ QList<Trouvaille> ChercherDansFichiers(bool dechiffrer, const QStringList& chemi
         ChercherDansFichierCartes(dechiffrer, dossier, nom, texte, r);
     };
     for (qsizetype i = 0; i < chemins.size(); ++i) {
+        // The statistics file is saved into the backup folder on the way, as every list of
+        // chosen chart files does.
+        if (GestFichiers::DernierElementChemin(chemins[i]).compare(QStringLiteral("STAT.GAM"), Qt::CaseInsensitive) == 0)
+            GAM::SauverStatGam();
         chercher(chemins[i]);
         if (apresFichier) apresFichier(i);
     }

@@ -38,7 +38,8 @@ QString TexteListeCarte(const QString& ligne, bool parentheses, bool confidentie
 int32_t GetNumeroApresTilde(const QString& texte);
 // The chart items of a chart file (full path; a protected file's ".gam_" name is read from the
 // program folder). Numbered lists end each text with " ~" and the count from 1. False, with the
-// reason, when the file cannot be read; the items read so far stay.
+// reason shown, when the file cannot be read: text 1466 for a missing file, else "OOM #", the
+// progress marker, " - ", the reason, a line break, "N=" and the number of items listed.
 bool ChargerListeCartes(const QString& chemin, bool numerote, QList<ElementCarte>& elements,
                         QString* erreur = nullptr);
 // Chart line number `numero` (from 1, lines holding a comma) of a file into LigneCarteCourante;
@@ -69,7 +70,8 @@ QString PreparerTexteRecherche(const QString& texte);
 // folder (".ga_" names) and "*.aaf" of the folder, as full paths.
 QStringList FichiersDuDossier(const QString& dossier);
 // Searches the files (full paths) in order, then, with `protegesAussi`, every protected
-// collection of the program folder not searched yet: a file is searched once. `apresFichier`
+// collection of the program folder not searched yet: a file is searched once. A listed
+// "STAT.GAM" (any case) is first saved into the backup folder (GAM::SauverStatGam). `apresFichier`
 // is called with the index of each listed path once it has been searched.
 QList<Trouvaille> ChercherDansFichiers(bool dechiffrer, const QStringList& chemins, const QString& texte,
                                       bool protegesAussi,

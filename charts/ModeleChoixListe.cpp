@@ -1,6 +1,10 @@
 #include "charts/ModeleChoixListe.h"
 
+#include "charts/DialoguesFichiers.h"
 #include "charts/FichiersCartes.h"
+#include "charts/Saisie.h"
+#include "options/OptionsVoisins.h"
+#include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
@@ -131,6 +135,9 @@ ResultatChoix ModeleChoixListe::choisir()
     return r;
 }
 
+CommandeChoixOuvert::CommandeChoixOuvert() { CommandeCarte = 7100; }
+CommandeChoixOuvert::~CommandeChoixOuvert() { CommandeCarte = CommandePrecedente; }
+
 ResultatChoix ModeleChoixListe::annuler() const { return ResultatChoix{}; }
 
 void ModeleChoixListe::rechercher(const QString& brut)
@@ -206,6 +213,12 @@ bool ModeleChoixListe::supprimer()
     const QString entree = m_elements[m_selection];
     if (m_demande.genre == 1) {
         if (m_selection >= m_cartes.size() || m_cartes[m_selection].texte != entree) return false;
+        // The listed file becomes the current file and the file-settings line of the level
+        // (1 and 2 for those levels, 0 for any other) takes its cleaned name.
+        GestFichiers::SetFichierCourant(m_demande.fichierCartes);
+        const int16_t niveau = NiveauxSaisie.NiveauSaisieCourant;
+        OptionsVoisins::DefinirFichiers(niveau == 1 || niveau == 2 ? niveau : 0,
+                                        AS::NettoyerNomFichier(NomFichierCourant));
         QString erreur;
         if (!SupprimerCartes(m_demande.fichierCartes, {m_cartes[m_selection]}, &erreur)) {
             Messages::Afficher(erreur, GestFichiers::DernierElementChemin(m_demande.fichierCartes));
@@ -230,7 +243,14 @@ bool ModeleChoixListe::supprimer()
 bool ModeleChoixListe::ajouter(ResultatChoix& resultat)
 {
     if (!m_demande.ajouter) return false;
-    const QString t = m_demande.ajouter();
+    QString t;
+    {
+        // No chart command runs while the new-town dialog is open.
+        const int16_t commande = CommandeCarte;
+        CommandeCarte = 0;
+        t = m_demande.ajouter();
+        CommandeCarte = commande;
+    }
     if (t.isEmpty()) return false;
     if (m_demande.genre == 4) {
         m_elements << t.trimmed();

@@ -67,6 +67,15 @@ struct DemandeChoix {
     std::function<QString()> ajouter;
 };
 
+// While a chooser window is loaded the chart command is 7100; when it goes the command becomes
+// CommandePrecedente. The windows hold one of these for their lifetime.
+struct CommandeChoixOuvert {
+    CommandeChoixOuvert();
+    ~CommandeChoixOuvert();
+    CommandeChoixOuvert(const CommandeChoixOuvert&) = delete;
+    CommandeChoixOuvert& operator=(const CommandeChoixOuvert&) = delete;
+};
+
 struct ResultatChoix {
     QString tag;                 // the chosen entry, empty when none
     bool annule = true;          // DialogueAnnule
@@ -105,9 +114,11 @@ public:
     // The question before a deletion: by kind, the colon, two line breaks and the entry.
     QString questionSuppression() const;
     // Deletes the selected entry; false when the chooser must close without a choice (the chart
-    // file is empty or the deletion failed, or a town was deleted).
+    // file is empty or the deletion failed, or a town was deleted). A chart is deleted from the
+    // listed file, which becomes the current file and, cleaned, the level's file-settings line.
     bool supprimer();
-    // The add button: true when the chooser closes, handing `resultat` back.
+    // The add button: true when the chooser closes, handing `resultat` back. The chart command
+    // is 0 while the add dialog is open.
     bool ajouter(ResultatChoix& resultat);
 
 private:

@@ -4,6 +4,7 @@
 // as they were when the window opened. Its logic is EchangeCartes::Echange.
 
 #include "charts/EchangeCartes.h"
+#include "charts/ModeleChoixListe.h"
 
 #include <QDialog>
 
@@ -42,6 +43,7 @@ private:
     void remplir(int cote);
     void clic(int cote);
     void desactiver();
+    S0A::CommandeChoixOuvert m_commande;
     EchangeCartes::Echange m_echange;
     bool m_ouvert = false;
 };

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -30,6 +32,31 @@ void Placer(QWidget* w, int32_t gauche, int32_t haut, int32_t largeur, int32_t h
 }
 
 constexpr int32_t kLargeurBouton = 1357, kHauteurBouton = 372;
+
+// A check box's caption broken into lines at blanks so that each fits beside the box within the
+// control's width, as a check box of two lines' height shows a long caption.
+void RenvoyerLegende(QCheckBox* c)
+{
+    QStyleOptionButton o;
+    o.initFrom(c);
+    const int indicateur = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, c) +
+                           c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &o, c);
+    const int largeur = c->width() - indicateur - 2;
+    const QFontMetrics fm(c->font());
+    QStringList lignes;
+    QString ligne;
+    for (const QString& mot : c->text().simplified().split(u' ', Qt::SkipEmptyParts)) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
+        if (!ligne.isEmpty() && fm.horizontalAdvance(essai) > largeur) {
+            lignes << ligne;
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    if (!ligne.isEmpty()) lignes << ligne;
+    c->setText(lignes.join(u'\n'));
+}
 
 }  // namespace
 
@@ -85,6 +112,8 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     Placer(CmdSearch2, x, 3960, kLargeurBouton, kHauteurBouton);
     Placer(Chk1, x, p.hautChk, 1995, 555);
     Placer(Chk2, x, p.hautChk, 1995, 555);
+    RenvoyerLegende(Chk1);
+    RenvoyerLegende(Chk2);
     Placer(LibExplain, p.gaucheExplication, 120, 3029, 5145);
     LisFic[0]->setVisible(p.listeGauche);
     LisFic[1]->setVisible(p.listeDroite);

@@ -60,6 +60,7 @@ private:
     void choisir();
     void supprimer();
     void ajouter();
+    S0A::CommandeChoixOuvert m_commande;
     S0A::ModeleChoixListe m_modele;
     S0A::DispositionChoix m_disposition;
     S0A::ResultatChoix m_resultat;

@@ -3,10 +3,15 @@
 
 #include "charts/ChoixListe.h"
 #include "charts/LigneCarte.h"
+#include "charts/ModeleChoixListe.h"
 #include "charts/RechercheNoms.h"
+#include "charts/Saisie.h"
+#include "options/OptionsVoisins.h"
 #include "core/RegKeys.h"
+#include "core/Ressources.h"
 #include "outils_cartes.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -128,11 +133,12 @@ TEST_F(ChoixListesTest, BirthdaySearchFindsTheDaysEndingOnTheReferenceDay)
     const QString chemin = Ecrire(QStringLiteral("Anniv.gam"),
                                   GestFichiersOctets({Ligne("Le15mars", "1981031512.00"), Ligne("Le14fevrier", "19810214"),
                                                       Ligne("Le13fevrier", "1981021308.00"), Ligne("Le16mars", "19810316"),
-                                                      Ligne("Le25decembre", "1975122500.00")}));
+                                                      Ligne("Le25decembre", "1975122500.00"),
+                                                      Ligne("Le10janvier", "1990011006.15")}));
     struct Cas { int jour, mois, jours; QStringList attendus; };
     const Cas cas[] = {
         {15, 3, 30, {"Le15mars", "Le14fevrier"}},
-        {10, 1, 30, {"Le25decembre"}},
+        {10, 1, 30, {"Le25decembre", "Le10janvier"}},
         {15, 3, 0, {}},
     };
     for (const Cas& c : cas) {
@@ -188,6 +194,77 @@ TEST_F(ChoixListesTest, AProtectedCollectionIsSearchedOnce)
     EXPECT_EQ(r.trouvailles[0].contenu, Ligne("Etoile", "19000101"));
     // Nothing was created in the user's chart folder for it.
     EXPECT_TRUE(QDir(DossierCartes).entryList({QStringLiteral("*.gam_")}, QDir::Files).isEmpty());
+}
+
+TEST_F(ChoixListesTest, AChartListThatCannotBeReadSaysWhy)
+{
+    QList<S0A::ElementCarte> e;
+    QString erreur;
+    // A missing file: "Fichier non trouvé".
+    EXPECT_FALSE(S0A::ChargerListeCartes(DossierCartes + QStringLiteral("Absent.gam"), false, e, &erreur));
+    EXPECT_EQ(erreur, Ressources::Texte(1466));
+    // A file that exists but cannot be read (here a folder of that name): the progress marker, the
+    // reason and the number of charts listed, in one box with OK.
+    QDir().mkpath(DossierCartes + QStringLiteral("Dossier.gam"));
+    EXPECT_FALSE(S0A::ChargerListeCartes(DossierCartes + QStringLiteral("Dossier.gam"), false, e, &erreur));
+    EXPECT_TRUE(erreur.startsWith(QStringLiteral("OOM #4 - "))) << erreur.toStdString();
+    EXPECT_TRUE(erreur.endsWith(QStringLiteral("\r\nN=0"))) << erreur.toStdString();
+    EXPECT_GT(erreur.size(), QStringLiteral("OOM #4 - \r\nN=0").size());
+    EXPECT_TRUE(e.isEmpty());
+    ASSERT_EQ(boites->textes.size(), 2);
+    EXPECT_EQ(boites->textes[1], erreur);
+}
+
+TEST_F(ChoixListesTest, TheStatisticsFileIsSavedBeforeANameSearchReadsIt)
+{
+    const QByteArray stat = GestFichiersOctets({Ligne("Martin", "19500101")});
+    const QString chemin = Ecrire(QStringLiteral("Stat.gam"), stat);
+    Ecrire(QStringLiteral("Autre.gam"), GestFichiersOctets({Ligne("Martine", "19600101")}));
+    const QString copie = DossierCartes + QStringLiteral("Back/Stat.gam");
+    // A search that does not list it leaves no copy.
+    S0A::ChercherDansFichiers(false, {DossierCartes + QStringLiteral("Autre.gam")}, QStringLiteral("MARTIN"), false);
+    EXPECT_FALSE(QFileInfo::exists(copie));
+    const QList<S0A::Trouvaille> t =
+        S0A::ChercherDansFichiers(false, {DossierCartes + QStringLiteral("Stat.gam"), DossierCartes + QStringLiteral("Autre.gam")},
+                                  QStringLiteral("MARTIN"), false);
+    EXPECT_EQ(Lire(copie), stat);
+    EXPECT_EQ(Lire(chemin), stat);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0].fichier, "Stat.gam");
+    EXPECT_EQ(t[1].fichier, "Autre.gam");
+}
+
+TEST_F(ChoixListesTest, DeletingFromTheChartListSetsTheFileSettingsLineOfTheLevel)
+{
+    struct Cas {
+        int16_t niveau;
+        int ligne;  // the file-settings line that takes the file's name
+    };
+    const Cas cas[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}};
+    const int16_t ancienNiveau = NiveauxSaisie.NiveauSaisieCourant;
+    const QStringList anciennes = {OptionsVoisins::Fichiers(0), OptionsVoisins::Fichiers(1), OptionsVoisins::Fichiers(2)};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.niveau);
+        for (int l = 0; l < 3; ++l) OptionsVoisins::DefinirFichiers(l, QStringLiteral("Avant.gam"));
+        NomFichierCourant = DossierCourant = QString();
+        const QString chemin = Ecrire(QStringLiteral("Clients (2020).gam"),
+                                      GestFichiersOctets({Ligne("Alpha", "19500101"), Ligne("Bravo", "19600101")}));
+        NiveauxSaisie.NiveauSaisieCourant = c.niveau;
+        S0A::DemandeChoix d;
+        d.mode = 1;
+        d.genre = 1;
+        d.fichierCartes = chemin;
+        S0A::ModeleChoixListe m(d);
+        m.selectionner(0);
+        EXPECT_TRUE(m.supprimer());
+        EXPECT_EQ(m.elements(), QStringList{"Bravo -(01 01 1960)"});
+        EXPECT_EQ(NomFichierCourant, "Clients (2020).gam");
+        EXPECT_EQ(DossierCourant, DossierCartes);
+        for (int l = 0; l < 3; ++l)
+            EXPECT_EQ(OptionsVoisins::Fichiers(l), l == c.ligne ? "Clients (2020).gam" : "Avant.gam") << l;
+    }
+    NiveauxSaisie.NiveauSaisieCourant = ancienNiveau;
+    for (int l = 0; l < 3; ++l) OptionsVoisins::DefinirFichiers(l, anciennes[l]);
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "core/Ressources.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -247,6 +249,64 @@ TEST_F(ChoixFenetresTest, TheExchangeWindowMovesChartsAndCancelPutsTheFilesBack)
     f.CmdCan->click();
     EXPECT_EQ(Lire(a), octetsA);
     EXPECT_EQ(Lire(b), octetsB);
+}
+
+TEST_F(ChoixFenetresTest, TheCheckBoxCaptionsBreakIntoLinesThatFitTheBox)
+{
+    for (const int16_t mode : {int16_t(-2), int16_t(1)}) {
+        SCOPED_TRACE(mode);
+        S0A::DemandeChoix d;
+        d.mode = mode;
+        d.genre = 0;
+        d.elements = {QStringLiteral(" 0 A.gam * Alpha,19500315")};
+        FrmFichiers f(d);
+        QCheckBox* c = mode == -2 ? f.Chk1 : f.Chk2;
+        ASSERT_TRUE(c->isVisibleTo(&f));
+        const QStringList lignes = c->text().split(u'\n');
+        EXPECT_EQ(lignes.join(u' '), Ressources::Texte(mode == -2 ? 5032 : 5258));
+        const QFontMetrics fm(c->font());
+        for (const QString& l : lignes) EXPECT_LT(fm.horizontalAdvance(l), c->width()) << l.toStdString();
+        EXPECT_LE(c->geometry().right(), f.width());
+    }
+}
+
+TEST_F(ChoixFenetresTest, WhileAChooserIsOpenTheChartCommandIs7100)
+{
+    const int16_t avant = CommandeCarte, precedente = CommandePrecedente;
+    CommandeCarte = 249;
+    CommandePrecedente = 254;
+    const QString a = Ecrire(QStringLiteral("A.gam"), {Ligne("Alpha", 1950)});
+    const QString b = Ecrire(QStringLiteral("B.gam"), {Ligne("Bravo", 1960)});
+    {
+        S0A::DemandeChoix d;
+        d.mode = 4;
+        d.genre = 3;
+        d.listeActive = 1;
+        d.elements = {QStringLiteral("Paris")};
+        int16_t pendantAjout = -1;
+        d.ajouter = [&] {
+            pendantAjout = CommandeCarte;
+            return QStringLiteral(" Nouvelle ville");
+        };
+        auto f = std::make_unique<FrmFichiers>(d);
+        EXPECT_EQ(CommandeCarte, 7100);
+        // The new-town dialog runs with no chart command, which comes back after it.
+        f->CmdAjouter->click();
+        EXPECT_EQ(pendantAjout, 0);
+        EXPECT_EQ(f->resultat().tag, " Nouvelle ville");
+        EXPECT_EQ(CommandeCarte, 7100);
+        f.reset();
+        EXPECT_EQ(CommandeCarte, 254);
+    }
+    CommandeCarte = 249;
+    {
+        auto f = std::make_unique<FrmEchanger>(a, b);
+        EXPECT_EQ(CommandeCarte, 7100);
+        f.reset();
+        EXPECT_EQ(CommandeCarte, 254);
+    }
+    CommandeCarte = avant;
+    CommandePrecedente = precedente;
 }
 
 }  // namespace
