@@ -91,6 +91,33 @@ TEST_F(SourisDescriptions, TheMouseOverAPointShowsItsShortDescriptionOnceItHasMo
     EXPECT_EQ(bulles.size(), 2u);
 }
 
+TEST_F(SourisDescriptions, TheSunPositionsOfAFileAreDescribedFromTheCommandsOwnTable)
+{
+    TypeZoneTrouvee = ZonePoint;
+    IndexZoneTrouvee = 4;
+    LongitudePoint[0][4] = 255 * Vb::Degre;
+    const QString natal = GetTexteZone(true, false).Texte;
+    const QString nomNatal = GestionOptions::NomPoint(4).toUpper();
+    ASSERT_TRUE(natal.startsWith(nomNatal));
+    const QString position = natal.mid(nomNatal.size());   // 15 degrees of the ninth sign
+    // The same point under the file's Sun positions: its position is the table's (the file's
+    // chart of that number names it), not the slot's point at 100 degrees.
+    CommandeCarte = CommandeFenetre = kCommandePositionsFichier;
+    LongitudePoint[0][4] = 100 * Vb::Degre;
+    PositionsCommande564 = {};
+    PositionsCommande564[4] = float(255 * Vb::Degre);
+    NbPositionsCommande564 = 5;
+    const QString fichier = GetTexteZone(true, false).Texte;
+    EXPECT_TRUE(fichier.endsWith(position)) << fichier.toStdString() << " / " << natal.toStdString();
+    // A point beyond the charts held is out of bounds; beyond 15 it is not described at all.
+    IndexZoneTrouvee = 6;
+    EXPECT_TRUE(GetTexteZone(true, false).Texte.startsWith(Ressources::Texte(5348)));
+    IndexZoneTrouvee = 16;
+    EXPECT_TRUE(GetTexteZone(true, true).Texte.isEmpty());
+    NbPositionsCommande564 = 0;
+    PositionsCommande564 = {};
+}
+
 TEST_F(SourisDescriptions, TheSwitchThePreviewAndTheCommandDecideWhetherTheMouseDescribes)
 {
     struct Cas {
