@@ -13,6 +13,7 @@
 #include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/ChoixFenetreCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
@@ -409,6 +410,9 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
     TypTexteCouleur r;
     const int16_t i = IndexZoneTrouvee;
     const int16_t s = Slot();
+    // A description is plain text: the glyph font of the chart's texts is off while it is made.
+    Restaurer<bool> police(GestionCarte::PoliceSymboleTexte);
+    GestionCarte::PoliceSymboleTexte = false;
     Restaurer<QString> marque(MarqueInversionSud);
     MarqueInversionSud = SignesInversesSlot[size_t(s)] ? QStringLiteral("*") : QString();
     int16_t slotTechnique = s;

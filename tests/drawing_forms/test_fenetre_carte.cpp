@@ -597,6 +597,29 @@ TEST_F(FenetreCarte, TheWindowCarriesTheChartsTitleAndItsLevelsDateLine)
     EXPECT_EQ(Fenetre()->windowTitle(), titre + QStringLiteral(" (La Rosace)"));
 }
 
+TEST_F(FenetreCarte, TheFirstWindowStaysInsideTheAreaWhenTheMainWindowsBarsArrive)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    auto* cadre = qobject_cast<QMdiSubWindow*>(Fenetre()->parentWidget());
+    ASSERT_NE(cadre, nullptr);
+    QWidget* viewport = ZoneMdiPrincipale->viewport();
+    EXPECT_LE(cadre->geometry().bottom(), viewport->height() - 1);
+    // The menus and bars take 120 pixels of the area after the window was placed: the window
+    // the program placed follows, its top left corner kept.
+    const QPoint coin = cadre->pos();
+    ZoneMdiPrincipale->resize(ZoneMdiPrincipale->width(), ZoneMdiPrincipale->height() - 120);
+    QApplication::processEvents();
+    EXPECT_EQ(cadre->pos(), coin);
+    EXPECT_EQ(cadre->geometry().bottom(), viewport->height() - 1);
+    EXPECT_LE(cadre->geometry().right(), viewport->width() - 1);
+    // Once the user has moved or sized it, the window is left where the user put it.
+    cadre->setGeometry(QRect(coin, QSize(300, 200)));
+    ZoneMdiPrincipale->resize(ZoneMdiPrincipale->width(), 150);
+    QApplication::processEvents();
+    EXPECT_EQ(cadre->size(), QSize(300, 200));
+}
+
 TEST(PlacementFenetreCarte, TheCaptionOfAMapPositionNamesItsHemispheres)
 {
     struct Cas {

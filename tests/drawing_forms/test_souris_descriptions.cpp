@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
@@ -89,6 +90,26 @@ TEST_F(SourisDescriptions, TheMouseOverAPointShowsItsShortDescriptionOnceItHasMo
     EXPECT_EQ(bulles.size(), 1u);
     SourisDeplacee(surface, 0, 0, 0, 104, 100);
     EXPECT_EQ(bulles.size(), 2u);
+}
+
+TEST_F(SourisDescriptions, DescriptionsWriteTheSignAsTextWhenTheSymbolFontIsInUse)
+{
+    TypeZoneTrouvee = ZonePoint;
+    IndexZoneTrouvee = 4;
+    LongitudePoint[0][4] = 255 * Vb::Degre;
+    const bool fonte = AvecFonteSymboles;
+    AvecFonteSymboles = false;
+    const QString texte = GetTexteZone(true, true).Texte;
+    ASSERT_FALSE(texte.isEmpty());
+    // A tooltip shows plain text: the sign of the position is named, never a glyph code of the
+    // symbol font.
+    AvecFonteSymboles = true;
+    const QString avecFonte = GetTexteZone(true, true).Texte;
+    EXPECT_EQ(avecFonte, texte);
+    EXPECT_FALSE(avecFonte.contains(QStringLiteral("@&")));
+    for (QChar c : avecFonte) EXPECT_FALSE(c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF) << avecFonte.toStdString();
+    EXPECT_TRUE(AvecFonteSymboles);   // the flag is put back
+    AvecFonteSymboles = fonte;
 }
 
 TEST_F(SourisDescriptions, TheSunPositionsOfAFileAreDescribedFromTheCommandsOwnTable)
