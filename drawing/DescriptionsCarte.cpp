@@ -13,6 +13,7 @@
 #include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/ChoixFenetreCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
@@ -144,9 +145,18 @@ QString Position(int16_t s, double longitudeRadians, int16_t precision)
 }
 
 // The position part of a point 0..46 after its name.
+// The longitude a point is described at: under the Sun positions of a file, its chart's entry
+// of the command's own table (out of bounds beyond the charts held).
+double LongitudeDecrite(int16_t p, int16_t s)
+{
+    if (CommandeCarte == kCommandePositionsFichier)
+        return p >= 0 && p < NbPositionsCommande564 ? double(PositionsCommande564[size_t(p)]) : kHorsLimites;
+    return LongitudePoint[size_t(s)][size_t(p)];
+}
+
 QString PartiePosition(int16_t p, int16_t s, bool avecPosition, bool detail, const QString& nom)
 {
-    const double l = LongitudePoint[size_t(s)][size_t(p)];
+    const double l = LongitudeDecrite(p, s);
     if (l >= kHorsLimites) return T(5348) + u' ' + nom;
     QString r = nom;
     if (avecPosition) {
@@ -179,12 +189,14 @@ QString PartiePosition(int16_t p, int16_t s, bool avecPosition, bool detail, con
 
 QString DescriptionPoint(int16_t p, int16_t s, bool avecPosition, bool detail)
 {
+    // The Sun positions of a file name their charts' points 0..15 only.
+    if (CommandeCarte == kCommandePositionsFichier && p > 15) return {};
     QString nom = GestionOptions::NomPoint(p).toUpper();
     if (p == 1 && (OptInt[270] == 1 || OptInt[92] == 5))
         nom = GestionOptions::NomPoint(GR1::GetSymbolePhaseLune()) + u' ' + nom;
     QString r = PartiePosition(p, s, avecPosition, detail, nom);
     if (!detail) return r;
-    const double l = LongitudePoint[size_t(s)][size_t(p)];
+    const double l = LongitudeDecrite(p, s);
     if (l < kHorsLimites) r += u'\n' + TexteDignites(27, l);
     if (SansHeureSlot[size_t(s)] == 0 && l < kHorsLimites) {
         for (int16_t g = 1; g <= 4; ++g) {
@@ -398,6 +410,9 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
     TypTexteCouleur r;
     const int16_t i = IndexZoneTrouvee;
     const int16_t s = Slot();
+    // A description is plain text: the glyph font of the chart's texts is off while it is made.
+    Restaurer<bool> police(GestionCarte::PoliceSymboleTexte);
+    GestionCarte::PoliceSymboleTexte = false;
     Restaurer<QString> marque(MarqueInversionSud);
     MarqueInversionSud = SignesInversesSlot[size_t(s)] ? QStringLiteral("*") : QString();
     int16_t slotTechnique = s;

@@ -81,6 +81,9 @@ QString GetLigneRecherche(int16_t marqueStyle, int16_t precision, int32_t numero
 
 // ---- Heading block ----
 void AfficherTitreCarte(int16_t commande);
+// The chart window's part of the heading alone: the window's caption and the label of the level
+// drawn (TitresFenetreCarte), nothing drawn. The chart windows call it when a drawing ends.
+void AfficherLegendesFenetre(int16_t commande);
 int16_t GetGenreEnTete();
 bool EstModeComparaisonMultiple();
 

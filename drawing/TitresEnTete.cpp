@@ -247,6 +247,38 @@ int16_t GetGenreEnTete()
     return 0;
 }
 
+// The chart window's caption (the technique and the names) and the label of the level being
+// drawn (its date line, or the technique on the side levels of a two- or three-picture window).
+static void LegendesFenetre(int16_t commande, bool mondiale, QString ligneDate)
+{
+    bool date = true;
+    QString titre = GetDescriptionTechnique(SlotCourant, commande, 0, date, false);
+    if (commande == 85 || commande == 565) titre = T(1349);
+    if (EstComposite(commande) && GetDispositionTitre() == 1)
+        titre += u' ' + GetNomCompletCarte(0) + QStringLiteral(" & ") + GetNomCompletCarte(1);
+    if (NombreImagesFenetre == 2 && NiveauCourant == 0 && NombreAnneaux == 1) {
+    } else if (NiveauCourant == 1 || NombreImagesFenetre == 1) {
+        TitresFenetreCarte.legende = mondiale ? titre : titre + QStringLiteral("  ") + GetNomsTitre();
+    } else {
+        ligneDate = titre;
+    }
+    QString libelle = ligneDate;
+    if (GenreImage != 3) {
+        const QString eclipses = ServicesDesTitres.TexteEclipsesThemes ? ServicesDesTitres.TexteEclipsesThemes() : QString();
+        libelle += AjouterVirgule(eclipses);
+    }
+    if (NiveauCourant >= 0 && NiveauCourant <= 2) TitresFenetreCarte.libelles[size_t(NiveauCourant)] = libelle;
+}
+
+void AfficherLegendesFenetre(int16_t commande)
+{
+    if (GenerationTexteEnCours && !TableauDansTexte) return;
+    const GardeSlotCourant gardeSlot;
+    int16_t modeLieu = 2;
+    const bool mondiale = EstCarteMondiale(modeLieu);
+    LegendesFenetre(commande, mondiale, GetLigneDateCommande(commande, mondiale, modeLieu));
+}
+
 void AfficherTitreCarte(int16_t commande)
 {
     if (GenerationTexteEnCours && !TableauDansTexte) return;
@@ -259,23 +291,7 @@ void AfficherTitreCarte(int16_t commande)
         DessinerBlocLegende(GetDispositionTitre(), cadre);
     }
     if (ModeAffichage == 0) {
-        bool date = true;
-        QString titre = GetDescriptionTechnique(SlotCourant, commande, 0, date, false);
-        if (commande == 85 || commande == 565) titre = T(1349);
-        if (EstComposite(commande) && GetDispositionTitre() == 1)
-            titre += u' ' + GetNomCompletCarte(0) + QStringLiteral(" & ") + GetNomCompletCarte(1);
-        if (NombreImagesFenetre == 2 && NiveauCourant == 0 && NombreAnneaux == 1) {
-        } else if (NiveauCourant == 1 || NombreImagesFenetre == 1) {
-            TitresFenetreCarte.legende = mondiale ? titre : titre + QStringLiteral("  ") + GetNomsTitre();
-        } else {
-            ligneDate = titre;
-        }
-        QString libelle = ligneDate;
-        if (GenreImage != 3) {
-            const QString eclipses = ServicesDesTitres.TexteEclipsesThemes ? ServicesDesTitres.TexteEclipsesThemes() : QString();
-            libelle += AjouterVirgule(eclipses);
-        }
-        if (NiveauCourant >= 0 && NiveauCourant <= 2) TitresFenetreCarte.libelles[size_t(NiveauCourant)] = libelle;
+        LegendesFenetre(commande, mondiale, ligneDate);
         return;
     }
     if (ModeAffichage != 1 && ModeAffichage != 2 && ModeAffichage != 3) return;

@@ -21,6 +21,9 @@
 #include "drawing/forms/FrmCarte.h"
 #include "drawing/forms/SourisCarte.h"
 #include "astro/TableauxAspects.h"
+#include "astro/CalculTheme.h"
+#include "atlas/BaseEte.h"
+#include "charts/Saisie.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
@@ -33,16 +36,19 @@
 #include "shell/Clavier.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPalette>
+#include <QProgressBar>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace GestionCarte {
@@ -71,10 +77,49 @@ QWidget* Cadre(FrmCarte* f)
     return f;
 }
 
+// The rectangle each window was given by the program, until the user moves or resizes it.
+std::map<const QWidget*, QRect> s_placements;
+
+// A window the program placed never reaches past the area: when the area shrinks (the main
+// window's menus and bars arrive after the first window is placed), such a window is fitted
+// into it again, keeping its top left corner and a height and width above 500 twips.
+QRect AjusterDansZone(const QRect& r, const QSize& zone, int minimumX, int minimumY)
+{
+    QRect a = r;
+    const int hauteur = zone.height() - a.top(), largeur = zone.width() - a.left();
+    if (a.bottom() >= zone.height() && hauteur > minimumY) a.setHeight(hauteur);
+    if (a.right() >= zone.width() && largeur > minimumX) a.setWidth(largeur);
+    return a;
+}
+
+class SuiviZone : public QObject {
+public:
+    explicit SuiviZone(QMdiArea* zone) : QObject(zone), m_zone(zone) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && o == m_zone->viewport()) {
+            for (auto& [w, r] : s_placements) {
+                QWidget* cadre = const_cast<QWidget*>(w);
+                if (cadre->parentWidget() != m_zone->viewport() || cadre->geometry() != r) continue;
+                const QRect a = AjusterDansZone(r, m_zone->viewport()->size(), int(TwipsVersPixels(500, DpiX(cadre))),
+                                                int(TwipsVersPixels(500, DpiY(cadre))));
+                if (a == r) continue;
+                r = a;
+                cadre->setGeometry(a);
+            }
+        }
+        return false;
+    }
+
+private:
+    QMdiArea* m_zone;
+};
+
 void ConnecterZone(QMdiArea* zone)
 {
     if (!zone || s_zonesConnectees.count(zone)) return;
     s_zonesConnectees.insert(zone);
+    zone->viewport()->installEventFilter(new SuiviZone(zone));
     QObject::connect(zone, &QObject::destroyed, [zone] { s_zonesConnectees.erase(zone); });
     // The area activates its current sub-window again each time the main window comes back to the
     // front (after a dialog, or the desktop's focus): that is no change of window, and restoring the
@@ -103,9 +148,13 @@ void Placer(FrmCarte* f, int16_t index)
     RedimensionnementCarte = true;
     const RectTwips memorisee = RectanglesMemorises() ? A2::LireFenetreXY(index) : RectTwips{};
     const RectTwips r = PlacementFenetre(index, premiere, precedente, memorisee, conception);
-    cadre->setGeometry(int(TwipsVersPixels(r.gauche, dx)), int(TwipsVersPixels(r.haut, dy)),
-                       int(TwipsVersPixels(r.largeur, dx)), int(TwipsVersPixels(r.hauteur, dy)));
+    QRect g(int(TwipsVersPixels(r.gauche, dx)), int(TwipsVersPixels(r.haut, dy)), int(TwipsVersPixels(r.largeur, dx)),
+            int(TwipsVersPixels(r.hauteur, dy)));
+    if (zone) g = AjusterDansZone(g, zone->viewport()->size(), int(TwipsVersPixels(500, dx)), int(TwipsVersPixels(500, dy)));
+    cadre->setGeometry(g);
     PositionFenetreCarte = cadre->geometry();
+    s_placements[cadre] = cadre->geometry();
+    QObject::connect(cadre, &QObject::destroyed, [cadre] { s_placements.erase(cadre); });
     RedimensionnementCarte = false;
 }
 
@@ -119,6 +168,13 @@ void AfficherFenetre(FrmCarte* f)
 }
 
 bool Parmi(int16_t x, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), int(x)) != liste.end(); }
+
+void MontrerTitres(FrmCarte* f)
+{
+    if (!TitresFenetreCarte.legende.isEmpty()) f->setWindowTitle(TitresFenetreCarte.legende);
+    for (size_t i = 0; i < 3; ++i)
+        if (f->LabelData[i]->text() != TitresFenetreCarte.libelles[i]) f->LabelData[i]->setText(TitresFenetreCarte.libelles[i]);
+}
 
 }  // namespace
 
@@ -138,6 +194,16 @@ RectTwips PlacementFenetre(int16_t index, const RectTwips& premiere, const RectT
 }
 
 double ArrondirMinute(double degres) { return std::floor(degres * 60.0 + 0.5) / 60.0; }
+
+int PasBarreMiseAJour(int valeur) { return valeur > 98 ? 2 : valeur + 2; }
+
+void EcrireLieuSaisie(double longitude, double latitude)
+{
+    const size_t niveau = size_t(std::clamp<int16_t>(NiveauxSaisie.NiveauSaisieCourant, 0, 2));
+    FormulaireSaisie.Niveaux[niveau].VilleAuto = false;
+    S0A::AfficherCoordonnee(2, ArrondirMinute(longitude));
+    S0A::AfficherCoordonnee(1, ArrondirMinute(latitude));
+}
 
 bool RectanglesMemorises() { return LigneCommande.contains(QStringLiteral("/SCR")); }
 
@@ -342,6 +408,10 @@ void PreparerFenetreCarte(bool avecTitres)
     if (!CommandeParClavier) AS::ActiverMenusFichier(0);
     const int16_t niveau = std::clamp<int16_t>(NiveauCourant, 0, 2);
     for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
+    // The heading of the drawing starts from this window's own caption and labels; completion
+    // shows what the drawing made of them.
+    TitresFenetreCarte.legende = f->windowTitle();
+    for (size_t i = 0; i < 3; ++i) TitresFenetreCarte.libelles[i] = f->LabelData[i]->text();
 
     // Place and size of the level picture, in twips of the window.
     f->ContexteAide = CommandeCarte;
@@ -356,7 +426,10 @@ void PreparerFenetreCarte(bool avecTitres)
     const QRect rLibelle(int(TwipsVersPixels(gauche, dx)), int(TwipsVersPixels(haut, dy)),
                          std::max(1, int(TwipsVersPixels(droite - gauche, dx))), int(TwipsVersPixels(hl, dy)));
     const QRect rImage(rLibelle.left(), rLibelle.bottom() + 1, rLibelle.width(), std::max(1, int(TwipsVersPixels(h, dy))));
-    if (!ChargementFormulaire) libelle->clear();
+    if (!ChargementFormulaire) {
+        libelle->clear();
+        TitresFenetreCarte.libelles[size_t(niveau)].clear();
+    }
     f->PlacerNiveau(niveau, rImage, rLibelle);
 
     SurfaceImage& s = f->Pic[size_t(niveau)]->Surface();
@@ -395,6 +468,11 @@ void FinaliserFenetreCarte()
         break;
     default:
         if (!f) break;
+        // The window carries the chart's title and each level's label the drawing made.
+        if (DessinCarteEnCours) {
+            if (CommandeCarte != 0) TI::AfficherLegendesFenetre(CommandeCarte);
+            MontrerTitres(f);
+        }
         if (!CommandeParClavier) ActiverNiveauClique(1);
         if (EstMarqueVisible()) {
             const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
@@ -436,7 +514,10 @@ void FinaliserFenetreCarte()
             }
         }
         if (QWidget* cadre = Cadre(f)) cadre->raise();
-        PaletteArrierePlan = CommandePrecedente != 409;
+        // The next-page window of the graph of dates stays in front of the chart; otherwise the
+        // palette goes behind the windows at the end of the command.
+        if (!(ServicesFenetres.AmenerPageSuivante && ServicesFenetres.AmenerPageSuivante()))
+            PaletteArrierePlan = CommandePrecedente != 409;
         break;
     }
     if (f) {
@@ -470,7 +551,18 @@ void FenetreFermee(int16_t slot)
 
 void TickSeconde()
 {
-    if (ServicesFenetres.TelechargementEnCours && ServicesFenetres.TelechargementEnCours()) return;
+    if (TelechargementEnCours) {
+        // A download runs: only its progress moves, on the update dialog's bar when that dialog
+        // drives it, else on the busy window's bar.
+        QProgressBar* barre = MiseAJourDialogue && ServicesFenetres.BarreMiseAJour ? ServicesFenetres.BarreMiseAJour() : nullptr;
+        if (barre) {
+            barre->setValue(PasBarreMiseAJour(barre->value()));
+            barre->window()->repaint();
+        } else if (!MiseAJourDialogue && Attente::Services.AfficherAttente) {
+            Attente::Services.AfficherAttente(false);
+        }
+        return;
+    }
     if (ReactiverFenetreCarte) {
         ReactiverFenetreCarte = false;
         for (auto& f : FenetresCarte)
@@ -479,6 +571,7 @@ void TickSeconde()
                 break;
             }
     }
+    if (VerrouPasPalette > 0) --VerrouPasPalette;
     switch (CommandeCarte) {
     case 0:
         if (ServicesFenetres.AfficherAccueil) ServicesFenetres.AfficherAccueil();
@@ -529,6 +622,16 @@ void InstallerFenetresCarte()
         AS::SauverChargerSession(passer ? 1 : 0, restaurer);
     };
     EtatFenetres::Services.CreerFenetreCarte = [] { CreerFenetreCarte(); };
+    // The caption of the current chart window, which a chart's emblem or eclipses extend.
+    auto& calcul = ASTHEME::ServicesCalculInstalles();
+    calcul.LireLegendeFenetre = [] {
+        const FrmCarte* f = FenetreCourante();
+        return f ? f->windowTitle() : TitresFenetreCarte.legende;
+    };
+    calcul.EcrireLegendeFenetre = [](const QString& legende) {
+        TitresFenetreCarte.legende = legende;
+        if (FrmCarte* f = FenetreCourante()) f->setWindowTitle(legende);
+    };
     ServicesDuDessin.CreerFenetreCarte = [] {
         if (!FenetreCourante()) CreerFenetreCarte();
         if (FrmCarte* f = FenetreCourante())

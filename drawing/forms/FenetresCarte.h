@@ -28,6 +28,7 @@
 
 class FrmCarte;
 class QMdiArea;
+class QProgressBar;
 class QTimer;
 
 namespace GestionCarte {
@@ -46,6 +47,9 @@ inline int16_t CommandeApercu = 254;
 inline QRect PositionFenetreCarte;
 // The chart size option kept while a chart prints at its fixed size.
 inline int16_t TailleCarteSauvee = 100;
+// The step lock of the tools palette: a palette step sets it to 2 and is refused while it is
+// above 0; the windows' timer counts it down once a second.
+inline int16_t VerrouPasPalette = 0;
 
 // Where windows are placed, in twips: the first fills the free area; each other one is cascaded
 // 400 twips down and right and 400 smaller than the previous; a stored rectangle (when its width
@@ -86,8 +90,9 @@ struct ServicesFenetresCarte {
     // The busy and stop windows closed and the windows enabled again. Default: the busy pointer
     // ends.
     std::function<void()> FermerAttente;
-    // Once a second while a download runs: the progress bar steps. Default: nothing (no download).
-    std::function<bool()> TelechargementEnCours;
+    // The progress bar of the update dialog while that dialog drives a download (stepped once a
+    // second); null when the dialog is not shown. Default: none (the busy window's bar steps).
+    std::function<QProgressBar*()> BarreMiseAJour;
     // The welcome drawing adds a figure while no chart is shown. Default: nothing.
     std::function<void()> AfficherAccueil;
     // The time-advance box of the palette is ticked. Default: false.
@@ -102,17 +107,26 @@ struct ServicesFenetresCarte {
     std::function<void()> ValiderOptionsApercu;
     std::function<void()> AnnulerOptionsApercu;
     std::function<void(int16_t sens)> ApercuPresentationSuivante;
-    // Place picking on the world map: the map position under the mouse, in degrees of longitude
-    // (east positive) and latitude. Default: none (the click does nothing).
-    std::function<bool(double& longitude, double& latitude)> PositionCarteMonde;
-    // The picked place handed to the entry form, always in degrees (the form converts to hours
-    // itself). Default: nothing.
-    std::function<void(double longitude, double latitude)> EcrireLieuSaisie;
+    // End of the place pick on the world map: the main window's top menus enabled again and the
+    // older palette's picture bars shown (the mouse pointer is reset here). Default: nothing.
+    std::function<void()> FinMappeMonde;
+    // The entry form shows the picked place (its model holds it already) and goes behind the
+    // other windows. Default: nothing (the form shows the place when it is next refreshed).
+    std::function<void()> MontrerLieuSaisie;
+    // The next-page window of the graph of dates, when it is open, brought to the front after a
+    // drawing (true). Default: none is open (false).
+    std::function<bool()> AmenerPageSuivante;
 };
 inline ServicesFenetresCarte ServicesFenetres;
 
 // A picked map coordinate rounded to the nearest arc minute, in degrees.
 double ArrondirMinute(double degres);
+// The update dialog's progress bar after one tick: two more, back to 2 once above 98.
+int PasBarreMiseAJour(int valeur);
+// The place picked on the world map goes to the current level of the entry: its town box is
+// unticked and the longitude and latitude (degrees, rounded to the arc minute) are written by
+// the entry's coordinate writer, which shows hours itself when the level asks for them.
+void EcrireLieuSaisie(double longitude, double latitude);
 
 // The area the windows go into: ZoneMdiPrincipale, or one a test sets.
 QMdiArea* ZonePrincipale();

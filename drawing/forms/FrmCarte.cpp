@@ -254,14 +254,24 @@ void FrmCarte::Clic(int index)
         ActiverNiveauClique(int16_t(index));
         return;
     }
-    // The place pick on the world map ends with the position under the mouse, rounded to the arc
-    // minute and handed over in degrees whatever unit the entry form shows.
-    double longitude = 0, latitude = 0;
-    if (!ServicesFenetres.PositionCarteMonde || !ServicesFenetres.PositionCarteMonde(longitude, latitude)) return;
-    Pic[size_t(std::clamp(index, 0, 2))]->Surface().Cls();
-    if (ServicesFenetres.EcrireLieuSaisie) ServicesFenetres.EcrireLieuSaisie(ArrondirMinute(longitude), ArrondirMinute(latitude));
+    // The place pick on the world map ends with the position under the mouse (kept by the mouse
+    // moves), rounded to the arc minute and handed over in degrees whatever unit the entry form
+    // shows. The window takes no click while the entry takes the place over.
+    FinMappeMonde();
+    setEnabled(false);
+    Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]->Surface().Cls();
+    Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]->update();
+    EcrireLieuSaisie(Visual::PositionCarteMonde[0], Visual::PositionCarteMonde[1]);
     CommandeCourante = CommandeCarte = CommandePrecedente;
+    if (ServicesFenetres.MontrerLieuSaisie) ServicesFenetres.MontrerLieuSaisie();
     AS::ExecuterCommande();
+    setEnabled(true);
+}
+
+void FrmCarte::FinMappeMonde()
+{
+    if (ServicesFenetres.FinMappeMonde) ServicesFenetres.FinMappeMonde();
+    Visual::SetPointeurSouris(0);
 }
 
 void FrmCarte::DoubleClic(int index)

@@ -74,6 +74,8 @@ public:
     // The right button on "Suivant": the previous presentation (under start code 288 the next
     // drawing type first).
     void ApercuPrecedent();
+    // Ends the place pick on the world map: the main window's menus back, the normal pointer.
+    void FinMappeMonde();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -30,6 +30,8 @@
 #include "drawing/ZonesClic.h"
 #include "drawing/forms/FenetresCarte.h"
 #include "drawing/forms/FrmCarte.h"
+#include "drawing/forms/FulCarte.h"
+#include "charts/Saisie.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "core/FichierUtilisateur.h"
@@ -159,12 +161,90 @@ void DessinerBandeCarte(SurfaceDessin& image, float x, float y)
     image.Refresh();
 }
 
+// The longitude of a point of a dial: under command 564 the Sun position of the file's chart of
+// that number (none beyond the table), else the point of the current slot.
+double LongitudePointCadran(int16_t point)
+{
+    if (CommandeCarte == kCommandePositionsFichier)
+        return point >= 0 && point < NbPositionsCommande564 ? double(PositionsCommande564[size_t(point)]) : 0.0;
+    return LongitudePoint[size_t(SlotCourant & 3)][size_t(std::clamp<int16_t>(point, 0, 46))];
+}
+
+// Start code 411: the lines between the Uranian points whose midpoint falls on the clicked
+// point (within the harmonic's orb), drawn between their glyphs.
+void TracerMilieuxSurPoint(SurfaceDessin& image, int16_t point, double longitude, int16_t h)
+{
+    if (!ServicesSouris.OrbeHarmonique) return;
+    std::vector<std::pair<int16_t, double>> points;
+    if (ServicesSouris.ListePointsUraniens) {
+        points = ServicesSouris.ListePointsUraniens();
+    } else {
+        for (int16_t p = 0; p <= 46; ++p) {
+            const double l = LongitudePoint[size_t(SlotCourant & 3)][size_t(p)];
+            if (l < 360000.0) points.emplace_back(p, l);
+        }
+    }
+    const double orbe = ServicesSouris.OrbeHarmonique(float(h));
+    const PaireSimple o = Decalage();
+    const size_t v = ModeAffichage == -1 ? 1 : 0;
+    const size_t slot = size_t(SlotCourant & 3);
+    auto centre = [&](int16_t p, float& x, float& y) {
+        if (p < kPremierPointZone || p > kDernierPointZone) return false;
+        const size_t i = size_t(p - kPremierPointZone);
+        const int16_t zx = ZonesClic.pointsX[i][slot][v], zy = ZonesClic.pointsY[i][slot][v];
+        if (zx == 0 && zy == 0) return false;
+        x = zx - o.x;
+        y = zy - o.y;
+        return true;
+    };
+    for (const auto& [a, b] : PairesMilieuSurPoint(points, point, longitude, h, orbe)) {
+        float xa, ya, xb, yb;
+        if (centre(a, xa, ya) && centre(b, xb, yb)) GR1::TracerSegment(&image, xa, ya, xb, yb, image.ForeColor());
+    }
+    image.Refresh();
+}
+
+// The place pick on the world map: the position under the mouse, kept for the click and shown
+// in the enlarged view's caption or the level's label.
+void MontrerPositionCarteMonde(int16_t index, float x, float y)
+{
+    double ex = 0, ey = 0;
+    if (!ServicesSouris.EchellesCarteMonde || !ServicesSouris.EchellesCarteMonde(ex, ey) || ex == 0 || ey == 0) return;
+    if (S0A::GetDernierNiveauSaisie() < NiveauxSaisie.NiveauSaisieCourant) NiveauxSaisie.NiveauSaisieCourant = 0;
+    PositionCarteMonde = {double(x) / ex / 60.0, double(y) / ey / 60.0};
+    const size_t niveau = size_t(std::clamp<int16_t>(NiveauxSaisie.NiveauSaisieCourant, 0, 2));
+    const QString legende =
+        LegendePositionCarteMonde(PositionCarteMonde[0], PositionCarteMonde[1], FormulaireSaisie.Niveaux[niveau].EnHeures);
+    if (ModeAffichage == -1) {
+        if (FulCarte* v = FulCarte::Existante()) v->setWindowTitle(legende);
+    } else if (FrmCarte* f = GestionCarte::FenetreCourante()) {
+        f->LabelData[size_t(std::clamp<int16_t>(index, 0, 2))]->setText(legende);
+    }
+}
+
+// Start code 241: Shift adds the clicked item's number to its slot's aspect filter, Ctrl takes
+// it away ("|" and two digits an entry).
+void FiltrerAspectsItem(int16_t c, int16_t shift)
+{
+    if (SlotCourant < 0 || SlotCourant > 3) return;
+    QString& filtre = PointsChoisisSlot[size_t(SlotCourant)];
+    const QString entree = QStringLiteral("|%1").arg(c, 2, 10, QLatin1Char('0'));
+    if ((shift & 1) && !filtre.contains(entree)) filtre += entree;
+    else if ((shift & 2) && !(shift & 1)) filtre.remove(entree);
+}
+
 // The aspects of the clicked item drawn over the chart.
-void AfficherAspectsItem()
+void AfficherAspectsItem(int16_t shift)
 {
     const int16_t c = ASP::AfficherAspectsPointe();
     if (c < 0) return;
     if (!(CodeDemarrage == 241 && DerniereMajuscule != 0)) SlotsAspects[0] = SlotCourant;
+    if (CodeDemarrage == 241 && (shift & 3)) {
+        FiltrerAspectsItem(c, shift);
+        ASP::DessinerAspects(false, -16, 24);
+        if (SurfaceDessin* s = AS::SurfaceSortie()) s->Refresh();
+        return;
+    }
     if (CodeDemarrage == 976) {
         CommandeCourante = 38;
         AS::RedessinerNiveau(-16, int16_t(c + 1));
@@ -189,6 +269,30 @@ std::array<int16_t, 2> CoinRectangleCarte(int16_t x1, int16_t y1, float x, float
         else x2 = x1 + std::abs(fy) * signe(fx) * largeur;
     }
     return {Vb::CInt(std::clamp(x2, -32768.0, 32767.0)), Vb::CInt(std::clamp(y2, -32768.0, 32767.0))};
+}
+
+QString LegendePositionCarteMonde(double longitude, double latitude, bool heures)
+{
+    const QString lon = heures ? MiseEnForme::FormatAngleSimple(float(std::abs(longitude) / 15.0), -4)
+                               : MiseEnForme::FormatAngleSimple(float(std::abs(longitude)), 14);
+    return lon + u' ' + Ressources::Texte(longitude >= 0 ? 3012 : 2095) + QStringLiteral("   ")
+           + MiseEnForme::FormatAngleSimple(float(std::abs(latitude)), 14) + u' ' + Ressources::Texte(latitude >= 0 ? 3013 : 2096);
+}
+
+std::vector<std::pair<int16_t, int16_t>> PairesMilieuSurPoint(const std::vector<std::pair<int16_t, double>>& points,
+                                                              int16_t point, double longitude, int16_t h, double orbe)
+{
+    std::vector<std::pair<int16_t, int16_t>> paires;
+    const double periode = 360.0 / (h == 0 ? 1 : h);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].first == point) continue;
+        for (size_t j = i + 1; j < points.size(); ++j) {
+            if (points[j].first == point) continue;
+            if (FC::EcartAuMilieu(points[i].second, points[j].second, longitude, periode) <= orbe)
+                paires.emplace_back(points[i].first, points[j].first);
+        }
+    }
+    return paires;
 }
 
 void TournerVueCarte(float dx, float dy, float rapport, bool cylindre)
@@ -378,6 +482,10 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         DecrireSousSouris(x, y, shift, false);
         return;
     }
+    if (CommandeCourante == 337) {
+        MontrerPositionCarteMonde(index, x, y);
+        return;
+    }
     if ((bouton & 1) && (CommandeCourante == 306 || CommandeCourante == 327) && IndexZoneTrouvee >= 0) {
         // The marker follows the mouse in invert mode: the old circle is drawn again to erase it.
         const size_t m = size_t(-1 - kPremierPointZone);
@@ -491,7 +599,7 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
                                       || TypeZoneTrouvee == ZoneLunaison;
                     if (item && (AS::EstCommandeRoue(CommandeCourante) || CommandeCourante == 55)) {
                         TrouverZone(true, x, y, false, shift);
-                        AfficherAspectsItem();
+                        AfficherAspectsItem(shift);
                     }
                 }
                 TypeZoneEnfoncee = ZoneAucune;
@@ -516,11 +624,18 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             // The dial turns so that the clicked point comes under the pointer.
             int16_t h = ServicesSouris.HarmoniqueCadran ? ServicesSouris.HarmoniqueCadran() : int16_t(1);
             if (h == 0) h = 1;
-            double l = LongitudePoint[size_t(SlotCourant & 3)][size_t(IndexZoneTrouvee)];
+            const int16_t point = IndexZoneTrouvee;
+            const double longitude = LongitudePointCadran(point);
             const double periode = 2 * Vb::Pi / h;
-            l = Vb::ModuloPositif(l, periode) * h;
+            const double l = Vb::ModuloPositif(longitude, periode) * h;
             s_rotation = Horloge().elapsed();
-            DessinerCadran(false, float(-l - Vb::Pi / 2));
+            if (CodeDemarrage == 261) {
+                if (ServicesSouris.AfficherTableauCadran) ServicesSouris.AfficherTableauCadran();
+                else AS::AfficherTableau();
+            } else {
+                DessinerCadran(false, float(-l - Vb::Pi / 2));
+            }
+            if (CodeDemarrage == 411) TracerMilieuxSurPoint(image, point, longitude, h);
         }
     } else {
         TypeZoneEnfoncee = ZoneAucune;

@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class SurfaceDessin;
 
@@ -50,6 +52,9 @@ inline float AzimutVueCarte = 0;
 inline int16_t ModeRectanglePrecedent = -1;
 // The contextual information window shows a description.
 inline bool InfoContextuelleOuverte = false;
+// Place picking on the world map: the longitude (east positive) and latitude in degrees under
+// the mouse, kept by each move; the click hands them to the entry.
+inline std::array<double, 2> PositionCarteMonde{};
 
 // Stamps a press on a command-panel button (also done at start-up).
 void NoterClicPanneau();
@@ -96,6 +101,17 @@ struct ServicesSourisCarte {
     // The palette's indicator text cleared and shown again after a click on a wheel. Default:
     // nothing.
     std::function<void()> AfficherIndicateurPalette;
+    // The world map of the place pick: its horizontal and vertical scales in units per arc minute.
+    // Default: none (false: no position is shown or kept).
+    std::function<bool(double& horizontale, double& verticale)> EchellesCarteMonde;
+    // Start code 261: the table of the dial's command shown in its table window instead of the
+    // turned dial. Default: the command layer's table display.
+    std::function<void()> AfficherTableauCadran;
+    // Start code 411: the Uranian points of the chart (codes and longitudes in radians) and the
+    // orb in degrees of a harmonic. Default: the chart points 0..46 of the current slot, and no
+    // orb (no line is drawn).
+    std::function<std::vector<std::pair<int16_t, double>>()> ListePointsUraniens;
+    std::function<float(float harmonique)> OrbeHarmonique;
 };
 inline ServicesSourisCarte ServicesSouris;
 
@@ -115,6 +131,14 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
 void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 
+// The caption of a world-map position: absolute longitude (in time when the entry shows hours),
+// "E" or "W", three blanks, absolute latitude, "N" or "S".
+QString LegendePositionCarteMonde(double longitude, double latitude, bool heures);
+// Start code 411: the pairs of Uranian points whose nearer midpoint lies within `orbe` degrees
+// of `longitude` on the dial of harmonic h (positions folded by the harmonic); each pair once,
+// the point of the longitude itself left out.
+std::vector<std::pair<int16_t, int16_t>> PairesMilieuSurPoint(const std::vector<std::pair<int16_t, double>>& points,
+                                                              int16_t point, double longitude, int16_t h, double orbe);
 // The map rectangle dragged from (x1, y1) to (x, y), keeping the proportions of the surface's
 // scale width and height (nearest integers).
 std::array<int16_t, 2> CoinRectangleCarte(int16_t x1, int16_t y1, float x, float y, float largeur, float hauteur);

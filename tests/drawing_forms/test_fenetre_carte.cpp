@@ -14,13 +14,19 @@
 #include "drawing/CouronneZodiaque.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
+#include "astro/CalculTheme.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/ZonesClic.h"
 #include "drawing/forms/FenetresCarte.h"
 #include "drawing/forms/FrmCarte.h"
 #include "drawing/forms/SourisCarte.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Attente.h"
+#include "atlas/BaseEte.h"
+#include "charts/Saisie.h"
+#include "core/MiseEnForme.h"
 #include "shell/CopiesSlots.h"
 #include "shell/GeometrieFenetre.h"
 #include "shell/Dispatch.h"
@@ -33,6 +39,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -244,6 +251,68 @@ TEST_F(FenetreCarte, ClickingAPlanetDrawsItsAspectsOnly)
     EXPECT_TRUE(recherches.empty());
 }
 
+TEST_F(FenetreCarte, UnderCode241ShiftAndCtrlClicksChooseThePointsWhoseAspectsAreDrawn)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    CodeDemarrage = 241;
+    PointsChoisisSlot[0].clear();
+    struct Cas {
+        int16_t point;
+        Qt::KeyboardModifier touche;
+        const char* filtre;
+    };
+    // Shift adds a point once, Ctrl takes it away.
+    const Cas cas[] = {{0, Qt::ShiftModifier, "|00"},
+                       {4, Qt::ShiftModifier, "|00|04"},
+                       {0, Qt::ShiftModifier, "|00|04"},
+                       {0, Qt::ControlModifier, "|04"},
+                       {0, Qt::ControlModifier, "|04"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.point << " " << c.filtre);
+        aspects.clear();
+        QTest::mouseClick(Fenetre()->Pic[0], Qt::LeftButton, c.touche, PixelDuPoint(c.point));
+        EXPECT_EQ(PointsChoisisSlot[0], QLatin1String(c.filtre));
+        EXPECT_TRUE(recherches.empty());
+    }
+    CodeDemarrage = 0;
+    PointsChoisisSlot[0].clear();
+    // A plain click lets the application forget the modifier keys of the clicks above.
+    QTest::mouseClick(Fenetre()->Pic[0], Qt::LeftButton, {}, PixelDuPoint(0));
+}
+
+TEST_F(FenetreCarte, TheTooltipOfASignNamesTheSignWhateverTheGlyphStyle)
+{
+    ASSERT_TRUE(AvecFonteSymboles);
+    GestionOptions::InitNomsZodiaque();   // as at start-up
+    const int16_t style = StyleSymbolesSignes, stylePoints = StyleSymbolesPoints;
+    // Line drawings, pictures and the two symbol-font styles of the sign glyphs.
+    for (int16_t s : {1, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << "style " << s);
+        StyleSymbolesSignes = StyleSymbolesPoints = s;
+        DispatcherNatal();
+        ASSERT_NE(Fenetre(), nullptr);
+        int vus = 0;
+        for (int16_t signe = 0; signe < 12; ++signe) {
+            const QPointF u(ZonesClic.signesX[size_t(signe)][0], ZonesClic.signesY[size_t(signe)][0]);
+            ASSERT_FALSE(u.isNull()) << "sign " << signe << " has no zone";
+            const QPoint p = Fenetre()->Pic[0]->Surface().VersPixels(u).toPoint();
+            DernierPointInfoBulle = {-1000, -1000};
+            QTest::mouseMove(Fenetre()->Pic[0], p);
+            if (TypeZoneTrouvee != ZoneSigne) continue;   // a planet's glyph over the sign's
+            ++vus;
+            // The name as the string table spells it, in capitals.
+            const QString nom = Ressources::TextePartie(2946 + signe, 1).toUpper();
+            ASSERT_FALSE(nom.isEmpty());
+            EXPECT_TRUE(InfoBulleCourante.startsWith(nom)) << signe << ": " << InfoBulleCourante.toStdString();
+            EXPECT_EQ(Fenetre()->Pic[0]->toolTip(), InfoBulleCourante);
+        }
+        EXPECT_GE(vus, 6);
+    }
+    StyleSymbolesSignes = style;
+    StyleSymbolesPoints = stylePoints;
+}
+
 TEST_F(FenetreCarte, DroppingAPlanetOnAnotherStartsADateSearch)
 {
     DispatcherNatal();
@@ -437,6 +506,162 @@ TEST_F(FenetreCarte, TheRightButtonOnNextStepsBackAndUnderCode288ShowsTheNextDra
     // The chart was drawn again in the window.
     EXPECT_GT(PixelsDessines(), 1000);
     GestionCarte::ServicesFenetres.ApercuPresentationSuivante = nullptr;
+}
+
+TEST_F(FenetreCarte, AMapPickHandsThePlaceUnderTheMouseToTheEntryInDegrees)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    // The place-picking map: 2 units an arc minute across, 1 down (latitudes grow downwards).
+    ServicesSouris.EchellesCarteMonde = [](double& h, double& v) {
+        h = 2;
+        v = -1;
+        return true;
+    };
+    int finsMappe = 0;
+    GestionCarte::ServicesFenetres.FinMappeMonde = [&finsMappe] { ++finsMappe; };
+    struct Cas {
+        bool heures;
+        const char* tag;
+        QString legende;
+    };
+    // 300 units = 150' = 2.5 degrees east; -300 units = 300' = 5 degrees north.
+    const Cas cas[] = {{false, "2E3000", LegendePositionCarteMonde(2.5, 5, false)},
+                       {true, "0E1000h", LegendePositionCarteMonde(2.5, 5, true)}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.heures);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        FormulaireSaisie.Niveaux[0] = ChampsNiveau{};
+        FormulaireSaisie.Niveaux[0].EnHeures = c.heures;
+        CommandeFenetre = CommandeCourante = CommandeCarte = 337;
+        CommandePrecedente = 78;
+        const QPoint p = Fenetre()->Pic[0]->Surface().VersPixels(QPointF(300, -300)).toPoint();
+        QTest::mouseMove(Fenetre()->Pic[0], p + QPoint(3, 3));
+        QTest::mouseMove(Fenetre()->Pic[0], p);
+        const QPointF u = Fenetre()->Pic[0]->Surface().DepuisPixels(p);
+        EXPECT_NEAR(PositionCarteMonde[0], u.x() / 2 / 60, 1e-5);
+        EXPECT_NEAR(PositionCarteMonde[1], -u.y() / 60, 1e-5);
+        // The position is rounded to the arc minute when it is handed over.
+        EXPECT_EQ(Fenetre()->LabelData[0]->text(), LegendePositionCarteMonde(u.x() / 2 / 60, -u.y() / 60, c.heures));
+        PositionCarteMonde = {2.5 + 0.2 / 60, 5 - 0.3 / 60};
+        QTest::mouseClick(Fenetre()->Pic[0], Qt::LeftButton, {}, p);
+        EXPECT_FALSE(FormulaireSaisie.Niveaux[0].VilleAuto);
+        EXPECT_EQ(FormulaireSaisie.Niveaux[0].TagLon, QLatin1String(c.tag));
+        EXPECT_EQ(FormulaireSaisie.Niveaux[0].TagLat, QStringLiteral("5N0000"));
+        EXPECT_FLOAT_EQ(LongitudeSaisie, 2.5f);
+        // The entry's command runs again and the window takes clicks again.
+        EXPECT_EQ(CommandeCarte, 78);
+        EXPECT_TRUE(Fenetre()->isEnabled());
+    }
+    EXPECT_EQ(finsMappe, 2);
+    GestionCarte::ServicesFenetres.FinMappeMonde = nullptr;
+    FormulaireSaisie.Niveaux[0] = ChampsNiveau{};
+}
+
+TEST_F(FenetreCarte, DuringADownloadEachSecondOnlyMovesItsProgress)
+{
+    int accueils = 0, barres = 0;
+    GestionCarte::ServicesFenetres.AfficherAccueil = [&accueils] { ++accueils; };
+    const auto attente = Attente::Services.AfficherAttente;
+    Attente::Services.AfficherAttente = [&barres](bool barre) {
+        EXPECT_FALSE(barre);   // one step of the busy window's bar
+        ++barres;
+    };
+    QProgressBar dialogue;
+    dialogue.setValue(97);
+    GestionCarte::ServicesFenetres.BarreMiseAJour = [&dialogue] { return &dialogue; };
+    CommandeCarte = 0;
+    GestionCarte::VerrouPasPalette = 2;
+    TelechargementEnCours = MiseAJourDialogue = true;
+    GestionCarte::TickSeconde();
+    EXPECT_EQ(dialogue.value(), 99);
+    GestionCarte::TickSeconde();
+    EXPECT_EQ(dialogue.value(), 2);
+    // Without the update dialog the busy window's bar steps.
+    MiseAJourDialogue = false;
+    GestionCarte::TickSeconde();
+    EXPECT_EQ(barres, 1);
+    EXPECT_EQ(dialogue.value(), 2);
+    // Nothing else happens meanwhile: no welcome figure, the palette's lock is kept.
+    EXPECT_EQ(accueils, 0);
+    EXPECT_EQ(GestionCarte::VerrouPasPalette, 2);
+    TelechargementEnCours = false;
+    for (int attendu : {1, 0, 0}) {
+        GestionCarte::TickSeconde();
+        EXPECT_EQ(GestionCarte::VerrouPasPalette, attendu);
+    }
+    EXPECT_EQ(accueils, 3);
+    EXPECT_EQ(barres, 1);
+    Attente::Services.AfficherAttente = attente;
+    GestionCarte::ServicesFenetres.AfficherAccueil = nullptr;
+    GestionCarte::ServicesFenetres.BarreMiseAJour = nullptr;
+}
+
+TEST(MinuterieFenetres, TheUpdateDialogsBarGoesUpByTwoAndStartsAgainAfter98)
+{
+    const std::pair<int, int> cas[] = {{0, 2}, {50, 52}, {97, 99}, {98, 100}, {99, 2}, {100, 2}};
+    for (auto [avant, apres] : cas) EXPECT_EQ(GestionCarte::PasBarreMiseAJour(avant), apres) << avant;
+}
+
+TEST_F(FenetreCarte, TheWindowCarriesTheChartsTitleAndItsLevelsDateLine)
+{
+    ASSERT_EQ(EtatFenetresCarte, QStringLiteral("----------"));
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    // Not the welcome caption any more: the technique and the names, and the date line above
+    // the picture.
+    EXPECT_NE(Fenetre()->windowTitle(), Ressources::Texte(3018));
+    EXPECT_FALSE(Fenetre()->windowTitle().isEmpty());
+    EXPECT_EQ(Fenetre()->windowTitle(), TitresFenetreCarte.legende);
+    EXPECT_EQ(Fenetre()->LabelData[0]->text(), TitresFenetreCarte.libelles[0]);
+    EXPECT_FALSE(Fenetre()->LabelData[0]->text().isEmpty());
+    // An emblem or an eclipse extends the caption of the window that shows the chart.
+    const QString titre = Fenetre()->windowTitle();
+    ASTHEME::AjouterLegendeFenetre(QStringLiteral("La Rosace"));
+    EXPECT_EQ(Fenetre()->windowTitle(), titre + QStringLiteral(" (La Rosace)"));
+}
+
+TEST_F(FenetreCarte, TheFirstWindowStaysInsideTheAreaWhenTheMainWindowsBarsArrive)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    auto* cadre = qobject_cast<QMdiSubWindow*>(Fenetre()->parentWidget());
+    ASSERT_NE(cadre, nullptr);
+    QWidget* viewport = ZoneMdiPrincipale->viewport();
+    EXPECT_LE(cadre->geometry().bottom(), viewport->height() - 1);
+    // The menus and bars take 120 pixels of the area after the window was placed: the window
+    // the program placed follows, its top left corner kept.
+    const QPoint coin = cadre->pos();
+    ZoneMdiPrincipale->resize(ZoneMdiPrincipale->width(), ZoneMdiPrincipale->height() - 120);
+    QApplication::processEvents();
+    EXPECT_EQ(cadre->pos(), coin);
+    EXPECT_EQ(cadre->geometry().bottom(), viewport->height() - 1);
+    EXPECT_LE(cadre->geometry().right(), viewport->width() - 1);
+    // Once the user has moved or sized it, the window is left where the user put it.
+    cadre->setGeometry(QRect(coin, QSize(300, 200)));
+    ZoneMdiPrincipale->resize(ZoneMdiPrincipale->width(), 150);
+    QApplication::processEvents();
+    EXPECT_EQ(cadre->size(), QSize(300, 200));
+}
+
+TEST(PlacementFenetreCarte, TheCaptionOfAMapPositionNamesItsHemispheres)
+{
+    struct Cas {
+        double longitude, latitude;
+        bool heures;
+        QString attendu;
+    };
+    const QString e = Ressources::Texte(3012), w = Ressources::Texte(2095), n = Ressources::Texte(3013), s = Ressources::Texte(2096);
+    const Cas cas[] = {
+        {2.5, 48.85, false, MiseEnForme::FormatAngleSimple(2.5f, 14) + u' ' + e + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(48.85f, 14) + u' ' + n},
+        {-73.75, -33.5, false, MiseEnForme::FormatAngleSimple(73.75f, 14) + u' ' + w + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(33.5f, 14) + u' ' + s},
+        // In hours the longitude is a fifteenth, written as a time.
+        {-30, 0, true, MiseEnForme::FormatAngleSimple(2.0f, -4) + u' ' + w + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(0.0f, 14) + u' ' + n},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu.toStdString());
+        EXPECT_EQ(Visual::LegendePositionCarteMonde(c.longitude, c.latitude, c.heures), c.attendu);
+    }
 }
 
 TEST(PlacementFenetreCarte, TheWindowsAreCascadedAndTooSmallSizesKeepTheDesignSize)

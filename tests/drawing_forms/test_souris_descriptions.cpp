@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
@@ -89,6 +90,53 @@ TEST_F(SourisDescriptions, TheMouseOverAPointShowsItsShortDescriptionOnceItHasMo
     EXPECT_EQ(bulles.size(), 1u);
     SourisDeplacee(surface, 0, 0, 0, 104, 100);
     EXPECT_EQ(bulles.size(), 2u);
+}
+
+TEST_F(SourisDescriptions, DescriptionsWriteTheSignAsTextWhenTheSymbolFontIsInUse)
+{
+    TypeZoneTrouvee = ZonePoint;
+    IndexZoneTrouvee = 4;
+    LongitudePoint[0][4] = 255 * Vb::Degre;
+    const bool fonte = AvecFonteSymboles;
+    AvecFonteSymboles = false;
+    const QString texte = GetTexteZone(true, true).Texte;
+    ASSERT_FALSE(texte.isEmpty());
+    // A tooltip shows plain text: the sign of the position is named, never a glyph code of the
+    // symbol font.
+    AvecFonteSymboles = true;
+    const QString avecFonte = GetTexteZone(true, true).Texte;
+    EXPECT_EQ(avecFonte, texte);
+    EXPECT_FALSE(avecFonte.contains(QStringLiteral("@&")));
+    for (QChar c : avecFonte) EXPECT_FALSE(c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF) << avecFonte.toStdString();
+    EXPECT_TRUE(AvecFonteSymboles);   // the flag is put back
+    AvecFonteSymboles = fonte;
+}
+
+TEST_F(SourisDescriptions, TheSunPositionsOfAFileAreDescribedFromTheCommandsOwnTable)
+{
+    TypeZoneTrouvee = ZonePoint;
+    IndexZoneTrouvee = 4;
+    LongitudePoint[0][4] = 255 * Vb::Degre;
+    const QString natal = GetTexteZone(true, false).Texte;
+    const QString nomNatal = GestionOptions::NomPoint(4).toUpper();
+    ASSERT_TRUE(natal.startsWith(nomNatal));
+    const QString position = natal.mid(nomNatal.size());   // 15 degrees of the ninth sign
+    // The same point under the file's Sun positions: its position is the table's (the file's
+    // chart of that number names it), not the slot's point at 100 degrees.
+    CommandeCarte = CommandeFenetre = kCommandePositionsFichier;
+    LongitudePoint[0][4] = 100 * Vb::Degre;
+    PositionsCommande564 = {};
+    PositionsCommande564[4] = float(255 * Vb::Degre);
+    NbPositionsCommande564 = 5;
+    const QString fichier = GetTexteZone(true, false).Texte;
+    EXPECT_TRUE(fichier.endsWith(position)) << fichier.toStdString() << " / " << natal.toStdString();
+    // A point beyond the charts held is out of bounds; beyond 15 it is not described at all.
+    IndexZoneTrouvee = 6;
+    EXPECT_TRUE(GetTexteZone(true, false).Texte.startsWith(Ressources::Texte(5348)));
+    IndexZoneTrouvee = 16;
+    EXPECT_TRUE(GetTexteZone(true, true).Texte.isEmpty());
+    NbPositionsCommande564 = 0;
+    PositionsCommande564 = {};
 }
 
 TEST_F(SourisDescriptions, TheSwitchThePreviewAndTheCommandDecideWhetherTheMouseDescribes)

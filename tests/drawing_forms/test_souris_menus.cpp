@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
@@ -99,6 +100,98 @@ TEST_F(Cadran, AClickOnAPointOutsideTheDiscBringsItUnderThePointer)
         SourisRelachee(surface, 0, 1, 0, 0, 400);
         ASSERT_EQ(dessins.size(), 1u);
         EXPECT_NEAR(dessins[0].angle, c.attendu, 1e-5);
+    }
+}
+
+TEST_F(Cadran, TheSunPositionsOfAFileTurnTheDialByTheirOwnTable)
+{
+    // The window shows the Sun positions of a file's charts: the point number is the chart's,
+    // its longitude the command's table, not the slot's point.
+    CommandeCarte = CommandeFenetre = kCommandePositionsFichier;
+    SlotCourant = 0;
+    CommandesNiveaux = {kCommandePositionsFichier, 345, 345, 345};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    LongitudePoint[0][2] = 10 * Vb::Degre;
+    PositionsCommande564 = {};
+    PositionsCommande564[2] = float(250 * Vb::Degre);
+    NbPositionsCommande564 = 3;
+    MemoriserZoneClic(ZonePoint, 2, 0, 400, 10);
+    SourisEnfoncee(surface, 0, 1, 0, 0, 400);
+    SourisRelachee(surface, 0, 1, 0, 0, 400);
+    ASSERT_EQ(dessins.size(), 1u);
+    EXPECT_NEAR(dessins[0].angle, -250 * Vb::Degre - Vb::Pi / 2, 1e-5);
+    NbPositionsCommande564 = 0;
+    PositionsCommande564 = {};
+}
+
+TEST_F(Cadran, UnderCode261TheClickedPointShowsTheTableInsteadOfTurningTheDial)
+{
+    SlotCourant = 0;
+    CommandesNiveaux = {415, 345, 345, 345};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    MemoriserZoneClic(ZonePoint, 3, 0, 400, 10);
+    int tableaux = 0;
+    ServicesSouris.AfficherTableauCadran = [&tableaux] { ++tableaux; };
+    CodeDemarrage = 261;
+    SourisEnfoncee(surface, 0, 1, 0, 0, 400);
+    SourisRelachee(surface, 0, 1, 0, 0, 400);
+    CodeDemarrage = 0;
+    EXPECT_EQ(tableaux, 1);
+    EXPECT_TRUE(dessins.empty());
+}
+
+TEST_F(Cadran, UnderCode411TheMidpointsFallingOnTheClickedPointAreJoined)
+{
+    // Sun at 0, Mercury at 100 and Venus at 260 degrees on a 90-degree dial (harmonic 4): the
+    // midpoint of Mercury and Venus (180) folds onto the Sun; the Sun's own pairs never count.
+    SlotCourant = 0;
+    CommandesNiveaux = {415, 345, 345, 345};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    const std::vector<std::pair<int16_t, double>> points{{0, 0.0}, {2, 100 * Vb::Degre}, {3, 260 * Vb::Degre}};
+    ServicesSouris.ListePointsUraniens = [&points] { return points; };
+    ServicesSouris.OrbeHarmonique = [](float) { return 1.5f; };
+    ServicesSouris.HarmoniqueCadran = [] { return int16_t(4); };
+    LongitudePoint[0][0] = 0;
+    MemoriserZoneClic(ZonePoint, 0, 0, 400, 10);
+    MemoriserZoneClic(ZonePoint, 2, 350, 50, 10);
+    MemoriserZoneClic(ZonePoint, 3, -350, 60, 10);
+    CodeDemarrage = 411;
+    SourisEnfoncee(surface, 0, 1, 0, 0, 400);
+    SourisRelachee(surface, 0, 1, 0, 0, 400);
+    CodeDemarrage = 0;
+    std::vector<std::pair<QPointF, QPointF>> segments;
+    for (const PrimitiveDessin& p : surface.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Segment) segments.emplace_back(p.debut, p.fin);
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].first, QPointF(350, 50));
+    EXPECT_EQ(segments[0].second, QPointF(-350, 60));
+    EXPECT_EQ(dessins.size(), 1u);   // the dial was turned as well
+}
+
+TEST(MilieuxSurPoint, PairsWhoseMidpointFoldsOntoThePointWithinTheOrb)
+{
+    const double d = Vb::Degre;
+    const std::vector<std::pair<int16_t, double>> points{{0, 0.0}, {1, 20 * d}, {2, 100 * d}, {3, 140 * d}, {4, 350 * d}};
+    struct Cas {
+        const char* nom;
+        int16_t point, h;
+        double longitude, orbe;
+        std::vector<std::pair<int16_t, int16_t>> attendu;
+    };
+    const Cas cas[] = {
+        // Harmonic 1: 350/20 meet at 5, 100/140 at 120.
+        {"near midpoint across 0", 9, 1, 5 * d, 0.5, {{1, 4}}},
+        {"plain midpoint", 9, 1, 120 * d, 0.5, {{2, 3}}},
+        {"outside the orb", 9, 1, 121 * d, 0.5, {}},
+        // Harmonic 4 (period 90): 120 folds to 30 and to 30 + 90k; 5 stays 5.
+        {"folded by the harmonic", 9, 4, 210 * d, 0.5, {{2, 3}}},
+        // The clicked point is not one of a pair: 0 and 20 meet at 10, but point 0 is clicked.
+        {"clicked point left out", 0, 1, 10 * d, 0.5, {}},
+        {"no harmonic counts as one", 9, 0, 120 * d, 0.5, {{2, 3}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(PairesMilieuSurPoint(points, c.point, c.longitude, c.h, c.orbe), c.attendu);
     }
 }
 

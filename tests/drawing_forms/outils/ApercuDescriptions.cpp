@@ -68,6 +68,13 @@ int main(int argc, char** argv)
         QTest::qWait(500);
         QToolTip::showText(f->Pic[0]->mapToGlobal(p), Visual::InfoBulleCourante, f->Pic[0]);
         std::printf("tooltip: %s\n", qPrintable(Visual::InfoBulleCourante));
+        // Over each sign glyph in turn: its tooltip names it.
+        for (size_t signe = 0; signe < 12; ++signe) {
+            const QPointF u(Visual::ZonesClic.signesX[signe][0], Visual::ZonesClic.signesY[signe][0]);
+            Visual::DernierPointInfoBulle = {-1000, -1000};
+            QTest::mouseMove(f->Pic[0], f->Pic[0]->Surface().VersPixels(u).toPoint());
+            std::printf("sign %d (kind %d): %s\n", int(signe), int(Visual::TypeZoneTrouvee), qPrintable(Visual::InfoBulleCourante));
+        }
         std::fflush(stdout);
     });
     QTimer::singleShot(secondes * 1000, &application, &QApplication::quit);

@@ -14,6 +14,7 @@
 #include "drawing/InstallationDessin.h"
 #include "drawing/forms/FenetresCarte.h"
 #include "drawing/forms/FrmCarte.h"
+#include "options/InitOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/OptionsFichier.h"
 #include "shell/Dispatch.h"
@@ -41,6 +42,7 @@ inline FrmCarte* OuvrirCarteExemple(QMdiArea& zone, const QTemporaryDir& temp)
     LangueCourante = 1;
     CodeLangueTexte = QStringLiteral("FR");
     Ressources::ChargerLangue(true);
+    GestionOptions::InitialiserOptions();   // the formatters' services, as at start-up
     GestionDate::InitNomsMois();
     GestionOptions::InitNomsZodiaque();
     Dessin::InstallerServices();
