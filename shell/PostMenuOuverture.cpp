@@ -453,6 +453,8 @@ void RetirerPointsIndisponibles()
 
 void ModelePostMenu::Phase1()
 {
+    // The frame captions end as the interface language writes them (English: no blank).
+    PostMenuGestion::DefinirSuffixeLibelle(LangueCourante == 2);
     DialogueParametresOuvert = true;
     HarmoniqueParAge = false;
     // The option set in force, selected again by Cancel when the set list chose another one.

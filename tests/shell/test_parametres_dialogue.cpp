@@ -195,6 +195,25 @@ TEST_F(DialogueParametres, TheSinglePairOfAOneLevelCommandIsNamedLikeItsLevels)
     }
 }
 
+TEST_F(DialogueParametres, FrameCaptionsEndAsTheInterfaceLanguageWrites)
+{
+    ModelePostMenu francais;
+    francais.Ouvrir();
+    EXPECT_EQ(francais.CadPres.Caption, Ressources::Texte(1880) + QStringLiteral(" :"));
+    francais.Fermer(false);
+    // English writes the colon right after the caption; the test ends in English.
+    LangueChargee anglais(2, QStringLiteral("US"));
+    ASSERT_TRUE(anglais.charge());
+    // Cancel gave the chart window its command back: the natal chart is asked again.
+    CommandePrecedente = CommandeCourante = CommandeCarte = 78;
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_EQ(m.CadPres.Caption, Ressources::Texte(1880) + QStringLiteral(":"));
+    EXPECT_EQ(m.CadAsp.Caption, Ressources::Texte(3568) + QStringLiteral(":"));
+    EXPECT_FALSE(m.CadAsp.Caption.contains(QStringLiteral("  :")));
+    m.Fermer(false);
+}
+
 TEST_F(DialogueParametres, PointsThatNoListOffersAreClearedAtOpening)
 {
     const QString ordre = OrdrePointsListe;
