@@ -162,6 +162,18 @@ struct ServicesPostMenu {
     // The folder dialog (title, proposed folder) of the mid-space chart's test mode: the chosen
     // folder, empty when cancelled. Default: cancelled.
     std::function<QString(const QString& titre, const QString& dossier)> ChoisirDossier;
+    // The point is one that a chart without a birth time hides, the moving bodies that the
+    // planets list of the transits offers besides the secondary bodies (traditional astrology).
+    // Default: the points 0 to 18 but point 17; never the angles 19 to 23 nor the extra points.
+    std::function<bool(int16_t point)> PointMasqueSansHeure;
+    // Help of the Help button, shown when the button is pressed: the topic, and the other help
+    // format for this one call (the right button was pressed). Default: ServicesDispatch's help
+    // topic when installed (the format flag is not used), else nothing.
+    std::function<void(int32_t sujet, bool autreFormat)> AfficherAide;
+    // Whether the options loop can show the options dialog of an entry of the dialog's Options
+    // menu (its number: 259, 260 ...). An entry whose dialog cannot be shown is disabled, so the
+    // menu never ends the dialog into nothing. Default: every entry's dialog can be shown.
+    std::function<bool(int16_t dialogue)> DialogueOptionsDisponible;
 };
 inline ServicesPostMenu ServicesParametres;
 
@@ -375,12 +387,22 @@ private:
     double Largeur(const QString& texte) const;
     void PlacerCadre(Controle& cadre, int32_t gauche, int32_t& haut, int32_t largeur);
     void AppliquerOK();
+    // The place choice of slot i (ChoixLieuxNiveaux and ChoixLieuSlot hold the same choice).
+    static void DefinirChoixLieu(int i, int16_t choix);
     void AppliquerCommande(int16_t& f, bool& parTag, int16_t& s);
 
     bool m_visible = false;
 };
 
 namespace PostMenu {
+// Clears ("0") in the three point-selection strings (OptStr 10, 11 and 20) the points that are
+// not offered: a point is offered when its code is among the points that the options store
+// offers in its lists (ListeCodesPointsOfferts, the two external points 24 and 25 included).
+// Points already hidden ("0", "9") are left as they are; with no offered point at all (the
+// program's point order not set) nothing changes.
+void RetirerPointsIndisponibles();
+// The help topic of the Help button, with the other help format when the right button pressed it.
+void AfficherAide(int32_t sujet, bool autreFormat);
 // Shows the chart parameters dialog through the options loop's form registry ("FrmPostMenu")
 // and installs the options router as ServicesDispatch.AfficherOptions for type 501.
 void InstallerServices(std::function<void(ModelePostMenu&)> montrer);

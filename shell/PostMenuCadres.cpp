@@ -340,7 +340,8 @@ void ModelePostMenu::InitChoixPresentation()
         if (ActChxAff2) ActChxAff2 = TypeDessinInitial == 15 || VisChxAff2;
         if (!ActChxAff2 && ChoixPresentation == 2) ChoixPresentation = 1;
         GestionOptions::MemoParametresCommande(false, false, CommandeCarte);
-        AspectsChoisis = ChoixAspectsNiveaux;
+        // A remembered pair outside the seven choices (a damaged file) stands for none.
+        AspectsChoisis = ChoixAspectsNiveaux >= 0 && ChoixAspectsNiveaux <= 6 ? ChoixAspectsNiveaux : int16_t(0);
         CommandeNiveau3Memo = CommandeTroisiemeNiveau;
         RegletteChoisie = ChoixReglette;
         if (CommandeCarte == 419) ChoixPresentation = 8;
@@ -426,6 +427,14 @@ void ModelePostMenu::InitChoixPresentation()
     case 4: case 8: n = 7; break;
     default: n = 6; break;
     }
+    if (n == 0 && ModeAspects != 0) {
+        // The single pair of these commands is the frame's one designed choice, shown by the
+        // visibility and the layout: it is named like the first choice of a built group (the
+        // frame's item count stays as it was, so nothing else counts it).
+        ChxAspCaption(3800, std::max(choisi, 0));
+        ChxAsp[0].Width = 3680;
+        AjusterLegende(ChxAsp[0], ChxAsp[0].Caption);
+    }
     if (n > 0) {
         ConstruireGroupeChoix(3, 1, n, 0, AspectsChoisis, 0);
         ChxAspCaption(3800, std::max(choisi, 0));
@@ -452,7 +461,9 @@ void ModelePostMenu::Phase4()
         m.Caption = entrees[i].legende;
         m.Tag = entrees[i].tag;
         m.Visible = entrees[i].visible;
-        m.Enabled = entrees[i].actif;
+        // An entry whose options dialog cannot be shown would end the dialog into nothing.
+        m.Enabled = entrees[i].actif && (!ServicesParametres.DialogueOptionsDisponible ||
+                                         ServicesParametres.DialogueOptionsDisponible(int16_t(m.TagValeur())));
         m.Aide = entrees[i].aide;
     }
     VisCadOptGo = CodeDemarrage == 977;

@@ -417,20 +417,28 @@ void ModelePostMenu::AppliquerOK()
 
 // ==================== Places ====================
 
+void ModelePostMenu::DefinirChoixLieu(int i, int16_t choix)
+{
+    // One choice a slot: the remembered choice of the command and the choice that the copies
+    // of a slot's place and the chart entry read.
+    ChoixLieuxNiveaux[size_t(i)] = choix;
+    ChoixLieuSlot[size_t(i)] = choix;
+}
+
 void ModelePostMenu::GestionLieu2(bool miseEnPlace)
 {
     if (CommandeCarte == 107) {
         if (PostMenuGestion::GetOrdreChoix(ChoixPresentation) != 0) {
             ModeLieu2 = 0;
-            ChoixLieuxNiveaux[0] = 0;
-            ChoixLieuxNiveaux[1] = 2;
+            DefinirChoixLieu(0, 0);
+            DefinirChoixLieu(1, 2);
         } else {
             ModeLieu2 = 2;
-            ChoixLieuxNiveaux[0] = 2;
+            DefinirChoixLieu(0, 2);
         }
     } else if (ModeLieu2 == 2) {
         VisChkLieu2 = VisChxLieu2 = false;
-        ChoixLieuxNiveaux[1] = 2;
+        DefinirChoixLieu(1, 2);
         return;
     }
     if (miseEnPlace) {
@@ -455,15 +463,15 @@ void ModelePostMenu::GestionLieu2(bool miseEnPlace)
         default: b = 0; break;
         }
         if (ModeLieu2 == 1 || ModeLieu2 == -2) {
-            ChoixLieuxNiveaux[1] = ModeLieu2;
+            DefinirChoixLieu(1, ModeLieu2);
         } else if (ModeLieu2 == 4) {
             VisChxLieu2 = true;
             Cocher(ChxLieu2, b == 1 ? 0 : 1);
-            ChoixLieuxNiveaux[1] = b;
+            DefinirChoixLieu(1, b);
         } else {
             VisChkLieu2 = CommandeCarte != 107;
             ChkLieu2.Valeur = b == 1;
-            ChoixLieuxNiveaux[1] = b;
+            DefinirChoixLieu(1, b);
         }
         return;
     }
@@ -487,7 +495,8 @@ void ModelePostMenu::GestionLieu2(bool miseEnPlace)
     } else {
         return;
     }
-    ChoixLieuxNiveaux[1] = ChoixLieuxNiveaux[2] = b;
+    DefinirChoixLieu(1, b);
+    DefinirChoixLieu(2, b);
     A2::CopierLieuSaisie(2, 1);
     AfficherPalette(1, 1);
 }
@@ -506,9 +515,9 @@ void ModelePostMenu::GestionLieu3(bool miseEnPlace)
         CommandeNiveau3Memo = CommandesNiveaux[3];
         return;
     }
-    if (Parmi(CommandeNiveau3, {41, 313, 567})) ChoixLieuxNiveaux[3] = 2;
-    else if (Parmi(CommandeNiveau3, {66, 71, 636})) ChoixLieuxNiveaux[3] = ChxLieu3[0].Valeur ? 1 : 0;
-    else ChoixLieuxNiveaux[3] = ChxLieu3[0].Visible && ChxLieu3[0].Valeur ? 1 : 0;
+    if (Parmi(CommandeNiveau3, {41, 313, 567})) DefinirChoixLieu(3, 2);
+    else if (Parmi(CommandeNiveau3, {66, 71, 636})) DefinirChoixLieu(3, ChxLieu3[0].Valeur ? 1 : 0);
+    else DefinirChoixLieu(3, ChxLieu3[0].Visible && ChxLieu3[0].Valeur ? 1 : 0);
 }
 
 void ModelePostMenu::GestionUnLieuHlv(bool miseEnPlace, int k)
@@ -547,14 +556,14 @@ void ModelePostMenu::ChkLieu2_Click()
     if (CommandeCarte == 339) {
         int16_t cible = 1, source = 0;
         if (ChkLieu2.Valeur) {
-            ChoixLieuxNiveaux[1] = 0;
+            DefinirChoixLieu(1, 0);
             A2::CopierSaisie(0, cible, source);
         } else {
-            ChoixLieuxNiveaux[1] = 1;
+            DefinirChoixLieu(1, 1);
             A2::CopierSaisie(1, cible, source);
         }
     } else if (CommandeCarte == 376) {
-        ChoixLieuxNiveaux[1] = ChkLieu2.Valeur ? 1 : 0;
+        DefinirChoixLieu(1, ChkLieu2.Valeur ? 1 : 0);
         CalculerRevolutions();
     } else if (CommandeCarte == 452) {
         CalculerRevolutions();

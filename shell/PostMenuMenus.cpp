@@ -13,6 +13,7 @@
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 
 namespace {
@@ -56,6 +57,18 @@ void ModelePostMenu::ComOptGo_Click()
         Visual::CocherMenuJeuOptions();
     }
 }
+
+// ==================== Help ====================
+
+namespace PostMenu {
+
+void AfficherAide(int32_t sujet, bool autreFormat)
+{
+    if (ServicesParametres.AfficherAide) ServicesParametres.AfficherAide(sujet, autreFormat);
+    else if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(sujet);
+}
+
+}  // namespace PostMenu
 
 // ==================== Logo and colours ====================
 

@@ -17,6 +17,7 @@
 #include "core/VbFormat.h"
 #include "astro/ThemesDerives.h"
 #include "options/JeuxOptions.h"
+#include "options/ListesPoints.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
 #include "drawing/Titres.h"
@@ -334,7 +335,9 @@ void ModelePostMenu::ConstruireGroupeChoix(int genre, int colonnes, int nombre, 
         const QString& selectionPoints = OptStr[11];
         for (int16_t p = 0; p <= 46; ++p) {
             const QChar ch = p < selectionPoints.size() ? selectionPoints[p] : u'0';
-            const bool offert = (ch == u'1' || ch == u'2') && GestionListeCarte::EstPointSecondaire(p);
+            const bool masque = ServicesParametres.PointMasqueSansHeure ? ServicesParametres.PointMasqueSansHeure(p)
+                                                                        : p <= 18 && p != 17;
+            const bool offert = (ch == u'1' || ch == u'2') && (GestionListeCarte::EstPointSecondaire(p) || masque);
             if (!offert) {
                 choix[p] = u'0';
                 continue;
@@ -425,8 +428,33 @@ void ModelePostMenu::Ouvrir()
     Phase4();
 }
 
+namespace PostMenu {
+
+void RetirerPointsIndisponibles()
+{
+    const QString offerts = GestionOptions::ListeCodesPointsOfferts(2, true, 0);
+    if (offerts.isEmpty()) return;
+    std::array<bool, 47> offert{};
+    // The two external points.
+    offert[24] = offert[25] = true;
+    for (qsizetype i = 0; i + 2 <= offerts.size(); i += 2) {
+        bool ok = false;
+        const int code = offerts.mid(i, 2).toInt(&ok);
+        if (ok && code >= 0 && code < int(offert.size())) offert[size_t(code)] = true;
+    }
+    for (const int k : {10, 11, 20}) {
+        QString& chaine = OptStr[size_t(k)];
+        for (qsizetype p = 0; p < chaine.size() && p < qsizetype(offert.size()); ++p)
+            if (!offert[size_t(p)] && chaine[p] != u'0' && chaine[p] != u'9') chaine[p] = u'0';
+    }
+}
+
+}  // namespace PostMenu
+
 void ModelePostMenu::Phase1()
 {
+    // The frame captions end as the interface language writes them (English: no blank).
+    PostMenuGestion::DefinirSuffixeLibelle(LangueCourante == 2);
     DialogueParametresOuvert = true;
     HarmoniqueParAge = false;
     // The option set in force, selected again by Cancel when the set list chose another one.
@@ -439,6 +467,8 @@ void ModelePostMenu::Phase1()
     MarquesNiveaux.fill(0);
     RechercheArriere = false;
     RevolutionsCalculees = false;
+    // A point that no list offers is never shown by the chart the dialog prepares.
+    PostMenu::RetirerPointsIndisponibles();
     ChargementEnCours = true;
     LargeurForm = ImgLogo.Left + ImgLogo.Width + 200;
     Caption = T(4932) + QStringLiteral(" : ") + TitreDialogue;

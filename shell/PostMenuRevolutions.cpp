@@ -18,6 +18,7 @@
 #include "core/Ressources.h"
 #include "core/TextesCourts.h"
 #include "core/Cp1252.h"
+#include "drawing/Curseurs.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Titres.h"
 #include "options/AideDialogues.h"
@@ -41,6 +42,16 @@ namespace {
 
 bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
 QString T(int32_t n) { return Ressources::Texte(n); }
+
+// The busy pointer while the returns or the trutine candidates are computed; the normal pointer
+// comes back however the computation ends (busy requests nest).
+class PointeurOccupe {
+public:
+    PointeurOccupe() { Visual::SetPointeurSouris(11); }
+    ~PointeurOccupe() { Visual::SetPointeurSouris(0); }
+    PointeurOccupe(const PointeurOccupe&) = delete;
+    PointeurOccupe& operator=(const PointeurOccupe&) = delete;
+};
 
 // Step of the first and of the following returns of a return command.
 bool EstCommandeRetour(int16_t c)
@@ -117,6 +128,7 @@ void ModelePostMenu::CalculerRevolutions()
     CalculRevolutionEnCours = true;
     ChargementEnCours = false;
     if (EstCommandeRetour(CommandeCarte)) {
+        const PointeurOccupe occupe;
         ASTHEME::CalculerThemeNatal(0);
         const double d1 = JourJulienSlot[1];
         NumeroRevolution = 0;
@@ -177,6 +189,7 @@ void ModelePostMenu::CalculerRevolutions()
         }
         NumeroRevolution = 1;
     } else if (CommandeCarte == 376) {
+        const PointeurOccupe occupe;
         // The items carry their candidate's number in their tags (a low screen leaves some out).
         for (int k = 0; k < 22; ++k) {
             JourTrutine = int16_t(k + 1);

@@ -226,9 +226,10 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     m_liens.push_back({&m.ImgLogo, Genre::Image, logo});
     Creer(&m.CmdOP[0], Genre::Bouton, zone, [this] { accept(); });
     Creer(&m.CmdOP[1], Genre::Bouton, zone, [this] { reject(); });
-    Creer(&m.CmdOP[2], Genre::Bouton, zone, [&m] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(m.SujetAide());
-    });
+    // Help answers the press of either mouse button (the right one asks for the other help
+    // format), and the keyboard's click.
+    m_aide = Creer(&m.CmdOP[2], Genre::Bouton, zone, [&m] { PostMenu::AfficherAide(m.SujetAide(), false); });
+    m_aide->installEventFilter(this);
     if (auto* ok = qobject_cast<QPushButton*>(Widget(&m.CmdOP[0]))) ok->setDefault(true);
     // The user's screen-font percentage, then the frames in bold (Synchroniser).
     GestionFontes::AppliquerTailleEcran(this);
@@ -442,6 +443,16 @@ void FrmPostMenu::Synchroniser()
 
 bool FrmPostMenu::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (m_aide && objet == m_aide.data() && m_aide->isEnabled() &&
+        (evenement->type() == QEvent::MouseButtonPress || evenement->type() == QEvent::MouseButtonRelease ||
+         evenement->type() == QEvent::MouseButtonDblClick)) {
+        const auto* souris = static_cast<QMouseEvent*>(evenement);
+        const bool bouton = souris->button() == Qt::LeftButton || souris->button() == Qt::RightButton;
+        if (evenement->type() == QEvent::MouseButtonPress && bouton)
+            PostMenu::AfficherAide(m_modele.SujetAide(), souris->button() == Qt::RightButton);
+        // The press shows the help; the button's own click would show it a second time.
+        return bouton;
+    }
     if (evenement->type() == QEvent::MouseButtonDblClick &&
         std::find(m_doubleClicOk.begin(), m_doubleClicOk.end(), objet) != m_doubleClicOk.end()) {
         accept();
@@ -482,6 +493,12 @@ void FrmPostMenu::Installer()
     ServicesParametres.ChoisirDossier = [](const QString& titre, const QString& dossier) {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, dossier);
     };
+    // The options dialogs that the options loop can show in this program: the orb dialogs
+    // (261). The other entries of the dialog's Options menu (graphics, points, colours, symbols,
+    // date searches, techniques, lists, printer, parts, start-up) lead to options dialogs that
+    // are not built: the loop would end without a dialog and the chart command with it, so those
+    // entries stay disabled. The owner of those dialogs replaces this answer when they land.
+    ServicesParametres.DialogueOptionsDisponible = [](int16_t dialogue) { return dialogue == 261; };
     ServicesParametres.HauteurEcran = [] {
         const QScreen* ecran = QApplication::primaryScreen();
         return ecran ? ecran->size().height() * 1440.0 / ecran->logicalDotsPerInchY() : 15360.0;

@@ -36,7 +36,8 @@ public:
     static void Installer();
 
 protected:
-    // A double click on a presentation or third-level choice closes the dialog as OK does.
+    // A double click on a presentation or third-level choice closes the dialog as OK does; the
+    // Help button answers the mouse press (the right button: the other help format).
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 public slots:
@@ -64,4 +65,5 @@ private:
     int32_t m_centrages = -1;
     bool m_synchro = false;
     std::vector<QObject*> m_doubleClicOk;
+    QPointer<QWidget> m_aide;
 };

@@ -3,17 +3,22 @@
 
 #include "common/LangueChargee.h"
 
+#include "astro/SlotsCalcules.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "shell/CopiesSlots.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
@@ -58,6 +63,9 @@ protected:
         ServicesParametres = ServicesPostMenu{};
         ServicesParametres.Message = [this](const QString& t) { m_messages << t; };
         TitreDialogue = Ressources::NettoyerLibelle(QStringLiteral("Thème &Natal..."));
+        // The check boxes ticked from an option slot read it through the foundations, as in the
+        // program.
+        FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
     }
     void TearDown() override
     {
@@ -70,6 +78,7 @@ protected:
         Fichiers = m_fichiers;
         ServicesParametres = ServicesPostMenu{};
         ChargementEnCours = false;
+        FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
     }
 
     LangueChargee m_langue{1, QStringLiteral("FR")};
@@ -165,6 +174,162 @@ TEST_F(DialogueParametres, NatalChartOpensWithItsCaptionFullPageAndOneAspectChoi
     EXPECT_FALSE(DialogueParametresOuvert);
 }
 
+TEST_F(DialogueParametres, TheSinglePairOfAOneLevelCommandIsNamedLikeItsLevels)
+{
+    // The frame of the aspect pairs shows its one designed choice for these commands: the frame
+    // and the choice carry the names of the pair, never an empty caption.
+    struct Cas { int16_t commande; int32_t niveau; };
+    for (const Cas c : {Cas{78, 2203}, Cas{256, 1347}, Cas{406, 1350}, Cas{458, 2203}}) {
+        SCOPED_TRACE(c.commande);
+        CommandePrecedente = CommandeCourante = CommandeCarte = c.commande;
+        ModelePostMenu m;
+        m.Ouvrir();
+        EXPECT_TRUE(m.CadAsp.Visible);
+        EXPECT_EQ(m.CadAsp.Caption, Ressources::Texte(3568) + SuffixeLibelle);
+        EXPECT_TRUE(m.ChxAsp[0].Visible);
+        EXPECT_TRUE(m.ChxAsp[0].Valeur);
+        const QString nom = Ressources::Texte(c.niveau);
+        EXPECT_EQ(m.ChxAsp[0].Caption, nom + QStringLiteral(" && ") + nom);
+        for (int i = 1; i < 7; ++i) EXPECT_FALSE(m.ChxAsp[size_t(i)].Visible) << i;
+        m.Fermer(false);
+    }
+}
+
+TEST_F(DialogueParametres, FrameCaptionsEndAsTheInterfaceLanguageWrites)
+{
+    ModelePostMenu francais;
+    francais.Ouvrir();
+    EXPECT_EQ(francais.CadPres.Caption, Ressources::Texte(1880) + QStringLiteral(" :"));
+    francais.Fermer(false);
+    // English writes the colon right after the caption; the test ends in English.
+    LangueChargee anglais(2, QStringLiteral("US"));
+    ASSERT_TRUE(anglais.charge());
+    // Cancel gave the chart window its command back: the natal chart is asked again.
+    CommandePrecedente = CommandeCourante = CommandeCarte = 78;
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_EQ(m.CadPres.Caption, Ressources::Texte(1880) + QStringLiteral(":"));
+    EXPECT_EQ(m.CadAsp.Caption, Ressources::Texte(3568) + QStringLiteral(":"));
+    EXPECT_FALSE(m.CadAsp.Caption.contains(QStringLiteral("  :")));
+    m.Fermer(false);
+}
+
+TEST_F(DialogueParametres, PointsThatNoListOffersAreClearedAtOpening)
+{
+    const QString ordre = OrdrePointsListe;
+    const auto chaines = OptStr;
+    // Points 0 to 9 and 12 are offered, and the two external points 24 and 25; 10, 11 and the
+    // others are not.
+    OrdrePointsListe = QStringLiteral("00010203040506070809") + QStringLiteral("12");
+    struct Cas { int k; int point; QChar avant; QChar apres; };
+    const Cas cas[] = {
+        {10, 0, u'1', u'1'},  {10, 12, u'2', u'2'}, {10, 10, u'1', u'0'}, {10, 17, u'2', u'0'},
+        {11, 11, u'1', u'0'}, {11, 3, u'2', u'2'},  {20, 46, u'1', u'0'}, {20, 9, u'1', u'1'},
+        {20, 24, u'1', u'1'}, {11, 25, u'2', u'2'},
+        // Points already hidden keep their mark.
+        {10, 23, u'9', u'9'}, {11, 40, u'0', u'0'},
+    };
+    for (const int k : {10, 11, 20}) OptStr[size_t(k)] = QString(47, u'0');
+    for (const Cas& c : cas) OptStr[size_t(c.k)][c.point] = c.avant;
+    ModelePostMenu m;
+    m.Ouvrir();
+    for (const Cas& c : cas) EXPECT_EQ(OptStr[size_t(c.k)][c.point], c.apres) << c.k << " " << c.point;
+    m.Fermer(false);
+    // Without any offered point (the program's point order not set) nothing is cleared.
+    OrdrePointsListe.clear();
+    OptStr[10] = QString(47, u'1');
+    PostMenu::RetirerPointsIndisponibles();
+    EXPECT_EQ(OptStr[10], QString(47, u'1'));
+    OrdrePointsListe = ordre;
+    OptStr = chaines;
+}
+
+TEST_F(DialogueParametres, OptionsMenuEntriesWhoseDialogCannotBeShownAreDisabled)
+{
+    ServicesParametres.DialogueOptionsDisponible = [](int16_t d) { return d == 261 || d == 500; };
+    ModelePostMenu m;
+    m.Ouvrir();
+    for (const Controle& e : m.MenOpt) {
+        const int d = e.TagValeur();
+        EXPECT_EQ(e.Enabled, d == 261 || d == 500) << d;
+    }
+    // A disabled entry leaves the dialog open; an enabled one closes it as OK and names its dialog.
+    m.MenOpt_Click(0);
+    EXPECT_TRUE(m.Visible());
+    m.MenOpt_Click(2);
+    EXPECT_FALSE(m.Visible());
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(CommandeOptions, 261);
+}
+
+TEST_F(DialogueParametres, DamagedRememberedChoicesAndOptionsNeverTickAMissingItem)
+{
+    // The remembered parameters (MemoMenu.dat, 600 records of ten 16-bit values) and the option
+    // slots the opening reads hold values far out of range: every command still opens with at
+    // most one ticked item in each choice group, an item that exists, and OK applies them.
+    const int16_t emplacements[] = {1,   3,   12,  19,  20,  27,  37,  49,  59,  94,  100, 104, 116, 135, 142, 146, 156,
+                                   159, 160, 167, 169, 178, 190, 191, 195, 196, 198, 206, 221, 228, 238, 247, 251, 255,
+                                   257, 261, 263, 264, 268, 269, 270, 271, 275, 281, 288, 289, 290, 299};
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+    auto unCoche = [](const auto& groupe, const char* nom) {
+        int coches = 0;
+        for (const Controle& c : groupe)
+            if (c.Valeur) {
+                ++coches;
+                EXPECT_TRUE(c.Existe) << nom;
+            }
+        EXPECT_LE(coches, 1) << nom;
+    };
+    auto dansLaListe = [](const Controle& l, const char* nom) {
+        EXPECT_GE(l.ListIndex, -1) << nom;
+        EXPECT_LT(l.ListIndex, int(l.Elements.size())) << nom;
+    };
+    // An odd command finds its values at the top of the range, an even one at the bottom.
+    auto valeur = [](int commande) { return commande % 2 ? int16_t(32767) : int16_t(-32768); };
+    QFile memo(DossierDocuments + QStringLiteral("Velmor_Dat/MemoMenu.dat"));
+    ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
+    for (int r = 0; r < 600; ++r) {
+        const int16_t v = valeur(r + 1);
+        const char octets[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
+        for (int k = 0; k < 10; ++k) memo.write(octets, 2);
+    }
+    memo.close();
+    for (const DispositionCommande& d : PostMenuDonnees::Dispositions()) {
+        // The returns and the trutine compute charts: their ranges are tested with them.
+        if (d.disposition == u"R" || d.commande == 376) continue;
+        const int16_t v = valeur(d.commande);
+        SCOPED_TRACE(QStringLiteral("command %1, value %2").arg(d.commande).arg(v).toStdString());
+        for (const int16_t k : emplacements) OptInt[size_t(k)] = v;
+        OptInt[6] = 0;
+        RegletteChoisie = v;
+        CommandePrecedente = CommandeCourante = CommandeCarte = d.commande;
+        ModelePostMenu m;
+        m.Ouvrir();
+        unCoche(m.ChxAff, "ChxAff");
+        unCoche(m.Fct3, "Fct3");
+        unCoche(m.ChxFirst, "ChxFirst");
+        unCoche(m.Chx2, "Chx2");
+        unCoche(m.ChxFeDessin, "ChxFeDessin");
+        unCoche(m.ChxAsp, "ChxAsp");
+        unCoche(m.ChxReglette, "ChxReglette");
+        unCoche(m.ChxWitte, "ChxWitte");
+        unCoche(m.ChxHarmo, "ChxHarmo");
+        unCoche(m.ChxDir1, "ChxDir1");
+        for (const Controle* l : {&m.ComLieu, &m.ComLieuLocal[0], &m.ComLieuLocal[1], &m.ComLieuLocal[2],
+                                  &m.ComGeodesique, &m.ComDC, &m.ComOptGo})
+            dansLaListe(*l, "list");
+        m.TxtAge.Texte = QStringLiteral("30");
+        m.TxtTxt.Texte = QStringLiteral("12");
+        m.Fermer(true);
+        EXPECT_GE(ChoixPresentation, -1);
+        EXPECT_LE(ChoixPresentation, 8);
+        EXPECT_GE(AspectsChoisis, 0);
+        EXPECT_LE(AspectsChoisis, 6);
+        EXPECT_GE(TypeReglette, 0);
+        EXPECT_LE(TypeReglette, 4);
+    }
+}
+
 TEST_F(DialogueParametres, TransitSpanAtZeroOpensWithThirtyDays)
 {
     CommandePrecedente = CommandeCourante = CommandeCarte = 74;
@@ -207,6 +372,188 @@ TEST_F(DialogueParametres, TrutineOnALowScreenTicksOnlyAnItemThatExists)
         EXPECT_EQ(coche, c.coche) << c.hauteurEcran << " " << c.retenu;
         m.Fermer(false);
     }
+}
+
+// ---- Date buttons, places, visibility and handlers ----
+
+TEST_F(DialogueParametres, DateButtonsCopyMirrorAndSynchroniseTheLevels)
+{
+    // A two-level command with a third chart: slot 0 the natal chart, slot 1 the second chart,
+    // slot 3 the third level's.
+    const auto jours = JourJulienSlot;
+    const auto villes = VilleSlot;
+    const auto sansHeure = SansHeureSlot;
+    const auto choixLieux = ChoixLieuSlot;
+    struct Cas { const char* bouton; double j1; double j3; const char* ville1; const char* ville3; };
+    // Natal moment N = 1000.25, slot 1 N + 300.5, slot 3 2000.5.
+    const Cas cas[] = {
+        {"-2", 1300.75, 2 * 1000.25 - 1300.75, "Lyon", "Lyon"},  // slot 3 mirrors slot 1 about N
+        {"2", 1300.75, 1300.75, "Lyon", "Lyon"},                  // slot 3 takes slot 1
+        {"3", 2000.5, 2000.5, "Nice", "Nice"},                    // slot 1 takes slot 3
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        CommandePrecedente = CommandeCourante = CommandeCarte = 71;
+        JourJulienSlot = {1000.25, 1300.75, 1300.75, 2000.5};
+        VilleSlot = {QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("Lyon"), QStringLiteral("Nice")};
+        ModelePostMenu m;
+        m.Ouvrir();
+        // No place substitution: each slot keeps its own place.
+        ChoixLieuSlot = {0, 0, 0, 0};
+        const QString b = QString::fromLatin1(c.bouton);
+        m.CmdCopier_Click(b == u"-2" ? 3 : b == u"2" ? 2 : 1);
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], c.j1);
+        EXPECT_DOUBLE_EQ(JourJulienSlot[3], c.j3);
+        EXPECT_EQ(VilleSlot[1], QString::fromLatin1(c.ville1));
+        EXPECT_EQ(VilleSlot[3], QString::fromLatin1(c.ville3));
+        EXPECT_DOUBLE_EQ(JourJulienSlot[0], 1000.25);
+        m.Fermer(false);
+    }
+    // "h": slot 1 keeps its calendar day (day numbers count from noon) and takes the natal time
+    // of day and no-hour flag.
+    ASTHEME::PreterSlotsCalcules();
+    CommandePrecedente = CommandeCourante = CommandeCarte = 71;
+    JourJulienSlot = {1000.25, 1300.75, 1300.75, 2000.5};
+    SansHeureSlot = {1, 0, 0, 0};
+    HeureSynchronisee = false;
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_TRUE(m.CmdIniHeure.Visible);
+    m.CmdIniHeure_Click();
+    EXPECT_DOUBLE_EQ(JourJulienSlot[1], 1301.25);
+    EXPECT_EQ(SansHeureSlot[1], 1);
+    EXPECT_TRUE(HeureSynchronisee);
+    EXPECT_DOUBLE_EQ(JourJulienEntre[1], -2451545.0);
+    m.Fermer(false);
+    JourJulienSlot = jours;
+    VilleSlot = villes;
+    SansHeureSlot = sansHeure;
+    ChoixLieuSlot = choixLieux;
+}
+
+TEST_F(DialogueParametres, SecondPlaceOfAReturnIsTheNatalOrTheSecondChartsPlace)
+{
+    const auto villes = VilleSlot;
+    const auto lieux = ChoixLieuxNiveaux;
+    const auto choix = ChoixLieuSlot;
+    struct Cas { bool natal; int16_t choixLieu; const char* ville2; };
+    for (const Cas c : {Cas{true, 1, "Paris"}, Cas{false, 0, "Lyon"}}) {
+        SCOPED_TRACE(c.natal);
+        CommandePrecedente = CommandeCourante = CommandeCarte = 399;
+        VilleSlot = {QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("Rome"), QStringLiteral("Nice")};
+        ChoixLieuxNiveaux = {-1, -1, -1, -1};
+        ChoixLieuSlot = {0, 0, 0, 0};
+        ModelePostMenu m;
+        m.Ouvrir();
+        // Opened for the first time: "Lieu Révolution = Lieu Natal", unticked.
+        EXPECT_TRUE(m.ChkLieu2.Visible);
+        EXPECT_EQ(m.ChkLieu2.Caption, Ressources::Texte(3558));
+        EXPECT_FALSE(m.ChkLieu2.Valeur);
+        m.ChkLieu2.Valeur = c.natal;
+        m.ChkLieu2_Click();
+        m.Fermer(true);
+        EXPECT_EQ(VilleSlot[2], QString::fromLatin1(c.ville2));
+        // The choice is the command's remembered one and the one the chart entry reads.
+        EXPECT_EQ(ChoixLieuxNiveaux[1], c.choixLieu);
+        EXPECT_EQ(ChoixLieuxNiveaux[2], c.choixLieu);
+        EXPECT_EQ(ChoixLieuSlot[1], c.choixLieu);
+        EXPECT_EQ(ChoixLieuSlot[2], c.choixLieu);
+    }
+    // A directions command offers the natal place, ticked, and the second chart's place.
+    CommandePrecedente = CommandeCourante = CommandeCarte = 66;
+    ChoixLieuxNiveaux = {-1, -1, -1, -1};
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_TRUE(m.ChxLieu2[0].Visible);
+    EXPECT_TRUE(m.ChxLieu2[0].Valeur);
+    EXPECT_FALSE(m.ChxLieu2[1].Valeur);
+    m.Fermer(false);
+    VilleSlot = villes;
+    ChoixLieuxNiveaux = lieux;
+    ChoixLieuSlot = choix;
+}
+
+TEST_F(DialogueParametres, ADialDrawingTypeHidesHousesAndAspectPairsAndOffersThreeTowns)
+{
+    CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+    OptInt[263] = 1;   // the drawing types are shown
+    OptInt[261] = 1;   // and the specific house system
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_TRUE(m.VisCadFeDessin);
+    EXPECT_TRUE(m.CadWitte.Visible);
+    EXPECT_TRUE(m.ChkSysMais.Enabled);
+    EXPECT_TRUE(m.CadAsp.Visible && m.CadAsp.Enabled);
+    auto choisir = [&m](int16_t type) {
+        for (size_t i = 0; i < m.ChxFeDessin.size(); ++i)
+            if (m.ChxFeDessin[i].Existe && m.ChxFeDessin[i].TagValeur() == type) {
+                for (auto& c : m.ChxFeDessin) c.Valeur = false;
+                m.ChxFeDessin[i].Valeur = true;
+                m.ChxFeDessin_Click(int(i));
+                return true;
+            }
+        return false;
+    };
+    int16_t cadran = -1;
+    for (const int16_t t : {12, 13, 14, 16})
+        if (cadran < 0 && choisir(t)) cadran = t;
+    ASSERT_GE(cadran, 0);
+    EXPECT_FALSE(m.CadWitte.Visible);
+    EXPECT_FALSE(m.ChkSysMais.Enabled);
+    EXPECT_FALSE(m.CadAsp.Visible && m.CadAsp.Enabled);
+    EXPECT_TRUE(m.ComLieuLocal[1].Visible);
+    EXPECT_TRUE(m.ComLieuLocal[2].Visible);
+    EXPECT_EQ(m.SujetAide(), 415);
+    // Type 15 hides the house-system box whatever the command offers.
+    ASSERT_TRUE(choisir(15));
+    EXPECT_FALSE(m.ChkSysMais.Visible);
+    EXPECT_FALSE(m.CadWitte.Visible);
+    m.Fermer(false);
+}
+
+TEST_F(DialogueParametres, ASpanAboveSeventyFiveDaysDisablesTheMoonOfTheTransits)
+{
+    const auto chaines = OptStr;
+    CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+    OptInt[190] = 1;   // the planets' movement is shown
+    OptStr[11] = QString(47, u'0');
+    OptStr[11][0] = OptStr[11][1] = OptStr[11][4] = u'2';
+    OptStr[7] = QString(47, u'2');
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_TRUE(m.VisCadPla);
+    const Controle* lune = nullptr;
+    for (const Controle& c : m.ChkPla)
+        if (c.Existe && !c.Tag.isEmpty() && c.TagValeur() == 1) lune = &c;
+    ASSERT_NE(lune, nullptr);
+    EXPECT_EQ(m.CadPla.TagValeur(), 3);
+    struct Cas { const char* jours; bool lunePossible; };
+    for (const Cas c : {Cas{"75", true}, Cas{"76", false}, Cas{"30", true}}) {
+        m.TxtAge.Texte = QString::fromLatin1(c.jours);
+        m.TxtAge_Change();
+        EXPECT_EQ(lune->Enabled, c.lunePossible) << c.jours;
+        EXPECT_TRUE(m.ChkPla[0].Enabled) << c.jours;
+    }
+    m.Fermer(false);
+    OptStr = chaines;
+}
+
+TEST_F(DialogueParametres, AQuestionLongerThanItsLimitIsCutAfterAMessage)
+{
+    CommandePrecedente = CommandeCourante = CommandeCarte = 339;
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_TRUE(m.VisCadHor);
+    struct Cas { int longueur; int reste; int messages; };
+    for (const Cas c : {Cas{120, 120, 0}, Cas{121, 120, 1}, Cas{300, 120, 1}}) {
+        m_messages.clear();
+        m.TxtHor.Texte = QString(c.longueur, u'q');
+        m.LimiterLongueurTexte(m.TxtHor);
+        EXPECT_EQ(m.TxtHor.Texte.size(), c.reste) << c.longueur;
+        ASSERT_EQ(m_messages.size(), c.messages) << c.longueur;
+        if (c.messages) EXPECT_EQ(m_messages[0], QString(Ressources::Texte(3314)).replace(u'|', QStringLiteral("120")));
+    }
+    m.Fermer(false);
 }
 
 // ---- Three-column layout ----

@@ -1,8 +1,9 @@
 // A look at the chart parameters dialog as a user sees it (not run by the suite): the example
-// chart, a solar return dispatched through the command chain, the dialog shown modal on the
-// display, driven step by step by the word written into the file named by VELMOR_APERCU
-// ("suivant": next return, "maisons": two levels and the specific house system, "ok"), then the
-// chart drawn into images saved beside that file.
+// chart, a chart command (VELMOR_APERCU_COMMANDE, a solar return when not set) dispatched
+// through the command chain, the dialog shown modal on the display, driven step by step by the
+// word written into the file named by VELMOR_APERCU ("suivant": next return, "precedent":
+// previous return, "maisons": two levels and the specific house system, "photo": a picture of
+// the dialog beside that file, "ok"), then the chart drawn into images saved beside that file.
 //   VELMOR_APERCU=/tmp/etape ./shell_forms_tests --gtest_also_run_disabled_tests \
 //       --gtest_filter='*Apercu*'
 
@@ -79,16 +80,19 @@ TEST(ParametresApercu, DISABLED_ApercuSousXvfb)
         auto cliquer = [form](const Controle& c) {
             if (auto* b = qobject_cast<QAbstractButton*>(form->Widget(&c))) b->click();
         };
-        if (e == u"suivant") cliquer(m.CmdPlus1R);
+        if (e.startsWith(u"photo")) form->grab().save(etape + u'-' + e + QStringLiteral(".png"));
+        else if (e == u"suivant") cliquer(m.CmdPlus1R);
+        else if (e == u"precedent") cliquer(m.CmdMoins1R);
         else if (e == u"maisons") {
             cliquer(m.ChxAff[1]);
             cliquer(m.ChkSysMais);
         } else if (e == u"ok") cliquer(m.CmdOP[0]);
     });
     pilote.start(200);
-    CommandeCourante = 83;
+    const int16_t commande = int16_t(qEnvironmentVariableIntValue("VELMOR_APERCU_COMMANDE"));
+    CommandeCourante = commande > 0 ? commande : int16_t(83);
     GroupeMenu = 1;
-    QString libelle = QStringLiteral("Révolution &Solaire...");
+    QString libelle = CommandeCourante == 83 ? QStringLiteral("Révolution &Solaire...") : QStringLiteral("Thème &Natal");
     AS::DispatcherCommande(libelle);
     pilote.stop();
     EXPECT_FALSE(DialogueAnnule);

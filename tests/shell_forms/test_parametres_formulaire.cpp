@@ -7,12 +7,16 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/PostMenuGestion.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/forms/FrmPostMenu.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -198,6 +202,80 @@ TEST_F(FormulaireParametres, TheLogoClickRecoloursTheDataBlock)
     EXPECT_EQ(ligne->palette().color(QPalette::Window), QColor(255, 228, 200));
     form.reject();
     DossierDocuments = documents;
+}
+
+TEST_F(FormulaireParametres, EveryShownChoiceAndFrameOfTheDialogIsNamed)
+{
+    // The natal chart showed an option button without a caption at the top of column 3.
+    m_modele.Fermer(false);
+    // The names of the points and signs, which some captions hold, as at start-up.
+    GestionOptions::InitNomsZodiaque();
+    for (const int16_t commande : {78, 83, 74, 256, 406, 458, 88, 80, 117, 453}) {
+        SCOPED_TRACE(commande);
+        CommandePrecedente = CommandeCourante = CommandeCarte = commande;
+        ModelePostMenu modele;
+        modele.Ouvrir();
+        FrmPostMenu form(modele);
+        form.show();
+        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&form) && qobject_cast<const QRadioButton*>(b)) EXPECT_FALSE(b->text().isEmpty());
+        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&form) && qobject_cast<const QCheckBox*>(b)) EXPECT_FALSE(b->text().isEmpty());
+        for (const QGroupBox* g : form.findChildren<QGroupBox*>())
+            if (g->isVisibleTo(&form) && !g->findChildren<QRadioButton*>().isEmpty())
+                EXPECT_FALSE(g->title().isEmpty());
+        form.reject();
+    }
+}
+
+TEST_F(FormulaireParametres, HelpAnswersThePressOfEitherButtonOnce)
+{
+    std::vector<std::pair<int32_t, bool>> appels;
+    ServicesParametres.AfficherAide = [&appels](int32_t sujet, bool autre) { appels.emplace_back(sujet, autre); };
+    FrmPostMenu form(m_modele);
+    form.show();
+    QWidget* aide = form.Widget(&m_modele.CmdOP[2]);
+    ASSERT_NE(aide, nullptr);
+    auto souris = [aide](QEvent::Type type, Qt::MouseButton bouton) {
+        QMouseEvent e(type, QPointF(3, 3), aide->mapToGlobal(QPointF(3, 3)), bouton, bouton, Qt::NoModifier);
+        QApplication::sendEvent(aide, &e);
+    };
+    struct Cas { Qt::MouseButton bouton; bool autreFormat; };
+    for (const Cas c : {Cas{Qt::LeftButton, false}, Cas{Qt::RightButton, true}}) {
+        appels.clear();
+        souris(QEvent::MouseButtonPress, c.bouton);
+        ASSERT_EQ(appels.size(), 1u) << int(c.bouton);
+        EXPECT_EQ(appels[0].first, m_modele.SujetAide());
+        EXPECT_EQ(appels[0].second, c.autreFormat);
+        souris(QEvent::MouseButtonRelease, c.bouton);
+        EXPECT_EQ(appels.size(), 1u) << int(c.bouton);
+    }
+    EXPECT_EQ(m_modele.SujetAide(), 74);
+    form.reject();
+    ServicesParametres = ServicesPostMenu{};
+}
+
+TEST_F(FormulaireParametres, OnlyTheOptionsDialogsOfThisProgramAreOffered)
+{
+    // The program's answer: the orb dialogs are there, the other options dialogs are not.
+    m_modele.Fermer(false);
+    const auto dispatch = ServicesDispatch;
+    FrmPostMenu::Installer();
+    ModelePostMenu modele;
+    modele.Ouvrir();
+    FrmPostMenu form(modele);
+    auto* orbes = form.findChild<QAction*>(QStringLiteral("MenOpt(2)"));
+    auto* graphisme = form.findChild<QAction*>(QStringLiteral("MenOpt(0)"));
+    ASSERT_NE(orbes, nullptr);
+    ASSERT_NE(graphisme, nullptr);
+    EXPECT_EQ(orbes->data().toString(), QStringLiteral("261"));
+    EXPECT_TRUE(orbes->isEnabled());
+    EXPECT_FALSE(graphisme->isEnabled());
+    graphisme->trigger();
+    EXPECT_TRUE(modele.Visible());
+    form.reject();
+    ServicesParametres = ServicesPostMenu{};
+    ServicesDispatch = dispatch;
 }
 
 }  // namespace

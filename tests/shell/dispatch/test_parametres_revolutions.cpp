@@ -6,6 +6,7 @@
 #include "astro/ThemesDerives.h"
 #include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
+#include "drawing/Curseurs.h"
 #include "core/Ressources.h"
 #include "options/MemoMenu.h"
 #include "shell/PostMenu.h"
@@ -57,6 +58,27 @@ TEST_F(RevolutionsDialogue, TwelveReturnsOneYearApartAroundTheSecondDate)
     EXPECT_TRUE(m.CmdPlus1R.Visible);
     EXPECT_TRUE(m.CmdMoins1R.Visible);
     EXPECT_EQ(m.CmdPlus1R.Caption, Ressources::Texte(4766));
+    m.Fermer(false);
+}
+
+TEST_F(RevolutionsDialogue, TheBusyPointerShowsWhileTheReturnsAreComputed)
+{
+    // The chosen return is shown on the palette from inside the computation.
+    std::vector<int16_t> pointeurs;
+    ServicesParametres.AfficherDonneesPalette = [&pointeurs](int16_t, int16_t) { pointeurs.push_back(PointeurEcran); };
+    Visual::ViderAttente();
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_FALSE(pointeurs.empty());
+    EXPECT_EQ(pointeurs.front(), 11);
+    EXPECT_EQ(CompteurAttente, 0);
+    EXPECT_EQ(PointeurEcran, 0);
+    // A busy request of the caller stays pending after the dialog's own ends.
+    Visual::SetPointeurSouris(11);
+    m.CmdIni();
+    EXPECT_EQ(CompteurAttente, 1);
+    EXPECT_EQ(PointeurEcran, 11);
+    Visual::ViderAttente();
     m.Fermer(false);
 }
 
