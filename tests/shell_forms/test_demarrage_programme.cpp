@@ -3,6 +3,8 @@
 // the dispatch's surfaces; quitting removes the private temporary folder.
 #include "atlas/PaysEte.h"
 #include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "options/Options.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
@@ -271,4 +273,33 @@ TEST_F(DemarrageProgramme, NoSystemVersionOrAccountTestRefusesTheStart)
         for (const QString& m : messages) EXPECT_FALSE(m.startsWith(refus)) << m.toStdString();
     }
     LigneCommande.clear();
+}
+
+TEST_F(DemarrageProgramme, SphereStartGivesSlot2ThePlaceOfSlot1AndTheMomentItsLineNames)
+{
+    struct Cas {
+        const char* ligne42;
+        size_t slotMoment;   // the slot whose moment slot 2 takes
+    };
+    for (const Cas& c : {Cas{"1", 0}, Cas{"2", 1}}) {
+        SCOPED_TRACE(c.ligne42);
+        PreparerRunPrecedent(QStringLiteral("sphere"));
+        Fichiers[42] = QString::fromLatin1(c.ligne42);
+        ASSERT_TRUE(A2::LireEcrireFichiers(true));
+        QStringList palette;
+        ServicesPalette.AvanceTempsSphere = [&](const QString& pas, const QString& unite) { palette << pas << unite; };
+        FenetreDemarrage f;
+        const bool demarre = Demarrage::Demarrer(f);
+        ServicesPalette = ServicesPaletteType{};
+        ASSERT_TRUE(demarre);
+        EXPECT_EQ(CommandeDepart, 490);
+        EXPECT_EQ(CommandeCarte, 490);
+        EXPECT_EQ(TypeDisposition, -2);
+        EXPECT_EQ(OptInt[118], 1);
+        EXPECT_EQ(palette, (QStringList{QStringLiteral(" 15"), QStringLiteral("°")}));
+        EXPECT_EQ(LatitudeLieuSlot[2], LatitudeLieuSlot[1]);
+        EXPECT_EQ(LongitudeLieuSlot[2], LongitudeLieuSlot[1]);
+        EXPECT_EQ(VilleSlot[2], VilleSlot[1]);
+        EXPECT_EQ(JourJulienSlot[2], JourJulienSlot[c.slotMoment]);
+    }
 }
