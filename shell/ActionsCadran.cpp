@@ -40,11 +40,6 @@ double AngleCadran() { return Visual::ZonesClic.angleCadran[Niveau()]; }
 double DecalageDial() { return ServicesRoue.DecalageDial ? ServicesRoue.DecalageDial() : 0.0; }
 double ReduireAuDial(double a) { return ServicesActionsMenus.ReduireAuDial ? ServicesActionsMenus.ReduireAuDial(a) : a; }
 
-void DessinerDial(double angle)
-{
-    if (ServicesActionsMenus.DessinerDial) ServicesActionsMenus.DessinerDial(true, false, angle);
-    else Visual::ZonesClic.angleCadran[Niveau()] = static_cast<float>(angle);
-}
 
 // The Sun of slot 3 at a day (the slot's day put back afterwards by the caller).
 double SoleilSlot3(double jour)
@@ -76,6 +71,12 @@ bool DialogueDegres(ModeleInpBox& m, double reference, double& d)
 }
 
 }  // namespace
+
+void DessinerDialMenu(double angle)
+{
+    if (ServicesActionsMenus.DessinerDial) ServicesActionsMenus.DessinerDial(true, false, angle);
+    else Visual::ZonesClic.angleCadran[Niveau()] = static_cast<float>(angle);
+}
 
 double AgeArcSolaire(int16_t c0, int16_t c1, bool inverse)
 {
@@ -187,7 +188,7 @@ void ActionCadran(int16_t rang)
             GestionOptions::ChoisirFichierOptions(static_cast<int16_t>(PremierJeuOptions + rang - 16));
         break;
     }
-    if (!DialogueAnnule && GR::EstDessinCadran(TypeDessinCarte)) DessinerDial(d - (DecalageDial() + kPi / 2));
+    if (!DialogueAnnule && GR::EstDessinCadran(TypeDessinCarte)) DessinerDialMenu(d - (DecalageDial() + kPi / 2));
 }
 
 }  // namespace MenusPopup

@@ -40,6 +40,7 @@
 #include "shell/VueAgrandie.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QProcess>
 
 namespace GestionListe {
@@ -130,11 +131,7 @@ namespace MenusPopup {
 
 namespace {
 
-QString CodePoint(int16_t p)
-{
-    if (ServicesActionsMenus.CodeDePoint) return ServicesActionsMenus.CodeDePoint(p);
-    return ServicesDuDessin.CodeDePoint ? ServicesDuDessin.CodeDePoint(p) : QStringLiteral("P%1").arg(p);
-}
+QString CodePoint(int16_t p) { return CodePointScript(p); }
 QString CodeSigne(int16_t s)
 {
     if (ServicesActionsMenus.CodeSigne) return ServicesActionsMenus.CodeSigne(s);
@@ -146,11 +143,6 @@ QString CodeMaison(int16_t m)
     return ServicesDuDessin.CodeMaisonScript ? ServicesDuDessin.CodeMaisonScript(m) : QString();
 }
 
-void AfficherTexte(bool modal, const QString& titre, const QString& texte)
-{
-    if (ServicesActionsMenus.AfficherPopUpTexte) ServicesActionsMenus.AfficherPopUpTexte(modal, titre, texte);
-    else if (ServicesFenetreTexte.AfficherPopUpTexte) ServicesFenetreTexte.AfficherPopUpTexte(titre, texte);
-}
 
 // The aspect table of the clicked point (rows 15-17).
 void TableauAspectsPoint(int16_t rang, int16_t modeGarde)
@@ -186,6 +178,29 @@ void TableauAspectsPoint(int16_t rang, int16_t modeGarde)
 }
 
 }  // namespace
+
+QString CodePointScript(int16_t p)
+{
+    if (ServicesActionsMenus.CodeDePoint) return ServicesActionsMenus.CodeDePoint(p);
+    return ServicesDuDessin.CodeDePoint ? ServicesDuDessin.CodeDePoint(p) : QStringLiteral("P%1").arg(p);
+}
+
+void AfficherTexteMenu(bool modal, const QString& titre, const QString& texte)
+{
+    if (ServicesActionsMenus.AfficherPopUpTexte) ServicesActionsMenus.AfficherPopUpTexte(modal, titre, texte);
+    else if (ServicesFenetreTexte.AfficherPopUpTexte) ServicesFenetreTexte.AfficherPopUpTexte(titre, texte);
+}
+
+QString ParagrapheClef(const QString& fichier, const QString& clef, bool auteur)
+{
+    QString texte;
+    if (!auteur) {
+        texte = ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(clef) : QString();
+        if (!texte.isEmpty()) texte += QStringLiteral("\r\n");
+    }
+    if (ServicesActionsMenus.LireTexteParClef) texte += ServicesActionsMenus.LireTexteParClef(fichier, clef);
+    return texte;
+}
 
 std::array<QString, 2> ClefsInterpretation()
 {
@@ -297,14 +312,17 @@ void ActionPoint(int16_t rang)
             const QString& clef = clefs[k];
             if (clef.isEmpty()) continue;
             if (k == 1) texte += QStringLiteral("\r\n\r\n");
-            if (!auteur) {
-                texte += ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(clef) : QString();
-                if (!texte.isEmpty()) texte += QStringLiteral("\r\n");
-            }
             const QString fichier = ServicesActionsMenus.FichierTextesPopup
                                          ? ServicesActionsMenus.FichierTextesPopup(auteur, rang == 10)
                                          : QString();
-            if (ServicesActionsMenus.LireTexteParClef) texte += ServicesActionsMenus.LireTexteParClef(fichier, clef);
+            // The caption's line break follows a text that is not empty so far (the first key's
+            // paragraph included).
+            QString libelle;
+            if (!auteur) {
+                libelle = ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(clef) : QString();
+                if (!(texte + libelle).isEmpty()) libelle += QStringLiteral("\r\n");
+            }
+            texte += libelle + ParagrapheClef(fichier, clef, true);
         }
     }
     CommandeCourante = commandeGardee;
@@ -315,7 +333,7 @@ void ActionPoint(int16_t rang)
         titre = (ServicesActionsMenus.TexteObjetClique ? ServicesActionsMenus.TexteObjetClique(detail, false) : QString())
                     .toUpper();
     }
-    AfficherTexte(modal, titre, texte);
+    AfficherTexteMenu(modal, titre, texte);
 }
 
 QString CheminRtfGrille()
@@ -339,23 +357,37 @@ QStringList DecouperDatesRectification(const QString& texte)
 void ActionGrille(int16_t rang)
 {
     if (!ServicesActionsMenus.TableauExiste || !ServicesActionsMenus.TableauExiste()) return;
-    auto cellule = [](int16_t c) {
-        return ServicesActionsMenus.TexteCellule ? ServicesActionsMenus.TexteCellule(c) : QString();
+    auto cellule = [](int16_t c, int32_t decalage = 0) {
+        return ServicesActionsMenus.TexteCellule ? ServicesActionsMenus.TexteCellule(c, decalage) : QString();
     };
     switch (rang) {
     case 7: {
-        QString clef, titre;
-        if (CommandeTableau == 506 || CommandeTableau == 507) {
-            clef = cellule(1).trimmed();
-            titre = cellule(2);
-        } else {
-            clef = (ServicesActionsMenus.TexteCelluleMiPoint ? ServicesActionsMenus.TexteCelluleMiPoint() : QString()).trimmed();
-            titre = ServicesActionsMenus.TexteLigneSelection ? ServicesActionsMenus.TexteLigneSelection() : QString();
+        // Key and title of the current row; under start code 246 those of the next five rows
+        // follow, each after a "|".
+        const bool texteUnique = CommandeTableau == 506 || CommandeTableau == 507;
+        auto clefDe = [&](int32_t d) {
+            if (texteUnique) return cellule(1, d).trimmed();
+            return (ServicesActionsMenus.TexteCelluleMiPoint ? ServicesActionsMenus.TexteCelluleMiPoint(d) : QString()).trimmed();
+        };
+        auto titreDe = [&](int32_t d) {
+            if (texteUnique) return cellule(2, d);
+            return ServicesActionsMenus.TexteLigneSelection ? ServicesActionsMenus.TexteLigneSelection(d) : QString();
+        };
+        QString clef = clefDe(0), titre = titreDe(0);
+        if (CodeDemarrage == 246) {
+            const int32_t suivantes = ServicesActionsMenus.LignesSuivantes ? ServicesActionsMenus.LignesSuivantes() : 0;
+            for (int32_t d = 1; d <= std::min<int32_t>(5, suivantes); ++d) {
+                clef += u'|' + clefDe(d);
+                titre += u'|' + titreDe(d);
+            }
         }
         if (clef.size() >= 3 && ServicesActionsMenus.TexteUranienParCle)
             ServicesActionsMenus.TexteUranienParCle(CommandePrecedente, clef, titre);
         break;
     }
+    case 8:
+        if (ServicesActionsMenus.RapportMiPointsRtf) ServicesActionsMenus.RapportMiPointsRtf(-1, -9999);
+        break;
     case 14:
         if (CodeDemarrage == 81) {
             if (ServicesActionsMenus.ActionTableau) ServicesActionsMenus.ActionTableau(14);
@@ -405,10 +437,10 @@ void InstallerServices()
     ServicesMenusPopup.DessinerCouronneZodiaque = [] { Visual::DessinerCouronneZodiaque(true); };
     ServicesMenusPopup.ActionPoint = [](int16_t rang) { ActionPoint(rang); };
     ServicesMenusPopup.ActionGrille = [](int16_t rang) { ActionGrille(rang); };
-    // The dial menu acts here; the midpoint menu of a dial point belongs to the Uranian displays.
+    // The dial menu and the midpoint menu of a dial point act here.
     ServicesMenusPopup.ActionUranien = [](MenuContextuel menu, int16_t rang) {
         if (menu == MenuContextuel::Hlv) ActionCadran(rang);
-        else if (ServicesActionsMenus.ActionMiPoint) ServicesActionsMenus.ActionMiPoint(rang);
+        else if (menu == MenuContextuel::Div) ActionMiPoint(rang);
     };
     // The panel menu acts here; the emblem and logo menus pass their item to the chart windows.
     ServicesMenusPopup.ActionPanneau = [](MenuContextuel menu, int16_t rang) {

@@ -79,16 +79,16 @@ struct ServicesActionsMenusType {
     // ---- Grid of the current table window ----
     // A table window exists. Default: false (the grid menu does nothing).
     std::function<bool()> TableauExiste;
-    // Text of a column of the grid's current row. Default: "".
-    std::function<QString(int16_t colonne)> TexteCellule;
+    // Text of a column of the grid's row `decalage` rows after the current one. Default: "".
+    std::function<QString(int16_t colonne, int32_t decalage)> TexteCellule;
     // The grid rows of the table window and text modules: 2 (delete row), 3 (insert row),
-    // 5 (text from the tags), 8 (midpoint report), 12, 13 and 14 under start code 81 (clipboard
+    // 5 (text from the tags), 12, 13 and 14 under start code 81 (clipboard
     // copies). Default: nothing.
     std::function<void(int16_t rang)> ActionTableau;
-    // Key and title of the clicked cell of a midpoint table (grid row 7, other commands).
-    // Default: "".
-    std::function<QString()> TexteCelluleMiPoint;
-    std::function<QString()> TexteLigneSelection;
+    // Key and title of the selected cells of a midpoint table (grid row 7, other commands), on
+    // the row `decalage` rows after the current one. Default: "".
+    std::function<QString(int32_t decalage)> TexteCelluleMiPoint;
+    std::function<QString(int32_t decalage)> TexteLigneSelection;
     // Shows the Uranian text of a key. Default: nothing.
     std::function<void(int16_t commande, const QString& clef, const QString& titre)> TexteUranienParCle;
     // Writes the table as an RTF document; false on failure. Default: false.
@@ -103,8 +103,32 @@ struct ServicesActionsMenusType {
     std::function<void(bool montrer, bool drapeau, double angle)> DessinerDial;
     // An angle reduced to the dial's arc and scaled back. Default: the angle itself.
     std::function<double(double angle)> ReduireAuDial;
-    // The midpoint menu of a dial point (MnuDiv). Default: nothing.
-    std::function<void(int16_t rang)> ActionMiPoint;
+    // ---- The midpoint menu of a dial point (MnuDiv) ----
+    // The dial option set, its point longitudes and its formula lists are asked of the drawing
+    // layer's ServicesMemoPopup (the same answers the menu was built with).
+    // The mandala's axis takes the point of a row: the axis's point becomes its previous point,
+    // the mandala is marked changed and redrawn. Default: nothing.
+    std::function<void(int16_t axe, int16_t index)> ChangerAxeMandala;
+    // The caption of a row is copied into the search box of the single-text window.
+    // Default: nothing.
+    std::function<void(const QString& texte)> RechercherTexteUranien;
+    // The midpoint report of a point at a longitude (degrees); the grid's report passes -1 and
+    // -9999. Default: nothing.
+    std::function<void(int16_t point, double degres)> RapportMiPointsRtf;
+    // Chooses the Uranian text module (before a keyed Uranian text). Default: nothing.
+    std::function<void()> ChoisirModuleUranien;
+    // The midpoint list of a point in a harmonic: arc, formula points (three characters a code),
+    // mode and title. Default: nothing.
+    std::function<void(double harmonique, double arc, int16_t point, const QString& formule, int16_t mode,
+                       const QString& titre)> ListerMiPoints;
+    // The table of the Uranian figures of a point at a longitude (radians), titled. Default:
+    // nothing.
+    std::function<void(int16_t point, double longitude, const QString& titre)> TableauFiguresPoint;
+    // The table of the catalogue cities whose angles meet a point brought into the dial's arc
+    // (radians), titled. Default: nothing.
+    std::function<void(int16_t point, double longitude, const QString& titre)> TableauVillesPoint;
+    // The number of grid rows after the current one. Default: 0.
+    std::function<int32_t()> LignesSuivantes;
 };
 inline ServicesActionsMenusType ServicesActionsMenus;
 
@@ -132,6 +156,22 @@ QStringList DecouperDatesRectification(const QString& texte);
 
 // The dial menu's rows (turning or setting the pointer, redisplay, output, option sets).
 void ActionCadran(int16_t rang);
+// Redraws the dial with its pointer at an angle (radians).
+void DessinerDialMenu(double angle);
+// The midpoint menu's rows (texts, midpoint lists, figures, cities, the pointer on a midpoint).
+void ActionMiPoint(int16_t rang);
+// The code of a formula row (12 and after) of the midpoint menu in a formula list of three
+// characters a code; -1 when the list is shorter.
+int16_t CodeRangFormule(const QString& formule, int16_t rang);
+// The pointer angle that puts the nearer midpoint of two longitudes under the pointer of a dial
+// of harmonic `harmonique` (radians).
+double AngleMiPoint(double longitude1, double longitude2, double harmonique);
+// The paragraph of a key in a pop-up text file, after its readable caption unless `auteur`.
+QString ParagrapheClef(const QString& fichier, const QString& clef, bool auteur);
+// The script code of a point.
+QString CodePointScript(int16_t point);
+// Shows a text in the pop-up text window, modal or not.
+void AfficherTexteMenu(bool modal, const QString& titre, const QString& texte);
 // The years of a solar-arc age typed as "years.months" (components c0, c1 of the typed text):
 // |c0| + c1 / 12 when c1 > 0, negated for the reverse arc.
 double AgeArcSolaire(int16_t c0, int16_t c1, bool inverse);

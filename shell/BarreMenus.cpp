@@ -251,6 +251,12 @@ Barre Construire(const Disposition& disposition, const Sources& sources)
         barre.menus.push_back(std::move(menu));
     }
 
+    // The separate text-module product's item, captioned by its owner.
+    barre.produitTextes.legende = ServicesProduitTextes.LibelleMenu ? ServicesProduitTextes.LibelleMenu()
+                                                                    : QStringLiteral("Interprétation des thèmes...");
+    barre.produitTextes.visible = true;
+    barre.produitTextes.actif = static_cast<bool>(ServicesProduitTextes.Afficher);
+
     for (const MenuDispose& md : disposition.sousMenus) {
         Menu menu;
         menu.tableau = md.tableau;
@@ -342,6 +348,11 @@ void ConstruireMenus()
     OPNEW::MajMenuNouveauJeuOptions();
     OPNEW::MajMenuJeuxOptions();
     if (BarreMenus::AppliquerBarre) BarreMenus::AppliquerBarre();
+}
+
+void CliquerProduitTextes()
+{
+    if (BarreMenus::ServicesProduitTextes.Afficher) BarreMenus::ServicesProduitTextes.Afficher();
 }
 
 void CliquerMenu(const QString& tableau, int16_t index)

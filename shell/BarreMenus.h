@@ -62,9 +62,18 @@ struct Menu {
     std::vector<Article> articles;
     const Article* ArticleDe(int16_t index) const;
 };
+// The item of the separate text-module product (Shift+F6), shown at the end of the
+// Interpretation menu.
+struct ArticleProduitTextes {
+    QString legende;
+    QString raccourci = QStringLiteral("Shift+F6");
+    bool visible = false;
+    bool actif = false;
+};
 struct Barre {
     std::vector<Menu> menus;       // top menus in bar order
     std::vector<Menu> sousMenus;
+    ArticleProduitTextes produitTextes;
     const Menu* MenuDe(const QString& tableau) const;
 };
 
@@ -84,6 +93,15 @@ Sources SourcesProgramme();
 // Builds the bar from a layout: the whole rule set of the menu builder.
 Barre Construire(const Disposition& disposition, const Sources& sources);
 
+// The window of the separate text-module product, which its owner installs: the caption of its
+// menu item and the showing of its window. Least answers: the caption "Interprétation des
+// thèmes..." and an item that stays disabled while no window is installed.
+struct ServicesProduitTextesType {
+    std::function<QString()> LibelleMenu;
+    std::function<void()> Afficher;
+};
+inline ServicesProduitTextesType ServicesProduitTextes;
+
 // The bar last built, which the main window shows.
 inline Barre BarreCourante;
 
@@ -101,6 +119,8 @@ void ConstruireMenus();
 // with its caption; the Options menu saves the options after its command; the window sub-menu
 // goes to the window arrangement hook.
 void CliquerMenu(const QString& tableau, int16_t index);
+// A click on the text-module product's item: its window is shown.
+void CliquerProduitTextes();
 // The interpretation sub-menu's commands by item index (254 outside 0-8).
 int16_t CommandeMenuTxt6(int16_t index);
 // The caption rules of one item of a top menu (the "..." rule and the "^" cut).

@@ -1,5 +1,8 @@
 #include "shell/InstanceUnique.h"
 
+#include "core/Messages.h"
+#include "core/Ressources.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -54,6 +57,16 @@ bool InstanceUnique::Acquerir()
         }
     });
     m_premier = true;
+    return true;
+}
+
+bool InstanceUnique::CederALaPremiereCopie(int32_t codeDemarrage, const QString& ligneCommande,
+                                           const std::function<void()>& retitrer)
+{
+    if (codeDemarrage == 954 || Acquerir()) return false;
+    Messages::Afficher(Ressources::Texte(1206));
+    if (retitrer) retitrer();
+    Envoyer(m_nom, ligneCommande);
     return true;
 }
 

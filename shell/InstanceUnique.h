@@ -11,6 +11,8 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -28,6 +30,12 @@ public:
     static bool Envoyer(const QString& nom, const QString& message, int attenteMs = 2000);
     // The channel's name for this program and user.
     static QString NomProgramme();
+    // The start-up's duplicate-instance test. Unless start code 954 lets a second copy run, a
+    // start that cannot take the lock shows text 1206, is retitled by `retitrer`
+    // ("... duplicate instance."), hands its command line to the first copy, which comes to the
+    // front, and must end: true then.
+    bool CederALaPremiereCopie(int32_t codeDemarrage, const QString& ligneCommande,
+                               const std::function<void()>& retitrer);
     static QString CheminVerrou(const QString& nom);
 
 signals:

@@ -1,5 +1,6 @@
 #include "shell/PremierDemarrage.h"
 
+#include "charts/SauvegardeDonnees.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -67,8 +68,10 @@ void ReinitDossiers(bool copier, int16_t& nombreCartes)
     const QString liste = QStringLiteral("ListFil") + CodeLangueTexte + QStringLiteral(".Lst");
     Copier(Dossiers::CheminSansCasse(DossierProgramme, liste), DossierLocal + liste);
     if (!LigneCommandeOutils::ContientCommutateur(QStringLiteral("/NGAM"))) {
+        // The program folder holds the sample chart files of every interface language; the user
+        // gets those of the language in use (their names are the language's sample names).
         for (const QString& f : Lister(DossierProgramme, QStringLiteral("*.gam")))
-            if (!QFileInfo::exists(Dossiers::CheminSansCasse(DossierCartes, f)) &&
+            if (PO::EstFichierExemple(f) && !QFileInfo::exists(Dossiers::CheminSansCasse(DossierCartes, f)) &&
                 Copier(DossierProgramme + f, DossierCartes + f))
                 ++nombreCartes;
     }

@@ -123,8 +123,9 @@ void InitDemarrage(const FenetreDemarrage& fenetre)
     LettresUnites.Est = Ressources::Texte(3012);
     LettresUnites.Sud = Ressources::Texte(2096);
     LettresUnites.Nord = Ressources::Texte(3013);
-    // The name of France in the language: the summer-time look-ups and the town lists use it.
-    NomPaysDefaut = NomFrance = Ressources::Texte(9076);
+    // The default country, France, by its name in the language (text 9076): the summer-time
+    // look-ups, the chart lines and the town lists use it.
+    NomFrance = Ressources::Texte(9076);
     // The frame of a sizable window, as a themed desktop draws it; start code 399 asks for the
     // larger frames of the older systems.
     LargeurBordFenetre = LargeurCadreFenetre = 120;
@@ -179,6 +180,7 @@ bool AppliquerModeDepart(const QString& mode)
         CommandePrecedente = CommandeCarte = 490;
         OptInt[118] = 1;
         TypeDisposition = -2;
+        if (ServicesPalette.AvanceTempsSphere) ServicesPalette.AvanceTempsSphere(QStringLiteral(" 15"), QStringLiteral("°"));
         A2::CopierLieuSaisie(2, 1);
         if (Vb::Val(Fichiers[42]) == 1) {
             JourJulienSlot[2] = JourJulienSlot[0];

@@ -23,7 +23,6 @@
 // ---- Values set at start-up ----
 inline double HeureDemarrage = 0;          // seconds since midnight when the start-up began
 
-inline QString NomPaysDefaut;              // text 9076
 inline bool TraceStop2 = false;            // "STOP2": boxes at the "2@" checkpoints
 inline int16_t CommandeDepart = 0;         // the start mode's command (0 none)
 inline bool TempDo0Lu = false;             // Temp.Do0 was read at start
@@ -73,6 +72,9 @@ struct ServicesPaletteType {
     std::function<bool()> AppliquerTamponPalette;
     // Shows a slot's date, time and place on a palette line. Default: nothing.
     std::function<void(int16_t ligne, int16_t slot)> AfficherDonneesPalette;
+    // The local sphere's start: the time stepping switched off and its step box disabled, the
+    // step " 15" in degrees ("°"), shown in the palette. Default: nothing.
+    std::function<void(const QString& pas, const QString& unite)> AvanceTempsSphere;
 };
 inline ServicesPaletteType ServicesPalette;
 

@@ -2,7 +2,6 @@
 
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
-#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/forms/SourisCarte.h"
 #include "shell/Demarrage.h"
@@ -28,10 +27,9 @@ int main(int argc, char** argv)
 
     // One copy per user: a second start hands its command line to the first and ends.
     InstanceUnique instance(InstanceUnique::NomProgramme());
-    if (CodeDemarrage != 954 && !instance.Acquerir()) {
-        Messages::Afficher(Ressources::Texte(1206));
-        QApplication::setApplicationDisplayName(QStringLiteral("... duplicate instance."));
-        InstanceUnique::Envoyer(InstanceUnique::NomProgramme(), LigneCommande);
+    if (instance.CederALaPremiereCopie(CodeDemarrage, LigneCommande, [] {
+            QApplication::setApplicationDisplayName(QStringLiteral("... duplicate instance."));
+        })) {
         Ressources::ChargerLangue(false);
         return 0;
     }

@@ -304,6 +304,15 @@ void FrmPelwick::AppliquerBarre()
             }
             ajouter(menu, m, a);
         }
+        // The interpretation menu ends with the separate text-module product.
+        if (m.tableau == QLatin1String("Men8") && b.produitTextes.visible) {
+            menu->addSeparator();
+            QAction* act = menu->addAction(b.produitTextes.legende);
+            act->setObjectName(QStringLiteral("mnuOVN"));
+            act->setEnabled(b.produitTextes.actif);
+            act->setShortcut(QKeySequence(b.produitTextes.raccourci));
+            connect(act, &QAction::triggered, this, [] { A2::CliquerProduitTextes(); });
+        }
         // The help menu offers the reminder of backups and updates last.
         if (m.tableau == QLatin1String("Men7")) {
             menu->addSeparator();

@@ -297,7 +297,7 @@ TEST_F(ActionsMenusTest, GridMenuDoesNothingWithoutATableWindow)
 {
     int montres = 0;
     ServicesActionsMenus.TexteUranienParCle = [&](int16_t, const QString&, const QString&) { ++montres; };
-    ServicesActionsMenus.TexteCelluleMiPoint = [] { return QStringLiteral(" SO/MA "); };
+    ServicesActionsMenus.TexteCelluleMiPoint = [](int32_t) { return QStringLiteral(" SO/MA "); };
     MenusPopup::ActionGrille(7);
     EXPECT_EQ(montres, 0);
     ServicesActionsMenus.TableauExiste = [] { return true; };
@@ -307,23 +307,59 @@ TEST_F(ActionsMenusTest, GridMenuDoesNothingWithoutATableWindow)
         clef = c;
         titre = t;
     };
-    ServicesActionsMenus.TexteLigneSelection = [] { return QStringLiteral("row"); };
+    ServicesActionsMenus.TexteLigneSelection = [](int32_t) { return QStringLiteral("row"); };
     MenusPopup::ActionGrille(7);
     EXPECT_EQ(montres, 1);
     EXPECT_EQ(clef, QStringLiteral("SO/MA"));
     EXPECT_EQ(titre, QStringLiteral("row"));
     // A key shorter than 3 characters shows nothing; tables 506 and 507 take columns 1 and 2.
-    ServicesActionsMenus.TexteCelluleMiPoint = [] { return QStringLiteral(" AB "); };
+    ServicesActionsMenus.TexteCelluleMiPoint = [](int32_t) { return QStringLiteral(" AB "); };
     MenusPopup::ActionGrille(7);
     EXPECT_EQ(montres, 1);
     const int16_t tableau = CommandeTableau;
     CommandeTableau = 506;
-    ServicesActionsMenus.TexteCellule = [](int16_t c) { return QStringLiteral(" col%1 ").arg(c); };
+    ServicesActionsMenus.TexteCellule = [](int16_t c, int32_t) { return QStringLiteral(" col%1 ").arg(c); };
     MenusPopup::ActionGrille(7);
     CommandeTableau = tableau;
     EXPECT_EQ(montres, 2);
     EXPECT_EQ(clef, QStringLiteral("col1"));
     EXPECT_EQ(titre, QStringLiteral(" col2 "));
+}
+
+TEST_F(ActionsMenusTest, GridKeyTakesTheNextFiveRowsUnderStartCode246)
+{
+    ServicesActionsMenus.TableauExiste = [] { return true; };
+    ServicesActionsMenus.TexteCelluleMiPoint = [](int32_t d) { return QStringLiteral(" KEY%1 ").arg(d); };
+    ServicesActionsMenus.TexteLigneSelection = [](int32_t d) { return QStringLiteral("T%1").arg(d); };
+    ServicesActionsMenus.TexteCellule = [](int16_t c, int32_t d) { return QStringLiteral(" c%1r%2 ").arg(c).arg(d); };
+    QString clef, titre;
+    ServicesActionsMenus.TexteUranienParCle = [&](int16_t, const QString& c, const QString& t) {
+        clef = c;
+        titre = t;
+    };
+    struct Cas {
+        int32_t code;
+        int16_t tableau;
+        int32_t suivantes;
+        const char* clef;
+        const char* titre;
+    };
+    const int16_t tableau = CommandeTableau;
+    for (const Cas& c : {Cas{0, 516, 9, "KEY0", "T0"},
+                         Cas{246, 516, 9, "KEY0|KEY1|KEY2|KEY3|KEY4|KEY5", "T0|T1|T2|T3|T4|T5"},
+                         Cas{246, 516, 2, "KEY0|KEY1|KEY2", "T0|T1|T2"},     // the grid ends after two rows
+                         Cas{246, 516, 0, "KEY0", "T0"},
+                         Cas{246, 507, 1, "c1r0|c1r1", " c2r0 | c2r1 "}}) {  // single-text tables: columns 1 and 2
+        SCOPED_TRACE(QStringLiteral("code %1 table %2 rows %3").arg(c.code).arg(c.tableau).arg(c.suivantes).toStdString());
+        CodeDemarrage = c.code;
+        CommandeTableau = c.tableau;
+        ServicesActionsMenus.LignesSuivantes = [&] { return c.suivantes; };
+        clef.clear();
+        MenusPopup::ActionGrille(7);
+        EXPECT_EQ(clef, QString::fromLatin1(c.clef));
+        EXPECT_EQ(titre, QString::fromLatin1(c.titre));
+    }
+    CommandeTableau = tableau;
 }
 
 TEST_F(ActionsMenusTest, GridRtfCopiesAreNumberedAndOpenedInTheWordProcessor)
@@ -364,7 +400,7 @@ TEST_F(ActionsMenusTest, GridRtfCopiesAreNumberedAndOpenedInTheWordProcessor)
 TEST_F(ActionsMenusTest, RectificationDatesAreReadUpToSixteenAndACancelSkipsThem)
 {
     ServicesActionsMenus.TableauExiste = [] { return true; };
-    ServicesActionsMenus.TexteCellule = [](int16_t c) {
+    ServicesActionsMenus.TexteCellule = [](int16_t c, int32_t) {
         return c == 0 ? QStringLiteral("Transit") : c == 5 ? QStringLiteral("12.3.2001") : QString();
     };
     int evenements = 0;

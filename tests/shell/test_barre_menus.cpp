@@ -210,3 +210,25 @@ TEST(BarreMenus, InterpretationSubMenuCommandsComeFromItsList)
     EXPECT_EQ(A2::CommandeMenuTxt6(-1), 254);
     EXPECT_EQ(A2::CommandeMenuTxt6(9), 254);
 }
+
+TEST(BarreMenus, TextModuleProductItemIsCaptionedAndOpensItsWindowThroughItsOwner)
+{
+    const Disposition d = BarreMenus::LireDisposition(QStringLiteral("menu\t6\tMen8\t4969\t8\nitem\tMen8\t0\t323\n"));
+    // Without the product's window: the plain caption, a disabled item, a click that does nothing.
+    Barre b = BarreMenus::Construire(d, Disponibles({323}));
+    EXPECT_TRUE(b.produitTextes.visible);
+    EXPECT_FALSE(b.produitTextes.actif);
+    EXPECT_EQ(b.produitTextes.legende, QStringLiteral("Interprétation des thèmes..."));
+    EXPECT_EQ(b.produitTextes.raccourci, QStringLiteral("Shift+F6"));
+    A2::CliquerProduitTextes();
+    // With it: the owner's caption and its window on a click.
+    int montres = 0;
+    BarreMenus::ServicesProduitTextes.LibelleMenu = [] { return QStringLiteral("Studies..."); };
+    BarreMenus::ServicesProduitTextes.Afficher = [&] { ++montres; };
+    b = BarreMenus::Construire(d, Disponibles({323}));
+    EXPECT_TRUE(b.produitTextes.actif);
+    EXPECT_EQ(b.produitTextes.legende, QStringLiteral("Studies..."));
+    A2::CliquerProduitTextes();
+    EXPECT_EQ(montres, 1);
+    BarreMenus::ServicesProduitTextes = BarreMenus::ServicesProduitTextesType{};
+}

@@ -72,6 +72,10 @@ TEST_F(GeometrieTest, DamagedWindowFileGivesZeros)
     EXPECT_EQ(A2::LireFenetreXY(-1), RectTwips{});
     CreerFichier(QByteArray::fromHex("0000c07f0000c07f0000c07f0000c07f"));
     EXPECT_EQ(A2::LireFenetreXY(-1), RectTwips{});
+    // Under "/SCR" the broken record gives the default window: 90 % of the screen at its corner.
+    const TailleDemarrage t = A2::TaillerFenetrePrincipale(QStringLiteral("/SCR"), 0, 15360, 11520);
+    EXPECT_FALSE(t.maximisee);
+    EXPECT_EQ(t.rect, (RectTwips{0, 0, 13824, 10368}));
 }
 
 TEST_F(GeometrieTest, StartSizeFollowsTheSwitches)

@@ -1,5 +1,6 @@
 // The user folders and the first run: defaults copied once and never over the user's files, the
 // installation list read safely, the launcher of the tools program, the small version helpers.
+#include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -42,7 +43,9 @@ protected:
         DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
         LigneCommande.clear();
         QDir().mkpath(DossierLocal);
-        for (const char* nom : {"Options.bak", "Amis.gam", "Clients.GAM", "ForcesU.dat", "Regles.int", "OPTIONS.INT",
+        ASSERT_TRUE(m_langue.charge());
+        for (const char* nom : {"Options.bak", "Amis.gam", "Clients.GAM", "personnel.gam", "personal.gam", "personale.gam",
+                                "ForcesU.dat", "Regles.int", "OPTIONS.INT",
                                 "Natal.rtf", "Help Natal.rtf", "Aide Carte.rtf", "Aidez.rtf", "HowTo.rtf",
                                 "Symboles/Sun.bmp", "Symboles/Moon.jpg", "Symboles/OvnMotsClefs.txt"})
             Ecrire(DossierProgramme + QLatin1String(nom), QByteArray("shipped ") + nom);
@@ -57,6 +60,7 @@ protected:
         LigneCommande = m_garde[5];
         CDNewReg::ServicesInstall = CDNewReg::ServicesInstallation{};
     }
+    LangueChargee m_langue{1, QStringLiteral("FR")};
     QTemporaryDir m_racine;
     std::array<QString, 6> m_garde;
 };
@@ -68,10 +72,13 @@ TEST_F(PremierDemarrageTest, FirstStartCreatesTheFoldersAndCopiesTheDefaultsOnce
     int16_t cartes = -1;
     VERSION::ReinitDossiers(true, cartes);
     for (const QString& d : VERSION::DossiersUtilisateur()) EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
+    // Of the chart files, the French samples: "clients" and the default chart file "personnel".
     EXPECT_EQ(cartes, 2);
     struct Cas { const char* cible; bool copie; };
-    for (const Cas c : {Cas{"Velmor_Options/Options.dat", true}, Cas{"Velmor_Gam/Amis.gam", true},
-                        Cas{"Velmor_Gam/Clients.GAM", true}, Cas{"Velmor_Options/ForcesU.dat", true},
+    for (const Cas c : {Cas{"Velmor_Options/Options.dat", true}, Cas{"Velmor_Gam/personnel.gam", true},
+                        Cas{"Velmor_Gam/Clients.GAM", true}, Cas{"Velmor_Gam/personal.gam", false},
+                        Cas{"Velmor_Gam/personale.gam", false}, Cas{"Velmor_Gam/Amis.gam", false},
+                        Cas{"Velmor_Options/ForcesU.dat", true},
                         Cas{"Velmor_Rtf/Natal.rtf", true}, Cas{"Velmor_Rtf/Aidez.rtf", true},
                         Cas{"Velmor_Rtf/Help Natal.rtf", false}, Cas{"Velmor_Rtf/Aide Carte.rtf", false},
                         Cas{"Velmor_Rtf/HowTo.rtf", false}, Cas{"Velmor_Symbols/Sun.bmp", true},
@@ -82,10 +89,10 @@ TEST_F(PremierDemarrageTest, FirstStartCreatesTheFoldersAndCopiesTheDefaultsOnce
     EXPECT_FALSE(QFile::exists(DossierScripts + QStringLiteral("OPTIONS.INT")));
 
     // A second start copies nothing and keeps what the user changed.
-    Ecrire(DossierDocuments + QStringLiteral("Velmor_Gam/Amis.gam"), "the user's charts");
+    Ecrire(DossierDocuments + QStringLiteral("Velmor_Gam/personnel.gam"), "the user's charts");
     VERSION::ReinitDossiers(true, cartes);
     EXPECT_EQ(cartes, 0);
-    EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Gam/Amis.gam")), QByteArray("the user's charts"));
+    EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Gam/personnel.gam")), QByteArray("the user's charts"));
     // A deleted options file comes back from the factory options.
     QFile::remove(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat"));
     VERSION::ReinitDossiers(false, cartes);
@@ -98,8 +105,30 @@ TEST_F(PremierDemarrageTest, NoChartFilesAreCopiedUnderNgam)
     int16_t cartes = -1;
     VERSION::ReinitDossiers(true, cartes);
     EXPECT_EQ(cartes, 0);
-    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Amis.gam")));
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/personnel.gam")));
     EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Rtf/Natal.rtf")));
+}
+
+TEST_F(PremierDemarrageTest, EachLanguageGetsItsOwnSampleChartFiles)
+{
+    struct Cas {
+        int16_t langue;
+        const char* code;
+        QStringList copies;
+    };
+    for (const Cas& c : {Cas{2, "US", {"Clients.GAM", "personal.gam"}}, Cas{3, "IT", {"personale.gam"}},
+                         Cas{4, "SP", {"personal.gam"}}}) {
+        SCOPED_TRACE(c.code);
+        QDir(DossierDocuments).removeRecursively();
+        LangueChargee langue{c.langue, QString::fromLatin1(c.code)};
+        ASSERT_TRUE(langue.charge());
+        DossierProgramme = m_racine.path() + QStringLiteral("/prog/");
+        int16_t cartes = -1;
+        VERSION::ReinitDossiers(true, cartes);
+        QDir gam(DossierCartes);
+        EXPECT_EQ(gam.entryList({QStringLiteral("*.gam")}, QDir::Files, QDir::Name | QDir::IgnoreCase), c.copies);
+        EXPECT_EQ(cartes, c.copies.size());
+    }
 }
 
 TEST(ListeInstallation, PairsAreReadUpToTheEndMark)

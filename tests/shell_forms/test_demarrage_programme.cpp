@@ -1,11 +1,15 @@
 // The whole start-up run offscreen in a user tree of its own: a first start writes the file
 // settings and makes the user folders; start mode "nat" with a Temp.Do0 draws the natal chart on
 // the dispatch's surfaces; quitting removes the private temporary folder.
+#include "atlas/PaysEte.h"
 #include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "options/Options.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
@@ -104,7 +108,13 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
     // Without Temp.Do0 the first entry slot took the present moment (kind 5), and the menus exist.
     EXPECT_FALSE(TempDo0Lu);
     EXPECT_EQ(TexteTU, Ressources::Texte(1212));
+    EXPECT_EQ(NomFrance, QStringLiteral("France"));
     EXPECT_FALSE(Menu(MenuContextuel::Fond).Entrees.empty());
+    // The French user's chart folder holds the French default chart file, which the file
+    // settings name, and none of the other languages'.
+    EXPECT_EQ(QDir(DossierDocuments + QStringLiteral("Velmor_Gam")).entryList({QStringLiteral("*.gam")}, QDir::Files),
+              QStringList{QStringLiteral("personnel.gam")});
+    EXPECT_EQ(Fichiers[0], QStringLiteral("personnel.gam"));
     // The popup menus' actions whose owners exist are installed.
     EXPECT_TRUE(ServicesMenusPopup.AfficherListe);
     EXPECT_TRUE(ServicesMenusPopup.DessinerCouronneZodiaque);
@@ -238,4 +248,58 @@ TEST_F(DemarrageProgramme, DownloadStatusTexts)
     EXPECT_EQ(A2::TexteEtatTransfert(11), QString::fromUtf8("Une erreur de communication est intervenue."));
     // A completed response after an error clears the text.
     for (int16_t e : {int16_t{0}, int16_t{8}, int16_t{12}}) EXPECT_TRUE(A2::TexteEtatTransfert(e).isEmpty());
+}
+
+TEST_F(DemarrageProgramme, NoSystemVersionOrAccountTestRefusesTheStart)
+{
+    // Start code 15 refused guest accounts and the system version test refused newer systems;
+    // neither has a meaning here, so every start code starts.
+    for (const char* code : {"15", "111"}) {
+        SCOPED_TRACE(code);
+        LigneCommande = QString::fromLatin1(code);
+        int fins = 0;
+        QStringList messages;
+        Messages::Installer([&](const QString& texte, const QString&, Messages::Boutons) {
+            messages << texte;
+            return Messages::Reponse::Ok;
+        });
+        TerminerProgramme = [&] { ++fins; };
+        FenetreDemarrage f;
+        EXPECT_TRUE(Demarrage::Demarrer(f));
+        Messages::Installer(nullptr);
+        EXPECT_EQ(fins, 0);
+        EXPECT_EQ(CodeDemarrageInitial, QString::fromLatin1(code).toInt());
+        const QString refus = Ressources::Texte(4622).section(QStringLiteral("|1"), 0, 0);
+        for (const QString& m : messages) EXPECT_FALSE(m.startsWith(refus)) << m.toStdString();
+    }
+    LigneCommande.clear();
+}
+
+TEST_F(DemarrageProgramme, SphereStartGivesSlot2ThePlaceOfSlot1AndTheMomentItsLineNames)
+{
+    struct Cas {
+        const char* ligne42;
+        size_t slotMoment;   // the slot whose moment slot 2 takes
+    };
+    for (const Cas& c : {Cas{"1", 0}, Cas{"2", 1}}) {
+        SCOPED_TRACE(c.ligne42);
+        PreparerRunPrecedent(QStringLiteral("sphere"));
+        Fichiers[42] = QString::fromLatin1(c.ligne42);
+        ASSERT_TRUE(A2::LireEcrireFichiers(true));
+        QStringList palette;
+        ServicesPalette.AvanceTempsSphere = [&](const QString& pas, const QString& unite) { palette << pas << unite; };
+        FenetreDemarrage f;
+        const bool demarre = Demarrage::Demarrer(f);
+        ServicesPalette = ServicesPaletteType{};
+        ASSERT_TRUE(demarre);
+        EXPECT_EQ(CommandeDepart, 490);
+        EXPECT_EQ(CommandeCarte, 490);
+        EXPECT_EQ(TypeDisposition, -2);
+        EXPECT_EQ(OptInt[118], 1);
+        EXPECT_EQ(palette, (QStringList{QStringLiteral(" 15"), QStringLiteral("°")}));
+        EXPECT_EQ(LatitudeLieuSlot[2], LatitudeLieuSlot[1]);
+        EXPECT_EQ(LongitudeLieuSlot[2], LongitudeLieuSlot[1]);
+        EXPECT_EQ(VilleSlot[2], VilleSlot[1]);
+        EXPECT_EQ(JourJulienSlot[2], JourJulienSlot[c.slotMoment]);
+    }
 }

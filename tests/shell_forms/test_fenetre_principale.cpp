@@ -7,6 +7,9 @@
 #include "options/OptionsVoisins.h"
 #include "shell/BarreMenus.h"
 #include "shell/EtatDispatch.h"
+#include "shell/GeometrieFenetre.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
 #include "shell/ActionsMenus.h"
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
@@ -14,6 +17,9 @@
 #include "shell/forms/FrmPelwick.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -97,6 +103,41 @@ TEST(FenetrePrincipale, ShippedMenusInTheChosenLanguage)
         EXPECT_NE(a.last(), QStringLiteral("-")) << m->objectName().toStdString();
         for (qsizetype i = 1; i < a.size(); ++i) EXPECT_FALSE(a[i] == a[i - 1] && a[i] == QStringLiteral("-"));
     }
+    // The Interpretation menu ends with the text-module product's item, disabled while its
+    // window is not installed.
+    const QMenu* interpretation = w.menuBar()->findChild<QMenu*>(QStringLiteral("Men8"));
+    ASSERT_NE(interpretation, nullptr);
+    const QAction* produit = interpretation->actions().last();
+    EXPECT_EQ(produit->objectName(), QStringLiteral("mnuOVN"));
+    EXPECT_EQ(produit->shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
+    EXPECT_FALSE(produit->isEnabled());
+}
+
+TEST(FenetrePrincipale, ResizingStoresTheGeometryOnlyUnderTheCapitalScreenSwitch)
+{
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    const QString ligne = LigneCommande;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+    QFile f(A2::CheminFenetreXY());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(16, '\0'));
+    f.close();
+    FrmPelwick w;
+    w.show();
+    LigneCommande = QStringLiteral("/scr");
+    w.resize(700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(A2::LireFenetreXY(-1), RectTwips{});
+    LigneCommande = QStringLiteral("/SCR");
+    w.resize(720, 520);
+    QCoreApplication::processEvents();
+    const RectTwips r = A2::LireFenetreXY(-1);
+    EXPECT_NEAR(r.largeur, 720 * 1440.0 / w.logicalDpiX(), 1.0);
+    EXPECT_NEAR(r.hauteur, 520 * 1440.0 / w.logicalDpiY(), 1.0);
+    LigneCommande = ligne;
+    DossierDocuments = documents;
 }
 
 TEST(FenetrePrincipale, PopupMenuIsBuiltFromItsModel)

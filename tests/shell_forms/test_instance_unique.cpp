@@ -1,4 +1,6 @@
 // One copy per user: a second start finds the lock held and hands its command line to the first.
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "shell/InstanceUnique.h"
 
 #include <QCoreApplication>
@@ -46,4 +48,39 @@ TEST(InstanceUnique, TheLockIsFreeAgainOnceTheFirstCopyEnds)
     EXPECT_TRUE(suivant.Acquerir());
     // Nobody listens on another name: nothing is delivered.
     EXPECT_FALSE(InstanceUnique::Envoyer(nom + QStringLiteral("-none"), QStringLiteral("x"), 200));
+}
+
+TEST(InstanceUnique, ASecondStartTellsTheUserAndEndsUnlessStartCode954)
+{
+    const QString nom = QStringLiteral("Velmor11-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    InstanceUnique premier(nom);
+    ASSERT_TRUE(premier.Acquerir());
+    QStringList recus;
+    QObject::connect(&premier, &InstanceUnique::MessageRecu, [&](const QString& m) { recus << m; });
+    QStringList messages;
+    Messages::Installer([&](const QString& texte, const QString&, Messages::Boutons) {
+        messages << texte;
+        return Messages::Reponse::Ok;
+    });
+    int retitres = 0;
+    // Start code 954: the second copy runs, nothing is said or sent.
+    InstanceUnique permise(nom);
+    EXPECT_FALSE(permise.CederALaPremiereCopie(954, QStringLiteral("/home/u/a.gam"), [&] { ++retitres; }));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(retitres, 0);
+    // Any other code: text 1206, the new title, the command line handed over, and the end.
+    InstanceUnique seconde(nom);
+    std::atomic<int> cede{-1};
+    std::thread depart([&] {
+        cede = seconde.CederALaPremiereCopie(0, QStringLiteral("/home/u/b.gam"), [&] { ++retitres; }) ? 1 : 0;
+    });
+    QElapsedTimer t;
+    t.start();
+    while ((recus.isEmpty() || cede < 0) && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    depart.join();
+    Messages::Installer(nullptr);
+    EXPECT_EQ(cede, 1);
+    EXPECT_EQ(messages, QStringList{Ressources::Texte(1206)});
+    EXPECT_EQ(retitres, 1);
+    EXPECT_EQ(recus, QStringList{QStringLiteral("/home/u/b.gam")});
 }
