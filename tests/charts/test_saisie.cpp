@@ -3,7 +3,12 @@
 
 #include "outils_saisie.h"
 
+#include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -185,6 +190,51 @@ TEST_F(SaisieTest, UsualPlaceWritesTheOptionsAndComputesNoChart)
     // No chart: the slots and Temp.Do0 are untouched.
     EXPECT_EQ(JourJulienSlot[0], kSansDate);
     EXPECT_EQ(ecrituresTempDo0, 0);
+}
+
+// The chart of the present moment: the instant is read in universal time and shown in the legal
+// time of the usual place, whatever the computer's own time zone, on each side of a change of
+// legal time and across midnight.
+TEST_F(SaisieTest, PresentMomentIsTheUsualPlacesLegalTimeOfTheUniversalInstant)
+{
+    struct Cas {
+        const char *pays, *ville, *genre;
+        double lat, lon;
+        float habituel;
+        QDateTime utc;
+        std::array<const char*, 6> boites;
+        const char* tag;
+    };
+    auto utc = [](int a, int m, int j, int h, int mi, int s) { return QDateTime(QDate(a, m, j), QTime(h, mi, s), Qt::UTC); };
+    const Cas cas[] = {
+        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 7, 1, 10, 0, 0), {"01", "07", "2024", "12", "00", "00"}, "2E0000"},
+        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 1, 15, 23, 30, 15), {"16", "01", "2024", "00", "30", "15"}, "1E0000"},
+        // The last minute of winter time and the first of summer time on 31 March 2024.
+        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 3, 31, 0, 59, 0), {"31", "03", "2024", "01", "59", "00"}, "1E0000"},
+        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 3, 31, 1, 30, 0), {"31", "03", "2024", "03", "30", "00"}, "2E0000"},
+        // West of Greenwich the legal day is still the day before.
+        {"USA New York", "New York", "", 40.71427, -74.00597, -5, utc(2010, 7, 1, 3, 0, 0), {"30", "06", "2010", "23", "00", "00"}, "4W0000"},
+        // A default kind in universal time shows the instant itself.
+        {"France", "Paris", "UT", 48.85341, 2.3488, 1, utc(2024, 7, 1, 10, 0, 0), {"01", "07", "2024", "10", "00", "00"}, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.utc.toString(Qt::ISODate).toStdString() + " " + c.ville + " " + c.genre);
+        OptStr[1] = OptStr[6] = QString::fromUtf8(c.pays);
+        OptStr[2] = QString::fromUtf8(c.ville);
+        OptStr[5] = QString::fromUtf8(c.genre);
+        OptSimple[1] = float(c.lon);
+        OptSimple[2] = float(c.lat);
+        OptSimple[3] = c.habituel;
+        servicesEntree.InstantPresent = [&c] { return c.utc; };
+        Debuter(1);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        S0A::RemplirSaisieDepuisCarte(0, 0);
+        for (size_t k = 0; k < 6; ++k) EXPECT_EQ(Niv(0).Dates[k], QString::fromUtf8(c.boites[k])) << k;
+        if (*c.tag) EXPECT_EQ(Niv(0).TagDUT, QString::fromUtf8(c.tag)) << Messages(0).toStdString();
+        else EXPECT_FALSE(Niv(0).DecalageAuto);
+        EXPECT_TRUE(Niv(0).Nom.isEmpty());
+    }
 }
 
 // Summer time through the form: the automatic offset of a place and a moment.
