@@ -42,3 +42,21 @@ TEST(MomentPresent, TheSlotHoldsTheUniversalInstantWhateverTheUsualOffset)
 
 }  // namespace
 
+#include "charts/MenusSaisie.h"
+#include "shell/InstallationMenusSaisie.h"
+
+namespace {
+
+// The entry menus reach the chart list of a level's file, the name search and the chart browser
+// through the start-up's hooks; a level without a chart file has no next chart.
+TEST(ServicesMenusSaisieDemarrage, TheFileListTheNameSearchAndTheBrowserAreInstalled)
+{
+    ServicesMenusSaisie = ServicesMenusSaisieType{};
+    InstallerServicesMenusSaisie();
+    ASSERT_TRUE(ServicesMenusSaisie.ListerNomsFichier && ServicesMenusSaisie.ChercherNom && ServicesMenusSaisie.CarteSuivante);
+    FormulaireSaisie = EtatFormulaireSaisie{};
+    EXPECT_FALSE(ServicesMenusSaisie.CarteSuivante(0));
+    ServicesMenusSaisie = ServicesMenusSaisieType{};
+}
+
+}  // namespace
