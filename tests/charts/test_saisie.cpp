@@ -273,4 +273,156 @@ TEST_F(SaisieTest, SummerTimeOfPlacesAndMoments)
     }
 }
 
+// The manual town dialog of the town button: offered when no country is known, and when the
+// country has no town to list. The town is kept in the user's place file of the country unless
+// the dialog was closed with its plain OK; a cancel changes nothing.
+TEST_F(SaisieTest, TownButtonOffersTheManualTownDialog)
+{
+    struct Cas { const char* zone; bool villeAuto, confirme, sansEnregistrer; bool garde; };
+    const Cas cas[] = {
+        {"", true, true, false, false},            // no country: the town is typed, no place file to keep it
+        {"Atlantide", true, true, false, true},    // a country without towns: kept
+        {"Atlantide", true, true, true, false},    // the plain OK: not kept
+        {"Atlantide", true, false, false, false},  // cancelled
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.zone) + (c.confirme ? " confirmed" : " cancelled") + (c.sansEnregistrer ? " plain" : ""));
+        QDir(DossierGeo).removeRecursively();
+        QDir().mkpath(DossierGeo);
+        Debuter(1);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        Niv(0).Zone = QString::fromUtf8(c.zone);
+        Niv(0).Ville = QStringLiteral("Avant");
+        Niv(0).VilleAuto = c.villeAuto;
+        Niv(0).Dates = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2000"), QStringLiteral("12"),
+                        QStringLiteral("00"), QString()};
+        int appels = 0;
+        int16_t commandePendant = -1;
+        servicesEntree.SaisirVilleManuelle = [&](bool& sansEnregistrer) {
+            ++appels;
+            commandePendant = CommandeCarte;
+            DialogueAnnule = !c.confirme;
+            if (!c.confirme) return false;
+            Niv(0).Ville = QStringLiteral("Hameau");
+            S0A::AfficherCoordonnee(1, 45.5);
+            S0A::AfficherCoordonnee(2, 3.25);
+            sansEnregistrer = c.sansEnregistrer;
+            return true;
+        };
+        servicesAtlas.ChoisirLettres = [] { return QStringLiteral("A"); };
+        servicesAtlas.ChoisirDansListe = [](const QString&, int) { return QString(); };
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        GestionSaisie::ChercherVilleNiveau();
+        EXPECT_EQ(appels, 1) << Messages(0).toStdString();
+        EXPECT_EQ(commandePendant, 0);
+        EXPECT_EQ(CommandeCarte, 249);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(Niv(0).Ville, c.confirme ? QStringLiteral("Hameau") : QStringLiteral("Avant"));
+        const QStringList geo = QDir(DossierGeo).entryList({QStringLiteral("*.geo")}, QDir::Files);
+        QString contenu;
+        for (const QString& nom : geo) {
+            QFile f(DossierGeo + nom);
+            if (f.open(QIODevice::ReadOnly)) contenu += QString::fromLatin1(f.readAll());
+        }
+        EXPECT_EQ(contenu.contains(QStringLiteral("HAMEAU"), Qt::CaseInsensitive), c.garde) << contenu.toStdString();
+    }
+}
+
+// A chart slot as a chart line: the moment in universal time with the offset field "UT", which
+// the chart-line loader reads back into the same moment and place.
+TEST_F(SaisieTest, SlotChartLineReadsBackIntoTheSameChart)
+{
+    struct Cas { const char *nom, *prenom; double jour; int16_t sansHeure; const char* date; const char* decalage; };
+    const Cas cas[] = {
+        {"Dupont", "Jean", Jour(15, 3, 1965, 13.5), 0, "1965031513.3000", "UT"},
+        {"Martin", "", Jour(2, 6, 1980, 10.25), 1, "19800602", "UTNH"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ViderSlot(0);
+        ViderSlot(1);
+        NomSlot[0] = QString::fromUtf8(c.nom);
+        PrenomSlot[0] = QString::fromUtf8(c.prenom);
+        JourJulienSlot[0] = c.jour;
+        SansHeureSlot[0] = c.sansHeure;
+        DecalageUTSlot[0] = 1.0f;
+        TypeDecalageSlot[0] = 1;
+        CalendrierSlot[0] = 0;
+        LatitudeLieuSlot[0] = 48.85341;
+        LongitudeLieuSlot[0] = 2.3488;
+        LieuAtlasSlot[0] = -1;
+        PaysSlot[0] = QStringLiteral("France");
+        ZoneSlot[0] = QStringLiteral("France");
+        VilleSlot[0] = QStringLiteral("Paris");
+        ComplementsSlot[0] = Complements{QStringLiteral("M"), QStringLiteral("abc"), QString(), QString(), QStringLiteral("Une note")};
+        const QString ligne = S0A::LigneCarteDepuisSlot(0);
+        EXPECT_EQ(LigneCarteCourante, ligne);
+        EXPECT_EQ(LigneCarte::Champ(ligne, 1), *c.prenom ? QString::fromUtf8(c.nom) + u'*' + QString::fromUtf8(c.prenom)
+                                                        : QString::fromUtf8(c.nom));
+        EXPECT_EQ(LigneCarte::Champ(ligne, 2), QString::fromUtf8(c.date));
+        EXPECT_EQ(LigneCarte::Champ(ligne, 6), QStringLiteral("Paris"));
+        EXPECT_EQ(LigneCarte::Champ(ligne, 7), QString::fromUtf8(c.decalage));
+        EXPECT_EQ(LigneCarte::Champ(ligne, 8), QStringLiteral("M."));
+        EXPECT_EQ(LigneCarte::Champ(ligne, 9), QStringLiteral("abc"));
+        EXPECT_EQ(LigneCarte::Champ(ligne, 12), QStringLiteral("Une note"));
+        bool erreur = false;
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        SA::ChargerLigneCarte(true, 1, ligne, erreur);
+        EXPECT_FALSE(erreur);
+        // Without a known time the loader takes noon of the day.
+        EXPECT_NEAR(JourJulienSlot[1], c.sansHeure ? Jour(2, 6, 1980, 12) : c.jour, 1.0 / 86400.0);
+        EXPECT_EQ(SansHeureSlot[1], c.sansHeure);
+        EXPECT_NEAR(LatitudeLieuSlot[1], 48.85341, 1.0 / 3600.0);
+        EXPECT_NEAR(LongitudeLieuSlot[1], 2.3488, 1.0 / 3600.0);
+        EXPECT_EQ(NomSlot[1], QString::fromUtf8(c.nom));
+    }
+    EXPECT_TRUE(S0A::LigneCarteDepuisSlot(4).isEmpty());
+}
+
+// A chart slot saved into its chart file without the entry form: Temp.Do0 written first, the
+// line inserted silently, a slot without a name or a cancelled file choice saves nothing.
+TEST_F(SaisieTest, SavingASlotsChartWritesItsLineIntoItsChartFile)
+{
+    const QString dossierCartes = dossier.path() + QStringLiteral("/cartes/");
+    QDir().mkpath(dossierCartes);
+    const QString chemin = dossierCartes + QStringLiteral("uranien.gam");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Zorro,19700101,002E2000,48N5100,France,PARIS,1E0000,M.,,,,\r\n");
+    }
+    ViderSlot(3);
+    JourJulienSlot[3] = Jour(1, 1, 2000, 12);
+    LatitudeLieuSlot[3] = 48.85341;
+    LongitudeLieuSlot[3] = 2.3488;
+    VilleSlot[3] = QStringLiteral("Paris");
+    LignesCartesNiveaux = {};
+    CheminsCartesNiveaux = {QString(), QString(), chemin, QString()};
+    // No name: Temp.Do0 is still written, the file is left alone.
+    EXPECT_FALSE(S0A::EnregistrerCarteSlot(3));
+    EXPECT_EQ(ecrituresTempDo0, 1);
+    EXPECT_EQ(Lignes(chemin).size(), 1);
+
+    NomSlot[3] = QStringLiteral("Midpoint");
+    Messages::Enregistreur boites(Messages::Reponse::Non);
+    ASSERT_TRUE(S0A::EnregistrerCarteSlot(3));
+    QStringList l = Lignes(chemin);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0], S0A::LigneCarteDepuisSlot(3));
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("Midpoint,2000010112.0000,"))) << l[0].toStdString();
+    // Saved again after a change: the chart of the same name is replaced without a question.
+    JourJulienSlot[3] += 1.0;
+    ASSERT_TRUE(S0A::EnregistrerCarteSlot(3));
+    l = Lignes(chemin);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("Midpoint,2000010212.0000,"))) << l[0].toStdString();
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+
+    // No chart file for the slot: the user's choice; a cancelled choice saves nothing.
+    CheminsCartesNiveaux[2].clear();
+    DialogueAnnule = false;
+    EXPECT_FALSE(S0A::EnregistrerCarteSlot(3));
+    EXPECT_TRUE(CheminsCartesNiveaux[2].isEmpty());
+}
+
 }  // namespace
