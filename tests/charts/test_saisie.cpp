@@ -425,4 +425,39 @@ TEST_F(SaisieTest, SavingASlotsChartWritesItsLineIntoItsChartFile)
     EXPECT_TRUE(CheminsCartesNiveaux[2].isEmpty());
 }
 
+// A zone that names a country divided into regions, without a region found for its town, has no
+// summer time: the OK of
+// both forms shows the same red warning and stops while the town is not found in it.
+TEST_F(SaisieTest, BothFormsStopTheOkOnADividedCountryWithoutItsRegion)
+{
+    for (const bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee ? "simplified form" : "full form");
+        Debuter(1, simplifiee);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        Saisie::ChangerTexteNom(0, QStringLiteral("Smith"), false);
+        Taper(0, "4", "7", "1976", "12", "00");
+        Niv(0).Pays = simplifiee ? QStringLiteral("RUSSIE") : QString();
+        Niv(0).Zone = QStringLiteral("RUSSIE");
+        Niv(0).Ville = QStringLiteral("Zzyzxville");
+        S0A::AfficherCoordonnee(1, 55.75);
+        S0A::AfficherCoordonnee(2, 37.62);
+        IndexPaysNiveau[0] = -1;
+        servicesAtlas.ChoisirDansListe = [](const QString&, int) {
+            DialogueAnnule = true;
+            return QString();
+        };
+        ecrituresTempDo0 = 0;
+        FormulaireSaisie.Visible = true;
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        EXPECT_FALSE(S0A::ValiderSaisie(0));
+        EXPECT_TRUE(Messages(0).contains(QString::fromUtf8("RUSSIE : Région inconnue"))) << Messages(0).toStdString();
+        bool rouge = false;
+        for (const auto& m : Niv(0).Messages) rouge = rouge || (m.texte.contains(QStringLiteral("RUSSIE :")) && m.couleur == kCouleurRouge);
+        EXPECT_TRUE(rouge);
+        EXPECT_TRUE(FormulaireSaisie.Visible);
+        EXPECT_EQ(JourJulienSlot[0], kSansDate);
+        EXPECT_EQ(ecrituresTempDo0, 0);
+    }
+}
+
 }  // namespace
