@@ -426,8 +426,8 @@ TEST_F(SaisieTest, SavingASlotsChartWritesItsLineIntoItsChartFile)
 }
 
 // A zone that names a country divided into regions, without a region found for its town, has no
-// summer time: the OK of
-// both forms shows the same red warning and stops while the town is not found in it.
+// summer time: the OK of both forms shows the same red warning and stops while the town is not
+// found in it.
 TEST_F(SaisieTest, BothFormsStopTheOkOnADividedCountryWithoutItsRegion)
 {
     for (const bool simplifiee : {false, true}) {
