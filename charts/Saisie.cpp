@@ -13,6 +13,7 @@
 #include "atlas/Etendue.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ServicesSaisie.h"
+#include "atlas/ZvTemps.h"
 #include "charts/DonneesCarte.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
@@ -136,6 +137,15 @@ QString Deux(int v) { return QString::number(v).rightJustified(2, u'0'); }
 }  // namespace
 
 namespace Saisie {
+
+double JourPresentUT()
+{
+    const QDateTime utc =
+        (servicesEntree.InstantPresent ? servicesEntree.InstantPresent() : QDateTime::currentDateTimeUtc()).toUTC();
+    const QTime t = utc.time();
+    return GestionDate::JourJ2000(0, float(utc.date().day()), float(utc.date().month()), float(utc.date().year())) +
+           (t.hour() + t.minute() / 60.0 + t.second() / 3600.0) / 24.0;
+}
 
 ChampsNiveau& Niveau() { return N(Courant()); }
 
@@ -455,6 +465,43 @@ void EcrireCasDutAuto(bool coche, bool reaction)
     if (change && reaction && !ReglageCasDutAuto) Saisie::CliquerDecalageAuto(Courant(), coche);
 }
 
+// The date and time boxes of a level from a day number in legal time, in a calendar (GetDat0's
+// globals are left at that moment); the hour, minute and second boxes only when asked.
+void EcrireDates(ChampsNiveau& c, double local, int16_t calendrier, bool heure)
+{
+    GestionDate::GetDat0(-2, calendrier, local);
+    c.Dates[0] = MiseEnForme::FormatJour();
+    c.Dates[1] = MiseEnForme::FormatMois(-1, 1);
+    c.Dates[2] = MiseEnForme::FormatAnnee();
+    if (!heure) return;
+    const double h = HeureDat;
+    const int total = static_cast<int>(h * 3600.0 + 0.0005);
+    c.Dates[3] = Deux(total / 3600);
+    c.Dates[4] = Deux(total / 60 % 60);
+    c.Dates[5] = Deux(total % 60);
+}
+
+// The UT offset of the usual place at a moment given in universal time, by the default offset
+// kind of the options. The automatic kinds look the offset up for the local moment that it
+// makes itself (twice, so that the hour after a change of legal time is read on the right side).
+float DecalageLieuHabituel(double jourUT)
+{
+    if (NiveauxSaisie.TypeSaisie == 0) return OptSimple[3];
+    float decalage = Ete::DecalageUTParDefaut();
+    const int16_t genre = GetCodeDecalage(OptStr[5]);
+    if (genre != 1 && genre != 5) return decalage;
+    float essai = decalage == 99.0f ? OptSimple[3] : decalage;
+    for (int passe = 0; passe < 2; ++passe) {
+        double local = jourUT + essai / 24.0;
+        float trouve = Ete::DecalageUTCarte(OptStr[6], local, Courant());
+        if (trouve == 99.0f) return decalage;
+        if (genre == 5) trouve = TempsEte().GetSummerTime() + OptSimple[3];
+        essai = trouve;
+    }
+    DecalageSaisie = essai;
+    return essai;
+}
+
 void Mode0()
 {
     const int16_t l = Courant();
@@ -473,13 +520,11 @@ void Mode0()
     c.Zone = zone;
     c.Ville = OptStr[2];
     PremiereCaseDate = int16_t(l * 6);
-    const QDateTime maintenant = QDateTime::currentDateTime();
-    c.Dates[0] = maintenant.toString(QStringLiteral("dd"));
-    c.Dates[1] = maintenant.toString(QStringLiteral("MM"));
-    c.Dates[2] = maintenant.toString(QStringLiteral("yyyy"));
-    c.Dates[3] = maintenant.toString(QStringLiteral("hh"));
-    c.Dates[4] = maintenant.toString(QStringLiteral("mm"));
-    c.Dates[5] = maintenant.toString(QStringLiteral("ss"));
+    // The present instant is read in universal time and shown in the legal time of the usual
+    // place, with the offset that its rules give at that instant (not the computer's own zone).
+    const double jourUT = Saisie::JourPresentUT();
+    const float decalage = DecalageLieuHabituel(jourUT);
+    EcrireDates(c, jourUT + (decalage == 99.0f ? OptSimple[3] : decalage) / 24.0, 0, true);
     c.TagHeure = QStringLiteral("0");
     c.TagDecalageAuto = OptStr[5];
     ReglageCasDutAuto = true;
@@ -492,7 +537,7 @@ void Mode0()
         EcrireCasDutAuto(automatique, false);
     }
     ReglageCasDutAuto = false;
-    DecalageSaisie = NiveauxSaisie.TypeSaisie == 0 ? OptSimple[3] : Ete::DecalageUTParDefaut();
+    DecalageSaisie = decalage;
     AfficherCoordonnee(3, DecalageSaisie);
     c.VilleAuto = true;
     c.EnHeures = OptInt[40] == 1;
@@ -615,10 +660,7 @@ bool Mode2()
         if (DecalageUTSlot[s] != 99.0f) local += DecalageUTSlot[s] / 24.0;
         CalendrierSaisie = SaisieSimplifiee ? -1 : CalendrierSlot[s];
         if (!SaisieSimplifiee) c.Julien = CalendrierSlot[s] == 1;
-        GestionDate::GetDat0(-2, CalendrierSaisie, local);
-        c.Dates[0] = MiseEnForme::FormatJour();
-        c.Dates[1] = MiseEnForme::FormatMois(-1, 1);
-        c.Dates[2] = MiseEnForme::FormatAnnee();
+        EcrireDates(c, local, CalendrierSaisie, SansHeureSlot[s] != 1);
     }
     c.TagHeure = QString::number(SansHeureSlot[s]);
     if (SansHeureSlot[s] == 1 || jour == kSansDate) {
@@ -627,12 +669,6 @@ bool Mode2()
         c.Dates[4].clear();
         c.Dates[5].clear();
         BlocageCasesDate = false;
-    } else {
-        const double h = HeureDat;
-        const int total = static_cast<int>(h * 3600.0 + 0.0005);
-        c.Dates[3] = Deux(total / 3600);
-        c.Dates[4] = Deux(total / 60 % 60);
-        c.Dates[5] = Deux(total % 60);
     }
     if (DecalageUTSlot[s] == 99.0f) {
         TypeDecalageSlot[size_t(l)] = 3;

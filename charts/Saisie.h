@@ -19,6 +19,7 @@
 #include "charts/ModeleChoixListe.h"
 #include "core/MenusContextuels.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -106,6 +107,8 @@ inline std::array<QString, 3> CodeDecalageNiveau;
 inline std::array<QString, 3> VilleNiveau;
 // The city database folder read at start-up (empty: none named).
 inline QString DossierBaseVilles;
+// The batch run's stop text: "STOP" once a chart shown under start code 971 had to be corrected.
+inline QString ArretLotSaisie;
 // True while a chart line sets the chart browser bar (its reaction then does nothing).
 inline bool ReglageBarreCartes = false;
 // True while the town is the only message the level may show (zone without towns).
@@ -147,6 +150,13 @@ struct ServicesEntree {
     // Puts the present moment at the usual place into a chart slot (the local sphere's second
     // level). Default: nothing.
     std::function<void(int16_t slot)> CopierMomentActuel;
+    // The manual town dialog of the current level, shown modally: true when confirmed, after it
+    // has put its town into the level's town box and its coordinates into the level; `sansEnregistrer`
+    // is set when it was closed with its plain OK (the town is not kept in the user's place file).
+    // Default: cancelled (the level's town stays as it was).
+    std::function<bool(bool& sansEnregistrer)> SaisirVilleManuelle;
+    // The present instant. Default: the system clock, read in universal time.
+    std::function<QDateTime()> InstantPresent;
 };
 inline ServicesEntree servicesEntree;
 
@@ -229,6 +239,16 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero);
 // Lists the charts of a level's chart file (the default chart file when the level has none) in
 // the list chooser, the typed name selected, and puts the chart picked into the level.
 void ListerNomsFichier(int16_t niveau);
+
+// ---- The chart of a chart slot ----
+// The chart line of chart slot 0..3 (also left in LigneCarteCourante): the moment in universal
+// time with the offset field "UT" ("UTNH" without a known time). Empty for another slot.
+QString LigneCarteDepuisSlot(int16_t slot);
+// Saves the chart of chart slot 0..3 into its chart file (the file of its entry level in
+// Temp.Do0; without one, the file the user chooses from the default chart file), silently, and
+// keeps that file for the slot. Temp.Do0 is written first. False when the slot's chart has no
+// name, the choice was cancelled (DialogueAnnule) or the file could not be written.
+bool EnregistrerCarteSlot(int16_t slot);
 
 // ---- Set-up by entry kind ----
 // The simplified form's levels hide their ticks (and searches for command 249). The menus and
@@ -323,6 +343,8 @@ namespace Saisie {
 
 // The current level's record.
 ChampsNiveau& Niveau();
+// The present instant as a day number in universal time (servicesEntree.InstantPresent).
+double JourPresentUT();
 // The fields of a level as the chart-line builder takes them.
 SaisieNiveau ChampsPourLigne(int16_t niveau);
 // The level of the current entry level's chart slot: 0, 1, 3.
@@ -342,8 +364,12 @@ void CliquerRechercheZone(int16_t niveau);   // CmdZonSrch
 void ChangerZone(int16_t niveau, const QString& texte);   // TxtZon typed (full form)
 void QuitterZone(int16_t niveau);            // TxtZon left (full form)
 void CliquerVille(int16_t niveau);           // CmdVil click
-// The chart browser bar of a level moved to chart `valeur` of the level's chart file.
+// The chart browser bar of a level moved to chart `valeur` of the level's chart file. Under start
+// code 971 (full form) the charts from there on are shown one after the other, until the end of
+// the file or a chart that had to be corrected (ArretLotSaisie "STOP").
 void ChangerCarteBarre(int16_t niveau, int32_t valeur);
+// The level's chart browser moved on by one chart: false when it stood on the last one.
+bool CarteSuivante(int16_t niveau);
 // The recent lists' pop-up menus: fills the menu of the level (MnuFichier, MnuPay, MnuVil) and
 // shows it through the main window; the chosen item runs ActionMenu.
 void MenuRecents(int16_t niveau, MenuContextuel menu);

@@ -12,6 +12,7 @@
 #include "atlas/Ete.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ServicesSaisie.h"
+#include "charts/EcritureCartes.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -116,8 +117,25 @@ void AvertirZoneSansVilles()
     MessageSaisieVerrouille = true;
 }
 
-QString ChoisirVille(const QString& texte)
+// The manual town dialog, with no chart command running meanwhile: false when cancelled.
+bool VilleManuelle(bool& sansEnregistrer)
 {
+    sansEnregistrer = false;
+    if (!servicesEntree.SaisirVilleManuelle) return false;
+    const int16_t commande = CommandeCarte;
+    CommandeCarte = 0;
+    DialogueAnnule = false;
+    const bool confirme = servicesEntree.SaisirVilleManuelle(sansEnregistrer);
+    CommandeCarte = commande;
+    return confirme;
+}
+
+// The answer of the town choice: a town line of the atlas, a blank followed by a town typed in
+// the manual dialog (`sansEnregistrer` then tells whether it stays out of the place file), or
+// empty when nothing was chosen.
+QString ChoisirVille(const QString& texte, bool& sansEnregistrer)
+{
+    sansEnregistrer = false;
     ListeVillesChoix.clear();
     TypeListeChoix = 3;
     const QString pays = S0A::GetPays();
@@ -136,6 +154,11 @@ QString ChoisirVille(const QString& texte)
         S0A::ViderNotes();
         AvertirZoneSansVilles();
         if (!MessageSaisieVerrouille) S0A::AfficherMessageSaisie(pays + u' ' + Ressources::Texte(2220), kCouleurBleue);
+    }
+    if (texte != QLatin1String("@") && (r == 0 || r == -1)) {
+        // No town to offer: the town is typed by hand.
+        if (!VilleManuelle(sansEnregistrer)) return QString();
+        return u' ' + Saisie::Niveau().Ville;
     }
     // With the city database in use, its search has made its own list and choice.
     if (r <= 0 || (Saisie::Niveau().Base && !CheminBaseVilles.isEmpty())) return QString();
@@ -164,28 +187,38 @@ void ChercherVilleNiveau()
     ChampsNiveau& c = Saisie::Niveau();
     double n = 0;
     if (!c.Base) {
+        // Without a country (message 2225) no town can be listed: the choice below then offers the
+        // manual town dialog.
         QString p = S0A::GetPays(), noms;
-        if (p.isEmpty()) return;
-        S0A::ChercherPaysRegion(p, noms);
+        if (!p.isEmpty()) S0A::ChercherPaysRegion(p, noms);
         AvertirZoneSansVilles();
         n = FinEnregAtlas[size_t(l)] - PremierEnregAtlas[size_t(l)];
     }
     QString texte;
+    bool sansEnregistrer = false;
     if (n < 32001) {
         texte = QStringLiteral("AZ");
     } else if (c.VilleAuto) {
         texte = servicesAtlas.ChoisirLettres ? servicesAtlas.ChoisirLettres() : QString();
     } else {
+        // Too many towns to list without the automatic search: the town is typed by hand.
+        if (VilleManuelle(sansEnregistrer)) {
+            if (!sansEnregistrer) S0A::EnregistrerVilleNiveau();
+        } else {
+            DialogueAnnule = false;
+        }
         return;
     }
     if (texte.isEmpty()) return;
-    const QString reponse = ChoisirVille(texte);
+    const QString reponse = ChoisirVille(texte, sansEnregistrer);
     if (!reponse.isEmpty() && !reponse.startsWith(u' ')) {
         AppliquerVilleChoisie(reponse, true, true);
         AlertesCoordonnees = 2;
         VilleModifieeNiveau[size_t(l)] = false;
         if (!SaisieSimplifiee) VilleNiveau[size_t(l)] = c.Ville;
         VilleARechercherNiveau[size_t(l)] = false;
+    } else if (reponse.startsWith(u' ') && !sansEnregistrer) {
+        S0A::EnregistrerVilleNiveau();
     }
     if ((TypeDecalageSlot[size_t(l)] == 6 || TypeDecalageSlot[size_t(l)] == 7 || c.DecalageAuto) && !ChargementEnCours)
         Ete::CalculerDecalageUT();
@@ -423,6 +456,9 @@ void Installer()
         VilleNiveau[l] = Niveau().Ville;
     };
     servicesAtlas.ConstruireLigneCarteAvecVille = [] { S0A::EnregistrerVilleNiveau(); };
+    servicesAtlas.MessageVilleTrouvee = [](const QString& ville, const QString& source) {
+        return S0A::MessageVilleTrouvee(ville, source);
+    };
 }
 
 bool ServicesInstalles()

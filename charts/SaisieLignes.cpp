@@ -14,11 +14,13 @@
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "charts/MenusSaisie.h"
 #include "charts/Qck.h"
 #include "core/CartesSlots.h"
 #include "core/EntierSur.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
@@ -229,9 +231,13 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero)
     const bool sansHeure = LigneSansHeure(ligne);
     const QStringList champs = ligne.split(u',');
     const QString titre = champs.value(0);
+    // The chart is saved again after its display when its offset was to be found ("?") or, in the
+    // batch runs, when its town had to be looked up.
+    bool aResauver = false;
     for (int i = 0; i <= 10 && i + 1 < champs.size(); ++i) {
         // The notes run to the end of the line.
         const QString champ = i == 10 ? champs.mid(11).join(u',') : champs[i + 1];
+        if (i == 5 && champ == QLatin1String("?")) aResauver = true;
         // A date field without its point fills no date box; the other fields still go in.
         RemplirChampsDepuisLigne(sansHeure, dateSeule, int16_t(i), champ);
         if (i == 5) {
@@ -254,6 +260,10 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero)
         LireCoordonneesForm();
         Ete::CalculerDecalageUT();
         LireDecalageForm();
+        if ((CodeDemarrage == 971 || CodeDemarrage == 972) && c.TagLat.isEmpty()) {
+            if (Geo::ChercherVille(true, false, false, false, c.Ville, false, false) == 5) aResauver = true;
+            if (CodeDemarrage == 971) aResauver = true;
+        }
         const bool protege = GAM::TypeFichierCartes(c.CheminFichier) == 2;
         if (DecalageAVerifier(c.TagDecalageAuto, protege, decalageLigne, DecalageSaisie)) {
             const QString question = Ressources::TexteParametres(
@@ -272,6 +282,17 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero)
                 AfficherCoordonnee(3, DecalageSaisie);
             }
         }
+    }
+    if (!qck && aResauver) {
+        if (CodeDemarrage == 971) {
+            // The batch run stops at the first chart whose line is corrected.
+            Messages::Afficher(ligne);
+            ArretLotSaisie = QStringLiteral("STOP");
+        }
+        RemplissageLieuEnCours = false;
+        RemplacementSilencieux = true;
+        EnregistrerCarteNiveauForm(false);
+        RemplacementSilencieux = false;
     }
     fin();
     return true;
@@ -327,6 +348,22 @@ void ListerNomsFichier(int16_t niveau)
 
 namespace Saisie {
 
+namespace {
+
+// Reads chart n of the current level's chart file and shows it in the level; the number of the
+// chart shown (the last one when n lies past the end), or -1 when none was.
+int32_t AfficherCarteNumero(const QString& chemin, int32_t n)
+{
+    GAM::LireCarteNumero(chemin, n);
+    if (n < 0 || LigneCarteCourante.isEmpty()) return -1;
+    ReglageCasDutAuto = true;
+    S0A::AfficherLigneCarteForm(false, n);
+    ReglageCasDutAuto = false;
+    return n;
+}
+
+}  // namespace
+
 void ChangerCarteBarre(int16_t niveau, int32_t valeur)
 {
     if (ChargementEnCours || ReglageBarreCartes) return;
@@ -342,12 +379,30 @@ void ChangerCarteBarre(int16_t niveau, int32_t valeur)
         if (!ChargementEnCours) Messages::Afficher(Texte(1547), titre);
         return;
     }
-    int32_t n = valeur;
-    GAM::LireCarteNumero(chemin, n);
-    if (n < 0 || LigneCarteCourante.isEmpty()) return;
-    ReglageCasDutAuto = true;
-    S0A::AfficherLigneCarteForm(false, n);
-    ReglageCasDutAuto = false;
+    int32_t n = AfficherCarteNumero(chemin, valeur);
+    if (n < 0 || SaisieSimplifiee || CodeDemarrage != 971) return;
+    // The batch run: every chart from there on, one after the other, until the end of the file or
+    // a chart whose display stops the run.
+    ArretLotSaisie.clear();
+    while (ArretLotSaisie != QLatin1String("STOP")) {
+        int32_t suivant = n + 1;
+        GAM::LireCarteNumero(chemin, suivant);
+        if (suivant <= n || LigneCarteCourante.isEmpty()) break;
+        n = AfficherCarteNumero(chemin, suivant);
+        if (n < suivant) break;
+    }
+}
+
+bool CarteSuivante(int16_t niveau)
+{
+    NiveauxSaisie.NiveauSaisieCourant = std::clamp<int16_t>(niveau, 0, 2);
+    const ChampsNiveau& c = N(niveau);
+    const int32_t avant = c.NumeroCarte;
+    if (c.CheminFichier.isEmpty() || !GAM::EstFichierCartes(c.CheminFichier)) return false;
+    int32_t n = avant + 1;
+    GAM::LireCarteNumero(c.CheminFichier, n);
+    if (n <= avant || LigneCarteCourante.isEmpty()) return false;
+    return AfficherCarteNumero(c.CheminFichier, n) > avant;
 }
 
 void RemplirMenuRecents(MenuContextuel menu)

@@ -4,6 +4,7 @@
 #include "atlas/Ete.h"
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
+#include "charts/Saisie.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -112,7 +113,8 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
         }
         if (DecalageUTSlot[cible] == 99.0f) DecalageUTSlot[cible] = OptSimple[3];
         SansHeureSlot[cible] = 0;
-        JourJulienSlot[cible] = GestionDate::JourMaintenant() - static_cast<double>(DecalageUTSlot[cible]) / 24.0;
+        // The slot holds universal time: the present instant itself, whatever the computer's zone.
+        JourJulienSlot[cible] = Saisie::JourPresentUT();
         JourSaisiSlot[cible] = kSansDate;
         LongitudeLieuSlot[cible] = OptSimple[1];
         LatitudeLieuSlot[cible] = OptSimple[2];

@@ -20,10 +20,22 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
+
+// The non-empty lines of a file, trimmed.
+inline QStringList Lignes(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList l;
+    for (const QByteArray& x : f.readAll().split('\n'))
+        if (!x.trimmed().isEmpty()) l << QString::fromLatin1(x.trimmed());
+    return l;
+}
 
 class SaisieTest : public ::testing::Test {
 protected:

@@ -11,16 +11,6 @@
 
 namespace {
 
-QStringList Lignes(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList l;
-    for (const QByteArray& x : f.readAll().split('\n'))
-        if (!x.trimmed().isEmpty()) l << QString::fromLatin1(x.trimmed());
-    return l;
-}
-
 // A hand-made offset of 3 hours in Paris in 1965 (the automatic one is 1 hour).
 void NatalManuel(SaisieTest& t)
 {

@@ -4,6 +4,7 @@
 #include "outils_saisie.h"
 
 #include "charts/EtatCartes.h"
+#include "charts/LigneCarte.h"
 #include "options/JeuxOptions.h"
 
 #include <QFile>
@@ -413,6 +414,72 @@ TEST_F(SaisieLignesTest, TheNamesOfTheLevelsFileAreListedAndThePickedChartFillsT
     Niv(0).Nom = QStringLiteral("Autre");
     S0A::ListerNomsFichier(0);
     EXPECT_EQ(Niv(0).Nom, QStringLiteral("Autre"));
+}
+
+// The chart browser moved on by one (the save-and-next of the batch start code and the file
+// conversion): false on the last chart, without showing it again.
+TEST_F(SaisieLignesTest, NextChartMovesTheBrowserOnByOneUntilTheLastChart)
+{
+    Niv(0).CheminFichier = Fichier(QStringLiteral("suite.gam"),
+                                   {QStringLiteral("Alpha,1970010112.00,002E2100,48N5200,FRANCE,Paris,1E00,M"),
+                                    QStringLiteral("Beta,1980060214.30,004E5000,45N4500,FRANCE,Lyon,2E00,F")});
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    Saisie::ChangerCarteBarre(0, 0);
+    ASSERT_EQ(Niv(0).Nom, QStringLiteral("Alpha"));
+    NiveauxSaisie.NiveauSaisieCourant = 1;
+    EXPECT_TRUE(Saisie::CarteSuivante(0));
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 0);
+    EXPECT_EQ(Niv(0).Nom, QStringLiteral("Beta"));
+    EXPECT_EQ(Niv(0).NumeroCarte, 1);
+    Niv(0).Nom = QStringLiteral("Tapé");
+    EXPECT_FALSE(Saisie::CarteSuivante(0));
+    EXPECT_EQ(Niv(0).Nom, QString::fromUtf8("Tapé")) << "the last chart is not shown again";
+    Niv(0).CheminFichier.clear();
+    EXPECT_FALSE(Saisie::CarteSuivante(0));
+    EXPECT_TRUE(oui.textes.isEmpty()) << oui.textes.join(u'|').toStdString();
+}
+
+// Under the batch start code the browser shows every chart from the one asked for to the end of
+// the file, and stops at the first chart it has to correct, which it saves again silently.
+TEST_F(SaisieLignesTest, BatchStartCodeBrowsesToTheEndOrToTheFirstCorrectedChart)
+{
+    const QStringList lignes{QStringLiteral("Alpha,1970010112.00,002E2100,48N5200,FRANCE,Paris,1E00,M"),
+                             QStringLiteral("Beta,1980060214.30,004E5000,45N4500,FRANCE,Lyon,2E00,F"),
+                             QStringLiteral("Gamma,1990121208.15,005E2200,43N1800,FRANCE,Marseille,1E00,M")};
+    CodeDemarrage = 971;
+    Messages::Enregistreur boites(Messages::Reponse::Oui);
+    Niv(0).CheminFichier = Fichier(QStringLiteral("lot.gam"), lignes);
+    Saisie::ChangerCarteBarre(0, 0);
+    EXPECT_EQ(Niv(0).Nom, QStringLiteral("Gamma"));
+    EXPECT_EQ(Niv(0).NumeroCarte, 2);
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    EXPECT_TRUE(ArretLotSaisie.isEmpty());
+
+    // The offset of the second chart is to be found: the run shows its line and stops there, and
+    // the chart is saved again with the offset found.
+    QStringList aCorriger = lignes;
+    aCorriger[1] = QStringLiteral("Beta,1980060214.30,004E5000,45N4500,FRANCE,Lyon,?,F");
+    const QString chemin = Fichier(QStringLiteral("lot2.gam"), aCorriger);
+    Niv(0).CheminFichier = chemin;
+    Saisie::ChangerCarteBarre(0, 0);
+    EXPECT_EQ(ArretLotSaisie, QStringLiteral("STOP"));
+    EXPECT_EQ(Niv(0).Nom, QStringLiteral("Beta"));
+    EXPECT_EQ(Niv(0).NumeroCarte, 1);
+    ASSERT_FALSE(boites.textes.isEmpty());
+    EXPECT_EQ(boites.textes[0], aCorriger[1]);
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList apres = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(apres.size(), 3);
+    EXPECT_TRUE(apres[1].startsWith(QStringLiteral("Beta,1980060214.30"))) << apres[1].toStdString();
+    EXPECT_EQ(LigneCarte::Champ(apres[1], 7), QStringLiteral("2E0000")) << apres[1].toStdString();
+    EXPECT_EQ(apres[2], lignes[2]);
+
+    // Outside the batch start code one chart only is shown.
+    CodeDemarrage = 0;
+    Niv(0).CheminFichier = Fichier(QStringLiteral("lot3.gam"), lignes);
+    Saisie::ChangerCarteBarre(0, 0);
+    EXPECT_EQ(Niv(0).Nom, QStringLiteral("Alpha"));
 }
 
 }  // namespace
