@@ -612,6 +612,7 @@ void FenetreSaisie::PlacerBoutons(int colonnes)
     PlacerRect(CmdSimpl, p.simplifiee);
     PlacerRect(Cmd3Niveaux, p.troisNiveaux);
     PlacerRect(NewFen, p.nouvelleFenetre);
+    PlaceImage = p.image1;
     if (p.separateurCache) Line1[2]->setVisible(false);
     Cmd3Niveaux->setVisible(f.TroisNiveauxVisible);
     Cmd3Niveaux->setText(f.LegendeTroisNiveaux);
@@ -806,8 +807,15 @@ QRect PlaceLegende(QAbstractButton* b)
     QStyle* st = b->style();
     QStyleOptionButton o;
     o.initFrom(b);
-    if (qobject_cast<QCheckBox*>(b)) return st->subElementRect(QStyle::SE_CheckBoxContents, &o, b);
-    if (qobject_cast<QRadioButton*>(b)) return st->subElementRect(QStyle::SE_RadioButtonContents, &o, b);
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+        QRect r = st->subElementRect(qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        // A button laid over the box (the offset button over its automatic box) ends the room.
+        if (b->parentWidget() && b->layoutDirection() == Qt::LeftToRight)
+            for (QPushButton* dessus : b->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+                if (!dessus->isHidden() && dessus->geometry().intersects(b->geometry()) && dessus->x() > b->x())
+                    r.setRight(std::min(r.right(), dessus->x() - b->x() - 2));
+        return r;
+    }
     const QRect r = st->subElementRect(QStyle::SE_PushButtonContents, &o, b);
     const int marge = st->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
     return r.adjusted(marge / 2, 0, -(marge - marge / 2), 0);

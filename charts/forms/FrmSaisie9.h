@@ -7,6 +7,7 @@
 // use modally and switches between the two forms without losing what was typed.
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -67,6 +68,8 @@ public:
     QWidget* Colonne(int l) const { return m_colonnes[size_t(l)]; }
     // The menu bar, level buttons, command labels and picture (charts/forms/MenusFenetreSaisie.h).
     ControlesMenusSaisie* Menus = nullptr;
+    // Where the colour-style picture stands, in twips below the menu bar (set with the buttons).
+    QRect PlaceImage;
 
     // Cancel (and Escape): nothing is stored.
     void reject() override;

@@ -409,7 +409,7 @@ void Rafraichir(FenetreSaisie& f, ControlesMenusSaisie& c)
                        static_cast<QWidget*>(f.Cmd3Niveaux), static_cast<QWidget*>(f.NewFen)})
         w->move(w->x(), w->y() + c.HautBarre);
     f.setFixedSize(f.width(), f.height() + c.HautBarre);
-    c.Image1->move(f.NewFen->x() + f.NewFen->width() - c.Image1->width(), c.HautBarre + Px(60, f));
+    c.Image1->move(Px(f.PlaceImage.left(), f), c.HautBarre + Px(f.PlaceImage.top(), f));
     // Level buttons, labels and the message box.
     for (int l = 0; l < 3; ++l) {
         const size_t i = size_t(l);

@@ -67,6 +67,7 @@ protected:
         FormulaireSaisie = EtatFormulaireSaisie{};
         NiveauxSaisie = TypeNiveauxSaisie{};
         FlecheSaisie = EtatFlecheSaisie{};
+        MenusFormSaisie = EtatMenusSaisie{};
         OptionsVoisins::services.LigneFichiers = [this](int n) { return fichiers[n]; };
         OptionsVoisins::services.DefinirLigneFichiers = [this](int n, const QString& v) { fichiers[n] = v; };
         OptionsVoisins::services.SauverFichiers = [] {};
@@ -119,8 +120,16 @@ QRect Place(QAbstractButton* b)
 {
     QStyleOptionButton o;
     o.initFrom(b);
-    if (qobject_cast<QCheckBox*>(b)) return b->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, b);
-    if (qobject_cast<QRadioButton*>(b)) return b->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, b);
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+        QRect r = b->style()->subElementRect(
+            qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        // What a button laid over the box hides is not seen.
+        for (QPushButton* dessus : b->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (dessus->isVisible() && dessus->geometry().intersects(b->geometry()) && dessus->x() > b->x() &&
+                b->layoutDirection() == Qt::LeftToRight)
+                r.setRight(std::min(r.right(), dessus->x() - b->x() - 1));
+        return r;
+    }
     const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
     return b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).adjusted(marge / 2, 0, -(marge - marge / 2), 0);
 }
