@@ -74,7 +74,7 @@ NewEte::NewEte(QWidget* parent) : QDialog(parent)
         });
         QLabel* e = new QLabel(Texte(i == 0 ? 2201 : 2200), CadH);
         e->setAlignment(Qt::AlignCenter);
-        e->setGeometry(px(gauche - 60), px(240), px(492), px(240));
+        e->setGeometry(px(gauche), px(240), px(372), px(240));
         (i == 0 ? EtiHr : EtiMin) = e;
         ChxHEW[size_t(i)] = new QRadioButton(Texte(i == 0 ? 2384 : 1849), CadH);
         ChxHEW[size_t(i)]->setGeometry(px(2520), px(i == 0 ? 240 : 585), px(1455), px(300));

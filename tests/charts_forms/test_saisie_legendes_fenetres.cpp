@@ -115,6 +115,13 @@ protected:
     int bips = 0;
 };
 
+// To look at a window: VELMOR_IMAGES_SAISIE names a folder where it is saved as a picture.
+void Image(QWidget* w, const QString& nom)
+{
+    const QString images = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
+    if (!images.isEmpty()) w->grab().save(images + u'/' + nom + QStringLiteral(".png"));
+}
+
 // The room a caption is drawn in, as the style lays the control out.
 QRect Place(QAbstractButton* b)
 {
@@ -213,6 +220,7 @@ TEST_F(LegendesFenetresTest, EveryCaptionFitsItsControlInFrenchAndInEnglish)
             }
         NewEte dialogue;
         dialogue.show();
+        Image(&dialogue, QStringLiteral("NewEte-") + code);
         EXPECT_EQ(Coupees(&dialogue).join(u'\n').toStdString(), "");
     }
 }
@@ -315,6 +323,7 @@ TEST_F(LegendesFenetresTest, ArrowLabelPointsAtTheRowToFillOnANewLevel)
     ASSERT_EQ(FormulaireSaisie.Niveaux[0].Messages.size(), 1);
     EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages[0].texte, Ressources::Texte(4965));
     EXPECT_TRUE(f->LibCli->isVisible());
+    Image(f.get(), QStringLiteral("fleche"));
     EXPECT_EQ(f->LibCli->x(), 0);
     EXPECT_EQ(f->LibCli->y(), f->CmdNom[0]->mapTo(f.get(), QPoint()).y());
     // Leaving the name box moves it to the country row.
