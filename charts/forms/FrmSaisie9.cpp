@@ -257,6 +257,17 @@ void FenetreSaisie::ConstruireNiveau(int l)
             Rafraichir();
         });
     }
+    {
+        // The six boxes follow CasHM in the tab order, in the language's date order.
+        QWidget* avant = CasHM[size_t(l)];
+        const QString lettres = OrdreDate.left(3) + QStringLiteral("hms");
+        for (QChar c : lettres) {
+            const int k = c == u'J' ? 0 : c == u'M' ? 1 : c == u'A' ? 2 : c == u'h' ? 3 : c == u'm' ? 4 : 5;
+            QWidget* boite = Txts[size_t(l * 6 + k)];
+            QWidget::setTabOrder(avant, boite);
+            avant = boite;
+        }
+    }
     CasDutAuto[size_t(l)] = coche(QStringLiteral("CasDutAuto"), Texte(4388));
     CmdDUT[size_t(l)] = bouton(QStringLiteral("CmdDUT"), Texte(4387));
     EtiUT[size_t(l)] = etiquette(QStringLiteral("EtiUT"));

@@ -543,3 +543,33 @@ TEST_F(LegendesFenetresTest, SwitchButtonKeepsTheTypedNameInTheOtherForm)
 }
 
 }  // namespace
+
+namespace {
+
+// The date boxes follow the language's date order from left to right and in the tab order.
+TEST_F(LegendesFenetresTest, DateBoxesRunInTheDateOrder)
+{
+    for (const QString& ordre : {QStringLiteral("JMA"), QStringLiteral("MJA"), QStringLiteral("AMJ")}) {
+        SCOPED_TRACE(ordre.toStdString());
+        OrdreDate = ordre;
+        auto f = Montrer(-1, false);
+        for (int l = 0; l < 2; ++l) {
+            std::vector<QWidget*> attendu;
+            for (QChar c : ordre + QStringLiteral("hms")) {
+                const int k = c == u'J' ? 0 : c == u'M' ? 1 : c == u'A' ? 2 : c == u'h' ? 3 : c == u'm' ? 4 : 5;
+                attendu.push_back(f->Txts[size_t(l * 6 + k)]);
+            }
+            // The date boxes met first after CasHM in the focus chain (other controls passed over).
+            std::vector<QWidget*> suivis;
+            QWidget* w = f->CasHM[size_t(l)];
+            for (int pas = 0; pas < 500 && suivis.size() < 6; ++pas) {
+                w = w->nextInFocusChain();
+                if (std::find(f->Txts.begin(), f->Txts.end(), w) != f->Txts.end()) suivis.push_back(w);
+            }
+            EXPECT_EQ(suivis, attendu);
+            for (size_t i = 1; i < attendu.size(); ++i) EXPECT_LT(attendu[i - 1]->x(), attendu[i]->x());
+        }
+    }
+}
+
+}  // namespace
