@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -98,5 +101,44 @@ QRect BarreDate(int k, int niveau, bool simplifiee, const QString& ordreDate)
 }
 
 int Pixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+}  // namespace DispositionSaisie
+
+namespace DispositionSaisie {
+
+QStringList CouperLegende(const QString& texte, int largeur, int lignes, const std::function<int(const QString&)>& mesure)
+{
+    const QString simple = texte.simplified();
+    if (mesure(simple) <= largeur) return {simple};
+    const QStringList mots = simple.split(u' ', Qt::SkipEmptyParts);
+    const int n = int(mots.size());
+    auto ligne = [&](int debut, int fin) { return mots.mid(debut, fin - debut).join(u' '); };
+    // pire[k][i]: the widest line when the first i words make k lines, kept as small as can be.
+    constexpr int kInfini = std::numeric_limits<int>::max();
+    for (int k = 2; k <= std::min(lignes, n); ++k) {
+        std::vector<std::vector<int>> pire(size_t(k + 1), std::vector<int>(size_t(n + 1), kInfini));
+        std::vector<std::vector<int>> coupe(size_t(k + 1), std::vector<int>(size_t(n + 1), 0));
+        pire[0][0] = 0;
+        for (int j = 1; j <= k; ++j)
+            for (int i = j; i <= n; ++i)
+                for (int d = j - 1; d < i; ++d) {
+                    if (pire[size_t(j - 1)][size_t(d)] == kInfini) continue;
+                    const int v = std::max(pire[size_t(j - 1)][size_t(d)], mesure(ligne(d, i)));
+                    if (v < pire[size_t(j)][size_t(i)]) {
+                        pire[size_t(j)][size_t(i)] = v;
+                        coupe[size_t(j)][size_t(i)] = d;
+                    }
+                }
+        if (pire[size_t(k)][size_t(n)] > largeur) continue;
+        QStringList resultat;
+        for (int j = k, i = n; j > 0; --j) {
+            const int d = coupe[size_t(j)][size_t(i)];
+            resultat.prepend(ligne(d, i));
+            i = d;
+        }
+        return resultat;
+    }
+    return {};
+}
 
 }  // namespace DispositionSaisie

@@ -6,6 +6,8 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace DispositionSaisie {
@@ -24,5 +26,9 @@ QRect CaseDate(int k, int niveau, bool simplifiee, const QString& ordreDate);
 QRect BarreDate(int k, int niveau, bool simplifiee, const QString& ordreDate);
 // Pixels of a length in twips at a logical DPI.
 int Pixels(int twips, double dpi);
+// A caption cut at its blanks into the fewest lines, at most `lignes`, none wider than `largeur`
+// as `mesure` measures a line, the lines as even as possible (the designed buttons and check
+// boxes are tall enough for two lines of their captions). Empty when it cannot be done.
+QStringList CouperLegende(const QString& texte, int largeur, int lignes, const std::function<int(const QString&)>& mesure);
 
 }  // namespace DispositionSaisie

@@ -1,5 +1,6 @@
 #include "charts/LibellesSaisie.h"
 
+#include "charts/GestFichiers.h"
 #include "charts/MenusSaisie.h"
 #include "options/Options.h"
 #include "core/Ressources.h"
@@ -134,6 +135,13 @@ LibellesSaisie LibellerFormSaisie(bool simplifiee)
     Bulle(l, QStringLiteral("Image1"), Texte(4486));
     LibellerMenusSaisie();
     return l;
+}
+
+QString InfoBulleRechercheNom(const QString& nom, const QString& cheminFichier)
+{
+    QString fichier, dossier;
+    GestFichiers::SeparerChemin(cheminFichier, fichier, dossier);
+    return Parametre(3589, {u'"' + nom + u'"', u'"' + dossier + u'"'});
 }
 
 }  // namespace S0A

@@ -28,5 +28,8 @@ LibellesSaisie LibellerChampsSaisie(bool simplifiee, bool infoBulles);
 // The window ("Form"), the shared buttons ("CmdOk0" ...), the level buttons and "Image1";
 // also captions the menus.
 LibellesSaisie LibellerFormSaisie(bool simplifiee);
+// The tool tip of a level's name-search button: the typed name and the folder of the level's
+// chart file, each in double quotes.
+QString InfoBulleRechercheNom(const QString& nom, const QString& cheminFichier);
 
 }  // namespace S0A

@@ -1,6 +1,7 @@
 #include "charts/StylesSaisie.h"
 
 #include "atlas/EtatSaisie.h"
+#include "charts/FlecheSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieNiveaux.h"
 #include "core/Ressources.h"
@@ -141,6 +142,8 @@ void InviterNomTheme()
     if (!(N(l).Affiche && NiveauxSaisie.Niveaux[size_t(l)].Nom != 0)) return;
     ViderNotes();
     AfficherMessageSaisie(Ressources::Texte(4965), kBleuPur);
+    // The simplified form's arrow points at the name button.
+    PlacerFlecheControle(QStringLiteral("CmdNom"));
 }
 
 }  // namespace S0A

@@ -10,6 +10,10 @@
 #include "charts/DispositionSaisie.h"
 #include "charts/DonneesCarte.h"
 #include "charts/FichierNiveau.h"
+#include "charts/FlecheSaisie.h"
+#include "charts/LibellesSaisie.h"
+#include "charts/MenusSaisie.h"
+#include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -17,6 +21,7 @@
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "options/AideDialogues.h"
 #include "options/OptionsVoisins.h"
 
 #include <QApplication>
@@ -25,12 +30,16 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 #include <memory>
@@ -87,6 +96,23 @@ private:
 };
 
 ChampsNiveau& N(int l) { return FormulaireSaisie.Niveaux[size_t(l)]; }
+
+// The picture of the simplified form's name-search button: a magnifying glass.
+QPixmap ImageLoupe(int cote)
+{
+    cote = std::max(cote, 8);
+    QPixmap image(cote, cote);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = cote * 0.3;
+    p.setPen(QPen(QColor(0, 0, 128), std::max(1.5, cote / 10.0)));
+    p.setBrush(QColor(192, 224, 255));
+    p.drawEllipse(QPointF(cote * 0.4, cote * 0.4), r, r);
+    p.setPen(QPen(QColor(96, 64, 0), std::max(2.0, cote / 7.0), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cote * 0.4 + r * 0.75, cote * 0.4 + r * 0.75), QPointF(cote * 0.92, cote * 0.92));
+    return image;
+}
 
 void Texte(QLineEdit* e, const QString& t)
 {
@@ -154,6 +180,13 @@ void FenetreSaisie::ConstruireNiveau(int l)
     CmdNom[size_t(l)] = bouton(QStringLiteral("CmdNom"), Texte(3214));
     TxtNom[size_t(l)] = boite(QStringLiteral("TxtNom"));
     TxtNom[size_t(l)]->setValidator(new ValidateurNom(TxtNom[size_t(l)]));
+    CmdNamSrch[size_t(l)] = bouton(QStringLiteral("CmdNamSrch"), m_simplifiee ? QString() : QStringLiteral(">"));
+    if (m_simplifiee) {
+        CmdNamSrch[size_t(l)]->setIcon(QIcon(ImageLoupe(CmdNamSrch[size_t(l)]->height() * 2 / 3)));
+        CmdNamSrch[size_t(l)]->setIconSize(QSize(CmdNamSrch[size_t(l)]->height() * 2 / 3, CmdNamSrch[size_t(l)]->height() * 2 / 3));
+    }
+    CmdNamSrch[size_t(l)]->installEventFilter(this);
+    connect(CmdNamSrch[size_t(l)], &QPushButton::clicked, this, [this, l] { ChercherNom(l, false); });
     LibPrenom[size_t(l)] = etiquette(QStringLiteral("LibPrenom"));
     LibPrenom[size_t(l)]->setText(Texte(5199) + dp);
     LibPrenom[size_t(l)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -189,6 +222,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
         const QRect b = DispositionSaisie::BarreDate(k, 0, m_simplifiee, OrdreDate);
         const QRect e0 = DispositionSaisie::Dessin(QStringLiteral("EtiS"), m_simplifiee).value_or(QRect());
         EtiS[i] = new QLabel(Texte(kLibelles[k]), col);
+        EtiS[i]->setObjectName(QStringLiteral("EtiS"));
         EtiS[i]->setAlignment(Qt::AlignCenter);
         PlacerRect(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
         Txts[i] = new QLineEdit(col);
@@ -222,6 +256,17 @@ void FenetreSaisie::ConstruireNiveau(int l)
             if ((k == 4 || k == 5) && N(l).Dates[3].isEmpty()) N(l).Dates[3] = QStringLiteral("0");
             Rafraichir();
         });
+    }
+    {
+        // The six boxes follow CasHM in the tab order, in the language's date order.
+        QWidget* avant = CasHM[size_t(l)];
+        const QString lettres = OrdreDate.left(3) + QStringLiteral("hms");
+        for (QChar c : lettres) {
+            const int k = c == u'J' ? 0 : c == u'M' ? 1 : c == u'A' ? 2 : c == u'h' ? 3 : c == u'm' ? 4 : 5;
+            QWidget* boite = Txts[size_t(l * 6 + k)];
+            QWidget::setTabOrder(avant, boite);
+            avant = boite;
+        }
     }
     CasDutAuto[size_t(l)] = coche(QStringLiteral("CasDutAuto"), Texte(4388));
     CmdDUT[size_t(l)] = bouton(QStringLiteral("CmdDUT"), Texte(4387));
@@ -394,6 +439,33 @@ void FenetreSaisie::ConstruireLieux(int l)
 
 bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (objet == CmdAid && evenement->type() == QEvent::MouseButtonPress) {
+        // Help on the form's topic; the right button asks for the other help format.
+        if (servicesAtlas.AfficherAide)
+            servicesAtlas.AfficherAide(FormulaireSaisie.ContexteAide,
+                                       static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton);
+        return false;
+    }
+    for (int l = 0; l < 3; ++l) {
+        if (objet == CmdNamSrch[size_t(l)] && evenement->type() == QEvent::KeyPress) {
+            // A key pressed on the search button with Ctrl held deciphers the protected lines.
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            const int k = touche->key();
+            const bool modificateur = k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta;
+            if ((touche->modifiers() & Qt::ControlModifier) && !modificateur) {
+                ChercherNom(l, true);
+                return true;
+            }
+            return false;
+        }
+        if (objet == TxtNom[size_t(l)] && evenement->type() == QEvent::FocusOut && m_simplifiee && !m_copie) {
+            // Leaving the name: the arrow moves on to the country row.
+            Niveau(l);
+            S0A::PlacerFlecheControle(QStringLiteral("CmdPay"));
+            PlacerFleche();
+            return false;
+        }
+    }
     for (int l = 0; l < 3; ++l) {
         const bool zone = objet == TxtZon[size_t(l)], ville = objet == TxtVil[size_t(l)], pays = objet == TxtPays[size_t(l)];
         if (!zone && !ville && !pays) continue;
@@ -445,6 +517,23 @@ void FenetreSaisie::Construire()
     connect(NewFen, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_copie) FormulaireSaisie.NouvelleFenetre = on;
     });
+    CmdAid->installEventFilter(this);
+    if (m_simplifiee) {
+        // The arrow label "=>", bold, right-aligned, and its half-second blinking.
+        LibCli = new QLabel(QStringLiteral("=>"), this);
+        LibCli->setObjectName(QStringLiteral("LibCli"));
+        LibCli->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont gras = LibCli->font();
+        gras.setBold(true);
+        LibCli->setFont(gras);
+        if (const auto r = DispositionSaisie::Dessin(QStringLiteral("LibCli"), true)) PlacerRect(LibCli, *r);
+        LibCli->hide();
+        Timer1 = new QTimer(this);
+        Timer1->setInterval(500);
+        connect(Timer1, &QTimer::timeout, this, &FenetreSaisie::TicFleche);
+        Timer1->start();
+        for (QLineEdit* e : TxtNom) e->installEventFilter(this);
+    }
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
     Menus = MenusFenetreSaisie::Construire(*this);
 }
@@ -459,6 +548,36 @@ void FenetreSaisie::Ok(int16_t index)
         return;
     }
     Rafraichir();
+}
+
+void FenetreSaisie::ChercherNom(int l, bool dechiffrer)
+{
+    if (m_copie) return;
+    Niveau(l);
+    S0A::ChercherNom(dechiffrer, 2, int16_t(l));
+    Rafraichir();
+}
+
+void FenetreSaisie::TicFleche()
+{
+    if (!LibCli || !S0A::ClignoterFleche()) return;
+    QFont police = LibCli->font();
+    police.setBold(FlecheSaisie.gras);
+    LibCli->setFont(police);
+}
+
+void FenetreSaisie::PlacerFleche()
+{
+    if (!LibCli) return;
+    const bool vue = S0A::FlecheVisible();
+    LibCli->setVisible(vue);
+    if (!vue) return;
+    const int l = std::clamp<int>(FlecheSaisie.niveau, 0, 2);
+    // At the left of the level's column (the previous separator), at the row's top.
+    const QWidget* col = m_colonnes[size_t(l)];
+    const int gauche = l == 0 ? 0 : col->x() - DispositionSaisie::Pixels(60, m_dpi);
+    LibCli->move(gauche, col->y() + DispositionSaisie::Pixels(FlecheSaisie.haut, m_dpi));
+    LibCli->raise();
 }
 
 void FenetreSaisie::reject()
@@ -504,6 +623,7 @@ void FenetreSaisie::PlacerBoutons(int colonnes)
     PlacerRect(CmdSimpl, p.simplifiee);
     PlacerRect(Cmd3Niveaux, p.troisNiveaux);
     PlacerRect(NewFen, p.nouvelleFenetre);
+    PlaceImage = p.image1;
     if (p.separateurCache) Line1[2]->setVisible(false);
     Cmd3Niveaux->setVisible(f.TroisNiveauxVisible);
     Cmd3Niveaux->setText(f.LegendeTroisNiveaux);
@@ -534,6 +654,7 @@ void FenetreSaisie::Rafraichir()
     m_copie = true;
     const EtatFormulaireSaisie& f = FormulaireSaisie;
     int colonnes = 0;
+    const bool bulles = ServicesMenusSaisie.InfoBullesActives ? ServicesMenusSaisie.InfoBullesActives() : true;
     for (int l = 0; l < 3; ++l) {
         const ChampsNiveau& c = f.Niveaux[size_t(l)];
         EnregNiveauSaisie e = NiveauxSaisie.Niveaux[size_t(l)];
@@ -557,6 +678,12 @@ void FenetreSaisie::Rafraichir()
         montrer(LibPrenom[size_t(l)], e.Nom);
         montrer(TxtPreNom[size_t(l)], e.Nom);
         montrer(BH1[size_t(l)], e.Nom);
+        montrer(CmdNamSrch[size_t(l)], e.Nom);
+        if (bulles) {
+            // Renewed with the name and the level's chart file; kept as it was with tool tips off.
+            const QString bulle = S0A::InfoBulleRechercheNom(c.Nom, c.CheminFichier);
+            if (CmdNamSrch[size_t(l)]->toolTip() != bulle) CmdNamSrch[size_t(l)]->setToolTip(bulle);
+        }
         // The place rows: the full form's zone row follows the record; the simplified form's
         // zone row is shown for a divided country only.
         const bool lieu = e.Pays || e.DecalageAuto;
@@ -659,6 +786,8 @@ void FenetreSaisie::Rafraichir()
     }
     PlacerBoutons(colonnes);
     if (Menus) MenusFenetreSaisie::Rafraichir(*this, *Menus);
+    PlacerFleche();
+    SaisieFenetres::AjusterLegendes(this);
     m_copie = false;
     AppliquerFocus();
 }
@@ -667,6 +796,132 @@ namespace SaisieFenetres {
 
 namespace {
 FenetreSaisie* g_courant = nullptr;
+
+const char* kLegendeOrigine = "legendeOrigine";
+const char* kLegendeAjustee = "legendeAjustee";
+const char* kTailleAjustee = "tailleAjustee";
+const char* kPoliceDessin = "policeDessin";
+
+// A caption as it is drawn: "&" marks the shortcut letter, "&&" is a "&".
+QString Visible(const QString& t)
+{
+    QString v = t;
+    v.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    v.remove(u'&');
+    v.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return v;
+}
+
+// Where the caption of a button, check box or option button is drawn.
+QRect PlaceLegende(QAbstractButton* b)
+{
+    QStyle* st = b->style();
+    QStyleOptionButton o;
+    o.initFrom(b);
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+        QRect r = st->subElementRect(qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        // A button laid over the box (the offset button over its automatic box) ends the room.
+        if (b->parentWidget() && b->layoutDirection() == Qt::LeftToRight)
+            for (QPushButton* dessus : b->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+                if (!dessus->isHidden() && dessus->geometry().intersects(b->geometry()) && dessus->x() > b->x())
+                    r.setRight(std::min(r.right(), dessus->x() - b->x() - 2));
+        return r;
+    }
+    const QRect r = st->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    const int marge = st->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
+    return r.adjusted(marge / 2, 0, -(marge - marge / 2), 0);
+}
+
+void AjusterLegende(QAbstractButton* b)
+{
+    const QString texte = b->text();
+    if (texte.isEmpty()) return;
+    const bool dejaFaite = texte == b->property(kLegendeAjustee).toString();
+    if (dejaFaite && b->size() == b->property(kTailleAjustee).toSize()) return;
+    QString origine = dejaFaite ? b->property(kLegendeOrigine).toString() : texte;
+    origine.replace(u'\n', u' ');
+    QFont police = b->font();
+    bool ok = false;
+    double base = b->property(kPoliceDessin).toDouble(&ok);
+    if (!ok || base <= 0) {
+        base = police.pointSizeF();
+        b->setProperty(kPoliceDessin, base);
+    }
+    const QRect place = PlaceLegende(b);
+    QString resultat = origine.simplified();
+    double choisie = base;
+    int lignesPrises = 1;
+    if (base > 0) {
+        for (double taille = base; taille >= base * 0.75 - 1e-9; taille -= 0.5) {
+            police.setPointSizeF(taille);
+            const QFontMetrics fm(police);
+            const int lignes = std::max(1, place.height() / std::max(1, fm.lineSpacing()));
+            const QStringList l = DispositionSaisie::CouperLegende(
+                origine, place.width(), lignes, [&fm](const QString& t) { return fm.horizontalAdvance(Visible(t)); });
+            choisie = taille;
+            if (!l.isEmpty()) {
+                resultat = l.join(u'\n');
+                lignesPrises = int(l.size());
+                break;
+            }
+        }
+        police.setPointSizeF(choisie);
+        if (b->font() != police) b->setFont(police);
+    }
+    b->setText(resultat);
+    // A check box or option button designed lower than the font's lines grows about its middle.
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+        const QFontMetrics fm(police);
+        const int manque = (lignesPrises - 1) * fm.lineSpacing() + fm.height() - place.height();
+        if (manque > 0) b->setGeometry(b->x(), b->y() - manque / 2, b->width(), b->height() + manque);
+    }
+    b->setProperty(kLegendeOrigine, origine);
+    b->setProperty(kLegendeAjustee, resultat);
+    b->setProperty(kTailleAjustee, b->size());
+}
+
+// A one-line label too wide for its text: its font made smaller, down to three quarters; a date
+// or time caption that is still too wide keeps the longest beginning that fits.
+void AjusterEtiquette(QLabel* e)
+{
+    const QString texte = e->text();
+    if (texte.isEmpty() || e->wordWrap() || !e->pixmap().isNull() || e->textFormat() == Qt::RichText) return;
+    const bool dejaFaite = texte == e->property(kLegendeAjustee).toString();
+    if (dejaFaite && e->size() == e->property(kTailleAjustee).toSize()) return;
+    const QString origine = dejaFaite ? e->property(kLegendeOrigine).toString() : texte;
+    QFont police = e->font();
+    bool ok = false;
+    double base = e->property(kPoliceDessin).toDouble(&ok);
+    if (!ok || base <= 0) {
+        base = police.pointSizeF();
+        e->setProperty(kPoliceDessin, base);
+    }
+    const int place = e->contentsRect().width();
+    QString resultat = origine;
+    if (base > 0) {
+        double taille = base;
+        for (; taille >= base * 0.75 - 1e-9; taille -= 0.5) {
+            police.setPointSizeF(taille);
+            if (QFontMetrics(police).horizontalAdvance(origine) <= place) break;
+        }
+        police.setPointSizeF(std::max(taille, base * 0.75));
+        if (e->font() != police) e->setFont(police);
+        const QFontMetrics fm(police);
+        if (fm.horizontalAdvance(origine) > place && e->objectName() == QLatin1String("EtiS"))
+            resultat = GestionOptions::DebutTenant(origine, place, [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+    }
+    if (resultat != texte) e->setText(resultat);
+    e->setProperty(kLegendeOrigine, origine);
+    e->setProperty(kLegendeAjustee, resultat);
+    e->setProperty(kTailleAjustee, e->size());
+}
+
+}  // namespace
+
+void AjusterLegendes(QWidget* fenetre)
+{
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) AjusterLegende(b);
+    for (QLabel* e : fenetre->findChildren<QLabel*>()) AjusterEtiquette(e);
 }
 
 FenetreSaisie* FormulaireCourant() { return g_courant; }

@@ -7,6 +7,7 @@
 // use modally and switches between the two forms without losing what was typed.
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ class QScrollBar;
 class QTextEdit;
 class QGroupBox;
 class QFrame;
+class QTimer;
 class ControlesMenusSaisie;
 
 class FenetreSaisie : public QDialog {
@@ -37,6 +39,9 @@ public:
     std::array<QLineEdit*, 3> TxtNom{}, TxtPreNom{}, TxtPays{}, TxtZon{}, TxtVil{};
     std::array<QPushButton*, 3> CmdFichier{}, CmdNom{}, CmdPay{}, CmdZon{}, CmdVil{}, CmdDUT{}, CmdEte{}, CmdSuite{};
     std::array<QPushButton*, 3> CmdZonSrch{}, CmdVilSrch{}, CmdVilSrch2{};
+    // The search of the typed name in every chart file of the level's folder (">" in the full form,
+    // a magnifier in the simplified form).
+    std::array<QPushButton*, 3> CmdNamSrch{};
     std::array<QCheckBox*, 3> ChkBD{}, CasVil{}, CasHM{}, CasDutAuto{};
     std::array<QTextEdit*, 3> Notes{}, TxtSa3{};
     std::array<QGroupBox*, 3> CadSx{};
@@ -54,15 +59,22 @@ public:
     QPushButton* CmdSimpl = nullptr;
     QPushButton* Cmd3Niveaux = nullptr;
     QCheckBox* NewFen = nullptr;
+    // Simplified form only: the arrow label "=>" pointing at the row to fill, and its blinking.
+    QLabel* LibCli = nullptr;
+    QTimer* Timer1 = nullptr;
 
     bool simplifiee() const { return m_simplifiee; }
     // The column widget of a level's controls.
     QWidget* Colonne(int l) const { return m_colonnes[size_t(l)]; }
     // The menu bar, level buttons, command labels and picture (charts/forms/MenusFenetreSaisie.h).
     ControlesMenusSaisie* Menus = nullptr;
+    // Where the colour-style picture stands, in twips below the menu bar (set with the buttons).
+    QRect PlaceImage;
 
     // Cancel (and Escape): nothing is stored.
     void reject() override;
+    // One tick of the arrow label's blinking (Timer1, every half second).
+    void TicFleche();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -80,6 +92,8 @@ private:
     void AppliquerFocus();
     void ConstruireLieux(int l);
     void PlacerBoutons(int colonnes);
+    void PlacerFleche();
+    void ChercherNom(int l, bool dechiffrer);
 
     bool m_simplifiee;
     bool m_copie = false;   // the model is being copied to the controls: their reactions do nothing
@@ -119,6 +133,11 @@ T FinDispatch(int16_t commande)
     default: return T::Annulee;
     }
 }
+// Fits the captions of the buttons, check boxes and option buttons of a window to their controls
+// as the designed sizes intend: a caption too wide for one line is cut at its blanks onto the
+// lines the control's height holds; only when that is not enough is its font made smaller (down
+// to three quarters). Captions changed since are fitted again from their full text.
+void AjusterLegendes(QWidget* fenetre);
 // What the entry forms lend the entry model: the beep.
 void Installer();
 // The form in use while an entry runs (for the tests), else nullptr.

@@ -7,8 +7,10 @@
 #include "charts/DispositionSaisie.h"
 #include "charts/LibellesSaisie.h"
 #include "charts/MenusSaisie.h"
+#include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/StylesSaisie.h"
+#include "core/Ressources.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -277,12 +279,6 @@ ControlesMenusSaisie* Construire(FenetreSaisie& f)
         }
         QObject::connect(f.CmdFichier[size_t(l)], &QPushButton::clicked, &f,
                          [&f, l] { Commande(f, [l] { S0A::CliquerFichier(int16_t(l)); }); });
-        QObject::connect(f.CmdNom[size_t(l)], &QPushButton::clicked, &f, [&f, l] {
-            Commande(f, [l] {
-                NiveauxSaisie.NiveauSaisieCourant = int16_t(l);
-                if (ServicesMenusSaisie.ListerNomsFichier) ServicesMenusSaisie.ListerNomsFichier(int16_t(l));
-            });
-        });
         QObject::connect(f.CmdSuite[size_t(l)], &QPushButton::clicked, &f, [&f, l] {
             Commande(f, [l] {
                 BasculeNotesManuelle = true;
@@ -332,6 +328,26 @@ ControlesMenusSaisie* Construire(FenetreSaisie& f)
         else if (it.key().startsWith(QLatin1String("CmdIni")))
             for (int l = 0; l < 3; ++l) Libeller(Controle(f, *c, it.key(), l), it.value());
         else Libeller(ControlePartage(f, *c, it.key()), it.value());
+    }
+    if (!simplifiee && bulles) {
+        // The full form's place boxes: country, time regime and town.
+        for (int l = 0; l < 3; ++l) {
+            f.TxtPays[size_t(l)]->setToolTip(Ressources::TexteMenu(2192, 0));
+            f.TxtZon[size_t(l)]->setToolTip(Ressources::TexteMenu(4719, 0));
+            f.TxtVil[size_t(l)]->setToolTip(Ressources::TexteMenu(2231, 0));
+        }
+    }
+    if (simplifiee && bulles) {
+        // The place boxes show the country, zone and town as text: their tool tips point at the
+        // button that chooses them.
+        for (int l = 0; l < 3; ++l) {
+            const std::pair<QLineEdit*, QPushButton*> paires[3] = {
+                {f.TxtPays[size_t(l)], f.CmdPay[size_t(l)]}, {f.TxtZon[size_t(l)], f.CmdZon[size_t(l)]},
+                {f.TxtVil[size_t(l)], f.CmdVil[size_t(l)]}};
+            for (const auto& [boite, bouton] : paires)
+                boite->setToolTip(Ressources::TexteParametres(
+                    4802, QStringList{QStringLiteral("|1"), Ressources::NettoyerLibelle(bouton->text())}));
+        }
     }
     if (simplifiee) {
         // "Réafficher ..." is sized to its caption about its designed centre.
@@ -393,7 +409,7 @@ void Rafraichir(FenetreSaisie& f, ControlesMenusSaisie& c)
                        static_cast<QWidget*>(f.Cmd3Niveaux), static_cast<QWidget*>(f.NewFen)})
         w->move(w->x(), w->y() + c.HautBarre);
     f.setFixedSize(f.width(), f.height() + c.HautBarre);
-    c.Image1->move(f.NewFen->x() + f.NewFen->width() - c.Image1->width(), c.HautBarre + Px(60, f));
+    c.Image1->move(Px(f.PlaceImage.left(), f), c.HautBarre + Px(f.PlaceImage.top(), f));
     // Level buttons, labels and the message box.
     for (int l = 0; l < 3; ++l) {
         const size_t i = size_t(l);
@@ -442,6 +458,12 @@ void Installer()
     ServicesMenusSaisie.EchangerFichiers = [](const QString& f0, const QString& f1) {
         return EchangeCartes::Echanger(f0, f1);
     };
+    // The "Rechercher" items and the level lists of the menus run the name search and the chart
+    // list of the level's file, as the name buttons do.
+    ServicesMenusSaisie.ChercherNom = [](bool dechiffrer, int16_t portee, int16_t niveau) {
+        S0A::ChercherNom(dechiffrer, portee, niveau);
+    };
+    ServicesMenusSaisie.ListerNomsFichier = [](int16_t niveau) { S0A::ListerNomsFichier(niveau); };
 }
 
 }  // namespace MenusFenetreSaisie

@@ -1,6 +1,7 @@
 #pragma once
 // The UT offset dialog of an entry level: a thin window over NewEteModele (charts/DialogueDecalage.h).
-// Escape is Cancel, which leaves the level's offset as it was.
+// Escape is Cancel, which leaves the level's offset as it was; closing the window otherwise
+// while it is shown counts as OK.
 
 #include "charts/DialogueDecalage.h"
 
@@ -8,9 +9,11 @@
 #include <array>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 class NewEte : public QDialog {
     Q_OBJECT
@@ -22,16 +25,28 @@ public:
     std::array<QRadioButton*, 5> OptTZSDT{};
     QGroupBox* CadH = nullptr;
     QPushButton* CmdFus = nullptr;
-    std::array<QLineEdit*, 2> Txts{};
-    std::array<QRadioButton*, 2> ChxHEW{};
+    std::array<QLineEdit*, 2> Txts{};       // hours, minutes
+    std::array<QScrollBar*, 2> BV1S{};      // their steps: -14..0 and -59..0
+    QLabel* EtiHr = nullptr;
+    QLabel* EtiMin = nullptr;
+    std::array<QRadioButton*, 2> ChxHEW{};  // east, west
     QPushButton* CmdOk = nullptr;
     QPushButton* CmdCan = nullptr;
+    QPushButton* CmdAid = nullptr;
+
+    // The largest value of the hours (0) or minutes (1) box.
+    static int Maximum(int i) { return i == 0 ? 14 : 59; }
 
     void accept() override;
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
 private:
     void Rafraichir();
     void Lire();
+    void ChangerCase(int i, const QString& texte);
     bool m_copie = false;
 };

@@ -1,0 +1,575 @@
+// The entry forms' own controls offscreen: every caption fits its control in French and in
+// English, the name-search button beside the name, the simplified form's arrow label, commas
+// pasted into the boxes, and the UT offset dialog's boxes, scroll bars and buttons.
+
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
+#include "atlas/Ete.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
+#include "charts/DispositionSaisie.h"
+#include "charts/FlecheSaisie.h"
+#include "charts/LibellesSaisie.h"
+#include "charts/MenusSaisie.h"
+#include "charts/RechercheNomsSaisie.h"
+#include "charts/Saisie.h"
+#include "charts/StylesSaisie.h"
+#include "core/GestionDate.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/NewEte.h"
+#include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/MiseEnForme.h"
+#include "core/test_application.h"
+#include "options/OptionsVoisins.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Entry forms in one language, with the summer-time data of the build tree.
+class LegendesFenetresTest : public ::testing::Test {
+protected:
+    void Preparer(int16_t langue, const QString& code)
+    {
+        ASSERT_NE(ApplicationDeTest(), nullptr);
+        m_langue = std::make_unique<LangueChargee>(langue, code);
+        ASSERT_TRUE(m_langue->charge());
+        ASSERT_TRUE(dossier.isValid());
+        DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+        NomFrance = Ressources::Texte(9076);
+        OrdreDate = QStringLiteral("JMA");
+        SeparateurDeuxPoints = langue == 2 ? QStringLiteral(":") : QStringLiteral(" :");
+        Ete::ChoisirFichiersAtlas();
+        S0A::ConstruireListePaysEte();
+        FormulaireSaisie = EtatFormulaireSaisie{};
+        NiveauxSaisie = TypeNiveauxSaisie{};
+        FlecheSaisie = EtatFlecheSaisie{};
+        MenusFormSaisie = EtatMenusSaisie{};
+        OptionsVoisins::services.LigneFichiers = [this](int n) { return fichiers[n]; };
+        OptionsVoisins::services.DefinirLigneFichiers = [this](int n, const QString& v) { fichiers[n] = v; };
+        OptionsVoisins::services.SauverFichiers = [] {};
+        servicesEntree = ServicesEntree{};
+        servicesEntree.TempDo0 = [](bool, std::array<QString, 4>&, std::array<QString, 4>&) { return true; };
+        Saisie::Installer();
+        servicesEntree.Bip = [this] { ++bips; };
+        for (int s = 0; s < 4; ++s) {
+            JourJulienSlot[size_t(s)] = kSansDate;
+            DecalageUTSlot[size_t(s)] = 99;
+            NomSlot[size_t(s)].clear();
+        }
+        CommandeCarte = 249;
+    }
+    void SetUp() override { Preparer(1, QStringLiteral("FR")); }
+    void TearDown() override
+    {
+        servicesEntree = ServicesEntree{};
+        servicesSaisie = ServicesSaisie{};
+        servicesAtlas = ServicesAtlas{};
+        ServicesRechercheSaisie = ServicesRechercheSaisieType{};
+        ServicesMenusSaisie = ServicesMenusSaisieType{};
+        OptionsVoisins::services = {};
+        SaisieSimplifiee = false;
+        CommandePrecedente = 254;
+    }
+    std::unique_ptr<FenetreSaisie> Montrer(int16_t type, bool simplifiee)
+    {
+        NiveauxSaisie.TypeSaisie = type;
+        SaisieSimplifiee = simplifiee;
+        S0A::DebuterSaisie(true, true, false);
+        std::unique_ptr<FenetreSaisie> f(simplifiee ? static_cast<FenetreSaisie*>(new FrmSaisieSimpl)
+                                                    : static_cast<FenetreSaisie*>(new FrmSaisie9));
+        f->Rafraichir();
+        f->show();
+        const QString images = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
+        if (!images.isEmpty())
+            f->grab().save(images + QStringLiteral("/legendes-%1-%2-%3.png").arg(f->objectName()).arg(type).arg(CodeLangueTexte));
+        return f;
+    }
+
+    std::unique_ptr<LangueChargee> m_langue;
+    QTemporaryDir dossier;
+    std::map<int, QString> fichiers;
+    int bips = 0;
+};
+
+// To look at a window: VELMOR_IMAGES_SAISIE names a folder where it is saved as a picture.
+void Image(QWidget* w, const QString& nom)
+{
+    const QString images = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
+    if (!images.isEmpty()) w->grab().save(images + u'/' + nom + QStringLiteral(".png"));
+}
+
+// The room a caption is drawn in, as the style lays the control out.
+QRect Place(QAbstractButton* b)
+{
+    QStyleOptionButton o;
+    o.initFrom(b);
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+        QRect r = b->style()->subElementRect(
+            qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        // What a button laid over the box hides is not seen.
+        for (QPushButton* dessus : b->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (dessus->isVisible() && dessus->geometry().intersects(b->geometry()) && dessus->x() > b->x() &&
+                b->layoutDirection() == Qt::LeftToRight)
+                r.setRight(std::min(r.right(), dessus->x() - b->x() - 1));
+        return r;
+    }
+    const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).adjusted(marge / 2, 0, -(marge - marge / 2), 0);
+}
+
+// The captions of the shown buttons, check boxes and option buttons that their control cuts off.
+QStringList Coupees(QWidget* fenetre)
+{
+    QStringList coupees;
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        const QFontMetrics fm(b->font());
+        const QRect place = Place(b);
+        QString visible = b->text();
+        visible.remove(u'&');
+        const QStringList lignes = visible.split(u'\n');
+        int large = 0;
+        for (const QString& l : lignes) large = std::max(large, fm.horizontalAdvance(l));
+        const int haut = int(lignes.size() - 1) * fm.lineSpacing() + fm.height();
+        if (large > place.width() || haut > place.height())
+            coupees << QStringLiteral("%1 '%2' %3x%4 in %5x%6")
+                           .arg(b->objectName(), b->text().replace(u'\n', u'|'))
+                           .arg(large)
+                           .arg(haut)
+                           .arg(place.width())
+                           .arg(place.height());
+    }
+    for (QLabel* e : fenetre->findChildren<QLabel*>()) {
+        if (!e->isVisible() || e->text().isEmpty() || !e->pixmap().isNull() || e->wordWrap()) continue;
+        const QFontMetrics fm(e->font());
+        if (fm.horizontalAdvance(e->text()) > e->contentsRect().width() + 1)
+            coupees << QStringLiteral("label '%1' %2 in %3").arg(e->text()).arg(fm.horizontalAdvance(e->text())).arg(e->contentsRect().width());
+    }
+    return coupees;
+}
+
+TEST(CouperLegendeTest, CaptionsAreCutAtBlanksIntoEvenLines)
+{
+    // One character is one unit wide.
+    const auto mesure = [](const QString& t) { return int(t.size()); };
+    struct Cas {
+        QString texte;
+        int largeur, lignes;
+        QStringList attendu;
+    };
+    const Cas cas[] = {
+        {"Ok", 10, 2, {"Ok"}},
+        {"Ok+Enregistrer Natal", 15, 2, {"Ok+Enregistrer", "Natal"}},
+        {"Nouvelle Fenêtre", 10, 2, {"Nouvelle", "Fenêtre"}},
+        // The lines as even as the words allow: "a bb" / "cc dd" rather than "a bb cc" / "dd".
+        {"a bb cc dd", 7, 2, {"a bb", "cc dd"}},
+        {"a bb cc dd", 4, 3, {"a bb", "cc", "dd"}},
+        // Blanks doubled or at the ends do not count.
+        {"  Saisie   simplifiée ", 20, 2, {"Saisie simplifiée"}},
+        // A word wider than the room, or too many lines: it cannot be done.
+        {"Enregistrer", 5, 3, {}},
+        {"a b c d", 1, 3, {}},
+        {"Ok+Enregistrer Natal", 15, 1, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        EXPECT_EQ(DispositionSaisie::CouperLegende(c.texte, c.largeur, c.lignes, mesure), c.attendu);
+    }
+}
+
+TEST_F(LegendesFenetresTest, EveryCaptionFitsItsControlInFrenchAndInEnglish)
+{
+    for (const auto& [langue, code] : {std::pair<int16_t, QString>{1, "FR"}, {2, "US"}}) {
+        m_langue.reset();
+        Preparer(langue, code);
+        for (bool simplifiee : {false, true})
+            for (int16_t type : {-1, -2, 1}) {
+                SCOPED_TRACE(QStringLiteral("%1 simplified %2 kind %3").arg(code).arg(simplifiee).arg(type).toStdString());
+                auto f = Montrer(type, simplifiee);
+                EXPECT_EQ(Coupees(f.get()).join(u'\n').toStdString(), "");
+                // The two captions seen cut off before: on two lines, in the designed size.
+                const QPushButton* ok = f->CmdOk[1];
+                if (ok->isVisible() && code == QLatin1String("FR")) {
+                    EXPECT_TRUE(ok->text().contains(u'\n')) << ok->text().toStdString();
+                }
+                f.reset();
+            }
+        NewEte dialogue;
+        dialogue.show();
+        Image(&dialogue, QStringLiteral("NewEte-") + code);
+        EXPECT_EQ(Coupees(&dialogue).join(u'\n').toStdString(), "");
+    }
+}
+
+TEST_F(LegendesFenetresTest, ACaptionChangedLaterIsFittedAgainFromItsFullText)
+{
+    auto f = Montrer(-1, false);
+    QPushButton* b = f->CmdOk[1];
+    const double taille = f->font().pointSizeF();
+    ASSERT_TRUE(b->text().contains(u'\n'));
+    b->setText(QStringLiteral("Ok"));
+    SaisieFenetres::AjusterLegendes(f.get());
+    EXPECT_EQ(b->text(), QStringLiteral("Ok"));
+    EXPECT_DOUBLE_EQ(b->font().pointSizeF(), taille);
+    // A caption no height can hold on lines is set in a smaller font.
+    b->setText(QStringLiteral("Enregistrer-et-recalculer-le-natal"));
+    SaisieFenetres::AjusterLegendes(f.get());
+    EXPECT_LT(b->font().pointSizeF(), taille);
+    EXPECT_GE(b->font().pointSizeF(), taille * 0.75);
+}
+
+TEST_F(LegendesFenetresTest, NameSearchButtonSearchesTheLevelsFolder)
+{
+    QDir().mkpath(dossier.path() + QStringLiteral("/cartes"));
+    QDir().mkpath(dossier.path() + QStringLiteral("/programme"));
+    const QString ancien = DossierProgramme;
+    DossierProgramme = dossier.path() + QStringLiteral("/programme/");
+    const QString chemin = dossier.path() + QStringLiteral("/cartes/Amis.gam");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("Dupont*Jean,1965031514.30,002E2100,48N5200,France,Paris,01E00,M.,,,,\r\n"
+                  "Martin*Paul,1970010112.00,002E2100,48N5200,France,Paris,01E00,M.,,,,\r\n");
+    fichier.close();
+    QList<S0A::Trouvaille> vues;
+    int16_t mode = 0;
+    ServicesRechercheSaisie.ChoisirTrouvaille = [&](const QList<S0A::Trouvaille>& t, const QString&, int16_t m) {
+        vues = t;
+        mode = m;
+        return S0A::ResultatChoix{};
+    };
+    auto f = Montrer(-1, false);
+    // Shown with the name of every level that enters one; ">" in the full form.
+    EXPECT_TRUE(f->CmdNamSrch[0]->isVisible());
+    EXPECT_TRUE(f->CmdNamSrch[1]->isVisible());
+    EXPECT_FALSE(f->CmdNamSrch[2]->isVisible());
+    EXPECT_EQ(f->CmdNamSrch[0]->text(), QStringLiteral(">"));
+    FormulaireSaisie.Niveaux[1].CheminFichier = chemin;
+    f->TxtNom[1]->setFocus();
+    QTest::keyClicks(f->TxtNom[1], QStringLiteral("dupont"));
+    f->Rafraichir();
+    // Its tool tip names the typed name and the folder searched.
+    const QString bulle = f->CmdNamSrch[1]->toolTip();
+    EXPECT_TRUE(bulle.contains(QStringLiteral("\"dupont\""))) << bulle.toStdString();
+    EXPECT_TRUE(bulle.contains(u'"' + dossier.path() + QStringLiteral("/cartes/\""))) << bulle.toStdString();
+    QTest::mouseClick(f->CmdNamSrch[1], Qt::LeftButton);
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+    EXPECT_EQ(mode, -2);
+    ASSERT_EQ(vues.size(), 1);
+    EXPECT_TRUE(vues[0].texte.contains(QStringLiteral("Dupont*Jean"))) << vues[0].texte.toStdString();
+    // With tool tips off the tool tip keeps its previous text.
+    ServicesMenusSaisie.InfoBullesActives = [] { return false; };
+    f->TxtNom[1]->setText(QStringLiteral("martin"));
+    FormulaireSaisie.Niveaux[1].Nom = QStringLiteral("martin");
+    f->Rafraichir();
+    EXPECT_EQ(f->CmdNamSrch[1]->toolTip(), bulle);
+    // An empty name searches nothing and asks for one in the level's box.
+    vues.clear();
+    FormulaireSaisie.Niveaux[0].Nom.clear();
+    f->Rafraichir();
+    QTest::mouseClick(f->CmdNamSrch[0], Qt::LeftButton);
+    EXPECT_TRUE(vues.isEmpty());
+    ASSERT_FALSE(FormulaireSaisie.Niveaux[0].Messages.isEmpty());
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages.back().texte, Ressources::Texte(2226));
+    f.reset();
+    // The simplified form's button is a picture without caption.
+    auto s = Montrer(-1, true);
+    EXPECT_TRUE(s->CmdNamSrch[0]->text().isEmpty());
+    EXPECT_FALSE(s->CmdNamSrch[0]->icon().isNull());
+    DossierProgramme = ancien;
+}
+
+TEST_F(LegendesFenetresTest, ArrowLabelPointsAtTheRowToFillOnANewLevel)
+{
+    // The full form has no arrow.
+    auto complet = Montrer(-1, false);
+    EXPECT_EQ(complet->LibCli, nullptr);
+    S0A::PlacerFlecheNiveau(2000);
+    EXPECT_FALSE(FlecheSaisie.placee);
+    complet.reset();
+
+    auto f = Montrer(-1, true);
+    ASSERT_NE(f->LibCli, nullptr);
+    EXPECT_EQ(f->LibCli->text(), QStringLiteral("=>"));
+    const double dpi = f->screen()->logicalDotsPerInch();
+    // A new natal level asked for its name: the arrow stands at the name button.
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    NiveauNouveau[0] = true;
+    S0A::InviterNomTheme();
+    f->Rafraichir();
+    ASSERT_EQ(FormulaireSaisie.Niveaux[0].Messages.size(), 1);
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages[0].texte, Ressources::Texte(4965));
+    EXPECT_TRUE(f->LibCli->isVisible());
+    Image(f.get(), QStringLiteral("fleche"));
+    EXPECT_EQ(f->LibCli->x(), 0);
+    EXPECT_EQ(f->LibCli->y(), f->CmdNom[0]->mapTo(f.get(), QPoint()).y());
+    // Leaving the name box moves it to the country row.
+    QFocusEvent sortie(QEvent::FocusOut);
+    QApplication::sendEvent(f->TxtNom[0], &sortie);
+    EXPECT_EQ(f->LibCli->y(), f->CmdPay[0]->mapTo(f.get(), QPoint()).y());
+    // On level 2 it stands at the left of that level's column, by the previous separator.
+    NiveauxSaisie.NiveauSaisieCourant = 1;
+    NiveauNouveau[1] = true;
+    S0A::PlacerFlecheControle(QStringLiteral("CmdVil"));
+    f->Rafraichir();
+    EXPECT_EQ(f->LibCli->x(), f->Colonne(1)->x() - DispositionSaisie::Pixels(60, dpi));
+    EXPECT_EQ(f->LibCli->y(), f->CmdVil[1]->mapTo(f.get(), QPoint()).y());
+    // Once the level is no longer new (its date typed) the arrow goes.
+    NiveauNouveau[1] = false;
+    f->Rafraichir();
+    EXPECT_FALSE(f->LibCli->isVisible());
+    // Placed on a level that is not new, it is not shown.
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    NiveauNouveau[0] = false;
+    S0A::PlacerFlecheControle(QStringLiteral("CmdNom"));
+    f->Rafraichir();
+    EXPECT_FALSE(f->LibCli->isVisible());
+}
+
+TEST_F(LegendesFenetresTest, ArrowBlinksEveryHalfSecondDuringTheChartEntryOnly)
+{
+    auto f = Montrer(-1, true);
+    ASSERT_NE(f->Timer1, nullptr);
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(f->Timer1->interval(), 500);
+    CommandePrecedente = 258;
+    const bool avant = f->LibCli->font().bold();
+    f->TicFleche();
+    f->TicFleche();
+    EXPECT_EQ(f->LibCli->font().bold(), avant);
+    CommandePrecedente = 249;
+    std::vector<bool> gras;
+    for (int i = 0; i < 4; ++i) {
+        f->TicFleche();
+        gras.push_back(f->LibCli->font().bold());
+    }
+    EXPECT_EQ(gras, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(LegendesFenetresTest, CommasPastedIntoTheBoxesBecomeBlanks)
+{
+    auto f = Montrer(-1, false);
+    int i = 0;
+    for (QLineEdit* e : {f->TxtNom[0], f->TxtPreNom[0], f->TxtPays[0], f->TxtZon[0], f->TxtVil[0], f->TxtSa[0],
+                         f->TxtSa[1], f->TxtSa[2]}) {
+        SCOPED_TRACE(++i);
+        e->clear();
+        e->insert(QStringLiteral("A,B"));
+        EXPECT_EQ(e->text(), QStringLiteral("A B"));
+    }
+    // The notes refuse the double quote a chart line quotes its fields with.
+    f->TxtSa3[0]->insertPlainText(QStringLiteral("dit \"oui\", puis"));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Informations, QStringLiteral("dit oui, puis"));
+    // A date box takes no comma, typed or pasted.
+    f->Txts[0]->clear();
+    f->Txts[0]->insert(QStringLiteral("1,5"));
+    EXPECT_TRUE(f->Txts[0]->text().isEmpty());
+}
+
+// The UT offset dialog on level 0 of a chart entry.
+class DialogueDecalageFenetreTest : public LegendesFenetresTest {
+protected:
+    void SetUp() override
+    {
+        LegendesFenetresTest::SetUp();
+        NiveauxSaisie.TypeSaisie = -1;
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+        c.Zone = QStringLiteral("Europe #Paris");
+        c.TagDUT = QStringLiteral("5E30");
+        CodeDecalageNiveau[0] = QStringLiteral(".");
+        IndexPaysNiveau[0] = 3;
+        DecalageSaisie = 7.0f;
+    }
+};
+
+TEST_F(DialogueDecalageFenetreTest, BoxesAndScrollBarsFollowEachOtherWithinTheirRanges)
+{
+    NewEte d;
+    d.show();
+    EXPECT_EQ(d.Txts[0]->text(), QStringLiteral("5"));
+    EXPECT_EQ(d.Txts[1]->text(), QStringLiteral("30"));
+    EXPECT_TRUE(d.ChxHEW[0]->isChecked());
+    EXPECT_EQ(d.BV1S[0]->value(), -5);
+    EXPECT_EQ(d.BV1S[1]->value(), -30);
+    EXPECT_EQ(d.BV1S[0]->minimum(), -14);
+    EXPECT_EQ(d.BV1S[1]->minimum(), -59);
+    EXPECT_EQ(d.EtiHr->text(), Ressources::Texte(2201));
+    EXPECT_EQ(d.EtiMin->text(), Ressources::Texte(2200));
+    // A step of a scroll bar writes its value, negated, into its box.
+    d.BV1S[0]->setValue(-9);
+    EXPECT_EQ(d.Txts[0]->text(), QStringLiteral("9"));
+    struct Cas {
+        int boite;
+        QString tape;
+        QString reste;
+        int barre;
+        int bips;
+    };
+    // Typed into an emptied box: within range the bar follows; beyond it a beep and the bar's
+    // value back.
+    const Cas cas[] = {
+        {0, "12", "12", -12, 0}, {0, "15", "12", -12, 1}, {1, "45", "45", -45, 0},
+        {1, "-1", "45", -45, 1}, {1, "60", "45", -45, 1}, {0, "0", "0", 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape.toStdString());
+        bips = 0;
+        QLineEdit* e = d.Txts[size_t(c.boite)];
+        // Pasted over the box's text.
+        e->selectAll();
+        e->insert(c.tape);
+        EXPECT_EQ(e->text(), c.reste);
+        EXPECT_EQ(d.BV1S[size_t(c.boite)]->value(), c.barre);
+        EXPECT_EQ(bips, c.bips);
+    }
+}
+
+TEST_F(DialogueDecalageFenetreTest, OkWritesTheOffsetEscapeAndCancelLeaveItUntouched)
+{
+    {
+        NewEte d;
+        d.show();
+        d.ChxHEW[1]->setChecked(true);
+        d.Txts[0]->setText(QStringLiteral("3"));
+        d.Txts[1]->setText(QStringLiteral("30"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_FLOAT_EQ(DecalageSaisie, 7.0f);
+        EXPECT_EQ(CodeDecalageNiveau[0], QStringLiteral("."));
+    }
+    {
+        NewEte d;
+        d.show();
+        d.Txts[0]->setText(QStringLiteral("3"));
+        QTest::mouseClick(d.CmdCan, Qt::LeftButton);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_FLOAT_EQ(DecalageSaisie, 7.0f);
+    }
+    {
+        NewEte d;
+        d.show();
+        d.OptTZSDT[4]->click();
+        d.ChxHEW[1]->click();
+        d.Txts[0]->setText(QStringLiteral("3"));
+        d.Txts[1]->setText(QStringLiteral("30"));
+        QTest::mouseClick(d.CmdOk, Qt::LeftButton);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_NEAR(DecalageSaisie, -3.50001, 1e-5);
+        EXPECT_EQ(CodeDecalageNiveau[0], QStringLiteral("%"));
+    }
+    // Closed by the window system while shown: as OK.
+    {
+        NewEte d;
+        d.show();
+        d.OptTZSDT[3]->click();
+        EXPECT_EQ(d.Txts[0]->text(), QStringLiteral("0"));
+        EXPECT_FALSE(d.CadH->isEnabled());
+        d.close();
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(CodeDecalageNiveau[0], QStringLiteral("UT"));
+    }
+}
+
+TEST_F(DialogueDecalageFenetreTest, HelpButtonAsksForTheFormsTopicAndTheOtherFormatOnTheRightButton)
+{
+    std::vector<std::pair<int32_t, bool>> aides;
+    servicesAtlas.AfficherAide = [&](int32_t contexte, bool autre) { aides.emplace_back(contexte, autre); };
+    NewEte d;
+    d.show();
+    QTest::mousePress(d.CmdAid, Qt::LeftButton);
+    QTest::mouseRelease(d.CmdAid, Qt::LeftButton);
+    QTest::mousePress(d.CmdAid, Qt::RightButton);
+    EXPECT_EQ(aides, (std::vector<std::pair<int32_t, bool>>{{FormulaireSaisie.ContexteAide, false},
+                                                             {FormulaireSaisie.ContexteAide, true}}));
+    EXPECT_TRUE(d.isVisible());
+    auto f = Montrer(-1, false);
+    aides.clear();
+    QTest::mousePress(f->CmdAid, Qt::RightButton);
+    EXPECT_EQ(aides, (std::vector<std::pair<int32_t, bool>>{{7051, true}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The switch button between the two forms keeps what was typed, both ways.
+TEST_F(LegendesFenetresTest, SwitchButtonKeepsTheTypedNameInTheOtherForm)
+{
+    fichiers[63] = QStringLiteral("c");
+    std::vector<std::pair<bool, QString>> vus;
+    SaisieFenetres::AvantAffichage = [&vus](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &vus] {
+            vus.emplace_back(f.simplifiee(), f.TxtNom[0]->text());
+            if (vus.size() == 1) {
+                f.TxtNom[0]->setFocus();
+                QTest::keyClicks(f.TxtNom[0], QStringLiteral("Durand"));
+            }
+            if (vus.size() < 3) QTest::mouseClick(f.CmdSimpl, Qt::LeftButton);
+            else QTest::keyClick(&f, Qt::Key_Escape);
+        });
+    };
+    EXPECT_EQ(SaisieFenetres::SaisirDonnees(249), SaisieFenetres::Fin::Annulee);
+    SaisieFenetres::AvantAffichage = nullptr;
+    ASSERT_EQ(vus.size(), 3u);
+    EXPECT_FALSE(vus[0].first);
+    EXPECT_TRUE(vus[1].first);
+    EXPECT_EQ(vus[1].second, QStringLiteral("Durand"));
+    EXPECT_FALSE(vus[2].first);
+    EXPECT_EQ(vus[2].second, QStringLiteral("Durand"));
+}
+
+}  // namespace
+
+namespace {
+
+// The date boxes follow the language's date order from left to right and in the tab order.
+TEST_F(LegendesFenetresTest, DateBoxesRunInTheDateOrder)
+{
+    for (const QString& ordre : {QStringLiteral("JMA"), QStringLiteral("MJA"), QStringLiteral("AMJ")}) {
+        SCOPED_TRACE(ordre.toStdString());
+        OrdreDate = ordre;
+        auto f = Montrer(-1, false);
+        for (int l = 0; l < 2; ++l) {
+            std::vector<QWidget*> attendu;
+            for (QChar c : ordre + QStringLiteral("hms")) {
+                const int k = c == u'J' ? 0 : c == u'M' ? 1 : c == u'A' ? 2 : c == u'h' ? 3 : c == u'm' ? 4 : 5;
+                attendu.push_back(f->Txts[size_t(l * 6 + k)]);
+            }
+            // The date boxes met first after CasHM in the focus chain (other controls passed over).
+            std::vector<QWidget*> suivis;
+            QWidget* w = f->CasHM[size_t(l)];
+            for (int pas = 0; pas < 500 && suivis.size() < 6; ++pas) {
+                w = w->nextInFocusChain();
+                if (std::find(f->Txts.begin(), f->Txts.end(), w) != f->Txts.end()) suivis.push_back(w);
+            }
+            EXPECT_EQ(suivis, attendu);
+            for (size_t i = 1; i < attendu.size(); ++i) EXPECT_LT(attendu[i - 1]->x(), attendu[i]->x());
+        }
+    }
+}
+
+}  // namespace
