@@ -337,7 +337,8 @@ void EmpilerBoutonsInit()
             hauts[size_t(b)] = y;
             y += dessin[size_t(b)].hauteur;
         }
-        if (SaisieSimplifiee) hauts[kIniDel] = y;
+        // X follows the stack in the simplified form; in the full form it keeps its designed top.
+        hauts[kIniDel] = SaisieSimplifiee ? y : dessin[kIniDel].haut;
     }
 }
 

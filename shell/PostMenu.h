@@ -394,6 +394,14 @@ private:
     bool m_visible = false;
 };
 
+namespace PostMenuGestion {
+// Sets the entry kind (NiveauxSaisie.TypeSaisie) for the chart command, each rule overriding the
+// earlier: -1; unchanged under the harmonic chart by age; -2 for a third level (asked for, or
+// commands 419 and 637) unless the third level is 256, with the arc chart's legend for 419; 1 for
+// the natal-only commands but 376, and 458; 3 for 256 and 339; 4 for 406.
+void SetNiveauxSaisie(bool troisNiveaux);
+}  // namespace PostMenuGestion
+
 namespace PostMenu {
 // Clears ("0") in the three point-selection strings (OptStr 10, 11 and 20) the points that are
 // not offered: a point is offered when its code is among the points that the options store

@@ -349,6 +349,7 @@ void InstallerServices(std::function<void(ModelePostMenu&)> montrer)
         derives.CalculerAgeUranien = &Uranian::CalculerAgeUranien;
         ASTHEME::InstallerServicesDerives(std::move(derives));
     }
+    ServicesParametres.SetNiveauxSaisie = &PostMenuGestion::SetNiveauxSaisie;
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), [montrer](const GestionOptions::ContexteDialogue& c) {
         TitreDialogue = c.legende;
         ModelePostMenu modele;

@@ -315,6 +315,10 @@ TEST_F(MenusSaisieTest, LevelButtonsFollowTheirItemsAndStackUnderH)
     Debuter(-1, true);
     EXPECT_EQ(MenusFormSaisie.hauts[0][kIni2], 2800);
     EXPECT_EQ(MenusFormSaisie.hauts[0][kIniDel], 3080);
+    // Back in the full form X stands at its designed top again, beside "H".
+    Debuter(-1);
+    EXPECT_EQ(MenusFormSaisie.hauts[0][kIniDel], 1200);
+    EXPECT_EQ(MenusFormSaisie.hauts[0][kIni2], 1480);
 }
 
 TEST_F(MenusSaisieTest, ConditionsOfTheExchangeConversionAndConvMenus)

@@ -4,6 +4,8 @@
 #include "common/LangueChargee.h"
 
 #include "astro/SlotsCalcules.h"
+#include "atlas/EtatSaisie.h"
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -98,6 +100,42 @@ TEST(OrdreChoix, PresentationGivesItsLayoutType)
     const std::array<int16_t, 9> attendus{0, 1, 4, 2, 5, 3, 6, 7, 8};
     for (int16_t i = 0; i < 9; ++i) EXPECT_EQ(PostMenuGestion::GetOrdreChoix(i), attendus[size_t(i)]) << i;
     for (int16_t i : {-1, 9, 254}) EXPECT_EQ(PostMenuGestion::GetOrdreChoix(i), 0) << i;
+}
+
+TEST(NiveauxSaisie, TheChartCommandChoosesTheLevelsOfTheEntry)
+{
+    struct Cas { int16_t commande; bool troisNiveaux; int16_t niveau3; bool parAge; int16_t type; };
+    const Cas cas[] = {
+        {74, false, 254, false, -1},   // transits: natal and second chart
+        {74, true, 254, false, -2},    // with a third level
+        {74, true, 256, false, -1},    // a third level of kind 256 is not entered
+        {419, false, 254, false, -2},  // the arc chart always has its third level
+        {637, false, 254, false, -2},
+        {78, false, 254, false, 1},    // natal only
+        {78, true, 254, false, 1},     // natal only overrides the third level
+        {88, false, 254, false, 1},
+        {88, false, 254, true, -1},    // the harmonic chart by age takes the second chart's date
+        {458, false, 254, false, 1},
+        {256, false, 254, false, 3},
+        {339, true, 254, false, 3},
+        {406, false, 254, false, 4},
+    };
+    const int16_t commande = CommandeCarte, niveau3 = CommandeNiveau3;
+    for (const Cas& c : cas) {
+        CommandeCarte = c.commande;
+        CommandeNiveau3 = c.niveau3;
+        HarmoniqueParAge = c.parAge;
+        NiveauxSaisie.TypeSaisie = 99;
+        PostMenuGestion::SetNiveauxSaisie(c.troisNiveaux);
+        EXPECT_EQ(NiveauxSaisie.TypeSaisie, c.type) << c.commande << ' ' << c.troisNiveaux << ' ' << c.niveau3;
+    }
+    HarmoniqueParAge = false;
+    TitreNiveau2.clear();
+    CommandeCarte = 419;
+    PostMenuGestion::SetNiveauxSaisie(false);
+    EXPECT_EQ(TitreNiveau2, Ressources::Texte(3620));
+    CommandeCarte = commande;
+    CommandeNiveau3 = niveau3;
 }
 
 TEST(NomVarga, PositionsGiveTheirDivisors)
