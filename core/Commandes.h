@@ -24,6 +24,8 @@ inline bool ForcerSlotNatal = false;
 inline int16_t GroupeMenu = 0;
 // The last dialog was closed with Cancel: the command stops.
 inline bool DialogueAnnule = false;
+// True while an action of a chart's popup menu runs a table or a time step.
+inline bool ActionPopupEnCours = false;
 
 // Chart levels of the current chart window: the command of each level (345 an empty level)
 // and the entry slot whose data each level uses.

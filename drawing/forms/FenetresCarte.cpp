@@ -208,12 +208,12 @@ void EcrireLieuSaisie(double longitude, double latitude)
 bool RectanglesMemorises() { return LigneCommande.contains(QStringLiteral("/SCR")); }
 
 FenetresOccupation ChoisirFenetresOccupation(int16_t mode, int16_t commandeCourante, int16_t commandeCarte,
-                                             bool cycleGraphique)
+                                             bool cycleGraphique, bool actionPopup322)
 {
     FenetresOccupation o;
     o.arret = mode == 7 || cycleGraphique;
     o.attente = commandeCourante != 0 && commandeCourante != 337 && !cycleGraphique;
-    if (mode == 8 || mode == 9) o.arret = o.attente = false;
+    if (mode == 8 || mode == 9 || actionPopup322) o.arret = o.attente = false;
     o.bandeau = o.attente && commandeCourante != 267 && commandeCarte != 104 && commandeCarte != 72;
     return o;
 }
@@ -369,7 +369,8 @@ void PreparerFenetreCarte(bool avecTitres)
 
     // The busy windows: completion (or the command's end) closes them.
     const FenetresOccupation occupation =
-        ChoisirFenetresOccupation(ModeAffichage, CommandeCourante, CommandeCarte, AS::EstCycleGraphique(CommandeCourante));
+        ChoisirFenetresOccupation(ModeAffichage, CommandeCourante, CommandeCarte, AS::EstCycleGraphique(CommandeCourante),
+                                  ActionPopupEnCours && CodeDemarrage == 322);
     if (occupation.arret) {
         FenetreEscActive = true;
         if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(true);
@@ -572,6 +573,12 @@ void TickSeconde()
             }
     }
     if (VerrouPasPalette > 0) --VerrouPasPalette;
+    // Under start code 322 a popup action under way shows its table.
+    if (ActionPopupEnCours && CodeDemarrage == 322) {
+        CommandeCourante = 243;
+        if (Visual::ServicesSouris.AfficherTableauCadran) Visual::ServicesSouris.AfficherTableauCadran();
+        else AS::AfficherTableau();
+    }
     switch (CommandeCarte) {
     case 0:
         if (ServicesFenetres.AfficherAccueil) ServicesFenetres.AfficherAccueil();

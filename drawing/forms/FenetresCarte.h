@@ -69,8 +69,9 @@ struct FenetresOccupation {
     bool bandeau = false;   // the busy window is shown (attente, but not for the clock charts)
     bool operator==(const FenetresOccupation&) const = default;
 };
+// actionPopup322: a popup action under way under start code 322 shows neither window.
 FenetresOccupation ChoisirFenetresOccupation(int16_t mode, int16_t commandeCourante, int16_t commandeCarte,
-                                             bool cycleGraphique);
+                                             bool cycleGraphique, bool actionPopup322 = false);
 // PoliceSymboleTexte for the option and the glyph styles.
 bool ChoisirPoliceSymboleTexte(int16_t option76, int16_t styleSignes, int16_t stylePoints);
 

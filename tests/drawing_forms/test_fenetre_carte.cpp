@@ -472,6 +472,21 @@ TEST_F(FenetreCarte, TheWindowsShareOneTimerForTheirDutiesOfEachSecond)
     GestionCarte::TickSeconde();
     EXPECT_FALSE(GestionCarte::ReactiverFenetreCarte);
     EXPECT_EQ(FenetreCarteCourante, 0);
+    // Under start code 322 a popup action under way shows its table at each tick, and only then.
+    int tableaux = 0;
+    ServicesSouris.AfficherTableauCadran = [&tableaux] { ++tableaux; };
+    const int32_t code = CodeDemarrage;
+    ActionPopupEnCours = true;
+    GestionCarte::TickSeconde();
+    EXPECT_EQ(tableaux, 0);
+    CodeDemarrage = 322;
+    GestionCarte::TickSeconde();
+    EXPECT_EQ(tableaux, 1);
+    EXPECT_EQ(CommandeCourante, 243);
+    ActionPopupEnCours = false;
+    GestionCarte::TickSeconde();
+    EXPECT_EQ(tableaux, 1);
+    CodeDemarrage = code;
 }
 
 TEST_F(FenetreCarte, TheMouseWaitsOneSecondAfterAPanelButton)
@@ -830,6 +845,8 @@ TEST(PreparationSurface, TheBusyWindowsFollowTheModeAndTheCommand)
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.courante << " " << c.carte << " " << c.cycle);
         EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(c.mode, c.courante, c.carte, c.cycle), c.attendu);
     }
+    // A popup action under way under start code 322 shows neither window.
+    EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(7, 78, 78, true, true), (GestionCarte::FenetresOccupation{false, false, false}));
 }
 
 TEST(PreparationSurface, TheSymbolFontIsUsedForTextsWithAGlyphStyleOrTheOption)
