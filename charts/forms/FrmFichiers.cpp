@@ -1,3 +1,4 @@
+#include "charts/DispositionSaisie.h"
 #include "charts/forms/FrmFichiers.h"
 
 #include "charts/forms/ImpressionListeCartes.h"
@@ -33,8 +34,8 @@ void Placer(QWidget* w, int32_t gauche, int32_t haut, int32_t largeur, int32_t h
 
 constexpr int32_t kLargeurBouton = 1357, kHauteurBouton = 372;
 
-// A check box's caption broken into lines at blanks so that each fits beside the box within the
-// control's width, as a check box of two lines' height shows a long caption.
+// A check box's caption broken into even lines at blanks so that each fits beside the box within
+// the control's width, as a check box of two lines' height shows a long caption.
 void RenvoyerLegende(QCheckBox* c)
 {
     QStyleOptionButton o;
@@ -43,18 +44,10 @@ void RenvoyerLegende(QCheckBox* c)
                            c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &o, c);
     const int largeur = c->width() - indicateur - 2;
     const QFontMetrics fm(c->font());
-    QStringList lignes;
-    QString ligne;
-    for (const QString& mot : c->text().simplified().split(u' ', Qt::SkipEmptyParts)) {
-        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
-        if (!ligne.isEmpty() && fm.horizontalAdvance(essai) > largeur) {
-            lignes << ligne;
-            ligne = mot;
-        } else {
-            ligne = essai;
-        }
-    }
-    if (!ligne.isEmpty()) lignes << ligne;
+    const QString texte = c->text().simplified();
+    const QStringList lignes = DispositionSaisie::CouperLegende(texte, largeur, int(texte.count(u' ')) + 1,
+                                                                [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+    if (lignes.isEmpty()) return;   // a word wider than the room: the caption stays as it is
     c->setText(lignes.join(u'\n'));
 }
 

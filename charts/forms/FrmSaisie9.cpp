@@ -802,6 +802,18 @@ const char* kLegendeAjustee = "legendeAjustee";
 const char* kTailleAjustee = "tailleAjustee";
 const char* kPoliceDessin = "policeDessin";
 
+// The point size the control was designed with, kept on its first fitting.
+double PoliceDessin(QWidget* w)
+{
+    bool ok = false;
+    double base = w->property(kPoliceDessin).toDouble(&ok);
+    if (!ok || base <= 0) {
+        base = w->font().pointSizeF();
+        w->setProperty(kPoliceDessin, base);
+    }
+    return base;
+}
+
 // A caption as it is drawn: "&" marks the shortcut letter, "&&" is a "&".
 QString Visible(const QString& t)
 {
@@ -841,12 +853,7 @@ void AjusterLegende(QAbstractButton* b)
     QString origine = dejaFaite ? b->property(kLegendeOrigine).toString() : texte;
     origine.replace(u'\n', u' ');
     QFont police = b->font();
-    bool ok = false;
-    double base = b->property(kPoliceDessin).toDouble(&ok);
-    if (!ok || base <= 0) {
-        base = police.pointSizeF();
-        b->setProperty(kPoliceDessin, base);
-    }
+    const double base = PoliceDessin(b);
     const QRect place = PlaceLegende(b);
     QString resultat = origine.simplified();
     double choisie = base;
@@ -890,12 +897,7 @@ void AjusterEtiquette(QLabel* e)
     if (dejaFaite && e->size() == e->property(kTailleAjustee).toSize()) return;
     const QString origine = dejaFaite ? e->property(kLegendeOrigine).toString() : texte;
     QFont police = e->font();
-    bool ok = false;
-    double base = e->property(kPoliceDessin).toDouble(&ok);
-    if (!ok || base <= 0) {
-        base = police.pointSizeF();
-        e->setProperty(kPoliceDessin, base);
-    }
+    const double base = PoliceDessin(e);
     const int place = e->contentsRect().width();
     QString resultat = origine;
     if (base > 0) {
