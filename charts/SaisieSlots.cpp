@@ -12,6 +12,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
+#include "core/Restaurer.h"
 #include "core/MiseEnForme.h"
 #include "core/TextesCourts.h"
 #include "options/OptionsVoisins.h"
@@ -99,11 +100,12 @@ bool EnregistrerCarteSlot(int16_t slot)
     QString nom, dossier;
     GestFichiers::SeparerChemin(chemin, nom, dossier);
     const QString ligne = LigneCarteDepuisSlot(slot);
-    const bool remplacement = RemplacementSilencieux, silence = EnregistrementSilencieux;
-    RemplacementSilencieux = EnregistrementSilencieux = true;
-    const ResultatEnregistrement r = EnregistrerLigneCarte(true, false, dossier, nom, ligne);
-    RemplacementSilencieux = remplacement;
-    EnregistrementSilencieux = silence;
+    ResultatEnregistrement r;
+    {
+        const Restaurer<bool> remplacement(RemplacementSilencieux), silence(EnregistrementSilencieux);
+        RemplacementSilencieux = EnregistrementSilencieux = true;
+        r = EnregistrerLigneCarte(true, false, dossier, nom, ligne);
+    }
     if (!r.enregistre && !r.identique) return false;
     CheminsCartesNiveaux[e] = chemin;
     return true;

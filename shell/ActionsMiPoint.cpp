@@ -15,6 +15,7 @@
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
@@ -50,23 +51,6 @@ public:
 
 private:
     bool m_charge;
-};
-
-// Keeps the three point-selection strings of the levels and puts them back.
-class GardeChainesPoints {
-public:
-    GardeChainesPoints() : m_10(OptStr[10]), m_11(OptStr[11]), m_20(OptStr[20]) {}
-    ~GardeChainesPoints()
-    {
-        OptStr[10] = m_10;
-        OptStr[11] = m_11;
-        OptStr[20] = m_20;
-    }
-    GardeChainesPoints(const GardeChainesPoints&) = delete;
-    GardeChainesPoints& operator=(const GardeChainesPoints&) = delete;
-
-private:
-    QString m_10, m_11, m_20;
 };
 
 // The Uranian longitude of a point code in a slot (radians). Without the Uranian displays: the
@@ -115,11 +99,13 @@ void MotsClefsUraniens(int16_t point)
 {
     const QString fichier = ServicesActionsMenus.FichierTextesPopup ? ServicesActionsMenus.FichierTextesPopup(false, true) : QString();
     if (fichier.isEmpty() || !QFileInfo::exists(fichier)) return;
-    const int16_t mode = ModeAffichage;
-    ModeAffichage = 11;
     const QString titre = GestionOptions::NomPoint(point) + QStringLiteral(" : ") + Legende(2);
-    const QString texte = ParagrapheClef(fichier, QStringLiteral("MOTS ") + CodePointScript(point), false);
-    ModeAffichage = mode;
+    QString texte;
+    {
+        Restaurer<int16_t> mode(ModeAffichage);
+        ModeAffichage = 11;
+        texte = ParagrapheClef(fichier, QStringLiteral("MOTS ") + CodePointScript(point), false);
+    }
     AfficherTexteMenu(false, titre, texte);
 }
 
@@ -183,7 +169,8 @@ void ActionMiPoint(int16_t rang)
     default: break;
     }
 
-    const GardeChainesPoints chaines;
+    // The three point-selection strings of the levels are given back on every way out.
+    const Restaurer<QString> chaine10(OptStr[10]), chaine11(OptStr[11]), chaine20(OptStr[20]);
     GestionOptions::MarquerPointsChaine(-1, u'2', {17});
     const QString formule = ListeFormule(point);
     switch (rang) {

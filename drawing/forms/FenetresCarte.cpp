@@ -576,8 +576,7 @@ void TickSeconde()
     // Under start code 322 a popup action under way shows its table.
     if (ActionPopupEnCours && CodeDemarrage == 322) {
         CommandeCourante = 243;
-        if (Visual::ServicesSouris.AfficherTableauCadran) Visual::ServicesSouris.AfficherTableauCadran();
-        else AS::AfficherTableau();
+        Visual::AfficherTableauCarte();
     }
     switch (CommandeCarte) {
     case 0:

@@ -327,6 +327,12 @@ int16_t AspectSuivantSousSouris(int16_t depuis)
     return trouve;
 }
 
+void AfficherTableauCarte()
+{
+    if (ServicesSouris.AfficherTableauCadran) ServicesSouris.AfficherTableauCadran();
+    else AS::AfficherTableau();
+}
+
 void InstallerSourisCarte()
 {
     ServicesDescriptions.IndexFenetre = [] { return FenetreCarteCourante < 0 ? int16_t(0) : FenetreCarteCourante; };
@@ -630,8 +636,7 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
             const double l = Vb::ModuloPositif(longitude, periode) * h;
             s_rotation = Horloge().elapsed();
             if (CodeDemarrage == 261) {
-                if (ServicesSouris.AfficherTableauCadran) ServicesSouris.AfficherTableauCadran();
-                else AS::AfficherTableau();
+                AfficherTableauCarte();
             } else {
                 DessinerCadran(false, float(-l - Vb::Pi / 2));
             }

@@ -126,6 +126,9 @@ int16_t AspectSuivantSousSouris(int16_t depuis);
 // description and the next aspect under the mouse for the chart menus, the tooltip refreshed
 // when the zones are emptied.
 void InstallerSourisCarte();
+// The table of the current command in its table window (ServicesSouris.AfficherTableauCadran,
+// else the command layer's table display).
+void AfficherTableauCarte();
 
 void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
 void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y);
