@@ -131,7 +131,6 @@ namespace MenusPopup {
 
 namespace {
 
-QString CodePoint(int16_t p) { return CodePointScript(p); }
 QString CodeSigne(int16_t s)
 {
     if (ServicesActionsMenus.CodeSigne) return ServicesActionsMenus.CodeSigne(s);
@@ -212,9 +211,9 @@ std::array<QString, 2> ClefsInterpretation()
     }
     if (index < 0 || index >= kNombrePoints) return clefs;
     const double l = LongitudePoint[static_cast<size_t>(SlotCourant)][static_cast<size_t>(index)];
-    clefs[0] = CodePoint(index) + u' ' + CodeSigne(RoueServices::SigneDeLongitude(l));
+    clefs[0] = CodePointScript(index) + u' ' + CodeSigne(RoueServices::SigneDeLongitude(l));
     const int16_t h = RoueServices::MaisonDeLongitude(SlotCourant, l);
-    clefs[1] = CodePoint(index) + u' ' + CodeMaison(static_cast<int16_t>(h - 1));
+    clefs[1] = CodePointScript(index) + u' ' + CodeMaison(static_cast<int16_t>(h - 1));
     const int16_t style = ServicesActionsMenus.StyleSymboleSlot ? ServicesActionsMenus.StyleSymboleSlot(SlotCourant) : 0;
     if (index == 20 || index == 19 || (OptInt[142] == 3 && CommandeCarte == 335) || style == 1 || style == 2)
         clefs[1].clear();
@@ -250,7 +249,7 @@ void ActionPoint(int16_t rang)
         } else if (ObjetClique.Kind == 3) {
             clefs[0] = QStringLiteral("MOTS ") + CodeMaison(index);
         } else {
-            clefs[0] = QStringLiteral("MOTS ") + CodePoint(index);
+            clefs[0] = QStringLiteral("MOTS ") + CodePointScript(index);
             titre = GestionOptions::NomPoint(index) + QStringLiteral(" : ") + Ressources::Texte(3021);
         }
         modal = false;
