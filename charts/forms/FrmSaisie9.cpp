@@ -5,6 +5,7 @@
 #include "charts/forms/MenusFenetreSaisie.h"
 
 #include "atlas/Atlas.h"
+#include "atlas/forms/FrmNouvelleVille.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/EtatSaisie.h"
 #include "charts/DispositionSaisie.h"
@@ -937,6 +938,14 @@ void Installer()
     servicesEntree.SaisirDecalage = [] {
         NewEte dialogue(g_courant);
         dialogue.exec();
+    };
+    // A town the atlas does not know, typed by hand: the dialog writes the town and its
+    // coordinates into the level itself; its plain OK keeps the town out of the place file.
+    servicesEntree.SaisirVilleManuelle = [](bool& sansEnregistrer) {
+        NewVille dialogue(g_courant);
+        dialogue.exec();
+        sansEnregistrer = dialogue.Tag == QLatin1String("NotSave");
+        return !DialogueAnnule;
     };
 }
 

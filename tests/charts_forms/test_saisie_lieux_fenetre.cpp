@@ -8,6 +8,7 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "charts/Saisie.h"
+#include "atlas/forms/FrmNouvelleVille.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
@@ -17,11 +18,13 @@
 #include "core/test_application.h"
 #include "options/OptionsVoisins.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 
@@ -137,3 +140,33 @@ TEST_F(SaisieLieuxFenetreTest, ButtonsStandInAColumnForTwoLevelsAndInARowForThre
 }
 
 }  // namespace
+
+// With no country to list towns from, the town button opens the new-town dialog over the form:
+// its OK puts the typed town into the level, its Cancel leaves the level as it was.
+TEST_F(SaisieLieuxFenetreTest, TheTownButtonWithoutAnAtlasOpensTheNewTownDialog)
+{
+    SaisieFenetres::Installer();
+    struct Cas { const char* bouton; const char* ville; };
+    for (const Cas& c : {Cas{"CmdOK", "Hameau"}, Cas{"CmdCan", "Avant"}}) {
+        SCOPED_TRACE(c.bouton);
+        auto f = Montrer(-1, false);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        FormulaireSaisie.Niveaux[0].Zone.clear();
+        FormulaireSaisie.Niveaux[0].Pays.clear();
+        FormulaireSaisie.Niveaux[0].Ville = QStringLiteral("Avant");
+        f->Rafraichir();
+        bool ouvert = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<NewVille*>(QApplication::activeModalWidget());
+            if (!d) return;
+            ouvert = true;
+            d->Text1->setText(QStringLiteral("  Hameau "));
+            (QLatin1String(c.bouton) == QLatin1String("CmdOK") ? d->CmdOK : d->CmdCan)->click();
+        });
+        QTest::mouseClick(f->CmdVil[0], Qt::LeftButton);
+        EXPECT_TRUE(ouvert) << "the new-town dialog did not open";
+        EXPECT_EQ(FormulaireSaisie.Niveaux[0].Ville, QString::fromUtf8(c.ville));
+        EXPECT_EQ(f->TxtVil[0]->text(), QString::fromUtf8(c.ville));
+        EXPECT_EQ(CommandeCarte, 249);
+    }
+}
