@@ -1,3 +1,4 @@
+#include "charts/FlecheSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieNiveaux.h"
 #include "charts/MenusSaisie.h"
@@ -1398,6 +1399,7 @@ bool ValiderSaisie(int16_t index)
                         ViderNotes();
                         AfficherMessageSaisie(Texte(4876), kCouleurRouge);
                         Bip();
+                        PlacerFlecheControle(QStringLiteral("CmdVil"));
                         Focus(QStringLiteral("CmdVil"), l);
                         return false;
                     }

@@ -2,6 +2,7 @@
 // that contain a text, the reaction to a new zone text, the simplified form's two place rows, the
 // key filter of the full form's place boxes, and the summer-time group tables of the atlas index.
 
+#include "charts/FlecheSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieNiveaux.h"
 
@@ -155,6 +156,7 @@ void ActiverDefilementDate()
         Focus(QStringLiteral("Txts"), int16_t(l * 6));
         S0A::ViderNotes();
         S0A::AfficherMessageSaisie(Texte(4870), kCouleurBleue);
+        S0A::PlacerFlecheControle(QStringLiteral("Txts"));
     }
 }
 
@@ -354,6 +356,7 @@ void ChoisirPaysOuZone(int16_t mode, const QString& texte, const QString& titre,
             Ressources::TexteParametres(4756, QStringList{QStringLiteral("|1"), Ressources::NettoyerLibelle(bouton)}),
             kCouleurBleue);
     }
+    S0A::PlacerFlecheControle(QStringLiteral("CmdVil"));
     Saisie::CliquerVille(l);
 }
 

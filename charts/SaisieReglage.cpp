@@ -5,6 +5,7 @@
 #include "charts/Saisie.h"
 
 #include "charts/DispositionSaisie.h"
+#include "charts/StylesSaisie.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "options/OptionsVoisins.h"
@@ -28,6 +29,9 @@ void PreparerSaisieSimplifiee()
         c.CasesCachees = true;
         c.RecherchesCachees = CommandeCarte == 249;
     }
+    // The entry starts on the first level's name.
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    InviterNomTheme();
     NiveauxSaisie.NiveauSaisieCourant = 0;
 }
 

@@ -428,6 +428,8 @@ void FenetreSaisie::ConstruireLieux(int l)
             if (menu == MenuContextuel::Pay && m_simplifiee) {
                 // The simplified form's country menu empties the town, which is to be chosen again.
                 N(n).Ville.clear();
+                Niveau(n);
+                S0A::PlacerFlecheControle(QStringLiteral("CmdVil"));
             }
             Rafraichir();
         });

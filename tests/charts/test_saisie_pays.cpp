@@ -4,6 +4,8 @@
 
 #include "outils_saisie.h"
 
+#include "charts/DispositionSaisie.h"
+#include "charts/FlecheSaisie.h"
 #include "charts/LigneCarte.h"
 
 namespace {
@@ -293,3 +295,70 @@ TEST_F(SaisiePaysTest, SummerTimeGroupsJoinThePlacesOfSeveralCountries)
 }
 
 }  // namespace
+
+namespace {
+
+// The simplified form's arrow of a new natal level: the top it points at, or -1 when hidden.
+int HautFleche()
+{
+    return S0A::FlecheVisible() && FlecheSaisie.niveau == 0 ? FlecheSaisie.haut : -1;
+}
+int HautDessin(const char* controle)
+{
+    return DispositionSaisie::Dessin(QString::fromLatin1(controle), true)->top();
+}
+bool Montre(int texte)
+{
+    for (const S0A::MessageNiveau& m : FormulaireSaisie.Niveaux[0].Messages)
+        if (m.texte.startsWith(Ressources::Texte(texte).left(12))) return true;
+    return false;
+}
+
+}  // namespace
+
+// On a new level of the simplified form the arrow moves on with the row to fill: from the
+// country to the town button, to the date, and back to the town when the OK finds the
+// coordinates outside the country.
+TEST_F(SaisiePaysTest, TheSimplifiedFormsArrowFollowsTheRowToFill)
+{
+    Debuter(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    NiveauNouveau[0] = true;
+    Niv(0).Pays.clear();
+    Niv(0).Zone.clear();
+    reponses << QStringLiteral("BELGIQUE");
+    // While the town is being chosen the arrow stands at the town button.
+    bool invite = false;
+    int hautPendant = -1;
+    servicesAtlas.ChoisirDansListe = [&](const QString&, int) {
+        invite = Montre(4756);
+        hautPendant = HautFleche();
+        DialogueAnnule = true;
+        return QString();
+    };
+    Saisie::CliquerPays(0);
+    EXPECT_TRUE(invite);
+    EXPECT_EQ(hautPendant, HautDessin("CmdVil"));
+
+    GestionSaisie::ActiverDefilementDate();
+    EXPECT_TRUE(Montre(4870));
+    EXPECT_EQ(HautFleche(), HautDessin("Txts"));
+
+    // Both levels dated and placed in Belgium, the first at the coordinates of Cape Town.
+    for (int16_t l : {int16_t(1), int16_t(0)}) {
+        NiveauxSaisie.NiveauSaisieCourant = l;
+        Saisie::ChangerTexteNom(l, QStringLiteral("Lefebvre"), false);
+        Niv(l).Pays = Niv(l).Zone = QStringLiteral("BELGIQUE");
+        Niv(l).Dates = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1980"), QStringLiteral("10"),
+                        QStringLiteral("00"), QString()};
+        Niv(l).Ville = l == 0 ? QStringLiteral("Nulle part") : QStringLiteral("Bruxelles");
+        S0A::AfficherCoordonnee(1, l == 0 ? -33.9 : 50.85);
+        S0A::AfficherCoordonnee(2, l == 0 ? 18.4 : 4.35);
+    }
+    NiveauNouveau[0] = true;
+    AlertesCoordonnees = 0;
+    Messages::Enregistreur boites(Messages::Reponse::Oui);
+    EXPECT_FALSE(S0A::ValiderSaisie(0));
+    EXPECT_TRUE(Montre(4876)) << Messages(0).toStdString() << boites.textes.join(u'|').toStdString();
+    EXPECT_EQ(HautFleche(), HautDessin("CmdVil"));
+}

@@ -6,7 +6,9 @@
 
 #include "atlas/BaseVilles.h"
 #include "charts/DispositionSaisie.h"
+#include "charts/FlecheSaisie.h"
 #include "charts/MenusSaisie.h"
+#include "charts/StylesSaisie.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +187,15 @@ TEST_F(SaisieReglageTest, TheSimplifiedFormHidesTheBoxesOfTheLevelsEntered)
     }
     EXPECT_FALSE(Niv(2).CasesCachees);
     EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 0);
+    // The entry then asks for the first level's name, the arrow at the name button.
+    auto demandeNom = [] {
+        for (const S0A::MessageNiveau& m : Niv(0).Messages)
+            if (m.texte == Ressources::Texte(4965)) return true;
+        return false;
+    };
+    EXPECT_TRUE(demandeNom());
+    EXPECT_EQ(FlecheSaisie.placee, bool(NiveauNouveau[0]));
+    if (NiveauNouveau[0]) EXPECT_EQ(FlecheSaisie.haut, DispositionSaisie::Dessin(QStringLiteral("CmdNom"), true)->top());
     CommandeCarte = 78;
     Debuter(1, true);
     EXPECT_TRUE(Niv(0).CasesCachees);
@@ -192,6 +203,7 @@ TEST_F(SaisieReglageTest, TheSimplifiedFormHidesTheBoxesOfTheLevelsEntered)
     EXPECT_FALSE(Niv(1).CasesCachees);
     Debuter(1);
     EXPECT_FALSE(Niv(0).CasesCachees);
+    EXPECT_FALSE(demandeNom());
 }
 
 TEST_F(SaisieReglageTest, TheCityDatabaseIsLookedUpAtEveryStart)

@@ -21,6 +21,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 #include "core/test_application.h"
 #include "options/OptionsVoisins.h"
@@ -341,6 +342,19 @@ TEST_F(LegendesFenetresTest, ArrowLabelPointsAtTheRowToFillOnANewLevel)
     NiveauNouveau[1] = false;
     f->Rafraichir();
     EXPECT_FALSE(f->LibCli->isVisible());
+    // The right button on the country button offers the recent countries; the town is then to
+    // be chosen again, and the arrow says so.
+    NiveauNouveau[0] = true;
+    FormulaireSaisie.Niveaux[0].Ville = QStringLiteral("Lyon");
+    S0A::PlacerFlecheControle(QStringLiteral("CmdNom"));
+    int menus = 0;
+    ServicesMenus.Afficher = [&](MenuContextuel) { ++menus; };
+    emit f->CmdPay[0]->customContextMenuRequested(QPoint(2, 2));
+    ServicesMenus.Afficher = nullptr;
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(f->TxtVil[0]->text().isEmpty());
+    EXPECT_EQ(f->LibCli->x(), 0);
+    EXPECT_EQ(f->LibCli->y(), f->CmdVil[0]->mapTo(f.get(), QPoint()).y());
     // Placed on a level that is not new, it is not shown.
     NiveauxSaisie.NiveauSaisieCourant = 0;
     NiveauNouveau[0] = false;
