@@ -205,6 +205,21 @@ void FenetreSaisie::ConstruireNiveau(int l)
     CmdVil[size_t(l)] = bouton(QStringLiteral("CmdVil"), Texte(3216) + QStringLiteral("..."));
     TxtVil[size_t(l)] = boite(QStringLiteral("TxtVil"));
     TxtVil[size_t(l)]->setValidator(new ValidateurChamp(TxtVil[size_t(l)]));
+    if (m_simplifiee && l <= 1) {
+        // Transparent labels without caption at the back of the column, under the place boxes
+        // (their tool tips are set with the form's captions).
+        auto fond = [&](const QString& nom) {
+            QLabel* e = etiquette(nom);
+            e->setObjectName(nom);
+            e->setAlignment(Qt::AlignCenter);
+            e->lower();
+            return e;
+        };
+        LblPays[size_t(l)] = fond(QStringLiteral("LblPays"));
+        if (l == 1) TxtPays[size_t(l)]->lower();
+        LblZon[size_t(l)] = fond(QStringLiteral("LblZon"));
+        lblVil[size_t(l)] = fond(QStringLiteral("lblVil"));
+    }
     CasVil[size_t(l)] = coche(QStringLiteral("CasVil"), Texte(2191));
     EtiLat[size_t(l)] = etiquette(QStringLiteral("EtiLat"));
     EtiLon[size_t(l)] = etiquette(QStringLiteral("EtiLon"));
@@ -702,6 +717,11 @@ void FenetreSaisie::Rafraichir()
         montrer(ChkBD[size_t(l)], e.Ville && !CheminBaseVilles.isEmpty());
         montrer(CmdVil[size_t(l)], e.Ville);
         montrer(TxtVil[size_t(l)], e.Ville);
+        if (m_simplifiee && l <= 1) {
+            montrer(LblPays[size_t(l)], lieu);
+            montrer(LblZon[size_t(l)], lieu);
+            montrer(lblVil[size_t(l)], e.Ville);
+        }
         montrer(CasVil[size_t(l)], e.Ville && cases);
         montrer(EtiLat[size_t(l)], e.Coordonnees);
         montrer(EtiLon[size_t(l)], e.Coordonnees);

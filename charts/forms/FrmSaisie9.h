@@ -59,6 +59,8 @@ public:
     QPushButton* CmdSimpl = nullptr;
     QPushButton* Cmd3Niveaux = nullptr;
     QCheckBox* NewFen = nullptr;
+    // Simplified form only, levels 1 and 2: labels behind the country, zone and town boxes.
+    std::array<QLabel*, 2> LblPays{}, LblZon{}, lblVil{};
     // Simplified form only: the arrow label "=>" pointing at the row to fill, and its blinking.
     QLabel* LibCli = nullptr;
     QTimer* Timer1 = nullptr;

@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <tuple>
+
 namespace {
 
 double Dpi(const QWidget& w) { return w.screen() ? w.screen()->logicalDotsPerInch() : 96.0; }
@@ -338,15 +340,20 @@ ControlesMenusSaisie* Construire(FenetreSaisie& f)
         }
     }
     if (simplifiee && bulles) {
-        // The place boxes show the country, zone and town as text: their tool tips point at the
-        // button that chooses them.
+        // The place labels and the boxes over them point at the button that chooses their place:
+        // a label under its box shows no tool tip of its own, so the box carries it too.
         for (int l = 0; l < 3; ++l) {
-            const std::pair<QLineEdit*, QPushButton*> paires[3] = {
-                {f.TxtPays[size_t(l)], f.CmdPay[size_t(l)]}, {f.TxtZon[size_t(l)], f.CmdZon[size_t(l)]},
-                {f.TxtVil[size_t(l)], f.CmdVil[size_t(l)]}};
-            for (const auto& [boite, bouton] : paires)
-                boite->setToolTip(Ressources::TexteParametres(
-                    4802, QStringList{QStringLiteral("|1"), Ressources::NettoyerLibelle(bouton->text())}));
+            const bool etiquettes = l < int(f.LblPays.size());
+            const std::tuple<QWidget*, QWidget*, QPushButton*> places[3] = {
+                {f.TxtPays[size_t(l)], etiquettes ? f.LblPays[size_t(l)] : nullptr, f.CmdPay[size_t(l)]},
+                {f.TxtZon[size_t(l)], etiquettes ? f.LblZon[size_t(l)] : nullptr, f.CmdZon[size_t(l)]},
+                {f.TxtVil[size_t(l)], etiquettes ? f.lblVil[size_t(l)] : nullptr, f.CmdVil[size_t(l)]}};
+            for (const auto& [boite, etiquette, bouton] : places) {
+                const QString bulle = Ressources::TexteParametres(
+                    4802, QStringList{QStringLiteral("|1"), Ressources::NettoyerLibelle(bouton->text())});
+                boite->setToolTip(bulle);
+                if (etiquette) etiquette->setToolTip(bulle);
+            }
         }
     }
     if (simplifiee) {

@@ -7,6 +7,7 @@
 #include "atlas/Ete.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
+#include "charts/DispositionSaisie.h"
 #include "charts/Saisie.h"
 #include "atlas/forms/FrmNouvelleVille.h"
 #include "charts/forms/FrmSaisie9.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -169,4 +172,50 @@ TEST_F(SaisieLieuxFenetreTest, TheTownButtonWithoutAnAtlasOpensTheNewTownDialog)
         EXPECT_EQ(f->TxtVil[0]->text(), QString::fromUtf8(c.ville));
         EXPECT_EQ(CommandeCarte, 249);
     }
+}
+
+// The simplified form's first two levels have transparent labels without caption behind their
+// country, zone and town boxes, shown with their rows, whose tool tips name the button to click.
+TEST_F(SaisieLieuxFenetreTest, TheSimplifiedFormsPlaceLabelsLieBehindTheirBoxes)
+{
+    auto complet = Montrer(-1, false);
+    EXPECT_EQ(complet->LblPays[0], nullptr);
+    complet.reset();
+    auto f = Montrer(-1, true);
+    const double dpi = f->screen()->logicalDotsPerInch();
+    auto rang = [](const QWidget* w) { return w->parentWidget()->children().indexOf(const_cast<QWidget*>(w)); };
+    for (int l : {0, 1}) {
+        SCOPED_TRACE(l);
+        struct Cas { QLabel* etiquette; QLineEdit* boite; QPushButton* bouton; const char* nom; };
+        const Cas cas[] = {{f->LblPays[size_t(l)], f->TxtPays[size_t(l)], f->CmdPay[size_t(l)], "LblPays"},
+                           {f->LblZon[size_t(l)], f->TxtZon[size_t(l)], f->CmdZon[size_t(l)], "LblZon"},
+                           {f->lblVil[size_t(l)], f->TxtVil[size_t(l)], f->CmdVil[size_t(l)], "lblVil"}};
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
+            ASSERT_NE(c.etiquette, nullptr);
+            EXPECT_EQ(c.etiquette->parentWidget(), c.boite->parentWidget());
+            EXPECT_TRUE(c.etiquette->text().isEmpty());
+            EXPECT_FALSE(c.etiquette->autoFillBackground());
+            EXPECT_LT(rang(c.etiquette), rang(c.bouton));
+            if (QLatin1String(c.nom) != QLatin1String("LblPays") || l == 0) EXPECT_LT(rang(c.etiquette), rang(c.boite));
+            const QString bouton = Ressources::NettoyerLibelle(c.bouton->text());
+            EXPECT_EQ(c.etiquette->toolTip(), QStringLiteral("Cliquez sur le bouton '%1'").arg(bouton));
+            const QRect r = *DispositionSaisie::Dessin(QString::fromLatin1(c.nom), true);
+            EXPECT_EQ(c.etiquette->geometry(), QRect(DispositionSaisie::Pixels(r.left(), dpi), DispositionSaisie::Pixels(r.top(), dpi),
+                                                     DispositionSaisie::Pixels(r.width(), dpi),
+                                                     DispositionSaisie::Pixels(r.height(), dpi)));
+        }
+        // Shown with the level's place rows.
+        EXPECT_TRUE(f->LblPays[size_t(l)]->isVisible());
+        EXPECT_TRUE(f->lblVil[size_t(l)]->isVisible());
+    }
+    // On the second level the country box goes behind its label.
+    EXPECT_LT(rang(f->TxtPays[1]), rang(f->LblPays[1]));
+    // A level without a place (the third is not shown in this entry) hides them.
+    NiveauxSaisie.Niveaux[1].Pays = NiveauxSaisie.Niveaux[1].DecalageAuto = NiveauxSaisie.Niveaux[1].Ville = 0;
+    f->Rafraichir();
+    EXPECT_FALSE(f->LblPays[1]->isVisible());
+    EXPECT_FALSE(f->LblZon[1]->isVisible());
+    EXPECT_FALSE(f->lblVil[1]->isVisible());
+    EXPECT_TRUE(f->LblPays[0]->isVisible());
 }
