@@ -1,5 +1,7 @@
 #include "charts/DispositionSaisie.h"
 
+#include "core/LigneCommande.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -98,6 +100,13 @@ QRect BarreDate(int k, int niveau, bool simplifiee, const QString& ordreDate)
     Case(k, niveau, simplifiee, ordreDate, gauche, largeur);
     const QRect b = Dessin(QStringLiteral("BV1S"), simplifiee).value_or(QRect());
     return QRect(gauche + largeur, b.top(), b.width(), b.height());
+}
+
+bool HautsAgrandis(bool simplifiee) { return !simplifiee && CodeDemarrage == 45; }
+
+int Agrandir(int twips, bool simplifiee)
+{
+    return HautsAgrandis(simplifiee) ? static_cast<int>(std::lround(twips * 1.2)) : twips;
 }
 
 int Pixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }

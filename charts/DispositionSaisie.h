@@ -24,6 +24,12 @@ int DecalageColonne(bool simplifiee);
 // level, and its scroll bar (BV1S), for a date order of three letters J, M, A.
 QRect CaseDate(int k, int niveau, bool simplifiee, const QString& ordreDate);
 QRect BarreDate(int k, int niveau, bool simplifiee, const QString& ordreDate);
+// Under start code 45 every control of the full form but its lines and menus stands at 1.2
+// times its designed top, and its labels and check boxes are also 1.2 times as high; the
+// simplified form keeps its design.
+bool HautsAgrandis(bool simplifiee);
+// A designed top (or a label's or check box's height) as the form in use has it.
+int Agrandir(int twips, bool simplifiee);
 // Pixels of a length in twips at a logical DPI.
 int Pixels(int twips, double dpi);
 // A caption cut at its blanks into the fewest lines, at most `lignes`, none wider than `largeur`

@@ -1,5 +1,7 @@
 #include "charts/MenusSaisie.h"
 
+#include "charts/DispositionSaisie.h"
+
 #include "atlas/EtatSaisie.h"
 #include "atlas/Ete.h"
 #include "charts/Aaf.h"
@@ -324,7 +326,8 @@ void EmpilerBoutonsInit()
     };
     static const std::array<Dessin, 5> kPlein{{{1200, 280}, {1500, 280}, {1800, 280}, {1620, 280}, {1200, 280}}};
     static const std::array<Dessin, 5> kSimple{{{2520, 280}, {2820, 280}, {3120, 280}, {3420, 280}, {3660, 345}}};
-    const auto& dessin = SaisieSimplifiee ? kSimple : kPlein;
+    auto dessin = SaisieSimplifiee ? kSimple : kPlein;
+    for (Dessin& d : dessin) d.haut = DispositionSaisie::Agrandir(d.haut, SaisieSimplifiee);
     for (int i = 0; i <= 2; ++i)
         for (int b = 0; b < 5; ++b)
             if (m.hauts[size_t(i)][size_t(b)] == 0) m.hauts[size_t(i)][size_t(b)] = dessin[size_t(b)].haut;

@@ -19,6 +19,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/forms/FontesApplication.h"
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -137,9 +138,20 @@ void FenetreSaisie::PlacerRect(QWidget* w, const QRect& r)
                    std::max(1, DispositionSaisie::Pixels(r.height(), m_dpi)));
 }
 
+QRect FenetreSaisie::Agrandi(const QWidget* w, QRect r) const
+{
+    if (!DispositionSaisie::HautsAgrandis(m_simplifiee)) return r;
+    if (const auto* f = qobject_cast<const QFrame*>(w); f && (f->frameShape() == QFrame::VLine || f->frameShape() == QFrame::HLine))
+        return r;
+    r.moveTop(DispositionSaisie::Agrandir(r.top(), m_simplifiee));
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w))
+        r.setHeight(DispositionSaisie::Agrandir(r.height(), m_simplifiee));
+    return r;
+}
+
 void FenetreSaisie::Placer(QWidget* w, const QString& controle, int niveau)
 {
-    if (const auto r = DispositionSaisie::Position(controle, niveau, m_simplifiee)) PlacerRect(w, *r);
+    if (const auto r = DispositionSaisie::Position(controle, niveau, m_simplifiee)) PlacerDessin(w, *r);
 }
 
 void FenetreSaisie::Niveau(int l) { NiveauxSaisie.NiveauSaisieCourant = int16_t(l); }
@@ -150,7 +162,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
     QWidget* col = new QWidget(this);
     m_colonnes[size_t(l)] = col;
     const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
-    PlacerRect(col, QRect(0, 0, DispositionSaisie::DecalageColonne(m_simplifiee), forme.height()));
+    PlacerRect(col, QRect(0, 0, DispositionSaisie::DecalageColonne(m_simplifiee), DispositionSaisie::Agrandir(forme.height(), m_simplifiee)));
     // A control of the column, placed where the layout names it.
     auto creer = [&]<typename T>(const QString& nom, auto&&... arguments) {
         auto* w = new T(arguments..., col);
@@ -240,15 +252,15 @@ void FenetreSaisie::ConstruireNiveau(int l)
         EtiS[i] = new QLabel(Texte(kLibelles[k]), col);
         EtiS[i]->setObjectName(QStringLiteral("EtiS"));
         EtiS[i]->setAlignment(Qt::AlignCenter);
-        PlacerRect(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
+        PlacerDessin(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
         Txts[i] = new QLineEdit(col);
         Txts[i]->setToolTip(Ressources::TexteMenu(kBulles[k], 0));
         Txts[i]->setValidator(new ValidateurDate(k == 2 ? -13000 : 0, kMax[k], Txts[i]));
         Txts[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        PlacerRect(Txts[i], r);
+        PlacerDessin(Txts[i], r);
         BV1S[i] = new QScrollBar(Qt::Vertical, col);
         BV1S[i]->setRange(-kMax[k], k == 2 ? 13000 : 0);
-        PlacerRect(BV1S[i], b);
+        PlacerDessin(BV1S[i], b);
         connect(Txts[i], &QLineEdit::textEdited, this, [this, l, k](const QString& t) {
             if (m_copie) return;
             Niveau(l);
@@ -296,7 +308,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
     for (int k = 0; k < 3; ++k) {
         const size_t i = size_t(l * 3 + k);
         Sx[i] = new QRadioButton(k == 0 ? Texte(2239) : k == 1 ? Texte(2240) : QStringLiteral("?"), CadSx[size_t(l)]);
-        if (const auto r = DispositionSaisie::Dessin(QStringLiteral("Sx%1").arg(k), m_simplifiee)) PlacerRect(Sx[i], *r);
+        if (const auto r = DispositionSaisie::Dessin(QStringLiteral("Sx%1").arg(k), m_simplifiee)) PlacerDessin(Sx[i], *r);
         connect(Sx[i], &QRadioButton::toggled, this, [this, l, k](bool on) {
             if (!m_copie && on) N(l).Sexe = int16_t(k);
         });
@@ -554,6 +566,8 @@ void FenetreSaisie::Construire()
     }
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
     Menus = MenusFenetreSaisie::Construire(*this);
+    // The user's screen-font size (the full form keeps the size of its text boxes).
+    GestionFontes::AppliquerTailleEcran(this);
 }
 
 void FenetreSaisie::Ok(int16_t index)
@@ -626,7 +640,7 @@ void FenetreSaisie::PlacerBoutons(int colonnes)
     const EtatFormulaireSaisie& f = FormulaireSaisie;
     // The separator right of the last column, and the bottom of the natal message box.
     const QRect ligne = DispositionSaisie::Dessin(QStringLiteral("Line1"), m_simplifiee).value_or(QRect());
-    const QRect notes = DispositionSaisie::Dessin(QStringLiteral("Notes"), m_simplifiee).value_or(QRect());
+    const QRect notes = Agrandi(Notes[0], DispositionSaisie::Dessin(QStringLiteral("Notes"), m_simplifiee).value_or(QRect()));
     const int x = ligne.left() + std::max(0, colonnes - 1) * DispositionSaisie::DecalageColonne(m_simplifiee);
     // The window system adds the borders: the client area is computed without them.
     const S0A::PlacesBoutonsSaisie p = S0A::CalculerPlacesBoutons(NiveauxSaisie.TypeSaisie, x, notes.top() + notes.height(),
@@ -783,8 +797,7 @@ void FenetreSaisie::Rafraichir()
         EtiDUT[size_t(l)]->adjustSize();
         if (const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, m_simplifiee)) {
             const int droite = DispositionSaisie::Pixels(b->right(), m_dpi);
-            const int haut = DispositionSaisie::Pixels(DispositionSaisie::Dessin(QStringLiteral("EtiDUT"), m_simplifiee)->top(), m_dpi);
-            EtiDUT[size_t(l)]->move(droite - EtiDUT[size_t(l)]->width(), haut);
+            EtiDUT[size_t(l)]->move(droite - EtiDUT[size_t(l)]->width(), EtiDUT[size_t(l)]->y());
         }
         EtiUT[size_t(l)]->setText(c.LegendeUT);
         EtiUT[size_t(l)]->setToolTip(c.InfoBulleUT);

@@ -89,6 +89,9 @@ private:
     void ConstruireNiveau(int l);
     void Placer(QWidget* w, const QString& controle, int niveau);
     void PlacerRect(QWidget* w, const QRect& twips);
+    // A designed place as the form in use has it (start code 45 lowers the full form's controls).
+    QRect Agrandi(const QWidget* w, QRect twips) const;
+    void PlacerDessin(QWidget* w, const QRect& twips) { PlacerRect(w, Agrandi(w, twips)); }
     void Ok(int16_t index);
     void Niveau(int l);
     void AppliquerFocus();

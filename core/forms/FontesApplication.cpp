@@ -99,9 +99,13 @@ void AppliquerTailleEcran(QWidget* form)
     const bool textes = EstFormulaire(form, "FrmShowTextes");
     // Every control's font is taken before any is changed: a control whose font follows its
     // parent's is scaled once, from its own size.
-    QList<std::pair<QWidget*, QFont>> controles;
+    QList<std::pair<QWidget*, QFont>> controles, gardes;
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (EstExclu(w) || (saisie9 && EstBoiteTexte(w))) continue;
+        if (saisie9 && EstBoiteTexte(w)) {
+            gardes.append({w, w->font()});
+            continue;
+        }
+        if (EstExclu(w)) continue;
         controles.append({w, w->font()});
     }
     for (auto& [w, police] : controles) {
@@ -110,6 +114,13 @@ void AppliquerTailleEcran(QWidget* form)
             else if (police.pixelSize() > 0) police.setPixelSize(qMax(1, qRound(police.pixelSize() * facteur)));
         }
         if (CodeDemarrage != -17) police.setFamily(QStringLiteral("Arial"));
+        w->setFont(police);
+    }
+    // The boxes left alone hold their font as their own: they would otherwise follow the scaled
+    // font of the frame they stand in.
+    for (auto& [w, police] : gardes) {
+        police.setFamily(police.family());
+        police.setPointSizeF(police.pointSizeF());
         w->setFont(police);
     }
 }

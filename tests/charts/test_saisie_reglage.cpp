@@ -139,6 +139,16 @@ TEST_F(SaisieReglageTest, CopyButtonsStackUnderTheButtonH)
     Debuter(-1, true);
     EXPECT_EQ(hauts[0][kIni2], hs.top() + hs.height());
     EXPECT_EQ(hauts[0][kIniDel], hs.top() + hs.height() + pass);
+    // Start code 45 lowers the full form's buttons to 1.2 times their designed tops; the stack
+    // under H keeps the buttons' own heights.
+    CodeDemarrage = 45;
+    Debuter(-2);
+    EXPECT_EQ(hauts[0][kIniH], h.top() * 6 / 5);
+    EXPECT_EQ(hauts[0][kIni2], h.top() * 6 / 5 + h.height());
+    EXPECT_EQ(hauts[0][kIniDel], h.top() * 6 / 5);
+    Debuter(-1, true);
+    EXPECT_EQ(hauts[0][kIni2], hs.top() + hs.height());
+    CodeDemarrage = 0;
 }
 
 TEST_F(SaisieReglageTest, ButtonsStandInARowForThreeLevelsAndInAColumnOtherwise)

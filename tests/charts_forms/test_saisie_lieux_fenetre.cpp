@@ -16,6 +16,9 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
+#include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "core/RegKeys.h"
 #include "core/test_application.h"
 #include "options/OptionsVoisins.h"
 
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <map>
@@ -218,4 +222,63 @@ TEST_F(SaisieLieuxFenetreTest, TheSimplifiedFormsPlaceLabelsLieBehindTheirBoxes)
     EXPECT_FALSE(f->LblZon[1]->isVisible());
     EXPECT_FALSE(f->lblVil[1]->isVisible());
     EXPECT_TRUE(f->LblPays[0]->isVisible());
+}
+
+// Start code 45: every control of the full form stands at 1.2 times its designed top, on every
+// level; labels and check boxes are also 1.2 times as high, boxes and lines keep their height.
+// The form grows with the lowered message box; the simplified form is unchanged.
+TEST_F(SaisieLieuxFenetreTest, StartCodeFortyFiveLowersTheFullFormsControls)
+{
+    struct Mesure { int nom, hauteurNom, lat, hauteurLat, ligne, bas, hauteur; };
+    auto mesurer = [&](bool simplifiee) {
+        auto f = Montrer(-1, simplifiee);
+        Mesure m{f->TxtNom[1]->y(), f->TxtNom[1]->height(), f->EtiLat[0]->y(), f->EtiLat[0]->height(),
+                 f->Line1[0]->height(), f->Notes[0]->mapTo(f.get(), QPoint(0, f->Notes[0]->height())).y(), f->height()};
+        // Nothing falls outside its column or the form.
+        for (QWidget* w : f->Colonne(0)->findChildren<QWidget*>())
+            if (!w->isHidden()) EXPECT_LE(w->geometry().bottom(), f->Colonne(0)->height()) << w->objectName().toStdString();
+        EXPECT_LE(m.bas, f->height());
+        return m;
+    };
+    const double dpi = QApplication::primaryScreen()->logicalDotsPerInch();
+    auto px = [dpi](int twips) { return DispositionSaisie::Pixels(twips, dpi); };
+    const QRect nom = *DispositionSaisie::Dessin(QStringLiteral("TxtNom"), false);
+    const QRect lat = *DispositionSaisie::Dessin(QStringLiteral("EtiLat"), false);
+    const Mesure avant = mesurer(false), simple = mesurer(true);
+    CodeDemarrage = 45;
+    const Mesure apres = mesurer(false), simpleApres = mesurer(true);
+    CodeDemarrage = 0;
+    EXPECT_EQ(avant.nom, px(nom.top()));
+    EXPECT_EQ(apres.nom, px(nom.top() * 6 / 5));
+    EXPECT_EQ(apres.hauteurNom, avant.hauteurNom);
+    EXPECT_EQ(apres.lat, px(lat.top() * 6 / 5));
+    EXPECT_EQ(apres.hauteurLat, px(lat.height() * 6 / 5));
+    EXPECT_EQ(apres.ligne, avant.ligne);
+    EXPECT_GT(apres.bas, avant.bas);
+    EXPECT_GT(apres.hauteur, avant.hauteur);
+    EXPECT_EQ(simpleApres.nom, simple.nom);
+    EXPECT_EQ(simpleApres.lat, simple.lat);
+    EXPECT_EQ(simpleApres.hauteur, simple.hauteur);
+}
+
+// The user's screen-font size scales the forms' fonts: the full form keeps its text boxes'
+// size, the simplified form scales them too.
+TEST_F(SaisieLieuxFenetreTest, TheScreenFontSizeScalesTheFormsControls)
+{
+    const bool arial = PoliceArialPresente;
+    PoliceArialPresente = true;
+    auto tailles = [&](bool simplifiee) {
+        auto f = Montrer(-1, simplifiee);
+        return std::pair{f->EtiLat[0]->font().pointSizeF(), f->TxtNom[0]->font().pointSizeF()};
+    };
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    const auto complet = tailles(false), simple = tailles(true);
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("120"));
+    const auto completGrand = tailles(false), simpleGrand = tailles(true);
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    PoliceArialPresente = arial;
+    EXPECT_DOUBLE_EQ(completGrand.first, complet.first * 1.2);
+    EXPECT_DOUBLE_EQ(completGrand.second, complet.second);
+    EXPECT_DOUBLE_EQ(simpleGrand.first, simple.first * 1.2);
+    EXPECT_DOUBLE_EQ(simpleGrand.second, simple.second * 1.2);
 }

@@ -153,9 +153,14 @@ TEST_F(FontesFormes, EachControlIsScaledOnceAndSomeFormsKeepTheirSizes)
     saisie.setFont(f);
     auto* texte = new QLineEdit(&saisie);
     auto* etiquette = new QLabel(QStringLiteral("Date"), &saisie);
+    auto* colonne = new QWidget(&saisie);
+    auto* texteColonne = new QLineEdit(colonne);   // follows the font of its column
     GestionFontes::AppliquerTailleEcran(&saisie);
-    EXPECT_DOUBLE_EQ(texte->font().pointSizeF(), 10);   // its text boxes are not touched
-    EXPECT_NE(texte->font().family(), QStringLiteral("Arial"));
+    for (QLineEdit* t : {texte, texteColonne}) {
+        EXPECT_DOUBLE_EQ(t->font().pointSizeF(), 10);   // its text boxes are not touched
+        EXPECT_NE(t->font().family(), QStringLiteral("Arial"));
+    }
+    EXPECT_DOUBLE_EQ(colonne->font().pointSizeF(), 11);
     EXPECT_DOUBLE_EQ(etiquette->font().pointSizeF(), 11);
 
     QWidget textes;
