@@ -243,7 +243,7 @@ bool ModeleChoixListe::supprimer()
 bool ModeleChoixListe::ajouter(ResultatChoix& resultat)
 {
     if (!m_demande.ajouter) return false;
-    QString t;
+    std::optional<QString> t;
     {
         // No chart command runs while the new-town dialog is open.
         const int16_t commande = CommandeCarte;
@@ -251,13 +251,13 @@ bool ModeleChoixListe::ajouter(ResultatChoix& resultat)
         t = m_demande.ajouter();
         CommandeCarte = commande;
     }
-    if (t.isEmpty()) return false;
+    if (!t) return false;
     if (m_demande.genre == 4) {
-        m_elements << t.trimmed();
+        if (!t->trimmed().isEmpty()) m_elements << t->trimmed();
         return false;
     }
     resultat = ResultatChoix{};
-    resultat.tag = t;
+    resultat.tag = *t;
     resultat.annule = false;
     return true;
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace S0A {
 
@@ -62,9 +63,10 @@ struct DemandeChoix {
     // Deletes a town or a lexicon line; true when the chooser stays open. Default: nothing is
     // deleted and the chooser stays open.
     std::function<bool(const QString& element)> supprimerElement;
-    // Adds a town or a lexicon line: the text to hand back (a leading blank marks a new town),
-    // empty when nothing was added. Default: nothing.
-    std::function<QString()> ajouter;
+    // Adds a town or a lexicon line: nothing when cancelled (the chooser stays open), else the
+    // text to hand back (a leading blank marks a new town; empty when the new town is kept out
+    // of the place file, the chooser then closing with no choice). Default: nothing.
+    std::function<std::optional<QString>()> ajouter;
 };
 
 // While a chooser window is loaded the chart command is 7100; when it goes the command becomes

@@ -1,6 +1,9 @@
 #include "charts/forms/InstallationChoix.h"
 
+#include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
+#include "atlas/VillesUtilisateur.h"
+#include "atlas/forms/FrmNouvelleVille.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
@@ -13,7 +16,9 @@
 #include "core/Ressources.h"
 #include "options/JeuxOptions.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPointer>
 #include <QLabel>
 
@@ -22,8 +27,8 @@ namespace ChoixFenetres {
 namespace {
 
 // ListeVillesChoix in the list chooser, in the order the search gave so that the index to
-// select first is the caller's.
-S0A::ResultatChoix ChoisirDansListeVilles(const QString& titre, int selection, int16_t genre)
+// select first is the caller's; a list of towns (`villes`) also searches, deletes and adds towns.
+S0A::ResultatChoix ChoisirDansListeVilles(const QString& titre, int selection, int16_t genre, bool villes)
 {
     S0A::DemandeChoix d;
     d.mode = 4;
@@ -33,6 +38,27 @@ S0A::ResultatChoix ChoisirDansListeVilles(const QString& titre, int selection, i
     d.legende = titre;
     d.indexInitial = selection;
     d.elements = ListeVillesChoix;
+    if (villes) {
+        // The towns of the level's country: the search within the country, the search of the
+        // towns beginning with the letters in every region, the deletion of a town of the user's
+        // place file, and a new town typed by hand.
+        d.rechercher = [](int16_t, const QString& texte) {
+            Geo::ChercherVille(false, false, true, true, texte, false, true);
+            return ListeVillesChoix;
+        };
+        d.rechercherPlus = [](const QString& texte) {
+            ListeVillesChoix.clear();
+            Geo::ChercherVillesSuivantes(true, texte);
+            return ListeVillesChoix;
+        };
+        d.supprimerElement = [](const QString& ville) { return !Geo::SupprimerVille(S0A::GetPays(), ville); };
+        d.ajouter = []() -> std::optional<QString> {
+            NewVille dialogue(QApplication::activeWindow());
+            dialogue.exec();
+            if (DialogueAnnule) return std::nullopt;
+            return dialogue.Tag == QLatin1String("NotSave") ? QString() : u' ' + dialogue.Text1->text().trimmed();
+        };
+    }
     const S0A::ResultatChoix r = S0A::ChoisirDansListe(d);
     DialogueAnnule = r.annule;
     return r;
@@ -41,14 +67,14 @@ S0A::ResultatChoix ChoisirDansListeVilles(const QString& titre, int selection, i
 // The atlas searches' list: the towns (kind 3) or texts.
 QString ChoisirVille(const QString& titre, int selection)
 {
-    TagChoixVille = ChoisirDansListeVilles(titre, selection, TypeListeChoix == 3 ? 3 : 0).tag;
+    TagChoixVille = ChoisirDansListeVilles(titre, selection, TypeListeChoix == 3 ? 3 : 0, true).tag;
     return TagChoixVille;
 }
 
 // The entry form's lists of texts (the time zones of the offset dialog).
 QString ChoisirTexte(const QString& titre, int selection)
 {
-    const S0A::ResultatChoix r = ChoisirDansListeVilles(titre, selection, 0);
+    const S0A::ResultatChoix r = ChoisirDansListeVilles(titre, selection, 0, false);
     return r.annule ? QString() : r.tag;
 }
 

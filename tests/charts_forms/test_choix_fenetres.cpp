@@ -284,7 +284,7 @@ TEST_F(ChoixFenetresTest, WhileAChooserIsOpenTheChartCommandIs7100)
         d.listeActive = 1;
         d.elements = {QStringLiteral("Paris")};
         int16_t pendantAjout = -1;
-        d.ajouter = [&] {
+        d.ajouter = [&]() -> std::optional<QString> {
             pendantAjout = CommandeCarte;
             return QStringLiteral(" Nouvelle ville");
         };

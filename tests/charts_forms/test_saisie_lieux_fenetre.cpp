@@ -10,7 +10,9 @@
 #include "charts/DispositionSaisie.h"
 #include "charts/Saisie.h"
 #include "atlas/forms/FrmNouvelleVille.h"
+#include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,4 +284,65 @@ TEST_F(SaisieLieuxFenetreTest, TheScreenFontSizeScalesTheFormsControls)
     EXPECT_DOUBLE_EQ(completGrand.second, complet.second);
     EXPECT_DOUBLE_EQ(simpleGrand.first, simple.first * 1.2);
     EXPECT_DOUBLE_EQ(simpleGrand.second, simple.second * 1.2);
+}
+
+// The town chooser of a level: its search lists the towns of the level's country holding the
+// typed text, its extended search the towns beginning with it in every region, and its new-town
+// button hands back the town typed in the new-town dialog.
+TEST_F(SaisieLieuxFenetreTest, TheTownChooserSearchesTheCountryAndTakesANewTown)
+{
+    std::function<QString(int16_t)> dialogueCommandes;
+    std::function<void(int16_t)> autresCommandes;
+    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
+    SaisieFenetres::Installer();
+    auto f = Montrer(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    FormulaireSaisie.Niveaux[0].Pays = QStringLiteral("FRANCE");
+    f->Rafraichir();
+    TypeListeChoix = 3;
+    QStringList trouvees, suivantes;
+    bool nouvelle = false;
+    auto choisir = [&](auto&& agir) {
+        ListeVillesChoix = {QStringLiteral("Abbeville - 50n0619,001e5008")};
+        QTimer::singleShot(0, [&] {
+            auto* c = dynamic_cast<FrmFichiers*>(QApplication::activeModalWidget());
+            if (c) agir(*c);
+        });
+        return servicesAtlas.ChoisirDansListe(QStringLiteral("Villes FRANCE"), 0);
+    };
+    auto lignes = [](QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    };
+    const QString choisie = choisir([&](FrmFichiers& c) {
+        c.TxtSearch->setText(QStringLiteral("Perpignan"));
+        c.CmdSearch->click();
+        trouvees = lignes(c.LisFic[1]);
+        c.TxtSearch->setText(QStringLiteral("Perpign"));
+        c.CmdSearch2->click();
+        suivantes = lignes(c.LisFic[1]);
+        c.LisFic[1]->setCurrentRow(0);
+        c.CmdOK->click();
+    });
+    ASSERT_FALSE(trouvees.isEmpty());
+    for (const QString& t : trouvees) EXPECT_TRUE(t.contains(QStringLiteral("Perpignan"), Qt::CaseInsensitive)) << t.toStdString();
+    ASSERT_FALSE(suivantes.isEmpty());
+    for (const QString& t : suivantes) EXPECT_TRUE(t.contains(QStringLiteral("PERPIGN"), Qt::CaseInsensitive)) << t.toStdString();
+    EXPECT_EQ(choisie, suivantes.value(0));
+
+    // The new-town button: its OK-and-save hands the town back with a leading blank.
+    const QString ajoutee = choisir([&](FrmFichiers& c) {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<NewVille*>(QApplication::activeModalWidget());
+            if (!d) return;
+            nouvelle = true;
+            d->Text1->setText(QStringLiteral("Hameau"));
+            d->CmdOkEnr->click();
+        });
+        c.CmdAjouter->click();
+    });
+    EXPECT_TRUE(nouvelle);
+    EXPECT_EQ(ajoutee, QStringLiteral(" Hameau"));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Ville, QStringLiteral("Hameau"));
 }
