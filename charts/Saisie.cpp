@@ -4,6 +4,7 @@
 #include "charts/MenusSaisie.h"
 #include "charts/StylesSaisie.h"
 
+#include "astro/AspectsVoisins.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/BaseEte.h"
@@ -16,6 +17,7 @@
 #include "atlas/ServicesSaisie.h"
 #include "atlas/ZvTemps.h"
 #include "charts/DonneesCarte.h"
+#include "charts/FichierNiveau.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -135,6 +137,9 @@ void DecouperSecondes(double valeur, int& d, int& m, int& s)
 
 QString Deux(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
+// The entry form's caption, the title of the boxes it shows.
+QString LegendeFormulaire() { return Texte(2184).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
 }  // namespace
 
 namespace Saisie {
@@ -185,7 +190,9 @@ EnregNiveauSaisie InitNiveauSaisie(bool saisi)
     EnregNiveauSaisie e;
     e.Fichier = e.Nom = e.Pays = e.Ville = e.Coordonnees = v;
     e.Annee = e.Mois = e.Jour = e.Heure = e.Minute = v;
-    e.Seconde = (CommandePrecedente == 587 || (CommandePrecedente >= 580 && CommandePrecedente <= 586)) ? 0 : v;
+    // After an interpretation text the seconds are not asked.
+    const auto& estTexte = ASP::ServicesVoisinsAspects.EstCommandeTexte;
+    e.Seconde = estTexte && estTexte(CommandePrecedente) ? 0 : v;
     e.DecalageAuto = e.Decalage = v;
     e.Commande = 254;
     e.ChoixLieu = 0;
@@ -250,15 +257,7 @@ std::array<QString, 3> GetLegendesNiveaux(bool legendesCommande)
     NiveauxSaisie.Niveaux[2] = InitNiveauSaisie(true);
     const int16_t type = NiveauxSaisie.TypeSaisie;
     const bool premierSecond = Parmi(CommandeCarte, {85, 96, 117, 565, 636, 637});
-    auto titre = [](int n) {
-        switch (n) {
-        case 0: return Texte(1346);
-        case 1: return Texte(1348);
-        case 2: return Texte(4474);
-        case 3: return Texte(2369);
-        default: return QString();
-        }
-    };
+    const auto titre = GestionOptions::TitreCarte;
     if (type == -2 || type == -1 || type == 5) {
         if (legendesCommande) {
             if (type == -2 || type == 5) ChoisirChampsNiveau(2, CommandeNiveau3, ChoixLieu(3));
@@ -451,12 +450,6 @@ void ViderDates(ChampsNiveau& c)
     for (QString& d : c.Dates) d.clear();
 }
 
-void AfficherFichierNiveau(const QString& dossier, const QString& nom)
-{
-    ChampsNiveau& c = Saisie::Niveau();
-    c.CheminFichier = nom.isEmpty() ? QString() : GestFichiers::TerminerParBarre(dossier) + nom;
-}
-
 // Sets CasDutAuto by program; its reaction runs only when asked (ReglageCasDutAuto off).
 void EcrireCasDutAuto(bool coche, bool reaction)
 {
@@ -563,7 +556,7 @@ void Mode1()
     EffacementNiveau = true;
     DossierCourant.clear();
     NomFichierCourant.clear();
-    AfficherFichierNiveau(LigneFichiers(10).trimmed(), LigneFichiers(0).trimmed());
+    AfficherFichierCarte(l, LigneFichiers(10).trimmed(), LigneFichiers(0).trimmed());
     if (c.MaxCartes >= NumeroCarteSlot[size_t(l)]) c.NumeroCarte = NumeroCarteSlot[size_t(l)];
     AjouterFichierCartesRecent();
     c.Nom.clear();
@@ -611,7 +604,7 @@ bool Mode2()
     NomFichierCourant = nom;
     DossierCourant = dossier;
     AjouterFichierCartesRecent();
-    AfficherFichierNiveau(dossier, nom);
+    AfficherFichierCarte(l, dossier, nom);
     auto lire = [&](QString& n, QString& p, QString& pa, QString& z, QString& v) {
         n = Tronque(NomSlot[s]);
         p = Tronque(PrenomSlot[s]);
@@ -704,7 +697,8 @@ bool Mode2()
                         5213, QStringList{QStringLiteral("|1"), GestionOptions::NomNiveauCarte(int16_t(s)), QStringLiteral("|2"),
                                MiseEnForme::FormatCoordonneeCourte(DecalageUTSlot[s], QStringLiteral("E")),
                                QStringLiteral("|3"), MiseEnForme::FormatCoordonneeCourte(DecalageSaisie, QStringLiteral("E"))});
-                if (Messages::Afficher(texte, Texte(4871), Messages::Boutons::OkAnnuler) == Messages::Reponse::Annuler) {
+                if (Messages::Afficher(texte, LegendeFormulaire(), Messages::Boutons::OkAnnuler) ==
+                    Messages::Reponse::Annuler) {
                     FlagAbandon = true;
                     return false;
                 }
@@ -738,7 +732,7 @@ void Mode3(int16_t source)
     NiveauNouveau[size_t(l)] = NiveauNouveau[size_t(source)];
     QString nom, dossier;
     GestFichiers::SeparerChemin(src.CheminFichier, nom, dossier);
-    AfficherFichierNiveau(dossier, nom);
+    AfficherFichierCarte(l, dossier, nom);
     if (!nom.isEmpty()) {
         c.MaxCartes = src.MaxCartes;
         c.NumeroCarte = src.NumeroCarte;
@@ -787,6 +781,9 @@ void Mode4(int16_t source)
     ChampsNiveau& b = N(source);
     std::swap(NiveauNouveau[size_t(l)], NiveauNouveau[size_t(source)]);
     std::swap(IndexPaysNiveau[size_t(l)], IndexPaysNiveau[size_t(source)]);
+    std::swap(CodePaysAtlas[size_t(l)], CodePaysAtlas[size_t(source)]);
+    std::swap(PremierEnregAtlas[size_t(l)], PremierEnregAtlas[size_t(source)]);
+    std::swap(FinEnregAtlas[size_t(l)], FinEnregAtlas[size_t(source)]);
     std::swap(VilleNiveau[size_t(l)], VilleNiveau[size_t(source)]);
     // Everything but the message box is exchanged.
     std::swap(a.Messages, b.Messages);
@@ -824,7 +821,8 @@ void RemplirSaisieDepuisCarte(int16_t mode, int16_t source)
         VilleNiveau[size_t(l)] = c.Ville;
     }
     c.LegendeUT.clear();
-    IndexPaysNiveau[size_t(l)] = -1;
+    // The level's place counts as not looked up: country, region and atlas records.
+    OublierLieu();
 }
 
 // ---------------------------------------------------------------------------------------------------
