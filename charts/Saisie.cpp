@@ -1221,9 +1221,24 @@ void FocusPremierChamp()
 {
     const int16_t l = Courant();
     const EnregNiveauSaisie& e = Enreg(l);
-    if (e.Nom) Focus(QStringLiteral("TxtNom"), l);
-    else if (e.Pays && SaisieSimplifiee) Focus(QStringLiteral("CmdPay"), l);
-    else if (e.Jour || e.Mois || e.Annee) Focus(QStringLiteral("Txts"), int16_t(l * 6));
+    if (e.Nom) {
+        Focus(QStringLiteral("TxtNom"), l);
+        return;
+    }
+    if (e.Pays && SaisieSimplifiee) {
+        Focus(QStringLiteral("CmdPay"), l);
+        return;
+    }
+    // The first date or time box the level enters and the form lets the user type into (never
+    // the seconds box).
+    if (!N(l).DatesActives) return;
+    const std::array<int16_t, 5> boites{e.Jour, e.Mois, e.Annee, e.Heure, e.Minute};
+    for (int16_t k = 0; k < 5; ++k) {
+        if (boites[size_t(k)]) {
+            Focus(QStringLiteral("Txts"), int16_t(l * 6 + k));
+            return;
+        }
+    }
 }
 
 namespace {
@@ -1310,7 +1325,15 @@ bool ValiderSaisie(int16_t index)
         Cacher();
         return true;
     }
-    if (SaisieSimplifiee) GestionSaisie::RemplirNiveau0SiVide();
+    if (SaisieSimplifiee) {
+        GestionSaisie::RemplirNiveau0SiVide();
+        // The natal chart is to be saved: its name is asked for, and the OK goes on.
+        if (index == 1 && Enreg(0).Nom && N(0).Nom.trimmed().isEmpty()) {
+            Messages::Afficher(Texte(4869));
+            NiveauxSaisie.NiveauSaisieCourant = 0;
+            FocusPremierChamp();
+        }
+    }
     const int16_t premier = GetPremierNiveauSaisie(), dernier = GetDernierNiveauSaisie();
     // B.
     if (servicesEntree.TempDo0) servicesEntree.TempDo0(true, LignesCartesNiveaux, CheminsCartesNiveaux);
@@ -1323,7 +1346,7 @@ bool ValiderSaisie(int16_t index)
         if (Enreg(l).Jour && static_cast<float>(Vb::Val(c.Dates[0])) != JourDat) {
             Messages::Afficher(FormulaireSaisie.Titres[size_t(l)] + QStringLiteral("\r\n\r\n") +
                                    Ressources::NettoyerLibelle(Texte(2199)) + QStringLiteral(" : ") + Texte(1548),
-                               Texte(SaisieSimplifiee ? 4871 : 4837));
+                               LegendeFormulaire());
             return false;
         }
         if (IndexPaysNiveau[size_t(l)] == -1) {
@@ -1355,16 +1378,10 @@ bool ValiderSaisie(int16_t index)
         NiveauxSaisie.NiveauSaisieCourant = NiveauEnregistre;
         ChampsNiveau& c = N(NiveauEnregistre);
         if (!c.Nom.trimmed().isEmpty() || !zoneLue.isEmpty()) {
-            QList<MessageNiveau> messages;
-            DialogueAnnule = false;
-            QString chemin = c.CheminFichier;
-            if (chemin.isEmpty() && servicesEntree.ChoisirFichierCartes) chemin = servicesEntree.ChoisirFichierCartes();
-            if (chemin.isEmpty() || c.Nom.trimmed().isEmpty()) DialogueAnnule = true;
-            if (!chemin.isEmpty()) {
-                c.CheminFichier = chemin;
-                if (!EnregistrerCarteNiveau(PourLigne(NiveauEnregistre), chemin, messages)) DialogueAnnule = true;
-            }
-            for (const MessageNiveau& m : messages) AfficherMessageSaisie(m.texte, m.couleur);
+            // Saved as the level's own save does it: a protected or backup file, or none, has
+            // the user choose one; a missing name stops the OK. A file that could not be
+            // written is reported and the OK goes on.
+            EnregistrerCarteNiveauForm(false);
             if (DialogueAnnule) return false;
         }
     }
@@ -1444,7 +1461,8 @@ void CopierNiveauVersSlot()
     VerifierAnneeHeure(0);
     LireCoordonneesForm();
     if (e.Fichier) {
-        FichierCarteSlot[s] = c.CheminFichier.left(LargeursSlot::Fichier);
+        // The slot's chart file, which also becomes the level's default chart file.
+        MemoriserFichierNiveau(l);
         NumeroCarteSlot[s] = c.NumeroCarte;
         const QString n = QString::number(c.NumeroCarte);
         DefinirLigneFichiers(48 + l, n.size() > 11 ? QStringLiteral("0") : n);

@@ -1,11 +1,15 @@
-// The levels of an entry and how a level is filled: which boxes a level enters after the command
-// that came before, the chart file a filled level shows, and the place that a fill forgets and an
-// exchange swaps.
+// The levels of an entry and how a level is filled and left: which boxes a level enters after the
+// command that came before, the chart file a filled level shows, the place that a fill forgets
+// and an exchange swaps, the first field a level offers, and what OK does with a level's name and
+// chart file.
 
 #include "outils_saisie.h"
 
 #include "astro/AspectsVoisins.h"
+#include "charts/DialoguesFichiers.h"
 #include "core/Restaurer.h"
+
+#include <QDir>
 
 namespace {
 
@@ -79,6 +83,105 @@ TEST_F(SaisieTest, FillingALevelForgetsItsPlaceAndAnExchangeSwapsIt)
     S0A::RemplirSaisieDepuisCarte(4, 1);
     EXPECT_EQ(Lieu(0), suisse);
     EXPECT_EQ(Lieu(1), france);
+}
+
+TEST_F(SaisieTest, TheFirstFieldOfALevelIsTheFirstBoxItEnters)
+{
+    struct Cas { int16_t commande; bool simplifiee, datesActives; const char* controle; int16_t index; };
+    const Cas cas[] = {
+        {254, false, true, "TxtNom", 1},   // a chart of its own: its name
+        {51, false, true, "Txts", 6},      // a date without time: the day
+        {48, false, true, "Txts", 7},      // month and year: the month
+        {49, false, true, "Txts", 8},      // the year alone
+        {376, false, true, "", 0},         // no date box: the focus stays
+        {49, true, true, "CmdPay", 1},     // the simplified form offers its country button first
+        {106, true, true, "Txts", 6},      // no place: the day
+        {106, true, false, "", 0},         // ... unless the date boxes are disabled
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.commande) + (c.simplifiee ? " simplified" : " full"));
+        NiveauxSaisie.Niveaux[1] = S0A::InitNiveauSaisie(true);
+        if (c.commande != 254) S0A::ChoisirChampsNiveau(1, c.commande, 0);
+        SaisieSimplifiee = c.simplifiee;
+        Niv(1).DatesActives = c.datesActives;
+        NiveauxSaisie.NiveauSaisieCourant = 1;
+        FormulaireSaisie.Focus.clear();
+        FormulaireSaisie.IndexFocus = 0;
+        S0A::FocusPremierChamp();
+        EXPECT_EQ(FormulaireSaisie.Focus, QString::fromLatin1(c.controle));
+        EXPECT_EQ(FormulaireSaisie.IndexFocus, c.index);
+    }
+}
+
+TEST_F(SaisieTest, OkKeepsEachLevelsChartFileAsItsDefaultChartFile)
+{
+    tempDo0 = true;
+    Debuter(-1);
+    const QString cartes = dossier.path() + QStringLiteral("/cartes/");
+    const QString noms[2] = {QStringLiteral("amis.gam"), QStringLiteral("clients.gam")};
+    for (int16_t l = 0; l < 2; ++l) {
+        Saisie::ChangerTexteNom(l, l == 0 ? QStringLiteral("Dupont") : QStringLiteral("Martin"), false);
+        Taper(l, "15", "3", "1965", "14", "30");
+        Ville(l, QStringLiteral("France"), QStringLiteral("Paris"));
+        Niv(l).CheminFichier = cartes + noms[l];
+    }
+    ASSERT_TRUE(S0A::ValiderSaisie(0)) << Messages(0).toStdString() << Messages(1).toStdString();
+    EXPECT_EQ(FichierCarteSlot[0], cartes + noms[0]);
+    EXPECT_EQ(FichierCarteSlot[1], cartes + noms[1]);
+    // Level 0 keeps lines 0 and 10 of the file settings, level 1 lines 1 and 13.
+    EXPECT_EQ(fichiers[0], noms[0]);
+    EXPECT_EQ(fichiers[10], cartes);
+    EXPECT_EQ(fichiers[1], noms[1]);
+    EXPECT_EQ(fichiers[13], cartes);
+}
+
+TEST_F(SaisieTest, SavingWithoutANameInTheSimplifiedFormAsksForIt)
+{
+    struct Cas { bool simplifiee; int16_t index; bool demande; };
+    const Cas cas[] = {{true, 1, true}, {true, 0, false}, {false, 1, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.simplifiee ? "simplified" : "full") + " OK " + std::to_string(c.index));
+        Debuter(1, c.simplifiee);
+        Taper(0, "15", "3", "1965", "14", "30");
+        Ville(0, QStringLiteral("France"), QStringLiteral("Paris"));
+        Niv(0).Nom.clear();
+        Messages::Enregistreur boites;
+        S0A::ValiderSaisie(c.index);
+        const qsizetype i = boites.textes.indexOf(QStringLiteral("Introduire un nom"));
+        EXPECT_EQ(i >= 0, c.demande) << boites.textes.join(u'|').toStdString();
+        if (i >= 0) {
+            EXPECT_TRUE(boites.titres[i].isEmpty());
+        }
+    }
+}
+
+TEST_F(SaisieTest, SavingFromAProtectedCollectionHasTheUserChooseAChartFile)
+{
+    const QString nouveau = dossier.path() + QStringLiteral("/cartes/nouveaux.gam");
+    ASSERT_TRUE(QDir().mkpath(dossier.path() + QStringLiteral("/cartes")));
+    int choix = 0;
+    AS::InstallerPresentateur([&](const AS::DemandeDialogue&) {
+        ++choix;
+        return QStringList{nouveau};
+    });
+    Debuter(1);
+    Saisie::ChangerTexteNom(0, QStringLiteral("Curie"), false);
+    Taper(0, "15", "3", "1965", "14", "30");
+    Ville(0, QStringLiteral("France"), QStringLiteral("Paris"));
+    Niv(0).CheminFichier = dossier.path() + QStringLiteral("/Celebres.gam_");
+    Messages::Enregistreur boites(Messages::Reponse::Oui);
+    const bool accepte = S0A::ValiderSaisie(1);
+    AS::InstallerPresentateur({});
+    ASSERT_TRUE(accepte) << Messages(0).toStdString();
+    // The protected file was refused, the user chose another, and the chart went there.
+    EXPECT_EQ(choix, 1);
+    ASSERT_FALSE(boites.textes.isEmpty());
+    EXPECT_TRUE(boites.textes[0].contains(QStringLiteral(".gam_"))) << boites.textes[0].toStdString();
+    const QStringList l = Lignes(nouveau);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("Curie,"))) << l[0].toStdString();
+    EXPECT_EQ(CheminsCartesNiveaux[0], nouveau);
+    EXPECT_EQ(FichierCarteSlot[0], nouveau);
 }
 
 }  // namespace
