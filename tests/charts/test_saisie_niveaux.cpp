@@ -184,4 +184,26 @@ TEST_F(SaisieTest, SavingFromAProtectedCollectionHasTheUserChooseAChartFile)
     EXPECT_EQ(FichierCarteSlot[0], nouveau);
 }
 
+TEST_F(SaisieTest, ADoubleClickedWordOfTheNameMovesToTheFirstName)
+{
+    struct Cas { const char *prenom, *nomApres, *prenomApres; bool noms; };
+    const Cas cas[] = {
+        {"", "Raroza ", "Jean", true},
+        {"Marie-", "Raroza ", "Marie-Jean", true},
+        {"Marie", "Raroza ", "Marie Jean", true},
+        {"Marie  ", "Raroza ", "Marie Jean", true},
+        {"", "Raroza Jean", "", false},   // the level enters no names: nothing moves
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.prenom);
+        NiveauxSaisie.Niveaux[1] = S0A::InitNiveauSaisie(true);
+        if (!c.noms) S0A::ChoisirChampsNiveau(1, 49, 0);
+        Niv(1).Nom = QStringLiteral("Raroza Jean");
+        Niv(1).Prenom = QString::fromLatin1(c.prenom);
+        GestionSaisie::DeplacerVersPrenom(1, 7, 4);
+        EXPECT_EQ(Niv(1).Nom, QString::fromLatin1(c.nomApres));
+        EXPECT_EQ(Niv(1).Prenom, QString::fromLatin1(c.prenomApres));
+    }
+}
+
 }  // namespace
