@@ -1493,7 +1493,8 @@ void CopierNiveauVersSlot()
         ViderTypeDecalageAuto();
         TypeDecalageSlot[s] = GetCodeDecalage(c.TagDecalageAuto);
         if (TypeDecalageSlot[s] == 5) HeuresDecalageSlot[s] = HeuresDecalageSlot[size_t(l)];
-        else if (TypeDecalageSlot[s] == 4 || TypeDecalageSlot[s] == 7) HeuresDecalageSlot[s] = Vb::CInt(DecalageSaisie);
+        else if (TypeDecalageSlot[s] == 4 || TypeDecalageSlot[s] == 6 || TypeDecalageSlot[s] == 7)
+            HeuresDecalageSlot[s] = Vb::CInt(DecalageSaisie);
         else HeuresDecalageSlot[s] = 0;
     }
     if (e.Coordonnees) {

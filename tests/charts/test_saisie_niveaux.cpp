@@ -206,4 +206,27 @@ TEST_F(SaisieTest, ADoubleClickedWordOfTheNameMovesToTheFirstName)
     }
 }
 
+// The whole hours kept beside a stored offset: the standard zone of "%" (the level's own), the
+// offset rounded for a hand-made offset, local mean time and local true time, none otherwise.
+TEST_F(SaisieTest, AStoredOffsetKeepsItsWholeHoursByKind)
+{
+    struct Cas { const char* code; int16_t genre; float decalage; int16_t heures; };
+    const Cas cas[] = {{".", 4, 3.0f, 3}, {"LMT", 6, 2.0f, 2}, {"LMT", 6, -7.6f, -8}, {"UT", 3, 0.0f, 0},
+                       {"", 1, 1.0f, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        NiveauxSaisie.Niveaux[0] = S0A::InitNiveauSaisie(true);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        HeuresDecalageSlot[0] = 99;
+        Niv(0).Dates = {QStringLiteral("15"), QStringLiteral("03"), QStringLiteral("1965"), QStringLiteral("14"),
+                        QStringLiteral("30"), QString()};
+        Niv(0).DecalageAuto = c.genre == 1;
+        Niv(0).TagDecalageAuto = QString::fromLatin1(c.code);
+        S0A::AfficherCoordonnee(3, c.decalage);
+        S0A::CopierNiveauVersSlot();
+        EXPECT_EQ(TypeDecalageSlot[0], c.genre);
+        EXPECT_EQ(HeuresDecalageSlot[0], c.heures);
+    }
+}
+
 }  // namespace
