@@ -1415,7 +1415,8 @@ bool ValiderSaisie(int16_t index)
                         AfficherMessageSaisie(Texte(4876), kCouleurRouge);
                         Bip();
                         PlacerFlecheControle(QStringLiteral("CmdVil"));
-                        Focus(QStringLiteral("CmdVil"), l);
+                        // The simplified form's town button may be disabled (a level not begun).
+                        if (!SaisieSimplifiee || c.VilleActive) Focus(QStringLiteral("CmdVil"), l);
                         return false;
                     }
                 }

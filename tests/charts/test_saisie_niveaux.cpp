@@ -229,4 +229,37 @@ TEST_F(SaisieTest, AStoredOffsetKeepsItsWholeHoursByKind)
     }
 }
 
+// Coordinates outside the country: the full form warns once (the warning still in the box, OK
+// again confirms them), the simplified form twice; the focus goes to the town button when it can
+// take it.
+TEST_F(SaisieTest, CoordinatesOutsideTheCountryAreReportedOnceOrTwiceByForm)
+{
+    struct Cas { bool simplifiee, villeActive; int refus; bool focusVille; };
+    const Cas cas[] = {{false, true, 1, true}, {true, true, 2, true}, {true, false, 2, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.simplifiee ? "simplified" : "full") + (c.villeActive ? "" : ", town button disabled"));
+        Debuter(1, c.simplifiee);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        Saisie::ChangerTexteNom(0, QStringLiteral("Lefebvre"), false);
+        Niv(0).Pays = Niv(0).Zone = QStringLiteral("BELGIQUE");
+        Niv(0).Dates = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1980"), QStringLiteral("10"),
+                        QStringLiteral("00"), QString()};
+        Niv(0).Ville = QStringLiteral("Nulle part");
+        // The coordinates of Cape Town.
+        S0A::AfficherCoordonnee(1, -33.9);
+        S0A::AfficherCoordonnee(2, 18.4);
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        int refus = 0;
+        for (int essai = 0; essai < 4; ++essai) {
+            Niv(0).VilleActive = c.villeActive;
+            FormulaireSaisie.Focus.clear();
+            if (S0A::ValiderSaisie(0)) break;
+            ++refus;
+            EXPECT_TRUE(Messages(0).contains(Ressources::Texte(4876))) << Messages(0).toStdString();
+            EXPECT_EQ(FormulaireSaisie.Focus == QLatin1String("CmdVil"), c.focusVille) << FormulaireSaisie.Focus.toStdString();
+        }
+        EXPECT_EQ(refus, c.refus);
+    }
+}
+
 }  // namespace
