@@ -463,6 +463,9 @@ void EcrireCasDutAuto(bool coche, bool reaction)
 // globals are left at that moment); the hour, minute and second boxes only when asked.
 void EcrireDates(ChampsNiveau& c, double local, int16_t calendrier, bool heure)
 {
+    // The boxes show the moment to the nearest second; the moment itself is rounded, so that a
+    // time within half a second of midnight shows the next day.
+    if (heure) local = std::round(local * 86400.0) / 86400.0;
     GestionDate::GetDat0(-2, calendrier, local);
     c.Dates[0] = MiseEnForme::FormatJour();
     c.Dates[1] = MiseEnForme::FormatMois(-1, 1);

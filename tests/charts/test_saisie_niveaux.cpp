@@ -262,4 +262,28 @@ TEST_F(SaisieTest, CoordinatesOutsideTheCountryAreReportedOnceOrTwiceByForm)
     }
 }
 
+// A chart whose moment falls between two seconds shows the nearest second in the level's boxes,
+// across midnight and the new year too.
+TEST_F(SaisieTest, ALevelShowsItsChartsMomentToTheNearestSecond)
+{
+    struct Cas { int j, m, a; double secondesLegales; std::array<const char*, 6> boites; };
+    const Cas cas[] = {
+        {15, 3, 1965, 14 * 3600 + 29 * 60 + 59.7, {"15", "03", "1965", "14", "30", "00"}},
+        {15, 3, 1965, 14 * 3600 + 29 * 60 + 59.2, {"15", "03", "1965", "14", "29", "59"}},
+        {31, 12, 1999, 23 * 3600 + 59 * 60 + 59.6, {"01", "01", "2000", "00", "00", "00"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.secondesLegales));
+        ViderSlot(0);
+        NomSlot[0] = QStringLiteral("Curie");
+        // A hand-made offset of one hour: the moment is kept in universal time.
+        DecalageUTSlot[0] = 1.0f;
+        TypeDecalageSlot[0] = 4;
+        JourJulienSlot[0] = GestionDate::JourJ2000(0, float(c.j), float(c.m), float(c.a)) + (c.secondesLegales - 3600.0) / 86400.0;
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        S0A::RemplirSaisieDepuisCarte(2, -1);
+        for (size_t k = 0; k < 6; ++k) EXPECT_EQ(Niv(0).Dates[k], QString::fromLatin1(c.boites[k])) << k;
+    }
+}
+
 }  // namespace
