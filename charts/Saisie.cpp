@@ -4,6 +4,7 @@
 #include "charts/MenusSaisie.h"
 #include "charts/StylesSaisie.h"
 
+#include "astro/AspectsVoisins.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/BaseEte.h"
@@ -16,6 +17,7 @@
 #include "atlas/ServicesSaisie.h"
 #include "atlas/ZvTemps.h"
 #include "charts/DonneesCarte.h"
+#include "charts/FichierNiveau.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -135,6 +137,9 @@ void DecouperSecondes(double valeur, int& d, int& m, int& s)
 
 QString Deux(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
+// The entry form's caption, the title of the boxes it shows.
+QString LegendeFormulaire() { return Texte(2184).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
 }  // namespace
 
 namespace Saisie {
@@ -185,7 +190,9 @@ EnregNiveauSaisie InitNiveauSaisie(bool saisi)
     EnregNiveauSaisie e;
     e.Fichier = e.Nom = e.Pays = e.Ville = e.Coordonnees = v;
     e.Annee = e.Mois = e.Jour = e.Heure = e.Minute = v;
-    e.Seconde = (CommandePrecedente == 587 || (CommandePrecedente >= 580 && CommandePrecedente <= 586)) ? 0 : v;
+    // After an interpretation text the seconds are not asked.
+    const auto& estTexte = ASP::ServicesVoisinsAspects.EstCommandeTexte;
+    e.Seconde = estTexte && estTexte(CommandePrecedente) ? 0 : v;
     e.DecalageAuto = e.Decalage = v;
     e.Commande = 254;
     e.ChoixLieu = 0;
@@ -250,15 +257,7 @@ std::array<QString, 3> GetLegendesNiveaux(bool legendesCommande)
     NiveauxSaisie.Niveaux[2] = InitNiveauSaisie(true);
     const int16_t type = NiveauxSaisie.TypeSaisie;
     const bool premierSecond = Parmi(CommandeCarte, {85, 96, 117, 565, 636, 637});
-    auto titre = [](int n) {
-        switch (n) {
-        case 0: return Texte(1346);
-        case 1: return Texte(1348);
-        case 2: return Texte(4474);
-        case 3: return Texte(2369);
-        default: return QString();
-        }
-    };
+    const auto titre = GestionOptions::TitreCarte;
     if (type == -2 || type == -1 || type == 5) {
         if (legendesCommande) {
             if (type == -2 || type == 5) ChoisirChampsNiveau(2, CommandeNiveau3, ChoixLieu(3));
@@ -451,12 +450,6 @@ void ViderDates(ChampsNiveau& c)
     for (QString& d : c.Dates) d.clear();
 }
 
-void AfficherFichierNiveau(const QString& dossier, const QString& nom)
-{
-    ChampsNiveau& c = Saisie::Niveau();
-    c.CheminFichier = nom.isEmpty() ? QString() : GestFichiers::TerminerParBarre(dossier) + nom;
-}
-
 // Sets CasDutAuto by program; its reaction runs only when asked (ReglageCasDutAuto off).
 void EcrireCasDutAuto(bool coche, bool reaction)
 {
@@ -470,6 +463,9 @@ void EcrireCasDutAuto(bool coche, bool reaction)
 // globals are left at that moment); the hour, minute and second boxes only when asked.
 void EcrireDates(ChampsNiveau& c, double local, int16_t calendrier, bool heure)
 {
+    // The boxes show the moment to the nearest second; the moment itself is rounded, so that a
+    // time within half a second of midnight shows the next day.
+    if (heure) local = std::round(local * 86400.0) / 86400.0;
     GestionDate::GetDat0(-2, calendrier, local);
     c.Dates[0] = MiseEnForme::FormatJour();
     c.Dates[1] = MiseEnForme::FormatMois(-1, 1);
@@ -563,7 +559,7 @@ void Mode1()
     EffacementNiveau = true;
     DossierCourant.clear();
     NomFichierCourant.clear();
-    AfficherFichierNiveau(LigneFichiers(10).trimmed(), LigneFichiers(0).trimmed());
+    AfficherFichierCarte(l, LigneFichiers(10).trimmed(), LigneFichiers(0).trimmed());
     if (c.MaxCartes >= NumeroCarteSlot[size_t(l)]) c.NumeroCarte = NumeroCarteSlot[size_t(l)];
     AjouterFichierCartesRecent();
     c.Nom.clear();
@@ -611,7 +607,7 @@ bool Mode2()
     NomFichierCourant = nom;
     DossierCourant = dossier;
     AjouterFichierCartesRecent();
-    AfficherFichierNiveau(dossier, nom);
+    AfficherFichierCarte(l, dossier, nom);
     auto lire = [&](QString& n, QString& p, QString& pa, QString& z, QString& v) {
         n = Tronque(NomSlot[s]);
         p = Tronque(PrenomSlot[s]);
@@ -704,7 +700,8 @@ bool Mode2()
                         5213, QStringList{QStringLiteral("|1"), GestionOptions::NomNiveauCarte(int16_t(s)), QStringLiteral("|2"),
                                MiseEnForme::FormatCoordonneeCourte(DecalageUTSlot[s], QStringLiteral("E")),
                                QStringLiteral("|3"), MiseEnForme::FormatCoordonneeCourte(DecalageSaisie, QStringLiteral("E"))});
-                if (Messages::Afficher(texte, Texte(4871), Messages::Boutons::OkAnnuler) == Messages::Reponse::Annuler) {
+                if (Messages::Afficher(texte, LegendeFormulaire(), Messages::Boutons::OkAnnuler) ==
+                    Messages::Reponse::Annuler) {
                     FlagAbandon = true;
                     return false;
                 }
@@ -738,7 +735,7 @@ void Mode3(int16_t source)
     NiveauNouveau[size_t(l)] = NiveauNouveau[size_t(source)];
     QString nom, dossier;
     GestFichiers::SeparerChemin(src.CheminFichier, nom, dossier);
-    AfficherFichierNiveau(dossier, nom);
+    AfficherFichierCarte(l, dossier, nom);
     if (!nom.isEmpty()) {
         c.MaxCartes = src.MaxCartes;
         c.NumeroCarte = src.NumeroCarte;
@@ -787,6 +784,9 @@ void Mode4(int16_t source)
     ChampsNiveau& b = N(source);
     std::swap(NiveauNouveau[size_t(l)], NiveauNouveau[size_t(source)]);
     std::swap(IndexPaysNiveau[size_t(l)], IndexPaysNiveau[size_t(source)]);
+    std::swap(CodePaysAtlas[size_t(l)], CodePaysAtlas[size_t(source)]);
+    std::swap(PremierEnregAtlas[size_t(l)], PremierEnregAtlas[size_t(source)]);
+    std::swap(FinEnregAtlas[size_t(l)], FinEnregAtlas[size_t(source)]);
     std::swap(VilleNiveau[size_t(l)], VilleNiveau[size_t(source)]);
     // Everything but the message box is exchanged.
     std::swap(a.Messages, b.Messages);
@@ -824,7 +824,8 @@ void RemplirSaisieDepuisCarte(int16_t mode, int16_t source)
         VilleNiveau[size_t(l)] = c.Ville;
     }
     c.LegendeUT.clear();
-    IndexPaysNiveau[size_t(l)] = -1;
+    // The level's place counts as not looked up: country, region and atlas records.
+    OublierLieu();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1223,9 +1224,24 @@ void FocusPremierChamp()
 {
     const int16_t l = Courant();
     const EnregNiveauSaisie& e = Enreg(l);
-    if (e.Nom) Focus(QStringLiteral("TxtNom"), l);
-    else if (e.Pays && SaisieSimplifiee) Focus(QStringLiteral("CmdPay"), l);
-    else if (e.Jour || e.Mois || e.Annee) Focus(QStringLiteral("Txts"), int16_t(l * 6));
+    if (e.Nom) {
+        Focus(QStringLiteral("TxtNom"), l);
+        return;
+    }
+    if (e.Pays && SaisieSimplifiee) {
+        Focus(QStringLiteral("CmdPay"), l);
+        return;
+    }
+    // The first date or time box the level enters and the form lets the user type into (never
+    // the seconds box).
+    if (!N(l).DatesActives) return;
+    const std::array<int16_t, 5> boites{e.Jour, e.Mois, e.Annee, e.Heure, e.Minute};
+    for (int16_t k = 0; k < 5; ++k) {
+        if (boites[size_t(k)]) {
+            Focus(QStringLiteral("Txts"), int16_t(l * 6 + k));
+            return;
+        }
+    }
 }
 
 namespace {
@@ -1312,7 +1328,15 @@ bool ValiderSaisie(int16_t index)
         Cacher();
         return true;
     }
-    if (SaisieSimplifiee) GestionSaisie::RemplirNiveau0SiVide();
+    if (SaisieSimplifiee) {
+        GestionSaisie::RemplirNiveau0SiVide();
+        // The natal chart is to be saved: its name is asked for, and the OK goes on.
+        if (index == 1 && Enreg(0).Nom && N(0).Nom.trimmed().isEmpty()) {
+            Messages::Afficher(Texte(4869));
+            NiveauxSaisie.NiveauSaisieCourant = 0;
+            FocusPremierChamp();
+        }
+    }
     const int16_t premier = GetPremierNiveauSaisie(), dernier = GetDernierNiveauSaisie();
     // B.
     if (servicesEntree.TempDo0) servicesEntree.TempDo0(true, LignesCartesNiveaux, CheminsCartesNiveaux);
@@ -1325,7 +1349,7 @@ bool ValiderSaisie(int16_t index)
         if (Enreg(l).Jour && static_cast<float>(Vb::Val(c.Dates[0])) != JourDat) {
             Messages::Afficher(FormulaireSaisie.Titres[size_t(l)] + QStringLiteral("\r\n\r\n") +
                                    Ressources::NettoyerLibelle(Texte(2199)) + QStringLiteral(" : ") + Texte(1548),
-                               Texte(SaisieSimplifiee ? 4871 : 4837));
+                               LegendeFormulaire());
             return false;
         }
         if (IndexPaysNiveau[size_t(l)] == -1) {
@@ -1357,16 +1381,10 @@ bool ValiderSaisie(int16_t index)
         NiveauxSaisie.NiveauSaisieCourant = NiveauEnregistre;
         ChampsNiveau& c = N(NiveauEnregistre);
         if (!c.Nom.trimmed().isEmpty() || !zoneLue.isEmpty()) {
-            QList<MessageNiveau> messages;
-            DialogueAnnule = false;
-            QString chemin = c.CheminFichier;
-            if (chemin.isEmpty() && servicesEntree.ChoisirFichierCartes) chemin = servicesEntree.ChoisirFichierCartes();
-            if (chemin.isEmpty() || c.Nom.trimmed().isEmpty()) DialogueAnnule = true;
-            if (!chemin.isEmpty()) {
-                c.CheminFichier = chemin;
-                if (!EnregistrerCarteNiveau(PourLigne(NiveauEnregistre), chemin, messages)) DialogueAnnule = true;
-            }
-            for (const MessageNiveau& m : messages) AfficherMessageSaisie(m.texte, m.couleur);
+            // Saved as the level's own save does it: a protected or backup file, or none, has
+            // the user choose one; a missing name stops the OK. A file that could not be
+            // written is reported and the OK goes on.
+            EnregistrerCarteNiveauForm(false);
             if (DialogueAnnule) return false;
         }
     }
@@ -1400,7 +1418,8 @@ bool ValiderSaisie(int16_t index)
                         AfficherMessageSaisie(Texte(4876), kCouleurRouge);
                         Bip();
                         PlacerFlecheControle(QStringLiteral("CmdVil"));
-                        Focus(QStringLiteral("CmdVil"), l);
+                        // The simplified form's town button may be disabled (a level not begun).
+                        if (!SaisieSimplifiee || c.VilleActive) Focus(QStringLiteral("CmdVil"), l);
                         return false;
                     }
                 }
@@ -1446,7 +1465,8 @@ void CopierNiveauVersSlot()
     VerifierAnneeHeure(0);
     LireCoordonneesForm();
     if (e.Fichier) {
-        FichierCarteSlot[s] = c.CheminFichier.left(LargeursSlot::Fichier);
+        // The slot's chart file, which also becomes the level's default chart file.
+        MemoriserFichierNiveau(l);
         NumeroCarteSlot[s] = c.NumeroCarte;
         const QString n = QString::number(c.NumeroCarte);
         DefinirLigneFichiers(48 + l, n.size() > 11 ? QStringLiteral("0") : n);
@@ -1477,7 +1497,8 @@ void CopierNiveauVersSlot()
         ViderTypeDecalageAuto();
         TypeDecalageSlot[s] = GetCodeDecalage(c.TagDecalageAuto);
         if (TypeDecalageSlot[s] == 5) HeuresDecalageSlot[s] = HeuresDecalageSlot[size_t(l)];
-        else if (TypeDecalageSlot[s] == 4 || TypeDecalageSlot[s] == 7) HeuresDecalageSlot[s] = Vb::CInt(DecalageSaisie);
+        else if (TypeDecalageSlot[s] == 4 || TypeDecalageSlot[s] == 6 || TypeDecalageSlot[s] == 7)
+            HeuresDecalageSlot[s] = Vb::CInt(DecalageSaisie);
         else HeuresDecalageSlot[s] = 0;
     }
     if (e.Coordonnees) {

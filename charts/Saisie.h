@@ -283,6 +283,11 @@ int FiltrerToucheLieu(int16_t niveau, int code, bool ville);
 
 namespace GestionSaisie {
 
+// The selected part of a level's name (a word the double click selected) goes to the end of its
+// first name, after a blank unless the first name ends with "-"; nothing when the level enters
+// no names.
+void DeplacerVersPrenom(int16_t niveau, qsizetype debut, qsizetype longueur);
+
 // The index (from 1) of the head (tetes) or summer-time group a text names; -1 when none.
 int16_t IndexPays(bool tetes, const QString& texte);
 void AppliquerVilleChoisie(const QString& ligne, bool chercherPays, bool memoriserLieu);

@@ -28,6 +28,7 @@
 #include "charts/Saisie.h"
 #include "shell/InstallationMenusSaisie.h"
 #include "shell/CopiesSlots.h"
+#include "shell/EtatFenetres.h"
 #include "drawing/InstallationDessin.h"
 #include "drawing/Predicats.h"
 #include "options/CycleOptions.h"
@@ -146,6 +147,13 @@ void InstallerServicesSaisie()
     servicesEntree.CopierMomentActuel = [](int16_t slot) {
         int16_t cible = slot, source = slot;
         A2::CopierSaisie(0, cible, source);
+    };
+    // "Recalculer" is offered while the current chart window holds a chart whose command is not
+    // the entry's own (78) nor the horary chart (339).
+    servicesEntree.RecalculPossible = [] {
+        const int f = FenetreCarteCourante;
+        return f >= 0 && f < EtatFenetresCarte.size() && EtatFenetresCarte[f] == u'1' && CommandeFenetre != 0 &&
+               CommandeFenetre != 78 && CommandeFenetre != 339;
     };
     // The recent lists' pop-up menus and the palette's name menu act on the entry form.
     ServicesMenusPopup.ActionSaisie = [](MenuContextuel menu, int16_t rang) { Saisie::ActionMenu(menu, rang); };

@@ -89,6 +89,7 @@ TEST_F(SaisieTest, DayOutsideItsMonthStopsTheOkAndStoresNothing)
         if (c.accepte) continue;
         ASSERT_EQ(boites.textes.size(), 1);
         EXPECT_TRUE(boites.textes[0].endsWith(QStringLiteral("Jour : Date incorrecte."))) << boites.textes[0].toStdString();
+        EXPECT_EQ(boites.titres[0], QString::fromUtf8("Saisie des Données"));
         EXPECT_TRUE(FormulaireSaisie.Visible);
         EXPECT_EQ(JourJulienSlot[0], kSansDate);
         EXPECT_EQ(ecrituresTempDo0, 0);

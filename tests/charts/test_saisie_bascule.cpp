@@ -78,6 +78,8 @@ TEST_F(SaisieTest, OffsetWarningTextsOfTheSimplifiedForm)
     EXPECT_TRUE(t.contains(QStringLiteral("03E00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("01E00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("'Natal'"))) << t.toStdString();
+    // The box is titled with the entry form's caption.
+    EXPECT_EQ(boites.titres.last(), QString::fromUtf8("Saisie des Données"));
 }
 
 TEST_F(SaisieTest, SavingIntoASortedChartFileInsertsInNameOrderWithABackup)
