@@ -156,7 +156,7 @@ int DefilerCaseDate(int16_t niveau, int16_t k, int valeur)
     if (valeur == 0 && (k == 0 || k == 1)) valeur = 1;
     QString t;
     if (!EffacementNiveau && !(valeur == 0 && k != 2 && k != 3)) t = QString::number(valeur);
-    if ((k == 4 || k == 5) && c.Dates[3].trimmed().isEmpty()) c.Dates[3] = QStringLiteral("0");
+    if (!EffacementNiveau && (k == 4 || k == 5) && c.Dates[3].trimmed().isEmpty()) c.Dates[3] = QStringLiteral("0");
     c.Dates[size_t(k)] = t;
     return valeur;
 }

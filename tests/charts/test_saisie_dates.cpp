@@ -161,9 +161,14 @@ TEST_F(DatesTest, ScrollingABox)
         EXPECT_EQ(Niv(0).Dates[size_t(c.k)], QString::fromLatin1(c.texte));
         if (c.k != 3) EXPECT_EQ(Niv(0).Dates[3], QString::fromLatin1(c.heureApres));
     }
+    // A level being emptied: every box empty, the hour box too.
     EffacementNiveau = true;
+    Niv(0).Dates = {};
     S0A::DefilerCaseDate(0, 2, 1965);
+    S0A::DefilerCaseDate(0, 4, 30);
     EXPECT_TRUE(Niv(0).Dates[2].isEmpty());
+    EXPECT_TRUE(Niv(0).Dates[4].isEmpty());
+    EXPECT_TRUE(Niv(0).Dates[3].isEmpty());
     EffacementNiveau = false;
 }
 
