@@ -67,9 +67,9 @@ void AppliquerVilleChoisie(const QString& ligne, bool chercherPays, bool memoris
             QString pays = partiePays, noms;
             S0A::ChercherPaysRegion(pays, noms);
         }
-        // The boxes react as to a choice of the user: in the simplified form the country box
-        // sets the zone row; in the full form the zone box is looked up and the hidden country
-        // box takes its country part.
+        // In the simplified form the country box sets the zone row, as a choice of the country
+        // does. The full form keeps the whole country part in its zone box (and its hidden
+        // country box empty, so that the chart line's place is the country as the list names it).
         if (SaisieSimplifiee) {
             QString pays, zone;
             S0A::SeparerPaysZone(partiePays, pays, zone);
@@ -80,7 +80,6 @@ void AppliquerVilleChoisie(const QString& ligne, bool chercherPays, bool memoris
         } else {
             c.Pays.clear();
             c.Zone = partiePays;
-            c.Pays = S0A::AnalyserZoneSaisie();
         }
     }
     if (ville.isEmpty()) return;

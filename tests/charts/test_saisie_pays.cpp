@@ -240,21 +240,19 @@ TEST_F(SaisiePaysTest, TheFullFormsZoneListStartsAtTheZoneTypedInAnyCase)
     EXPECT_EQ(demandes[0].elements[demandes[0].indexInitial], QStringLiteral("ALLEMAGNE"));
 }
 
-TEST_F(SaisiePaysTest, AChosenTownLineSetsThePlaceBoxesAsAChoiceWould)
+TEST_F(SaisiePaysTest, AChosenTownLineSetsThePlaceBoxesAndTheSimplifiedFormsZoneRow)
 {
     const QString canberra = QStringLiteral("AUSTRALIE CAPITALE: Canberra") + S0A::TexteCoordonneesLieu(-35.28, 149.13);
     const QString bruxelles = QStringLiteral("BELGIQUE: Bruxelles") + S0A::TexteCoordonneesLieu(50.85, 4.35);
 
-    // Full form: the zone box is looked up, and the hidden country box holds its country part,
-    // so that the chart line's place is the divided country's.
+    // Full form: the zone box takes the country part as the list names it, and the place is
+    // looked up.
     Debuter(-1);
     NiveauxSaisie.NiveauSaisieCourant = 0;
     GestionSaisie::AppliquerVilleChoisie(canberra, true, false);
     EXPECT_EQ(Niv(0).Ville, QStringLiteral("Canberra"));
     EXPECT_EQ(Niv(0).Zone, QStringLiteral("AUSTRALIE CAPITALE"));
-    EXPECT_EQ(Niv(0).Pays, QStringLiteral("Australie"));
     EXPECT_EQ(CodePaysAtlas[0], 9009);
-    EXPECT_EQ(S0A::TextePaysZone(Niv(0).Pays, Niv(0).Zone), QStringLiteral("Australie #CAPITALE"));
     GestionSaisie::AppliquerVilleChoisie(bruxelles, true, false);
     EXPECT_EQ(Niv(0).Zone, QStringLiteral("BELGIQUE"));
     EXPECT_TRUE(Niv(0).Pays.isEmpty());
