@@ -221,9 +221,40 @@ QString NettoyerNom(const QString& texte)
 QString NormaliserSaint(QString& texte)
 {
     if (texte.startsWith(QStringLiteral("ST "))) texte = QStringLiteral("Saint ") + texte.mid(3);
-    else if (texte.startsWith(QStringLiteral("STE "))) texte = QStringLiteral("Saint ") + texte.mid(4);
+    else if (texte.startsWith(QStringLiteral("STE "))) texte = QStringLiteral("Sainte ") + texte.mid(4);
     return texte;
 }
+
+bool OterSuffixeHeures(QString& nom)
+{
+    if (!nom.endsWith(QStringLiteral("hW")) && !nom.endsWith(QStringLiteral("hE"))) return false;
+    const qsizetype blanc = nom.lastIndexOf(u' ');
+    // Without a blank before the hours the name is not one that the zone texts build.
+    if (blanc < 0) return false;
+    nom = nom.left(blanc);
+    return true;
+}
+
+namespace {
+
+// The upper key of a name: trimmed, upper case, without accents.
+QString CleMajuscule(const QString& t) { return MiseEnForme::SansAccents(0, t.trimmed()).toUpper(); }
+
+// A common name of a country (an alias row of the country table) gives the key of the country
+// it stands for; other keys are kept.
+QString CleSansAlias(const QString& cle)
+{
+    for (int i = NombrePaysIndex; i < NombrePaysEte && i < kMaxPaysEte; ++i) {
+        if (CleMajuscule(NomsPaysEte[size_t(i)]) != cle) continue;
+        QString t = CleMajuscule(Texte(NumerosPaysEte[size_t(i)]));
+        const qsizetype tiret = t.indexOf(QStringLiteral("__"));
+        if (tiret >= 0) t = t.left(tiret);
+        return t.remove(u'#');
+    }
+    return cle;
+}
+
+}  // namespace
 
 QString ChercherPaysRegion(QString& pays, QString& noms)
 {
@@ -238,25 +269,44 @@ QString ChercherPaysRegion(QString& pays, QString& noms)
     const QString t = pays.trimmed();
     bool estNombre = !t.isEmpty();
     for (const QChar c : t) estNombre = estNombre && c.isDigit();
-    const QString cle = S0A::NormaliserNomPays(t);
+    // By name: a zone text that ends with its standard time ("... 1hE") is looked up exactly
+    // without it; a common name stands for its country; names compare through their keys, so
+    // that case and accents do not matter.
+    bool exacte = false;
+    QString cle;
+    if (!estNombre) {
+        exacte = OterSuffixeHeures(pays);
+        cle = CleSansAlias(CleMajuscule(pays));
+    }
+    const QString cleNormalisee = S0A::NormaliserNomPays(cle);
     for (qint64 r = estNombre ? t.toLongLong() : 1; f.lire(r, e); ++r) {
         const Atlas::EnregIndexAtlas idx = Atlas::LireIndex(e);
         if (idx.fin()) break;
         QString groupes, brut, affiche;
         S0A::GetNomPaysRegion(idx.numero(), groupes, brut, affiche);
-        if (estNombre || (!affiche.isEmpty() && S0A::NormaliserNomPays(affiche) == cle)) {
+        const int diese = brut.indexOf(u'#');
+        const QString partiePays = diese >= 0 ? brut.left(diese).trimmed() : QString();
+        bool trouve = estNombre;
+        if (!estNombre) {
+            const QString d = CleMajuscule(affiche);
+            // With the full atlas, France is itself divided: only its exact name gives the country.
+            const bool seulementExacte = exacte || (AtlasComplet && idx.numero() == 9076);
+            trouve = !d.isEmpty() && (seulementExacte ? d == cle : S0A::NormaliserNomPays(d) == cleNormalisee);
+        }
+        if (trouve) {
             CodePaysAtlas[n] = static_cast<int16_t>(idx.numero());
             PremierEnregAtlas[n] = idx.DoublePremierEnreg / 2.0f;
             CleAtlas[n] = idx.CleCodage;
             if (f.lire(r + 1, suivant)) FinEnregAtlas[n] = Atlas::LireIndex(suivant).DoublePremierEnreg / 2.0f;
-            const int diese = brut.indexOf(u'#');
-            if (diese >= 0) noms = brut.left(diese).trimmed();
+            noms = partiePays;
             // The town searches look in the country part only; the summer-time groups serve the
             // group tables (ConstruireGroupes).
             return affiche.trimmed();
         }
         if (estNombre) break;
     }
+    // A divided country's own name finds no place: the OK's region check then asks for the
+    // region, as a name that is no place at all.
     return pays;
 }
 

@@ -77,11 +77,17 @@ QString TexteCoordonneesLieu(double latitude, double longitude);
 // Keeps letters, digits, "_", "-", blank, apostrophe, parentheses and brackets; "Sans Nom"
 // (text 4630) when nothing is left.
 QString NettoyerNom(const QString& texte);
-// A leading "ST " or "STE " becomes "Saint ".
+// A leading "ST " becomes "Saint ", a leading "STE " "Sainte " (upper case only).
 QString NormaliserSaint(QString& texte);
-// Country search of the current entry level: by index record number (a number) or by name.
-// Sets the level's atlas position; gives back the country text and, in `noms`, the country part
-// of a region's name (empty for an undivided country).
+// A name ending with a standard time in hours ("France 1hE", "hW" or "hE") loses it, from its
+// last blank on; false, and the name unchanged, otherwise.
+bool OterSuffixeHeures(QString& nom);
+// Country search of the current entry level: by index record number (a number) or by name
+// (the common names of the country table's alias rows stand for their country; case and accents
+// do not count; with the full atlas only the exact name finds France). Sets the level's atlas
+// position; gives back the display name of the place found (by name, the name as given when none
+// is found) and, in `noms`, the country part of a region's name (empty for an undivided
+// country and when nothing is found).
 QString ChercherPaysRegion(QString& pays, QString& noms);
 }  // namespace S0A
 

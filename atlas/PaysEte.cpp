@@ -93,15 +93,17 @@ void GetNomPaysRegion(int32_t numero, QString& groupes, QString& brut, QString& 
 QString NormaliserNomPays(const QString& texte)
 {
     QString t = texte;
-    const int double_blanc = t.indexOf(QStringLiteral("  "));
+    const qsizetype double_blanc = t.indexOf(QStringLiteral("  "));
     if (double_blanc >= 0) t = t.left(double_blanc);
-    const int point = t.indexOf(u'.');
-    if (point >= 0) t = t.mid(point + 1) + t.left(point);
-    const int parenthese = t.indexOf(u'(');
-    if (parenthese >= 0) t = t.left(parenthese);
-    t = t.left(30).toUpper();
-    while (t.endsWith(QStringLiteral("__"))) t.chop(2);
-    return t.trimmed();
+    // The first point is taken out, the text around it joined ("REP." gives "REP").
+    const qsizetype point = t.indexOf(u'.');
+    if (point >= 0) t.remove(point, 1);
+    const qsizetype parenthese = t.indexOf(u'(');
+    t = parenthese >= 0 ? t.left(parenthese) : t.left(30);
+    while (t.endsWith(u' ')) t.chop(1);
+    t = t.toUpper();
+    if (t.endsWith(QStringLiteral("__"))) t.chop(2);
+    return t;
 }
 
 void ConstruireListePaysEte()

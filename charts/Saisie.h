@@ -362,6 +362,10 @@ void ChangerVille(int16_t niveau, const QString& texte);
 void QuitterVille(int16_t niveau);
 // Leaving a date box: the offset of the level is found again.
 void QuitterDate(int16_t niveau);
+// CasHM clicked: the level's longitude is shown in hours (true) or degrees, its tag converted.
+void CliquerHeures(int16_t niveau, bool heures);
+// CmdEte clicked: the help on the summer-time history of the level's country.
+void CliquerEte(int16_t niveau);
 // The place controls of a level (both forms unless said).
 void CliquerZone(int16_t niveau);            // CmdZon, TxtZon click (simplified)
 void CliquerPays(int16_t niveau);            // CmdPay, TxtPays click (simplified)

@@ -67,15 +67,20 @@ void AppliquerVilleChoisie(const QString& ligne, bool chercherPays, bool memoris
             QString pays = partiePays, noms;
             S0A::ChercherPaysRegion(pays, noms);
         }
-        QString pays, zone;
+        // In the simplified form the country box sets the zone row, as a choice of the country
+        // does. The full form keeps the whole country part in its zone box (and its hidden
+        // country box empty, so that the chart line's place is the country as the list names it).
         if (SaisieSimplifiee) {
+            QString pays, zone;
             S0A::SeparerPaysZone(partiePays, pays, zone);
             if (zone.toUpper() == pays.toUpper()) zone.clear();
+            c.Pays = pays;
+            SaisieSimpl::MajLigneZone();
+            c.Zone = zone;
         } else {
-            zone = partiePays;
+            c.Pays.clear();
+            c.Zone = partiePays;
         }
-        c.Pays = pays;
-        c.Zone = zone;
     }
     if (ville.isEmpty()) return;
     c.Ville = S0A::GetNomVilleLigne(ville);
@@ -347,6 +352,14 @@ void ChangerVille(int16_t niveau, const QString& texte)
     ChampsNiveau& c = N(niveau);
     QString t = texte;
     t.replace(u',', u' ');
+    // A new town is being typed where the box held almost nothing: the coordinates left there
+    // belong to no town any more, and wait for the search of the new one.
+    if (t != c.Ville && c.VilleAuto && c.Ville.trimmed().size() < 2) {
+        c.LegendeLat.clear();
+        c.TagLat.clear();
+        c.LegendeLon.clear();
+        c.TagLon.clear();
+    }
     if (t != c.Ville) VilleModifieeNiveau[size_t(niveau)] = true;
     c.Ville = t;
 }
@@ -390,16 +403,31 @@ void RemplirCoordonnee(int16_t genre, const QString& texte)
 
 void ReglerHeures(bool heures)
 {
-    ChampsNiveau& c = Niveau();
-    if (c.EnHeures == heures) return;
-    c.EnHeures = heures;
-    QString legende, tag;
-    S0A::TexteCoordonnee(heures, c.TagLon, legende, tag);
-    c.TagLon = tag;
-    c.LegendeLon = legende;
+    if (Niveau().EnHeures == heures) return;
+    CliquerHeures(Courant(), heures);
 }
 
 }  // namespace
+
+void CliquerHeures(int16_t niveau, bool heures)
+{
+    Rendre(niveau);
+    ChampsNiveau& c = N(niveau);
+    c.EnHeures = heures;
+    // The longitude's tag passes to the other unit; the caption and its tool tip follow it.
+    QString legende, tag;
+    S0A::TexteCoordonnee(heures, c.TagLon, legende, tag);
+    c.TagLon = tag;
+    S0A::LegendesCoordonnees(true, legende);
+}
+
+void CliquerEte(int16_t niveau)
+{
+    Rendre(niveau);
+    // Without a country the level is told so (and the zone button takes the focus).
+    const QString pays = S0A::GetPays();
+    if (!pays.isEmpty() && servicesAtlas.AideHeureEtePays) servicesAtlas.AideHeureEtePays(pays);
+}
 
 void Installer()
 {

@@ -188,7 +188,9 @@ int SelectionnerDansListe(const QStringList& liste, const QString& marque, const
             const qsizetype p = t.indexOf(marque);
             if (!marque.isEmpty() && p >= 0) t = t.left(p);
         }
-        if (t.toUpper() >= texte) return i;
+        // Compared through their keys: the list holds upper-case names, the text (a zone box, the
+        // usual country) may be typed in any case and with accents.
+        if (Cle(t) >= Cle(texte)) return i;
     }
     return -1;
 }

@@ -69,7 +69,10 @@ TEST(SaisiePays, SelectionFindsTheFirstEntryNotBelowTheText)
         const char* texte;
         int attendu;
     } cas[] = {{&pays, " >>", "AUSTRALIE", 1}, {&pays, " >>", "AUT", 2},   {&pays, " >>", "", 0},
-               {&pays, " >>", "ZAMBIE", -1},   {&villes, ",", "MARSEILLE", 1}, {&villes, ",", "LYON", 0}};
+               {&pays, " >>", "ZAMBIE", -1},   {&villes, ",", "MARSEILLE", 1}, {&villes, ",", "LYON", 0},
+               // A zone box or usual country in any case, with accents, finds its entry.
+               {&pays, " >>", "Australie", 1}, {&pays, " >>", "belgique", 2}, {&pays, " >>", "Autriche", 2},
+               {&villes, ",", "Lyon", 0}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.texte));
         EXPECT_EQ(GestionSaisie::SelectionnerDansListe(*c.liste, QString::fromLatin1(c.marque), QString::fromLatin1(c.texte)),
@@ -224,6 +227,48 @@ TEST_F(SaisiePaysTest, TheFullFormsZoneListKeepsTheReplacedZoneInTheRecentCountr
     EXPECT_EQ(Niv(0).Zone, QStringLiteral("BELGIQUE"));
     EXPECT_EQ(fichiers[90], QStringLiteral("ITALIE"));
     EXPECT_EQ(FormulaireSaisie.Focus, QStringLiteral("CmdVil"));
+}
+
+TEST_F(SaisiePaysTest, TheFullFormsZoneListStartsAtTheZoneTypedInAnyCase)
+{
+    Debuter(-1);
+    Niv(0).Zone = QStringLiteral("Allemagne");
+    reponses << QString();
+    Saisie::CliquerZone(0);
+    ASSERT_EQ(demandes.size(), 1u);
+    ASSERT_GE(demandes[0].indexInitial, 0);
+    EXPECT_EQ(demandes[0].elements[demandes[0].indexInitial], QStringLiteral("ALLEMAGNE"));
+}
+
+TEST_F(SaisiePaysTest, AChosenTownLineSetsThePlaceBoxesAndTheSimplifiedFormsZoneRow)
+{
+    const QString canberra = QStringLiteral("AUSTRALIE CAPITALE: Canberra") + S0A::TexteCoordonneesLieu(-35.28, 149.13);
+    const QString bruxelles = QStringLiteral("BELGIQUE: Bruxelles") + S0A::TexteCoordonneesLieu(50.85, 4.35);
+
+    // Full form: the zone box takes the country part as the list names it, and the place is
+    // looked up.
+    Debuter(-1);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    GestionSaisie::AppliquerVilleChoisie(canberra, true, false);
+    EXPECT_EQ(Niv(0).Ville, QStringLiteral("Canberra"));
+    EXPECT_EQ(Niv(0).Zone, QStringLiteral("AUSTRALIE CAPITALE"));
+    EXPECT_EQ(CodePaysAtlas[0], 9009);
+    GestionSaisie::AppliquerVilleChoisie(bruxelles, true, false);
+    EXPECT_EQ(Niv(0).Zone, QStringLiteral("BELGIQUE"));
+    EXPECT_TRUE(Niv(0).Pays.isEmpty());
+
+    // Simplified form: the zone row follows the country of the town.
+    Debuter(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    GestionSaisie::AppliquerVilleChoisie(canberra, true, false);
+    EXPECT_EQ(Niv(0).Pays.toUpper(), QStringLiteral("AUSTRALIE"));
+    EXPECT_EQ(Niv(0).Zone, QStringLiteral("AUSTRALIE CAPITALE"));
+    EXPECT_TRUE(Niv(0).ZoneVisible);
+    EXPECT_EQ(Niv(0).LegendeZone, QStringLiteral("Etat..."));
+    GestionSaisie::AppliquerVilleChoisie(bruxelles, true, false);
+    EXPECT_EQ(Niv(0).Pays, QStringLiteral("BELGIQUE"));
+    EXPECT_TRUE(Niv(0).Zone.isEmpty());
+    EXPECT_FALSE(Niv(0).ZoneVisible);
 }
 
 TEST_F(SaisiePaysTest, KeysOfThePlaceBoxes)
