@@ -116,6 +116,14 @@ QPixmap ImageLoupe(int cote)
     return image;
 }
 
+// A control in a bold font (the design's fonts, before the screen-font scaling).
+void Gras(QWidget* w)
+{
+    QFont police = w->font();
+    police.setBold(true);
+    w->setFont(police);
+}
+
 void Texte(QLineEdit* e, const QString& t)
 {
     if (e->text() != t) e->setText(t);
@@ -185,11 +193,15 @@ void FenetreSaisie::ConstruireNiveau(int l)
     NatalEtude[size_t(l)] = etiquette(QStringLiteral("NatalEtude"));
     NatalEtude[size_t(l)]->setAlignment(Qt::AlignCenter);
     NatalEtude[size_t(l)]->setFrameShape(QFrame::Box);
-    NatalEtude[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold; background: #FFFFC0;"));
+    // The title: light yellow in the full form, purple letters on the form's colour in the other.
+    Gras(NatalEtude[size_t(l)]);
+    NatalEtude[size_t(l)]->setStyleSheet(m_simplifiee ? QStringLiteral("color: #800080;") : QStringLiteral("background: #FFFFC0;"));
     CmdFichier[size_t(l)] = bouton(QStringLiteral("CmdFichier"), Texte(1807));
     EtiRep[size_t(l)] = etiquette(QStringLiteral("EtiRep"));
+    EtiRep[size_t(l)]->setWordWrap(true);
     EtiFil[size_t(l)] = etiquette(QStringLiteral("EtiFil"));
-    EtiFil[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    EtiFil[size_t(l)]->setWordWrap(true);
+    Gras(EtiFil[size_t(l)]);
     CmdNom[size_t(l)] = bouton(QStringLiteral("CmdNom"), Texte(3214));
     TxtNom[size_t(l)] = boite(QStringLiteral("TxtNom"));
     TxtNom[size_t(l)]->setValidator(new ValidateurNom(TxtNom[size_t(l)]));
@@ -237,7 +249,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
     EtiLon[size_t(l)] = etiquette(QStringLiteral("EtiLon"));
     for (QLabel* e : {EtiLat[size_t(l)], EtiLon[size_t(l)]}) {
         e->setAlignment(Qt::AlignCenter);
-        e->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        if (!m_simplifiee) Gras(e);
     }
     CasHM[size_t(l)] = coche(QStringLiteral("CasHM"), Texte(2190));
     // Date and time boxes, in the language's date order.
@@ -256,7 +268,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Txts[i] = new QLineEdit(col);
         Txts[i]->setToolTip(Ressources::TexteMenu(kBulles[k], 0));
         Txts[i]->setValidator(new ValidateurDate(k == 2 ? -13000 : 0, kMax[k], Txts[i]));
-        Txts[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        Gras(Txts[i]);
         PlacerDessin(Txts[i], r);
         BV1S[i] = new QScrollBar(Qt::Vertical, col);
         BV1S[i]->setRange(-kMax[k], k == 2 ? 13000 : 0);
@@ -308,6 +320,11 @@ void FenetreSaisie::ConstruireNiveau(int l)
     for (int k = 0; k < 3; ++k) {
         const size_t i = size_t(l * 3 + k);
         Sx[i] = new QRadioButton(k == 0 ? Texte(2239) : k == 1 ? Texte(2240) : QStringLiteral("?"), CadSx[size_t(l)]);
+        // Light blue, pink, and the face of the form; the full form's captions stand on the left.
+        if (k < 2 || m_simplifiee)
+            Sx[i]->setStyleSheet(k == 0 ? QStringLiteral("background: #C0C0FF;") : k == 1 ? QStringLiteral("background: #FFC0FF;")
+                                                                                   : QStringLiteral("background: #FFFFC0;"));
+        if (!m_simplifiee) Sx[i]->setLayoutDirection(Qt::RightToLeft);
         if (const auto r = DispositionSaisie::Dessin(QStringLiteral("Sx%1").arg(k), m_simplifiee)) PlacerDessin(Sx[i], *r);
         connect(Sx[i], &QRadioButton::toggled, this, [this, l, k](bool on) {
             if (!m_copie && on) N(l).Sexe = int16_t(k);
@@ -339,6 +356,16 @@ void FenetreSaisie::ConstruireNiveau(int l)
     Notes[size_t(l)]->setReadOnly(true);
     Placer(Notes[size_t(l)], QStringLiteral("Notes"), 0);
     ConstruireLieux(l);
+    // Bold boxes: every text box of the full form; the name, first-name, country and town boxes of
+    // the simplified form (the date boxes are bold in both).
+    for (QWidget* w : {static_cast<QWidget*>(TxtNom[size_t(l)]), static_cast<QWidget*>(TxtPreNom[size_t(l)]),
+                       static_cast<QWidget*>(TxtPays[size_t(l)]), static_cast<QWidget*>(TxtVil[size_t(l)])})
+        Gras(w);
+    if (!m_simplifiee) {
+        Gras(TxtZon[size_t(l)]);
+        Gras(TxtSa3[size_t(l)]);
+        for (int k = 0; k < 3; ++k) Gras(TxtSa[size_t(l * 3 + k)]);
+    }
 
     connect(TxtNom[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
         if (!m_copie) Saisie::ChangerTexteNom(int16_t(l), t, false);

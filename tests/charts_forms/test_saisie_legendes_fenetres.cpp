@@ -587,3 +587,34 @@ TEST_F(LegendesFenetresTest, DateBoxesRunInTheDateOrder)
 }
 
 }  // namespace
+
+namespace {
+
+// The designed fonts and colours: bold boxes (all text boxes of the full form; name, first name,
+// country, town and date boxes of the simplified form), bold coordinates in the full form only,
+// the sex buttons' colours and the full form's captions on their left.
+TEST_F(LegendesFenetresTest, TheFormsKeepTheirDesignedFontsAndColours)
+{
+    for (bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee);
+        auto f = Montrer(-2, simplifiee);
+        for (size_t l = 0; l < 3; ++l) {
+            for (QWidget* w : {static_cast<QWidget*>(f->TxtNom[l]), static_cast<QWidget*>(f->TxtPreNom[l]),
+                               static_cast<QWidget*>(f->TxtPays[l]), static_cast<QWidget*>(f->TxtVil[l]),
+                               static_cast<QWidget*>(f->Txts[l * 6 + 2]), static_cast<QWidget*>(f->NatalEtude[l]),
+                               static_cast<QWidget*>(f->EtiFil[l])})
+                EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString() << l;
+            EXPECT_EQ(f->TxtZon[l]->font().bold(), !simplifiee);
+            EXPECT_EQ(f->TxtSa[l * 3]->font().bold(), !simplifiee);
+            EXPECT_EQ(f->EtiLat[l]->font().bold(), !simplifiee);
+            EXPECT_TRUE(f->EtiFil[l]->wordWrap());
+            EXPECT_TRUE(f->EtiRep[l]->wordWrap());
+            // The buttons' backgrounds as drawn.
+            EXPECT_EQ(f->Sx[l * 3]->grab().toImage().pixelColor(1, 1), QColor(0xC0, 0xC0, 0xFF));
+            EXPECT_EQ(f->Sx[l * 3 + 1]->grab().toImage().pixelColor(1, 1), QColor(0xFF, 0xC0, 0xFF));
+            EXPECT_EQ(f->Sx[l * 3]->layoutDirection(), simplifiee ? Qt::LeftToRight : Qt::RightToLeft);
+        }
+    }
+}
+
+}  // namespace
