@@ -496,6 +496,13 @@ void FenetreSaisie::ConstruireLieux(int l)
 
 bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // The form sees every key before its controls: "+" never reaches a box.
+    if (evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->text() == QLatin1String("+")) {
+        if (auto* w = qobject_cast<QWidget*>(objet); w && w->window() == this) {
+            TouchePlus();
+            return true;
+        }
+    }
     if (objet == CmdAid && evenement->type() == QEvent::MouseButtonPress) {
         // Help on the form's topic; the right button asks for the other help format.
         if (servicesAtlas.AfficherAide)
@@ -593,6 +600,8 @@ void FenetreSaisie::Construire()
     }
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
     Menus = MenusFenetreSaisie::Construire(*this);
+    // Every control's keys pass the form first.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     // The user's screen-font size (the full form keeps the size of its text boxes).
     GestionFontes::AppliquerTailleEcran(this);
 }
@@ -647,19 +656,23 @@ void FenetreSaisie::reject()
 
 void FenetreSaisie::keyPressEvent(QKeyEvent* e)
 {
-    // "+" moves to the day box of the level in entries of two or three levels; no box gets it.
     if (e->text() == QLatin1String("+")) {
-        const int16_t type = NiveauxSaisie.TypeSaisie;
-        if (type == -1 || type == -2) {
-            const int l = NiveauxSaisie.NiveauSaisieCourant;
-            QLineEdit* jour = Txts[size_t(l * 6)];
-            if (jour->isVisible() && jour->isEnabled()) jour->setFocus();
-            else if (l == 0 && Txts[6]->isVisible() && Txts[6]->isEnabled()) Txts[6]->setFocus();
-            else if (l > 0 && Txts[size_t((l - 1) * 6)]->isEnabled()) Txts[size_t((l - 1) * 6)]->setFocus();
-        }
+        TouchePlus();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void FenetreSaisie::TouchePlus()
+{
+    std::array<bool, 3> visible{}, actif{};
+    for (size_t l = 0; l < 3; ++l) {
+        visible[l] = Txts[l * 6]->isVisibleTo(this);
+        actif[l] = Txts[l * 6]->isEnabled();
+    }
+    const int l = SaisieFenetres::NiveauJourPlus(m_simplifiee, NiveauxSaisie.TypeSaisie, NiveauxSaisie.NiveauSaisieCourant,
+                                                 visible, actif);
+    if (l >= 0) Txts[size_t(l * 6)]->setFocus();
 }
 
 void FenetreSaisie::PlacerBoutons(int colonnes)
@@ -990,6 +1003,20 @@ void AjusterLegendes(QWidget* fenetre)
 }
 
 FenetreSaisie* FormulaireCourant() { return g_courant; }
+
+int NiveauJourPlus(bool simplifiee, int16_t type, int courant, const std::array<bool, 3>& visible,
+                   const std::array<bool, 3>& actif)
+{
+    if (type != -1 && type != -2) return -1;
+    const int l = std::clamp(courant, 0, 2);
+    int choisi = l;
+    if (simplifiee) {
+        if (!(visible[size_t(l)] && actif[size_t(l)]) && l > 0) choisi = l - 1;
+    } else if (!actif[size_t(l)]) {
+        choisi = l == 0 ? 1 : l - 1;
+    }
+    return visible[size_t(choisi)] && actif[size_t(choisi)] ? choisi : -1;
+}
 
 void Installer()
 {

@@ -590,6 +590,73 @@ TEST_F(LegendesFenetresTest, DateBoxesRunInTheDateOrder)
 
 namespace {
 
+// The "+" key of an entry of two or three levels: which level's day box takes the focus.
+TEST(NiveauJourPlusTest, TheDayBoxOfTheLevelOrItsNeighbour)
+{
+    struct Cas {
+        bool simplifiee;
+        int16_t type;
+        int courant;
+        std::array<bool, 3> visible, actif;
+        int attendu;
+    };
+    const std::array<bool, 3> tous{true, true, true};
+    const Cas cas[] = {
+        // Full form: the current level's box; when disabled, level 2's from the natal level and
+        // the previous level's from the others.
+        {false, -1, 1, tous, tous, 1},
+        {false, -1, 0, tous, {false, true, true}, 1},
+        {false, -2, 2, tous, {true, true, false}, 1},
+        {false, -2, 1, tous, {true, false, true}, 0},
+        // The box chosen must be visible and enabled, else the focus stays.
+        {false, -1, 0, {false, true, true}, tous, -1},
+        {false, -1, 0, {true, false, true}, {false, true, true}, -1},
+        // Simplified form: the previous level's box when the current one cannot take the focus,
+        // nothing from the natal level.
+        {true, -1, 1, {true, false, true}, tous, 0},
+        {true, -2, 2, tous, {true, true, false}, 1},
+        {true, -1, 0, {false, true, true}, tous, -1},
+        {true, -1, 0, tous, {false, true, true}, -1},
+        // One level, or levels 2 and 3 only: "+" moves nothing.
+        {false, 1, 0, tous, tous, -1},
+        {false, 5, 1, tous, tous, -1},
+        {true, 0, 0, tous, tous, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("simplified %1 kind %2 level %3").arg(c.simplifiee).arg(c.type).arg(c.courant).toStdString());
+        EXPECT_EQ(SaisieFenetres::NiveauJourPlus(c.simplifiee, c.type, c.courant, c.visible, c.actif), c.attendu);
+    }
+}
+
+// The form sees "+" before any of its controls: no box receives it, whichever has the focus.
+TEST_F(LegendesFenetresTest, PlusNeverReachesABoxAndMovesToTheDayBox)
+{
+    for (bool simplifiee : {false, true}) {
+        auto f = Montrer(-1, simplifiee);
+        std::vector<QWidget*> boites{f->TxtNom[1], f->TxtPreNom[1], f->TxtSa[4], f->TxtSa3[1], f->Txts[9]};
+        if (!simplifiee) boites.push_back(f->TxtVil[1]);
+        for (QWidget* b : boites) {
+            SCOPED_TRACE(QStringLiteral("simplified %1 %2").arg(simplifiee).arg(b->metaObject()->className()).toStdString());
+            f->Txts[0]->setFocus();
+            b->setFocus();
+            NiveauxSaisie.NiveauSaisieCourant = 1;
+            auto* ligne = qobject_cast<QLineEdit*>(b);
+            auto* texte = qobject_cast<QTextEdit*>(b);
+            const QString avant = ligne ? ligne->text() : texte->toPlainText();
+            QTest::keyClick(b, Qt::Key_Plus);
+            EXPECT_EQ(ligne ? ligne->text() : texte->toPlainText(), avant);
+            EXPECT_EQ(f->focusWidget(), f->Txts[6]);
+        }
+    }
+    // Levels 2 and 3 alone: "+" is swallowed and the focus stays.
+    auto f = Montrer(5, false);
+    f->TxtSa3[1]->setFocus();
+    NiveauxSaisie.NiveauSaisieCourant = 1;
+    QTest::keyClick(f->TxtSa3[1], Qt::Key_Plus);
+    EXPECT_TRUE(f->TxtSa3[1]->toPlainText().isEmpty());
+    EXPECT_EQ(f->focusWidget(), f->TxtSa3[1]);
+}
+
 // The designed fonts and colours: bold boxes (all text boxes of the full form; name, first name,
 // country, town and date boxes of the simplified form), bold coordinates in the full form only,
 // the sex buttons' colours and the full form's captions on their left.
