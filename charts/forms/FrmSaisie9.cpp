@@ -648,6 +648,17 @@ void FenetreSaisie::PlacerFleche()
     LibCli->raise();
 }
 
+void FenetreSaisie::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!ActualiserSaisieActivation) return;
+    ActualiserSaisieActivation = false;
+    DialogueAnnule = false;
+    Niveau(0);
+    S0A::FocusPremierChamp();
+    AppliquerFocus();
+}
+
 void FenetreSaisie::reject()
 {
     S0A::AnnulerSaisie();
@@ -715,6 +726,7 @@ void FenetreSaisie::AppliquerFocus()
     if (f == QLatin1String("TxtNom")) w = TxtNom[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("CmdVil")) w = CmdVil[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("CmdZon")) w = CmdZon[size_t(std::clamp(i, 0, 2))];
+    else if (f == QLatin1String("CmdPay")) w = CmdPay[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("TxtZon")) w = TxtZon[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("TxtVil")) w = TxtVil[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("Txts")) w = Txts[size_t(std::clamp(i, 0, 17))];

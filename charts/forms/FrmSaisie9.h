@@ -80,6 +80,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Each time the form comes up for an entry: the first usable field of the natal level gets
+    // the focus when the start of the entry asked for it.
+    void showEvent(QShowEvent* e) override;
     // The place boxes: the full form filters the keys of the zone and town boxes; the simplified
     // form drops every key and takes a click on a box as a click on its button.
     bool eventFilter(QObject* objet, QEvent* evenement) override;

@@ -685,3 +685,34 @@ TEST_F(LegendesFenetresTest, TheFormsKeepTheirDesignedFontsAndColours)
 }
 
 }  // namespace
+
+namespace {
+
+// An entry that asks for the natal level's first field at its opening puts the focus there when
+// the form comes up; any field the entry names takes the focus, the country button included.
+TEST_F(LegendesFenetresTest, TheSimplifiedFormOpensOnTheFirstFieldToFill)
+{
+    fichiers[63] = QStringLiteral("s");
+    QWidget* vu = nullptr;
+    QWidget* nom = nullptr;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &vu, &nom] {
+            vu = f.focusWidget();
+            nom = f.TxtNom[0];
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+    };
+    SaisieFenetres::SaisirDonnees(249);
+    SaisieFenetres::AvantAffichage = nullptr;
+    EXPECT_EQ(vu, nom);
+    EXPECT_FALSE(ActualiserSaisieActivation);
+    auto f = Montrer(-1, true);
+    for (int l = 0; l < 2; ++l) {
+        FormulaireSaisie.Focus = QStringLiteral("CmdPay");
+        FormulaireSaisie.IndexFocus = int16_t(l);
+        f->Rafraichir();
+        EXPECT_EQ(f->focusWidget(), f->CmdPay[size_t(l)]);
+    }
+}
+
+}  // namespace
