@@ -4,6 +4,7 @@
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/MenusFenetreSaisie.h"
 
+#include "astro/FichiersEphemerides.h"
 #include "atlas/Atlas.h"
 #include "atlas/forms/FrmNouvelleVille.h"
 #include "atlas/AtlasSaisie.h"
@@ -271,7 +272,9 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Gras(Txts[i]);
         PlacerDessin(Txts[i], r);
         BV1S[i] = new QScrollBar(Qt::Vertical, col);
-        BV1S[i]->setRange(-kMax[k], k == 2 ? 13000 : 0);
+        // The years accepted for the Sun's positions bound the year's bar.
+        if (k == 2) BV1S[i]->setRange(-CANEW::GetAnneeMaxPoint(0), -CANEW::GetAnneeMinPoint(0));
+        else BV1S[i]->setRange(-kMax[k], 0);
         PlacerDessin(BV1S[i], b);
         connect(Txts[i], &QLineEdit::textEdited, this, [this, l, k](const QString& t) {
             if (m_copie) return;
@@ -827,8 +830,8 @@ void FenetreSaisie::Rafraichir()
         }
         for (int k = 0; k < 3; ++k) {
             const size_t i = size_t(l * 3 + k);
-            montrer(EtiSa[i], e.Nom && !m_simplifiee);
-            montrer(TxtSa[i], e.Nom && !m_simplifiee);
+            montrer(EtiSa[i], e.Nom);
+            montrer(TxtSa[i], e.Nom);
             Texte(TxtSa[i], c.Codes[size_t(k)]);
             Sx[i]->setChecked(c.Sexe == k);
         }
@@ -844,7 +847,7 @@ void FenetreSaisie::Rafraichir()
         CmdDUT[size_t(l)]->setText(c.LegendeBoutonDUT);
         CmdDUT[size_t(l)]->setToolTip(c.InfoBulleBoutonDUT);
         CmdDUT[size_t(l)]->setEnabled(!m_simplifiee || c.BoutonDUTActif);
-        EtiDUT[size_t(l)]->setText(c.LegendeDUT);
+        EtiDUT[size_t(l)]->setText(m_simplifiee && l > 0 ? DispositionSaisie::LegendeDecalageCourte(c.LegendeDUT) : c.LegendeDUT);
         EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;") : QString());
         EtiDUT[size_t(l)]->adjustSize();
         if (const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, m_simplifiee)) {

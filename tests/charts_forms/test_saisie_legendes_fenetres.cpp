@@ -2,6 +2,7 @@
 // English, the name-search button beside the name, the simplified form's arrow label, commas
 // pasted into the boxes, and the UT offset dialog's boxes, scroll bars and buttons.
 
+#include "astro/FichiersEphemerides.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/Ete.h"
@@ -21,6 +22,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 #include "core/test_application.h"
@@ -657,6 +659,78 @@ TEST_F(LegendesFenetresTest, PlusNeverReachesABoxAndMovesToTheDayBox)
     EXPECT_EQ(f->focusWidget(), f->TxtSa3[1]);
 }
 
+// Both forms show the three codes of a level whose name is entered; the usual place has none.
+TEST_F(LegendesFenetresTest, BothFormsShowTheThreeCodesOfANamedLevel)
+{
+    for (bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee);
+        auto f = Montrer(-1, simplifiee);
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_TRUE(f->EtiSa[i]->isVisible()) << i;
+            EXPECT_TRUE(f->TxtSa[i]->isVisible()) << i;
+        }
+        // They lie in the level's column between the sex frame and the notes.
+        EXPECT_GT(f->TxtSa[0]->y(), f->CadSx[0]->geometry().bottom());
+        EXPECT_LT(f->TxtSa[0]->geometry().bottom(), f->TxtSa3[0]->y());
+        EXPECT_FALSE(f->TxtSa[6]->isVisible());
+    }
+    auto lieu = Montrer(0, true);
+    EXPECT_FALSE(lieu->TxtSa[0]->isVisible());
+}
+
+// The offset text beside the simplified form's offset button keeps, past 12 characters, its end
+// from the word of the hours; the natal level and the full form keep it whole.
+TEST(LegendeDecalageCourteTest, LongTextsKeepTheirHours)
+{
+    const std::pair<QString, QString> cas[] = {
+        {"1h 00' 00 E", "1h 00' 00 E"},
+        {"CET 1h 00' 00 E", "1h 00' 00 E"},
+        {"Temps Universel (0h 00' 00 E)", "(0h 00' 00 E)"},
+        {"EST -5h 00' 00 W", "-5h 00' 00 W"},
+        // Without an "h" or a blank before it, the text stays whole.
+        {"Heure Locale Moyenne", "Heure Locale Moyenne"},
+        {"Zoneh10m00sEst", "Zoneh10m00sEst"},
+        {"", ""},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(DispositionSaisie::LegendeDecalageCourte(texte), attendu) << texte.toStdString();
+}
+
+TEST_F(LegendesFenetresTest, TheSimplifiedFormsLevelTwoShowsTheShortOffsetText)
+{
+    for (bool simplifiee : {false, true}) {
+        auto f = Montrer(-1, simplifiee);
+        for (int l = 0; l < 2; ++l) FormulaireSaisie.Niveaux[size_t(l)].LegendeDUT = QStringLiteral("CET 1h 00' 00 E");
+        f->Rafraichir();
+        EXPECT_EQ(f->EtiDUT[0]->text(), QStringLiteral("CET 1h 00' 00 E"));
+        EXPECT_EQ(f->EtiDUT[1]->text(), simplifiee ? QStringLiteral("1h 00' 00 E") : QStringLiteral("CET 1h 00' 00 E"));
+        // Right-aligned on the offset button's right edge.
+        EXPECT_NEAR(f->EtiDUT[1]->geometry().right(), f->CmdDUT[1]->geometry().right(), 1);
+    }
+}
+
+// The year's scroll bar runs over the years accepted for the Sun's positions, negated.
+TEST_F(LegendesFenetresTest, TheYearScrollBarRunsOverTheAcceptedYears)
+{
+    for (int code : {0, 105}) {
+        CodeDemarrage = code;
+        for (bool simplifiee : {false, true}) {
+            auto f = Montrer(-2, simplifiee);
+            for (size_t l = 0; l < 3; ++l) {
+                SCOPED_TRACE(QStringLiteral("code %1 simplified %2 level %3").arg(code).arg(simplifiee).arg(l).toStdString());
+                EXPECT_EQ(f->BV1S[l * 6 + 2]->minimum(), -CANEW::GetAnneeMaxPoint(0));
+                EXPECT_EQ(f->BV1S[l * 6 + 2]->maximum(), -CANEW::GetAnneeMinPoint(0));
+                EXPECT_EQ(f->BV1S[l * 6]->minimum(), -31);
+                EXPECT_EQ(f->BV1S[l * 6 + 1]->minimum(), -12);
+                EXPECT_EQ(f->BV1S[l * 6 + 3]->minimum(), -23);
+                EXPECT_EQ(f->BV1S[l * 6 + 5]->maximum(), 0);
+            }
+        }
+    }
+    CodeDemarrage = 0;
+    EXPECT_LE(-CANEW::GetAnneeMaxPoint(0), -8000);
+    EXPECT_GE(-CANEW::GetAnneeMinPoint(0), 4000);
+}
+
 // The designed fonts and colours: bold boxes (all text boxes of the full form; name, first name,
 // country, town and date boxes of the simplified form), bold coordinates in the full form only,
 // the sex buttons' colours and the full form's captions on their left.
@@ -683,10 +757,6 @@ TEST_F(LegendesFenetresTest, TheFormsKeepTheirDesignedFontsAndColours)
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 // An entry that asks for the natal level's first field at its opening puts the focus there when
 // the form comes up; any field the entry names takes the focus, the country button included.
