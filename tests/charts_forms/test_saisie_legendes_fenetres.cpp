@@ -25,6 +25,9 @@
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
+#include "core/GestionFontes.h"
+#include "core/RegKeys.h"
+#include "options/AideDialogues.h"
 #include "core/test_application.h"
 #include "options/OptionsVoisins.h"
 
@@ -508,6 +511,30 @@ TEST_F(DialogueDecalageFenetreTest, OkWritesTheOffsetEscapeAndCancelLeaveItUntou
         EXPECT_FALSE(DialogueAnnule);
         EXPECT_EQ(CodeDecalageNiveau[0], QStringLiteral("UT"));
     }
+}
+
+// The dialog takes the user's screen-font size; OK is its default button; its load is over once
+// it stands.
+TEST_F(DialogueDecalageFenetreTest, TheDialogTakesTheScreenFontSizeWithOkAsItsDefault)
+{
+    const bool arial = PoliceArialPresente;
+    PoliceArialPresente = true;
+    auto taille = [] {
+        NewEte d;
+        EXPECT_TRUE(d.CmdOk->isDefault());
+        EXPECT_FALSE(d.CmdCan->isDefault());
+        EXPECT_FALSE(DialogueEnChargement);
+        return std::pair{d.OptTZSDT[1]->font().pointSizeF(), d.OptTZSDT[0]->font().bold()};
+    };
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    const auto normale = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("120"));
+    const auto grande = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    PoliceArialPresente = arial;
+    EXPECT_DOUBLE_EQ(grande.first, normale.first * 1.2);
+    EXPECT_TRUE(normale.second);
+    EXPECT_TRUE(grande.second);
 }
 
 TEST_F(DialogueDecalageFenetreTest, HelpButtonAsksForTheFormsTopicAndTheOtherFormatOnTheRightButton)
