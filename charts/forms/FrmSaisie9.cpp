@@ -654,6 +654,8 @@ void FenetreSaisie::PlacerFleche()
 void FenetreSaisie::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The full form puts the mouse pointer back to normal (a search may have left it busy).
+    if (!m_simplifiee && FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     if (!ActualiserSaisieActivation) return;
     ActualiserSaisieActivation = false;
     DialogueAnnule = false;

@@ -17,11 +17,13 @@
 #include "charts/StylesSaisie.h"
 #include "core/GestionDate.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/MenusFenetreSaisie.h"
 #include "charts/forms/NewEte.h"
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
@@ -787,7 +789,7 @@ TEST_F(LegendesFenetresTest, TheFormsKeepTheirDesignedFontsAndColours)
 
 // An entry that asks for the natal level's first field at its opening puts the focus there when
 // the form comes up; any field the entry names takes the focus, the country button included.
-TEST_F(LegendesFenetresTest, TheSimplifiedFormOpensOnTheFirstFieldToFill)
+TEST_F(LegendesFenetresTest, AFormComingUpPutsThePointerBackAndTheFocusOnTheFirstField)
 {
     fichiers[63] = QStringLiteral("s");
     QWidget* vu = nullptr;
@@ -803,12 +805,40 @@ TEST_F(LegendesFenetresTest, TheSimplifiedFormOpensOnTheFirstFieldToFill)
     SaisieFenetres::AvantAffichage = nullptr;
     EXPECT_EQ(vu, nom);
     EXPECT_FALSE(ActualiserSaisieActivation);
+    // The full form coming up puts the mouse pointer back to normal; the simplified form leaves it.
+    static std::vector<int16_t> pointeurs;
+    pointeurs.clear();
+    FC::services.SetPointeurSouris = [](int16_t p) { pointeurs.push_back(p); };
+    Montrer(-1, false).reset();
+    EXPECT_EQ(pointeurs, std::vector<int16_t>{0});
     auto f = Montrer(-1, true);
+    FC::services.SetPointeurSouris = nullptr;
+    EXPECT_EQ(pointeurs, std::vector<int16_t>{0});
     for (int l = 0; l < 2; ++l) {
         FormulaireSaisie.Focus = QStringLiteral("CmdPay");
         FormulaireSaisie.IndexFocus = int16_t(l);
         f->Rafraichir();
         EXPECT_EQ(f->focusWidget(), f->CmdPay[size_t(l)]);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// With tool tips off, the forms' buttons and boxes keep none once loaded; the picture keeps its own.
+TEST_F(LegendesFenetresTest, WithToolTipsOffOnlyThePictureKeepsItsToolTip)
+{
+    ServicesMenusSaisie.InfoBullesActives = [] { return false; };
+    for (bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee);
+        auto f = Montrer(-2, simplifiee);
+        std::vector<QWidget*> controles{f->CmdSimpl, f->CmdOk[0], f->CmdOk[1], f->CmdOk[2], f->CmdCan, f->TxtNom[0],
+                                        f->TxtPays[1], f->TxtZon[2], f->TxtVil[0]};
+        for (QLineEdit* t : f->Txts) controles.push_back(t);
+        for (QWidget* w : controles) EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString() << " " << w->toolTip().toStdString();
+        ASSERT_NE(f->Menus, nullptr);
+        EXPECT_FALSE(f->Menus->Image1->toolTip().isEmpty());
     }
 }
 
