@@ -80,7 +80,8 @@ EtatDecalageDialogue Ouvrir()
     } else if (s == QLatin1String("%")) {
         option = 4;
         if (NiveauxSaisie.TypeSaisie == -1 || NiveauxSaisie.TypeSaisie == -2)
-            r = MiseEnForme::FormatCoordonneeCourte(HeuresDecalageSlot[size_t(Saisie::SlotDuNiveau(l))], QStringLiteral("E"));
+            // The standard zone the entry keeps for the level (level 3's chart slot is another).
+            r = MiseEnForme::FormatCoordonneeCourte(HeuresDecalageSlot[size_t(l)], QStringLiteral("E"));
     } else if (s == QLatin1String("LMT")) {
         option = 1;
     } else if (s == QLatin1String("ALT")) {

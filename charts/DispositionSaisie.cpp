@@ -109,6 +109,14 @@ int Agrandir(int twips, bool simplifiee)
     return HautsAgrandis(simplifiee) ? static_cast<int>(std::lround(twips * 1.2)) : twips;
 }
 
+QString LegendeDecalageCourte(const QString& legende)
+{
+    if (legende.size() <= 12) return legende;
+    const qsizetype h = legende.lastIndexOf(u'h');
+    if (h < 0) return legende;
+    return legende.mid(legende.lastIndexOf(u' ', h) + 1);
+}
+
 int Pixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 }  // namespace DispositionSaisie

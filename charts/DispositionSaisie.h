@@ -30,6 +30,9 @@ QRect BarreDate(int k, int niveau, bool simplifiee, const QString& ordreDate);
 bool HautsAgrandis(bool simplifiee);
 // A designed top (or a label's or check box's height) as the form in use has it.
 int Agrandir(int twips, bool simplifiee);
+// The short offset text beside the offset button of the simplified form's levels 2 and 3: a text
+// longer than 12 characters keeps its end from the word that holds its last "h" (the hours).
+QString LegendeDecalageCourte(const QString& legende);
 // Pixels of a length in twips at a logical DPI.
 int Pixels(int twips, double dpi);
 // A caption cut at its blanks into the fewest lines, at most `lignes`, none wider than `largeur`

@@ -4,6 +4,7 @@
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/MenusFenetreSaisie.h"
 
+#include "astro/FichiersEphemerides.h"
 #include "atlas/Atlas.h"
 #include "atlas/forms/FrmNouvelleVille.h"
 #include "atlas/AtlasSaisie.h"
@@ -116,6 +117,14 @@ QPixmap ImageLoupe(int cote)
     return image;
 }
 
+// A control in a bold font (the design's fonts, before the screen-font scaling).
+void Gras(QWidget* w)
+{
+    QFont police = w->font();
+    police.setBold(true);
+    w->setFont(police);
+}
+
 void Texte(QLineEdit* e, const QString& t)
 {
     if (e->text() != t) e->setText(t);
@@ -185,11 +194,15 @@ void FenetreSaisie::ConstruireNiveau(int l)
     NatalEtude[size_t(l)] = etiquette(QStringLiteral("NatalEtude"));
     NatalEtude[size_t(l)]->setAlignment(Qt::AlignCenter);
     NatalEtude[size_t(l)]->setFrameShape(QFrame::Box);
-    NatalEtude[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold; background: #FFFFC0;"));
+    // The title: light yellow in the full form, purple letters on the form's colour in the other.
+    Gras(NatalEtude[size_t(l)]);
+    NatalEtude[size_t(l)]->setStyleSheet(m_simplifiee ? QStringLiteral("color: #800080;") : QStringLiteral("background: #FFFFC0;"));
     CmdFichier[size_t(l)] = bouton(QStringLiteral("CmdFichier"), Texte(1807));
     EtiRep[size_t(l)] = etiquette(QStringLiteral("EtiRep"));
+    EtiRep[size_t(l)]->setWordWrap(true);
     EtiFil[size_t(l)] = etiquette(QStringLiteral("EtiFil"));
-    EtiFil[size_t(l)]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    EtiFil[size_t(l)]->setWordWrap(true);
+    Gras(EtiFil[size_t(l)]);
     CmdNom[size_t(l)] = bouton(QStringLiteral("CmdNom"), Texte(3214));
     TxtNom[size_t(l)] = boite(QStringLiteral("TxtNom"));
     TxtNom[size_t(l)]->setValidator(new ValidateurNom(TxtNom[size_t(l)]));
@@ -237,7 +250,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
     EtiLon[size_t(l)] = etiquette(QStringLiteral("EtiLon"));
     for (QLabel* e : {EtiLat[size_t(l)], EtiLon[size_t(l)]}) {
         e->setAlignment(Qt::AlignCenter);
-        e->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        if (!m_simplifiee) Gras(e);
     }
     CasHM[size_t(l)] = coche(QStringLiteral("CasHM"), Texte(2190));
     // Date and time boxes, in the language's date order.
@@ -256,10 +269,12 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Txts[i] = new QLineEdit(col);
         Txts[i]->setToolTip(Ressources::TexteMenu(kBulles[k], 0));
         Txts[i]->setValidator(new ValidateurDate(k == 2 ? -13000 : 0, kMax[k], Txts[i]));
-        Txts[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        Gras(Txts[i]);
         PlacerDessin(Txts[i], r);
         BV1S[i] = new QScrollBar(Qt::Vertical, col);
-        BV1S[i]->setRange(-kMax[k], k == 2 ? 13000 : 0);
+        // The years accepted for the Sun's positions bound the year's bar.
+        if (k == 2) BV1S[i]->setRange(-CANEW::GetAnneeMaxPoint(0), -CANEW::GetAnneeMinPoint(0));
+        else BV1S[i]->setRange(-kMax[k], 0);
         PlacerDessin(BV1S[i], b);
         connect(Txts[i], &QLineEdit::textEdited, this, [this, l, k](const QString& t) {
             if (m_copie) return;
@@ -308,6 +323,11 @@ void FenetreSaisie::ConstruireNiveau(int l)
     for (int k = 0; k < 3; ++k) {
         const size_t i = size_t(l * 3 + k);
         Sx[i] = new QRadioButton(k == 0 ? Texte(2239) : k == 1 ? Texte(2240) : QStringLiteral("?"), CadSx[size_t(l)]);
+        // Light blue, pink, and the face of the form; the full form's captions stand on the left.
+        if (k < 2 || m_simplifiee)
+            Sx[i]->setStyleSheet(k == 0 ? QStringLiteral("background: #C0C0FF;") : k == 1 ? QStringLiteral("background: #FFC0FF;")
+                                                                                   : QStringLiteral("background: #FFFFC0;"));
+        if (!m_simplifiee) Sx[i]->setLayoutDirection(Qt::RightToLeft);
         if (const auto r = DispositionSaisie::Dessin(QStringLiteral("Sx%1").arg(k), m_simplifiee)) PlacerDessin(Sx[i], *r);
         connect(Sx[i], &QRadioButton::toggled, this, [this, l, k](bool on) {
             if (!m_copie && on) N(l).Sexe = int16_t(k);
@@ -339,6 +359,16 @@ void FenetreSaisie::ConstruireNiveau(int l)
     Notes[size_t(l)]->setReadOnly(true);
     Placer(Notes[size_t(l)], QStringLiteral("Notes"), 0);
     ConstruireLieux(l);
+    // Bold boxes: every text box of the full form; the name, first-name, country and town boxes of
+    // the simplified form (the date boxes are bold in both).
+    for (QWidget* w : {static_cast<QWidget*>(TxtNom[size_t(l)]), static_cast<QWidget*>(TxtPreNom[size_t(l)]),
+                       static_cast<QWidget*>(TxtPays[size_t(l)]), static_cast<QWidget*>(TxtVil[size_t(l)])})
+        Gras(w);
+    if (!m_simplifiee) {
+        Gras(TxtZon[size_t(l)]);
+        Gras(TxtSa3[size_t(l)]);
+        for (int k = 0; k < 3; ++k) Gras(TxtSa[size_t(l * 3 + k)]);
+    }
 
     connect(TxtNom[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
         if (!m_copie) Saisie::ChangerTexteNom(int16_t(l), t, false);
@@ -469,6 +499,13 @@ void FenetreSaisie::ConstruireLieux(int l)
 
 bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // The form sees every key before its controls: "+" never reaches a box.
+    if (evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->text() == QLatin1String("+")) {
+        if (auto* w = qobject_cast<QWidget*>(objet); w && w->window() == this) {
+            TouchePlus();
+            return true;
+        }
+    }
     if (objet == CmdAid && evenement->type() == QEvent::MouseButtonPress) {
         // Help on the form's topic; the right button asks for the other help format.
         if (servicesAtlas.AfficherAide)
@@ -566,6 +603,8 @@ void FenetreSaisie::Construire()
     }
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
     Menus = MenusFenetreSaisie::Construire(*this);
+    // Every control's keys pass the form first.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     // The user's screen-font size (the full form keeps the size of its text boxes).
     GestionFontes::AppliquerTailleEcran(this);
 }
@@ -612,6 +651,19 @@ void FenetreSaisie::PlacerFleche()
     LibCli->raise();
 }
 
+void FenetreSaisie::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The full form puts the mouse pointer back to normal (a search may have left it busy).
+    if (!m_simplifiee && FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    if (!ActualiserSaisieActivation) return;
+    ActualiserSaisieActivation = false;
+    DialogueAnnule = false;
+    Niveau(0);
+    S0A::FocusPremierChamp();
+    AppliquerFocus();
+}
+
 void FenetreSaisie::reject()
 {
     S0A::AnnulerSaisie();
@@ -620,19 +672,23 @@ void FenetreSaisie::reject()
 
 void FenetreSaisie::keyPressEvent(QKeyEvent* e)
 {
-    // "+" moves to the day box of the level in entries of two or three levels; no box gets it.
     if (e->text() == QLatin1String("+")) {
-        const int16_t type = NiveauxSaisie.TypeSaisie;
-        if (type == -1 || type == -2) {
-            const int l = NiveauxSaisie.NiveauSaisieCourant;
-            QLineEdit* jour = Txts[size_t(l * 6)];
-            if (jour->isVisible() && jour->isEnabled()) jour->setFocus();
-            else if (l == 0 && Txts[6]->isVisible() && Txts[6]->isEnabled()) Txts[6]->setFocus();
-            else if (l > 0 && Txts[size_t((l - 1) * 6)]->isEnabled()) Txts[size_t((l - 1) * 6)]->setFocus();
-        }
+        TouchePlus();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void FenetreSaisie::TouchePlus()
+{
+    std::array<bool, 3> visible{}, actif{};
+    for (size_t l = 0; l < 3; ++l) {
+        visible[l] = Txts[l * 6]->isVisibleTo(this);
+        actif[l] = Txts[l * 6]->isEnabled();
+    }
+    const int l = SaisieFenetres::NiveauJourPlus(m_simplifiee, NiveauxSaisie.TypeSaisie, NiveauxSaisie.NiveauSaisieCourant,
+                                                 visible, actif);
+    if (l >= 0) Txts[size_t(l * 6)]->setFocus();
 }
 
 void FenetreSaisie::PlacerBoutons(int colonnes)
@@ -675,6 +731,7 @@ void FenetreSaisie::AppliquerFocus()
     if (f == QLatin1String("TxtNom")) w = TxtNom[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("CmdVil")) w = CmdVil[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("CmdZon")) w = CmdZon[size_t(std::clamp(i, 0, 2))];
+    else if (f == QLatin1String("CmdPay")) w = CmdPay[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("TxtZon")) w = TxtZon[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("TxtVil")) w = TxtVil[size_t(std::clamp(i, 0, 2))];
     else if (f == QLatin1String("Txts")) w = Txts[size_t(std::clamp(i, 0, 17))];
@@ -775,8 +832,8 @@ void FenetreSaisie::Rafraichir()
         }
         for (int k = 0; k < 3; ++k) {
             const size_t i = size_t(l * 3 + k);
-            montrer(EtiSa[i], e.Nom && !m_simplifiee);
-            montrer(TxtSa[i], e.Nom && !m_simplifiee);
+            montrer(EtiSa[i], e.Nom);
+            montrer(TxtSa[i], e.Nom);
             Texte(TxtSa[i], c.Codes[size_t(k)]);
             Sx[i]->setChecked(c.Sexe == k);
         }
@@ -792,7 +849,7 @@ void FenetreSaisie::Rafraichir()
         CmdDUT[size_t(l)]->setText(c.LegendeBoutonDUT);
         CmdDUT[size_t(l)]->setToolTip(c.InfoBulleBoutonDUT);
         CmdDUT[size_t(l)]->setEnabled(!m_simplifiee || c.BoutonDUTActif);
-        EtiDUT[size_t(l)]->setText(c.LegendeDUT);
+        EtiDUT[size_t(l)]->setText(m_simplifiee && l > 0 ? DispositionSaisie::LegendeDecalageCourte(c.LegendeDUT) : c.LegendeDUT);
         EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;") : QString());
         EtiDUT[size_t(l)]->adjustSize();
         if (const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, m_simplifiee)) {
@@ -963,6 +1020,20 @@ void AjusterLegendes(QWidget* fenetre)
 }
 
 FenetreSaisie* FormulaireCourant() { return g_courant; }
+
+int NiveauJourPlus(bool simplifiee, int16_t type, int courant, const std::array<bool, 3>& visible,
+                   const std::array<bool, 3>& actif)
+{
+    if (type != -1 && type != -2) return -1;
+    const int l = std::clamp(courant, 0, 2);
+    int choisi = l;
+    if (simplifiee) {
+        if (!(visible[size_t(l)] && actif[size_t(l)]) && l > 0) choisi = l - 1;
+    } else if (!actif[size_t(l)]) {
+        choisi = l == 0 ? 1 : l - 1;
+    }
+    return visible[size_t(choisi)] && actif[size_t(choisi)] ? choisi : -1;
+}
 
 void Installer()
 {

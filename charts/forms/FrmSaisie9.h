@@ -80,6 +80,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Each time the form comes up for an entry: the first usable field of the natal level gets
+    // the focus when the start of the entry asked for it.
+    void showEvent(QShowEvent* e) override;
     // The place boxes: the full form filters the keys of the zone and town boxes; the simplified
     // form drops every key and takes a click on a box as a click on its button.
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -99,6 +102,8 @@ private:
     void PlacerBoutons(int colonnes);
     void PlacerFleche();
     void ChercherNom(int l, bool dechiffrer);
+    // The "+" key, whichever control of the form has the focus: no box ever receives it.
+    void TouchePlus();
 
     bool m_simplifiee;
     bool m_copie = false;   // the model is being copied to the controls: their reactions do nothing
@@ -143,6 +148,14 @@ T FinDispatch(int16_t commande)
 // lines the control's height holds; only when that is not enough is its font made smaller (down
 // to three quarters). Captions changed since are fitted again from their full text.
 void AjusterLegendes(QWidget* fenetre);
+// The level whose day box the "+" key gives the focus to in an entry of two or three levels (entry
+// kinds -1 and -2), from the current level and whether each level's day box is visible and
+// enabled; -1 when the focus stays where it is. The full form falls back on level 2's box from
+// the natal level and on the previous level's box from the others when the current level's box
+// is disabled; the simplified form falls back on the previous level's box when the current one
+// cannot take the focus.
+int NiveauJourPlus(bool simplifiee, int16_t type, int courant, const std::array<bool, 3>& visible,
+                   const std::array<bool, 3>& actif);
 // What the entry forms lend the entry model: the beep.
 void Installer();
 // The form in use while an entry runs (for the tests), else nullptr.

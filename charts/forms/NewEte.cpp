@@ -9,6 +9,8 @@
 
 #include "charts/forms/FrmSaisie9.h"
 #include "core/Vb.h"
+#include "options/AideDialogues.h"
+#include "options/forms/AideDialoguesForms.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -56,6 +58,11 @@ NewEte::NewEte(QWidget* parent) : QDialog(parent)
     CadH->setGeometry(px(1200), px(1920), px(5010), px(972));
     CmdFus = new QPushButton(Texte(2421), CadH);
     CmdFus->setGeometry(px(180), px(315), px(912), px(372));
+    {
+        QPalette p = CmdFus->palette();
+        p.setColor(QPalette::Button, Qt::white);
+        CmdFus->setPalette(p);
+    }
     for (int i = 0; i < 2; ++i) {
         const int gauche = i == 0 ? 1365 : 1920;
         Txts[size_t(i)] = new QLineEdit(CadH);
@@ -87,20 +94,25 @@ NewEte::NewEte(QWidget* parent) : QDialog(parent)
         if (!choix.isEmpty()) NewEteModele::AppliquerFuseau(etat, choix);
         Rafraichir();
     });
-    CmdOk = new QPushButton(Texte(1076), this);
+    CmdOk = new QPushButton(this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setGeometry(px(2670), px(3045), px(1100), px(375));
-    CmdOk->setDefault(true);
-    CmdCan = new QPushButton(Texte(1074), this);
+    CmdCan = new QPushButton(this);
+    CmdCan->setObjectName(QStringLiteral("CmdCan"));
     CmdCan->setGeometry(px(3885), px(3045), px(1100), px(375));
-    CmdAid = new QPushButton(Texte(1201), this);
+    CmdAid = new QPushButton(this);
+    CmdAid->setObjectName(QStringLiteral("CmdAid"));
     CmdAid->setGeometry(px(5145), px(3045), px(1100), px(375));
     CmdAid->setAutoDefault(false);
     CmdAid->installEventFilter(this);
     connect(CmdOk, &QPushButton::clicked, this, &NewEte::accept);
-    connect(CmdCan, &QPushButton::clicked, this, &NewEte::reject);
+    // OK as the default button, Cancel as the cancel button, Help; the user's screen-font size;
+    // centred over the main window.
+    GestionOptionsFenetres::InitBoutonsOkAnnulerAide(this, 1076, true);
     etat = NewEteModele::Ouvrir();
     Rafraichir();
     SaisieFenetres::AjusterLegendes(this);
+    DialogueEnChargement = false;
 }
 
 void NewEte::ChangerCase(int i, const QString& texte)

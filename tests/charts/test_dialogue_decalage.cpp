@@ -41,6 +41,19 @@ TEST_F(SaisieTest, OffsetDialogOpensFromTheLevelsOffsetAndKind)
     EXPECT_EQ(e.Heures, QStringLiteral("05"));
     EXPECT_EQ(e.Minutes, QStringLiteral("00"));
     HeuresDecalageSlot[0] = 0;
+    // Level 3 of a three-level entry: the zone the entry keeps for the level, not the one of the
+    // chart slot that level 3 is stored into.
+    NiveauxSaisie.TypeSaisie = -2;
+    NiveauxSaisie.NiveauSaisieCourant = 2;
+    HeuresDecalageSlot[2] = -5;
+    HeuresDecalageSlot[3] = 3;
+    CodeDecalageNiveau[2] = QStringLiteral("%");
+    const EtatDecalageDialogue e3 = NewEteModele::Ouvrir();
+    EXPECT_EQ(e3.Option, 4);
+    EXPECT_FALSE(e3.Est);
+    EXPECT_EQ(e3.Heures, QStringLiteral("05"));
+    HeuresDecalageSlot[2] = HeuresDecalageSlot[3] = 0;
+    NiveauxSaisie.NiveauSaisieCourant = 0;
 }
 
 TEST_F(SaisieTest, OffsetDialogOkWritesTheOffsetAndItsKindCancelNothing)

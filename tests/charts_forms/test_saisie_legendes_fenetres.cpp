@@ -2,6 +2,7 @@
 // English, the name-search button beside the name, the simplified form's arrow label, commas
 // pasted into the boxes, and the UT offset dialog's boxes, scroll bars and buttons.
 
+#include "astro/FichiersEphemerides.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/Ete.h"
@@ -16,13 +17,19 @@
 #include "charts/StylesSaisie.h"
 #include "core/GestionDate.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/MenusFenetreSaisie.h"
 #include "charts/forms/NewEte.h"
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
+#include "core/GestionFontes.h"
+#include "core/RegKeys.h"
+#include "options/AideDialogues.h"
 #include "core/test_application.h"
 #include "options/OptionsVoisins.h"
 
@@ -508,6 +515,30 @@ TEST_F(DialogueDecalageFenetreTest, OkWritesTheOffsetEscapeAndCancelLeaveItUntou
     }
 }
 
+// The dialog takes the user's screen-font size; OK is its default button; its load is over once
+// it stands.
+TEST_F(DialogueDecalageFenetreTest, TheDialogTakesTheScreenFontSizeWithOkAsItsDefault)
+{
+    const bool arial = PoliceArialPresente;
+    PoliceArialPresente = true;
+    auto taille = [] {
+        NewEte d;
+        EXPECT_TRUE(d.CmdOk->isDefault());
+        EXPECT_FALSE(d.CmdCan->isDefault());
+        EXPECT_FALSE(DialogueEnChargement);
+        return std::pair{d.OptTZSDT[1]->font().pointSizeF(), d.OptTZSDT[0]->font().bold()};
+    };
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    const auto normale = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("120"));
+    const auto grande = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    PoliceArialPresente = arial;
+    EXPECT_DOUBLE_EQ(grande.first, normale.first * 1.2);
+    EXPECT_TRUE(normale.second);
+    EXPECT_TRUE(grande.second);
+}
+
 TEST_F(DialogueDecalageFenetreTest, HelpButtonAsksForTheFormsTopicAndTheOtherFormatOnTheRightButton)
 {
     std::vector<std::pair<int32_t, bool>> aides;
@@ -583,6 +614,231 @@ TEST_F(LegendesFenetresTest, DateBoxesRunInTheDateOrder)
             EXPECT_EQ(suivis, attendu);
             for (size_t i = 1; i < attendu.size(); ++i) EXPECT_LT(attendu[i - 1]->x(), attendu[i]->x());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The "+" key of an entry of two or three levels: which level's day box takes the focus.
+TEST(NiveauJourPlusTest, TheDayBoxOfTheLevelOrItsNeighbour)
+{
+    struct Cas {
+        bool simplifiee;
+        int16_t type;
+        int courant;
+        std::array<bool, 3> visible, actif;
+        int attendu;
+    };
+    const std::array<bool, 3> tous{true, true, true};
+    const Cas cas[] = {
+        // Full form: the current level's box; when disabled, level 2's from the natal level and
+        // the previous level's from the others.
+        {false, -1, 1, tous, tous, 1},
+        {false, -1, 0, tous, {false, true, true}, 1},
+        {false, -2, 2, tous, {true, true, false}, 1},
+        {false, -2, 1, tous, {true, false, true}, 0},
+        // The box chosen must be visible and enabled, else the focus stays.
+        {false, -1, 0, {false, true, true}, tous, -1},
+        {false, -1, 0, {true, false, true}, {false, true, true}, -1},
+        // Simplified form: the previous level's box when the current one cannot take the focus,
+        // nothing from the natal level.
+        {true, -1, 1, {true, false, true}, tous, 0},
+        {true, -2, 2, tous, {true, true, false}, 1},
+        {true, -1, 0, {false, true, true}, tous, -1},
+        {true, -1, 0, tous, {false, true, true}, -1},
+        // One level, or levels 2 and 3 only: "+" moves nothing.
+        {false, 1, 0, tous, tous, -1},
+        {false, 5, 1, tous, tous, -1},
+        {true, 0, 0, tous, tous, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("simplified %1 kind %2 level %3").arg(c.simplifiee).arg(c.type).arg(c.courant).toStdString());
+        EXPECT_EQ(SaisieFenetres::NiveauJourPlus(c.simplifiee, c.type, c.courant, c.visible, c.actif), c.attendu);
+    }
+}
+
+// The form sees "+" before any of its controls: no box receives it, whichever has the focus.
+TEST_F(LegendesFenetresTest, PlusNeverReachesABoxAndMovesToTheDayBox)
+{
+    for (bool simplifiee : {false, true}) {
+        auto f = Montrer(-1, simplifiee);
+        std::vector<QWidget*> boites{f->TxtNom[1], f->TxtPreNom[1], f->TxtSa[4], f->TxtSa3[1], f->Txts[9]};
+        if (!simplifiee) boites.push_back(f->TxtVil[1]);
+        for (QWidget* b : boites) {
+            SCOPED_TRACE(QStringLiteral("simplified %1 %2").arg(simplifiee).arg(b->metaObject()->className()).toStdString());
+            f->Txts[0]->setFocus();
+            b->setFocus();
+            NiveauxSaisie.NiveauSaisieCourant = 1;
+            auto* ligne = qobject_cast<QLineEdit*>(b);
+            auto* texte = qobject_cast<QTextEdit*>(b);
+            const QString avant = ligne ? ligne->text() : texte->toPlainText();
+            QTest::keyClick(b, Qt::Key_Plus);
+            EXPECT_EQ(ligne ? ligne->text() : texte->toPlainText(), avant);
+            EXPECT_EQ(f->focusWidget(), f->Txts[6]);
+        }
+    }
+    // Levels 2 and 3 alone: "+" is swallowed and the focus stays.
+    auto f = Montrer(5, false);
+    f->TxtSa3[1]->setFocus();
+    NiveauxSaisie.NiveauSaisieCourant = 1;
+    QTest::keyClick(f->TxtSa3[1], Qt::Key_Plus);
+    EXPECT_TRUE(f->TxtSa3[1]->toPlainText().isEmpty());
+    EXPECT_EQ(f->focusWidget(), f->TxtSa3[1]);
+}
+
+// Both forms show the three codes of a level whose name is entered; the usual place has none.
+TEST_F(LegendesFenetresTest, BothFormsShowTheThreeCodesOfANamedLevel)
+{
+    for (bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee);
+        auto f = Montrer(-1, simplifiee);
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_TRUE(f->EtiSa[i]->isVisible()) << i;
+            EXPECT_TRUE(f->TxtSa[i]->isVisible()) << i;
+        }
+        // They lie in the level's column between the sex frame and the notes.
+        EXPECT_GT(f->TxtSa[0]->y(), f->CadSx[0]->geometry().bottom());
+        EXPECT_LT(f->TxtSa[0]->geometry().bottom(), f->TxtSa3[0]->y());
+        EXPECT_FALSE(f->TxtSa[6]->isVisible());
+    }
+    auto lieu = Montrer(0, true);
+    EXPECT_FALSE(lieu->TxtSa[0]->isVisible());
+}
+
+// The offset text beside the simplified form's offset button keeps, past 12 characters, its end
+// from the word of the hours; the natal level and the full form keep it whole.
+TEST(LegendeDecalageCourteTest, LongTextsKeepTheirHours)
+{
+    const std::pair<QString, QString> cas[] = {
+        {"1h 00' 00 E", "1h 00' 00 E"},
+        {"CET 1h 00' 00 E", "1h 00' 00 E"},
+        {"Temps Universel (0h 00' 00 E)", "(0h 00' 00 E)"},
+        {"EST -5h 00' 00 W", "-5h 00' 00 W"},
+        // Without an "h" or a blank before it, the text stays whole.
+        {"Heure Locale Moyenne", "Heure Locale Moyenne"},
+        {"Zoneh10m00sEst", "Zoneh10m00sEst"},
+        {"", ""},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(DispositionSaisie::LegendeDecalageCourte(texte), attendu) << texte.toStdString();
+}
+
+TEST_F(LegendesFenetresTest, TheSimplifiedFormsLevelTwoShowsTheShortOffsetText)
+{
+    for (bool simplifiee : {false, true}) {
+        auto f = Montrer(-1, simplifiee);
+        for (int l = 0; l < 2; ++l) FormulaireSaisie.Niveaux[size_t(l)].LegendeDUT = QStringLiteral("CET 1h 00' 00 E");
+        f->Rafraichir();
+        EXPECT_EQ(f->EtiDUT[0]->text(), QStringLiteral("CET 1h 00' 00 E"));
+        EXPECT_EQ(f->EtiDUT[1]->text(), simplifiee ? QStringLiteral("1h 00' 00 E") : QStringLiteral("CET 1h 00' 00 E"));
+        // Right-aligned on the offset button's right edge.
+        EXPECT_NEAR(f->EtiDUT[1]->geometry().right(), f->CmdDUT[1]->geometry().right(), 1);
+    }
+}
+
+// The year's scroll bar runs over the years accepted for the Sun's positions, negated.
+TEST_F(LegendesFenetresTest, TheYearScrollBarRunsOverTheAcceptedYears)
+{
+    for (int code : {0, 105}) {
+        CodeDemarrage = code;
+        for (bool simplifiee : {false, true}) {
+            auto f = Montrer(-2, simplifiee);
+            for (size_t l = 0; l < 3; ++l) {
+                SCOPED_TRACE(QStringLiteral("code %1 simplified %2 level %3").arg(code).arg(simplifiee).arg(l).toStdString());
+                EXPECT_EQ(f->BV1S[l * 6 + 2]->minimum(), -CANEW::GetAnneeMaxPoint(0));
+                EXPECT_EQ(f->BV1S[l * 6 + 2]->maximum(), -CANEW::GetAnneeMinPoint(0));
+                EXPECT_EQ(f->BV1S[l * 6]->minimum(), -31);
+                EXPECT_EQ(f->BV1S[l * 6 + 1]->minimum(), -12);
+                EXPECT_EQ(f->BV1S[l * 6 + 3]->minimum(), -23);
+                EXPECT_EQ(f->BV1S[l * 6 + 5]->maximum(), 0);
+            }
+        }
+    }
+    CodeDemarrage = 0;
+    EXPECT_LE(-CANEW::GetAnneeMaxPoint(0), -8000);
+    EXPECT_GE(-CANEW::GetAnneeMinPoint(0), 4000);
+}
+
+// The designed fonts and colours: bold boxes (all text boxes of the full form; name, first name,
+// country, town and date boxes of the simplified form), bold coordinates in the full form only,
+// the sex buttons' colours and the full form's captions on their left.
+TEST_F(LegendesFenetresTest, TheFormsKeepTheirDesignedFontsAndColours)
+{
+    for (bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee);
+        auto f = Montrer(-2, simplifiee);
+        for (size_t l = 0; l < 3; ++l) {
+            for (QWidget* w : {static_cast<QWidget*>(f->TxtNom[l]), static_cast<QWidget*>(f->TxtPreNom[l]),
+                               static_cast<QWidget*>(f->TxtPays[l]), static_cast<QWidget*>(f->TxtVil[l]),
+                               static_cast<QWidget*>(f->Txts[l * 6 + 2]), static_cast<QWidget*>(f->NatalEtude[l]),
+                               static_cast<QWidget*>(f->EtiFil[l])})
+                EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString() << l;
+            EXPECT_EQ(f->TxtZon[l]->font().bold(), !simplifiee);
+            EXPECT_EQ(f->TxtSa[l * 3]->font().bold(), !simplifiee);
+            EXPECT_EQ(f->EtiLat[l]->font().bold(), !simplifiee);
+            EXPECT_TRUE(f->EtiFil[l]->wordWrap());
+            EXPECT_TRUE(f->EtiRep[l]->wordWrap());
+            // The buttons' backgrounds as drawn.
+            EXPECT_EQ(f->Sx[l * 3]->grab().toImage().pixelColor(1, 1), QColor(0xC0, 0xC0, 0xFF));
+            EXPECT_EQ(f->Sx[l * 3 + 1]->grab().toImage().pixelColor(1, 1), QColor(0xFF, 0xC0, 0xFF));
+            EXPECT_EQ(f->Sx[l * 3]->layoutDirection(), simplifiee ? Qt::LeftToRight : Qt::RightToLeft);
+        }
+    }
+}
+
+// An entry that asks for the natal level's first field at its opening puts the focus there when
+// the form comes up; any field the entry names takes the focus, the country button included.
+TEST_F(LegendesFenetresTest, AFormComingUpPutsThePointerBackAndTheFocusOnTheFirstField)
+{
+    fichiers[63] = QStringLiteral("s");
+    QWidget* vu = nullptr;
+    QWidget* nom = nullptr;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &vu, &nom] {
+            vu = f.focusWidget();
+            nom = f.TxtNom[0];
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+    };
+    SaisieFenetres::SaisirDonnees(249);
+    SaisieFenetres::AvantAffichage = nullptr;
+    EXPECT_EQ(vu, nom);
+    EXPECT_FALSE(ActualiserSaisieActivation);
+    // The full form coming up puts the mouse pointer back to normal; the simplified form leaves it.
+    static std::vector<int16_t> pointeurs;
+    pointeurs.clear();
+    FC::services.SetPointeurSouris = [](int16_t p) { pointeurs.push_back(p); };
+    Montrer(-1, false).reset();
+    EXPECT_EQ(pointeurs, std::vector<int16_t>{0});
+    auto f = Montrer(-1, true);
+    FC::services.SetPointeurSouris = nullptr;
+    EXPECT_EQ(pointeurs, std::vector<int16_t>{0});
+    for (int l = 0; l < 2; ++l) {
+        FormulaireSaisie.Focus = QStringLiteral("CmdPay");
+        FormulaireSaisie.IndexFocus = int16_t(l);
+        f->Rafraichir();
+        EXPECT_EQ(f->focusWidget(), f->CmdPay[size_t(l)]);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// With tool tips off, the forms' buttons and boxes keep none once loaded; the picture keeps its own.
+TEST_F(LegendesFenetresTest, WithToolTipsOffOnlyThePictureKeepsItsToolTip)
+{
+    ServicesMenusSaisie.InfoBullesActives = [] { return false; };
+    for (bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee);
+        auto f = Montrer(-2, simplifiee);
+        std::vector<QWidget*> controles{f->CmdSimpl, f->CmdOk[0], f->CmdOk[1], f->CmdOk[2], f->CmdCan, f->TxtNom[0],
+                                        f->TxtPays[1], f->TxtZon[2], f->TxtVil[0]};
+        for (QLineEdit* t : f->Txts) controles.push_back(t);
+        for (QWidget* w : controles) EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString() << " " << w->toolTip().toStdString();
+        ASSERT_NE(f->Menus, nullptr);
+        EXPECT_FALSE(f->Menus->Image1->toolTip().isEmpty());
     }
 }
 
