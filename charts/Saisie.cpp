@@ -398,7 +398,9 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     ActualiserSaisieActivation = false;
     std::array<QString, 4> lignes, chemins;
     const bool temp = servicesEntree.TempDo0 && servicesEntree.TempDo0(true, lignes, chemins);
-    if (!temp) {
+    if (!temp && effacementPermis) {
+        // A first entry starts on an empty natal level; a switch of form or of the number of
+        // levels keeps what the user typed.
         NiveauxSaisie.NiveauSaisieCourant = 0;
         RemplirSaisieDepuisCarte(1, 0);
     }

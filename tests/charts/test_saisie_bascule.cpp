@@ -62,6 +62,36 @@ TEST_F(SaisieTest, SwitchToTheSimplifiedFormWarnsOfAChangedOffsetAndCancelGoesBa
     EXPECT_EQ(TypeDecalageSlot[0], 4);
 }
 
+// On a first entry (no Temp.Do0 yet) a switch of form or of the number of levels keeps what was
+// typed in the natal level.
+TEST_F(SaisieTest, ASwitchOnAFirstEntryKeepsWhatWasTyped)
+{
+    for (const char* depart : {"s", "c"}) {
+        SCOPED_TRACE(depart);
+        fichiers[63] = QString::fromLatin1(depart);
+        tempDo0 = false;
+        QStringList noms;
+        int montres = 0;
+        Messages::Enregistreur oui(Messages::Reponse::Oui);
+        SA::SaisirCommande(249, [&](bool) {
+            ++montres;
+            if (montres == 1) {
+                EXPECT_TRUE(FormulaireSaisie.Niveaux[0].Nom.isEmpty());
+                Saisie::ChangerTexteNom(0, QStringLiteral("Durand"), false);
+                S0A::BasculerFormeSaisie();
+                return false;
+            }
+            noms << FormulaireSaisie.Niveaux[0].Nom;
+            if (montres == 2) {
+                S0A::BasculerTroisNiveaux();
+                noms << FormulaireSaisie.Niveaux[0].Nom;
+            }
+            return false;
+        });
+        EXPECT_EQ(noms, (QStringList{"Durand", "Durand"}));
+    }
+}
+
 TEST_F(SaisieTest, OffsetWarningTextsOfTheSimplifiedForm)
 {
     fichiers[63] = QStringLiteral("c");
