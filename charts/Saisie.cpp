@@ -1464,7 +1464,7 @@ void CopierNiveauVersSlot()
     const size_t s = size_t(Saisie::SlotDuNiveau(l));
     const EnregNiveauSaisie& e = Enreg(l);
     ChampsNiveau& c = N(l);
-    VerifierAnneeHeure(0);
+    const bool dateComplete = VerifierAnneeHeure(0);
     LireCoordonneesForm();
     if (e.Fichier) {
         // The slot's chart file, which also becomes the level's default chart file.
@@ -1484,9 +1484,10 @@ void CopierNiveauVersSlot()
     if (e.Ville) VilleSlot[s] = c.Ville.trimmed().left(LargeursSlot::Ville);
     if (GetPrecisionDateNiveau(l) != -1) {
         if (c.TagDecalageAuto == QLatin1String("ALT")) DecalageSaisie = DecalageUTSlot[size_t(l)];
-        JourJulienSlot[s] = JourSaisie - DecalageSaisie / 24.0;
+        // A level whose date is not complete yet leaves its slot without a date.
+        JourJulienSlot[s] = dateComplete ? JourSaisie - DecalageSaisie / 24.0 : kSansDate;
         JourSaisiSlot[s] = JourJulienSlot[s];
-        CalendrierSlot[s] = SaisieSimplifiee ? GestionDate::CalendrierJulien(JourSaisie) : (c.Julien ? 1 : 0);
+        CalendrierSlot[s] = !dateComplete ? 0 : SaisieSimplifiee ? GestionDate::CalendrierJulien(JourSaisie) : (c.Julien ? 1 : 0);
         if (l == 1) {
             JourJulienSlot[2] = JourJulienSlot[1];
             JourSaisiSlot[2] = JourSaisiSlot[1];

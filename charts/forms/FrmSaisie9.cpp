@@ -17,6 +17,7 @@
 #include "charts/MenusSaisie.h"
 #include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
+#include "charts/SaisieDates.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -80,22 +81,23 @@ public:
     }
 };
 
-// A date or time box: digits within the box's range; a year may start with "-".
+// A date or time box: digits only, a year may start with "-" (the range is checked by the
+// entry, which beeps and keeps the box's previous text).
 class ValidateurDate : public QValidator {
 public:
-    ValidateurDate(int minimum, int maximum, QObject* parent) : QValidator(parent), m_min(minimum), m_max(maximum) {}
+    ValidateurDate(bool annee, QObject* parent) : QValidator(parent), m_annee(annee) {}
     State validate(QString& texte, int&) const override
     {
-        if (texte.isEmpty()) return Acceptable;
-        if (texte == QLatin1String("-")) return m_min < 0 ? Intermediate : Invalid;
-        bool ok = false;
-        const int v = texte.toInt(&ok);
-        if (!ok || texte.contains(u'+') || texte.contains(u' ')) return Invalid;
-        return v >= m_min && v <= m_max ? Acceptable : Invalid;
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            if (texte[i].isDigit()) continue;
+            if (texte[i] == u'-' && i == 0 && m_annee) continue;
+            return Invalid;
+        }
+        return texte == QLatin1String("-") ? Intermediate : Acceptable;
     }
 
 private:
-    int m_min, m_max;
+    bool m_annee;
 };
 
 ChampsNiveau& N(int l) { return FormulaireSaisie.Niveaux[size_t(l)]; }
@@ -217,7 +219,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
     LibPrenom[size_t(l)]->setText(Texte(5199) + dp);
     LibPrenom[size_t(l)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtPreNom[size_t(l)] = boite(QStringLiteral("TxtPreNom"));
-    TxtPreNom[size_t(l)]->setValidator(new ValidateurNom(TxtPreNom[size_t(l)]));
+    TxtPreNom[size_t(l)]->setValidator(new ValidateurChamp(TxtPreNom[size_t(l)]));
     BH1[size_t(l)] = new QScrollBar(Qt::Horizontal, col);
     Placer(BH1[size_t(l)], QStringLiteral("BH1"), 0);
     CmdPay[size_t(l)] = bouton(QStringLiteral("CmdPay"), Texte(3215) + QStringLiteral("..."));
@@ -256,7 +258,6 @@ void FenetreSaisie::ConstruireNiveau(int l)
     // Date and time boxes, in the language's date order.
     static const int kLibelles[6] = {2199, 1820, 2202, 2201, 2200, 2198};
     static const int kBulles[6] = {2222, 2223, 2224, 2491, 2492, 2493};
-    static const int kMax[6] = {31, 12, 17000, 23, 59, 59};
     for (int k = 0; k < 6; ++k) {
         const size_t i = size_t(l * 6 + k);
         const QRect r = DispositionSaisie::CaseDate(k, 0, m_simplifiee, OrdreDate);
@@ -268,22 +269,24 @@ void FenetreSaisie::ConstruireNiveau(int l)
         PlacerDessin(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
         Txts[i] = new QLineEdit(col);
         Txts[i]->setToolTip(Ressources::TexteMenu(kBulles[k], 0));
-        Txts[i]->setValidator(new ValidateurDate(k == 2 ? -13000 : 0, kMax[k], Txts[i]));
+        Txts[i]->setValidator(new ValidateurDate(k == 2, Txts[i]));
+        Txts[i]->installEventFilter(this);
         Gras(Txts[i]);
         PlacerDessin(Txts[i], r);
         BV1S[i] = new QScrollBar(Qt::Vertical, col);
-        // The years accepted for the Sun's positions bound the year's bar.
-        if (k == 2) BV1S[i]->setRange(-CANEW::GetAnneeMaxPoint(0), -CANEW::GetAnneeMinPoint(0));
-        else BV1S[i]->setRange(-kMax[k], 0);
+        const S0A::PlageCaseDate plage = S0A::GetPlageCaseDate(int16_t(k));
+        BV1S[i]->setRange(-plage.maximum, -plage.minimum);
         PlacerDessin(BV1S[i], b);
-        connect(Txts[i], &QLineEdit::textEdited, this, [this, l, k](const QString& t) {
+        connect(Txts[i], &QLineEdit::textEdited, this, [this, l, k, i](const QString& t) {
             if (m_copie) return;
             Niveau(l);
-            N(l).Dates[size_t(k)] = t;
-            if (k == 3 && t.trimmed().isEmpty()) {
-                N(l).Dates[4].clear();
-                if (NiveauxSaisie.Niveaux[size_t(l)].Seconde && !m_simplifiee) N(l).Dates[5].clear();
+            // A value beyond the box's range is refused: the box takes back its previous text.
+            if (!S0A::ChangerCaseDate(int16_t(l), int16_t(k), t)) {
+                m_copie = true;
+                Txts[i]->setText(N(l).Dates[size_t(k)]);
+                m_copie = false;
             }
+            Rafraichir();
         });
         connect(Txts[i], &QLineEdit::editingFinished, this, [this, l] {
             if (m_copie || !isVisible()) return;
@@ -293,10 +296,7 @@ void FenetreSaisie::ConstruireNiveau(int l)
         connect(BV1S[i], &QScrollBar::valueChanged, this, [this, l, k](int v) {
             if (m_copie) return;
             Niveau(l);
-            int valeur = -v;
-            if (valeur == 0 && (k == 0 || k == 1)) valeur = 1;
-            N(l).Dates[size_t(k)] = (valeur == 0 && k != 2 && k != 3) ? QString() : QString::number(valeur);
-            if ((k == 4 || k == 5) && N(l).Dates[3].isEmpty()) N(l).Dates[3] = QStringLiteral("0");
+            S0A::DefilerCaseDate(int16_t(l), int16_t(k), -v);
             Rafraichir();
         });
     }
@@ -399,13 +399,12 @@ void FenetreSaisie::ConstruireNiveau(int l)
     });
     connect(CasHM[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
         if (m_copie) return;
-        Niveau(l);
-        ChampsNiveau& c = N(l);
-        c.EnHeures = on;
-        QString legende, tag;
-        S0A::TexteCoordonnee(on, c.TagLon, legende, tag);
-        c.TagLon = tag;
-        c.LegendeLon = legende;
+        Saisie::CliquerHeures(int16_t(l), on);
+        Rafraichir();
+    });
+    connect(CmdEte[size_t(l)], &QPushButton::clicked, this, [this, l] {
+        if (m_copie) return;
+        Saisie::CliquerEte(int16_t(l));
         Rafraichir();
     });
     connect(ChkBD[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
@@ -534,6 +533,35 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
         }
     }
     for (int l = 0; l < 3; ++l) {
+        if (objet == TxtNom[size_t(l)] && evenement->type() == QEvent::MouseButtonDblClick && !m_copie) {
+            // The word the double click selects moves to the end of the first name.
+            QTimer::singleShot(0, this, [this, l] {
+                QLineEdit* nom = TxtNom[size_t(l)];
+                if (!nom->hasSelectedText()) return;
+                GestionSaisie::DeplacerVersPrenom(int16_t(l), nom->selectionStart(), nom->selectedText().size());
+                Rafraichir();
+            });
+            return false;
+        }
+    }
+    for (int i = 0; i < int(Txts.size()); ++i) {
+        if (objet != Txts[size_t(i)] || evenement->type() != QEvent::KeyPress) continue;
+        // The keys of a date box: some move the focus, a digit typed into a full box takes the
+        // place of its last one, and only digits (and a year's leading "-") go in.
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->text().isEmpty()) return false;
+        QLineEdit* boite = Txts[size_t(i)];
+        const S0A::ToucheCaseDate r = S0A::FiltrerToucheDate(int16_t(i / 6), int16_t(i % 6), touche->text().at(0).unicode(),
+                                                            boite->text(), boite->cursorPosition(), boite->hasSelectedText());
+        if (r.texte != boite->text()) {
+            boite->setText(r.texte);
+            boite->setCursorPosition(r.curseur);
+        }
+        if (r.touche != 0) return false;
+        AppliquerFocus();
+        return true;
+    }
+    for (int l = 0; l < 3; ++l) {
         const bool zone = objet == TxtZon[size_t(l)], ville = objet == TxtVil[size_t(l)], pays = objet == TxtPays[size_t(l)];
         if (!zone && !ville && !pays) continue;
         if (m_simplifiee && evenement->type() == QEvent::MouseButtonRelease &&
@@ -599,8 +627,8 @@ void FenetreSaisie::Construire()
         Timer1->setInterval(500);
         connect(Timer1, &QTimer::timeout, this, &FenetreSaisie::TicFleche);
         Timer1->start();
-        for (QLineEdit* e : TxtNom) e->installEventFilter(this);
     }
+    for (QLineEdit* e : TxtNom) e->installEventFilter(this);
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
     Menus = MenusFenetreSaisie::Construire(*this);
     // Every control's keys pass the form first.

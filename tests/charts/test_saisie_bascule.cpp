@@ -63,7 +63,7 @@ TEST_F(SaisieTest, SwitchToTheSimplifiedFormWarnsOfAChangedOffsetAndCancelGoesBa
 }
 
 // On a first entry (no Temp.Do0 yet) a switch of form or of the number of levels keeps what was
-// typed in the natal level.
+// typed in the natal level, and a date not typed yet does not come back as an old Julian one.
 TEST_F(SaisieTest, ASwitchOnAFirstEntryKeepsWhatWasTyped)
 {
     for (const char* depart : {"s", "c"}) {
@@ -82,6 +82,9 @@ TEST_F(SaisieTest, ASwitchOnAFirstEntryKeepsWhatWasTyped)
                 return false;
             }
             noms << FormulaireSaisie.Niveaux[0].Nom;
+            // No date was typed: the other form shows none, and no Julian calendar either.
+            EXPECT_TRUE(FormulaireSaisie.Niveaux[0].Dates[2].isEmpty());
+            EXPECT_FALSE(FormulaireSaisie.Niveaux[0].Julien);
             if (montres == 2) {
                 S0A::BasculerTroisNiveaux();
                 noms << FormulaireSaisie.Niveaux[0].Nom;

@@ -843,3 +843,99 @@ TEST_F(LegendesFenetresTest, WithToolTipsOffOnlyThePictureKeepsItsToolTip)
 }
 
 }  // namespace
+
+namespace {
+
+// The date boxes as the user meets them: what typing into a box leaves in it and in the level,
+// where the focus goes, and whether the form beeped.
+TEST_F(LegendesFenetresTest, TheDateBoxesFilterTheirKeysAndRefuseValuesOutOfRange)
+{
+    auto f = Montrer(-1, false);
+    struct Cas {
+        int boite;            // index of the box (level * 6 + field)
+        const char* avant;    // its text before, the caret at its end unless `curseur` says
+        int curseur;
+        const char* touches;
+        const char* apres;    // its text after
+        int focus;            // the box that has the focus after, -1: the one typed into
+        int bips;
+    };
+    const Cas cas[] = {
+        {0, "", -1, "1a5", "15", -1, 0},     // letters never go in
+        {0, "3", -1, "5", "3", -1, 1},       // day 35: refused with a beep, the box keeps 3
+        {2, "", -1, "-44", "-44", -1, 0},    // a year may start with "-"
+        {0, "12", 0, "3", "31", -1, 0},      // a digit typed inside a full box takes the place of its last
+        {1, "3", -1, "&", "3", 0, 0},        // "&" goes back to the box before
+        {0, "15", -1, ">", "15", 6, 0},      // ">" goes to the same box of level 2
+        {0, "15", -1, " ", "15", 1, 0},      // a space goes on to the next box
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.avant) + " + " + c.touches);
+        QLineEdit* boite = f->Txts[size_t(c.boite)];
+        FormulaireSaisie.Niveaux[size_t(c.boite / 6)].Dates[size_t(c.boite % 6)] = QString::fromLatin1(c.avant);
+        f->Rafraichir();
+        boite->setFocus();
+        boite->deselect();
+        boite->setCursorPosition(c.curseur < 0 ? boite->text().size() : c.curseur);
+        bips = 0;
+        QTest::keyClicks(boite, QString::fromLatin1(c.touches));
+        EXPECT_EQ(boite->text(), QString::fromLatin1(c.apres));
+        EXPECT_EQ(FormulaireSaisie.Niveaux[size_t(c.boite / 6)].Dates[size_t(c.boite % 6)], QString::fromLatin1(c.apres));
+        EXPECT_EQ(f->focusWidget(), f->Txts[size_t(c.focus < 0 ? c.boite : c.focus)]);
+        EXPECT_EQ(bips, c.bips);
+    }
+}
+
+// In the simplified form the year typed into a new level takes the arrow away and lets the
+// offset button be used.
+TEST_F(LegendesFenetresTest, TheYearTypedIntoANewLevelTakesTheArrowAway)
+{
+    auto f = Montrer(-1, true);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    NiveauNouveau[0] = true;
+    FormulaireSaisie.Niveaux[0].BoutonDUTActif = false;
+    FormulaireSaisie.Niveaux[0].DatesActives = true;
+    S0A::PlacerFlecheControle(QStringLiteral("Txts"));
+    f->Rafraichir();
+    ASSERT_TRUE(f->LibCli->isVisible());
+    f->Txts[2]->setFocus();
+    QTest::keyClicks(f->Txts[2], QStringLiteral("1965"));
+    EXPECT_FALSE(f->LibCli->isVisible());
+    EXPECT_FALSE(NiveauNouveau[0]);
+    EXPECT_TRUE(FormulaireSaisie.Niveaux[0].BoutonDUTActif);
+}
+
+// The hours box converts the longitude, the summer-time button asks for the country's history,
+// and a double click on a word of the name moves it to the first name.
+TEST_F(LegendesFenetresTest, TheHoursBoxTheSummerTimeButtonAndTheNamesDoubleClick)
+{
+    auto f = Montrer(-1, false);
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.Zone = QStringLiteral("FRANCE");
+    S0A::AfficherCoordonnee(2, 2.35);
+    f->Rafraichir();
+    const QString degres = f->EtiLon[0]->text();
+    f->CasHM[0]->click();
+    EXPECT_TRUE(c.EnHeures);
+    EXPECT_NE(f->EtiLon[0]->text(), degres);
+    EXPECT_TRUE(f->EtiLon[0]->text().contains(u'h') || f->EtiLon[0]->text().contains(u'm')) << qPrintable(f->EtiLon[0]->text());
+
+    QString demande;
+    servicesAtlas.AideHeureEtePays = [&](const QString& pays) { demande = pays; };
+    f->CmdEte[0]->click();
+    EXPECT_EQ(demande, QStringLiteral("FRANCE"));
+
+    c.Nom = QStringLiteral("Dupont Jean");
+    c.Prenom.clear();
+    f->Rafraichir();
+    QLineEdit* nom = f->TxtNom[0];
+    // The double click selects the word under it, "Jean".
+    nom->setSelection(7, 4);
+    QTest::mouseDClick(nom, Qt::LeftButton, {}, QPoint(nom->width() - 4, nom->height() / 2));
+    if (!nom->hasSelectedText()) nom->setSelection(7, 4);
+    QTRY_COMPARE(c.Prenom, QStringLiteral("Jean"));
+    EXPECT_EQ(c.Nom.trimmed(), QStringLiteral("Dupont"));
+}
+
+}  // namespace
