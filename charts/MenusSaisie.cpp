@@ -12,6 +12,7 @@
 #include "charts/GestFichiers.h"
 #include "charts/Qck.h"
 #include "charts/RechercheNoms.h"
+#include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieNiveaux.h"
 #include "charts/StylesSaisie.h"
@@ -378,9 +379,8 @@ void CliquerFichier(int16_t niveau)
     Rendre(niveau);
     const int16_t l = Courant();
     DialogueAnnule = false;
-    if (!ChoisirFichierCartes(N(l).CheminFichier, false, false) || DialogueAnnule) return;
-    N(l).CheminFichier = DossierCourant + NomFichierCourant;
-    AjouterFichierCartesRecent();
+    // The chooser empties the level's message box and shows the chosen file under the level.
+    if (!ChoisirFichierCartesNiveau(false, false) || DialogueAnnule) return;
     Lister(l);
     MemoriserFichierNiveau(l);
     SauverFichiers();

@@ -526,11 +526,16 @@ TEST_F(MenusSaisieTest, OpeningAFileListsItsChartsAndRemembersIt)
     ServicesMenusSaisie.ListerNomsFichier = [&](int16_t niveau) { listes.append(niveau); };
     Debuter(-1);
     Dialogue(chemin);
+    NiveauxSaisie.NiveauSaisieCourant = 1;
+    S0A::AfficherMessageSaisie(QStringLiteral("avis du thème d'avant"), 0);
     S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 6);   // level 2, open
     EXPECT_FALSE(derniereDemande.enregistrer);
     EXPECT_EQ(listes, QList<int>{1});
     EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, chemin);
     EXPECT_EQ(fichiers[1], QStringLiteral("Amis.gam"));
+    EXPECT_EQ(fichiers[20], chemin);
+    // The notices of the chart shown before are gone.
+    EXPECT_TRUE(FormulaireSaisie.Niveaux[1].Messages.isEmpty());
     // Cancelled: nothing is listed and nothing changes.
     Dialogue(QString());
     S0A::CliquerFichier(0);
