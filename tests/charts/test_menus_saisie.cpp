@@ -333,6 +333,9 @@ TEST_F(MenusSaisieTest, ConditionsOfTheExchangeConversionAndConvMenus)
     Debuter(-1);
     EXPECT_TRUE(Item(MenuSaisie::Themes, 16).visible);
     EXPECT_TRUE(MenusFormSaisie.menus[4].visible);
+    // Only the coordinates conversion: the other one has no work to do here and is not offered.
+    EXPECT_TRUE(Item(MenuSaisie::Conv, 0).visible);
+    EXPECT_FALSE(Item(MenuSaisie::Conv, 1).visible);
     Debuter(-1, true);
     EXPECT_FALSE(Item(MenuSaisie::Themes, 16).visible);
     EXPECT_FALSE(MenusFormSaisie.menus[4].visible);
