@@ -8,6 +8,7 @@
 #include "charts/DonneesCarte.h"
 #include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
+#include "charts/FichierNiveau.h"
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/Qck.h"
@@ -407,19 +408,19 @@ void ClicDroitFichier(int16_t niveau, bool sauver)
 void DoubleCliquerDossier(int16_t niveau)
 {
     Rendre(niveau);
-    ChampsNiveau& c = N(Courant());
+    const int16_t l = Courant();
     QString nom, dossier;
-    GestFichiers::SeparerChemin(c.CheminFichier, nom, dossier);
+    GestFichiers::SeparerChemin(N(l).CheminFichier, nom, dossier);
     if (nom.isEmpty()) return;
-    c.CheminFichier = DossierDocuments + QStringLiteral("Velmor_Gam/") + nom;
+    AfficherFichierCarte(l, DossierDocuments + QStringLiteral("Velmor_Gam/"), nom);
 }
 
 QString InfoBulleNomFichier(int16_t niveau)
 {
     const bool bulles = ServicesMenusSaisie.InfoBullesActives ? ServicesMenusSaisie.InfoBullesActives() : true;
     if (!bulles) return QString();
-    QString nom, dossier;
-    GestFichiers::SeparerChemin(N(niveau).CheminFichier, nom, dossier);
+    // The name as the file label shows it.
+    const QString nom = EtiquettesFichierNiveau(N(niveau).CheminFichier).nom;
     return Ressources::TexteParametres(3586, {QStringLiteral("|1"), u'"' + nom + u'"'});
 }
 

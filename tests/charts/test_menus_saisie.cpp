@@ -594,6 +594,32 @@ TEST_F(MenusSaisieTest, DoubleClickOnTheFolderPointsAtTheUsersChartFolder)
     S0A::DoubleCliquerDossier(1);
     EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, Chemin(QStringLiteral("Clients.gam")));
     EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("Clients.gam"))));
+    // A protected collection keeps the name its label shows.
+    FormulaireSaisie.Niveaux[1].CheminFichier = QStringLiteral("/programme/Etoiles.ga_");
+    S0A::DoubleCliquerDossier(1);
+    EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, Chemin(QStringLiteral("Etoiles.gam_")));
+}
+
+// The name button's tool tip after the file label changed: the name as the label shows it.
+TEST_F(MenusSaisieTest, NameButtonToolTipQuotesTheFileLabel)
+{
+    Debuter(-1);
+    const struct {
+        const char* chemin;
+        const char* nom;
+    } cas[] = {{"/maison/cartes/Amis.gam", "Amis.gam"},
+               {"/programme/Etoiles.ga_", "Etoiles.gam_"},
+               {"", ""}};
+    bool bulles = true;
+    ServicesMenusSaisie.InfoBullesActives = [&bulles] { return bulles; };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        FormulaireSaisie.Niveaux[0].CheminFichier = QString::fromUtf8(c.chemin);
+        EXPECT_EQ(S0A::InfoBulleNomFichier(0),
+                  Fr(3586).replace(QStringLiteral("|1"), u'"' + QString::fromUtf8(c.nom) + u'"'));
+    }
+    bulles = false;
+    EXPECT_TRUE(S0A::InfoBulleNomFichier(0).isEmpty());
 }
 
 TEST_F(MenusSaisieTest, ExchangeOfOneFileWithItselfIsRefused)
