@@ -638,7 +638,7 @@ int32_t ConvertirCoordonneesFichier()
     int32_t enregistres = 0;
     // At most one pass per chart of a file of the largest size a chart file may hold.
     for (int32_t garde = 0; garde < 1000000; ++garde) {
-        bool fait = false;
+        bool fait = false, enregistre = false;
         for (int essai = 0; essai < kEssaisConversion && !fait; ++essai) {
             ChampsNiveau& c = N(0);
             // The automatic town search cleared and ticked again.
@@ -650,12 +650,14 @@ int32_t ConvertirCoordonneesFichier()
             GestionSaisie::VilleTravailDiffere();
             RemplacementSilencieux = true;
             EnregistrementSilencieux = true;
-            if (EnregistrerCarteNiveauForm(false)) ++enregistres;
+            if (EnregistrerCarteNiveauForm(false)) enregistre = true;
             RemplacementSilencieux = false;
             EnregistrementSilencieux = false;
             fait = N(0).Messages.isEmpty();
             if (!fait && servicesEntree.Bip) servicesEntree.Bip();
         }
+        // A chart tried again counts once.
+        if (enregistre) ++enregistres;
         Rendre(0);
         if (!ServicesMenusSaisie.CarteSuivante || !ServicesMenusSaisie.CarteSuivante(0)) break;
     }
