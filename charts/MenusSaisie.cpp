@@ -365,13 +365,7 @@ void MemoriserFichierNiveau(int16_t niveau)
 
 void MenuFichiersRecents()
 {
-    MenuContextuelModele& menu = Menu(MenuContextuel::Fichier);
-    if (menu.Entrees.size() < 10) menu.Entrees.resize(10);
-    for (int i = 0; i < 10; ++i) {
-        const QString chemin = OptionsVoisins::Fichiers(20 + i);
-        menu.Entrees[size_t(i)].Caption = chemin;
-        menu.Entrees[size_t(i)].Visible = !chemin.isEmpty();
-    }
+    Saisie::RemplirMenuRecents(MenuContextuel::Fichier);
     if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fichier);
 }
 
