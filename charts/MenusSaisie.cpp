@@ -8,10 +8,12 @@
 #include "charts/DonneesCarte.h"
 #include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
+#include "charts/FichierNiveau.h"
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/Qck.h"
 #include "charts/RechercheNoms.h"
+#include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieNiveaux.h"
 #include "charts/StylesSaisie.h"
@@ -363,13 +365,7 @@ void MemoriserFichierNiveau(int16_t niveau)
 
 void MenuFichiersRecents()
 {
-    MenuContextuelModele& menu = Menu(MenuContextuel::Fichier);
-    if (menu.Entrees.size() < 10) menu.Entrees.resize(10);
-    for (int i = 0; i < 10; ++i) {
-        const QString chemin = OptionsVoisins::Fichiers(20 + i);
-        menu.Entrees[size_t(i)].Caption = chemin;
-        menu.Entrees[size_t(i)].Visible = !chemin.isEmpty();
-    }
+    Saisie::RemplirMenuRecents(MenuContextuel::Fichier);
     if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fichier);
 }
 
@@ -378,9 +374,8 @@ void CliquerFichier(int16_t niveau)
     Rendre(niveau);
     const int16_t l = Courant();
     DialogueAnnule = false;
-    if (!ChoisirFichierCartes(N(l).CheminFichier, false, false) || DialogueAnnule) return;
-    N(l).CheminFichier = DossierCourant + NomFichierCourant;
-    AjouterFichierCartesRecent();
+    // The chooser empties the level's message box and shows the chosen file under the level.
+    if (!ChoisirFichierCartesNiveau(false, false) || DialogueAnnule) return;
     Lister(l);
     MemoriserFichierNiveau(l);
     SauverFichiers();
@@ -407,19 +402,19 @@ void ClicDroitFichier(int16_t niveau, bool sauver)
 void DoubleCliquerDossier(int16_t niveau)
 {
     Rendre(niveau);
-    ChampsNiveau& c = N(Courant());
+    const int16_t l = Courant();
     QString nom, dossier;
-    GestFichiers::SeparerChemin(c.CheminFichier, nom, dossier);
+    GestFichiers::SeparerChemin(N(l).CheminFichier, nom, dossier);
     if (nom.isEmpty()) return;
-    c.CheminFichier = DossierDocuments + QStringLiteral("Velmor_Gam/") + nom;
+    AfficherFichierCarte(l, DossierDocuments + QStringLiteral("Velmor_Gam/"), nom);
 }
 
 QString InfoBulleNomFichier(int16_t niveau)
 {
     const bool bulles = ServicesMenusSaisie.InfoBullesActives ? ServicesMenusSaisie.InfoBullesActives() : true;
     if (!bulles) return QString();
-    QString nom, dossier;
-    GestFichiers::SeparerChemin(N(niveau).CheminFichier, nom, dossier);
+    // The name as the file label shows it.
+    const QString nom = EtiquettesFichierNiveau(N(niveau).CheminFichier).nom;
     return Ressources::TexteParametres(3586, {QStringLiteral("|1"), u'"' + nom + u'"'});
 }
 
@@ -637,7 +632,7 @@ int32_t ConvertirCoordonneesFichier()
     int32_t enregistres = 0;
     // At most one pass per chart of a file of the largest size a chart file may hold.
     for (int32_t garde = 0; garde < 1000000; ++garde) {
-        bool fait = false;
+        bool fait = false, enregistre = false;
         for (int essai = 0; essai < kEssaisConversion && !fait; ++essai) {
             ChampsNiveau& c = N(0);
             // The automatic town search cleared and ticked again.
@@ -649,12 +644,14 @@ int32_t ConvertirCoordonneesFichier()
             GestionSaisie::VilleTravailDiffere();
             RemplacementSilencieux = true;
             EnregistrementSilencieux = true;
-            if (EnregistrerCarteNiveauForm(false)) ++enregistres;
+            if (EnregistrerCarteNiveauForm(false)) enregistre = true;
             RemplacementSilencieux = false;
             EnregistrementSilencieux = false;
             fait = N(0).Messages.isEmpty();
             if (!fait && servicesEntree.Bip) servicesEntree.Bip();
         }
+        // A chart tried again counts once.
+        if (enregistre) ++enregistres;
         Rendre(0);
         if (!ServicesMenusSaisie.CarteSuivante || !ServicesMenusSaisie.CarteSuivante(0)) break;
     }

@@ -11,11 +11,13 @@
 #include "atlas/ServicesSaisie.h"
 #include "charts/ChoixListe.h"
 #include "charts/EtatCartes.h"
+#include "charts/FichierNiveau.h"
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "charts/MenusSaisie.h"
 #include "charts/Qck.h"
+#include "charts/StylesSaisie.h"
 #include "core/CartesSlots.h"
 #include "core/EntierSur.h"
 #include "core/Commandes.h"
@@ -68,7 +70,8 @@ bool RemplirDate(bool sansPoint, bool dateSeule, QString t)
     if (!SaisieSimplifiee) c.Julien = julien;
     qsizetype p = t.indexOf(u'.');
     if (p < 0 && sansPoint) p = t.size() + 2;   // a date alone: as if two hour digits and a point followed
-    if (p < 7) {
+    // Month, day and hour need the six characters before the point; the year may be empty.
+    if (p < 6) {
         Bip();
         return false;
     }
@@ -283,6 +286,8 @@ bool AfficherLigneCarteForm(bool dateSeule, int32_t numero)
             }
         }
     }
+    // A message box left empty gives the view back to the notes it covers.
+    if (BoiteMessagesVisible[size_t(l)] && c.Messages.isEmpty()) BasculerMessagesNotes();
     if (!qck && aResauver) {
         if (CodeDemarrage == 971) {
             // The batch run stops at the first chart whose line is corrected.
@@ -303,16 +308,21 @@ void ListerNomsFichier(int16_t niveau)
     if (NiveauxSaisie.TypeSaisie == 2) return;
     NiveauxSaisie.NiveauSaisieCourant = std::clamp<int16_t>(niveau, 0, 2);
     ChampsNiveau& c = Saisie::Niveau();
-    QString chemin = c.CheminFichier;
-    if (chemin.isEmpty() && !LigneFichiers(0).trimmed().isEmpty())
-        chemin = GestFichiers::TerminerParBarre(LigneFichiers(10).trimmed()) + LigneFichiers(0).trimmed();
+    if (GetCheminFichierNiveau(Courant()).isEmpty()) {
+        // A level without a chart file asks for one first.
+        SetFichierCourantNiveau();
+        if (DialogueAnnule) return;
+    }
+    const QString chemin = GetCheminFichierNiveau(Courant());
     if (chemin.isEmpty()) return;
     DemandeChoix d;
     d.mode = 1;
     d.genre = 1;
     d.fichierCartes = chemin;
     d.simplifiee = SaisieSimplifiee;
-    if (!ChargerListeCartes(chemin, false, d.cartes) || d.cartes.isEmpty()) {
+    // A file that cannot be read has been reported by the reader: it is not a file without charts.
+    if (!ChargerListeCartes(chemin, false, d.cartes)) return;
+    if (d.cartes.isEmpty()) {
         AfficherMessageSaisie(Texte(2215) + QStringLiteral(" '") + chemin + QStringLiteral("' ") + Texte(3037), kCouleurMagenta);
         return;
     }
@@ -442,7 +452,7 @@ void ActionMenu(MenuContextuel menu, int16_t rang)
         GestFichiers::SetFichierCourant(LigneFichiers(20 + rang).trimmed());
         if (NomFichierCourant.isEmpty()) return;
         S0A::ViderNotes();
-        c.CheminFichier = GestFichiers::TerminerParBarre(DossierCourant) + NomFichierCourant;
+        S0A::AfficherFichierCarte(l, DossierCourant, NomFichierCourant);
         S0A::AjouterFichierCartesRecent();
         DialogueAnnule = false;
         break;

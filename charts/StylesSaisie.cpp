@@ -1,6 +1,7 @@
 #include "charts/StylesSaisie.h"
 
 #include "atlas/EtatSaisie.h"
+#include "charts/DispositionSaisie.h"
 #include "charts/FlecheSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieNiveaux.h"
@@ -54,8 +55,8 @@ QList<ReglageStyle> ReglagesStyle(int16_t style, bool simplifiee, bool secondes)
             mettre(QLatin1String(c), P::Bordure, s == 2 ? 1 : 0);
             mettre(QLatin1String(c), P::Hauteur, hauteur);
         }
-        // LibNouveau stands at 360 twips in the design.
-        mettre(QStringLiteral("LibOld"), P::Haut, 360 + hauteur + 50);
+        const auto nouveau = DispositionSaisie::Dessin(QStringLiteral("LibNouveau"), true);
+        mettre(QStringLiteral("LibOld"), P::Haut, (nouveau ? nouveau->top() : 0) + hauteur + 50);
     }
     for (const char* c : {"CmdIniH", "CmdIni1", "CmdIni2", "CmdIni3", "CmdIniDel"})
         parStyle(QLatin1String(c), P::Fond, kSysFaceBouton, simplifiee ? T(40, 207) : kGris245, kGris245);

@@ -333,6 +333,9 @@ TEST_F(MenusSaisieTest, ConditionsOfTheExchangeConversionAndConvMenus)
     Debuter(-1);
     EXPECT_TRUE(Item(MenuSaisie::Themes, 16).visible);
     EXPECT_TRUE(MenusFormSaisie.menus[4].visible);
+    // Only the coordinates conversion: the other one has no work to do here and is not offered.
+    EXPECT_TRUE(Item(MenuSaisie::Conv, 0).visible);
+    EXPECT_FALSE(Item(MenuSaisie::Conv, 1).visible);
     Debuter(-1, true);
     EXPECT_FALSE(Item(MenuSaisie::Themes, 16).visible);
     EXPECT_FALSE(MenusFormSaisie.menus[4].visible);
@@ -526,11 +529,16 @@ TEST_F(MenusSaisieTest, OpeningAFileListsItsChartsAndRemembersIt)
     ServicesMenusSaisie.ListerNomsFichier = [&](int16_t niveau) { listes.append(niveau); };
     Debuter(-1);
     Dialogue(chemin);
+    NiveauxSaisie.NiveauSaisieCourant = 1;
+    S0A::AfficherMessageSaisie(QStringLiteral("avis du thème d'avant"), 0);
     S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 6);   // level 2, open
     EXPECT_FALSE(derniereDemande.enregistrer);
     EXPECT_EQ(listes, QList<int>{1});
     EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, chemin);
     EXPECT_EQ(fichiers[1], QStringLiteral("Amis.gam"));
+    EXPECT_EQ(fichiers[20], chemin);
+    // The notices of the chart shown before are gone.
+    EXPECT_TRUE(FormulaireSaisie.Niveaux[1].Messages.isEmpty());
     // Cancelled: nothing is listed and nothing changes.
     Dialogue(QString());
     S0A::CliquerFichier(0);
@@ -586,6 +594,82 @@ TEST_F(MenusSaisieTest, DoubleClickOnTheFolderPointsAtTheUsersChartFolder)
     S0A::DoubleCliquerDossier(1);
     EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, Chemin(QStringLiteral("Clients.gam")));
     EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("Clients.gam"))));
+    // A protected collection keeps the name its label shows.
+    FormulaireSaisie.Niveaux[1].CheminFichier = QStringLiteral("/programme/Etoiles.ga_");
+    S0A::DoubleCliquerDossier(1);
+    EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, Chemin(QStringLiteral("Etoiles.gam_")));
+}
+
+// The name button's tool tip after the file label changed: the name as the label shows it.
+TEST_F(MenusSaisieTest, NameButtonToolTipQuotesTheFileLabel)
+{
+    Debuter(-1);
+    const struct {
+        const char* chemin;
+        const char* nom;
+    } cas[] = {{"/maison/cartes/Amis.gam", "Amis.gam"},
+               {"/programme/Etoiles.ga_", "Etoiles.gam_"},
+               {"", ""}};
+    bool bulles = true;
+    ServicesMenusSaisie.InfoBullesActives = [&bulles] { return bulles; };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        FormulaireSaisie.Niveaux[0].CheminFichier = QString::fromUtf8(c.chemin);
+        EXPECT_EQ(S0A::InfoBulleNomFichier(0),
+                  Fr(3586).replace(QStringLiteral("|1"), u'"' + QString::fromUtf8(c.nom) + u'"'));
+    }
+    bulles = false;
+    EXPECT_TRUE(S0A::InfoBulleNomFichier(0).isEmpty());
+}
+
+// "Long lat et Dut": every chart of the natal file saved again with the coordinates of its town.
+TEST_F(MenusSaisieTest, CoordinatesConversionSavesEveryChartWithItsTownsCoordinates)
+{
+    const QString chemin = Chemin(QStringLiteral("Anciens.gam"));
+    Ecrire(chemin, "ALPHA,1965031514.30,009E0000,10N0000,FRANCE,Lyon,1E00,M\r\n"
+                   "BETA,1970061208.00,009E0000,10N0000,FRANCE,Paris,1E00,F\r\n"
+                   "DELTA,1975050512.00,009E0000,10N0000,FRANCE,Paris,6E00.,M\r\n"
+                   "GAMMA,1980010100.00,009E0000,10N0000,FRANCE,Atlantide,1E00,F\r\n");
+    Debuter(-1);
+    ServicesMenusSaisie.CarteSuivante = [](int16_t niveau) { return Saisie::CarteSuivante(niveau); };
+    FormulaireSaisie.Niveaux[0].CheminFichier = chemin;
+    Saisie::ChangerCarteBarre(0, 0);
+    ASSERT_EQ(FormulaireSaisie.Niveaux[0].Nom, QStringLiteral("ALPHA"));
+    int bips = 0;
+    servicesEntree.Bip = [&bips] { ++bips; };
+    // The town list offered by the search: the user takes the town of the chart.
+    servicesAtlas.ChoisirDansListe = [](const QString&, int) {
+        DialogueAnnule = false;
+        const QString ville = FormulaireSaisie.Niveaux[0].Ville + QStringLiteral(" - ");
+        for (const QString& v : ListeVillesChoix)
+            if (v.startsWith(ville)) return v;
+        return QString();
+    };
+    EXPECT_EQ(S0A::ConvertirCoordonneesFichier(), 4);
+    const QList<QByteArray> lignes = Lire(chemin).split('\n');
+    ASSERT_GE(lignes.size(), 2);
+    ASSERT_GE(lignes.size(), 4);
+    // Each chart with the coordinates of its town; DELTA's offset, given by hand six hours off
+    // Paris's mean time, keeps a warning in the box: the chart is tried again, with a beep, a
+    // bounded number of times, then the next one is done. A town the atlas does not know is left.
+    const struct {
+        const char *nom, *ville, *longitude, *latitude;
+    } attendu[] = {{"ALPHA", "Lyon", "4E5048", "45N4454"},
+                   {"BETA", "Paris", "2E2056", "48N5112"},
+                   {"DELTA", "Paris", "2E2056", "48N5112"},
+                   {"GAMMA", "Atlantide", "009E0000", "10N0000"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(lignes[i].toStdString());
+        const QList<QByteArray> champs = lignes[i].split(',');
+        ASSERT_GE(champs.size(), 6);
+        EXPECT_EQ(champs[0], attendu[i].nom);
+        EXPECT_EQ(champs[2], attendu[i].longitude);
+        EXPECT_EQ(champs[3], attendu[i].latitude);
+        EXPECT_EQ(champs[5], attendu[i].ville);
+    }
+    EXPECT_EQ(bips, S0A::kEssaisConversion);
+    EXPECT_FALSE(RemplacementSilencieux);
+    EXPECT_FALSE(EnregistrementSilencieux);
 }
 
 TEST_F(MenusSaisieTest, ExchangeOfOneFileWithItselfIsRefused)

@@ -3,7 +3,9 @@
 
 #include "outils_saisie.h"
 
+#include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
+#include "charts/StylesSaisie.h"
 #include "charts/LigneCarte.h"
 #include "options/JeuxOptions.h"
 
@@ -47,6 +49,9 @@ TEST_F(SaisieLignesTest, DateFieldFillsTheBoxesAroundItsPoint)
         {"19650315", true, false, false, true, {"15", "03", "1965", "", "", "0"}, false},
         {"-0044031512.00", false, false, false, true, {"15", "03", "-0044", "12", "00", "0"}, false},
         {"1582100412.00J", false, false, false, true, {"04", "10", "1582", "12", "00", "0"}, true},
+        // No year before the month: the boxes around the point are still filled.
+        {"031514.30", false, false, false, true, {"15", "03", "", "14", "30", "0"}, false},
+        {"31514.30", false, false, false, false, {"", "", "", "", "", ""}, false},
         {"12.30", false, false, false, false, {"", "", "", "", "", ""}, false},
         {"19650315", false, false, false, false, {"", "", "", "", "", ""}, false},
         {"", false, false, false, false, {"", "", "", "", "", ""}, false},
@@ -332,6 +337,13 @@ TEST_F(SaisieLignesTest, RecentMenusOfferTheirEntriesAndPutTheChoiceIntoTheLevel
     EXPECT_EQ(Niv(0).CheminFichier, QStringLiteral("/maison/cartes/amis.gam"));
     Saisie::ActionMenu(MenuContextuel::Fichier, 4);
     EXPECT_EQ(Niv(0).CheminFichier, QStringLiteral("/maison/cartes/amis.gam"));
+    // A protected collection is kept under the level in its ".gam_" form, the box emptied.
+    fichiers[21] = QStringLiteral("/programme/Etoiles.ga_");
+    S0A::AfficherMessageSaisie(QStringLiteral("ancien avis"), 0);
+    Saisie::ActionMenu(MenuContextuel::Fichier, 1);
+    EXPECT_EQ(Niv(0).CheminFichier, QStringLiteral("/programme/Etoiles.gam_"));
+    EXPECT_TRUE(Niv(0).Messages.isEmpty());
+    EXPECT_EQ(fichiers[20], QStringLiteral("/programme/Etoiles.ga_"));
     // A recent chart of the palette's name menu fills the level and goes first.
     fichiers[30] = QStringLiteral("Zoe,1975071708.05,004E5000,45N4500,FRANCE,Lyon,1E00,F");
     fichiers[31] = QStringLiteral("Yves,1960020223.00,002E2100,48N5200,FRANCE,Paris,1E00,M");
@@ -414,6 +426,79 @@ TEST_F(SaisieLignesTest, TheNamesOfTheLevelsFileAreListedAndThePickedChartFillsT
     Niv(0).Nom = QStringLiteral("Autre");
     S0A::ListerNomsFichier(0);
     EXPECT_EQ(Niv(0).Nom, QStringLiteral("Autre"));
+}
+
+// The chart list of a level's file: a level without a file asks for one (not for the natal
+// level's default file), a file that cannot be read is reported once and is not called empty.
+TEST_F(SaisieLignesTest, ListingAskForTheLevelsFileAndDoNotCallAMissingFileEmpty)
+{
+    QStringList listes;
+    servicesEntree.ChoisirListe = [&](const S0A::DemandeChoix& d) {
+        listes << d.fichierCartes;
+        return S0A::ResultatChoix{};
+    };
+    const QString natal = Fichier(QStringLiteral("natal.gam"),
+                                  {QStringLiteral("Alpha,1970010112.00,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M")});
+    const QString autre = Fichier(QStringLiteral("autre.gam"),
+                                  {QStringLiteral("Beta,1980060214.30,004E2100,50N5000,BELGIQUE,Bruxelles,2E00,F")});
+    fichiers[0] = QStringLiteral("natal.gam");
+    fichiers[10] = dossier.path() + u'/';
+    int dialogues = 0;
+    QStringList choix{autre};
+    AS::InstallerPresentateur([&](const AS::DemandeDialogue&) {
+        ++dialogues;
+        return choix;
+    });
+    Niv(1).CheminFichier.clear();
+    S0A::ListerNomsFichier(1);
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(listes, QStringList{autre});
+    EXPECT_EQ(Niv(1).CheminFichier, autre);
+    // The file dialog cancelled: nothing is listed.
+    Niv(1).CheminFichier.clear();
+    choix.clear();
+    S0A::ListerNomsFichier(1);
+    EXPECT_EQ(dialogues, 2);
+    EXPECT_EQ(listes.size(), 1);
+    EXPECT_TRUE(Niv(1).CheminFichier.isEmpty());
+    // A file that is gone: "not found", and no notice that it holds no chart.
+    Niv(1).CheminFichier = dossier.path() + QStringLiteral("/parti.gam");
+    {
+        Messages::Enregistreur ok;
+        S0A::ListerNomsFichier(1);
+        EXPECT_EQ(ok.textes, QStringList{Ressources::Texte(1466)});
+    }
+    EXPECT_EQ(listes.size(), 1);
+    EXPECT_TRUE(Niv(1).Messages.isEmpty()) << Messages(1).toStdString();
+    AS::InstallerPresentateur(nullptr);
+}
+
+// After a chart is shown, a message box in view that holds no notice gives the view back to the
+// notes; one that holds a notice stays in view.
+TEST_F(SaisieLignesTest, AnEmptyMessageBoxMakesWayForTheNotesOnceAChartIsShown)
+{
+    const struct {
+        const char* ligne;
+        bool boiteVue;
+    } cas[] = {
+        // Brussels in 1965 with its own offset: nothing to say.
+        {"Dupont,1965031514.30,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M", false},
+        // An offset given by hand five hours off the place's mean time is warned about.
+        {"Durand,1965031514.30,004E2100,50N5000,BELGIQUE,Bruxelles,6E00.,M", true},
+    };
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        BasculeNotesManuelle = false;
+        BoiteMessagesVisible.fill(false);
+        BoiteMessagesVisible[0] = true;
+        LigneCarteCourante = QString::fromLatin1(c.ligne);
+        ASSERT_TRUE(S0A::AfficherLigneCarteForm(false, -1));
+        EXPECT_EQ(Niv(0).Messages.isEmpty(), !c.boiteVue) << Messages(0).toStdString();
+        EXPECT_EQ(BoiteMessagesVisible[0], c.boiteVue);
+    }
+    BoiteMessagesVisible.fill(false);
 }
 
 // The chart browser moved on by one (the save-and-next of the batch start code and the file
