@@ -1544,10 +1544,16 @@ namespace SA {
 
 FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
 {
+    // A switch of form stores the levels into their slots: an entry cancelled afterwards gives
+    // the slots back as they were.
+    std::array<DonneesCarte, kNombreSlots> avant;
+    for (int16_t s = 0; s < kNombreSlots; ++s) avant[size_t(s)] = S0A::GetDonneesCarte(s);
     bool accepte = montrer(SaisieSimplifiee);
+    bool basculee = false;
     std::array<DonneesCarte, kNombreSlots> copie;
     bool copieFaite = false;
     while (ChangementFormSaisie) {
+        basculee = true;
         SaisieSimplifiee = LigneFichiers(63) == QLatin1String("s");
         if (BasculeVersSimplifiee) {
             for (int16_t s = 0; s < kNombreSlots; ++s) copie[size_t(s)] = S0A::GetDonneesCarte(s);
@@ -1569,7 +1575,11 @@ FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
         BasculeVersSimplifiee = false;
         accepte = montrer(SaisieSimplifiee);
     }
-    if (!accepte) return FinSaisie::Annulee;
+    if (!accepte) {
+        if (basculee)
+            for (int16_t s = 0; s < kNombreSlots; ++s) S0A::SetDonneesCarte(s, avant[size_t(s)]);
+        return FinSaisie::Annulee;
+    }
     return NiveauxSaisie.TypeSaisie == 0 ? FinSaisie::LieuParDefaut : FinSaisie::Entree;
 }
 

@@ -532,7 +532,25 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
             return false;
         }
     }
+    if (objet == CmdOk[1] && evenement->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Shift) {
+        // Shift on "Ok+Enregistrer" saves the second level's chart for the rest of the entry.
+        NiveauEnregistre = 1;
+        return false;
+    }
     for (int l = 0; l < 3; ++l) {
+        if (objet == TxtNom[size_t(l)] && evenement->type() == QEvent::KeyPress && !m_simplifiee) {
+            // In entries of two or three levels from the natal chart, "<" and ">" go to the first
+            // field of the other of the first two levels.
+            const QString t = static_cast<QKeyEvent*>(evenement)->text();
+            const int16_t type = NiveauxSaisie.TypeSaisie;
+            if ((t == QLatin1String("<") || t == QLatin1String(">")) && (type == -1 || type == -2) && l <= 1) {
+                Niveau(1 - l);
+                S0A::FocusPremierChamp();
+                AppliquerFocus();
+                return true;
+            }
+        }
         if (objet == TxtNom[size_t(l)] && evenement->type() == QEvent::MouseButtonDblClick && !m_copie) {
             // The word the double click selects moves to the end of the first name.
             QTimer::singleShot(0, this, [this, l] {
@@ -593,6 +611,7 @@ void FenetreSaisie::Construire()
         CmdOk[size_t(i)] = new QPushButton(Texte(kOk[i]), this);
         connect(CmdOk[size_t(i)], &QPushButton::clicked, this, [this, i] { Ok(int16_t(i)); });
     }
+    CmdOk[1]->installEventFilter(this);
     CmdCan = new QPushButton(Texte(1074), this);
     connect(CmdCan, &QPushButton::clicked, this, &FenetreSaisie::reject);
     CmdAid = new QPushButton(Texte(1201), this);

@@ -36,6 +36,8 @@ TEST_F(SaisieTest, SwitchToTheSimplifiedFormWarnsOfAChangedOffsetAndCancelGoesBa
     tempDo0 = true;   // not a first entry: the natal level is filled from its slot
     QStringList formes;
     int montres = 0;
+    float decalage = 0;
+    int16_t type = 0;
     Messages::Enregistreur annuler(Messages::Reponse::Annuler);
     const SA::FinSaisie fin = SA::SaisirCommande(249, [&](bool simplifiee) {
         formes << (simplifiee ? QStringLiteral("s") : QStringLiteral("c"));
@@ -46,6 +48,8 @@ TEST_F(SaisieTest, SwitchToTheSimplifiedFormWarnsOfAChangedOffsetAndCancelGoesBa
             S0A::BasculerFormeSaisie();
             return false;
         }
+        decalage = DecalageUTSlot[0];
+        type = TypeDecalageSlot[0];
         return false;
     });
     // The switch stored the level; the simplified start found 1 hour where 3 were stored, asked,
@@ -58,8 +62,8 @@ TEST_F(SaisieTest, SwitchToTheSimplifiedFormWarnsOfAChangedOffsetAndCancelGoesBa
     EXPECT_FALSE(SaisieSimplifiee);
     EXPECT_FALSE(BasculeVersSimplifiee);
     EXPECT_EQ(FormulaireSaisie.Niveaux[0].Nom, QStringLiteral("Lefebvre"));
-    EXPECT_NEAR(DecalageUTSlot[0], 3.0, 1e-5);
-    EXPECT_EQ(TypeDecalageSlot[0], 4);
+    EXPECT_NEAR(decalage, 3.0, 1e-5);
+    EXPECT_EQ(type, 4);
 }
 
 // On a first entry (no Temp.Do0 yet) a switch of form or of the number of levels keeps what was
@@ -93,6 +97,30 @@ TEST_F(SaisieTest, ASwitchOnAFirstEntryKeepsWhatWasTyped)
         });
         EXPECT_EQ(noms, (QStringList{"Durand", "Durand"}));
     }
+}
+
+// A switch of form stores the levels into their slots; Cancel afterwards gives the slots back.
+TEST_F(SaisieTest, CancelAfterASwitchGivesTheSlotsBack)
+{
+    fichiers[63] = QStringLiteral("s");
+    tempDo0 = true;
+    NomSlot[0] = QStringLiteral("Avant");
+    JourJulienSlot[0] = 2451545.25;
+    CalendrierSlot[0] = 0;
+    int montres = 0;
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    const SA::FinSaisie fin = SA::SaisirCommande(249, [&](bool) {
+        if (++montres == 1) {
+            FormulaireSaisie.Niveaux[0].Nom = QStringLiteral("Tapé");
+            FormulaireSaisie.Niveaux[0].Dates = {QString(), QString(), QString(), QString(), QString(), QString()};
+            S0A::BasculerFormeSaisie();
+        }
+        return false;
+    });
+    EXPECT_EQ(montres, 2);
+    EXPECT_EQ(fin, SA::FinSaisie::Annulee);
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Avant"));
+    EXPECT_DOUBLE_EQ(JourJulienSlot[0], 2451545.25);
 }
 
 TEST_F(SaisieTest, OffsetWarningTextsOfTheSimplifiedForm)

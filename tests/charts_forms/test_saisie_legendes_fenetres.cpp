@@ -938,4 +938,25 @@ TEST_F(LegendesFenetresTest, TheHoursBoxTheSummerTimeButtonAndTheNamesDoubleClic
     EXPECT_EQ(c.Nom.trimmed(), QStringLiteral("Dupont"));
 }
 
+// In the full form of an entry of two levels, "<" and ">" in a name go to the other level's first
+// field; Shift on "Ok+Enregistrer" makes it save the second level's chart.
+TEST_F(LegendesFenetresTest, TheNameKeysChangeLevelAndShiftOnOkSavesTheSecondLevel)
+{
+    auto f = Montrer(-1, false);
+    f->TxtNom[0]->setFocus();
+    QTest::keyClicks(f->TxtNom[0], QStringLiteral(">"));
+    EXPECT_FALSE(FormulaireSaisie.Niveaux[0].Nom.contains(u'>'));
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+    EXPECT_EQ(f->focusWidget(), f->TxtNom[1]);
+    QTest::keyClicks(f->TxtNom[1], QStringLiteral("<"));
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 0);
+    EXPECT_EQ(f->focusWidget(), f->TxtNom[0]);
+
+    NiveauEnregistre = 0;
+    f->CmdOk[1]->setFocus();
+    QTest::keyPress(f->CmdOk[1], Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(NiveauEnregistre, 1);
+    NiveauEnregistre = 0;
+}
+
 }  // namespace
