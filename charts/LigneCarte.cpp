@@ -5,6 +5,7 @@
 #include "atlas/Ete.h"
 #include "atlas/PaysEte.h"
 #include "charts/EtatCartes.h"
+#include "charts/Saisie.h"
 #include "core/Blowfish.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -349,15 +350,10 @@ void SeparerPaysZone(const QString& texte, QString& pays, QString& zone)
         if (!NomFrance.isEmpty() && pays.toLower() == NomFrance.toLower() && zone.isEmpty()) zone = pays;
         return;
     }
+    // The head of a divided country that begins the text gives the country.
     const QString haut = texte.toUpper();
-    for (const QString& tete : GroupesPaysNoms) {
-        if (!tete.isEmpty() && haut.startsWith(tete.toUpper())) {
-            pays = tete;
-            zone = haut;
-            return;
-        }
-    }
-    pays = haut;
+    const int16_t tete = GestionSaisie::IndexPays(true, haut);
+    pays = tete > 0 ? GroupesPaysEte[size_t(tete - 1)] : haut;
     zone = haut;
 }
 
@@ -365,7 +361,7 @@ QString TextePaysZone(const QString& paysBrut, const QString& zoneBrute)
 {
     const QString pays = Net(paysBrut);
     QString zone = Net(zoneBrute);
-    if (Geo::IndexGroupe(pays) >= 0) {
+    if (GestionSaisie::IndexPays(true, pays) > 0) {
         const QString tete = MiseEnForme::SansAccents(0, pays).toLower();
         if (!tete.isEmpty() && MiseEnForme::SansAccents(0, zone).toLower().startsWith(tete)) {
             zone = zone.mid(pays.size());

@@ -5,6 +5,7 @@
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "atlas/AtlasSaisie.h"
+#include "atlas/PaysEte.h"
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -38,8 +39,11 @@ protected:
         QDir().mkpath(DossierCartes);
         QDir().mkpath(DossierTemp);
         CodeDemarrage = 0;
-        // France is a country divided into regions in the atlas.
+        // France is a country divided into regions in the atlas and in the summer-time data.
         GroupesPaysNoms = QStringList{QStringLiteral("FRANCE")};
+        GroupesPaysEte.fill(QString());
+        GroupesPaysEte[0] = QStringLiteral("France");
+        NombreGroupesEte = 1;
         RemplacementSilencieux = false;
         EnregistrementSilencieux = false;
         FlagAbandon = false;

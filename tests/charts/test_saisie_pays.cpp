@@ -407,3 +407,36 @@ TEST_F(SaisiePaysTest, TheSimplifiedFormsArrowFollowsTheRowToFill)
     EXPECT_TRUE(Montre(4876)) << Messages(0).toStdString() << boites.textes.join(u'|').toStdString();
     EXPECT_EQ(HautFleche(), HautDessin("CmdVil"));
 }
+
+// The place field of a chart line: the country, " #" and the region for a divided country (one
+// with regions in the summer-time data), the zone or the country alone otherwise; and back.
+TEST_F(SaisiePaysTest, ThePlaceFieldMarksOnlyDividedCountries)
+{
+    struct Cas { const char* pays; const char* zone; const char* champ; };
+    const Cas cas[] = {
+        {"Belgique", "", "Belgique"},
+        {"Belgique", "Belgique", "Belgique"},
+        {"AUTRICHE", "", "AUTRICHE"},          // a summer-time group, not a divided country
+        {"AUTRICHE", "AUTRICHE", "AUTRICHE"},
+        {"ALLEMAGNE", "ALLEMAGNE", "ALLEMAGNE #"},
+        {"AUSTRALIE", "AUSTRALIE CAPITALE", "AUSTRALIE #CAPITALE"},
+        {"AUSTRALIE", "AUSTRALIE", "AUSTRALIE #"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.pays) + " / " + c.zone);
+        EXPECT_EQ(S0A::TextePaysZone(QString::fromUtf8(c.pays), QString::fromUtf8(c.zone)), QString::fromUtf8(c.champ));
+    }
+    struct Retour { const char* champ; const char* pays; const char* zone; };
+    const Retour retours[] = {
+        {"AUTRICHE", "AUTRICHE", "AUTRICHE"},
+        {"Australie Capitale", "Australie", "AUSTRALIE CAPITALE"},   // the head as the table spells it
+        {"Australie #Capitale", "Australie", "Australie Capitale"},
+    };
+    for (const Retour& r : retours) {
+        SCOPED_TRACE(r.champ);
+        QString pays, zone;
+        S0A::SeparerPaysZone(QString::fromUtf8(r.champ), pays, zone);
+        EXPECT_EQ(pays, QString::fromUtf8(r.pays));
+        EXPECT_EQ(zone, QString::fromUtf8(r.zone));
+    }
+}
