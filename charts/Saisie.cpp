@@ -47,17 +47,8 @@ using Ressources::Texte;
 using SaisieNiveaux::Courant;
 using SaisieNiveaux::N;
 using SaisieNiveaux::Enreg;
-
-void Bip()
-{
-    if (servicesEntree.Bip) servicesEntree.Bip();
-}
-
-void Focus(const QString& controle, int16_t index)
-{
-    FormulaireSaisie.Focus = controle;
-    FormulaireSaisie.IndexFocus = index;
-}
+using SaisieNiveaux::Focus;
+using SaisieNiveaux::Bip;
 
 QString LigneFichiers(int n)
 {

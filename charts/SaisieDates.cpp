@@ -16,17 +16,8 @@ namespace {
 
 using SaisieNiveaux::Enreg;
 using SaisieNiveaux::N;
-
-void Focus(const QString& controle, int16_t index)
-{
-    FormulaireSaisie.Focus = controle;
-    FormulaireSaisie.IndexFocus = index;
-}
-
-void Bip()
-{
-    if (servicesEntree.Bip) servicesEntree.Bip();
-}
+using SaisieNiveaux::Focus;
+using SaisieNiveaux::Bip;
 
 // Whether the level enters box k (the box is shown) and the box can take the focus.
 bool CaseUtilisable(int16_t niveau, int16_t k)

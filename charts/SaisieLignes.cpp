@@ -34,15 +34,11 @@ using Ressources::Texte;
 
 using SaisieNiveaux::Courant;
 using SaisieNiveaux::N;
+using SaisieNiveaux::Bip;
 
 QString LigneFichiers(int n)
 {
     return OptionsVoisins::services.LigneFichiers ? OptionsVoisins::services.LigneFichiers(n) : QString();
-}
-
-void Bip()
-{
-    if (servicesEntree.Bip) servicesEntree.Bip();
 }
 
 QString Deux(const QString& t) { return t.rightJustified(2, u'0'); }

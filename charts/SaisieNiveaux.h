@@ -1,6 +1,7 @@
 #pragma once
 // Shortcuts of the entry code to the levels of the form in use: the current level (0 when it is
-// out of range) and the fields and record of a level (clamped to 0..2).
+// out of range), the fields and record of a level (clamped to 0..2), the focus asked of the form
+// and the beep.
 
 #include "charts/Saisie.h"
 
@@ -16,5 +17,15 @@ inline int16_t Courant()
 }
 inline ChampsNiveau& N(int16_t l) { return FormulaireSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
 inline EnregNiveauSaisie& Enreg(int16_t l) { return NiveauxSaisie.Niveaux[size_t(std::clamp<int16_t>(l, 0, 2))]; }
+// The control (and its index) the form in use gives the focus to at its next refresh.
+inline void Focus(const QString& controle, int16_t index)
+{
+    FormulaireSaisie.Focus = controle;
+    FormulaireSaisie.IndexFocus = index;
+}
+inline void Bip()
+{
+    if (servicesEntree.Bip) servicesEntree.Bip();
+}
 
 }  // namespace SaisieNiveaux

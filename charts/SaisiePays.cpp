@@ -24,15 +24,10 @@ using Ressources::Texte;
 using SaisieNiveaux::Courant;
 using SaisieNiveaux::N;
 using SaisieNiveaux::Enreg;
+using SaisieNiveaux::Focus;
 
 // The upper key of a text: trimmed, upper case, without accents.
 QString Cle(const QString& t) { return MiseEnForme::SansAccents(0, t.trimmed()).toUpper(); }
-
-void Focus(const QString& controle, int16_t index)
-{
-    FormulaireSaisie.Focus = controle;
-    FormulaireSaisie.IndexFocus = index;
-}
 
 // The list chooser, or nothing chosen when no chooser is installed.
 S0A::ResultatChoix Choisir(const S0A::DemandeChoix& d)

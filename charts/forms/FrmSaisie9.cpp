@@ -213,7 +213,6 @@ void FenetreSaisie::ConstruireNiveau(int l)
         CmdNamSrch[size_t(l)]->setIcon(QIcon(ImageLoupe(CmdNamSrch[size_t(l)]->height() * 2 / 3)));
         CmdNamSrch[size_t(l)]->setIconSize(QSize(CmdNamSrch[size_t(l)]->height() * 2 / 3, CmdNamSrch[size_t(l)]->height() * 2 / 3));
     }
-    CmdNamSrch[size_t(l)]->installEventFilter(this);
     connect(CmdNamSrch[size_t(l)], &QPushButton::clicked, this, [this, l] { ChercherNom(l, false); });
     LibPrenom[size_t(l)] = etiquette(QStringLiteral("LibPrenom"));
     LibPrenom[size_t(l)]->setText(Texte(5199) + dp);
@@ -270,7 +269,6 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Txts[i] = new QLineEdit(col);
         Txts[i]->setToolTip(Ressources::TexteMenu(kBulles[k], 0));
         Txts[i]->setValidator(new ValidateurDate(k == 2, Txts[i]));
-        Txts[i]->installEventFilter(this);
         Gras(Txts[i]);
         PlacerDessin(Txts[i], r);
         BV1S[i] = new QScrollBar(Qt::Vertical, col);
@@ -490,10 +488,8 @@ void FenetreSaisie::ConstruireLieux(int l)
             Rafraichir();
         });
     }
-    for (QLineEdit* e : {TxtPays[size_t(l)], TxtZon[size_t(l)], TxtVil[size_t(l)]}) {
-        e->installEventFilter(this);
-        if (m_simplifiee) e->setReadOnly(true);
-    }
+    if (m_simplifiee)
+        for (QLineEdit* e : {TxtPays[size_t(l)], TxtZon[size_t(l)], TxtVil[size_t(l)]}) e->setReadOnly(true);
 }
 
 bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
@@ -611,7 +607,6 @@ void FenetreSaisie::Construire()
         CmdOk[size_t(i)] = new QPushButton(Texte(kOk[i]), this);
         connect(CmdOk[size_t(i)], &QPushButton::clicked, this, [this, i] { Ok(int16_t(i)); });
     }
-    CmdOk[1]->installEventFilter(this);
     CmdCan = new QPushButton(Texte(1074), this);
     connect(CmdCan, &QPushButton::clicked, this, &FenetreSaisie::reject);
     CmdAid = new QPushButton(Texte(1201), this);
@@ -631,7 +626,6 @@ void FenetreSaisie::Construire()
     connect(NewFen, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_copie) FormulaireSaisie.NouvelleFenetre = on;
     });
-    CmdAid->installEventFilter(this);
     if (m_simplifiee) {
         // The arrow label "=>", bold, right-aligned, and its half-second blinking.
         LibCli = new QLabel(QStringLiteral("=>"), this);
@@ -647,10 +641,10 @@ void FenetreSaisie::Construire()
         connect(Timer1, &QTimer::timeout, this, &FenetreSaisie::TicFleche);
         Timer1->start();
     }
-    for (QLineEdit* e : TxtNom) e->installEventFilter(this);
     setWindowTitle(Ressources::NettoyerLibelle(Texte(2184)));
     Menus = MenusFenetreSaisie::Construire(*this);
-    // Every control's keys pass the form first.
+    // Every control's events pass the form first (keys, clicks on the place boxes, the name's
+    // double click, the help button's mouse button).
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     // The user's screen-font size (the full form keeps the size of its text boxes).
     GestionFontes::AppliquerTailleEcran(this);
