@@ -309,6 +309,15 @@ bool NewVille::Fermer(bool annule)
 
 void NewVille::reject() { Fermer(true); }
 
+bool NewVille::Saisir(QWidget* parent, QString& ville, bool& sansEnregistrer)
+{
+    NewVille dialogue(parent);
+    dialogue.exec();
+    ville = dialogue.Text1->text().trimmed();
+    sansEnregistrer = dialogue.Tag == QLatin1String("NotSave");
+    return !DialogueAnnule;
+}
+
 bool NewVille::eventFilter(QObject* objet, QEvent* evenement)
 {
     for (int i = 0; i < 6; ++i) {

@@ -19,6 +19,10 @@ class NewVille : public QDialog {
 public:
     explicit NewVille(QWidget* parent = nullptr);
 
+    // Shows the dialog modally over `parent`: false when cancelled; otherwise the typed town and
+    // whether it was closed with its plain OK, which keeps the town out of the place file.
+    static bool Saisir(QWidget* parent, QString& ville, bool& sansEnregistrer);
+
     // The longitude of the boxes in degrees, east positive (also stored in LongitudeSaisie).
     double getLongi();
     // The latitude of the boxes in degrees, north positive (also stored in LatitudeSaisie).

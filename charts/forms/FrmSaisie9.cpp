@@ -1089,10 +1089,8 @@ void Installer()
     // A town the atlas does not know, typed by hand: the dialog writes the town and its
     // coordinates into the level itself; its plain OK keeps the town out of the place file.
     servicesEntree.SaisirVilleManuelle = [](bool& sansEnregistrer) {
-        NewVille dialogue(g_courant);
-        dialogue.exec();
-        sansEnregistrer = dialogue.Tag == QLatin1String("NotSave");
-        return !DialogueAnnule;
+        QString ville;
+        return NewVille::Saisir(g_courant, ville, sansEnregistrer);
     };
 }
 

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QLineEdit>
 #include <QPointer>
 #include <QLabel>
 
@@ -53,10 +52,10 @@ S0A::ResultatChoix ChoisirDansListeVilles(const QString& titre, int selection, i
         };
         d.supprimerElement = [](const QString& ville) { return !Geo::SupprimerVille(S0A::GetPays(), ville); };
         d.ajouter = []() -> std::optional<QString> {
-            NewVille dialogue(QApplication::activeWindow());
-            dialogue.exec();
-            if (DialogueAnnule) return std::nullopt;
-            return dialogue.Tag == QLatin1String("NotSave") ? QString() : u' ' + dialogue.Text1->text().trimmed();
+            QString ville;
+            bool sansEnregistrer = false;
+            if (!NewVille::Saisir(QApplication::activeWindow(), ville, sansEnregistrer)) return std::nullopt;
+            return sansEnregistrer ? QString() : u' ' + ville;
         };
     }
     const S0A::ResultatChoix r = S0A::ChoisirDansListe(d);
