@@ -10,7 +10,8 @@
 //
 // Owns: FormulaireSaisie (the state of the form in use), the entry's guards and flags, and
 // ServicesEntree (what the entry asks of the layers above it: Temp.Do0, the UT offset dialog,
-// the list chooser). Installs: servicesSaisie and servicesAtlas of atlas/ (Saisie::Installer).
+// the list chooser). Installs: servicesSaisie and servicesAtlas of atlas/, and the name search's
+// ServicesRechercheSaisie.AfficherLigneCarteForm (Saisie::Installer).
 
 #include "atlas/EtatSaisie.h"
 #include "core/Commandes.h"
@@ -385,7 +386,8 @@ void MenuRecents(int16_t niveau, MenuContextuel menu);
 void RemplirMenuRecents(MenuContextuel menu);
 // An item of a recent-list menu (or of the palette's name menu while the form is shown).
 void ActionMenu(MenuContextuel menu, int16_t rang);
-// Installs the hooks of the atlas and summer-time services that the entry answers.
+// Installs the hooks of the atlas and summer-time services and of the name search that the entry
+// answers.
 void Installer();
 bool ServicesInstalles();
 

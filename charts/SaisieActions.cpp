@@ -14,6 +14,7 @@
 #include "atlas/ServicesSaisie.h"
 #include "charts/EcritureCartes.h"
 #include "charts/LigneCarte.h"
+#include "charts/RechercheNomsSaisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -483,7 +484,10 @@ void Installer()
         VilleARechercherNiveau[l] = false;
         VilleNiveau[l] = Niveau().Ville;
     };
+    // A town typed in the atlas's list chooser is saved into the user's place file.
     servicesAtlas.ConstruireLigneCarteAvecVille = [] { S0A::EnregistrerVilleNiveau(); };
+    // A chart chosen by the name search goes into the level's fields as a chart line is shown.
+    ServicesRechercheSaisie.AfficherLigneCarteForm = [](int32_t index) { S0A::AfficherLigneCarteForm(false, index); };
     servicesAtlas.MessageVilleTrouvee = [](const QString& ville, const QString& source) {
         return S0A::MessageVilleTrouvee(ville, source);
     };

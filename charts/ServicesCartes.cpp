@@ -1,7 +1,5 @@
 #include "charts/ServicesCartes.h"
 
-#include "atlas/AtlasSaisie.h"
-#include "charts/EcritureCartes.h"
 #include "charts/GestFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/MiseEnFormeServices.h"
@@ -19,14 +17,12 @@ void InstallerServices()
     MiseEnForme::services.JoursDansMois = [](int16_t calendrier, int16_t mois, int16_t annee) -> int16_t {
         return GestFichiers::JoursDansMois(calendrier, mois, annee);
     };
-    // A town typed in the atlas's list chooser is saved into the user's place file.
-    servicesAtlas.ConstruireLigneCarteAvecVille = [] { S0A::EnregistrerVilleNiveau(); };
 }
 
 bool ServicesInstalles()
 {
     return MiseEnForme::services.CalendrierSlot && MiseEnForme::services.DecalageUTSlot
-           && MiseEnForme::services.JoursDansMois && servicesAtlas.ConstruireLigneCarteAvecVille;
+           && MiseEnForme::services.JoursDansMois;
 }
 
 }  // namespace Cartes

@@ -465,12 +465,6 @@ void Installer()
     ServicesMenusSaisie.EchangerFichiers = [](const QString& f0, const QString& f1) {
         return EchangeCartes::Echanger(f0, f1);
     };
-    // The "Rechercher" items and the level lists of the menus run the name search and the chart
-    // list of the level's file, as the name buttons do.
-    ServicesMenusSaisie.ChercherNom = [](bool dechiffrer, int16_t portee, int16_t niveau) {
-        S0A::ChercherNom(dechiffrer, portee, niveau);
-    };
-    ServicesMenusSaisie.ListerNomsFichier = [](int16_t niveau) { S0A::ListerNomsFichier(niveau); };
 }
 
 }  // namespace MenusFenetreSaisie

@@ -7,6 +7,8 @@
 #include "charts/ServicesCartes.h"
 #include "charts/LigneCarte.h"
 #include "charts/Qck.h"
+#include "charts/RechercheNomsSaisie.h"
+#include "charts/Saisie.h"
 #include "common/DossiersEchec.h"
 #include "outils_cartes.h"
 
@@ -268,6 +270,9 @@ TEST_F(EcritureTest, TownTypedInTheChooserGoesToThePlaceFileOfItsCountry)
     const QString ancienGeo = DossierGeo;
     DossierGeo = DossierDocuments + QStringLiteral("Velmor_Geo/");
     QDir().mkpath(DossierGeo);
+    // The entry's own services save the town (the level's controls are then stood in for).
+    Saisie::Installer();
+    ASSERT_TRUE(servicesAtlas.ConstruireLigneCarteAvecVille);
     servicesSaisie.GetPays = [] { return QStringLiteral("BELGIQUE"); };
     servicesSaisie.TexteVille = [] { return QStringLiteral("  Hamoir     (Liège) "); };
     servicesAtlas.TagLatitude = [] { return QStringLiteral("50N2530"); };
@@ -282,6 +287,7 @@ TEST_F(EcritureTest, TownTypedInTheChooserGoesToThePlaceFileOfItsCountry)
     EXPECT_FALSE(S0A::EnregistrerVilleNiveau());
     servicesSaisie = ServicesSaisie{};
     servicesAtlas = ServicesAtlas{};
+    ServicesRechercheSaisie.AfficherLigneCarteForm = nullptr;
     DossierGeo = ancienGeo;
 }
 
