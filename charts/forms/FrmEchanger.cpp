@@ -84,6 +84,23 @@ FrmEchanger::FrmEchanger(const QString& fichier0, const QString& fichier1, QWidg
     });
 }
 
+FrmEchanger::FrmEchanger(const QString& legende, const QStringList& lignes, QWidget* parent)
+    : QDialog(parent), m_liste(true)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setWindowTitle(legende);
+    auto* colonne = new QVBoxLayout(this);
+    LisFic[0] = new QListWidget(this);
+    LisFic[0]->setObjectName(QStringLiteral("LisFic(0)"));
+    LisFic[0]->setMinimumSize(480, 380);
+    LisFic[0]->addItems(lignes);
+    CmdOK = new QPushButton(Ressources::Texte(2079), this);
+    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    colonne->addWidget(LisFic[0]);
+    colonne->addWidget(CmdOK, 0, Qt::AlignRight);
+    connect(CmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
 QList<int> FrmEchanger::selection(int cote) const
 {
     QList<int> r;
@@ -147,7 +164,7 @@ void FrmEchanger::supprimer()
 
 void FrmEchanger::reject()
 {
-    m_echange.annuler();
+    if (!m_liste) m_echange.annuler();
     QDialog::reject();
 }
 
@@ -158,6 +175,12 @@ bool Echanger(const QString& fichier0, const QString& fichier1)
     FrmEchanger f(fichier0, fichier1, QApplication::activeWindow());
     if (!f.ouvert()) return false;
     return f.exec() == QDialog::Accepted;
+}
+
+void AfficherListe(const QString& legende, const QStringList& lignes)
+{
+    FrmEchanger f(legende, lignes, QApplication::activeWindow());
+    f.exec();
 }
 
 }  // namespace EchangeCartes

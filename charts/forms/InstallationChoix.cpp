@@ -10,6 +10,7 @@
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/FrmBackInit.h"
 #include "charts/forms/FrmBackUp.h"
+#include "charts/forms/FrmEchanger.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/PresentateurFichiers.h"
 #include "core/Commandes.h"
@@ -130,6 +131,10 @@ void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
         return S0A::ChoisirTrouvaille(t, legende, mode);
     };
     ServicesRechercheSaisie.Progression = AfficherProgression;
+    // The towns of the atlas near a point, shown by the exchange window.
+    servicesAtlas.AfficherVillesProches = [](const QString& legende, const QStringList& lignes) {
+        EchangeCartes::AfficherListe(legende, lignes);
+    };
 }
 
 QString LegendeRappel() { return Ressources::Texte(3339) + QStringLiteral(" && ") + Ressources::Texte(4121); }
@@ -150,7 +155,8 @@ bool ServicesInstalles()
 {
     return AS::PresentateurInstalle() && static_cast<bool>(servicesAtlas.ChoisirDansListe) &&
            static_cast<bool>(servicesEntree.ChoisirDansListe) && static_cast<bool>(servicesEntree.ChoisirFichierCartes) &&
-           static_cast<bool>(ServicesRechercheSaisie.ChoisirTrouvaille) && static_cast<bool>(ServicesRechercheSaisie.Progression);
+           static_cast<bool>(ServicesRechercheSaisie.ChoisirTrouvaille) &&
+           static_cast<bool>(ServicesRechercheSaisie.Progression) && static_cast<bool>(servicesAtlas.AfficherVillesProches);
 }
 
 }  // namespace ChoixFenetres

@@ -1,6 +1,7 @@
 #pragma once
 // The chart choosers and file tools installed at start-up: the file dialogs' presenter, the
-// list chooser of the atlas searches, and the file dialog of the command layer. main() calls
+// list chooser of the atlas searches, the window of the atlas's towns near a point
+// (servicesAtlas.AfficherVillesProches), and the file dialog of the command layer. main() calls
 // ChoixFenetres::Installer once, handing it the command layer's file-dialog hook to fill
 // (the command layer sits above this folder).
 

@@ -10,6 +10,8 @@
 #include "charts/DispositionSaisie.h"
 #include "charts/Saisie.h"
 #include "atlas/forms/FrmNouvelleVille.h"
+#include "atlas/Etendue.h"
+#include "charts/forms/FrmEchanger.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/InstallationChoix.h"
@@ -36,6 +38,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -345,4 +348,30 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChooserSearchesTheCountryAndTakesANewTown)
     EXPECT_TRUE(nouvelle);
     EXPECT_EQ(ajoutee, QStringLiteral(" Hameau"));
     EXPECT_EQ(FormulaireSaisie.Niveaux[0].Ville, QStringLiteral("Hameau"));
+}
+
+// The new-town dialog's search of the atlas's towns near its point (Geo::ChercherVillesProches, run
+// by its search button) shows them in the exchange window, captioned with the country whose area
+// holds the point: near 48°51'N 2°21'E, Paris among the towns of France.
+TEST_F(SaisieLieuxFenetreTest, TheTownsNearAPointAreShownInTheExchangeWindow)
+{
+    std::function<QString(int16_t)> dialogueCommandes;
+    std::function<void(int16_t)> autresCommandes;
+    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
+    ASSERT_TRUE(ChoixFenetres::ServicesInstalles());
+    QString legende;
+    QStringList lignes;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<FrmEchanger*>(QApplication::activeModalWidget());
+        if (!d) return;
+        legende = d->windowTitle();
+        for (int i = 0; i < d->LisFic[0]->count(); ++i) lignes << d->LisFic[0]->item(i)->text();
+        d->CmdOK->click();
+    });
+    Geo::ChercherVillesProches(2.0 + 21.0 / 60, 48.0 + 51.0 / 60);
+    EXPECT_TRUE(legende.startsWith(QStringLiteral("France"))) << legende.toStdString();
+    const bool paris = std::any_of(lignes.begin(), lignes.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("FRANCE")) && l.contains(QStringLiteral(": Paris - 48N51"));
+    });
+    EXPECT_TRUE(paris) << lignes.join(u'|').toStdString();
 }
