@@ -59,7 +59,8 @@ namespace GestionFontes {
 // ---- Services of other layers asked by this module ------------------------------------------
 struct Services {
     // File settings of the main window: line n and its change (line 110 holds the chosen symbol
-    // font). Default: a value kept here.
+    // font); installed with the file settings (ReglagesFichiers::InstallerServices). Default: a
+    // value kept here.
     QString (*LigneFichiers)(int n) = nullptr;
     void (*DefinirLigneFichiers)(int n, const QString& valeur) = nullptr;
     // Registers a font file for this process; false when it cannot be read (windowed layer).
@@ -76,7 +77,8 @@ struct Services {
     int16_t (*ConvertirIndexPoint)(int16_t n) = nullptr;
     // The glyph text of a point (chart drawing). Default: empty.
     QString (*TexteSymbolePoint)(int16_t point) = nullptr;
-    // The full name of a point (naming of points). Default: empty.
+    // The full name of a point (naming of points, installed by GestionOptions::InitialiserOptions).
+    // Default: empty.
     QString (*NomPoint)(int16_t point) = nullptr;
 };
 inline Services services;

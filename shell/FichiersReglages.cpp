@@ -6,6 +6,7 @@
 #include "charts/VersionsPrecedentes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -283,12 +284,20 @@ void InstallerServices()
         if (n >= 0 && n < kNombreFichiers) Fichiers[n] = v;
     };
     s.SauverFichiers = [] { A2::LireEcrireFichiers(true); };
+    // The symbol font chosen (line 110) is kept with the other file settings.
+    GestionFontes::services.LigneFichiers = [](int n) {
+        return n >= 0 && n < kNombreFichiers ? Fichiers[n] : QString();
+    };
+    GestionFontes::services.DefinirLigneFichiers = [](int n, const QString& v) {
+        if (n >= 0 && n < kNombreFichiers) Fichiers[n] = v;
+    };
 }
 
 bool ServicesInstalles()
 {
     const auto& s = OptionsVoisins::services;
-    return s.LigneFichiers && s.DefinirLigneFichiers && s.SauverFichiers;
+    return s.LigneFichiers && s.DefinirLigneFichiers && s.SauverFichiers && GestionFontes::services.LigneFichiers &&
+           GestionFontes::services.DefinirLigneFichiers;
 }
 
 }  // namespace ReglagesFichiers
