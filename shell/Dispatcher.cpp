@@ -13,7 +13,9 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
+#include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
@@ -243,9 +245,15 @@ void Dispatcher(QString& libelle)
             NombreNiveauxFenetre = 1;
             AS::Interne::Autre(459);
         }
-    } else if (c == 460 || Parmi(c, {386, 388, 271, 387, 379, 380})) {
+    } else if (c == 460 || c == 379 || c == 380) {
         AS::Interne::Autre(c);
-        if (c == 386 || c == 271 || c == 387) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
+    } else if (Parmi(c, {386, 388, 271, 387})) {
+        // The options files: a new option set, its deletion, the reset and the copy of the current file.
+        if (c == 386) OPNEW::NouveauFichierOptions();
+        else if (c == 388) OPNEW::SupprimerFichierOptions();
+        else if (c == 271) OPNEW::ReinitialiserFichierOptions();
+        else OPNEW::CopierFichierOptions();
+        if (c != 388) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
     } else if (c == 564) {
         const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(9) : QString();
         if (!chemin.isEmpty()) AS::Interne::ApresDispatch();
@@ -254,7 +262,8 @@ void Dispatcher(QString& libelle)
         fin();
         return;
     } else if (c == 269 || (c >= 901 && c <= 999)) {
-        AS::Interne::Autre(c);
+        // An option set of the menus (JeuOptionsCourant was set by the click): loaded and drawn.
+        OPNEW::SelectionnerJeuOptions(true);
         MontrerFenetrePrincipale();
     } else if (c == 389 || c == 542 || c == 322) {
         // nothing

@@ -9,6 +9,7 @@
 #include "drawing/Predicats.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/GestionLangue.h"
 
@@ -76,7 +77,8 @@ bool LireTerme(const QString& texte, Terme& t, QString& erreur)
         {QStringLiteral("pas-cadran"), G::PasCadran},
         {QStringLiteral("palette-onglets"), G::PaletteOnglets},
         {QStringLiteral("ecoles"), G::Ecoles},
-        {QStringLiteral("documents-pdf"), G::DocumentsPdf}};
+        {QStringLiteral("documents-pdf"), G::DocumentsPdf},
+        {QStringLiteral("fichiers-options"), G::FichiersOptions}};
     static const std::map<QString, G> avecNombres{
         {QStringLiteral("code"), G::Code},
         {QStringLiteral("sauf-code"), G::SaufCode},
@@ -187,6 +189,7 @@ bool TermeRempli(const Terme& t)
     case G::Langue: return Contient(t.valeurs, LangueCourante);
     case G::Fichier: return FichierPresent(t.dossier, t.motif);
     case G::DocumentsPdf: return Services.NombreDocumentsPdf && Services.NombreDocumentsPdf() > 0;
+    case G::FichiersOptions: return static_cast<bool>(OptionsVoisins::services.DialogueFichierOptions);
     }
     return false;
 }

@@ -8,8 +8,9 @@
 // AS1FO::TitreCommande answers "can this command run now?" and leaves the command's text number
 // in the global TitreCommande (options/GestionOptionsNomsVoisins.h) and its palette group in
 // GroupePaletteCommande (core/Commandes.h). The conditions read the start code, the language's
-// texts, files of the program and documents folders, the drawing type, the school preset and the
-// palette in use; what belongs to subsystems not built here is asked through ServicesTable,
+// texts, files of the program and documents folders, the drawing type, the school preset, the
+// palette in use and whether the options-file dialog is installed (OptionsVoisins::services
+// .DialogueFichierOptions, the copy and deletion of option sets); what belongs to subsystems not built here is asked through ServicesTable,
 // installed by their owners (least answers noted per entry).
 
 #include <QString>
@@ -43,6 +44,7 @@ struct Terme {
         Langue,            // the interface language is one of `valeurs`
         Fichier,           // a file matching `motif` exists in `dossier`
         DocumentsPdf,      // at least one PDF document is listed
+        FichiersOptions,   // the options-file dialog (copy or delete a file) is installed
     };
     Genre genre = Genre::Jamais;
     std::vector<int32_t> valeurs;

@@ -20,6 +20,7 @@
 #include "shell/ActionsMenus.h"
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
+#include "shell/TableCommandes.h"
 #include "shell/forms/FrmShowPopUp.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/forms/SourisCarte.h"
@@ -207,13 +208,14 @@ void FrmPelwick::InstallerServices()
         A2::Quitter();
     };
     ServicesDispatch.Bip = [] { QApplication::beep(); };
-    OptionsVoisins::services.ConstruireMenus = [] { A2::ConstruireMenus(); };
     OptionsVoisins::services.EtatMenuCommande = [this](int16_t commande, bool actif, bool visible) {
+        // A command that cannot run now stays hidden and disabled, whatever its state asks.
+        const bool disponible = AS1FO::TitreCommande(commande);
         for (auto& m : BarreMenus::BarreCourante.menus)
             for (auto& a : m.articles)
                 if (a.commande == commande && !a.separateur && !a.legende.isEmpty()) {
-                    a.actif = actif;
-                    a.visible = visible;
+                    a.actif = actif && disponible;
+                    a.visible = visible && disponible;
                 }
         AppliquerBarre();
     };

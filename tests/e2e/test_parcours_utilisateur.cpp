@@ -6,6 +6,7 @@
 // again.
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
@@ -386,4 +387,43 @@ TEST_F(ParcoursUtilisateur, TheNextStartOffersTheSameChart)
     });
     EXPECT_EQ(donneesRetrouvees, qEnvironmentVariable(kDonnees));
     EXPECT_FALSE(QFileInfo::exists(m_temp));
+}
+
+// "Nouveau fichier d'options" in the Options menu asks the user for the new set's title; the set
+// then stands in the Options menu under that title, with the check mark, and is the options
+// file in use; the usual options lose the mark.
+TEST_F(ParcoursUtilisateur, ANewOptionSetIsNamedByTheUserAndCheckedInTheOptionsMenu)
+{
+    if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start only";
+    QString libelle;
+    Executer([&](FrmPelwick& fenetre) {
+        QAction* nouveau = ActionCommande(fenetre.menuBar(), 386);
+        ASSERT_NE(nouveau, nullptr);
+        ASSERT_TRUE(nouveau->isEnabled());
+        Utilisateur u({{QStringLiteral("FrmSaisieTexte"), [&libelle](QWidget* w) {
+                            auto* d = static_cast<FrmSaisieTexte*>(w);
+                            libelle = d->LibTexte->text();
+                            Taper(d->txtTexte, QStringLiteral("Mes options \"lunaires\""));
+                            d->CmdOk->click();
+                        }}});
+        nouveau->trigger();
+        Montrer(u);
+        EXPECT_TRUE(u.fini());
+        EXPECT_TRUE(u.inattendus.isEmpty()) << qPrintable(u.inattendus.join(QStringLiteral(" | ")));
+        EXPECT_EQ(Fichiers[16], QStringLiteral("Options00.opt"));
+        // The title is stored with apostrophes in place of the double quotes.
+        QAction* jeu = nullptr;
+        QAction* usuel = nullptr;
+        for (QAction* a : fenetre.menuBar()->findChildren<QAction*>()) {
+            if (a->text() == QStringLiteral("Mes options 'lunaires' (Options00.opt)")) jeu = a;
+            if (a->text().startsWith(QStringLiteral("Fichier d'options Usuelles"))) usuel = a;
+        }
+        ASSERT_NE(jeu, nullptr);
+        ASSERT_NE(usuel, nullptr);
+        EXPECT_TRUE(jeu->isChecked());
+        EXPECT_FALSE(usuel->isChecked());
+    });
+    EXPECT_EQ(libelle, QStringLiteral("Donner un nom pour ce fichier :"));
+    EXPECT_TRUE(FichiersAvec("Mes options 'lunaires'")
+                    .contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Options00.opt")));
 }
