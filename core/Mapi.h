@@ -37,7 +37,8 @@ bool TestCoupleNoeuds(int16_t a, int16_t b);
 
 namespace MESSAGE {
 
-// Caption of item m of the main window's menu bar; the main window installs it.
+// Caption of the top menu of rank m (0-9) of the main window's menu bar; the start-up installs it
+// from the menu bar's model (shell/InstallationFondations.cpp). Unset: an empty caption.
 inline QString (*LegendeMenu)(int16_t m) = nullptr;
 
 // "Dans le Menu 'Options', sélectionner 'Aspects et Orbes'": where the command of text n is.

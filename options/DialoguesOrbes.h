@@ -9,7 +9,8 @@
 //
 // The aspect search's own services (combination of two point orbs, the warning of the false
 // aspects, the axes, the overlap check) are lent by the aspects layer at start-up through
-// ServicesOrbes; the star catalogues through their file names.
+// ServicesOrbes; the star catalogues through the catalogue files of the point lists
+// (GestionListe::GetFichierCatalogue, installed by GestionOptions::InitialiserOptions).
 
 #include <QString>
 #include <array>

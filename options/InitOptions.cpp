@@ -5,7 +5,11 @@
 #include "core/MiseEnFormeServices.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
+#include "options/CataloguesPoints.h"
 #include "options/DecoupageDate.h"
+#include "options/DialoguesOrbes.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/JeuxOptions.h"
 #include "options/Options.h"
 
 #include <algorithm>
@@ -35,6 +39,16 @@ void InitialiserOptions() {
     };
     mef.ZodiaqueDeLaCarte = [](int16_t slot, int16_t v) { return GestionOptions::ZodiaqueDeLaCarte(slot, v); };
     mef.ConstellationsInegalesActives = [] { return GestionOptions::ConstellationsInegalesActives(); };
+    // The slots whose signs are shown inverted for the southern hemisphere (the flags are kept here).
+    mef.SignesInversesSlot = [](int16_t slot) { return slot >= 0 && slot < 4 && SignesInversesSlot[size_t(slot)]; };
+    // The names of points written into texts where the symbol font is not used.
+    GestionFontes::services.NomPoint = &GestionOptions::NomPoint;
+    // The star catalogues the star dialogs name are the files the star positions read.
+    ServicesOrbes.FichierCatalogue = &GestionListe::GetFichierCatalogue;
+    // The option sets of the menus: the selected entry and the first and last entries.
+    Voisins.JeuOptionsCourant = [] { return ::JeuOptionsCourant; };
+    Voisins.PremierJeuOptions = [] { return ::PremierJeuOptions; };
+    Voisins.DernierJeuOptions = [] { return ::DernierJeuOptions; };
     OPNEW::InitLettresHeure();
 }
 

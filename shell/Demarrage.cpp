@@ -40,6 +40,7 @@
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
 #include "shell/InstallationDispatch.h"
+#include "shell/InstallationFondations.h"
 #include "shell/MenusPopup.h"
 
 #include <QDir>
@@ -86,11 +87,15 @@ void InitialiserFondations()
 {
     InitialiserChiffre();
     InitialiserDates();
-    GestionFontes::InitFonteSymboles();
     // The options folder must exist before the options are written there.
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
     // The file settings name the options file: chart files and file settings come first.
     InstallerServicesFichiers();
+    // The symbol font chosen in the file settings (line 110) and its mapping.
+    GestionFontes::InitFonteSymboles();
+    // The answers of the main window, the dispatch, the drawing and the chart calculation that the
+    // foundations ask for, and those that every options load uses (names of points, state words).
+    Fondations::InstallerServices();
     // The chart calculation lends its slot arrays and its configurable-point records to the
     // foundations and the options store before the options are read (reading them fills the
     // records of asteroid points).
