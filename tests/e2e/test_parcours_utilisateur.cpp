@@ -16,9 +16,9 @@
 #include "shell/Demarrage.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
-#include "shell/app/InstallationProgramme.h"
-#include "shell/forms/FrmPelwick.h"
-#include "shell/forms/FrmPostMenu.h"
+#include "app/InstallationProgramme.h"
+#include "windows/FrmPelwick.h"
+#include "windows/FrmPostMenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
