@@ -3,6 +3,7 @@
 #include "astro/Lune.h"
 #include "astro/Nutation.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SondesCrochets.h"
 #include "astro/SphereLocale.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
@@ -67,6 +68,8 @@ void RhoObservateur(double hauteur, double phi, double& rhoC, double& rhoS)
 }  // namespace
 
 void InstallerServices(Services s) { g_services = std::move(s); }
+
+const Services& ServicesInstalles() { return g_services; }
 
 void InstallerPreparerDateTheme(std::function<void(double jour)> f) { g_services.PreparerDateTheme = std::move(f); }
 
