@@ -61,7 +61,8 @@ QStringList ServicesManquants()
         manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeCodeLettre");
     if (!ASP::ServicesVoisinsAspects.CommandeDeNiveauSaisie)
         manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeNiveauSaisie");
-    if (!ASP::ServicesTableaux.NombreNiveauxCommande) manquants << QStringLiteral("ServicesTableaux.NombreNiveauxCommande");
+    if (!ASP::ServicesTableaux.NombreNiveauxCommande)
+        manquants << QStringLiteral("ServicesTableaux.NombreNiveauxCommande");
     if (!Voisins.NiveauDeSaisie) manquants << QStringLiteral("Voisins.NiveauDeSaisie");
     if (!OptionsVoisins::services.ReinitNiveaux) manquants << QStringLiteral("OptionsVoisins.ReinitNiveaux");
     if (!ASTHEME::ServicesCalculInstalles().PreparerTraceCarte) manquants << QStringLiteral("ServicesCalcul.PreparerTraceCarte");
