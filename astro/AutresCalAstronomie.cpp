@@ -421,9 +421,11 @@ PositionPoint CalculerVitesseAngle(int point, bool vitesseSeule, double d)
         } else {
             r.Longitude = r.LongitudeTropicale = v[2];
             r.Latitude = kSansValeur;
+            // The house circle of the apparent RAMC gives an apparent longitude: in a sidereal
+            // zodiac the chart longitude is that less the offset the chart's points take.
             if (GestionOptions::ZodiaqueSideralActif(static_cast<int16_t>(s))) {
                 PreparerDateTheme(d);
-                r.Longitude = NormaliserDeuxPi(NutationSlot[s] + v[2] - AyanamsaSlot[s]);
+                r.Longitude = NormaliserDeuxPi(v[2] - AyanamsaCourant);
             }
         }
         r.Distance = 0;

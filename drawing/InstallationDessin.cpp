@@ -1,5 +1,10 @@
 #include "drawing/InstallationDessin.h"
 
+#include "astro/CalculTheme.h"
+#include "astro/Eclipse.h"
+#include "astro/PointsConfigurables.h"
+#include "astro/TableauxAspects.h"
+#include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/MiseEnFormeServices.h"
@@ -101,6 +106,35 @@ void InstallerServices()
         Visual::MemoriserZoneClic(genre, item, x, y, rayon);
     };
 
+    // The chart calculation: the wheel's orientation of each computed level.
+    ASTHEME::ServicesCalculInstalles().CalculerOrientation = &GRP::CalculerOrientationRoue;
+    // The configurable points: a point of type 4 goes back to the default point of its number
+    // (record, names); the place of a place point; a point without value loses its drawn position.
+    auto& points = ASTHEME::ServicesPointsInstalles();
+    points.ReinitialiserPointSupplementaire = &GestionListeCarte::InitPointParDefaut;
+    points.GetLieuPoint = [](int16_t code, double& longitude, double& latitude) {
+        const GestionListeCarte::LieuPoint lieu = GestionListeCarte::GetLieuPoint(code);
+        longitude = lieu.longitude;
+        latitude = lieu.latitude;
+    };
+    points.EffacerPositionDessin = [](int16_t slot, int16_t point) {
+        if (slot >= 0 && slot < 4 && point >= 0 && point < 48) PositionsAffichees[size_t(slot)][size_t(point)] = 0;
+    };
+    // The aspect search and tables: the point a special code stands for, the kind of lines the
+    // tables and wheel show, and the crown and square drawings that show aspects of points only.
+    ASP::ServicesVoisinsAspects.PointDeCodeSpecial = &GestionListeCarte::SlotDeCode;
+    ASP::ServicesTableaux.DefinirModeTraceAspects = [](int16_t mode) { ASP::ModeTraceAspects = mode != 0; };
+    ASP::ServicesTableaux.DessinCouronneOuCarre = [] {
+        return GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinCarre(TypeDessinCarte);
+    };
+    // The eclipse of a level in a table: the description of the level's technique first.
+    Eclipse::Services eclipses = Eclipse::ServicesInstalles();
+    eclipses.GetDescriptionTechnique = [](int16_t slot, int16_t commande) {
+        bool dateVoulue = false;
+        return TI::GetDescriptionTechnique(slot, commande, 0, dateVoulue, false);
+    };
+    Eclipse::InstallerServices(std::move(eclipses));
+
     CatalogueSymboles::InitNumerosSymboles();
     GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
 }
@@ -143,6 +177,15 @@ QStringList ServicesManquants()
     verifier(bool(ASP::ServicesAspectsRoue.RayonInterieurZodiaque), "ASP::ServicesAspectsRoue::RayonInterieurZodiaque");
     verifier(bool(v.GetDescriptionTechnique), "Voisins::GetDescriptionTechnique");
     verifier(bool(ServicesDuDessin.MemoriserZoneClic), "ServicesDuDessin::MemoriserZoneClic");
+    verifier(bool(ASTHEME::ServicesCalculInstalles().CalculerOrientation), "ServicesCalcul::CalculerOrientation");
+    const auto& points = ASTHEME::ServicesPointsInstalles();
+    verifier(bool(points.ReinitialiserPointSupplementaire), "ServicesPoints::ReinitialiserPointSupplementaire");
+    verifier(bool(points.GetLieuPoint), "ServicesPoints::GetLieuPoint");
+    verifier(bool(points.EffacerPositionDessin), "ServicesPoints::EffacerPositionDessin");
+    verifier(bool(ASP::ServicesVoisinsAspects.PointDeCodeSpecial), "ASP::PointDeCodeSpecial");
+    verifier(bool(ASP::ServicesTableaux.DefinirModeTraceAspects), "ASP::ServicesTableaux::DefinirModeTraceAspects");
+    verifier(bool(ASP::ServicesTableaux.DessinCouronneOuCarre), "ASP::ServicesTableaux::DessinCouronneOuCarre");
+    verifier(bool(Eclipse::ServicesInstalles().GetDescriptionTechnique), "Eclipse::GetDescriptionTechnique");
     return m;
 }
 

@@ -4,6 +4,7 @@
 
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
+#include "astro/TableauxAspects.h"
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
@@ -23,6 +24,11 @@ void InstallerServices()
 {
     ServicesRoue.NiveauAspectsCommande = &AS::NiveauAspectsCommande;
     ASP::ServicesVoisinsAspects.NiveauAspectsCommande = &AS::NiveauAspectsCommande;
+    // The aspect search: command 120 stands for the command of the chart letter of the options;
+    // the command of the level that enters a slot. The aspect tables: the levels of a command.
+    ASP::ServicesVoisinsAspects.CommandeDeCodeLettre = [](int16_t) { return AS::CommandeDeCodeLettre(); };
+    ASP::ServicesVoisinsAspects.CommandeDeNiveauSaisie = &AS::CommandeDeNiveauSaisie;
+    ASP::ServicesTableaux.NombreNiveauxCommande = &AS::NombreNiveauxCommande;
     Voisins.NiveauDeSaisie = &AS::NiveauDeSaisie;
     OptionsVoisins::services.ReinitNiveaux = &AS::ReinitNiveaux;
     ASTHEME::ServicesCalcul& calcul = ASTHEME::ServicesCalculInstalles();
@@ -51,6 +57,12 @@ QStringList ServicesManquants()
     if (!ServicesRoue.NiveauAspectsCommande) manquants << QStringLiteral("ServicesRoue.NiveauAspectsCommande");
     if (!ASP::ServicesVoisinsAspects.NiveauAspectsCommande)
         manquants << QStringLiteral("ServicesVoisinsAspects.NiveauAspectsCommande");
+    if (!ASP::ServicesVoisinsAspects.CommandeDeCodeLettre)
+        manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeCodeLettre");
+    if (!ASP::ServicesVoisinsAspects.CommandeDeNiveauSaisie)
+        manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeNiveauSaisie");
+    if (!ASP::ServicesTableaux.NombreNiveauxCommande)
+        manquants << QStringLiteral("ServicesTableaux.NombreNiveauxCommande");
     if (!Voisins.NiveauDeSaisie) manquants << QStringLiteral("Voisins.NiveauDeSaisie");
     if (!OptionsVoisins::services.ReinitNiveaux) manquants << QStringLiteral("OptionsVoisins.ReinitNiveaux");
     if (!ASTHEME::ServicesCalculInstalles().PreparerTraceCarte) manquants << QStringLiteral("ServicesCalcul.PreparerTraceCarte");
