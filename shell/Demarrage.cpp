@@ -247,6 +247,8 @@ void InstallerServicesCalcul()
     Etoiles::InstallerServicesPrecession();
     Etoiles::Services().DefinirLigneCarteCourante = [](const QString& ligne) { LigneCarteCourante = ligne; };
     Etoiles::Services().EstDessinCarre = &GR::EstDessinCarre;
+    // Column 52 of the aspect tables: the names of the points whose codes that chart line holds.
+    ASP::ServicesTableaux.GetNomsPointsCodes = [] { return Etoiles::GetNomsPointsCodes(LigneCarteCourante); };
 }
 
 bool OuvrirFichiersEphemerides()
