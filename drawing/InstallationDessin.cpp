@@ -1,11 +1,14 @@
 #include "drawing/InstallationDessin.h"
 
+#include "astro/Eclipse.h"
+#include "astro/TableauxAspects.h"
 #include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/MiseEnFormeServices.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/PointsSupplementaires.h"
@@ -95,6 +98,17 @@ void InstallerServices()
         SlotCourant = courant;
     };
     ASP::ServicesAspectsRoue.RayonInterieurZodiaque = [](bool remplir) { return GRZ::GetRayonInterieurZodiaque(remplir); };
+    // The aspect search's axis ends among the configurable points, and what the aspect tables set
+    // or ask of the drawing: the line mode of the last table, and the crown and square types
+    // (whose clicked houses and list items have no aspects of their own).
+    ASP::ServicesVoisinsAspects.PointDeCodeSpecial = &GestionListeCarte::SlotDeCode;
+    ASP::ServicesTableaux.DefinirModeTraceAspects = [](int16_t mode) { ASP::ModeTraceAspects = mode != 0; };
+    ASP::ServicesTableaux.DessinCouronneOuCarre = [] {
+        return GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinCarre(TypeDessinCarte);
+    };
+
+    // The headings: the eclipses near the dates of the charts shown.
+    ServicesDesTitres.TexteEclipsesThemes = &Eclipse::GetTexteEclipsesThemes;
 
     // The click zones of every drawn item.
     ServicesDuDessin.MemoriserZoneClic = [](int16_t genre, int16_t item, float x, float y, float rayon) {
@@ -142,7 +156,11 @@ QStringList ServicesManquants()
     verifier(bool(ASP::ServicesAspectsRoue.DessinerCadreRoue), "ASP::ServicesAspectsRoue::DessinerCadreRoue");
     verifier(bool(ASP::ServicesAspectsRoue.RayonInterieurZodiaque), "ASP::ServicesAspectsRoue::RayonInterieurZodiaque");
     verifier(bool(v.GetDescriptionTechnique), "Voisins::GetDescriptionTechnique");
+    verifier(bool(ASP::ServicesVoisinsAspects.PointDeCodeSpecial), "ASP::PointDeCodeSpecial");
+    verifier(bool(ASP::ServicesTableaux.DefinirModeTraceAspects), "ASP::ServicesTableaux::DefinirModeTraceAspects");
+    verifier(bool(ASP::ServicesTableaux.DessinCouronneOuCarre), "ASP::ServicesTableaux::DessinCouronneOuCarre");
     verifier(bool(ServicesDuDessin.MemoriserZoneClic), "ServicesDuDessin::MemoriserZoneClic");
+    verifier(bool(ServicesDesTitres.TexteEclipsesThemes), "ServicesDesTitres::TexteEclipsesThemes");
     return m;
 }
 
