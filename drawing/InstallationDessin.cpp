@@ -107,8 +107,10 @@ void InstallerServices()
         return GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinCarre(TypeDessinCarte);
     };
 
-    // The headings: the eclipses near the dates of the charts shown.
+    // The headings: the eclipses near the dates of the charts shown; the names in the centre of
+    // the square chart, as the window caption gives them.
     ServicesDesTitres.TexteEclipsesThemes = &Eclipse::GetTexteEclipsesThemes;
+    ServicesRoue.NomsTitre = &TI::GetNomsTitre;
 
     // The click zones of every drawn item.
     ServicesDuDessin.MemoriserZoneClic = [](int16_t genre, int16_t item, float x, float y, float rayon) {
@@ -161,6 +163,7 @@ QStringList ServicesManquants()
     verifier(bool(ASP::ServicesTableaux.DessinCouronneOuCarre), "ASP::ServicesTableaux::DessinCouronneOuCarre");
     verifier(bool(ServicesDuDessin.MemoriserZoneClic), "ServicesDuDessin::MemoriserZoneClic");
     verifier(bool(ServicesDesTitres.TexteEclipsesThemes), "ServicesDesTitres::TexteEclipsesThemes");
+    verifier(bool(ServicesRoue.NomsTitre), "ServicesRoue::NomsTitre");
     return m;
 }
 
