@@ -26,12 +26,47 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Answers the modal dialogs that come up while a command runs: a print dialog prints to the PDF
+// file `pdf` (as "print to file" does), any other dialog is accepted with its choices as they
+// stand. The class names of the dialogs met are kept.
+class Repondeur {
+public:
+    explicit Repondeur(QString pdf) : m_pdf(std::move(pdf))
+    {
+        m_minuterie.setInterval(20);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] { Repondre(); });
+        m_minuterie.start();
+    }
+    QStringList dialogues;
+
+private:
+    void Repondre()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || !d->isVisible()) return;
+        dialogues << QString::fromLatin1(d->metaObject()->className());
+        if (auto* p = qobject_cast<QPrintDialog*>(d)) {
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setOutputFileName(m_pdf);
+            p->done(QDialog::Accepted);
+            return;
+        }
+        d->accept();
+    }
+    QString m_pdf;
+    QTimer m_minuterie;
+};
 
 class ProgrammeDemarre : public ::testing::Test {
 protected:

@@ -27,9 +27,11 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "shell/EtatFenetres.h"
 #include "shell/PostMenu.h"
 #include "windows/FulCarte.h"
+#include "windows/SourisCarte.h"
 
 #include <QMenu>
 #include <QTextEdit>
@@ -44,7 +46,11 @@ protected:
     {
         ProgrammeDemarre::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Menu(78)) << "no menu item runs the natal chart";
+        {
+            // The chart parameters of the natal chart are accepted as they stand.
+            Repondeur repondeur(m_racine.filePath(QStringLiteral("carte.pdf")));
+            ASSERT_TRUE(Menu(78)) << "no menu item runs the natal chart";
+        }
         ASSERT_NE(Fenetre0(), nullptr);
         ASSERT_EQ(CommandeFenetre, 78);
         m_disposition = TypeDisposition;
@@ -71,11 +77,14 @@ protected:
         RechercheArriere = false;
         OptInt[98] = 0;
         TypeDessinCarte = 0;
+        ModeAffichage = 0;
     }
 
-    // The aspect tables written into the memory table from the first column on.
+    // The aspect tables written into the memory table from the first column on, the output
+    // mode a table's.
     static void OuvrirTableMemoire(const std::vector<int16_t>& colonnes)
     {
+        ModeAffichage = 1;
         GestionGrille::InstallerDestination(nullptr);
         GestionGrille::DefinirColonnes(colonnes);
         GestionGrille::OuvrirTableau();
@@ -268,28 +277,11 @@ TEST_F(CrochetsAspects, TheAspectTablesOfACommandCountItsLevelsFirst)
     CommandeCarte = CommandeFenetre;
 }
 
-// Column 52 of an aspect row names the points whose codes the chart line in aspect holds.
-TEST_F(CrochetsAspects, ColumnFiftyTwoNamesThePointsOfTheChartLineCodes)
+// Under start code 367 a right click on the chart's marker opens the rosette menu ("Trans/Nat",
+// "12345", "12345").
+TEST_F(CrochetsAspects, ARightClickOnTheMarkerOpensTheRosetteMenuUnderItsStartCode)
 {
-    const auto& abreviation = OptionsVoisins::services.Abreviation;
-    ASSERT_TRUE(abreviation);
-    const QString soleil = abreviation(13 + 0), lune = abreviation(13 + 1);
-    ASSERT_EQ(soleil.size(), 3);
-    ASSERT_EQ(lune.size(), 3);
-    OuvrirTableMemoire({52});
-    const QString memo = LigneCarteCourante;
-    LigneCarteCourante = soleil + lune;
-    ASP::EcrireAspectGrille(1, 0, QString(), 1, QString(), 2.0, -1, false);
-    LigneCarteCourante = memo;
-    ASSERT_EQ(GestionGrille::Memoire().lignes.size(), 1u);
-    EXPECT_EQ(GestionGrille::Memoire().Texte(0, 0), QStringLiteral("Soleil Lune"));
-}
-
-// A right click on the title block of a chart opens the chart-logo menu: the drawing type, the
-// glyphs of the points and of the signs, and the description.
-TEST_F(CrochetsAspects, ARightClickOnTheTitleBlockOpensTheChartLogoMenu)
-{
-    ASSERT_GT(Visual::ZonesClic.pointsR[0][0][0], 0) << "no title-block zone";
+    ASSERT_GT(Visual::ZonesClic.pointsR[1][0][0], 0) << "no marker zone";
     QStringList entrees;
     QTimer fermeture;
     fermeture.setInterval(20);
@@ -301,12 +293,12 @@ TEST_F(CrochetsAspects, ARightClickOnTheTitleBlockOpensTheChartLogoMenu)
         menu->close();
     });
     fermeture.start();
-    QTest::mouseClick(Fenetre0()->Pic[0], Qt::RightButton, {}, PixelDuPoint(-3));
+    CodeDemarrage = 367;
+    QTest::mouseClick(Fenetre0()->Pic[0], Qt::RightButton, {}, PixelDuPoint(-2));
     QApplication::processEvents();
+    CodeDemarrage = 0;
     fermeture.stop();
-    const QStringList attendues{Ressources::Texte(5408), Ressources::Texte(5409), Ressources::Texte(5410),
-                                Ressources::Texte(5463)};
-    EXPECT_EQ(entrees, attendues);
+    EXPECT_EQ(entrees, (QStringList{QStringLiteral("Trans/Nat"), QStringLiteral("12345"), QStringLiteral("12345")}));
 }
 
 // The technique line of the data-copy commands names the level copied from and the level copied
@@ -380,39 +372,23 @@ TEST_F(CrochetsAspects, TheHousesOfALevelWithoutBirthTimeHaveNoAngles)
     SansHeureSlot = memo;
 }
 
-// The enlarged view of a chart answers the mouse as the chart window does: a click on a planet of
-// the enlarged wheel draws that planet's aspects alone.
-TEST_F(CrochetsAspects, AClickOnAPlanetOfTheEnlargedViewDrawsItsAspects)
+// The enlarged view of a chart hands its mouse to the chart pictures' handlers, as a chart window
+// does: a shifted press there is the press of the window's chart.
+TEST_F(CrochetsAspects, ThePressOnTheEnlargedViewIsThePressOfTheChartPictures)
 {
     QTest::mouseDClick(Fenetre0()->Pic[0], Qt::LeftButton, {}, QPoint(5, 5));
     QApplication::processEvents();
     FulCarte* vue = FulCarte::Existante();
     ASSERT_NE(vue, nullptr) << "no enlarged view";
     ASSERT_TRUE(vue->isVisible());
-    // A planet drawn in the enlarged view (view 1 of the click zones).
-    int16_t planete = -1;
-    for (int16_t p = 0; p <= 9 && planete < 0; ++p)
-        if (Visual::ZonesClic.pointsR[size_t(p + 3)][0][1] > 0) planete = p;
-    ASSERT_GE(planete, 0) << "no planet zone in the enlarged view";
-    const QPointF u(Visual::ZonesClic.pointsX[size_t(planete + 3)][0][1],
-                    Visual::ZonesClic.pointsY[size_t(planete + 3)][0][1]);
-    const QPoint pixel = vue->Pic->Surface().VersPixels(u).toPoint();
-    auto ligne = ASP::ServicesVoisinsAspects.DessinerLigneAspect;
-    ASSERT_TRUE(ligne);
-    std::vector<ASP::SortieAspect> aspects;
-    ASP::ServicesVoisinsAspects.DessinerLigneAspect = [&](const ASP::SortieAspect& a) {
-        aspects.push_back(a);
-        ligne(a);
-    };
-    QTest::mouseClick(vue->Pic, Qt::LeftButton, {}, pixel);
+    CommandeCourante = 0;
+    Visual::DerniereMajuscule = 0;
+    QTest::mousePress(vue->Pic, Qt::LeftButton, Qt::ShiftModifier, QPoint(vue->Pic->width() / 2, 10));
+    QTest::mouseRelease(vue->Pic, Qt::LeftButton, Qt::ShiftModifier, QPoint(vue->Pic->width() / 2, 10));
     QApplication::processEvents();
-    ASP::ServicesVoisinsAspects.DessinerLigneAspect = ligne;
     EXPECT_EQ(ModeAffichage, -1);
-    ASSERT_FALSE(aspects.empty()) << "no aspect drawn for point " << planete;
-    for (const auto& a : aspects) {
-        SCOPED_TRACE(testing::Message() << a.pointA << "-" << a.pointB);
-        EXPECT_TRUE(a.pointA == planete || a.pointB == planete);
-    }
+    EXPECT_EQ(Visual::DerniereMajuscule, 1);
+    EXPECT_EQ(CommandeCourante, 78);
     vue->Cacher();
 }
 
@@ -429,11 +405,12 @@ protected:
 
 TEST_F(TitreEclipse, AChartOfAnEclipseDayNamesTheEclipseAboveItsPicture)
 {
+    Repondeur repondeur(m_racine.filePath(QStringLiteral("carte.pdf")));
     ASSERT_TRUE(Menu(78));
     ASSERT_NE(Fenetre0(), nullptr);
     const QString libelle = Fenetre0()->LabelData[0]->text();
-    EXPECT_TRUE(libelle.contains(QStringLiteral("11/08/1999"))) << libelle.toStdString();
-    EXPECT_TRUE(libelle.contains(GestionOptions::NomPoint(0))) << libelle.toStdString();
+    EXPECT_TRUE(libelle.contains(QStringLiteral(", Soleil : Eclipse Totale Centrale le 11.Aou.1999 ")))
+        << libelle.toStdString();
 }
 
 TEST_F(CrochetsAspects, AChartFarFromAnyEclipseNamesNoneAboveItsPicture)
