@@ -465,7 +465,6 @@ void Installer()
         FormulaireSaisie.IndexFocus = Courant();
         return true;
     };
-    servicesSaisie.ViderSelectionNotes = [] {};
 
     servicesAtlas.BaseCochee = [] { return Niveau().Base; };
     servicesAtlas.VilleAtlasCochee = [] { return Niveau().VilleAuto; };

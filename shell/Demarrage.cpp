@@ -275,6 +275,8 @@ void InstallerServicesCalcul()
     ASP::ServicesTableaux.GetNomsPointsCodes = [] { return Etoiles::GetNomsPointsCodes(LigneCarteCourante); };
     Etoiles::Services().AfficherTableauAspects = &ASP::AfficherTableauAspects;
     Etoiles::Services().EstDessinCarre = &GR::EstDessinCarre;
+    // Column 52 of the aspect tables: the names of the points whose codes that chart line holds.
+    ASP::ServicesTableaux.GetNomsPointsCodes = [] { return Etoiles::GetNomsPointsCodes(LigneCarteCourante); };
 }
 
 bool OuvrirFichiersEphemerides()

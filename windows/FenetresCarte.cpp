@@ -20,6 +20,7 @@
 #include "drawing/ZonesClic.h"
 #include "windows/FrmCarte.h"
 #include "windows/SourisCarte.h"
+#include "astro/AspectsVoisins.h"
 #include "astro/TableauxAspects.h"
 #include "astro/CalculTheme.h"
 #include "atlas/BaseEte.h"
@@ -657,6 +658,11 @@ void InstallerFenetresCarte()
             item.point = Visual::IndexZoneTrouvee;
         }
         return item;
+    };
+    // The slot that the current level draws, for the point selection of the aspect search.
+    ASP::ServicesVoisinsAspects.SlotNiveauAspects = [](int16_t commande) {
+        DefinirSlotNiveau(commande);
+        return SlotCourant;
     };
     if (!s_minuterie && QCoreApplication::instance()) {
         s_minuterie = new QTimer(QCoreApplication::instance());

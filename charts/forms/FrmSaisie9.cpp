@@ -9,6 +9,7 @@
 #include "atlas/forms/FrmNouvelleVille.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/EtatSaisie.h"
+#include "atlas/ServicesSaisie.h"
 #include "charts/DispositionSaisie.h"
 #include "charts/DonneesCarte.h"
 #include "charts/FichierNiveau.h"
@@ -18,6 +19,7 @@
 #include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieDates.h"
+#include "charts/SaisieNiveaux.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -29,6 +31,7 @@
 #include "options/OptionsVoisins.h"
 
 #include <QApplication>
+#include <QTextCursor>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -1082,6 +1085,15 @@ void Installer()
     servicesEntree.Bip = [] { QApplication::beep(); };
     servicesEntree.ChoisirListe = [](const S0A::DemandeChoix& d) { return S0A::ChoisirDansListe(d); };
     servicesAtlas.ChoisirLettres = [] { return ChoixVillesAZFenetre::Choisir(); };
+    // The summer-time check of a level leaves nothing selected in that level's notes box.
+    servicesSaisie.ViderSelectionNotes = [] {
+        if (!g_courant) return;
+        QTextEdit* notes = g_courant->Notes[size_t(SaisieNiveaux::Courant())];
+        if (!notes) return;
+        QTextCursor curseur = notes->textCursor();
+        curseur.clearSelection();
+        notes->setTextCursor(curseur);
+    };
     servicesEntree.SaisirDecalage = [] {
         NewEte dialogue(g_courant);
         dialogue.exec();
