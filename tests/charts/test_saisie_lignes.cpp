@@ -87,6 +87,9 @@ TEST_F(SaisieLignesTest, CoordinateFieldsKeepTheirTextAsTagAndShowItInWords)
         {1, "0E0921h", "0E0921h", "0h 09m 21 E", true, true},
         {2, "48N5130", "48N5130", "48° 51' 30 N", true, false},
         {2, "33S52", "33S52", "33° 52' 00 S", true, false},
+        // Seconds that are not digits show as none (the whole field is still the tag).
+        {1, "002E21a0", "002E21A0", "2° 21' 00 E", true, false},
+        {2, "48N52x", "48N52X", "48° 52' 00 N", true, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.champ);
@@ -162,6 +165,11 @@ TEST_F(SaisieLignesTest, DateBoxesFormattedWithTwoDigits)
                     QStringLiteral("x")};
     const char* attendus[] = {"05", "00", "1965", "-44", "08", "00"};
     for (int16_t k = 0; k < 6; ++k) EXPECT_EQ(S0A::ChampDateFormate(k), QString::fromLatin1(attendus[k])) << k;
+    // A year from a damaged line far beyond 32 bits keeps the bound it saturates at, sign and all.
+    Niv(0).Dates[2] = QStringLiteral("-4E50");
+    EXPECT_EQ(S0A::ChampDateFormate(2), QStringLiteral("-2147483648"));
+    Niv(0).Dates[2] = QStringLiteral("4E50");
+    EXPECT_EQ(S0A::ChampDateFormate(2), QStringLiteral("2147483647"));
 }
 
 TEST_F(SaisieLignesTest, AWholeChartLineFillsTheLevelAndABrokenOneChangesNothing)
