@@ -168,6 +168,48 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
     EXPECT_TRUE(premiere.startsWith(QStringLiteral("Dupont  Jean,1965031514.3000,"))) << premiere.toStdString();
 }
 
+// "Change chart data" of a chart's parameters dialog runs the entry of the chart's command: the
+// form opens on the chart the slots hold, in either form, even with the natal data set to be
+// erased automatically and before any Temp.Do0 was written. A new chart's entry (249) still
+// starts on an empty natal level.
+TEST_F(SaisieFenetresTest, ChangeChartDataOpensTheFormOnTheCurrentChart)
+{
+    NomSlot[0] = QStringLiteral("Raroza");
+    PrenomSlot[0] = QStringLiteral("Jean");
+    VilleSlot[0] = QStringLiteral("Paris");
+    JourJulienSlot[0] = GestionDate::JourJ2000(0, 15, 3, 1965) + 13.5 / 24.0;
+    DecalageUTSlot[0] = 1;
+    TypeDecalageSlot[0] = 1;
+    ASSERT_FALSE(QFile::exists(DossierAppData + QStringLiteral("Temp.Do0")));
+    QString nom, jour, annee;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &nom, &jour, &annee] {
+            nom = f.TxtNom[0]->text();
+            jour = f.Txts[0]->text();
+            annee = f.Txts[2]->text();
+            f.reject();
+        });
+    };
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    for (const char* forme : {"c", "s"}) {
+        SCOPED_TRACE(forme);
+        Fichiers[63] = QString::fromLatin1(forme);
+        Fichiers[86] = Fichiers[87] = QStringLiteral("True");   // erase the natal data of a new chart
+        // As the dialog's button does: the entry of the dialog's chart command.
+        NiveauxSaisie.TypeSaisie = 1;
+        CommandeCarte = 78;
+        EXPECT_EQ(ServicesDispatch.SaisirDonnees(CommandeCarte), FinSaisie::Annulee);
+        EXPECT_EQ(nom, QStringLiteral("Raroza"));
+        EXPECT_EQ(jour, QStringLiteral("15"));
+        EXPECT_EQ(annee, QStringLiteral("1965"));
+        // A new chart.
+        EXPECT_EQ(ServicesDispatch.SaisirDonnees(249), FinSaisie::Annulee);
+        EXPECT_EQ(nom, QString());
+        EXPECT_EQ(annee, QString());
+    }
+    Fichiers[86] = Fichiers[87] = QString();
+}
+
 TEST_F(SaisieFenetresTest, CancelComputesNothing)
 {
     SaisieFenetres::AvantAffichage = [](FenetreSaisie& f) {
