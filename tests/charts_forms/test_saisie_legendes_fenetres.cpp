@@ -53,6 +53,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
