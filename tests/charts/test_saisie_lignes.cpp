@@ -81,15 +81,15 @@ TEST_F(SaisieLignesTest, CoordinateFieldsKeepTheirTextAsTagAndShowItInWords)
         bool villeAuto, heures;
     };
     const Cas cas[] = {
+        // Seconds that are not digits show as none (the whole field is still the tag).
+        {1, "002E21a0", "002E21A0", "2° 21' 00 E", true, false},
+        {2, "48N52x", "48N52X", "48° 52' 00 N", true, false},
         {1, "002E2014", "002E2014", "2° 20' 14 E", true, false},
         {1, "002E2014.", "002E2014", "2° 20' 14 E", false, false},
         {1, "073W5900", "073W5900", "73° 59' 00 W", true, false},
         {1, "0E0921h", "0E0921h", "0h 09m 21 E", true, true},
         {2, "48N5130", "48N5130", "48° 51' 30 N", true, false},
         {2, "33S52", "33S52", "33° 52' 00 S", true, false},
-        // Seconds that are not digits show as none (the whole field is still the tag).
-        {1, "002E21a0", "002E21A0", "2° 21' 00 E", true, false},
-        {2, "48N52x", "48N52X", "48° 52' 00 N", true, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.champ);
