@@ -127,18 +127,23 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
             vu = f.isVisible() && !f.simplifiee();
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
-            f.TxtNom[0]->setFocus();
-            QTest::keyClicks(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
-            f.Txts[0]->setFocus();
-            QTest::keyClicks(f.Txts[0], QStringLiteral("15"));
-            QTest::keyClicks(f.Txts[1], QStringLiteral("3"));
-            QTest::keyClicks(f.Txts[2], QStringLiteral("1965"));
-            QTest::keyClicks(f.Txts[3], QStringLiteral("14"));
-            QTest::keyClicks(f.Txts[4], QStringLiteral("30"));
-            f.TxtZon[0]->setFocus();
-            QTest::keyClicks(f.TxtZon[0], QStringLiteral("France"));
-            f.TxtVil[0]->setFocus();
-            QTest::keyClicks(f.TxtVil[0], QStringLiteral("Paris"));
+            // The form opens on the chart of the slots: each box's text is replaced as typed.
+            auto remplacer = [](QLineEdit* b, const QString& t) {
+                b->setFocus();
+                b->selectAll();
+                QTest::keyClicks(b, t);
+            };
+            remplacer(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
+            remplacer(f.Txts[0], QStringLiteral("15"));
+            remplacer(f.Txts[1], QStringLiteral("3"));
+            remplacer(f.Txts[2], QStringLiteral("1965"));
+            remplacer(f.Txts[3], QStringLiteral("14"));
+            remplacer(f.Txts[4], QStringLiteral("30"));
+            // A new place for the chart shown: its town looked up and its offset found.
+            if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
+            if (!f.CasDutAuto[0]->isChecked()) f.CasDutAuto[0]->click();
+            remplacer(f.TxtZon[0], QStringLiteral("France"));
+            remplacer(f.TxtVil[0], QStringLiteral("Paris"));
             // The offscreen platform moves no focus between the boxes: leaving the town box is
             // signalled as the box itself does.
             emit f.TxtVil[0]->editingFinished();

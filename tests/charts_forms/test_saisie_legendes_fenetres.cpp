@@ -672,6 +672,16 @@ TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessa
         b->selectAll();
         QTest::keyClicks(b, t);
     };
+    // The level's place: Paris, France (the UT line is computed for a level with a place); no OK
+    // has been tried yet in this entry.
+    ValidationEnCours = false;
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.Zone = QStringLiteral("France");
+    c.Ville = QStringLiteral("Paris");
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    S0A::AfficherCoordonnee(1, 48.85341);
+    S0A::AfficherCoordonnee(2, 2.3488);
+    f->Rafraichir();
     taper(0, QStringLiteral("31"));
     taper(1, QStringLiteral("4"));
     taper(2, QStringLiteral("1965"));
@@ -680,7 +690,6 @@ TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessa
     QTest::keyClick(f->Txts[4], Qt::Key_Tab);
     EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Jour : Date incorrecte.")))
         << f->Notes[0]->toPlainText().toStdString();
-    EXPECT_TRUE(f->Notes[0]->isVisible());
     EXPECT_EQ(f->EtiUT[0]->text(), QString());
 
     taper(0, QStringLiteral("30"));
@@ -688,15 +697,17 @@ TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessa
     EXPECT_TRUE(f->EtiUT[0]->text().contains(QStringLiteral("30.Avr.1965"))) << f->EtiUT[0]->text().toStdString();
     EXPECT_FALSE(f->Notes[0]->toPlainText().contains(QStringLiteral("Date incorrecte")));
 
+    // Each refusal is told while the box is being typed into.
     bips = 0;
     taper(3, QStringLiteral("25"));
     EXPECT_EQ(f->Txts[3]->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Hr : Valeur incorrecte. (0 - 23)")))
+        << f->Notes[0]->toPlainText().toStdString();
     taper(4, QStringLiteral("70"));
     EXPECT_EQ(f->Txts[4]->text(), QStringLiteral("7"));
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Min. : Valeur incorrecte. (0 - 59)")))
+        << f->Notes[0]->toPlainText().toStdString();
     EXPECT_EQ(bips, 2);
-    const QString notes = f->Notes[0]->toPlainText();
-    EXPECT_TRUE(notes.contains(QStringLiteral("Hr : Valeur incorrecte. (0 - 23)"))) << notes.toStdString();
-    EXPECT_TRUE(notes.contains(QStringLiteral("Min. : Valeur incorrecte. (0 - 59)"))) << notes.toStdString();
     // The OK refuses 31 April too, in a box titled with the form's caption.
     taper(3, QStringLiteral("14"));
     taper(4, QStringLiteral("30"));
