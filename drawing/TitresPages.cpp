@@ -84,16 +84,23 @@ float LargeurLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& li
 // ellipsis after it.
 QString CouperLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& ligne, float limite)
 {
-    if (LargeurLigne(s, r, ligne) <= limite) return ligne;
-    const QString points = QStringLiteral("\u2026");
-    qsizetype bas = 0, haut = ligne.size();
-    // The longest beginning that fits, by halving (the width grows with the length).
-    while (bas < haut) {
-        const qsizetype milieu = (bas + haut + 1) / 2;
-        if (LargeurLigne(s, r, ligne.left(milieu).trimmed() + points) <= limite) bas = milieu;
-        else haut = milieu - 1;
+    // Measured in the style the line is written in (a bold line is wider).
+    const PoliceSurface avant = s->Font();
+    s->Font().Bold = StylePoliceGras != 0;
+    QString resultat = ligne;
+    if (LargeurLigne(s, r, ligne) > limite) {
+        const QString points = QStringLiteral("\u2026");
+        qsizetype bas = 0, haut = ligne.size();
+        // The longest beginning that fits, by halving (the width grows with the length).
+        while (bas < haut) {
+            const qsizetype milieu = (bas + haut + 1) / 2;
+            if (LargeurLigne(s, r, ligne.left(milieu).trimmed() + points) <= limite) bas = milieu;
+            else haut = milieu - 1;
+        }
+        resultat = ligne.left(bas).trimmed() + points;
     }
-    return ligne.left(bas).trimmed() + points;
+    s->Font() = avant;
+    return resultat;
 }
 
 // The data lines of the levels of a chart, in the date form and place form of the title block.
