@@ -139,6 +139,7 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
             remplacer(f.Txts[2], QStringLiteral("1965"));
             remplacer(f.Txts[3], QStringLiteral("14"));
             remplacer(f.Txts[4], QStringLiteral("30"));
+            if (f.Txts[5]->isVisible()) remplacer(f.Txts[5], QStringLiteral("0"));
             // A new place for the chart shown: its town looked up and its offset found.
             if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
             if (!f.CasDutAuto[0]->isChecked()) f.CasDutAuto[0]->click();

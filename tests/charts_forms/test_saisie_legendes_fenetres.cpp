@@ -678,6 +678,8 @@ TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessa
     ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
     c.Zone = QStringLiteral("France");
     c.Ville = QStringLiteral("Paris");
+    c.TagDecalageAuto.clear();   // the offset found for the place and the date
+    c.DecalageAuto = true;
     NiveauxSaisie.NiveauSaisieCourant = 0;
     S0A::AfficherCoordonnee(1, 48.85341);
     S0A::AfficherCoordonnee(2, 2.3488);
@@ -694,7 +696,7 @@ TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessa
 
     taper(0, QStringLiteral("30"));
     QTest::keyClick(f->Txts[0], Qt::Key_Tab);
-    EXPECT_TRUE(f->EtiUT[0]->text().contains(QStringLiteral("30.Avr.1965"))) << f->EtiUT[0]->text().toStdString();
+    EXPECT_TRUE(f->EtiUT[0]->text().contains(QStringLiteral("30.04.1965"))) << f->EtiUT[0]->text().toStdString();
     EXPECT_FALSE(f->Notes[0]->toPlainText().contains(QStringLiteral("Date incorrecte")));
 
     // Each refusal is told while the box is being typed into.
