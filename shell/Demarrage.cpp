@@ -209,12 +209,26 @@ void ChargerOptions()
             OptionsVoisins::DefinirFichiers(17, dossierOptions);
         OPNEW::LireEcrireOptions(true, false);
     }
-    // Without any colour the options file is missing altogether: the factory options are put
-    // in its place and read, so that the writes below keep them rather than the empty arrays.
+    // Without any colour the options file is missing or gave no options (a damaged file whose
+    // lines are all there but unreadable): the factory options are put in its place and read, so
+    // that the writes below keep them rather than the empty arrays. A damaged file is kept once
+    // as Options.dat.old, as an incomplete one is, and is reported as damaged, not as missing.
     if (OptCouleur[180] == 0 && OptCouleur[181] == 0 && OptCouleur[241] == 0) {
+        QString dossierCourant = OptionsVoisins::Fichiers(17);
+        if (dossierCourant.isEmpty()) dossierCourant = dossierOptions;
+        const QString courant =
+            Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossierCourant), QStringLiteral("Options.dat"));
+        const bool abime = QFileInfo(courant).isFile();
+        if (abime && !DossierAppData.isEmpty() &&
+            !QFileInfo::exists(Dossiers::CheminSansCasse(DossierAppData, QStringLiteral("Options.dat.old")))) {
+            OptionsChemins::CreerDossier(DossierAppData);
+            OptionsChemins::CopierFichier(courant, DossierAppData + QStringLiteral("Options.dat.old"));
+        }
         if (GestionOptions::RestaurerOptionsUsine()) {
             OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), false);
-            Messages::Afficher(Ressources::Texte(4701));
+            Messages::Afficher(abime ? Ressources::Texte(2989) + QStringLiteral("\n") + Ressources::Texte(2990) +
+                                           Ressources::Texte(2991) + Ressources::Texte(2992)
+                                     : Ressources::Texte(4701));
         } else {
             Messages::Afficher(Ressources::Texte(1558) + QStringLiteral("\r\n\r\n") +
                                MESSAGE::TexteMenuCommande(8, 2264) + QStringLiteral("."));
