@@ -286,7 +286,6 @@ void InstallerServicesCalcul()
     ASTHEME::ServicesPointsInstalles().CalculerPointEtoile = &Etoiles::CalculerPointEtoile;
     Etoiles::InstallerServicesPrecession();
     Etoiles::Services().DefinirLigneCarteCourante = [](const QString& ligne) { LigneCarteCourante = ligne; };
-    ASP::ServicesTableaux.GetNomsPointsCodes = [] { return Etoiles::GetNomsPointsCodes(LigneCarteCourante); };
     Etoiles::Services().AfficherTableauAspects = &ASP::AfficherTableauAspects;
     Etoiles::Services().EstDessinCarre = &GR::EstDessinCarre;
     // Column 52 of the aspect tables: the names of the points whose codes that chart line holds.

@@ -27,11 +27,6 @@ void InstallerServices()
 {
     ServicesRoue.NiveauAspectsCommande = &AS::NiveauAspectsCommande;
     ASP::ServicesVoisinsAspects.NiveauAspectsCommande = &AS::NiveauAspectsCommande;
-    // The aspect search: command 120 stands for the command of the chart letter of the options;
-    // the command of the level that enters a slot. The aspect tables: the levels of a command.
-    ASP::ServicesVoisinsAspects.CommandeDeCodeLettre = [](int16_t) { return AS::CommandeDeCodeLettre(); };
-    ASP::ServicesVoisinsAspects.CommandeDeNiveauSaisie = &AS::CommandeDeNiveauSaisie;
-    ASP::ServicesTableaux.NombreNiveauxCommande = &AS::NombreNiveauxCommande;
     Voisins.NiveauDeSaisie = &AS::NiveauDeSaisie;
     OptionsVoisins::services.ReinitNiveaux = &AS::ReinitNiveaux;
     ASTHEME::ServicesCalcul& calcul = ASTHEME::ServicesCalculInstalles();

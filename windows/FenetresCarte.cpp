@@ -659,11 +659,6 @@ void InstallerFenetresCarte()
         }
         return item;
     };
-    // The slot that the current level draws, for the point selection of the aspect search.
-    ASP::ServicesVoisinsAspects.SlotNiveauAspects = [](int16_t commande) {
-        DefinirSlotNiveau(commande);
-        return SlotCourant;
-    };
     if (!s_minuterie && QCoreApplication::instance()) {
         s_minuterie = new QTimer(QCoreApplication::instance());
         s_minuterie->setInterval(1000);
