@@ -23,7 +23,7 @@ void DeclarerCore()
         CROCHET(t, EstRechercheSpeciale, "false");
     }
     {
-        Declaration<ServicesDialoguesCommuns, 7> t("ServicesDialoguesCommuns", "ServicesDialogues", ServicesDialogues);
+        Declaration<ServicesDialoguesCommuns, 8> t("ServicesDialoguesCommuns", "ServicesDialogues", ServicesDialogues);
         CROCHET(t, FinInpBox, "nothing");
         CROCHET(t, ChangerCase, "the range stays");
         CROCHET(t, AfficherInpBox, "cancelled");
@@ -31,6 +31,7 @@ void DeclarerCore()
         CROCHET(t, AfficherOuiNon, "cancelled");
         CROCHET(t, AfficherAttente, "nothing");
         CROCHET(t, FermerAttente, "nothing");
+        CROCHET(t, MettreAJourAttente, "nothing");
     }
     {
         Declaration<ServicesFenetreTexteType, 1> t("ServicesFenetreTexteType", "ServicesFenetreTexte",
