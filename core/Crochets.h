@@ -105,8 +105,8 @@ private:
     void Enregistrer(const char* nom, const char* minimal, std::function<bool()> sonde)
     {
         const QString n = QString::fromUtf8(nom);
-        detail::Ajouter({m_table, n, m_acces + u'.' + n, QString::fromUtf8(minimal), std::move(sonde)});
-        ++m_declares;
+        if (detail::Ajouter({m_table, n, m_acces + u'.' + n, QString::fromUtf8(minimal), std::move(sonde)}))
+            ++m_declares;
     }
 
     QString m_table;
