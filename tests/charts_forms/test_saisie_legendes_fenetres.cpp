@@ -742,7 +742,8 @@ TEST_F(LegendesFenetresTest, ADateTypedBeforeTheTownDoesNotGoIntoTheName)
     EXPECT_EQ(f->TxtNom[0]->text(), QStringLiteral("Dupont"));
     EXPECT_EQ(c.Nom, QStringLiteral("Dupont"));
     EXPECT_EQ(f->focusWidget(), f->CmdPay[0]);
-    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(Ressources::Texte(4872))) << f->Notes[0]->toPlainText().toStdString();
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(Ressources::Texte(4872)))
+        << f->Notes[0]->toPlainText().toStdString();
     // The country chosen, the town comes next.
     c.Zone = QStringLiteral("France");
     c.VilleActive = true;

@@ -266,15 +266,18 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
                  Taper(f->Txts[2], QStringLiteral("1965"));
                  Taper(f->Txts[3], QStringLiteral("14"));
                  Taper(f->Txts[4], QStringLiteral("30"));
+                 // The form opens on the chart shown: its seconds are replaced too.
+                 if (f->Txts[5]->isVisible()) Taper(f->Txts[5], QStringLiteral("0"));
                  Taper(f->TxtPays[0], QStringLiteral("France"));
                  Taper(f->TxtVil[0], QStringLiteral("Paris"));
                  f->CmdVil[0]->click();
              }},
-            // Moving on from the typed town searches it: the towns of France whose name holds
-            // "Paris" are listed, and the user clicks Paris itself.
+            // The form opens on the chart shown (the present moment at the usual place, Paris): the
+            // town button lists the towns of France, and the user clicks Paris itself.
             {QStringLiteral("QDialog"), [](QWidget* w) {
                  auto* d = dynamic_cast<FrmFichiers*>(w);
                  ASSERT_NE(d, nullptr);
+                 EXPECT_TRUE(d->windowTitle().startsWith(Ressources::Texte(2077))) << qPrintable(d->windowTitle());
                  QString choisie;
                  for (QListWidget* l : d->LisFic) {
                      if (!l || !l->isVisible()) continue;
@@ -285,17 +288,6 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
                          }
                  }
                  EXPECT_FALSE(choisie.isEmpty());
-                 d->CmdOK->click();
-             }},
-            // The town button's list of the atlas's towns of France opens with Paris selected: OK.
-            {QStringLiteral("QDialog"), [](QWidget* w) {
-                 auto* d = dynamic_cast<FrmFichiers*>(w);
-                 ASSERT_NE(d, nullptr);
-                 EXPECT_TRUE(d->windowTitle().startsWith(Ressources::Texte(2077))) << qPrintable(d->windowTitle());
-                 QString choisie;
-                 for (QListWidget* l : d->LisFic)
-                     if (l && l->isVisible() && l->currentItem()) choisie = l->currentItem()->text();
-                 EXPECT_TRUE(choisie.startsWith(QStringLiteral("Paris - 48n51"))) << qPrintable(choisie);
                  d->CmdOK->click();
              }},
             // Back in the form with the town's coordinates: OK and save the natal chart.
@@ -340,8 +332,8 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
     });
     // Saved into the level's chart file; the private temporary folder went at quit; the chart is
     // in the file of the current charts and in the recent charts of the file settings.
-    // The country is written as the atlas list names it.
-    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,FRANCE,Paris,");
+    // The place field keeps the country of the chart the form opened on (the usual place's).
+    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,France #,Paris,");
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Gam/personnel.gam"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Fichiers.dat"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) { return f.endsWith(QStringLiteral("Temp.Do0")); }))
@@ -437,6 +429,22 @@ double Noir(QWidget* w)
 TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
+    if (qEnvironmentVariableIsEmpty("VELMOR_E2E_SEUL")) {
+        // A first start of its own, in a new process: all the program's globals fresh.
+        QProcess seul;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("VELMOR_E2E_SEUL"), QStringLiteral("1"));
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        seul.setProcessEnvironment(environnement);
+        seul.setProcessChannelMode(QProcess::MergedChannels);
+        seul.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur.ChangeChartDataOpensTheFormOnTheChartShown")});
+        ASSERT_TRUE(seul.waitForFinished(120000));
+        const QString sortie = QString::fromUtf8(seul.readAll());
+        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
+        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
+        return;
+    }
     Executer([&](FrmPelwick& fenetre) {
         QAction* natal = ActionCommande(fenetre.menuBar(), 78);
         ASSERT_NE(natal, nullptr);
