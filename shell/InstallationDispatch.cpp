@@ -11,6 +11,7 @@
 #include "options/OptionsVoisins.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatTitres.h"
+#include "shell/ActionsMenus.h"
 #include "shell/Cartouche.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
@@ -61,6 +62,8 @@ void InstallerServices()
     Clavier::Services.ApresDispatch = &AS::ApresDispatch;
     Clavier::Services.AfficherTableau = &AS::AfficherTableau;
     Clavier::Services.AfficherCommandeAvecNatal = [] { AS::AfficherCommandeAvecNatal(CommandeFenetre); };
+    // Shift+F1 to Shift+F10: the lists of the chart background, the option sets among them.
+    Clavier::Services.AfficherListe = [](int16_t genre) { GestionListe::AfficherListe(true, genre); };
     Clavier::Services.DispatcherCommande = [](const QString& libelle) {
         QString l = libelle;
         AS::DispatcherCommande(l);

@@ -5,16 +5,19 @@
 #include "astro/OrbesAspects.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
+#include "atlas/AtlasSaisie.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Mapi.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "drawing/Curseurs.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
@@ -30,6 +33,10 @@
 #include "shell/GeometrieFenetre.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/NomsSignesPoints.h"
+#include "shell/SequenceDemarrage.h"
+
+#include <QThread>
+#include <cstdlib>
 
 
 namespace Fondations {
@@ -166,6 +173,15 @@ void InstallerServices()
     FC::services.EstModeDirectionsSpecial = &AS::EstModeDirectionsSpecial;
     FC::services.EstPointSecondaire = &GestionListeCarte::EstPointSecondaire;
     AS::ServicesDialoguesFichiers.NomFichierCarte = &TI::GetNomFichierCarte;
+    // The atlas searches show the busy pointer while they read.
+    servicesAtlas.PointeurOccupe = [](bool oui) { Visual::SetPointeurSouris(oui ? 11 : 0); };
+    // A symbol font that cannot be used before a restart: the user's "Yes" quits as the main
+    // window quits (the temporary files go, the window closes); asked during the start-up, before
+    // the main window runs its events, the process ends there.
+    GestionFontes::services.TerminerProgramme = [] {
+        A2::Quitter();
+        if (QThread::currentThread()->loopLevel() == 0) std::exit(0);
+    };
 }
 
 }  // namespace Fondations

@@ -16,7 +16,9 @@
 //   MiseEnForme::services: BasculeNiveau and IndiceCarteAnneau (the display toggles of the chart
 //     levels), ChercherDateSoleil, PositionMondaine, PointOcculte and FichierEphemerides (the
 //     chart calculation);
-//   AS::ServicesDialoguesFichiers.NomFichierCarte (the chart's name proposed by file dialogs).
+//   AS::ServicesDialoguesFichiers.NomFichierCarte (the chart's name proposed by file dialogs);
+//   servicesAtlas.PointeurOccupe (the busy pointer of the atlas searches);
+//   GestionFontes::services.TerminerProgramme (quitting for a symbol font usable after a restart).
 // The options store's own answers (option sets, point names, southern-hemisphere signs) are
 // installed by GestionOptions::InitialiserOptions; the file settings' by ReglagesFichiers.
 

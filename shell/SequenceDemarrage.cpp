@@ -17,6 +17,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "drawing/Curseurs.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
@@ -239,6 +240,19 @@ void InstallerServicesPrincipaux()
     };
     OptionsVoisins::services.ConstruireMenus = [] { A2::ConstruireMenus(); };
     CDNewReg::ServicesInstall.VerifierDossierCartes = &GestionOptions::VerifierDossierCartes;
+    // The first-run installation shows its progress in the busy window, under the busy pointer.
+    // The busy pointer counts its requests: it is asked once per installation.
+    static bool pointeurInstallation = false;
+    CDNewReg::ServicesInstall.Progression = [](const QString& legende, const QString& fichier, double fraction) {
+        if (!pointeurInstallation) Visual::SetPointeurSouris(11);
+        pointeurInstallation = true;
+        if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(legende, fichier, fraction);
+    };
+    CDNewReg::ServicesInstall.Fin = [] {
+        if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+        if (pointeurInstallation) Visual::SetPointeurSouris(0);
+        pointeurInstallation = false;
+    };
 }
 
 bool Demarrer(FenetreDemarrage& f)

@@ -10,10 +10,12 @@
 
 #include "astro/FichiersEphemerides.h"
 #include "astro/SlotsCalcules.h"
+#include "atlas/AtlasSaisie.h"
 #include "charts/DialoguesFichiers.h"
 #include "common/LangueChargee.h"
 #include "common/OptionsVides.h"
 #include "core/CartesSlots.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/GestionFontes.h"
@@ -22,6 +24,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "drawing/Curseurs.h"
 #include "drawing/EtatDessin.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
@@ -39,12 +42,15 @@
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/GeometrieFenetre.h"
+#include "shell/PremierDemarrage.h"
 #include "shell/SequenceDemarrage.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <map>
 
@@ -442,3 +448,86 @@ TEST_F(DemarrageServices, CopyingAndDeletingOptionSetsWaitForTheirDialog)
     EXPECT_FALSE(offerts[387]);
     EXPECT_FALSE(offerts[388]);
 }
+
+// A symbol font that the system can use only after a restart: the user's "Yes" quits the program
+// as the main window quits it, and the private temporary folder goes with it.
+TEST_F(DemarrageServices, AnsweringYesForASymbolFontUsableAfterARestartQuitsTheProgram)
+{
+    Demarrage::InitialiserFondations();
+    ASSERT_TRUE(GestionFontes::services.TerminerProgramme);
+    const QString temp = DossierTemp;
+    DossierTemp = m_dir.path() + QStringLiteral("/Velmor11-essai/");
+    Ecrire(DossierTemp + QStringLiteral("carte.tmp"), "x");
+    int fins = 0;
+    const auto terminer = TerminerProgramme;
+    const auto disponible = GestionFontes::services.PoliceDisponible;
+    TerminerProgramme = [&fins] { ++fins; };
+    GestionFontes::services.PoliceDisponible = [](const QString&) { return false; };
+    QStringList textes;
+    {
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        // The main window's events run: the program ends through its window.
+        QEventLoop boucle;
+        QTimer::singleShot(0, &boucle, [&] {
+            GestionFontes::InstallerFonte(QStringLiteral("Velmor11"), QString());
+            boucle.quit();
+        });
+        boucle.exec();
+        textes = boites.textes;
+    }
+    TerminerProgramme = terminer;
+    GestionFontes::services.PoliceDisponible = disponible;
+    const bool tempReste = QFileInfo::exists(DossierTemp);
+    DossierTemp = temp;
+    ASSERT_EQ(textes.size(), 1);
+    EXPECT_EQ(textes[0], QStringLiteral("L'installation de la fonte de caractères astrologique est terminée.\n\n"
+                                        "La fonte de caractères astrologique ne sera disponible qu'après le "
+                                        "redémarrage de Windows."));
+    EXPECT_EQ(fins, 1);
+    EXPECT_FALSE(tempReste);
+}
+
+// The first start of a new version installs what the installation list names behind the busy
+// window: caption "Installation des fichiers (n%)", the file's name and the bar; the busy pointer
+// is shown meanwhile and given back at the end.
+TEST_F(DemarrageServices, TheFirstRunInstallationShowsItsProgressInTheBusyWindow)
+{
+    Demarrage::InitialiserFondations();
+    Demarrage::InstallerServicesPrincipaux();
+    const QString source = QFileInfo(OPNEW::CheminOptionsOrigine()).fileName();
+    Ecrire(DossierLocal + QStringLiteral("ListFilFR.Lst"), (source + QStringLiteral(",Essai1.txt\n")).toUtf8());
+    struct Vue { QString legende, libelle; double fraction; int16_t pointeur; };
+    std::vector<Vue> vues;
+    int fermetures = 0;
+    int16_t pointeurFin = -1;
+    const auto afficher = ServicesDialogues.AfficherAttente;
+    const auto fermer = ServicesDialogues.FermerAttente;
+    ServicesDialogues.AfficherAttente = [&](const QString& l, const QString& t, double f) {
+        vues.push_back({l, t, f, ::PointeurEcran});
+    };
+    ServicesDialogues.FermerAttente = [&] { ++fermetures; };
+    CDNewReg::InstallerFichiersListe();
+    pointeurFin = ::PointeurEcran;
+    ServicesDialogues.AfficherAttente = afficher;
+    ServicesDialogues.FermerAttente = fermer;
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_EQ(vues[0].legende, QStringLiteral("Installation des fichiers (50%)"));
+    EXPECT_EQ(vues[0].libelle, QStringLiteral("Essai1.txt"));
+    EXPECT_DOUBLE_EQ(vues[0].fraction, 0.5);
+    EXPECT_EQ(vues[0].pointeur, 11);
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_EQ(pointeurFin, 0);
+    EXPECT_TRUE(QFileInfo::exists(DossierDocuments + QStringLiteral("Essai1.txt")));
+}
+
+// The atlas searches show the busy pointer while they read, and give the usual one back.
+TEST_F(DemarrageServices, AnAtlasSearchShowsTheBusyPointerWhileItReads)
+{
+    Demarrage::InitialiserFondations();
+    ASSERT_EQ(::PointeurEcran, 0);
+    AtlasAide::Occupe(true);
+    EXPECT_EQ(::PointeurEcran, 11);
+    AtlasAide::Occupe(false);
+    EXPECT_EQ(::PointeurEcran, 0);
+}
+
