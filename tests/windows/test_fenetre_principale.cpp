@@ -207,7 +207,8 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
         EXPECT_TRUE(ServicesDispatch.Bip);
         EXPECT_TRUE(BarreMenus::AppliquerBarre);
         EXPECT_TRUE(ServicesFenetresPrincipales.Arranger);
-        EXPECT_TRUE(OptionsVoisins::services.ConstruireMenus);
+        // OptionsVoisins::services.ConstruireMenus builds the menu bar's model, window or not: the
+        // start-up installs it (Demarrage::InstallerServicesPrincipaux), before the options are read.
         EXPECT_TRUE(OptionsVoisins::services.EtatMenuCommande);
         EXPECT_TRUE(TerminerProgramme);
         for (const auto* f : {&ServicesDialogues.AfficherInpBox}) EXPECT_TRUE(*f);
