@@ -535,12 +535,11 @@ void ModelePostMenu::DisposerCadres()
         ChkSysMais.Width = 3800;
         y3 += ChkSysMais.Height + 40;
         if (VisCadWitte) {
-            for (int j = 0; j < 8; ++j) {
-                ChxWitte[size_t(j)].Left = 90;
-                ChxWitte[size_t(j)].Top = 280 + 270 * j;
-                ChxWitte[size_t(j)].Width = 3480;
-            }
-            CadWitte.Height = 2500;
+            // One drop-down list of the house systems.
+            ComWitte.Left = 90;
+            ComWitte.Top = 280;
+            ComWitte.Width = CadWitte.Width - 180;
+            CadWitte.Height = ComWitte.Top + ComWitte.Height + 100;
             CadWitte.Left = L3;
             CadWitte.Top = y3;
             y3 += CadWitte.Height + 100;

@@ -188,10 +188,7 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     Creer(&m.ChkHemSud, Genre::Case, zone);
     Creer(&m.ChkSysMais, Genre::Case, zone, faire([&m] { m.ChkSysMais_Click(); }));
     QWidget* witte = Creer(&m.CadWitte, Genre::Cadre, zone);
-    for (int i = 0; i < 8; ++i)
-        Creer(&m.ChxWitte[size_t(i)], Genre::Option, witte, faire([&m, i] {
-                  for (int k = 0; k < 8; ++k) m.ChxWitte[size_t(k)].Valeur = k == i;
-              }));
+    Creer(&m.ComWitte, Genre::Liste, witte);
     Creer(&m.ChkRegresse, Genre::Case, zone, faire([&m] { m.ChkRegresse_Click(); }));
     Creer(&m.Chk1, Genre::Case, zone, faire([&m] { m.Chk1_Click(); }));
     Creer(&m.Chk3, Genre::Case, zone);
