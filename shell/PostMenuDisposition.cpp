@@ -8,6 +8,7 @@
 #include "astro/ThemesDerives.h"
 #include "core/GestionDate.h"
 #include "atlas/EtatSaisie.h"
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -60,6 +61,14 @@ void NiveauxParDefaut(std::array<QString, 3>& legendes, std::array<bool, 3>& niv
         niveaux[2] = true;
         legendes[2] = TI::DescriptionTechnique(3, CommandeNiveau3);
         if (legendes[2].isEmpty()) legendes[2] = T(1350);
+    }
+    // The records of these levels, as the entry sets them up: every part of a shown level's data
+    // is its own, its place too, which the chart headings then show (also when no entry ran since
+    // the program started).
+    const std::array<int16_t, 3> commandes{78, CommandeCarte, CommandeNiveau3};
+    for (size_t b = 0; b < 3; ++b) {
+        NiveauxSaisie.Niveaux[b] = S0A::InitNiveauSaisie(niveaux[b]);
+        if (niveaux[b]) NiveauxSaisie.Niveaux[b].Commande = commandes[b];
     }
 }
 
