@@ -78,6 +78,7 @@ struct Controle {
     int32_t Aide = 0;
     bool Souligne = false;
     bool Gras = false;
+    double Echelle = 1.0;  // size of the caption's font, as a share of the form's font
     uint32_t Fond = 0;     // 0: the form's colour
     bool Existe = true;    // an item of a control array that was loaded
     // List boxes.
