@@ -254,6 +254,10 @@ void ModelePostMenu::ChxAspCaption(int32_t largeur, int indexFct3)
                                                    false, c.Caption,
                                                    [this, e](const QString& t) { return e * Largeur(t); });
     }
+    // The captions of the frame share the smallest of their sizes.
+    double echelle = 1.0;
+    for (int i = 0; i < n && i < 7; ++i) echelle = std::min(echelle, ChxAsp[size_t(i)].Echelle);
+    for (int i = 0; i < n && i < 7; ++i) ChxAsp[size_t(i)].Echelle = echelle;
 }
 
 // ==================== Place lists ====================
