@@ -124,16 +124,27 @@ QAction* ActionCommande(QMenuBar* barre, int commande)
 // The house-system list of the dialog as the user sees it: shown, and the system it shows.
 QComboBox* ListeSystemes(FrmPostMenu* d) { return qobject_cast<QComboBox*>(d->Widget(&d->Modele().ComWitte)); }
 
-// The town list of the entry: the row of New York City is chosen, then OK.
-void ChoisirNewYork(QWidget* w, int)
+// The atlas lists the entry opens from its country button, one after the other: the country, its
+// zone, then the zone's towns; the row the user wants is chosen in each, then OK.
+void ChoisirNewYork(QWidget* w, int fois)
 {
     auto* d = dynamic_cast<FrmFichiers*>(w);
     ASSERT_NE(d, nullptr);
+    const auto voulue = [fois](const QString& ligne) {
+        if (fois == 0) return ligne.startsWith(QStringLiteral("USA"));
+        if (fois == 1) return ligne == QStringLiteral("USA NEW YORK");
+        return ligne.startsWith(QStringLiteral("New York City - "));
+    };
+    bool trouvee = false;
     for (QListWidget* l : d->LisFic) {
         if (!l || !l->isVisible()) continue;
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(QStringLiteral("New York City - "))) l->setCurrentRow(i);
+        for (int i = 0; i < l->count() && !trouvee; ++i)
+            if (voulue(l->item(i)->text())) {
+                l->setCurrentRow(i);
+                trouvee = true;
+            }
     }
+    EXPECT_TRUE(trouvee) << "list " << fois << ": " << qPrintable(d->windowTitle());
     d->CmdOK->click();
 }
 
@@ -288,7 +299,14 @@ TEST_F(SystemeMaisonsParcours, TheFirstStartDrawsTheChosenSystem)
             {QStringLiteral("FrmSaisieSimpl"), [](QWidget* w, int) { static_cast<FenetreSaisie*>(w)->CmdSimpl->click(); }},
             {QStringLiteral("FrmSaisie9"), [](QWidget* w, int fois) {
                  auto* f = static_cast<FenetreSaisie*>(w);
-                 if (fois > 0) {
+                 if (fois == 1) {
+                     // Back with the country and its zone: the town, from the zone's towns.
+                     EXPECT_EQ(f->TxtZon[0]->text().toStdString(), std::string("USA NEW YORK"));
+                     Taper(f->TxtVil[0], QStringLiteral("New York City"));
+                     f->CmdVil[0]->click();
+                     return;
+                 }
+                 if (fois > 1) {
                      // Back with the town's coordinates: OK and save the chart.
                      EXPECT_EQ(f->TxtVil[0]->text().toStdString(), std::string("New York City"));
                      f->CmdOk[1]->click();
@@ -301,9 +319,10 @@ TEST_F(SystemeMaisonsParcours, TheFirstStartDrawsTheChosenSystem)
                  Taper(f->Txts[2], QStringLiteral("1990"));
                  Taper(f->Txts[3], QStringLiteral("10"));
                  Taper(f->Txts[4], QStringLiteral("30"));
-                 Taper(f->TxtPays[0], QStringLiteral("USA NEW YORK"));
-                 Taper(f->TxtVil[0], QStringLiteral("New York City"));
-                 f->CmdVil[0]->click();
+                 // The form opens on the chart shown: its seconds are replaced too, and the place
+                 // is chosen from the country button.
+                 if (f->Txts[5]->isVisible()) Taper(f->Txts[5], QStringLiteral("0"));
+                 f->CmdPay[0]->click();
              }},
             {QStringLiteral("QDialog"), &ChoisirNewYork},
         });
