@@ -136,8 +136,8 @@ void ModelePostMenu::RemplirCadreDonnees()
                 const QString l = AS1632::TrimZeroTerm(LibelleProposeDialogue).trimmed();
                 if (!l.isEmpty()) {
                     // The return's caption, then its place after a blank ("... 10s T.U. 2E21 - 48N52  Paris").
-                    const QString lieu = TI::GetLigneDateHeureLieu(QString(), false, AS::GetFeNivFromSaiNiv(1), -1, false,
-                                                                   0, false, coord, ville);
+                    const QString lieu = TI::GetLigneDateHeureLieu(QString(), false, AS::GetFeNivFromSaiNiv(1), -1,
+                                                                   false, 0, false, coord, ville);
                     texte = lieu.isEmpty() ? l : l + u' ' + lieu;
                     JourJulienSlot[1] = DateProposeeDialogue;
                     if (ServicesParametres.AfficherDonneesPalette) ServicesParametres.AfficherDonneesPalette(1, 1);

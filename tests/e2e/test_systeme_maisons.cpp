@@ -296,7 +296,8 @@ TEST_F(SystemeMaisonsParcours, TheFirstStartDrawsTheChosenSystem)
                  emit liste->activated(egales);
                  Cliquer(d, m.CmdOP[0]);
              }},
-            {QStringLiteral("FrmSaisieSimpl"), [](QWidget* w, int) { static_cast<FenetreSaisie*>(w)->CmdSimpl->click(); }},
+            {QStringLiteral("FrmSaisieSimpl"),
+             [](QWidget* w, int) { static_cast<FenetreSaisie*>(w)->CmdSimpl->click(); }},
             {QStringLiteral("FrmSaisie9"), [](QWidget* w, int fois) {
                  auto* f = static_cast<FenetreSaisie*>(w);
                  if (fois == 1) {
