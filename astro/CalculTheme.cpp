@@ -195,8 +195,8 @@ void CalculerTheme(double jour, int16_t mode)
         CuspesTropicalesSlot[s][12] = FC::NormaliserDeuxPi(ic - FC::DemiPi);
     }
 
-    // 7. Houses at the entered date.
-    SphereLocale::CalculerMaisons(OptInt[1], false, 0, s, JourJulienSlot[s]);
+    // 7. Houses at the entered date, in the house system of the command's charts.
+    SphereLocale::CalculerMaisons(SystemeMaisonsChoisi, false, 0, s, JourJulienSlot[s]);
 
     // 8. Prenatal syzygy.
     double nouvelleLune = 0, pleineLune = 0;

@@ -127,6 +127,11 @@ double GetLatitudeRadians(int slot)
 // ---- Small predicates and formulas ---------------------------------------------------------------
 bool EstMaisonsEgales(int16_t c) { return c == 5 || c == 7 || c == 11 || c == 13 || c == 14; }
 bool EstMaisonsUraniennes(int16_t c) { return c >= 100 && c <= 106; }
+bool SystemeMaisonsCalculable(int16_t c)
+{
+    if (!GestionOptions::SystemeMaisonsOffert(c)) return false;
+    return !EstMaisonsUraniennes(c) || static_cast<bool>(Interne::ServicesInstalles().AngleReferenceDial);
+}
 bool EstAngleMilieuMaison(int16_t c)
 {
     if (c == 18) return CodeDemarrage != 410 && CodeDemarrage != 379;

@@ -60,6 +60,9 @@ void CorrigerCuspesSysteme(int16_t nombre, int16_t slot);
 void CalculerMaisonsUraniennes();
 bool EstMaisonsEgales(int16_t code);
 bool EstMaisonsUraniennes(int16_t code);
+// The system is offered and computed in full: a Uranian system needs the reference angle of its
+// dial, which the Uranian techniques install (AngleReferenceDial); without it there is none.
+bool SystemeMaisonsCalculable(int16_t code);
 bool EstAngleMilieuMaison(int16_t code);
 bool EstSystemeMeridien(int16_t code);
 bool EstCodeMaisonSpecial(int16_t code);

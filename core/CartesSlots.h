@@ -76,6 +76,9 @@ inline double ArcDirectionUranien = 0;
 // ---- House systems of the slots ----
 // System imposed on the chart being prepared: -6 no cusps nor angles, 100..106 a Uranian system.
 inline int16_t SystemeMaisonsImpose = 0;
+// System the charts of the command are computed with: the default system OptInt(1), or the one
+// chosen for the chart in the chart parameters dialog (set when the dialog closes with OK).
+inline int16_t SystemeMaisonsChoisi = 0;
 // The system the last house computation used, after its fall-backs.
 inline int16_t SystemeMaisonsEnCours = 0;
 // Non-zero for the heliocentric charts and the other kinds drawn without houses.

@@ -47,11 +47,15 @@ void DessinerEtiquette(int16_t rang, int16_t point, const GRP::PositionSymbole& 
     e.couleur = couleur;
     e.demiLargeurCase = p.demiLargeur;
     const float e1 = RayonEtiquettes, e2 = RayonEtiquettes2;
-    if (CodeDemarrage == 406 || CodeDemarrage == 407) {
-        const float d = GRP::DecalageRayonSymbole(rang);
-        RayonEtiquettes += d;
-        RayonEtiquettes2 += d;
-    }
+    float d = 0;
+    if (CodeDemarrage == 406 || CodeDemarrage == 407) d = GRP::DecalageRayonSymbole(rang);
+    // A glyph that the spreading put on the outer row of the ring takes its label out with it, as
+    // far beyond the glyph as the ring's labels are beyond the glyph circle: at the ring's own
+    // label circle the label would lie under the glyph.
+    else if (Opt(83) == 0 && !GR::EstDessinCouronne(TypeDessinCarte) && p.rayon > RayonSymboles)
+        d = p.rayon - RayonSymboles;
+    RayonEtiquettes += d;
+    RayonEtiquettes2 += d;
     GR::EcrireEtiquetteDegre(e);
     RayonEtiquettes = e1;
     RayonEtiquettes2 = e2;
@@ -288,6 +292,7 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
     } else {
         R = RayonSymboles * (angleAffiche < 6.2831855f ? 0.9f : 1.1f);
     }
+    r.rayon = R;
     r.x = R * r.cx;
     r.y = R * r.sy;
     return r;

@@ -43,6 +43,14 @@ inline int16_t NombreLignesDonnees = 0;
 inline float LimiteHauteReglette = -1e9f;
 // The heights just below the top-left [0] and top-right [1] corner blocks of the chart's title.
 inline std::array<float, 2> LimitesCartouche{-350.0f, -350.0f};
+// The bottom corner blocks of the last chart title, so that the legend line of the options goes
+// between them: the right end of the bottom-left block, the left end of the bottom-right one and
+// the top of their highest line (each valid once its block was written).
+struct CartouchesBas {
+    bool gauche = false, droite = false;
+    float finGauche = 0, debutDroite = 0, haut = 0;
+};
+inline CartouchesBas CartouchesBasTitre;
 // One-shot value of the caption of commands 74, 104 and 604 (0 none); cleared by the surface
 // preparation and by the caption block that shows it.
 inline float ValeurTitre = 0;

@@ -81,6 +81,7 @@ void DessinerPointAnneau(int16_t rang);
 // Glyph position of a point: drawing angle, centre, direction (or label anchor), cell half width.
 struct PositionSymbole {
     float angle = 0, x = 0, y = 0, cx = 0, sy = 0, demiLargeur = 0;
+    float rayon = 0;   // radius of the glyph on a wheel; 0 in the square and Indian charts
 };
 PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, float angleAffiche);
 void TracerRepereEtLien(int16_t point, float cosinus, float sinus, float longueur, float xs, float ys,

@@ -1,6 +1,7 @@
 #include "drawing/TitresInterne.h"
 
 #include "astro/AspectsVoisins.h"
+#include "charts/EcritureCartes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -93,14 +94,9 @@ QString T(int32_t n) { return Ressources::Texte(n); }
 QString TexteLieuCarte(int16_t slot)
 {
     if (slot < 0 || slot > 3) return {};
-    QString ville = VilleSlot[size_t(slot)].trimmed();
-    // The first run of blanks inside the town becomes two blanks.
-    const qsizetype b = ville.indexOf(u' ');
-    if (b >= 0) {
-        qsizetype f = b;
-        while (f < ville.size() && ville[f] == u' ') ++f;
-        ville = ville.left(b) + QStringLiteral("  ") + ville.mid(f);
-    }
+    // The town in its normal form: the blanks of a name ("New York City") stay single; only a
+    // double blank (the town and its county) stays double, with the blanks around it dropped.
+    const QString ville = S0A::NormaliserTexteVille(VilleSlot[size_t(slot)]);
     QString zone;
     if (ModeAffichage == 7) {
         zone = ZoneSlot[size_t(slot)].trimmed();

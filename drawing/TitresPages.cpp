@@ -65,6 +65,21 @@ void MesuresX(SurfaceDessin* s, float taille, float& h, float& w)
     s->Font().Size = ancienne;
 }
 
+// A line of a bottom corner block written at (x, y), `largeur` wide: block 1 from x rightwards,
+// block 2 from x leftwards; the line's top is y.
+void NoterCartoucheBas(int16_t bloc, float x, float y, float largeur, float bas)
+{
+    CartouchesBas& c = CartouchesBasTitre;
+    if (!(c.gauche || c.droite) || (y - c.haut) * bas < 0) c.haut = y;
+    if (bloc == 1) {
+        c.finGauche = c.gauche ? std::max(c.finGauche, x + largeur) : x + largeur;
+        c.gauche = true;
+    } else {
+        c.debutDroite = c.droite ? std::min(c.debutDroite, x - largeur) : x - largeur;
+        c.droite = true;
+    }
+}
+
 float LargeurLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& ligne)
 {
     TypTexteCouleur t = r;
@@ -326,10 +341,11 @@ float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& zone)
         // The top corners keep their size: a line too long for the corner (a long name) is cut
         // with an ellipsis rather than run over the wheel's labels.
         if ((bloc == 3 || bloc == 4) && !l.Symbole) l.Texte = CouperLigne(s, l, l.Texte, limite);
-        GR::EcrireTexteSymboles(s, false, alignement, 0, x, y, l);
+        const float ecrit = GR::EcrireTexteSymboles(s, false, alignement, 0, x, y, l);
         StylePoliceGras = 0;
         float wl = 0;
         MesuresX(s, s->Font().Size, hl, wl);
+        if (bloc == 1 || bloc == 2) NoterCartoucheBas(bloc, x, y, ecrit - wl, bas);
         y += direction * hl;
         if (i == 0 && b.premiereGrande) r.Taille = -0.8f * std::fabs(r.Taille);
     }
@@ -840,6 +856,7 @@ void DessinerTitresImage(SurfaceDessin& surface)
     }
     RectangleSimple cadre;
     const int16_t disposition = GetDispositionTitre();
+    CartouchesBasTitre = CartouchesBas{};
     DessinerBlocLegende(disposition, cadre);
     const float bas = SensBas(&surface);
     float h = 0, w = 0;
@@ -859,14 +876,28 @@ void DessinerTitresImage(SurfaceDessin& surface)
             y += bas * HauteurX(&surface);
         }
     }
-    // The legend line of the options, along the bottom edge, centred.
+    // The legend line of the options, whole inside the picture: on the bottom edge, centred
+    // between the bottom corner blocks, or on the line above them when it does not fit there.
     TypTexteCouleur legende;
     legende.Texte = GestionCarte::GetLegendeOptions(CommandeCarteFenetre);
     if (!legende.Texte.isEmpty()) {
         legende.Taille = -0.65f;
         legende.Couleur = OptCouleur[245];
         GR::AjusterTailleTexte(&surface, cadre.gauche, cadre.droite, legende);
-        GR::EcrireTexteSymboles(&surface, true, 8, 0, (cadre.gauche + cadre.droite) / 2, cadre.bas - bas * 0.5f * h, legende);
+        const float large = LargeurLigne(&surface, legende, legende.Texte);
+        GR::SetTailleTexte(&surface, legende);
+        const float hl = HauteurX(&surface);
+        const CartouchesBas& c = CartouchesBasTitre;
+        const float debut = c.gauche ? c.finGauche + w : cadre.gauche;
+        const float fin = c.droite ? c.debutDroite - w : cadre.droite;
+        float x = (cadre.gauche + cadre.droite) / 2;
+        float y = cadre.bas - bas * 1.25f * hl;
+        if (large > fin - debut) {
+            if (c.gauche || c.droite) y = c.haut - bas * 1.15f * hl;
+        } else if (x - large / 2 < debut || x + large / 2 > fin) {
+            x = (debut + fin) / 2;
+        }
+        GR::EcrireTexteSymboles(&surface, true, 8, 0, x, y, legende);
     }
 }
 

@@ -101,8 +101,9 @@ void PreparerNiveauxClavier(int16_t c, bool superposee)
         CommandesPictures[0] = c;
         OptionsVoisins::Appeler(Clavier::Services.InitAvanceTemps);
         AS::InitRegleNiveaux(c);
+        // A chart typed at the keyboard has no parameters dialog: it takes the default house system.
+        AS::ChoisirSystemeMaisons(OptInt[1]);
         AS::AppliquerOptionsCommande(OptInt[29]);
-        OptInt[241] = OptInt[1];
     }
     HarmoniqueCarte = 0;
     if (superposee) TypeDisposition = 1;

@@ -52,6 +52,12 @@ void SuiteCommandeCarte();
 SurfaceDessin* SurfaceSortie();
 
 // ---- Drawing preparation of a chart command ----
+// The house system of the command's charts (SystemeMaisonsChoisi): the calculation computes the
+// houses with it, and a Uranian system is imposed on the chart (SystemeMaisonsImpose); another
+// system lifts a Uranian system imposed before.
+void ChoisirSystemeMaisons(int16_t systeme);
+// Every chart slot takes the command's house system (none for a heliocentric natal chart), and
+// the command its drawing type.
 void AppliquerOptionsCommande(int16_t typeAffichage);
 bool SetCommandeCarte();
 void PreparerTraceCarte();

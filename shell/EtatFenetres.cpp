@@ -159,7 +159,8 @@ constexpr int kCommandeMax = 999;
 //     128 arc of the last direction               136 UT offsets ... 354 equation of time
 //     370 divisional or harmonic factor                         374 nine Integers: imposed and used house
 //         systems, zodiac, level-3 entry kind, the search output, the backward-search flag (384),
-//         return reference slot, base command of the window, a spare
+//         return reference slot, base command of the window, the house system of the command's
+//         charts (390)
 //     392 .. 7159 the points of the slots         7160 Ascendant and IC before derived cusps
 //     7224 cusps, 7672 tropical cusps             8120 polar, circumpolar, data source, centre
 //         rule and place source of the slots      8888 positions drawn by rank
@@ -214,6 +215,7 @@ template <typename V> void Disposition(V& v)
     Champ(v, 384, RechercheArriere);
     v.Plage(386, SlotReferenceRevolution, 0, 3);
     v.Plage(388, CommandeBaseFenetre, 0, kCommandeMax);
+    v.Plage(390, SystemeMaisonsChoisi, -7, 106);
     Champ(v, 392, LongitudePoint);
     Champ(v, 1896, LongitudeTropicalePoint);
     Champ(v, 3400, LatitudePoint);

@@ -32,7 +32,6 @@ inline bool HarmoniqueParAge = false;
 inline bool TroisNiveauxChoisis = false;
 inline int16_t CommandeNiveau3Memo = 254;
 inline QString CodeAstuce;
-inline int16_t SystemeMaisonsChoisi = 0;
 inline QString LegendeAspects;
 inline int16_t AspectsChoisis = 0;
 inline int16_t RegletteChoisie = -1;
@@ -79,6 +78,7 @@ struct Controle {
     int32_t Aide = 0;
     bool Souligne = false;
     bool Gras = false;
+    double Echelle = 1.0;  // size of the caption's font, as a share of the form's font
     uint32_t Fond = 0;     // 0: the form's colour
     bool Existe = true;    // an item of a control array that was loaded
     // List boxes.
@@ -119,6 +119,10 @@ const std::vector<PresentationCommande>& Presentations();
 // Parses a table's text (tab-separated, '#' comments); the line numbers of bad rows go to erreurs.
 std::vector<DispositionCommande> LireDispositions(const QString& texte, QStringList* erreurs = nullptr);
 std::vector<PresentationCommande> LirePresentations(const QString& texte, QStringList* erreurs = nullptr);
+// The house systems of the dialog's list, in its order: the systems the calculation computes
+// under the start code (SphereLocale::SystemeMaisonsCalculable), the quadrant systems first, then
+// the equal, meridian and other systems, then the seven Uranian systems 100..106.
+std::vector<int16_t> SystemesMaisonsProposes();
 }  // namespace PostMenuDonnees
 
 // One candidate conception date of the trutine of Hermes.
@@ -197,12 +201,14 @@ public:
         ChkTableau, ChkFeDessin, CadFeDessin, ChkAffReglette, CadReglette, ChkRegletteMin,
         CadLieuLocal, CadGeodesique, ComGeodesique, CadDC, ComDC, CadOptGo, ComOptGo, ImgLogo,
         MenOpt1, menIni1;
+    // The house systems of the chart in the frame CadWitte: every system the calculation offers,
+    // the item data of an entry being its house-system number.
+    Controle ComWitte;
     std::array<Controle, 3> LibDonnees, CmdIniH, ComLieuLocal, CmdOP;
     std::array<Controle, 4> CmdCopier;
     std::array<Controle, 2> ChxLieu2, ChxLieu3;
     std::array<Controle, 4> ChxHarmo;
     std::array<Controle, 7> ChxAsp;
-    std::array<Controle, 8> ChxWitte;
     std::array<Controle, 6> ChxDir1;
     std::array<Controle, 5> ChxReglette;
     Controle menIni0;
@@ -325,6 +331,8 @@ public:
     void ActiverCadreAge();
     int IndexPresentationChoisie() const;
     int IndexPremierChoix() const;
+    // The house system chosen in the list of CadWitte when that list is shown, else -1.
+    int16_t SystemeMaisonsListe() const;
     void CalculerRevolutions();
     QString LibelleRevolutionSuivante();
     void RemplirListeLieux(Controle& boite, bool garder, int index, bool avecDefaut);

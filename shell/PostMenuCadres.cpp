@@ -89,15 +89,17 @@ void ModelePostMenu::Phase3()
         CadWitte.Caption = T(5305) + SuffixeLibelle;
         CadWitte.Left = 90;
         CadWitte.Width = 3600;
-        for (int i = 0; i < 8; ++i) {
-            const int16_t s = i == 0 ? OptInt[1] : int16_t(100 + i - 1);
-            Controle& c = ChxWitte[size_t(i)];
-            c.Existe = true;
-            c.Visible = GestionOptions::SystemeMaisonsOffert(s);
-            c.Caption = GestionOptions::NomSystemeMaisons(s, false);
-            c.Tag = QString::number(s);
-        }
-        Cocher(ChxWitte, 0);
+        // Every house system the calculation offers; the list opens on the system chosen last
+        // (kept in the options), else on the default system.
+        ComWitte.ViderListe();
+        for (const int16_t systeme : PostMenuDonnees::SystemesMaisonsProposes())
+            ComWitte.AjouterElement(GestionOptions::NomSystemeMaisons(systeme, false), systeme);
+        const auto index = [this](int16_t systeme) {
+            const auto it = std::find(ComWitte.Donnees.begin(), ComWitte.Donnees.end(), systeme);
+            return it == ComWitte.Donnees.end() ? -1 : int32_t(it - ComWitte.Donnees.begin());
+        };
+        ComWitte.ListIndex = index(OptInt[241]);
+        if (ComWitte.ListIndex < 0) ComWitte.ListIndex = std::max(index(OptInt[1]), 0);
     }
     // 4. Dates table.
     if (AvecTableauDates) {

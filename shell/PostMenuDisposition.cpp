@@ -8,6 +8,7 @@
 #include "astro/ThemesDerives.h"
 #include "core/GestionDate.h"
 #include "atlas/EtatSaisie.h"
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -60,6 +61,14 @@ void NiveauxParDefaut(std::array<QString, 3>& legendes, std::array<bool, 3>& niv
         niveaux[2] = true;
         legendes[2] = TI::DescriptionTechnique(3, CommandeNiveau3);
         if (legendes[2].isEmpty()) legendes[2] = T(1350);
+    }
+    // The records of these levels, as the entry sets them up: every part of a shown level's data
+    // is its own, its place too, which the chart headings then show (also when no entry ran since
+    // the program started).
+    const std::array<int16_t, 3> commandes{78, CommandeCarte, CommandeNiveau3};
+    for (size_t b = 0; b < 3; ++b) {
+        NiveauxSaisie.Niveaux[b] = S0A::InitNiveauSaisie(niveaux[b]);
+        if (niveaux[b]) NiveauxSaisie.Niveaux[b].Commande = commandes[b];
     }
 }
 
@@ -126,8 +135,10 @@ void ModelePostMenu::RemplirCadreDonnees()
             if (b == 1 && RevolutionsCalculees) {
                 const QString l = AS1632::TrimZeroTerm(LibelleProposeDialogue).trimmed();
                 if (!l.isEmpty()) {
-                    texte = l + TI::GetLigneDateHeureLieu(QString(), false, AS::GetFeNivFromSaiNiv(1), -1, false, 0, false,
-                                                         coord, ville);
+                    // The return's caption, then its place after a blank ("... 10s T.U. 2E21 - 48N52  Paris").
+                    const QString lieu = TI::GetLigneDateHeureLieu(QString(), false, AS::GetFeNivFromSaiNiv(1), -1,
+                                                                   false, 0, false, coord, ville);
+                    texte = lieu.isEmpty() ? l : l + u' ' + lieu;
                     JourJulienSlot[1] = DateProposeeDialogue;
                     if (ServicesParametres.AfficherDonneesPalette) ServicesParametres.AfficherDonneesPalette(1, 1);
                 }
@@ -535,12 +546,11 @@ void ModelePostMenu::DisposerCadres()
         ChkSysMais.Width = 3800;
         y3 += ChkSysMais.Height + 40;
         if (VisCadWitte) {
-            for (int j = 0; j < 8; ++j) {
-                ChxWitte[size_t(j)].Left = 90;
-                ChxWitte[size_t(j)].Top = 280 + 270 * j;
-                ChxWitte[size_t(j)].Width = 3480;
-            }
-            CadWitte.Height = 2500;
+            // One drop-down list of the house systems.
+            ComWitte.Left = 90;
+            ComWitte.Top = 280;
+            ComWitte.Width = CadWitte.Width - 180;
+            CadWitte.Height = ComWitte.Top + ComWitte.Height + 100;
             CadWitte.Left = L3;
             CadWitte.Top = y3;
             y3 += CadWitte.Height + 100;

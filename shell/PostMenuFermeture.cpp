@@ -245,10 +245,19 @@ void ModelePostMenu::AppliquerCommande(int16_t& f, bool& parTag, int16_t& s)
     }
 }
 
+int16_t ModelePostMenu::SystemeMaisonsListe() const
+{
+    if (!VisCadWitte || ComWitte.ListIndex < 0 || ComWitte.ListIndex >= int32_t(ComWitte.Donnees.size())) return -1;
+    return int16_t(ComWitte.Donnees[size_t(ComWitte.ListIndex)]);
+}
+
 void ModelePostMenu::AppliquerOK()
 {
     FenetreNeuve = NewFen.Valeur || !NewFen.Visible;
     AS::ReinitNiveaux();
+    // The charts of the command take the house system chosen in the list, or the default one;
+    // the slots get it from the command's options just below.
+    AS::ChoisirSystemeMaisons(SystemeMaisonsListe() >= 0 ? SystemeMaisonsListe() : OptInt[1]);
     AS::AppliquerOptionsCommande(VisCadFeDessin ? TypeDessinChoisi : OptInt[29]);
     if (VisCadAge) {
         if (ChkMais2.Valeur) {
@@ -309,14 +318,7 @@ void ModelePostMenu::AppliquerOK()
     RegletteAffichee = TypeReglette;
     if (AvecConverse) RechercheArriere = ChkRegresse.Valeur;
     if (ChkSysMaisVisEnabled()) OptInt[261] = ChkSysMais.Valeur ? 1 : 0;
-    SystemeMaisonsChoisi = OptInt[1];
-    if (VisCadWitte) {
-        const int j = Coche(ChxWitte);
-        if (j >= 0) {
-            OptInt[241] = int16_t(ChxWitte[size_t(j)].TagValeur());
-            SystemeMaisonsChoisi = OptInt[241];
-        }
-    }
+    if (SystemeMaisonsListe() >= 0) OptInt[241] = SystemeMaisonsListe();
     if (CadFirst.Visible && f > 0) {
         const int i = IndexPremierChoix();
         if (i >= 0) {
@@ -939,7 +941,7 @@ void ModelePostMenu::CouleursPostMenu()
     const QString s = Fichiers[71].trimmed();
     const int schema = s.isEmpty() ? 0 : s.toInt();
     for (auto& b : ComLieuLocal) b.Fond = 0xE0FFFF;
-    ComLieu.Fond = ComGeodesique.Fond = ComDC.Fond = ComOptGo.Fond = 0xE0FFFF;
+    ComLieu.Fond = ComGeodesique.Fond = ComDC.Fond = ComWitte.Fond = ComOptGo.Fond = 0xE0FFFF;
     // The data block takes the form's background first (the yellow house choices keep theirs).
     for (Controle* c : {&LibDonnees[0], &LibDonnees[1], &LibDonnees[2], &CmdIniH[0], &CmdIniH[1], &CmdIniH[2],
                         &CmdCopier[0], &CmdCopier[1], &CmdCopier[2], &CmdCopier[3], &CmdSaisie, &CmdMoins1R,

@@ -127,6 +127,20 @@ const std::vector<PresentationCommande>& Presentations()
     return t;
 }
 
+std::vector<int16_t> SystemesMaisonsProposes()
+{
+    // Placidus, Campanus, Regiomontanus, Koch, Topocentric, Alcabitius, Porphyry, the unequal
+    // Hindu and semi-equal systems, whole signs; the equal houses from the Ascendant and from the
+    // MC, the meridian systems, Morinus, the 8 houses, Asc-MC; the three systems of the test
+    // start codes.
+    static constexpr int16_t kOrdre[] = {0, 3, 2, 1, 10, 12, 4, 6, 8, 11, 5, 7, 14, 13, 15, 16, 17, 18, 9, 19, 20, 21,
+                                         100, 101, 102, 103, 104, 105, 106};
+    std::vector<int16_t> l;
+    for (const int16_t s : kOrdre)
+        if (SphereLocale::SystemeMaisonsCalculable(s)) l.push_back(s);
+    return l;
+}
+
 }  // namespace PostMenuDonnees
 
 // ==================== The designer's form ====================
@@ -195,7 +209,8 @@ ModelePostMenu::ModelePostMenu()
     Placer(CadPla, 0, 0, 3800, 1000, false);
     Placer(ChkHemSud, 90, 0, 3600, 255, false);
     Placer(ChkSysMais, 0, 0, 3800, 255, false);
-    Placer(CadWitte, 0, 0, 3800, 2500, false);
+    Placer(CadWitte, 0, 0, 3800, 700, false);
+    Placer(ComWitte, 90, 280, 3600, 315);
     Placer(ChkRegresse, 90, 0, 3600, 255, false);
     Placer(Chk1, 90, 0, 3600, 255, false);
     Placer(Chk3, 90, 0, 3480, 255, false);
@@ -231,7 +246,6 @@ ModelePostMenu::ModelePostMenu()
         }
     };
     chargeables(ChxAsp, 3680);
-    chargeables(ChxWitte, 3480);
     chargeables(ChxDir1, 3400);
     chargeables(ChxReglette, 3600);
 }

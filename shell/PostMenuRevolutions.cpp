@@ -238,10 +238,26 @@ void ModelePostMenu::ChxAspCaption(int32_t largeur, int indexFct3)
         ChxAsp[5].Caption = c + et + c;
     }
     if (n > 6) ChxAsp[6].Caption = T(3418);
+    // Each caption names two whole levels: one that is wider than its button is written in a
+    // font made smaller as needed (down to 0.8 of the form's), and only then cut.
     for (int i = 0; i < n && i < 7; ++i) {
-        ChxAsp[size_t(i)].Width = 3680;
-        AjusterLegende(ChxAsp[size_t(i)], ChxAsp[size_t(i)].Caption);
+        Controle& c = ChxAsp[size_t(i)];
+        c.Width = 3680;
+        const double place = GestionOptions::PlaceLegende(GestionOptions::GenreControle::Option, c.Width, c.Height,
+                                                          true, false) +
+                             (c.Caption.contains(u'&') ? Largeur(QStringLiteral("&")) : 0);
+        const double large = Largeur(c.Caption);
+        // (ten twips to spare, so that the rounding of the measure never cuts a last letter)
+        c.Echelle = large > place ? std::max(0.8, (place - 10) / large) : 1.0;
+        const double e = c.Echelle;
+        c.Caption = GestionOptions::AjusterLegende(GestionOptions::GenreControle::Option, c.Width, c.Height, true,
+                                                   false, c.Caption,
+                                                   [this, e](const QString& t) { return e * Largeur(t); });
     }
+    // The captions of the frame share the smallest of their sizes.
+    double echelle = 1.0;
+    for (int i = 0; i < n && i < 7; ++i) echelle = std::min(echelle, ChxAsp[size_t(i)].Echelle);
+    for (int i = 0; i < n && i < 7; ++i) ChxAsp[size_t(i)].Echelle = echelle;
 }
 
 // ==================== Place lists ====================

@@ -3,6 +3,8 @@
 
 #include "shell/Dispatch.h"
 
+#include "astro/SphereLocale.h"
+#include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -45,9 +47,16 @@ constexpr int16_t kSansMaisons = -6;
 
 namespace AS {
 
+void ChoisirSystemeMaisons(int16_t systeme)
+{
+    SystemeMaisonsChoisi = systeme;
+    if (SphereLocale::EstMaisonsUraniennes(systeme)) SystemeMaisonsImpose = systeme;
+    else if (SphereLocale::EstMaisonsUraniennes(SystemeMaisonsImpose)) SystemeMaisonsImpose = 0;
+}
+
 void AppliquerOptionsCommande(int16_t typeAffichage)
 {
-    SystemeMaisonsDefaut = CentreSlot[0] != 0 ? kSansMaisons : Opt(1);
+    SystemeMaisonsDefaut = CentreSlot[0] != 0 ? kSansMaisons : SystemeMaisonsChoisi;
     GestionOptions::ReinitMaisonsCartes();
     GestionOptions::ChoisirTypeAffichage(CommandeCarte, typeAffichage);
 }

@@ -177,6 +177,8 @@ void RechargerOptionsRafraichir(bool mode, bool cacher, int16_t commande)
         OptInt[167] = -2;
         ZodiaquesNiveaux[1] = -2;
     }
+    // The options were read again: the charts take their house system.
+    AS::ChoisirSystemeMaisons(OptInt[1]);
     SystemeMaisonsDefaut = CentreSlot[0] != 0 ? int16_t(-6) : OptInt[1];
     GestionOptions::ReinitMaisonsCartes();
     if (OptInt[275] == 1 && commande == 74) SystemeMaisonsSlot[2] = -6;

@@ -159,6 +159,7 @@ void EtatInitial()
     NiveauCourant = 0;
     NombreNiveauxFenetre = 1;
     SlotCourant = 0;
+    AS::ChoisirSystemeMaisons(OptInt[1]);
     SystemeMaisonsDefaut = OptInt[1];
     CommandesPictures[0] = kAucuneCommande;
     ContexteAideCourant = 241;

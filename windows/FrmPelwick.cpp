@@ -198,11 +198,7 @@ void FrmPelwick::InstallerServices()
         FrmShowPopUp::AfficherPopUpTexte(modal, titre, texte);
     };
     ServicesFenetresPrincipales.Arranger = [this](int16_t c) { Arranger(c); };
-    ServicesDispatch.AfficherFenetrePrincipale = [this] {
-        showNormal();
-        raise();
-        activateWindow();
-    };
+    ServicesDispatch.AfficherFenetrePrincipale = [this] { RamenerDevant(); };
     ServicesDispatch.Quitter = [this] {
         m_quitte = true;
         A2::Quitter();
@@ -417,11 +413,18 @@ void FrmPelwick::Arranger(int16_t commande)
     }
 }
 
-void FrmPelwick::MessageInstance(const QString& message)
+void FrmPelwick::RamenerDevant()
 {
-    showNormal();
+    // A minimised window comes back as it was before; a maximised or resized one keeps its size.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
+}
+
+void FrmPelwick::MessageInstance(const QString& message)
+{
+    RamenerDevant();
     if (!message.contains(QStringLiteral(".gam"), Qt::CaseInsensitive)) return;
     // The chart file named by the second start becomes the natal chart shown.
     LigneCommande = message;

@@ -44,6 +44,9 @@ public:
     // The first chart window (a plain view of the dispatch's picture until the chart windows exist).
     // A second start sent its command line: come to the front, open its chart file.
     void MessageInstance(const QString& message);
+    // Brings the window to the front (ServicesDispatch.AfficherFenetrePrincipale): a minimised
+    // window comes back, a maximised or resized one keeps its size.
+    void RamenerDevant();
     // The left and right side bars (handles of the command panels).
     QWidget* barreGauche() const { return m_barreGauche; }
     QWidget* barreDroite() const { return m_barreDroite; }

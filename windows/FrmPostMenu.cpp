@@ -188,10 +188,7 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     Creer(&m.ChkHemSud, Genre::Case, zone);
     Creer(&m.ChkSysMais, Genre::Case, zone, faire([&m] { m.ChkSysMais_Click(); }));
     QWidget* witte = Creer(&m.CadWitte, Genre::Cadre, zone);
-    for (int i = 0; i < 8; ++i)
-        Creer(&m.ChxWitte[size_t(i)], Genre::Option, witte, faire([&m, i] {
-                  for (int k = 0; k < 8; ++k) m.ChxWitte[size_t(k)].Valeur = k == i;
-              }));
+    Creer(&m.ComWitte, Genre::Liste, witte);
     Creer(&m.ChkRegresse, Genre::Case, zone, faire([&m] { m.ChkRegresse_Click(); }));
     Creer(&m.Chk1, Genre::Case, zone, faire([&m] { m.Chk1_Click(); }));
     Creer(&m.Chk3, Genre::Case, zone);
@@ -366,6 +363,11 @@ void FrmPostMenu::Synchroniser()
         }
         QFont f = w->font();
         f.setUnderline(c.Souligne);
+        // A caption drawn smaller than the form's font: the size is taken from the size the
+        // widget had first, so that the scale never compounds.
+        if (!w->property("taillePolice").isValid()) w->setProperty("taillePolice", f.pointSizeF());
+        const double taille = w->property("taillePolice").toDouble();
+        if (taille > 0) f.setPointSizeF(taille * c.Echelle);
         w->setFont(f);
         switch (l.genre) {
         case Genre::Cadre: {
@@ -398,6 +400,15 @@ void FrmPostMenu::Synchroniser()
             }
             b->setText(texte);
             if (l.genre != Genre::Bouton) b->setChecked(c.Valeur);
+            // A caption given a smaller font to fit its button: the fonts of the screen round
+            // their sizes, so the size is lowered further until the caption fits (to 0.75 at most).
+            if (c.Echelle < 1.0 && taille > 0) {
+                QFont g = b->font();
+                while (b->sizeHint().width() > b->width() && g.pointSizeF() - 0.25 >= 0.75 * taille) {
+                    g.setPointSizeF(g.pointSizeF() - 0.25);
+                    b->setFont(g);
+                }
+            }
             break;
         }
         case Genre::Texte: {

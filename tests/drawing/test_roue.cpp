@@ -10,6 +10,7 @@
 #include "platform/PeintreSurface.h"
 #include "platform/SurfaceImage.h"
 
+#include <QRegularExpression>
 #include <random>
 
 namespace {
@@ -100,6 +101,45 @@ TEST_F(Roue, EachGlyphIsCentredOnTheGlyphCircleAtItsDisplayedAngle)
                 && std::abs(QLineF(s.fin, attendu).length() - 1.5 * TailleSymboles * (p > 9 ? 0.9 : 1)) < 0.5)
                 lien = true;
         EXPECT_TRUE(lien);
+    }
+}
+
+// With the factory glyph rows (OptInt(83) = 0) the glyphs of the stretch before the first angle
+// are drawn on the outer row, 1.1 of the glyph circle, where the ring's degree labels stand: their
+// labels go out with them, and no label is written under a glyph.
+TEST_F(Roue, NoDegreeLabelIsWrittenUnderAGlyphOfEitherRow)
+{
+    OptInt[83] = 0;
+    for (const double asc : {100.0, 20.0, 250.0}) {
+        SCOPED_TRACE(asc);
+        ecran->Vider();
+        Angles(0, asc);
+        Dessiner(0);
+        int exterieurs = 0;
+        for (int p = 0; p < 10; ++p)
+            if (PositionsAffichees[0][size_t(p)] >= 6.2831855f) ++exterieurs;
+        ASSERT_GT(exterieurs, 0);
+        const QRegularExpression etiquette(QStringLiteral("^\\d{1,3}(R|')?$"));
+        QList<QRectF> glyphes, etiquettes;
+        for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+            if (t.police.Name.startsWith(QStringLiteral("Velmor"))) {
+                // The glyph's ink, inside the line box of its font.
+                const double mx = 0.2 * t.rectPixels.width(), my = 0.2 * t.rectPixels.height();
+                glyphes << t.rectPixels.adjusted(mx, my, -mx, -my);
+            } else if (etiquette.match(t.texte.trimmed()).hasMatch()) {
+                etiquettes << t.rectPixels;
+            }
+        }
+        ASSERT_GE(glyphes.size(), 10);
+        ASSERT_GE(etiquettes.size(), 10);
+        for (const QRectF& e : etiquettes) {
+            // Moved out with its glyph, a label stays inside the picture.
+            EXPECT_TRUE(QRectF(-2, -2, 1004, 1004).contains(e)) << e.center().x() << "," << e.center().y();
+        }
+        for (const QRectF& e : etiquettes)
+            for (const QRectF& g : glyphes)
+                EXPECT_FALSE(e.intersects(g)) << "label at " << e.center().x() << "," << e.center().y()
+                                              << " under the glyph at " << g.center().x() << "," << g.center().y();
     }
 }
 

@@ -51,6 +51,32 @@ TEST_F(LignesTitres, DataLineOfAKnownChartInTheFourLanguages)
     }
 }
 
+// The town of the place line in its normal form, as the chart line stores it: the blanks of a
+// name stay single, a double blank (the town and its county) stays double, the rest is trimmed.
+TEST_F(LignesTitres, ThePlaceLineKeepsTheBlanksOfTheTownsName)
+{
+    struct Cas {
+        const char* ville;
+        const char* lieu;
+    };
+    for (const Cas c : {Cas{"New York City", "2E20 - 48N52  New York City"},
+                        Cas{"  Saint Jean de Luz  ", "2E20 - 48N52  Saint Jean de Luz"},
+                        Cas{"Paris     (75)", "2E20 - 48N52  Paris  (75)"},
+                        Cas{"Le Havre  (76)  ", "2E20 - 48N52  Le Havre  (76)"}}) {
+        SCOPED_TRACE(c.ville);
+        VilleSlot[0] = QString::fromUtf8(c.ville);
+        EXPECT_EQ(S(TI::GetLigneDateHeureLieu(QString(), false, 0, -1, false, 0, false, true, true)),
+                  S(QString::fromUtf8(c.lieu)));
+    }
+    // The heading of a chart ends with the same town.
+    const EnregNiveauSaisie niveau = NiveauxSaisie.Niveaux[0];
+    NiveauxSaisie.Niveaux[0].Ville = -1;
+    VilleSlot[0] = QStringLiteral("New York City");
+    EXPECT_TRUE(TI::GetLigneDateTitre(0, 1, 2, 0).endsWith(QStringLiteral("N  New York City")))
+        << qPrintable(TI::GetLigneDateTitre(0, 1, 2, 0));
+    NiveauxSaisie.Niveaux[0] = niveau;
+}
+
 TEST_F(LignesTitres, OffsetKindAndCalendarChangeTheDataLine)
 {
     struct Cas {

@@ -65,6 +65,8 @@ protected:
         JourJulienSlot[0] = jour;
         NomSlot[0] = nom;
         OptInt[1] = maisons;
+        // The house system the window's charts were computed with (chosen in its dialog).
+        SystemeMaisonsChoisi = int16_t(maisons + 10);
         CommandesNiveaux = {commande, niveau2, 345, 345};
         SaisiesNiveaux = {0, 1, 3, 3};
         NiveauCourant = niveau2 == 345 ? 0 : 1;
@@ -98,6 +100,7 @@ TEST_F(EtatFenetresTest, TwoChartWindowsKeepTheirOwnSlotsLevelsAndOptions)
     EXPECT_EQ(JourJulienSlot[0], 2451545.5);
     EXPECT_EQ(NomSlot[0], QStringLiteral("Alpha"));
     EXPECT_EQ(OptInt[1], 0);
+    EXPECT_EQ(SystemeMaisonsChoisi, 10);
     EXPECT_EQ(CommandesNiveaux[1], 345);
     EXPECT_EQ(NiveauCourant, 0);
 
@@ -107,6 +110,7 @@ TEST_F(EtatFenetresTest, TwoChartWindowsKeepTheirOwnSlotsLevelsAndOptions)
     EXPECT_EQ(JourJulienSlot[0], 2460000.25);
     EXPECT_EQ(NomSlot[0], QString::fromUtf8("Béta"));
     EXPECT_EQ(OptInt[1], 3);
+    EXPECT_EQ(SystemeMaisonsChoisi, 13);
     EXPECT_EQ(CommandesNiveaux[1], 74);
     EXPECT_EQ(SlotsAspects[1], 2);
 }
@@ -127,6 +131,7 @@ TEST_F(EtatFenetresTest, TheBlocksAndMembersLieWhereTheFileFormatPutsThem)
     EXPECT_EQ(qFromLittleEndian<int16_t>(o.constData() + 12146), 345) << "second level command";
     EXPECT_EQ(qFromLittleEndian<int16_t>(o.constData() + 12246), 5) << "layout";
     EXPECT_EQ(qFromLittleEndian<int16_t>(o.constData() + 384), -1) << "backward search";
+    EXPECT_EQ(qFromLittleEndian<int16_t>(o.constData() + 390), 10) << "house system of the charts";
     double jour = 0;
     const quint64 bits = qFromLittleEndian<quint64>(o.constData() + 24);
     std::memcpy(&jour, &bits, 8);

@@ -4,6 +4,7 @@
 #include "common/LangueChargee.h"
 
 #include "astro/SlotsCalcules.h"
+#include "astro/SphereLocaleInterne.h"
 #include "atlas/EtatSaisie.h"
 #include "charts/Saisie.h"
 #include "core/CartesSlots.h"
@@ -350,11 +351,10 @@ TEST_F(DialogueParametres, DamagedRememberedChoicesAndOptionsNeverTickAMissingIt
         unCoche(m.ChxFeDessin, "ChxFeDessin");
         unCoche(m.ChxAsp, "ChxAsp");
         unCoche(m.ChxReglette, "ChxReglette");
-        unCoche(m.ChxWitte, "ChxWitte");
         unCoche(m.ChxHarmo, "ChxHarmo");
         unCoche(m.ChxDir1, "ChxDir1");
         for (const Controle* l : {&m.ComLieu, &m.ComLieuLocal[0], &m.ComLieuLocal[1], &m.ComLieuLocal[2],
-                                  &m.ComGeodesique, &m.ComDC, &m.ComOptGo})
+                                  &m.ComGeodesique, &m.ComDC, &m.ComWitte, &m.ComOptGo})
             dansLaListe(*l, "list");
         m.TxtAge.Texte = QStringLiteral("30");
         m.TxtTxt.Texte = QStringLiteral("12");
@@ -688,6 +688,107 @@ TEST_F(DialogueParametres, FixedAscendantOutsideZeroTo360IsRefusedWithAMessage)
         EXPECT_NEAR(OptSimple[5], c.attendu, 1e-4) << c.texte;
         EXPECT_EQ(!m_messages.isEmpty(), c.message) << c.texte;
     }
+}
+
+// The specific house system: the list of the frame offers every system the calculation computes,
+// by the names of the house-system texts, and OK gives the chosen one to the charts of the
+// command and keeps it in the options for the next opening.
+TEST_F(DialogueParametres, TheHouseSystemListOffersEveryComputedSystemAndOkGivesItToTheCharts)
+{
+    const QStringList systemes = {
+        QStringLiteral("Placidus"), QStringLiteral("Campanus"), QStringLiteral("Régiomontanus"), QStringLiteral("Koch"),
+        QStringLiteral("Topocentrique"), QStringLiteral("Alcabitius"), QStringLiteral("Equ. Porphyre"),
+        QStringLiteral("Hindou Inégal"), QStringLiteral("Semi-Egal"), QStringLiteral("Maison=Signe"),
+        QStringLiteral("Egales Asc=début M1"), QStringLiteral("Egales Asc=milieu M1"),
+        QStringLiteral("Egales MC=début M10"), QStringLiteral("Egales MC=milieu M10"),
+        QStringLiteral("Méridien MC=milieu M10"), QStringLiteral("Méridien MC=début M10"), QStringLiteral("Morinus"),
+        QStringLiteral("Dominion"), QStringLiteral("Asc-MC")};
+    OptInt[1] = 0;
+    OptInt[71] = 0;
+    OptInt[261] = 1;
+    OptInt[241] = 1;   // Koch, chosen at an earlier opening
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_TRUE(m.VisCadWitte);
+    EXPECT_TRUE(m.CadWitte.Visible);
+    EXPECT_TRUE(m.ComWitte.Visible);
+    EXPECT_EQ(m.ChkSysMais.Caption, QStringLiteral("Système de domification spécifique..."));
+    EXPECT_EQ(m.CadWitte.Caption, QStringLiteral("Système de domification :"));
+    EXPECT_EQ(m.ComWitte.Elements, systemes);
+    ASSERT_EQ(m.ComWitte.ListIndex, systemes.indexOf(QStringLiteral("Koch")));
+    // The frame holds its list and stays inside column 3.
+    EXPECT_GE(m.CadWitte.Height, m.ComWitte.Top + m.ComWitte.Height);
+    EXPECT_LE(m.ComWitte.Left + m.ComWitte.Width, m.CadWitte.Width);
+
+    m.ComWitte.ListIndex = int32_t(systemes.indexOf(QStringLiteral("Egales Asc=début M1")));
+    m.Fermer(true);
+    EXPECT_EQ(SystemeMaisonsChoisi, 5);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(SystemeMaisonsSlot[size_t(s)], 5) << s;
+    EXPECT_EQ(OptInt[241], 5);
+    EXPECT_EQ(OptInt[261], 1);
+    // Written into the options file with the other choices.
+    OptInt[241] = OptInt[261] = 0;
+    OPNEW::LireEcrireFichierOptions(0, m_dossier.path() + QStringLiteral("/Options.dat"), false);
+    EXPECT_EQ(OptInt[241], 5);
+    EXPECT_EQ(OptInt[261], 1);
+
+    // Without the box the charts take the default system; the remembered choice stays.
+    ModelePostMenu sans;
+    sans.Ouvrir();
+    EXPECT_EQ(sans.ComWitte.ListIndex, systemes.indexOf(QStringLiteral("Egales Asc=début M1")));
+    sans.ChkSysMais.Valeur = false;
+    sans.ChkSysMais_Click();
+    EXPECT_FALSE(sans.CadWitte.Visible);
+    sans.Fermer(true);
+    EXPECT_EQ(SystemeMaisonsChoisi, 0);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(SystemeMaisonsSlot[size_t(s)], 0) << s;
+    EXPECT_EQ(OptInt[241], 5);
+    EXPECT_EQ(OptInt[261], 0);
+}
+
+// The Uranian systems count their houses from the reference point of a dial, which the Uranian
+// techniques give the calculation: without it they are not offered, and a Uranian system kept from
+// before opens the list on the default system.
+TEST_F(DialogueParametres, TheUranianHouseSystemsAreOfferedOnceTheirReferencePointIsThere)
+{
+    const SphereLocale::Services avant = SphereLocale::Interne::ServicesInstalles();
+    OptInt[1] = 2;     // Regiomontanus
+    OptInt[71] = 0;
+    OptInt[261] = 1;
+    OptInt[241] = 103;
+    SphereLocale::Services sansReference = avant;
+    sansReference.AngleReferenceDial = nullptr;
+    SphereLocale::InstallerServices(sansReference);
+    ModelePostMenu m;
+    m.Ouvrir();
+    EXPECT_EQ(m.ComWitte.Elements.size(), 19);
+    for (const QString& e : m.ComWitte.Elements) EXPECT_FALSE(e.startsWith(QStringLiteral("Witte"))) << qPrintable(e);
+    ASSERT_GE(m.ComWitte.ListIndex, 0);
+    EXPECT_EQ(m.ComWitte.Elements[m.ComWitte.ListIndex], QStringLiteral("Régiomontanus"));
+    m.Fermer(false);
+
+    SphereLocale::Services avecReference = avant;
+    avecReference.AngleReferenceDial = [](int16_t, int16_t, double& b) { b = 0; return 0.0; };
+    SphereLocale::InstallerServices(avecReference);
+    CommandePrecedente = CommandeCourante = CommandeCarte = 78;
+    ModelePostMenu u;
+    u.Ouvrir();
+    ASSERT_EQ(u.ComWitte.Elements.size(), 26);
+    EXPECT_EQ(u.ComWitte.Elements[19], QStringLiteral("Witte Medium Coeli"));
+    EXPECT_EQ(u.ComWitte.Donnees[25], 106);
+    EXPECT_EQ(u.ComWitte.Donnees[size_t(u.ComWitte.ListIndex)], 103);
+    // OK imposes the Uranian system on the chart; a later ordinary system lifts it.
+    u.Fermer(true);
+    EXPECT_EQ(SystemeMaisonsChoisi, 103);
+    EXPECT_EQ(SystemeMaisonsImpose, 103);
+    CommandePrecedente = CommandeCourante = CommandeCarte = 78;
+    ModelePostMenu o;
+    o.Ouvrir();
+    o.ComWitte.ListIndex = 0;
+    o.Fermer(true);
+    EXPECT_EQ(SystemeMaisonsChoisi, 0);
+    EXPECT_EQ(SystemeMaisonsImpose, 0);
+    SphereLocale::InstallerServices(avant);
 }
 
 TEST_F(DialogueParametres, CancelRestoresTheOptionsButKeepsTheExternalPositions)

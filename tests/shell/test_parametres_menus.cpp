@@ -282,10 +282,14 @@ TEST_F(MenusParametres, CaptionsAreFittedToTheirButtons)
     Commande(74);
     ModelePostMenu m;
     m.Ouvrir();
-    // A caption holding "&&" gets the room of one more "&".
+    // A caption holding "&&" gets the room of one more "&". An aspect pair wider than its button
+    // is first written in a smaller font (down to 0.8 of the form's): it fits at that size.
     for (int i = 0; i < m.CadAsp.TagValeur(); ++i) {
-        const QString& c = m.ChxAsp[size_t(i)].Caption;
-        EXPECT_LE(c.size(), c.contains(u'&') ? 17 : 16) << i;
+        const Controle& b = m.ChxAsp[size_t(i)];
+        const QString& c = b.Caption;
+        EXPECT_GE(b.Echelle, 0.8) << i;
+        EXPECT_LE(b.Echelle, 1.0) << i;
+        EXPECT_LE(c.size() * b.Echelle, (0.97 * 3680 - 280) / 200 + (c.contains(u'&') ? 1 : 0)) << i;
     }
     m.Fermer(false);
     Commande(453);

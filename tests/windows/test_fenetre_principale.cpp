@@ -181,6 +181,30 @@ TEST(FenetrePrincipale, ClosingRunsTheQuitCommand)
     TerminerProgramme = nullptr;
 }
 
+// Every chart command brings the main window to the front (the dispatch's AfficherFenetrePrincipale):
+// a maximised or resized window keeps its size, a minimised one comes back.
+TEST(FenetrePrincipale, BringingTheWindowToTheFrontKeepsItsSize)
+{
+    FrmPelwick w;
+    w.showMaximized();
+    ASSERT_TRUE(w.isMaximized());
+    ASSERT_TRUE(ServicesDispatch.AfficherFenetrePrincipale);
+    ServicesDispatch.AfficherFenetrePrincipale();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_TRUE(w.isVisible());
+
+    w.showNormal();
+    w.resize(900, 650);
+    ServicesDispatch.AfficherFenetrePrincipale();
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(w.size(), QSize(900, 650));
+
+    w.showMinimized();
+    ServicesDispatch.AfficherFenetrePrincipale();
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_EQ(w.size(), QSize(900, 650));
+}
+
 TEST(FenetrePrincipale, ArrangementCascadesTheWindowsRightOfThePalette)
 {
     FrmPelwick w;
