@@ -2,6 +2,7 @@
 // English, the name-search button beside the name, the simplified form's arrow label, commas
 // pasted into the boxes, and the UT offset dialog's boxes, scroll bars and buttons.
 
+#include "common/ImpressionQt.h"
 #include "astro/FichiersEphemerides.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -301,7 +302,8 @@ TEST_F(LegendesFenetresTest, NameSearchButtonSearchesTheLevelsFolder)
     QTest::mouseClick(f->CmdNamSrch[0], Qt::LeftButton);
     EXPECT_TRUE(vues.isEmpty());
     ASSERT_FALSE(FormulaireSaisie.Niveaux[0].Messages.isEmpty());
-    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages.back().texte, Ressources::Texte(2226));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages.back().texte,
+              QStringLiteral("Introduire un texte dans la zone 'NOM' pour la recherche"));
     f.reset();
     // The simplified form's button is a picture without caption.
     auto s = Montrer(-1, true);
