@@ -1,12 +1,12 @@
-// bench-libs: drawing_forms shell drawing astro options platform core ephemgen Qt6::Widgets
+// bench-libs: windows shell drawing astro options platform core ephemgen Qt6::Widgets
 // A chart window resized to 1000 x 800: the natal chart drawn again at the new size into the
 // window's kept picture (preparation, wheel, titles, completion), offscreen.
 #include "PreparationRoue.h"
 
 #include "core/forms/ZoneMdi.h"
 #include "drawing/EtatDessin.h"
-#include "drawing/forms/FenetresCarte.h"
-#include "drawing/forms/FrmCarte.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"

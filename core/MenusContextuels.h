@@ -9,8 +9,8 @@
 // (ObjetClique, NiveauClique, RayonClic). The chosen item's handler (the main window's) then runs
 // inside the call that showed the menu, on the user-interface thread.
 //
-// The model lives here, in the lowest layer, so that the chart windows (drawing/forms), the entry
-// forms (charts/forms) and the main window (shell/forms) share one copy without an upward include.
+// The model lives here, in the lowest layer, so that the chart windows (windows/), the entry
+// forms (charts/forms) and the main window (windows/FrmPelwick) share one copy without an upward include.
 // Installed by the main window: ServicesMenus.Afficher.
 
 #include <QString>

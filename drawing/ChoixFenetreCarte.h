@@ -2,7 +2,7 @@
 // Which chart window receives the next chart: the choice among the ten window slots from the
 // one-character-per-slot state string ("-" never used, "1" open with a chart, "+" closed by the
 // user), as a plain function of that state so that it is tested without windows. The chart
-// windows (drawing/forms/GestionCarte) apply the choice to their window table.
+// windows (windows/FenetresCarte) apply the choice to their window table.
 
 #include <QString>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // PreparerPageImprimante applies them to the printer surface (Surfaces.imprimante). The printing
 // of the levels calls the command layer (computing and drawing a chart, producing a table,
 // printing it, the chart-state files) through ServicesImpressionCarte, which the chart-window
-// forms install at start-up (drawing/forms/ImpressionCarteForms.h); an entry left empty does the
+// forms install at start-up (windows/ImpressionCarteForms.h); an entry left empty does the
 // least noted beside it.
 //
 // A chart marker inside a printed document names a chart-state file: only a plain file name that

@@ -10,7 +10,7 @@
 // an earlier, longer fill are hidden and emptied, never shown with stale captions.
 //
 // Redraws and the title-block description go to the command layer through ServicesMenusCarte
-// (installed by the chart-window forms, drawing/forms/ImpressionCarteForms.h).
+// (installed by the chart-window forms, windows/ImpressionCarteForms.h).
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // number each, the four sub-menus) is read once from donnees/MenuPrincipal.tsv; A2::ConstruireMenus
 // turns it into the bar the window shows: captions in the current language from the command
 // table's title texts, only the commands that can run now, no separator first, last or twice in
-// a row, and the list of option sets in the Options menu. The main window (shell/forms) copies
+// a row, and the list of option sets in the Options menu. The main window (windows/FrmPelwick) copies
 // the finished record into its QMenuBar and sends clicks back through A2::CliquerMenu.
 
 #include <QString>

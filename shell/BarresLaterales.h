@@ -4,7 +4,7 @@
 // window's button bar. Their mouse events, the items of the panel menu (MnuMetr), the
 // 200-millisecond cursor timer that hides a chart window's button bar once the mouse has left
 // the band above that window, and the status text of the update download live here, apart from
-// the widgets (shell/forms/FrmPelwick.h forwards its events).
+// the widgets (windows/FrmPelwick.h forwards its events).
 //
 // The command panels themselves are reached through Metro::ServicesPanneaux, installed by their
 // owner; each entry's least answer is noted beside it (no panel: nothing is shown).

@@ -1,7 +1,7 @@
 #pragma once
 // The pop-up text window's rules, apart from its widgets: the size a window takes for the text of
 // its rich-text box, and where the pop-up window's box and buttons go for a window size. All
-// lengths are twips (1440 an inch). The window (shell/forms/FrmShowPopUp.h) measures its text
+// lengths are twips (1440 an inch). The window (windows/FrmShowPopUp.h) measures its text
 // with its own font and applies the numbers; the tests drive the rules with a measurer of their
 // own.
 

@@ -9,7 +9,7 @@
 // opening (Ouvrir) builds the frames for CommandeCarte in four phases, the handlers react to the
 // user's clicks, the layout computes the three columns in twips, and Fermer(ok) applies the
 // choices to the options, the chart levels and the slots (OK) or restores the chart window
-// (Cancel). The form shell/forms/FrmPostMenu.h shows these records as widgets and forwards the
+// (Cancel). The form windows/FrmPostMenu.h shows these records as widgets and forwards the
 // user's actions; the tests drive the model directly.
 //
 // Order of one opening: preparation (save the chart window, reset), the command's own layout

@@ -4,8 +4,8 @@
 // its picture (Surfaces.agrandie); the chart window's display record waits in "Zoom.Tmp" and is
 // read back when the view returns.
 //
-// The window itself (drawing/forms/FulCarte.h) is reached through ServicesVue, installed with
-// the windows of the command layer (shell/forms/InstallationFenetresDispatch.h).
+// The window itself (windows/FulCarte.h) is reached through ServicesVue, installed with
+// the windows of the command layer (windows/InstallationFenetresDispatch.h).
 
 #include <QString>
 #include <cstdint>

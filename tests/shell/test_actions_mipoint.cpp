@@ -10,7 +10,7 @@
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
-#include "drawing/forms/MemoPopup.h"
+#include "drawing/ServicesMemoPopup.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"

@@ -1,0 +1,104 @@
+#include "app/InstallationProgramme.h"
+
+#include "astro/CrochetsAstro.h"
+#include "atlas/CrochetsAtlas.h"
+#include "charts/CrochetsCharts.h"
+#include "charts/forms/CrochetsChartsForms.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/InstallationChoix.h"
+#include "core/Crochets.h"
+#include "core/CrochetsCore.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Vb.h"
+#include "core/forms/CrochetsCoreForms.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "core/forms/FCFenetres.h"
+#include "core/forms/FontesApplication.h"
+#include "drawing/CrochetsDrawing.h"
+#include "windows/CrochetsDrawingForms.h"
+#include "windows/FenetresCarte.h"
+#include "windows/ImpressionCarteForms.h"
+#include "windows/SourisCarte.h"
+#include "options/CrochetsOptions.h"
+#include "options/forms/AideDialoguesForms.h"
+#include "options/forms/DialoguesOrbesForms.h"
+#include "shell/CrochetsShell.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
+#include "shell/GestionLangue.h"
+#include "shell/PremierDemarrage.h"
+#include "windows/BoitesMessages.h"
+#include "windows/FrmPostMenu.h"
+#include "windows/InstallationFenetresDispatch.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace Programme {
+
+void NommerApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmor11"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmor 11"));
+}
+
+void LireLigneCommande(const QStringList& arguments, const QString& dossierBinaire)
+{
+    LigneCommandeOutils::Lire(arguments);
+    const double code = Vb::Val(LigneCommande);
+    CodeDemarrage = std::abs(code) <= 32767 ? static_cast<int32_t>(code) : 0;
+    DossierProgramme = AS::DossierProgramme(LigneCommande, dossierBinaire);
+    CDNewReg::ProgrammeOutils = dossierBinaire + QStringLiteral("/Tulv11");
+}
+
+void InstallerServicesFenetres()
+{
+    DialoguesCommunsFenetres::Installer();
+    GestionFontes::InstallerServicesFontes();
+    FC::InstallerPompeEvenements();
+    GestionOptionsFenetres::InstallerAjusterLegende();
+    DialoguesOrbesFenetres::Installer();
+    ImpressionCarteFenetres::InstallerImpressionCarte();
+    ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
+    FrmPostMenu::Installer();
+    GestionCarte::InstallerFenetresCarte();
+    Visual::InstallerSourisCarte();
+    FenetresDispatch::Installer();
+    SaisieFenetres::Installer();
+    ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
+}
+
+void DeclarerCrochets()
+{
+    if (!Crochets::Tous().empty()) return;
+    Crochets::DeclarerCore();
+    Crochets::DeclarerOptions();
+    Crochets::DeclarerAtlas();
+    Crochets::DeclarerAstro();
+    Crochets::DeclarerCharts();
+    Crochets::DeclarerDrawing();
+    Crochets::DeclarerShell();
+    Crochets::DeclarerCoreForms();
+    Crochets::DeclarerChartsForms();
+    Crochets::DeclarerDrawingForms();
+}
+
+void InstallerServices()
+{
+    DeclarerCrochets();
+    BoitesMessages::Installer();
+    GestionLangue::ChoisirLangue();
+    InstallerServicesFenetres();
+}
+
+void InitialiserDossiers(const QString& dossierTemp)
+{
+    AS1632::InitDossiers(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), dossierTemp);
+}
+
+}  // namespace Programme

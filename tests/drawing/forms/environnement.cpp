@@ -1,9 +1,0 @@
-// The output forms' tests paint on PDF writers and images: the GUI application object, offscreen.
-#include "common/EnvironnementGui.h"
-
-namespace {
-
-const auto* const kEnvironnement =
-    ::testing::AddGlobalTestEnvironment(new EnvironnementGui("drawing_impression_tests"));
-
-}  // namespace

@@ -1,9 +1,0 @@
-// The main-window tests need the widget application object, offscreen, and the symbol fonts.
-#include "common/EnvironnementFenetres.h"
-
-namespace {
-
-const auto* const kEnvironnement =
-    ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres("shell_forms_tests", true));
-
-}  // namespace

@@ -1,0 +1,9 @@
+// The main-window tests need the widget application object, offscreen, and the symbol fonts.
+#include "common/EnvironnementFenetres.h"
+
+namespace {
+
+const auto* const kEnvironnement =
+    ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres("windows_tests", true));
+
+}  // namespace

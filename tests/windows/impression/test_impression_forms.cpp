@@ -1,0 +1,137 @@
+// Printing a chart window to PDF through the real page preparation, the picture and clipboard
+// services, and the installer of the services the command layer calls.
+#include "windows/ImpressionCarteForms.h"
+
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/ImpressionCarte.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
+#include "platform/SurfaceImage.h"
+#include "platform/SurfaceImprimante.h"
+#include "shell/EtatDispatch.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImpressionForms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_impression = ServicesImpression;
+        m_dispatch = ServicesDispatch;
+        m_surfaces = Surfaces;
+        m_rapport = RapportVertical;
+        m_options = OptInt;
+        ServicesImpression = ServicesImpressionCarte{};
+        NombreNiveauxFenetre = 1;
+        NiveauCourant = 0;
+        OptInt[28] = 100;
+        OptInt[63] = 0;
+    }
+    void TearDown() override {
+        ServicesImpression = m_impression;
+        ServicesDispatch = m_dispatch;
+        Surfaces = m_surfaces;
+        RapportVertical = m_rapport;
+        OptInt = m_options;
+        ModeAffichage = 0;
+    }
+
+private:
+    ServicesImpressionCarte m_impression;
+    ServicesCommandes m_dispatch;
+    SurfacesSortie m_surfaces;
+    std::array<float, 2> m_rapport{};
+    std::array<int16_t, 501> m_options{};
+};
+
+}  // namespace
+
+TEST_F(ImpressionForms, AChartIsPrintedToPdfOnThePreparedPage) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("carte.pdf"));
+    float largeur = 0, hauteur = 0, gauche = 0, haut = 0;
+    int16_t mode = -1;
+    int fins = 0;
+    ServicesImpression.FinDocumentImprimante = [&] {
+        ++fins;
+        if (auto* papier = dynamic_cast<SurfaceImprimante*>(Surfaces.imprimante)) papier->FinDocument();
+    };
+    // The chart drawing: the page preparation of a printed chart, then a wheel's circles.
+    ServicesImpression.CalculerAfficherCourant = [&] {
+        mode = ModeAffichage;
+        GestionCarte::PreparerPageImprimante(false);
+        SurfaceDessin* papier = Surfaces.imprimante;
+        ASSERT_NE(papier, nullptr);
+        largeur = papier->ScaleWidth();
+        hauteur = papier->ScaleHeight();
+        gauche = papier->ScaleLeft();
+        haut = papier->ScaleTop();
+        papier->Circle(0, 0, 450, 0x000000);
+        papier->Circle(0, 0, 350, 0x0000C0);
+        papier->Line(-450, 0, 450, 0, 0x008000);
+    };
+    SurfaceDessin* avant = Surfaces.imprimante;
+    ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(chemin));
+    EXPECT_EQ(mode, 7);
+    EXPECT_FLOAT_EQ(largeur, 1000);
+    EXPECT_FLOAT_EQ(hauteur, 1000);
+    EXPECT_FLOAT_EQ(gauche, -500);
+    EXPECT_FLOAT_EQ(haut, -500);
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(Surfaces.imprimante, avant);
+    // The printer's vertical ratio is the printable A4 page's width over its height.
+    EXPECT_NEAR(RapportVertical[1], 210.0 / 297.0, 0.05);
+    QFile pdf(chemin);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray octets = pdf.readAll();
+    EXPECT_TRUE(octets.startsWith("%PDF-"));
+    EXPECT_GT(octets.size(), 500);
+}
+
+TEST_F(ImpressionForms, PicturesAndClipboardComeFromTheCurrentLevel) {
+    SurfaceImage niveau(QSize(40, 30));
+    niveau.SetScaleMode(3);
+    niveau.Line(0, 0, 39, 29, 0xFF0000, GenreLigne::BoitePleine);
+    Surfaces = SurfacesSortie{};
+    Surfaces.fenetre[0] = &niveau;
+    ImpressionCarteFenetres::Copier(false);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              niveau.Image().convertToFormat(QImage::Format_RGB32));
+    // No main window: the table picture cannot be written.
+    QTemporaryDir dossier;
+    EXPECT_FALSE(ImpressionCarteFenetres::EnregistrerImageTableau(dossier.filePath(QStringLiteral("t.jpg"))));
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("t.jpg"))));
+}
+
+TEST_F(ImpressionForms, TheInstallerSetsEveryServiceItOwns) {
+    ServicesDispatch = ServicesCommandes{};
+    ServicesMenusCartes = ServicesMenusCarte{};
+    OptionsVoisins::services.RemplirMenuJeuxOptions = nullptr;
+    RapportVertical[1] = 0;
+    ImpressionCarteFenetres::InstallerImpressionCarte();
+    EXPECT_TRUE(ServicesDispatch.Imprimer);
+    EXPECT_TRUE(ServicesDispatch.EnregistrerImageCarte);
+    EXPECT_TRUE(ServicesDispatch.EnregistrerImageTableau);
+    EXPECT_TRUE(ServicesDispatch.Copier);
+    EXPECT_TRUE(ServicesImpression.CalculerAfficherCourant);
+    EXPECT_TRUE(ServicesImpression.TracerCarte);
+    EXPECT_TRUE(ServicesImpression.AfficherTableau);
+    EXPECT_TRUE(ServicesImpression.FermerAttente);
+    EXPECT_TRUE(ServicesImpression.VerifierPolicesImprimante);
+    EXPECT_TRUE(ServicesImpression.EstCommandeAffichee);
+    EXPECT_TRUE(ServicesImpression.LireEcrireEtatCarte);
+    EXPECT_TRUE(ServicesMenusCartes.CalculerAfficherCourant);
+    EXPECT_TRUE(OptionsVoisins::services.RemplirMenuJeuxOptions);
+    // The printer is known from the start.
+    EXPECT_GT(RapportVertical[1], 0);
+}

@@ -1,0 +1,321 @@
+// The chart parameters dialog as a window, offscreen: the keys of a dialog (Escape cancels,
+// Delete stays with the text boxes), and the model shown by the widgets.
+
+#include "common/ImpressionQt.h"
+#include "common/LangueChargee.h"
+
+#include "atlas/EtatSaisie.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/PostMenuGestion.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
+#include "windows/FrmPostMenu.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QValidator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A key pressed and released on a widget, through the application (shortcuts included).
+void Touche(QWidget* w, Qt::Key touche)
+{
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier);
+    QApplication::sendEvent(w, &relache);
+}
+
+// The widgets' application object, made once for the executable.
+class EnvironnementFenetres : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!QApplication::instance()) m_app = new QApplication(m_argc, m_argv);
+    }
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    int m_argc = 1;
+    char m_nom[20] = "windows_tests";
+    char* m_argv[2] = {m_nom, nullptr};
+    QApplication* m_app = nullptr;
+};
+const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);
+
+class FormulaireParametres : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dossier.isValid());
+        m_options = OptInt;
+        m_temp = DossierTemp;
+        DossierTemp = m_dossier.path() + u'/';
+        ReglagesFichiers::InstallerServices();
+        Fichiers[16] = QStringLiteral("Options.dat");
+        Fichiers[17] = m_dossier.path() + u'/';
+        CommandePrecedente = CommandeCourante = CommandeCarte = 74;
+        CodeDemarrage = 0;
+        ChoixPresentation = 0;
+        TitreDialogue = QStringLiteral("Thème de Transits");
+        m_modele.Ouvrir();
+    }
+    void TearDown() override
+    {
+        OptInt = m_options;
+        DossierTemp = m_temp;
+        ChargementEnCours = false;
+    }
+
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+    QTemporaryDir m_dossier;
+    decltype(OptInt) m_options{};
+    QString m_temp;
+    ModelePostMenu m_modele;
+};
+
+TEST_F(FormulaireParametres, EscapeCancelsTheDialog)
+{
+    FrmPostMenu form(m_modele);
+    form.show();
+    Touche(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(m_modele.Visible());
+}
+
+TEST_F(FormulaireParametres, DeleteStaysWithTheTextBoxes)
+{
+    int restaurations = 0;
+    ServicesParametres.RestaurerDatesCartes = [&restaurations] { ++restaurations; };
+    FrmPostMenu form(m_modele);
+    form.show();
+    auto* age = qobject_cast<QLineEdit*>(form.Widget(&m_modele.TxtAge));
+    ASSERT_NE(age, nullptr);
+    ASSERT_TRUE(age->isVisible());
+    age->setEnabled(true);
+    age->setText(QStringLiteral("45"));
+    age->setFocus();
+    age->setCursorPosition(0);
+    QApplication::setActiveWindow(&form);
+    Touche(age, Qt::Key_Delete);
+    EXPECT_EQ(age->text(), QStringLiteral("5"));
+    EXPECT_EQ(restaurations, 0);
+    // Elsewhere in the dialog Delete puts the previous dates back.
+    auto* ok = form.Widget(&m_modele.CmdOP[0]);
+    ok->setFocus();
+    Touche(ok, Qt::Key_Delete);
+    EXPECT_EQ(restaurations, 1);
+    ServicesParametres = ServicesPostMenu{};
+}
+
+TEST_F(FormulaireParametres, WidgetsShowTheModelAndClicksReachIt)
+{
+    FrmPostMenu form(m_modele);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), m_modele.Caption);
+    auto* pres = qobject_cast<QGroupBox*>(form.Widget(&m_modele.CadPres));
+    ASSERT_NE(pres, nullptr);
+    EXPECT_TRUE(pres->isVisible());
+    auto* double_ = qobject_cast<QRadioButton*>(form.Widget(&m_modele.ChxAff[1]));
+    ASSERT_NE(double_, nullptr);
+    double_->click();
+    EXPECT_EQ(m_modele.IndexPresentationChoisie(), 1);
+    EXPECT_TRUE(double_->isChecked());
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(form.Widget(&m_modele.ChxAff[0]))->isChecked());
+    form.reject();
+}
+
+TEST_F(FormulaireParametres, OptionsMenuEntryClosesAsOkAndNamesTheNextDialog)
+{
+    FrmPostMenu form(m_modele);
+    form.show();
+    ASSERT_NE(form.MenuOptions(), nullptr);
+    EXPECT_EQ(form.MenuOptions()->title(), m_modele.MenOpt1.Caption);
+    auto* entree = form.findChild<QAction*>(QStringLiteral("MenOpt(6)"));
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->data().toString(), QStringLiteral("264"));
+    entree->trigger();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(CommandeOptions, 264);
+    EXPECT_FALSE(m_modele.Visible());
+}
+
+TEST_F(FormulaireParametres, FixedAscendantValueTakesOnlyTheKeysOfANumber)
+{
+    m_modele.Fermer(false);
+    CommandePrecedente = CommandeCourante = CommandeCarte = 453;
+    ModelePostMenu modele;
+    modele.Ouvrir();
+    FrmPostMenu form(modele);
+    form.show();
+    auto* valeur = qobject_cast<QLineEdit*>(form.Widget(&modele.TxtTxt));
+    ASSERT_NE(valeur, nullptr);
+    ASSERT_NE(valeur->validator(), nullptr);
+    struct Cas { const char* texte; bool accepte; };
+    for (const Cas c : {Cas{"12.30", true}, Cas{"-1,5", true}, Cas{"12a", false}, Cas{"1°", false}, Cas{"", true}}) {
+        QString t = QString::fromUtf8(c.texte);
+        int position = 0;
+        EXPECT_EQ(valeur->validator()->validate(t, position) == QValidator::Acceptable, c.accepte) << c.texte;
+    }
+    form.reject();
+}
+
+TEST_F(FormulaireParametres, TheLogoClickRecoloursTheDataBlock)
+{
+    // The file settings are written in a folder of the test's own.
+    const QString documents = DossierDocuments;
+    DossierDocuments = m_dossier.path() + QStringLiteral("/docs/");
+    Fichiers[71] = QStringLiteral("0");
+    m_modele.CouleursPostMenu();
+    FrmPostMenu form(m_modele);
+    form.show();
+    QWidget* ligne = form.Widget(&m_modele.LibDonnees[0]);
+    ASSERT_NE(ligne, nullptr);
+    const QColor avant = ligne->palette().color(QPalette::Window);
+    QWidget* logo = form.Widget(&m_modele.ImgLogo);
+    ASSERT_NE(logo, nullptr);
+    QMouseEvent clic(QEvent::MouseButtonPress, QPointF(5, 5), logo->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(logo, &clic);
+    EXPECT_EQ(Fichiers[71].trimmed(), QStringLiteral("1"));
+    EXPECT_NE(ligne->palette().color(QPalette::Window), avant);
+    EXPECT_EQ(ligne->palette().color(QPalette::Window), QColor(255, 228, 200));
+    form.reject();
+    DossierDocuments = documents;
+}
+
+TEST_F(FormulaireParametres, EveryShownChoiceAndFrameOfTheDialogIsNamed)
+{
+    // The natal chart showed an option button without a caption at the top of column 3.
+    m_modele.Fermer(false);
+    // The names of the points and signs, which some captions hold, as at start-up.
+    GestionOptions::InitNomsZodiaque();
+    for (const int16_t commande : {78, 83, 74, 256, 406, 458, 88, 80, 117, 453}) {
+        SCOPED_TRACE(commande);
+        CommandePrecedente = CommandeCourante = CommandeCarte = commande;
+        ModelePostMenu modele;
+        modele.Ouvrir();
+        FrmPostMenu form(modele);
+        form.show();
+        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&form) && qobject_cast<const QRadioButton*>(b)) EXPECT_FALSE(b->text().isEmpty());
+        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&form) && qobject_cast<const QCheckBox*>(b)) EXPECT_FALSE(b->text().isEmpty());
+        for (const QGroupBox* g : form.findChildren<QGroupBox*>())
+            if (g->isVisibleTo(&form) && !g->findChildren<QRadioButton*>().isEmpty())
+                EXPECT_FALSE(g->title().isEmpty());
+        form.reject();
+    }
+}
+
+TEST_F(FormulaireParametres, HelpAnswersThePressOfEitherButtonOnce)
+{
+    std::vector<std::pair<int32_t, bool>> appels;
+    ServicesParametres.AfficherAide = [&appels](int32_t sujet, bool autre) { appels.emplace_back(sujet, autre); };
+    FrmPostMenu form(m_modele);
+    form.show();
+    QWidget* aide = form.Widget(&m_modele.CmdOP[2]);
+    ASSERT_NE(aide, nullptr);
+    auto souris = [aide](QEvent::Type type, Qt::MouseButton bouton) {
+        QMouseEvent e(type, QPointF(3, 3), aide->mapToGlobal(QPointF(3, 3)), bouton, bouton, Qt::NoModifier);
+        QApplication::sendEvent(aide, &e);
+    };
+    struct Cas { Qt::MouseButton bouton; bool autreFormat; };
+    for (const Cas c : {Cas{Qt::LeftButton, false}, Cas{Qt::RightButton, true}}) {
+        appels.clear();
+        souris(QEvent::MouseButtonPress, c.bouton);
+        ASSERT_EQ(appels.size(), 1u) << int(c.bouton);
+        EXPECT_EQ(appels[0].first, m_modele.SujetAide());
+        EXPECT_EQ(appels[0].second, c.autreFormat);
+        souris(QEvent::MouseButtonRelease, c.bouton);
+        EXPECT_EQ(appels.size(), 1u) << int(c.bouton);
+    }
+    EXPECT_EQ(m_modele.SujetAide(), 74);
+    form.reject();
+    ServicesParametres = ServicesPostMenu{};
+}
+
+TEST_F(FormulaireParametres, OnlyTheOptionsDialogsOfThisProgramAreOffered)
+{
+    // The program's answer: the orb dialogs are there, the other options dialogs are not.
+    m_modele.Fermer(false);
+    const auto dispatch = ServicesDispatch;
+    FrmPostMenu::Installer();
+    ModelePostMenu modele;
+    modele.Ouvrir();
+    FrmPostMenu form(modele);
+    auto* orbes = form.findChild<QAction*>(QStringLiteral("MenOpt(2)"));
+    auto* graphisme = form.findChild<QAction*>(QStringLiteral("MenOpt(0)"));
+    ASSERT_NE(orbes, nullptr);
+    ASSERT_NE(graphisme, nullptr);
+    EXPECT_EQ(orbes->data().toString(), QStringLiteral("261"));
+    EXPECT_TRUE(orbes->isEnabled());
+    EXPECT_FALSE(graphisme->isEnabled());
+    graphisme->trigger();
+    EXPECT_TRUE(modele.Visible());
+    form.reject();
+    ServicesParametres = ServicesPostMenu{};
+    ServicesDispatch = dispatch;
+}
+
+// The dialog's own installer gives it the entry levels of the chart command: the entry asks for
+// a third level when a three-level presentation is ticked, and for two when it is not.
+TEST_F(FormulaireParametres, TheEntryButtonAsksForTheLevelsOfThePresentation)
+{
+    m_modele.Fermer(false);
+    const auto dispatch = ServicesDispatch;
+    const int16_t niveau3 = CommandeNiveau3;
+    FrmPostMenu::Installer();
+    CommandeNiveau3 = 254;
+    HarmoniqueParAge = false;
+    std::vector<int16_t> types;
+    ServicesParametres.SaisirDonnees = [&types] {
+        types.push_back(NiveauxSaisie.TypeSaisie);
+        return true;
+    };
+    ModelePostMenu modele;
+    modele.Ouvrir();
+    FrmPostMenu form(modele);
+    form.show();
+    auto* troisNiveaux = qobject_cast<QRadioButton*>(form.Widget(&modele.ChxAff[4]));
+    auto* deuxNiveaux = qobject_cast<QRadioButton*>(form.Widget(&modele.ChxAff[0]));
+    auto* saisie = qobject_cast<QAbstractButton*>(form.Widget(&modele.CmdSaisie));
+    ASSERT_NE(troisNiveaux, nullptr);
+    ASSERT_NE(deuxNiveaux, nullptr);
+    ASSERT_NE(saisie, nullptr);
+    for (QRadioButton* presentation : {troisNiveaux, deuxNiveaux}) {
+        presentation->click();
+        NiveauxSaisie.TypeSaisie = 99;   // what the button's own call sets is seen
+        saisie->click();
+    }
+    // -2: the natal chart, the second chart and the third level; -1: the first two.
+    EXPECT_EQ(types, (std::vector<int16_t>{-2, -1}));
+    form.reject();
+    ServicesParametres = ServicesPostMenu{};
+    ServicesDispatch = dispatch;
+    CommandeNiveau3 = niveau3;
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The pop-up text window and the enlarged chart window, offscreen: the pop-up window sized to its
+// text and laid out by its rules, one at a time; the enlarged view drawing the current chart on
+// its own maximised picture and returning to the chart window.
+#include "shell/dispatch/FixtureDispatch.h"
+
+#include "common/LangueChargee.h"
+#include "core/FenetreTexte.h"
+#include "core/Ressources.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FulCarte.h"
+#include "shell/EtatFenetres.h"
+#include "shell/VueAgrandie.h"
+#include "windows/FrmShowPopUp.h"
+#include "windows/InstallationFenetresDispatch.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QDir>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+void Application()
+{
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char nom[] = "windows_tests";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+    const QDir fontes(QStringLiteral(VELMOR_DATA_DIR "fonts"));
+    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")})) QFontDatabase::addApplicationFont(fontes.filePath(f));
+}
+
+class PopUpFenetreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Application(); }
+    void TearDown() override
+    {
+        if (FrmShowPopUp* f = FrmShowPopUp::Courante()) delete f;
+        ServicesFenetreTexte = {};
+        ServicesDispatch = ServicesCommandes{};
+    }
+};
+
+TEST_F(PopUpFenetreTest, TheChartWindowsOpenTheEnlargedViewAndAreBroughtBackByIt)
+{
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = nullptr;
+    VueAgrandie::Services.ActiverFenetreCarte = nullptr;
+    FenetresDispatch::Installer();
+    EXPECT_TRUE(GestionCarte::ServicesFenetres.AfficherPleinEcran);
+    ASSERT_TRUE(VueAgrandie::Services.ActiverFenetreCarte);
+    VueAgrandie::Services.ActiverFenetreCarte();   // no chart window: nothing to bring back
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = nullptr;
+    VueAgrandie::Services = {};
+}
+
+TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    FenetresDispatch::Installer();
+    ASSERT_TRUE(ServicesFenetreTexte.AfficherPopUpTexte);
+    ServicesFenetreTexte.AfficherPopUpTexte(QStringLiteral("Titre"), QStringLiteral("ligne un\r\nligne deux"));
+    FrmShowPopUp* f = FrmShowPopUp::Courante();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Titre"));
+    EXPECT_EQ(f->rtfTexte->toPlainText(), QStringLiteral("ligne un\nligne deux"));
+    EXPECT_DOUBLE_EQ(f->rtfTexte->font().pointSizeF(), 10.0);
+    EXPECT_TRUE(f->CmdOk->isVisible());
+    EXPECT_FALSE(f->CmdImp->isVisible());
+    EXPECT_FALSE(f->CmdAid->isVisible());
+    // The size is the rule's for the window's own measures (wrap on), within a pixel.
+    QString texte = QStringLiteral("ligne un\r\nligne deux");
+    const AS::TailleFenetre t = AS::DimensionnerPopUp(texte, true, false, f->Mesures());
+    EXPECT_NEAR(f->width(), f->TwipsEnPixels(t.largeur), 1.0);
+    EXPECT_NEAR(f->height(), f->TwipsEnPixels(t.hauteur), 1.0);
+    // The box and the buttons follow the layout rule.
+    const AS::DispositionPopUp d = AS::DisposerPopUp(int32_t(f->PixelsEnTwips(f->width())), int32_t(f->PixelsEnTwips(f->height())));
+    EXPECT_NEAR(f->rtfTexte->width(), f->TwipsEnPixels(d.largeurTexte), 1.0);
+    EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(d.hautBoutons), 1.0);
+    // A resize lays the controls out again.
+    f->resize(f->width() + 100, f->height() + 50);
+    EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(AS::DisposerPopUp(0, int32_t(f->PixelsEnTwips(f->height()))).hautBoutons), 1.0);
+
+    // A second text closes the first window: one at a time.
+    ServicesFenetreTexte.AfficherPopUpTexte(QStringLiteral("Autre"), QString(300, u'x'));
+    FrmShowPopUp* g = FrmShowPopUp::Courante();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Autre"));
+    const QList<FrmShowPopUp*> ouvertes = [] {
+        QList<FrmShowPopUp*> l;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<FrmShowPopUp*>(w); p && p->isVisible()) l << p;
+        return l;
+    }();
+    EXPECT_EQ(ouvertes.size(), 1);
+    // The window answers the dispatch's window hook by its name too.
+    ServicesDispatch.AfficherFenetre(QStringLiteral("FrmShowPopUp"), QStringLiteral("par le nom"));
+    ASSERT_NE(FrmShowPopUp::Courante(), nullptr);
+    EXPECT_EQ(FrmShowPopUp::Courante()->rtfTexte->toPlainText(), QStringLiteral("par le nom"));
+}
+
+TEST_F(PopUpFenetreTest, EscapeAndOkCloseTheWindow)
+{
+    for (bool parOk : {true, false}) {
+        SCOPED_TRACE(parOk ? "OK" : "Escape");
+        FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+        ASSERT_NE(f, nullptr);
+        if (parOk) f->CmdOk->click();
+        else f->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FrmShowPopUp::Courante(), nullptr);
+    }
+}
+
+class VueAgrandieTest : public FixtureDispatch {
+protected:
+    static void SetUpTestSuite()
+    {
+        Application();
+        FixtureDispatch::SetUpTestSuite();
+    }
+    void SetUp() override
+    {
+        FixtureDispatch::SetUp();
+        m_dossier = DossierTemp;
+        DossierTemp = m_temp.path() + u'/';
+        FenetresDispatch::Installer();
+    }
+    void TearDown() override
+    {
+        if (FulCarte* f = FulCarte::Existante()) delete f;
+        VueAgrandie::Services = {};
+        ServicesVueAgrandie = {};
+        DossierTemp = m_dossier;
+        ModeAffichage = 0;
+        FixtureDispatch::TearDown();
+    }
+    QTemporaryDir m_temp;
+    QString m_dossier;
+};
+
+int Textes(const QImage& image)
+{
+    // The number of pixels that are not the picture's white.
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+    return n;
+}
+
+TEST_F(VueAgrandieTest, DrawsTheCurrentChartMaximisedAndReturns)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    DialogueParametres(true);
+    Dispatcher(78);
+    ASSERT_EQ(m_dessins.size(), 1u);
+    TitresFenetreCarte.legende = QStringLiteral("Carte 1");
+    TitresFenetreCarte.libelles[0] = QStringLiteral("Natal");
+    ZoomCarte[10] = 'z';
+    const QByteArray zoom = ZoomCarte;
+    int retours = 0;
+    VueAgrandie::Services.ActiverFenetreCarte = [&] { ++retours; };
+
+    CommandeCourante = 78;
+    ASSERT_TRUE(ServicesVueAgrandie.AfficherPleinEcran);
+    ServicesVueAgrandie.AfficherPleinEcran();
+    FulCarte* f = FulCarte::Existante();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->EstMaximisee());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Carte 1 : Natal"));
+    EXPECT_EQ(ModeAffichage, -1);
+    EXPECT_EQ(Surfaces.agrandie, &f->Pic->Surface());
+    // The chart is drawn again on the enlarged picture, without a new computation of the slots.
+    ASSERT_EQ(m_dessins.size(), 2u);
+    EXPECT_EQ(m_dessins[1].commandes[0], 78);
+    EXPECT_GT(Textes(f->Pic->Surface().Image()), 1000);
+    EXPECT_EQ(f->Pic->Surface().Image().size(), f->Pic->size());
+    EXPECT_EQ(f->CmdOk->text(), Ressources::Texte(2079));
+    // The return button: 700 twips from the right edge, 2500 above the bottom.
+    EXPECT_EQ(FulCarte::PositionBouton(20000, 15000), QPoint(20000 - 1850 - 700, 15000 - 2500));
+
+    // Meanwhile the chart window's record changes; the return brings back the one it had.
+    ZoomCarte[10] = 'y';
+    f->CmdOk->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(retours, 1);
+    EXPECT_EQ(ModeAffichage, 0);
+    EXPECT_EQ(ZoomCarte, zoom);
+}
+
+TEST_F(VueAgrandieTest, ClosingReturnsLikeTheButton)
+{
+    DialogueParametres(true);
+    Dispatcher(78);
+    int retours = 0;
+    VueAgrandie::Services.ActiverFenetreCarte = [&] { ++retours; };
+    CommandeCourante = 78;
+    AS::AfficherPleinEcran();
+    FulCarte* f = FulCarte::Existante();
+    ASSERT_NE(f, nullptr);
+    ZoomCarte[3] = 'q';
+    f->close();
+    EXPECT_EQ(retours, 1);
+    EXPECT_EQ(ModeAffichage, 0);
+    EXPECT_NE(ZoomCarte[3], 'q');
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FulCarte::Existante(), nullptr);
+    EXPECT_EQ(Surfaces.agrandie, nullptr);
+}
+
+}  // namespace

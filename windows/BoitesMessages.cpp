@@ -1,0 +1,33 @@
+#include "windows/BoitesMessages.h"
+
+#include "astro/Etoiles.h"
+#include "core/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace BoitesMessages {
+
+void Installer()
+{
+    Messages::Installer([](const QString& texte, const QString& titre, Messages::Boutons boutons) {
+        QMessageBox::StandardButtons b = QMessageBox::Ok;
+        switch (boutons) {
+        case Messages::Boutons::Ok: b = QMessageBox::Ok; break;
+        case Messages::Boutons::OkAnnuler: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Messages::Boutons::OuiNon: b = QMessageBox::Yes | QMessageBox::No; break;
+        case Messages::Boutons::OuiNonAnnuler: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        }
+        const QString t = titre.isEmpty() ? QApplication::applicationDisplayName() : titre;
+        switch (QMessageBox::information(QApplication::activeWindow(), t, texte, b)) {
+        case QMessageBox::Cancel: return Messages::Reponse::Annuler;
+        case QMessageBox::Yes: return Messages::Reponse::Oui;
+        case QMessageBox::No: return Messages::Reponse::Non;
+        default: return Messages::Reponse::Ok;
+        }
+    });
+    // A missing star catalogue beeps.
+    Etoiles::Services().Bip = [] { QApplication::beep(); };
+}
+
+}  // namespace BoitesMessages

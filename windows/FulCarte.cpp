@@ -1,0 +1,189 @@
+#include "windows/FulCarte.h"
+
+#include "core/EtatCarte.h"
+#include "core/Ressources.h"
+#include "core/forms/ZoneMdi.h"
+#include "drawing/EtatDessin.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QPointer<FulCarte> g_instance;
+
+int TwipsEnPixels(const QWidget* w, double twips) { return int(twips * std::max(1, w->logicalDpiX()) / 1440.0 + 0.5); }
+double PixelsEnTwips(const QWidget* w, double pixels) { return pixels * 1440.0 / std::max(1, w->logicalDpiX()); }
+
+int16_t Bouton(Qt::MouseButtons b)
+{
+    int16_t n = 0;
+    if (b & Qt::LeftButton) n |= 1;
+    if (b & Qt::RightButton) n |= 2;
+    if (b & Qt::MiddleButton) n |= 4;
+    return n;
+}
+
+int16_t Maj(Qt::KeyboardModifiers m)
+{
+    int16_t n = 0;
+    if (m & Qt::ShiftModifier) n |= 1;
+    if (m & Qt::ControlModifier) n |= 2;
+    if (m & Qt::AltModifier) n |= 4;
+    return n;
+}
+
+}  // namespace
+
+// ---- The picture ----
+
+ImageAgrandie::ImageAgrandie(QWidget* parent) : QWidget(parent), m_surface(std::make_unique<SurfaceImage>(QSize(1, 1)))
+{
+    setObjectName(QStringLiteral("Pic"));
+    setMouseTracking(true);
+    m_surface->SurRafraichir([this] { update(); });
+}
+
+void ImageAgrandie::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, m_surface->Image());
+}
+
+void ImageAgrandie::resizeEvent(QResizeEvent*)
+{
+    // A persistent picture: what is drawn stays; the scale is kept.
+    m_surface->Redimensionner(size().expandedTo(QSize(1, 1)));
+}
+
+void ImageAgrandie::Souris(int16_t evenement, QMouseEvent* e)
+{
+    ModeAffichage = -1;
+    if (!ServicesVueAgrandie.Souris) return;
+    const QPointF u = m_surface->DepuisPixels(e->position());
+    const Qt::MouseButtons b = evenement == 2 ? Qt::MouseButtons(e->button()) : e->buttons() | e->button();
+    ServicesVueAgrandie.Souris(evenement, Bouton(b), Maj(e->modifiers()), float(u.x()), float(u.y()));
+}
+
+void ImageAgrandie::mousePressEvent(QMouseEvent* e) { Souris(0, e); }
+void ImageAgrandie::mouseMoveEvent(QMouseEvent* e) { Souris(1, e); }
+void ImageAgrandie::mouseReleaseEvent(QMouseEvent* e) { Souris(2, e); }
+void ImageAgrandie::mouseDoubleClickEvent(QMouseEvent*) { emit DoubleClic(); }
+
+// ---- The window ----
+
+FulCarte* FulCarte::Existante() { return g_instance.data(); }
+
+FulCarte* FulCarte::Instance()
+{
+    if (!g_instance) {
+        g_instance = new FulCarte;
+        g_instance->Charger();
+    }
+    return g_instance.data();
+}
+
+FulCarte::FulCarte(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FulCarte"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Pic = new ImageAgrandie(this);
+    Pic->hide();
+    CmdOk = new QPushButton(this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdOk->hide();
+    connect(CmdOk, &QPushButton::clicked, this, &FulCarte::Retour);
+    connect(Pic, &ImageAgrandie::DoubleClic, this, &FulCarte::Retour);
+    Surfaces.agrandie = &Pic->Surface();
+    if (ZoneMdiPrincipale) {
+        m_sous = ZoneMdiPrincipale->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                           Qt::WindowCloseButtonHint);
+        m_sous->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+}
+
+FulCarte::~FulCarte()
+{
+    if (Surfaces.agrandie == &Pic->Surface()) Surfaces.agrandie = nullptr;
+}
+
+QWidget* FulCarte::Cadre() const { return m_sous ? static_cast<QWidget*>(m_sous) : const_cast<FulCarte*>(this); }
+
+void FulCarte::Charger()
+{
+    setWindowTitle(Ressources::Texte(2313));
+    // The form is shown maximised first, so that its picture takes the whole window's size.
+    Cadre()->showMaximized();
+    Pic->setGeometry(rect());
+    Pic->Surface().Scale(0, 0, 1000, 1000);
+    Pic->show();
+    CmdOk->setText(Ressources::Texte(2079));
+    CmdOk->resize(TwipsEnPixels(this, kLargeurBouton), TwipsEnPixels(this, kHauteurBouton));
+    CmdOk->show();
+    PlacerBouton();
+}
+
+void FulCarte::Montrer()
+{
+    Cadre()->showMaximized();
+    Cadre()->raise();
+    if (m_sous && ZoneMdiPrincipale) ZoneMdiPrincipale->setActiveSubWindow(m_sous);
+}
+
+void FulCarte::Cacher() { Cadre()->hide(); }
+
+bool FulCarte::EstMaximisee() const { return Cadre()->isMaximized(); }
+
+QPoint FulCarte::PositionBouton(int largeurForme, int hauteurForme)
+{
+    return {largeurForme - kLargeurBouton - 700, hauteurForme - 2500};
+}
+
+void FulCarte::PlacerBouton()
+{
+    const QPoint p = PositionBouton(int(PixelsEnTwips(this, width())), int(PixelsEnTwips(this, height())));
+    CmdOk->move(TwipsEnPixels(this, p.x()), TwipsEnPixels(this, p.y()));
+}
+
+void FulCarte::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Activate: the enlarged picture is the output, and the button blends with its background.
+    ModeAffichage = -1;
+    const int32_t c = Pic->Surface().BackColor();
+    CmdOk->setStyleSheet(QStringLiteral("background-color: #%1%2%3")
+                             .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
+                             .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                             .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+}
+
+void FulCarte::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Pic->setGeometry(rect());
+    PlacerBouton();
+}
+
+void FulCarte::Retour()
+{
+    if (m_retourEnCours) return;
+    m_retourEnCours = true;
+    Cacher();
+    if (ServicesVueAgrandie.Retour) ServicesVueAgrandie.Retour();
+    else ModeAffichage = 0;
+    m_retourEnCours = false;
+}
+
+void FulCarte::closeEvent(QCloseEvent* e)
+{
+    // Closing the window returns like the button, then the window goes.
+    Retour();
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,136 @@
+#include "windows/ImpressionCarteForms.h"
+
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/forms/ZoneMdi.h"
+#include "drawing/EtatDessin.h"
+#include "options/JeuxOptions.h"
+#include "drawing/ExportImage.h"
+#include "drawing/ImpressionCarte.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "options/OptionsVoisins.h"
+#include "platform/SurfaceImprimante.h"
+#include "shell/Attente.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/NiveauxCarte.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ImpressionCarteFenetres {
+
+namespace {
+
+// Registers a printer surface as the surface of the printer mode while it lives.
+class GardeImprimante {
+public:
+    explicit GardeImprimante(SurfaceDessin* surface) : m_ancienne(Surfaces.imprimante) {
+        Surfaces.imprimante = surface;
+    }
+    ~GardeImprimante() { Surfaces.imprimante = m_ancienne; }
+    GardeImprimante(const GardeImprimante&) = delete;
+    GardeImprimante& operator=(const GardeImprimante&) = delete;
+
+private:
+    SurfaceDessin* m_ancienne;
+};
+
+// The vertical ratio of a page: its printable width over its height, in physical units.
+float RapportPage(const QPageLayout& mise) {
+    const QRectF zone = mise.paintRect(QPageLayout::Millimeter);
+    return zone.height() > 0 ? static_cast<float>(zone.width() / zone.height()) : 0.0f;
+}
+
+}  // namespace
+
+bool ImprimerCarteSur(QPagedPaintDevice& peripherique) {
+    SurfaceImprimante papier(&peripherique);
+    if (!papier.Actif()) return false;
+    GardeImprimante garde(&papier);
+    RapportVertical[1] = RapportPage(peripherique.pageLayout());
+    const int16_t mode = ModeAffichage;
+    ModeAffichage = 7;
+    DialogueAnnule = false;
+    GestionCarte::ImprimerNiveaux();
+    // ImprimerNiveaux ends the document unless a grouped print keeps it open; the surface ends
+    // it anyway when it goes.
+    ModeAffichage = mode;
+    return !DialogueAnnule;
+}
+
+bool ImprimerCarteVersPdf(const QString& chemin) {
+    QPdfWriter pdf(chemin);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    pdf.setCreator(QStringLiteral("Velmor11"));
+    return ImprimerCarteSur(pdf);
+}
+
+void Imprimer(bool tableau) {
+    // A table window prints itself (its own printer of the table output).
+    if (tableau) return;
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
+    if (dialogue.exec() != QDialog::Accepted) {
+        DialogueAnnule = true;
+        return;
+    }
+    ImprimerCarteSur(imprimante);
+}
+
+QImage ImageFenetreActive() {
+    if (ZoneMdiPrincipale == nullptr) return {};
+    QMdiSubWindow* fenetre = ZoneMdiPrincipale->activeSubWindow();
+    if (fenetre == nullptr || fenetre->widget() == nullptr) return {};
+    return fenetre->widget()->grab().toImage();
+}
+
+bool EnregistrerImageTableau(const QString& chemin) {
+    return GestionCarte::EcrireImage(ImageFenetreActive(), chemin);
+}
+
+void Copier(bool tableau) {
+    const QImage image = tableau ? ImageFenetreActive() : GestionCarte::ImageNiveauCourant();
+    if (image.isNull()) return;
+    if (QClipboard* pressePapiers = QGuiApplication::clipboard()) pressePapiers->setImage(image);
+}
+
+void InstallerImpressionCarte() {
+    ServicesDispatch.Imprimer = &Imprimer;
+    ServicesDispatch.EnregistrerImageCarte = [](const QString& chemin) { GestionCarte::EnregistrerImageCarteVers(chemin); };
+    ServicesDispatch.EnregistrerImageTableau = &EnregistrerImageTableau;
+    ServicesDispatch.Copier = &Copier;
+
+    ServicesImpression.CalculerAfficherCourant = &AS::CalculerAfficherCourant;
+    ServicesImpression.TracerCarte = &AS::TracerCarte;
+    ServicesImpression.AfficherTableau = &AS::AfficherTableau;
+    InstallerAttenteImpression();
+    ServicesImpression.EstCommandeAffichee = &AS::EstCommandeAffichee;
+    ServicesImpression.LireEcrireEtatCarte = [](const QString& nom, bool lire) { AS::LireEcrireEtatCarte(nom, lire); };
+    ServicesImpression.PreparerFenetreCarte = [](bool titres) {
+        if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(titres);
+    };
+    ServicesImpression.FinaliserFenetreCarte = [] {
+        if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+    };
+
+    ServicesMenusCartes.CalculerAfficherCourant = &AS::CalculerAfficherCourant;
+    OptionsVoisins::services.RemplirMenuJeuxOptions = &Visual::RemplirMenuJeuxOptions;
+
+    // The printer is known from the start: the default printer's page (or the PDF page).
+    // The File menu's print item reads the same ratio under the name of the busy-window layer.
+    QPrinter defaut;
+    RapportVertical[1] = RapportPage(defaut.pageLayout());
+    RapportImprimante = RapportVertical[1];
+}
+
+}  // namespace ImpressionCarteFenetres

@@ -1,0 +1,61 @@
+#include "windows/InstallationFenetresDispatch.h"
+
+#include "core/FenetreTexte.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "windows/FulCarte.h"
+#include "windows/SourisCarte.h"
+#include "shell/EtatDispatch.h"
+#include "shell/RequetesDessin.h"
+#include "shell/VueAgrandie.h"
+#include "windows/FrmShowPopUp.h"
+
+namespace FenetresDispatch {
+
+void Installer()
+{
+    ServicesFenetreTexte.AfficherPopUpTexte = [](const QString& titre, const QString& texte) {
+        FrmShowPopUp::AfficherPopUpTexte(false, titre, texte);
+    };
+    ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,
+                                                                                    const QString& parametre) {
+        if (nom.compare(QStringLiteral("FrmShowPopUp"), Qt::CaseInsensitive) == 0)
+            FrmShowPopUp::AfficherPopUpTexte(false, QString(), parametre);
+        else if (suivant)
+            suivant(nom, parametre);
+    };
+
+    VueAgrandie::Services.Charger = [](int16_t tag, const QString& titre) {
+        FulCarte* f = FulCarte::Instance();
+        f->setProperty("Tag", int(tag));
+        f->setWindowTitle(titre);
+    };
+    VueAgrandie::Services.Montrer = [] { FulCarte::Instance()->Montrer(); };
+    ServicesVueAgrandie.AfficherPleinEcran = &AS::AfficherPleinEcran;
+    ServicesVueAgrandie.Retour = &AS::RetourPleinEcran;
+    // A chart window maximised or double-clicked opens the enlarged view; its return brings the
+    // chart window to the front again.
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = &AS::AfficherPleinEcran;
+    VueAgrandie::Services.ActiverFenetreCarte = [] {
+        if (FrmCarte* f = GestionCarte::FenetreCourante()) f->Activer();
+    };
+    // The mouse on the enlarged picture does what it does on a chart window's first picture.
+    ServicesVueAgrandie.Souris = [](int16_t evenement, int16_t bouton, int16_t maj, float x, float y) {
+        FulCarte* f = FulCarte::Existante();
+        if (!f || !f->Pic) return;
+        SurfaceDessin& image = f->Pic->Surface();
+        switch (evenement) {
+        case 0: Visual::SourisEnfoncee(image, 0, bouton, maj, x, y); break;
+        case 1: Visual::SourisDeplacee(image, 0, bouton, maj, x, y); break;
+        default: Visual::SourisRelachee(image, 0, bouton, maj, x, y); break;
+        }
+    };
+    RequetesDessin::Services.TailleVueAgrandie = [] {
+        const FulCarte* f = FulCarte::Existante();
+        if (!f) return QSizeF();
+        const double twips = 1440.0 / std::max(1, f->logicalDpiX());
+        return QSizeF(f->width() * twips, f->height() * twips);
+    };
+}
+
+}  // namespace FenetresDispatch
