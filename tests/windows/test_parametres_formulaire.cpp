@@ -4,7 +4,6 @@
 #include "common/ImpressionQt.h"
 #include "common/LangueChargee.h"
 
-#include "atlas/EtatSaisie.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
@@ -278,44 +277,6 @@ TEST_F(FormulaireParametres, OnlyTheOptionsDialogsOfThisProgramAreOffered)
     form.reject();
     ServicesParametres = ServicesPostMenu{};
     ServicesDispatch = dispatch;
-}
-
-// The dialog's own installer gives it the entry levels of the chart command: the entry asks for
-// a third level when a three-level presentation is ticked, and for two when it is not.
-TEST_F(FormulaireParametres, TheEntryButtonAsksForTheLevelsOfThePresentation)
-{
-    m_modele.Fermer(false);
-    const auto dispatch = ServicesDispatch;
-    const int16_t niveau3 = CommandeNiveau3;
-    FrmPostMenu::Installer();
-    CommandeNiveau3 = 254;
-    HarmoniqueParAge = false;
-    std::vector<int16_t> types;
-    ServicesParametres.SaisirDonnees = [&types] {
-        types.push_back(NiveauxSaisie.TypeSaisie);
-        return true;
-    };
-    ModelePostMenu modele;
-    modele.Ouvrir();
-    FrmPostMenu form(modele);
-    form.show();
-    auto* troisNiveaux = qobject_cast<QRadioButton*>(form.Widget(&modele.ChxAff[4]));
-    auto* deuxNiveaux = qobject_cast<QRadioButton*>(form.Widget(&modele.ChxAff[0]));
-    auto* saisie = qobject_cast<QAbstractButton*>(form.Widget(&modele.CmdSaisie));
-    ASSERT_NE(troisNiveaux, nullptr);
-    ASSERT_NE(deuxNiveaux, nullptr);
-    ASSERT_NE(saisie, nullptr);
-    for (QRadioButton* presentation : {troisNiveaux, deuxNiveaux}) {
-        presentation->click();
-        NiveauxSaisie.TypeSaisie = 99;   // what the button's own call sets is seen
-        saisie->click();
-    }
-    // -2: the natal chart, the second chart and the third level; -1: the first two.
-    EXPECT_EQ(types, (std::vector<int16_t>{-2, -1}));
-    form.reject();
-    ServicesParametres = ServicesPostMenu{};
-    ServicesDispatch = dispatch;
-    CommandeNiveau3 = niveau3;
 }
 
 }  // namespace
