@@ -718,8 +718,8 @@ TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessa
     taper(0, QStringLiteral("31"));
     Messages::Enregistreur boites;
     f->CmdOk[0]->click();
-    ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
-    EXPECT_TRUE(boites.textes[0].endsWith(QStringLiteral("Jour : Date incorrecte."))) << boites.textes[0].toStdString();
+    EXPECT_EQ(boites.textes,
+              QStringList{QString::fromUtf8("Thème Natal (1er thème)\r\n\r\nJour : Date incorrecte.")});
     EXPECT_EQ(boites.titres[0], QStringLiteral("Saisie des Données"));
 }
 
