@@ -47,6 +47,9 @@ bool LireSommetZone(const QString& ligne);
 bool PointDansZone(const QString& genre);
 // Empties the head list of the zone file, so that the next look-up reads the file again.
 void ViderListeZones();
+// The outlines tested by the look-ups since the head list was last emptied: the work a damaged
+// count of outlines costs is bounded by the file, which the checks of damaged files measure here.
+int64_t ContoursEssayes();
 // The maintenance converter: writes a zone file with its data lines enciphered.
 void ChiffrerFichierZones(const QString& source, const QString& cible);
 

@@ -43,6 +43,7 @@ std::vector<EnteteZone> g_entetes;   // empty: not read yet
 constexpr int kMaxSommets = 150;
 constexpr int kMaxCroisements = 10;
 std::vector<std::pair<float, float>> g_sommets;   // latitude, longitude
+int64_t g_contoursEssayes = 0;                     // outlines tested since the head list was emptied
 
 QString CheminZones() { return Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Zones.dat")); }
 
@@ -171,6 +172,7 @@ bool ChercherCle(const QStringList& lignes, const EnteteZone& entete, const QStr
                     message1 = Decoder(item);
                 }
                 g_sommets.clear();
+                ++g_contoursEssayes;
                 while (!lecteur.fin()) {
                     const QString brute = lecteur.ligne();
                     if (lecteur.fin() && !brute.startsWith(u'_')) break;   // the last line is not used
@@ -301,7 +303,10 @@ void ViderListeZones()
 {
     g_entetes.clear();
     g_fichier = FichierZones{};
+    g_contoursEssayes = 0;
 }
+
+int64_t ContoursEssayes() { return g_contoursEssayes; }
 
 bool LireSommetZone(const QString& ligne)
 {

@@ -18,6 +18,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,10 +235,12 @@ QString RefusCibleEnregistrement(const QString& chemin)
         chemin.endsWith(QStringLiteral(".ga_"), Qt::CaseInsensitive))
         return Ressources::TexteParametres(4906, {QStringLiteral("|1"), QStringLiteral(".gam_")});
     const QString sauvegardes = DossierDocuments + QStringLiteral("Velmor_Gam/Back/");
+    // The folders are named in their short form, from the documents folder on.
     if (!DossierDocuments.isEmpty() && chemin.startsWith(sauvegardes, Qt::CaseInsensitive))
         return Ressources::TexteParametres(
-            4826, {QStringLiteral("|1"), u'"' + sauvegardes + u'"', QStringLiteral("|2"), QStringLiteral("\r\n\r\n"),
-                   QStringLiteral("|3"), u'"' + DossierDocuments + QStringLiteral("Velmor_Gam/\"")});
+            4826, {QStringLiteral("|1"), u'"' + DossierDocumentsCourt + QStringLiteral("Velmor_Gam/Back/\""),
+                   QStringLiteral("|2"), QStringLiteral("\r\n\r\n"), QStringLiteral("|3"),
+                   u'"' + DossierDocumentsCourt + QStringLiteral("Velmor_Gam/\"")});
     return QString();
 }
 

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test.
+# Installs, builds and runs every test, then lists the tests that skipped with their reasons (a
+# test skips when the machine lacks what it needs; the list keeps that visible in the CI output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh -DVELMOR_BUILD_TESTS=ON
 cd "${BUILD_DIR:-build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+rapport="$PWD/Testing/ctest-junit.xml"
+mkdir -p Testing
+rm -f "$rapport"
+etat=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --output-junit "$rapport" ||
+  etat=$?
+bash ../scripts/tests_sautes.sh "$rapport" || true
+exit "$etat"

@@ -7,6 +7,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "shell/FichiersReglages.h"
 
 #include <QDir>
@@ -91,6 +92,8 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
         DossierDocumentsRelatif = QFileInfo(docs.chopped(1)).fileName() + QStringLiteral("/Velmor11/");
         DossierDocuments = docs + QStringLiteral("Velmor11/");
     }
+    // The short form shown in the messages that name a user folder.
+    DossierDocumentsCourt = DossierDocumentsRelatif;
     DossierTemp = Dossiers::TerminerParBarre(dossierTemp);
     for (const QString& d : {DossierAppData, DossierLocal, DossierDocuments, DossierTemp})
         if (!d.isEmpty()) QDir().mkpath(d);

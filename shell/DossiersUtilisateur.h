@@ -17,7 +17,7 @@ inline QString CheminWriter;
 inline QString CheminAcrobat;
 inline QString CheminTableur, NomTableur;
 // Folders besides those of core/Dossiers.h.
-inline QString DossierDocumentsRelatif;   // "Documents/Velmor11/"
+inline QString DossierDocumentsRelatif;   // "Documents/Velmor11/", also DossierDocumentsCourt of the options
 inline QString DossierTextes, DossierTextesPerso, DossierDonneesPerso, DossierFichiersPerso;
 // The outside program started last (name and process id, 0 none).
 struct MemoireProgramme {

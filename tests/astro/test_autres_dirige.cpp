@@ -1,6 +1,7 @@
 // The Sun's unequal hour with the weekday of the local date, and the moving point of the date
 // searches (the point itself, profections and symbolic directions, solar arcs, the logarithmic
 // life-time scale).
+#include "common/ImpressionQt.h"
 #include "astro/AutresCalAstronomie.h"
 #include "core/Messages.h"
 #include "test_positions_fixture.h"
@@ -201,13 +202,12 @@ TEST_F(PointDirige, PointsWithoutAMovingPosition)
     double longitude = 5, vitesse = 7;
     AutresCalAstronomie::CalculerPointDirige(30, 100, longitude, vitesse);
     EXPECT_EQ(longitude, 0);
-    ASSERT_EQ(messages.textes.size(), 1);
-    EXPECT_TRUE(messages.textes[0].isEmpty());
+    EXPECT_EQ(messages.textes, QStringList{QString()});   // an empty box
     longitude = 5;
     AutresCalAstronomie::CalculerPointDirige(25, 100, longitude, vitesse);
     EXPECT_EQ(longitude, 0);
     EXPECT_EQ(vitesse, 7);   // left as it was
-    EXPECT_EQ(messages.textes.size(), 1);
+    EXPECT_EQ(messages.textes, QStringList{QString()});
     ExpectSlotPutBack();
 }
 

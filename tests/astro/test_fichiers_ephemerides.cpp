@@ -1,4 +1,5 @@
 // The reader of the ephemeris files, on small files written here in the layouts the program reads.
+#include "common/ImpressionQt.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/FichiersEphemeridesChiffre.h"
 #include "core/Dossiers.h"
@@ -114,6 +115,14 @@ protected:
     QString m_ancienProgramme, m_ancienDocuments;
 };
 
+// The message of a damaged ephemeris file, with what is wrong with it.
+QString Endommage(const QString& chemin, const QString& defaut)
+{
+    return QStringLiteral("The ephemeris file \"") + chemin + QStringLiteral("\" is damaged (") + defaut +
+           QStringLiteral("). The positions it holds are computed from the series instead, which are less precise. "
+                          "Please reinstall the program.");
+}
+
 // The Sun's longitude running through 0 near day 80; the Moon's latitude a smooth wave.
 double LongitudeTest(double t) { return std::fmod(0.0172 * (t - 80) + 4 * kPi, 2 * kPi) + 0.03 * std::sin(t / 9); }
 double LatitudeTest(double t) { return 0.09 * std::sin(t / 4.3); }
@@ -124,13 +133,17 @@ TEST_F(FichiersEphemeridesTest, MissingElementFileStopsWithAMessage)
 {
     Messages::Enregistreur messages;
     EXPECT_FALSE(CANEW::OuvrirFichiersEphemerides());
-    ASSERT_EQ(messages.textes.size(), 1);
-    EXPECT_TRUE(messages.textes[0].contains("Pldat.dat"));
+    const QString refus = QStringLiteral("The file of orbital elements \"Pldat.dat\" cannot be read in the program "
+                                         "folder ") +
+                          DossierProgramme +
+                          QStringLiteral(". Positions cannot be computed: the program will close. Please reinstall "
+                                         "the program.");
+    EXPECT_EQ(messages.textes, QStringList{refus});
 
     // A file too short to hold the 45 records is refused the same way.
     Ecrire(Chemin("Pldat.dat"), Pldat().left(12 * 44));
     EXPECT_FALSE(CANEW::OuvrirFichiersEphemerides());
-    EXPECT_EQ(messages.textes.size(), 2);
+    EXPECT_EQ(messages.textes, (QStringList{refus, refus}));
 }
 
 TEST_F(FichiersEphemeridesTest, ElementsAndHeadersAreRead)
@@ -346,20 +359,26 @@ TEST_F(FichiersEphemeridesTest, DamagedFilesFallBackToTheSeriesWithOneMessage)
     struct Cas {
         const char* nom;
         QByteArray octets;
+        QString defaut;   // what the message says is wrong
     };
     // The header of the file: 2 records, then 6 per body; Mars is the second body (records
-    // 9-14: code, -, start, end, step, first record).
+    // 9-14: code, -, start, end, step, first record) of three.
+    const QString horsFichier = QStringLiteral("body %1: its table ends after the end of the file (%2 bytes)");
+    const QString nombreCorps = QStringLiteral("its number of bodies is not a whole number from 1 to 100000");
     const Cas cas[] = {
-        {"cut in the middle of Mars' table", sain.left(4 * (2 + 18 + 200 + 100))},
-        {"cut one byte short", sain.left(sain.size() - 1)},
-        {"random bytes", OctetsAuHasard(sain.size(), 12345)},
-        {"random bytes, another draw", OctetsAuHasard(sain.size(), 777)},
-        {"header announcing 2,000,000,000 bodies", AvecSimple(sain, 1, 2e9f)},
-        {"header announcing 1,000 bodies", AvecSimple(sain, 1, 1000)},
-        {"Mars' table said to start past the end", AvecSimple(sain, 14, 1e6f)},
-        {"Mars' table said to end 100,000 days later", AvecSimple(sain, 12, 100000)},
-        {"a NaN step", AvecSimple(sain, 13, std::nanf(""))},
-        {"empty", QByteArray()},
+        {"cut in the middle of Mars' table", sain.left(4 * (2 + 18 + 200 + 100)),
+         horsFichier.arg(2).arg(4 * (2 + 18 + 200 + 100))},
+        {"cut one byte short", sain.left(sain.size() - 1), horsFichier.arg(3).arg(sain.size() - 1)},
+        {"random bytes", OctetsAuHasard(sain.size(), 12345), nombreCorps},
+        {"random bytes, another draw", OctetsAuHasard(sain.size(), 777), nombreCorps},
+        {"header announcing 2,000,000,000 bodies", AvecSimple(sain, 1, 2e9f), nombreCorps},
+        {"header announcing 1,000 bodies", AvecSimple(sain, 1, 1000),
+         QStringLiteral("its header announces 1000 bodies but the file holds %1 bytes").arg(sain.size())},
+        {"Mars' table said to start past the end", AvecSimple(sain, 14, 1e6f), horsFichier.arg(2).arg(sain.size())},
+        {"Mars' table said to end 100,000 days later", AvecSimple(sain, 12, 100000),
+         horsFichier.arg(2).arg(sain.size())},
+        {"a NaN step", AvecSimple(sain, 13, std::nanf("")), QStringLiteral("body 2: its step is not a number of days")},
+        {"empty", QByteArray(), QStringLiteral("too short to hold its header")},
     };
     int numero = 0;
     for (const Cas& c : cas) {
@@ -376,9 +395,8 @@ TEST_F(FichiersEphemeridesTest, DamagedFilesFallBackToTheSeriesWithOneMessage)
         Messages::Enregistreur messages;
         EtatJeuEphemerides = 1;
         ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
-        // One message, naming the file.
-        ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes[0].contains(dossier + "EphLon.dat")) << messages.textes[0].toStdString();
+        // One message, naming the file and what is wrong with it.
+        EXPECT_EQ(messages.textes, QStringList{Endommage(dossier + "EphLon.dat", c.defaut)});
         // The file serves nothing: no body of it has a table, and the series take over.
         EXPECT_EQ(FichiersEphemerides[0], 0);
         EXPECT_EQ(EtatJeuEphemerides, 2);
@@ -437,8 +455,9 @@ TEST_F(FichiersEphemeridesTest, DamagedStretchIsRefusedWhenReached)
         SCOPED_TRACE(t);
         EXPECT_FALSE(CANEW::ValeurEphemeride(0, 4, t, v));
     }
-    ASSERT_EQ(messages.textes.size(), 1);
-    EXPECT_TRUE(messages.textes[0].contains("EphLon.dat"));
+    // Record 271: Mars' value of day 50.
+    EXPECT_EQ(messages.textes, QStringList{Endommage(Chemin("EphLon.dat"),
+                                                     QStringLiteral("record 271 is not a plausible value"))});
     EXPECT_TRUE(CANEW::ValeurEphemeride(0, 0, 50, v));    // the Sun's table is sound
     EXPECT_TRUE(CANEW::ValeurEphemeride(0, 4, 150, v));
 }

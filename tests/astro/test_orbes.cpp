@@ -1,5 +1,6 @@
 // Orbs: combining rules, the technique coefficients, the school table, dissociate aspects, the
 // axes, and the planet-pair file.
+#include "common/ImpressionQt.h"
 #include "astro/Aspects.h"
 #include "astro/OrbesAspects.h"
 #include "core/Commandes.h"
@@ -122,10 +123,12 @@ TEST_F(Orbes, PairFileOfTheWrongSizeIsRebuilt)
         Messages::Enregistreur enr;
         AspectCourant = 1;
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 4, 0, 3, 0), 12.0f) << taille;
-        EXPECT_EQ(enr.textes.size(), 1);
+        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points n'a pas la bonne "
+                                                            "taille ; il est recréé avec les orbes par défaut :\n") +
+                                          chemin});
         EXPECT_EQ(QFile(chemin).size(), GestionOptions::TailleFichierOrbesPlaPla);
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 8, 0, 7, 0), 8.0f);
-        EXPECT_EQ(enr.textes.size(), 1);
+        EXPECT_EQ(enr.textes.size(), 1) << "no second message";
     }
 }
 

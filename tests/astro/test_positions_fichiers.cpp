@@ -1,6 +1,7 @@
 // Positions of the chart points taken from the ephemeris files: the shipped planet files against
 // published positions and the theories they were made from, the blend with the series near the
 // ends of a short file, and asteroid files (heliocentric) read back geocentric.
+#include "common/ImpressionQt.h"
 #include "Generation.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Nutation.h"
@@ -355,8 +356,15 @@ TEST_F(FichiersCourts, DamagedLongitudeFileGivesTheSeriesWithOneMessage)
         x = x * 1664525u + 1013904223u;
         c = static_cast<char>(x >> 24);
     }
-    const struct { const char* nom; QByteArray octets; } cas[] = {
-        {"cut at two thirds", sain.left(sain.size() * 2 / 3)}, {"random bytes", hasard}};
+    // Cut at two thirds, the fourth body's table runs past the end.
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        QString defaut;   // what the message says is wrong
+    } cas[] = {{"cut at two thirds", sain.left(sain.size() * 2 / 3),
+                QStringLiteral("body 4: its table ends after the end of the file (%1 bytes)").arg(sain.size() * 2 / 3)},
+               {"random bytes", hasard,
+                QStringLiteral("its number of bodies is not a whole number from 1 to 100000")}};
     const double t = (kDebut + kFin) / 2;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -371,8 +379,11 @@ TEST_F(FichiersCourts, DamagedLongitudeFileGivesTheSeriesWithOneMessage)
         CANEW::FermerFichiersEphemerides(0, 5);
         Messages::Enregistreur messages;
         Ouvrir(dossier.path() + "/");
-        ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes[0].contains("EphLon.dat"));
+        EXPECT_EQ(messages.textes,
+                  QStringList{QStringLiteral("The ephemeris file \"") + dossier.path() +
+                              QStringLiteral("/EphLon.dat\" is damaged (") + c.defaut +
+                              QStringLiteral("). The positions it holds are computed from the series instead, which "
+                                             "are less precise. Please reinstall the program.")});
         for (int16_t p : {int16_t(0), int16_t(4)}) {
             SCOPED_TRACE(p);
             const double l = Longitude(p, t);
@@ -383,7 +394,7 @@ TEST_F(FichiersCourts, DamagedLongitudeFileGivesTheSeriesWithOneMessage)
         // The chart's further computations (the files are reopened) show nothing more.
         EtatJeuEphemerides = 0;
         Longitude(4, t);
-        EXPECT_EQ(messages.textes.size(), 1);
+        EXPECT_EQ(messages.textes.size(), 1) << "no second message";
         CANEW::FermerFichiersEphemerides(0, 5);
     }
 }

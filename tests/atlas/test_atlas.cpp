@@ -1,5 +1,6 @@
 // The atlas files made from the GeoNames towns and the town searches over them.
 
+#include "common/ImpressionQt.h"
 #include "test_atlas_outils.h"
 
 #include <QTextStream>
@@ -22,8 +23,8 @@ TEST_F(AtlasTest, ChoiceOfTheFiles)
     Ete::ChoisirFichiersAtlas();
     EXPECT_FALSE(AtlasComplet);
     // Missing files are reported, and the searches then find nothing.
-    ASSERT_EQ(boites.textes.size(), 2);
-    EXPECT_TRUE(boites.textes[0].startsWith(DossierProgramme + QStringLiteral("Geo11.idx\n")));
+    EXPECT_EQ(boites.textes, (QStringList{DossierProgramme + QStringLiteral("Geo11.idx\nNo such file or directory"),
+                                          DossierProgramme + QStringLiteral("Geo11.dat\nNo such file or directory")}));
     form.pays = QStringLiteral("SUISSE");
     EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Bern"), false, false), 1);
     EXPECT_EQ(CheminIndexAtlas, DossierProgramme + QStringLiteral("Geo11.idx"));
@@ -69,9 +70,9 @@ TEST_F(AtlasTest, ParisIsFoundInFranceWithItsCoordinates)
     Messages::Enregistreur boites(Messages::Reponse::Oui);
     form.pays = QStringLiteral("FRANCE");
     EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Paris"), false, false), 0);
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].contains(QStringLiteral("'Paris' (48N51")));
-    EXPECT_TRUE(boites.textes[0].contains(Ressources::Texte(2232)));
+    // The town with its short coordinates (GeoNames: 48.85341 N, 2.3488 E) and the country.
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("'Paris' (48N51, 002E20' 56) : France\n\n"
+                                                        "Correspond-elle au lieu de naissance ?")});
     // Latitude plus 0.001 and longitude plus 0.00001 in the direction of their sign; the coding
     // keeps single precision.
     EXPECT_NEAR(Coordonnee(1), kParisLat + 0.001, 2e-5);
@@ -297,7 +298,7 @@ TEST_F(AtlasTest, NoCountryAndNoTown)
     form.zone = QStringLiteral("Atlantide");
     EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Paris"), false, false), 1);
     ASSERT_FALSE(form.messages.isEmpty());
-    EXPECT_EQ(form.messages.last(), QStringLiteral("Atlantide ") + Ressources::Texte(2220));
+    EXPECT_EQ(form.messages.last(), QStringLiteral("Atlantide Aucune ville pour ce nom de pays"));
     EXPECT_EQ(form.couleurs.back(), kCouleurBleue);
 }
 
@@ -305,8 +306,8 @@ TEST_F(AtlasTest, TownNotFoundReportsTheNamesTried)
 {
     form.pays = QStringLiteral("SUISSE");
     EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Xyzzyville"), false, false), 0);
-    ASSERT_FALSE(form.messages.isEmpty());
-    EXPECT_TRUE(form.messages.last().contains(QStringLiteral("Xyzzyville")));
+    EXPECT_EQ(form.messages, QStringList{QString::fromUtf8("Aucune ville trouvée contenant les lettres 'Xyzzyville' "
+                                                           "dans le pays 'Suisse'")});
     EXPECT_TRUE(form.coordonnees.empty());
 }
 

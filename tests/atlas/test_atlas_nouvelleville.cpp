@@ -1,5 +1,6 @@
 // The new-city dialog, offscreen, through its boxes, scroll bars and buttons.
 
+#include "common/ImpressionQt.h"
 #include "../core/test_application.h"
 #include "atlas/forms/FrmNouvelleVille.h"
 #include "options/Options.h"
@@ -107,11 +108,10 @@ TEST_F(NouvelleVille, LongitudeLimit)
     NewVille f;
     Messages::Enregistreur boites;
     EXPECT_FALSE(f.ValiderTexte(1));
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_EQ(boites.textes[0], Ressources::Texte(1553));
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Longitude trop importante.")});
     f.ChxLEW[1]->setChecked(true);
     EXPECT_TRUE(f.ValiderTexte(1));
-    EXPECT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes.size(), 1) << "no second message";
 }
 
 TEST_F(NouvelleVille, PolarLatitudeOffersEqualHouses)
@@ -121,8 +121,8 @@ TEST_F(NouvelleVille, PolarLatitudeOffersEqualHouses)
         NewVille f;
         Messages::Enregistreur oui(Messages::Reponse::Oui);
         EXPECT_TRUE(f.ValiderTexte(3));
-        ASSERT_EQ(oui.textes.size(), 1);
-        EXPECT_TRUE(oui.textes[0].startsWith(Ressources::Texte(1552) + Ressources::Texte(3001)));
+        EXPECT_EQ(oui.textes, QStringList{QString::fromUtf8("Latitude trop importante.(Voulez-vous utiliser le système "
+                                                            "'Maisons Egales de 30°' ) \nsélectionner")});
         EXPECT_EQ(OptInt[1], 5);
     }
     OptInt[1] = 1;

@@ -2,6 +2,7 @@
 // the region names, the picking of a town, on a small database and on the shipped one.
 
 #include <QRegularExpression>
+#include "common/ImpressionQt.h"
 #include "test_atlas_outils.h"
 
 #include <sqlite3.h>
@@ -145,8 +146,7 @@ TEST_F(BaseVillesTest, RetryOnTheFirstLetter)
     form.messages.clear();
     EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("Quixote")), 0);
     ASSERT_FALSE(form.messages.isEmpty());
-    EXPECT_EQ(form.messages.last(), QStringLiteral("SUISSE : ") + Ressources::Texte(2231) + QStringLiteral(" 'Quixote' ") +
-                                        Ressources::Texte(2233));
+    EXPECT_EQ(form.messages.last(), QString::fromUtf8("SUISSE : Ville 'Quixote' non trouvée"));
 }
 
 TEST_F(BaseVillesTest, AllCountriesShowTheirCountry)
@@ -163,7 +163,9 @@ TEST_F(BaseVillesTest, MissingDatabaseGivesAMessage)
     CheminBaseVilles = petite.path() + QStringLiteral("/absente.db");
     Messages::Enregistreur boites;
     EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("Paris")), 0);
-    EXPECT_FALSE(boites.textes.isEmpty());
+    // The database's own description of the error, then the search goes on and finds nothing.
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("unable to open database file")});
+    EXPECT_EQ(form.messages, QStringList{QString::fromUtf8("FRANCE : Ville 'Paris' non trouvée")});
 }
 
 TEST_F(BaseVillesTest, ParisInTheShippedDatabase)
@@ -278,7 +280,7 @@ TEST_F(BaseVillesTest, RegionFileLimits)
     EXPECT_EQ(NomsRegions[0], QStringLiteral("Vaud"));
     EXPECT_EQ(NomsRegions[1], QStringLiteral("Berne"));
     EXPECT_FALSE(BaseVilles::LireRegions(chemin + QStringLiteral("x"), erreur));
-    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_EQ(erreur, QStringLiteral("No such file or directory: ") + chemin + u'x');
     BaseVilles::ViderNoms();
 }
 

@@ -2,6 +2,7 @@
 // completely (tested on local files: the transfer is replaced by a copy), the age check and its
 // question, and the country list that the check builds.
 
+#include "common/ImpressionQt.h"
 #include "atlas/BaseEte.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
@@ -19,6 +20,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,9 @@ void CopierJeu(const QString& source, const QString& cible)
         ASSERT_TRUE(QFile::copy(source + n, cible + n)) << n.toStdString();
     }
 }
+
+// The message of a failed update of the set named "x".
+QString Echec() { return QString::fromUtf8("La mise à jour des fichiers x n'a pas pu être réalisée."); }
 
 QByteArray Lire(const QString& chemin)
 {
@@ -57,7 +62,13 @@ protected:
             if (horsLigne) return false;
             const QString nom = adresse.mid(adresse.lastIndexOf(u'/') + 1);
             QFile::remove(chemin);
-            return QFile::copy(serveur.path() + "/" + nom, chemin);
+            // A limit of the size of each file stands for a full target folder: the download's
+            // own folder lies elsewhere, with room, so the limit is lifted while it is written.
+            const bool limite = plein && !plein->realDevice();
+            if (limite) plein->relacher();
+            const bool ok = QFile::copy(serveur.path() + "/" + nom, chemin);
+            if (limite) plein->fill(librePlein);
+            return ok;
         });
     }
     void TearDown() override
@@ -70,6 +81,8 @@ protected:
     QString donnees, cible;
     int appels = 0;
     bool horsLigne = false;
+    essai_echec::DossierPlein* plein = nullptr;   // the target folder's full device, if any
+    qint64 librePlein = 0;
 };
 
 TEST_F(BaseEteTest, GeneratedSetParses)
@@ -108,8 +121,9 @@ TEST_F(BaseEteTest, ReplacementKeepsTheOldFiles)
         EXPECT_EQ(Lire(cible + n), Lire(donnees + n)) << n.toStdString();
         EXPECT_EQ(Lire(cible + n + ".Bak"), QByteArray("ancien")) << n.toStdString();
     }
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_EQ(boites.textes[0], Ressources::Texte(4033).replace("|1", "\"Heure d'Eté\""));
+    EXPECT_EQ(boites.textes,
+              QStringList{QString::fromUtf8("La mise à jour des fichiers \"Heure d'Eté\" a été effectuée avec "
+                                            "succés.")});
 }
 
 TEST_F(BaseEteTest, IncompleteOrFailedDownloadsChangeNothing)
@@ -122,8 +136,7 @@ TEST_F(BaseEteTest, IncompleteOrFailedDownloadsChangeNothing)
     {
         Messages::Enregistreur boites;
         EXPECT_FALSE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
-        ASSERT_EQ(boites.textes.size(), 1);
-        EXPECT_EQ(boites.textes[0], Ressources::Texte(4034).replace("|1", "x"));
+        EXPECT_EQ(boites.textes, QStringList{Echec()});
     }
     EXPECT_EQ(Lire(cible + "Ete11.dat"), avant);
     EXPECT_FALSE(QFile::exists(cible + "Ete11.dat.Bak"));
@@ -132,7 +145,7 @@ TEST_F(BaseEteTest, IncompleteOrFailedDownloadsChangeNothing)
     {
         Messages::Enregistreur boites;
         EXPECT_FALSE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
-        EXPECT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes, QStringList{Echec()});
     }
     EXPECT_EQ(Lire(cible + "Ete11.dat"), avant);
     // Only HTTPS is used.
@@ -166,6 +179,8 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
         RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete",
                                 QDate::currentDate().addDays(-jours).toString("MM-dd-yyyy"));
     };
+    const QStringList question{
+        QString::fromUtf8("Voulez-vous mettre à jour vos fichiers \"Heure d'Eté\" par Internet ?")};
     // Data files of equal dates, 200 days old.
     for (const QString& n : {QStringLiteral("Ete11.idx"), QStringLiteral("Ete11.dat")}) {
         QFile f(cible + n);
@@ -182,8 +197,8 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
         S0A::VerifierBaseEte(false);
-        ASSERT_EQ(boites.textes.size(), 1);   // the question, not text 1452
-        EXPECT_TRUE(boites.textes[0].contains(Ressources::Texte(4032)));
+        // The question, not text 1452.
+        EXPECT_EQ(boites.textes, question);
     }
     // Answering No postpones the next offer: today's date is the new reference.
     {
@@ -191,14 +206,14 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
         S0A::VerifierBaseEte(false);
         EXPECT_TRUE(boites.textes.isEmpty());
         S0A::VerifierBaseEte(true);   // forced: asked all the same
-        EXPECT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes, question);
     }
     // An empty setting takes the date of the data file as the reference.
     RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete", "");
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
         S0A::VerifierBaseEte(false);
-        EXPECT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes, question);
     }
     EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete"),
               QDate::currentDate().toString("MM-dd-yyyy"));
@@ -224,14 +239,19 @@ TEST_F(BaseEteTest, FullDeviceDuringTheReplacementKeepsTheOldSet)
         ASSERT_EQ(f.write(ancien), ancien.size());
         taille += QFileInfo(donnees + n).size();
     }
-    // Room for about two thirds of the new set.
-    ASSERT_TRUE(disque.fill(taille * 2 / 3));
+    // Room for about two thirds of the new set; with a limit of each file's size, for half of the
+    // largest file.
+    qint64 plusGrand = 0;
+    for (const QString& n : kJeu) plusGrand = std::max(plusGrand, QFileInfo(donnees + n).size());
+    plein = &disque;
+    librePlein = disque.realDevice() ? taille * 2 / 3 : plusGrand / 2;
+    ASSERT_TRUE(disque.fill(librePlein));
     Messages::Enregistreur boites;
     const bool ok = BaseEte::TelechargerFichiers("https://serveur.invalid/v11", "x", QString());
     disque.relacher();
+    plein = nullptr;
     EXPECT_FALSE(ok);
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_EQ(boites.textes[0], Ressources::Texte(4034).replace("|1", "x"));
+    EXPECT_EQ(boites.textes, QStringList{Echec()});
     for (const QString& n : kJeu) {
         EXPECT_EQ(Lire(cible + n), "ancien " + n.toLatin1()) << n.toStdString();
         EXPECT_FALSE(QFile::exists(cible + n + ".new")) << n.toStdString();

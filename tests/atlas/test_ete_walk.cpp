@@ -1,6 +1,8 @@
 // The walk through a country's changes and the historic rules, on small summer-time files
 // written here with the same scrambler as the data tool, and the country list built on them.
 
+#include "common/ImpressionQt.h"
+#include "common/LangueChargee.h"
 #include "atlas/EtatSaisie.h"
 #include "atlas/FormatEte.h"
 #include "atlas/PaysEte.h"
@@ -170,13 +172,14 @@ TEST_F(EteWalk, SwissAndFrenchMeanTime)
 
 TEST_F(EteWalk, France1940WithoutTheLineAsksTheUser)
 {
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    DossierProgramme = DossierEte;   // the loader leaves the build's data folder there
     ZvTemps t;
     Messages::Enregistreur messages;
     const float h = t.GetHeureEte(9076, "ROUEN", t.JD0(15, 5, 1940), 49.44, 1.1, 15, 5, 1940);
     EXPECT_FLOAT_EQ(h, 2.0f);
     EXPECT_EQ(t.GetResIdMsgBox(), 1589);
-    ASSERT_EQ(messages.textes.size(), 1);
-    EXPECT_TRUE(messages.textes[0].contains("Demarca.dat"));
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Ce fichier est absent : ") + DossierEte + "Demarca.dat"});
 }
 
 TEST_F(EteWalk, France1940WithTheLine)
@@ -221,6 +224,7 @@ TEST(EteDateOk, RoundsHalfToEven)
 
 TEST(EteInit, MissingFilesGiveAMessage)
 {
+    const LangueChargee francais(1, QStringLiteral("FR"));
     QTemporaryDir vide;
     DossierDocuments = vide.path() + "/docs/";
     DossierProgramme = vide.path() + "/";
@@ -228,8 +232,8 @@ TEST(EteInit, MissingFilesGiveAMessage)
     ZvTemps t;
     t.InitEte();
     EXPECT_EQ(DossierEte, DossierProgramme);
-    ASSERT_EQ(messages.textes.size(), 1);
-    EXPECT_TRUE(messages.textes[0].endsWith(DossierProgramme + "Ete11.dat"));
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("Ce fichier est absent : ") + DossierProgramme + "Ete11.dat"});
     float x = 3;
     EXPECT_EQ(t.GetDut("76", 0, x), ZvTemps::kPaysAbsent);
 }

@@ -1,6 +1,7 @@
 // Damaged atlas and summer-time files: counts and record numbers read from a file are bounded by
 // the file, and values that no date or offset has give a defined answer.
 
+#include "common/ImpressionQt.h"
 #include "atlas/EtatSaisie.h"
 #include "atlas/Ete.h"
 #include "atlas/FormatEte.h"
@@ -56,9 +57,11 @@ protected:
     QStringList messages;
 };
 
-// A section of several outlines whose count says 2,000,000,000 but holds two: the place lies in
-// neither, so every announced outline would be tried. The look-up stops at the end of the file
-// (reading on for every announced outline took minutes) and finds no zone.
+// A section of several outlines whose count is damaged (it announces up to 2,000,000,000 but the
+// section holds two): the place lies in neither, so every announced outline would be tried. The
+// look-up stops at the end of the file (reading on for every announced outline took minutes):
+// whatever the count says, the two look-ups test the three outlines the file can give them and
+// answer as with the true count.
 TEST_F(ZonesAbimees, AnImmenseOutlineCountStopsAtTheEndOfTheFile)
 {
     const auto fichier = [](const char* compte) {
@@ -67,25 +70,26 @@ TEST_F(ZonesAbimees, AnImmenseOutlineCountStopsAtTheEndOfTheFile)
                "Zone C\r\n-30,150E00\r\n-40,150E00\r\n_END\r\n";
     };
     // The answers with the true count of outlines, 2.
-    QStringList attendus[2];
-    float etes[2];
     Ecrire(fichier("2"));
-    etes[0] = Chercher(9011, -35, 120);
-    attendus[0] = messages;
     messages.clear();
-    etes[1] = Chercher(9011, -35, 145);
-    attendus[1] = messages;
-    EXPECT_EQ(attendus[1], QStringList{QStringLiteral("Zone A")});   // inside the first outline
-
-    // The same with 2,000,000,000 announced.
-    Ete::ViderListeZones();
-    Ecrire(fichier("2000000000"));
-    messages.clear();
-    EXPECT_EQ(Chercher(9011, -35, 120), etes[0]);
-    EXPECT_EQ(messages, attendus[0]);
-    messages.clear();
-    EXPECT_EQ(Chercher(9011, -35, 145), etes[1]);
-    EXPECT_EQ(messages, attendus[1]);
+    const float eteDehors = Chercher(9011, -35, 120);
+    const QStringList messagesDehors = messages;
+    EXPECT_EQ(Chercher(9011, -35, 145), 0.0f);
+    // The counts grow, so that a look-up that reads on past the file fails on a small count
+    // before the immense one would run for minutes.
+    for (const char* compte : {"2", "3", "1000", "2000000000"}) {
+        SCOPED_TRACE(compte);
+        Ete::ViderListeZones();
+        Ecrire(fichier(compte));
+        messages.clear();
+        EXPECT_EQ(Chercher(9011, -35, 120), eteDehors);   // outside both outlines: both are tried
+        EXPECT_EQ(messages, messagesDehors);
+        ASSERT_EQ(Ete::ContoursEssayes(), 2);
+        messages.clear();
+        EXPECT_EQ(Chercher(9011, -35, 145), 0.0f);        // inside the first outline: one is tried
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Zone A")});
+        ASSERT_EQ(Ete::ContoursEssayes(), 3);
+    }
 }
 
 // A summer-time addition that no clock keeps (a damaged offset line) adds nothing.

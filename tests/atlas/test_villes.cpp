@@ -1,5 +1,6 @@
 // The user's own towns: one sorted ".geo" file per country, written safely.
 
+#include "common/ImpressionQt.h"
 #include "atlas/VillesUtilisateur.h"
 #include "common/DossiersEchec.h"
 #include "core/Messages.h"
@@ -32,8 +33,8 @@ TEST_F(VillesUtilisateur, FirstSaveCreatesTheFileAndReports)
     EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Mon Chalet"), QStringLiteral("46N3000,007E1500")), 0);
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Mon Chalet,46N3000,007E1500")});
     ASSERT_EQ(form.messages.size(), 1);
-    EXPECT_EQ(form.messages[0], Ressources::Texte(2231) + QStringLiteral(" \"Mon Chalet\" ") + Ressources::Texte(2236) + u' ' +
-                                    Ressources::Texte(2237) + QStringLiteral(" '") + DossierGeo + QStringLiteral("Suisse.Geo'"));
+    EXPECT_EQ(form.messages[0], QString::fromUtf8("Ville \"Mon Chalet\" enregistrée dans le fichier '") + DossierGeo +
+                                    QStringLiteral("Suisse.Geo'"));
     EXPECT_EQ(form.couleurs[0], kCouleurMagenta);
     // No working file is left beside it.
     EXPECT_EQ(QDir(DossierGeo).entryList(QDir::Files), QStringList{QStringLiteral("Suisse.geo")});
@@ -57,16 +58,17 @@ TEST_F(VillesUtilisateur, SameKeyAsksBeforeReplacing)
         // Another spelling of the same key; No keeps the file as it was and reports nothing.
         Messages::Enregistreur non(Messages::Reponse::Non);
         Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("GENÈVE"), QStringLiteral("46N1300,006E0800"));
-        ASSERT_EQ(non.textes.size(), 1);
-        EXPECT_TRUE(non.textes[0].contains(QStringLiteral("Geneve,46N1200,006E0900")));
-        EXPECT_TRUE(non.textes[0].contains(QStringLiteral("GENÈVE,46N1300,006E0800")));
+        EXPECT_EQ(non.textes, QStringList{QString::fromUtf8("Nom déjà enregistré dans le fichier '") + Chemin() +
+                                          QString::fromUtf8("'. Voulez-vous remplacer 'Geneve,46N1200,006E0900' par "
+                                                            "'GENÈVE,46N1300,006E0800'")});
         EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Geneve,46N1200,006E0900")});
         EXPECT_TRUE(form.messages.isEmpty());
     }
     Messages::Enregistreur oui(Messages::Reponse::Oui);
     Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Genève"), QStringLiteral("46N1300,006E0800"));
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Genève,46N1300,006E0800")});
-    EXPECT_EQ(form.messages.size(), 1);
+    EXPECT_EQ(form.messages, QStringList{QString::fromUtf8("Ville \"Genève\" enregistrée dans le fichier '") +
+                                         DossierGeo + QStringLiteral("Suisse.Geo'")});
 }
 
 TEST_F(VillesUtilisateur, AddedTownIsFoundThenDeleted)
@@ -92,8 +94,8 @@ TEST_F(VillesUtilisateur, AtlasTownCannotBeDeleted)
     Ecrire("Autre,46N0000,007E0000\r\n");
     Messages::Enregistreur boites;
     EXPECT_FALSE(Geo::SupprimerVille(QStringLiteral("Suisse"), QStringLiteral("Bern - 46N5654,007E2651 \u00A7 SUISSE")));
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_EQ(boites.textes[0], Ressources::Texte(1465) + u'\n' + Ressources::Texte(3003));
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Il n'est pas possible d'effacer cette ville\n"
+                                                        "car elle appartient au fichier standard de ce programme.")});
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Autre,46N0000,007E0000")});
 }
 
@@ -105,7 +107,9 @@ TEST_F(VillesUtilisateur, UnwritableFolderLeavesTheFileAndSays)
     QDir().mkpath(DossierGeo + QStringLiteral("Suisse.geo"));
     Messages::Enregistreur boites;
     EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("X"), QStringLiteral("1N0000,001E0000")), 0);
-    EXPECT_EQ(boites.textes.size(), 1);
+    // The file cannot even be read: the reader's reason.
+    EXPECT_EQ(boites.textes,
+              QStringList{QStringLiteral("Geo : ") + Chemin() + QStringLiteral("\nfile to open is a directory")});
     EXPECT_TRUE(form.messages.isEmpty());
 }
 
@@ -129,13 +133,13 @@ TEST_F(VillesUtilisateurEchec, ReadOnlyFolderKeepsTheTownsAndTellsTheUser)
                                     QStringLiteral("46N5700,007E2700")), 0);
     EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Aarau,47N2300,008E0300"),
                                      QStringLiteral("Zermatt,46N0100,007E4500")}));
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Geo : ") + Chemin() + u'\n'))
-        << boites.textes[0].toStdString();
+    const QString refus = QStringLiteral("Geo : ") + Chemin() + u'\n' + d.erreurEcriture(Chemin());
+    EXPECT_EQ(boites.textes, QStringList{refus});
     EXPECT_TRUE(form.messages.isEmpty());   // no "saved" report
     EXPECT_FALSE(Geo::SupprimerVille(QStringLiteral("Suisse"), QStringLiteral("Aarau - 47N2300,008E0300")));
+    d.relacher();
     EXPECT_EQ(Lignes().size(), 2);
-    EXPECT_EQ(boites.textes.size(), 2);
+    EXPECT_EQ(boites.textes, (QStringList{refus, refus}));
 }
 
 TEST_F(VillesUtilisateurEchec, FullDeviceKeepsTheTownsAndTellsTheUser)
@@ -153,8 +157,7 @@ TEST_F(VillesUtilisateurEchec, FullDeviceKeepsTheTownsAndTellsTheUser)
     QFile f(Chemin());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), contenu);
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Geo : ") + Chemin())) << boites.textes[0].toStdString();
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Geo : ") + Chemin() + u'\n' + d.erreurSysteme()});
 }
 
 }  // namespace

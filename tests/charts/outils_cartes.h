@@ -2,6 +2,7 @@
 // Shared set-up of the chart-file tests: a private documents folder with its chart and backup
 // folders, the French texts, and a recorder of the message boxes.
 
+#include "common/ImpressionQt.h"
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "atlas/AtlasSaisie.h"
@@ -15,6 +16,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,16 +25,14 @@
 #include <memory>
 #include <ostream>
 
-// Texts shown as text in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class CartesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier.isValid());
         ASSERT_TRUE(langue.charge());
-        anciens = {DossierDocuments, DossierTemp, DossierCartes};
+        anciens = {DossierDocuments, DossierTemp, DossierCartes, DossierDocumentsCourt};
+        DossierDocumentsCourt = QStringLiteral("Documents/Velmor11/");   // the short form the messages show
         DossierDocuments = dossier.path() + QStringLiteral("/Velmor11/");
         DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
         DossierTemp = dossier.path() + QStringLiteral("/tmp/");
@@ -55,6 +55,7 @@ protected:
         DossierDocuments = anciens[0];
         DossierTemp = anciens[1];
         DossierCartes = anciens[2];
+        DossierDocumentsCourt = anciens[3];
     }
     // Writes bytes to a file of the chart folder and returns its path.
     QString Ecrire(const QString& nom, const QByteArray& octets)

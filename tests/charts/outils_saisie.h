@@ -18,6 +18,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 
 #include <QFile>
@@ -49,6 +50,8 @@ protected:
         OrdreDate = QStringLiteral("JMA");
         DossierGeo = dossier.path() + QStringLiteral("/geo/");
         DossierDocuments = dossier.path() + u'/';
+        documentsCourt = DossierDocumentsCourt;
+        DossierDocumentsCourt = QStringLiteral("Documents/Velmor11/");   // the short form the messages show
         Ete::ChoisirFichiersAtlas();
         ASSERT_TRUE(AtlasComplet) << "GeoAll11 files missing in " << VELMOR_DATA_DIR;
         S0A::ConstruireListePaysEte();
@@ -95,7 +98,9 @@ protected:
         OptionsVoisins::services.DefinirLigneFichiers = nullptr;
         OptionsVoisins::services.SauverFichiers = nullptr;
         DossierGeo.clear();
+        DossierDocumentsCourt = documentsCourt;
     }
+    QString documentsCourt;
     static void ViderSlot(int s)
     {
         JourJulienSlot[size_t(s)] = kSansDate;

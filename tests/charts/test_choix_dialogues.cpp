@@ -1,6 +1,7 @@
 // The file dialogs by kind, driven through the presenter: filters, start names, the check of the
 // chosen name, and the protected collections shown without any file made in the user's folders.
 
+#include "common/ImpressionQt.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/RechercheNoms.h"
 #include "options/JeuxOptions.h"
@@ -54,8 +55,8 @@ TEST_F(ChoixDialoguesTest, OpeningATextFileAsAChartFileIsRefusedAsACancel)
     reponses << QStringList{DossierCartes + QStringLiteral("Essai.txt")};
     AS::DialogueFichier(false, 9, false, false);
     EXPECT_TRUE(DialogueAnnule);
-    ASSERT_EQ(boites->textes.size(), 1);
-    EXPECT_TRUE(boites->textes[0].contains(QStringLiteral(".GAM")));
+    EXPECT_EQ(boites->textes, QStringList{QStringLiteral("Le nom du fichier doit contenir le suffixe .GAM ou le "
+                                                         "suffixe .DO (ex: NATAL.GAM)")});
     EXPECT_EQ(demandes.size(), 1);
 }
 
@@ -147,6 +148,8 @@ TEST_F(ChoixDialoguesTest, SeveralFilesComeBackSeparatedByNul)
 
 TEST_F(ChoixDialoguesTest, SavingIntoTheProgramOrBackupFolderIsRefused)
 {
+    const QString court = DossierDocumentsCourt;
+    DossierDocumentsCourt = QStringLiteral("Documents/Velmor11/");
     QDir().mkpath(programme + QStringLiteral("sub"));
     QDir().mkpath(DossierCartes + QStringLiteral("Back"));
     struct Cas { QString dossier; bool permis; };
@@ -159,8 +162,15 @@ TEST_F(ChoixDialoguesTest, SavingIntoTheProgramOrBackupFolderIsRefused)
         EXPECT_EQ(DialogueAnnule, !c.permis);
         if (!c.permis) EXPECT_EQ(DossierCourant, DossierCartes);
     }
-    ASSERT_EQ(boites->textes.size(), 2);
-    EXPECT_TRUE(boites->textes[0].contains(u'"' + programme + u'"'));
+    // The program folder, then the backup folder in its short form; the chart folder in its short form.
+    const auto refus = [](const QString& dossier) {
+        return QStringLiteral("Vous ne pouvez utiliser le dossier \"") + dossier +
+               QString::fromUtf8("\" pour sauvegarder vos données.\r\n\r\nVous devez utiliser le dossier "
+                                 "\"Documents/Velmor11/Velmor_Gam/\" pour sauvegarder vos données");
+    };
+    EXPECT_EQ(boites->textes,
+              (QStringList{refus(programme), refus(QStringLiteral("Documents/Velmor11/Velmor_Gam/Back/"))}));
+    DossierDocumentsCourt = court;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Backup and restore of the user's data, the check of the backup folder, and the charts of an
 // earlier version brought into the chart folder.
 
+#include "common/ImpressionQt.h"
 #include "charts/SauvegardeDonnees.h"
 #include "core/LigneCommande.h"
 #include "core/RegKeys.h"
@@ -96,9 +97,10 @@ TEST_F(ChoixSauvegardeTest, AFailedCopyIsReportedAndLeavesTheSourceIntact)
     bool fin = false;
     Copier(false, fin);
     EXPECT_TRUE(fin);
-    ASSERT_FALSE(boites->titres.isEmpty());
-    EXPECT_TRUE(boites->titres.last().startsWith(Ressources::Texte(4090)));
-    EXPECT_FALSE(boites->textes.last().startsWith(Ressources::Texte(3344)));
+    // The error's own text, titled with the kind's caption and the file being copied.
+    EXPECT_EQ(boites->textes,
+              QStringList{QStringLiteral("cannot create the folder ") + base + QStringLiteral("Velmor_Gam")});
+    EXPECT_EQ(boites->titres, QStringList{QString::fromUtf8("Fichiers de thèmes (fichiers .gam) (0Ko) : Natal.gam")});
     EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Gam/Natal.gam")), donnees[0].second);
     // The later kinds were not copied.
     EXPECT_FALSE(QFile::exists(base + QStringLiteral("Velmor_Dat/Boutons.dat")));
@@ -136,7 +138,8 @@ TEST_F(ChoixSauvegardeTest, FolderOfTheFolderDialogIsChecked)
     EXPECT_TRUE(PO::ValiderDossierSauvegarde(false, base, absent, choisi));
     EXPECT_TRUE(QDir(absent).exists());
     EXPECT_EQ(choisi, absent);
-    EXPECT_TRUE(boites->textes.last().startsWith(Ressources::Texte(4309)));
+    EXPECT_EQ(boites->textes.last(), QStringLiteral("Le dossier de destination :\r\n\r\n") + absent +
+                                         QString::fromUtf8("\r\n\r\nn'existe pas. Voulez-vous le créer ?"));
 }
 
 TEST_F(ChoixSauvegardeTest, ABackupFolderInsideTheUserFolderIsReplacedByTheDefault)

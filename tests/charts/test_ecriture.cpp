@@ -1,5 +1,6 @@
 // Writing chart lines: the line of a level, the sorted insert with its backup, failures.
 
+#include "common/ImpressionQt.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/ServicesSaisie.h"
@@ -137,7 +138,9 @@ TEST_F(EcritureTest, SameNameAsksAndIdenticalLineChangesNothing)
     auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), autre);
     EXPECT_TRUE(r.enregistre);
     EXPECT_EQ(LignesDe(Lire(chemin)), (QStringList{autre, Ligne("PAUL")}));
-    EXPECT_EQ(boites->textes.size(), 1);
+    EXPECT_EQ(boites->textes, QStringList{QString::fromUtf8("Marc :\r\n\r\nNom déjà enregistré dans ce fichier, voulez-vous "
+                                                            "le remplacer ?")});
+    EXPECT_EQ(boites->titres, QStringList{chemin});
     Repondre(Messages::Reponse::Non);
     r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), Ligne("MARC"));
     EXPECT_EQ(LignesDe(Lire(chemin)), (QStringList{autre, Ligne("MARC"), Ligne("PAUL")}));
@@ -168,9 +171,12 @@ TEST_F(EcritureTest, ReadOnlyFolderReportsFailureAndKeepsTheFile)
     const QByteArray avant = Lire(chemin);
     ASSERT_TRUE(d.protect());
     const auto r = S0A::EnregistrerLigneCarte(true, false, d.path(), QStringLiteral("ro.gam"), Ligne("ZED"));
+    const QString raison = d.erreurEcriture(chemin);
+    d.relacher();
     EXPECT_FALSE(r.enregistre);
-    EXPECT_FALSE(r.message.isEmpty());
-    EXPECT_FALSE(boites->textes.isEmpty());
+    EXPECT_EQ(r.message, QStringLiteral("Disque plein ?\r\n") + raison + QStringLiteral(" : ") + chemin);
+    EXPECT_EQ(boites->textes, QStringList{r.message});
+    EXPECT_EQ(boites->titres, QStringList{chemin});
     EXPECT_EQ(Lire(chemin), avant);
 }
 
@@ -183,12 +189,14 @@ TEST_F(EcritureTest, FullDiskReportsFailureAndKeepsTheFile)
     const QString chemin = d.path() + QStringLiteral("plein.gam");
     ASSERT_TRUE(GestFichiers::EcrireFichierSur(chemin, GestFichiersOctets(lignes)));
     const QByteArray avant = Lire(chemin);
-    // Room for half of the file: the rewrite with one more chart cannot fit.
-    ASSERT_TRUE(d.fill(avant.size() / 2));
+    // Room for half of the file: the rewrite with one more chart cannot fit. With a limit of the
+    // size of each file, the old file's size: its backup (in another folder) is still made.
+    ASSERT_TRUE(d.fill(d.realDevice() ? avant.size() / 2 : avant.size()));
     const auto r = S0A::EnregistrerLigneCarte(true, false, d.path(), QStringLiteral("plein.gam"), Ligne("ZED"));
     d.relacher();
     EXPECT_FALSE(r.enregistre);
-    EXPECT_FALSE(boites->textes.isEmpty());
+    EXPECT_EQ(r.message, QStringLiteral("Disque plein ?\r\n") + d.erreurSysteme() + QStringLiteral(" : ") + chemin);
+    EXPECT_EQ(boites->textes, QStringList{r.message});
     EXPECT_EQ(Lire(chemin), avant);
 }
 
@@ -199,7 +207,8 @@ TEST_F(EcritureTest, FailedWriteIsReportedAndTheOldFileKept)
     const auto r = S0A::RemplacerAvecSauvegarde(DossierCartes + QStringLiteral("dossier.gam"), {Ligne("A")});
     EXPECT_FALSE(r);
     EXPECT_TRUE(QFileInfo(DossierCartes + QStringLiteral("dossier.gam")).isDir());
-    EXPECT_FALSE(boites->textes.isEmpty());
+    EXPECT_EQ(boites->textes, QStringList{QStringLiteral("file to open is a directory : ") + DossierCartes +
+                                          QStringLiteral("dossier.gam")});
 }
 
 }  // namespace
@@ -223,7 +232,9 @@ TEST_F(EcritureTest, SavingALevelConfirmsOnlyWhatWasWritten)
     EXPECT_FALSE(S0A::EnregistrerCarteNiveau(NiveauReference(),
                                              DossierCartes + QStringLiteral("bloque.gam/x.gam/y.gam"), messages));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_FALSE(boites->textes.isEmpty());
+    EXPECT_EQ(boites->textes, QStringList{QStringLiteral("no folder ") + DossierCartes +
+                                          QStringLiteral("bloque.gam/x.gam : ") + DossierCartes +
+                                          QStringLiteral("bloque.gam/x.gam/y.gam")});
 }
 
 TEST_F(EcritureTest, SavingIntoProtectedOrBackupFilesOrWithoutANameIsRefused)
@@ -233,9 +244,12 @@ TEST_F(EcritureTest, SavingIntoProtectedOrBackupFilesOrWithoutANameIsRefused)
         S0A::EnregistrerCarteNiveau(NiveauReference(), DossierCartes + QStringLiteral("Celebres.gam_"), messages));
     EXPECT_FALSE(
         S0A::EnregistrerCarteNiveau(NiveauReference(), S0A::CheminSauvegarde(QStringLiteral("amis.gam")), messages));
-    ASSERT_EQ(boites->textes.size(), 2);
-    EXPECT_TRUE(boites->textes[0].contains(QStringLiteral("non modifiable (.gam_)")));
-    EXPECT_TRUE(boites->textes[1].contains(QStringLiteral("Velmor_Gam/Back/")));
+    EXPECT_EQ(boites->textes,
+              (QStringList{QStringLiteral("Vous ne pouvez pas enregistrer ces données de thème dans ce fichier non "
+                                          "modifiable (.gam_)"),
+                           QStringLiteral("Vous ne pouvez utiliser le dossier \"Documents/Velmor11/Velmor_Gam/Back/\" "
+                                          "pour sauvegarder vos données.\r\n\r\nVous devez utiliser le dossier "
+                                          "\"Documents/Velmor11/Velmor_Gam/\" pour sauvegarder vos données")}));
     SaisieNiveau sansNom = NiveauReference();
     sansNom.Nom = QStringLiteral("  ");
     EXPECT_FALSE(S0A::EnregistrerCarteNiveau(sansNom, DossierCartes + QStringLiteral("amis.gam"), messages));

@@ -200,8 +200,11 @@ TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
     const QString neuf = dossier.path() + QStringLiteral("/nouveau");
     EXPECT_EQ(GestFichiers::ValiderDossier(neuf, false, false), neuf + u'/');
     EXPECT_EQ(GestFichiers::ValiderDossier(neuf, true, true), QString());
-    ASSERT_EQ(boites->textes.size(), 1);
-    EXPECT_TRUE(boites->titres[0].contains(QStringLiteral("Nom de dossier incorrect")));
+    EXPECT_EQ(boites->textes, QStringList{QString::fromUtf8("Le dossier n'existe pas !\r\n\r\nLe dossier spécifié:\r\n\r\n") +
+                                          neuf +
+                                          QString::fromUtf8("\r\n\r\nest incorrect, incomplet ou protégé en écriture. "
+                                                            "Veuillez entrer un autre dossier.")});
+    EXPECT_EQ(boites->titres, QStringList{QStringLiteral("Nom de dossier incorrect")});
     EXPECT_TRUE(GestFichiers::CreerArborescence(neuf + QStringLiteral("/a/b")));
     EXPECT_TRUE(QFileInfo(neuf + QStringLiteral("/a/b")).isDir());
 

@@ -1,5 +1,6 @@
 // Birth rows of tables and the spreadsheet import.
 
+#include "common/ImpressionQt.h"
 #include "charts/ImportNaissances.h"
 #include "charts/LigneCarte.h"
 #include "core/MiseEnFormeServices.h"
@@ -100,8 +101,8 @@ TEST_F(ImportTest, TwoColumnsAreRefused)
         GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("deux_colonnes.xls"));
     EXPECT_EQ(r.nombre, 0);
     EXPECT_TRUE(DialogueAnnule);
-    ASSERT_EQ(boites->textes.size(), 1);
-    EXPECT_TRUE(boites->textes[0].startsWith(QStringLiteral("The .xls File has invalid format")));
+    EXPECT_EQ(boites->textes, QStringList{QStringLiteral("The .xls File has invalid format\r\nOne birth data on each "
+                                                         "line\r\nOnly 3 columns")});
     EXPECT_FALSE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Back/deux_colonnes.gam")));
 }
 
@@ -110,8 +111,8 @@ TEST_F(ImportTest, DamagedWorkbookIsReportedNotImported)
     const QString c = Ecrire(QStringLiteral("abime.xls"), QByteArray("\xD0\xCF\x11\xE0 truncated", 14));
     const GAM::ResultatImportXls r = GAM::ImporterExcel(DossierCartes, QStringLiteral("abime.xls"));
     EXPECT_EQ(r.nombre, 0);
-    EXPECT_FALSE(r.erreur.isEmpty());
-    EXPECT_EQ(boites->textes.size(), 1);
+    EXPECT_EQ(r.erreur, QStringLiteral("Fichier 'abime.xls' non valide."));
+    EXPECT_EQ(boites->textes, QStringList{r.erreur});
 }
 
 }  // namespace

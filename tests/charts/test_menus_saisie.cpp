@@ -1,6 +1,7 @@
 // The entry forms' menus: the table as shipped, the captions by language, what each entry kind
 // offers, and the commands run through the entry model (levels filled, chart files saved).
 
+#include "common/ImpressionQt.h"
 #include "outils_saisie.h"
 
 #include "charts/DialoguesFichiers.h"
@@ -544,7 +545,14 @@ TEST_F(MenusSaisieTest, ProtectedOrBackupTargetsAskForAnotherFileFirst)
 {
     const struct {
         QString fichier;
-    } cas[] = {{QStringLiteral("Celebres.gam_")}, {QStringLiteral("Back/Amis.gam")}};
+        QString refus;   // what the user reads before the file dialog
+    } cas[] = {{QStringLiteral("Celebres.gam_"),
+                QStringLiteral("Vous ne pouvez pas enregistrer ces données de thème dans ce fichier non "
+                               "modifiable (.gam_)")},
+               {QStringLiteral("Back/Amis.gam"),
+                QStringLiteral("Vous ne pouvez utiliser le dossier \"Documents/Velmor11/Velmor_Gam/Back/\" pour "
+                               "sauvegarder vos données.\r\n\r\nVous devez utiliser le dossier "
+                               "\"Documents/Velmor11/Velmor_Gam/\" pour sauvegarder vos données")}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fichier.toStdString());
         const QString cible = Chemin(QStringLiteral("Choisi.gam"));
@@ -557,7 +565,7 @@ TEST_F(MenusSaisieTest, ProtectedOrBackupTargetsAskForAnotherFileFirst)
         Dialogue(cible);
         S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 2);
         EXPECT_EQ(dialogues, 1);
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages, QStringList{c.refus});
         EXPECT_TRUE(Lire(cible).startsWith("MARC,"));
         EXPECT_FALSE(QFile::exists(Chemin(c.fichier)));
     }

@@ -82,7 +82,9 @@ TEST_F(OrdreTest, UnsortedFileAsksToSortAndNoReadsInFileOrder)
     Repondre(Messages::Reponse::Non);
     ASSERT_TRUE(SA::ChargerCarteSuivante(true));
     EXPECT_EQ(NomSlot[0], "CLAIRE");
-    EXPECT_EQ(boites->textes.size(), 1);
+    EXPECT_EQ(boites->textes, QStringList{QString::fromUtf8("Ce fichier n'est pas trié. Voulez-vous le trier pour "
+                                                            "pouvoir utiliser cette commande correctement ?")});
+    EXPECT_EQ(boites->titres, QStringList{chemin});
     Repondre(Messages::Reponse::Oui);
     SA::ChargerLigneCarte(false, 0, Ligne("CM"), erreur);
     ASSERT_TRUE(SA::ChargerCarteSuivante(true));
@@ -96,7 +98,10 @@ TEST_F(OrdreTest, SteppingWithoutAFileLoadsNothing)
     NomSlot[0] = QStringLiteral("GARDE");
     EXPECT_FALSE(SA::ChargerCarteSuivante(true));
     EXPECT_EQ(NomSlot[0], "GARDE");
-    EXPECT_EQ(boites->textes.size(), 1);
+    // The menu's caption comes from the window layer, absent here.
+    EXPECT_EQ(boites->textes, QStringList{QString::fromUtf8("Dans le Menu '', sélectionner 'Ouvrir (Saisie données des "
+                                                            "thèmes)', ...\r\n\r\nDans le menu 'Fichiers', 'Ouvrir' un "
+                                                            "fichier.")});
 }
 
 TEST_F(OrdreTest, RemovingLineThreeSkipsEmptyLines)

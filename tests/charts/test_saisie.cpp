@@ -1,6 +1,7 @@
 // The entry form's model: a birth typed into the full form and stored on OK, the checks that stop
 // OK, the levels an entry kind shows, the usual place, and summer time found through the form.
 
+#include "common/ImpressionQt.h"
 #include "outils_saisie.h"
 
 #include "charts/EtatCartes.h"
@@ -87,8 +88,7 @@ TEST_F(SaisieTest, DayOutsideItsMonthStopsTheOkAndStoresNothing)
         Messages::Enregistreur boites;
         EXPECT_EQ(S0A::ValiderSaisie(0), c.accepte);
         if (c.accepte) continue;
-        ASSERT_EQ(boites.textes.size(), 1);
-        EXPECT_TRUE(boites.textes[0].endsWith(QStringLiteral("Jour : Date incorrecte."))) << boites.textes[0].toStdString();
+        EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8("Thème Natal\r\n\r\nJour : Date incorrecte.")});
         EXPECT_EQ(boites.titres[0], QString::fromUtf8("Saisie des Données"));
         EXPECT_TRUE(FormulaireSaisie.Visible);
         EXPECT_EQ(JourJulienSlot[0], kSansDate);

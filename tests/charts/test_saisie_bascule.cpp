@@ -1,6 +1,7 @@
 // The entry loop and the switch between the two forms, the saving of a level into a sorted chart
 // file, and the designed places of the forms' controls.
 
+#include "common/ImpressionQt.h"
 #include "outils_saisie.h"
 
 #include "charts/DispositionSaisie.h"
@@ -10,6 +11,14 @@
 #include <QFile>
 
 namespace {
+
+// What the simplified form says after a switch when the automatic offset of the natal level (1
+// hour) replaces the one typed (3 hours).
+QString AvertissementDecalage()
+{
+    return QString::fromUtf8("Dans la Saisie Simplifiée, le recherche du décalage horaire est en mode automatique.\n\n"
+                             "Le décalage horaire avec Greenwich pour le niveau 'Natal' a été modifié de 03E00 à 01E00.");
+}
 
 // A hand-made offset of 3 hours in Paris in 1965 (the automatic one is 1 hour).
 void NatalManuel(SaisieTest& t)
@@ -55,8 +64,7 @@ TEST_F(SaisieTest, SwitchToTheSimplifiedFormWarnsOfAChangedOffsetAndCancelGoesBa
     // The switch stored the level; the simplified start found 1 hour where 3 were stored, asked,
     // was cancelled, and the loop showed the full form again with the data of before.
     EXPECT_EQ(formes, (QStringList{"c", "c"}));
-    ASSERT_EQ(annuler.textes.size(), 1);
-    EXPECT_TRUE(annuler.textes[0].startsWith(Ressources::Texte(5212)));
+    EXPECT_EQ(annuler.textes, QStringList{AvertissementDecalage()});
     EXPECT_EQ(fin, SA::FinSaisie::Annulee);
     EXPECT_EQ(fichiers[63], QStringLiteral("c"));
     EXPECT_FALSE(SaisieSimplifiee);
@@ -133,12 +141,7 @@ TEST_F(SaisieTest, OffsetWarningTextsOfTheSimplifiedForm)
     Messages::Enregistreur boites(Messages::Reponse::Annuler);
     S0A::DebuterSaisie(true, false, false);
     EXPECT_TRUE(FlagAbandon);
-    ASSERT_FALSE(boites.textes.isEmpty());
-    const QString t = boites.textes.last();
-    EXPECT_TRUE(t.startsWith(Ressources::Texte(5212) + QStringLiteral("\n\n"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("03E00"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("01E00"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("'Natal'"))) << t.toStdString();
+    EXPECT_EQ(boites.textes, QStringList{AvertissementDecalage()});
     // The box is titled with the entry form's caption.
     EXPECT_EQ(boites.titres.last(), QString::fromUtf8("Saisie des Données"));
 }

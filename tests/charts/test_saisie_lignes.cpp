@@ -1,6 +1,7 @@
 // A chart line put into an entry level field by field, the chart browser bar of a level, and the
 // recent lists of the file settings with their pop-up menus.
 
+#include "common/ImpressionQt.h"
 #include "outils_saisie.h"
 
 #include "charts/DialoguesFichiers.h"
@@ -211,7 +212,9 @@ TEST_F(SaisieLignesTest, AStoredOffsetThatDiffersIsKeptOnNo)
     LigneCarteCourante = QStringLiteral("Durand,1965031514.30,002E2100,48N5200,FRANCE,Paris,2E00,F");
     Messages::Enregistreur non(Messages::Reponse::Non);
     ASSERT_TRUE(S0A::AfficherLigneCarteForm(false, -1));
-    ASSERT_EQ(non.textes.size(), 1);
+    EXPECT_EQ(non.textes, QStringList{QString::fromUtf8("Les données de ce thème utilisent un décalage horaire avec "
+                                                        "Greenwich différent de celui calculé automatiquement. "
+                                                        "Voulez-vous utiliser le décalage calculé ?")});
     EXPECT_FALSE(Niv(0).DecalageAuto);
     EXPECT_EQ(Niv(0).TagDecalageAuto, QStringLiteral("."));
     EXPECT_EQ(Niv(0).TagDUT, QStringLiteral("2E0000"));
@@ -558,8 +561,7 @@ TEST_F(SaisieLignesTest, BatchStartCodeBrowsesToTheEndOrToTheFirstCorrectedChart
     EXPECT_EQ(ArretLotSaisie, QStringLiteral("STOP"));
     EXPECT_EQ(Niv(0).Nom, QStringLiteral("Beta"));
     EXPECT_EQ(Niv(0).NumeroCarte, 1);
-    ASSERT_FALSE(boites.textes.isEmpty());
-    EXPECT_EQ(boites.textes[0], aCorriger[1]);
+    EXPECT_EQ(boites.textes, QStringList{aCorriger[1]});
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList apres = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -3,6 +3,7 @@
 // and an exchange swaps, the first field a level offers, and what OK does with a level's name and
 // chart file.
 
+#include "common/ImpressionQt.h"
 #include "outils_saisie.h"
 
 #include "astro/AspectsVoisins.h"
@@ -175,8 +176,8 @@ TEST_F(SaisieTest, SavingFromAProtectedCollectionHasTheUserChooseAChartFile)
     ASSERT_TRUE(accepte) << Messages(0).toStdString();
     // The protected file was refused, the user chose another, and the chart went there.
     EXPECT_EQ(choix, 1);
-    ASSERT_FALSE(boites.textes.isEmpty());
-    EXPECT_TRUE(boites.textes[0].contains(QStringLiteral(".gam_"))) << boites.textes[0].toStdString();
+    EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8("Vous ne pouvez pas enregistrer ces données de thème "
+                                                           "dans ce fichier non modifiable (.gam_)")});
     const QStringList l = Lignes(nouveau);
     ASSERT_EQ(l.size(), 1);
     EXPECT_TRUE(l[0].startsWith(QStringLiteral("Curie,"))) << l[0].toStdString();

@@ -1,6 +1,7 @@
 // The chooser's right button on its search button, and the backup folder dialog's link to the
 // page about backups, driven offscreen.
 
+#include "common/ImpressionQt.h"
 #include "charts/EtatCartes.h"
 #include "charts/forms/FrmBackUp.h"
 #include "charts/forms/FrmFichiers.h"
@@ -129,9 +130,15 @@ TEST_F(RechercheFenetresTest, TheEntrysSaveDialogRefusesTheProgramAndBackupFolde
     FormulaireSaisie = EtatFormulaireSaisie{};
     NiveauxSaisie.NiveauSaisieCourant = 1;
     struct Cas { QString choisi; bool accepte; QString refuse; };
+    // The refused folder, then the chart folder in its short form.
+    const auto Refus = [](const QString& dossier) {
+        return QStringLiteral("Vous ne pouvez utiliser le dossier \"") + dossier +
+               QStringLiteral("\" pour sauvegarder vos données.\r\n\r\nVous devez utiliser le dossier "
+                              "\"~/Velmor_Gam/\" pour sauvegarder vos données");
+    };
     const Cas cas[] = {
-        {DossierProgramme + "sous/Natal.gam", false, "\"" + DossierProgramme + "\""},
-        {DossierDocuments + "Velmor_Gam/Back/Natal.gam", false, "\"~/Velmor_Gam/Back/\""},
+        {DossierProgramme + "sous/Natal.gam", false, Refus(DossierProgramme)},
+        {DossierDocuments + "Velmor_Gam/Back/Natal.gam", false, Refus(QStringLiteral("~/Velmor_Gam/Back/"))},
         {DossierDocuments + "Velmor_Gam/Natal.gam", true, ""},
     };
     for (const Cas& c : cas) {
@@ -151,8 +158,7 @@ TEST_F(RechercheFenetresTest, TheEntrysSaveDialogRefusesTheProgramAndBackupFolde
             EXPECT_EQ(chemin, "");
             EXPECT_TRUE(DialogueAnnule);
             EXPECT_EQ(DossierCourant, DossierDocuments + "Velmor_Gam/");
-            ASSERT_EQ(boites.textes.size(), 1);
-            EXPECT_TRUE(boites.textes[0].contains(c.refuse)) << boites.textes[0].toStdString();
+            EXPECT_EQ(boites.textes, QStringList{c.refuse});
             EXPECT_EQ(FormulaireSaisie.Niveaux[1].CheminFichier, "");
         }
     }

@@ -2,6 +2,7 @@
 // English, the name-search button beside the name, the simplified form's arrow label, commas
 // pasted into the boxes, and the UT offset dialog's boxes, scroll bars and buttons.
 
+#include "common/ImpressionQt.h"
 #include "astro/FichiersEphemerides.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
@@ -303,7 +304,8 @@ TEST_F(LegendesFenetresTest, NameSearchButtonSearchesTheLevelsFolder)
     QTest::mouseClick(f->CmdNamSrch[0], Qt::LeftButton);
     EXPECT_TRUE(vues.isEmpty());
     ASSERT_FALSE(FormulaireSaisie.Niveaux[0].Messages.isEmpty());
-    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages.back().texte, Ressources::Texte(2226));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Messages.back().texte,
+              QStringLiteral("Introduire un texte dans la zone 'NOM' pour la recherche"));
     f.reset();
     // The simplified form's button is a picture without caption.
     auto s = Montrer(-1, true);
@@ -716,8 +718,8 @@ TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessa
     taper(0, QStringLiteral("31"));
     Messages::Enregistreur boites;
     f->CmdOk[0]->click();
-    ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
-    EXPECT_TRUE(boites.textes[0].endsWith(QStringLiteral("Jour : Date incorrecte."))) << boites.textes[0].toStdString();
+    EXPECT_EQ(boites.textes,
+              QStringList{QString::fromUtf8("Thème Natal (1er thème)\r\n\r\nJour : Date incorrecte.")});
     EXPECT_EQ(boites.titres[0], QStringLiteral("Saisie des Données"));
 }
 

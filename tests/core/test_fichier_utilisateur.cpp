@@ -2,7 +2,9 @@
 // read-only folder or onto a device that fills up half-way keeps the old file byte for byte,
 // leaves no temporary file behind, and tells the user.
 
+#include "common/ImpressionQt.h"
 #include "common/DossiersEchec.h"
+#include "common/LangueChargee.h"
 #include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -75,77 +77,111 @@ TEST(FichierUtilisateur, SameContentLeavesTheFileUntouchedWhenAsked)
     EXPECT_NE(QFileInfo(chemin).lastModified().toUTC(), ancienne);
 }
 
+// Every means this machine has of making a read-only folder (a read-only device, an immutable
+// folder, a folder the user may not write into): the old file stays, no file is made, and the
+// user reads the failed save's message with the system's reason.
 TEST(FichierUtilisateur, ReadOnlyFolderKeepsTheOldFileAndTellsTheUser)
 {
-    DossierLectureSeule d;
-    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
-    const QString chemin = d.path() + QStringLiteral("MemoMenu.dat");
-    Poser(chemin, "ancien contenu");
-    ASSERT_TRUE(d.protect());
-    Messages::Enregistreur boites;
-    EXPECT_FALSE(FichierUtilisateur::EcrireOuSignaler(chemin, GrandContenu()));
-    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu"));
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573) + QStringLiteral("\n") + chemin + u'\n'))
-        << boites.textes[0].toStdString();
-    EXPECT_EQ(boites.titres[0], QStringLiteral("MemoMenu.dat"));
-    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MemoMenu.dat")});
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
+    using Moyen = DossierLectureSeule::Moyen;
+    int essais = 0;
+    for (Moyen moyen : {Moyen::Tmpfs, Moyen::Immuable, Moyen::Droits, Moyen::DroitsNobody}) {
+        DossierLectureSeule d(moyen);
+        if (d.moyen() != moyen) continue;   // not available here: the next means is tried on its own turn
+        ++essais;
+        SCOPED_TRACE(d.nomMoyen().toStdString());
+        const QString chemin = d.path() + QStringLiteral("MemoMenu.dat");
+        const QString nouveau = d.path() + QStringLiteral("MemoClick.dat");
+        Poser(chemin, "ancien contenu");
+        ASSERT_TRUE(d.protect());
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(FichierUtilisateur::EcrireOuSignaler(chemin, GrandContenu()));
+        EXPECT_FALSE(FichierUtilisateur::EcrireOuSignaler(nouveau, "\xff\xff"));
+        const QStringList attendus{QStringLiteral("Disque plein ?\n") + chemin + u'\n' + d.erreurEcriture(chemin),
+                                   QStringLiteral("Disque plein ?\n") + nouveau + u'\n' + d.erreurEcriture(nouveau)};
+        d.relacher();
+        EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu"));
+        EXPECT_EQ(boites.textes, attendus);
+        EXPECT_EQ(boites.titres, (QStringList{QStringLiteral("MemoMenu.dat"), QStringLiteral("MemoClick.dat")}));
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MemoMenu.dat")});
+    }
+    if (essais == 0) GTEST_SKIP() << DossierLectureSeule().reason().toStdString();
 }
 
 TEST(FichierUtilisateur, DeviceFullAfterAShortWriteKeepsTheOldFile)
 {
     // A content a little larger than the write buffer, on a device with room for half of it: the
     // first write is cut short, and what follows must not vanish at the commit.
-    DossierPlein d;
-    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
-    const QString chemin = d.path() + QStringLiteral("Options.dat");
-    Poser(chemin, "ancien contenu\r\n");
-    const QByteArray nouveau(16452, 'x');
-    ASSERT_TRUE(d.fill(8 * 1024 + 34));
-    QString erreur;
-    const Resultat r = FichierUtilisateur::Ecrire(chemin, nouveau, &erreur);
-    d.relacher();
-    EXPECT_EQ(r, Resultat::Echec);
-    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+    using Moyen = DossierPlein::Moyen;
+    int essais = 0;
+    for (Moyen moyen : {Moyen::Tmpfs, Moyen::LimiteTaille}) {
+        DossierPlein d(256 * 1024, moyen);
+        if (d.moyen() != moyen) continue;
+        ++essais;
+        SCOPED_TRACE(d.nomMoyen().toStdString());
+        const QString chemin = d.path() + QStringLiteral("Options.dat");
+        Poser(chemin, "ancien contenu\r\n");
+        const QByteArray nouveau(16452, 'x');
+        ASSERT_TRUE(d.fill(8 * 1024 + 34));
+        QString erreur;
+        const Resultat r = FichierUtilisateur::Ecrire(chemin, nouveau, &erreur);
+        d.relacher();
+        EXPECT_EQ(r, Resultat::Echec);
+        EXPECT_EQ(erreur, d.erreurSysteme());
+        EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+    }
+    if (essais == 0) GTEST_SKIP() << DossierPlein().reason().toStdString();
 }
 
 TEST(FichierUtilisateur, DeviceFullHalfWayKeepsTheOldFileAndTellsTheUser)
 {
-    DossierPlein d;
-    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
-    const QString chemin = d.path() + QStringLiteral("Options.dat");
-    Poser(chemin, "ancien contenu\r\n");
-    const QByteArray nouveau = GrandContenu();
-    ASSERT_TRUE(d.fill(40 * 1024));   // room for about a quarter of the new content
-    Messages::Enregistreur boites;
-    QString erreur;
-    const Resultat r = FichierUtilisateur::Ecrire(chemin, nouveau, &erreur);
-    d.relacher();
-    EXPECT_EQ(r, Resultat::Echec);
-    EXPECT_FALSE(erreur.isEmpty());
-    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
-    // No temporary file is left beside it.
-    QStringList restes = QDir(d.path()).entryList(QDir::Files | QDir::Hidden);
-    restes.removeAll(QStringLiteral(".bourrage"));
-    EXPECT_EQ(restes, QStringList{QStringLiteral("Options.dat")});
-    // Told through the message of a failed save.
-    ASSERT_TRUE(d.fill(40 * 1024));
-    EXPECT_FALSE(FichierUtilisateur::EcrireOuSignaler(chemin, nouveau));
-    d.relacher();
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573))) << boites.textes[0].toStdString();
-    EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
+    using Moyen = DossierPlein::Moyen;
+    int essais = 0;
+    for (Moyen moyen : {Moyen::Tmpfs, Moyen::LimiteTaille}) {
+        DossierPlein d(256 * 1024, moyen);
+        if (d.moyen() != moyen) continue;
+        ++essais;
+        SCOPED_TRACE(d.nomMoyen().toStdString());
+        const QString chemin = d.path() + QStringLiteral("Options.dat");
+        Poser(chemin, "ancien contenu\r\n");
+        const QByteArray nouveau = GrandContenu();
+        ASSERT_TRUE(d.fill(40 * 1024));   // room for about a quarter of the new content
+        Messages::Enregistreur boites;
+        QString erreur;
+        const Resultat r = FichierUtilisateur::Ecrire(chemin, nouveau, &erreur);
+        d.relacher();
+        EXPECT_EQ(r, Resultat::Echec);
+        EXPECT_EQ(erreur, d.erreurSysteme());
+        EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+        // No temporary file is left beside it.
+        QStringList restes = QDir(d.path()).entryList(QDir::Files | QDir::Hidden);
+        restes.removeAll(QStringLiteral(".bourrage"));
+        EXPECT_EQ(restes, QStringList{QStringLiteral("Options.dat")});
+        // Told through the message of a failed save.
+        ASSERT_TRUE(d.fill(40 * 1024));
+        EXPECT_FALSE(FichierUtilisateur::EcrireOuSignaler(chemin, nouveau));
+        d.relacher();
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Disque plein ?\n") + chemin + u'\n' + d.erreurSysteme()});
+        EXPECT_EQ(boites.titres, QStringList{QStringLiteral("Options.dat")});
+        EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu\r\n"));
+    }
+    if (essais == 0) GTEST_SKIP() << DossierPlein().reason().toStdString();
 }
 
 TEST(FichierUtilisateur, CopyFromAMissingSourceFailsAndKeepsTheTarget)
 {
+    const LangueChargee francais(1, QStringLiteral("FR"));
     QTemporaryDir d;
     const QString cible = d.path() + QStringLiteral("/Options.dat");
     Poser(cible, "garde");
     Messages::Enregistreur boites;
     EXPECT_FALSE(FichierUtilisateur::CopierOuSignaler(d.path() + QStringLiteral("/absent.Bak"), cible));
     EXPECT_EQ(Lire(cible), QByteArray("garde"));
-    EXPECT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Disque plein ?\n") + cible + u'\n' + d.path() +
+                                         QStringLiteral("/absent.Bak : No such file or directory")});
     EXPECT_TRUE(FichierUtilisateur::Copier(cible, d.path() + QStringLiteral("/copie.dat")));
     EXPECT_EQ(Lire(d.path() + QStringLiteral("/copie.dat")), QByteArray("garde"));
 }

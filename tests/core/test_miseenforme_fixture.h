@@ -3,6 +3,7 @@
 // routines ask for (French or English), the option arrays lent to core, the date order and
 // the start-up letters. Everything is put back when the fixture ends.
 
+#include "common/ImpressionQt.h"
 #include "core/EtatCarte.h"
 #include "test_fc_slots.h"
 #include "core/FC.h"
@@ -19,7 +20,6 @@
 #include <vector>
 
 // Texts in the failure messages of the tests.
-inline void PrintTo(const QString& texte, std::ostream* flux) { *flux << '"' << texte.toStdString() << '"'; }
 
 class TextesDeTest {
 public:

@@ -1,3 +1,4 @@
+#include "common/ImpressionQt.h"
 #include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
@@ -84,8 +85,7 @@ TEST(Ressources, MissingLibraryGivesAMessageAndNoTextsObject)
     CodeLangueTexte = QStringLiteral("DE");
     EXPECT_FALSE(Ressources::ChargerLangue(true));
     EXPECT_EQ(TextesLangue, nullptr);
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Ressource File is missing Lexa11DE")));
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Ressource File is missing Lexa11DE.so\nnot found")});
     // Without a texts object a request still answers with the number.
     EXPECT_EQ(Ressources::Texte(1076), QStringLiteral("1076"));
     LangueCourante = 0;

@@ -1,4 +1,5 @@
 // The choice of the chart window for the next chart, and the rows of the chart popup menus.
+#include "common/ImpressionQt.h"
 #include "drawing/ChoixFenetreCarte.h"
 #include "drawing/MenusCarte.h"
 
@@ -82,8 +83,10 @@ TEST(TablesMenusCarte, DamagedRowsAreLeftOutAndReported)
     EXPECT_EQ(lignes[1].entree, 6);
     EXPECT_EQ(lignes[1].prefixe, QStringLiteral("&"));
     EXPECT_EQ(lignes[1].suffixe, QStringLiteral("!"));
-    EXPECT_EQ(erreurs.size(), 6);
-    EXPECT_TRUE(erreurs[0].startsWith(QStringLiteral("4:")));
+    EXPECT_EQ(erreurs, (QStringList{QStringLiteral("4: not a menu row"), QStringLiteral("5: fewer than three columns"),
+                                    QStringLiteral("6: not a menu row"), QStringLiteral("7: not a menu row"),
+                                    QStringLiteral("8: not a menu row"),
+                                    QStringLiteral("10: fewer than three columns")}));
 }
 
 TEST(TablesMenusCarte, ApplyingATableShowsExactlyTheRowsWhoseConditionHolds)

@@ -1,4 +1,7 @@
+#include "common/ImpressionQt.h"
 #include "FixtureDessin.h"
+
+#include "common/LangueChargee.h"
 
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
@@ -82,13 +85,19 @@ TEST_F(Couleurs, ColourSchemeLoadsAndCompletes)
 
 TEST_F(Couleurs, SchemeLoaderMessagesAndHalvek)
 {
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
+    const QString config2 = QStringLiteral(VELMOR_TEST_DATA "Config2.dat");
     Messages::Enregistreur e;
     OptCouleur.fill(7);
     ChargerSchemaCouleurs(QStringLiteral("ESSAI"), QStringLiteral(VELMOR_TEST_DATA "absent.dat"));
-    ASSERT_EQ(e.textes.size(), 1);
+    EXPECT_EQ(e.textes, QStringList{QStringLiteral("Ce fichier est absent")});
+    EXPECT_EQ(e.titres, QStringList{QStringLiteral(VELMOR_TEST_DATA "absent.dat")});
     EXPECT_EQ(OptCouleur[105], 7);   // nothing at all changed
     ChargerSchemaCouleurs(QStringLiteral("NULLEPART"), QStringLiteral(VELMOR_TEST_DATA "Config2.dat"));
     EXPECT_EQ(e.textes.size(), 2);
+    EXPECT_EQ(e.textes.last(), QStringLiteral("Impossible de trouver cette clef dans le fichier"));
+    EXPECT_EQ(e.titres.last(), config2 + QStringLiteral(" : NULLEPART"));
     EXPECT_EQ(OptCouleur[105], RGB(192, 192, 192));   // the completion still runs
     ChargerSchemaCouleurs(QStringLiteral("HALVEK"), QStringLiteral(VELMOR_TEST_DATA "Config2.dat"));
     EXPECT_EQ(OptCouleur[203], 0);
@@ -100,6 +109,8 @@ TEST_F(Couleurs, SchemeLoaderMessagesAndHalvek)
     ChargerSchemaCouleurs(QStringLiteral("halvek"), QStringLiteral(VELMOR_TEST_DATA "Config2.dat"));
     EXPECT_EQ(OptCouleur[279], 2);   // lower case is another key: not found, no Uranian settings
     EXPECT_EQ(e.textes.size(), 3);
+    EXPECT_EQ(e.textes.last(), QStringLiteral("Impossible de trouver cette clef dans le fichier"));
+    EXPECT_EQ(e.titres.last(), config2 + QStringLiteral(" : halvek"));
 }
 
 TEST_F(Couleurs, ThemeNineLeavesItsEntryAndOthersTheBackground)

@@ -1,5 +1,6 @@
 // Saving the chart picture: the format follows the file name's extension, JPEG at quality 90,
 // GIF through our writer, failures shown with the path and no temporary file left behind.
+#include "common/ImpressionQt.h"
 #include "drawing/ExportImage.h"
 
 #include "common/LangueChargee.h"
@@ -112,19 +113,22 @@ TEST(ExportImage, AFailedSaveShowsThePathAndLeavesNoTemporaryFile) {
     struct Cas {
         const char* nom;
         bool creerDossierDuNom;   // a folder already holds the target name
+        const char* raison;       // the reason under the path
     };
-    for (const Cas& c : {Cas{"carte.bmp", true}, Cas{"carte.jpg", true}, Cas{"carte.gif", true},
-                         Cas{"absent/carte.jpg", false}, Cas{"carte.txt", false}}) {
+    const QString absent = dossier.filePath(QStringLiteral("absent"));
+    for (const Cas& c : {Cas{"carte.bmp", true, "Filename refers to a directory"},
+                         Cas{"carte.jpg", true, "Filename refers to a directory"},
+                         Cas{"carte.gif", true, "Filename refers to a directory"},
+                         Cas{"absent/carte.jpg", false, nullptr}, Cas{"carte.txt", false, "unknown picture format"}}) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath(QString::fromLatin1(c.nom));
         if (c.creerDossierDuNom) ASSERT_TRUE(QDir().mkpath(chemin));
         const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         Messages::Enregistreur messages;
         EXPECT_FALSE(GestionCarte::EcrireImageOuSignaler(Image(), chemin));
-        ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes[0].startsWith(QStringLiteral("Impossible de sauver vers le fichier '") + chemin +
-                                                  QStringLiteral("'")))
-            << messages.textes[0].toStdString();
+        const QString raison = c.raison ? QString::fromLatin1(c.raison) : QStringLiteral("no folder ") + absent;
+        EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Impossible de sauver vers le fichier '") + chemin +
+                                               QStringLiteral("'\n") + raison});
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), avant);
         if (c.creerDossierDuNom) EXPECT_TRUE(QDir(chemin).isEmpty());
     }
@@ -133,6 +137,8 @@ TEST(ExportImage, AFailedSaveShowsThePathAndLeavesNoTemporaryFile) {
 TEST(ExportImage, TheChartPictureIsTheCurrentLevelsImage) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
     const auto anciennes = Surfaces;
     const int16_t ancienNiveau = NiveauCourant;
     SurfaceImage niveau0(QSize(64, 48));
@@ -153,7 +159,9 @@ TEST(ExportImage, TheChartPictureIsTheCurrentLevelsImage) {
     Surfaces = SurfacesSortie{};
     Messages::Enregistreur messages;
     EXPECT_FALSE(GestionCarte::EnregistrerImageCarteVers(dossier.filePath(QStringLiteral("vide.jpg"))));
-    EXPECT_EQ(messages.textes.size(), 1);
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("Impossible de sauver vers le fichier '") +
+                          dossier.filePath(QStringLiteral("vide.jpg")) + QStringLiteral("'\nno picture")});
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("vide.jpg"))));
     Surfaces = anciennes;
     NiveauCourant = ancienNiveau;

@@ -1,5 +1,7 @@
 // Sign boundaries, remembered chart parameters and declination toggle, keyed sections,
 // dialog date fields, code lists, style and school names, the text-option switch.
+#include "common/ImpressionQt.h"
+#include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
@@ -19,7 +21,6 @@ using namespace GestionOptions;
 
 namespace {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Memo : public ::testing::Test {
 protected:
@@ -60,6 +61,12 @@ protected:
                 ChoixLieuxNiveaux[0], ChoixLieuxNiveaux[1], ChoixLieuxNiveaux[2], ChoixLieuxNiveaux[3],
                 JeuOptionsChoisi, ChoixReglette};
     }
+    // The damaged-file message of the two memo files.
+    static QString Endommage(const QString& chemin)
+    {
+        return QString::fromUtf8("Le fichier est endommagé ; il est recréé avec ses valeurs par défaut :\n") + chemin;
+    }
+    LangueChargee m_langue{1, QStringLiteral("FR")};
     QTemporaryDir m_dossier;
     QString m_ancien;
     InstantaneOptions m_options = InstantaneOptions::Prendre();
@@ -167,8 +174,8 @@ TEST_F(Memo, CommandsBeyondTheFileAndDamagedFiles)
     Ecrire(CheminMemoMenu(), QByteArray(130, '\x07'));
     Messages::Enregistreur enr;
     MemoParametresCommande(false, false, 96);
-    ASSERT_EQ(enr.textes.size(), 1);
-    EXPECT_TRUE(enr.textes[0].contains(CheminMemoMenu()));
+    EXPECT_EQ(enr.textes, QStringList{Endommage(CheminMemoMenu())});
+    EXPECT_EQ(enr.titres, QStringList{QStringLiteral("MemoMenu.dat")});
     EXPECT_EQ(ChoixPresentation, 5);
     EXPECT_EQ(Lire(CheminMemoMenu()).size(), 12000);
 }
@@ -181,7 +188,12 @@ TEST_F(Memo, UnwritableDataFolder)
     EXPECT_EQ(ChoixPresentation, 5);
     MemoEchelleDeclinaisons = true;
     MemoCommandeCliquee(true);
-    EXPECT_GE(enr.textes.size(), 2);
+    // Each file's save fails in turn, with the folder that cannot be made.
+    const QString raison =
+        QStringLiteral("\ncannot create the folder ") + m_dossier.path() + QStringLiteral("/Velmor_Dat");
+    EXPECT_EQ(enr.textes, (QStringList{QStringLiteral("Disque plein ?\n") + CheminMemoMenu() + raison,
+                                       QStringLiteral("Disque plein ?\n") + CheminMemoClick() + raison}));
+    EXPECT_EQ(enr.titres, (QStringList{QStringLiteral("MemoMenu.dat"), QStringLiteral("MemoClick.dat")}));
 }
 
 TEST_F(Memo, DeclinationToggle)
@@ -200,7 +212,7 @@ TEST_F(Memo, DeclinationToggle)
     Messages::Enregistreur enr;
     MemoCommandeCliquee(false);
     EXPECT_FALSE(MemoEchelleDeclinaisons);
-    EXPECT_EQ(enr.textes.size(), 1);
+    EXPECT_EQ(enr.textes, QStringList{Endommage(CheminMemoClick())});
     EXPECT_EQ(Lire(CheminMemoClick()), QByteArray("\0\0", 2));
 }
 
@@ -225,11 +237,11 @@ TEST_F(Memo, KeyedSections)
     EXPECT_TRUE(enr.textes.isEmpty());
     EXPECT_FALSE(ChercherClefFichier(true, chemin, QStringLiteral("XYZ")));
     ASSERT_EQ(enr.textes.size(), 1);
-    EXPECT_EQ(enr.textes[0], Ressources::Texte(1593));
+    EXPECT_EQ(enr.textes[0], QStringLiteral("Impossible de trouver cette clef dans le fichier"));
     EXPECT_EQ(enr.titres[0], chemin + QStringLiteral(" : XYZ"));
     EXPECT_FALSE(ChercherClefFichier(false, chemin + QStringLiteral(".absent"), QStringLiteral("ABC")));
     ASSERT_EQ(enr.textes.size(), 2);
-    EXPECT_EQ(enr.textes[1], Ressources::Texte(1574));
+    EXPECT_EQ(enr.textes[1], QStringLiteral("Ce fichier est absent"));
     EXPECT_EQ(enr.titres[1], chemin + QStringLiteral(".absent"));
 }
 

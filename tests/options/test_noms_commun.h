@@ -2,6 +2,7 @@
 // Shared set-up of the naming tests: a language library of the build tree, the name tables
 // filled from it, and every global the naming services read put back after each test.
 
+#include "common/ImpressionQt.h"
 #include "astro/CodesAspects.h"
 #include "common/LangueChargee.h"
 #include "core/Dossiers.h"
@@ -15,7 +16,6 @@
 #include <ostream>
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 
 // Options, chart state and hooks as a fresh start leaves them; put back afterwards.

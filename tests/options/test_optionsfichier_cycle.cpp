@@ -1,6 +1,7 @@
 // The current options file: choice, load with fall-back to the factory options, second copy,
 // start-up, reset, and the factory file that is never written.
 
+#include "common/ImpressionQt.h"
 #include "options/CycleOptions.h"
 #include "options/InitOptions.h"
 #include "options/OptionsFichier.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "common/DossiersEchec.h"
+#include "common/LangueChargee.h"
 
 using essai::DossiersEssai;
 
@@ -277,6 +279,7 @@ protected:
         };
     }
     static inline QString m_cible;
+    LangueChargee m_langue{1, QStringLiteral("FR")};
 };
 
 TEST_F(SauvegardeEchouee, DansUnDossierEnLectureSeuleLAncienFichierResteEtLUtilisateurLeSait) {
@@ -293,10 +296,11 @@ TEST_F(SauvegardeEchouee, DansUnDossierEnLectureSeuleLAncienFichierResteEtLUtili
         essai::RemplirOptions(11);
         Messages::Enregistreur boites;
         EXPECT_FALSE(e.sauver() && boites.textes.isEmpty());
+        const QString raison = d.erreurEcriture(m_cible);
+        d.relacher();
         EXPECT_EQ(Contenu(m_cible), ancien);
-        ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
-        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573) + QStringLiteral("\n") + m_cible))
-            << boites.textes[0].toStdString();
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Disque plein ?\n") + m_cible + u'\n' + raison});
+        EXPECT_EQ(boites.titres, QStringList{QFileInfo(m_cible).fileName()});
     }
 }
 
@@ -319,8 +323,8 @@ TEST_F(SauvegardeEchouee, SurUnDisquePleinLAncienFichierResteEntierEtLUtilisateu
         d.relacher();
         EXPECT_FALSE(ok && boites.textes.isEmpty());
         EXPECT_EQ(Contenu(m_cible), ancien);
-        ASSERT_GE(boites.textes.size(), 1);
-        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573))) << boites.textes[0].toStdString();
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Disque plein ?\n") + m_cible + u'\n' + d.erreurSysteme()});
+        EXPECT_EQ(boites.titres, QStringList{QFileInfo(m_cible).fileName()});
     }
 }
 

@@ -1,5 +1,7 @@
 // Programmable aspects, orbs, aspect colours and the pair-orb file.
+#include "common/ImpressionQt.h"
 #include "astro/CodesAspects.h"
+#include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "options/Options.h"
@@ -40,6 +42,7 @@ protected:
         QFile f(CheminOrbesPlaPla());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    LangueChargee m_langue{1, QStringLiteral("FR")};
     QTemporaryDir m_dossier;
     QString m_ancien;
     InstantaneOptions m_options = InstantaneOptions::Prendre();
@@ -113,8 +116,10 @@ TEST_F(Orbes, MissingShortAndDamagedFiles)
     {
         Messages::Enregistreur enr;
         const std::vector<float> r = LireFichierOrbesPlaPla();
-        ASSERT_EQ(enr.textes.size(), 1);
-        EXPECT_TRUE(enr.textes[0].contains(CheminOrbesPlaPla()));
+        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points est endommagé ; "
+                                                            "il est recréé avec les orbes par défaut :\n") +
+                                          CheminOrbesPlaPla()});
+        EXPECT_EQ(enr.titres, QStringList{QStringLiteral("OrbesPlaPla.dat")});
         EXPECT_EQ(r, OrbesPlaPlaDefaut());
         EXPECT_EQ(LireFichier().size(), 9236);
     }
@@ -138,7 +143,10 @@ TEST_F(Orbes, UnwritableFolderGivesAMessage)
     bloque.close();
     Messages::Enregistreur enr;
     EXPECT_FALSE(InitFichierOrbesPlaPla());
-    ASSERT_EQ(enr.textes.size(), 1);
+    EXPECT_EQ(enr.textes, QStringList{QStringLiteral("Disque plein ?\n") + CheminOrbesPlaPla() +
+                                      QStringLiteral("\ncannot create the folder ") + m_dossier.path() +
+                                      QStringLiteral("/Velmor_Options")});
+    EXPECT_EQ(enr.titres, QStringList{QStringLiteral("OrbesPlaPla.dat")});
     EXPECT_EQ(LireFichierOrbesPlaPla(), OrbesPlaPlaDefaut());
 }
 

@@ -1,6 +1,7 @@
 // The pair-orb file with records that no orb has (not a number, negative, immense): the orb look-up
 // and the orb table take the default record instead, say so once, and leave the file as it is.
 
+#include "common/ImpressionQt.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "options/Orbes.h"
@@ -56,9 +57,12 @@ TEST(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
         ASSERT_TRUE(LireEnregistrementOrbesPlaPla(c.enreg, un));
         EXPECT_EQ(un, c.lu);
     }
-    ASSERT_EQ(messages.textes.size(), 1);   // once, however many records and reads
-    EXPECT_TRUE(messages.textes[0].contains(QString::fromUtf8("endommagé")));
-    EXPECT_TRUE(messages.textes[0].endsWith(CheminOrbesPlaPla()));
+    // Once, however many records and reads, naming the first impossible record.
+    EXPECT_EQ(messages.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points est endommagé "
+                                                             "(enregistrement 1 : nan) ; les orbes par défaut sont "
+                                                             "utilisées pour les valeurs impossibles :\n") +
+                                           CheminOrbesPlaPla()});
+    EXPECT_EQ(messages.titres, QStringList{QStringLiteral("OrbesPlaPla.dat")});
 
     // The file is the user's: it is left as it was.
     QFile f(CheminOrbesPlaPla());

@@ -3,7 +3,9 @@
 // keeps the old file byte for byte and tells the user, in a read-only folder and on a device that
 // fills up half-way.
 
+#include "common/ImpressionQt.h"
 #include "common/DossiersEchec.h"
+#include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
@@ -57,6 +59,7 @@ protected:
         DossierDocuments = m_documents;
         Voisins = {};
     }
+    LangueChargee m_langue{1, QStringLiteral("FR")};
     QString m_documents;
 };
 
@@ -79,10 +82,11 @@ TEST_F(SauvegardesOptions, ReadOnlyFolderKeepsEachFileAndTellsTheUser)
         ChoixPresentation = 7;
         Messages::Enregistreur boites;
         e.sauver();
+        const QString raison = d.erreurEcriture(chemin);
+        d.relacher();
         EXPECT_EQ(Lire(chemin), ancien);
-        ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
-        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573) + QStringLiteral("\n") + chemin))
-            << boites.textes[0].toStdString();
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Disque plein ?\n") + chemin + u'\n' + raison});
+        EXPECT_EQ(boites.titres, QStringList{QString::fromLatin1(e.nom)});
         MemoEchelleDeclinaisons = false;
         ChoixPresentation = 0;
     }
@@ -107,8 +111,8 @@ TEST_F(SauvegardesOptions, FullDeviceKeepsEachFileAndTellsTheUser)
         e.sauver();
         d.relacher();
         EXPECT_EQ(Lire(chemin), ancien);
-        ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
-        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::Texte(1573))) << boites.textes[0].toStdString();
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Disque plein ?\n") + chemin + u'\n' + d.erreurSysteme()});
+        EXPECT_EQ(boites.titres, QStringList{QString::fromLatin1(e.nom)});
         MemoEchelleDeclinaisons = false;
         ChoixPresentation = 0;
     }

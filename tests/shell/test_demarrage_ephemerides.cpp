@@ -1,5 +1,6 @@
 // Start-up of the ephemeris files: without Pldat.dat the program tells the user and must end;
 // with it the files open and the precession cache starts empty.
+#include "common/ImpressionQt.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Precession.h"
 #include "astro/PositionsPlanetes.h"
@@ -45,8 +46,11 @@ TEST_F(DemarrageEphemerides, MissingElementFileEndsTheStartWithAMessage)
 {
     Messages::Enregistreur messages;
     EXPECT_FALSE(Demarrage::OuvrirFichiersEphemerides());
-    ASSERT_EQ(messages.textes.size(), 1);
-    EXPECT_TRUE(messages.textes[0].contains(QStringLiteral("Pldat.dat")));
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("The file of orbital elements \"Pldat.dat\" cannot be read in "
+                                                          "the program folder ") +
+                                           DossierProgramme +
+                                           QStringLiteral(". Positions cannot be computed: the program will close. "
+                                                          "Please reinstall the program.")});
     // Nothing of the positions was installed; main ends with its own code, not 0.
     EXPECT_EQ(FC::services.EstPointSansFichier, nullptr);
     EXPECT_NE(Demarrage::kSortieSansElements, 0);

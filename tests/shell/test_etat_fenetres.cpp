@@ -1,6 +1,7 @@
 // The state files of the chart windows: each window's chart state and options kept in its own
 // files of the temporary folder, read back whole or not at all.
 
+#include "common/ImpressionQt.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -204,12 +205,13 @@ TEST_F(EtatFenetresTest, ACutOrForeignStateFileIsRefusedAndChangesNothing)
     const struct {
         const char* quoi;
         QByteArray octets;
-    } cas[] = {{"cut at the third block", bon.left(20007)},
-               {"cut inside the first block", bon.left(100)},
-               {"empty", QByteArray()},
-               {"one byte too many", bon + 'x'},
-               {"a text file of the right size", etranger},
-               {"a slot out of range", retourne}};
+        const char* raison;   // why the file is refused
+    } cas[] = {{"cut at the third block", bon.left(20007), "20007 bytes where a state file has 24137"},
+               {"cut inside the first block", bon.left(100), "100 bytes where a state file has 24137"},
+               {"empty", QByteArray(), "0 bytes where a state file has 24137"},
+               {"one byte too many", bon + 'x', "24138 bytes where a state file has 24137"},
+               {"a text file of the right size", etranger, "byte 385: a flag holds 30840"},
+               {"a slot out of range", retourne, "byte 12261: -7 is outside 0..3"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
         Ecrire(QStringLiteral("Carte05.tmp"), c.octets);
@@ -217,8 +219,8 @@ TEST_F(EtatFenetresTest, ACutOrForeignStateFileIsRefusedAndChangesNothing)
         const QByteArray avant = EtatFenetres::OctetsEtatCarte();
         Messages::Enregistreur messages;
         EXPECT_FALSE(AS::LireEcrireEtatCarte(QStringLiteral("Carte05.tmp"), true));
-        ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes[0].contains(QStringLiteral("Carte05.tmp")));
+        EXPECT_EQ(messages.textes,
+                  QStringList{QStringLiteral("A10=CrtLoad Bad Carte05.tmp: ") + QString::fromLatin1(c.raison)});
         EXPECT_EQ(EtatFenetres::OctetsEtatCarte(), avant) << "the chart state is unchanged";
     }
     // The good file is read back.
@@ -250,7 +252,7 @@ TEST_F(EtatFenetresTest, TheSpecialLayoutsOfTheCommandsAreKeptAndReadBack)
     Ecrire(QStringLiteral("Carte06.tmp"), octets);
     Messages::Enregistreur messages;
     EXPECT_FALSE(AS::LireEcrireEtatCarte(QStringLiteral("Carte06.tmp"), true));
-    EXPECT_EQ(messages.textes.size(), 1);
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("A10=CrtLoad Bad Carte06.tmp: byte 12247: -5 is outside -4..8")});
 }
 
 TEST_F(EtatFenetresTest, TheDisplayRecordGoesToZoomTmp)
@@ -264,7 +266,8 @@ TEST_F(EtatFenetresTest, TheDisplayRecordGoesToZoomTmp)
     Ecrire(QStringLiteral("Zoom.Tmp"), QByteArray(500, '\x09'));
     Messages::Enregistreur messages;
     EXPECT_FALSE(AS::LireEcrireZoom(1));
-    EXPECT_EQ(messages.textes.size(), 1);
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("A10=CrtLoad Bad Zoom.Tmp: 500 bytes where a state file has 7614")});
     EXPECT_EQ(ZoomCarte[100], '\x03');
 }
 

@@ -1,8 +1,10 @@
 // The file settings (Fichiers.dat), the current-charts file (Temp.Do0), the slot copies, the
 // user folders and the start-up of the chart files.
 
+#include "common/ImpressionQt.h"
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
+#include "common/DossiersEchec.h"
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -12,6 +14,7 @@
 #include "core/Ressources.h"
 #include "core/MiseEnFormeServices.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "core/LigneCommande.h"
 #include "drawing/PointsSupplementaires.h"
@@ -177,16 +180,33 @@ TEST_F(FichiersReglagesTest, ThreeHundredOneSlotsRoundTripWithTheirCase)
 
 TEST_F(FichiersReglagesTest, FailedWriteKeepsTheOldFileAndSaysSo)
 {
+    // The options folder read-only: the new file cannot be written beside the old one.
+    essai_echec::DossierLectureSeule protege(essai_echec::DossierLectureSeule::Moyen::Tmpfs,
+                                             QStringLiteral("Velmor_Options"));
+    if (!protege.ready()) GTEST_SKIP() << protege.reason().toStdString();
+    DossierDocuments = protege.parent();
+    Fichiers[3] = QStringLiteral("before");
     ASSERT_TRUE(A2::LireEcrireFichiers(true));
     const QByteArray avant = Lire(CheminFichiers());
-    // Fichiers.dat replaced by a folder: the new file cannot take its place.
-    QFile::remove(CheminFichiers());
-    ASSERT_TRUE(QDir().mkpath(CheminFichiers()));
+    ASSERT_TRUE(avant.contains("\r\n\"before\"\r\n"));
+    boites.textes.clear();
+    ASSERT_TRUE(protege.protect());
     Fichiers[3] = QStringLiteral("changed");
     EXPECT_FALSE(A2::LireEcrireFichiers(true));
-    EXPECT_FALSE(boites.textes.isEmpty());
-    EXPECT_FALSE(avant.isEmpty());
+    const QString raison = protege.erreurEcriture(CheminFichiers());
+    protege.relacher();
+    EXPECT_EQ(Lire(CheminFichiers()), avant);
+    EXPECT_EQ(boites.textes,
+              QStringList{QStringLiteral("Error Write File : ") + CheminFichiers() + QStringLiteral("\r\n") + raison});
+
+    // A folder in the place of the file is left as it is.
+    boites.textes.clear();
+    QFile::remove(CheminFichiers());
+    ASSERT_TRUE(QDir().mkpath(CheminFichiers()));
+    EXPECT_FALSE(A2::LireEcrireFichiers(true));
     EXPECT_TRUE(QFileInfo(CheminFichiers()).isDir());
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Error Write File : ") + CheminFichiers() +
+                                         QStringLiteral("\r\nFilename refers to a directory")});
 }
 
 TEST_F(FichiersReglagesTest, TempDo0RoundTripKeepsNotesAndFiles)
@@ -242,12 +262,14 @@ TEST(DossiersUtilisateur, DocumentsFolderGetsTheProductFolder)
     QTemporaryDir d;
     const QStringList anciens{DossierDocuments, DossierAppData, DossierLocal,
                               DossierTemp,      DossierCartes,  DossierProgramme};
+    const QString court = DossierDocumentsCourt;
     DossierProgramme = d.path() + QStringLiteral("/prog/");
     AS1632::InitDossiers(d.path() + QStringLiteral("/Documents"), d.path() + QStringLiteral("/data"),
                          d.path() + QStringLiteral("/local"), d.path() + QStringLiteral("/tmp"));
     EXPECT_EQ(DossierDocuments, d.path() + QStringLiteral("/Documents/Velmor11/"));
     EXPECT_EQ(DossierCartes, DossierDocuments + QStringLiteral("Velmor_Gam/"));
     EXPECT_EQ(DossierDocumentsRelatif, "Documents/Velmor11/");
+    EXPECT_EQ(DossierDocumentsCourt, "Documents/Velmor11/");   // the short form the messages show
     EXPECT_TRUE(QFileInfo(DossierDocuments).isDir());
     EXPECT_EQ(AS1632::CheminRelatif(DossierCartes + QStringLiteral("a.gam")), "Documents/Velmor11/Velmor_Gam/a.gam");
     EXPECT_EQ(AS1632::CheminRelatif(QStringLiteral("/elsewhere/a.gam")), "");
@@ -265,6 +287,7 @@ TEST(DossiersUtilisateur, DocumentsFolderGetsTheProductFolder)
     DossierTemp = anciens[3];
     DossierCartes = anciens[4];
     DossierProgramme = anciens[5];
+    DossierDocumentsCourt = court;
 }
 
 TEST_F(FichiersReglagesTest, StartUpInstallsEveryHookAndCopiesTheEmptyChartFile)

@@ -1,6 +1,7 @@
 // The chart parameters dialog as a window, offscreen: the keys of a dialog (Escape cancels,
 // Delete stays with the text boxes), and the model shown by the widgets.
 
+#include "common/ImpressionQt.h"
 #include "common/LangueChargee.h"
 
 #include "core/Commandes.h"

@@ -1,6 +1,7 @@
 // The reminder of backups and updates offered in the help menu of the main window, and the
 // chart-folder check of the start-up under start codes 1 and 2 (the charts of an earlier version
 // brought into the chart folder).
+#include "app/InstallationProgramme.h"
 #include "charts/forms/FrmBackInit.h"
 #include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
@@ -84,6 +85,7 @@ protected:
         AS1632::InitDossiers(m_racine.path() + QStringLiteral("/Documents"), m_racine.path() + QStringLiteral("/data"),
                              m_racine.path() + QStringLiteral("/local/Velmor11"), temp);
         Surfaces.fenetre = {};
+        Programme::InstallerServicesFenetres();   // as main() does before the start-up
     }
     void TearDown() override
     {

@@ -1,7 +1,12 @@
 // One command through the dispatch chain, offscreen: the natal chart computed for real and drawn
 // on a recording surface, the redisplay of one, two and three levels, one command at a time,
 // the output mode each command is run with, and the cancel and e-mail paths.
+#include "common/ImpressionQt.h"
 #include "FixtureDispatch.h"
+
+#include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
 
 #include <algorithm>
 
@@ -271,6 +276,10 @@ TEST_F(DispatchTest, CancelledChoiceDialogOfALabelModeRedrawsNothing)
 
 TEST_F(DispatchTest, TableEmailStopsWhenItsPictureCannotBeWritten)
 {
+    LangueChargee francais{1, QStringLiteral("FR")};
+    const QString temp = DossierTemp, nom = NomSlot[0];
+    DossierTemp = QStringLiteral("/tmp/Velmor11-essai/");
+    NomSlot[0] = QStringLiteral("Dupont  ");
     int envois = 0;
     QString piece;
     ServicesDispatch.EnvoyerParEmail = [&](const QString& chemin, const QString&) {
@@ -282,13 +291,16 @@ TEST_F(DispatchTest, TableEmailStopsWhenItsPictureCannotBeWritten)
     CommandeCourante = 515;
     AS::ExecuterCommande();
     EXPECT_EQ(envois, 0);
-    EXPECT_EQ(m_messages.textes.size(), 1);
+    EXPECT_EQ(m_messages.textes,
+              QStringList{QStringLiteral("Impossible de sauver vers le fichier '/tmp/Velmor11-essai/Dupont.jpg'")});
     // Written: sent once with the picture.
     ServicesDispatch.EnregistrerImageTableau = [](const QString&) { return true; };
     CommandeCourante = 515;
     AS::ExecuterCommande();
     EXPECT_EQ(envois, 1);
-    EXPECT_TRUE(piece.endsWith(QStringLiteral(".jpg")));
+    EXPECT_EQ(piece, QStringLiteral("/tmp/Velmor11-essai/Dupont.jpg"));
+    DossierTemp = temp;
+    NomSlot[0] = nom;
 }
 
 TEST_F(DispatchTest, CaptionHashTakesThePreviousCaptionAndCounterWrapsAtThirteen)

@@ -1,5 +1,6 @@
 // The chart levels of a chart window: the reset, the levels each layout fills, the number of
 // levels and rings of a command, the pictures of a layout and the level translations.
+#include "common/ImpressionQt.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
@@ -173,7 +174,8 @@ TEST_F(NiveauxTest, TranslationsBetweenLevelsSlotsAndCommands)
     EXPECT_EQ(AS::NiveauCibleTransfert(288), 2);
     EXPECT_EQ(AS::NiveauSourceTransfert(288), 0);
     EXPECT_EQ(AS::NiveauSourceTransfert(282), 0);
-    EXPECT_EQ(messages.textes.size(), 2) << "a command without a source shows an empty box";
+    // A command without a source shows an empty box.
+    EXPECT_EQ(messages.textes, (QStringList{QStringLiteral("GetSaiNivFromFeNiv"), QString()}));
     EXPECT_FALSE(AS::SetNiveauxDepuisCommande(2));
 }
 
