@@ -418,7 +418,8 @@ TEST_F(CrochetsDessin, TheOptionSetOfAWindowBecomesTheCurrentOptionsFile)
     const auto coches = CochesJeuxOptions;
     const int16_t premier = PremierJeuOptions, dernier = DernierJeuOptions;
     const QString dossier = DossierDocuments + QStringLiteral("Velmor_Options/");
-    CheminsJeuxOptions = {QString(), dossier + QStringLiteral("Options01.opt"), dossier + QStringLiteral("Options02.opt")};
+    CheminsJeuxOptions = {QString(), dossier + QStringLiteral("Options01.opt"),
+                          dossier + QStringLiteral("Options02.opt")};
     CochesJeuxOptions = {false, false, false};
     PremierJeuOptions = 1;
     DernierJeuOptions = 2;
