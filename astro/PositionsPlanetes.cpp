@@ -18,6 +18,9 @@
 #include <cmath>
 
 namespace CANEW {
+
+bool EstJeuAsteroidesClassique() { return CodeDemarrage == 354; }
+
 namespace {
 
 constexpr double kDeuxPi = 6.28318530717959;
@@ -53,8 +56,6 @@ bool EstHypothetique(int16_t p)
 {
     return p >= 39 && p <= 46 && g_services.EstPlaneteHypothetique && g_services.EstPlaneteHypothetique(p);
 }
-
-bool EstJeuAsteroidesClassique() { return CodeDemarrage == 354; }
 
 // The Black Sun of the classic asteroid set (point 29 of type -12 under start code 354).
 bool EstSoleilNoirClassique(int16_t p) { return p == 29 && EstJeuAsteroidesClassique() && TypePoint(29) == -12; }

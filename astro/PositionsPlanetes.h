@@ -33,6 +33,9 @@ double AppliquerNutationEtAyanamsa(int16_t point);
 // position 0, no speed, state 2.
 void EffacerPoint(int s, int p);
 bool EstPointEphemeride(int16_t point);
+// Points 26-29 are Pallas, Juno, Vesta and the Black Sun (start code 354) rather than Haumea,
+// Makemake, Eris and Sedna.
+bool EstJeuAsteroidesClassique();
 // A planet Mercury to Pluto of the slot computed from the series although the planet files are open.
 bool EstPointSansFichier(int16_t slot, int16_t point);
 

@@ -191,7 +191,11 @@ TypTexteCouleur GetSymbole(bool resoudre, int16_t code)
         const PointSupplementaire& r = TablePointsSupplementaires[size_t(code - 24)];
         if (r.Type == -5) {
             listeAsteroide = true;
-            if (r.Code >= 0 && r.Code <= 120) code = CodeAsteroide(r.Code);
+            // An entry of the list without an asteroid code (a skipped name) leaves the point's own.
+            if (r.Code >= 0 && r.Code <= 120) {
+                const int16_t liste = CodeAsteroide(r.Code);
+                if (liste >= 220 && liste <= 340) code = liste;
+            }
         }
     }
 

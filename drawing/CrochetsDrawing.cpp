@@ -59,7 +59,7 @@ void DeclarerDrawing()
         CROCHET(t, RayonInterieurZodiaque, "RayonZodiaqueInterieur, the disc in the background colour OptCouleur(241)");
     }
     {
-        Declaration<ServicesDessin, 27> t("ServicesDessin", "ServicesDuDessin", ServicesDuDessin);
+        Declaration<ServicesDessin, 26> t("ServicesDessin", "ServicesDuDessin", ServicesDuDessin);
         CROCHET(t, CreerFenetreCarte, "nothing");
         CROCHET(t, MemoriserZoneClic, "nothing is recorded");
         CROCHET(t, CalculerForces, "nothing");
@@ -78,7 +78,6 @@ void DeclarerDrawing()
         CROCHET(t, EstJeuAsteroidesClassique, "true");
         CROCHET(t, CodeAsteroideListe, "220 + n");
         CROCHET(t, NomAsteroideListe, "empty");
-        CROCHET(t, NomPointCouleur, "its abbreviation");
         CROCHET(t, CodeSigne, "empty");
         CROCHET(t, CodeMaisonScript, "empty");
         CROCHET(t, CodeAspect, "empty");

@@ -40,7 +40,8 @@ inline std::array<AspectsNiveau, 4> AspectsDesNiveaux{};
 
 // ---- Services of the wheel and of the chart windows ----
 struct ServicesDessinAspects {
-    // The wheel keeps its frame (the wheel-frame flag is not -1). Default: false (no redraw).
+    // The wheel keeps its frame, so that the frame is drawn again over the filled aspect disc (the
+    // wheel draws its frame with every chart and never drops it). Default: false (no redraw).
     std::function<bool()> CadreRoueConserve;
     // Redraws the wheel frame (GRZ::DessinerRoue). Default: nothing.
     std::function<void()> DessinerCadreRoue;

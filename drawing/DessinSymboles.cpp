@@ -59,8 +59,6 @@ bool StyleVecteur(bool signe) { return signe ? StyleSymbolesSignes <= 0 : StyleS
 void EtiquetteTexte(int16_t code, float taille)
 {
     SymboleCourant = GestionOptions::NomPointCouleur(0, code, 2);
-    if (ServicesDuDessin.NomPointCouleur && SymboleCourant.Texte.isEmpty())
-        SymboleCourant = ServicesDuDessin.NomPointCouleur(code);
     StylePoliceGras = -1;
     SymboleCourant.Taille = taille;
 }

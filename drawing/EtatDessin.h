@@ -153,8 +153,6 @@ struct ServicesDessin {
     // Chart calculation: codes and names of the asteroid list 0..120. Default: 220 + n, empty.
     std::function<int16_t(int16_t)> CodeAsteroideListe;
     std::function<QString(int16_t)> NomAsteroideListe;
-    // Names of items (options store): the text label of a point. Default: its abbreviation.
-    std::function<TypTexteCouleur(int16_t)> NomPointCouleur;
     // Script engine: names of a sign, house, aspect by script code. Default: empty.
     std::function<QString(int16_t)> CodeSigne;
     std::function<QString(int16_t)> CodeMaisonScript;

@@ -2,8 +2,12 @@
 
 #include "astro/CalculTheme.h"
 #include "astro/Eclipse.h"
+#include "astro/Etoiles.h"
+#include "astro/FichiersEphemerides.h"
 #include "astro/PointsConfigurables.h"
+#include "astro/PositionsPlanetes.h"
 #include "astro/TableauxAspects.h"
+#include "atlas/Ete.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/GestionFontes.h"
@@ -12,9 +16,11 @@
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Fonds.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/PointsSupplementaires.h"
+#include "drawing/Primitives.h"
 #include "drawing/Predicats.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
@@ -24,6 +30,8 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +96,8 @@ void InstallerServices()
     ServicesDuDessin.ChoisirAffichageAspects = [] { ASP::ChoisirAffichageAspects(); };
     // The wheel's services to the aspect drawing: the frame redrawn over the filled aspect disc,
     // the first ring and houses of the outer-zodiac type, and the zodiac's inner radius.
+    // The wheel keeps its frame: it is drawn again with every chart and no state of the wheel drops
+    // it between drawings, so the aspect disc always draws it again over its fill.
     ASP::ServicesAspectsRoue.CadreRoueConserve = [] { return true; };
     ASP::ServicesAspectsRoue.DessinerCadreRoue = [] {
         float rotation = 0;
@@ -101,6 +111,16 @@ void InstallerServices()
         SlotCourant = courant;
     };
     ASP::ServicesAspectsRoue.RayonInterieurZodiaque = [](bool remplir) { return GRZ::GetRayonInterieurZodiaque(remplir); };
+    // The half of the aspect disc below the horizon, hatched (OptInt(106)).
+    ASP::ServicesAspectsRoue.OmbrerSecteurAspects = &GR::HachurerSousHorizon;
+    // The zodiacal-circle types draw every ring from the angle pi (houses as equal sectors, the
+    // outer rings by mundane position): an aspect line ends where the ring placement drew the
+    // point's glyph (PositionsAffichees, radians, handed over in degrees).
+    ASP::ServicesAspectsRoue.AngleBase = [](int16_t) { return float(FC::Pi); };
+    ASP::ServicesAspectsRoue.PositionAffichee = [](int16_t slot, int16_t point) {
+        const float a = PositionsAffichees[size_t(slot & 3)][size_t(std::clamp<int16_t>(point, 0, 47))];
+        return float(a / FC::Degre);
+    };
     // The aspect search's axis ends among the configurable points, and what the aspect tables set
     // or ask of the drawing: the line mode of the last table, and the crown and square types
     // (whose clicked houses and list items have no aspects of their own).
@@ -115,7 +135,44 @@ void InstallerServices()
     ServicesDesTitres.TexteEclipsesThemes = &Eclipse::GetTexteEclipsesThemes;
     ServicesRoue.NomsTitre = &TI::GetNomsTitre;
 
-    // The click zones of every drawn item.
+    // The glyph catalogue: the asteroid set of points 26-29, and the asteroids of the list read
+    // with the ephemeris files (entry n: its code 220-340 and name; an entry without a code names
+    // none, and a code is named by the entry that carries it).
+    ServicesDuDessin.EstJeuAsteroidesClassique = &CANEW::EstJeuAsteroidesClassique;
+    ServicesDuDessin.CodeAsteroideListe = [](int16_t n) -> int16_t {
+        return n >= 0 && n < kNombreEntreesAsteroides ? CodesAsteroides[size_t(n)] : int16_t(0);
+    };
+    ServicesDuDessin.NomAsteroideListe = [](int16_t n) {
+        const int code = 220 + n;
+        for (size_t j = 0; j < CodesAsteroides.size(); ++j)
+            if (CodesAsteroides[j] == code && j < NomsAsteroides.size()) return NomsAsteroides[j];
+        return QString();
+    };
+    // The fixed stars on the wheel: a small round at 0.97 of the zodiac's outer radius.
+    Etoiles::Services().DessinerMarqueEtoile = &GR1::TracerRondLongitude;
+    // The wheel's scale, horizontal stretch and size on the current surface (screen, printer,
+    // enlarged view, lesson picture), as the chart windows' layout gives them.
+    ServicesRoue.GetEchelleSurface = [] { return float(GestionCarte::GetEchelleSurface()); };
+    ServicesRoue.GetCorrectionHorizontale = &GestionCarte::GetCorrectionHorizontale;
+    ServicesRoue.GetTailleCarte = &GestionCarte::GetTailleCarte;
+    // The transit paths: the positions of slot 2 at each step, computed as a chart is.
+    GRP::ServicesTransits.CalculerPositionsSlot = [](double jour) {
+        int16_t tous = -1, source = 0;
+        CANEW::CalculerPositions(jour, tous, source);
+        ASTHEME::CalculerPointsSupplementaires(0);
+    };
+    // The transit paths written to the ephemeris file: the slot's offset from its country, town
+    // and coordinates at each day (the entered offset when the country has no summer-time table).
+    GRP::ServicesTransits.DecalageUT = [](int16_t slot, double jour) {
+        const int16_t s = int16_t(slot & 3);
+        const int16_t niveau = s == 0 ? 0 : (s == 3 ? 2 : 1);
+        const float d = Ete::DecalageUTCarte(Ete::PaysDeLaCarte(s), jour, niveau);
+        if (d != 99.0f) return d;
+        return DecalageUTSlot[size_t(s)] == 99 ? 0.0f : float(DecalageUTSlot[size_t(s)]);
+    };
+
+    // The click zones of every drawn item; a hit sets the screen pointer.
+    Visual::ServicesZones.Pointeur = &Visual::SetPointeurSouris;
     ServicesDuDessin.MemoriserZoneClic = [](int16_t genre, int16_t item, float x, float y, float rayon) {
         Visual::MemoriserZoneClic(genre, item, x, y, rayon);
     };
@@ -195,6 +252,20 @@ QStringList ServicesManquants()
     verifier(bool(Eclipse::ServicesInstalles().GetDescriptionTechnique), "Eclipse::GetDescriptionTechnique");
     verifier(bool(ServicesDesTitres.TexteEclipsesThemes), "ServicesDesTitres::TexteEclipsesThemes");
     verifier(bool(ServicesRoue.NomsTitre), "ServicesRoue::NomsTitre");
+    const auto& roue = ASP::ServicesAspectsRoue;
+    verifier(bool(roue.OmbrerSecteurAspects), "ASP::ServicesAspectsRoue::OmbrerSecteurAspects");
+    verifier(bool(roue.AngleBase), "ASP::ServicesAspectsRoue::AngleBase");
+    verifier(bool(roue.PositionAffichee), "ASP::ServicesAspectsRoue::PositionAffichee");
+    verifier(bool(ServicesDuDessin.EstJeuAsteroidesClassique), "ServicesDuDessin::EstJeuAsteroidesClassique");
+    verifier(bool(ServicesDuDessin.CodeAsteroideListe), "ServicesDuDessin::CodeAsteroideListe");
+    verifier(bool(ServicesDuDessin.NomAsteroideListe), "ServicesDuDessin::NomAsteroideListe");
+    verifier(bool(Etoiles::Services().DessinerMarqueEtoile), "Etoiles::DessinerMarqueEtoile");
+    verifier(bool(ServicesRoue.GetEchelleSurface), "ServicesRoue::GetEchelleSurface");
+    verifier(bool(ServicesRoue.GetCorrectionHorizontale), "ServicesRoue::GetCorrectionHorizontale");
+    verifier(bool(ServicesRoue.GetTailleCarte), "ServicesRoue::GetTailleCarte");
+    verifier(bool(GRP::ServicesTransits.CalculerPositionsSlot), "GRP::ServicesTransits::CalculerPositionsSlot");
+    verifier(bool(GRP::ServicesTransits.DecalageUT), "GRP::ServicesTransits::DecalageUT");
+    verifier(bool(Visual::ServicesZones.Pointeur), "Visual::ServicesZones::Pointeur");
     return m;
 }
 

@@ -36,6 +36,7 @@
 #include "drawing/InstallationDessin.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
+#include "options/CataloguesPoints.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -295,6 +296,13 @@ void InstallerServicesCalcul()
     Etoiles::Services().EstDessinCarre = &GR::EstDessinCarre;
     // Column 52 of the aspect tables: the names of the points whose codes that chart line holds.
     ASP::ServicesTableaux.GetNomsPointsCodes = [] { return Etoiles::GetNomsPointsCodes(LigneCarteCourante); };
+    // The aspects of a list item: the orb option of its category. The categories whose orb is a
+    // value of its own (the aspects 33 and 34) or that have no orb option (slot 0) name none.
+    ASP::ServicesTableaux.OrbeCategoriePoint = [](int16_t categorie) -> int16_t {
+        if (categorie == -27 || categorie == -26) return -1;
+        const int16_t orbe = GestionListe::GetOptionsCategoriePoint(categorie).orbe;
+        return orbe > 0 ? orbe : int16_t(-1);
+    };
 }
 
 bool OuvrirFichiersEphemerides()

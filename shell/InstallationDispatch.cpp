@@ -9,14 +9,18 @@
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "drawing/CouronneZodiaque.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Roue.h"
+#include "drawing/Transits.h"
 #include "shell/ActionsMenus.h"
 #include "shell/Cartouche.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "shell/RequetesDessin.h"
 #include "shell/Dispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/PostMenu.h"
 
@@ -45,6 +49,22 @@ void InstallerServices()
     ServicesDesTitres.NiveauSourceTransfert = &AS::NiveauSourceTransfert;
     ServicesDesTitres.TitreLibre = [] { return QuestionHoraire; };
     ServicesRoue.AfficheMaisonsNiveau = &AS::AfficheMaisonsNiveau;
+    // The transit paths: drawn for the transit charts with their option; the chart window's
+    // state saved before and put back after them.
+    ServicesRoue.EstTransitsAvecOption = &AS::EstTransitsAvecOption;
+    GRP::ServicesTransits.SauverChargerSession = [](bool restaurer) { AS::SauverChargerSession(0, restaurer); };
+    // The zodiac crown of a point list: the chart's frame again, its drawing flags for slot 0 as a
+    // one-picture drawing, the slot its aspects start from and the wheel's orientation.
+    ServicesCouronne.PreparerTrace = [] {
+        AS::TracerCadreCarte();
+        SlotCourant = 0;
+        const int16_t second = SlotsDessin[1];
+        SlotsDessin[1] = 1;
+        AS::PreparerTraceCarte();
+        SlotsDessin[1] = second;
+        SlotCourant = AS::NiveauAspectsDepart(CommandeFenetre);
+        GRP::CalculerOrientationRoue();
+    };
     // The aspect search and tables: the command of the letter-code option for command 120, the
     // command whose point selection a slot takes, the converse chart of the parameters dialog, the
     // level count of a command and the slot of the level that holds a command.
@@ -97,6 +117,10 @@ QStringList ServicesManquants()
     if (!ServicesDesTitres.NiveauSourceTransfert) manquants << QStringLiteral("ServicesTitres.NiveauSourceTransfert");
     if (!ServicesDesTitres.TitreLibre) manquants << QStringLiteral("ServicesTitres.TitreLibre");
     if (!ServicesRoue.AfficheMaisonsNiveau) manquants << QStringLiteral("ServicesRoue.AfficheMaisonsNiveau");
+    if (!ServicesRoue.EstTransitsAvecOption) manquants << QStringLiteral("ServicesRoue.EstTransitsAvecOption");
+    if (!ServicesCouronne.PreparerTrace) manquants << QStringLiteral("ServicesCouronne.PreparerTrace");
+    if (!GRP::ServicesTransits.SauverChargerSession)
+        manquants << QStringLiteral("ServicesTransits.SauverChargerSession");
     if (!ASP::ServicesVoisinsAspects.CommandeDeCodeLettre)
         manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeCodeLettre");
     if (!ASP::ServicesVoisinsAspects.CommandeDeNiveauSaisie)

@@ -12,7 +12,9 @@
 #include "drawing/Curseurs.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/CouronneZodiaque.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/Titres.h"
@@ -26,12 +28,18 @@
 #include "atlas/BaseEte.h"
 #include "charts/Saisie.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/BoucleOptions.h"
+#include "options/CycleOptions.h"
+#include "options/JeuxOptions.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "options/OptionsChemins.h"
+#include "options/OptionsFichier.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
+#include "shell/FichiersReglages.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/Attente.h"
 #include "shell/Clavier.h"
@@ -645,6 +653,51 @@ void InstallerFenetresCarte()
             for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
     };
     InstallerTailleImages();
+    // The option set a window's chart was drawn with, on its activation: its menu entry checked,
+    // its file the current options file of the file settings (written), the chart menus' entry
+    // checked.
+    ServicesFenetres.ChoisirJeuOptions = [](int16_t jeu) {
+        if (jeu < 0 || jeu >= CheminsJeuxOptions.size()) return;
+        JeuOptionsCourant = jeu;
+        OPNEW::MarquerJeuOptionsChoisi();
+        QString dossier, nom;
+        OptionsChemins::SeparerChemin(CheminsJeuxOptions[jeu], dossier, nom);
+        Fichiers[16] = nom;
+        Fichiers[17] = dossier;
+        A2::LireEcrireFichiers(true);
+        Visual::CocherMenuJeuOptions();
+    };
+    // The preview buttons of an options dialog: validate writes the options to the current options
+    // file, cancel puts them back from the loop's snapshot; "next" steps the graphic themes or the
+    // background pictures, draws the chart again and names the step above the picture.
+    ServicesFenetres.ValiderOptionsApercu = [] {
+        OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);
+        GestionOptions::NoterChangementsAffichage(false);
+    };
+    ServicesFenetres.AnnulerOptionsApercu = &GestionOptions::AnnulerOptions;
+    ServicesFenetres.ApercuPresentationSuivante = [](int16_t sens) {
+        const QString libelle = ApercuPresentationSuivante(sens);
+        CommandeCourante = 127;
+        VarianteReaffichage = 0;
+        AS::Reafficher(0, true);
+        const size_t niveau = size_t(std::clamp<int16_t>(NiveauCourant, 0, 2));
+        if (FrmCarte* f = FenetreCourante()) f->LabelData[niveau]->setText(libelle);
+    };
+    // The glyph pictures are sized by the main window's width (twips); the enlarged view's glyphs
+    // by the proportions of the screen.
+    ServicesDuDessin.LargeurFenetrePrincipale = [] {
+        const QWidget* principale = ZoneMdiPrincipale ? ZoneMdiPrincipale->window() : nullptr;
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        const double dpi = ecran && ecran->logicalDotsPerInch() > 0 ? ecran->logicalDotsPerInch() : 96.0;
+        return principale ? float(principale->frameGeometry().width() * 1440.0 / dpi) : 15341.0f;
+    };
+    ServicesDuDessin.RapportEcranPhysique = [] {
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        if (!ecran || ecran->geometry().height() <= 0) return 4.0 / 3.0;
+        return double(ecran->geometry().width()) / double(ecran->geometry().height());
+    };
+    // The end of a drawing: the busy and stop windows closed and the windows enabled again.
+    ServicesFenetres.FermerAttente = [] { AS::GestionAttente(0, false); };
     // The aspect search of a table run from a chart window: the slot drawn at the window's level.
     ASP::ServicesVoisinsAspects.SlotNiveauAspects = [](int16_t commande) {
         DefinirSlotNiveau(commande);

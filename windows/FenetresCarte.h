@@ -12,10 +12,13 @@
 // ServicesDispatch.PreparerFenetreCarte, FinaliserFenetreCarte, ChoisirFenetreLibre and
 // SauverChargerSession; the creation of a window for the state layer and the device layer; the
 // size of the level pictures for the drawing queries; the item under the mouse for the aspect
-// tables and the slot of the current level for the aspect search. Services the windows need of windows not
-// built here are in ServicesFenetres (least answers noted).
+// tables and the slot of the current level for the aspect search; of its own ServicesFenetres, the
+// option set of an activated window, the preview buttons' answers and the end of the busy
+// windows. Services the windows need of windows not built here are in ServicesFenetres (least
+// answers noted).
 
 #include "drawing/ChoixFenetreCarte.h"
+#include "options/Options.h"
 #include "shell/GeometrieFenetre.h"
 
 #include <QPointer>
@@ -42,8 +45,9 @@ inline bool RedimensionnementCarte = false;
 inline bool ReactiverFenetreCarte = false;
 // True while a window is shown by code: the window's handlers skip their user-action work.
 inline bool ChargementFormulaire = false;
-// The command of the options dialog whose effect the chart window previews (254: no preview).
-inline int16_t CommandeApercu = 254;
+// The command of the options dialog whose effect the chart window previews (254: no preview):
+// the options loop's own record of the running preview, so that the buttons that end it show.
+inline int16_t& CommandeApercu = DialogueEnApercu;
 // Position and size of the chart window last placed or resized (pixels of the document area).
 inline QRect PositionFenetreCarte;
 // The chart size option kept while a chart prints at its fixed size.

@@ -31,6 +31,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FulCarte.h"
+#include "charts/GestFichiers.h"
 #include "charts/Saisie.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
@@ -346,6 +347,28 @@ void InstallerSourisCarte()
     // 367) the rosette menu.
     ServicesSouris.AfficherMenuLogoCarte = &AfficherMenuLogoCarte;
     ServicesSouris.AfficherMenuRosace = &AfficherMenuRosace;
+    // The tooltip goes to the picture the mouse is over: the enlarged view's (output mode -1) or
+    // the current level picture of the chart window (mode 0); the information window of the
+    // contextual mode shows the detailed description beside the palette.
+    ServicesSouris.InfoBulle = [](const QString& texte) {
+        if (ModeAffichage == -1) {
+            if (FulCarte* v = FulCarte::Existante()) v->Pic->setToolTip(texte);
+        } else if (ModeAffichage == 0) {
+            if (FrmCarte* f = GestionCarte::FenetreCourante())
+                f->Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]->setToolTip(texte);
+        }
+    };
+    ServicesSouris.InfoContextuelle = &FrmNewPopUp::Afficher;
+    ServicesSouris.FichierExiste = &GestFichiers::FichierExiste;
+    // A point or house held under the pressed button (until the release shows its aspects): the
+    // aspect lines draw no conjunction ribbons meanwhile.
+    ASP::ServicesAspectsRoue.ElementPointe = [] { return TypeZoneEnfoncee != ZoneAucune; };
+    // The click-zone search skips slot 0 while the current level picture is 1 or 2 (the second
+    // and third pictures of a window never show the natal slot).
+    ServicesZones.SlotSaisieNiveau = [](int16_t niveau) -> int16_t {
+        const int16_t slot = SaisiesNiveaux[size_t(std::clamp<int16_t>(niveau, 0, 3))];
+        return slot == 0 && (NiveauCourant == 1 || NiveauCourant == 2) ? int16_t(-1) : slot;
+    };
 }
 
 void NoterClicPanneau() { s_clicPanneau = Horloge().elapsed(); }

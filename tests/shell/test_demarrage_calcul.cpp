@@ -15,6 +15,7 @@
 #include "shell/Demarrage.h"
 
 #include <cmath>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace test_positions;
@@ -101,6 +102,7 @@ TEST_F(DemarrageCalcul, ServicesOfTheBuiltOwnersAreInstalledWithTheCalculation)
     ASTHEME::InstallerServicesDerives({});
     ASTHEME::ServicesPointsInstalles().BarycentrePlanetes = nullptr;
     ASP::ServicesTableaux.GetNomsPointsCodes = nullptr;
+    ASP::ServicesTableaux.OrbeCategoriePoint = nullptr;
     Etoiles::Services() = {};
     Demarrage::InstallerServicesCalcul();
     const auto& sphere = SphereLocale::Interne::ServicesInstalles();
@@ -115,6 +117,17 @@ TEST_F(DemarrageCalcul, ServicesOfTheBuiltOwnersAreInstalledWithTheCalculation)
     EXPECT_TRUE(ASTHEME::ServicesPointsInstalles().BarycentrePlanetes);
     EXPECT_TRUE(ASP::ServicesTableaux.GetNomsPointsCodes);
     EXPECT_TRUE(Etoiles::Services().AfficherTableauAspects);
+
+    // The orb option of a list item's category (the table of the point categories): the star
+    // catalogues 0..3 their slots 6..9, the lunar mansions 265, the harmonic points 264, the
+    // points of the aspects 33 and 34 (an orb value, not an option) and the categories without
+    // an orb option none.
+    const auto& orbe = ASP::ServicesTableaux.OrbeCategoriePoint;
+    ASSERT_TRUE(orbe);
+    const std::pair<int16_t, int16_t> orbes[] = {{0, 6},     {3, 9},    {4, 265},  {-7, 265}, {-8, 264},
+                                                 {-11, 262}, {-4, 268}, {-2, 4},   {-1, 5},   {-15, 81},
+                                                 {-27, -1},  {-26, -1}, {-25, -1}, {99, -1}};
+    for (const auto& [categorie, attendu] : orbes) EXPECT_EQ(orbe(categorie), attendu) << categorie;
 
     // A point found from the RAMC (the East point of the local sphere) is apparent already: the
     // completion installed adds the slot's nutation to a computed longitude, and the local
@@ -151,5 +164,6 @@ TEST_F(DemarrageCalcul, ServicesOfTheBuiltOwnersAreInstalledWithTheCalculation)
     ASTHEME::InstallerServicesDerives({});
     ASTHEME::ServicesPointsInstalles().BarycentrePlanetes = nullptr;
     ASP::ServicesTableaux.GetNomsPointsCodes = nullptr;
+    ASP::ServicesTableaux.OrbeCategoriePoint = nullptr;
     Etoiles::Services() = {};
 }

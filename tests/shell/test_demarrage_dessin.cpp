@@ -27,6 +27,18 @@ TEST(DemarrageDessin, EveryDrawingHookIsSetAfterStartUp)
                                                         QStringLiteral("Vesta"), QStringLiteral("%0")});
     EXPECT_EQ(TablePointsSupplementaires[30 - 24].Type, -5);
     EXPECT_EQ(TablePointsSupplementaires[30 - 24].Code, 4);
+    // A midpoint made for one chart (type 4) goes back to the default point of its number, with
+    // the name of that point, through the point list the start-up installed.
+    PointSupplementaire& r = TablePointsSupplementaires[31 - 24];
+    r = PointSupplementaire{4, 12, QStringLiteral("Mi"), QStringLiteral("Milieu"), 13, 14, false, true};
+    ASSERT_TRUE(ASTHEME::ServicesPointsInstalles().ReinitialiserPointSupplementaire);
+    ASTHEME::ServicesPointsInstalles().ReinitialiserPointSupplementaire(31);
+    EXPECT_EQ(r.Type, -12);
+    EXPECT_EQ(r.Code, 31);
+    EXPECT_EQ(r.Code2, -1);
+    EXPECT_EQ(r.Code3, -1);
+    EXPECT_NE(r.NomLong.trimmed(), QStringLiteral("Milieu"));
+    EXPECT_FALSE(r.NomLong.trimmed().isEmpty());
     DossierProgramme = programme;
     DossierDocuments = docs;
     DossierLocal = local;
