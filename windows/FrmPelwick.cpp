@@ -19,6 +19,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/ActionsMenus.h"
 #include "shell/BarresLaterales.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/MenusPopup.h"
 #include "windows/FrmShowPopUp.h"
 #include "drawing/MenusOptionsCarte.h"
@@ -212,7 +213,7 @@ void FrmPelwick::InstallerServices()
         for (auto& m : BarreMenus::BarreCourante.menus)
             for (auto& a : m.articles)
                 if (a.commande == commande && !a.separateur && !a.legende.isEmpty()) {
-                    a.actif = actif;
+                    a.actif = actif && AS::EstCommandeConstruite(commande);
                     a.visible = visible;
                 }
         AppliquerBarre();
@@ -355,9 +356,11 @@ QMenu* FrmPelwick::ConstruireMenu(MenuContextuel quel, QWidget* parent)
             continue;
         }
         const auto rang = static_cast<int16_t>(i);
+        // A row whose work waits for a part of the program not built yet is shown disabled.
+        const bool actif = e.Enabled && MenusPopup::RangConstruit(quel, rang);
         if (quel == MenuContextuel::Pla && i == 4 && !m.SousMenu.empty()) {
             QMenu* sm = menu->addMenu(e.Caption);
-            sm->setEnabled(e.Enabled);
+            sm->setEnabled(actif);
             for (size_t k = 0; k < m.SousMenu.size(); ++k) {
                 const EntreeMenuContextuel& s = m.SousMenu[k];
                 if (!s.Visible || s.Caption.isEmpty()) continue;
@@ -369,7 +372,7 @@ QMenu* FrmPelwick::ConstruireMenu(MenuContextuel quel, QWidget* parent)
             continue;
         }
         QAction* a = menu->addAction(e.Caption);
-        a->setEnabled(e.Enabled);
+        a->setEnabled(actif);
         if (e.Checked) {
             a->setCheckable(true);
             a->setChecked(true);
