@@ -239,6 +239,13 @@ void InstallerServicesPrincipaux()
     };
     OptionsVoisins::services.ConstruireMenus = [] { A2::ConstruireMenus(); };
     CDNewReg::ServicesInstall.VerifierDossierCartes = &GestionOptions::VerifierDossierCartes;
+    // The first-run installation shows its progress in the busy window.
+    CDNewReg::ServicesInstall.Progression = [](const QString& legende, const QString& fichier, double fraction) {
+        if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(legende, fichier, fraction);
+    };
+    CDNewReg::ServicesInstall.Fin = [] {
+        if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+    };
 }
 
 bool Demarrer(FenetreDemarrage& f)
