@@ -19,6 +19,7 @@
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/PremierDemarrage.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -279,15 +280,21 @@ void Dispatcher(QString& libelle)
         Aide(c);
     } else if (c == 338) {
         Aide(338);
-    } else if (Parmi(c, {527, 531, 613, 628, 633})) {
+    } else if (c == 628) {
+        // The general help document opens in the text editor.
+        if (ServicesDispatch.DemarrerProgramme)
+            ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), DossierProgramme + Ressources::Texte(5475));
+    } else if (Parmi(c, {527, 531, 613, 633})) {
         static const char* const kDocuments[] = {"Precision", "EphTables", "Comp11"};
         QString document;
         if (c == 531) document = QLatin1String(kDocuments[0]);
         else if (c == 613) document = QLatin1String(kDocuments[1]);
         else if (c == 633) document = QLatin1String(kDocuments[2]);
         if (!document.isEmpty()) document += CodeLangueTexte + QStringLiteral(".pdf");
-        else if (c == 628) document = Ressources::Texte(5475);
-        if (ServicesDispatch.OuvrirDocument) ServicesDispatch.OuvrirDocument(document);
+        else document = VERSION::NomManuelPdf();
+        // The desktop's answer stands for the shell's result: 33 opened, 31 no program for it.
+        const bool ouvert = ServicesDispatch.OuvrirDocument && ServicesDispatch.OuvrirDocument(document);
+        VERSION::MessageAcrobat(ouvert ? 33 : 31);
     } else if (c == 569 || c == 416) {
         libelle = c == 569 ? QStringLiteral("https://support.velmor.example/help-viewer")
                            : QStringLiteral("https://www.velmor.example/");
