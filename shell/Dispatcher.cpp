@@ -13,7 +13,9 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
+#include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
@@ -244,9 +246,15 @@ void Dispatcher(QString& libelle)
             NombreNiveauxFenetre = 1;
             AS::Interne::Autre(459);
         }
-    } else if (c == 460 || Parmi(c, {386, 388, 271, 387, 379, 380})) {
+    } else if (c == 460 || c == 379 || c == 380) {
         AS::Interne::Autre(c);
-        if (c == 386 || c == 271 || c == 387) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
+    } else if (Parmi(c, {386, 388, 271, 387})) {
+        // The option-set files: a new one, a copy, a deletion, the standard file reset.
+        if (c == 386) OPNEW::NouveauFichierOptions();
+        else if (c == 387) OPNEW::CopierFichierOptions();
+        else if (c == 388) OPNEW::SupprimerFichierOptions();
+        else OPNEW::ReinitialiserFichierOptions();
+        if (c != 388) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
     } else if (c == 564) {
         const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(9) : QString();
         if (!chemin.isEmpty()) AS::Interne::ApresDispatch();
@@ -255,7 +263,8 @@ void Dispatcher(QString& libelle)
         fin();
         return;
     } else if (c == 269 || (c >= 901 && c <= 999)) {
-        AS::Interne::Autre(c);
+        // The option set chosen in the Options menu (its entry is JeuOptionsCourant).
+        OPNEW::SelectionnerJeuOptions(true);
         MontrerFenetrePrincipale();
     } else if (c == 389 || c == 542 || c == 322) {
         // nothing

@@ -237,7 +237,6 @@ void InstallerServicesPrincipaux()
             OPNEW::LireEcrireOptions(false, true);
         }
     };
-    OptionsVoisins::services.ConstruireMenus = [] { A2::ConstruireMenus(); };
     CDNewReg::ServicesInstall.VerifierDossierCartes = &GestionOptions::VerifierDossierCartes;
     // The first-run installation shows its progress in the busy window.
     CDNewReg::ServicesInstall.Progression = [](const QString& legende, const QString& fichier, double fraction) {

@@ -11,6 +11,7 @@
 #include "drawing/EtatDessin.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "options/JeuxOptions.h"
 #include "options/OptionsVoisins.h"
 #include "platform/SurfaceImage.h"
 #include "shell/BarreMenus.h"
@@ -177,6 +178,7 @@ FrmPelwick::~FrmPelwick()
     ServicesDispatch.AfficherFenetrePrincipale = nullptr;
     ServicesDispatch.Quitter = nullptr;
     OptionsVoisins::services.EtatMenuCommande = nullptr;
+    OptionsVoisins::services.MajCochesJeuxOptions = nullptr;
     FenetresAttente::Retirer();
 }
 
@@ -209,6 +211,16 @@ void FrmPelwick::InstallerServices()
     };
     ServicesDispatch.Bip = [] { QApplication::beep(); };
     OptionsVoisins::services.ConstruireMenus = [] { A2::ConstruireMenus(); };
+    // The options store ticks the option set in use: its entry of the Options menu shows it.
+    OptionsVoisins::services.MajCochesJeuxOptions = [this] {
+        for (auto& m : BarreMenus::BarreCourante.menus)
+            for (auto& a : m.articles) {
+                if (a.separateur || (a.commande != 269 && a.commande <= 900)) continue;
+                const int entree = PremierJeuOptions + (a.commande == 269 ? 0 : a.commande - 900);
+                a.coche = entree >= 0 && entree < CochesJeuxOptions.size() && CochesJeuxOptions[entree];
+            }
+        AppliquerBarre();
+    };
     OptionsVoisins::services.EtatMenuCommande = [this](int16_t commande, bool actif, bool visible) {
         for (auto& m : BarreMenus::BarreCourante.menus)
             for (auto& a : m.articles)

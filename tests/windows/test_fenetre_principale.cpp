@@ -209,6 +209,7 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
         EXPECT_TRUE(ServicesFenetresPrincipales.Arranger);
         EXPECT_TRUE(OptionsVoisins::services.ConstruireMenus);
         EXPECT_TRUE(OptionsVoisins::services.EtatMenuCommande);
+        EXPECT_TRUE(OptionsVoisins::services.MajCochesJeuxOptions);
         EXPECT_TRUE(TerminerProgramme);
         for (const auto* f : {&ServicesDialogues.AfficherInpBox}) EXPECT_TRUE(*f);
         EXPECT_TRUE(ServicesDialogues.AfficherSaisieTexte);
@@ -224,6 +225,7 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
     EXPECT_FALSE(ServicesMenus.Afficher);
     EXPECT_FALSE(BarreMenus::AppliquerBarre);
     EXPECT_FALSE(ServicesMenusPopup.CopierTexteActif);
+    EXPECT_FALSE(OptionsVoisins::services.MajCochesJeuxOptions);
     TerminerProgramme = nullptr;
 }
 
