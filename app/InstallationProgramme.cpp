@@ -1,18 +1,29 @@
 #include "app/InstallationProgramme.h"
 
+#include "astro/CrochetsAstro.h"
+#include "atlas/CrochetsAtlas.h"
+#include "charts/CrochetsCharts.h"
+#include "charts/forms/CrochetsChartsForms.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/InstallationChoix.h"
+#include "core/Crochets.h"
+#include "core/CrochetsCore.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
+#include "core/forms/CrochetsCoreForms.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
+#include "drawing/CrochetsDrawing.h"
+#include "windows/CrochetsDrawingForms.h"
 #include "windows/FenetresCarte.h"
 #include "windows/ImpressionCarteForms.h"
 #include "windows/SourisCarte.h"
+#include "options/CrochetsOptions.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
+#include "shell/CrochetsShell.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "shell/GestionLangue.h"
@@ -66,8 +77,24 @@ void InstallerServicesFenetres()
     };
 }
 
+void DeclarerCrochets()
+{
+    if (!Crochets::Tous().empty()) return;
+    Crochets::DeclarerCore();
+    Crochets::DeclarerOptions();
+    Crochets::DeclarerAtlas();
+    Crochets::DeclarerAstro();
+    Crochets::DeclarerCharts();
+    Crochets::DeclarerDrawing();
+    Crochets::DeclarerShell();
+    Crochets::DeclarerCoreForms();
+    Crochets::DeclarerChartsForms();
+    Crochets::DeclarerDrawingForms();
+}
+
 void InstallerServices()
 {
+    DeclarerCrochets();
     BoitesMessages::Installer();
     GestionLangue::ChoisirLangue();
     InstallerServicesFenetres();

@@ -16,7 +16,11 @@ void NommerApplication();
 // The command line (arguments without the program's own name) into LigneCommande and
 // CodeDemarrage; the program folder from it and from the folder of the binary.
 void LireLigneCommande(const QStringList& arguments, const QString& dossierBinaire);
-// Installs the message boxes, chooses the language (loading its texts), then the window services.
+// Declares every hook of every layer in the register of hooks, in the order of the layers (once:
+// later calls do nothing).
+void DeclarerCrochets();
+// Declares the hooks, installs the message boxes, chooses the language (loading its texts), then the
+// window services.
 void InstallerServices();
 // The window services of every layer alone (tests record the message boxes and set the language).
 void InstallerServicesFenetres();

@@ -2,6 +2,7 @@
 
 #include "astro/Nutation.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SondesCrochets.h"
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 
@@ -48,6 +49,8 @@ double Champ(const QStringList& champs, int n) { return n < champs.size() ? Vb::
 }  // namespace
 
 void InstallerElementsPlaneteHypothetique(std::function<QString(int16_t point)> f) { g_elementsHypothetique = std::move(f); }
+
+bool ElementsPlaneteHypothetiqueInstalles() { return static_cast<bool>(g_elementsHypothetique); }
 
 ElementsMoyensResultat CalculerElementsMoyens(double jour, int16_t& index, int16_t option)
 {

@@ -3,6 +3,7 @@
 #include "astro/Lune.h"
 #include "astro/Nutation.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SondesCrochets.h"
 #include "astro/SphereLocale.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
@@ -67,6 +68,8 @@ void RhoObservateur(double hauteur, double phi, double& rhoC, double& rhoS)
 }  // namespace
 
 void InstallerServices(Services s) { g_services = std::move(s); }
+
+const Services& ServicesInstalles() { return g_services; }
 
 void InstallerPreparerDateTheme(std::function<void(double jour)> f) { g_services.PreparerDateTheme = std::move(f); }
 
@@ -418,9 +421,11 @@ PositionPoint CalculerVitesseAngle(int point, bool vitesseSeule, double d)
         } else {
             r.Longitude = r.LongitudeTropicale = v[2];
             r.Latitude = kSansValeur;
+            // The house circle of the apparent RAMC gives an apparent longitude: in a sidereal
+            // zodiac the chart longitude is that less the offset the chart's points take.
             if (GestionOptions::ZodiaqueSideralActif(static_cast<int16_t>(s))) {
                 PreparerDateTheme(d);
-                r.Longitude = NormaliserDeuxPi(NutationSlot[s] + v[2] - AyanamsaSlot[s]);
+                r.Longitude = NormaliserDeuxPi(v[2] - AyanamsaCourant);
             }
         }
         r.Distance = 0;

@@ -3,6 +3,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SondesCrochets.h"
 #include "astro/SphereLocale.h"
 #include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
@@ -100,6 +101,8 @@ Services g_services;
 }  // namespace
 
 void InstallerServices(Services s) { g_services = std::move(s); }
+
+const Services& ServicesInstalles() { return g_services; }
 
 double GetCleTemps(bool r, bool& t, double& d)
 {

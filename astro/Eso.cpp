@@ -2,6 +2,7 @@
 
 #include "astro/Eso.h"
 
+#include "astro/SondesCrochets.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/Ressources.h"
@@ -46,6 +47,8 @@ void Ajouter(QString& t, const QString& element)
 }  // namespace
 
 void InstallerServices(Services s) { g_services = std::move(s); }
+
+const Services& ServicesInstalles() { return g_services; }
 
 int16_t RayonPoint(int16_t point)
 {

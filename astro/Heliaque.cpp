@@ -7,6 +7,7 @@
 #include "astro/Analytique.h"
 #include "astro/GardeSlot.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SondesCrochets.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "astro/ThemesDerivesInterne.h"
@@ -139,6 +140,8 @@ void ChercherPhenomeneLune(bool soir, int16_t slot, double d0)
 }  // namespace
 
 void InstallerServicesHeliaques(ServicesHeliaques s) { g_services = std::move(s); }
+
+const ServicesHeliaques& ServicesHeliaquesInstalles() { return g_services; }
 
 void LimitesHeliaques(int16_t point, double& b, double& c)
 {

@@ -162,7 +162,7 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w)
         w.tropicale = g_services.Porte ? g_services.Porte(code) : kSansValeur;
         return true;
     case 64:
-        w.tropicale = g_services.BarycentrePlanetes ? g_services.BarycentrePlanetes() : kSansValeur;
+        w.tropicale = g_services.BarycentrePlanetes ? g_services.BarycentrePlanetes(n, s) : kSansValeur;
         return true;
     case 65: case 66:
         if (Selectionne(s, n)) {
@@ -171,8 +171,8 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w)
                 double jour = JourJulienSlot[s];
                 SphereLocale::GetDateDirigee(jour, s);
             }
-            w.tropicale = SphereLocale::CalculerAscendant(0, TempsSideralSlot[s]) + NutationSlot[s]
-                          + (code == 66 ? FC::Pi : 0.0);
+            // The RAMC is apparent: the East point found from it is an apparent longitude.
+            w.tropicale = SphereLocale::CalculerAscendant(0, TempsSideralSlot[s]) + (code == 66 ? FC::Pi : 0.0);
         } else {
             w.tropicale = 0;
         }

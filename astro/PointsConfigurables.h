@@ -51,8 +51,9 @@ struct ServicesPoints {
     std::function<QString(int16_t code)> ElementsPlaneteHypothetique;
     // Visible (59) and invisible (63) gate, tropical longitude. Default: no value.
     std::function<double(int16_t code)> Porte;
-    // Mean direction of the shown points, tropical longitude. Default: no value.
-    std::function<double()> BarycentrePlanetes;
+    // Mean direction of the shown planets of the slot, tropical longitude, kept with its strength
+    // in the point. Default: no value.
+    std::function<double(int16_t point, int16_t slot)> BarycentrePlanetes;
     // Syzygy value of kind 3 for the slot's date. Default: no value.
     std::function<double(int16_t slot)> ValeurSyzygie;
     // Place of a place-point code: longitude and latitude in degrees. Default: 0 and 0.

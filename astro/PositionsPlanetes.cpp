@@ -6,6 +6,7 @@
 #include "astro/FichiersEphemerides.h"
 #include "astro/Lune.h"
 #include "astro/MomentTheme.h"
+#include "astro/SondesCrochets.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -646,6 +647,8 @@ void CalculerPoint(Calcul& c, int16_t p)
 }  // namespace
 
 void InstallerServicesPositions(ServicesPositions s) { g_services = std::move(s); }
+
+const ServicesPositions& ServicesPositionsInstalles() { return g_services; }
 
 double AppliquerNutationEtAyanamsa(int16_t p)
 {

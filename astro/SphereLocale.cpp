@@ -49,6 +49,12 @@ void AppliquerNutationEtAyanamsa(int16_t slot, int16_t point)
     LongitudePoint[slot][point] = FC::NormaliserDeuxPi(LongitudeTropicalePoint[slot][point] - AyanamsaCourant);
 }
 
+void PlacerLongitudeApparente(int16_t slot, int16_t point, double tropicale)
+{
+    LongitudePoint[slot][point] = FC::NormaliserDeuxPi(tropicale) - NutationSlot[slot];
+    AppliquerNutationEtAyanamsa(slot, point);
+}
+
 int16_t SigneDeLongitude(double longitude)
 {
     if (g_services.SigneDeLongitude) return g_services.SigneDeLongitude(longitude);
@@ -172,15 +178,6 @@ void CorrigerCuspesSysteme(int16_t nombre, int16_t slot)
 
 // ---- The houses of a slot ------------------------------------------------------------------------
 namespace {
-
-// Chart kinds whose cusps are taken from apparent positions (no nutation added).
-bool EstThemeNodalSolaire()
-{
-    switch (CommandeCarte) {
-    case 334: case 335: case 391: case 453: case 573: return true;
-    default: return CommandeCourante == 336;
-    }
-}
 
 constexpr double kDegre30 = 30 * FC::Degre;
 
@@ -369,7 +366,7 @@ void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double 
             C[2] = C[1] + FC::NormaliserDeuxPi(C[3] - C[1]) / 2;
             C[5] = C[4] + FC::NormaliserDeuxPi(FC::Pi + C[0] - C[4]) / 2;
         } else if (S == 11) {
-            const double asc = FC::NormaliserDeuxPi(NutationSlot[s] + C[0] - AyanamsaCourant);
+            const double asc = FC::NormaliserDeuxPi(C[0] - AyanamsaCourant);
             int16_t k;
             {
                 const int16_t garde = CircumpolaireSlot[SlotCourant];
@@ -378,7 +375,7 @@ void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double 
                 CircumpolaireSlot[SlotCourant] = garde;
             }
             for (int i = 0; i < 12; ++i) {
-                C[i] = Interne::DebutSigne(k) - NutationSlot[s] + AyanamsaCourant + 0.000001;
+                C[i] = Interne::DebutSigne(k) + AyanamsaCourant + 0.000001;
                 k = static_cast<int16_t>((k + 1) % 12);
             }
             opposees = false;
@@ -413,11 +410,12 @@ void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double 
                 C[3] = FC::MilieuAngles(2, FC::Pi + C[0], C[2], FC::DeuxPi);
                 for (int j = 4; j < 8; ++j) C[j] = FC::Pi + C[j - 4];
             } else {
+                double est;
                 {
                     GardeSlotCourant garde(s);
-                    LongitudePoint[s][32] = CalculerAscendant(0, R);
+                    est = CalculerAscendant(0, R);
                 }
-                Interne::AppliquerNutationEtAyanamsa(s, 32);
+                Interne::PlacerLongitudeApparente(s, 32, est);
                 const double X = FC::MilieuAngles(-1, C[12], LongitudeTropicalePoint[s][32], FC::DeuxPi);
                 const double g = (FC::NormaliserDeuxPi(X - C[13] - FC::Pi) - FC::DemiPi) / 8;
                 const double Y = FC::MilieuAngles(-1, FC::Pi + C[13], X, FC::DeuxPi);
@@ -468,7 +466,6 @@ void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double 
                 k = i + c;
                 if (k >= N) k -= N;
             }
-            if (S == 11) C[k] += NutationSlot[s];
             travail[i] = C[k];
         }
         for (int i = 0; i < 12; ++i) C[i] = travail[i];
@@ -480,14 +477,15 @@ void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double 
         }
     }
 
-    // 14. Apparent and zodiacal cusps.
-    const bool apparentes = EstThemeNodalSolaire() || S == 21;
+    // 14. Tropical and zodiacal cusps. The RAMC is the apparent sidereal time and the obliquity
+    // the true one, so the cusps found are apparent longitudes already, as are the angles and
+    // points that a caller gives: the nutation in longitude is in them once and is not added.
     for (int i = 0; i < 14; ++i) {
         if (C[i] == kCuspeSansValeur) {
             CuspesSlot[s][i] = kCuspeSansValeur;
             continue;
         }
-        if (!apparentes) C[i] = FC::NormaliserDeuxPi(NutationSlot[s] + C[i]);
+        C[i] = FC::NormaliserDeuxPi(C[i]);
         CuspesSlot[s][i] = FC::NormaliserDeuxPi(C[i] - AyanamsaCourant);
     }
 }

@@ -162,11 +162,12 @@ double GetAngle(int16_t n)
 
 void CalculerMaisonPoint(int16_t p, int16_t s)
 {
+    double est;
     {
         GardeSlotCourant garde(s);
-        LongitudePoint[s][p] = CalculerAscendant(0, TempsSideralSlot[s]);
+        est = CalculerAscendant(0, TempsSideralSlot[s]);
     }
-    Interne::AppliquerNutationEtAyanamsa(s, p);
+    Interne::PlacerLongitudeApparente(s, p, est);
     AutresCalAstronomie::EffacerVitessePoint(s, p);
     AutresCalAstronomie::EffacerVitessePoint(s, 19);
     AutresCalAstronomie::EffacerVitessePoint(s, 20);
@@ -186,8 +187,7 @@ void CalculerAscMCSlot(int16_t v, int16_t p, int16_t s)
     if (I - FC::Pi > V) V += 6.28318530717959;
     if (V < I) V += FC::Pi;
     if (v == 58) V += FC::Pi;
-    LongitudePoint[s][p] = V;
-    Interne::AppliquerNutationEtAyanamsa(s, p);
+    Interne::PlacerLongitudeApparente(s, p, V);
     AutresCalAstronomie::EffacerVitessePoint(s, p);
 }
 

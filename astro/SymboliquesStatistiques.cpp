@@ -6,6 +6,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
+#include "astro/SondesCrochets.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
 #include "core/LigneCommande.h"
@@ -81,6 +82,8 @@ constexpr double kAnneeTropicale = 365.24219647;
 }  // namespace
 
 void InstallerServicesStatistiques(ServicesStatistiques s) { g_services = std::move(s); }
+
+const ServicesStatistiques& ServicesStatistiquesInstalles() { return g_services; }
 
 std::vector<int16_t> PointsPassagesPlanetes()
 {

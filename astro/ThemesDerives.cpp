@@ -379,8 +379,12 @@ void CalculerTrevolinBonatti()
     TempsSideralSlot[s] = CalculerMondainPoint(JourJulienSlot[t], s, d, semiArc);
     if (GestionOptions::ZodiaqueSideralActif(s)) CANEW::PreparerDateTheme(JourJulienSlot[s]);
     const double latitude = SphereLocale::GetLatitudeRadians(s);
+    // The house circle of the directed RAMC (apparent, as the natal one) gives apparent
+    // longitudes: the nutation the completion adds is taken off first, so it counts once.
     for (int16_t i = 0; i <= 46; ++i) {
-        LongitudePoint[s][i] = SphereLocale::CalculerPositionEnMaison(2, latitude, TempsSideralSlot[s], PositionMondainePoint[0][i]);
+        LongitudePoint[s][i] =
+            SphereLocale::CalculerPositionEnMaison(2, latitude, TempsSideralSlot[s], PositionMondainePoint[0][i])
+            - NutationSlot[s];
         CANEW::AppliquerNutationEtAyanamsa(i);
         LatitudePoint[s][i] = 0;
         DistancePoint[s][i] = DistancePoint[0][i];
@@ -388,8 +392,7 @@ void CalculerTrevolinBonatti()
     }
     for (int j = 0; j < 12; ++j) {
         const double l = SphereLocale::CalculerPositionEnMaison(2, latitude, TempsSideralSlot[s],
-                                                                static_cast<float>(j * 30 * FC::Degre))
-                         + NutationSlot[s];
+                                                                static_cast<float>(j * 30 * FC::Degre));
         CuspesTropicalesSlot[s][j] = FC::NormaliserDeuxPi(l);
         CuspesSlot[s][j] = FC::NormaliserDeuxPi(l - AyanamsaCourant);
     }

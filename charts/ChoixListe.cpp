@@ -102,7 +102,8 @@ QString TexteListeCarte(const QString& ligne, bool parentheses, bool confidentie
     QString nom = ligne.left(p1);
     if (confidentiel) nom = nom.left(5) + QStringLiteral("*****");
     const qsizetype p2 = ligne.indexOf(u',', p1 + 1);
-    if (p2 < 0) return nom + QStringLiteral(" (bad format)");
+    // A line without its date field, or whose date or place no chart has, is listed as bad.
+    if (p2 < 0 || LigneCarte::ValeursHorsLimites(ligne)) return nom + QStringLiteral(" (bad format)");
     const QString champ = ligne.mid(p1 + 1, p2 - p1 - 1);
     const qsizetype point = champ.indexOf(u'.');
     const qsizetype d = point >= 0 ? point + 1 : champ.size() + 3;

@@ -197,6 +197,28 @@ SaisieNiveau LireLigneDansNiveau(const QString& ligne)
     return n;
 }
 
+QString TexteGardeParLigne(const SaisieNiveau& n)
+{
+    const QString ligne = ConstruireLigneCarte(n);
+    struct Champ {
+        int numero;
+        QString tape;
+        QString libelle;
+    };
+    const QString noms = n.Prenom.isEmpty() ? n.Nom : n.Nom + u'*' + n.Prenom;
+    QList<Champ> champs{{1, noms, Ressources::NettoyerLibelle(Ressources::Texte(3214))},
+                        {6, NormaliserTexteVille(n.Ville), Ressources::NettoyerLibelle(Ressources::Texte(3216))}};
+    for (int k = 0; k < 3; ++k)
+        champs.append({9 + k, n.Codes[size_t(k)], Ressources::Texte(2196) + u' ' + QString::number(k + 1)});
+    QStringList changes;
+    for (const Champ& c : champs) {
+        const QString garde = LigneCarte::OterGuillemetsChamp(LigneCarte::Champ(ligne, c.numero)).trimmed();
+        if (garde != c.tape.trimmed()) changes << c.libelle + QStringLiteral(" : '") + garde + u'\'';
+    }
+    if (changes.isEmpty()) return QString();
+    return Ressources::Texte(8075) + QStringLiteral("\r\n") + changes.join(QStringLiteral("\r\n"));
+}
+
 bool DecalageAVerifier(const QString& tag, bool fichierProtege, float decalageLigne, float decalageCalcule)
 {
     const int16_t type = GetCodeDecalage(tag);

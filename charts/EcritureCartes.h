@@ -44,6 +44,11 @@ QString ChampSur(const QString& texte);
 QString ConstruireLigneCarte(const SaisieNiveau& n);
 // The fields of a level from a chart line (the reverse of ConstruireLigneCarte).
 SaisieNiveau LireLigneDansNiveau(const QString& ligne);
+// What the chart line of a level keeps of the texts typed into it, when that is not what was
+// typed: the line separates its fields by commas (a comma is written as ";") and a reader takes
+// a double quote off each end of a field. Text 8075, then one line per text changed ("Names :
+// 'Dupont*Jean "Jo'"); empty when the line keeps every name, town and code as typed.
+QString TexteGardeParLigne(const SaisieNiveau& n);
 // The stored offset of a shown line differs from the computed one by more than 42 seconds, for
 // the offset kinds that are checked (plain, "." and "%"), outside protected files and batch runs.
 bool DecalageAVerifier(const QString& tagTypeDecalage, bool fichierProtege, float decalageLigne, float decalageCalcule);

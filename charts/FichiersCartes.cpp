@@ -6,6 +6,7 @@
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "charts/Qck.h"
+#include "charts/SondesCrochets.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
@@ -227,6 +228,8 @@ std::function<void()>& SauvegardeStatistiques()
 }  // namespace
 
 void InstallerSauvegardeStatistiques(std::function<void()> sauver) { SauvegardeStatistiques() = std::move(sauver); }
+
+bool SauvegardeStatistiquesInstallee() { return static_cast<bool>(SauvegardeStatistiques()); }
 
 void SauverStatGam()
 {

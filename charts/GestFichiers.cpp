@@ -107,7 +107,9 @@ bool DossierHorsProgramme(const QString& chemin)
 bool CopierSiAbsent(const QString& source, const QString& cible)
 {
     if (QFileInfo::exists(cible) || !QFileInfo(source).isFile()) return false;
-    return QFile::copy(source, cible);
+    if (!QFile::copy(source, cible)) return false;
+    FichierUtilisateur::GarderDateModification(source, cible);
+    return true;
 }
 
 bool VerifierAccesLecteur(const QString& chemin, const QString& titre)

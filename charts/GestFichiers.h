@@ -45,7 +45,8 @@ bool EstFichierLisible(const QString& chemin);
 bool FichierExiste(const QString& chemin);
 // True when the path lies outside the program folder; otherwise text 4312 and false.
 bool DossierHorsProgramme(const QString& chemin);
-// Copies source to target when the target is absent and the source present.
+// Copies source to target when the target is absent and the source present; the copy keeps the
+// source's modification time.
 bool CopierSiAbsent(const QString& source, const QString& cible);
 // The root of the path must be readable; Retry/Cancel box otherwise. False when the user gave up.
 bool VerifierAccesLecteur(const QString& chemin, const QString& titre);

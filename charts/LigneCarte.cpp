@@ -10,6 +10,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DateCompacte.h"
 #include "core/Dossiers.h"
 #include "core/EntierSur.h"
 #include "core/FC.h"
@@ -59,6 +60,30 @@ QString Champ(const QString& ligne, int n)
     if (n >= 12) return ligne.mid(debut);
     const qsizetype fin = ligne.indexOf(u',', debut);
     return fin < 0 ? ligne.mid(debut) : ligne.mid(debut, fin - debut);
+}
+
+bool ValeursHorsLimites(const QString& ligne)
+{
+    EnregLigneCarte e;
+    bool erreur = false;
+    SA::DecouperLigneCarte(true, ligne, e, erreur);
+    GestionDate::PartiesDateCompacte date;
+    switch (GestionDate::DecouperDateCompacte(Net(e.DateHeure), date)) {
+    case GestionDate::LectureDateCompacte::HorsLimites: return true;
+    case GestionDate::LectureDateCompacte::Date:
+        if (!GestionDate::DateCompacteExiste(date)) return true;
+        break;
+    case GestionDate::LectureDateCompacte::SansDate: break;
+    }
+    // A coordinate is judged only when it carries its letter: an empty field is a chart without
+    // place.
+    const QString lon = Net(e.Longitude), lat = Net(e.Latitude);
+    float l = 0;
+    bool heures = false;
+    if ((lon.contains(u'E') || lon.contains(u'W')) && !FC::LireLongitude(lon, l, heures)) return true;
+    double b = 0;
+    if ((lat.contains(u'N') || lat.contains(u'S')) && !FC::LireLatitude(lat, b)) return true;
+    return false;
 }
 
 }  // namespace LigneCarte

@@ -90,5 +90,10 @@ QString OterGuillemetsChamp(const QString& champ);
 QString CleNom(const QString& ligne);
 // Field n (from 1) of a chart line; field 12 runs to the end of the line. Empty when absent.
 QString Champ(const QString& ligne, int n);
+// A line whose moment or place no chart has: a date-time field read as a date that does not
+// exist (month 13, 31 April, hour 25, minute 70; a year no date has), or a coordinate written
+// with its letter beyond 180 degrees of longitude or 90 of latitude. A field left empty or
+// too short for a date, and a date with month and day 0, stand for "no date" and are no fault.
+bool ValeursHorsLimites(const QString& ligne);
 
 }  // namespace LigneCarte

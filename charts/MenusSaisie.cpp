@@ -454,8 +454,19 @@ bool EnregistrerCarteNiveauForm(bool choisir)
         return false;
     }
     c.Nom = c.Nom.trimmed();
+    const SaisieNiveau champs = Saisie::ChampsPourLigne(l);
+    // The user is told what the line keeps of a name, town or code it cannot hold as typed, and
+    // may go back to the form (Cancel) instead of saving.
+    const QString garde = TexteGardeParLigne(champs);
+    if (!garde.isEmpty() && !RemplacementSilencieux &&
+        Messages::Afficher(garde, Texte(2184).replace(QStringLiteral("&&"), QStringLiteral("&")),
+                           Messages::Boutons::OkAnnuler) == Messages::Reponse::Annuler) {
+        FocusPremierChamp();
+        DialogueAnnule = true;
+        return false;
+    }
     QList<MessageNiveau> messages;
-    const bool ok = EnregistrerCarteNiveau(Saisie::ChampsPourLigne(l), chemin, messages);
+    const bool ok = EnregistrerCarteNiveau(champs, chemin, messages);
     for (const MessageNiveau& m : messages) AfficherMessageSaisie(m.texte, m.couleur);
     if (ok) AjouterFichierRecent(30, 39, LigneCarteCourante);
     return ok;

@@ -23,6 +23,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/EntierSur.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
@@ -120,16 +121,26 @@ void DecouperSecondes(double valeur, int& d, int& m, int& s)
 {
     double g = valeur + (valeur < 0 ? -1.0 : 1.0) / 7200.0;
     g = std::fabs(g);
-    d = static_cast<int>(g);
+    d = Vb::EntierTronque<int>(g);
     const double minutes = (g - d) * 60.0;
-    m = static_cast<int>(minutes);
-    s = static_cast<int>((minutes - m) * 60.0);
+    m = Vb::EntierTronque<int>(minutes);
+    s = Vb::EntierTronque<int>((minutes - m) * 60.0);
 }
 
 QString Deux(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
 // The entry form's caption, the title of the boxes it shows.
 QString LegendeFormulaire() { return Texte(2184).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+// "Day : Incorrect Date": a day its month does not have.
+QString TexteJourIncorrect() { return Ressources::NettoyerLibelle(Texte(2199)) + QStringLiteral(" : ") + Texte(1548); }
+
+// After VerifierAnneeHeure: the level enters its day and the date read back (JourDat) is not the
+// typed day, which the conversion carried into the next month (31 April comes back as 1 May).
+bool JourHorsDuMois(int16_t l)
+{
+    return Enreg(l).Jour && static_cast<float>(Vb::Val(N(l).Dates[0])) != JourDat;
+}
 
 }  // namespace
 
@@ -372,7 +383,9 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     NiveauEnregistre = 0;
     // 16. - 18.
     bool effacer = false;
-    if (!SaisieSimplifiee) effacer = LireBooleen(LigneFichiers(87));
+    // The natal data are erased automatically (the option of each form) only where the caller
+    // allows it: a new chart's entry, never the change of a chart's data nor a switch of form.
+    if (!SaisieSimplifiee) effacer = effacementPermis && LireBooleen(LigneFichiers(87));
     else effacer = effacementPermis && CodeDemarrage != 497 && LireBooleen(LigneFichiers(86));
     NiveauxSaisie.NiveauSaisieCourant = 0;
     AfficherChampsNiveau(type != 3 && type != 4 && type != 5);
@@ -895,6 +908,26 @@ int16_t GetPrecisionDateNiveau(int16_t niveau)
     return p;
 }
 
+bool RefuserJourHorsDuMois()
+{
+    const int16_t l = Courant();
+    ChampsNiveau& c = N(l);
+    if (!Enreg(l).Jour) return false;
+    for (size_t k = 0; k < 3; ++k)
+        if (c.Dates[k].trimmed().isEmpty()) return false;
+    const float jour = static_cast<float>(Vb::Val(c.Dates[0]));
+    int16_t calendrier = SaisieSimplifiee ? -1 : (c.Julien ? 1 : 0);
+    const double j = GestionDate::JourJ2000(calendrier, jour, static_cast<float>(Vb::Val(c.Dates[1])),
+                                            static_cast<float>(Vb::Val(c.Dates[2])));
+    GestionDate::GetDat0(0, calendrier, j + 0.5);
+    if (JourDat == jour) return false;
+    // Refused where it is typed: no moment of the next month is shown for it.
+    c.LegendeUT.clear();
+    c.InfoBulleUT.clear();
+    AfficherMessageSaisie(TexteJourIncorrect(), kCouleurRouge);
+    return true;
+}
+
 void AfficherDateUT(bool forcer)
 {
     ChampsNiveau& c = Saisie::Niveau();
@@ -903,6 +936,7 @@ void AfficherDateUT(bool forcer)
         return;
     }
     if (ValidationEnCours && !forcer) return;
+    if (RefuserJourHorsDuMois()) return;
     DecalageSaisie = static_cast<float>(std::floor(double(DecalageSaisie) * 100000.0) / 100000.0);
     const double u = JourSaisie - DecalageSaisie / 24.0;
     const QString d = MiseEnForme::FormatDate(2, 2, CalendrierSaisie, u);
@@ -941,10 +975,10 @@ void TexteCoordonnee(bool versHeures, const QString& tag, QString& legende, QStr
     } else {
         v *= 15.0;
     }
-    const int d = static_cast<int>(v);
+    const int d = Vb::EntierTronque<int>(v);
     const double minutes = (v - d) * 60.0;
-    const int m = static_cast<int>(minutes);
-    const int s = static_cast<int>((minutes - m) * 60.0);
+    const int m = Vb::EntierTronque<int>(minutes);
+    const int s = Vb::EntierTronque<int>((minutes - m) * 60.0);
     legende = QString::number(d) + u1 + u' ' + Deux(m) + u2 + u' ' + Deux(s) + u' ' + lettre;
     nouveauTag = QString::number(d) + lettre + Deux(m) + Deux(s) + (versHeures ? QStringLiteral("h") : QString());
 }
@@ -1339,9 +1373,8 @@ bool ValiderSaisie(int16_t index)
         if (!VerifierAnneeHeure(1)) return false;
         if (c.TagDecalageAuto == QLatin1String("ALT")) GestionSaisie::CalculerDecalageALT();
         GestionDate::GetDat0(1, CalendrierSaisie, JourSaisie);
-        if (Enreg(l).Jour && static_cast<float>(Vb::Val(c.Dates[0])) != JourDat) {
-            Messages::Afficher(FormulaireSaisie.Titres[size_t(l)] + QStringLiteral("\r\n\r\n") +
-                                   Ressources::NettoyerLibelle(Texte(2199)) + QStringLiteral(" : ") + Texte(1548),
+        if (JourHorsDuMois(l)) {
+            Messages::Afficher(FormulaireSaisie.Titres[size_t(l)] + QStringLiteral("\r\n\r\n") + TexteJourIncorrect(),
                                LegendeFormulaire());
             return false;
         }
@@ -1586,7 +1619,10 @@ FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplif
     ChangementFormSaisie = BasculeVersSimplifiee = false;
     const int16_t garde = CommandeCarte;
     CommandeCarte = commande;
-    S0A::DebuterSaisie(true, true, commande != 249 && commande != 258);
+    // The entry of a chart command (the chart parameters dialog's "Change chart data") changes
+    // the data of the charts in the slots: it starts on them, never on an erased natal level.
+    const bool nouvelle = commande == 249 || commande == 258;
+    S0A::DebuterSaisie(true, nouvelle, !nouvelle);
     FlagAbandon = false;
     const FinSaisie fin = SaisirDonnees(montrer);
     CommandeCarte = garde;

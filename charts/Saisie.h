@@ -183,6 +183,10 @@ void ActiverChampsSaisie(bool actif);
 bool VerifierAnneeHeure(int16_t precision);
 int16_t GetPrecisionDateNiveau(int16_t niveau);
 void AfficherDateUT(bool forcer);
+// The day, month and year boxes of the current level are filled and the day is not one of its
+// month (31 April, which the conversion would carry to 1 May): the level's message box says
+// "Day : Incorrect Date" in red and the UT line is emptied. True when the day was refused.
+bool RefuserJourHorsDuMois();
 
 // ---- Coordinates and offset ----
 // What 1 latitude, 2 longitude, 3 UT offset (kind of the level's slot entry).
@@ -338,8 +342,9 @@ enum class FinSaisie { Annulee, Entree, LieuParDefaut };
 // them back (full form again) when the offset warning of that start is cancelled.
 FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer);
 // The entry of a chart command: 249 a chart (levels 0 and 1), 258 the usual place (always the
-// simplified form); other commands keep the entry kind their caller set. Loads the form chosen
-// by line 63 of the file settings ("c" the full form), starts the entry and runs the loop.
+// simplified form); other commands keep the entry kind their caller set and change the data of
+// the charts in the slots (the natal level is never erased for them). Loads the form chosen by
+// line 63 of the file settings ("c" the full form), starts the entry and runs the loop.
 FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer);
 
 }  // namespace SA
@@ -362,6 +367,11 @@ void ChangerVille(int16_t niveau, const QString& texte);
 void QuitterVille(int16_t niveau);
 // Leaving a date box: the offset of the level is found again.
 void QuitterDate(int16_t niveau);
+// A date box of the simplified form clicked while the level's date waits for its place: the date
+// comes after the town. The message box says which place button to use (the town once the country
+// is there, else the country), the arrow points at it and the focus leaves the name for it, so
+// that a date typed next never goes into the name.
+void DateAvantLieu(int16_t niveau);
 // CasHM clicked: the level's longitude is shown in hours (true) or degrees, its tag converted.
 void CliquerHeures(int16_t niveau, bool heures);
 // CmdEte clicked: the help on the summer-time history of the level's country.

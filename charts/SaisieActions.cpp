@@ -13,6 +13,7 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ServicesSaisie.h"
 #include "charts/EcritureCartes.h"
+#include "charts/FlecheSaisie.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -371,10 +372,23 @@ void QuitterVille(int16_t niveau)
         VilleARechercherNiveau[size_t(niveau)] = true;
 }
 
+void DateAvantLieu(int16_t niveau)
+{
+    Rendre(niveau);
+    const ChampsNiveau& c = Niveau();
+    const bool ville = c.VilleActive || !c.Zone.isEmpty();
+    S0A::AfficherMessageSaisie(Ressources::Texte(ville ? 2217 : 4872), kCouleurBleue);
+    S0A::PlacerFlecheControle(ville ? QStringLiteral("CmdVil") : QStringLiteral("CmdPay"));
+    FormulaireSaisie.Focus = ville ? QStringLiteral("CmdVil") : QStringLiteral("CmdPay");
+    FormulaireSaisie.IndexFocus = niveau;
+}
+
 void QuitterDate(int16_t niveau)
 {
     Rendre(niveau);
     Ete::CalculerDecalageUT();
+    // Place or no place, a day its month does not have is refused on leaving the box.
+    S0A::RefuserJourHorsDuMois();
 }
 
 namespace {
@@ -465,7 +479,6 @@ void Installer()
         FormulaireSaisie.IndexFocus = Courant();
         return true;
     };
-    servicesSaisie.ViderSelectionNotes = [] {};
 
     servicesAtlas.BaseCochee = [] { return Niveau().Base; };
     servicesAtlas.VilleAtlasCochee = [] { return Niveau().VilleAuto; };

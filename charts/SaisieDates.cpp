@@ -5,8 +5,11 @@
 #include "charts/SaisieNiveaux.h"
 
 #include "astro/FichiersEphemerides.h"
+#include "atlas/ServicesSaisie.h"
+#include "core/EntierSur.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
+#include "core/Ressources.h"
 #include "core/Vb.h"
 
 #include <algorithm>
@@ -28,12 +31,25 @@ bool CaseUtilisable(int16_t niveau, int16_t k)
 }
 
 // The value of a box's text, to the nearest whole number.
-int ValeurCase(const QString& t) { return static_cast<int>(std::lround(Vb::Val(t))); }
+// A value beyond the int range saturates (and stays out of every box's range) instead of wrapping
+// round into it.
+int ValeurCase(const QString& t) { return Vb::EntierArrondi<int>(Vb::Val(t)); }
 
 bool DansPlage(int16_t k, int v)
 {
     const S0A::PlageCaseDate p = S0A::GetPlageCaseDate(k);
     return v >= p.minimum && v <= p.maximum;
+}
+
+// "Hr : Incorrect value. (0 - 23)": the box's caption, and the values it takes.
+QString TexteValeurRefusee(int16_t k)
+{
+    static const int kLegendes[6] = {2199, 1820, 2202, 2201, 2200, 2198};
+    const S0A::PlageCaseDate p = S0A::GetPlageCaseDate(k);
+    // A day or a month is never 0 (an empty box stands for none).
+    const int minimum = k <= 1 ? 1 : p.minimum;
+    return Ressources::NettoyerLibelle(Ressources::Texte(kLegendes[std::clamp<int16_t>(k, 0, 5)])) +
+           QStringLiteral(" : ") + Ressources::Texte(1551) + QStringLiteral(" (%1 - %2)").arg(minimum).arg(p.maximum);
 }
 
 }  // namespace
@@ -119,7 +135,9 @@ bool ChangerCaseDate(int16_t niveau, int16_t k, const QString& texte)
     }
     NiveauxSaisie.NiveauSaisieCourant = niveau;
     if (!DansPlage(k, ValeurCase(texte))) {
+        // Refused with a beep, and the level's message box says which values the box takes.
         Bip();
+        AfficherMessageSaisie(TexteValeurRefusee(k), kCouleurRouge);
         return false;
     }
     c.Dates[size_t(k)] = texte;

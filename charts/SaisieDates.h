@@ -35,7 +35,8 @@ struct ToucheCaseDate {
 ToucheCaseDate FiltrerToucheDate(int16_t niveau, int16_t k, int code, const QString& texte, int curseur,
                                  bool selection);
 // The text of box k of a level changed to `texte` (typed or pasted). A value beyond the box's
-// range is refused: a beep, and the box keeps its previous text (false). An hour box emptied
+// range is refused: a beep, the level's message box names the box and the values it takes, and
+// the box keeps its previous text (false). An hour box emptied
 // empties its minute box (and the full form's second box when the level enters seconds). In the
 // simplified form, the last box of the date order given a value lets the level's offset button
 // be used and takes the arrow away.

@@ -28,6 +28,8 @@
 #include "core/Vb.h"
 #include "options/OptionsVoisins.h"
 
+#include <algorithm>
+
 namespace {
 
 using Ressources::Texte;
@@ -49,8 +51,8 @@ QString LegendeChamp(const QString& t, qsizetype p, const QString& u1, const QSt
     const QString degres = QString::number(Vb::EntierTronque<int32_t>(std::fabs(Vb::Val(t.left(p)))));
     const QString minutes = Deux(t.mid(p + 1, 2).trimmed());
     QString secondes = t.mid(p + 3, 2).trimmed();
-    for (const QChar ch : secondes)
-        if (!ch.isDigit()) secondes.clear();
+    // Seconds that are not all digits show as none.
+    if (!std::all_of(secondes.cbegin(), secondes.cend(), [](QChar ch) { return ch.isDigit(); })) secondes.clear();
     return degres + u1 + u' ' + minutes + u2 + u' ' + Deux(secondes) + u' ' + Texte(texteLettre);
 }
 
@@ -188,7 +190,8 @@ bool RemplirChampsDepuisLigne(bool sansPoint, bool dateSeule, int16_t selecteur,
 QString ChampDateFormate(int16_t k)
 {
     const double v = Vb::Val(Saisie::Niveau().Dates[size_t(std::clamp<int16_t>(k, 0, 5))]);
-    const int32_t n = Vb::EntierArrondi<int32_t>(v);
+    // Widened before the sign is taken off: the lowest 32-bit value has no positive twin.
+    const int64_t n = Vb::EntierArrondi<int32_t>(v);
     return n < 0 ? u'-' + QString::number(-n).rightJustified(2, u'0') : QString::number(n).rightJustified(2, u'0');
 }
 

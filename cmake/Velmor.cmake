@@ -24,11 +24,19 @@ endfunction()
 # together nearly halve the time of a GoogleTest file (its macros expand to much code that -g
 # describes and -O2 works over), while the libraries they test keep the build type's flags.
 # -DVELMOR_TEST_DEBUG_INFO=ON compiles them with the build type's flags, to debug a test.
+# Their executables (and the benchmarks' and fuzz drivers') are linked without the libraries' debug
+# information too: copying it into some seventy executables of 100 MB each was a third of the link
+# work and most of the disk traffic of a build with the tests. A sanitizer build keeps it, for the
+# file and line of each frame of its reports.
 option(VELMOR_TEST_DEBUG_INFO "Compile the tests with the build type's flags and debug information" OFF)
 if(VELMOR_TEST_DEBUG_INFO)
   set(VELMOR_TEST_COMPILE_OPTIONS)
 else()
   set(VELMOR_TEST_COMPILE_OPTIONS -O1 -g0)
+endif()
+set(VELMOR_TEST_LINK_OPTIONS)
+if(NOT VELMOR_TEST_DEBUG_INFO AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(VELMOR_TEST_LINK_OPTIONS -Wl,--strip-debug)
 endif()
 
 # velmor_test(<name> LIBS libs...)
@@ -42,6 +50,7 @@ function(velmor_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VELMOR_TEST_COMPILE_OPTIONS})
+  target_link_options(${name} PRIVATE ${VELMOR_TEST_LINK_OPTIONS})
   target_compile_definitions(${name} PRIVATE
     VELMOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/"
     VELMOR_DATA_DIR="${VELMOR_DATA_DIR}/")

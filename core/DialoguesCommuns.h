@@ -105,5 +105,8 @@ struct ServicesDialoguesCommuns {
     // The busy window: caption, label (empty: hidden) and progress (negative: animate). Default: nothing.
     std::function<void(const QString& legende, const QString& libelle, double fraction)> AfficherAttente;
     std::function<void()> FermerAttente;
+    // The busy window while it is shown, left hidden otherwise: caption (empty: kept), label
+    // (empty: hidden) and bar (0-1; negative: kept). Default: nothing.
+    std::function<void(const QString& legende, const QString& libelle, double fraction)> MettreAJourAttente;
 };
 inline ServicesDialoguesCommuns ServicesDialogues;

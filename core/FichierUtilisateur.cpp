@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,7 +97,9 @@ bool Copier(const QString& source, const QString& cible, QString* erreur)
         Noter(erreur, source + QStringLiteral(" : ") + s.errorString());
         return false;
     }
-    return Ecrire(cible, octets, erreur) != Resultat::Echec;
+    if (Ecrire(cible, octets, erreur) == Resultat::Echec) return false;
+    GarderDateModification(source, cible);
+    return true;
 }
 
 bool CopierOuSignaler(const QString& source, const QString& cible)
@@ -105,6 +108,15 @@ bool CopierOuSignaler(const QString& source, const QString& cible)
     if (Copier(source, cible, &erreur)) return true;
     SignalerEchec(cible, erreur);
     return false;
+}
+
+bool GarderDateModification(const QString& source, const QString& cible)
+{
+    const QDateTime date = QFileInfo(source).lastModified();
+    if (!date.isValid()) return false;
+    QFile f(cible);
+    if (!f.open(QIODevice::Append)) return false;
+    return f.setFileTime(date, QFileDevice::FileModificationTime);
 }
 
 void SignalerEchec(const QString& chemin, const QString& erreur)

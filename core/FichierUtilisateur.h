@@ -28,9 +28,14 @@ Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur
 bool EcrireOuSignaler(const QString& chemin, const QByteArray& octets, bool siChange = false);
 
 // Copies a file over another through Ecrire; a source that cannot be read is a failure too.
-// Reports nothing.
+// The copy keeps the source's modification time, as a file copy of the system does, so that a
+// later comparison of the two files by date and length finds them equal. Reports nothing.
 bool Copier(const QString& source, const QString& cible, QString* erreur = nullptr);
 bool CopierOuSignaler(const QString& source, const QString& cible);
+
+// Gives `cible` the modification time of `source` (after a copy). False when either cannot be
+// reached; the content is never changed.
+bool GarderDateModification(const QString& source, const QString& cible);
 
 // The message of a failed save: text 1573, the path and the reason, with OK.
 void SignalerEchec(const QString& chemin, const QString& erreur);

@@ -1,4 +1,5 @@
 #include "core/GestionDate.h"
+#include "core/DateCompacte.h"
 
 #include "core/FC.h"
 #include "core/Mapi.h"
@@ -11,6 +12,8 @@
 #include "core/VbFormat.h"
 
 #include <QDateTime>
+
+#include <cmath>
 
 namespace GestionDate {
 
@@ -67,7 +70,7 @@ void ReculerUnJour()
         AnneeDat -= 1.0f;
     }
     const float mois = MoisDat, annee = AnneeDat;
-    const int16_t jours = JoursDansMois(0, static_cast<int16_t>(mois), static_cast<int16_t>(annee));
+    const int16_t jours = JoursDansMois(0, Vb::EntierTronque<int16_t>(mois), Vb::EntierTronque<int16_t>(annee));
     JourDat = jours;
     MoisDat = mois;
     AnneeDat = annee;
@@ -153,18 +156,17 @@ double JourMaintenant()
     return jour + (t.hour() + t.minute() / 60.0 + t.second() / 3600.0) / 24.0;
 }
 
-double LireDateCompacte(const QString& source, int16_t& calendrier)
+LectureDateCompacte DecouperDateCompacte(const QString& source, PartiesDateCompacte& parties)
 {
+    parties = PartiesDateCompacte{};
     QString texte = source;
     int p = Vb::InStr(texte, QStringLiteral("."));
     if (p == 0) p = static_cast<int>(texte.size()) + 1;
     if (texte.contains(u'J')) {
-        calendrier = 1;
+        parties.calendrier = 1;
         texte.remove(u'J');
-    } else {
-        calendrier = 0;
     }
-    if (p <= 7) return 0.0;
+    if (p <= 7) return LectureDateCompacte::SansDate;
 
     auto lire = [&](int debut, int n) { return debut < 1 ? 0.0 : Vb::Val(Vb::Mid(texte, debut, n)); };
     double annee = Vb::Val(Vb::Left(texte, p - 7));
@@ -186,16 +188,45 @@ double LireDateCompacte(const QString& source, int16_t& calendrier)
     }
     // Historical years: 1 BC (-1) is the astronomical year 0.
     if (annee <= 0 && texte.contains(u'H', Qt::CaseInsensitive)) annee += 1;
-    if (mois == 0 && jour == 0) return 0.0;
+    parties.annee = annee;
+    parties.mois = mois;
+    parties.jour = jour;
+    parties.heure = heure;
+    parties.minutes = minutes;
+    parties.secondes = secondes;
+    if (mois == 0 && jour == 0) return LectureDateCompacte::SansDate;
 
     // The fields are kept in single precision: a field that no date has (an overlong text read as
     // a huge year) gives no date, as the texts without one do.
     constexpr double kChampMax = 1.0e7;
     for (double champ : {annee, mois, jour, heure, minutes, secondes})
-        if (!(std::fabs(champ) <= kChampMax)) return 0.0;
-    const float s = static_cast<float>(secondes + 0.002);
-    return JourJ2000(calendrier, static_cast<float>(jour), static_cast<float>(mois), static_cast<float>(annee))
-         + (heure + minutes / 60.0 + static_cast<double>(s) / 3600.0) / 24.0;
+        if (!(std::fabs(champ) <= kChampMax)) return LectureDateCompacte::HorsLimites;
+    return LectureDateCompacte::Date;
+}
+
+double LireDateCompacte(const QString& source, int16_t& calendrier)
+{
+    PartiesDateCompacte d;
+    const LectureDateCompacte lu = DecouperDateCompacte(source, d);
+    calendrier = d.calendrier;
+    if (lu != LectureDateCompacte::Date) return 0.0;
+    const float s = static_cast<float>(d.secondes + 0.002);
+    return JourJ2000(calendrier, static_cast<float>(d.jour), static_cast<float>(d.mois), static_cast<float>(d.annee))
+         + (d.heure + d.minutes / 60.0 + static_cast<double>(s) / 3600.0) / 24.0;
+}
+
+bool DateCompacteExiste(const PartiesDateCompacte& d)
+{
+    auto entier = [](double v, double bas, double haut) { return v >= bas && v <= haut && v == std::floor(v); };
+    if (!(std::fabs(d.annee) <= 1.0e7) || d.annee != std::floor(d.annee)) return false;
+    if (!entier(d.mois, 1, 12) || !entier(d.heure, 0, 23) || !entier(d.minutes, 0, 59) || !entier(d.secondes, 0, 59))
+        return false;
+    static const int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const auto a = static_cast<int64_t>(d.annee);
+    const bool bissextile = d.calendrier == 1 ? a % 4 == 0 : (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+    const int m = static_cast<int>(d.mois);
+    const int jours = m == 2 && bissextile ? 29 : longueurs[m - 1];
+    return entier(d.jour, 1, jours);
 }
 
 double LireDateTexte(const QString& source, int16_t& calendrier)

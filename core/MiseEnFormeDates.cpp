@@ -1,5 +1,6 @@
 // Texts of dates and times in the user's date order.
 
+#include "core/EntierSur.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
@@ -28,7 +29,8 @@ QString FormatJour() { return DeuxChiffres(JourDat); }
 
 QString FormatMois(int16_t sansNoms, int16_t style)
 {
-    const int mois = static_cast<int>(MoisDat);
+    // A date out of every calendar (a year such as 4E50) leaves the month NaN: no name then.
+    const int mois = Vb::EntierTronque<int>(MoisDat);
     // A month whose name is not loaded (no language library yet) is written with its digits.
     const bool nomConnu = mois >= 1 && mois <= 12 && static_cast<float>(mois) == MoisDat &&
                           !(style == 4 ? NomsMoisLongs : NomsMoisCourts)[size_t(mois - 1)].isEmpty();

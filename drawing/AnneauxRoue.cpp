@@ -172,7 +172,7 @@ float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& v
     default: break;
     }
     vitesse = VitessePoint[size_t(s)][size_t(point)];
-    const double l = AffichageNiveau[size_t(GR::GetIndiceCarteAnneau(slot) & 3)] == 597
+    const double l = GR::CommandeAnneau(slot) == 597
                          ? ValeurLocaleAnneau
                          : LongitudePoint[size_t(s)][size_t(point)];
     return float(FC::NormaliserDeuxPi(l) / kDegre);

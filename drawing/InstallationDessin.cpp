@@ -1,11 +1,17 @@
 #include "drawing/InstallationDessin.h"
 
+#include "astro/CalculTheme.h"
+#include "astro/Eclipse.h"
+#include "astro/PointsConfigurables.h"
+#include "astro/TableauxAspects.h"
+#include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/MiseEnFormeServices.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/PointsSupplementaires.h"
@@ -95,11 +101,46 @@ void InstallerServices()
         SlotCourant = courant;
     };
     ASP::ServicesAspectsRoue.RayonInterieurZodiaque = [](bool remplir) { return GRZ::GetRayonInterieurZodiaque(remplir); };
+    // The aspect search's axis ends among the configurable points, and what the aspect tables set
+    // or ask of the drawing: the line mode of the last table, and the crown and square types
+    // (whose clicked houses and list items have no aspects of their own).
+    ASP::ServicesVoisinsAspects.PointDeCodeSpecial = &GestionListeCarte::SlotDeCode;
+    ASP::ServicesTableaux.DefinirModeTraceAspects = [](int16_t mode) { ASP::ModeTraceAspects = mode != 0; };
+    ASP::ServicesTableaux.DessinCouronneOuCarre = [] {
+        return GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinCarre(TypeDessinCarte);
+    };
+
+    // The headings: the eclipses near the dates of the charts shown; the names in the centre of
+    // the square chart, as the window caption gives them.
+    ServicesDesTitres.TexteEclipsesThemes = &Eclipse::GetTexteEclipsesThemes;
+    ServicesRoue.NomsTitre = &TI::GetNomsTitre;
 
     // The click zones of every drawn item.
     ServicesDuDessin.MemoriserZoneClic = [](int16_t genre, int16_t item, float x, float y, float rayon) {
         Visual::MemoriserZoneClic(genre, item, x, y, rayon);
     };
+
+    // The chart calculation: the wheel's orientation of each computed level.
+    ASTHEME::ServicesCalculInstalles().CalculerOrientation = &GRP::CalculerOrientationRoue;
+    // The configurable points: a point of type 4 goes back to the default point of its number
+    // (record, names); the place of a place point; a point without value loses its drawn position.
+    auto& points = ASTHEME::ServicesPointsInstalles();
+    points.ReinitialiserPointSupplementaire = &GestionListeCarte::InitPointParDefaut;
+    points.GetLieuPoint = [](int16_t code, double& longitude, double& latitude) {
+        const GestionListeCarte::LieuPoint lieu = GestionListeCarte::GetLieuPoint(code);
+        longitude = lieu.longitude;
+        latitude = lieu.latitude;
+    };
+    points.EffacerPositionDessin = [](int16_t slot, int16_t point) {
+        if (slot >= 0 && slot < 4 && point >= 0 && point < 48) PositionsAffichees[size_t(slot)][size_t(point)] = 0;
+    };
+    // The eclipse of a level in a table: the description of the level's technique first.
+    Eclipse::Services eclipses = Eclipse::ServicesInstalles();
+    eclipses.GetDescriptionTechnique = [](int16_t slot, int16_t commande) {
+        bool dateVoulue = false;
+        return TI::GetDescriptionTechnique(slot, commande, 0, dateVoulue, false);
+    };
+    Eclipse::InstallerServices(std::move(eclipses));
 
     CatalogueSymboles::InitNumerosSymboles();
     GR::PolygoneCourantObjet();   // registers the scaled sine with the polygons
@@ -142,7 +183,18 @@ QStringList ServicesManquants()
     verifier(bool(ASP::ServicesAspectsRoue.DessinerCadreRoue), "ASP::ServicesAspectsRoue::DessinerCadreRoue");
     verifier(bool(ASP::ServicesAspectsRoue.RayonInterieurZodiaque), "ASP::ServicesAspectsRoue::RayonInterieurZodiaque");
     verifier(bool(v.GetDescriptionTechnique), "Voisins::GetDescriptionTechnique");
+    verifier(bool(ASP::ServicesVoisinsAspects.PointDeCodeSpecial), "ASP::PointDeCodeSpecial");
+    verifier(bool(ASP::ServicesTableaux.DefinirModeTraceAspects), "ASP::ServicesTableaux::DefinirModeTraceAspects");
+    verifier(bool(ASP::ServicesTableaux.DessinCouronneOuCarre), "ASP::ServicesTableaux::DessinCouronneOuCarre");
     verifier(bool(ServicesDuDessin.MemoriserZoneClic), "ServicesDuDessin::MemoriserZoneClic");
+    verifier(bool(ASTHEME::ServicesCalculInstalles().CalculerOrientation), "ServicesCalcul::CalculerOrientation");
+    const auto& points = ASTHEME::ServicesPointsInstalles();
+    verifier(bool(points.ReinitialiserPointSupplementaire), "ServicesPoints::ReinitialiserPointSupplementaire");
+    verifier(bool(points.GetLieuPoint), "ServicesPoints::GetLieuPoint");
+    verifier(bool(points.EffacerPositionDessin), "ServicesPoints::EffacerPositionDessin");
+    verifier(bool(Eclipse::ServicesInstalles().GetDescriptionTechnique), "Eclipse::GetDescriptionTechnique");
+    verifier(bool(ServicesDesTitres.TexteEclipsesThemes), "ServicesDesTitres::TexteEclipsesThemes");
+    verifier(bool(ServicesRoue.NomsTitre), "ServicesRoue::NomsTitre");
     return m;
 }
 

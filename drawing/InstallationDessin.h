@@ -4,7 +4,10 @@
 // the glyph writer's character and light grey; options store: point lines, category codes,
 // background colour, cursors, glyph records, item colours and greys, fictitious points; the aspect
 // search's drawing hook; the wheel's entries for the aspect lines, transit paths and station
-// marks), and fills the glyph numbers of the points. Called once from shell/Demarrage.cpp, after the options
+// marks; the chart calculation's wheel orientation; the configurable points' default point,
+// place of a place point and cleared drawn position; the point of a special code, the line kind
+// and the crown and square drawings of the aspect tables; the technique of an eclipse row), and
+// fills the glyph numbers of the points. Called once from shell/Demarrage.cpp, after the options
 // store is set up; ServicesInstalles tells a start-up test that every hook is set.
 
 #include <QStringList>

@@ -263,6 +263,7 @@ void InitPointParDefaut(int16_t slot)
     r->NomLong = NomTable(slot).left(40);
     r->Code = slot;
     r->Code2 = -1;
+    r->Code3 = -1;
     r->Defini = true;
 }
 

@@ -39,6 +39,8 @@ bool EstImageSecondaire()
 
 int16_t GetIndiceCarteAnneau(int16_t anneau) { return NombreAnneaux < 2 ? NiveauCourant : anneau; }
 
+int16_t CommandeAnneau(int16_t slot) { return AffichageNiveau[size_t(GetIndiceCarteAnneau(slot) & 3)]; }
+
 }  // namespace GR
 
 namespace GRM {

@@ -18,6 +18,9 @@ bool EstImageUnique();
 bool EstImagePrincipale();
 bool EstImageSecondaire();
 int16_t GetIndiceCarteAnneau(int16_t anneau);
+// The display command of the ring that shows the slot (597: the local-sphere chart, longitudes by
+// equivalent declination).
+int16_t CommandeAnneau(int16_t slot);
 
 }  // namespace GR
 

@@ -80,6 +80,29 @@ float LargeurLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& li
     return l;
 }
 
+// The line as it fits `limite`: whole when it does, else its longest beginning that fits with an
+// ellipsis after it.
+QString CouperLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& ligne, float limite)
+{
+    // Measured in the style the line is written in (a bold line is wider).
+    const PoliceSurface avant = s->Font();
+    s->Font().Bold = StylePoliceGras != 0;
+    QString resultat = ligne;
+    if (LargeurLigne(s, r, ligne) > limite) {
+        const QString points = QStringLiteral("\u2026");
+        qsizetype bas = 0, haut = ligne.size();
+        // The longest beginning that fits, by halving (the width grows with the length).
+        while (bas < haut) {
+            const qsizetype milieu = (bas + haut + 1) / 2;
+            if (LargeurLigne(s, r, ligne.left(milieu).trimmed() + points) <= limite) bas = milieu;
+            else haut = milieu - 1;
+        }
+        resultat = ligne.left(bas).trimmed() + points;
+    }
+    s->Font() = avant;
+    return resultat;
+}
+
 // The data lines of the levels of a chart, in the date form and place form of the title block.
 int16_t NiveauUnique()
 {
@@ -300,6 +323,9 @@ float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& zone)
         if (l.Texte.contains(QStringLiteral("@@2")) && l.Texte.contains(QStringLiteral("@@1"))) l.Texte = QStringLiteral("@@") + l.Texte;
         else l.Symbole = false;
         if (ligneGrasse >= 0 && i >= ligneGrasse) StylePoliceGras = 1;
+        // The top corners keep their size: a line too long for the corner (a long name) is cut
+        // with an ellipsis rather than run over the wheel's labels.
+        if ((bloc == 3 || bloc == 4) && !l.Symbole) l.Texte = CouperLigne(s, l, l.Texte, limite);
         GR::EcrireTexteSymboles(s, false, alignement, 0, x, y, l);
         StylePoliceGras = 0;
         float wl = 0;

@@ -6,8 +6,9 @@
 #
 # At most $FUZZ_JOBS harnesses (3) run at once. Each one starts from its committed corpus
 # (tests/fuzz/corpus/<reader>/) and grows a working corpus in build-fuzz/fuzz/work/<reader>/;
-# a crash is written to build-fuzz/fuzz/crashes/<reader>/. Once a crash is mended, copy the input
-# into the committed corpus so that the plain corpus run of CTest keeps it as a regression case.
+# a crash is written to build-fuzz/fuzz/crashes/<reader>/. The script exits with status 1 when any
+# harness stopped on a finding. Once a crash is mended, copy the input into the committed corpus
+# so that the plain corpus run of CTest keeps it as a regression case.
 #
 # FUZZ_SANS_CONSTRUCTION=1 runs the harnesses already built.
 # Needs clang and its libFuzzer runtime (Debian 12: apt-get install clang libclang-rt-14-dev);
@@ -37,6 +38,11 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
+# A harness that stops (a crash, a leak, a time-out or a sanitizer report) leaves its name here;
+# the script then exits with status 1 once every harness has run.
+ARRETS="$BUILD_DIR/fuzz/stopped"
+rm -rf "$ARRETS"
+mkdir -p "$ARRETS"
 lancer() {
   local r=$1
   local travail="$BUILD_DIR/fuzz/work/$r" crashs="$BUILD_DIR/fuzz/crashes/$r"
@@ -45,10 +51,17 @@ lancer() {
   [ -d "tests/fuzz/corpus/$r" ] && corpus=("tests/fuzz/corpus/$r")
   "$BUILD_DIR/fuzz/fuzz_$r" -max_total_time="$SECONDES" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
     -artifact_prefix="$crashs/" "$travail" "${corpus[@]}" >"$BUILD_DIR/fuzz/$r.log" 2>&1 \
-    && echo "$r: no crash" || echo "$r: stopped, see $BUILD_DIR/fuzz/$r.log and $crashs/"
+    && echo "$r: no crash" || {
+      echo "$r: stopped, see $BUILD_DIR/fuzz/$r.log and $crashs/"
+      touch "$ARRETS/$r"
+    }
 }
 for r in "$@"; do
   while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done
   lancer "$r" &
 done
 wait
+if [ -n "$(ls -A "$ARRETS")" ]; then
+  echo "stopped on a finding: $(ls "$ARRETS" | tr '\n' ' ')" >&2
+  exit 1
+fi

@@ -8,6 +8,8 @@
 #include "astro/SlotsCalcules.h"
 #include "astro/CodesAspects.h"
 #include "astro/Etoiles.h"
+#include "astro/FiguresAspects.h"
+#include "astro/ThemesDerives.h"
 #include "astro/TableauxAspects.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Precession.h"
@@ -16,6 +18,7 @@
 #include "astro/SphereLocale.h"
 #include "core/Blowfish.h"
 #include "core/CleChiffre.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
@@ -24,6 +27,7 @@
 #include "core/Mapi.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "charts/DonneesCarte.h"
 #include "charts/EtatCartes.h"
 #include "charts/Saisie.h"
 #include "shell/Attente.h"
@@ -31,6 +35,7 @@
 #include "shell/CopiesSlots.h"
 #include "shell/EtatFenetres.h"
 #include "drawing/InstallationDessin.h"
+#include "drawing/PointsSupplementaires.h"
 #include "drawing/Predicats.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
@@ -211,12 +216,26 @@ void ChargerOptions()
             OptionsVoisins::DefinirFichiers(17, dossierOptions);
         OPNEW::LireEcrireOptions(true, false);
     }
-    // Without any colour the options file is missing altogether: the factory options are put
-    // in its place and read, so that the writes below keep them rather than the empty arrays.
+    // Without any colour the options file is missing or gave no options (a damaged file whose
+    // lines are all there but unreadable): the factory options are put in its place and read, so
+    // that the writes below keep them rather than the empty arrays. A damaged file is kept once
+    // as Options.dat.old, as an incomplete one is, and is reported as damaged, not as missing.
     if (OptCouleur[180] == 0 && OptCouleur[181] == 0 && OptCouleur[241] == 0) {
+        QString dossierCourant = OptionsVoisins::Fichiers(17);
+        if (dossierCourant.isEmpty()) dossierCourant = dossierOptions;
+        const QString courant =
+            Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossierCourant), QStringLiteral("Options.dat"));
+        const bool abime = QFileInfo(courant).isFile();
+        if (abime && !DossierAppData.isEmpty() &&
+            !QFileInfo::exists(Dossiers::CheminSansCasse(DossierAppData, QStringLiteral("Options.dat.old")))) {
+            OptionsChemins::CreerDossier(DossierAppData);
+            OptionsChemins::CopierFichier(courant, DossierAppData + QStringLiteral("Options.dat.old"));
+        }
         if (GestionOptions::RestaurerOptionsUsine()) {
             OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), false);
-            Messages::Afficher(Ressources::Texte(4701));
+            Messages::Afficher(abime ? Ressources::Texte(2989) + QStringLiteral("\n") + Ressources::Texte(2990) +
+                                           Ressources::Texte(2991) + Ressources::Texte(2992)
+                                     : Ressources::Texte(4701));
         } else {
             Messages::Afficher(Ressources::Texte(1558) + QStringLiteral("\r\n\r\n") +
                                MESSAGE::TexteMenuCommande(8, 2264) + QStringLiteral("."));
@@ -234,26 +253,50 @@ void ChargerOptions()
 void InstallerServicesCalcul()
 {
     // The local sphere asks the chart calculation for configurable points, the level-3 slot and
-    // the planets of a slot.
+    // the planets of a slot, the positions for the completion of a point into both zodiacs and
+    // for the daily rate of a declination, and the chart drawing for the chart shown in a ring.
     SphereLocale::Services sphere;
     sphere.PreparerDateTheme = &CANEW::PreparerDateTheme;
+    sphere.AppliquerNutationEtAyanamsa = [](int16_t point) { CANEW::AppliquerNutationEtAyanamsa(point); };
+    sphere.TauxDeclinaison = &AutresCalAstronomie::ChercherDatePointLocal;
+    sphere.CommandeAnneau = &GR::CommandeAnneau;
     ASTHEME::CompleterServicesSphereLocale(sphere);
     InstallationCommandes::CompleterServicesSphereLocale(sphere);
     SphereLocale::InstallerServices(std::move(sphere));
-    // An asteroid point finds its entry of the asteroid files in its configurable-point record.
+    // An asteroid point finds its entry of the asteroid files in its configurable-point record;
+    // the point list tells which configurable points are hypothetical planets.
     CANEW::ServicesPositions positions;
     positions.CodePointSupplementaire = [](int16_t point) -> int {
         const PointSupplementaire* r = ASTHEME::PointSupplementaireDe(point);
         return r ? r->Code : -1;
     };
+    positions.EstPlaneteHypothetique = &GestionListeCarte::EstPlaneteHypothetique;
     CANEW::InstallerServicesPositions(std::move(positions));
+    // The slots of a command take the entered data and the place of the entry slots by the
+    // entry's own copies (with the place choice of the chart parameters); the busy window shows
+    // the calculation.
+    auto& calcul = ASTHEME::ServicesCalculInstalles();
+    calcul.CopierSaisie = [](int16_t source, int16_t cible) { A2::CopierSaisie(1, cible, source); };
+    calcul.CopierLieuSaisie = [](int16_t source, int16_t cible) { A2::CopierLieuSaisie(cible, source); };
+    calcul.Progression = [](const QString& libelle, const QString& titre, double fractionBarre) {
+        if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(titre, libelle, fractionBarre);
+    };
+    // The derived charts copy the computed data of a slot as the chart entry copies it (the
+    // entered data of the target stay); the mean direction of the planets is the aspect figures'.
+    ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+    derives.CopierSlotCalcul = &S0A::CopierSlotCalcul;
+    ASTHEME::InstallerServicesDerives(std::move(derives));
+    ASTHEME::ServicesPointsInstalles().BarycentrePlanetes = &Blason::CalculerBarycentrePlanetes;
     // The fixed stars: the star point of the configurable points, the Spica zodiac of the
     // precession, the comment of the star in aspect kept as the current chart line, and the square
     // layouts that take no star marks.
     ASTHEME::ServicesPointsInstalles().CalculerPointEtoile = &Etoiles::CalculerPointEtoile;
     Etoiles::InstallerServicesPrecession();
     Etoiles::Services().DefinirLigneCarteCourante = [](const QString& ligne) { LigneCarteCourante = ligne; };
+    Etoiles::Services().AfficherTableauAspects = &ASP::AfficherTableauAspects;
     Etoiles::Services().EstDessinCarre = &GR::EstDessinCarre;
+    // Column 52 of the aspect tables: the names of the points whose codes that chart line holds.
+    ASP::ServicesTableaux.GetNomsPointsCodes = [] { return Etoiles::GetNomsPointsCodes(LigneCarteCourante); };
 }
 
 bool OuvrirFichiersEphemerides()

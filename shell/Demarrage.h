@@ -37,8 +37,12 @@ bool OptionsChargees();
 // options loaded and validated once more. A user's file that needs no change is left untouched.
 void ChargerOptions();
 
-// The services that the chart calculation answers for the local sphere and the positions
-// (configurable points, level-3 slot, asteroid entries of the configurable points).
+// The services the chart calculation takes from the layers above it and from its own parts: for
+// the local sphere (configurable points, level-3 slot, completion of a point into both zodiacs,
+// daily rate of a declination, chart shown in a ring), for the positions (asteroid entries and
+// hypothetical planets of the configurable points), for the slots of a command (the entry's
+// copies of entered data and places, the busy window), for the derived charts (the entry's copy
+// of computed data), the mean direction of the planets, and the stars' names and aspect table.
 void InstallerServicesCalcul();
 
 // Opens the ephemeris files and loads the orbital elements of Pldat.dat; empties the precession

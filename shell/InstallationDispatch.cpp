@@ -4,16 +4,20 @@
 
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
+#include "astro/TableauxAspects.h"
+#include "core/Commandes.h"
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatTitres.h"
 #include "shell/Cartouche.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "shell/RequetesDessin.h"
 #include "shell/Dispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/PostMenu.h"
 
 #include <algorithm>
 
@@ -32,6 +36,27 @@ void InstallerServices()
     ServicesDesTitres.ImprimerCartouche = &AS::ImprimerCartouche;
     ServicesRoue.TracerCadreCarte = &AS::TracerCadreCarte;
     ASP::ServicesAspectsRoue.TracerCadreCarte = &AS::TracerCadreCarte;
+    // The titles: the slot the aspects of a command start from, the levels of the data-copy
+    // commands, the horary question of the chart parameters; the rings: houses without angles
+    // on the levels of charts without a birth time.
+    ServicesDesTitres.NiveauAspectsDepart = &AS::NiveauAspectsDepart;
+    ServicesDesTitres.NiveauCibleTransfert = &AS::NiveauCibleTransfert;
+    ServicesDesTitres.NiveauSourceTransfert = &AS::NiveauSourceTransfert;
+    ServicesDesTitres.TitreLibre = [] { return QuestionHoraire; };
+    ServicesRoue.AfficheMaisonsNiveau = &AS::AfficheMaisonsNiveau;
+    // The aspect search and tables: the command of the letter-code option for command 120, the
+    // command whose point selection a slot takes, the converse chart of the parameters dialog, the
+    // level count of a command and the slot of the level that holds a command.
+    auto& aspects = ASP::ServicesVoisinsAspects;
+    aspects.CommandeDeCodeLettre = [](int16_t) { return AS::CommandeDeCodeLettre(); };
+    aspects.CommandeDeNiveauSaisie = &AS::CommandeDeNiveauSaisie;
+    aspects.EstConverse = [] {
+        return RechercheArriere && ClassesCommandes::DansEnsemble(QStringLiteral("option-arriere"), CommandeCarte);
+    };
+    ASP::ServicesTableaux.NombreNiveauxCommande = &AS::NombreNiveauxCommande;
+    ASP::ServicesAspectsRoue.SlotDeCommandeNiveau = [](int16_t commande) {
+        return static_cast<int16_t>(AS::ValeurCommandeNiveau(commande));
+    };
     // Keyboard commands: the dispatcher's own entry points, and the commands it hands on.
     Clavier::Services.ApresDispatch = &AS::ApresDispatch;
     Clavier::Services.AfficherTableau = &AS::AfficherTableau;
@@ -51,6 +76,12 @@ QStringList ServicesManquants()
     if (!ServicesRoue.NiveauAspectsCommande) manquants << QStringLiteral("ServicesRoue.NiveauAspectsCommande");
     if (!ASP::ServicesVoisinsAspects.NiveauAspectsCommande)
         manquants << QStringLiteral("ServicesVoisinsAspects.NiveauAspectsCommande");
+    if (!ASP::ServicesVoisinsAspects.CommandeDeCodeLettre)
+        manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeCodeLettre");
+    if (!ASP::ServicesVoisinsAspects.CommandeDeNiveauSaisie)
+        manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeNiveauSaisie");
+    if (!ASP::ServicesTableaux.NombreNiveauxCommande)
+        manquants << QStringLiteral("ServicesTableaux.NombreNiveauxCommande");
     if (!Voisins.NiveauDeSaisie) manquants << QStringLiteral("Voisins.NiveauDeSaisie");
     if (!OptionsVoisins::services.ReinitNiveaux) manquants << QStringLiteral("OptionsVoisins.ReinitNiveaux");
     if (!ASTHEME::ServicesCalculInstalles().PreparerTraceCarte) manquants << QStringLiteral("ServicesCalcul.PreparerTraceCarte");
@@ -58,6 +89,20 @@ QStringList ServicesManquants()
     if (!ServicesDesTitres.ImprimerCartouche) manquants << QStringLiteral("ServicesTitres.ImprimerCartouche");
     if (!ServicesRoue.TracerCadreCarte) manquants << QStringLiteral("ServicesRoue.TracerCadreCarte");
     if (!ASP::ServicesAspectsRoue.TracerCadreCarte) manquants << QStringLiteral("ServicesAspectsRoue.TracerCadreCarte");
+    if (!ServicesDesTitres.NiveauAspectsDepart) manquants << QStringLiteral("ServicesTitres.NiveauAspectsDepart");
+    if (!ServicesDesTitres.NiveauCibleTransfert) manquants << QStringLiteral("ServicesTitres.NiveauCibleTransfert");
+    if (!ServicesDesTitres.NiveauSourceTransfert) manquants << QStringLiteral("ServicesTitres.NiveauSourceTransfert");
+    if (!ServicesDesTitres.TitreLibre) manquants << QStringLiteral("ServicesTitres.TitreLibre");
+    if (!ServicesRoue.AfficheMaisonsNiveau) manquants << QStringLiteral("ServicesRoue.AfficheMaisonsNiveau");
+    if (!ASP::ServicesVoisinsAspects.CommandeDeCodeLettre)
+        manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeCodeLettre");
+    if (!ASP::ServicesVoisinsAspects.CommandeDeNiveauSaisie)
+        manquants << QStringLiteral("ServicesVoisinsAspects.CommandeDeNiveauSaisie");
+    if (!ASP::ServicesVoisinsAspects.EstConverse) manquants << QStringLiteral("ServicesVoisinsAspects.EstConverse");
+    if (!ASP::ServicesTableaux.NombreNiveauxCommande)
+        manquants << QStringLiteral("ServicesTableaux.NombreNiveauxCommande");
+    if (!ASP::ServicesAspectsRoue.SlotDeCommandeNiveau)
+        manquants << QStringLiteral("ServicesAspectsRoue.SlotDeCommandeNiveau");
     if (!Clavier::Services.ApresDispatch) manquants << QStringLiteral("ServicesClavier.ApresDispatch");
     if (!Clavier::Services.AfficherTableau) manquants << QStringLiteral("ServicesClavier.AfficherTableau");
     if (!Clavier::Services.AfficherCommandeAvecNatal) manquants << QStringLiteral("ServicesClavier.AfficherCommandeAvecNatal");

@@ -20,6 +20,7 @@
 #include "drawing/ZonesClic.h"
 #include "windows/FrmCarte.h"
 #include "windows/SourisCarte.h"
+#include "astro/AspectsVoisins.h"
 #include "astro/TableauxAspects.h"
 #include "astro/CalculTheme.h"
 #include "atlas/BaseEte.h"
@@ -644,6 +645,11 @@ void InstallerFenetresCarte()
             for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
     };
     InstallerTailleImages();
+    // The aspect search of a table run from a chart window: the slot drawn at the window's level.
+    ASP::ServicesVoisinsAspects.SlotNiveauAspects = [](int16_t commande) {
+        DefinirSlotNiveau(commande);
+        return SlotCourant;
+    };
     // The item under the mouse for the aspect tables of a clicked item.
     ASP::ServicesTableaux.ItemSousSouris = [] {
         ASP::ServicesTableauxAspects::ItemPointe item;

@@ -11,7 +11,8 @@
 // InstallerFenetresCarte (called once at start-up) installs what the windows provide:
 // ServicesDispatch.PreparerFenetreCarte, FinaliserFenetreCarte, ChoisirFenetreLibre and
 // SauverChargerSession; the creation of a window for the state layer and the device layer; the
-// size of the level pictures for the drawing queries. Services the windows need of windows not
+// size of the level pictures for the drawing queries; the item under the mouse for the aspect
+// tables and the slot of the current level for the aspect search. Services the windows need of windows not
 // built here are in ServicesFenetres (least answers noted).
 
 #include "drawing/ChoixFenetreCarte.h"

@@ -12,6 +12,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FulCarte.h"
+#include "windows/SourisCarte.h"
 #include "shell/EtatDispatch.h"
 #include "shell/RequetesDessin.h"
 #include "shell/VueAgrandie.h"
@@ -82,6 +83,17 @@ void Installer()
     GestionCarte::ServicesFenetres.AfficherPleinEcran = &AS::AfficherPleinEcran;
     VueAgrandie::Services.ActiverFenetreCarte = [] {
         if (FrmCarte* f = GestionCarte::FenetreCourante()) f->Activer();
+    };
+    // The mouse on the enlarged picture does what it does on a chart window's first picture.
+    ServicesVueAgrandie.Souris = [](int16_t evenement, int16_t bouton, int16_t maj, float x, float y) {
+        FulCarte* f = FulCarte::Existante();
+        if (!f || !f->Pic) return;
+        SurfaceDessin& image = f->Pic->Surface();
+        switch (evenement) {
+        case 0: Visual::SourisEnfoncee(image, 0, bouton, maj, x, y); break;
+        case 1: Visual::SourisDeplacee(image, 0, bouton, maj, x, y); break;
+        default: Visual::SourisRelachee(image, 0, bouton, maj, x, y); break;
+        }
     };
     RequetesDessin::Services.TailleVueAgrandie = [] {
         const FulCarte* f = FulCarte::Existante();

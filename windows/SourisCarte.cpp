@@ -342,6 +342,10 @@ void InstallerSourisCarte()
         QString texte;
         AfficherInfoBulle(texte);
     };
+    // A right click on the title block opens the chart-logo menu, one on the emblem (start code
+    // 367) the rosette menu.
+    ServicesSouris.AfficherMenuLogoCarte = &AfficherMenuLogoCarte;
+    ServicesSouris.AfficherMenuRosace = &AfficherMenuRosace;
 }
 
 void NoterClicPanneau() { s_clicPanneau = Horloge().elapsed(); }

@@ -124,7 +124,7 @@ int16_t PointFigureSousSouris(float x, float y);
 int16_t AspectSuivantSousSouris(int16_t depuis);
 // Installs what the mouse handlers provide and ask: the window index of the descriptions, the
 // description and the next aspect under the mouse for the chart menus, the tooltip refreshed
-// when the zones are emptied.
+// when the zones are emptied, the chart-logo and rosette menus of a right click.
 void InstallerSourisCarte();
 // The table of the current command in its table window (ServicesSouris.AfficherTableauCadran,
 // else the command layer's table display).

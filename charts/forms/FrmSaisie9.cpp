@@ -9,6 +9,7 @@
 #include "atlas/forms/FrmNouvelleVille.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/EtatSaisie.h"
+#include "atlas/ServicesSaisie.h"
 #include "charts/DispositionSaisie.h"
 #include "charts/DonneesCarte.h"
 #include "charts/FichierNiveau.h"
@@ -18,6 +19,7 @@
 #include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
 #include "charts/SaisieDates.h"
+#include "charts/SaisieNiveaux.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -29,6 +31,7 @@
 #include "options/OptionsVoisins.h"
 
 #include <QApplication>
+#include <QTextCursor>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -219,6 +222,8 @@ void FenetreSaisie::ConstruireNiveau(int l)
     LibPrenom[size_t(l)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtPreNom[size_t(l)] = boite(QStringLiteral("TxtPreNom"));
     TxtPreNom[size_t(l)]->setValidator(new ValidateurChamp(TxtPreNom[size_t(l)]));
+    // Tab goes from the name to the first name (the search button beside the name comes after).
+    QWidget::setTabOrder(TxtNom[size_t(l)], TxtPreNom[size_t(l)]);
     BH1[size_t(l)] = new QScrollBar(Qt::Horizontal, col);
     Placer(BH1[size_t(l)], QStringLiteral("BH1"), 0);
     CmdPay[size_t(l)] = bouton(QStringLiteral("CmdPay"), Texte(3215) + QStringLiteral("..."));
@@ -558,12 +563,29 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
             return false;
         }
     }
+    if (m_simplifiee && evenement->type() == QEvent::MouseButtonPress) {
+        // A date box still waiting for the level's place: the click points at the place button to
+        // use, and the focus leaves the name, so that a date typed now does not go into it.
+        for (int i = 0; i < int(Txts.size()); ++i) {
+            if ((objet != Txts[size_t(i)] && objet != BV1S[size_t(i)]) || Txts[size_t(i)]->isEnabled()) continue;
+            Saisie::DateAvantLieu(int16_t(i / 6));
+            Rafraichir();
+            return true;
+        }
+    }
     for (int i = 0; i < int(Txts.size()); ++i) {
         if (objet != Txts[size_t(i)] || evenement->type() != QEvent::KeyPress) continue;
         // The keys of a date box: some move the focus, a digit typed into a full box takes the
         // place of its last one, and only digits (and a year's leading "-") go in.
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->text().isEmpty()) return false;
+        // Keys that are no typing go their usual way: Tab and Shift+Tab move on, Enter and
+        // Escape reach the form's buttons, Ctrl with a letter is the box's own shortcut (Ctrl+A
+        // selects its text; a paste is checked by the box's validator and the entry).
+        const int k = touche->key();
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter ||
+            k == Qt::Key_Escape || (touche->modifiers() & Qt::ControlModifier))
+            return false;
         QLineEdit* boite = Txts[size_t(i)];
         const S0A::ToucheCaseDate r = S0A::FiltrerToucheDate(int16_t(i / 6), int16_t(i % 6), touche->text().at(0).unicode(),
                                                             boite->text(), boite->cursorPosition(), boite->hasSelectedText());
@@ -1082,6 +1104,15 @@ void Installer()
     servicesEntree.Bip = [] { QApplication::beep(); };
     servicesEntree.ChoisirListe = [](const S0A::DemandeChoix& d) { return S0A::ChoisirDansListe(d); };
     servicesAtlas.ChoisirLettres = [] { return ChoixVillesAZFenetre::Choisir(); };
+    // The summer-time check of a level leaves nothing selected in that level's notes box.
+    servicesSaisie.ViderSelectionNotes = [] {
+        if (!g_courant) return;
+        QTextEdit* notes = g_courant->Notes[size_t(SaisieNiveaux::Courant())];
+        if (!notes) return;
+        QTextCursor curseur = notes->textCursor();
+        curseur.clearSelection();
+        notes->setTextCursor(curseur);
+    };
     servicesEntree.SaisirDecalage = [] {
         NewEte dialogue(g_courant);
         dialogue.exec();

@@ -156,7 +156,8 @@ void AjusterLegendes(QWidget* fenetre);
 // cannot take the focus.
 int NiveauJourPlus(bool simplifiee, int16_t type, int courant, const std::array<bool, 3>& visible,
                    const std::array<bool, 3>& actif);
-// What the entry forms lend the entry model: the beep.
+// What the entry forms lend the entry model: the beep, the list and letter choices, the offset and
+// manual-town dialogs, and the notes box left without a selection by the summer-time check.
 void Installer();
 // The form in use while an entry runs (for the tests), else nullptr.
 FenetreSaisie* FormulaireCourant();

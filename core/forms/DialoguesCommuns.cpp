@@ -269,6 +269,15 @@ void FrmShape::Afficher(const QString& legende, const QString& libelle, double f
     repaint();
 }
 
+void FrmShape::MettreAJour(const QString& legende, const QString& libelle, double fraction)
+{
+    if (!legende.isEmpty()) setWindowTitle(legende);
+    Lib->setText(libelle);
+    Lib->setVisible(!libelle.isEmpty());
+    if (fraction >= 0) Shape1->resize(BarreAttente::LargeurBarre(fraction, width()), Shape1->height());
+    if (isVisible()) repaint();
+}
+
 namespace DialoguesCommunsFenetres {
 
 void Installer()
@@ -293,6 +302,9 @@ void Installer()
     };
     ServicesDialogues.FermerAttente = [] {
         if (attente) attente->deleteLater();
+    };
+    ServicesDialogues.MettreAJourAttente = [](const QString& legende, const QString& libelle, double fraction) {
+        if (attente && attente->isVisible()) attente->MettreAJour(legende, libelle, fraction);
     };
 }
 

@@ -87,6 +87,9 @@ public:
     QWidget* Shape1;
     // Caption, label (empty: hidden) and progress (0-1; negative: one tick of the animation).
     void Afficher(const QString& legende, const QString& libelle, double fraction);
+    // The same on the window as it stands, without showing it: an empty caption and a negative
+    // progress keep theirs.
+    void MettreAJour(const QString& legende, const QString& libelle, double fraction);
 };
 
 namespace DialoguesCommunsFenetres {

@@ -222,19 +222,31 @@ TEST_F(Maisons, PolarOptionTurnsTheFrameWhenTheMcIsBelowTheHorizon)
     for (int i = 0; i < 14; ++i) EXPECT_NEAR(Ecart(Deg(avec2[i]), Deg(sans2[i])), 0, 1e-9) << i;
 }
 
-TEST_F(Maisons, NutationAndSiderealOffsetMakeTheChartCusps)
+TEST_F(Maisons, SiderealOffsetMakesTheChartCuspsAndTheNutationIsNotAddedAgain)
 {
+    // The RAMC is the apparent sidereal time and the obliquity the true one: the cusps found are
+    // apparent longitudes, which the nutation of the slot must not move a second time.
+    const auto sansNutation = Calculer(0);
     NutationSlot[0] = static_cast<float>(0.001);
     AyanamsaCourant = 0.4;
     const auto& C = Calculer(0);
     for (int i = 0; i < 14; ++i) {
-        double attendu = std::fmod(C[i] - 0.4 + 4 * M_PI, 2 * M_PI);
-        EXPECT_NEAR(CuspesSlot[0][i], attendu, 1e-12) << i;
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(Ecart(Deg(C[i]), Deg(sansNutation[i])), 0, 1e-9);
+        const double attendu = std::fmod(C[i] - 0.4 + 4 * M_PI, 2 * M_PI);
+        EXPECT_NEAR(CuspesSlot[0][i], attendu, 1e-12);
     }
-    // Apparent kinds (the nodal chart) take no nutation.
-    const double sansNutation = Calculer(2)[12];
+    // Every chart kind alike: the nodal chart, whose houses are also built on apparent points,
+    // and the whole signs, whose cusps follow the sign of the chart's Ascendant.
+    const double ordinaire = Calculer(2)[12];
     CommandeCarte = 335;
-    EXPECT_NEAR(Calculer(2)[12], sansNutation - 0.001, 1e-9);
+    EXPECT_NEAR(Ecart(Deg(Calculer(2)[12]), Deg(ordinaire)), 0, 1e-9);
+    AyanamsaCourant = 0;
+    // A nutation added again would move the Ascendant (149.2) back into Cancer with this value.
+    NutationSlot[0] = static_cast<float>(-0.6);
+    const auto& W = Calculer(11);
+    EXPECT_NEAR(W[0], 120 * kDegre + 0.000001, 1e-9);
+    EXPECT_NEAR(CuspesSlot[0][0], 120 * kDegre + 0.000001, 1e-9);
 }
 
 TEST_F(Maisons, DerivedHousesRenumber)

@@ -53,6 +53,51 @@ TEST_F(ChoixListesTest, ListTextOfAChartLine)
     }
 }
 
+// A line whose moment or place no chart has is listed as bad, as a line without its date field
+// is; lines without a date or a place, and the dates of other calendars, are not.
+TEST_F(ChoixListesTest, LinesWithADateOrPlaceNoChartHasAreListedAsBad)
+{
+    struct Cas {
+        QString ligne;
+        const char* attendu;
+    };
+    const QString lon = QStringLiteral(",002E2100,48N5200,France,Paris,01E00,M.,,,,");
+    const Cas cas[] = {
+        {Ligne("Treize", "1980131512.30"), "Treize (bad format)"},            // month 13
+        {Ligne("Nuit", "1980031599.99"), "Nuit (bad format)"},                // 99:99
+        {Ligne("Heure", "1980031524.00"), "Heure (bad format)"},              // hour 24
+        {Ligne("Avril", "1980043112.00"), "Avril (bad format)"},              // 31 April
+        {Ligne("Fevrier", "1900022912.00"), "Fevrier (bad format)"},          // no 29 February in 1900
+        {Ligne("Zero", "1980001512.00"), "Zero (bad format)"},                // month 0 with a day
+        {Ligne("Enorme", "4E50031512.00"), "Enorme (bad format)"},            // a year no date has
+        {QStringLiteral("Pole,1980031512.30,002E2100,95N0000,France,Paris,01E00"), "Pole (bad format)"},
+        {QStringLiteral("Est,1980031512.30,190E0000,48N5200,France,Paris,01E00"), "Est (bad format)"},
+        // Latitude and longitude written in each other's field are still read.
+        {QStringLiteral("Croise,1980031512.30,48N5200,002E2100,France,Paris,01E00"), "Croise -(15 03 1980)"},
+        {Ligne("Julien", "1900022912.00J"), "Julien -(29 02 1900)"},          // a Julian leap day
+        {Ligne("Bissextile", "2000022912.00"), "Bissextile -(29 02 2000)"},
+        {Ligne("SansHeure", "19800315"), "SansHeure -(15 03 1980)"},          // a date alone, at noon
+        {Ligne("Minuit", "1980031523.5959"), "Minuit -(15 03 1980)"},
+        {QStringLiteral("SansLieu,1980031512.30,,,,,NH"), "SansLieu -(15 03 1980)"},
+        {QStringLiteral("SansDate,,002E2100,48N5200"), "SansDate -()"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne.toStdString());
+        EXPECT_EQ(S0A::TexteListeCarte(c.ligne, true, false), QString::fromLatin1(c.attendu));
+    }
+    // Read from a chart file, the bad lines stay listed (and can be chosen and deleted).
+    const QStringList lignes = {Ligne("Bon", "1980031512.30"), Ligne("Treize", "1980131512.30"),
+                                QStringLiteral("Pole,1980031512.30,002E2100,95N0000,France,Paris,01E00")};
+    const QString chemin = Ecrire(QStringLiteral("Mauvais.gam"), GestFichiersOctets(lignes));
+    QList<S0A::ElementCarte> e;
+    ASSERT_TRUE(S0A::ChargerListeCartes(chemin, false, e));
+    ASSERT_EQ(e.size(), 3);
+    EXPECT_EQ(e[0].texte, QStringLiteral("Bon -(15 03 1980)"));
+    EXPECT_EQ(e[1].texte, QStringLiteral("Treize (bad format)"));
+    EXPECT_EQ(e[2].texte, QStringLiteral("Pole (bad format)"));
+    EXPECT_EQ(e[1].contenu, lignes[1]);
+}
+
 TEST_F(ChoixListesTest, NumberAfterTheTilde)
 {
     struct Cas { const char* texte; int32_t attendu; };

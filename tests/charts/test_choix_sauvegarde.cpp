@@ -7,6 +7,8 @@
 #include "options/OptionsVoisins.h"
 #include "outils_cartes.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -170,6 +172,13 @@ TEST_F(ChoixSauvegardeTest, ChartsOfTheLatestEarlierVersionComeIntoTheChartFolde
     ecrire(v10 + QStringLiteral("petit.gam"), "Old small file, longer\r\n");
     ecrire(v10 + QStringLiteral("seul.gam"), "Only in the old folder\r\n");
     ecrire(v95 + QStringLiteral("ancien.gam"), "Version 9.5\r\n");
+    // The old version's files were written long before: their copies must keep that date, or the
+    // next check would take them for changed files and copy them again with the version suffix.
+    for (const QString& nom : {QStringLiteral("natal.gam"), QStringLiteral("petit.gam"), QStringLiteral("seul.gam")}) {
+        QFile f(v10 + nom);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-400), QFileDevice::FileModificationTime));
+    }
     ecrire(DossierCartes + QStringLiteral("natal.gam"), "A new natal chart file\r\n");
     ecrire(DossierCartes + QStringLiteral("petit.gam"), "x\r\n");
 

@@ -457,6 +457,48 @@ TEST_F(MenusSaisieTest, SaveInsertsTheChartInNameOrderAndKeepsABackup)
     EXPECT_TRUE(confirme);
 }
 
+// Texts the chart line cannot keep as typed (a double quote at an end of a field, a comma that
+// came from a town list): before saving, the user is told what the line will keep; Cancel saves
+// nothing, OK saves that. Texts the line keeps as typed (semicolons, inner quotes) ask nothing.
+TEST_F(MenusSaisieTest, SavingTellsWhatTheLineKeepsOfTextsItCannotHold)
+{
+    const QString chemin = Chemin(QStringLiteral("Amis.gam"));
+    const QByteArray avant = "ANNE,01.01.1950 12:00,2E2100,48N5200,FRANCE,PARIS,1E00,,,,,\r\n";
+    Ecrire(chemin, avant);
+    Debuter(-1);
+    Remplir(0, QStringLiteral("MARC"));
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.CheminFichier = chemin;
+    c.Prenom = QStringLiteral("Jean \"Jo\"");
+    c.Ville = QStringLiteral("Washington, D.C.");
+    const QString attendu = Fr(8075) + QStringLiteral("\r\nNoms : 'MARC*Jean \"Jo'\r\nVille : 'Washington; D.C.'");
+    {
+        Messages::Enregistreur annuler(Messages::Reponse::Annuler);
+        S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 2);   // Ctrl+S
+        ASSERT_EQ(annuler.textes.size(), 1) << annuler.textes.join(u'|').toStdString();
+        EXPECT_EQ(annuler.textes[0], attendu);
+        EXPECT_EQ(annuler.titres[0], QStringLiteral("Saisie des Données"));
+    }
+    EXPECT_EQ(Lire(chemin), avant);
+    EXPECT_TRUE(DialogueAnnule);
+    {
+        Messages::Enregistreur ok(Messages::Reponse::Ok);
+        S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 2);
+        ASSERT_FALSE(ok.textes.isEmpty());
+        EXPECT_EQ(ok.textes[0], attendu);
+    }
+    const QList<QByteArray> lignes = Lire(chemin).split('\n');
+    ASSERT_GE(lignes.size(), 2);
+    EXPECT_TRUE(lignes[1].startsWith("MARC*Jean \"Jo\",")) << lignes[1].toStdString();
+    EXPECT_TRUE(lignes[1].contains(",Washington; D.C.,")) << lignes[1].toStdString();
+    // Kept as typed: no question.
+    c.Prenom = QStringLiteral("Jean; \"Jo\" Paul");
+    c.Ville = QStringLiteral("Paris");
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 2);
+    for (const QString& t : oui.textes) EXPECT_FALSE(t.startsWith(Fr(8075))) << t.toStdString();
+}
+
 TEST_F(MenusSaisieTest, SaveWithoutANameOrAfterCancelLeavesTheFileAlone)
 {
     const QString chemin = Chemin(QStringLiteral("Amis.gam"));

@@ -81,6 +81,9 @@ TEST_F(SaisieLignesTest, CoordinateFieldsKeepTheirTextAsTagAndShowItInWords)
         bool villeAuto, heures;
     };
     const Cas cas[] = {
+        // Seconds that are not digits show as none (the whole field is still the tag).
+        {1, "002E21a0", "002E21A0", "2° 21' 00 E", true, false},
+        {2, "48N52x", "48N52X", "48° 52' 00 N", true, false},
         {1, "002E2014", "002E2014", "2° 20' 14 E", true, false},
         {1, "002E2014.", "002E2014", "2° 20' 14 E", false, false},
         {1, "073W5900", "073W5900", "73° 59' 00 W", true, false},
@@ -162,6 +165,11 @@ TEST_F(SaisieLignesTest, DateBoxesFormattedWithTwoDigits)
                     QStringLiteral("x")};
     const char* attendus[] = {"05", "00", "1965", "-44", "08", "00"};
     for (int16_t k = 0; k < 6; ++k) EXPECT_EQ(S0A::ChampDateFormate(k), QString::fromLatin1(attendus[k])) << k;
+    // A year from a damaged line far beyond 32 bits keeps the bound it saturates at, sign and all.
+    Niv(0).Dates[2] = QStringLiteral("-4E50");
+    EXPECT_EQ(S0A::ChampDateFormate(2), QStringLiteral("-2147483648"));
+    Niv(0).Dates[2] = QStringLiteral("4E50");
+    EXPECT_EQ(S0A::ChampDateFormate(2), QStringLiteral("2147483647"));
 }
 
 TEST_F(SaisieLignesTest, AWholeChartLineFillsTheLevelAndABrokenOneChangesNothing)

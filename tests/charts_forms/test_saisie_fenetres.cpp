@@ -127,18 +127,24 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
             vu = f.isVisible() && !f.simplifiee();
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
-            f.TxtNom[0]->setFocus();
-            QTest::keyClicks(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
-            f.Txts[0]->setFocus();
-            QTest::keyClicks(f.Txts[0], QStringLiteral("15"));
-            QTest::keyClicks(f.Txts[1], QStringLiteral("3"));
-            QTest::keyClicks(f.Txts[2], QStringLiteral("1965"));
-            QTest::keyClicks(f.Txts[3], QStringLiteral("14"));
-            QTest::keyClicks(f.Txts[4], QStringLiteral("30"));
-            f.TxtZon[0]->setFocus();
-            QTest::keyClicks(f.TxtZon[0], QStringLiteral("France"));
-            f.TxtVil[0]->setFocus();
-            QTest::keyClicks(f.TxtVil[0], QStringLiteral("Paris"));
+            // The form opens on the chart of the slots: each box's text is replaced as typed.
+            auto remplacer = [](QLineEdit* b, const QString& t) {
+                b->setFocus();
+                b->selectAll();
+                QTest::keyClicks(b, t);
+            };
+            remplacer(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
+            remplacer(f.Txts[0], QStringLiteral("15"));
+            remplacer(f.Txts[1], QStringLiteral("3"));
+            remplacer(f.Txts[2], QStringLiteral("1965"));
+            remplacer(f.Txts[3], QStringLiteral("14"));
+            remplacer(f.Txts[4], QStringLiteral("30"));
+            if (f.Txts[5]->isVisible()) remplacer(f.Txts[5], QStringLiteral("0"));
+            // A new place for the chart shown: its town looked up and its offset found.
+            if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
+            if (!f.CasDutAuto[0]->isChecked()) f.CasDutAuto[0]->click();
+            remplacer(f.TxtZon[0], QStringLiteral("France"));
+            remplacer(f.TxtVil[0], QStringLiteral("Paris"));
             // The offscreen platform moves no focus between the boxes: leaving the town box is
             // signalled as the box itself does.
             emit f.TxtVil[0]->editingFinished();
@@ -166,6 +172,48 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
     const QString premiere = QString::fromLatin1(f.readLine()).trimmed();
     EXPECT_EQ(premiere, LignesCartesNiveaux[0] + QStringLiteral("@@") + CheminsCartesNiveaux[0]);
     EXPECT_TRUE(premiere.startsWith(QStringLiteral("Dupont  Jean,1965031514.3000,"))) << premiere.toStdString();
+}
+
+// "Change chart data" of a chart's parameters dialog runs the entry of the chart's command: the
+// form opens on the chart the slots hold, in either form, even with the natal data set to be
+// erased automatically and before any Temp.Do0 was written. A new chart's entry (249) still
+// starts on an empty natal level.
+TEST_F(SaisieFenetresTest, ChangeChartDataOpensTheFormOnTheCurrentChart)
+{
+    NomSlot[0] = QStringLiteral("Raroza");
+    PrenomSlot[0] = QStringLiteral("Jean");
+    VilleSlot[0] = QStringLiteral("Paris");
+    JourJulienSlot[0] = GestionDate::JourJ2000(0, 15, 3, 1965) + 13.5 / 24.0;
+    DecalageUTSlot[0] = 1;
+    TypeDecalageSlot[0] = 1;
+    ASSERT_FALSE(QFile::exists(DossierAppData + QStringLiteral("Temp.Do0")));
+    QString nom, jour, annee;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &nom, &jour, &annee] {
+            nom = f.TxtNom[0]->text();
+            jour = f.Txts[0]->text();
+            annee = f.Txts[2]->text();
+            f.reject();
+        });
+    };
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    for (const char* forme : {"c", "s"}) {
+        SCOPED_TRACE(forme);
+        Fichiers[63] = QString::fromLatin1(forme);
+        Fichiers[86] = Fichiers[87] = QStringLiteral("True");   // erase the natal data of a new chart
+        // As the dialog's button does: the entry of the dialog's chart command.
+        NiveauxSaisie.TypeSaisie = 1;
+        CommandeCarte = 78;
+        EXPECT_EQ(ServicesDispatch.SaisirDonnees(CommandeCarte), FinSaisie::Annulee);
+        EXPECT_EQ(nom, QStringLiteral("Raroza"));
+        EXPECT_EQ(jour, QStringLiteral("15"));
+        EXPECT_EQ(annee, QStringLiteral("1965"));
+        // A new chart.
+        EXPECT_EQ(ServicesDispatch.SaisirDonnees(249), FinSaisie::Annulee);
+        EXPECT_EQ(nom, QString());
+        EXPECT_EQ(annee, QString());
+    }
+    Fichiers[86] = Fichiers[87] = QString();
 }
 
 TEST_F(SaisieFenetresTest, CancelComputesNothing)

@@ -25,6 +25,7 @@
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 #include "core/GestionFontes.h"
@@ -52,6 +53,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -613,6 +615,176 @@ TEST_F(LegendesFenetresTest, DateBoxesRunInTheDateOrder)
             }
             EXPECT_EQ(suivis, attendu);
             for (size_t i = 1; i < attendu.size(); ++i) EXPECT_LT(attendu[i - 1]->x(), attendu[i]->x());
+        }
+    }
+}
+
+// The user's Tab from the name: the first name comes next, and the date and time boxes are met
+// one after the other in the date order, Tab moving on from each of them (the language's order:
+// day first in French, month first in English).
+TEST_F(LegendesFenetresTest, TabRunsFromTheNameToTheFirstNameAndThroughTheDateInItsOrder)
+{
+    for (const QString& ordre : {QStringLiteral("JMA"), QStringLiteral("MJA")}) {
+        SCOPED_TRACE(ordre.toStdString());
+        OrdreDate = ordre;
+        auto f = Montrer(-1, false);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+        std::vector<QWidget*> attendu;
+        for (QChar c : ordre + QStringLiteral("hm")) {
+            const int k = c == u'J' ? 0 : c == u'M' ? 1 : c == u'A' ? 2 : c == u'h' ? 3 : 4;
+            attendu.push_back(f->Txts[size_t(k)]);
+        }
+        f->TxtNom[0]->setFocus();
+        std::vector<QWidget*> vus{f->focusWidget()};
+        for (int pas = 0; pas < 60 && vus.back() != attendu.back(); ++pas) {
+            QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+            vus.push_back(f->focusWidget());
+        }
+        ASSERT_GE(vus.size(), 2u);
+        EXPECT_EQ(vus[1], f->TxtPreNom[0]);
+        std::vector<QWidget*> dates;
+        for (QWidget* w : vus)
+            if (std::find(f->Txts.begin(), f->Txts.end(), w) != f->Txts.end()) dates.push_back(w);
+        EXPECT_EQ(dates, attendu);
+        ASSERT_GE(vus.size(), attendu.size());
+        EXPECT_TRUE(std::equal(attendu.begin(), attendu.end(), vus.end() - long(attendu.size())))
+            << "the date and time boxes follow one another";
+        // Shift+Tab goes back from the month box to the box before it.
+        QTest::keyClick(f->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(f->focusWidget(), attendu[attendu.size() - 2]);
+    }
+}
+
+// A date typed with a day its month does not have is refused where it is typed: on leaving the
+// box the level's message box says so with the entry's own text and the UT line shows nothing
+// (no moment of 1 May); 30 April is taken. An hour of 25 and 70 minutes are refused with a
+// message naming the box and its values, and the boxes keep their first digit.
+TEST_F(LegendesFenetresTest, ImpossibleDatesAndTimesAreRefusedAtTheBoxWithAMessage)
+{
+    OrdreDate = QStringLiteral("JMA");
+    auto f = Montrer(-1, false);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+    auto taper = [&f](int k, const QString& t) {
+        QLineEdit* b = f->Txts[size_t(k)];
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, t);
+    };
+    // The level's place: Paris, France (the UT line is computed for a level with a place); no OK
+    // has been tried yet in this entry.
+    ValidationEnCours = false;
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.Zone = QStringLiteral("France");
+    c.Ville = QStringLiteral("Paris");
+    c.TagDecalageAuto.clear();   // the offset found for the place and the date
+    c.DecalageAuto = true;
+    NiveauxSaisie.NiveauSaisieCourant = 0;
+    S0A::AfficherCoordonnee(1, 48.85341);
+    S0A::AfficherCoordonnee(2, 2.3488);
+    f->Rafraichir();
+    taper(0, QStringLiteral("31"));
+    taper(1, QStringLiteral("4"));
+    taper(2, QStringLiteral("1965"));
+    taper(3, QStringLiteral("14"));
+    taper(4, QStringLiteral("30"));
+    QTest::keyClick(f->Txts[4], Qt::Key_Tab);
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Jour : Date incorrecte.")))
+        << f->Notes[0]->toPlainText().toStdString();
+    EXPECT_EQ(f->EtiUT[0]->text(), QString());
+
+    taper(0, QStringLiteral("30"));
+    QTest::keyClick(f->Txts[0], Qt::Key_Tab);
+    EXPECT_TRUE(f->EtiUT[0]->text().contains(QStringLiteral("30.04.1965"))) << f->EtiUT[0]->text().toStdString();
+    EXPECT_FALSE(f->Notes[0]->toPlainText().contains(QStringLiteral("Date incorrecte")));
+
+    // Each refusal is told while the box is being typed into.
+    bips = 0;
+    taper(3, QStringLiteral("25"));
+    EXPECT_EQ(f->Txts[3]->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Hr : Valeur incorrecte. (0 - 23)")))
+        << f->Notes[0]->toPlainText().toStdString();
+    taper(4, QStringLiteral("70"));
+    EXPECT_EQ(f->Txts[4]->text(), QStringLiteral("7"));
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Min. : Valeur incorrecte. (0 - 59)")))
+        << f->Notes[0]->toPlainText().toStdString();
+    EXPECT_EQ(bips, 2);
+    // The OK refuses 31 April too, in a box titled with the form's caption.
+    taper(3, QStringLiteral("14"));
+    taper(4, QStringLiteral("30"));
+    taper(0, QStringLiteral("31"));
+    Messages::Enregistreur boites;
+    f->CmdOk[0]->click();
+    ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
+    EXPECT_TRUE(boites.textes[0].endsWith(QStringLiteral("Jour : Date incorrecte."))) << boites.textes[0].toStdString();
+    EXPECT_EQ(boites.titres[0], QStringLiteral("Saisie des Données"));
+}
+
+// In the simplified form the date waits for the place. A user who clicks the day box first and
+// types the date does not type it into the name: the click points at the place button to use
+// (the country, then the town) and takes the focus there.
+TEST_F(LegendesFenetresTest, ADateTypedBeforeTheTownDoesNotGoIntoTheName)
+{
+    auto f = Montrer(-1, true);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+    ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+    c.DatesActives = false;
+    c.VilleActive = false;
+    c.Zone.clear();
+    f->Rafraichir();
+    ASSERT_FALSE(f->Txts[0]->isEnabled());
+    f->TxtNom[0]->setFocus();
+    QTest::keyClicks(f->TxtNom[0], QStringLiteral("Dupont"));
+    QTest::mouseClick(f->Txts[0], Qt::LeftButton);
+    QTest::keyClicks(f->focusWidget(), QStringLiteral("15031965"));
+    EXPECT_EQ(f->TxtNom[0]->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(c.Nom, QStringLiteral("Dupont"));
+    EXPECT_EQ(f->focusWidget(), f->CmdPay[0]);
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(Ressources::Texte(4872)))
+        << f->Notes[0]->toPlainText().toStdString();
+    // The country chosen, the town comes next.
+    c.Zone = QStringLiteral("France");
+    c.VilleActive = true;
+    f->Rafraichir();
+    f->TxtNom[0]->setFocus();
+    QTest::mouseClick(f->Txts[1], Qt::LeftButton);
+    EXPECT_EQ(f->focusWidget(), f->CmdVil[0]);
+    EXPECT_TRUE(f->Notes[0]->toPlainText().contains(Ressources::Texte(2217)));
+}
+
+// Ctrl+A selects the whole text of a box, the date and time boxes included, in both forms.
+TEST_F(LegendesFenetresTest, CtrlASelectsTheTextOfEveryBox)
+{
+    for (bool simplifiee : {false, true}) {
+        SCOPED_TRACE(simplifiee ? "simplified" : "full");
+        auto f = Montrer(-1, simplifiee);
+        ChampsNiveau& c = FormulaireSaisie.Niveaux[0];
+        c.Nom = QStringLiteral("Dupont");
+        c.Prenom = QStringLiteral("Jean");
+        c.Ville = QStringLiteral("Paris");
+        c.Zone = QStringLiteral("France");
+        c.Codes[0] = QStringLiteral("AB");
+        c.Dates = {QStringLiteral("15"), QStringLiteral("3"), QStringLiteral("1965"), QStringLiteral("14"),
+                   QStringLiteral("30"), QString()};
+        c.DatesActives = true;
+        f->Rafraichir();
+        std::vector<QLineEdit*> boites{f->TxtNom[0], f->TxtPreNom[0], f->TxtSa[0]};
+        for (int k = 0; k < 5; ++k) boites.push_back(f->Txts[size_t(k)]);
+        if (!simplifiee) {
+            boites.push_back(f->TxtVil[0]);
+            boites.push_back(f->TxtZon[0]);
+        }
+        for (QLineEdit* b : boites) {
+            SCOPED_TRACE(b->objectName().toStdString() + " " + b->text().toStdString());
+            ASSERT_TRUE(b->isVisible() && b->isEnabled());
+            ASSERT_FALSE(b->text().isEmpty());
+            b->setFocus();
+            b->deselect();
+            b->setCursorPosition(0);
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(b->selectedText(), b->text());
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace MiseEnForme;
 
 namespace {
@@ -50,6 +52,19 @@ TEST(MiseEnFormeDates, JulianDatesAndTheNoDateValue)
     EXPECT_EQ(FormatDate(4, 1, 0, Jour(-44, 3, 15)), QStringLiteral("15.03.-0044"));
     EXPECT_EQ(DateTri(GestionDate::JourJ2000(1, 15.0f, 3.0f, -44.0f)), QStringLiteral("-00440315"));   // automatic: Julian
     EXPECT_EQ(DateTri(Jour(2024, 3, 15, 23.99)), QStringLiteral("20240315"));
+}
+
+// A year that no calendar has (4E50, read from a damaged chart line) leaves no month in the date
+// globals: the month is written as its number form, without a name looked up for it.
+TEST(MiseEnFormeDates, AYearNoCalendarHasGivesNoMonthName)
+{
+    TextesDeTest textes;
+    const double jour = GestionDate::JourJ2000(0, 15.0f, 3.0f, static_cast<float>(4e50));
+    const QString date = FormatDate(4, 2, 0, jour);
+    ASSERT_TRUE(std::isnan(MoisDat));
+    EXPECT_EQ(FormatMois(0, 2), FormatMois(1, 2));
+    EXPECT_EQ(FormatMois(0, 4), FormatMois(1, 2));
+    for (const QString& m : NomsMoisCourts) EXPECT_FALSE(!m.isEmpty() && date.contains(m)) << date.toStdString();
 }
 
 TEST(MiseEnFormeDates, DayAndMonth)

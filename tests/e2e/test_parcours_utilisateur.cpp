@@ -3,7 +3,7 @@
 // parameters dialog is accepted, a birth is typed in the entry form with its town taken from the
 // atlas, the chart is computed and drawn in the first chart window, saved into a chart file; the
 // program quits (its private temporary folder goes) and starts again, and the chart is offered
-// again.
+// again. Then the parameters dialog's "Change chart data" on a first start, and the entry's box.
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/CartesSlots.h"
@@ -22,21 +22,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -262,15 +266,18 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
                  Taper(f->Txts[2], QStringLiteral("1965"));
                  Taper(f->Txts[3], QStringLiteral("14"));
                  Taper(f->Txts[4], QStringLiteral("30"));
+                 // The form opens on the chart shown: its seconds are replaced too.
+                 if (f->Txts[5]->isVisible()) Taper(f->Txts[5], QStringLiteral("0"));
                  Taper(f->TxtPays[0], QStringLiteral("France"));
                  Taper(f->TxtVil[0], QStringLiteral("Paris"));
                  f->CmdVil[0]->click();
              }},
-            // Moving on from the typed town searches it: the towns of France whose name holds
-            // "Paris" are listed, and the user clicks Paris itself.
+            // The form opens on the chart shown (the present moment at the usual place, Paris): the
+            // town button lists the towns of France, and the user clicks Paris itself.
             {QStringLiteral("QDialog"), [](QWidget* w) {
                  auto* d = dynamic_cast<FrmFichiers*>(w);
                  ASSERT_NE(d, nullptr);
+                 EXPECT_TRUE(d->windowTitle().startsWith(Ressources::Texte(2077))) << qPrintable(d->windowTitle());
                  QString choisie;
                  for (QListWidget* l : d->LisFic) {
                      if (!l || !l->isVisible()) continue;
@@ -281,17 +288,6 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
                          }
                  }
                  EXPECT_FALSE(choisie.isEmpty());
-                 d->CmdOK->click();
-             }},
-            // The town button's list of the atlas's towns of France opens with Paris selected: OK.
-            {QStringLiteral("QDialog"), [](QWidget* w) {
-                 auto* d = dynamic_cast<FrmFichiers*>(w);
-                 ASSERT_NE(d, nullptr);
-                 EXPECT_TRUE(d->windowTitle().startsWith(Ressources::Texte(2077))) << qPrintable(d->windowTitle());
-                 QString choisie;
-                 for (QListWidget* l : d->LisFic)
-                     if (l && l->isVisible() && l->currentItem()) choisie = l->currentItem()->text();
-                 EXPECT_TRUE(choisie.startsWith(QStringLiteral("Paris - 48n51"))) << qPrintable(choisie);
                  d->CmdOK->click();
              }},
             // Back in the form with the town's coordinates: OK and save the natal chart.
@@ -336,8 +332,8 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
     });
     // Saved into the level's chart file; the private temporary folder went at quit; the chart is
     // in the file of the current charts and in the recent charts of the file settings.
-    // The country is written as the atlas list names it.
-    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,FRANCE,Paris,");
+    // The place field keeps the country of the chart the form opened on (the usual place's).
+    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,France #,Paris,");
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Gam/personnel.gam"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Fichiers.dat"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) { return f.endsWith(QStringLiteral("Temp.Do0")); }))
@@ -386,4 +382,112 @@ TEST_F(ParcoursUtilisateur, TheNextStartOffersTheSameChart)
     });
     EXPECT_EQ(donneesRetrouvees, qEnvironmentVariable(kDonnees));
     EXPECT_FALSE(QFileInfo::exists(m_temp));
+}
+
+namespace {
+
+// Counts the paint events under way, and where each message box of the program comes up: a box
+// shown from inside a paint event would never paint itself under a window manager.
+class TemoinPeinture : public QObject {
+public:
+    TemoinPeinture() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TemoinPeinture() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++m_profondeur;
+            const bool r = o->event(e);
+            --m_profondeur;
+            return r;
+        }
+        if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) boitesDansPeinture += m_profondeur > 0 ? 1 : 0;
+        return false;
+    }
+    int boitesDansPeinture = 0;
+
+private:
+    int m_profondeur = 0;
+};
+
+// The share of a window's pixels that are black, as it paints itself.
+double Noir(QWidget* w)
+{
+    const QImage i = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if ((i.pixel(x, y) & 0xFFFFFF) == 0) ++n;
+    return i.isNull() ? 1.0 : static_cast<double>(n) / (i.width() * i.height());
+}
+
+}  // namespace
+
+// A first start, before any chart was entered: "Change chart data" of the natal chart's parameters
+// dialog opens the form on the chart the dialog shows (the present moment at the usual place), not
+// on an empty natal level. 31 April typed there is told at the box, and the OK's "Data Entry" box
+// comes up outside any paint event and paints its text.
+TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
+{
+    if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
+    if (qEnvironmentVariableIsEmpty("VELMOR_E2E_SEUL")) {
+        // A first start of its own, in a new process: all the program's globals fresh.
+        QProcess seul;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("VELMOR_E2E_SEUL"), QStringLiteral("1"));
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        seul.setProcessEnvironment(environnement);
+        seul.setProcessChannelMode(QProcess::MergedChannels);
+        seul.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur.ChangeChartDataOpensTheFormOnTheChartShown")});
+        ASSERT_TRUE(seul.waitForFinished(120000));
+        const QString sortie = QString::fromUtf8(seul.readAll());
+        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
+        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
+        return;
+    }
+    Executer([&](FrmPelwick& fenetre) {
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        const QString annee = QString::number(QDate::currentDate().year());
+        QString anneeForme, villeForme, noteJour, texteBoite;
+        double noir = 1;
+        TemoinPeinture temoin;
+        Utilisateur u({
+            {QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                 auto* d = static_cast<FrmPostMenu*>(w);
+                 Cliquer(d, d->Modele().CmdSaisie);
+             }},
+            {QStringLiteral("FrmSaisieSimpl"), [&](QWidget* w) {
+                 auto* f = static_cast<FenetreSaisie*>(w);
+                 anneeForme = f->Txts[2]->text();
+                 villeForme = f->TxtVil[0]->text();
+                 Taper(f->Txts[0], QStringLiteral("31"));
+                 Taper(f->Txts[1], QStringLiteral("4"));
+                 noteJour = f->Notes[0]->toPlainText();
+                 f->CmdOk[0]->click();
+             }},
+            {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                 auto* m = static_cast<QMessageBox*>(w);
+                 texteBoite = m->windowTitle() + u'|' + m->text();
+                 noir = Noir(m);
+                 m->accept();
+             }},
+            {QStringLiteral("FrmSaisieSimpl"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }},
+            {QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                 auto* d = static_cast<FrmPostMenu*>(w);
+                 Cliquer(d, d->Modele().CmdOP[1]);
+             }},
+        });
+        natal->trigger();
+        Montrer(u);
+        EXPECT_TRUE(u.fini());
+        EXPECT_TRUE(u.inattendus.isEmpty()) << qPrintable(u.inattendus.join(QStringLiteral(" | ")));
+        EXPECT_EQ(anneeForme, annee);
+        EXPECT_EQ(villeForme, QStringLiteral("Paris"));
+        EXPECT_TRUE(noteJour.contains(QStringLiteral("Jour : Date incorrecte."))) << qPrintable(noteJour);
+        EXPECT_TRUE(texteBoite.startsWith(QStringLiteral("Saisie des Données|"))) << qPrintable(texteBoite);
+        EXPECT_TRUE(texteBoite.endsWith(QStringLiteral("Jour : Date incorrecte."))) << qPrintable(texteBoite);
+        EXPECT_LT(noir, 0.5) << "the box paints its face and its text";
+        EXPECT_EQ(temoin.boitesDansPeinture, 0);
+    });
 }

@@ -1,13 +1,20 @@
 // Start-up wiring of the chart calculation: a configurable point that the options made an
 // asteroid finds its entry of the asteroid files through the services the start-up installs.
+#include "astro/CalculTheme.h"
 #include "astro/Etoiles.h"
+#include "astro/SphereLocaleInterne.h"
+#include "astro/TableauxAspects.h"
+#include "astro/ThemesDerives.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/test_positions_fixture.h"
 #include "charts/EtatCartes.h"
+#include "core/Commandes.h"
+#include "drawing/EtatDessin.h"
 #include "core/Dossiers.h"
 #include "shell/Demarrage.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace test_positions;
@@ -76,5 +83,73 @@ TEST_F(DemarrageCalcul, StarServicesInstalled)
     EXPECT_EQ(LigneCarteCourante, QStringLiteral("MARJUP"));
     EXPECT_TRUE(Etoiles::Services().EstDessinCarre(6));
     EXPECT_FALSE(Etoiles::Services().EstDessinCarre(1));
+    Etoiles::Services() = {};
+}
+
+TEST_F(DemarrageCalcul, ServicesOfTheBuiltOwnersAreInstalledWithTheCalculation)
+{
+    // What the start-up installs for the chart calculation, each from the owner that answers it:
+    // the positions' completion of a point and daily rate of a declination, the drawing's chart
+    // of a ring, the point list's hypothetical planets, the entry's slot copies, the busy window,
+    // the entry's copy of computed data, the aspect figures' mean direction, the star names and
+    // the aspect table of the stars.
+    SphereLocale::InstallerServices({});
+    CANEW::InstallerServicesPositions({});
+    ASTHEME::ServicesCalculInstalles().CopierSaisie = nullptr;
+    ASTHEME::ServicesCalculInstalles().CopierLieuSaisie = nullptr;
+    ASTHEME::ServicesCalculInstalles().Progression = nullptr;
+    ASTHEME::InstallerServicesDerives({});
+    ASTHEME::ServicesPointsInstalles().BarycentrePlanetes = nullptr;
+    ASP::ServicesTableaux.GetNomsPointsCodes = nullptr;
+    Etoiles::Services() = {};
+    Demarrage::InstallerServicesCalcul();
+    const auto& sphere = SphereLocale::Interne::ServicesInstalles();
+    EXPECT_TRUE(sphere.AppliquerNutationEtAyanamsa);
+    EXPECT_TRUE(sphere.TauxDeclinaison);
+    EXPECT_TRUE(sphere.CommandeAnneau);
+    const auto& calcul = ASTHEME::ServicesCalculInstalles();
+    EXPECT_TRUE(calcul.CopierSaisie);
+    EXPECT_TRUE(calcul.CopierLieuSaisie);
+    EXPECT_TRUE(calcul.Progression);
+    EXPECT_TRUE(ASTHEME::ServicesDerivesInstalles().CopierSlotCalcul);
+    EXPECT_TRUE(ASTHEME::ServicesPointsInstalles().BarycentrePlanetes);
+    EXPECT_TRUE(ASP::ServicesTableaux.GetNomsPointsCodes);
+    EXPECT_TRUE(Etoiles::Services().AfficherTableauAspects);
+
+    // A point found from the RAMC (the East point of the local sphere) is apparent already: the
+    // completion installed adds the slot's nutation to a computed longitude, and the local
+    // sphere takes it off first, so the East point is the Ascendant at latitude 0 itself.
+    ObliquiteSlot[0] = 23.44 * 0.017453292519943295;
+    TempsSideralSlot[0] = 1.2;
+    NutationSlot[0] = 8e-5f;
+    AyanamsaCourant = 0.4;
+    SlotCourant = 0;
+    SphereLocale::CalculerMaisonPoint(32, 0);
+    const double est = SphereLocale::CalculerAscendant(0, 1.2);
+    EXPECT_NEAR(std::remainder(LongitudeTropicalePoint[0][32] - est, 2 * M_PI), 0, 1e-12);
+    EXPECT_NEAR(std::remainder(LongitudePoint[0][32] - (est - 0.4), 2 * M_PI), 0, 1e-12);
+    AyanamsaCourant = 0;
+    NutationSlot[0] = 0;
+
+    // The chart of a ring: 597 (the local sphere) when the level shown says so.
+    const auto affichage = AffichageNiveau;
+    const int16_t anneaux = NombreAnneaux, niveau = NiveauCourant;
+    NombreAnneaux = 1;
+    NiveauCourant = 0;
+    AffichageNiveau[0] = 597;
+    EXPECT_EQ(sphere.CommandeAnneau(2), 597);
+    AffichageNiveau[0] = 251;
+    EXPECT_EQ(sphere.CommandeAnneau(2), 251);
+    AffichageNiveau = affichage;
+    NombreAnneaux = anneaux;
+    NiveauCourant = niveau;
+
+    SphereLocale::InstallerServices({});
+    ASTHEME::ServicesCalculInstalles().CopierSaisie = nullptr;
+    ASTHEME::ServicesCalculInstalles().CopierLieuSaisie = nullptr;
+    ASTHEME::ServicesCalculInstalles().Progression = nullptr;
+    ASTHEME::InstallerServicesDerives({});
+    ASTHEME::ServicesPointsInstalles().BarycentrePlanetes = nullptr;
+    ASP::ServicesTableaux.GetNomsPointsCodes = nullptr;
     Etoiles::Services() = {};
 }

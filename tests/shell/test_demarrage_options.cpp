@@ -158,3 +158,26 @@ TEST_F(DemarrageOptions, DamagedFileFallsBackToTheFactoryOptionsWithTheMessage)
     EXPECT_TRUE(Lire(DossierAppData + QStringLiteral("Options.dat.old")) == tronque);
     EXPECT_EQ(Lire(Standard()).count('\n'), OPNEW::kLignesFichierComplet);
 }
+
+// A file with all its lines but none readable (a disk that wrote garbage) gives no options at all:
+// it is reported as damaged, never as missing, kept once for the user, and the factory options
+// take its place.
+TEST_F(DemarrageOptions, UnreadableFileIsReportedAsDamagedAndKept)
+{
+    QByteArray illisible;
+    for (int i = 0; i < OPNEW::kLignesFichierComplet; ++i) illisible += "\x01\x02 ?\r\n";
+    Ecrire(Standard(), illisible);
+
+    Messages::Enregistreur boites;
+    Demarrage::InitialiserFondations();
+
+    const QString abime = Ressources::Texte(2989) + QStringLiteral("\n") + Ressources::Texte(2990) +
+                          Ressources::Texte(2991) + Ressources::Texte(2992);
+    EXPECT_EQ(boites.textes, QStringList{abime});
+    EXPECT_FALSE(boites.textes.join(u'|').contains(Ressources::Texte(4701)));
+    EXPECT_TRUE(Demarrage::OptionsChargees());
+    EXPECT_EQ(OptInt[96], 112);
+    EXPECT_TRUE(Lire(DossierAppData + QStringLiteral("Options.dat.old")) == illisible);
+    EXPECT_TRUE(Lire(Standard()) == Lire(OPNEW::CheminOptionsOrigine()));
+}
+

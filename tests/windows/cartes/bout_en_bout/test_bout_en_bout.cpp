@@ -4,6 +4,8 @@
 // window 0 with its titles and aspect lines, a click on a planet (its aspects alone drawn
 // again), the picture saved as JPEG and GIF through the save command, and the chart printed to a
 // PDF file through the print command and its print dialog.
+#include "ProgrammeDemarre.h"
+
 #include "charts/DialoguesFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/InstallationChoix.h"
@@ -59,87 +61,12 @@
 
 namespace {
 
-// Answers the modal dialogs that come up while a command runs: a print dialog prints to the PDF
-// file `pdf` (as "print to file" does), any other dialog is accepted with its choices as they
-// stand. The class names of the dialogs met are kept.
-class Repondeur {
-public:
-    explicit Repondeur(QString pdf) : m_pdf(std::move(pdf))
-    {
-        m_minuterie.setInterval(20);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] { Repondre(); });
-        m_minuterie.start();
-    }
-    QStringList dialogues;
-
-private:
-    void Repondre()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        auto* d = qobject_cast<QDialog*>(w);
-        if (!d || !d->isVisible()) return;
-        dialogues << QString::fromLatin1(d->metaObject()->className());
-        if (auto* p = qobject_cast<QPrintDialog*>(d)) {
-            p->printer()->setOutputFormat(QPrinter::PdfFormat);
-            p->printer()->setOutputFileName(m_pdf);
-            p->done(QDialog::Accepted);
-            return;
-        }
-        d->accept();
-    }
-    QString m_pdf;
-    QTimer m_minuterie;
-};
-
-class BoutEnBout : public ::testing::Test {
+class BoutEnBout : public ProgrammeDemarre {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char nom[] = "tests";
-        static char* argv[] = {nom, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(m_racine.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_racine.path() + QStringLiteral("/config"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
-        QCoreApplication::setApplicationName(QStringLiteral("Velmor11-tests"));
-        LigneCommande.clear();
-        CodeDemarrage = 0;
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        LangueCourante = 1;
-        CodeLangueTexte = QStringLiteral("FR");
-        ASSERT_TRUE(Ressources::ChargerLangue(true));
-        const QString temp = m_racine.path() + QStringLiteral("/tmp/Velmor11-test");
-        ASSERT_TRUE(QDir().mkpath(temp));
-        AS1632::InitDossiers(m_racine.path() + QStringLiteral("/Documents"), m_racine.path() + QStringLiteral("/data"),
-                             m_racine.path() + QStringLiteral("/local/Velmor11"), temp);
-        // An earlier run left one chart in the current-charts file; the program starts on its
-        // welcome drawing.
-        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
-        ASSERT_TRUE(A2::LireEcrireFichiers(false));
-        Fichiers[43] = QStringLiteral("accueil");
-        ASSERT_TRUE(A2::LireEcrireFichiers(true));
-        QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,@@\r\n"
-                "@@\r\n@@\r\n@@\r\n");
-        f.close();
-
-        // The window services, as the program installs them (message boxes recorded instead).
-        Programme::InstallerServicesFenetres();
-
-        m_principale = std::make_unique<FrmPelwick>();
-        FenetreDemarrage services = m_principale->ServicesDemarrage();
-        ASSERT_TRUE(Demarrage::Demarrer(services));
-        m_principale->resize(1200, 900);
-        m_principale->show();
-        QApplication::processEvents();
-
+        ProgrammeDemarre::SetUp();
+        if (HasFatalFailure()) return;
         // The aspect lines drawn, as the drawing reports them.
         m_ligne = ASP::ServicesVoisinsAspects.DessinerLigneAspect;
         ASSERT_TRUE(m_ligne) << "the drawing of an aspect line is not installed";
@@ -151,30 +78,9 @@ protected:
 
     void TearDown() override
     {
-        ASP::ServicesVoisinsAspects.DessinerLigneAspect = m_ligne;
-        m_principale.reset();
-        for (auto& f : GestionCarte::FenetresCarte) f = nullptr;
-        Ressources::ChargerLangue(false);
-        LangueCourante = 0;
-        CodeLangueTexte = QStringLiteral("XX");
-        TerminerProgramme = nullptr;
+        if (m_ligne) ASP::ServicesVoisinsAspects.DessinerLigneAspect = m_ligne;
+        ProgrammeDemarre::TearDown();
     }
-
-    // Runs a command as its item of the main window's menu bar does.
-    bool Menu(int commande)
-    {
-        for (QAction* a : m_principale->menuBar()->findChildren<QAction*>())
-            if (a->data().toInt() == commande && !a->menu()) {
-                EXPECT_TRUE(a->isEnabled()) << "the menu item of command " << commande << " is disabled";
-                a->trigger();
-                QApplication::processEvents();
-                return true;
-            }
-        return false;
-    }
-
-    static FrmCarte* Fenetre0() { return GestionCarte::FenetresCarte[0]; }
-    static const QImage& Image0() { return Fenetre0()->Pic[0]->Surface().Image(); }
 
     // Pixels of a rectangle of the picture that are not the background colour.
     static int Encre(const QRect& r)
@@ -188,19 +94,9 @@ protected:
         return n;
     }
 
-    static QPoint PixelDuPoint(int16_t point)
-    {
-        const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
-                        Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);
-        return Fenetre0()->Pic[0]->Surface().VersPixels(u).toPoint();
-    }
-
     std::vector<ASP::SortieAspect> aspects;
-    Messages::Enregistreur messages;
-    QTemporaryDir m_racine;
 
 private:
-    std::unique_ptr<FrmPelwick> m_principale;
     std::function<void(const ASP::SortieAspect&)> m_ligne;
 };
 

@@ -1,0 +1,111 @@
+// The register of hooks on tables of its own (the program's tables are checked by the start-up
+// census in tests/e2e): each declared hook reads its live value, a table whose declared members are
+// not its counts and a hook declared twice are reported with the text the census prints.
+#include "core/Crochets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ServicesEssai {
+    std::function<int(int)> Doubler;
+    std::function<void()> Prevenir;
+    bool (*Tester)(int) = nullptr;
+};
+ServicesEssai EssaiServices;
+
+struct ServicesIncomplets {
+    std::function<void()> Premier;
+    std::function<void()> Second;
+};
+ServicesIncomplets Incomplets;
+
+namespace EssaiSeuls {
+std::function<void()> Rappel;
+bool (*Question)() = nullptr;
+}  // namespace EssaiSeuls
+
+bool g_sondeInstallee = false;
+bool Sonde() { return g_sondeInstallee; }
+bool Vrai(int) { return true; }
+
+// The declarations of this file, made once for the whole binary (the register only grows).
+void Declarer()
+{
+    static bool fait = false;
+    if (fait) return;
+    fait = true;
+    {
+        Crochets::Declaration<ServicesEssai, 2, 1> t("ServicesEssai", "EssaiServices", EssaiServices);
+        CROCHET(t, Doubler, "the value itself");
+        CROCHET(t, Prevenir, "nothing");
+        CROCHET(t, Tester, "false");
+    }
+    {
+        Crochets::Declaration<ServicesIncomplets, 2> t("ServicesIncomplets", "Incomplets", Incomplets);
+        CROCHET(t, Premier, "nothing");
+        CROCHET(t, Premier, "nothing");
+    }
+    Crochets::DeclarerSeul("EssaiSeuls", "Rappel", EssaiSeuls::Rappel, "nothing");
+    Crochets::DeclarerSeul("EssaiSeuls", "Question", EssaiSeuls::Question, "false", /*pourEssais=*/true);
+    Crochets::DeclarerSonde("EssaiSonde", "Sauvegarde", "InstallerSauvegarde", &Sonde, "nothing saved");
+}
+
+const Crochets::Crochet& Le(const char* table, const char* nom)
+{
+    const Crochets::Crochet* c = Crochets::Trouver(QString::fromUtf8(table), QString::fromUtf8(nom));
+    EXPECT_NE(c, nullptr) << table << "." << nom;
+    static const Crochets::Crochet vide;
+    return c ? *c : vide;
+}
+
+}  // namespace
+
+TEST(Crochets, EachHookReadsTheLiveValueOfItsMemberVariableOrProbe)
+{
+    Declarer();
+    struct Cas {
+        const char* table;
+        const char* nom;
+        const char* acces;
+        std::function<void(bool)> poser;
+    };
+    const Cas cas[] = {
+        {"ServicesEssai", "Doubler", "EssaiServices.Doubler",
+         [](bool b) { EssaiServices.Doubler = b ? std::function<int(int)>([](int x) { return 2 * x; }) : nullptr; }},
+        {"ServicesEssai", "Tester", "EssaiServices.Tester", [](bool b) { EssaiServices.Tester = b ? &Vrai : nullptr; }},
+        {"EssaiSeuls", "Rappel", "EssaiSeuls::Rappel",
+         [](bool b) { EssaiSeuls::Rappel = b ? std::function<void()>([] {}) : nullptr; }},
+        {"EssaiSonde", "Sauvegarde", "InstallerSauvegarde", [](bool b) { g_sondeInstallee = b; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.acces);
+        const Crochets::Crochet& h = Le(c.table, c.nom);
+        EXPECT_EQ(h.acces, QString::fromUtf8(c.acces));
+        EXPECT_FALSE(h.Installe());
+        c.poser(true);
+        EXPECT_TRUE(h.Installe());
+        c.poser(false);
+        EXPECT_FALSE(h.Installe());
+    }
+    EXPECT_EQ(Le("ServicesEssai", "Doubler").reponseMinimale, QStringLiteral("the value itself"));
+    EXPECT_TRUE(Le("EssaiSeuls", "Question").pourEssais);
+    EXPECT_FALSE(Le("EssaiSeuls", "Rappel").pourEssais);
+}
+
+TEST(Crochets, AMissingOrDoubledDeclarationIsReportedWithItsTable)
+{
+    Declarer();
+    // The second table declares its first member twice and its second not at all.
+    EXPECT_EQ(Crochets::Anomalies(),
+              (QStringList{QStringLiteral("ServicesIncomplets.Premier is declared twice"),
+                           QStringLiteral("table ServicesIncomplets holds 2 hooks, 1 declared")}));
+    EXPECT_EQ(Crochets::Trouver(QStringLiteral("ServicesIncomplets"), QStringLiteral("Second")), nullptr);
+    // The tables with their counts; standalone hooks count in the table of their namespace.
+    std::map<QString, std::pair<int, int>> tables;
+    for (const Crochets::Table& t : Crochets::Tables()) tables[t.nom] = {t.attendus, t.declares};
+    EXPECT_EQ(tables[QStringLiteral("ServicesEssai")], std::make_pair(3, 3));
+    EXPECT_EQ(tables[QStringLiteral("ServicesIncomplets")], std::make_pair(2, 1));
+    EXPECT_EQ(tables[QStringLiteral("EssaiSeuls")], std::make_pair(2, 2));
+    EXPECT_EQ(Crochets::Tous().size(), 7u);
+}
