@@ -2,8 +2,9 @@
 // meets them: the copy of a chart slot takes the drawing's tables along, the first-run
 // installation shows its progress in the busy window, the outside programs found at start-up are
 // started (and an item that needs one is offered only when one is found), the chart picture goes
-// to a picture editor, a graphic page is never printed in landscape by default, and the busy
-// window stays away while the entry switches its form.
+// to a picture editor, a graphic page is never printed in landscape by default, the busy
+// window stays away while the entry switches its form, and a long run takes the input of the main
+// window and chart windows but not of the messages it shows.
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
@@ -17,11 +18,15 @@
 #include "shell/CopiesSlots.h"
 #include "shell/Dispatch.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/EtatFenetres.h"
 #include "shell/PremierDemarrage.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenuBar>
 
 namespace {
@@ -193,5 +198,28 @@ TEST_F(CrochetsCommandes, TheBusyWindowStaysAwayWhileTheEntrySwitchesItsForm)
         EXPECT_EQ(montres, 1);
         AS::GestionAttente(0, false);
         ServicesDialogues.AfficherAttente = afficher;
+    });
+}
+
+TEST_F(CrochetsCommandes, ALongRunTakesTheInputOfTheMainWindowAndChartWindowsButNotOfItsMessages)
+{
+    Executer([](FrmPelwick& fenetre) {
+        // What a user can click in the program while nothing runs.
+        std::vector<QWidget*> cibles{fenetre.menuBar(), fenetre.zoneMdi(), fenetre.barreGauche(),
+                                     fenetre.barreDroite()};
+        for (qsizetype i = 0; i < EtatFenetresCarte.size(); ++i)
+            if (EtatFenetresCarte[i] == u'1' && GestionCarte::FenetresCarte[size_t(i)])
+                cibles.push_back(GestionCarte::FenetresCarte[size_t(i)]);
+        ASSERT_GT(cibles.size(), 4u) << "no chart window is open at start-up";
+        for (QWidget* w : cibles) ASSERT_TRUE(w->isEnabled()) << w->metaObject()->className();
+        // A run with the busy window: nothing takes input but what the run shows.
+        AS::GestionAttente(-1, false);
+        for (QWidget* w : cibles) EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+        QMessageBox message(QMessageBox::Information, QStringLiteral("Velmor"), QStringLiteral("?"), QMessageBox::Ok,
+                            &fenetre);
+        EXPECT_TRUE(message.isEnabled());
+        // The run's end gives the input back.
+        AS::GestionAttente(0, false);
+        for (QWidget* w : cibles) EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
     });
 }

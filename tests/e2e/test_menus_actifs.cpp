@@ -1,9 +1,10 @@
 // Every item of the real main window's menu bar, after the real start-up of a new user in a home
 // folder of its own (offscreen, with the data of the build tree): an enabled item opens a window,
-// changes the chart pictures or the clipboard, or shows a message; nothing enabled is inert. An
-// item whose command waits for a part of the program not built yet is shown disabled, and its key
-// beeps. Modal windows are answered by a watcher that records their class and title and cancels
-// them; windows left open by an item are closed before the next one.
+// changes the chart pictures or the clipboard, or shows a message; nothing enabled is inert, and
+// none leaves the windows without input. An item whose command waits for a part of the program not
+// built yet is shown disabled, and its key beeps. Modal windows are answered by a watcher that
+// records their class and title and cancels them; windows left open by an item are closed before
+// the next one.
 #include "ProgrammeEssai.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
@@ -11,6 +12,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ClassesCommandes.h"
 #include "windows/FenetresCarte.h"
+#include "shell/Attente.h"
 #include "shell/Clavier.h"
 #include "shell/MenusPopup.h"
 #include "shell/TableCommandes.h"
@@ -94,7 +96,7 @@ using MenusActifs = ProgrammeEssai;
 
 TEST_F(MenusActifs, EveryEnabledItemOfTheMenuBarDoesSomethingAUserSees)
 {
-    QStringList inertes, refusees, attenteActives, effets;
+    QStringList inertes, refusees, attenteActives, effets, bloquees;
     int actifs = 0, enAttente = 0;
     Executer([&](FrmPelwick& fenetre) {
         std::vector<Article> articles;
@@ -150,6 +152,11 @@ TEST_F(MenusActifs, EveryEnabledItemOfTheMenuBarDoesSomethingAUserSees)
             if (apres.pressePapiers != avant.pressePapiers) vu << QStringLiteral("clipboard");
             if (apres.coches != avant.coches) vu << QStringLiteral("ticks: ") + apres.coches.join(u',');
             if (m_bips > bips) refusees << nom;
+            // A run that took the input of the windows gives it back when it ends.
+            if (!fenetre.menuBar()->isEnabled() || !fenetre.zoneMdi()->isEnabled()) {
+                bloquees << nom;
+                AS::GestionAttente(0, false);
+            }
             if (vu.isEmpty()) inertes << nom;
             else effets << nom + QStringLiteral(" -> ") + vu.join(QStringLiteral(", "));
         }
@@ -159,6 +166,7 @@ TEST_F(MenusActifs, EveryEnabledItemOfTheMenuBarDoesSomethingAUserSees)
     EXPECT_GT(actifs, 20);
     EXPECT_TRUE(inertes.isEmpty()) << "enabled but inert:\n" << qPrintable(inertes.join(u'\n'));
     EXPECT_TRUE(refusees.isEmpty()) << "enabled but refused with a beep:\n" << qPrintable(refusees.join(u'\n'));
+    EXPECT_TRUE(bloquees.isEmpty()) << "the windows left without input:\n" << qPrintable(bloquees.join(u'\n'));
     EXPECT_TRUE(attenteActives.isEmpty()) << "waiting but enabled:\n" << qPrintable(attenteActives.join(u'\n'));
 }
 

@@ -11,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "shell/ActionsMenus.h"
+#include "shell/Attente.h"
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
@@ -210,6 +211,7 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
         EXPECT_TRUE(OptionsVoisins::services.ConstruireMenus);
         EXPECT_TRUE(OptionsVoisins::services.EtatMenuCommande);
         EXPECT_TRUE(OptionsVoisins::services.MajCochesJeuxOptions);
+        EXPECT_TRUE(Attente::Services.ActiverFenetre);
         EXPECT_TRUE(TerminerProgramme);
         for (const auto* f : {&ServicesDialogues.AfficherInpBox}) EXPECT_TRUE(*f);
         EXPECT_TRUE(ServicesDialogues.AfficherSaisieTexte);
@@ -226,6 +228,7 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
     EXPECT_FALSE(BarreMenus::AppliquerBarre);
     EXPECT_FALSE(ServicesMenusPopup.CopierTexteActif);
     EXPECT_FALSE(OptionsVoisins::services.MajCochesJeuxOptions);
+    EXPECT_FALSE(Attente::Services.ActiverFenetre);
     TerminerProgramme = nullptr;
 }
 
