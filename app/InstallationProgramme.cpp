@@ -27,6 +27,7 @@
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "shell/GestionLangue.h"
+#include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
@@ -69,6 +70,11 @@ void InstallerServicesFenetres()
     FenetresDispatch::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
+    // The parameters dialog's "Modifier les données": the entry of every level of its chart
+    // command, the levels set by the dialog.
+    ServicesParametres.SaisirDonnees = [] {
+        return SaisieFenetres::SaisirDonnees(CommandeCarte) == SaisieFenetres::Fin::Entree;
+    };
 }
 
 void DeclarerCrochets()

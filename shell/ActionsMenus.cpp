@@ -30,6 +30,7 @@
 #include "options/Options.h"
 #include "shell/BarresLaterales.h"
 #include "shell/BoutonAutomatique.h"
+#include "shell/Clavier.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
@@ -433,6 +434,8 @@ void ActionGrille(int16_t rang)
 void InstallerServices()
 {
     ServicesMenusPopup.AfficherListe = [](bool montrer, int16_t rang) { return GestionListe::AfficherListe(montrer, rang); };
+    // Shift+F1..F10 on a chart window: the option sets of the list's rows 34..43.
+    Clavier::Services.AfficherListe = [](int16_t genre) { GestionListe::AfficherListe(true, genre); };
     ServicesMenusPopup.DessinerCouronneZodiaque = [] { Visual::DessinerCouronneZodiaque(true); };
     ServicesMenusPopup.ActionPoint = [](int16_t rang) { ActionPoint(rang); };
     ServicesMenusPopup.ActionGrille = [](int16_t rang) { ActionGrille(rang); };

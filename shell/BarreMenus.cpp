@@ -162,6 +162,7 @@ Sources SourcesProgramme()
         titre = TitreCommande;
         return dispo;
     };
+    s.Construite = &AS::EstCommandeConstruite;
     s.Credit = [](int32_t commande, int32_t titre) { return A2::CreditTexteCommande(commande, titre); };
     s.JeuxOptions = [] {
         GestionOptions::ListerFichiersOptions(true, true, true);
@@ -177,6 +178,9 @@ Sources SourcesProgramme()
 Barre Construire(const Disposition& disposition, const Sources& sources)
 {
     const bool numeros = CodeDemarrage == 30;
+    const auto construite = [&sources](int32_t commande) {
+        return !sources.Construite || sources.Construite(commande);
+    };
     Barre barre;
     for (const MenuDispose& md : disposition.menus) {
         Menu menu;
@@ -224,7 +228,7 @@ Barre Construire(const Disposition& disposition, const Sources& sources)
                 ad.commande == 592)
                 a.legende = Ressources::TexteParametres(titre, {QStringLiteral("|1"), NomModuleAide()});
             if (numeros) a.legende = QString::number(ad.commande);
-            a.actif = true;
+            a.actif = construite(ad.commande);
             if (ad.commande == 269 && sources.JeuxOptions) {
                 // The option-set list: the head item takes the first file, the others follow it
                 // with the commands 901, 902 ...
@@ -280,11 +284,12 @@ Barre Construire(const Disposition& disposition, const Sources& sources)
                     a.legende = Ressources::TexteParametres(titre, {QStringLiteral("|1"), s});
                 }
                 if (numeros) a.legende = QString::number(ad.commande);
-                a.visible = a.actif = !a.legende.isEmpty();
+                a.visible = !a.legende.isEmpty();
+                a.actif = a.visible && construite(A2::CommandeMenuTxt6(ad.index));
             } else {
                 const bool dispo = ad.commande >= 1 && sources.Disponible && sources.Disponible(ad.commande, titre);
                 if (titre != 0) a.legende = numeros ? QString::number(ad.commande) : Ressources::Texte(titre);
-                a.actif = dispo;
+                a.actif = dispo && construite(ad.commande);
                 a.visible = titre != 0 && dispo;
             }
             menu.articles.push_back(a);
@@ -360,7 +365,8 @@ void CliquerMenu(const QString& tableau, int16_t index)
     const BarreMenus::Menu* menu = BarreMenus::BarreCourante.MenuDe(tableau);
     if (!menu) return;
     const BarreMenus::Article* article = menu->ArticleDe(index);
-    if (!article || article->separateur) return;
+    // A disabled item (its command waits, or cannot run now) does nothing, however it was reached.
+    if (!article || article->separateur || !article->actif) return;
     QString libelle = article->legende;
     GroupeMenu = menu->groupe;
     CommandeCourante = tableau == QLatin1String("MenTxt6") ? CommandeMenuTxt6(index) : article->commande;

@@ -3,8 +3,10 @@
 // number each, the four sub-menus) is read once from donnees/MenuPrincipal.tsv; A2::ConstruireMenus
 // turns it into the bar the window shows: captions in the current language from the command
 // table's title texts, only the commands that can run now, no separator first, last or twice in
-// a row, and the list of option sets in the Options menu. The main window (windows/FrmPelwick) copies
-// the finished record into its QMenuBar and sends clicks back through A2::CliquerMenu.
+// a row, and the list of option sets in the Options menu. An item whose command waits for a part
+// of the program not built yet (the command classes) is shown disabled, never enabled and inert.
+// The main window (windows/FrmPelwick) copies the finished record into its QMenuBar and sends
+// clicks back through A2::CliquerMenu.
 
 #include <QString>
 #include <QStringList>
@@ -82,6 +84,9 @@ struct Barre {
 struct Sources {
     // Available now, with the command's title text number (0 none).
     std::function<bool(int32_t commande, int32_t& titre)> Disponible;
+    // The command's work is built (the command classes); an available item whose command is not
+    // is shown disabled. Not set: every command is built.
+    std::function<bool(int32_t commande)> Construite;
     // The caption of a title text for a command of the interpretation menu that has a credit
     // line; the title text with "|1" removed when not set.
     std::function<QString(int32_t commande, int32_t titre)> Credit;

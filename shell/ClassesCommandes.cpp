@@ -20,6 +20,12 @@ bool DansEnsemble(const QString& nom, int32_t commande)
     return i != e.end() && i->second.test(size_t(commande));
 }
 
+int16_t PartieAttendue(int32_t commande)
+{
+    if (commande < 0 || commande >= TableCommandes::kBorneCommandes) return 0;
+    return TableCommandes::ClassesLivrees().attente[size_t(commande)];
+}
+
 }  // namespace ClassesCommandes
 
 namespace AS {
@@ -35,6 +41,7 @@ QString NomOnglet(int16_t onglet) { return QStringLiteral("onglet-%1").arg(ongle
 
 }  // namespace
 
+bool EstCommandeConstruite(int32_t c) { return ClassesCommandes::PartieAttendue(c) == 0; }
 bool EstCommandeRoue(int16_t c) { return Dans("roue", c); }
 bool EstDessinCarte(int16_t c) { return EstCommandeRoue(c) || Dans("dessin-carte", c); }
 bool EstCommandeNatale(int16_t c) { return Dans("natale", c); }

@@ -7,8 +7,14 @@
 // own (AS::EstRechercheSpeciale of core/Commandes.h, the options' neighbours, the drawing, the
 // derived charts, the eclipses) that the installer answers from here.
 //
+// The "attente-N" classes say which commands cannot run yet because the part of the program that
+// does their work is not built: the menu bar and the popup menus show them disabled, their keys
+// beep. The dispatcher itself runs any command it is given (its tests lend it the missing parts).
+// The issue that builds part N removes its class from the file.
+//
 // Installed at start-up into the hook tables of the lower layers by Commandes::InstallerServices
-// (shell/InstallationCommandes.h).
+// (shell/InstallationCommandes.h), which also installs ServicesClasses.EstPageGraphique (the chart
+// windows' page kind of the drawing layer).
 
 #include <QString>
 #include <cstdint>
@@ -18,6 +24,9 @@ namespace ClassesCommandes {
 
 // The command belongs to the named set of the classes file (false for an unknown name).
 bool DansEnsemble(const QString& nom, int32_t commande);
+// The number of the part of the program a command waits for (its "attente-N" class), 0 when the
+// command can run (and for numbers outside 0..999).
+int16_t PartieAttendue(int32_t commande);
 
 // Services of subsystems not built here, installed by their owners.
 struct ServicesClasses {
@@ -33,6 +42,8 @@ inline ServicesClasses Services;
 
 namespace AS {
 
+// The work of the command is built: it is in no "attente-N" class.
+bool EstCommandeConstruite(int32_t commande);
 bool EstCommandeRoue(int16_t commande);
 bool EstDessinCarte(int16_t commande);
 bool EstCommandeNatale(int16_t commande);

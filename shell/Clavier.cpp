@@ -235,7 +235,10 @@ void ToucheFrappee(int16_t c)
     }
     bool superposee = false;
     const int16_t commande = CommandeDeTouche(c, superposee);
-    if (commande != kAucuneCommande) {
+    // The key of a command whose work is not built yet beeps, as its menu item is disabled.
+    if (commande != kAucuneCommande && !EstCommandeConstruite(commande)) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+    } else if (commande != kAucuneCommande) {
         ListeCommandesEnCours = true;
         ExecuterCommandeClavier(commande, superposee);
         ListeCommandesEnCours = false;

@@ -63,7 +63,8 @@ int16_t CommandeDeTouche(int16_t code, bool& superposee);
 // KeyDown: `codeTouche` the key code (set to 254 when the key was used), `modifieurs` Shift 1,
 // Ctrl 2, Alt 4.
 void ToucheEnfoncee(int16_t& codeTouche, int16_t modifieurs);
-// KeyPress: the typed character.
+// KeyPress: the typed character. The key of a command whose work is not built yet (the command
+// classes) beeps and runs nothing.
 void ToucheFrappee(int16_t caractere);
 // Runs a command typed or handed on: nothing when the command table refuses it. Option dialogs
 // and information windows open at once; a chart command gets its levels set up first (a flagged

@@ -30,6 +30,7 @@
 #include "charts/DonneesCarte.h"
 #include "charts/EtatCartes.h"
 #include "charts/Saisie.h"
+#include "shell/Attente.h"
 #include "shell/InstallationMenusSaisie.h"
 #include "shell/CopiesSlots.h"
 #include "shell/EtatFenetres.h"
@@ -48,6 +49,7 @@
 #include "shell/InstallationDispatch.h"
 #include "shell/InstallationFondations.h"
 #include "shell/MenusPopup.h"
+#include "shell/PostMenu.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -166,6 +168,11 @@ void InstallerServicesSaisie()
         return f >= 0 && f < EtatFenetresCarte.size() && EtatFenetresCarte[f] == u'1' && CommandeFenetre != 0 &&
                CommandeFenetre != 78 && CommandeFenetre != 339;
     };
+    // The chart parameters dialog shows the entry levels of the chart command with the captions
+    // and level records of the entry.
+    ServicesParametres.LegendesNiveaux = [] { return S0A::GetLegendesNiveaux(true); };
+    // The busy indicator stays away while the entry switches between its full and simple forms.
+    Attente::Services.SaisieEnBascule = [] { return ChangementFormSaisie; };
     // The recent lists' pop-up menus and the palette's name menu act on the entry form.
     ServicesMenusPopup.ActionSaisie = [](MenuContextuel menu, int16_t rang) { Saisie::ActionMenu(menu, rang); };
     ServicesMenusPopup.SaisieVisible = [] { return FormulaireSaisie.Visible; };

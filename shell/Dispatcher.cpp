@@ -21,6 +21,7 @@
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/PremierDemarrage.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -248,11 +249,11 @@ void Dispatcher(QString& libelle)
     } else if (c == 460 || c == 379 || c == 380) {
         AS::Interne::Autre(c);
     } else if (Parmi(c, {386, 388, 271, 387})) {
-        // The options files: a new option set, its deletion, the reset and the copy of the current file.
+        // The option-set files: a new one, a copy, a deletion, the standard file reset.
         if (c == 386) OPNEW::NouveauFichierOptions();
+        else if (c == 387) OPNEW::CopierFichierOptions();
         else if (c == 388) OPNEW::SupprimerFichierOptions();
-        else if (c == 271) OPNEW::ReinitialiserFichierOptions();
-        else OPNEW::CopierFichierOptions();
+        else OPNEW::ReinitialiserFichierOptions();
         if (c != 388) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
     } else if (c == 564) {
         const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(9) : QString();
@@ -262,7 +263,7 @@ void Dispatcher(QString& libelle)
         fin();
         return;
     } else if (c == 269 || (c >= 901 && c <= 999)) {
-        // An option set of the menus (JeuOptionsCourant was set by the click): loaded and drawn.
+        // The option set chosen in the Options menu (its entry is JeuOptionsCourant).
         OPNEW::SelectionnerJeuOptions(true);
         MontrerFenetrePrincipale();
     } else if (c == 389 || c == 542 || c == 322) {
@@ -288,15 +289,21 @@ void Dispatcher(QString& libelle)
         Aide(c);
     } else if (c == 338) {
         Aide(338);
-    } else if (Parmi(c, {527, 531, 613, 628, 633})) {
+    } else if (c == 628) {
+        // The general help document opens in the text editor.
+        if (ServicesDispatch.DemarrerProgramme)
+            ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), DossierProgramme + Ressources::Texte(5475));
+    } else if (Parmi(c, {527, 531, 613, 633})) {
         static const char* const kDocuments[] = {"Precision", "EphTables", "Comp11"};
         QString document;
         if (c == 531) document = QLatin1String(kDocuments[0]);
         else if (c == 613) document = QLatin1String(kDocuments[1]);
         else if (c == 633) document = QLatin1String(kDocuments[2]);
         if (!document.isEmpty()) document += CodeLangueTexte + QStringLiteral(".pdf");
-        else if (c == 628) document = Ressources::Texte(5475);
-        if (ServicesDispatch.OuvrirDocument) ServicesDispatch.OuvrirDocument(document);
+        else document = VERSION::NomManuelPdf();
+        // The desktop's answer stands for the shell's result: 33 opened, 31 no program for it.
+        const bool ouvert = ServicesDispatch.OuvrirDocument && ServicesDispatch.OuvrirDocument(document);
+        VERSION::MessageAcrobat(ouvert ? 33 : 31);
     } else if (c == 569 || c == 416) {
         libelle = c == 569 ? QStringLiteral("https://support.velmor.example/help-viewer")
                            : QStringLiteral("https://www.velmor.example/");

@@ -74,6 +74,17 @@ bool OuvrirDansWordPad(const QString& chemin)
     return true;
 }
 
+bool DemarrerProgramme(const QString& programme, const QString& document)
+{
+    if (programme == QLatin1String("wordpad")) return OuvrirDansWordPad(document);
+    const QString chemin = programme == QLatin1String("traitement-texte") ? CheminTraitementTexte
+                           : programme == QLatin1String("peinture")       ? CheminPeinture
+                                                                          : CheminWriter;
+    if (chemin.isEmpty()) return false;
+    const QStringList arguments = QFileInfo::exists(document) ? QStringList{document} : QStringList{};
+    return QProcess::startDetached(chemin, arguments, DossierDocuments);
+}
+
 }  // namespace AS
 
 namespace AS1632 {
@@ -113,6 +124,8 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     CheminAcrobat = Trouver(
         {QStringLiteral("evince"), QStringLiteral("okular"), QStringLiteral("atril"), QStringLiteral("qpdfview")});
     CheminTableur = Trouver({QStringLiteral("localc"), QStringLiteral("gnumeric")});
+    CheminPeinture = Trouver({QStringLiteral("pinta"), QStringLiteral("kolourpaint"), QStringLiteral("mtpaint"),
+                              QStringLiteral("gimp")});
     NomTableur = CheminTableur.isEmpty() ? QString() : QFileInfo(CheminTableur).fileName();
 }
 

@@ -16,6 +16,7 @@ inline QString CheminTraitementTexte, NomTraitementTexte;
 inline QString CheminWriter;
 inline QString CheminAcrobat;
 inline QString CheminTableur, NomTableur;
+inline QString CheminPeinture;   // a picture editor (the chart picture opened from the File menu)
 // Folders besides those of core/Dossiers.h.
 inline QString DossierDocumentsRelatif;   // "Documents/Velmor11/", also DossierDocumentsCourt of the options
 inline QString DossierTextes, DossierTextesPerso, DossierDonneesPerso, DossierFichiersPerso;
@@ -34,6 +35,11 @@ QString DossierProgramme(const QString& ligneCommande, const QString& dossierExe
 // Opens a file in the text editor with an argument list; when the program started last still
 // runs, asks to close it first (texts 1899, 3069). False when nothing was started.
 bool OuvrirDansWordPad(const QString& chemin);
+// Starts an outside program on a document (given only when it exists), in the documents folder:
+// "wordpad" the text editor (as OuvrirDansWordPad), "traitement-texte" the word processor,
+// "peinture" the picture editor, any other name Writer. False when the program is not installed
+// or could not be started.
+bool DemarrerProgramme(const QString& programme, const QString& document);
 
 }  // namespace AS
 

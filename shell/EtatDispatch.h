@@ -150,11 +150,12 @@ struct ServicesCommandes {
     std::function<QString(int16_t genre)> DialogueFichier;
     // E-mail of a file with a message text. Default: nothing is sent.
     std::function<void(const QString& chemin, const QString& message)> EnvoyerParEmail;
-    // Outside programs and documents: a program with a document, a document with the desktop's
-    // program, a web page (false when it cannot be opened). Default: nothing, and a web page
-    // reports failure.
-    std::function<void(const QString& programme, const QString& document)> DemarrerProgramme;
-    std::function<void(const QString& document)> OuvrirDocument;
+    // Outside programs and documents: a program with a document ("wordpad" the text editor,
+    // "traitement-texte" the word processor, "writer", "peinture" the picture editor), a document
+    // of the program folder with the desktop's program, a web page. Each says whether something
+    // was started or opened. Default: nothing, and failure.
+    std::function<bool(const QString& programme, const QString& document)> DemarrerProgramme;
+    std::function<bool(const QString& document)> OuvrirDocument;
     std::function<bool(const QString& adresse)> OuvrirPageWeb;
     // Help topic. Default: nothing.
     std::function<void(int32_t sujet)> AfficherAide;

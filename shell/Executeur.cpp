@@ -18,6 +18,8 @@
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <initializer_list>
 
@@ -145,6 +147,27 @@ void EnvoyerEmail()
     if (ServicesDispatch.EnvoyerParEmail) ServicesDispatch.EnvoyerParEmail(chemin, message);
 }
 
+// The chart picture of the current level opened in a picture editor, through a BMP in the
+// temporary folder; only from a chart window. A failure is told (the picture's writer tells its
+// own; a program that cannot be started gives "MsPaint " and the picture's path) and ends the
+// command there (false).
+bool Peinture()
+{
+    if (!FenetreCarteActive) return true;
+    AS::ReafficherAvantSortie();
+    const QString chemin = DossierTemp + QStringLiteral("temp.bmp");
+    if (QFileInfo::exists(chemin)) {
+        QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(chemin);
+    }
+    if (ServicesDispatch.EnregistrerImageCarte) ServicesDispatch.EnregistrerImageCarte(chemin);
+    if (!QFileInfo::exists(chemin)) return false;
+    if (ServicesDispatch.DemarrerProgramme && ServicesDispatch.DemarrerProgramme(QStringLiteral("peinture"), chemin))
+        return true;
+    Messages::Afficher(QStringLiteral("MsPaint ") + chemin);
+    return false;
+}
+
 void Imprimer()
 {
     const bool tableau = AS::EstMemeCartePrecedente();
@@ -260,6 +283,8 @@ void Executer()
                                           : AS::CheminDocumentCarte();
         if (ServicesDispatch.DemarrerProgramme)
             ServicesDispatch.DemarrerProgramme(c == 381 ? QStringLiteral("traitement-texte") : QStringLiteral("wordpad"), document);
+    } else if (c == 431) {
+        if (!Peinture()) return;
     } else if (Parmi(c, {35, 329, 330, 331, 332, 375, 311, 312, 328})) {
         Interpretation();
     } else if (c == 457 || c == 434) {

@@ -11,10 +11,12 @@
 #include "core/MiseEnFormeServices.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/EtatFenetres.h"
+#include "shell/PremierDemarrage.h"
 #include "shell/TableCommandes.h"
 
 namespace InstallationCommandes {
@@ -80,6 +82,10 @@ void InstallerServices()
     titres.EstSortieGraphique = &AS::EstSortieGraphique;
     titres.EstTableauNiveau2Special = &AS::EstTableauNiveau2Special;
     titres.EtatOptionRecherche = [](int16_t) { return AS::EtatOptionRecherche(); };
+    // The classes ask the chart windows' page kind of the drawing layer.
+    ClassesCommandes::Services.EstPageGraphique = &GestionCarte::EstPageGraphique;
+    // The command table's condition on the manual names the manual of the interface language.
+    TableCommandes::Services.NomManuelPdf = &VERSION::NomManuelPdf;
 }
 
 void CompleterServicesSphereLocale(SphereLocale::Services& s)
@@ -134,6 +140,8 @@ QStringList ServicesManquants()
     verifier(bool(t.EstSortieGraphique), "ServicesDesTitres::EstSortieGraphique");
     verifier(bool(t.EstTableauNiveau2Special), "ServicesDesTitres::EstTableauNiveau2Special");
     verifier(bool(t.EtatOptionRecherche), "ServicesDesTitres::EtatOptionRecherche");
+    verifier(bool(ClassesCommandes::Services.EstPageGraphique), "ClassesCommandes::EstPageGraphique");
+    verifier(bool(TableCommandes::Services.NomManuelPdf), "TableCommandes::NomManuelPdf");
     return m;
 }
 

@@ -13,6 +13,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "options/ValidationOptions.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
@@ -136,6 +137,18 @@ Catalogue LireCatalogue(const QString& texte, QStringList* erreurs)
                 continue;
             }
             c.lignes.push_back(r);
+        } else if (f[0] == QLatin1String("command")) {
+            int32_t rang = 0, commande = 0, objet = -1;
+            const bool objetLu = f.size() < 5 || (Entier(f[4], objet) && objet >= 0 && objet <= 5);
+            if (f.size() < 4 || f.size() > 5 || !Entier(f[2], rang) || rang < 0 ||
+                rang >= c.tailles[static_cast<size_t>(menu)] || !Entier(f[3], commande) || commande < 1 ||
+                commande >= TableCommandes::kBorneCommandes || !objetLu) {
+                erreur(QStringLiteral("a row's command needs a row inside the menu's size, a command 1-999 and "
+                                      "an optional object kind 0-5"));
+                continue;
+            }
+            c.commandes.push_back(
+                {menu, static_cast<int16_t>(rang), static_cast<int16_t>(commande), static_cast<int16_t>(objet)});
         } else {
             erreur(QStringLiteral("unknown line kind \"%1\"").arg(f[0]));
         }
@@ -292,8 +305,22 @@ void CliquerPoint(int16_t rang)
 
 }  // namespace
 
+bool RangConstruit(MenuContextuel menu, int16_t rang)
+{
+    for (const CommandeRang& c : CatalogueLivre().commandes)
+        if (c.menu == menu && c.rang == rang && (c.objet < 0 || c.objet == ObjetClique.Kind) &&
+            !AS::EstCommandeConstruite(c.commande))
+            return false;
+    return true;
+}
+
 void Cliquer(MenuContextuel menu, int16_t rang, bool sousMenu)
 {
+    // The submenu hangs from row 4 of the point menu and does its work.
+    if (!RangConstruit(menu, sousMenu ? int16_t(4) : rang)) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+        return;
+    }
     switch (menu) {
     case MenuContextuel::Fond: CliquerFond(rang); break;
     case MenuContextuel::Pla:

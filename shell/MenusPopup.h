@@ -2,11 +2,11 @@
 // The popup menus of the main window: their loading at the end of start-up and the actions of
 // their items.
 //
-// Loading (ChargerMenus) reads donnees/MenusContextuels.tsv (how many items each menu has and
-// the captions and tags of the fixed rows, as caption expressions over the texts by number) into
-// the shared model core/MenusContextuels.h. The windows that show a menu re-caption it for the
-// clicked object and ask ServicesMenus.Afficher (installed by the main window), which shows it
-// and calls Cliquer with the chosen row.
+// Loading (ChargerMenus) reads donnees/MenusContextuels.tsv (how many items each menu has, the
+// captions and tags of the fixed rows, as caption expressions over the texts by number, and the
+// command whose work a row does) into the shared model core/MenusContextuels.h. The windows that
+// show a menu re-caption it for the clicked object and ask ServicesMenus.Afficher (installed by
+// the main window), which shows it and calls Cliquer with the chosen row.
 //
 // Actions (Cliquer): the chart-background menu, the Uranian figures submenu, the palette's name
 // menu and the grid menu's output rows run here through the dispatch; the rest is asked of the
@@ -45,9 +45,19 @@ struct LigneMenu {
     QString condition;      // "", "J", "carte=n", "code=n"
     QString autre;          // the other caption of a carte= / code= condition
 };
+// A row that does the work of a command (a table, a list, a search of a part of the program): it
+// is disabled while the command waits (shell/ClassesCommandes.h). `objet`: the kind of clicked
+// object (ObjetClique.Kind) the row does that work for, -1 any.
+struct CommandeRang {
+    MenuContextuel menu = MenuContextuel::Hlv;
+    int16_t rang = 0;
+    int16_t commande = 0;
+    int16_t objet = -1;
+};
 struct Catalogue {
     std::array<int16_t, kNombreMenusContextuels> tailles{};
     std::vector<LigneMenu> lignes;
+    std::vector<CommandeRang> commandes;
 };
 Catalogue LireCatalogue(const QString& texte, QStringList* erreurs = nullptr);
 const Catalogue& CatalogueLivre();
@@ -62,7 +72,11 @@ void ChargerMenus(const Catalogue& catalogue, bool jeuxOptions);
 // The same from the shipped catalogue, asking the command table about command 269.
 void PopUpMenusLoad();
 
-// The action of a chosen row (sousMenu: the row of MnuPla item 4's submenu).
+// The row can act now: false when the shipped catalogue gives it a command that waits for a part
+// of the program not built yet (for the clicked object's kind).
+bool RangConstruit(MenuContextuel menu, int16_t rang);
+// The action of a chosen row (sousMenu: the row of MnuPla item 4's submenu). A row that cannot act
+// yet is refused with a beep.
 void Cliquer(MenuContextuel menu, int16_t rang, bool sousMenu = false);
 // The common ending of the chart-list actions.
 void AfficherListeMenu(bool montrer, int16_t rang);

@@ -420,6 +420,7 @@ void RetirerPointsIndisponibles();
 // The help topic of the Help button, with the other help format when the right button pressed it.
 void AfficherAide(int32_t sujet, bool autreFormat);
 // Shows the chart parameters dialog through the options loop's form registry ("FrmPostMenu")
-// and installs the options router as ServicesDispatch.AfficherOptions for type 501.
+// and installs the options router (GestionOptions::AfficherOptions, every dialog type) as
+// ServicesDispatch.AfficherOptions.
 void InstallerServices(std::function<void(ModelePostMenu&)> montrer);
 }  // namespace PostMenu

@@ -373,14 +373,12 @@ void InstallerServices(std::function<void(ModelePostMenu&)> montrer)
         if (montrer) montrer(modele);
         if (modele.Visible()) modele.Fermer(false);
     });
-    // The options router: the chart parameters (501) go through the options loop, which shows
-    // the dialog above; the other types keep the dispatch's own least answer (accepted).
+    // The options router: every dialog type goes through the options loop, which shows the
+    // dialogs registered so far (the chart parameters above, the aspects and orbs ...); a type
+    // whose dialog is not built ends the loop as a cancelled dialog (its commands wait, see the
+    // command classes).
     ServicesDispatch.AfficherOptions = [](int16_t type, const QString& libelle) {
-        if (type == 501) {
-            GestionOptions::AfficherOptions(501, libelle);
-            return;
-        }
-        DialogueAnnule = false;
+        GestionOptions::AfficherOptions(type, libelle);
     };
 }
 

@@ -74,6 +74,7 @@ bool LireTerme(const QString& texte, Terme& t, QString& erreur)
         {QStringLiteral("jamais"), G::Jamais},
         {QStringLiteral("tableur"), G::Tableur},
         {QStringLiteral("traitement-texte"), G::TraitementTexte},
+        {QStringLiteral("editeur"), G::Editeur},
         {QStringLiteral("pas-cadran"), G::PasCadran},
         {QStringLiteral("palette-onglets"), G::PaletteOnglets},
         {QStringLiteral("ecoles"), G::Ecoles},
@@ -178,6 +179,7 @@ bool TermeRempli(const Terme& t)
     case G::CodeInitial: return Contient(t.valeurs, CodeDemarrageInitial);
     case G::Tableur: return !CheminTableur.isEmpty();
     case G::TraitementTexte: return !CheminTraitementTexte.isEmpty();
+    case G::Editeur: return !CheminWordPad.isEmpty();
     case G::PasCadran: return !GR::EstDessinCadran(TypeDessinCarte);
     case G::PaletteOnglets: return PaletteOnglets;
     case G::Option: {
@@ -336,13 +338,27 @@ Classes LireClasses(const QString& texte, QStringList* erreurs)
         const QString nom = champs[0].trimmed();
         EnsembleCommandes e;
         QString raison;
+        int32_t partie = 0;
+        const bool attente = nom.startsWith(QLatin1String(kPrefixeAttente));
+        const bool partieLue = attente && LireEntier(nom.mid(QLatin1String(kPrefixeAttente).size()), partie);
         if (champs.size() < 2 || nom.isEmpty()) raison = QStringLiteral("a class needs a name and its commands");
         else if (classes.ensembles.count(nom)) raison = QStringLiteral("class %1 is given twice").arg(nom);
         else if (!LireEnsemble(champs[1], e)) raison = QStringLiteral("bad command set of %1").arg(nom);
+        else if (attente && (!partieLue || partie < 1 || partie > 99))
+            raison = QStringLiteral("a waiting class is named by the number of its part (1-99): %1").arg(nom);
+        if (raison.isEmpty() && attente)
+            for (size_t c = 0; c < e.size(); ++c)
+                if (e.test(c) && classes.attente[c] != 0) {
+                    raison = QStringLiteral("command %1 waits in two classes").arg(c);
+                    break;
+                }
         if (!raison.isEmpty()) {
             if (erreurs) erreurs->append(QStringLiteral("line %1: %2").arg(numero).arg(raison));
             continue;
         }
+        if (attente)
+            for (size_t c = 0; c < e.size(); ++c)
+                if (e.test(c)) classes.attente[c] = int16_t(partie);
         classes.ensembles.emplace(nom, e);
     }
     return classes;

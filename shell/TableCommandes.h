@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,7 @@ struct Terme {
         CodeInitial,       // the start code read from the command line is one of `valeurs`
         Tableur,           // a spreadsheet program was found
         TraitementTexte,   // a word processor was found
+        Editeur,           // a text editor was found (the program that opens the RTF documents)
         PasCadran,         // the drawing type is not a dial type
         PaletteOnglets,    // the tabbed tools palette is shown
         Option,            // OptInt(valeurs[0]) is one of the other `valeurs`
@@ -72,9 +74,12 @@ struct Ligne {
 };
 
 // The classes: named sets of commands, plus the tab of the palette's table strip of the
-// "onglet-N" classes.
+// "onglet-N" classes. The "attente-N" classes hold the commands whose work belongs to part N of
+// the program, not built yet: `attente` gives each command that part's number (0: it can run).
+inline constexpr const char* kPrefixeAttente = "attente-";
 struct Classes {
     std::map<QString, EnsembleCommandes> ensembles;
+    std::array<int16_t, kBorneCommandes> attente{};
 };
 
 // Readers of the two data files (tab-separated, a header line, "#" comments). A broken line is

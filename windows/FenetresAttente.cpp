@@ -1,8 +1,11 @@
 #include "core/DialoguesCommuns.h"
 #include "shell/Attente.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
 #include "windows/FrmPelwick.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMenuBar>
 
 namespace FenetresAttente {
@@ -20,8 +23,26 @@ void Installer(FrmPelwick* fenetre)
         for (QAction* a : fenetre->menuBar()->findChildren<QAction*>())
             if (a->data().toInt() == commande) a->setEnabled(actif);
     };
+    // While a long run lasts, the main window's menus, side bars and document area (its chart
+    // windows with it) take no input. The main window itself stays enabled: the messages and
+    // dialogs the run shows are its children and must stay usable. The palette and the table
+    // windows are not made here.
+    Attente::Services.ActiverFenetre = [fenetre](Attente::Fenetre genre, int16_t index, bool actif) {
+        if (genre == Attente::Fenetre::Principale) {
+            for (QWidget* w : {static_cast<QWidget*>(fenetre->menuBar()), fenetre->barreGauche(),
+                               fenetre->barreDroite(), static_cast<QWidget*>(fenetre->zoneMdi())})
+                if (w) w->setEnabled(actif);
+        } else if (genre == Attente::Fenetre::Carte && index >= 0 &&
+                   size_t(index) < GestionCarte::FenetresCarte.size()) {
+            if (FrmCarte* f = GestionCarte::FenetresCarte[size_t(index)]) f->setEnabled(actif);
+        }
+    };
 }
 
-void Retirer() { Attente::Services.ActiverMenu = nullptr; }
+void Retirer()
+{
+    Attente::Services.ActiverMenu = nullptr;
+    Attente::Services.ActiverFenetre = nullptr;
+}
 
 }  // namespace FenetresAttente

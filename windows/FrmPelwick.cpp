@@ -11,6 +11,7 @@
 #include "drawing/EtatDessin.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "options/JeuxOptions.h"
 #include "options/OptionsVoisins.h"
 #include "platform/SurfaceImage.h"
 #include "shell/BarreMenus.h"
@@ -19,6 +20,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/ActionsMenus.h"
 #include "shell/BarresLaterales.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/MenusPopup.h"
 #include "shell/TableCommandes.h"
 #include "windows/FrmShowPopUp.h"
@@ -210,7 +212,7 @@ void FrmPelwick::InstallerServices()
         for (auto& m : BarreMenus::BarreCourante.menus)
             for (auto& a : m.articles)
                 if (a.commande == commande && !a.separateur && !a.legende.isEmpty()) {
-                    a.actif = actif && disponible;
+                    a.actif = actif && disponible && AS::EstCommandeConstruite(commande);
                     a.visible = visible && disponible;
                 }
         AppliquerBarre();
@@ -353,9 +355,11 @@ QMenu* FrmPelwick::ConstruireMenu(MenuContextuel quel, QWidget* parent)
             continue;
         }
         const auto rang = static_cast<int16_t>(i);
+        // A row whose work waits for a part of the program not built yet is shown disabled.
+        const bool actif = e.Enabled && MenusPopup::RangConstruit(quel, rang);
         if (quel == MenuContextuel::Pla && i == 4 && !m.SousMenu.empty()) {
             QMenu* sm = menu->addMenu(e.Caption);
-            sm->setEnabled(e.Enabled);
+            sm->setEnabled(actif);
             for (size_t k = 0; k < m.SousMenu.size(); ++k) {
                 const EntreeMenuContextuel& s = m.SousMenu[k];
                 if (!s.Visible || s.Caption.isEmpty()) continue;
@@ -367,7 +371,7 @@ QMenu* FrmPelwick::ConstruireMenu(MenuContextuel quel, QWidget* parent)
             continue;
         }
         QAction* a = menu->addAction(e.Caption);
-        a->setEnabled(e.Enabled);
+        a->setEnabled(actif);
         if (e.Checked) {
             a->setCheckable(true);
             a->setChecked(true);

@@ -11,7 +11,8 @@
 // Installs: ServicesDispatch.AfficherFenetrePrincipale, Quitter, Bip; ServicesMenus.Afficher;
 // ServicesMenusPopup.CopierTexteActif; the pop-up texts and descriptions of ServicesActionsMenus;
 // ZoneMdiPrincipale; BarreMenus::AppliquerBarre; ServicesFenetresPrincipales.Arranger; the
-// options store's menu hooks; the busy window of the waits.
+// options store's menu hooks; the busy window of the waits and the windows they disable
+// (Attente::Services.AfficherAttente, FermerAttente, ActiverMenu, ActiverFenetre).
 
 #include "core/MenusContextuels.h"
 #include "shell/SequenceDemarrage.h"

@@ -1,6 +1,14 @@
 #include "windows/InstallationFenetresDispatch.h"
 
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
 #include "core/FenetreTexte.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/ZonesClic.h"
+#include "shell/CopiesSlots.h"
+#include "shell/DossiersUtilisateur.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FulCarte.h"
@@ -10,10 +18,47 @@
 #include "shell/VueAgrandie.h"
 #include "windows/FrmShowPopUp.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+
 namespace FenetresDispatch {
+
+void CopierDessinSlot(int16_t cible, int16_t source, bool ajusterAspects)
+{
+    if (cible == source || cible < 0 || cible >= kNombreSlots || source < 0 || source >= kNombreSlots) return;
+    const auto c = size_t(cible), s = size_t(source);
+    auto& z = Visual::ZonesClic;
+    for (int p = 0; p < kNombrePoints; ++p) {
+        PositionsAffichees[c][size_t(p)] = PositionsAffichees[s][size_t(p)];
+        const auto i = size_t(p - Visual::kPremierPointZone);
+        for (auto* table : {&z.pointsX, &z.pointsY, &z.pointsR}) (*table)[i][c] = (*table)[i][s];
+    }
+    DernierIndexOrdre[c] = DernierIndexOrdre[s];
+    RotationSlot[c] = RotationSlot[s];
+    if (!ajusterAspects) return;
+    for (int16_t& membre : SlotsAspectsNiveaux[std::clamp<int16_t>(NiveauCourant, 0, 3)])
+        if (membre == source) membre = cible;
+}
 
 void Installer()
 {
+    ServicesCopies::CopierDessinSlot = &CopierDessinSlot;
+    // The programs found at start-up; a picture with no picture editor installed goes to the
+    // desktop's program for pictures.
+    ServicesDispatch.DemarrerProgramme = [](const QString& programme, const QString& document) {
+        if (AS::DemarrerProgramme(programme, document)) return true;
+        return programme == QLatin1String("peinture") && QFileInfo::exists(document) &&
+               QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+    };
+    // A document of the program folder opened by the desktop's program for its kind.
+    ServicesDispatch.OuvrirDocument = [](const QString& document) {
+        const QString chemin = Dossiers::CheminSansCasse(DossierProgramme, document);
+        return !document.isEmpty() && QFileInfo(chemin).isFile() &&
+               QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+    };
+
     ServicesFenetreTexte.AfficherPopUpTexte = [](const QString& titre, const QString& texte) {
         FrmShowPopUp::AfficherPopUpTexte(false, titre, texte);
     };

@@ -1,6 +1,6 @@
 // The start-up's readers of outside input: the installation list, the window-position file
-// WinXY.dat, and the menu layout and popup-menu catalogue (data of ours, but read by one reader
-// each that must reject anything broken).
+// WinXY.dat, and the menu layout, popup-menu catalogue and command classes (data of ours, but read
+// by one reader each that must reject anything broken).
 
 #include "OutilsFuzz.h"
 #include "core/Dossiers.h"
@@ -8,6 +8,7 @@
 #include "shell/GeometrieFenetre.h"
 #include "shell/MenusPopup.h"
 #include "shell/PremierDemarrage.h"
+#include "shell/TableCommandes.h"
 
 #include <QDir>
 #include <cmath>
@@ -24,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     (void)BarreMenus::LireDisposition(texte);
     (void)MenusPopup::LireCatalogue(texte);
+    // A waiting class names a part 1..99 of the program for each of its commands, nothing else.
+    for (int16_t partie : TableCommandes::LireClasses(texte).attente)
+        if (partie < 0 || partie > 99) __builtin_trap();
     DossierDocuments = OutilsFuzz::Dossier();
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
     const QString chemin = QStringLiteral("Velmor_Dat/WinXY.dat");

@@ -232,3 +232,30 @@ TEST(BarreMenus, TextModuleProductItemIsCaptionedAndOpensItsWindowThroughItsOwne
     EXPECT_EQ(montres, 1);
     BarreMenus::ServicesProduitTextes = BarreMenus::ServicesProduitTextesType{};
 }
+
+TEST(BarreMenus, AnItemWhoseWorkIsNotBuiltIsShownDisabledWithItsCaption)
+{
+    const Disposition d = BarreMenus::LireDisposition(QStringLiteral(
+        "menu\t0\tMen0\t1080\t9\nmenu\t6\tMen8\t4969\t8\nmenu\t9\tMen7\t1186\t7\n"
+        "sub\tMenTxt6\tMen8\t34\t8\nsub\tMen7B\tMen7\t25\t7\n"
+        "item\tMen0\t1\t10\nitem\tMen0\t2\t0\nitem\tMen0\t3\t11\nitem\tMen0\t4\t0\nitem\tMen0\t5\t12\n"
+        "item\tMen8\t34\t420\nitem\tMenTxt6\t0\t329\nitem\tMenTxt6\t5\t35\n"
+        "item\tMen7\t25\t534\nitem\tMen7B\t0\t338\nitem\tMen7B\t1\t531\n"));
+    Sources s = Disponibles({10, 11, 12, 420, 329, 35, 534, 338, 531});
+    // 11 (a top-menu item), 35 (an interpretation sub-menu item) and 531 (a help sub-menu item)
+    // wait for their part of the program.
+    s.Construite = [](int32_t c) { return c != 11 && c != 35 && c != 531; };
+    const Barre b = BarreMenus::Construire(d, s);
+    struct Cas { const char* tableau; int16_t index; bool actif; };
+    for (const Cas& c : {Cas{"Men0", 1, true}, Cas{"Men0", 3, false}, Cas{"Men0", 5, true}, Cas{"MenTxt6", 0, true},
+                         Cas{"MenTxt6", 5, false}, Cas{"Men7B", 0, true}, Cas{"Men7B", 1, false}}) {
+        SCOPED_TRACE(std::string(c.tableau) + " " + std::to_string(c.index));
+        const auto* a = b.MenuDe(QLatin1String(c.tableau))->ArticleDe(c.index);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->visible);
+        EXPECT_FALSE(a->legende.isEmpty());
+        EXPECT_EQ(a->actif, c.actif);
+    }
+    // A disabled item still stands between its neighbours: both separators show.
+    EXPECT_EQ(Montres(b.menus[0]), (std::vector<int>{10, 0, 11, 0, 12}));
+}

@@ -201,3 +201,65 @@ TEST(ClassesCommandesDonnees, EveryCommandOfAClassOrKeyHasARowUnlessInternal)
 }
 
 }  // namespace
+
+namespace {
+
+// The waiting classes name the part of the program a command waits for by its number.
+TEST(ClassesCommandesAttente, EachWaitingCommandKnowsThePartItWaitsFor)
+{
+    QStringList erreurs;
+    const auto c = TableCommandes::LireClasses(QStringLiteral("classe\tcommandes\n"
+                                                              "attente-18\t98 106-108\n"
+                                                              "attente-24\t29 31\n"
+                                                              "roue\t78 106\n"),
+                                               &erreurs);
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+    struct Cas { int commande; int16_t partie; };
+    for (const Cas& k : {Cas{98, 18}, Cas{106, 18}, Cas{107, 18}, Cas{108, 18}, Cas{29, 24}, Cas{31, 24}, Cas{30, 0},
+                         Cas{78, 0}, Cas{109, 0}}) {
+        SCOPED_TRACE(k.commande);
+        EXPECT_EQ(c.attente[size_t(k.commande)], k.partie);
+    }
+    // A waiting class is still a class like the others.
+    EXPECT_TRUE(c.ensembles.at(QStringLiteral("attente-24")).test(29));
+}
+
+TEST(ClassesCommandesAttente, BrokenWaitingClassesAreReportedAndLeaveTheirCommandsFree)
+{
+    QStringList erreurs;
+    const auto c = TableCommandes::LireClasses(QStringLiteral("classe\tcommandes\n"
+                                                              "attente-14\t35 311\n"
+                                                              "attente-x\t40\n"      // not a part number
+                                                              "attente-0\t41\n"      // no part 0
+                                                              "attente-120\t42\n"    // beyond 99
+                                                              "attente-16\t311 44\n" // 311 waits already
+                                                              "attente-\t45\n"),
+                                               &erreurs);
+    ASSERT_EQ(erreurs.size(), 5) << erreurs.join(u'\n').toStdString();
+    EXPECT_EQ(erreurs[0],
+              QStringLiteral("line 3: a waiting class is named by the number of its part (1-99): attente-x"));
+    EXPECT_EQ(erreurs[3], QStringLiteral("line 6: command 311 waits in two classes"));
+    EXPECT_EQ(c.attente[35], 14);
+    EXPECT_EQ(c.attente[311], 14);
+    for (int commande : {40, 41, 42, 44, 45}) EXPECT_EQ(c.attente[size_t(commande)], 0) << commande;
+}
+
+TEST(ClassesCommandesAttente, TheShippedClassesLetTheBuiltChartCommandsRun)
+{
+    // The natal chart, the chart entry, saving and printing the chart are built; a number outside
+    // the table never waits.
+    for (int commande : {78, 249, 277, 248, 294, -1, 1000}) {
+        EXPECT_EQ(ClassesCommandes::PartieAttendue(commande), 0) << commande;
+        EXPECT_TRUE(AS::EstCommandeConstruite(commande)) << commande;
+    }
+    // A waiting command waits for a part beyond the chart windows (the parts up to them are built).
+    for (int commande = 0; commande < TableCommandes::kBorneCommandes; ++commande) {
+        const int16_t partie = ClassesCommandes::PartieAttendue(commande);
+        if (partie == 0) continue;
+        EXPECT_FALSE(AS::EstCommandeConstruite(commande));
+        EXPECT_GE(partie, 14) << commande;
+        EXPECT_LE(partie, 34) << commande;
+    }
+}
+
+}  // namespace

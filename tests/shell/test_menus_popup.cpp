@@ -6,6 +6,8 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "options/DecoupageDate.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/EtatDispatch.h"
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
 
@@ -221,4 +223,49 @@ TEST_F(MenusPopupTest, APaletteValueFillsTheDateComponentsForThePalette)
     MenusPopup::Cliquer(MenuContextuel::Outil, 3);
     EXPECT_EQ(vus[0], -12);
     ServicesPalette.AppliquerTamponPalette = nullptr;
+}
+
+TEST_F(MenusPopupTest, RowCommandLinesNameARowOfTheMenuAndACommand)
+{
+    QStringList erreurs;
+    const auto c = MenusPopup::LireCatalogue(QStringLiteral("size\tPla\t27\n"
+                                                            "command\tPla\t12\t57\n"
+                                                            "command\tPla\t14\t378\t2\n"
+                                                            "command\tPla\t27\t57\n"     // beyond the size
+                                                            "command\tPla\t3\t0\n"       // no command 0
+                                                            "command\tPla\t3\t1000\n"    // beyond the commands
+                                                            "command\tPla\t3\t93\t6\n"   // no object kind 6
+                                                            "command\tPla\t3\n"),        // no command
+                                             &erreurs);
+    EXPECT_EQ(erreurs.size(), 5) << erreurs.join(u'\n').toStdString();
+    ASSERT_EQ(c.commandes.size(), 2u);
+    EXPECT_EQ(c.commandes[0].rang, 12);
+    EXPECT_EQ(c.commandes[0].commande, 57);
+    EXPECT_EQ(c.commandes[0].objet, -1);
+    EXPECT_EQ(c.commandes[1].objet, 2);
+}
+
+TEST_F(MenusPopupTest, ARowWhoseCommandWaitsIsRefusedWithABeepAndTheOthersAct)
+{
+    // The shipped rows whose command waits for a part not built yet (for any clicked object).
+    const MenusPopup::CommandeRang* attente = nullptr;
+    for (const auto& c : Livre().commandes)
+        if (c.menu == MenuContextuel::Pla && c.objet < 0 && !AS::EstCommandeConstruite(c.commande)) attente = &c;
+    if (!attente) GTEST_SKIP() << "every command of the point menu's rows is built";
+    MenusPopup::ChargerMenus(Livre(), true);
+    EXPECT_FALSE(MenusPopup::RangConstruit(MenuContextuel::Pla, attente->rang));
+    std::vector<int16_t> actions;
+    ServicesMenusPopup.ActionPoint = [&](int16_t rang) { actions.push_back(rang); };
+    int bips = 0;
+    const auto bip = ServicesDispatch.Bip;
+    ServicesDispatch.Bip = [&] { ++bips; };
+    MenusPopup::Cliquer(MenuContextuel::Pla, attente->rang);
+    EXPECT_EQ(bips, 1);
+    EXPECT_TRUE(actions.empty());
+    // Row 26, the contextual information of the item, has no command of its own: it acts.
+    EXPECT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 26));
+    MenusPopup::Cliquer(MenuContextuel::Pla, 26);
+    EXPECT_EQ(actions, std::vector<int16_t>{26});
+    EXPECT_EQ(bips, 1);
+    ServicesDispatch.Bip = bip;
 }

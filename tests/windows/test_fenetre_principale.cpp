@@ -12,6 +12,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "shell/ActionsMenus.h"
+#include "shell/Attente.h"
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
@@ -249,6 +250,8 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
         // OptionsVoisins::services.ConstruireMenus builds the menu bar's model, window or not: the
         // start-up installs it (Demarrage::InstallerServicesPrincipaux), before the options are read.
         EXPECT_TRUE(OptionsVoisins::services.EtatMenuCommande);
+        EXPECT_TRUE(OptionsVoisins::services.MajCochesJeuxOptions);
+        EXPECT_TRUE(Attente::Services.ActiverFenetre);
         EXPECT_TRUE(TerminerProgramme);
         for (const auto* f : {&ServicesDialogues.AfficherInpBox}) EXPECT_TRUE(*f);
         EXPECT_TRUE(ServicesDialogues.AfficherSaisieTexte);
@@ -264,6 +267,8 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
     EXPECT_FALSE(ServicesMenus.Afficher);
     EXPECT_FALSE(BarreMenus::AppliquerBarre);
     EXPECT_FALSE(ServicesMenusPopup.CopierTexteActif);
+    EXPECT_FALSE(OptionsVoisins::services.MajCochesJeuxOptions);
+    EXPECT_FALSE(Attente::Services.ActiverFenetre);
     TerminerProgramme = nullptr;
 }
 

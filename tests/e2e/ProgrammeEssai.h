@@ -1,0 +1,110 @@
+#pragma once
+// The program run as main() runs it (the single-instance lock aside), offscreen, for a new user in
+// a home folder of its own with the data of the build tree, and an empty PATH unless a test puts
+// programs there (nothing outside is started by accident). The beeps of refused commands and the
+// modal windows are recorded on their way: Veilleur cancels each modal window once it is up and
+// notes its class, title and message.
+#include "core/Ressources.h"
+#include "shell/Demarrage.h"
+#include "shell/EtatDispatch.h"
+#include "shell/SequenceDemarrage.h"
+#include "app/InstallationProgramme.h"
+#include "windows/FrmPelwick.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+class Veilleur : public QObject {
+public:
+    Veilleur()
+    {
+        m_minuterie.setInterval(5);
+        connect(&m_minuterie, &QTimer::timeout, this, [this] { Regarder(); });
+        m_minuterie.start();
+    }
+    // "Class \"title\"", followed by ": text" for a message box.
+    QStringList vus;
+
+private:
+    void Regarder()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == m_dernier) return;
+        m_dernier = w;
+        QString texte =
+            QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + w->windowTitle() + u'"';
+        if (auto* m = qobject_cast<QMessageBox*>(w)) texte += QStringLiteral(": ") + m->text();
+        vus << texte;
+        if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::reject);
+        else QTimer::singleShot(0, w, &QWidget::close);
+    }
+
+    QPointer<QWidget> m_dernier;
+    QTimer m_minuterie;
+};
+
+class ProgrammeEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_maison.isValid());
+        ASSERT_TRUE(m_programmes.isValid());
+        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "PATH"})
+            m_environnement.emplace_back(v, qgetenv(v));
+        qputenv("HOME", m_maison.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_maison.path() + QStringLiteral("/.config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (m_maison.path() + QStringLiteral("/.local/share")).toUtf8());
+        qputenv("PATH", m_programmes.path().toUtf8());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_maison.path() + QStringLiteral("/.config"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+    }
+    void TearDown() override
+    {
+        for (const auto& [nom, valeur] : m_environnement) qputenv(nom, valeur);
+    }
+    // One run: `avant` once the user folders are known, before the start-up; `pendant` while the
+    // window is up; then the window is closed, which quits.
+    void Executer(const std::function<void(FrmPelwick&)>& pendant, const std::function<void()>& avant = {})
+    {
+        // The quit of an earlier run in this process (closing the window ends the application's
+        // loop) would end every modal window at once: the application's loop runs once to clear it.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        Programme::NommerApplication();
+        Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
+        Programme::InstallerServices();
+        QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
+        temp.setAutoRemove(false);
+        Programme::InitialiserDossiers(temp.path());
+        if (avant) avant();
+        {
+            FrmPelwick fenetre;
+            FenetreDemarrage services = fenetre.ServicesDemarrage();
+            ASSERT_TRUE(Demarrage::Demarrer(services));
+            auto bip = ServicesDispatch.Bip;
+            ServicesDispatch.Bip = [this, bip] {
+                ++m_bips;
+                if (bip) bip();
+            };
+            pendant(fenetre);
+            fenetre.close();
+        }
+        Ressources::ChargerLangue(false);
+    }
+
+    QTemporaryDir m_maison;
+    // The folder that PATH names: empty unless a test puts a program there.
+    QTemporaryDir m_programmes;
+    std::vector<std::pair<const char*, QByteArray>> m_environnement;
+    int m_bips = 0;
+};
