@@ -412,7 +412,8 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
         });
         EXPECT_TRUE(r) << nom.toStdString() << " not in: " << l.join(u'|').toStdString();
     };
-    listee(QStringLiteral("York"), QStringLiteral("New York City"), QStringLiteral("40N42"), QStringLiteral("USA NEW YORK"));
+    listee(QStringLiteral("York"), QStringLiteral("New York City"), QStringLiteral("40N42"),
+           QStringLiteral("USA NEW YORK"));
     listee(QStringLiteral("York"), QStringLiteral("York"), QStringLiteral("39N57"), QStringLiteral("USA PENNSYLVANIE"));
     listee(QStringLiteral("Albany"), QStringLiteral("Albany"), QStringLiteral("42N39"), QStringLiteral("USA NEW YORK"));
     for (const QString& t : trouvees[QStringLiteral("York")])
