@@ -388,6 +388,14 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
         }
         c.CmdCan->click();
     };
+    // Once a town is taken the zone box also holds its standard time.
+    const auto chercherApresVille = [&](FrmFichiers& c) {
+        c.TxtSearch->setText(QStringLiteral("Albany"));
+        c.CmdSearch->click();
+        QListWidget* l = liste(&c);
+        for (int i = 0; i < l->count(); ++i) trouvees[QStringLiteral("apres")] << l->item(i)->text();
+        c.CmdCan->click();
+    };
     ensuite([&](FrmFichiers& c) {
         ensuite([&](FrmFichiers& z) {
             ensuite(chercher);
@@ -404,6 +412,11 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
         f->CmdVil[0]->click();
     }
     ASSERT_EQ(titres.size(), 3) << titres.join(u'|').toStdString();
+    FormulaireSaisie.Niveaux[0].Zone = QStringLiteral("USA NEW YORK 5hW");
+    ensuite(chercherApresVille);
+    ListeVillesChoix = {QStringLiteral("Albany - 42N3909,073W4522")};
+    servicesAtlas.ChoisirDansListe(QStringLiteral("Villes USA NEW YORK"), 0);
+    ASSERT_EQ(titres.size(), 4) << titres.join(u'|').toStdString();
     // A town listed under its name, its latitude to the minute and its state.
     auto listee = [&](const QString& texte, const QString& nom, const QString& lat, const QString& etat) {
         const QStringList& l = trouvees[texte];
@@ -416,6 +429,7 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
            QStringLiteral("USA NEW YORK"));
     listee(QStringLiteral("York"), QStringLiteral("York"), QStringLiteral("39N57"), QStringLiteral("USA PENNSYLVANIE"));
     listee(QStringLiteral("Albany"), QStringLiteral("Albany"), QStringLiteral("42N39"), QStringLiteral("USA NEW YORK"));
+    listee(QStringLiteral("apres"), QStringLiteral("Albany"), QStringLiteral("42N39"), QStringLiteral("USA NEW YORK"));
     for (const QString& t : trouvees[QStringLiteral("York")])
         EXPECT_TRUE(t.section(QStringLiteral(" - "), 0, 0).contains(QStringLiteral("York"))) << t.toStdString();
 }
