@@ -789,9 +789,19 @@ int16_t ChercherVille(bool exact, bool tousPays, bool reessayer, bool depuisChoi
     if (ville.isEmpty()) return 4;
     const int n = Niveau();
     // 2. the country
+    // From the list chooser the place is read as the boxes show it, without a message: the zone
+    // box when it is filled (a divided country's region, "USA NEW YORK", under the country box's
+    // "USA", which names no atlas place; without the standard time that a town taken adds to it,
+    // "USA NEW YORK 5hW"), else the country box.
     QString pays;
-    if (depuisChoix) pays = S0A::NormaliserNomPays(servicesSaisie.GetTextePays ? servicesSaisie.GetTextePays() : QString());
-    else pays = servicesSaisie.GetPays ? servicesSaisie.GetPays() : QString();
+    if (depuisChoix) {
+        QString t = servicesSaisie.GetTexteZone ? servicesSaisie.GetTexteZone() : QString();
+        if (t.isEmpty() && servicesSaisie.GetTextePays) t = servicesSaisie.GetTextePays();
+        S0A::OterSuffixeHeures(t);
+        pays = S0A::NormaliserNomPays(t);
+    } else {
+        pays = servicesSaisie.GetPays ? servicesSaisie.GetPays() : QString();
+    }
     if (pays.isEmpty()) {
         Occupe(false);
         return 2;

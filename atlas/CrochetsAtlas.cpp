@@ -34,11 +34,12 @@ void DeclarerAtlas()
         CROCHET(t, PointeurOccupe, "nothing");
     }
     {
-        Declaration<ServicesSaisie, 20> t("ServicesSaisie", "servicesSaisie", servicesSaisie);
+        Declaration<ServicesSaisie, 21> t("ServicesSaisie", "servicesSaisie", servicesSaisie);
         CROCHET(t, AfficherMessageSaisie, "nothing is shown");
         CROCHET(t, AfficherCoordonnee, "nothing shown");
         CROCHET(t, GetPays, "empty");
         CROCHET(t, GetTextePays, "empty");
+        CROCHET(t, GetTexteZone, "empty");
         CROCHET(t, LireCoordonneesForm, "nothing read");
         CROCHET(t, ViderNotes, "nothing");
         CROCHET(t, MenuTypeDecalage, "nothing");

@@ -17,8 +17,11 @@ struct ServicesSaisie {
     // The country of the current level as a normalised key; reports an empty country itself
     // (text 2225) and then gives an empty text. Default: empty.
     std::function<QString()> GetPays;
-    // The text of the current level's country box, trimmed.
+    // The text of the current level's country box, trimmed. Default: empty.
     std::function<QString()> GetTextePays;
+    // The text of the current level's zone box (a divided country's region), trimmed.
+    // Default: empty.
+    std::function<QString()> GetTexteZone;
     // Reads the current level's longitude, latitude and UT offset into the entry state.
     std::function<void()> LireCoordonneesForm;
     // Clears the current level's message box.

@@ -450,6 +450,7 @@ void Installer()
     servicesSaisie.AfficherCoordonnee = [](int16_t genre, double v) { S0A::AfficherCoordonnee(genre, v); };
     servicesSaisie.GetPays = [] { return S0A::GetPays(); };
     servicesSaisie.GetTextePays = [] { return S0A::GetTextePays(); };
+    servicesSaisie.GetTexteZone = [] { return S0A::GetTexteZone(); };
     servicesSaisie.LireCoordonneesForm = [] { S0A::LireCoordonneesForm(); };
     servicesSaisie.ViderNotes = [] { S0A::ViderNotes(); };
     servicesSaisie.MenuTypeDecalage = [](int16_t) {

@@ -6,6 +6,8 @@
 // through the entry form's automatic offset and through the offset of a chart slot; a town's
 // offset before its zone's first standard time is the mean time of its own longitude.
 
+#include "atlas/Atlas.h"
+#include "atlas/AtlasSaisie.h"
 #include "atlas/Ete.h"
 #include "atlas/EtatSaisie.h"
 #include "atlas/PaysEte.h"
@@ -155,6 +157,70 @@ TEST_F(DecalagesVilles, OffsetOfAChartSlotTakesTheZoneFileAsTheEntryFormDoes)
         }
     }
     EXPECT_EQ(fautes, 0);
+}
+
+// The towns whose zone the polygons of the zone boundaries correct, from the atlas to their UT
+// offset: the town is listed by the atlas search of its state, chosen by its GeoNames latitude
+// (its homonyms in the same state stay aside), and its offset at noon of a day of 2023 follows
+// from the chosen line, as the entry form takes it. Expected offsets from the zone rules of the
+// IANA tzdata (2025b, the source files northamerica and southamerica).
+TEST_F(DecalagesVilles, TownsAtZoneBordersGetTheirZonesOffsetFromTheAtlas)
+{
+    struct Cas {
+        int32_t numero;
+        const char *nom, *latitude, *date;
+        double attendu;
+    };
+    const Cas cas[] = {
+        // America/Ciudad_Juarez: "-7:00 US M%sT" from 30 November 2022 (Chihuahua: -6:00, no summer time).
+        {9555, "Juárez", "31N4", "2023-01-15", -7.0},
+        {9555, "Juárez", "31N4", "2023-07-15", -6.0},
+        // America/Phoenix (Yuma, Arizona): "-7:00 - MST" since 1968 (Pacific time would give -8:00).
+        {9200, "Yuma", "32N43", "2023-01-15", -7.0},
+        {9200, "Yuma", "32N43", "2023-07-15", -7.0},
+        // America/Chicago (Williston, North Dakota): "-6:00 US C%sT" (Mountain time would give -7:00).
+        {9208, "Williston", "48N08", "2023-01-15", -6.0},
+        {9208, "Williston", "48N08", "2023-07-15", -5.0},
+        // America/Campo_Grande (Paranaíba, Mato Grosso do Sul): "-4:00 Brazil -04/-03", no summer
+        // time since 2019 (São Paulo's -3:00 before).
+        {9530, "Paranaíba", "19S40", "2023-01-15", -4.0},
+        // America/Matamoros (Ciudad Acuña, Coahuila, on the border): "-6:00 US C%sT" since 2010
+        // (Monterrey: -6:00 without summer time since October 2022).
+        {9556, "Ciudad Acuña", "29N19", "2023-07-15", -5.0},
+        {9556, "Ciudad Acuña", "29N19", "2023-01-15", -6.0},
+    };
+    Ete::ChoisirFichiersAtlas();
+    ASSERT_FALSE(CheminDonneesAtlas.isEmpty());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + ' ' + c.date);
+        pays = NomPays(c.numero);
+        ASSERT_FALSE(pays.isEmpty());
+        // The town's line among those the atlas lists for the state.
+        QString noms;
+        QString textePays = S0A::ChercherPaysRegion(pays, noms);
+        ASSERT_EQ(CodePaysAtlas[0], c.numero);
+        ListeVillesChoix.clear();
+        bool appliquer = true;
+        int16_t confirmer = 0;
+        QString region, nom = QString::fromUtf8(c.nom);
+        Geo::ChercherVilleAtlas(false, false, false, true, true, appliquer, confirmer, region, textePays, true, nom);
+        QString ligne;
+        for (const QString& l : ListeVillesChoix)
+            if (l.startsWith(nom + QStringLiteral(" - ") + QString::fromUtf8(c.latitude))) ligne = l;
+        ASSERT_FALSE(ligne.isEmpty()) << ListeVillesChoix.join(u'|').toStdString();
+        float lon = 0, lat = 0;
+        QString lu;
+        ASSERT_TRUE(SA::LireLigneLieu(ligne, lu, lon, lat));
+        // The offset of the chosen town at noon of the day.
+        ville = nom;
+        LatitudeSaisie = lat;
+        LongitudeSaisie = lon;
+        const QDate d = QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate);
+        JourSaisie = ZvTemps().JD0(int16_t(d.day()), int16_t(d.month()), int16_t(d.year())) + 0.5;
+        DecalageSaisie = 99;
+        Ete::CalculerDecalageUT();
+        EXPECT_NEAR(DecalageSaisie, c.attendu, 0.0051) << ligne.toStdString();
+    }
 }
 
 }  // namespace

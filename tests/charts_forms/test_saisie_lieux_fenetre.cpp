@@ -375,3 +375,89 @@ TEST_F(SaisieLieuxFenetreTest, TheTownsNearAPointAreShownInTheExchangeWindow)
     });
     EXPECT_TRUE(paris) << lignes.join(u'|').toStdString();
 }
+
+// The user's road in a divided country: the simplified form's country button takes "USA >>", the
+// state list that opens at once takes New York, the town chooser that follows searches: its
+// plain search finds the towns holding the typed letters, "York" New York City and York
+// (Pennsylvania) among them, "Albany" the state's capital (GeoNames: New York City 40.71N,
+// York 39.96N, Albany 42.65N).
+TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
+{
+    std::function<QString(int16_t)> dialogueCommandes;
+    std::function<void(int16_t)> autresCommandes;
+    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
+    SaisieFenetres::Installer();
+    auto f = Montrer(-1, true);
+    const auto liste = [](FrmFichiers* c) { return c->LisFic[0]->isVisible() ? c->LisFic[0] : c->LisFic[1]; };
+    // The next chooser: its title kept, then `agir` (which closes it).
+    QStringList titres;
+    const auto ensuite = [&](std::function<void(FrmFichiers&)> agir) {
+        QTimer::singleShot(0, [&titres, agir] {
+            auto* c = dynamic_cast<FrmFichiers*>(QApplication::activeModalWidget());
+            if (!c) return;
+            titres << c->windowTitle();
+            agir(*c);
+        });
+    };
+    // Takes the row that is `texte` and closes with OK.
+    const auto prendre = [&](FrmFichiers& c, const QString& texte) {
+        QListWidget* l = liste(&c);
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text() == texte) l->setCurrentRow(i);
+        c.CmdOK->click();
+    };
+    std::map<QString, QStringList> trouvees;
+    const auto chercher = [&](FrmFichiers& c) {
+        for (const QString& texte : {QStringLiteral("York"), QStringLiteral("Albany")}) {
+            c.TxtSearch->setText(texte);
+            c.CmdSearch->click();
+            QListWidget* l = liste(&c);
+            for (int i = 0; i < l->count(); ++i) trouvees[texte] << l->item(i)->text();
+        }
+        c.CmdCan->click();
+    };
+    // Once a town is taken the zone box also holds its standard time.
+    const auto chercherApresVille = [&](FrmFichiers& c) {
+        c.TxtSearch->setText(QStringLiteral("Albany"));
+        c.CmdSearch->click();
+        QListWidget* l = liste(&c);
+        for (int i = 0; i < l->count(); ++i) trouvees[QStringLiteral("apres")] << l->item(i)->text();
+        c.CmdCan->click();
+    };
+    ensuite([&](FrmFichiers& c) {
+        ensuite([&](FrmFichiers& z) {
+            ensuite(chercher);
+            prendre(z, QStringLiteral("USA NEW YORK"));
+        });
+        prendre(c, QStringLiteral("USA >>"));
+    });
+    f->CmdPay[0]->click();
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Pays, QStringLiteral("USA"));
+    EXPECT_EQ(FormulaireSaisie.Niveaux[0].Zone, QStringLiteral("USA NEW YORK"));
+    // The town chooser opens after the state; else the user clicks the town button.
+    if (titres.size() < 3) {
+        ensuite(chercher);
+        f->CmdVil[0]->click();
+    }
+    ASSERT_EQ(titres.size(), 3) << titres.join(u'|').toStdString();
+    FormulaireSaisie.Niveaux[0].Zone = QStringLiteral("USA NEW YORK 5hW");
+    ensuite(chercherApresVille);
+    ListeVillesChoix = {QStringLiteral("Albany - 42N3909,073W4522")};
+    servicesAtlas.ChoisirDansListe(QStringLiteral("Villes USA NEW YORK"), 0);
+    ASSERT_EQ(titres.size(), 4) << titres.join(u'|').toStdString();
+    // A town listed under its name, its latitude to the minute and its state.
+    auto listee = [&](const QString& texte, const QString& nom, const QString& lat, const QString& etat) {
+        const QStringList& l = trouvees[texte];
+        const bool r = std::any_of(l.begin(), l.end(), [&](const QString& t) {
+            return t.startsWith(nom + QStringLiteral(" - ") + lat) && t.endsWith(QStringLiteral(" § ") + etat);
+        });
+        EXPECT_TRUE(r) << nom.toStdString() << " not in: " << l.join(u'|').toStdString();
+    };
+    listee(QStringLiteral("York"), QStringLiteral("New York City"), QStringLiteral("40N42"),
+           QStringLiteral("USA NEW YORK"));
+    listee(QStringLiteral("York"), QStringLiteral("York"), QStringLiteral("39N57"), QStringLiteral("USA PENNSYLVANIE"));
+    listee(QStringLiteral("Albany"), QStringLiteral("Albany"), QStringLiteral("42N39"), QStringLiteral("USA NEW YORK"));
+    listee(QStringLiteral("apres"), QStringLiteral("Albany"), QStringLiteral("42N39"), QStringLiteral("USA NEW YORK"));
+    for (const QString& t : trouvees[QStringLiteral("York")])
+        EXPECT_TRUE(t.section(QStringLiteral(" - "), 0, 0).contains(QStringLiteral("York"))) << t.toStdString();
+}
