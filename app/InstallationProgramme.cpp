@@ -43,7 +43,9 @@ void NommerApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmor11"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmor 11"));
+    // No display name: the desktop would add it to every window title, and the main window's
+    // title already names the program ("Velmor 11 - English Version"). Boxes without a title of
+    // their own take Messages::TitreProgramme.
 }
 
 void LireLigneCommande(const QStringList& arguments, const QString& dossierBinaire)

@@ -9,6 +9,9 @@
 
 namespace Messages {
 
+// The program's name: the title of a box that names none.
+inline const QString TitreProgramme = QStringLiteral("Velmor 11");
+
 enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
 enum class Reponse { Ok, Annuler, Oui, Non };
 

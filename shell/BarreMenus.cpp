@@ -255,9 +255,10 @@ Barre Construire(const Disposition& disposition, const Sources& sources)
         barre.menus.push_back(std::move(menu));
     }
 
-    // The separate text-module product's item, captioned by its owner.
-    barre.produitTextes.legende = ServicesProduitTextes.LibelleMenu ? ServicesProduitTextes.LibelleMenu()
-                                                                    : QStringLiteral("Interprétation des thèmes...");
+    // The separate text-module product's item, captioned by its owner (by default in the interface
+    // language).
+    barre.produitTextes.legende =
+        ServicesProduitTextes.LibelleMenu ? ServicesProduitTextes.LibelleMenu() : Ressources::Texte(8101);
     barre.produitTextes.visible = true;
     barre.produitTextes.actif = static_cast<bool>(ServicesProduitTextes.Afficher);
 

@@ -99,8 +99,8 @@ Sources SourcesProgramme();
 Barre Construire(const Disposition& disposition, const Sources& sources);
 
 // The window of the separate text-module product, which its owner installs: the caption of its
-// menu item and the showing of its window. Least answers: the caption "Interprétation des
-// thèmes..." and an item that stays disabled while no window is installed.
+// menu item and the showing of its window. Least answers: the caption of text 8101 ("Chart
+// Interpretation..." in English) and an item that stays disabled while no window is installed.
 struct ServicesProduitTextesType {
     std::function<QString()> LibelleMenu;
     std::function<void()> Afficher;

@@ -87,7 +87,7 @@ void DeclarerShell()
         Declaration<BarreMenus::ServicesProduitTextesType, 2> t("BarreMenus::ServicesProduitTextesType",
                                                                 "BarreMenus::ServicesProduitTextes",
                                                                 BarreMenus::ServicesProduitTextes);
-        CROCHET(t, LibelleMenu, "the caption \"Interprétation des thèmes...\"");
+        CROCHET(t, LibelleMenu, "the caption of text 8101, \"Chart Interpretation...\" in English");
         CROCHET(t, Afficher, "the item stays disabled");
     }
     DeclarerSeul("BarreMenus", "AppliquerBarre", BarreMenus::AppliquerBarre, "nothing (the window keeps its bar)");

@@ -157,7 +157,8 @@ QString CreditTexteCommande(int32_t commande, int32_t texte)
     else if (commande == 463) credit = Auteur("Halvek");
     else if (commande == 468 || commande == 469) credit = Auteur("Pellador");
     else if (commande == 542) credit = Auteur("Quiran");
-    else if (commande == 558) credit = QStringLiteral("- Thème Enfant ") + QStringLiteral("Forvic");
+    else if (commande == 558)
+        credit = Ressources::TexteParametres(8102, {QStringLiteral("|1"), QStringLiteral("Forvic")});
     return Ressources::TexteParametres(texte, {QStringLiteral("|1"), credit});
 }
 

@@ -6,8 +6,12 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <array>
+#include <memory>
 
 namespace GestionLangue {
 namespace {
@@ -41,7 +45,56 @@ bool FichierTexteExiste(const QString& code)
     return FichierPresent(QStringLiteral("HlvTxt") + code + QStringLiteral(".*"));
 }
 
+// Qt's own translations in use (none before the first choice).
+std::unique_ptr<QTranslator> g_traductionsQt;
+
+// The language code Qt names its translation files with, for an interface language.
+QString CodeLangueQt(int16_t langue)
+{
+    switch (langue) {
+    case 1: return QStringLiteral("fr");
+    case 2: return QStringLiteral("en");
+    case 3: return QStringLiteral("it");
+    case 4: return QStringLiteral("es");
+    default: return QString();
+    }
+}
+
 }  // namespace
+
+int16_t LangueEnvironnement()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString valeur = qEnvironmentVariable(variable).trimmed();
+        if (valeur.isEmpty()) continue;
+        // language[_territory][.codeset][@modifier]
+        qsizetype fin = 0;
+        while (fin < valeur.size() && valeur.at(fin).isLetter()) ++fin;
+        const QString langue = valeur.left(fin).toLower();
+        if (langue == QLatin1String("c") || langue == QLatin1String("posix")) return 0;
+        if (langue == QLatin1String("fr")) return 1;
+        if (langue == QLatin1String("it")) return 3;
+        if (langue == QLatin1String("es")) return 4;
+        return 2;
+    }
+    return 0;
+}
+
+bool ChargerTraductionsQt()
+{
+    if (g_traductionsQt) {
+        QCoreApplication::removeTranslator(g_traductionsQt.get());
+        g_traductionsQt.reset();
+    }
+    const QString code = CodeLangueQt(LangueCourante);
+    if (code.isEmpty() || !QCoreApplication::instance()) return false;
+    auto traductions = std::make_unique<QTranslator>();
+    if (!traductions->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (!QCoreApplication::installTranslator(traductions.get())) return false;
+    g_traductionsQt = std::move(traductions);
+    return true;
+}
 
 QString CodeLangue(int16_t langue)
 {
@@ -59,9 +112,14 @@ int16_t IndexLangue(const QString& code)
 
 void ChoisirLangue()
 {
-    const QString stocke = RegKeys::LireOption(QStringLiteral("Language"));
-    const double valeur = Vb::Val(stocke);
-    int16_t langue = valeur > 0 ? Vb::CInt(valeur) : IndexLangue(stocke.trimmed());
+    // The environment names the language the user works in; the stored setting (the last choice,
+    // or the tools program's) and the guess serve where it names none.
+    int16_t langue = LangueEnvironnement();
+    if (langue == 0) {
+        const QString stocke = RegKeys::LireOption(QStringLiteral("Language"));
+        const double valeur = Vb::Val(stocke);
+        langue = valeur > 0 ? Vb::CInt(valeur) : IndexLangue(stocke.trimmed());
+    }
     if (langue == 0) langue = DevinerLangue();
 
     // Switches are searched case-sensitively in the command line as typed.
@@ -84,6 +142,7 @@ void ChoisirLangue()
     }
 
     Ressources::ChargerLangue(true);
+    ChargerTraductionsQt();
     RegKeys::EcrireOption(QStringLiteral("Language"), CodeLangue(LangueCourante));
     SeparateurDeuxPoints = LangueCourante == 2 ? QStringLiteral(":") : QStringLiteral(" :");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The choice of the interface language at start-up, and the conversions between language
-// numbers and two-letter codes used in file names all over the program.
+// numbers and two-letter codes used in file names all over the program. The choice also installs
+// Qt's own translations (the file, print and colour dialogs) in the interface language.
 
 #include "core/MiseEnForme.h"   // SeparateurDeuxPoints, set here
 
@@ -19,8 +20,22 @@ QString CodeLangue(int16_t langue);
 // The number of a code (upper-cased first); 0 for anything else, "XX" included.
 int16_t IndexLangue(const QString& code);
 
-// Chooses the language once at start: command-line switch, else stored setting, else a guess
-// from the files of the program folder; loads its library and stores the choice.
+// The language the environment asks for, read from the variables themselves (the locale need not
+// be generated): the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, as POSIX
+// orders them; its language part ("fr_CA.UTF-8" gives "fr") decides: fr 1, en 2, it 3, es 4, any
+// other language 2. 0 when none of the three is set, or when the first set one names the C or POSIX
+// locale (no language asked for).
+int16_t LangueEnvironnement();
+
+// Chooses the language once at start: command-line switch, else the environment's language, else
+// the stored setting, else a guess from the files of the program folder; loads its library,
+// installs Qt's translations and stores the choice.
 void ChoisirLangue();
+
+// Installs Qt's own translations (qtbase_<fr|en|it|es>.qm of Qt's translations folder) for the
+// interface language in place of those installed before; false, and nothing installed, when there
+// is no application object, no Qt language for the interface language or no such file (no error:
+// Qt's dialogs then speak English).
+bool ChargerTraductionsQt();
 
 }  // namespace GestionLangue

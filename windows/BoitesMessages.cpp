@@ -18,7 +18,7 @@ void Installer()
         case Messages::Boutons::OuiNon: b = QMessageBox::Yes | QMessageBox::No; break;
         case Messages::Boutons::OuiNonAnnuler: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         }
-        const QString t = titre.isEmpty() ? QApplication::applicationDisplayName() : titre;
+        const QString t = titre.isEmpty() ? Messages::TitreProgramme : titre;
         switch (QMessageBox::information(QApplication::activeWindow(), t, texte, b)) {
         case QMessageBox::Cancel: return Messages::Reponse::Annuler;
         case QMessageBox::Yes: return Messages::Reponse::Oui;

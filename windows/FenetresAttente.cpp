@@ -1,4 +1,5 @@
 #include "core/DialoguesCommuns.h"
+#include "core/Messages.h"
 #include "shell/Attente.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
@@ -14,7 +15,7 @@ void Installer(FrmPelwick* fenetre)
 {
     Attente::Services.AfficherAttente = [](bool barre) {
         if (ServicesDialogues.AfficherAttente)
-            ServicesDialogues.AfficherAttente(QApplication::applicationDisplayName(), QString(), barre ? 0.0 : -1.0);
+            ServicesDialogues.AfficherAttente(Messages::TitreProgramme, QString(), barre ? 0.0 : -1.0);
     };
     Attente::Services.FermerAttente = [] {
         if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();

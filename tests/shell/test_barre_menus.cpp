@@ -214,7 +214,14 @@ TEST(BarreMenus, InterpretationSubMenuCommandsComeFromItsList)
 TEST(BarreMenus, TextModuleProductItemIsCaptionedAndOpensItsWindowThroughItsOwner)
 {
     const Disposition d = BarreMenus::LireDisposition(QStringLiteral("menu\t6\tMen8\t4969\t8\nitem\tMen8\t0\t323\n"));
-    // Without the product's window: the plain caption, a disabled item, a click that does nothing.
+    // Without the product's window: the plain caption in the interface language, a disabled item,
+    // a click that does nothing.
+    {
+        LangueChargee us(2, QStringLiteral("US"));
+        EXPECT_EQ(BarreMenus::Construire(d, Disponibles({323})).produitTextes.legende,
+                  QStringLiteral("Chart Interpretation..."));
+    }
+    LangueChargee fr(1, QStringLiteral("FR"));
     Barre b = BarreMenus::Construire(d, Disponibles({323}));
     EXPECT_TRUE(b.produitTextes.visible);
     EXPECT_FALSE(b.produitTextes.actif);

@@ -1,0 +1,181 @@
+// The language a new user meets: the program started as main() starts it, with no language switch,
+// in a home of its own, speaks the language of the environment (LC_ALL, LC_MESSAGES, LANG); the main
+// window's title names the program once; the menu bar holds no French caption in English; Qt's own
+// dialogs speak the interface language.
+#include "core/RegKeys.h"
+#include "core/Ressources.h"
+#include "shell/BarreMenus.h"
+#include "shell/Demarrage.h"
+#include "shell/SequenceDemarrage.h"
+#include "app/InstallationProgramme.h"
+#include "windows/FrmPelwick.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LangueDemarrage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_maison.isValid());
+        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "LC_ALL", "LC_MESSAGES", "LANG"})
+            m_environnement.emplace_back(v, qgetenv(v));
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) qunsetenv(v);
+        qputenv("HOME", m_maison.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_maison.path() + QStringLiteral("/.config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (m_maison.path() + QStringLiteral("/.local/share")).toUtf8());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_maison.path() + QStringLiteral("/.config"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+    }
+    void TearDown() override
+    {
+        for (const auto& [nom, valeur] : m_environnement) {
+            if (valeur.isNull()) qunsetenv(nom);
+            else qputenv(nom, valeur);
+        }
+    }
+    // A first start with an empty command line; `pendant` runs while the window is up.
+    void Demarrer(const std::function<void(FrmPelwick&)>& pendant)
+    {
+        Programme::NommerApplication();
+        Programme::LireLigneCommande({}, QCoreApplication::applicationDirPath());
+        Programme::InstallerServices();
+        QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
+        Programme::InitialiserDossiers(temp.path());
+        {
+            FrmPelwick fenetre;
+            FenetreDemarrage services = fenetre.ServicesDemarrage();
+            ASSERT_TRUE(Demarrage::Demarrer(services));
+            pendant(fenetre);
+            fenetre.close();
+        }
+        Ressources::ChargerLangue(false);
+    }
+
+private:
+    QTemporaryDir m_maison;
+    std::vector<std::pair<const char*, QByteArray>> m_environnement;
+};
+
+// The title as the desktop shows it: Qt's platform windows add a separator and the application's
+// display name, when one was given, to a title that does not end with it.
+QString TitreMontre(const QString& titre)
+{
+    const QString nom = QGuiApplication::applicationDisplayName();
+    const bool donne = nom != QCoreApplication::applicationName();
+    return donne && !titre.endsWith(nom) ? titre + QStringLiteral(" \u2014 ") + nom : titre;
+}
+
+// Every caption of the menu bar (top menus and the items of their menus and sub-menus), with the
+// command of its item (the top menus: -1).
+std::vector<std::pair<int, QString>> LegendesBarre(QMenuBar* barre)
+{
+    std::vector<std::pair<int, QString>> l;
+    std::function<void(QMenu*)> parcourir = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isVisible() || a->text().isEmpty()) continue;
+            if (a->menu()) {
+                l.emplace_back(-1, a->text());
+                parcourir(a->menu());
+            } else {
+                l.emplace_back(a->data().toInt(), a->text());
+            }
+        }
+    };
+    for (QAction* a : barre->actions()) {
+        if (!a->isVisible() || !a->menu()) continue;
+        l.emplace_back(-1, a->text());
+        parcourir(a->menu());
+    }
+    return l;
+}
+
+}  // namespace
+
+TEST_F(LangueDemarrage, AnEnglishEnvironmentGivesEnglishMenusAndATitleNamingTheProgramOnce)
+{
+    // A French stored setting from an earlier start does not outweigh the environment.
+    RegKeys::EcrireOption(QStringLiteral("Language"), QStringLiteral("FR"));
+    qputenv("LC_MESSAGES", "en_GB.UTF-8");
+    qputenv("LANG", "fr_FR.UTF-8");
+    Demarrer([](FrmPelwick& fenetre) {
+        EXPECT_EQ(LangueCourante, 2);
+        EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - English Version"));
+        EXPECT_EQ(TitreMontre(fenetre.windowTitle()).count(QStringLiteral("Velmor")), 1)
+            << TitreMontre(fenetre.windowTitle()).toStdString();
+
+        const auto anglais = LegendesBarre(fenetre.menuBar());
+        ASSERT_GT(anglais.size(), 50u);
+        // The same items captioned in French, from the same state of the program.
+        std::map<int, QString> francais;
+        LangueCourante = 1;
+        CodeLangueTexte = QStringLiteral("FR");
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+        const BarreMenus::Barre barre = BarreMenus::Construire(BarreMenus::DispositionLivree(),
+                                                               BarreMenus::SourcesProgramme());
+        for (const auto* liste : {&barre.menus, &barre.sousMenus})
+            for (const BarreMenus::Menu& m : *liste)
+                for (const BarreMenus::Article& a : m.articles)
+                    if (!a.separateur && !a.legende.isEmpty()) francais[a.commande] = a.legende;
+        francais[-2] = barre.produitTextes.legende;
+        LangueCourante = 2;
+        CodeLangueTexte = QStringLiteral("US");
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+
+        // Names, and words English writes as French does (without "&" and a closing "...").
+        const QStringList communs = {
+            QStringLiteral("Natal"), QStringLiteral("Transits"), QStringLiteral("Directions"),
+            QStringLiteral("Options"), QStringLiteral("Synastries"), QStringLiteral("Cascade"),
+            QStringLiteral("Standard"), QStringLiteral("Ashtakavargas"), QStringLiteral("Shodashvargas"),
+            QStringLiteral("Astro Couple - Mireille Vandor"), QStringLiteral("www.velmor.com")};
+        auto sansMarques = [](QString t) {
+            t.remove(u'&');
+            if (t.endsWith(QStringLiteral("..."))) t.chop(3);
+            return t;
+        };
+        const QRegularExpression accents(QStringLiteral("[éèêëàâçùûüôîïœÉÈÊÀÇÔ]"));
+        QStringList fautes;
+        for (const auto& [commande, legende] : anglais) {
+            const auto fr = francais.find(commande);
+            if (legende.contains(accents)) fautes << legende + QStringLiteral(" (a French accent)");
+            else if (fr != francais.end() && fr->second == legende && !communs.contains(sansMarques(legende)))
+                fautes << legende + QStringLiteral(" (as in French)");
+        }
+        EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();
+        // The text-module product's item, which the French menus once showed to everyone.
+        bool produit = false;
+        for (const auto& [commande, legende] : anglais)
+            produit = produit || legende == QStringLiteral("Chart Interpretation...");
+        EXPECT_TRUE(produit);
+    });
+}
+
+TEST_F(LangueDemarrage, AFrenchEnvironmentGivesFrenchWindowsAndQtDialogs)
+{
+    // A locale that this machine has not generated still names the language.
+    qputenv("LANG", "fr_BE.ISO-8859-15@euro");
+    Demarrer([](FrmPelwick& fenetre) {
+        EXPECT_EQ(LangueCourante, 1);
+        EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - Version Française"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QFileDialog dialogue(&fenetre);
+        dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        auto* boutons = dialogue.findChild<QDialogButtonBox*>();
+        ASSERT_NE(boutons, nullptr);
+        ASSERT_NE(boutons->button(QDialogButtonBox::Cancel), nullptr);
+        EXPECT_EQ(boutons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    });
+}
