@@ -172,7 +172,30 @@ struct Calcul {
     VecteurCorps terre{};
     bool terresVoisinesConnues = false;
     std::array<VecteurCorps, 2> terresVoisines{};
+    // The obliquity and nutation that the mean elements give for the UT day, known once they were
+    // computed in this call: every point taken wholly from the files sets them again.
+    bool elementsDuJourConnus = false;
+    double obliquiteDuJour = 0;
+    float nutationDuJour = 0;
 };
+
+// Sets the slot's obliquity and nutation of the UT day from the mean elements, as
+// CalculerElementsMoyens(c.jour, 0, 5) does; computed once per call, then the values kept are
+// stored again (they depend only on the day, the slot, the start code and the element tables,
+// none of which changes during a call).
+void ElementsDuJour(Calcul& c)
+{
+    if (c.elementsDuJourConnus && SlotCourant == c.s) {
+        ObliquiteSlot[c.s] = c.obliquiteDuJour;
+        NutationSlot[c.s] = c.nutationDuJour;
+        return;
+    }
+    int16_t index = 0;
+    CalculerElementsMoyens(c.jour, index, 5);
+    c.elementsDuJourConnus = SlotCourant == c.s;
+    c.obliquiteDuJour = ObliquiteSlot[c.s];
+    c.nutationDuJour = NutationSlot[c.s];
+}
 
 // Whether the files may serve the point at all.
 bool FichiersPermis(const Calcul& c, int16_t p, int corps)
@@ -552,8 +575,7 @@ void CalculerPoint(Calcul& c, int16_t p)
         }
     } else {
         // Every coordinate from the files: the slot's obliquity and nutation of the day.
-        int16_t index = 0;
-        CalculerElementsMoyens(c.jour, index, 5);
+        ElementsDuJour(c);
     }
 
     // The file values.
@@ -708,8 +730,12 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         PreparerDateTheme(jour);
     } else {
         AyanamsaCourant = 0;
-        int16_t index = 0;
-        CalculerElementsMoyens(c.t, index, 5);
+        if (c.t == c.jour) {
+            ElementsDuJour(c);
+        } else {
+            int16_t index = 0;
+            CalculerElementsMoyens(c.t, index, 5);
+        }
     }
     // 5. Heliocentric chart.
     c.helio = RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3;

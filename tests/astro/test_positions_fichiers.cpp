@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 using namespace test_positions;
@@ -255,6 +258,70 @@ TEST_F(FichiersLivres, ShippedFilesPassTheChecks)
         EXPECT_EQ(CANEW::DefautFichierEphemeride(type, reinterpret_cast<const uchar*>(d.constData()), d.size(), 1000),
                   QString())
             << noms[type];
+    }
+}
+
+// What a computation leaves for every point of slot 0, compared bit for bit.
+struct EtatPoints {
+    std::array<double, 47> longitude{}, tropicale{}, latitude{};
+    std::array<float, 47> distance{}, vitesse{};
+    std::array<int, 47> etat{};
+    float nutation = 0;
+    double obliquite = 0;
+    bool operator==(const EtatPoints&) const = default;
+};
+
+EtatPoints EtatDuSlot0()
+{
+    EtatPoints e;
+    for (int p = 0; p < 47; ++p) {
+        e.longitude[p] = LongitudePoint[0][p];
+        e.tropicale[p] = LongitudeTropicalePoint[0][p];
+        e.latitude[p] = LatitudePoint[0][p];
+        e.distance[p] = DistancePoint[0][p];
+        e.vitesse[p] = VitessePoint[0][p];
+        e.etat[p] = EtatPointSlot[0][p];
+    }
+    e.nutation = NutationSlot[0];
+    e.obliquite = ObliquiteSlot[0];
+    return e;
+}
+
+// A date search walks day after day and reuses what the previous day left (the windows of the
+// files, the values of the day); a file of charts jumps from date to date. Both give the same
+// chart for a date, to the last bit: 500 consecutive days from 1990 (every window moves on
+// several times, the asteroids' too), then the same days in a shuffled order, each after a
+// date far away.
+TEST_F(FichiersLivres, ConsecutiveAndShuffledDatesGiveTheSameBits)
+{
+    struct Cas {
+        const char* nom;
+        int16_t deltaT;   // option 31
+        int16_t centre;   // 0 geocentric, 1 heliocentric
+    };
+    const Cas cas[] = {{"geocentric", 0, 0}, {"geocentric with delta T", 1, 0}, {"heliocentric", 0, 1}};
+    constexpr int kJours = 500;
+    const double premier = -3652.5 + 0.3;
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        OptInt[31] = k.deltaT;
+        RegleCentreSlot[0] = k.centre;
+        std::vector<EtatPoints> suite(kJours);
+        for (int j = 0; j < kJours; ++j) {
+            Calculer(premier + j, -1);
+            suite[j] = EtatDuSlot0();
+        }
+        ASSERT_EQ(suite[kJours / 2].etat[1], 4);   // the Moon from the files
+        std::vector<int> ordre(kJours);
+        for (int j = 0; j < kJours; ++j) ordre[j] = j;
+        std::shuffle(ordre.begin(), ordre.end(), std::mt19937(20261215));
+        int differents = 0;
+        for (int j : ordre) {
+            Calculer(premier + 40000 - 7 * j, -1);   // another date between two of the run
+            Calculer(premier + j, -1);
+            if (!(EtatDuSlot0() == suite[j]) && ++differents <= 3) ADD_FAILURE() << "day " << j << " differs";
+        }
+        EXPECT_EQ(differents, 0);
     }
 }
 
