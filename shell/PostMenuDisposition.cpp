@@ -117,6 +117,16 @@ void ModelePostMenu::RemplirCadreDonnees()
     if (ServicesParametres.LegendesNiveaux) {
         legendes = ServicesParametres.LegendesNiveaux();
         for (int b = 0; b < 3; ++b) niveaux[size_t(b)] = NiveauxSaisie.Niveaux[size_t(b)].Commande != 254;
+        // The titles of levels 2 and 3 come from the entry; when no entry ran since the program
+        // started they are empty, and a level that has its record is captioned as the technique.
+        if (niveaux[1] && legendes[1].isEmpty()) {
+            legendes[1] = TI::DescriptionTechnique(2, CommandeCarte);
+            if (legendes[1].isEmpty()) legendes[1] = T(1347);
+        }
+        if (niveaux[2] && legendes[2].isEmpty()) {
+            legendes[2] = TI::DescriptionTechnique(3, CommandeNiveau3);
+            if (legendes[2].isEmpty()) legendes[2] = T(1350);
+        }
     } else {
         NiveauxParDefaut(legendes, niveaux);
     }

@@ -247,10 +247,10 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
         EXPECT_TRUE(ServicesDispatch.Bip);
         EXPECT_TRUE(BarreMenus::AppliquerBarre);
         EXPECT_TRUE(ServicesFenetresPrincipales.Arranger);
-        // OptionsVoisins::services.ConstruireMenus builds the menu bar's model, window or not: the
-        // start-up installs it (Demarrage::InstallerServicesPrincipaux), before the options are read.
+        // OptionsVoisins::services.ConstruireMenus and MajCochesJeuxOptions work on the menu bar's
+        // model, window or not: the start-up installs them (Demarrage::InstallerServicesPrincipaux and
+        // the foundations), before the options are read.
         EXPECT_TRUE(OptionsVoisins::services.EtatMenuCommande);
-        EXPECT_TRUE(OptionsVoisins::services.MajCochesJeuxOptions);
         EXPECT_TRUE(Attente::Services.ActiverFenetre);
         EXPECT_TRUE(TerminerProgramme);
         for (const auto* f : {&ServicesDialogues.AfficherInpBox}) EXPECT_TRUE(*f);
@@ -267,7 +267,6 @@ TEST(FenetrePrincipale, EveryHookOfTheMainWindowIsSetOnceItExists)
     EXPECT_FALSE(ServicesMenus.Afficher);
     EXPECT_FALSE(BarreMenus::AppliquerBarre);
     EXPECT_FALSE(ServicesMenusPopup.CopierTexteActif);
-    EXPECT_FALSE(OptionsVoisins::services.MajCochesJeuxOptions);
     EXPECT_FALSE(Attente::Services.ActiverFenetre);
     TerminerProgramme = nullptr;
 }
