@@ -9,6 +9,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/SequenceDemarrage.h"
 #include "app/InstallationProgramme.h"
+#include "MaisonEssai.h"
 #include "windows/FrmPelwick.h"
 
 #include <QApplication>
@@ -59,18 +60,12 @@ protected:
     {
         ASSERT_TRUE(m_maison.isValid());
         ASSERT_TRUE(m_programmes.isValid());
-        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "PATH"})
-            m_environnement.emplace_back(v, qgetenv(v));
-        qputenv("HOME", m_maison.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_maison.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_maison.path() + QStringLiteral("/.local/share")).toUtf8());
+        m_environnement.Entrer(m_maison.path(), {"PATH"});
         qputenv("PATH", m_programmes.path().toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_maison.path() + QStringLiteral("/.config"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
     }
     void TearDown() override
     {
-        for (const auto& [nom, valeur] : m_environnement) qputenv(nom, valeur);
+        m_environnement.Restaurer();
     }
     // One run: `avant` once the user folders are known, before the start-up; `pendant` while the
     // window is up; then the window is closed, which quits.
@@ -80,12 +75,9 @@ protected:
         // loop) would end every modal window at once: the application's loop runs once to clear it.
         QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
-        Programme::NommerApplication();
-        Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
-        Programme::InstallerServices();
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
         temp.setAutoRemove(false);
-        Programme::InitialiserDossiers(temp.path());
+        PreparerProgramme(temp);
         if (avant) avant();
         {
             FrmPelwick fenetre;
@@ -105,6 +97,6 @@ protected:
     QTemporaryDir m_maison;
     // The folder that PATH names: empty unless a test puts a program there.
     QTemporaryDir m_programmes;
-    std::vector<std::pair<const char*, QByteArray>> m_environnement;
+    MaisonEssai m_environnement;
     int m_bips = 0;
 };

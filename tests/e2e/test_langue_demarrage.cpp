@@ -2,6 +2,7 @@
 // in a home of its own, speaks the language of the environment (LC_ALL, LC_MESSAGES, LANG); the main
 // window's title names the program once; the menu bar holds no French caption in English; Qt's own
 // dialogs speak the interface language.
+#include "MaisonEssai.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "shell/BarreMenus.h"
@@ -31,30 +32,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_maison.isValid());
-        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "LC_ALL", "LC_MESSAGES", "LANG"})
-            m_environnement.emplace_back(v, qgetenv(v));
+        m_environnement.Entrer(m_maison.path(), {"LC_ALL", "LC_MESSAGES", "LANG"});
         for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) qunsetenv(v);
-        qputenv("HOME", m_maison.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_maison.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_maison.path() + QStringLiteral("/.local/share")).toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_maison.path() + QStringLiteral("/.config"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
     }
     void TearDown() override
     {
-        for (const auto& [nom, valeur] : m_environnement) {
-            if (valeur.isNull()) qunsetenv(nom);
-            else qputenv(nom, valeur);
-        }
+        m_environnement.Restaurer();
     }
     // A first start with an empty command line; `pendant` runs while the window is up.
     void Demarrer(const std::function<void(FrmPelwick&)>& pendant)
     {
-        Programme::NommerApplication();
-        Programme::LireLigneCommande({}, QCoreApplication::applicationDirPath());
-        Programme::InstallerServices();
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
-        Programme::InitialiserDossiers(temp.path());
+        PreparerProgramme(temp, {});
         {
             FrmPelwick fenetre;
             FenetreDemarrage services = fenetre.ServicesDemarrage();
@@ -67,7 +56,7 @@ protected:
 
 private:
     QTemporaryDir m_maison;
-    std::vector<std::pair<const char*, QByteArray>> m_environnement;
+    MaisonEssai m_environnement;
 };
 
 // The title as the desktop shows it: Qt's platform windows add a separator and the application's

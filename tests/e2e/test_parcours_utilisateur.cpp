@@ -4,6 +4,7 @@
 // atlas, the chart is computed and drawn in the first chart window, saved into a chart file; the
 // program quits (its private temporary folder goes) and starts again, and the chart is offered
 // again. Then the parameters dialog's "Change chart data" on a first start, and the entry's box.
+#include "MaisonEssai.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/forms/DialoguesCommuns.h"
@@ -170,28 +171,20 @@ protected:
         ASSERT_TRUE(m_maison.isValid());
         m_dossierMaison = qEnvironmentVariableIsEmpty(kMaison) ? m_maison.path() : qEnvironmentVariable(kMaison);
         // A home of its own: the desktop's folders and the registry under it.
-        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) m_environnement.emplace_back(v, qgetenv(v));
-        qputenv("HOME", m_dossierMaison.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_dossierMaison + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_dossierMaison + QStringLiteral("/.local/share")).toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dossierMaison + QStringLiteral("/.config"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
+        m_environnement.Entrer(m_dossierMaison);
     }
     void TearDown() override
     {
-        for (const auto& [nom, valeur] : m_environnement) qputenv(nom, valeur);
+        m_environnement.Restaurer();
     }
     // One run of the program as main() runs it (the single-instance lock aside), with `pendant`
     // while its window is up; then the window is closed, which quits.
     void Executer(const std::function<void(FrmPelwick&)>& pendant)
     {
-        Programme::NommerApplication();
-        Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
-        Programme::InstallerServices();
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
         temp.setAutoRemove(false);
         m_temp = temp.path();
-        Programme::InitialiserDossiers(m_temp);
+        PreparerProgramme(temp);
         {
             FrmPelwick fenetre;
             FenetreDemarrage services = fenetre.ServicesDemarrage();
@@ -226,7 +219,7 @@ protected:
     QTemporaryDir m_maison;
     QString m_dossierMaison;
     QString m_temp;
-    std::vector<std::pair<const char*, QByteArray>> m_environnement;
+    MaisonEssai m_environnement;
 };
 
 // Clicks the button that shows a control of the parameters dialog's model.

@@ -9,6 +9,7 @@
 // std::function or function-pointer members, and every such variable at namespace scope: each must
 // be a declared table with as many hooks, or one of the few records of callbacks named below, so
 // that a new hook table cannot stay out of the register.
+#include "MaisonEssai.h"
 #include "core/Crochets.h"
 #include "core/Ressources.h"
 #include "shell/SequenceDemarrage.h"
@@ -93,25 +94,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_maison.isValid());
-        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) m_environnement.emplace_back(v, qgetenv(v));
-        qputenv("HOME", m_maison.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_maison.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_maison.path() + QStringLiteral("/.local/share")).toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_maison.path() + QStringLiteral("/.config"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
+        m_environnement.Entrer(m_maison.path());
     }
     void TearDown() override
     {
-        for (const auto& [nom, valeur] : m_environnement) qputenv(nom, valeur);
+        m_environnement.Restaurer();
     }
     void Demarrer(const std::function<void()>& pendant)
     {
-        Programme::NommerApplication();
-        Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
-        Programme::InstallerServices();
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
         temp.setAutoRemove(false);
-        Programme::InitialiserDossiers(temp.path());
+        PreparerProgramme(temp);
         {
             FrmPelwick fenetre;
             FenetreDemarrage services = fenetre.ServicesDemarrage();
@@ -124,7 +117,7 @@ protected:
 
 private:
     QTemporaryDir m_maison;
-    std::vector<std::pair<const char*, QByteArray>> m_environnement;
+    MaisonEssai m_environnement;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // and its picture names them, whole inside the picture; the main window keeps its size. The
 // program quits and starts again (a new process in the same home): the dialog offers the same
 // system, the chart is computed with it again, and its heading still names the place.
+#include "MaisonEssai.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/CartesSlots.h"
@@ -157,27 +158,19 @@ protected:
     {
         ASSERT_TRUE(m_maison.isValid());
         m_dossierMaison = qEnvironmentVariableIsEmpty(kMaison) ? m_maison.path() : qEnvironmentVariable(kMaison);
-        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) m_environnement.emplace_back(v, qgetenv(v));
-        qputenv("HOME", m_dossierMaison.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_dossierMaison + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_dossierMaison + QStringLiteral("/.local/share")).toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dossierMaison + QStringLiteral("/.config"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
+        m_environnement.Entrer(m_dossierMaison);
     }
     void TearDown() override
     {
-        for (const auto& [nom, valeur] : m_environnement) qputenv(nom, valeur);
+        m_environnement.Restaurer();
     }
     // One run of the program as main() runs it, its main window maximised, with `pendant` while
     // it is up; then the window is closed, which quits.
     void Executer(const std::function<void(FrmPelwick&)>& pendant)
     {
-        Programme::NommerApplication();
-        Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
-        Programme::InstallerServices();
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
         temp.setAutoRemove(false);
-        Programme::InitialiserDossiers(temp.path());
+        PreparerProgramme(temp);
         {
             FrmPelwick fenetre;
             FenetreDemarrage services = fenetre.ServicesDemarrage();
@@ -253,7 +246,7 @@ protected:
     static constexpr const char* kMaison = "VELMOR_E2E_MAISONS";
     QTemporaryDir m_maison;
     QString m_dossierMaison;
-    std::vector<std::pair<const char*, QByteArray>> m_environnement;
+    MaisonEssai m_environnement;
 };
 
 }  // namespace
