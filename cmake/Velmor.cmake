@@ -40,13 +40,14 @@ if(NOT VELMOR_TEST_DEBUG_INFO AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
 endif()
 
 # velmor_test(<name> LIBS libs...)
-#   One GoogleTest executable made of every *.cpp of the current tests folder.
+#   One GoogleTest executable made of every *.cpp of the current tests folder, with
+#   tests/common/ReglagesProcessus.cpp (the process's desktop settings in a folder of its own).
 #   Tests run headless; VELMOR_DATA_DIR names the shipped data of the build tree and
 #   VELMOR_TEST_DATA the folder data/ of small fixtures beside the tests.
 function(velmor_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${_sources})
+  add_executable(${name} ${_sources} ${PROJECT_SOURCE_DIR}/tests/common/ReglagesProcessus.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VELMOR_TEST_COMPILE_OPTIONS})
