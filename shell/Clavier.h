@@ -9,6 +9,7 @@
 // runner, the palette, the panels, the level set-up of a typed chart command) is reached through
 // ServicesClavier, installed by the owners; an empty entry does nothing.
 
+#include "charts/DialoguesFichiers.h"
 #include "shell/EtatDispatch.h"
 
 #include <QString>
@@ -23,8 +24,7 @@ inline bool ToucheCtrl = false;
 inline bool ToucheAlt = false;
 // Set back to 0 after each typed command: a table display runs.
 inline int16_t AffichageTableauEnCours = 0;
-// The help topic shown next.
-inline int32_t SujetAide = 0;
+// The help topic shown next is SujetAide, the file dialogs' (charts/DialoguesFichiers.h).
 
 namespace Clavier {
 
