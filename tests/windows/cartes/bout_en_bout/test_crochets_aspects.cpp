@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QTextEdit>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -285,9 +286,12 @@ TEST_F(CrochetsAspects, ARightClickOnTheMarkerOpensTheRosetteMenuUnderItsStartCo
     QStringList entrees;
     QTimer fermeture;
     fermeture.setInterval(20);
+    // A menu closing may still be the active popup at the next tick: each menu is read once.
+    QPointer<QMenu> lu;
     QObject::connect(&fermeture, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
+        if (!menu || menu == lu) return;
+        lu = menu;
         for (QAction* a : menu->actions())
             if (a->isVisible()) entrees << a->text();
         menu->close();
