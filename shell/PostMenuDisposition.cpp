@@ -46,6 +46,13 @@ int32_t Proche(double v) { return int32_t(std::nearbyint(v)); }
 // The entry levels of the command and their legends, when the chart entry does not answer:
 // level 0 the natal chart, level 1 the derived chart of a two-chart command, level 2 the chart
 // of the third level.
+// The caption of level 2 or 3 (`niveau` 1 or 2) named after the technique of its command.
+QString LegendeTechnique(int niveau, int16_t commande)
+{
+    const QString l = TI::DescriptionTechnique(int16_t(niveau + 1), commande);
+    return l.isEmpty() ? T(niveau == 1 ? 1347 : 1350) : l;
+}
+
 void NiveauxParDefaut(std::array<QString, 3>& legendes, std::array<bool, 3>& niveaux)
 {
     legendes = {T(2203), QString(), QString()};
@@ -54,13 +61,11 @@ void NiveauxParDefaut(std::array<QString, 3>& legendes, std::array<bool, 3>& niv
     if (NombreNiveauxFenetre >= 2 || AS::EstRevolution(CommandeCarte) || AS::EstDirectionProgression(CommandeCarte) ||
         AS::EstTransitsComplets(CommandeCarte)) {
         niveaux[1] = true;
-        legendes[1] = TI::DescriptionTechnique(2, CommandeCarte);
-        if (legendes[1].isEmpty()) legendes[1] = T(1347);
+        legendes[1] = LegendeTechnique(1, CommandeCarte);
     }
     if (TroisNiveauxChoisis) {
         niveaux[2] = true;
-        legendes[2] = TI::DescriptionTechnique(3, CommandeNiveau3);
-        if (legendes[2].isEmpty()) legendes[2] = T(1350);
+        legendes[2] = LegendeTechnique(2, CommandeNiveau3);
     }
     // The records of these levels, as the entry sets them up: every part of a shown level's data
     // is its own, its place too, which the chart headings then show (also when no entry ran since
@@ -120,12 +125,10 @@ void ModelePostMenu::RemplirCadreDonnees()
         // The titles of levels 2 and 3 come from the entry; when no entry ran since the program
         // started they are empty, and a level that has its record is captioned as the technique.
         if (niveaux[1] && legendes[1].isEmpty()) {
-            legendes[1] = TI::DescriptionTechnique(2, CommandeCarte);
-            if (legendes[1].isEmpty()) legendes[1] = T(1347);
+            legendes[1] = LegendeTechnique(1, CommandeCarte);
         }
         if (niveaux[2] && legendes[2].isEmpty()) {
-            legendes[2] = TI::DescriptionTechnique(3, CommandeNiveau3);
-            if (legendes[2].isEmpty()) legendes[2] = T(1350);
+            legendes[2] = LegendeTechnique(2, CommandeNiveau3);
         }
     } else {
         NiveauxParDefaut(legendes, niveaux);
