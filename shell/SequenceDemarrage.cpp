@@ -1,4 +1,5 @@
 #include "shell/SequenceDemarrage.h"
+#include "shell/ClassesCommandes.h"
 
 #include "atlas/Atlas.h"
 #include "atlas/BaseEte.h"
@@ -168,8 +169,14 @@ void EtatInitial()
     IndexPaysNiveau.fill(-1);
 }
 
-bool AppliquerModeDepart(const QString& mode)
+bool AppliquerModeDepart(const QString& modeDemande)
 {
+    // A start mode whose chart cannot be drawn by this build (the celestial sphere before the
+    // sphere is built) starts on the natal chart instead of an empty window.
+    const int16_t commandeDemandee = CommandeDepartDe(modeDemande);
+    const QString mode = commandeDemandee != 0 && !AS::EstCommandeConstruite(commandeDemandee)
+                             ? QStringLiteral("nat")
+                             : modeDemande;
     CommandeDepart = CommandeDepartDe(mode);
     if (CommandeDepart != 0) GestionOptions::MemoParametresCommande(false, false, CommandeDepart);
     if (CommandeDepart == 0) {

@@ -101,7 +101,8 @@ void ChargerCartesDepart();
 // The starting values of the chart state and of the window bookkeeping.
 void EtatInitial();
 // The start mode: remembered parameters, then, for "nat", "niv2", "sphere" and "trans", the
-// levels laid out and the first chart run through the dispatcher. True when a chart was run.
+// levels laid out and the first chart run through the dispatcher. True when a chart was run. A mode
+// whose command this build cannot run yet (AS::EstCommandeConstruite) starts as "nat".
 bool AppliquerModeDepart(const QString& mode);
 
 // The hooks of the start-up that the dialogs and the options store use (no window needed).

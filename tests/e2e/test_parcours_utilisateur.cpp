@@ -15,6 +15,8 @@
 #include "drawing/EtatTitres.h"
 #include "platform/SurfaceImage.h"
 #include "shell/Cartouche.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
 #include "shell/Demarrage.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
@@ -459,6 +461,34 @@ double Noir(QWidget* w)
 // dialog opens the form on the chart the dialog shows (the present moment at the usual place), not
 // on an empty natal level. 31 April typed there is told at the box, and the OK's "Data Entry" box
 // comes up outside any paint event and paints its text.
+TEST_F(ParcoursUtilisateur, AFirstStartShowsTheSkyOfNowAndNeverAnEmptyWindow)
+{
+    if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
+    // The factory start mode is the celestial sphere of the present moment. While this build
+    // cannot draw the sphere, the first start shows the natal wheel of the present moment.
+    const auto peintre = PeintreRoue;
+    int roues = 0;
+    PeintreRoue = [&](SurfaceDessin& s, const ParametresDessinCarte& p) {
+        ++roues;
+        peintre(s, p);
+    };
+    int16_t commande = -1;
+    QString mode;
+    Executer([&](FrmPelwick&) {
+        commande = CommandeCarte;
+        mode = Fichiers[43];
+    });
+    PeintreRoue = peintre;
+    EXPECT_EQ(mode, QStringLiteral("sphere"));
+    if (AS::EstCommandeConstruite(490)) {
+        EXPECT_EQ(commande, 490);
+    } else {
+        EXPECT_EQ(commande, 78);
+        EXPECT_GE(roues, 1);
+        EXPECT_FALSE(TempDo0Lu);
+    }
+}
+
 TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
