@@ -213,10 +213,28 @@ protected:
     {
         std::printf("windows met: %s\n", qPrintable(u.rencontres.join(u',')));
     }
+    // Runs the test `nom` of this file alone, a first start in a new process of its own (all the
+    // program's globals fresh), told so by kSeul; it must pass there.
+    static void ExecuterSeul(const QString& nom)
+    {
+        QProcess seul;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QString::fromLatin1(kSeul), QStringLiteral("1"));
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        seul.setProcessEnvironment(environnement);
+        seul.setProcessChannelMode(QProcess::MergedChannels);
+        seul.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur.") + nom});
+        ASSERT_TRUE(seul.waitForFinished(120000));
+        const QString sortie = QString::fromUtf8(seul.readAll());
+        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
+        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
+    }
     // The second start runs in a process of its own (all the program's globals fresh), in the
     // home of the first, told by these variables.
     static constexpr const char* kMaison = "VELMOR_E2E_MAISON";
     static constexpr const char* kDonnees = "VELMOR_E2E_DONNEES";
+    static constexpr const char* kSeul = "VELMOR_E2E_SEUL";
     QTemporaryDir m_maison;
     QString m_dossierMaison;
     QString m_temp;
@@ -463,20 +481,8 @@ double Noir(QWidget* w)
 TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
-    if (qEnvironmentVariableIsEmpty("VELMOR_E2E_SEUL")) {
-        // A first start of its own, in a new process: all the program's globals fresh.
-        QProcess seul;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(QStringLiteral("VELMOR_E2E_SEUL"), QStringLiteral("1"));
-        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        seul.setProcessEnvironment(environnement);
-        seul.setProcessChannelMode(QProcess::MergedChannels);
-        seul.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur.ChangeChartDataOpensTheFormOnTheChartShown")});
-        ASSERT_TRUE(seul.waitForFinished(120000));
-        const QString sortie = QString::fromUtf8(seul.readAll());
-        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
-        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
+    if (qEnvironmentVariableIsEmpty(kSeul)) {
+        ExecuterSeul(QStringLiteral("ChangeChartDataOpensTheFormOnTheChartShown"));
         return;
     }
     Executer([&](FrmPelwick& fenetre) {
@@ -529,21 +535,8 @@ TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
 TEST_F(ParcoursUtilisateur, AThreeLevelPresentationMakesTheEntryAskForThreeLevels)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
-    if (qEnvironmentVariableIsEmpty("VELMOR_E2E_SEUL")) {
-        // A first start of its own, in a new process: all the program's globals fresh.
-        QProcess seul;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(QStringLiteral("VELMOR_E2E_SEUL"), QStringLiteral("1"));
-        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        seul.setProcessEnvironment(environnement);
-        seul.setProcessChannelMode(QProcess::MergedChannels);
-        seul.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur."
-                                   "AThreeLevelPresentationMakesTheEntryAskForThreeLevels")});
-        ASSERT_TRUE(seul.waitForFinished(120000));
-        const QString sortie = QString::fromUtf8(seul.readAll());
-        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
-        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
+    if (qEnvironmentVariableIsEmpty(kSeul)) {
+        ExecuterSeul(QStringLiteral("AThreeLevelPresentationMakesTheEntryAskForThreeLevels"));
         return;
     }
     Executer([&](FrmPelwick& fenetre) {
