@@ -56,7 +56,7 @@ void DeclarerCharts()
         CROCHET(t, ChoisirListe, "cancelled");
         CROCHET(t, CopierMomentActuel, "nothing");
         CROCHET(t, SaisirVilleManuelle, "cancelled (the level's town stays as it was)");
-        CROCHET(t, InstantPresent, "the system clock, read in universal time");
+        COUTURE(t, InstantPresent, "the system clock, read in universal time");
     }
     {
         Declaration<PO::ServicesSauvegardeType, 1> t("PO::ServicesSauvegardeType", "PO::ServicesSauvegarde",

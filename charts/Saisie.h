@@ -156,7 +156,7 @@ struct ServicesEntree {
     // is set when it was closed with its plain OK (the town is not kept in the user's place file).
     // Default: cancelled (the level's town stays as it was).
     std::function<bool(bool& sansEnregistrer)> SaisirVilleManuelle;
-    // The present instant. Default: the system clock, read in universal time.
+    // The present instant. Default, kept by the program (tests set another): the clock in UT.
     std::function<QDateTime()> InstantPresent;
 };
 inline ServicesEntree servicesEntree;

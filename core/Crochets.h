@@ -15,7 +15,10 @@
 // The counts (std::function members, then function-pointer members) are checked against the size of
 // the table at compile time: a hook added to a table without its count changed stops the build, and
 // a count changed without its CROCHET line is reported by Anomalies() (the start-up census test
-// fails). A standalone hook is declared with DeclarerSeul; one kept static in a .cpp with a setter,
+// fails). A hook whose least answer is the program's own, final answer (the clock, a rule its
+// caller already applies) is declared with COUTURE instead of CROCHET: it is a seam that only the
+// tests fill, the program never installs it and no subsystem waits for it. A standalone hook is
+// declared with DeclarerSeul; one kept static in a .cpp with a setter,
 // with DeclarerSonde and the probe its module gives (astro/SondesCrochets.h, charts/SondesCrochets.h).
 // A new table goes in the declaration function of its folder; the census test also reads the headers
 // and names any table of hooks left out.
@@ -41,7 +44,8 @@ struct Crochet {
     QString acces;            // how the code reaches it ("ServicesDispatch.SaisirDonnees")
     QString reponseMinimale;  // what the program does while it is empty
     std::function<bool()> sonde;
-    // A seam of the tests: the program leaves it empty, and no subsystem waits to install it.
+    // A seam: its least answer is the program's final answer, so the program leaves it empty, no
+    // subsystem waits to install it, and only the tests fill it.
     bool pourEssais = false;
     // The live value is set.
     bool Installe() const { return sonde && sonde(); }
@@ -91,21 +95,22 @@ public:
     Declaration& operator=(const Declaration&) = delete;
 
     template <class F>
-    void Ajouter(std::function<F> T::*membre, const char* nom, const char* minimal)
+    void Ajouter(std::function<F> T::*membre, const char* nom, const char* minimal, bool couture = false)
     {
-        Enregistrer(nom, minimal, [t = m_instance, membre] { return static_cast<bool>(t->*membre); });
+        Enregistrer(nom, minimal, couture, [t = m_instance, membre] { return static_cast<bool>(t->*membre); });
     }
     template <class R, class... A>
-    void Ajouter(R (*T::*membre)(A...), const char* nom, const char* minimal)
+    void Ajouter(R (*T::*membre)(A...), const char* nom, const char* minimal, bool couture = false)
     {
-        Enregistrer(nom, minimal, [t = m_instance, membre] { return t->*membre != nullptr; });
+        Enregistrer(nom, minimal, couture, [t = m_instance, membre] { return t->*membre != nullptr; });
     }
 
 private:
-    void Enregistrer(const char* nom, const char* minimal, std::function<bool()> sonde)
+    void Enregistrer(const char* nom, const char* minimal, bool couture, std::function<bool()> sonde)
     {
         const QString n = QString::fromUtf8(nom);
-        if (detail::Ajouter({m_table, n, m_acces + u'.' + n, QString::fromUtf8(minimal), std::move(sonde)}))
+        if (detail::Ajouter(
+                {m_table, n, m_acces + u'.' + n, QString::fromUtf8(minimal), std::move(sonde), couture}))
             ++m_declares;
     }
 
@@ -134,3 +139,7 @@ void DeclarerSonde(const char* table, const char* nom, const char* acces, bool (
 // Declares member `membre` of the table of Declaration `declaration` with its least answer.
 #define CROCHET(declaration, membre, minimal) \
     (declaration).Ajouter(&std::remove_reference_t<decltype(declaration)>::Type::membre, #membre, minimal)
+// Declares member `membre` as a seam: its least answer `minimal` is final (see the note at the top).
+#define COUTURE(declaration, membre, minimal)                                                                 \
+    (declaration).Ajouter(&std::remove_reference_t<decltype(declaration)>::Type::membre, #membre, minimal, \
+                          /*couture=*/true)

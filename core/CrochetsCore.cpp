@@ -77,7 +77,7 @@ void DeclarerCore()
         CROCHET(t, EstModeDirectionsSpecial, "false");
         CROCHET(t, PointDependDeHeure, "false");
         CROCHET(t, EstAngle, "points 19 to 22");
-        CROCHET(t, EstPointSomme, "a configurable point whose type is 1");
+        COUTURE(t, EstPointSomme, "a configurable point (24 to 46) whose type is 1");
         CROCHET(t, EstPointSecondaire, "false");
         CROCHET(t, EstDessinCadran, "types 12, 13, 14 and 16");
         CROCHET(t, EstPointSansFichier, "false");

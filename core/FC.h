@@ -140,8 +140,8 @@ struct Services {
     bool (*PointDependDeHeure)(bool luneDependante, int16_t point) = nullptr;
     // The point is one of the angles. Default: points 19 to 22.
     bool (*EstAngle)(int16_t point) = nullptr;
-    // The point is computed from other points (chart lists). Default: a configurable point whose
-    // type is 1.
+    // The point is computed from other points (chart lists). Default, and the program's answer: a
+    // configurable point (24 to 46) whose type is 1.
     bool (*EstPointSomme)(int16_t point) = nullptr;
     // The point is a secondary body (chart lists). Default: false.
     bool (*EstPointSecondaire)(int16_t point) = nullptr;

@@ -29,7 +29,7 @@ void DeclarerOptions()
         CROCHET(t, GetCaractereSymbole, "MiseEnForme::CaractereSymbole");
         CROCHET(t, GetDescriptionTechnique, "empty");
         CROCHET(t, ArcDial, "0");
-        CROCHET(t, InitZodiaqueConstellations, "the fixed widths of the constellations");
+        COUTURE(t, InitZodiaqueConstellations, "the fixed widths of the constellations");
         CROCHET(t, CaractereSymbole, "the glyph of the symbol font read here");
         CROCHET(t, CouleurPoint, "0 (black)");
         CROCHET(t, CouleurElement, "OptCouleur of the index");
@@ -86,7 +86,7 @@ void DeclarerOptions()
         CROCHET(t, TitreFenetrePrincipale, "empty");
         CROCHET(t, ConstruireMenus, "nothing");
         CROCHET(t, RemplirMenuJeuxOptions, "nothing");
-        CROCHET(t, InitNomsNiveaux23, "nothing");
+        COUTURE(t, InitNomsNiveaux23, "nothing (the level captions are built afresh each time they are shown)");
         CROCHET(t, RedessinerPalette, "nothing");
         CROCHET(t, RechargerOptionsRafraichir, "nothing");
         CROCHET(t, MajBarresCartes, "nothing");

@@ -99,7 +99,7 @@ struct ServicesVoisins {
     std::function<QString(int16_t)> GetCaractereSymbole;
     std::function<QString(int16_t slot, int16_t commande, int16_t o1, int16_t o2, bool b)> GetDescriptionTechnique;
     std::function<double(int16_t)> ArcDial;
-    std::function<void()> InitZodiaqueConstellations;
+    std::function<void()> InitZodiaqueConstellations;  // none: the fixed widths are the answer
     // Symbol fonts: the character of a glyph number in the current symbol font.
     std::function<QString(int16_t)> CaractereSymbole;
     // Chart windows: colours, the extra-point records and their services.

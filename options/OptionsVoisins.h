@@ -96,7 +96,7 @@ struct Services {
     // ---- Option sets: menus and windows ----
     std::function<void()> ConstruireMenus;           // main window menus built again
     std::function<void()> RemplirMenuJeuxOptions;    // chart popup menus' option-set entries
-    std::function<void()> InitNomsNiveaux23;         // captions of chart levels 2 and 3
+    std::function<void()> InitNomsNiveaux23;         // none: level captions are built when shown
     std::function<void()> RedessinerPalette;         // tool palette
     std::function<void()> RechargerOptionsRafraichir;// shown chart redrawn with the options
     std::function<void()> MajBarresCartes;           // button bars of the chart windows

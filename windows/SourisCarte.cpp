@@ -363,6 +363,9 @@ void InstallerSourisCarte()
     // A point or house held under the pressed button (until the release shows its aspects): the
     // aspect lines draw no conjunction ribbons meanwhile.
     ASP::ServicesAspectsRoue.ElementPointe = [] { return TypeZoneEnfoncee != ZoneAucune; };
+    // A drag on a chart picture: what the mouse makes redraw (a point's aspects, a dial turned, a
+    // strip switched, a dropped point's search) keeps the drawing type on show, not the options'.
+    ::Voisins.GlissementCarte = [] { return GlissementEnCours; };
     // The click-zone search skips slot 0 while the current level picture is 1 or 2 (the second
     // and third pictures of a window never show the natal slot).
     ServicesZones.SlotSaisieNiveau = [](int16_t niveau) -> int16_t {
@@ -397,6 +400,7 @@ void SourisEnfoncee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         return;
     }
     if (bouton != 1) return;
+    GlissementEnCours = true;
     const PaireSimple o = Decalage();
     if (EstCadran() || EstCarteCirculaire()) {
         if (DistanceCentre(x, y) >= ZonesClic.rayonDisque[size_t(v)]) {
@@ -582,6 +586,10 @@ void DecrireSousSouris(float x, float y, int16_t shift, bool testDistance)
 
 void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t shift, float x, float y)
 {
+    // Whatever the release does, the drag ends with it.
+    struct FinGlissement {
+        ~FinGlissement() { GlissementEnCours = false; }
+    } fin;
     if (DansGardePanneau()) return;
     DerniereMajuscule = shift;
     if (bouton == 1) {

@@ -39,6 +39,9 @@ inline std::array<float, 2> DernierPointInfoBulle{};
 inline bool ScriptEnCours = false;
 // The shift state of the last press or release, kept for the menu handlers.
 inline int16_t DerniereMajuscule = 0;
+// The left button went down on a chart picture and is not released yet: a drag is under way. What
+// is redrawn meanwhile keeps the drawing type on show (GlissementCarte of the options).
+inline bool GlissementEnCours = false;
 // The chart window shows the table of heliocentric values instead of a wheel (set by that table).
 inline bool TableHelioAffichee = false;
 // The description shown last (the picture's tooltip).

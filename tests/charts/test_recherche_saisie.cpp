@@ -353,7 +353,11 @@ TEST_F(RechercheSaisieTest, BirthdaySearchAsksTheDaysAndFindsTheAnniversariesBef
     EXPECT_FALSE(S0A::ChercherNom(false, 3, 0));
     EXPECT_EQ(choix, 0);
     ASSERT_EQ(Niv(0).Messages.size(), 2);
-    EXPECT_TRUE(Niv(0).Messages[1].texte.startsWith(u'\'' + vue.label1 + " 0 "));
+    // Texts 5248, 5249 and 1438 of the French library (langlib/texts/FR.txt), the month's name
+    // from text 4318; 5248 has two blanks before its date.
+    EXPECT_EQ(Niv(0).Messages[1].texte,
+              QString::fromUtf8("'Nombre de jours avant l'anniversaire du  10 Janvier 0 jours avant le 10 Janvier' "
+                                "non trouvé"));
     // The box cancelled: no search.
     ServicesDialogues.AfficherInpBox = [](ModeleInpBox&) { DialogueAnnule = true; };
     bips = 0;

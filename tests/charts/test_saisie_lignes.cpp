@@ -409,12 +409,14 @@ TEST_F(SaisieLignesTest, TheNamesOfTheLevelsFileAreListedAndThePickedChartFillsT
         r.carte = d.cartes[choix];
         return r;
     };
-    Niv(0).CheminFichier = Fichier(QStringLiteral("vide.gam"), {QString()});
+    const QString vide = Fichier(QStringLiteral("vide.gam"), {QString()});
+    Niv(0).CheminFichier = vide;
     S0A::ListerNomsFichier(0);
     EXPECT_TRUE(demandes.empty());
     ASSERT_EQ(Niv(0).Messages.size(), 1);
-    EXPECT_TRUE(Niv(0).Messages[0].texte.startsWith(QStringLiteral("Le fichier '")));
-    EXPECT_TRUE(Niv(0).Messages[0].texte.endsWith(QStringLiteral("' ne contient aucune données de thème")));
+    // Texts 2215 and 3037 of the French library (langlib/texts/FR.txt) around the file's path.
+    EXPECT_EQ(Niv(0).Messages[0].texte,
+              QString::fromUtf8("Le fichier '%1' ne contient aucune données de thème").arg(vide));
     EXPECT_EQ(Niv(0).Messages[0].couleur, kCouleurMagenta);
 
     const QString beta = QStringLiteral("Beta,1980060214.30,004E2100,50N5000,BELGIQUE,Bruxelles,2E00,F");

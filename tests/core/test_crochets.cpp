@@ -10,7 +10,9 @@ namespace {
 struct ServicesEssai {
     std::function<int(int)> Doubler;
     std::function<void()> Prevenir;
+    std::function<int()> Horloge;
     bool (*Tester)(int) = nullptr;
+    bool (*Regle)(int) = nullptr;
 };
 ServicesEssai EssaiServices;
 
@@ -36,10 +38,12 @@ void Declarer()
     if (fait) return;
     fait = true;
     {
-        Crochets::Declaration<ServicesEssai, 2, 1> t("ServicesEssai", "EssaiServices", EssaiServices);
+        Crochets::Declaration<ServicesEssai, 3, 2> t("ServicesEssai", "EssaiServices", EssaiServices);
         CROCHET(t, Doubler, "the value itself");
         CROCHET(t, Prevenir, "nothing");
+        COUTURE(t, Horloge, "the system clock");
         CROCHET(t, Tester, "false");
+        COUTURE(t, Regle, "the rule of the caller");
     }
     {
         Crochets::Declaration<ServicesIncomplets, 2> t("ServicesIncomplets", "Incomplets", Incomplets);
@@ -74,6 +78,9 @@ TEST(Crochets, EachHookReadsTheLiveValueOfItsMemberVariableOrProbe)
         {"ServicesEssai", "Doubler", "EssaiServices.Doubler",
          [](bool b) { EssaiServices.Doubler = b ? std::function<int(int)>([](int x) { return 2 * x; }) : nullptr; }},
         {"ServicesEssai", "Tester", "EssaiServices.Tester", [](bool b) { EssaiServices.Tester = b ? &Vrai : nullptr; }},
+        {"ServicesEssai", "Horloge", "EssaiServices.Horloge",
+         [](bool b) { EssaiServices.Horloge = b ? std::function<int()>([] { return 1; }) : nullptr; }},
+        {"ServicesEssai", "Regle", "EssaiServices.Regle", [](bool b) { EssaiServices.Regle = b ? &Vrai : nullptr; }},
         {"EssaiSeuls", "Rappel", "EssaiSeuls::Rappel",
          [](bool b) { EssaiSeuls::Rappel = b ? std::function<void()>([] {}) : nullptr; }},
         {"EssaiSonde", "Sauvegarde", "InstallerSauvegarde", [](bool b) { g_sondeInstallee = b; }},
@@ -89,8 +96,14 @@ TEST(Crochets, EachHookReadsTheLiveValueOfItsMemberVariableOrProbe)
         EXPECT_FALSE(h.Installe());
     }
     EXPECT_EQ(Le("ServicesEssai", "Doubler").reponseMinimale, QStringLiteral("the value itself"));
+    // Seams, of a table (std::function and pointer members) or standalone, and ordinary hooks.
+    EXPECT_EQ(Le("ServicesEssai", "Horloge").reponseMinimale, QStringLiteral("the system clock"));
+    EXPECT_TRUE(Le("ServicesEssai", "Horloge").pourEssais);
+    EXPECT_TRUE(Le("ServicesEssai", "Regle").pourEssais);
     EXPECT_TRUE(Le("EssaiSeuls", "Question").pourEssais);
     EXPECT_FALSE(Le("EssaiSeuls", "Rappel").pourEssais);
+    EXPECT_FALSE(Le("ServicesEssai", "Doubler").pourEssais);
+    EXPECT_FALSE(Le("ServicesEssai", "Tester").pourEssais);
 }
 
 TEST(Crochets, AMissingOrDoubledDeclarationIsReportedWithItsTable)
@@ -104,8 +117,8 @@ TEST(Crochets, AMissingOrDoubledDeclarationIsReportedWithItsTable)
     // The tables with their counts; standalone hooks count in the table of their namespace.
     std::map<QString, std::pair<int, int>> tables;
     for (const Crochets::Table& t : Crochets::Tables()) tables[t.nom] = {t.attendus, t.declares};
-    EXPECT_EQ(tables[QStringLiteral("ServicesEssai")], std::make_pair(3, 3));
+    EXPECT_EQ(tables[QStringLiteral("ServicesEssai")], std::make_pair(5, 5));
     EXPECT_EQ(tables[QStringLiteral("ServicesIncomplets")], std::make_pair(2, 1));
     EXPECT_EQ(tables[QStringLiteral("EssaiSeuls")], std::make_pair(2, 2));
-    EXPECT_EQ(Crochets::Tous().size(), 7u);
+    EXPECT_EQ(Crochets::Tous().size(), 9u);
 }

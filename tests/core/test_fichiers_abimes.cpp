@@ -97,18 +97,22 @@ TEST_F(FontesAbimees, ADamagedFileIsReportedAndTheBuiltInMappingKept)
     for (int i = 0; i < 600; ++i) binaire.append(char((i * 37 + 11) % 256));
     QByteArray entetePerdue = kFontA;
     entetePerdue.replace("\"EssaiA\",\"EssaiA.ttf\"", "\x01\x02\xff\xfe,\x90\x91");
+    // Each damage with the reason the message gives.
     struct Cas {
         const char* nom;
         QByteArray contenu;
+        const char* raison;
     };
     const Cas cas[] = {
-        {"coupe_en_ligne", kFontA.left(kFontA.size() - 5)},
-        {"coupe_dans_l_entete", kFontA.left(12)},
-        {"octets_quelconques", binaire},
-        {"entete_ecrasee", entetePerdue},
-        {"fichier_de_police_dans_un_dossier", QByteArray(kFontA).replace("\"EssaiA.ttf\"", "\"../../x.ttf\"")},
-        {"octets_nuls_au_milieu", QByteArray(kFontA).replace("375,117", QByteArray("375,\0\0\0", 7))},
-        {"aucune_entree", "\"EssaiA\",\"EssaiA.ttf\"\r\n' nothing\r\n"},
+        {"coupe_en_ligne", kFontA.left(kFontA.size() - 5), "last line cut short"},
+        {"coupe_dans_l_entete", kFontA.left(12), "font file name"},
+        {"octets_quelconques", binaire, "font name"},
+        {"entete_ecrasee", entetePerdue, "font name"},
+        {"fichier_de_police_dans_un_dossier", QByteArray(kFontA).replace("\"EssaiA.ttf\"", "\"../../x.ttf\""),
+         "font file name"},
+        {"octets_nuls_au_milieu", QByteArray(kFontA).replace("375,117", QByteArray("375,\0\0\0", 7)),
+         "control characters"},
+        {"aucune_entree", "\"EssaiA\",\"EssaiA.ttf\"\r\n' nothing\r\n", "no symbol line"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -117,8 +121,9 @@ TEST_F(FontesAbimees, ADamagedFileIsReportedAndTheBuiltInMappingKept)
         Messages::Enregistreur messages(Messages::Reponse::Oui);   // "Yes" would end the program
         GestionFontes::LireTableFonte();
         ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes[0].contains(QString::fromUtf8("endommagé"))) << messages.textes[0].toStdString();
-        EXPECT_TRUE(messages.textes[0].endsWith(chemin)) << messages.textes[0].toStdString();
+        const QString attendu = QString::fromUtf8("Le fichier des symboles est endommagé (%1) ; la correspondance "
+                                                  "intégrée des symboles est utilisée :\n%2");
+        EXPECT_EQ(messages.textes[0], attendu.arg(QString::fromLatin1(c.raison), chemin));
         EXPECT_EQ(messages.titres[0], QStringLiteral("FontA.dat"));
         EXPECT_EQ(g_fins, 0);
         EXPECT_TRUE(g_ajoutees.isEmpty());
@@ -202,20 +207,24 @@ TEST_F(BibliothequeAbimee, ACutOrDamagedLibraryIsRefusedWithAMessage)
     const qsizetype table = m_entiere.indexOf(QByteArray("LX11\x01\0\0\0US\0\0", 12));
     ASSERT_GE(table, 0);
     compteImmense[table + 15] = char(0x7f);
+    // Each damage with the reason the message gives. The layout is that of a 64-bit ELF shared
+    // object (System V ABI, ELF-64 Object File Format): a 64-byte header, the program headers right
+    // after it, the section header table at the end of the file (the linker puts it last).
     struct Cas {
         const char* nom;
         QByteArray octets;
         bool entetesSains;
+        const char* raison;
     };
     const Cas cas[] = {
-        {"vide", QByteArray(), false},
-        {"entete_seul", m_entiere.left(64), false},
-        {"moitie", m_entiere.left(n / 2), false},
-        {"un_octet_de_moins", m_entiere.left(n - 1), false},
-        {"table_des_sections_ailleurs", sectionsAilleurs, false},
-        {"segment_trop_long", segmentTropLong, false},
-        {"texte", QByteArray("Lexa11US: not a library\n").repeated(100), false},
-        {"compte_de_textes_immense", compteImmense, true},
+        {"vide", QByteArray(), false, "not an ELF file"},
+        {"entete_seul", m_entiere.left(64), false, "program headers outside the file"},
+        {"moitie", m_entiere.left(n / 2), false, "section table outside the file (file cut short?)"},
+        {"un_octet_de_moins", m_entiere.left(n - 1), false, "section table outside the file (file cut short?)"},
+        {"table_des_sections_ailleurs", sectionsAilleurs, false, "section table outside the file (file cut short?)"},
+        {"segment_trop_long", segmentTropLong, false, "segment 0 outside the file (file cut short?)"},
+        {"texte", QByteArray("Lexa11US: not a library\n").repeated(100), false, "not an ELF file"},
+        {"compte_de_textes_immense", compteImmense, true, "damaged string table"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -224,8 +233,9 @@ TEST_F(BibliothequeAbimee, ACutOrDamagedLibraryIsRefusedWithAMessage)
         Messages::Enregistreur messages;
         EXPECT_FALSE(Ressources::ChargerLangue(true));
         ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes[0].startsWith(QStringLiteral("Ressource File is damaged ") + chemin))
-            << messages.textes[0].toStdString();
+        EXPECT_EQ(messages.textes[0],
+                  QStringLiteral("Ressource File is damaged %1\n%2").arg(chemin, QString::fromLatin1(c.raison)));
+        EXPECT_EQ(messages.titres[0], QString()) << "the program's own title";
         EXPECT_EQ(Ressources::Texte(4067), QStringLiteral("4067"));   // no texts object came from it
     }
 }

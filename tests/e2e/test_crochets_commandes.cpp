@@ -4,7 +4,8 @@
 // started (and an item that needs one is offered only when one is found), the chart picture goes
 // to a picture editor, a graphic page is never printed in landscape by default, the busy
 // window stays away while the entry switches its form, and a long run takes the input of the main
-// window and chart windows but not of the messages it shows.
+// window and chart windows but not of the messages it shows; while the left button is held on a
+// chart picture, what is redrawn keeps the drawing type on show.
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
@@ -22,12 +23,16 @@
 #include "shell/PremierDemarrage.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/SourisCarte.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/Options.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -221,5 +226,29 @@ TEST_F(CrochetsCommandes, ALongRunTakesTheInputOfTheMainWindowAndChartWindowsBut
         // The run's end gives the input back.
         AS::GestionAttente(0, false);
         for (QWidget* w : cibles) EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+    });
+}
+
+TEST_F(CrochetsCommandes, WhileTheButtonIsHeldOnAChartPictureTheDrawingTypeOnShowIsKept)
+{
+    Executer([](FrmPelwick&) {
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr) << "no chart window is open at start-up";
+        // The start stamps a panel press: the picture takes no press in the second after it.
+        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        // The options draw wheels of type 0; the window shows type 4 for now.
+        OptInt[29] = 0;
+        const auto appliquer = [] {
+            TypeDessinCarte = 4;
+            GestionOptions::AppliquerTypeAffichage(false, 78);
+            return TypeDessinCarte;
+        };
+        EXPECT_EQ(appliquer(), 0) << "with no button held the options' type is drawn";
+        QWidget* image = carte->Pic[0];
+        const QPoint coin(3, 3);
+        QTest::mousePress(image, Qt::LeftButton, {}, coin);
+        EXPECT_EQ(appliquer(), 4) << "the drag under way keeps the type on show";
+        QTest::mouseRelease(image, Qt::LeftButton, {}, coin);
+        EXPECT_EQ(appliquer(), 0) << "the release ends the drag";
     });
 }

@@ -5,6 +5,7 @@
 // program quits (its private temporary folder goes) and starts again, and the chart is offered
 // again. Then the parameters dialog's "Change chart data" on a first start, and the entry's box.
 #include "MaisonEssai.h"
+#include "atlas/EtatSaisie.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/forms/DialoguesCommuns.h"
@@ -214,10 +215,28 @@ protected:
     {
         std::printf("windows met: %s\n", qPrintable(u.rencontres.join(u',')));
     }
+    // Runs the test `nom` of this file alone, a first start in a new process of its own (all the
+    // program's globals fresh), told so by kSeul; it must pass there.
+    static void ExecuterSeul(const QString& nom)
+    {
+        QProcess seul;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QString::fromLatin1(kSeul), QStringLiteral("1"));
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        seul.setProcessEnvironment(environnement);
+        seul.setProcessChannelMode(QProcess::MergedChannels);
+        seul.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur.") + nom});
+        ASSERT_TRUE(seul.waitForFinished(120000));
+        const QString sortie = QString::fromUtf8(seul.readAll());
+        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
+        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
+    }
     // The second start runs in a process of its own (all the program's globals fresh), in the
     // home of the first, told by these variables.
     static constexpr const char* kMaison = "VELMOR_E2E_MAISON";
     static constexpr const char* kDonnees = "VELMOR_E2E_DONNEES";
+    static constexpr const char* kSeul = "VELMOR_E2E_SEUL";
     QTemporaryDir m_maison;
     QString m_dossierMaison;
     QString m_temp;
@@ -492,20 +511,8 @@ TEST_F(ParcoursUtilisateur, AFirstStartShowsTheSkyOfNowAndNeverAnEmptyWindow)
 TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
-    if (qEnvironmentVariableIsEmpty("VELMOR_E2E_SEUL")) {
-        // A first start of its own, in a new process: all the program's globals fresh.
-        QProcess seul;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(QStringLiteral("VELMOR_E2E_SEUL"), QStringLiteral("1"));
-        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        seul.setProcessEnvironment(environnement);
-        seul.setProcessChannelMode(QProcess::MergedChannels);
-        seul.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur.ChangeChartDataOpensTheFormOnTheChartShown")});
-        ASSERT_TRUE(seul.waitForFinished(120000));
-        const QString sortie = QString::fromUtf8(seul.readAll());
-        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
-        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
+    if (qEnvironmentVariableIsEmpty(kSeul)) {
+        ExecuterSeul(QStringLiteral("ChangeChartDataOpensTheFormOnTheChartShown"));
         return;
     }
     Executer([&](FrmPelwick& fenetre) {
@@ -552,5 +559,51 @@ TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
         EXPECT_TRUE(texteBoite.endsWith(QStringLiteral("Jour : Date incorrecte."))) << qPrintable(texteBoite);
         EXPECT_LT(noir, 0.5) << "the box paints its face and its text";
         EXPECT_EQ(temoin.boitesDansPeinture, 0);
+    });
+}
+
+TEST_F(ParcoursUtilisateur, AThreeLevelPresentationMakesTheEntryAskForThreeLevels)
+{
+    if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
+    if (qEnvironmentVariableIsEmpty(kSeul)) {
+        ExecuterSeul(QStringLiteral("AThreeLevelPresentationMakesTheEntryAskForThreeLevels"));
+        return;
+    }
+    Executer([&](FrmPelwick& fenetre) {
+        // Transits: the natal chart and the transits, and a third level when the presentation
+        // "3 Niveaux" (the fifth choice) is ticked.
+        QAction* transits = ActionCommande(fenetre.menuBar(), 74);
+        ASSERT_NE(transits, nullptr);
+        ASSERT_TRUE(transits->isEnabled());
+        std::vector<int16_t> types;
+        QString presentation;
+        const auto saisir = [&types](QWidget* w) {
+            types.push_back(NiveauxSaisie.TypeSaisie);
+            static_cast<QDialog*>(w)->reject();
+        };
+        Utilisateur u({
+            {QStringLiteral("FrmPostMenu"), [&presentation](QWidget* w) {
+                 auto* d = static_cast<FrmPostMenu*>(w);
+                 presentation = d->Modele().ChxAff[4].Caption;
+                 Cliquer(d, d->Modele().ChxAff[4]);
+                 Cliquer(d, d->Modele().CmdSaisie);
+             }},
+            {QStringLiteral("FrmSaisieSimpl"), saisir},
+            {QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                 auto* d = static_cast<FrmPostMenu*>(w);
+                 Cliquer(d, d->Modele().ChxAff[0]);
+                 Cliquer(d, d->Modele().CmdSaisie);
+             }},
+            {QStringLiteral("FrmSaisieSimpl"), saisir},
+            {QStringLiteral("FrmPostMenu"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }},
+        });
+        transits->trigger();
+        Montrer(u);
+        EXPECT_TRUE(u.fini());
+        EXPECT_TRUE(u.inattendus.isEmpty()) << qPrintable(u.inattendus.join(QStringLiteral(" | ")));
+        // Text 2348 of the French library (langlib/texts/FR.txt).
+        EXPECT_EQ(presentation, QStringLiteral("&3 Niveaux"));
+        // -2: the natal chart, the transits and the third level; -1: the natal chart and the transits.
+        EXPECT_EQ(types, (std::vector<int16_t>{-2, -1}));
     });
 }

@@ -164,8 +164,9 @@ TEST_F(RecensementCrochets, EveryHookIsInstalledAtStartUpOrWaitsForItsSubsystem)
                                     << qPrintable(inconnus.join(QStringLiteral("\n  ")));
 
     // The summary of the census.
-    int installesN = 0, aInstaller = 0;
+    int installesN = 0, aInstaller = 0, coutures = 0;
     for (const auto& [cle, i] : installes) installesN += i ? 1 : 0;
+    for (const Crochets::Crochet& c : Crochets::Tous()) coutures += c.pourEssais ? 1 : 0;
     std::map<int, int> parSousSysteme;
     for (const Attente& a : liste) {
         if (a.sousSysteme == kConstruits)
@@ -175,9 +176,9 @@ TEST_F(RecensementCrochets, EveryHookIsInstalledAtStartUpOrWaitsForItsSubsystem)
     }
     QStringList detail;
     for (const auto& [s, n] : parSousSysteme) detail << QStringLiteral("%1: %2").arg(s).arg(n);
-    std::printf("hooks %d, installed %d, waiting %d (by subsystem: %s); owner built, to install: %d\n",
-                static_cast<int>(Crochets::Tous().size()), installesN, static_cast<int>(liste.size()) - aInstaller,
-                qPrintable(detail.join(QStringLiteral(", "))), aInstaller);
+    std::printf("hooks %d, installed %d, seams %d, waiting %d (by subsystem: %s); owner built, to install: %d\n",
+                static_cast<int>(Crochets::Tous().size()), installesN, coutures,
+                static_cast<int>(liste.size()) - aInstaller, qPrintable(detail.join(QStringLiteral(", "))), aInstaller);
 }
 
 TEST(ListeAttenteCrochets, RowsAreWellFormedSortedAndUnique)

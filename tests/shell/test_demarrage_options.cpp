@@ -3,8 +3,7 @@
 // makes the standard file from the factory options; a damaged file falls back to them with the
 // message the user is owed.
 
-#include "common/LangueChargee.h"
-#include "common/OptionsVides.h"
+#include "common/UtilisateurOptions.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -24,72 +23,28 @@
 
 namespace {
 
-QByteArray Lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class DemarrageOptions : public ::testing::Test {
+class DemarrageOptions : public UtilisateurOptions {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_dossiers = {DossierProgramme, DossierDocuments, DossierAppData, DossierLocal, DossierTemp};
-        m_langue = std::make_unique<LangueChargee>(1, QStringLiteral("FR"));
-        ASSERT_TRUE(m_langue->charge());
-        const QString racine = m_dir.path() + u'/';
-        for (const char* d : {"docs", "appdata", "local", "temp"}) QDir().mkpath(racine + QLatin1String(d));
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);   // the shipped factory options
-        DossierDocuments = racine + QStringLiteral("docs/");
-        DossierAppData = racine + QStringLiteral("appdata/");
-        DossierLocal = racine + QStringLiteral("local/");
-        DossierTemp = racine + QStringLiteral("temp/");
-        ASSERT_TRUE(QFileInfo(OPNEW::CheminOptionsOrigine()).isFile()) << "factory options not built";
-        // The program starts with empty option arrays and no file settings.
+        UtilisateurOptions::SetUp();
+        // The program starts with no file settings.
         OptionsVoisins::DefinirFichiers(16, QString());
         OptionsVoisins::DefinirFichiers(17, QString());
-        AccesOptionsSuspendu = false;
-        DialogueEnApercu = 254;
-        essai::ViderOptions();
     }
     void TearDown() override
     {
         OptionsVoisins::DefinirFichiers(16, QString());
         OptionsVoisins::DefinirFichiers(17, QString());
-        essai::ViderOptions();
-        m_langue.reset();
-        DossierProgramme = m_dossiers[0];
-        DossierDocuments = m_dossiers[1];
-        DossierAppData = m_dossiers[2];
-        DossierLocal = m_dossiers[3];
-        DossierTemp = m_dossiers[4];
+        UtilisateurOptions::TearDown();
     }
     QString Standard() const { return DossierDocuments + QStringLiteral("Velmor_Options/Options.dat"); }
-    // The factory file with some item lines changed (index counted from 0; no title line).
-    static QByteArray Usine(std::initializer_list<std::pair<int, QByteArray>> changes)
-    {
-        QList<QByteArray> lignes = Lire(OPNEW::CheminOptionsOrigine()).split('\n');
-        for (const auto& [i, texte] : changes) lignes[i] = texte + '\r';
-        return lignes.join('\n');
-    }
-    static void Ecrire(const QString& chemin, const QByteArray& octets)
-    {
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(octets), octets.size());
-    }
     static void Vieillir(const QString& chemin, const QDateTime& quand)
     {
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(quand, QFileDevice::FileModificationTime));
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<LangueChargee> m_langue;
-    std::array<QString, 5> m_dossiers;
 };
 
 }  // namespace

@@ -12,8 +12,7 @@
 #include "astro/SlotsCalcules.h"
 #include "atlas/AtlasSaisie.h"
 #include "charts/DialoguesFichiers.h"
-#include "common/LangueChargee.h"
-#include "common/OptionsVides.h"
+#include "common/UtilisateurOptions.h"
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Commandes.h"
@@ -58,61 +57,21 @@
 
 namespace {
 
-QByteArray Lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class DemarrageServices : public ::testing::Test {
+class DemarrageServices : public UtilisateurOptions {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_dossiers = {DossierProgramme, DossierDocuments, DossierAppData, DossierLocal, DossierTemp};
-        m_langue = std::make_unique<LangueChargee>(1, QStringLiteral("FR"));
-        ASSERT_TRUE(m_langue->charge());
-        const QString racine = m_dir.path() + u'/';
-        for (const char* d : {"docs", "appdata", "local", "temp"}) QDir().mkpath(racine + QLatin1String(d));
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        DossierDocuments = racine + QStringLiteral("docs/");
-        DossierAppData = racine + QStringLiteral("appdata/");
-        DossierLocal = racine + QStringLiteral("local/");
-        DossierTemp = racine + QStringLiteral("temp/");
-        ASSERT_TRUE(QFileInfo(OPNEW::CheminOptionsOrigine()).isFile()) << "factory options not built";
+        UtilisateurOptions::SetUp();
         Fichiers.fill(QString());
-        AccesOptionsSuspendu = false;
-        DialogueEnApercu = 254;
-        essai::ViderOptions();
         BarreMenus::BarreCourante = {};
     }
     void TearDown() override
     {
         Fichiers.fill(QString());
-        essai::ViderOptions();
         BarreMenus::BarreCourante = {};
-        m_langue.reset();
-        DossierProgramme = m_dossiers[0];
-        DossierDocuments = m_dossiers[1];
-        DossierAppData = m_dossiers[2];
-        DossierLocal = m_dossiers[3];
-        DossierTemp = m_dossiers[4];
+        UtilisateurOptions::TearDown();
     }
     static QString DossierOptionsUtilisateur() { return DossierDocuments + QStringLiteral("Velmor_Options/"); }
-    // The factory file with some item lines changed (line i holds OptInt(i) for i below 120).
-    static QByteArray Usine(std::initializer_list<std::pair<int, QByteArray>> changes)
-    {
-        QList<QByteArray> lignes = Lire(OPNEW::CheminOptionsOrigine()).split('\n');
-        for (const auto& [i, texte] : changes) lignes[i] = texte + '\r';
-        return lignes.join('\n');
-    }
-    static void Ecrire(const QString& chemin, const QByteArray& octets)
-    {
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(octets), octets.size());
-    }
     // The option-set entry of the menu bar whose caption starts with `titre`.
     static const BarreMenus::Article* EntreeJeu(const QString& titre)
     {
@@ -122,10 +81,6 @@ protected:
             if ((a.commande == 269 || a.commande > 900) && a.legende.startsWith(titre)) return &a;
         return nullptr;
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<LangueChargee> m_langue;
-    std::array<QString, 5> m_dossiers;
 };
 
 }  // namespace
