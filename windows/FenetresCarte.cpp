@@ -400,6 +400,10 @@ void PreparerFenetreCarte(bool avecTitres)
             GRP::CalculerEchelleCarte();
             Visual::RayonClicDefaut = 15.0f * EchelleCarte;
             NombrePositionsEtiquettes = 0;
+            // The enlarged picture's own base text size, from its size as a level picture's.
+            if (mode == -1 && Surfaces.agrandie)
+                TailleBasePolice[3] = TailleTexteImage(std::fabs(Surfaces.agrandie->Width()),
+                                                       std::fabs(Surfaces.agrandie->Height()));
         }
         return;
     }
