@@ -8,6 +8,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 
@@ -23,6 +24,18 @@ void EnregistrerAncre(int16_t point, int decalage, float x, float y)
     if (Opt2(148) != 2 || point < 0 || point > 46) return;
     AncragesAspects[size_t(Sc())].x[size_t(point + decalage)] = x;
     AncragesAspects[size_t(Sc())].y[size_t(point + decalage)] = y;
+}
+
+// The extent of a glyph drawn at (x, y) for the placement of the ring's labels: the ink of its
+// text, or, for a glyph drawn in strokes or as a picture, the square of the glyph size around it.
+void NoterSymbole(QRectF encre, float x, float y)
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!encre.isValid() && s) {
+        const float t = 0.5f * TailleSymboles;
+        encre = QRectF(s->VersPixels(QPointF(x - t, y - t)), s->VersPixels(QPointF(x + t, y + t))).normalized();
+    }
+    GR::NoterSymboleAnneau(encre);
 }
 
 // The degree label of a point drawn at a rank of the ring.
@@ -427,8 +440,10 @@ void DessinerPointAnneau(int16_t rang)
             const float am = float(-(kPi + PositionMondainePoint[size_t(s)][size_t(point)]));
             GR1::TracerCercle(Px(rm, am), Py(rm, am), 3 * k, couleur, 0, 0);
         }
+        GR::OuvrirEmprise();
         GR1::DessinerSymbolePoint(couleur, k, TailleSymboles, glyphe, itemClic, p.x, p.y);
         GRP::DessinerMarqueStation(k, point, SlotCourant, couleur, p.x, p.y);
+        NoterSymbole(GR::FermerEmprise(), p.x, p.y);
         if (CodeDemarrage == 316 && !StyleCarre) {
             const float v = VitessePoint[size_t(s)][size_t(point)];
             if (v != float(kSansValeur) && v != 0)
@@ -511,7 +526,9 @@ void DessinerPointAnneau(int16_t rang)
                 t.Couleur = couleur;
                 GR::AfficherTexte(false, 11, 0, x, y, t);
             } else {
+                GR::OuvrirEmprise();
                 GR1::DessinerSymbole(point, x, y, Opt(8) * 1.2f / 100, 12.0f, couleur);
+                NoterSymbole(GR::FermerEmprise(), x, y);
             }
         }
         PositionSymbole pe = p;
@@ -557,7 +574,9 @@ void DessinerAnneau()
         }
     }
     if (CommandeCarte == 148 && AnneauCourant == 2 && !StyleCercleZodiacal && !StyleCarre) DessinerAnneauGauquelin();
+    GR::OuvrirEtiquettesAnneau();
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) DessinerPointAnneau(rang);
+    GR::PlacerEtiquettesAnneau();
 }
 
 void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs, float re)

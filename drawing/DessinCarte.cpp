@@ -61,9 +61,14 @@ namespace Dessin {
 void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
 {
     GardeDessin garde;
-    ModeAffichage = 0;
     NiveauCourant = 0;
-    Surfaces.fenetre[0] = &surface;
+    if (ModeAffichage == -1) {
+        // The enlarged view draws as itself: its click zones, offsets and text size.
+        Surfaces.agrandie = &surface;
+    } else {
+        ModeAffichage = 0;
+        Surfaces.fenetre[0] = &surface;
+    }
     LargeurEchelleCarte = p.largeurEchelle;
     HauteurEchelleCarte = p.hauteurEchelle;
     surface.Scale(-p.largeurEchelle / 2.0f, -p.hauteurEchelle / 2.0f, p.largeurEchelle / 2.0f, p.hauteurEchelle / 2.0f);

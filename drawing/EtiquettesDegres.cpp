@@ -10,6 +10,7 @@
 #include "core/Ressources.h"
 #include "core/VbFormat.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 
@@ -36,6 +37,65 @@ int NombreEnTete(const QString& texte, int* longueur = nullptr)
 void Ecrire(float x, float y, const QString& texte, float taille, int32_t couleur)
 {
     TexteCentre(x, y, texte, taille, couleur);
+}
+
+// A label part waiting for the ring's glyphs: where it was asked for, and the radius it may move
+// along (dx, dy per unit of radius, `sens` +1 outwards, -1 inwards).
+struct PartieEnAttente {
+    float x = 0, y = 0;
+    QString texte;
+    float taille = 0;
+    int32_t couleur = 0;
+    float dx = 0, dy = 0, sens = 1;
+    int groupe = 0;
+};
+
+struct AttenteAnneau {
+    bool ouverte = false;
+    int groupe = 0;
+    std::vector<QRectF> glyphes;
+    std::vector<PartieEnAttente> parties;
+};
+
+AttenteAnneau& Attente()
+{
+    static AttenteAnneau a;
+    return a;
+}
+
+// A label part written along its radius: kept while the ring is open, else written at once.
+void EcrireRadial(float dx, float dy, float r, const QString& texte, float taille, int32_t couleur)
+{
+    AttenteAnneau& a = Attente();
+    if (!a.ouverte || texte.isEmpty()) {
+        Ecrire(dx * r, dy * r, texte, taille, couleur);
+        return;
+    }
+    PartieEnAttente p;
+    p.x = dx * r;
+    p.y = dy * r;
+    p.texte = texte;
+    p.taille = taille;
+    p.couleur = couleur;
+    p.dx = dx;
+    p.dy = dy;
+    p.sens = r >= RayonSymboles ? 1.0f : -1.0f;
+    p.groupe = a.groupe;
+    a.parties.push_back(p);
+}
+
+// The ink of a label part at (x, y) on the surface, measured where TexteCentre would write it.
+QRectF EncrePartie(const PartieEnAttente& p)
+{
+    GR::OuvrirEmprise(true);
+    TexteCentre(p.x, p.y, p.texte, p.taille, p.couleur);
+    return GR::FermerEmprise();
+}
+
+double Recouvrement(const QRectF& a, const QRectF& b)
+{
+    const QRectF c = a.intersected(b);
+    return c.isValid() ? c.width() * c.height() + 1 : 0;
 }
 
 }  // namespace
@@ -236,8 +296,9 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
                                && ((degresSimples && format == 1) || e.affichage == 119 || e.affichage == 622)
                                && (GenreImage != 2 || std::abs(e.dy) >= 0.5f * rv)
                                && (std::abs(e.dy) >= 0.65f * rv || Opt(42) != 3);
+            ++Attente().groupe;
             if (!coupe) {
-                Ecrire(e.dx * r, e.dy * r, texte, e.taille, e.couleur);
+                EcrireRadial(e.dx, e.dy, r, texte, e.taille, e.couleur);
             } else {
                 const bool raide = std::abs(e.dy) > 0.5f * rv;
                 const bool minutesDedans = Opt(42) == 1 ? false : (raide ? e.dy < 0 : e.dx < 0);
@@ -273,10 +334,10 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
                         re = r + 0.42f * o;
                     }
                 }
-                Ecrire(e.dx * ri, e.dy * ri, interieur, tailleInterieure, e.couleur);
+                EcrireRadial(e.dx, e.dy, ri, interieur, tailleInterieure, e.couleur);
                 const float tailleExterieure =
                     (Opt(42) == 0 || Opt(42) == 1) && tailleInterieure == e.taille ? 0.85f * e.taille : e.taille;
-                Ecrire(e.dx * re, e.dy * re, exterieur, tailleExterieure, e.couleur);
+                EcrireRadial(e.dx, e.dy, re, exterieur, tailleExterieure, e.couleur);
             }
         }
     }
@@ -322,6 +383,88 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
         y = e.dy * rg;
     }
     GR1::DessinerSymboleCouleur(taille, s, x, y);
+}
+
+void OuvrirEtiquettesAnneau()
+{
+    AttenteAnneau& a = Attente();
+    a = AttenteAnneau{};
+    a.ouverte = true;
+}
+
+void NoterSymboleAnneau(const QRectF& emprise)
+{
+    AttenteAnneau& a = Attente();
+    if (a.ouverte && emprise.isValid()) a.glyphes.push_back(emprise);
+}
+
+void PlacerEtiquettesAnneau()
+{
+    AttenteAnneau a = std::move(Attente());
+    Attente() = AttenteAnneau{};
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    const int16_t gras = StylePoliceGras, italique = StylePoliceItalique, souligne = StylePoliceSouligne;
+    std::vector<QRectF> placees;
+    for (size_t debut = 0; debut < a.parties.size();) {
+        size_t fin = debut;
+        while (fin < a.parties.size() && a.parties[fin].groupe == a.parties[debut].groupe) ++fin;
+        std::vector<PartieEnAttente> groupe(a.parties.begin() + qsizetype(debut), a.parties.begin() + qsizetype(fin));
+        debut = fin;
+        float decalage = 0;   // along the radius, in user units
+        std::vector<QRectF> encres;
+        if (s) {
+            StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
+            for (const PartieEnAttente& p : groupe) encres.push_back(EncrePartie(p));
+        }
+        double hauteur = 0;
+        for (const QRectF& e : encres) hauteur = std::max(hauteur, e.height());
+        if (s && hauteur > 0) {
+            // The move on the device of one unit of radius, measured where the text goes (the
+            // surface's offset and a mirrored sky are in the measure).
+            PartieEnAttente p1 = groupe.front();
+            const float essai = std::max(1.0f, TailleSymboles);
+            p1.x += p1.sens * essai * p1.dx;
+            p1.y += p1.sens * essai * p1.dy;
+            const QPointF unite = (EncrePartie(p1).center() - encres.front().center()) / double(essai);
+            const double longueur = std::hypot(unite.x(), unite.y());
+            const double marge = std::max(1.0, 0.15 * hauteur);
+            const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(s->TaillePixels())).adjusted(1, 1, -1, -1);
+            // One step moves the label a tenth of its height on the device; it goes at most six
+            // heights away, and at most two heights beyond the first place clear of the glyphs to
+            // keep clear of the labels already placed. The first place clear of both wins; else
+            // the one clear of the glyphs that covers least of the labels; else the least covered.
+            double meilleur = -1;
+            int premierLibre = -1;
+            for (int pas = 0; longueur > 0 && pas <= 60 && (premierLibre < 0 || pas <= premierLibre + 20); ++pas) {
+                const double d = pas * 0.1 * hauteur / longueur;
+                const QPointF t = unite * d;
+                double glyphes = 0, etiquettes = 0;
+                for (const QRectF& e : encres) {
+                    const QRectF ici = e.translated(t);
+                    const QRectF large = ici.adjusted(-marge, -marge, marge, marge);
+                    for (const QRectF& g : a.glyphes) glyphes += Recouvrement(large, g);
+                    if (!cadre.contains(ici)) glyphes += ici.width() * ici.height() - Recouvrement(ici, cadre) + 1;
+                    for (const QRectF& l : placees) etiquettes += Recouvrement(large, l);
+                }
+                if (glyphes == 0 && premierLibre < 0) premierLibre = pas;
+                const double cout = glyphes * 1e6 + etiquettes;
+                if (meilleur < 0 || cout < meilleur) {
+                    meilleur = cout;
+                    decalage = float(d);
+                }
+                if (cout == 0) break;
+            }
+            const QPointF t = unite * double(decalage);
+            for (const QRectF& e : encres) placees.push_back(e.translated(t));
+        }
+        for (const PartieEnAttente& p : groupe) {
+            StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
+            Ecrire(p.x + p.sens * decalage * p.dx, p.y + p.sens * decalage * p.dy, p.texte, p.taille, p.couleur);
+        }
+    }
+    StylePoliceGras = gras;
+    StylePoliceItalique = italique;
+    StylePoliceSouligne = souligne;
 }
 
 void EcrireDegreCouronne(bool uneLigne, float angle, float rayon, double longitude, bool retrograde, int32_t couleur)

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the wheel's source files: radial strokes, circles, centred texts, the
-// first-ring test and banker's rounding.
+// first-ring test and banker's rounding; the placement of a ring's degree labels.
 
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -16,6 +16,7 @@
 #include "drawing/TexteSymboles.h"
 #include "options/Options.h"
 
+#include <QRectF>
 #include <cmath>
 
 namespace RoueInterne {
@@ -67,3 +68,15 @@ inline void TexteCentre(float x, float y, const QString& texte, float taille, in
 }
 
 }  // namespace RoueInterne
+
+namespace GR {
+// The degree labels of a ring's points are placed once all its glyphs are drawn. Between
+// OuvrirEtiquettesAnneau and PlacerEtiquettesAnneau the labels written along a radius wait and
+// the ring notes the extent of each glyph (NoterSymboleAnneau, device pixels); then each label
+// moves along its radius, away from its glyph, by the least distance that keeps its measured ink
+// clear of every glyph of the ring (and, where there is room, of the labels already placed)
+// inside the picture. Square and cell layouts write at once.
+void OuvrirEtiquettesAnneau();
+void NoterSymboleAnneau(const QRectF& emprise);
+void PlacerEtiquettesAnneau();
+}  // namespace GR

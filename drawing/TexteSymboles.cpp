@@ -1,4 +1,5 @@
 #include "drawing/TexteSymboles.h"
+#include "drawing/EmpriseTexte.h"
 
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -8,6 +9,7 @@
 #include "drawing/SurfacesDessin.h"
 #include "options/Options.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace {
@@ -38,9 +40,45 @@ struct Segment {
     QString texte;
 };
 
+struct Emprise {
+    bool ouverte = false;
+    bool mesureSeule = false;
+    QRectF encre;
+};
+Emprise g_emprise;
+
+// Prints a one-line text at the surface's current point, adding its ink to the open extent; while
+// only measuring, moves the current point as the print would.
+void Imprimer(SurfaceDessin* surface, const QString& texte)
+{
+    if (g_emprise.ouverte && !texte.isEmpty()) {
+        const QFontMetricsF fm(surface->PoliceQt());
+        const QPointF coin = surface->VersPixels(QPointF(surface->CurrentX(), surface->CurrentY()));
+        const QRectF encre = fm.tightBoundingRect(texte).translated(coin.x(), coin.y() + fm.ascent());
+        g_emprise.encre = g_emprise.encre.isValid() ? g_emprise.encre.united(encre) : encre;
+        if (g_emprise.mesureSeule) {
+            surface->SetCurrentX(float(surface->CurrentX() + surface->TextWidth(texte)));
+            return;
+        }
+    }
+    surface->Print(texte);
+}
+
 }  // namespace
 
 namespace GR {
+
+void OuvrirEmprise(bool mesureSeule)
+{
+    g_emprise = Emprise{true, mesureSeule, QRectF()};
+}
+
+QRectF FermerEmprise()
+{
+    const QRectF encre = g_emprise.encre;
+    g_emprise = Emprise{};
+    return encre;
+}
 
 QString NomPoliceTexte(const TypTexteCouleur& texte)
 {
@@ -216,10 +254,10 @@ float EcrireTexteSymboles(SurfaceDessin* surface, bool sansDecalage, int16_t ali
         for (const Segment& seg : segments) {
             if (seg.texte.isEmpty()) break;
             PoliceSegment(surface->Font(), seg.symbole);
-            surface->Print(TexteDessine(surface->Font().Name, seg.texte));
+            Imprimer(surface, TexteDessine(surface->Font().Name, seg.texte));
         }
     } else {
-        surface->Print(dessineEntier);
+        Imprimer(surface, dessineEntier);
     }
     texte.Symbole2 = false;
     return float(w + largeurX);

@@ -14,6 +14,7 @@
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
+#include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
@@ -24,6 +25,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "platform/SurfaceDessin.h"
 
 #include <QStringList>
@@ -240,6 +242,51 @@ int16_t PreparerLignesDonnees(int16_t t)
 
 // ==================== Caption block ====================
 
+namespace {
+
+// The program's emblem under the top-right block of a chart picture: not in the lesson window,
+// nor for the commands 306 and 327 or under start code 23, nor when the file settings hide it
+// (line 114 is "1"); with two or three pictures only on the level-1 picture; and, when the
+// graduated strip is drawn, only while the block ends high enough (`descente`: the height the
+// block reached, measured downwards from the centre).
+bool AvecLogo(float descente)
+{
+    if (ModeAffichage == 12 || ModeAffichage == 15 || CodeDemarrage == 23) return false;
+    if (CommandeFenetre == 306 || CommandeFenetre == 327) return false;
+    if (NombreImagesFenetre > 1 && NiveauCourant != 1) return false;
+    if (OptionsVoisins::Fichiers(114) == QLatin1String("1")) return false;
+    return TypeReglette == 0 || descente < -270;
+}
+
+// Writes the emblem (character 128 of the A symbol font, size 5, colour 277) right-aligned at
+// (x, y) with slot 0 current, records its area as click zone -3 (the chart-logo menu), and
+// gives the font choice back to the file settings. Returns the height written.
+float EcrireLogo(SurfaceDessin* s, float x, float y)
+{
+    GardeSlotCourant slot(0);
+    FonteSymbolesA = true;
+    TypTexteCouleur logo;
+    logo.Texte = QString(QChar(char16_t(0xF080)));
+    logo.Symbole = true;
+    logo.Taille = -5.0f;
+    logo.Couleur = OptCouleur[277];
+    StylePoliceGras = 0;
+    GR::OuvrirEmprise();
+    GR::EcrireTexteSymboles(s, false, 7, 0, x, y, logo);
+    const QRectF encre = GR::FermerEmprise();
+    const float hauteur = float(std::fabs(s->TextHeight(logo.Texte)));
+    FonteSymbolesA = OptionsVoisins::Fichiers(110).toLower() != QLatin1String("velmor11");
+    if (encre.isValid() && ServicesDuDessin.MemoriserZoneClic) {
+        const PaireSimple d = GR1::GetDecalageSurface();
+        const QPointF centre = s->DepuisPixels(encre.center());
+        const float rayon = float(encre.width() / 2 / std::fabs(s->PixelsParUniteX()));
+        ServicesDuDessin.MemoriserZoneClic(2, -3, float(centre.x()) - d.x, float(centre.y()) - d.y, rayon);
+    }
+    return hauteur;
+}
+
+}  // namespace
+
 void EcrireCartoucheSimple(int16_t bloc, bool texteDonne, TypTexteCouleur& cellule, const QString& extra,
                            const RectangleSimple& zone)
 {
@@ -349,6 +396,7 @@ float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& zone)
         y += direction * hl;
         if (i == 0 && b.premiereGrande) r.Taille = -0.8f * std::fabs(r.Taille);
     }
+    if (bloc == 4 && AvecLogo(bas * y)) y += direction * EcrireLogo(s, x, y);
     // The height just below the block: one line beyond the top-right block, three below the
     // top-left one (the rings and the strip keep clear of them).
     if (bloc == 4) LimitesCartouche[1] = y;

@@ -14,6 +14,7 @@
 #include "shell/EtatFenetres.h"
 #include "shell/GeometrieFenetre.h"
 #include "shell/MenusPopup.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 #include "shell/RequetesDessin.h"
@@ -150,6 +151,7 @@ void DeclarerShell()
         CROCHET(t, ListeCommandes, "nothing");
     }
     DeclarerSeul("ServicesCopies", "CopierDessinSlot", ServicesCopies::CopierDessinSlot, "nothing");
+    DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     {
         Declaration<ServicesCommandes, 31> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");

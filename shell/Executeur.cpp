@@ -17,6 +17,7 @@
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/OuvertureBureau.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -160,11 +161,14 @@ bool Peinture()
         QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(chemin);
     }
+    // The writer tells the user itself when the picture cannot be written.
     if (ServicesDispatch.EnregistrerImageCarte) ServicesDispatch.EnregistrerImageCarte(chemin);
     if (!QFileInfo::exists(chemin)) return false;
+    // The desktop's program for pictures, else a picture editor found at start-up.
+    if (ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin)) return true;
     if (ServicesDispatch.DemarrerProgramme && ServicesDispatch.DemarrerProgramme(QStringLiteral("peinture"), chemin))
         return true;
-    Messages::Afficher(QStringLiteral("MsPaint ") + chemin);
+    Messages::Afficher(Ressources::TexteParametres(8105, {QStringLiteral("|1"), chemin}), Ressources::Texte(4122));
     return false;
 }
 

@@ -400,6 +400,8 @@ void PreparerFenetreCarte(bool avecTitres)
             GRP::CalculerEchelleCarte();
             Visual::RayonClicDefaut = 15.0f * EchelleCarte;
             NombrePositionsEtiquettes = 0;
+            // The enlarged picture writes at the base text size of the level picture it enlarges.
+            if (mode == -1) TailleBasePolice[3] = TailleBasePolice[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))];
         }
         return;
     }

@@ -14,6 +14,7 @@
 #include "windows/FulCarte.h"
 #include "windows/SourisCarte.h"
 #include "shell/EtatDispatch.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/RequetesDessin.h"
 #include "shell/VueAgrandie.h"
 #include "windows/FrmShowPopUp.h"
@@ -45,18 +46,16 @@ void CopierDessinSlot(int16_t cible, int16_t source, bool ajusterAspects)
 void Installer()
 {
     ServicesCopies::CopierDessinSlot = &CopierDessinSlot;
-    // The programs found at start-up; a picture with no picture editor installed goes to the
-    // desktop's program for pictures.
-    ServicesDispatch.DemarrerProgramme = [](const QString& programme, const QString& document) {
-        if (AS::DemarrerProgramme(programme, document)) return true;
-        return programme == QLatin1String("peinture") && QFileInfo::exists(document) &&
-               QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+    // The programs found at start-up.
+    ServicesDispatch.DemarrerProgramme = &AS::DemarrerProgramme;
+    // A file opened by the desktop's program for its kind (a picture, a document).
+    ServicesBureau::OuvrirFichier = [](const QString& chemin) {
+        return QFileInfo(chemin).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
     };
     // A document of the program folder opened by the desktop's program for its kind.
     ServicesDispatch.OuvrirDocument = [](const QString& document) {
         const QString chemin = Dossiers::CheminSansCasse(DossierProgramme, document);
-        return !document.isEmpty() && QFileInfo(chemin).isFile() &&
-               QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+        return !document.isEmpty() && ServicesBureau::OuvrirFichier(chemin);
     };
 
     ServicesFenetreTexte.AfficherPopUpTexte = [](const QString& titre, const QString& texte) {

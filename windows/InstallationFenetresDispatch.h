@@ -3,9 +3,9 @@
 // pop-up text window (ServicesFenetreTexte, and ServicesDispatch.AfficherFenetre for the name
 // "FrmShowPopUp", the other names going on to the hook installed before), the enlarged chart
 // window (the enlarged view's services, its return, size and mouse), the outside programs and
-// documents (ServicesDispatch.DemarrerProgramme, OuvrirDocument: the programs found at start-up, else
-// the desktop's program for a picture or a document) and the copy of the chart windows' drawing
-// tables between slots (ServicesCopies::CopierDessinSlot).
+// documents (ServicesDispatch.DemarrerProgramme: the programs found at start-up; the desktop's
+// program for a file: ServicesBureau::OuvrirFichier and ServicesDispatch.OuvrirDocument) and the
+// copy of the chart windows' drawing tables between slots (ServicesCopies::CopierDessinSlot).
 
 #include <cstdint>
 

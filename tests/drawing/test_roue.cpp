@@ -7,9 +7,12 @@
 
 #include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/Titres.h"
+#include "options/OptionsFichier.h"
 #include "platform/PeintreSurface.h"
 #include "platform/SurfaceImage.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <random>
 
@@ -140,6 +143,90 @@ TEST_F(Roue, NoDegreeLabelIsWrittenUnderAGlyphOfEitherRow)
             for (const QRectF& g : glyphes)
                 EXPECT_FALSE(e.intersects(g)) << "label at " << e.center().x() << "," << e.center().y()
                                               << " under the glyph at " << g.center().x() << "," << g.center().y();
+    }
+}
+
+// The inked box of a text as the device draws it: Qt's own metrics of the primitive's font at the
+// surface's 96 dpi, from the baseline under the top left corner of the line box.
+static QRectF Encre(const PrimitiveDessin& t)
+{
+    QFont f(t.police.Name);
+    f.setPixelSize(std::max(1, int(std::lround(t.police.Size * 96 / 72.0))));
+    f.setBold(t.police.Bold);
+    f.setItalic(t.police.Italic);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF fm(f);
+    return fm.tightBoundingRect(t.texte).translated(t.debutPixels.x(), t.debutPixels.y() + fm.ascent());
+}
+
+// Crowded and plain charts, glyphs on one row or two, labels in degrees or split in degrees and
+// minutes: no degree label touches a glyph (their inked boxes keep a pixel apart), and each
+// label stays near its ring, inside the picture.
+TEST_F(Roue, NoDegreeLabelTouchesAGlyphInPlainOrCrowdedCharts)
+{
+    struct Cas {
+        const char* nom;
+        double asc;
+        std::vector<double> planetes;   // longitudes of points 0..9, empty: the fixture's own
+        int16_t rangs;                  // OptInt(83): 0 two rows, 1 one row
+        int16_t affichage;              // 251 degrees, 39 degrees and minutes
+    };
+    // Points 0..9: Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.
+    const std::vector<Cas> cas = {
+        {"fixture, Asc 100, two rows", 100, {}, 0, 251},
+        {"fixture, Asc 20, two rows", 20, {}, 0, 251},
+        {"fixture, Asc 250, two rows", 250, {}, 0, 251},
+        {"fixture, one row", 100, {}, 1, 251},
+        {"stellium of five in 10 degrees", 100, {200.0, 27.5, 202.5, 205.0, 207.5, 210.0, 262.8, 300.3, 318.0, 48.9}, 0,
+         251},
+        {"stellium on the outer row before the Ascendant", 100,
+         {88.0, 90.5, 92.0, 94.5, 97.0, 21.0, 262.8, 300.3, 318.0, 221.7}, 0, 251},
+        {"stellium of five in 10 degrees, one row", 100,
+         {200.0, 27.5, 202.5, 205.0, 207.5, 210.0, 262.8, 300.3, 318.0, 48.9}, 1, 251},
+        {"stellium, degrees and minutes", 100, {200.0, 27.5, 202.5, 205.0, 207.5, 210.0, 262.8, 300.3, 318.0, 48.9},
+         0, 39},
+        {"fixture, degrees and minutes", 250, {}, 0, 39},
+    };
+    const QRegularExpression etiquette(QStringLiteral("^\\d{1,3}(°|')?R?$"));
+    // The wheel as a new user gets it: the factory options file shipped with the program, with the
+    // planets and angles chosen, on a chart window's picture of 1000 x 650 pixels with the base
+    // text size the chart window gives it.
+    const QString choix = OptStr[10];
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, DossierProgramme + QStringLiteral("Options.Bak"), false));
+    for (int k : {10, 11, 20}) OptStr[size_t(k)] = choix;
+    SurfaceEnregistreuse fenetre(QSize(1000, 650), 96);
+    TailleBasePolice[0] = GestionCarte::TailleTexteImage(1000 * 15, 650 * 15);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Remplir(0, c.asc);
+        for (size_t p = 0; p < c.planetes.size(); ++p) {
+            LongitudePoint[0][p] = LongitudeTropicalePoint[0][p] = c.planetes[p] * kDeg;
+            // Mercury, Saturn and Uranus retrograde: their labels end in "R".
+            VitessePoint[0][p] = p == 2 || p == 6 || p == 7 ? -0.01f : 0.01f;
+        }
+        OptInt[83] = c.rangs;
+        AffichageNiveau.fill(c.affichage);
+        fenetre.Vider();
+        ParametresDessinCarte p;
+        Dessin::DessinerCarte(fenetre, p);
+        QList<QRectF> glyphes, etiquettes;
+        for (const auto& t : DeGenre(fenetre, PrimitiveDessin::Genre::Texte)) {
+            if (t.police.Name.startsWith(QStringLiteral("Velmor"))) glyphes << Encre(t);
+            else if (etiquette.match(t.texte.trimmed()).hasMatch()) etiquettes << Encre(t);
+        }
+        ASSERT_GE(glyphes.size(), 10);
+        ASSERT_GE(etiquettes.size(), 10);
+        const QPointF centre = fenetre.VersPixels(QPointF(0, 0));
+        const double loin = std::abs(fenetre.VersPixels(QPointF(1.1 * RayonSymboles + 4 * TailleSymboles, 0)).x()
+                                     - centre.x());
+        for (const QRectF& e : etiquettes) {
+            EXPECT_TRUE(QRectF(0, 0, 1000, 650).contains(e)) << e.center().x() << "," << e.center().y();
+            EXPECT_LT(QLineF(e.center(), centre).length(), loin) << e.center().x() << "," << e.center().y();
+            for (const QRectF& g : glyphes)
+                EXPECT_FALSE(e.adjusted(-1, -1, 1, 1).intersects(g))
+                    << "label at " << e.center().x() << "," << e.center().y() << " touches the glyph at "
+                    << g.center().x() << "," << g.center().y();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "drawing/ExportImage.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/ZonesClic.h"
 #include "charts/Saisie.h"
@@ -20,6 +21,7 @@
 #include "shell/Dispatch.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatFenetres.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/PremierDemarrage.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
@@ -30,6 +32,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
@@ -165,15 +168,46 @@ TEST_F(CrochetsCommandes, TheChartPictureGoesToThePictureEditorOrTheUserIsTold)
         ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
         EXPECT_EQ(bmp.read(2), QByteArray("BM"));
     });
-    // Without a picture editor and without a desktop to open the picture (offscreen): told.
+    // Without a picture editor and without a desktop to open the picture (offscreen): told, under
+    // the item's caption, which picture no program opened.
     QFile::remove(m_programmes.path() + QStringLiteral("/pinta"));
     Executer([&](FrmPelwick& fenetre) {
         Veilleur veilleur;
         ActionCommande(fenetre.menuBar(), 431)->trigger();
         QApplication::processEvents();
         ASSERT_EQ(veilleur.vus.size(), 1);
-        EXPECT_TRUE(veilleur.vus[0].endsWith(QStringLiteral(": MsPaint ") + DossierTemp + QStringLiteral("temp.bmp")))
-            << qPrintable(veilleur.vus[0]);
+        EXPECT_EQ(veilleur.vus[0], QStringLiteral("QMessageBox \"Éditeur d'images\": Aucun programme n'a ouvert "
+                                                  "l'image '") + DossierTemp + QStringLiteral("temp.bmp'."));
+    });
+}
+
+// The desktop's program for pictures gets the chart picture (no editor is found at this start):
+// the program installs the desktop opener, which the test replaces only to see the file.
+TEST_F(CrochetsCommandes, ThePictureEditorItemHandsTheWrittenChartPictureToTheDesktop)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_TRUE(ServicesBureau::OuvrirFichier) << "the program installs the desktop opener";
+        const auto installe = ServicesBureau::OuvrirFichier;
+        QStringList ouverts;
+        bool memeImage = false;
+        ServicesBureau::OuvrirFichier = [&](const QString& chemin) {
+            // The file is whole when the desktop is asked to open it: the picture of the current
+            // level of the active chart window, pixel for pixel.
+            ouverts << chemin;
+            const QImage niveau = GestionCarte::ImageNiveauCourant();
+            memeImage = !niveau.isNull() && QImage(chemin).convertToFormat(QImage::Format_RGB32) ==
+                                                niveau.convertToFormat(QImage::Format_RGB32);
+            return true;
+        };
+        Veilleur veilleur;
+        ActionCommande(fenetre.menuBar(), 431)->trigger();
+        QApplication::processEvents();
+        ServicesBureau::OuvrirFichier = installe;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(ouverts, QStringList{DossierTemp + QStringLiteral("temp.bmp")});
+        EXPECT_TRUE(memeImage) << "the desktop got another picture than the chart's";
+        // The installed opener refuses what is no file.
+        EXPECT_FALSE(installe(DossierTemp + QStringLiteral("absent.bmp")));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/Ressources.h"
 #include "drawing/Titres.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "shell/Cartouche.h"
 #include "shell/InstallationDispatch.h"
 
@@ -201,7 +202,9 @@ TEST_F(CartoucheTest, LayoutOnTheRecordingSurface)
 
     AS::ImprimerCartouche(4, false, cellule, QString(), zone);
     const auto t4 = textes();
-    ASSERT_EQ(t4.size(), 2);
+    // The caption's two lines, then the emblem under them.
+    ASSERT_EQ(t4.size(), 3);
+    EXPECT_EQ(t4[2].texte, QString(QChar(char16_t(0xF080))));
     EXPECT_EQ(t4[0].couleur, 0x0000C0);
     EXPECT_GT(t4[0].rectPixels.right(), 700) << "right-aligned to the right edge";
     EXPECT_GT(t4[0].police.Size, t4[1].police.Size) << "a larger first line";
@@ -221,6 +224,94 @@ TEST_F(CartoucheTest, LayoutOnTheRecordingSurface)
     const double largeur = t2[0].rectPixels.width() * 1000.0 / 800.0;
     EXPECT_LE(largeur, 300.0 + 2);
     EXPECT_GT(largeur, 300.0 * 0.85) << "by steps of a tenth, so it is close to the limit";
+}
+
+// The emblem under the top-right block: character 128 of the A symbol font at five times the
+// text size, in colour 277, right-aligned with the caption and under it, with its click zone -3
+// (where a right click opens the chart-logo menu) over it. File-settings line 114 = "1" hides it,
+// the chain and strength figures (306, 327) have none, and a two-picture window shows it on its
+// level-1 picture only. The symbol-font choice goes back to file-settings line 110 afterwards.
+TEST_F(CartoucheTest, TheEmblemStandsUnderTheTopRightBlockWithItsClickZone)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    CommandeCarte = 78;
+    Niveaux({78, 345, 345, 345}, 1, 0);
+    OptCouleur[277] = 0x336699;
+    const QString ligne110 = OptionsVoisins::Fichiers(110), ligne114 = OptionsVoisins::Fichiers(114);
+    const int16_t commandeFenetre = CommandeFenetre;
+    const auto memoriser = ServicesDuDessin.MemoriserZoneClic;
+    struct Zone {
+        int16_t genre, item;
+        QPointF centre;
+        float rayon;
+    };
+    std::vector<Zone> zones;
+    ServicesDuDessin.MemoriserZoneClic = [&zones](int16_t genre, int16_t item, float x, float y, float rayon) {
+        zones.push_back({genre, item, QPointF(x, y), rayon});
+    };
+    struct Cas {
+        const char* nom;
+        const char* ligne114;
+        int16_t commandeFenetre, images, niveau;
+        bool logo;
+    };
+    const Cas cas[] = {
+        {"natal chart", "", 78, 1, 0, true},
+        {"hidden by the file settings", "1", 78, 1, 0, false},
+        {"chains figure", "", 306, 1, 0, false},
+        {"strengths figure", "", 327, 1, 0, false},
+        {"two pictures, level 0", "", 78, 2, 0, false},
+        {"two pictures, level 1", "", 78, 2, 1, true},
+    };
+    TypTexteCouleur cellule;
+    cellule.Texte = QStringLiteral("Caption|second line");
+    cellule.Taille = 1.2f;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        OptionsVoisins::DefinirFichiers(114, QString::fromLatin1(c.ligne114));
+        OptionsVoisins::DefinirFichiers(110, QStringLiteral("Velmor11"));
+        CommandeFenetre = c.commandeFenetre;
+        NombreImagesFenetre = c.images;
+        NiveauCourant = c.niveau;
+        FonteSymbolesA = false;
+        zones.clear();
+        auto surface = std::make_unique<SurfaceEnregistreuse>(QSize(800, 800));
+        surface->Scale(-500, -500, 500, 500);
+        Surfaces.fenetre[size_t(c.niveau)] = surface.get();
+        ModeAffichage = 0;
+        AS::ImprimerCartouche(4, false, cellule, QString(), RectangleSimple{-500, -500, 500, 500});
+        QList<PrimitiveDessin> textes;
+        for (const PrimitiveDessin& p : surface->Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes << p;
+        ASSERT_GE(textes.size(), 2);
+        EXPECT_EQ(textes[0].texte, QStringLiteral("Caption"));
+        EXPECT_FALSE(FonteSymbolesA) << "line 110 names Velmor11";
+        if (!c.logo) {
+            EXPECT_EQ(textes.size(), 2);
+            EXPECT_TRUE(zones.empty());
+            continue;
+        }
+        ASSERT_EQ(textes.size(), 3);
+        const PrimitiveDessin& logo = textes[2];
+        EXPECT_EQ(logo.texte, QString(QChar(char16_t(0xF080))));
+        EXPECT_EQ(logo.police.Name, QStringLiteral("VelmorA"));
+        EXPECT_EQ(logo.couleur, 0x336699);
+        EXPECT_NEAR(logo.police.Size, 5 * textes[1].police.Size / 0.8 / 1.2, 0.5) << "five times the text size";
+        EXPECT_NEAR(logo.rectPixels.right(), textes[0].rectPixels.right(), 1.0) << "right-aligned with the caption";
+        EXPECT_GE(logo.rectPixels.top(), textes[1].rectPixels.bottom() - 1) << "under the caption";
+        ASSERT_EQ(zones.size(), 1u);
+        EXPECT_EQ(zones[0].genre, 2);
+        EXPECT_EQ(zones[0].item, -3);
+        EXPECT_TRUE(logo.rectPixels.contains(surface->VersPixels(zones[0].centre)));
+        EXPECT_GT(zones[0].rayon, 10.0f);
+        EXPECT_GE(LimitesCartouche[1], surface->DepuisPixels(logo.rectPixels.bottomLeft()).y())
+            << "the block's limit lies under the emblem";
+    }
+    ServicesDuDessin.MemoriserZoneClic = memoriser;
+    OptionsVoisins::DefinirFichiers(110, ligne110);
+    OptionsVoisins::DefinirFichiers(114, ligne114);
+    CommandeFenetre = commandeFenetre;
+    for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = m_images[i].get();
 }
 
 // The dispatch installs the title block: the whole title of a drawn natal chart writes its name.

@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 
 namespace {
 
@@ -303,6 +304,63 @@ TEST_F(CrochetsAspects, ARightClickOnTheMarkerOpensTheRosetteMenuUnderItsStartCo
     CodeDemarrage = 0;
     fermeture.stop();
     EXPECT_EQ(entrees, (QStringList{QStringLiteral("Trans/Nat"), QStringLiteral("12345"), QStringLiteral("12345")}));
+}
+
+// The natal chart's picture carries the program's emblem under its top-right block; a right click
+// on it opens the chart-logo menu with its four entries.
+TEST_F(CrochetsAspects, ARightClickOnTheEmblemOpensTheChartLogoMenu)
+{
+    ASSERT_GT(Visual::ZonesClic.pointsR[0][0][0], 0) << "no emblem zone";
+    const QPoint logo = PixelDuPoint(-3);
+    EXPECT_GT(logo.x(), Fenetre0()->Pic[0]->width() / 2) << "the emblem stands on the right";
+    EXPECT_LT(logo.y(), Fenetre0()->Pic[0]->height() / 2) << "the emblem stands at the top";
+    QStringList entrees;
+    QTimer fermeture;
+    fermeture.setInterval(20);
+    QPointer<QMenu> lu;
+    QObject::connect(&fermeture, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu == lu) return;
+        lu = menu;
+        for (QAction* a : menu->actions())
+            if (a->isVisible()) entrees << a->text();
+        menu->close();
+    });
+    fermeture.start();
+    QTest::mouseClick(Fenetre0()->Pic[0], Qt::RightButton, {}, logo);
+    QApplication::processEvents();
+    fermeture.stop();
+    EXPECT_EQ(entrees, (QStringList{QStringLiteral("Changer 'Dessin de la carte du ciel'"),
+                                    QStringLiteral("Changer les symboles planétaires"),
+                                    QStringLiteral("Changer les symboles des signes"),
+                                    QStringLiteral("Informations contextuelles")}));
+}
+
+// The enlarged view draws as itself and records the click zones of the glyphs it draws in its own
+// view: the mouse over each planet's zone on the enlarged picture finds the planet, and the chart
+// window's zones stay those of its own picture.
+TEST_F(CrochetsAspects, TheEnlargedViewRecordsTheGlyphsClickZonesInItsOwnView)
+{
+    const auto& z = Visual::ZonesClic;
+    std::array<std::array<int16_t, 2>, 10> fenetre{};
+    for (size_t p = 0; p < 10; ++p) fenetre[p] = {z.pointsX[p + 3][0][0], z.pointsY[p + 3][0][0]};
+    QTest::mouseDClick(Fenetre0()->Pic[0], Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    FulCarte* vue = FulCarte::Existante();
+    ASSERT_NE(vue, nullptr) << "no enlarged view";
+    ASSERT_EQ(ModeAffichage, -1);
+    for (int p = 0; p < 10; ++p) {
+        SCOPED_TRACE(p);
+        const size_t i = size_t(p + 3);
+        EXPECT_GT(z.pointsR[i][0][1], 0) << "no zone in the enlarged view";
+        EXPECT_EQ(z.pointsX[i][0][0], fenetre[size_t(p)][0]) << "the chart window's zone was overwritten";
+        EXPECT_EQ(z.pointsY[i][0][0], fenetre[size_t(p)][1]);
+        Visual::TrouverZone(true, z.pointsX[i][0][1], z.pointsY[i][0][1], false, 0);
+        EXPECT_EQ(Visual::TypeZoneTrouvee, Visual::ZonePoint);
+        EXPECT_EQ(Visual::IndexZoneTrouvee, p);
+    }
+    vue->Cacher();
+    ModeAffichage = 0;
 }
 
 // The technique line of the data-copy commands names the level copied from and the level copied
