@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SaisieSimplifiee = i % 2 == 1;
         LigneCarteCourante = l;
         S0A::AfficherLigneCarteForm(i % 5 == 4, i);
+        // The date boxes as the form shows them for the line's own fields.
+        for (int16_t k = 0; k < 6; ++k) (void)S0A::ChampDateFormate(k);
         for (int16_t s = -1; s <= 11; ++s) S0A::RemplirChampsDepuisLigne(i % 2 == 0, i % 3 == 0, s, l);
         for (int16_t k = 0; k < 6; ++k) (void)S0A::ChampDateFormate(k);
         for (int base : {20, 30, 90, 100}) fichiers[base + i % 10] = l;
