@@ -13,8 +13,7 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
     bool commandeVue = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& nom = arguments[i];
-        if (!nom.startsWith(QStringLiteral("--")))
-            return QStringLiteral("unexpected argument \"%1\"").arg(nom);
+        if (!nom.startsWith(QStringLiteral("--"))) return QStringLiteral("unexpected argument \"%1\"").arg(nom);
         if (i + 1 >= arguments.size()) return QStringLiteral("%1 needs a value").arg(nom);
         const QString valeur = arguments[++i];
         if (nom == QLatin1String("--chart")) {
@@ -24,7 +23,8 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
         } else if (nom == QLatin1String("--command")) {
             bool ok = false;
             const int n = valeur.toInt(&ok);
-            if (!ok || n < 0 || n > 999) return QStringLiteral("--command needs a command number 0 to 999, not \"%1\"").arg(valeur);
+            if (!ok || n < 0 || n > 999)
+                return QStringLiteral("--command needs a command number 0 to 999, not \"%1\"").arg(valeur);
             lus.commande = static_cast<int16_t>(n);
             commandeVue = true;
         } else if (nom == QLatin1String("--from") || nom == QLatin1String("--to")) {
@@ -35,7 +35,8 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             lus.fichier = valeur;
         } else if (nom == QLatin1String("--lang")) {
             const QString l = valeur.toUpper();
-            if (l != QLatin1String("FR") && l != QLatin1String("US") && l != QLatin1String("IT") && l != QLatin1String("SP"))
+            if (l != QLatin1String("FR") && l != QLatin1String("US") && l != QLatin1String("IT") &&
+                l != QLatin1String("SP"))
                 return QStringLiteral("--lang takes FR, US, IT or SP, not \"%1\"").arg(valeur);
             lus.langue = l;
         } else {

@@ -14,7 +14,7 @@ QString TexteTsv(QString t)
     return t;
 }
 
-}  // namespace
+} // namespace
 
 void DestinationTsv::Ouvrir(const QString& titre)
 {

@@ -39,6 +39,6 @@ public:
     void Terminer() override {}
 
 private:
-    int m_colonne = -1;   // -1: the first cell takes the producer's column
+    int m_colonne = -1; // -1: the first cell takes the producer's column
     bool m_finPossible = false;
 };

@@ -1,9 +1,9 @@
 #include "tables/GrilleTableau.h"
 
 #include "core/Commandes.h"
-#include "drawing/EtatTitres.h"
 #include "core/GestionFontes.h"
 #include "core/Ressources.h"
+#include "drawing/EtatTitres.h"
 #include "tables/TriGrille.h"
 
 int GrilleTableau::nbColonnes() const
@@ -52,7 +52,7 @@ bool FinirGrille(GrilleTableau& grille)
     return false;
 }
 
-}  // namespace GestionGrille
+} // namespace GestionGrille
 
 void DestinationGrille::Ouvrir(const QString& titre)
 {
@@ -103,6 +103,12 @@ void DestinationGrille::FinLigne()
     m_ligne = {};
 }
 
+void DestinationGrille::EnTete(const EnTeteTableau& enTete)
+{
+    m_grille.enTete = enTete;
+    m_grille.avecEnTete = true;
+}
+
 void DestinationGrille::Terminer()
 {
     if (!m_ouvert) return;
@@ -111,7 +117,9 @@ void DestinationGrille::Terminer()
     m_grille.triTableau = TriTableau;
     m_grille.colonneTri = ColonneTriTableau;
     GestionGrille::FinirGrille(m_grille);
-    if (montrer) montrer(std::move(m_grille));
-    else derniere = std::move(m_grille);
+    if (montrer)
+        montrer(std::move(m_grille));
+    else
+        derniere = std::move(m_grille);
     m_grille = {};
 }

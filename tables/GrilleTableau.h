@@ -20,8 +20,8 @@ struct CelluleGrille {
     QString texte;
     int32_t couleur = 0;
     float taille = 1.0f;
-    bool symbole = false;    // glyphs of the symbol font
-    bool symbole2 = false;   // glyphs of the fixed symbol font
+    bool symbole = false;  // glyphs of the symbol font
+    bool symbole2 = false; // glyphs of the fixed symbol font
     bool souligne = false;
     bool italique = false;
     bool gras = false;
@@ -30,13 +30,16 @@ struct CelluleGrille {
 
 struct GrilleTableau {
     QString titre;
-    int16_t commande = 0;       // the table's command (its kind)
-    bool avecSymboles = false;  // written with glyphs (OptInt(18) = 1)
+    int16_t commande = 0;      // the table's command (its kind)
+    bool avecSymboles = false; // written with glyphs (OptInt(18) = 1)
     std::vector<int16_t> codes;
-    std::vector<int8_t> alignements;   // 0 left, 1 right, 2 centred, -1 by default
-    std::vector<std::vector<CelluleGrille>> lignes;   // row 0: the header row
+    std::vector<int8_t> alignements;                // 0 left, 1 right, 2 centred, -1 by default
+    std::vector<std::vector<CelluleGrille>> lignes; // row 0: the header row
     int16_t triTableau = -1;
     int16_t colonneTri = -1;
+    // The heading the titles composed for the window (caption and the four labels), when sent.
+    EnTeteTableau enTete;
+    bool avecEnTete = false;
 
     int nbColonnes() const;
     // The cell at (ligne, colonne); an empty cell outside the written ones.
@@ -53,7 +56,7 @@ namespace GestionGrille {
 // table asked for (TriTableau 1 and a column). Returns true when the table was empty.
 bool FinirGrille(GrilleTableau& grille);
 
-}  // namespace GestionGrille
+} // namespace GestionGrille
 
 // Builds a grid from the table output; at the end of the table the finished grid goes to
 // `montrer` (the table windows), or stays in `derniere` when no one takes it.
@@ -69,6 +72,7 @@ public:
     void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style) override;
     void FinLigne() override;
     void Terminer() override;
+    void EnTete(const EnTeteTableau& enTete) override;
 
 private:
     GrilleTableau m_grille;

@@ -23,7 +23,7 @@ QColor Couleur(int32_t c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-}  // namespace
+} // namespace
 
 double MesureTextes::largeur(const QFont& police, const QString& texte)
 {
@@ -50,7 +50,9 @@ std::vector<int> LargeursColonnes(const GrilleTableau& grille, const PolicesGril
         for (size_t c = 0; c < ligne.size() && c < n; ++c) {
             const CelluleGrille& cel = ligne[c];
             if (cel.texte.isEmpty()) continue;
-            const QFont& f = cel.arial || !cel.symbole ? polices.texte : cel.symbole2 ? polices.symboles2 : polices.symboles;
+            const QFont& f = cel.arial || !cel.symbole ? polices.texte
+                             : cel.symbole2            ? polices.symboles2
+                                                       : polices.symboles;
             l[c] = std::max(l[c], mesure.largeur(f, TexteAffiche(cel.texte)));
         }
     std::vector<int> r(n, 0);
@@ -93,7 +95,8 @@ QFont ModeleGrille::policeCellule(const CelluleGrille& c) const
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const CelluleGrille& c = m_grille.cellule(static_cast<size_t>(index.row()) + 1, static_cast<size_t>(index.column()));
+    const CelluleGrille& c =
+        m_grille.cellule(static_cast<size_t>(index.row()) + 1, static_cast<size_t>(index.column()));
     switch (role) {
     case Qt::DisplayRole: return TexteAffiche(c.texte);
     case Qt::FontRole: return policeCellule(c);
@@ -122,7 +125,8 @@ QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int 
 
 bool ModeleGrille::colonneCachee(int colonne) const
 {
-    return colonne >= 0 && static_cast<size_t>(colonne) < m_grille.codes.size() && m_grille.codes[static_cast<size_t>(colonne)] == -1;
+    return colonne >= 0 && static_cast<size_t>(colonne) < m_grille.codes.size() &&
+           m_grille.codes[static_cast<size_t>(colonne)] == -1;
 }
 
 bool ModeleGrille::trier(int colonne)

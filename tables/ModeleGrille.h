@@ -14,10 +14,10 @@
 #include <QHash>
 
 struct PolicesGrille {
-    QFont texte;        // the grid's text font
-    QFont symboles;     // the glyph font ("Velmor11" or "VelmorA")
-    QFont symboles2;    // the fixed glyph font ("VelmorSymb")
-    bool enCouleurs = true;   // cells in their own colours (OptCouleur(278) = 1), else black
+    QFont texte;            // the grid's text font
+    QFont symboles;         // the glyph font ("Velmor11" or "VelmorA")
+    QFont symboles2;        // the fixed glyph font ("VelmorSymb")
+    bool enCouleurs = true; // cells in their own colours (OptCouleur(278) = 1), else black
 };
 
 // Widths of texts from cached advances of their characters, one table per font.

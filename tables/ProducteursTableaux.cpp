@@ -9,6 +9,7 @@
 #include "core/SortieTableau.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
 
@@ -28,7 +29,7 @@ struct Paire {
     int16_t commande, a, b;
 };
 // The slot pairs of the aspect pair commands (as the display dispatcher sets them).
-constexpr Paire kPaires[] = {{43, 2, 2},  {281, 2, 2}, {60, 0, 2},  {280, 0, 2},  {61, 0, 0},
+constexpr Paire kPaires[] = {{43, 2, 2},  {281, 2, 2}, {60, 0, 2},  {280, 0, 2}, {61, 0, 0},
                              {279, 0, 0}, {62, 2, 0},  {629, 3, 0}, {630, 3, 2}, {631, 3, 3}};
 
 // The aspect table of the pair of SlotsAspects: the aspect columns, sorted by the orb column
@@ -49,6 +50,7 @@ void TableauAspectsPaire(int16_t commande)
     ColonneTriTableau = GestionGrille::ChercherColonne(0, 4);
     GestionGrille::OuvrirTableau();
     ASP::AfficherTableauAspects(-1, -1);
+    TI::AfficherTitreCarte(CommandeTableau); // the window's caption and heading labels
     GestionGrille::TerminerTableau();
     SlotsAspects[0] = memo0;
     SlotsAspects[1] = memo1;
@@ -62,7 +64,7 @@ QString LibelleSlot(int16_t slot, int16_t style)
     return GestionOptions::LibelleCarte(0, style == -2 ? int16_t(0) : partie, g, slot);
 }
 
-}  // namespace
+} // namespace
 
 void Enregistrer(int16_t commande, std::function<void()> producteur)
 {
@@ -107,18 +109,24 @@ QString TexteColonne(int16_t commande, int16_t code, int16_t style)
     switch (code) {
     case 1: return LibelleSlot(SlotsAspects[0], style);
     case 2: return LibelleSlot(SlotsAspects[1], style);
-    case 3: case 4: case 30: case 35: return Ressources::Texte(1862);
+    case 3:
+    case 4:
+    case 30:
+    case 35: return Ressources::Texte(1862);
     case 5: return GR1::GetCaractereSymbole(371) + GR1::GetCaractereSymbole(372);
     case 6: return Ressources::TextePartie(3393, 2) + QStringLiteral(" ") + Ressources::TextePartie(3394, 2);
     case 7: return LibelleSlot(0, 1) + SeparateurDeuxPoints;
-    case 27: case 28: return Ressources::Texte(1468);
+    case 27:
+    case 28: return Ressources::Texte(1468);
     case 32: return Ressources::Texte(1630);
-    case 33: case 37: return Ressources::Texte(1733);
+    case 33:
+    case 37: return Ressources::Texte(1733);
     case 34: {
         const QString t = Ressources::Texte(1843);
         return LangueCourante == 4 ? t.toLower() : t;
     }
-    case 38: case 39: return Ressources::Texte(1536);
+    case 38:
+    case 39: return Ressources::Texte(1536);
     default: return {};
     }
 }
@@ -144,4 +152,4 @@ void EcrireLigneUser(const QString& texte)
     GestionGrille::FinLigneTableau();
 }
 
-}  // namespace ProducteursTableaux
+} // namespace ProducteursTableaux

@@ -36,4 +36,4 @@ QString TexteColonne(int16_t commande, int16_t code, int16_t style);
 // replaces the captions of codes 1 and 32 when not empty and is the caption of code 59.
 void EcrireLigneUser(const QString& texte);
 
-}  // namespace ProducteursTableaux
+} // namespace ProducteursTableaux

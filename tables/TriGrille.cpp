@@ -71,17 +71,13 @@ Cle CleDe(int16_t k, const CelluleGrille& cellule, QString texte, SensTexte& sen
 {
     Cle c;
     switch (k) {
-    case 2:
-        c.t = texte;
-        return c;
+    case 2: c.t = texte; return c;
     case 7: {
         int16_t calendrier = 0;
-        c.n1 = -GestionDate::LireDateTexte(texte, calendrier);   // newest first
+        c.n1 = -GestionDate::LireDateTexte(texte, calendrier); // newest first
         return c;
     }
-    case 8:
-        c.n1 = LireHeureTexte(texte);
-        return c;
+    case 8: c.n1 = LireHeureTexte(texte); return c;
     case 1:
         c.n1 = ClePoint(cellule, texte);
         c.t = texte.mid(1);
@@ -100,11 +96,11 @@ Cle CleDe(int16_t k, const CelluleGrille& cellule, QString texte, SensTexte& sen
         if (c.n1 == 999) c.t = texte;
         sens = SensTexte::Decroissant;
         return c;
-    default:
-        break;
+    default: break;
     }
     // Numbers with a degree sign or a decimal comma read as decimals.
-    texte = Premier(Premier(texte, QStringLiteral("°"), QStringLiteral(".")), QStringLiteral(","), QStringLiteral("."));
+    texte = Premier(texte, QStringLiteral("°"), QStringLiteral("."));
+    texte = Premier(texte, QStringLiteral(","), QStringLiteral("."));
     const double valeur = Vb::Val(texte);
     if (k == 9) {
         c.n1 = valeur;
@@ -117,7 +113,8 @@ Cle CleDe(int16_t k, const CelluleGrille& cellule, QString texte, SensTexte& sen
     if (k == 3 || k == 12 || AvecFonteSymboles) {
         switch (k) {
         case 3: c.n2 = GestionOptions::NumeroRomain(texte); break;
-        case 4: case 5: c.n2 = CleSigneDegre(texte); break;
+        case 4:
+        case 5: c.n2 = CleSigneDegre(texte); break;
         case 6:
             c.n2 = GestionOptions::NumeroAspectSymbole(texte);
             if (c.n2 == 99) c.t = texte;
@@ -138,7 +135,7 @@ bool EstVide(const QString& t)
     return t.trimmed().isEmpty();
 }
 
-}  // namespace
+} // namespace
 
 bool EstColonneTexteSimple(int16_t code)
 {
@@ -157,7 +154,8 @@ int16_t GenreTriColonne(const std::vector<int16_t>& codes, int colonne, bool ave
     if (code == 35) return 6;
     if (Parmi(code, {11, 15, 60})) return 4;
     if (Parmi(code, {18, 33, 37, 41, 42})) {
-        const bool suivante73 = static_cast<size_t>(colonne) + 1 < codes.size() && codes[static_cast<size_t>(colonne) + 1] == 73;
+        const bool suivante73 =
+            static_cast<size_t>(colonne) + 1 < codes.size() && codes[static_cast<size_t>(colonne) + 1] == 73;
         return suivante73 ? 5 : 4;
     }
     if (Parmi(code, {27, 28, 71, 75, 76})) return 3;
@@ -332,4 +330,4 @@ bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>
     return true;
 }
 
-}  // namespace GestionGrille
+} // namespace GestionGrille

@@ -44,4 +44,4 @@ int16_t NumeroPointAbrege(const QString& texte);
 // during the sort (with FlagAbandon); when it answers true the rows are left as they were.
 bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>& arret = {});
 
-}  // namespace GestionGrille
+} // namespace GestionGrille

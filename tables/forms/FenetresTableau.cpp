@@ -83,7 +83,7 @@ int16_t Attribuer()
         }
     }
     e.courante = e.precedente + 1 < e.plusHaute ? static_cast<int16_t>(e.precedente + 1) : int16_t(0);
-    Decharger(e.courante);   // the old table of the slot goes; its mark stays "1"
+    Decharger(e.courante); // the old table of the slot goes; its mark stays "1"
     return e.courante;
 }
 
@@ -139,15 +139,17 @@ FrmDonne* MontrerDans(int16_t slot, GrilleTableau&& grille, const QPoint* place)
     f->Afficher(std::move(grille), Polices(), room);
     QWidget* cadre = Cadre(f);
     cadre->resize(f->TailleVoulue() + (cadre != f ? QSize(8, 30) : QSize()));
-    if (place) cadre->move(*place);
-    else if (cadre != f) cadre->move(0, (slot * 200 * f->logicalDpiY()) / 1440);
+    if (place)
+        cadre->move(*place);
+    else if (cadre != f)
+        cadre->move(0, (slot * 200 * f->logicalDpiY()) / 1440);
     cadre->show();
     if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre)) ZoneMdiPrincipale->setActiveSubWindow(sous);
     E().courante = slot;
     return f;
 }
 
-}  // namespace
+} // namespace
 
 QString Marques()
 {
@@ -215,7 +217,8 @@ bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille)
         const Descripteur& d = e.descripteurs[static_cast<size_t>(s)];
         if (d.genre != genre) continue;
         if (memeCarte) {
-            if (d.jourJulien == JourJulienSlot[0] && d.longitude == LongitudeLieuSlot[0] && d.latitude == LatitudeLieuSlot[0])
+            if (d.jourJulien == JourJulienSlot[0] && d.longitude == LongitudeLieuSlot[0] &&
+                d.latitude == LatitudeLieuSlot[0])
                 return false;
             MontrerDans(s, std::move(grille), nullptr);
             return true;
@@ -257,4 +260,4 @@ void FermerTout()
         }
 }
 
-}  // namespace FenetresTableau
+} // namespace FenetresTableau

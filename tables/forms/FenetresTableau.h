@@ -24,9 +24,9 @@ namespace FenetresTableau {
 inline constexpr int16_t kNombre = 10;
 
 struct Descripteur {
-    int16_t genre = 0;             // the table kind (a command number)
-    int16_t commande = 0;          // the current command at the opening
-    int16_t commandeOrigine = 0;   // the chart command of the chart window
+    int16_t genre = 0;           // the table kind (a command number)
+    int16_t commande = 0;        // the current command at the opening
+    int16_t commandeOrigine = 0; // the chart command of the chart window
     bool avecSymboles = false;
     double jourJulien = 0;
     float longitude = 0;
@@ -57,4 +57,4 @@ void FermerCourante();
 // Closes every table window (the marks keep their history).
 void FermerTout();
 
-}  // namespace FenetresTableau
+} // namespace FenetresTableau

@@ -12,7 +12,7 @@ MesureTextes& Mesure()
     return m;
 }
 
-}  // namespace
+} // namespace
 
 FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
 {
@@ -43,6 +43,13 @@ void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, cons
 {
     const std::vector<int> largeurs = LargeursColonnes(grille, polices, Mesure());
     if (!grille.titre.isEmpty()) setWindowTitle(grille.titre);
+    // The heading of the titles: the caption and the labels that carry a text, stacked above the grid.
+    for (size_t i = 0; i < LibData.size(); ++i) {
+        const EnTeteTableau::Ligne& l = grille.enTete.lignes[i];
+        LibData[i]->setText(l.texte);
+        LibData[i]->setVisible(grille.avecEnTete && l.visible && !l.texte.isEmpty());
+    }
+    if (grille.avecEnTete && !grille.enTete.legende.isEmpty()) setWindowTitle(grille.enTete.legende);
     m_modele.definir(std::move(grille), polices);
     Grid1->setFont(polices.texte);
     const int hauteurLigne = QFontMetrics(polices.texte).height() + 4;
@@ -96,8 +103,8 @@ QImage FrmDonne::ImageGrille() const
         if (Grid1->isColumnHidden(c)) continue;
         const int w = Grid1->columnWidth(c);
         cellule(QRect(x, 0, w, hauteurEntete), m_modele.headerData(c, Qt::Horizontal),
-                m_modele.headerData(c, Qt::Horizontal, Qt::FontRole), m_modele.headerData(c, Qt::Horizontal, Qt::ForegroundRole),
-                {});
+                m_modele.headerData(c, Qt::Horizontal, Qt::FontRole),
+                m_modele.headerData(c, Qt::Horizontal, Qt::ForegroundRole), {});
         for (int r = 0; r < n; ++r) {
             const QModelIndex i = m_modele.index(r, c);
             cellule(QRect(x, hauteurEntete + r * hauteurLigne, w, hauteurLigne), i.data(), i.data(Qt::FontRole),

@@ -6,7 +6,8 @@
 
 namespace {
 
-const QString kLigne = QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+const QString kLigne =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
 
 TEST(ArgumentsTableauCommande, SoundArgumentsAreRead)
 {
@@ -42,7 +43,8 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
         {{"--chart", kLigne, "--command", "279", "--from", "2026-13-01", "--to", "2026-01-01"},
          "--from needs a date YYYY-MM-DD, not \"2026-13-01\""},
         {{"--chart", kLigne, "--command", "279", "--from", "2026-01-01"}, "--from and --to go together"},
-        {{"--chart", kLigne, "--command", "279", "--from", "2026-02-01", "--to", "2026-01-01"}, "--to comes before --from"},
+        {{"--chart", kLigne, "--command", "279", "--from", "2026-02-01", "--to", "2026-01-01"},
+         "--to comes before --from"},
         {{"--chart", kLigne, "--command", "279", "--colour", "red"}, "unknown option --colour"},
         {{"chart", kLigne}, "unexpected argument \"chart\""},
     };
@@ -53,4 +55,4 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
     }
 }
 
-}  // namespace
+} // namespace

@@ -97,7 +97,8 @@ TEST_F(FenetresTableauTest, TenSlotsThenTheSlotAfterTheCurrentAndClosedSlotsFirs
 TEST_F(FenetresTableauTest, AHeaderClickSortsAndASecondClickTurnsTheOrder)
 {
     SensTri = false;
-    FrmDonne* f = FenetresTableau::Montrer(Table(QStringLiteral("Aspects"), 61, {{"Mars", "5,5"}, {"Venus", "0°45"}, {"Sun", "2"}}));
+    FrmDonne* f = FenetresTableau::Montrer(
+        Table(QStringLiteral("Aspects"), 61, {{"Mars", "5,5"}, {"Venus", "0°45"}, {"Sun", "2"}}));
     ASSERT_NE(f, nullptr);
     f->show();
     QApplication::processEvents();
@@ -127,7 +128,27 @@ TEST_F(FenetresTableauTest, AnEmptyTableShowsNoDataAndTheGridRendersToAPicture)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 100) ++sombres;
-    EXPECT_GT(sombres, 10);   // the texts were drawn
+    EXPECT_GT(sombres, 10); // the texts were drawn
 }
 
-}  // namespace
+// The heading the titles composed goes with the grid: the caption, and the labels that are to be
+// seen and carry a text.
+TEST_F(FenetresTableauTest, TheHeadingOfTheTitlesGivesTheCaptionAndLabels)
+{
+    GrilleTableau g = Table(QStringLiteral("T"), 61, {{"a", "1"}});
+    g.avecEnTete = true;
+    g.enTete.legende = QStringLiteral("Aspects Natal / Natal");
+    g.enTete.lignes[0] = {QStringLiteral("Raroza Jean"), true};
+    g.enTete.lignes[1] = {QStringLiteral("hidden"), false};
+    g.enTete.lignes[2] = {QString(), true};
+    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Aspects Natal / Natal"));
+    EXPECT_EQ(f->LibData[0]->text(), QStringLiteral("Raroza Jean"));
+    EXPECT_TRUE(f->LibData[0]->isVisibleTo(f));
+    EXPECT_FALSE(f->LibData[1]->isVisibleTo(f));
+    EXPECT_FALSE(f->LibData[2]->isVisibleTo(f));
+    EXPECT_FALSE(f->LibData[3]->isVisibleTo(f));
+}
+
+} // namespace

@@ -125,7 +125,7 @@ TEST(GrilleTableau, ATableShownSortedStartsAscendingAndKeepsCellStyles)
     EXPECT_EQ(t.cellule(1, 0).couleur, 0x0000FF);
     EXPECT_FALSE(t.cellule(2, 0).gras);
     EXPECT_EQ(t.alignements, (std::vector<int8_t>{1, 1}));
-    EXPECT_TRUE(SensTri);   // turned once by the sort of the showing
+    EXPECT_TRUE(SensTri); // turned once by the sort of the showing
 }
 
 // The text buffer: cells a (row goes on), b (row ends) and c from an empty buffer, the first
@@ -176,4 +176,4 @@ TEST(GrilleTableau, TheTsvDestinationWritesOneLineARow)
     EXPECT_EQ(tsv.lignesEcrites(), 2);
 }
 
-}  // namespace
+} // namespace

@@ -56,9 +56,9 @@ TEST(TriGrille, TimeTextsReadAsDecimalHours)
         const char* texte;
         double heures;
     };
-    const Cas cas[] = {{"1h30m", 1.5},         {"10:15:30", 10.25},     {"10h15m30s", 10.2583333333},
-                       {"10:15:30 ", 10.2583333333},   {"7:45", 7.75},          {"0h00m", 0.0},
-                       {"23h59m59s", 23.9997222222}, {"sans", -1.0}, {"", -1.0}};
+    const Cas cas[] = {{"1h30m", 1.5}, {"10:15:30", 10.25}, {"10h15m30s", 10.2583333333}, {"10:15:30 ", 10.2583333333},
+                       {"7:45", 7.75}, {"0h00m", 0.0},      {"23h59m59s", 23.9997222222}, {"sans", -1.0},
+                       {"", -1.0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         EXPECT_NEAR(GestionGrille::LireHeureTexte(QString::fromUtf8(c.texte)), c.heures, 1e-6);
@@ -78,8 +78,8 @@ TEST(TriGrille, CoordinateKeysAreSignedByTheirLetter)
         const char* texte;
         double cle;
     };
-    const Cas cas[] = {{"48N52", 48.52}, {"2W20", -2.2},   {"33S51", -33.51}, {"151E12", 151.12},
-                       {"2W20'", -2.2},  {"0N00", 0.0},     {"12E30'15", 12.3015}};
+    const Cas cas[] = {{"48N52", 48.52}, {"2W20", -2.2}, {"33S51", -33.51},    {"151E12", 151.12},
+                       {"2W20'", -2.2},  {"0N00", 0.0},  {"12E30'15", 12.3015}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         EXPECT_NEAR(GestionGrille::CleCoordonnee(QString::fromUtf8(c.texte)), c.cle, 1e-9);
@@ -95,10 +95,10 @@ TEST(TriGrille, ColumnCodesGiveTheirSortKind)
         bool symboles;
         int16_t genre;
     };
-    const Cas cas[] = {{{1}, 0, false, 2},       {{1}, 0, true, 1},     {{3}, 0, false, 2},  {{7}, 0, false, 6},
-                       {{11}, 0, false, 4},      {{18, 73}, 0, false, 5}, {{18, 2}, 0, false, 4}, {{27}, 0, false, 3},
-                       {{34}, 0, false, 8},      {{38}, 0, false, 7},   {{4}, 0, false, 9},  {{100}, 0, false, 9},
-                       {{5}, 0, false, 2},       {{10}, 0, false, 1},   {{12}, 0, false, -1}, {{17}, 0, false, 12},
+    const Cas cas[] = {{{1}, 0, false, 2},  {{1}, 0, true, 1},       {{3}, 0, false, 2},     {{7}, 0, false, 6},
+                       {{11}, 0, false, 4}, {{18, 73}, 0, false, 5}, {{18, 2}, 0, false, 4}, {{27}, 0, false, 3},
+                       {{34}, 0, false, 8}, {{38}, 0, false, 7},     {{4}, 0, false, 9},     {{100}, 0, false, 9},
+                       {{5}, 0, false, 2},  {{10}, 0, false, 1},     {{12}, 0, false, -1},   {{17}, 0, false, 12},
                        {{200}, 0, true, 1}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.codes.front());
@@ -113,7 +113,7 @@ TEST(TriGrille, DegreeAndCommaNumbersSortAsDecimals)
     GrilleTableau g = Grille({4}, {{"12,5"}, {"12°30"}, {"3"}, {"12.4"}});
     ASSERT_TRUE(GestionGrille::TrierGrille(g, 0));
     EXPECT_EQ(Colonne(g, 0), (QStringList{"3", "12°30", "12.4", "12,5"}));
-    EXPECT_TRUE(SensTri);   // the direction turned
+    EXPECT_TRUE(SensTri); // the direction turned
     ASSERT_TRUE(GestionGrille::TrierGrille(g, 0));
     EXPECT_EQ(Colonne(g, 0), (QStringList{"12,5", "12.4", "12°30", "3"}));
     EXPECT_FALSE(SensTri);
@@ -155,7 +155,7 @@ TEST(TriGrille, GroupsAreSortedEachOnItsOwnAndHeadingsStay)
 
     SensTri = false;
     GrilleTableau h = Grille({59, 4}, {{"b", "7"}, {"a", "3"}, {"", ""}, {"Titre", "99"}, {"c", "8"}, {"d", "1"}});
-    h.lignes[4][1].italique = true;   // the heading's cell in the sorted column
+    h.lignes[4][1].italique = true; // the heading's cell in the sorted column
     ASSERT_TRUE(GestionGrille::TrierGrille(h, 1));
     EXPECT_EQ(Colonne(h, 0), (QStringList{"a", "b", "", "Titre", "d", "c"}));
 }
@@ -198,4 +198,4 @@ TEST(TriGrille, PlainColumnsSortByTextCaseIgnored)
     EXPECT_EQ(Colonne(g, 0), (QStringList{"Alpha", "beta", "gamma"}));
 }
 
-}  // namespace
+} // namespace

@@ -56,7 +56,7 @@ void Dispatcher(int16_t commande)
     QApplication::processEvents();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -71,7 +71,8 @@ int main(int argc, char** argv)
     // No table of this tool's commands reads a period or a chart file yet: say so rather than
     // ignore them.
     if (a.de.isValid()) return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
-    if (!a.fichier.isEmpty()) return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
+    if (!a.fichier.isEmpty())
+        return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
 
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -86,7 +87,8 @@ int main(int argc, char** argv)
                               QStringLiteral("SP")};
     LangueCourante = static_cast<int16_t>(langues.indexOf(a.langue));
     CodeLangueTexte = a.langue;
-    if (!Ressources::ChargerLangue(true)) return Erreur(QStringLiteral("the language library %1 is missing").arg(a.langue), 1);
+    if (!Ressources::ChargerLangue(true))
+        return Erreur(QStringLiteral("the language library %1 is missing").arg(a.langue), 1);
     const QString temp = racine.path() + QStringLiteral("/tmp/Velmor11");
     QDir().mkpath(temp);
     AS1632::InitDossiers(racine.path() + QStringLiteral("/Documents"), racine.path() + QStringLiteral("/data"),
@@ -112,7 +114,7 @@ int main(int argc, char** argv)
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
     });
     repondeur.start(20);
-    Dispatcher(78);   // the natal chart of the chart line
+    Dispatcher(78); // the natal chart of the chart line
     if (CommandeFenetre != 78) return Erreur(QStringLiteral("the chart of the chart line could not be computed"), 1);
     if (!a.carte2.isEmpty()) {
         bool faux = false;
