@@ -32,6 +32,7 @@
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
 #include "windows/InstallationFenetresDispatch.h"
+#include "windows/InstallationTableaux.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -70,6 +71,7 @@ void InstallerServicesFenetres()
     GestionCarte::InstallerFenetresCarte();
     Visual::InstallerSourisCarte();
     FenetresDispatch::Installer();
+    Tableaux::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart

@@ -7,6 +7,13 @@
 //
 // A table is opened, filled row by row (cells are placed in ColonneTableauCourante, which each cell
 // advances), and finished. NbLignesTableau counts the rows written, the header row included.
+//
+// Routing: a destination installed with InstallerDestination takes every call alone (tests, the
+// developer's TSV tool). Otherwise the memory table records every table, and the destination
+// installed for the output mode (ModeAffichage) when the table was opened receives the same calls:
+// the table windows (modes 0 and 1), the listing (2, 3), the text buffer (11), the pop-up text (16).
+// The layers above install their destinations at start-up (InstallerDestinationMode); a mode with
+// none installed keeps its tables in the memory table only.
 
 #include "core/MiseEnFormeTypes.h"
 
@@ -20,6 +27,24 @@ inline std::vector<int16_t> CodesColonnesTableau;
 inline int16_t ColonneTableauCourante = 0;
 // Rows written to the current table, the header row included.
 inline int32_t NbLignesTableau = 0;
+// Alignment of each column (0 left, 1 right, 2 centred; -1 the destination's default).
+inline std::vector<int8_t> AlignementsColonnesTableau;
+// How the table is sorted: -2 it cannot be (its header cells are not underlined), -1 the user may
+// sort it by a header click, 1 it is sorted by ColonneTriTableau when it is shown.
+inline int16_t TriTableau = -1;
+inline int16_t ColonneTriTableau = -1;
+// One-shot styles of the next cell, cleared by it (the underline is the cell record's own flag).
+inline bool ItaliqueCellule = false;
+inline bool GrasCellule = false;
+inline bool ArialCellule = false;
+
+// The styles a cell carries beside its record.
+struct StyleCellule {
+    bool italique = false;
+    bool gras = false;
+    bool arial = false;   // written in the plain text font whatever the glyph flags say
+    bool operator==(const StyleCellule&) const = default;
+};
 
 // The heading of a table window: the window caption, the hidden labels that carry the title,
 // the technique name and the names to the printed page, one data line per chart slot above the
@@ -65,6 +90,14 @@ public:
     // The heading laid out for the table window. Default: ignored (a destination without a
     // window shows no heading).
     virtual void EnTete(const EnTeteTableau& enTete) { (void)enTete; }
+    // A cell with its styles. Default: the styles are dropped and the cell is written plainly.
+    virtual void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style)
+    {
+        (void)style;
+        Cellule(colonne, cellule);
+    }
+    // The column alignments (sent with the columns). Default: ignored.
+    virtual void Alignements(const std::vector<int8_t>& alignements) { (void)alignements; }
 };
 
 // The destination that keeps the table in memory.
@@ -72,6 +105,7 @@ class TableauMemoire : public DestinationTableau {
 public:
     struct Ligne {
         std::vector<TypCelluleTableau> cellules;   // indexed by column; missing cells are empty
+        std::vector<StyleCellule> styles;          // beside the cells, same indexes
     };
     QString titre;
     std::vector<int16_t> colonnes;
@@ -82,6 +116,7 @@ public:
     void Ouvrir(const QString& t) override;
     void Colonnes(const std::vector<int16_t>& codes) override;
     void Cellule(int16_t colonne, const TypCelluleTableau& cellule) override;
+    void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style) override;
     void FinLigne() override;
     void Terminer() override;
     // The memory table keeps the last heading.
@@ -99,22 +134,36 @@ void InstallerDestination(DestinationTableau* destination);
 DestinationTableau& Destination();
 // The memory table (the destination while none is installed).
 TableauMemoire& Memoire();
+// Installs the destination of an output mode (nullptr: none). The caller keeps ownership.
+void InstallerDestinationMode(int16_t mode, DestinationTableau* destination);
+DestinationTableau* DestinationMode(int16_t mode);
+// True between the opening of a table and its end.
+bool TableauOuvert();
 
 // Opens a table: resets the row count and the current column.
 void OuvrirTableau(const QString& titre = QString());
 // Resets the columns of the next table: `nombre` columns (3 when negative), the first with code
 // `premierCode`, the others with `autreCode`.
 void InitColonnesTableau(int16_t nombre, int16_t premierCode, int16_t autreCode);
-// Sets the column codes as given.
+// Sets the column codes as given (alignments by code, see SetAlignementColonnes(-1)).
 void DefinirColonnes(const std::vector<int16_t>& codes);
+// The alignment a column code asks for: 0 left, 1 right, 2 centred, -1 unchanged.
+int8_t AlignementParCode(int16_t code);
+// Every column gets `alignement`, or, when it is -1, the alignment of its code.
+void SetAlignementColonnes(int16_t alignement);
+// First column from `debut` whose code is `code`; -1 when none.
+int16_t ChercherColonne(int16_t debut, int16_t code);
 
 // Cell records: a text in the default colour; the empty-cell mark "."; a text in the emphasis
 // colour (`couleurEmphase`), written underlined.
 TypCelluleTableau FaireCellule(const QString& texte);
 TypCelluleTableau FaireCelluleVide();
 TypCelluleTableau FaireCelluleSoulignee(const QString& texte, int32_t couleurEmphase);
+// A text cell whose next write is italic (the flag is not set for an empty text).
+TypCelluleTableau FaireCelluleItalique(const QString& texte);
 
-// Adds a cell at the current column and advances it; `finLigne` ends the row after it.
+// Adds a cell at the current column and advances it; `finLigne` ends the row after it. The one-shot
+// styles go with the cell and are cleared.
 void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne = false);
 void AjouterCelluleTexte(const QString& texte, bool finLigne = false);
 // Ends the current row and counts it.

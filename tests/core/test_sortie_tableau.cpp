@@ -1,5 +1,7 @@
 #include "core/SortieTableau.h"
 
+#include "core/EtatCarte.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,102 @@ TEST(SortieTableau, AnInstalledDestinationReceivesEveryCallInOrder)
     GestionGrille::TerminerTableau();
     GestionGrille::InstallerDestination(nullptr);
     EXPECT_EQ(j.journal, (QStringList{"colonnes 2", "ouvrir T", "colonnes 2", "0:x", "1:y", "fin", "terminer"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Restores the routing after a test that installs mode destinations.
+struct GardeRoutage {
+    int16_t mode = ModeAffichage;
+    ~GardeRoutage()
+    {
+        for (int16_t m = 0; m <= 16; ++m) GestionGrille::InstallerDestinationMode(m, nullptr);
+        GestionGrille::InstallerDestination(nullptr);
+        ModeAffichage = mode;
+    }
+};
+
+TEST(SortieTableau, TheModeDestinationOfTheOpeningTakesTheWholeTableAndTheMemoryTableRecordsIt)
+{
+    GardeRoutage garde;
+    DestinationJournal fenetre, liste;
+    GestionGrille::InstallerDestination(nullptr);
+    GestionGrille::InstallerDestinationMode(1, &fenetre);
+    GestionGrille::InstallerDestinationMode(3, &liste);
+    GestionGrille::DefinirColonnes({});
+    ModeAffichage = 1;
+    GestionGrille::OuvrirTableau("A");
+    EXPECT_TRUE(GestionGrille::TableauOuvert());
+    ModeAffichage = 3;   // a producer changing the mode in the middle does not split the table
+    GestionGrille::AjouterCelluleTexte("x", true);
+    GestionGrille::TerminerTableau();
+    EXPECT_FALSE(GestionGrille::TableauOuvert());
+    EXPECT_EQ(fenetre.journal, (QStringList{"ouvrir A", "0:x", "fin", "terminer"}));
+    EXPECT_TRUE(liste.journal.isEmpty());
+    EXPECT_EQ(GestionGrille::Memoire().Texte(0, 0), "x");
+
+    // A mode without a destination keeps its table in memory only.
+    ModeAffichage = 7;
+    GestionGrille::OuvrirTableau("B");
+    GestionGrille::AjouterCelluleTexte("y", true);
+    GestionGrille::TerminerTableau();
+    EXPECT_EQ(fenetre.journal.size(), 4);
+    EXPECT_EQ(GestionGrille::Memoire().titre, "B");
+    EXPECT_EQ(GestionGrille::Memoire().Texte(0, 0), "y");
+}
+
+TEST(SortieTableau, OneShotStylesGoWithTheNextCellOnly)
+{
+    GardeRoutage garde;
+    GestionGrille::InstallerDestination(nullptr);
+    GestionGrille::OuvrirTableau();
+    GestionGrille::FaireCelluleItalique(QString());
+    EXPECT_FALSE(ItaliqueCellule);   // an empty text does not ask for italics
+    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique("Groupe"));
+    GrasCellule = true;
+    GestionGrille::AjouterCelluleTexte("gras");
+    GestionGrille::AjouterCelluleTexte("simple", true);
+    GestionGrille::TerminerTableau();
+    const auto& l = GestionGrille::Memoire().lignes.at(0);
+    ASSERT_GE(l.styles.size(), 2u);
+    EXPECT_EQ(l.styles[0], (StyleCellule{true, false, false}));
+    EXPECT_EQ(l.styles[1], (StyleCellule{false, true, false}));
+    EXPECT_TRUE(l.styles.size() < 3 || l.styles[2] == StyleCellule{});
+    EXPECT_FALSE(ItaliqueCellule || GrasCellule || ArialCellule);
+}
+
+// Alignments by column code: the left, centred and unchanged lists of the column table, and the
+// right alignment of every other content code.
+TEST(SortieTableau, ColumnCodesGiveTheirAlignment)
+{
+    struct Cas {
+        int16_t code;
+        int8_t attendu;
+    };
+    const Cas cas[] = {{2, 0},  {18, 0}, {38, 0}, {59, 0},   {72, 0},  {3, 2},  {10, 2}, {36, 2}, {46, 2},
+                       {29, -1}, {34, -1}, {71, -1}, {0, -1}, {-1, -1}, {73, -1}, {1, 1}, {4, 1}, {15, 1},
+                       {44, 1}, {70, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(GestionGrille::AlignementParCode(c.code), c.attendu);
+    }
+    GestionGrille::DefinirColonnes({1, 3, 2, 4});
+    EXPECT_EQ(AlignementsColonnesTableau, (std::vector<int8_t>{1, 2, 0, 1}));
+    GestionGrille::SetAlignementColonnes(1);
+    EXPECT_EQ(AlignementsColonnesTableau, (std::vector<int8_t>{1, 1, 1, 1}));
+}
+
+TEST(SortieTableau, ChercherColonneFindsTheFirstColumnOfACodeFromAStart)
+{
+    GestionGrille::DefinirColonnes({38, 39, 38});
+    EXPECT_EQ(GestionGrille::ChercherColonne(2, 38), 2);
+    EXPECT_EQ(GestionGrille::ChercherColonne(0, 38), 0);
+    EXPECT_EQ(GestionGrille::ChercherColonne(0, 5), -1);
+    EXPECT_EQ(GestionGrille::ChercherColonne(3, 38), -1);
+    GestionGrille::DefinirColonnes({});
+    EXPECT_EQ(GestionGrille::ChercherColonne(0, 38), -1);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "tables/GrilleTableau.h"
+
+#include "core/Commandes.h"
+#include "core/GestionFontes.h"
+#include "core/Ressources.h"
+#include "drawing/EtatTitres.h"
+#include "tables/TriGrille.h"
+
+int GrilleTableau::nbColonnes() const
+{
+    size_t n = codes.size();
+    for (const auto& l : lignes) n = std::max(n, l.size());
+    return static_cast<int>(n);
+}
+
+const CelluleGrille& GrilleTableau::cellule(size_t ligne, size_t colonne) const
+{
+    static const CelluleGrille vide;
+    if (ligne >= lignes.size() || colonne >= lignes[ligne].size()) return vide;
+    return lignes[ligne][colonne];
+}
+
+bool GrilleTableau::colonneTriable(int colonne) const
+{
+    return triTableau != -2 && colonne >= 0 && cellule(0, static_cast<size_t>(colonne)).souligne;
+}
+
+namespace GestionGrille {
+
+bool FinirGrille(GrilleTableau& grille)
+{
+    // Empty: no data row, or one data row without any text.
+    bool vide = grille.lignes.size() < 2;
+    if (grille.lignes.size() == 2) {
+        vide = true;
+        for (const CelluleGrille& c : grille.lignes[1])
+            if (!c.texte.isEmpty()) vide = false;
+        if (vide) grille.lignes.resize(1);
+    }
+    if (grille.commande == 101) vide = false;
+    if (vide) {
+        if (grille.lignes.empty()) grille.lignes.emplace_back();
+        CelluleGrille c;
+        c.texte = Ressources::Texte(1930);
+        grille.lignes.push_back({c});
+        return true;
+    }
+    if (grille.triTableau == 1 && grille.colonneTri >= 0) {
+        if (grille.commande != 572) SensTri = false;
+        TrierGrille(grille, grille.colonneTri);
+    }
+    return false;
+}
+
+} // namespace GestionGrille
+
+void DestinationGrille::Ouvrir(const QString& titre)
+{
+    m_grille = {};
+    m_grille.titre = titre;
+    m_grille.commande = CommandeTableau;
+    m_grille.avecSymboles = AvecFonteSymboles;
+    m_grille.codes = CodesColonnesTableau;
+    m_grille.alignements = AlignementsColonnesTableau;
+    m_ligne.clear();
+    m_ouvert = true;
+}
+
+void DestinationGrille::Colonnes(const std::vector<int16_t>& codes)
+{
+    m_grille.codes = codes;
+}
+
+void DestinationGrille::Alignements(const std::vector<int8_t>& alignements)
+{
+    m_grille.alignements = alignements;
+}
+
+void DestinationGrille::Cellule(int16_t colonne, const TypCelluleTableau& cellule)
+{
+    CelluleStylee(colonne, cellule, {});
+}
+
+void DestinationGrille::CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style)
+{
+    if (colonne < 0) return;
+    if (m_ligne.size() <= static_cast<size_t>(colonne)) m_ligne.resize(static_cast<size_t>(colonne) + 1);
+    CelluleGrille& c = m_ligne[static_cast<size_t>(colonne)];
+    c.texte = cellule.Texte;
+    c.couleur = cellule.Couleur;
+    c.taille = cellule.TailleTexte;
+    c.symbole = cellule.Symbole;
+    c.symbole2 = cellule.Symbole2;
+    c.souligne = cellule.Souligne;
+    c.italique = style.italique;
+    c.gras = style.gras;
+    c.arial = style.arial;
+}
+
+void DestinationGrille::FinLigne()
+{
+    m_grille.lignes.push_back(std::move(m_ligne));
+    m_ligne = {};
+}
+
+void DestinationGrille::EnTete(const EnTeteTableau& enTete)
+{
+    m_grille.enTete = enTete;
+    m_grille.avecEnTete = true;
+}
+
+void DestinationGrille::Terminer()
+{
+    if (!m_ouvert) return;
+    if (!m_ligne.empty()) FinLigne();
+    m_ouvert = false;
+    m_grille.triTableau = TriTableau;
+    m_grille.colonneTri = ColonneTriTableau;
+    GestionGrille::FinirGrille(m_grille);
+    if (montrer)
+        montrer(std::move(m_grille));
+    else
+        derniere = std::move(m_grille);
+    m_grille = {};
+}

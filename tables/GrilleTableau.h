@@ -1,0 +1,81 @@
+#pragma once
+// The grid of a table window as data: its rows of cells (row 0 the header row), the column codes
+// and alignments, and the context it was made in. DestinationGrille builds one in memory from the
+// table output (core/SortieTableau.h) and hands the finished grid over at the end of the table:
+// the grid is never grown row by row on screen and no cell is measured while it is written.
+// Finishing a grid (FinirGrille) puts text 1930 into an empty table and applies the sort the table
+// asked for.
+//
+// Owns nothing global. The table windows (tables/forms) install a DestinationGrille for the
+// output modes 0 and 1 through windows/InstallationTableaux.
+
+#include "core/SortieTableau.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct CelluleGrille {
+    QString texte;
+    int32_t couleur = 0;
+    float taille = 1.0f;
+    bool symbole = false;  // glyphs of the symbol font
+    bool symbole2 = false; // glyphs of the fixed symbol font
+    bool souligne = false;
+    bool italique = false;
+    bool gras = false;
+    bool arial = false;
+};
+
+struct GrilleTableau {
+    QString titre;
+    int16_t commande = 0;      // the table's command (its kind)
+    bool avecSymboles = false; // written with glyphs (OptInt(18) = 1)
+    std::vector<int16_t> codes;
+    std::vector<int8_t> alignements;                // 0 left, 1 right, 2 centred, -1 by default
+    std::vector<std::vector<CelluleGrille>> lignes; // row 0: the header row
+    int16_t triTableau = -1;
+    int16_t colonneTri = -1;
+    // The heading the titles composed for the window (caption and the four labels), when sent.
+    EnTeteTableau enTete;
+    bool avecEnTete = false;
+
+    int nbColonnes() const;
+    // The cell at (ligne, colonne); an empty cell outside the written ones.
+    const CelluleGrille& cellule(size_t ligne, size_t colonne) const;
+    QString texte(size_t ligne, size_t colonne) const { return cellule(ligne, colonne).texte; }
+    // A column is sortable when its header cell is underlined (and the table is not -2).
+    bool colonneTriable(int colonne) const;
+};
+
+namespace GestionGrille {
+
+// The table is empty when it has no data row, or its first data row has no text: row 1 then
+// holds text 1930 in column 0 (except for command 101, which keeps its rows). Then the sort the
+// table asked for (TriTableau 1 and a column). Returns true when the table was empty.
+bool FinirGrille(GrilleTableau& grille);
+
+} // namespace GestionGrille
+
+// Builds a grid from the table output; at the end of the table the finished grid goes to
+// `montrer` (the table windows), or stays in `derniere` when no one takes it.
+class DestinationGrille : public DestinationTableau {
+public:
+    std::function<void(GrilleTableau&&)> montrer;
+    GrilleTableau derniere;
+
+    void Ouvrir(const QString& titre) override;
+    void Colonnes(const std::vector<int16_t>& codes) override;
+    void Alignements(const std::vector<int8_t>& alignements) override;
+    void Cellule(int16_t colonne, const TypCelluleTableau& cellule) override;
+    void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style) override;
+    void FinLigne() override;
+    void Terminer() override;
+    void EnTete(const EnTeteTableau& enTete) override;
+
+private:
+    GrilleTableau m_grille;
+    std::vector<CelluleGrille> m_ligne;
+    bool m_ouvert = false;
+};

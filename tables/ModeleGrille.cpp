@@ -1,0 +1,139 @@
+#include "tables/ModeleGrille.h"
+
+#include "tables/TriGrille.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+QString TexteAffiche(const QString& t)
+{
+    if (!t.contains(u'@')) return t;
+    QString r = t;
+    return r.remove(QStringLiteral("@&")).remove(QStringLiteral("@*"));
+}
+
+// A colour of the options (red in the low byte) as a QColor.
+QColor Couleur(int32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+double MesureTextes::largeur(const QFont& police, const QString& texte)
+{
+    auto& avances = m_avances[police.key()];
+    std::optional<QFontMetricsF> fm;
+    double l = 0;
+    for (QChar c : texte) {
+        auto it = avances.constFind(c.unicode());
+        if (it == avances.cend()) {
+            if (!fm) fm.emplace(police);
+            it = avances.insert(c.unicode(), fm->horizontalAdvance(c));
+        }
+        l += *it;
+    }
+    return l;
+}
+
+std::vector<int> LargeursColonnes(const GrilleTableau& grille, const PolicesGrille& polices, MesureTextes& mesure)
+{
+    const size_t n = static_cast<size_t>(grille.nbColonnes());
+    std::vector<double> l(n, 0);
+    const double x = mesure.largeur(polices.texte, QStringLiteral("X"));
+    for (const auto& ligne : grille.lignes)
+        for (size_t c = 0; c < ligne.size() && c < n; ++c) {
+            const CelluleGrille& cel = ligne[c];
+            if (cel.texte.isEmpty()) continue;
+            const QFont& f = cel.arial || !cel.symbole ? polices.texte
+                             : cel.symbole2            ? polices.symboles2
+                                                       : polices.symboles;
+            l[c] = std::max(l[c], mesure.largeur(f, TexteAffiche(cel.texte)));
+        }
+    std::vector<int> r(n, 0);
+    for (size_t c = 0; c < n; ++c) {
+        const bool cachee = c < grille.codes.size() && grille.codes[c] == -1;
+        r[c] = cachee ? 0 : static_cast<int>(std::lround(l[c] + x));
+    }
+    return r;
+}
+
+void ModeleGrille::definir(GrilleTableau grille, PolicesGrille polices)
+{
+    beginResetModel();
+    m_grille = std::move(grille);
+    m_polices = std::move(polices);
+    endResetModel();
+}
+
+int ModeleGrille::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || m_grille.lignes.empty()) return 0;
+    return static_cast<int>(m_grille.lignes.size()) - 1;
+}
+
+int ModeleGrille::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max(1, m_grille.nbColonnes());
+}
+
+QFont ModeleGrille::policeCellule(const CelluleGrille& c) const
+{
+    QFont f = c.arial || !c.symbole ? m_polices.texte : c.symbole2 ? m_polices.symboles2 : m_polices.symboles;
+    f.setItalic(c.italique);
+    f.setBold(c.gras);
+    f.setUnderline(c.souligne);
+    if (c.taille > 0 && c.taille != 1.0f && f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * c.taille);
+    return f;
+}
+
+QVariant ModeleGrille::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const CelluleGrille& c =
+        m_grille.cellule(static_cast<size_t>(index.row()) + 1, static_cast<size_t>(index.column()));
+    switch (role) {
+    case Qt::DisplayRole: return TexteAffiche(c.texte);
+    case Qt::FontRole: return policeCellule(c);
+    case Qt::ForegroundRole: return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
+    case Qt::TextAlignmentRole: {
+        const size_t col = static_cast<size_t>(index.column());
+        const int8_t a = col < m_grille.alignements.size() ? m_grille.alignements[col] : -1;
+        const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        return static_cast<int>(h | Qt::AlignVCenter);
+    }
+    default: return {};
+    }
+}
+
+QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
+    const CelluleGrille& c = m_grille.cellule(0, static_cast<size_t>(std::max(section, 0)));
+    switch (role) {
+    case Qt::DisplayRole: return TexteAffiche(c.texte);
+    case Qt::FontRole: return policeCellule(c);
+    case Qt::ForegroundRole: return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
+    default: return {};
+    }
+}
+
+bool ModeleGrille::colonneCachee(int colonne) const
+{
+    return colonne >= 0 && static_cast<size_t>(colonne) < m_grille.codes.size() &&
+           m_grille.codes[static_cast<size_t>(colonne)] == -1;
+}
+
+bool ModeleGrille::trier(int colonne)
+{
+    if (!m_grille.colonneTriable(colonne)) return false;
+    beginResetModel();
+    const bool trie = GestionGrille::TrierGrille(m_grille, colonne);
+    endResetModel();
+    return trie;
+}

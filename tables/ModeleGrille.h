@@ -1,0 +1,55 @@
+#pragma once
+// The item model of a table window's grid: the data rows of a GrilleTableau (row 0 is the header
+// of the view), each cell with its text, colour, font (text font or one of the glyph fonts) and
+// style, each column with its alignment; hidden columns (code -1) are reported by colonneCachee.
+// The model owns its grid; a sort (trier) reorders it in one reset.
+//
+// Column widths come from LargeursColonnes, which measures texts with per-font tables of character
+// advances filled once (no font measure per cell).
+
+#include "tables/GrilleTableau.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
+
+struct PolicesGrille {
+    QFont texte;            // the grid's text font
+    QFont symboles;         // the glyph font ("Velmor11" or "VelmorA")
+    QFont symboles2;        // the fixed glyph font ("VelmorSymb")
+    bool enCouleurs = true; // cells in their own colours (OptCouleur(278) = 1), else black
+};
+
+// Widths of texts from cached advances of their characters, one table per font.
+class MesureTextes {
+public:
+    double largeur(const QFont& police, const QString& texte);
+
+private:
+    QHash<QString, QHash<char16_t, double>> m_avances;
+};
+
+// The width in pixels of each column: its widest text and one "X"; 0 for a hidden column.
+std::vector<int> LargeursColonnes(const GrilleTableau& grille, const PolicesGrille& polices, MesureTextes& mesure);
+
+class ModeleGrille : public QAbstractTableModel {
+public:
+    explicit ModeleGrille(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    void definir(GrilleTableau grille, PolicesGrille polices);
+    const GrilleTableau& grille() const { return m_grille; }
+    const PolicesGrille& polices() const { return m_polices; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool colonneCachee(int colonne) const;
+    // Sorts by a column when its header is sortable; true when the rows moved.
+    bool trier(int colonne);
+    // Font of a cell of the grid (row 0 the header).
+    QFont policeCellule(const CelluleGrille& c) const;
+
+private:
+    GrilleTableau m_grille;
+    PolicesGrille m_polices;
+};

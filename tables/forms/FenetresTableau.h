@@ -1,0 +1,60 @@
+#pragma once
+// The table windows: ten slots, each with its window (FrmDonne) and the descriptor of what the
+// window shows (the table's command and kind, the chart command it was made from, the chart's
+// date and place, its columns). A slot is "-" never used, "+" its window was closed, "1" it holds
+// an open window. A new table takes the first slot marked "-" or "+"; with ten windows open it
+// replaces the window of the slot after the current one (over the slots below the highest one
+// created). The windows are children of the main window's document area when there is one.
+//
+// Installed by windows/InstallationTableaux: the grid destination of output modes 0 and 1 shows
+// its finished grids here (Montrer); FC::services' current-table-window hooks read and set the
+// current slot.
+
+#include "tables/GrilleTableau.h"
+#include "tables/ModeleGrille.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class FrmDonne;
+
+namespace FenetresTableau {
+
+inline constexpr int16_t kNombre = 10;
+
+struct Descripteur {
+    int16_t genre = 0;           // the table kind (a command number)
+    int16_t commande = 0;        // the current command at the opening
+    int16_t commandeOrigine = 0; // the chart command of the chart window
+    bool avecSymboles = false;
+    double jourJulien = 0;
+    float longitude = 0;
+    float latitude = 0;
+    std::vector<int16_t> colonnes;
+};
+
+// The marks of the ten slots ("-", "+", "1").
+QString Marques();
+int16_t Courante();
+void DefinirCourante(int16_t slot);
+FrmDonne* Fenetre(int16_t slot);
+const Descripteur& DescripteurSlot(int16_t slot);
+int NombreOuvertes();
+
+// The fonts and colours of the grids from the options.
+PolicesGrille Polices();
+
+// Shows a finished grid in the window of a newly chosen slot and makes it current.
+FrmDonne* Montrer(GrilleTableau&& grille);
+// Closes the windows of table kind `genre` and shows the grid in the place of the first of them
+// (a new slot when there was none). With `memeCarte`, nothing is done (false) when such a window
+// already shows the chart of slot 0.
+bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille);
+// Gives the program the context of the current table window again (its command and columns).
+void RestaurerContexte();
+void FermerCourante();
+// Closes every table window (the marks keep their history).
+void FermerTout();
+
+} // namespace FenetresTableau

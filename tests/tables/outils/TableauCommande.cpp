@@ -1,0 +1,138 @@
+// Developer's tool: computes the chart of a chart line (and a second chart where the command
+// compares two) in a user tree of its own, starts the program offscreen as main() does, and runs
+// one table-producing command through the table output's tab-separated destination with the
+// factory options. The captions and rows go to the standard output.
+//
+//   TableauCommande --chart "<chart line as in a .gam file>" [--chart2 "<line>"] --command N
+//                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
+//
+// Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
+// be computed, 2 on bad arguments (with a message on the standard error).
+#include "app/InstallationProgramme.h"
+#include "astro/CalculTheme.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/Dispatch.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
+#include "tables/ArgumentsTableauCommande.h"
+#include "tables/DestinationsTexte.h"
+#include "tables/ProducteursTableaux.h"
+#include "windows/FrmPelwick.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int Erreur(const QString& message, int code)
+{
+    std::fprintf(stderr, "TableauCommande: %s\n", qPrintable(message));
+    return code;
+}
+
+void Dispatcher(int16_t commande)
+{
+    CommandeCourante = commande;
+    GroupeMenu = 0;
+    QString libelle;
+    AS::DispatcherCommande(libelle);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    ArgumentsTableauCommande a;
+    const QString erreur = LireArgumentsTableauCommande(arguments, a);
+    if (!erreur.isEmpty()) {
+        std::fprintf(stderr, "TableauCommande: %s\n%s", qPrintable(erreur), qPrintable(UsageTableauCommande()));
+        return 2;
+    }
+    // No table of this tool's commands reads a period or a chart file yet: say so rather than
+    // ignore them.
+    if (a.de.isValid()) return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
+    if (!a.fichier.isEmpty())
+        return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
+
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir racine;
+    if (!racine.isValid()) return Erreur(QStringLiteral("no temporary folder"), 1);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, racine.path() + QStringLiteral("/config"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmor11-TableauCommande"));
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    const QStringList langues{QStringLiteral("XX"), QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"),
+                              QStringLiteral("SP")};
+    LangueCourante = static_cast<int16_t>(langues.indexOf(a.langue));
+    CodeLangueTexte = a.langue;
+    if (!Ressources::ChargerLangue(true))
+        return Erreur(QStringLiteral("the language library %1 is missing").arg(a.langue), 1);
+    const QString temp = racine.path() + QStringLiteral("/tmp/Velmor11");
+    QDir().mkpath(temp);
+    AS1632::InitDossiers(racine.path() + QStringLiteral("/Documents"), racine.path() + QStringLiteral("/data"),
+                         racine.path() + QStringLiteral("/local/Velmor11"), temp);
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    A2::LireEcrireFichiers(false);
+    Fichiers[43] = QStringLiteral("accueil");
+    A2::LireEcrireFichiers(true);
+    {
+        QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+        if (!f.open(QIODevice::WriteOnly)) return Erreur(QStringLiteral("cannot write the current-charts file"), 1);
+        f.write(a.carte.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
+    }
+
+    // Messages go to the standard error; dialogs are accepted as they stand.
+    Messages::Enregistreur messages;
+    Programme::InstallerServicesFenetres();
+    FrmPelwick principale;
+    FenetreDemarrage services = principale.ServicesDemarrage();
+    if (!Demarrage::Demarrer(services)) return Erreur(QStringLiteral("the program did not start"), 1);
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+    });
+    repondeur.start(20);
+    Dispatcher(78); // the natal chart of the chart line
+    if (CommandeFenetre != 78) return Erreur(QStringLiteral("the chart of the chart line could not be computed"), 1);
+    if (!a.carte2.isEmpty()) {
+        bool faux = false;
+        SA::ChargerLigneCarte(true, 2, a.carte2, faux);
+        if (faux) return Erreur(QStringLiteral("the second chart line cannot be read"), 2);
+        GardeSlotCourant garde(2);
+        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    }
+    for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+
+    if (!ProducteursTableaux::EstProduit(a.commande))
+        return Erreur(QStringLiteral("command %1 writes no table through this tool").arg(a.commande), 2);
+    QTextStream sortie(stdout);
+    DestinationTsv tsv(sortie);
+    GestionGrille::InstallerDestination(&tsv);
+    Dispatcher(a.commande);
+    GestionGrille::InstallerDestination(nullptr);
+    sortie.flush();
+    if (tsv.lignesEcrites() == 0) return Erreur(QStringLiteral("command %1 wrote no table").arg(a.commande), 1);
+    return 0;
+}

@@ -1,0 +1,154 @@
+// The table windows offscreen: ten slots, the eleventh table in the slot after the current one, a
+// closed window's slot taken again first; a click on an underlined header sorts by it and a second
+// click turns the order; the grid rendered whole to a picture.
+#include "LangueTableaux.h"
+
+#include "tables/TriGrille.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FenetresTableauTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char nom[] = "tests";
+        static char* argv[] = {nom, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+    void TearDown() override
+    {
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
+};
+
+GrilleTableau Table(const QString& titre, int16_t commande, const std::vector<std::pair<QString, QString>>& lignes)
+{
+    GrilleTableau g;
+    g.titre = titre;
+    g.commande = commande;
+    g.codes = {59, 4};
+    g.alignements = {0, 1};
+    CelluleGrille a, b;
+    a.texte = QStringLiteral("Point");
+    b.texte = QStringLiteral("Orbe");
+    a.souligne = b.souligne = true;
+    g.lignes.push_back({a, b});
+    for (const auto& [x, y] : lignes) {
+        CelluleGrille c, d;
+        c.texte = x;
+        d.texte = y;
+        g.lignes.push_back({c, d});
+    }
+    return g;
+}
+
+QStringList Colonne0(const FrmDonne& f)
+{
+    QStringList r;
+    for (int i = 0; i < f.Modele().rowCount(); ++i) r << f.Modele().index(i, 0).data().toString();
+    return r;
+}
+
+TEST_F(FenetresTableauTest, TenSlotsThenTheSlotAfterTheCurrentAndClosedSlotsFirst)
+{
+    ASSERT_EQ(FenetresTableau::Marques(), QStringLiteral("----------"));
+    for (int i = 0; i < 10; ++i) FenetresTableau::Montrer(Table(QStringLiteral("T%1").arg(i), 61, {{"a", "1"}}));
+    EXPECT_EQ(FenetresTableau::Marques(), QStringLiteral("1111111111"));
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), 10);
+    EXPECT_EQ(FenetresTableau::Courante(), 9);
+
+    // The eleventh: after slot 9 (the highest created) the turn goes back to slot 0.
+    FenetresTableau::Montrer(Table(QStringLiteral("T10"), 62, {{"a", "1"}}));
+    QApplication::processEvents();
+    EXPECT_EQ(FenetresTableau::Courante(), 0);
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), 10);
+    ASSERT_NE(FenetresTableau::Fenetre(0), nullptr);
+    EXPECT_EQ(FenetresTableau::Fenetre(0)->windowTitle(), QStringLiteral("T10"));
+    EXPECT_EQ(FenetresTableau::DescripteurSlot(0).genre, 62);
+
+    // A window clicked last (slot 4) is followed by slot 5.
+    FenetresTableau::DefinirCourante(4);
+    FenetresTableau::Montrer(Table(QStringLiteral("T11"), 61, {{"a", "1"}}));
+    QApplication::processEvents();
+    EXPECT_EQ(FenetresTableau::Courante(), 5);
+    EXPECT_EQ(FenetresTableau::Fenetre(5)->windowTitle(), QStringLiteral("T11"));
+
+    // The user closes slot 2: its mark becomes "+" and the next table takes it.
+    FenetresTableau::Fenetre(2)->close();
+    QApplication::processEvents();
+    EXPECT_EQ(FenetresTableau::Marques(), QStringLiteral("11+1111111"));
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), 9);
+    FenetresTableau::Montrer(Table(QStringLiteral("T12"), 61, {{"a", "1"}}));
+    EXPECT_EQ(FenetresTableau::Courante(), 2);
+    EXPECT_EQ(FenetresTableau::Marques(), QStringLiteral("1111111111"));
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), 10);
+}
+
+TEST_F(FenetresTableauTest, AHeaderClickSortsAndASecondClickTurnsTheOrder)
+{
+    SensTri = false;
+    FrmDonne* f = FenetresTableau::Montrer(
+        Table(QStringLiteral("Aspects"), 61, {{"Mars", "5,5"}, {"Venus", "0°45"}, {"Sun", "2"}}));
+    ASSERT_NE(f, nullptr);
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Colonne0(*f), (QStringList{"Mars", "Venus", "Sun"}));
+    QHeaderView* h = f->Grid1->horizontalHeader();
+    const QPoint centre(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(Colonne0(*f), (QStringList{"Venus", "Sun", "Mars"}));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(Colonne0(*f), (QStringList{"Mars", "Sun", "Venus"}));
+    EXPECT_EQ(f->Modele().headerData(1, Qt::Horizontal).toString(), QStringLiteral("Orbe"));
+}
+
+TEST_F(FenetresTableauTest, AnEmptyTableShowsNoDataAndTheGridRendersToAPicture)
+{
+    LangueTableaux langue(2);
+    ASSERT_TRUE(langue.charge);
+    GrilleTableau g = Table(QStringLiteral("Vide"), 61, {});
+    GestionGrille::FinirGrille(g);
+    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+    ASSERT_EQ(f->Modele().rowCount(), 1);
+    EXPECT_EQ(f->Modele().index(0, 0).data().toString(), QStringLiteral("No data"));
+    const QImage image = f->ImageGrille();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 20);
+    int sombres = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) ++sombres;
+    EXPECT_GT(sombres, 10); // the texts were drawn
+}
+
+// The heading the titles composed goes with the grid: the caption, and the labels that are to be
+// seen and carry a text.
+TEST_F(FenetresTableauTest, TheHeadingOfTheTitlesGivesTheCaptionAndLabels)
+{
+    GrilleTableau g = Table(QStringLiteral("T"), 61, {{"a", "1"}});
+    g.avecEnTete = true;
+    g.enTete.legende = QStringLiteral("Aspects Natal / Natal");
+    g.enTete.lignes[0] = {QStringLiteral("Raroza Jean"), true};
+    g.enTete.lignes[1] = {QStringLiteral("hidden"), false};
+    g.enTete.lignes[2] = {QString(), true};
+    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Aspects Natal / Natal"));
+    EXPECT_EQ(f->LibData[0]->text(), QStringLiteral("Raroza Jean"));
+    EXPECT_TRUE(f->LibData[0]->isVisibleTo(f));
+    EXPECT_FALSE(f->LibData[1]->isVisibleTo(f));
+    EXPECT_FALSE(f->LibData[2]->isVisibleTo(f));
+    EXPECT_FALSE(f->LibData[3]->isVisibleTo(f));
+}
+
+} // namespace
