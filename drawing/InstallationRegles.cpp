@@ -35,7 +35,7 @@ void InstallerReglesTraditionnelles()
     ServicesRoue.FinMaisonLunaire = &I8::FinMaisonLunaire;
     ServicesRoue.PointDependDeHeure = [](int16_t point) { return I8::PointDependDeHeure(false, point); };
 
-    ServicesAspectsRoue.MaitreDuSigne = &I8::MaitreDuSigne;
+    ASP::ServicesAspectsRoue.MaitreDuSigne = &I8::MaitreDuSigne;
 
     Visual::ServicesDescriptions.CalculerDignites = [](int16_t genre, double longitude) {
         I8::CalculerDignites(genre, longitude);
