@@ -398,7 +398,9 @@ int32_t TexteDignite(int16_t genre)
 
 namespace {
 
-bool CorpsConnu(int n) { return (n >= 1 && n <= 12) || n == 48 || n == 93; }
+// A field names a chart point (1..47 for the points 0..46) or one of the esoteric bodies, the Earth
+// (48) and Vulcan (93); a scheme of the user's own may name any of them.
+bool CorpsConnu(int n) { return (n >= 1 && n <= 47) || n == 48 || n == 93; }
 
 // 24 two-character fields, each a body or none; `unAuMoins`: some field must name a body.
 bool TableSignesSaine(const QString& texte, bool unAuMoins)
@@ -424,7 +426,7 @@ bool TableChampsSaine(const QString& s, int nombre)
     for (int i = 0; i < nombre; ++i) {
         bool ok = false;
         const int n = s.mid(2 * i, 2).trimmed().toInt(&ok);
-        if (!ok || n < 1 || n > 12) return false;
+        if (!ok || !CorpsConnu(n)) return false;
     }
     return true;
 }
