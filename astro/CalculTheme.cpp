@@ -144,10 +144,10 @@ void CalculerTheme(double jour, int16_t mode)
     const int16_t s = SlotCourant;
 
     // 1. Polar flag.
-    PolaireSlot[s] = 0;
+    InversionSignesSlot[s] = 0;
     if (OptInt[251] == 1) {
         AutresCalAstronomie::CalculerTempsSideral(JourJulienSlot[s], s);
-        if (g_services.EstCircumpolaire && g_services.EstCircumpolaire(s)) PolaireSlot[s] = -1;
+        if (g_services.EstCircumpolaire && g_services.EstCircumpolaire(s)) InversionSignesSlot[s] = -1;
     }
 
     // 2. Configurable points of type 4 go back to the default of their number, for good.

@@ -201,7 +201,7 @@ void DeclarerAstro()
         CROCHET(t, PositionsUraniennesAge, "that arc, the progressed Sun computed in SlotCourant");
         CROCHET(t, CalculerPointFictifDate, "360000 (none)");
         CROCHET(t, EstCircumpolaire, "false");
-        CROCHET(t, CalculerHemisphere, "CircumpolaireSlot of SlotCourant takes that of slot 0");
+        CROCHET(t, CalculerHemisphere, "InversionSignesSlot of SlotCourant takes that of slot 0");
         CROCHET(t, EstDirectionProgression, "false");
         CROCHET(t, EstPasTemps, "false");
         CROCHET(t, GetPasAvanceTemps, "1");

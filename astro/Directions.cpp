@@ -212,7 +212,7 @@ float InverserAngle(float angle) { return static_cast<float>(6.28318530717959 - 
 
 double GetAngleAffichage(float& h, double lambda)
 {
-    if (CircumpolaireSlot[0] != 0) lambda += FC::Pi;
+    if (InversionSignesSlot[0] != 0) lambda += FC::Pi;
     double r;
     if (h <= 0) {
         r = OptSimple[10] * lambda;
@@ -220,7 +220,7 @@ double GetAngleAffichage(float& h, double lambda)
         const double degres = lambda / FC::Degre;
         r = (g_services.LongitudeVarga ? g_services.LongitudeVarga(degres, h) : h * degres) * FC::Degre;
     }
-    if (CircumpolaireSlot[SlotCourant] != 0) r += FC::Pi;
+    if (InversionSignesSlot[SlotCourant] != 0) r += FC::Pi;
     return FC::NormaliserDeuxPi(r);
 }
 
@@ -531,9 +531,9 @@ void CalculerThemeDirige(double A)
     ASTHEME::CalculerPointsSupplementaires(-1);
     if (OptInt[268] == 1 && OptInt[251] == 1) {
         ObliquiteSlot[s] = ObliquiteSlot[0];
-        CircumpolaireSlot[s] = ASTHEME::Interne::EstCircumpolaire(s) ? -1 : 0;
+        InversionSignesSlot[s] = ASTHEME::Interne::EstCircumpolaire(s) ? -1 : 0;
     } else {
-        CircumpolaireSlot[s] = CircumpolaireSlot[0];
+        InversionSignesSlot[s] = InversionSignesSlot[0];
     }
 }
 

@@ -374,10 +374,10 @@ void CalculerMaisons(int16_t S, bool anglesDonnes, int16_t n, int16_t s, double 
             const double asc = FC::NormaliserDeuxPi(C[0] - AyanamsaCourant);
             int16_t k;
             {
-                const int16_t garde = CircumpolaireSlot[SlotCourant];
-                CircumpolaireSlot[SlotCourant] = 0;
+                const int16_t garde = InversionSignesSlot[SlotCourant];
+                InversionSignesSlot[SlotCourant] = 0;
                 k = Interne::SigneDeLongitude(asc);
-                CircumpolaireSlot[SlotCourant] = garde;
+                InversionSignesSlot[SlotCourant] = garde;
             }
             for (int i = 0; i < 12; ++i) {
                 C[i] = Interne::DebutSigne(k) + AyanamsaCourant + 0.000001;

@@ -507,7 +507,7 @@ void AfficherListeAspects()
     const int16_t memo0 = SlotsAspects[0], memo1 = SlotsAspects[1];
     if (Voisins.EstCommandeNatale && Voisins.EstCommandeNatale(CommandeCourante)) SlotsAspects[0] = SlotsAspects[1] = 0;
     const int16_t s1 = SlotsAspects[0], s2 = SlotsAspects[1];
-    const QString marque = PolaireSlot[s1] ? QStringLiteral("*") : QString();
+    const QString marque = InversionSignesSlot[s1] ? QStringLiteral("*") : QString();
     auto decalage = [](int16_t slot) {
         return CodeDemarrage == 79 ? int16_t(0) : static_cast<int16_t>(SigneDeRadians(LongitudePoint[slot][20]) + 1);
     };

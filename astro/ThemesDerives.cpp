@@ -78,7 +78,7 @@ bool EstCircumpolaire(int16_t slot)
 void CalculerHemisphere(float division)
 {
     if (g_services.CalculerHemisphere) g_services.CalculerHemisphere(division);
-    else CircumpolaireSlot[SlotCourant] = CircumpolaireSlot[0];
+    else InversionSignesSlot[SlotCourant] = InversionSignesSlot[0];
 }
 
 bool EstDirectionProgression(int16_t c)
@@ -119,7 +119,7 @@ void CopierSlotCalcul(int16_t a, int16_t b)
     ObliquiteSlot[b] = ObliquiteSlot[a];
     EquationTempsSlot[b] = EquationTempsSlot[a];
     SystemeMaisonsSlot[b] = SystemeMaisonsSlot[a];
-    CircumpolaireSlot[b] = CircumpolaireSlot[a];
+    InversionSignesSlot[b] = InversionSignesSlot[a];
     LongitudePoint[b] = LongitudePoint[a];
     LongitudeTropicalePoint[b] = LongitudeTropicalePoint[a];
     LatitudePoint[b] = LatitudePoint[a];

@@ -35,7 +35,7 @@ struct ServicesDerives {
     // Traditional astrology: the polar test of a slot. Default: false.
     std::function<bool(int16_t slot)> EstCircumpolaire;
     // Traditional astrology: sets the inverted-chart flag of a harmonic or divisional chart.
-    // Default: CircumpolaireSlot of SlotCourant takes that of slot 0.
+    // Default: InversionSignesSlot of SlotCourant takes that of slot 0.
     std::function<void(float division)> CalculerHemisphere;
     // Command catalogue: the command is a direction or progression; the command steps the chart
     // by a time step (the time-advance commands). Unset: false.

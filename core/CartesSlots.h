@@ -67,7 +67,10 @@ inline ParSlot<float> AyanamsaSlot{};
 inline ParSlot<float> NutationSlot{};
 inline ParSlot<double> ObliquiteSlot{};
 inline ParSlot<float> EquationTempsSlot{};     // degrees
-inline ParSlot<int16_t> PolaireSlot{};
+// The one per-slot flag of a chart read as a southern chart: True (-1) when the slot's signs are
+// read half a turn further on (set by the chart computation when OptInt(251) asks for it, by the
+// derived, harmonic and divisional charts and by the rules library, techniques/).
+inline ParSlot<int16_t> InversionSignesSlot{};
 inline ParSlot<int16_t> SystemeMaisonsSlot{};
 inline float FacteurHarmonique = 1.0f;
 // Arc of the last solar-arc, rhythmic or Uranian direction, radians.
@@ -90,8 +93,6 @@ inline ParSlot<double> FondDuCielSlot{};
 inline ParSlot<int16_t> SourceDonneesSlot{};
 // Zodiac in effect (copy of OptInt(6)): 0 tropical, -2 none, other codes sidereal.
 inline int16_t ZodiaqueCourant = 0;
-// True (-1) when the slot's place is circumpolar and the polar option is on.
-inline ParSlot<int16_t> CircumpolaireSlot{};
 // When true, the beginning of a house is read from the tropical cusps (one call at a time).
 inline bool CuspesTropicalesDemandees = false;
 

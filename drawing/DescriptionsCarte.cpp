@@ -58,7 +58,7 @@ int16_t Modulo12(int s) { return int16_t(((s % 12) + 12) % 12); }
 int16_t SigneDignite(double longitude)
 {
     int16_t s = RoueServices::SigneDeLongitude(longitude);
-    if (SignesInversesSlot[size_t(Slot())]) s = Modulo12(s + 6);
+    if (InversionSignesSlot[size_t(Slot())]) s = Modulo12(s + 6);
     return s;
 }
 
@@ -111,7 +111,7 @@ DignitesLongitude DignitesParDefaut(double longitude)
     d[5] = ServicesDescriptions.MaitreDuTerme ? ServicesDescriptions.MaitreDuTerme(longitude, OptInt[64], debut, fin)
                                               : int16_t(-1);
     double l = longitude;
-    if (SignesInversesSlot[size_t(Slot())]) l += Vb::Pi;
+    if (InversionSignesSlot[size_t(Slot())]) l += Vb::Pi;
     const int decan = int(Vb::Int(FC::Normaliser360(Degres(l)) / 10)) % 36;
     d[6] = Champ(OptStr[24], decan);
     return d;
@@ -268,7 +268,7 @@ QString DescriptionMaison(int16_t i, int16_t s, bool detail)
 QString DescriptionSigne(int16_t i, int16_t s, bool detail)
 {
     QString r = GestionOptions::NomSigne(i).toUpper();
-    if (SignesInversesSlot[size_t(SaisiesNiveaux[0] & 3)]) r += QStringLiteral(" (") + T(5245) + u')';
+    if (InversionSignesSlot[size_t(SaisiesNiveaux[0] & 3)]) r += QStringLiteral(" (") + T(5245) + u')';
     if (!detail) return r;
     r += u'\n' + kTirets + u'\n' + T(2311) + SeparateurDeuxPoints;
     for (int16_t p = 0; p <= 46; ++p) {
@@ -414,7 +414,7 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
     Restaurer<bool> police(GestionCarte::PoliceSymboleTexte);
     GestionCarte::PoliceSymboleTexte = false;
     Restaurer<QString> marque(MarqueInversionSud);
-    MarqueInversionSud = SignesInversesSlot[size_t(s)] ? QStringLiteral("*") : QString();
+    MarqueInversionSud = InversionSignesSlot[size_t(s)] ? QStringLiteral("*") : QString();
     int16_t slotTechnique = s;
     QString techniques;
     switch (TypeZoneTrouvee) {

@@ -46,6 +46,7 @@ namespace Dessin {
 
 void InstallerServices()
 {
+    InstallerReglesTraditionnelles();
     // Core.
     FC::services.SetPointeurSouris = &PointeurSouris;
     FC::services.PointeurOccupeAffiche = &PointeurOccupe;

@@ -19,6 +19,10 @@
 namespace Dessin {
 
 void InstallerServices();
+// The drawing tables' answers of the rules library of traditional astrology (techniques/):
+// signs, houses, rulers, terms, decans, lunar mansions and days, point classes, the profected
+// year. Called by InstallerServices.
+void InstallerReglesTraditionnelles();
 // The names of the hooks of lower layers that this layer owns and that are still empty.
 QStringList ServicesManquants();
 

@@ -557,7 +557,7 @@ QString GetMarquesOptionsTitre(const QString& texte)
     if (OptInt[251] == 1)
         for (int i = 0; i < 4; ++i) {
             const int16_t s = SaisiesNiveaux[size_t(i)];
-            if (CommandesNiveaux[size_t(i)] != kNiveauVide && s >= 0 && s <= 3 && SignesInversesSlot[size_t(s)])
+            if (CommandesNiveaux[size_t(i)] != kNiveauVide && s >= 0 && s <= 3 && InversionSignesSlot[size_t(s)])
                 r += u'|' + T(5253) + QStringLiteral(" ") + QStringLiteral(" (") +
                      (EstCompositeOuHelio(CommandesNiveaux[size_t(i)]) ? GetNomCompletCarte(s)
                                                                       : DescriptionTechnique(s, CommandesNiveaux[size_t(i)], 0, true)) +

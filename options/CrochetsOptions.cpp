@@ -59,7 +59,7 @@ void DeclarerOptions()
         CROCHET(t, GetAspectOrdre, "false");
     }
     {
-        Declaration<OptionsVoisins::Services, 41> t("OptionsVoisins::Services", "OptionsVoisins::services",
+        Declaration<OptionsVoisins::Services, 42> t("OptionsVoisins::Services", "OptionsVoisins::services",
                                                     OptionsVoisins::services);
         CROCHET(t, LireEtat, "a store of the options store's own (all 0 at first)");
         CROCHET(t, EcrireEtat, "a store of the options store's own");
@@ -75,6 +75,7 @@ void DeclarerOptions()
         CROCHET(t, CouleurDeTeinte, "our own HLS conversion on 0..255 scales");
         CROCHET(t, ChargerCurseurs, "nothing");
         CROCHET(t, ChoisirMaitrisesExaltations0, "nothing");
+        CROCHET(t, ReparerTablesMaitrises, "nothing checked");
         CROCHET(t, IndexDeCategoriePoint, "the numeric value");
         CROCHET(t, CodeDeCategoriePoint, "the number written in decimal");
         CROCHET(t, OrbeConjonctionPoint, "none installed, and the per-point orbs are left for a later validation");

@@ -231,7 +231,7 @@ QString NomSigne(int16_t signe)
 {
     int16_t k = 0;
     QString t = NomSigneCouleur(k, static_cast<int16_t>(signe + 1), 4).Texte;
-    if (SignesInversesSlot[Slot()]) t += u'*';
+    if (InversionSignesSlot[Slot()]) t += u'*';
     return t;
 }
 

@@ -24,10 +24,9 @@
 // Command last run in the current window (254 none).
 inline int16_t CommandeFenetre = 254;
 // Per slot: Moon corrected for parallax, day/night of the Part of Fortune (1 night,
-// 2 "in Mundo"), signs inverted for the southern hemisphere.
+// 2 "in Mundo"); the slot's southern inversion is InversionSignesSlot (core/CartesSlots.h).
 inline std::array<bool, 4> LuneParallaxeSlot{};
 inline std::array<uint8_t, 4> JourNuitSlot{};
-inline std::array<bool, 4> SignesInversesSlot{};
 // The default house system (the slots' own systems are SystemeMaisonsSlot, core/CartesSlots.h).
 inline int16_t SystemeMaisonsDefaut = 0;
 // Point drawn for every chart of a file under command 564, and the names of its charts (1..15).

@@ -40,7 +40,7 @@ void InitialiserOptions() {
     mef.ZodiaqueDeLaCarte = [](int16_t slot, int16_t v) { return GestionOptions::ZodiaqueDeLaCarte(slot, v); };
     mef.ConstellationsInegalesActives = [] { return GestionOptions::ConstellationsInegalesActives(); };
     // The slots whose signs are shown inverted for the southern hemisphere (the flags are kept here).
-    mef.SignesInversesSlot = [](int16_t slot) { return slot >= 0 && slot < 4 && SignesInversesSlot[size_t(slot)]; };
+    mef.SignesInversesSlot = [](int16_t slot) { return slot >= 0 && slot < 4 && InversionSignesSlot[size_t(slot)]; };
     // The names of points written into texts where the symbol font is not used.
     GestionFontes::services.NomPoint = &GestionOptions::NomPoint;
     // The star catalogues the star dialogs name are the files the star positions read.

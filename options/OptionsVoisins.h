@@ -69,6 +69,9 @@ struct Services {
     // ---- Validation services of other subsystems ----
     // Sets the rulership and exaltation schemes 0 into their option strings. Default: nothing.
     std::function<void()> ChoisirMaitrisesExaltations0;
+    // Checks the rulership tables (OptStr 23-25, 27-29) and puts the default scheme in place of a
+    // damaged one, telling the user which. Default: nothing checked.
+    std::function<void()> ReparerTablesMaitrises;
     // Category number of a point-category code text, and the code text of a category number
     // (scripts). Default: the numeric value, and the number written in decimal.
     std::function<int16_t(const QString&)> IndexDeCategoriePoint;

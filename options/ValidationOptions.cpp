@@ -210,6 +210,9 @@ void ValiderOptions() {
     // 2.
     if (OptInt[28] < 70) OptInt[28] = 100;
     Borner(OptInt[8], 30, 200, 100);
+    // A rulership table left blank by the padding above, cut or edited by hand would make every
+    // ruler read "none": the rules library puts the default scheme back and says so.
+    OptionsVoisins::Appeler(services.ReparerTablesMaitrises);
     if (OptStr[27].trimmed().isEmpty()) OptionsVoisins::Appeler(services.ChoisirMaitrisesExaltations0);
 
     // 3.

@@ -50,6 +50,7 @@
 #include "shell/InstallationFondations.h"
 #include "shell/MenusPopup.h"
 #include "shell/PostMenu.h"
+#include "techniques/InstallationTechniques.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,6 +105,9 @@ void InitialiserFondations()
     // The answers of the main window, the dispatch, the drawing and the chart calculation that the
     // foundations ask for, and those that every options load uses (names of points, state words).
     Fondations::InstallerServices();
+    // The rules library of traditional astrology answers the sign, house and ruler questions of
+    // the layers below it; the options validation repairs damaged rulership tables through it.
+    Techniques::Installer();
     // The chart calculation lends its slot arrays and its configurable-point records to the
     // foundations and the options store before the options are read (reading them fills the
     // records of asteroid points).
@@ -122,6 +126,7 @@ void InitialiserFondations()
     AutresCalAstronomie::Services services;
     services.PreparerDateTheme = &CANEW::PreparerDateTheme;
     SphereLocale::CompleterServicesAstronomie(services);
+    Techniques::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));
     InstallerServicesCalcul();
     // The command table and classes answer the lower layers' questions about commands, and the
@@ -268,6 +273,7 @@ void InstallerServicesCalcul()
     sphere.CommandeAnneau = &GR::CommandeAnneau;
     ASTHEME::CompleterServicesSphereLocale(sphere);
     InstallationCommandes::CompleterServicesSphereLocale(sphere);
+    Techniques::CompleterServicesSphereLocale(sphere);
     SphereLocale::InstallerServices(std::move(sphere));
     // An asteroid point finds its entry of the asteroid files in its configurable-point record;
     // the point list tells which configurable points are hypothetical planets.

@@ -226,8 +226,10 @@ template <typename V> void Disposition(V& v)
     Champ(v, 7192, FondDuCielSlot);
     Champ(v, 7224, CuspesSlot);
     Champ(v, 7672, CuspesTropicalesSlot);
-    Champ(v, 8120, PolaireSlot);
-    Champ(v, 8128, CircumpolaireSlot);
+    // The southern inversion is one flag a slot; the layout keeps its three fields (polar,
+    // circumpolar, inverted signs), written alike, the last one read back.
+    Champ(v, 8120, InversionSignesSlot);
+    Champ(v, 8128, InversionSignesSlot);
     Champ(v, 8136, SourceDonneesSlot);
     Champ(v, 8144, RegleCentreSlot);
     Plages(v, 8152, SourceLieuSlot, 0, 3);
@@ -242,7 +244,7 @@ template <typename V> void Disposition(V& v)
     Champ(v, 11460, RotationMemorisee);
     Champ(v, 11464, NombreAnneaux);
     Champ(v, 11622, JourNuitSlot);
-    Champ(v, 11630, SignesInversesSlot);
+    Champ(v, 11630, InversionSignesSlot);
     Champ(v, 11640, EtatPointSlot);
     v.Plage(12126, CommandeFenetre, 0, kCommandeMax);
     v.Plage(12128, CommandeMemorisee, 0, kCommandeMax);

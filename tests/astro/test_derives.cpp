@@ -32,7 +32,7 @@ protected:
         for (int s = 0; s < 4; ++s) {
             ObliquiteSlot[s] = kObliquite;
             CentreSlot[s] = 0;
-            CircumpolaireSlot[s] = 0;
+            InversionSignesSlot[s] = 0;
             SystemeMaisonsSlot[s] = 0;
             for (int p = 0; p < 47; ++p) {
                 LongitudePoint[s][p] = LongitudeTropicalePoint[s][p] = 0;

@@ -25,7 +25,7 @@ protected:
         CommandePrecedente = 254;
         SlotCourant = 0;
         for (int s = 0; s < 4; ++s) {
-            CircumpolaireSlot[s] = 0;
+            InversionSignesSlot[s] = 0;
             SourceDonneesSlot[s] = 0;
             LongitudeLieuSlot[s] = 0;
             JourJulienSlot[s] = 1000 + 10 * s;
@@ -80,7 +80,7 @@ TEST_F(Directions, HarmonicAndInversion)
     float h = 0;
     EXPECT_NEAR(Symboliques::GetAngleAffichage(h, 100 * kDegre) / kDegre, 200, 1e-9);
     EXPECT_NEAR(Symboliques::GetAngleAffichage(h, 200 * kDegre) / kDegre, 40, 1e-9);
-    CircumpolaireSlot[0] = -1;
+    InversionSignesSlot[0] = -1;
     EXPECT_NEAR(Symboliques::GetAngleAffichage(h, 100 * kDegre) / kDegre, 20, 1e-9);
 }
 

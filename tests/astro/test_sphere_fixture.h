@@ -34,7 +34,7 @@ inline void RemettreEtatSphere()
         CentreSlot[s] = 0;
         NutationSlot[s] = 0;
         AyanamsaSlot[s] = 0;
-        CircumpolaireSlot[s] = 0;
+        InversionSignesSlot[s] = 0;
         SystemeMaisonsSlot[s] = 0;
     }
 }

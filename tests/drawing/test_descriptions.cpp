@@ -216,9 +216,9 @@ TEST_F(Descriptions, SignsAndHousesListThePointsTheyHold)
 
 TEST_F(Descriptions, TheSouthernInversionMarksTheHouseCusp)
 {
-    SignesInversesSlot[0] = true;
+    InversionSignesSlot[0] = true;
     const QString t = Decrire(ZoneMaison, 0, false);
-    SignesInversesSlot[0] = false;
+    InversionSignesSlot[0] = false;
     EXPECT_TRUE(t.contains(QStringLiteral(" = *"))) << t.toStdString();
     EXPECT_TRUE(MarqueInversionSud.isEmpty()) << "the mark lasts only while the text is built";
 }

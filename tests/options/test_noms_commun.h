@@ -45,7 +45,7 @@ protected:
         for (int16_t& r : RegleCentreSlot) r = 0;
         LuneParallaxeSlot = {};
         JourNuitSlot = {};
-        SignesInversesSlot = {};
+        InversionSignesSlot = {};
         SystemeMaisonsSlot = {};
         TypeDessinCarte = 0;
         AvecFonteSymboles = false;

@@ -34,7 +34,7 @@ TEST(NomsLangues, SignsAndPointsInEveryLanguage)
         LangueChargee l(c.langue, QString::fromLatin1(c.code));
         ASSERT_TRUE(l.charge()) << c.code;
         SlotCourant = 0;
-        SignesInversesSlot = {};
+        InversionSignesSlot = {};
         ModeAffichage = 0;
         TypeDessinCarte = 0;
         InitNomsZodiaque();
@@ -120,7 +120,7 @@ TEST_F(NomsPointsFR, SignReverseLookUpAndSouthernMark)
     for (const Cas c : {Cas{"AR", 0}, {"CP", 9}, {"PI", 11}, {"ar", -99}, {"Cp", -99}, {"", -99}, {"AR ", -99}})
         EXPECT_EQ(NumeroSigneAbrev(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
     SlotCourant = 2;
-    SignesInversesSlot[2] = true;
+    InversionSignesSlot[2] = true;
     EXPECT_EQ(NomSigne(0), QString::fromUtf8("Bélier*"));
     SlotCourant = 1;
     EXPECT_EQ(NomSigne(0), QString::fromUtf8("Bélier"));

@@ -230,9 +230,9 @@ TEST_F(DemarrageServices, ASlotWithSignsInvertedForTheSouthIsMarkedInPositions)
     const bool avant = AvecFonteSymboles;
     AvecFonteSymboles = false;
     const QString nord = MiseEnForme::FormatPositionSigne(false, 0, 10.5, 7, 4);
-    SignesInversesSlot[0] = true;
+    InversionSignesSlot[0] = true;
     const QString sud = MiseEnForme::FormatPositionSigne(false, 0, 10.5, 7, 4);
-    SignesInversesSlot[0] = false;
+    InversionSignesSlot[0] = false;
     AvecFonteSymboles = avant;
     EXPECT_TRUE(nord.endsWith(QStringLiteral(" Bélier"))) << nord.toStdString();
     EXPECT_TRUE(sud.endsWith(QStringLiteral(" Balance*"))) << sud.toStdString();

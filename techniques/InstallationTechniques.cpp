@@ -1,0 +1,67 @@
+#include "techniques/InstallationTechniques.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
+#include "astro/SondesCrochets.h"
+#include "astro/SphereLocale.h"
+#include "astro/Symboliques.h"
+#include "astro/TableauxAspects.h"
+#include "astro/ThemesDerives.h"
+#include "core/FC.h"
+#include "core/Messages.h"
+#include "core/MiseEnFormeServices.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
+#include "techniques/ReglesTraditionnelles.h"
+
+namespace Techniques {
+
+void Installer()
+{
+    // Core: the angles and the points that depend on the birth time; the sign of a formatted
+    // position.
+    FC::services.EstAngle = &I8::EstAngle;
+    FC::services.PointDependDeHeure = &I8::PointDependDeHeure;
+    MiseEnForme::services.SigneDeLongitude = &I8::SigneDeLongitude;
+
+    // Options store: the rulership tables of the validation, the house counted the other way.
+    OptionsVoisins::services.ChoisirMaitrisesExaltations0 = [] {
+        I8::ChoisirMaitrises(0);
+        I8::ChoisirExaltations(0);
+    };
+    OptionsVoisins::services.ReparerTablesMaitrises = [] {
+        const QString message = I8::ReparerTablesMaitrises();
+        if (!message.isEmpty()) Messages::Afficher(message);
+    };
+    Voisins.InverserMaison = &I8::InverserMaison;
+
+    // Chart calculation: the southern chart test of each slot and of the derived charts.
+    ASTHEME::ServicesCalculInstalles().EstCircumpolaire = &I8::EstThemeAustral;
+    ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+    derives.EstCircumpolaire = &I8::EstThemeAustral;
+    derives.CalculerHemisphere = &I8::CalculerHemisphere;
+    ASTHEME::InstallerServicesDerives(std::move(derives));
+
+    // Aspect tables and statistics: signs and their rulers, the traditional aspects.
+    ASP::ServicesTableaux.SigneDeRadians = &I8::SigneDeRadians;
+    ASP::ServicesTableaux.MaitreDuSigne = &I8::MaitreDuSigne;
+    ASP::ServicesTableaux.ListerAspectsTraditionnels = [] { I8::ListerAspectsTraditionnels(false, -1); };
+    Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
+    statistiques.MaitreDuSigne = &I8::MaitreDuSigne;
+    Symboliques::InstallerServicesStatistiques(std::move(statistiques));
+}
+
+void CompleterServicesSphereLocale(SphereLocale::Services& s)
+{
+    s.SigneDeLongitude = &I8::SigneDeLongitude;
+    s.DebutSigne = &I8::DebutSigne;
+    s.QuadrantDuPoint = &I8::QuadrantDuPoint;
+    s.InverserMaison = &I8::InverserMaison;
+}
+
+void CompleterServicesAstronomie(AutresCalAstronomie::Services& s)
+{
+    s.PointDependDeHeure = [](int point) { return I8::PointDependDeHeure(false, int16_t(point)); };
+}
+
+}  // namespace Techniques
