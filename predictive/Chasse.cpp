@@ -284,6 +284,14 @@ void Chasse::ParcourirPoint(int16_t p)
             d2 = d1;
             d1 = distance;
             if (std::abs(distance) < tolerance && !Arret()) {
+                // One more step from the date reached: the exact time to a fraction of a second
+                // even for a slow planet, whose speed is known to a few parts in a thousand.
+                Position(p, date, longitude, vitesse);
+                dateCalculee = date;
+                if (vitesse != 0) {
+                    const double reste = FC::Normaliser180(L[size_t(t)] - longitude);
+                    if (std::abs(reste) < 10 * tolerance) date += reste / vitesse;
+                }
                 EnregistrerAtteinte(p, t, date, longitude, vitesse, departRetrograde);
                 j = ((j + sens) % n + n) % n;
                 passerCible = O[size_t(j)] == t;

@@ -6,6 +6,7 @@
 #include "EnvironnementRecherche.h"
 #include "astro/AutresCalAstronomie.h"
 #include "predictive/Chasse.h"
+#include "predictive/Recherche.h"
 #include "predictive/Stations.h"
 
 #include <QFile>
@@ -176,6 +177,48 @@ TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndItsRefinemen
         ++vues;
     }
     EXPECT_EQ(vues, 17);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole search of command 106 as the program runs it from its option slots: Sun to Pluto
+// with the Moon over the ten planets and the angles, the five major aspects, with and without
+// orbs. At each exact date found the moving point stands at its target to within the arc it
+// covers in a second; orb dates put it at the aspect's angle with the orb.
+TEST_F(References2024, EveryEventOfASearchLiesAtItsTargetToTheSecond)
+{
+    OptStr[9] = QString(10, u'2') + QString(9, u'0') + QStringLiteral("2222") + QString(24, u'0');
+    OptStr[12] = QString(10, u'2') + QString(37, u'0');
+    OptStr[34] = QStringLiteral(" 01 07 05 04 03");
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][15] = u'1';
+    OptInt2[55] = 12;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    for (int16_t genreOrbe : {1, 0}) {
+        OptInt2[182] = genreOrbe;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const auto r = DX::RechercherDates(106, QString());
+        ASSERT_TRUE(r.lancee);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'\n').toStdString();
+        EXPECT_GT(r.enregistrements.size(), 500u);
+        int aspects = 0;
+        for (const EnregistrementDate& e : r.enregistrements) {
+            if (e.evenement == 98 || e.evenement == 99) continue;
+            ++aspects;
+            double l = 0, v = 0;
+            Position(e.Mobile(), e.date1, l, v);
+            const double cible = e.position2 * 180 / M_PI + e.second;
+            EXPECT_NEAR(FC::Normaliser180(l - cible), 0, std::abs(v) / 86400 + 1e-7)
+                << "point " << e.Mobile() << " to " << e.Cible() << " at " << e.date1;
+            EXPECT_GE(e.date1, kDebut2024);
+            EXPECT_LT(e.date1, kDebut2024 + 12 * 365.24219647 / 12);
+            if (genreOrbe == 1) EXPECT_EQ(e.Genre(), 0);
+        }
+        EXPECT_GT(aspects, 400) << genreOrbe;
+    }
 }
 
 }  // namespace
