@@ -147,8 +147,10 @@ TEST_F(References2024, ThePlanetsPassTheirPointsAtTheTimesOfTheIndependentComput
     }
 }
 
-TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndItsRefinement)
+TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStationTable)
 {
+    const D2::TableStations table = D2::TableStations::Lire(QStringLiteral(VELMOR_DATA_DIR "EpAsp2B.dat"));
+    ASSERT_FALSE(table.EstVide());
     D2::PeriodesRetrogrades modele(nullptr, [](int p, double jour) {
         double l = 0, v = 0;
         Position(int16_t(p), jour, l, v);
@@ -174,6 +176,11 @@ TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndItsRefinemen
         EXPECT_NEAR(s->station, r.jour, tolerance) << r.corps.toStdString() << " " << r.valeur.toStdString();
         EXPECT_EQ(s->versRetrograde, r.valeur == u"R") << r.corps.toStdString();
         EXPECT_NEAR(s->longitude, r.extra.toDouble(), kArcSecondes) << r.corps.toStdString();
+        // The station table the build made from the same files gives the same station.
+        const auto t = table.Suivante(corps, r.jour - 5);
+        ASSERT_TRUE(t) << r.corps.toStdString();
+        EXPECT_NEAR(t->jour, r.jour, tolerance) << r.corps.toStdString() << " in EpAsp2B.dat";
+        EXPECT_EQ(t->versRetrograde, r.valeur == u"R");
         ++vues;
     }
     EXPECT_EQ(vues, 17);
