@@ -10,8 +10,10 @@
 #include "predictive/Stations.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -226,6 +228,72 @@ TEST_F(References2024, EveryEventOfASearchLiesAtItsTargetToTheSecond)
         }
         EXPECT_GT(aspects, 400) << genreOrbe;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RechercheInterrompue : public References2024 {
+protected:
+    void SetUp() override
+    {
+        References2024::SetUp();
+        OptStr[9] = QString(10, u'2') + QString(37, u'0');
+        OptStr[12] = QString(10, u'2') + QString(37, u'0');
+        OptStr[34] = QStringLiteral(" 01 07 05 04 03");
+        OptStr[30] = QString(42, u'0');
+        OptInt2[182] = 1;
+        OptInt2[55] = 12;
+        JourJulienSlot[1] = kDebut2024;
+        ASSERT_TRUE(dossier.isValid());
+    }
+    QTemporaryDir dossier;
+};
+
+TEST_F(RechercheInterrompue, TheRecordLimitAsksWhetherToShowWhatWasFoundAndStopsTheSearch)
+{
+    OptInt[107] = 10;
+    const QString chemin = dossier.filePath(QStringLiteral("Dat11001 .Tmp"));
+    for (auto reponse : {Messages::Reponse::Oui, Messages::Reponse::Non}) {
+        Messages::Enregistreur boites(reponse);
+        const auto r = DX::RechercherDates(106, chemin);
+        EXPECT_TRUE(r.interrompue);
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.titres[0], QStringLiteral("Recherche interrompue, Num Max = 10"));
+        EXPECT_EQ(boites.textes[0], QStringLiteral("Trop d'aspects trouvés. \nDans la table des options, réduire le "
+                                                   "nombre de points sélectionnés ou diminuer la durée.\n\nAfficher ?"));
+        EXPECT_EQ(AfficherMalgreArret, reponse == Messages::Reponse::Oui);
+        // The ten records found are in the file, with its end record.
+        const auto l = DAT1::LireFichierDates(chemin);
+        EXPECT_TRUE(l.Reussie()) << l.erreur.toStdString();
+        EXPECT_EQ(l.enregistrements.size(), 10u);
+    }
+}
+
+TEST_F(RechercheInterrompue, AStoppedSearchLeavesAReadableFileOfWhatItFound)
+{
+    OptInt[107] = 30000;
+    const QString chemin = dossier.filePath(QStringLiteral("Dat11002 .Tmp"));
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto complete = DX::RechercherDates(106, chemin);
+    ASSERT_FALSE(complete.interrompue);
+    int appels = 0;
+    // The user's stop request arrives after a few hundred steps.
+    const auto r = DX::RechercherDates(106, chemin, [&] { return ++appels > 300; });
+    EXPECT_TRUE(r.interrompue);
+    const auto l = DAT1::LireFichierDates(chemin);
+    EXPECT_TRUE(l.Reussie()) << l.erreur.toStdString();
+    EXPECT_GT(l.enregistrements.size(), 0u);
+    EXPECT_LT(l.enregistrements.size(), complete.enregistrements.size());
+    // What was found is in date order and is part of the whole search.
+    for (size_t k = 1; k < l.enregistrements.size(); ++k)
+        EXPECT_LE(l.enregistrements[k - 1].date1, l.enregistrements[k].date1);
+    for (const auto& e : l.enregistrements)
+        EXPECT_TRUE(std::any_of(complete.enregistrements.begin(), complete.enregistrements.end(), [&](const auto& c) {
+            return c.date1 == e.date1 && c.Mobile() == e.Mobile() && c.Cible() == e.Cible();
+        }));
+    EXPECT_TRUE(boites.textes.isEmpty());
 }
 
 }  // namespace
