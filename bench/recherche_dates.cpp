@@ -20,11 +20,12 @@ bool Preparer(bool lune)
 {
     static const bool pret = [] {
         const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        const QString donnees = QDir::cleanPath(QString::fromStdString(exe.string()) + QStringLiteral("/../share/velmor11")) + u'/';
+        const QString donnees =
+            QDir::cleanPath(QString::fromStdString(exe.string()) + QStringLiteral("/../share/velmor11")) + u'/';
         QString erreur;
         return env_recherche::Preparer(donnees, 2, QStringLiteral("US"), erreur) &&
-               env_recherche::ChargerNatal(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"),
-                                           erreur);
+               env_recherche::ChargerNatal(
+                   QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur);
     }();
     if (!pret) return false;
     OptStr[9] = QString(10, u'2') + QString(9, u'0') + QStringLiteral("2222") + QString(24, u'0');

@@ -21,7 +21,10 @@ bool EstDirectionSymbolique(int16_t c) { return Parmi(c, {99, 121, 408, 621}); }
 
 }  // namespace
 
-bool EstAngle(int16_t point) { return FC::services.EstAngle ? FC::services.EstAngle(point) : (point >= 19 && point <= 22); }
+bool EstAngle(int16_t point)
+{
+    return FC::services.EstAngle ? FC::services.EstAngle(point) : (point >= 19 && point <= 22);
+}
 
 bool EstPointAvecStations(int16_t point, int16_t commande, int16_t optInt54, double tauxSymbolique)
 {

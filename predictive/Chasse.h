@@ -129,7 +129,8 @@ public:
 
 private:
     void ParcourirPoint(int16_t p);
-    void EnregistrerAtteinte(int16_t p, int32_t t, double jour, double longitude, double vitesse, bool departRetrograde);
+    void EnregistrerAtteinte(int16_t p, int32_t t, double jour, double longitude, double vitesse,
+                             bool departRetrograde);
     bool Arret() const { return arret && arret(); }
     void Position(int16_t p, double jour, double& longitude, double& vitesse);
 

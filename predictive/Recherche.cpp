@@ -208,7 +208,8 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     std::vector<PointNatal> natals;
     const QString& choixNatal = OptStr[9];
     for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code)
-        if (choixNatal.at(code) == u'2' && LongitudePoint[0][code] != kSansValeur && std::isfinite(LongitudePoint[0][code]))
+        if (choixNatal.at(code) == u'2' && LongitudePoint[0][code] != kSansValeur &&
+            std::isfinite(LongitudePoint[0][code]))
             natals.push_back({code, FC::Normaliser360(LongitudePoint[0][code] / kDegre), {}});
 
     std::array<bool, 3> ajoutes{};

@@ -120,7 +120,8 @@ std::optional<PeriodeMouvement> PeriodesRetrogrades::Periode(double dateTravail,
             r.versRetrograde = s->versRetrograde;
             r.longitude = FC::Normaliser360(Longitude(planete, s->jour));
             r.longitudeConnue = true;
-            r.demiLargeur = float(s->versRetrograde ? (m_c.synodique - m_c.dureeRetrograde) / 2 : m_c.dureeRetrograde / 2);
+            r.demiLargeur =
+                float(s->versRetrograde ? (m_c.synodique - m_c.dureeRetrograde) / 2 : m_c.dureeRetrograde / 2);
             r.demiLargeur = std::min(r.demiLargeur, planete <= 3 ? 15.0f : 75.0f);
             m_derniereStation = s->jour;
             return r;
@@ -175,7 +176,8 @@ double PeriodesRetrogrades::Affiner(int planete, double predite, double pas, dou
     return t;
 }
 
-std::optional<PeriodeMouvement> PeriodesRetrogrades::PeriodeModele(double dateTravail, double dateReference, int planete)
+std::optional<PeriodeMouvement> PeriodesRetrogrades::PeriodeModele(double dateTravail, double dateReference,
+                                                                  int planete)
 {
     if (planete < 2 || planete > 9) return std::nullopt;
     if (planete != m_planete) {

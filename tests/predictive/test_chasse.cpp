@@ -50,7 +50,8 @@ TEST(Chasse, TheAspectListHasOneEntryForConjunctionAndOppositionAndTwoForTheOthe
         const char* libelle;
         int16_t code;
         float angle;
-    } attendu[] = {{" Opp", 7, 180}, {" Car", 4, 90}, {"-Car", 4, -90}, {" Cnj", 1, 0}, {" Tri", 5, 120}, {"-Tri", 5, -120}};
+    } attendu[] = {{" Opp", 7, 180}, {" Car", 4, 90},  {"-Car", 4, -90},
+                   {" Cnj", 1, 0},   {" Tri", 5, 120}, {"-Tri", 5, -120}};
     ASSERT_EQ(l.size(), std::size(attendu));
     for (size_t k = 0; k < l.size(); ++k) {
         EXPECT_EQ(l[k].libelle, QString::fromLatin1(attendu[k].libelle)) << k;

@@ -136,7 +136,8 @@ TEST_F(FichierDatesDisque, ADamagedOrShortFileIsReportedWithWhatWasReadBeforeIt)
         {deux, 2, "Le fichier de résultats Dat11003 .Tmp n'a pas d'enregistrement de fin après ses 2 enregistrements."},
         {deux + DAT1::EncoderEnregistrement(abime) + DAT1::EncoderEnregistrement(fin), 2,
          "L'enregistrement 3 du fichier de résultats Dat11003 .Tmp est endommagé."},
-        {QByteArray(), 0, "Le fichier de résultats Dat11003 .Tmp n'a pas d'enregistrement de fin après ses 0 enregistrements."},
+        {QByteArray(), 0,
+         "Le fichier de résultats Dat11003 .Tmp n'a pas d'enregistrement de fin après ses 0 enregistrements."},
         {deux + DAT1::EncoderEnregistrement(fin), 2, ""},
     };
     for (const auto& c : cas) {
@@ -184,8 +185,8 @@ TEST(FichierDates, TheResultsFileIsNamedAfterItsWindowAndTheGenerationSwitches)
         {false, "/DR", 591, "/l/Dat11007 .Tmp"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(DAT1::CheminFichierResultats(QStringLiteral("Dat11007 .Tmp"), c.nouvelle, QString::fromLatin1(c.ligne),
-                                               c.commande),
+        EXPECT_EQ(DAT1::CheminFichierResultats(QStringLiteral("Dat11007 .Tmp"), c.nouvelle,
+                                               QString::fromLatin1(c.ligne), c.commande),
                   QString::fromLatin1(c.chemin))
             << c.ligne << " " << c.commande;
     DossierLocal = local;

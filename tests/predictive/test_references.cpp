@@ -78,7 +78,8 @@ protected:
         AutresCalAstronomie::CalculerPointDirige(p, jour, longitude, vitesse);
     }
     // Exact passes of one moving point over natal points (conjunctions), from `debut` to `fin`.
-    static std::vector<DX::Evenement> Passages(int16_t mobile, const std::vector<double>& points, double debut, double fin,
+    static std::vector<DX::Evenement> Passages(int16_t mobile, const std::vector<double>& points, double debut,
+                                               double fin,
                                                bool signes = false, const D2::TableStations* table = nullptr)
     {
         DX::ParametresChasse p;
@@ -144,7 +145,8 @@ TEST_F(References2024, ThePlanetsPassTheirPointsAtTheTimesOfTheIndependentComput
             EXPECT_NEAR(passages[k]->jour, attendus[k]->jour, tolerance) << cle.first.toStdString() << " pass " << k;
             // The record carries the natal point's place and the moving point's place at the pass.
             EXPECT_NEAR(passages[k]->position2, cle.second * M_PI / 180, 1e-9);
-            EXPECT_NEAR(std::remainder(passages[k]->position1 - passages[k]->position2, 2 * M_PI), 0, 1e-3 * M_PI / 180);
+            EXPECT_NEAR(std::remainder(passages[k]->position1 - passages[k]->position2, 2 * M_PI), 0,
+                        1e-3 * M_PI / 180);
         }
     }
 }
@@ -261,8 +263,9 @@ TEST_F(RechercheInterrompue, TheRecordLimitAsksWhetherToShowWhatWasFoundAndStops
         EXPECT_TRUE(r.interrompue);
         ASSERT_EQ(boites.textes.size(), 1);
         EXPECT_EQ(boites.titres[0], QStringLiteral("Recherche interrompue, Num Max = 10"));
-        EXPECT_EQ(boites.textes[0], QStringLiteral("Trop d'aspects trouvés. \nDans la table des options, réduire le "
-                                                   "nombre de points sélectionnés ou diminuer la durée.\n\nAfficher ?"));
+        EXPECT_EQ(boites.textes[0],
+                  QStringLiteral("Trop d'aspects trouvés. \nDans la table des options, réduire le "
+                                 "nombre de points sélectionnés ou diminuer la durée.\n\nAfficher ?"));
         EXPECT_EQ(AfficherMalgreArret, reponse == Messages::Reponse::Oui);
         // The ten records found are in the file, with its end record.
         const auto l = DAT1::LireFichierDates(chemin);
