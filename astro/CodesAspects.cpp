@@ -236,7 +236,9 @@ QString GetChaineAspectsActifs(uint8_t flags, bool amas, int16_t indexOption, co
         chaine = QStringLiteral(" 01 03 04 05 07");
     QString r;
     for (int i = 0; i + 3 <= chaine.size(); i += 3) {
-        const int16_t code = static_cast<int16_t>(chaine.mid(i + 1, 2).toInt());
+        // A field is a two-digit code with a blank: "01 " as the options dialog writes the
+        // aspect lists, " 01" as the lists rebuilt above.
+        const int16_t code = static_cast<int16_t>(chaine.mid(i, 3).trimmed().toInt());
         if (code == 0) continue;
         const bool declinaison = code == 8 || code == 31 || code == 32;
         if (!(flags & (declinaison ? 2 : 1))) continue;

@@ -127,6 +127,9 @@ TEST_F(Aspects, ActiveAspectStrings)
     EXPECT_EQ(ASP::GetChaineAspectsActifs(1, false, 40, QStringLiteral(",")), QStringLiteral("01,04,"));
     EXPECT_EQ(ASP::GetChaineAspectsActifs(3, false, 40, QStringLiteral(",")), QStringLiteral("01,04,31,"));
     EXPECT_EQ(OptStr[40], QStringLiteral(" 01 04 31"));
+    // The options dialog writes each tag as the code followed by a blank.
+    OptStr[40] = QStringLiteral("01 04 31 ");
+    EXPECT_EQ(ASP::GetChaineAspectsActifs(3, false, 40, QStringLiteral(",")), QStringLiteral("01,04,31,"));
 }
 
 TEST_F(Aspects, ConjunctionWithinItsOrb)

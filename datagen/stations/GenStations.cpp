@@ -1,0 +1,99 @@
+// Makes the station table EpAsp2B.dat of the date searches from the program's own ephemeris
+// files: for Mercury to Pluto, every station from 1899-11-12 to 2050-01-02, found by the mean
+// synodic model of the retrograde periods and refined on the computed longitudes, then checked
+// by a direct look at the longitudes around it (an extremum, turning the other way from the one
+// before). Records of 10 bytes: the planet's digit, "R" or "D", the Julian day; each planet in
+// its fixed range of records, the unused records left as zeros.
+//
+//   genstations <data folder ending in />      (writes <folder>EpAsp2B.dat)
+#include "astro/FichiersEphemerides.h"
+#include "astro/MomentTheme.h"
+#include "astro/PositionsPlanetes.h"
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/FC.h"
+#include "options/Options.h"
+#include "predictive/Stations.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+double Longitude(int planete, double jour)
+{
+    SlotCourant = 0;
+    JourJulienCalculSlot[0] = jour;
+    double j = jour;
+    int16_t p = int16_t(planete), mode = 0;
+    CANEW::CalculerPositions(j, p, mode);
+    return FC::Normaliser360(LongitudePoint[0][size_t(planete)] / 0.017453292519943306);
+}
+
+int Erreur(const char* texte, int planete, double jour)
+{
+    std::fprintf(stderr, "genstations: %s (planet %d, day %.4f)\n", texte, planete, jour);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: genstations <data folder>/\n");
+        return 2;
+    }
+    DossierProgramme = QString::fromLocal8Bit(argv[1]);
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    OptInt[31] = 1;   // delta T applied, as the program computes charts
+    if (!CANEW::OuvrirFichiersEphemerides()) {
+        std::fprintf(stderr, "genstations: the ephemeris files cannot be opened in %s\n", argv[1]);
+        return 1;
+    }
+    CANEW::InstallerServicesMoment();
+    QByteArray table(D2::ConstantesStations(9)->dernier * D2::kTailleEnregStation, '\0');
+    int total = 0;
+    for (int planete = 2; planete <= 9; ++planete) {
+        const auto c = *D2::ConstantesStations(planete);
+        D2::PeriodesRetrogrades modele(nullptr, Longitude);
+        double date = D2::kDebutTableStations;
+        int n = c.premier;
+        bool precedente = false, premiere = true;
+        for (;;) {
+            const auto s = modele.PeriodeModele(date, premiere ? date : D2::kDebutTableStations, planete);
+            if (!s) return Erreur("no station found", planete, date);
+            if (s->station > D2::kFinTableStations) break;
+            // The direct check: both neighbours lie on the same side, below a retrograde station
+            // (the longitude has risen to it) and above a direct one.
+            const double d = c.pas / 4, l = Longitude(planete, s->station);
+            const double avant = FC::Normaliser180(Longitude(planete, s->station - d) - l);
+            const double apres = FC::Normaliser180(Longitude(planete, s->station + d) - l);
+            const bool retrograde = avant < 0 && apres < 0, direct = avant > 0 && apres > 0;
+            if (!(retrograde || direct) || retrograde != s->versRetrograde)
+                return Erreur("the longitudes around a station do not turn", planete, s->station);
+            if (!premiere && precedente == s->versRetrograde)
+                return Erreur("two stations of the same kind follow each other", planete, s->station);
+            if (n > c.dernier) return Erreur("more stations than the planet's records", planete, s->station);
+            table.replace(qsizetype(n - 1) * D2::kTailleEnregStation, D2::kTailleEnregStation,
+                          D2::TableStations::Encoder(char('0' + planete), s->versRetrograde ? 'R' : 'D',
+                                                     s->station + 2451545.0));
+            ++n;
+            ++total;
+            precedente = s->versRetrograde;
+            premiere = false;
+            date = s->station + 0.001;
+        }
+    }
+    QSaveFile f(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(table) != table.size() || !f.commit()) {
+        std::fprintf(stderr, "genstations: EpAsp2B.dat cannot be written in %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("genstations: %d stations written\n", total);
+    return 0;
+}

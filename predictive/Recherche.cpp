@@ -1,0 +1,286 @@
+#include "predictive/Recherche.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
+#include "astro/CodesAspects.h"
+#include "astro/OrbesAspects.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/FC.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "options/Orbes.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+Q_LOGGING_CATEGORY(lcRecherche, "velmor.recherche")
+
+namespace {
+
+constexpr double kAnneeTropique = 365.24219647;
+constexpr double kDegre = 0.017453292519943306;
+
+bool Parmi(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
+
+QString MarqueDirect() { return Ressources::Texte(1077); }
+QString MarqueRetrograde() { return Ressources::Texte(1078); }
+
+// A character of the date-search flag string, 1-based; a missing position counts as "0".
+bool Drapeau(int position)
+{
+    const QString& s = OptStr[30];
+    return position >= 1 && position <= s.size() && s.at(position - 1) == u'1';
+}
+
+}  // namespace
+
+namespace DAT1 {
+
+void Enregistreur::Enregistrer(const DX::Evenement& e)
+{
+    if (abandon) return;
+    QString libelle = e.libelle;
+    // "n+" names the label of aspect entry n.
+    if (libelle.endsWith(u'+')) {
+        const int entree = libelle.left(libelle.size() - 1).toInt();
+        libelle = entree >= 0 && size_t(entree) < m_aspects.size() ? m_aspects[size_t(entree)].libelle : QString();
+    }
+    const bool pointCarte = e.cible >= 0 && e.cible <= 46;
+    const bool entreeAspect = e.entreeAspect >= 0 && size_t(e.entreeAspect) < m_aspects.size();
+    if (pointCarte && entreeAspect) {
+        const int16_t code = m_aspects[size_t(e.entreeAspect)].code;
+        if ((code == 1 && m_ajoutes[0]) || (code == 4 && m_ajoutes[1]) || (code == 7 && m_ajoutes[2])) return;
+    }
+    EnregistrementDate r;
+    r.evenement = e.evenement;
+    float valeur = 0, second = e.second;
+    const QString marques = MarqueDirect() + MarqueRetrograde();
+    const QChar dernier = libelle.isEmpty() ? QChar() : libelle.back();
+    if (!libelle.isEmpty() && (marques.contains(dernier) || dernier.isLetter())) {
+        valeur = second = kSansValeurDate;
+    } else if (entreeAspect && pointCarte) {
+        valeur = m_aspects[size_t(e.entreeAspect)].angle;
+    } else if (libelle.isEmpty()) {
+        valeur = 0;
+    }
+    r.valeur = valeur == kSansValeurDate ? valeur : float(FC::Normaliser360(valeur));
+    r.second = second;
+    r.DefinirLibelle(libelle);
+    r.cible[0] = int16_t(e.cible + 48);
+    r.mobile[0] = int16_t(e.mobile + 48);
+    r.date1 = r.date2 = e.jour;
+    r.genre = uint8_t(e.genre + 1);
+    int16_t commande = m_commande;
+    if (commande == 112) commande = OptInt[44] == 0 ? 110 : (OptInt[44] == 1 ? 111 : 112);
+    if (commande == 524) commande = OptInt[44] == 0 ? 525 : (OptInt[44] == 1 ? 526 : 524);
+    r.commande = commande;
+    r.position1 = e.position1;
+    r.position2 = e.position2;
+    if (int32_t(enregistrements.size()) < limite || CodeDemarrage == 830) {
+        enregistrements.push_back(r);
+        EnregDateCourant = r;
+        return;
+    }
+    const QString titre = Ressources::Texte(1835) + QStringLiteral(" = ") + QString::number(limite);
+    const QString texte = Ressources::Texte(1595) + u'\n' + Ressources::Texte(3065) + QStringLiteral("\n\n") +
+                          Ressources::Texte(1996) + QStringLiteral(" ?");
+    afficherMalgreArret = Messages::Afficher(texte, titre, Messages::Boutons::OuiNon) == Messages::Reponse::Oui;
+    abandon = true;
+}
+
+double DureeRecherche(int16_t c, int16_t precedente)
+{
+    if (precedente == 296) return OptInt2[54] / 12.0;
+    if (precedente == 457) return OptInt2[54] / kAnneeTropique;
+    if (Parmi(c, {74, 604})) return OptInt[169] / kAnneeTropique;
+    if (Parmi(c, {81, 492, 603})) return OptInt[174] == 0 ? OptInt[175] / 12.0 : OptInt[175] / kAnneeTropique;
+    if (c == 383) return OptInt[174] == 0 ? double(OptInt[175]) : OptInt[175] / 12.0;
+    if (Parmi(c, {98, 99, 103, 121, 384, 530, 621})) return OptInt2[57] / 12.0;
+    if (Parmi(c, {106, 405, 529})) return OptInt2[55] / 12.0;
+    if (Parmi(c, {113, 186, 310, 400, 522, 591, 595, 596, 601, 602})) return OptInt2[58] / 12.0;
+    if (c == 181) return OptInt[86] / 12.0;
+    if (Parmi(c, {187, 359, 385, 395, 396, 397, 408, 553})) return OptInt2[59] / 12.0;
+    if (c == 401) return 1;
+    if (Parmi(c, {403, 404})) return OptInt2[52] / 12.0;
+    return OptInt2[54] / 12.0;
+}
+
+bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin)
+{
+    // Directed time and the logarithmic scale need the symbolic techniques.
+    if (Parmi(commandeCarte, {98, 103, 187, 359, 383, 384, 385, 395, 396, 397, 401, 408, 530, 553, 621}))
+        return false;
+    const double duree = DureeRecherche(commandeCarte, commandePrecedente);
+    if (commandePrecedente == 339) {
+        debut = JourJulienSlot[0] - 3;
+        fin = JourJulienSlot[0] + 3;
+        return true;
+    }
+    debut = JourJulienSlot[1];
+    fin = debut + duree * kAnneeTropique;
+    if (commandeCarte == 591) {
+        debut -= kAnneeTropique;
+        fin += kAnneeTropique;
+    } else if (converse) {
+        fin = 2 * JourJulienSlot[0] - debut;
+        debut = fin - duree * kAnneeTropique;
+    }
+    if (LigneCommande.contains(QStringLiteral("/FLASHDR"), Qt::CaseInsensitive)) {
+        debut = -36600.0;
+        fin = 18300.0;
+    }
+    return true;
+}
+
+int16_t SlotPointsMobiles(int16_t c)
+{
+    if (Parmi(c, {106, 405, 529})) return 12;
+    if (Parmi(c, {112, 524})) return 13;
+    if (Parmi(c, {99, 121, 408, 621})) return 18;
+    return 14;
+}
+
+int16_t SlotAspectsRecherche(int16_t c)
+{
+    if (Parmi(c, {98, 99, 103, 121, 384, 530, 621})) return 36;
+    if (Parmi(c, {106, 529, 591})) return 34;
+    if (Parmi(c, {112, 524})) return 35;
+    if (c == 405) return 34;
+    return 32;
+}
+
+int16_t ModeCiblesCommande(int16_t c)
+{
+    if (Parmi(c, {181, 553, 591})) return 1;
+    if (Parmi(c, {468, 529, 530})) return 3;
+    int16_t indexCoefficient = 0;
+    if (ASP::GetOptionOrbeTechnique(c, indexCoefficient) == 2) return 2;
+    return ASP::GetCoefficientOrbeThemes(true, 0, 2) > 0 ? 2 : 1;
+}
+
+}  // namespace DAT1
+
+namespace DX {
+
+bool EstRechercheConstruite(int16_t commande) { return Parmi(commande, {106, 405}); }
+
+ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
+{
+    ResultatRecherche resultat;
+    const GardeSlotCourant gardeSlot;
+    const int16_t commandeCarte = CommandeCarte;
+    CommandeCarte = commande;
+    struct Remettre {
+        int16_t c;
+        ~Remettre() { CommandeCarte = c; }
+    } remettre{commandeCarte};
+
+    ParametresChasse p;
+    p.commande = commande;
+    p.jourNatal = JourJulienSlot[0];
+    p.marqueDirect = MarqueDirect();
+    p.marqueRetrograde = MarqueRetrograde();
+    p.optInt103 = OptInt[103];
+    p.optInt54 = OptInt[54];
+    if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin)) return resultat;
+    // Technique kind 2 (transits): houses at 6, signs at 11, stations at 16, terms at 41.
+    const int t = 2;
+    p.entreesMaisons = Drapeau(t + 4);
+    p.entreesSignes = Drapeau(t + 9);
+    p.stations = Drapeau(t + 14);
+
+    // The moving chart of the search: slot 2 at the end of the period, at the place of slot 1.
+    LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
+    LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
+    JourJulienSlot[2] = p.fin;
+    SlotCourant = 2;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+
+    // Natal points: "2" in the natal choice string, with a position.
+    std::vector<PointNatal> natals;
+    const QString& choixNatal = OptStr[9];
+    for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code)
+        if (choixNatal.at(code) == u'2' && LongitudePoint[0][code] != kSansValeur &&
+            std::isfinite(LongitudePoint[0][code]))
+            natals.push_back({code, FC::Normaliser360(LongitudePoint[0][code] / kDegre), {}});
+
+    std::array<bool, 3> ajoutes{};
+    const QString chaine = DX::CompleterListeCourte(
+        ASP::GetChaineAspectsActifs(1, false, DAT1::SlotAspectsRecherche(commande), QStringLiteral(" ")), commande,
+        ajoutes);
+    const auto aspects = DX::PreparerListeAspects(chaine, [](int16_t code) {
+        AspectCourant = code;
+        int16_t f = 17;
+        DescriptionAspect d;
+        d.notation = GestionOptions::TexteAspect(f).Texte;
+        d.angle = ASP::AngleDeCode(code);
+        d.famille = ASP::GetFamilleAspect(code);
+        return d;
+    });
+    const int mode = DAT1::ModeCiblesCommande(commande);
+    if (mode != 1)
+        for (PointNatal& n : natals)
+            for (const AspectRecherche& a : aspects) {
+                AspectCourant = a.code;
+                const float propre = GestionOptions::GetOrbeAspect(a.code);
+                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 1);
+                double e = std::abs(ASP::CalculerOrbePaire(true, n.code, 0, n.code, 2));
+                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 0);
+                if (e == 0) e = 0.0001;
+                n.orbes.push_back(e);
+            }
+    std::vector<double> cuspes;
+    if (p.entreesMaisons)
+        for (int i = 0; i < 12; ++i) cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
+    const Cibles cibles = PreparerCibles(aspects, natals, mode, cuspes, p.entreesSignes);
+    if (cibles.nombre == 0) {
+        Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
+        return resultat;
+    }
+    if (cibles.PlusGrandEcart() > 90.5f)
+        Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(3064) +
+                           QStringLiteral(" '") + Ressources::Texte(2523) + u'\'');
+
+    // Moving points: "2" in the choice string of the technique, from 46 down to 0 for transits.
+    const QString& choixMobiles = OptStr[size_t(DAT1::SlotPointsMobiles(commande))];
+    for (int16_t q = 46; q >= 0; --q)
+        if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && (q < 24) && q != 17 && q != 18)
+            p.mobiles.push_back(q);
+
+    static const D2::TableStations table = D2::TableStations::Lire(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
+    Chasse chasse(p, cibles, aspects, natals,
+                  [](int16_t point, double jour, double& longitude, double& vitesse) {
+                      SlotCourant = 2;
+                      AutresCalAstronomie::CalculerPointDirige(point, jour, longitude, vitesse);
+                  },
+                  &table);
+    DAT1::Enregistreur enregistreur(aspects, ajoutes, commande);
+    enregistreur.limite = std::max<int32_t>(OptInt[107], 1);
+    chasse.enregistrer = [&](const Evenement& e) { enregistreur.Enregistrer(e); };
+    chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
+    chasse.Executer();
+    resultat.lancee = true;
+    resultat.interrompue = enregistreur.abandon || (arret && arret());
+    resultat.compteurs = chasse.compteurs;
+    AfficherMalgreArret = enregistreur.afficherMalgreArret;
+    // Sorted by date: keys read once, equal dates keep the order found.
+    auto& r = enregistreur.enregistrements;
+    std::stable_sort(r.begin(), r.end(),
+                     [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    NbEnregDates = int32_t(r.size());
+    resultat.chemin = chemin;
+    if (!chemin.isEmpty() && !DAT1::EcrireFichierDates(chemin, r, resultat.erreur))
+        qCWarning(lcRecherche) << resultat.erreur;
+    resultat.enregistrements = std::move(r);
+    return resultat;
+}
+
+}  // namespace DX

@@ -1,0 +1,73 @@
+#pragma once
+// The date searches run from the program's state: the period of a command, the natal points,
+// aspects, orbs, moving points and event kinds read from the option slots of the date searches,
+// the chase of Chasse.h over the positions of the chart calculation, and the recording of each
+// event into a results record (filters, value, label, command field, the limit on the number of
+// records). The records stay in memory during the search and go to the results file once at its
+// end, sorted by date, through the checked writer of FichierDates.h. No hook.
+
+#include "predictive/Chasse.h"
+#include "predictive/FichierDates.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace DAT1 {
+
+// Turns the events of a search into results records (one shared instance per search).
+class Enregistreur {
+public:
+    Enregistreur(const std::vector<DX::AspectRecherche>& aspects, std::array<bool, 3> ajoutes, int16_t commande)
+        : m_aspects(aspects), m_ajoutes(ajoutes), m_commande(commande)
+    {
+    }
+    // Records one event, or drops it (an aspect added only to pace the chase); past the largest
+    // number of records `limite`, asks whether to show what was found and sets `abandon`.
+    void Enregistrer(const DX::Evenement& e);
+    std::vector<EnregistrementDate> enregistrements;
+    int32_t limite = 4000;
+    bool abandon = false;
+    bool afficherMalgreArret = false;
+
+private:
+    const std::vector<DX::AspectRecherche>& m_aspects;
+    std::array<bool, 3> m_ajoutes;
+    int16_t m_commande;
+};
+
+// The duration of a date command in years, from its duration slot.
+double DureeRecherche(int16_t commandeCarte, int16_t commandePrecedente);
+// The period of a search of transits (start = the date of slot 1; mirrored about the natal date
+// when `converse`); false for a command whose period needs a technique not built here.
+bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin);
+// The option string of the moving points and of the aspects of a command.
+int16_t SlotPointsMobiles(int16_t commande);
+int16_t SlotAspectsRecherche(int16_t commande);
+// The target mode of a command (1 exact dates, 2 orb entry and exit, 3 entry and exact).
+int16_t ModeCiblesCommande(int16_t commande);
+
+}  // namespace DAT1
+
+namespace DX {
+
+// The commands whose search runs here.
+bool EstRechercheConstruite(int16_t commande);
+
+struct ResultatRecherche {
+    bool lancee = false;        // false: nothing to search (the message has been shown)
+    bool interrompue = false;   // stopped by the user or the record limit
+    QString chemin;             // the results file written
+    QString erreur;             // a failed write
+    std::vector<EnregistrementDate> enregistrements;
+    Compteurs compteurs;
+};
+
+// Runs the date search of `commande` over the natal chart of slot 0 from the date of slot 1, with
+// the option slots of the date searches, and writes the results file `chemin` (sorted by date).
+// `arret` is polled between steps (the stop request).
+ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret = {});
+
+}  // namespace DX

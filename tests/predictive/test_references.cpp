@@ -1,0 +1,302 @@
+// Date searches on the shipped ephemeris files against an independent computation: the npm
+// package astronomy-engine 2.1.19 (apparent geocentric longitudes of date), whose times for 2024
+// are committed in data/references_recherche.tsv with the script that made them
+// (data/references_recherche.mjs). Sun ingresses and the passes of the Moon to a minute, the
+// stations and the passes of the planets, slow ones crossing a point three times included.
+#include "EnvironnementRecherche.h"
+#include "astro/AutresCalAstronomie.h"
+#include "predictive/Chasse.h"
+#include "predictive/Recherche.h"
+#include "predictive/Stations.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+struct Reference {
+    QString genre, corps, valeur;
+    double jour = 0;
+    QString extra;
+};
+
+std::vector<Reference> References()
+{
+    std::vector<Reference> r;
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "references_recherche.tsv"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        const QStringList c = QString::fromUtf8(l).split(u'\t');
+        if (c.size() == 5) r.push_back({c[0], c[1], c[2], c[3].toDouble(), c[4]});
+    }
+    return r;
+}
+
+const std::map<QString, int16_t> kCorps = {{QStringLiteral("Sun"), 0},     {QStringLiteral("Moon"), 1},
+                                           {QStringLiteral("Mercury"), 2}, {QStringLiteral("Venus"), 3},
+                                           {QStringLiteral("Mars"), 4},    {QStringLiteral("Jupiter"), 5},
+                                           {QStringLiteral("Saturn"), 6},  {QStringLiteral("Uranus"), 7},
+                                           {QStringLiteral("Neptune"), 8}, {QStringLiteral("Pluto"), 9}};
+
+constexpr double kMinute = 1.0 / 1440;
+// How far the two ephemerides' longitudes of the planets may lie apart: astronomy-engine's series
+// are truncated (it states its planets to within an arcminute); ours and its agree to 15".
+constexpr double kArcSecondes = 15.0 / 3600;
+constexpr double kDebut2024 = 8765.5;   // 2024-01-01 0h UT
+
+class References2024 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString erreur;
+        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+            << erreur.toStdString();
+        ASSERT_TRUE(env_recherche::ChargerNatal(
+            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
+            << erreur.toStdString();
+        CommandeCarte = 106;
+        JourJulienSlot[2] = kDebut2024;
+        SlotCourant = 2;
+        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    }
+    void TearDown() override
+    {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        Ressources::ChargerLangue(false);
+        CommandeCarte = 78;
+        SlotCourant = 0;
+    }
+    static void Position(int16_t p, double jour, double& longitude, double& vitesse)
+    {
+        SlotCourant = 2;
+        AutresCalAstronomie::CalculerPointDirige(p, jour, longitude, vitesse);
+    }
+    // Exact passes of one moving point over natal points (conjunctions), from `debut` to `fin`.
+    static std::vector<DX::Evenement> Passages(int16_t mobile, const std::vector<double>& points, double debut,
+                                               double fin,
+                                               bool signes = false, const D2::TableStations* table = nullptr)
+    {
+        DX::ParametresChasse p;
+        p.debut = debut;
+        p.fin = fin;
+        p.jourNatal = JourJulienSlot[0];
+        p.mobiles = {mobile};
+        p.stations = true;
+        std::vector<DX::AspectRecherche> aspects;
+        std::vector<DX::PointNatal> natals;
+        if (!points.empty()) aspects.push_back({QStringLiteral(" Cnj"), 1, 0});
+        for (size_t k = 0; k < points.size(); ++k) natals.push_back({int16_t(k), points[k], {}});
+        const DX::Cibles cibles = DX::PreparerCibles(aspects, natals, 1, {}, signes);
+        DX::Chasse c(p, cibles, aspects, natals, Position, table);
+        std::vector<DX::Evenement> e;
+        c.enregistrer = [&](const DX::Evenement& x) { e.push_back(x); };
+        c.Executer();
+        return e;
+    }
+};
+
+TEST_F(References2024, TheSunEntersEachSignWithinAMinute)
+{
+    std::vector<Reference> attendues;
+    for (const Reference& r : References())
+        if (r.genre == u"ingress") attendues.push_back(r);
+    ASSERT_EQ(attendues.size(), 12u);
+    const auto e = Passages(0, {}, kDebut2024, kDebut2024 + 366, true);
+    ASSERT_EQ(e.size(), 12u);
+    for (const Reference& r : attendues) {
+        const int16_t code = int16_t(int(r.valeur.toDouble() / 30) - 34);
+        const auto it = std::find_if(e.begin(), e.end(), [&](const DX::Evenement& x) { return x.cible == code; });
+        ASSERT_NE(it, e.end()) << r.valeur.toStdString();
+        EXPECT_NEAR(it->jour, r.jour, kMinute) << "Sun at " << r.valeur.toStdString();
+        EXPECT_EQ(it->genre, 4);   // crossed in direct motion
+    }
+}
+
+TEST_F(References2024, ThePlanetsPassTheirPointsAtTheTimesOfTheIndependentComputation)
+{
+    // Per body: every pass in the reference period, three for Saturn and Pluto looping over
+    // their point, two for Neptune.
+    std::map<std::pair<QString, double>, std::vector<const Reference*>> parPoint;
+    const auto refs = References();
+    for (const Reference& r : refs)
+        if (r.genre == u"crossing") parPoint[{r.corps, r.valeur.toDouble()}].push_back(&r);
+    ASSERT_EQ(parPoint.size(), 9u);
+    const D2::TableStations table = D2::TableStations::Lire(QStringLiteral(VELMOR_DATA_DIR "EpAsp2B.dat"));
+    for (const auto& [cle, attendus] : parPoint) {
+        const int16_t corps = kCorps.at(cle.first);
+        const double fin = corps == 1 ? kDebut2024 + 60 : kDebut2024 + (cle.first == u"Saturn" ? 425 : 366);
+        const auto e = Passages(corps, {cle.second}, kDebut2024, fin, false, &table);
+        std::vector<const DX::Evenement*> passages;
+        for (const auto& x : e)
+            if (x.evenement != 98 && x.evenement != 99) passages.push_back(&x);
+        ASSERT_EQ(passages.size(), attendus.size()) << cle.first.toStdString() << " at " << cle.second;
+        for (size_t k = 0; k < passages.size(); ++k) {
+            // The Sun and the Moon to a minute; a planet to the time it takes to cover the 15"
+            // by which the two ephemerides may differ, at its speed there.
+            double l = 0, v = 0;
+            Position(corps, passages[k]->jour, l, v);
+            const double tolerance = corps <= 1 ? kMinute : std::max(kMinute, kArcSecondes / std::abs(v));
+            EXPECT_NEAR(passages[k]->jour, attendus[k]->jour, tolerance) << cle.first.toStdString() << " pass " << k;
+            // The record carries the natal point's place and the moving point's place at the pass.
+            EXPECT_NEAR(passages[k]->position2, cle.second * M_PI / 180, 1e-9);
+            EXPECT_NEAR(std::remainder(passages[k]->position1 - passages[k]->position2, 2 * M_PI), 0,
+                        1e-3 * M_PI / 180);
+        }
+    }
+}
+
+TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStationTable)
+{
+    const D2::TableStations table = D2::TableStations::Lire(QStringLiteral(VELMOR_DATA_DIR "EpAsp2B.dat"));
+    ASSERT_FALSE(table.EstVide());
+    D2::PeriodesRetrogrades modele(nullptr, [](int p, double jour) {
+        double l = 0, v = 0;
+        Position(int16_t(p), jour, l, v);
+        return l;
+    });
+    int vues = 0;
+    for (const Reference& r : References()) {
+        if (r.genre != u"station") continue;
+        const int16_t corps = kCorps.at(r.corps);
+        // Asked a few days before: the next station is this one.
+        const auto s = modele.Periode(r.jour - 5, r.jour - 5, corps);
+        ASSERT_TRUE(s) << r.corps.toStdString();
+        // A station's time is where the speed crosses 0: a difference dv of the speeds of two
+        // ephemerides moves it by dv / a, a being the acceleration there. The speeds of
+        // astronomy-engine's series and of our files agree to 6e-4 degree a day for Mercury and
+        // 2e-5 for the others, hence the tolerance (never below a minute).
+        double l0 = 0, l1 = 0, l2 = 0, v = 0;
+        Position(corps, s->station, l0, v);
+        Position(corps, s->station - 1, l1, v);
+        Position(corps, s->station + 1, l2, v);
+        const double acceleration = std::abs(FC::Normaliser180(l2 - l0) + FC::Normaliser180(l1 - l0));
+        const double tolerance = std::max(kMinute, (corps == 2 ? 6e-4 : 2e-5) / acceleration);
+        EXPECT_NEAR(s->station, r.jour, tolerance) << r.corps.toStdString() << " " << r.valeur.toStdString();
+        EXPECT_EQ(s->versRetrograde, r.valeur == u"R") << r.corps.toStdString();
+        EXPECT_NEAR(s->longitude, r.extra.toDouble(), kArcSecondes) << r.corps.toStdString();
+        // The station table the build made from the same files gives the same station.
+        const auto t = table.Suivante(corps, r.jour - 5);
+        ASSERT_TRUE(t) << r.corps.toStdString();
+        EXPECT_NEAR(t->jour, r.jour, tolerance) << r.corps.toStdString() << " in EpAsp2B.dat";
+        EXPECT_EQ(t->versRetrograde, r.valeur == u"R");
+        ++vues;
+    }
+    EXPECT_EQ(vues, 17);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole search of command 106 as the program runs it from its option slots: Sun to Pluto
+// with the Moon over the ten planets and the angles, the five major aspects, with and without
+// orbs. At each exact date found the moving point stands at its target to within the arc it
+// covers in a second; orb dates put it at the aspect's angle with the orb.
+TEST_F(References2024, EveryEventOfASearchLiesAtItsTargetToTheSecond)
+{
+    OptStr[9] = QString(10, u'2') + QString(9, u'0') + QStringLiteral("2222") + QString(24, u'0');
+    OptStr[12] = QString(10, u'2') + QString(37, u'0');
+    OptStr[34] = QStringLiteral(" 01 07 05 04 03");
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][15] = u'1';
+    OptInt2[55] = 12;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    for (int16_t genreOrbe : {1, 0}) {
+        OptInt2[182] = genreOrbe;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const auto r = DX::RechercherDates(106, QString());
+        ASSERT_TRUE(r.lancee);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'\n').toStdString();
+        EXPECT_GT(r.enregistrements.size(), 500u);
+        int aspects = 0;
+        for (const EnregistrementDate& e : r.enregistrements) {
+            if (e.evenement == 98 || e.evenement == 99) continue;
+            ++aspects;
+            double l = 0, v = 0;
+            Position(e.Mobile(), e.date1, l, v);
+            const double cible = e.position2 * 180 / M_PI + e.second;
+            EXPECT_NEAR(FC::Normaliser180(l - cible), 0, std::abs(v) / 86400 + 1e-7)
+                << "point " << e.Mobile() << " to " << e.Cible() << " at " << e.date1;
+            EXPECT_GE(e.date1, kDebut2024);
+            EXPECT_LT(e.date1, kDebut2024 + 12 * 365.24219647 / 12);
+            if (genreOrbe == 1) EXPECT_EQ(e.Genre(), 0);
+        }
+        EXPECT_GT(aspects, 400) << genreOrbe;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class RechercheInterrompue : public References2024 {
+protected:
+    void SetUp() override
+    {
+        References2024::SetUp();
+        OptStr[9] = QString(10, u'2') + QString(37, u'0');
+        OptStr[12] = QString(10, u'2') + QString(37, u'0');
+        OptStr[34] = QStringLiteral(" 01 07 05 04 03");
+        OptStr[30] = QString(42, u'0');
+        OptInt2[182] = 1;
+        OptInt2[55] = 12;
+        JourJulienSlot[1] = kDebut2024;
+        ASSERT_TRUE(dossier.isValid());
+    }
+    QTemporaryDir dossier;
+};
+
+TEST_F(RechercheInterrompue, TheRecordLimitAsksWhetherToShowWhatWasFoundAndStopsTheSearch)
+{
+    OptInt[107] = 10;
+    const QString chemin = dossier.filePath(QStringLiteral("Dat11001 .Tmp"));
+    for (auto reponse : {Messages::Reponse::Oui, Messages::Reponse::Non}) {
+        Messages::Enregistreur boites(reponse);
+        const auto r = DX::RechercherDates(106, chemin);
+        EXPECT_TRUE(r.interrompue);
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.titres[0], QStringLiteral("Recherche interrompue, Num Max = 10"));
+        EXPECT_EQ(boites.textes[0],
+                  QStringLiteral("Trop d'aspects trouvés. \nDans la table des options, réduire le "
+                                 "nombre de points sélectionnés ou diminuer la durée.\n\nAfficher ?"));
+        EXPECT_EQ(AfficherMalgreArret, reponse == Messages::Reponse::Oui);
+        // The ten records found are in the file, with its end record.
+        const auto l = DAT1::LireFichierDates(chemin);
+        EXPECT_TRUE(l.Reussie()) << l.erreur.toStdString();
+        EXPECT_EQ(l.enregistrements.size(), 10u);
+    }
+}
+
+TEST_F(RechercheInterrompue, AStoppedSearchLeavesAReadableFileOfWhatItFound)
+{
+    OptInt[107] = 30000;
+    const QString chemin = dossier.filePath(QStringLiteral("Dat11002 .Tmp"));
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto complete = DX::RechercherDates(106, chemin);
+    ASSERT_FALSE(complete.interrompue);
+    int appels = 0;
+    // The user's stop request arrives after a few hundred steps.
+    const auto r = DX::RechercherDates(106, chemin, [&] { return ++appels > 300; });
+    EXPECT_TRUE(r.interrompue);
+    const auto l = DAT1::LireFichierDates(chemin);
+    EXPECT_TRUE(l.Reussie()) << l.erreur.toStdString();
+    EXPECT_GT(l.enregistrements.size(), 0u);
+    EXPECT_LT(l.enregistrements.size(), complete.enregistrements.size());
+    // What was found is in date order and is part of the whole search.
+    for (size_t k = 1; k < l.enregistrements.size(); ++k)
+        EXPECT_LE(l.enregistrements[k - 1].date1, l.enregistrements[k].date1);
+    for (const auto& e : l.enregistrements)
+        EXPECT_TRUE(std::any_of(complete.enregistrements.begin(), complete.enregistrements.end(), [&](const auto& c) {
+            return c.date1 == e.date1 && c.Mobile() == e.Mobile() && c.Cible() == e.Cible();
+        }));
+    EXPECT_TRUE(boites.textes.isEmpty());
+}
+
+}  // namespace
