@@ -552,7 +552,8 @@ QString RtfVersTextePlain(const QString& rtf)
 
 QString DocumentVersRtf(const QTextDocument& document)
 {
-    QStringList familles;
+    // \f0 is the default font, Arial; a run without a family of its own is written in it.
+    QStringList familles = {QStringLiteral("Arial")};
     QList<QColor> couleurs;
     QString corps;
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
@@ -609,7 +610,6 @@ QString DocumentVersRtf(const QTextDocument& document)
                     familles.append(famille);
                     indicePolice = static_cast<int>(familles.size() - 1);
                 }
-                ++indicePolice;   // \f0 is the default font
             }
             int indiceCouleur = 0;
             if (f.hasProperty(QTextFormat::ForegroundBrush)) {
@@ -634,9 +634,9 @@ QString DocumentVersRtf(const QTextDocument& document)
         }
     }
     QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}");
-    for (qsizetype k = 0; k < familles.size(); ++k)
+    for (qsizetype k = 1; k < familles.size(); ++k)
         rtf += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}")
-                   .arg(k + 1)
+                   .arg(k)
                    .arg(EstPoliceSymboles(familles[k]) ? 2 : 0)
                    .arg(EchapperRun(familles[k], false));
     rtf += QStringLiteral("}\r\n{\\colortbl ;");

@@ -3,6 +3,7 @@
 // language library loaded and the reading globals put back afterwards.
 
 #include "common/LangueChargee.h"
+#include "impression_qstring.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
