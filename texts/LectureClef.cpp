@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <memory>
 #include <vector>
 
 namespace GestionRTF {
@@ -35,7 +36,7 @@ struct IndexCharge {
     qint64 date = 0;
     QString empreinte;                       // its first line
     std::vector<EntreeIndex> entrees;        // lines 2..
-    QHash<QString, int> parClef[2];          // candidate key -> entry (widths 11 and 20)
+    mutable QHash<QString, int> parClef[2];  // candidate key -> entry (widths 11 and 20), made on first use
 };
 
 QHash<QString, IndexCharge>& Cache()
@@ -47,11 +48,11 @@ QHash<QString, IndexCharge>& Cache()
 // The parsed index, read again when its file changed; nullptr when it cannot be read.
 const IndexCharge* ChargerIndex(const QString& chemin)
 {
-    const QFileInfo info(chemin);
-    if (!info.isFile())
+    const EtatFichier etat = EtatDe(chemin);
+    if (!etat.Existe())
         return nullptr;
-    const qint64 taille = info.size();
-    const qint64 date = info.lastModified().toMSecsSinceEpoch();
+    const qint64 taille = etat.taille;
+    const qint64 date = etat.date;
     auto it = Cache().find(chemin);
     if (it != Cache().end() && it->taille == taille && it->date == date)
         return &*it;
@@ -92,18 +93,46 @@ const IndexCharge* ChargerIndex(const QString& chemin)
         }
         idx.entrees.push_back(e);
     }
-    // Candidates of both widths; the first entry (the comment key closing the header) is never one.
-    for (int w = 0; w < 2; ++w) {
-        const int largeur = w == 0 ? 11 : 20;
-        for (int i = static_cast<int>(idx.entrees.size()) - 1; i >= 1; --i) {
-            const QString& t = idx.entrees[i].texte;
-            if (t.size() < 2)
-                continue;   // the TAB stands before position 3: no candidate
-            const QString candidat = t.mid(1).leftJustified(largeur, u' ', true);
-            idx.parClef[w].insert(candidat, i);   // walking backwards, the first entry wins
-        }
-    }
     return &*Cache().insert(chemin, std::move(idx));
+}
+
+// The candidates of one width; the first entry (the comment key closing the header) is never one.
+const QHash<QString, int>& Candidats(const IndexCharge& idx, int w)
+{
+    QHash<QString, int>& h = idx.parClef[w];
+    if (!h.isEmpty() || idx.entrees.size() < 2)
+        return h;
+    const int largeur = w == 0 ? 11 : 20;
+    h.reserve(static_cast<qsizetype>(idx.entrees.size()));
+    for (int i = static_cast<int>(idx.entrees.size()) - 1; i >= 1; --i) {
+        const QString& t = idx.entrees[i].texte;
+        if (t.size() < 2)
+            continue;   // the TAB stands before position 3: no candidate
+        h.insert(t.mid(1).leftJustified(largeur, u' ', true), i);   // walking backwards, the first entry wins
+    }
+    return h;
+}
+
+// The module files kept open between readings, while they keep their size and time: a text reads
+// hundreds of paragraphs of one module.
+QFile* ModuleOuvert(const QString& module)
+{
+    struct Ouvert {
+        EtatFichier etat;
+        std::shared_ptr<QFile> fichier;
+    };
+    static QHash<QString, Ouvert> ouverts;
+    const EtatFichier etat = EtatDe(module);
+    auto it = ouverts.find(module);
+    if (it != ouverts.end() && it->etat == etat && it->fichier->isOpen())
+        return it->fichier.get();
+    if (ouverts.size() > 8)
+        ouverts.clear();
+    auto f = std::make_shared<QFile>(module);
+    if (!f->open(QIODevice::ReadOnly))
+        return nullptr;
+    ouverts.insert(module, Ouvert{etat, f});
+    return f.get();
 }
 
 QString Restaurer(bool dechiffrer, QString ligne)
@@ -147,8 +176,9 @@ Lecture LireAvecIndex(const IndexCharge& idx, const QString& module, const QStri
     const int largeur = static_cast<int>(clef.size()) <= 11 ? 0 : 1;
     int trouvee = -1;
     if (clef.size() == 11 || clef.size() == 20) {
-        const auto it = idx.parClef[largeur].constFind(clef);
-        if (it != idx.parClef[largeur].cend())
+        const QHash<QString, int>& candidats = Candidats(idx, largeur);
+        const auto it = candidats.constFind(clef);
+        if (it != candidats.cend())
             trouvee = it.value();
     } else {
         for (int i = 1; i < static_cast<int>(idx.entrees.size()); ++i) {
@@ -184,11 +214,12 @@ Lecture LireAvecIndex(const IndexCharge& idx, const QString& module, const QStri
         return Lecture::Absente;
     const qint64 debut = idx.entrees[trouvee].position;
     const qint64 suivant = idx.entrees[trouvee + 1].position;
-    QFile f(module);
-    if (!f.open(QIODevice::ReadOnly)) {
-        incoherence = f.errorString();
+    QFile* ouvert = ModuleOuvert(module);
+    if (!ouvert) {
+        incoherence = QStringLiteral("the module cannot be read");
         return Lecture::Incoherente;
     }
+    QFile& f = *ouvert;
     const qint64 taille = f.size();
     if (debut < 1 || suivant < debut + 2 || suivant > taille) {
         incoherence = QStringLiteral("offsets %1 and %2 in a module of %3 bytes").arg(debut).arg(suivant).arg(taille);
@@ -471,7 +502,7 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
     if (module.trimmed().isEmpty())
         return QString();
     QString fichier = module;
-    if (!QFileInfo(fichier).isFile()) {
+    if (!EtatDe(fichier).Existe()) {
         const QFileInfo info(module);
         const QString base = info.completeBaseName();
         const QString candidats[] = {
@@ -482,7 +513,7 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
         };
         fichier.clear();
         for (const QString& c : candidats)
-            if (QFileInfo(c).isFile()) {
+            if (EtatDe(c).Existe()) {
                 fichier = c;
                 break;
             }

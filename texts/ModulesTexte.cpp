@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace GestionShowTextes {
 
@@ -27,7 +30,7 @@ QString CodeLangueModule(int16_t langue)
     return (langue >= 0 && langue <= 6) ? QString::fromLatin1(codes[langue]) : QString();
 }
 
-bool Existe(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(chemin).isFile(); }
+bool Existe(const QString& chemin) { return GestionRTF::EtatDe(chemin).Existe(); }
 
 }  // namespace
 
@@ -166,13 +169,30 @@ QString CopierModuleUtilisateur(const QString& module)
 
 namespace GestionRTF {
 
+EtatFichier EtatDe(const QString& chemin)
+{
+    struct stat s {};
+    if (chemin.isEmpty() || ::stat(QFile::encodeName(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return {};
+    return {static_cast<qint64>(s.st_size), static_cast<qint64>(s.st_mtim.tv_sec) * 1000000000LL + s.st_mtim.tv_nsec};
+}
+
 bool EstFichierRtf(const QString& chemin)
 {
+    // Asked before every reading: the answer is kept while the file keeps its size and time.
+    static QHash<QString, QPair<EtatFichier, bool>> connus;
+    const EtatFichier etat = EtatDe(chemin);
+    if (!etat.Existe())
+        return false;
+    const auto it = connus.constFind(chemin);
+    if (it != connus.cend() && it->first == etat)
+        return it->second;
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray ligne = f.readLine(65536);
-    return ligne.contains("{\\rtf");
+    const bool rtf = f.readLine(65536).contains("{\\rtf");
+    connus.insert(chemin, {etat, rtf});
+    return rtf;
 }
 
 QString MotCommentaire(int16_t langue)
@@ -235,12 +255,10 @@ std::vector<EntreeIndex> EntreesModule(const QByteArray& module)
 
 QString EmpreinteModule(const QString& module)
 {
-    const QFileInfo info(module);
-    if (!info.isFile())
+    const EtatFichier etat = EtatDe(module);
+    if (!etat.Existe())
         return QString();
-    return QStringLiteral("VELMOR-IDY\t%1\t%2")
-        .arg(info.size())
-        .arg(info.lastModified().toMSecsSinceEpoch());
+    return QStringLiteral("VELMOR-IDY\t%1\t%2").arg(etat.taille).arg(etat.date);
 }
 
 bool IndexPerime(const QString& module, const QString& index)

@@ -78,6 +78,14 @@ std::vector<EntreeIndex> EntreesModule(const QByteArray& module);
 // Writes the index of a module (QSaveFile); false with nothing written when the module cannot be
 // read or the index cannot be written.
 bool ConstruireIndex(const QString& module, const QString& index);
+// The size and full modification time (nanoseconds) of a file; taille -1 when it is missing.
+struct EtatFichier {
+    qint64 taille = -1;
+    qint64 date = 0;
+    bool Existe() const { return taille >= 0; }
+    bool operator==(const EtatFichier&) const = default;
+};
+EtatFichier EtatDe(const QString& chemin);
 // The first line of an index for the module as it is now on disk ("" when it cannot be read).
 QString EmpreinteModule(const QString& module);
 // True when the index is missing, unreadable or made for another state of the module.
