@@ -50,6 +50,7 @@
 #include "shell/InstallationFondations.h"
 #include "shell/MenusPopup.h"
 #include "shell/PostMenu.h"
+#include "texts/Abreviations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,6 +116,8 @@ void InitialiserFondations()
     ASP::InstallerServicesTableaux();
     // The drawing layer's point lines, colours, cursors and glyphs, which reading the options uses.
     Dessin::InstallerServices();
+    // The text modules' abbreviations, which reading the options fills when they are empty.
+    GestionShowTextes::InstallerServices();
     GestionOptions::InitialiserOptions();
     ChargerOptions();
     // The coordinate routines prepare a missing chart moment through the chart calculation and

@@ -54,12 +54,20 @@ void InitPrefixesClefs(int16_t langue)
     switch (langue) {
     case 1:
     case 6: LettreMaison = QStringLiteral("M"); LettreMaitre = QStringLiteral("G"); break;
-    case 2: LettreMaison = QStringLiteral("H"); LettreMaitre = QStringLiteral("R"); PrefixesClefs[3] = QStringLiteral("HOU"); break;
+    case 2:
+        LettreMaison = QStringLiteral("H");
+        LettreMaitre = QStringLiteral("R");
+        PrefixesClefs[3] = QStringLiteral("HOU");
+        break;
     case 3:
         LettreMaison = QStringLiteral("C"); LettreMaitre = QStringLiteral("G");
         PrefixesClefs[3] = QStringLiteral("CAS"); PrefixesClefs[1] = QStringLiteral("SEG");
         break;
-    case 4: LettreMaison = QStringLiteral("C"); LettreMaitre = QStringLiteral("D"); PrefixesClefs[3] = QStringLiteral("CAS"); break;
+    case 4:
+        LettreMaison = QStringLiteral("C");
+        LettreMaitre = QStringLiteral("D");
+        PrefixesClefs[3] = QStringLiteral("CAS");
+        break;
     case 5: LettreMaison = QStringLiteral("H"); LettreMaitre = QStringLiteral("G"); break;
     default: break;   // letters as for the previous language
     }

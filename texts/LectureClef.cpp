@@ -587,7 +587,8 @@ QString RtfVersTexte(bool garderEchappements, const QString& texte)
             static const QPair<QString, QChar> gardes[] = {
                 {QStringLiteral("\\'ab"), u'\u00AB'}, {QStringLiteral("\\'bb"), u'\u00BB'},
                 {QStringLiteral("\\'a7"), u'\u00A7'}, {QStringLiteral("\\'b0"), u'\u00B0'}};
-            for (qsizetype e = mot.indexOf(QStringLiteral("\\'")); e >= 0; e = mot.indexOf(QStringLiteral("\\'"), e + 2)) {
+            for (qsizetype e = mot.indexOf(QStringLiteral("\\'")); e >= 0;
+                 e = mot.indexOf(QStringLiteral("\\'"), e + 2)) {
                 const QString esc = mot.mid(e, 4).toLower();
                 for (const auto& g : gardes) {
                     if (esc != g.first)

@@ -157,7 +157,8 @@ QString RapportMotsClefs(const QString& texteFenetre, const QStringList& champs)
 
 QString ChercherMotsClefs(const QString& texteFenetre, int16_t langue)
 {
-    QFile f(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Mots") + CodeLangue(langue) + QStringLiteral(".dat")));
+    QFile f(Dossiers::CheminSansCasse(DossierProgramme,
+                                      QStringLiteral("Mots") + CodeLangue(langue) + QStringLiteral(".dat")));
     QStringList champs;
     if (f.open(QIODevice::ReadOnly))
         champs = ChampsMotsClefs(Cp1252::Decoder(f.readAll()));
@@ -239,13 +240,16 @@ QString FichierRtfModule(int16_t genre, int16_t& commande)
     if (l.fixe)
         legende = QString::fromUtf8(l.fixe);
     else if (genre == 15)
-        legende = Ressources::Texte(5406) + u' ' + QString(Ressources::Texte(4137)).replace(QStringLiteral("|1"), QStringLiteral("Vintor"));
+        legende = Ressources::Texte(5406) + u' ' +
+                  QString(Ressources::Texte(4137)).replace(QStringLiteral("|1"), QStringLiteral("Vintor"));
     else if (genre == 23)
         legende = QString(Ressources::Texte(4294)).replace(QStringLiteral("|1"), entre(4088));
     else if (genre == 25)
         legende = Ressources::TextePartie(4791, 1);
     else
-        legende = Ressources::Texte(l.texte) + (l.suffixe > 0 ? entre(l.suffixe) : l.suffixe < 0 ? QStringLiteral(" (Taddeno)") : QString());
+        legende = Ressources::Texte(l.texte) + (l.suffixe > 0   ? entre(l.suffixe)
+                                                : l.suffixe < 0 ? QStringLiteral(" (Taddeno)")
+                                                                : QString());
     commande = l.commande;
     if (NomModuleTexte.endsWith(QStringLiteral(".rtf"))) {
         FichierTexteCourant = GestionShowTextes::DossierRtfUtilisateur() + NomModuleTexte;

@@ -164,7 +164,8 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         k += texte.mid(depuis);
         static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!\\-]*$"));
         if (!permis.match(k).hasMatch())
-            faute(n, QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! -").arg(k));
+            faute(n,
+                  QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! -").arg(k));
         return k.trimmed();
     };
 
@@ -198,10 +199,14 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             continue;
         }
         if (p.clef.size() > largeur)
-            faute(p.ligne, QStringLiteral("key \"%1\" is %2 characters wide, over %3").arg(p.clef).arg(p.clef.size()).arg(largeur));
+            faute(p.ligne, QStringLiteral("key \"%1\" is %2 characters wide, over %3")
+                               .arg(p.clef)
+                               .arg(p.clef.size())
+                               .arg(largeur));
         const QString normalisee = MiseEnForme::SansAccents(0, p.clef).toUpper().leftJustified(largeur, u' ', true);
         if (vues.contains(normalisee))
-            faute(p.ligne, QStringLiteral("key \"%1\" repeats the key of line %2").arg(p.clef).arg(vues.value(normalisee)));
+            faute(p.ligne,
+                  QStringLiteral("key \"%1\" repeats the key of line %2").arg(p.clef).arg(vues.value(normalisee)));
         vues.insert(normalisee, p.ligne);
         if (p.clef == commentaire || p.clef == fin) {
             faute(p.ligne, QStringLiteral("the comment and end keys are written by the compiler"));
@@ -221,7 +226,8 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             sortie << rtf + QStringLiteral("\\par");
         }
         if (!pile.isEmpty())
-            faute(p.ligne, QStringLiteral("unbalanced tag <%1> in the paragraph").arg(pile.join(QStringLiteral("> <"))));
+            faute(p.ligne,
+                  QStringLiteral("unbalanced tag <%1> in the paragraph").arg(pile.join(QStringLiteral("> <"))));
         if (accolades != 0)
             faute(p.ligne, QStringLiteral("unbalanced braces in the paragraph"));
         ++res.paragraphes;

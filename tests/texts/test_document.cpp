@@ -31,11 +31,13 @@ TEST_F(Document, LimitsAndOverflowMarkByFamily)
         ASSERT_EQ(DocumentTexte.NbClefs.size(), c.sections);
         const int16_t section = static_cast<int16_t>(c.sections - 1);
         for (int i = 1; i <= c.derniere; ++i)
-            EXPECT_FALSE(GestionRTF::AjouterParagraphe(false, section, QStringLiteral("K%1").arg(i), QString(), QString()));
+            EXPECT_FALSE(
+                GestionRTF::AjouterParagraphe(false, section, QStringLiteral("K%1").arg(i), QString(), QString()));
         EXPECT_EQ(DocumentTexte.NbClefs[section], c.derniere);
         EXPECT_EQ(DocumentTexte.Clefs[section][c.derniere], QStringLiteral("K%1").arg(c.derniere));
         // One more: the last entry becomes the overflow mark, the count stays.
-        EXPECT_FALSE(GestionRTF::AjouterParagraphe(false, section, QStringLiteral("AUTRE"), QString(), QStringLiteral("x")));
+        EXPECT_FALSE(
+            GestionRTF::AjouterParagraphe(false, section, QStringLiteral("AUTRE"), QString(), QStringLiteral("x")));
         EXPECT_EQ(DocumentTexte.NbClefs[section], c.derniere);
         EXPECT_EQ(DocumentTexte.Clefs[section][c.derniere], QStringLiteral("End from program, Max=%1").arg(c.derniere));
         EXPECT_EQ(DocumentTexte.Sources[section][c.derniere], QString());

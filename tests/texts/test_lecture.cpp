@@ -103,7 +103,8 @@ TEST_F(LectureModule, SequentialReadingInTheTextModeKeepsOnlyTheKeyLine)
 {
     ModeAffichage = 14;
     bool trouve = false;
-    EXPECT_EQ(GestionRTF::LireTexteParClef(QString(), FichierTexteCourant, QStringLiteral("SOL BEL"), trouve), QString());
+    EXPECT_EQ(GestionRTF::LireTexteParClef(QString(), FichierTexteCourant, QStringLiteral("SOL BEL"), trouve),
+              QString());
     EXPECT_TRUE(trouve);
 }
 
@@ -120,7 +121,8 @@ TEST_F(LectureModule, TagPairsStopAtTwentyAndALoneBarEndsTheKey)
     // A lone "|" with no pair after it: the key ends there, and the reading finds its paragraph.
     EXPECT_EQ(GestionRTF::PreparerClef(QStringLiteral("SOL BEL|TI")).clef, QStringLiteral("SOL BEL"));
     bool trouve = false;
-    EXPECT_EQ(Lire(QStringLiteral("SOL BEL|TI"), &trouve), QStringLiteral("Le Soleil en B\\'e9lier ouvre la marche.\\par\r\n"));
+    EXPECT_EQ(Lire(QStringLiteral("SOL BEL|TI"), &trouve),
+              QStringLiteral("Le Soleil en B\\'e9lier ouvre la marche.\\par\r\n"));
     EXPECT_TRUE(trouve);
     // A key that starts with "|" keeps its bars and gets no pairs.
     EXPECT_EQ(GestionRTF::PreparerClef(QStringLiteral("|A|b")).clef, QStringLiteral("|A|b"));
@@ -132,8 +134,9 @@ TEST_F(LectureModule, TagPairsStopAtTwentyAndALoneBarEndsTheKey)
 TEST(BalisesEtImages, ReplacementsThatHoldTheirTagOrLackTheirPointEnd)
 {
     // A value holding its own tag is put in once per occurrence of the tag.
-    EXPECT_EQ(GestionRTF::RemplacerBalises(QStringLiteral("a |X b |X"), {{QStringLiteral("|X"), QStringLiteral("<|X>")}}),
-              QStringLiteral("a <|X> b <|X>"));
+    EXPECT_EQ(
+        GestionRTF::RemplacerBalises(QStringLiteral("a |X b |X"), {{QStringLiteral("|X"), QStringLiteral("<|X>")}}),
+        QStringLiteral("a <|X> b <|X>"));
     // A picture marker without a "." stays; a complete reference goes with its extension.
     EXPECT_EQ(GestionRTF::OterReferencesImages(QStringLiteral("ab<$soleil.png cd <$lune")),
               QStringLiteral("ab cd <$lune"));
@@ -148,8 +151,10 @@ TEST_F(LectureModule, FamilyZeroComparesOnElevenCharacters)
     const QString idx = GestionShowTextes::PreparerIndexModule(QStringLiteral("TlmTxtFR"));
     bool trouve = false;
     // "SOL BEL M01" and "SOL BEL M0123" share their first 11 characters.
-    EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, QStringLiteral("SOL BEL M0123"), trouve), QStringLiteral("Premier.\\par\r\n"));
-    EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, QStringLiteral("SOL BEL M02"), trouve), QStringLiteral("Second.\\par\r\n"));
+    EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, QStringLiteral("SOL BEL M0123"), trouve),
+              QStringLiteral("Premier.\\par\r\n"));
+    EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, QStringLiteral("SOL BEL M02"), trouve),
+              QStringLiteral("Second.\\par\r\n"));
 }
 
 TEST_F(LectureModule, KeysOnlyDisplayShowsKeysAndAbsentKeys)
@@ -182,7 +187,8 @@ TEST_F(LectureModule, TheIndexIsRebuiltWhenTheModuleChangesWithinTheSameMinute)
     ASSERT_TRUE(f.setFileTime(avant.addSecs(1), QFileDevice::FileModificationTime));
     f.close();
     index = GestionShowTextes::PreparerIndexModule(QStringLiteral("NatalVelmorFR"));
-    EXPECT_EQ(Lire(QStringLiteral("SOL BEL"), &trouve), QStringLiteral("Le Soleil en B\\'e9lier mene la danse!!!!.\\par\r\n"));
+    EXPECT_EQ(Lire(QStringLiteral("SOL BEL"), &trouve),
+              QStringLiteral("Le Soleil en B\\'e9lier mene la danse!!!!.\\par\r\n"));
     EXPECT_TRUE(trouve);
 }
 
@@ -212,7 +218,8 @@ TEST_F(LectureModule, ACutModuleGivesNoTextForTheLostKeys)
     index = GestionShowTextes::PreparerIndexModule(QStringLiteral("NatalVelmorFR"));
     bool trouve = true;
     // SOL BEL's paragraph still ends at an underscore; LUN TAU is the last entry now: no text.
-    EXPECT_EQ(Lire(QStringLiteral("SOL BEL"), &trouve), QStringLiteral("Le Soleil en B\\'e9lier ouvre la marche.\\par\r\n"));
+    EXPECT_EQ(Lire(QStringLiteral("SOL BEL"), &trouve),
+              QStringLiteral("Le Soleil en B\\'e9lier ouvre la marche.\\par\r\n"));
     EXPECT_EQ(Lire(QStringLiteral("LUN TAU"), &trouve), QString());
     EXPECT_FALSE(trouve);
     EXPECT_EQ(Lire(QStringLiteral("MAR GEM"), &trouve), QString());
@@ -223,7 +230,8 @@ TEST_F(LectureModule, AnIndexThatCannotBeRepairedGivesAMessageAndNoText)
 {
     // An index whose entries point past the end, and no room to write another one: the file size
     // limit of the process (which binds root too) stops the rebuild.
-    Ecrire(index, GestionRTF::EmpreinteModule(module) + QStringLiteral("\n_COMMENTAIRE\t5\n_SOL BEL\t999999\n_END\t1000000\n"));
+    Ecrire(index, GestionRTF::EmpreinteModule(module) +
+                      QStringLiteral("\n_COMMENTAIRE\t5\n_SOL BEL\t999999\n_END\t1000000\n"));
     GestionRTF::ViderCacheIndex();
     Messages::Enregistreur messages;
     bool trouve = true;
@@ -279,7 +287,8 @@ TEST_F(LectureModule, TheUsersCopyWinsAndGetsAnIndexOfItsOwn)
     EXPECT_EQ(GestionShowTextes::TrouverFichierModule(QStringLiteral("NatalVelmorFR")), copie);
     index = GestionShowTextes::PreparerIndexModule(QStringLiteral("NatalVelmorFR"));
     EXPECT_EQ(FichierTexteCourant, copie);
-    EXPECT_EQ(Lire(QStringLiteral("SOL BEL")), QStringLiteral("Le Soleil en B\\'e9lier se montre fier de lui.\\par\r\n"));
+    EXPECT_EQ(Lire(QStringLiteral("SOL BEL")),
+              QStringLiteral("Le Soleil en B\\'e9lier se montre fier de lui.\\par\r\n"));
     // A second copy keeps the user's edits.
     EXPECT_EQ(GestionShowTextes::CopierModuleUtilisateur(module), copie);
     EXPECT_TRUE(Lire(QStringLiteral("SOL BEL")).contains(QStringLiteral("fier de lui")));
@@ -296,7 +305,8 @@ TEST_F(LectureModule, TheHeaderOfTheModuleWithAndWithoutIndex)
 
 TEST(ConvertisseursRtf, TextToRtfAndBack)
 {
-    EXPECT_EQ(GestionRTF::TexteVersRtf(QStringLiteral("\u00e9t\u00e9 \u20ac A~")), QStringLiteral("\\'e9t\\'e9 \u20ac A~"));
+    EXPECT_EQ(GestionRTF::TexteVersRtf(QStringLiteral("\u00e9t\u00e9 \u20ac A~")),
+              QStringLiteral("\\'e9t\\'e9 \u20ac A~"));
     EXPECT_EQ(GestionRTF::TexteVersRtf(QStringLiteral("\u0100")), QStringLiteral("\\u256?"));
     struct Cas {
         bool garder;

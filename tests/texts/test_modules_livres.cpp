@@ -77,7 +77,8 @@ TEST_F(ModulesLivres, TheUsersEditedCopyIsReadInsteadAndItsIndexRebuilt)
     Ecrire(copie, texte, false);
     GestionShowTextes::SetFichierModule(1);
     EXPECT_EQ(FichierTexteCourant, copie);
-    EXPECT_TRUE(Lire(QStringLiteral("SOL BEL")).startsWith(QStringLiteral("Le Soleil en B\\'e9lier ouvre le bal, dit l'utilisateur")));
+    EXPECT_TRUE(Lire(QStringLiteral("SOL BEL"))
+                    .startsWith(QStringLiteral("Le Soleil en B\\'e9lier ouvre le bal, dit l'utilisateur")));
     EXPECT_TRUE(Lire(QStringLiteral("LUN CAN")).startsWith(QStringLiteral("La Lune en Cancer cherche un foyer")));
     EXPECT_TRUE(QFile::exists(DossierLocal + QStringLiteral("NatalVelmorFR.idy")));
 }

@@ -36,7 +36,8 @@ TEST_F(Recherches, KeywordCountsSubtractLongerKeywordsAndRespectSeparators)
         EXPECT_EQ(RapportMotsClefs(texte, c.champs), c.rapport);
     }
     // A keyword at the very start and at the very end counts.
-    EXPECT_EQ(RapportMotsClefs(QStringLiteral("amour et amour"), {QStringLiteral("amour")}), QStringLiteral("\r\namour : 2"));
+    EXPECT_EQ(RapportMotsClefs(QStringLiteral("amour et amour"), {QStringLiteral("amour")}),
+              QStringLiteral("\r\namour : 2"));
 }
 
 TEST_F(Recherches, SeparatorsAndKeywordFileFields)
@@ -57,7 +58,8 @@ TEST_F(Recherches, TheReportIsAppendedWithItsHeading)
 {
     Ecrire(DossierProgramme + QStringLiteral("MotsFR.dat"), QStringLiteral("'mots du test\nsoleil,\"lune,lunaire\"\n"));
     EXPECT_EQ(GestionTextes::ChercherMotsClefs(QStringLiteral("Le soleil et la lune."), 1).toStdString(),
-              QStringLiteral("Le soleil et la lune.\r\n\r\nMots-Clefs :\r\n\r\nsoleil : 1\r\nlune, lunaire : 1").toStdString());
+              QStringLiteral("Le soleil et la lune.\r\n\r\nMots-Clefs :\r\n\r\nsoleil : 1\r\nlune, lunaire : 1")
+                  .toStdString());
     EXPECT_EQ(GestionTextes::ChercherMotsClefs(QStringLiteral("Rien."), 2),
               QStringLiteral("Rien.\r\n\r\nMots-Clefs :\r\nAucun mot-clef trouv\u00e9"));
 }
@@ -82,7 +84,8 @@ TEST_F(Recherches, ModuleListShowsThePresentModules)
     Ecrire(DossierProgramme + QStringLiteral("RS1FR.tyy"), QStringLiteral("{\\rtf1\n_COMMENTAIRE\n_END\n}\n"));
     Ecrire(DossierDocuments + QStringLiteral("Velmor_Rtf/Mono_Leo.rtf"), QStringLiteral("{\\rtf1\n}\n"));
     int16_t commande = 0;
-    EXPECT_EQ(GestionTextes::FichierRtfModule(9, commande), QStringLiteral("Interpr\u00e9tation de la R\u00e9volution Solaire (Mon interpr\u00e9tation)"));
+    EXPECT_EQ(GestionTextes::FichierRtfModule(9, commande),
+              QStringLiteral("Interpr\u00e9tation de la R\u00e9volution Solaire (Mon interpr\u00e9tation)"));
     EXPECT_EQ(commande, 83);
     EXPECT_EQ(FichierTexteCourant, DossierProgramme + QStringLiteral("RS1FR.tyy"));
     GestionGrille::Memoire() = TableauMemoire{};
