@@ -4,6 +4,7 @@
 
 #include "core/Blowfish.h"
 #include "core/CleChiffre.h"
+#include "core/Messages.h"
 #include "texts/Brouilleur.h"
 #include "texts/ProtectionModules.h"
 
@@ -129,6 +130,17 @@ TEST_F(ModulesProteges, EnciphereAndScrambledModulesReadBackLineByLine)
                   QStringLiteral("La Lune.\\par\r\n\\par"));
         QFile::remove(m);
     }
+}
+
+TEST_F(ModulesProteges, AProtectedModuleIsNotCopiedForEditing)
+{
+    const QString m = Module(QStringLiteral("Natal1FR.ryy"), false);
+    Messages::Enregistreur messages;
+    EXPECT_EQ(GestionShowTextes::CopierModuleUtilisateur(m), QString());
+    ASSERT_EQ(messages.textes.size(), 1);
+    EXPECT_EQ(messages.textes[0],
+              QStringLiteral("Seuls les modules RTF non prot\u00e9g\u00e9s peuvent \u00eatre modifi\u00e9s :\r\n") + m);
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Rtf/Natal1FR.rtf")));
 }
 
 TEST_F(ModulesProteges, AKeyWithControlWordsInsideIsRefused)
