@@ -29,6 +29,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
+#include "texts/CrochetsTexts.h"
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
 #include "windows/InstallationFenetresDispatch.h"
@@ -89,6 +90,7 @@ void DeclarerCrochets()
     Crochets::DeclarerAtlas();
     Crochets::DeclarerAstro();
     Crochets::DeclarerCharts();
+    Crochets::DeclarerTexts();
     Crochets::DeclarerDrawing();
     Crochets::DeclarerShell();
     Crochets::DeclarerCoreForms();

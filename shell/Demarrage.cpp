@@ -51,6 +51,7 @@
 #include "shell/MenusPopup.h"
 #include "shell/PostMenu.h"
 #include "techniques/InstallationTechniques.h"
+#include "texts/Abreviations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,6 +120,8 @@ void InitialiserFondations()
     ASP::InstallerServicesTableaux();
     // The drawing layer's point lines, colours, cursors and glyphs, which reading the options uses.
     Dessin::InstallerServices();
+    // The text modules' abbreviations, which reading the options fills when they are empty.
+    GestionShowTextes::InstallerServices();
     GestionOptions::InitialiserOptions();
     ChargerOptions();
     // The coordinate routines prepare a missing chart moment through the chart calculation and

@@ -3,14 +3,11 @@
 // numbers and two-letter codes used in file names all over the program. The choice also installs
 // Qt's own translations (the file, print and colour dialogs) in the interface language.
 
+#include "core/LangueTextes.h"   // LangueTextes, LangueTextesDemarrage
 #include "core/MiseEnForme.h"   // SeparateurDeuxPoints, set here
 
 #include <QString>
 #include <cstdint>
-
-// The language of the interpretation texts, and the one chosen at start.
-inline int16_t LangueTextes = 0;
-inline int16_t LangueTextesDemarrage = 0;
 
 namespace GestionLangue {
 

@@ -14,10 +14,16 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/EtatFenetres.h"
 #include "shell/PremierDemarrage.h"
 #include "shell/TableCommandes.h"
+#include "texts/Abreviations.h"
+#include "texts/LectureClef.h"
+#include "texts/ModulesTexte.h"
+
+#include <QFileInfo>
 
 namespace InstallationCommandes {
 
@@ -46,6 +52,21 @@ void InstallerServices()
     MiseEnForme::services.EstRechercheDatesNatal = &AS::EstRechercheDatesNatal;
     // Chart files: the statistics commands.
     LigneCarteServices::EstStatistique = &AS::EstStatistique;
+    // The text modules: the paragraphs of standard texts lose their picture references.
+    GestionRTF::ServicesLecture.EstTexteStandard = &AS::EstTexteStandard;
+    // The pop-up texts of the chart menus: a paragraph of a module by key (through its index when
+    // it has one), and the text language's abbreviation of an entry (13 + point).
+    ServicesActionsMenus.LireTexteParClef = [](const QString& fichier, const QString& clef) {
+        const QString index = GestionShowTextes::PreparerIndexModule(fichier);
+        const bool trouve0 = !FichierTexteCourant.isEmpty();
+        const QString module = !trouve0 && QFileInfo(fichier).isFile() ? fichier : FichierTexteCourant;
+        bool trouve = false;
+        return GestionRTF::LireTexteParClef(index, module, clef, trouve);
+    };
+    ServicesActionsMenus.AbreviationTexte = [](int16_t entree) {
+        const int code = entree - 13;
+        return code >= -13 && code <= 55 ? TableAbreviations[code] : QString();
+    };
     // The aspect search.
     auto& aspects = ASP::ServicesVoisinsAspects;
     aspects.EstCommandeTexte = &AS::EstCommandeTexte;

@@ -1,0 +1,253 @@
+#include "CompilationModule.h"
+
+#include "core/Cp1252.h"
+#include "core/MiseEnForme.h"
+#include "texts/Abreviations.h"
+#include "texts/ProtectionModules.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace CompilationModule {
+
+QHash<int, QString> LireTextesLangue(const QString& chemin)
+{
+    QHash<int, QString> textes;
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return textes;
+    for (const QString& ligne : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const qsizetype tab = ligne.indexOf(u'\t');
+        bool ok = false;
+        const int n = ligne.left(tab).toInt(&ok);
+        if (tab > 0 && ok)
+            textes.insert(n, ligne.mid(tab + 1).trimmed());
+    }
+    return textes;
+}
+
+namespace {
+
+int16_t NumeroLangue(const QString& code)
+{
+    static const QStringList codes = {"FR", "US", "IT", "SP"};
+    const qsizetype i = codes.indexOf(code);
+    return i < 0 ? 0 : static_cast<int16_t>(i + 1);
+}
+
+QString MotCommentaire(int16_t langue, const QHash<int, QString>& textes)
+{
+    switch (langue) {
+    case 1: return QStringLiteral("COMMENTAIRE");
+    case 2: return QStringLiteral("COMMENTARY");
+    case 4: return QStringLiteral("COMENTARIOS");
+    default: return textes.value(4179);
+    }
+}
+
+// A paragraph line into RTF: escapes, markup, Windows-1252 escapes above 128.
+QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile)
+{
+    QString r;
+    static const QRegularExpression balise(QStringLiteral("^</?([biu])>"));
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        const QChar c = ligne[i];
+        if (c == u'<') {
+            const QRegularExpressionMatch m = balise.match(QStringView(ligne).mid(i));
+            if (m.hasMatch()) {
+                const QString nom = m.captured(1);
+                const bool fermante = m.captured(0).startsWith(QStringLiteral("</"));
+                if (!fermante) {
+                    pile.append(nom);
+                    r += nom == u"u" ? QStringLiteral("\\ul ") : QStringLiteral("\\") + nom + u' ';
+                } else if (pile.isEmpty() || pile.last() != nom) {
+                    fautes << QStringLiteral("unbalanced tag </%1>").arg(nom);
+                } else {
+                    pile.removeLast();
+                    r += nom == u"u" ? QStringLiteral("\\ulnone ") : QStringLiteral("\\") + nom + QStringLiteral("0 ");
+                }
+                i += m.capturedLength(0) - 1;
+                continue;
+            }
+        }
+        if (c == u'_') {
+            fautes << QStringLiteral("underscore in a paragraph (it would be read as a key)");
+            continue;
+        }
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            r += u'\\';
+            r += c;
+            continue;
+        }
+        const int o = Cp1252::OctetDe(c.unicode());
+        if (o < 0) {
+            fautes << QStringLiteral("character U+%1 outside Windows-1252").arg(c.unicode(), 4, 16, QChar(u'0'));
+            continue;
+        }
+        if (o > 128)
+            r += QStringLiteral("\\'") + QString::number(o, 16).rightJustified(2, u'0');
+        else
+            r += c;
+    }
+    return r;
+}
+
+}  // namespace
+
+Resultat Compiler(const QString& source, const QString& nomSource, const QHash<int, QString>& textes)
+{
+    Resultat res;
+    QString module, langueCode, entete, forme = QStringLiteral("rtf");
+    int famille = 1;
+    struct Paragraphe {
+        QString clef;
+        int ligne = 0;
+        QStringList lignes;
+    };
+    QList<Paragraphe> paragraphes;
+    const QStringList lignes = source.split(u'\n');
+    auto faute = [&](int n, const QString& message) {
+        res.erreurs << QStringLiteral("%1:%2: %3").arg(nomSource).arg(n).arg(message);
+    };
+    // First pass: the directives, which the key tokens need.
+    for (int n = 1; n <= lignes.size(); ++n) {
+        QString l = lignes[n - 1];
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+        if (l.startsWith(QStringLiteral("@module "))) module = l.mid(8).trimmed();
+        else if (l.startsWith(QStringLiteral("@langue "))) langueCode = l.mid(8).trimmed();
+        else if (l.startsWith(QStringLiteral("@famille "))) famille = l.mid(9).trimmed().toInt();
+        else if (l.startsWith(QStringLiteral("@forme "))) forme = l.mid(7).trimmed();
+        else if (l.startsWith(QStringLiteral("@entete "))) entete = l.mid(8).trimmed();
+    }
+    const int16_t langue = NumeroLangue(langueCode);
+    if (module.isEmpty()) faute(1, QStringLiteral("no @module"));
+    if (langue == 0) faute(1, QStringLiteral("no @langue among FR, US, IT, SP"));
+    if (!entete.startsWith(QStringLiteral("{\\rtf"))) faute(1, QStringLiteral("no @entete starting with {\\rtf"));
+    if (forme != u"rtf" && forme != u"ryy" && forme != u"tyy") faute(1, QStringLiteral("unknown @forme ") + forme);
+    if (!res.erreurs.isEmpty())
+        return res;
+    GestionShowTextes::InitAbreviations(langue, true);
+    const int largeur = famille == 0 ? 11 : 20;
+    const QString titre = textes.value(4182);
+    const QString commentaire = MotCommentaire(langue, textes);
+    const QString fin = textes.value(4180, QStringLiteral("END"));
+    static const QRegularExpression jeton(QStringLiteral("\\{([A-Z]+)(\\d*)\\}"));
+
+    auto clefDe = [&](int n, const QString& texte) {
+        QString k;
+        qsizetype depuis = 0;
+        QRegularExpressionMatchIterator it = jeton.globalMatch(texte);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            k += texte.mid(depuis, m.capturedStart() - depuis);
+            depuis = m.capturedEnd();
+            const QString nom = m.captured(1);
+            const bool avecNombre = !m.captured(2).isEmpty();
+            const int v = m.captured(2).toInt();
+            QString valeur;
+            if (nom == u"P" && avecNombre && v >= 0 && v <= 46) valeur = TableAbreviations[v];
+            else if (nom == u"S" && avecNombre && v >= 1 && v <= 12) valeur = TableAbreviations[v - 13];
+            else if (nom == u"M" && avecNombre && v >= 1 && v <= 12) valeur = GestionShowTextes::CodeMaisonTexte(v);
+            else if (!avecNombre && nom == u"ASP") valeur = PrefixesClefs[1];
+            else if (!avecNombre && nom == u"SIG") valeur = PrefixesClefs[2];
+            else if (!avecNombre && nom == u"MAI") valeur = PrefixesClefs[3];
+            else if (!avecNombre && nom == u"INTRO") valeur = PrefixesClefs[7];
+            else if (!avecNombre && nom == u"TITRE") valeur = titre;
+            else if (!avecNombre && nom == u"ESPACE") valeur = QStringLiteral("ESPACEPARAGRAPHE");
+            else if (!avecNombre && nom == u"COMMENTAIRE") valeur = commentaire;
+            if (valeur.isEmpty())
+                faute(n, QStringLiteral("unknown key token ") + m.captured(0));
+            k += valeur;
+        }
+        k += texte.mid(depuis);
+        static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!\\-]*$"));
+        if (!permis.match(k).hasMatch())
+            faute(n,
+                  QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! -").arg(k));
+        return k.trimmed();
+    };
+
+    for (int n = 1; n <= lignes.size(); ++n) {
+        QString l = lignes[n - 1];
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+        if (l.startsWith(u'#') || l.startsWith(u'@'))
+            continue;
+        if (l.startsWith(QStringLiteral("= "))) {
+            paragraphes.append({clefDe(n, l.mid(2).trimmed()), n, {}});
+            continue;
+        }
+        if (paragraphes.isEmpty()) {
+            if (!l.trimmed().isEmpty())
+                faute(n, QStringLiteral("text before the first key"));
+            continue;
+        }
+        paragraphes.last().lignes.append(l);
+    }
+
+    QHash<QString, int> vues;
+    bool avecTitre = false, avecEspace = false;
+    QStringList sortie;
+    sortie << entete << QStringLiteral("_") + commentaire;
+    for (Paragraphe& p : paragraphes) {
+        while (!p.lignes.isEmpty() && p.lignes.last().trimmed().isEmpty())
+            p.lignes.removeLast();
+        if (p.clef.isEmpty()) {
+            faute(p.ligne, QStringLiteral("empty key"));
+            continue;
+        }
+        if (p.clef.size() > largeur)
+            faute(p.ligne, QStringLiteral("key \"%1\" is %2 characters wide, over %3")
+                               .arg(p.clef)
+                               .arg(p.clef.size())
+                               .arg(largeur));
+        const QString normalisee = MiseEnForme::SansAccents(0, p.clef).toUpper().leftJustified(largeur, u' ', true);
+        if (vues.contains(normalisee))
+            faute(p.ligne,
+                  QStringLiteral("key \"%1\" repeats the key of line %2").arg(p.clef).arg(vues.value(normalisee)));
+        vues.insert(normalisee, p.ligne);
+        if (p.clef == commentaire || p.clef == fin) {
+            faute(p.ligne, QStringLiteral("the comment and end keys are written by the compiler"));
+            continue;
+        }
+        avecTitre = avecTitre || p.clef == titre;
+        avecEspace = avecEspace || p.clef == u"ESPACEPARAGRAPHE";
+        sortie << QStringLiteral("_") + p.clef.leftJustified(largeur);
+        QList<QString> pile;
+        int accolades = 0;
+        for (int k = 0; k < p.lignes.size(); ++k) {
+            QStringList fautes;
+            const QString rtf = LigneRtf(p.lignes[k], fautes, pile);
+            for (const QString& f : fautes)
+                faute(p.ligne + 1 + k, f);
+            accolades += static_cast<int>(p.lignes[k].count(u'{') - p.lignes[k].count(u'}'));
+            sortie << rtf + QStringLiteral("\\par");
+        }
+        if (!pile.isEmpty())
+            faute(p.ligne,
+                  QStringLiteral("unbalanced tag <%1> in the paragraph").arg(pile.join(QStringLiteral("> <"))));
+        if (accolades != 0)
+            faute(p.ligne, QStringLiteral("unbalanced braces in the paragraph"));
+        ++res.paragraphes;
+    }
+    if (!avecTitre)
+        faute(1, QStringLiteral("no title key \"%1\"").arg(titre));
+    if (!avecEspace)
+        faute(1, QStringLiteral("no spacing key \"ESPACEPARAGRAPHE\""));
+    sortie << QStringLiteral("_") + fin << QStringLiteral("}");
+    if (!res.erreurs.isEmpty())
+        return res;
+    if (forme != u"rtf") {
+        QStringList refus;
+        sortie = GestionRTF::ConvertirSourceModule(sortie, forme == u"tyy", &refus);
+        for (const QString& r : refus)
+            res.erreurs << nomSource + QStringLiteral(": refused key line ") + r;
+    }
+    res.nomFichier = module + langueCode + u'.' + forme;
+    res.contenu = Cp1252::Encoder(sortie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return res;
+}
+
+}  // namespace CompilationModule

@@ -1,0 +1,61 @@
+// The text modules: any bytes read as an RTF module (through its index, rebuilt for it, and by
+// scanning), as a scrambled module, and as an index file paired with a fixed module; the keyed
+// reading of a few keys with tag pairs and break marks, and the header reader.
+
+#include "OutilsFuzz.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "texts/LectureClef.h"
+#include "texts/ModulesTexte.h"
+
+#include <QFile>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    OutilsFuzz::Initialiser();
+    DossierLocal = OutilsFuzz::Dossier();
+    const QString clefs[] = {QStringLiteral("SOL BEL"), QStringLiteral("<CR>LUN TAU|NOM|x|LIEU"),
+                             QStringLiteral("TITRE PARAGRAPHE|TI|t"), QStringLiteral("END"), QString()};
+    for (int16_t famille : {0, 1}) {
+        FamilleTextes = famille;
+        // The input as a module of each kind.
+        for (const char* nom : {"FuzzFR.rtf", "FuzzFR.ryy"}) {
+            GestionRTF::ViderCacheIndex();
+            FlagAbandon = false;
+            const QString module = OutilsFuzz::EcrireFichier(QString::fromLatin1(nom), data, size);
+            const QString index = GestionShowTextes::CheminIndex(module);
+            QFile::remove(index);
+            GestionRTF::ConstruireIndex(module, index);
+            for (const QString& k : clefs) {
+                bool trouve = false;
+                GestionRTF::LireTexteParClef(index, module, k, trouve);
+                for (int16_t mode : {13, 14}) {
+                    ModeAffichage = mode;
+                    GestionRTF::LireTexteParClef(QString(), module, k, trouve);
+                }
+            }
+            GestionRTF::LireEnteteRtf(index, module);
+            GestionRTF::LireEnteteRtf(QString(), module);
+            OutilsFuzz::Supprimer(QString::fromLatin1(nom));
+        }
+        // The input as the index of a sound module.
+        GestionRTF::ViderCacheIndex();
+        FlagAbandon = false;
+        const QByteArray sain = "{\\rtf1\r\n_COMMENTAIRE\r\n_SOL BEL\r\nLe texte.\\par\r\n_END\r\n}\r\n";
+        const QString module = OutilsFuzz::EcrireFichier(QStringLiteral("SainFR.rtf"),
+                                                         reinterpret_cast<const uint8_t*>(sain.constData()),
+                                                         static_cast<size_t>(sain.size()));
+        const QString index = OutilsFuzz::EcrireFichier(QStringLiteral("SainFR.idy"), data, size);
+        for (const QString& k : clefs) {
+            bool trouve = false;
+            GestionRTF::LireTexteParClef(index, module, k, trouve);
+        }
+        GestionRTF::LireEnteteRtf(index, module);
+    }
+    GestionRTF::PreparerClef(OutilsFuzz::Texte(data, size));
+    GestionRTF::RtfVersTexte(true, OutilsFuzz::Texte(data, size));
+    GestionRTF::RtfVersTexte(false, OutilsFuzz::Texte(data, size));
+    return 0;
+}

@@ -1,0 +1,106 @@
+// Keyword search in a shown text, keyword paragraphs, the module catalogue and list.
+
+#include "outils_textes.h"
+
+#include "core/SortieTableau.h"
+#include "texts/RecherchesModules.h"
+
+namespace {
+
+using GestionTextes::RapportMotsClefs;
+
+class Recherches : public DossiersTextes {};
+
+TEST_F(Recherches, KeywordCountsSubtractLongerKeywordsAndRespectSeparators)
+{
+    const QString texte = QStringLiteral(
+        "Un amour propre, un amour propre et (amour propre). Amour ; amour !\r\nHaine? Vraiment l'amour.");
+    struct Cas {
+        QStringList champs;
+        QString rapport;
+    } cas[] = {
+        // "amour" counts 5 (three inside "amour propre", "Amour ;", "amour !", and not "l'amour",
+        // whose apostrophe is no separator) less the 3 of "amour propre".
+        {{QStringLiteral("amour"), QStringLiteral("amour propre")},
+         QStringLiteral("\r\namour propre : 3\r\namour : 2")},
+        // Before "_ON" the words are counted (and subtracted) but not reported.
+        {{QStringLiteral("amour propre"), QStringLiteral("_ON"), QStringLiteral("amour"), QStringLiteral("haine")},
+         QStringLiteral("\r\namour : 2\r\nhaine : 1")},
+        // A group reports its words together; comments are skipped.
+        {{QStringLiteral("'commentaire"), QStringLiteral("_note"), QStringLiteral("haine,vraiment")},
+         QStringLiteral("\r\nhaine, vraiment : 2")},
+        {{QStringLiteral("jalousie")}, QStringLiteral("Aucun mot-clef trouv\u00e9")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.champs.join(u'/').toStdString());
+        EXPECT_EQ(RapportMotsClefs(texte, c.champs), c.rapport);
+    }
+    // A keyword at the very start and at the very end counts.
+    EXPECT_EQ(RapportMotsClefs(QStringLiteral("amour et amour"), {QStringLiteral("amour")}),
+              QStringLiteral("\r\namour : 2"));
+}
+
+TEST_F(Recherches, SeparatorsAndKeywordFileFields)
+{
+    QString avant;
+    EXPECT_TRUE(GestionTextes::EstEntreSeparateurs(avant, QString()));
+    EXPECT_EQ(avant, QStringLiteral(" "));
+    QString apostrophe = QStringLiteral("'");
+    EXPECT_FALSE(GestionTextes::EstEntreSeparateurs(apostrophe, QStringLiteral(" ")));
+    QString parenthese = QStringLiteral("(");
+    EXPECT_TRUE(GestionTextes::EstEntreSeparateurs(parenthese, QStringLiteral(")")));
+    EXPECT_FALSE(GestionTextes::EstEntreSeparateurs(parenthese, QStringLiteral("s")));
+    EXPECT_EQ(GestionTextes::ChampsMotsClefs(QStringLiteral("a,\"b,c\",_ON\r\nd")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b,c"), QStringLiteral("_ON"), QStringLiteral("d")}));
+}
+
+TEST_F(Recherches, TheReportIsAppendedWithItsHeading)
+{
+    Ecrire(DossierProgramme + QStringLiteral("MotsFR.dat"), QStringLiteral("'mots du test\nsoleil,\"lune,lunaire\"\n"));
+    EXPECT_EQ(GestionTextes::ChercherMotsClefs(QStringLiteral("Le soleil et la lune."), 1).toStdString(),
+              QStringLiteral("Le soleil et la lune.\r\n\r\nMots-Clefs :\r\n\r\nsoleil : 1\r\nlune, lunaire : 1")
+                  .toStdString());
+    EXPECT_EQ(GestionTextes::ChercherMotsClefs(QStringLiteral("Rien."), 2),
+              QStringLiteral("Rien.\r\n\r\nMots-Clefs :\r\nAucun mot-clef trouv\u00e9"));
+}
+
+TEST_F(Recherches, KeywordParagraphsOfAGeneratedText)
+{
+    EXPECT_EQ(GestionTextes::MotsDeClefs(QStringLiteral(",amour,,+haine,-amour.")),
+              (QStringList{QStringLiteral("amour"), QStringLiteral("haine")}));
+    const QString module = Ecrire(DossierProgramme + QStringLiteral("MotsTxtFR.rtf"),
+                                  QStringLiteral("{\\rtf1\n_COMMENTAIRE\n_MOT INTRO\nDebut.\\par\n_MOT AMOUR\nA.\\par\n"
+                                                 "_MOT HAINE\nH.\\par\n_MOT FINAL\nFin.\\par\n_END\n}\n"));
+    const QString index = GestionShowTextes::PreparerIndexModule(QStringLiteral("MotsTxtFR"));
+    EXPECT_EQ(GestionTextes::EcrireMotsClefs(module, index, QStringLiteral(",amour,,+haine,-amour.")),
+              QStringLiteral("Debut.\\par\r\n\r\nA.\\par\r\n\r\nH.\\par\r\n\r\nFin.\\par\r\n\r\n"));
+    EXPECT_EQ(GestionTextes::EcrireMotsClefs(module, index, QStringLiteral(" , . ")), QString());
+}
+
+TEST_F(Recherches, ModuleListShowsThePresentModules)
+{
+    LangueTextes = 1;
+    Ecrire(DossierProgramme + QStringLiteral("NatalVelmorFR.rtf"), QStringLiteral("{\\rtf1\n_COMMENTAIRE\n_END\n}\n"));
+    Ecrire(DossierProgramme + QStringLiteral("RS1FR.tyy"), QStringLiteral("{\\rtf1\n_COMMENTAIRE\n_END\n}\n"));
+    Ecrire(DossierDocuments + QStringLiteral("Velmor_Rtf/Mono_Leo.rtf"), QStringLiteral("{\\rtf1\n}\n"));
+    int16_t commande = 0;
+    EXPECT_EQ(GestionTextes::FichierRtfModule(9, commande),
+              QStringLiteral("Interpr\u00e9tation de la R\u00e9volution Solaire (Mon interpr\u00e9tation)"));
+    EXPECT_EQ(commande, 83);
+    EXPECT_EQ(FichierTexteCourant, DossierProgramme + QStringLiteral("RS1FR.tyy"));
+    GestionGrille::Memoire() = TableauMemoire{};
+    GestionTextes::ListerModulesTexte();
+    const TableauMemoire& t = GestionGrille::Memoire();
+    ASSERT_EQ(t.lignes.size(), 3u);   // the heading and two modules; the .tyy module is left out
+    EXPECT_EQ(t.Texte(0, 0), QStringLiteral("Interpr\u00e9tation"));
+    EXPECT_EQ(t.Texte(0, 1), QStringLiteral("Fichier"));
+    EXPECT_EQ(t.Texte(1, 0), QStringLiteral("Interpr\u00e9tation du Th\u00e8me Natal (Interpr\u00e9tation Velmor)"));
+    EXPECT_EQ(t.Texte(1, 1), DossierProgramme + QStringLiteral("NatalVelmorFR.rtf"));
+    EXPECT_EQ(t.Texte(1, 2), QStringLiteral("78"));
+    EXPECT_EQ(t.Texte(2, 0), QStringLiteral("Monom\u00e8res Alan Leo"));
+    EXPECT_EQ(GestionTextes::TypeTexteCommande(557, 55, false), 78);
+    EXPECT_EQ(GestionTextes::TypeTexteCommande(557, 55, true), 55);
+    EXPECT_EQ(GestionTextes::TypeTexteCommande(443, 0, false), 83);
+}
+
+}  // namespace

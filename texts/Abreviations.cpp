@@ -1,0 +1,154 @@
+#include "texts/Abreviations.h"
+
+#include "astro/PositionsPlanetes.h"
+#include "core/LangueTextes.h"
+#include "core/Ressources.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
+
+namespace GestionShowTextes {
+
+namespace {
+
+struct Langue {
+    const char* signes;   // 12 codes, Aries first
+    const char* points;   // 23 codes
+};
+
+// French (1 and 6), English, Italian, Spanish, German.
+const Langue kLangues[] = {
+    {"BELTAUGEMCANLIOVIEBALSCOSAGCAPVERPOI",
+     "SOLLUNMERVENMARJUPSATURANEPPLUNLNLILPFOCHICERPALJUNVESNLSMC.ASCFC.VPT"},
+    {"ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS",
+     "SUNMOOMERVENMARJUPSATURANEPPLUNLNLILPFOCHICERPALJUNVESSLNMH.ASCFC.VPT"},
+    {"ARITORGEMCANLEOVERBILSCOSAGCAPACQPES",
+     "SOLLUNMERVENMARGIOSATURANETPLUNLNLILPFOCHICERPALGIUVESNLSMC.ASCFC.VPT"},
+    {"ARITAUGEMCANLEOVIRLIBESCSAGCAPACUPIS",
+     "SOLLUNMERVENMARJUPSATURANEPPLUNLNLILPFOQUICERPALJUNVESNLSMC.ASCFC.VPT"},
+    {"WIDSTIZWIKRELOWJUNWAASKOSCHSTEWASFIS",
+     "SONMONMERVENMARJUPSATURANEPPLUNMNLILPFOCHICERPALJUNVESNMSMC.ASZIC.WID"},
+};
+
+const Langue* LangueDe(int16_t langue)
+{
+    switch (langue) {
+    case 1:
+    case 6: return &kLangues[0];
+    case 2: return &kLangues[1];
+    case 3: return &kLangues[2];
+    case 4: return &kLangues[3];
+    case 5: return &kLangues[4];
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void InitPrefixesClefs(int16_t langue)
+{
+    PrefixesClefs[1] = QStringLiteral("ASP");
+    PrefixesClefs[2] = QStringLiteral("SIG");
+    PrefixesClefs[3] = QStringLiteral("MAI");
+    PrefixesClefs[4] = QStringLiteral("R  ");
+    PrefixesClefs[5] = QStringLiteral("D  ");
+    switch (langue) {
+    case 1:
+    case 6: LettreMaison = QStringLiteral("M"); LettreMaitre = QStringLiteral("G"); break;
+    case 2:
+        LettreMaison = QStringLiteral("H");
+        LettreMaitre = QStringLiteral("R");
+        PrefixesClefs[3] = QStringLiteral("HOU");
+        break;
+    case 3:
+        LettreMaison = QStringLiteral("C"); LettreMaitre = QStringLiteral("G");
+        PrefixesClefs[3] = QStringLiteral("CAS"); PrefixesClefs[1] = QStringLiteral("SEG");
+        break;
+    case 4:
+        LettreMaison = QStringLiteral("C");
+        LettreMaitre = QStringLiteral("D");
+        PrefixesClefs[3] = QStringLiteral("CAS");
+        break;
+    case 5: LettreMaison = QStringLiteral("H"); LettreMaitre = QStringLiteral("G"); break;
+    default: break;   // letters as for the previous language
+    }
+    PrefixesClefs[6] = QStringLiteral("AAA");
+    PrefixesClefs[7] = LettreMaison + QStringLiteral("00");
+}
+
+void InitAbreviations(int16_t langue, bool classiques)
+{
+    InitPrefixesClefs(langue);
+    CodesPointsAnglais = false;
+    const Langue* l = LangueDe(langue);
+    const QString signes = l ? QString::fromLatin1(l->signes) : QString();
+    const QString points = l ? QString::fromLatin1(l->points) : QString();
+    auto code = [&points](int position) { return points.mid(position - 1, 3); };
+    TableAbreviations = TableAbreviationsType{};
+    for (int i = 0; i < 12; ++i)
+        TableAbreviations[i - 12] = signes.mid(3 * i, 3);
+    for (int i = 0; i < 10; ++i)
+        TableAbreviations[i] = points.mid(3 * i, 3);
+    if (OptInt[213] == 1)
+        std::swap(TableAbreviations[2], TableAbreviations[3]);
+    TableAbreviations[15] = QStringLiteral("LNM");
+    TableAbreviations[12] = code(31);
+    TableAbreviations[14] = code(34);
+    TableAbreviations[16] = code(37);
+    TableAbreviations[10] = code(40);
+    TableAbreviations[11] = code(43);
+    if (classiques) {
+        TableAbreviations[26] = code(46);
+        TableAbreviations[27] = code(49);
+        TableAbreviations[28] = code(52);
+        TableAbreviations[29] = QStringLiteral("BSU");
+    } else {
+        TableAbreviations[26] = QStringLiteral("HAU");
+        TableAbreviations[27] = QStringLiteral("MAK");
+        TableAbreviations[28] = QStringLiteral("ERI");
+        TableAbreviations[29] = QStringLiteral("SED");
+    }
+    TableAbreviations[13] = code(55);
+    TableAbreviations[19] = code(58);
+    TableAbreviations[20] = code(61);
+    TableAbreviations[21] = code(64);
+    TableAbreviations[22] = QStringLiteral("DES");
+    TableAbreviations[17] = code(67);
+    TableAbreviations[18] = QStringLiteral("LNC");
+    TableAbreviations[24] = QStringLiteral("**1");
+    TableAbreviations[25] = QStringLiteral("**2");
+    TableAbreviations[30] = QStringLiteral("NL!");
+    TableAbreviations[31] = QStringLiteral("PL!");
+    TableAbreviations[32] = QStringLiteral("EST");
+    TableAbreviations[33] = QStringLiteral("VRT");
+    TableAbreviations[34] = QStringLiteral("NON");
+    TableAbreviations[38] = QStringLiteral("PV.");
+    TableAbreviations[37] = QStringLiteral("PI.");
+    TableAbreviations[35] = QStringLiteral("PLS");
+    TableAbreviations[36] = QStringLiteral("PCS");
+    static const char* const uraniens[] = {"CU.", "HA.", "ZE.", "KR.", "AP.", "AD.", "VU.", "PO."};
+    for (int i = 0; i < 8; ++i)
+        TableAbreviations[39 + i] = QString::fromLatin1(uraniens[i]);
+}
+
+void InitAbreviations(int16_t langue) { InitAbreviations(langue, CANEW::EstJeuAsteroidesClassique()); }
+
+QString CodeMaisonTexte(int16_t maison)
+{
+    return LettreMaison + QString::number(maison).rightJustified(2, u'0');
+}
+
+void InstallerServices()
+{
+    auto& s = OptionsVoisins::services;
+    // Entry n of the options store: signs 1-12 (Aries first), points 13 + point.
+    s.Abreviation = [](int16_t n) {
+        const int code = n - 13;
+        return (code >= -13 && code <= 55) ? TableAbreviations[code] : QString();
+    };
+    s.InitAbreviationsSiVides = [] {
+        if (TableAbreviations[0].isEmpty())
+            InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
+    };
+}
+
+}  // namespace GestionShowTextes

@@ -1,0 +1,47 @@
+#pragma once
+// Services around the text modules: the catalogue of the modules that can be listed with the list
+// of those present, the keyword search in a shown text against the keyword file of the text
+// language ("Mots" + language code + ".dat" in the program folder), the keyword paragraphs of a
+// generated text, and the chart command that a text command draws on.
+//
+// Keyword file: comma-separated fields (a field in double quotes may hold commas); each field is
+// one group of keywords reported together; empty fields and fields starting with "_" or "'" are
+// comments; the field "_ON" starts the reported groups (the words before it are counted, so that
+// longer words can be subtracted, but not reported). At most 1500 fields and 1500 words are taken.
+//
+// Owns nothing global; installs no hook.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace GestionTextes {
+
+// True when the match stands between separator characters (blank . , ; : # - + \ ( ) [ ] = % *
+// $ ? ! | "); an empty `avant` becomes a blank, an empty `apres` is accepted.
+bool EstEntreSeparateurs(QString& avant, const QString& apres);
+
+// The fields of a keyword file's text.
+QStringList ChampsMotsClefs(const QString& texte);
+// The report of the keyword search in a text: one line per group found ("\r\n" + words + " : " +
+// count), largest first; text 4829 when nothing is found.
+QString RapportMotsClefs(const QString& texte, const QStringList& champs);
+// The text of a text window with the keyword report appended (text 4830 and its colon); the
+// keyword file of the language is read from the program folder (a missing file gives no words).
+QString ChercherMotsClefs(const QString& texteFenetre, int16_t langue);
+
+// The keywords of a generated text, in order, without repeats (at most 1500).
+QStringList MotsDeClefs(const QString& motsClefs);
+// The keyword paragraphs: "MOT INTRO", "MOT " + each word (upper case, accents folded), "MOT FINAL",
+// each read from the module and followed by a line end; "" when there is no word.
+QString EcrireMotsClefs(const QString& module, const QString& index, const QString& motsClefs);
+
+// One row of the module catalogue (kinds 1 to 26): sets NomModuleTexte and FichierTexteCourant
+// (the module's file, "" when missing), `commande` to the chart command; returns the caption.
+QString FichierRtfModule(int16_t genre, int16_t& commande);
+// The list of the modules present, as a three-column table (caption, path, command).
+void ListerModulesTexte();
+// The chart command a text command draws on.
+int16_t TypeTexteCommande(int16_t commandeTexte, int16_t commandeFenetre, bool commandeRoue);
+
+}  // namespace GestionTextes

@@ -1,0 +1,32 @@
+#pragma once
+// Variable codes in texts of modules and listing lines, replaced when the text is produced:
+//   "^^nnn" the character of Windows-1252 code n ("^^000" the character 0);
+//   "$_nn"  a printer style code (removed; while printing its style is recorded);
+//   "$$nnn" the script variable n, right-aligned in 3 characters (whole-number variables) or 5;
+//   "&&nnL" chart item n of the family of letter L (P a point, M a house, A an aspect list,
+//           F a strength, any other letter the chart's name, date, place, age ...).
+// The scan resumes one character after a code whose value is shorter than its digits, so a code
+// directly after one that became empty is passed over.
+//
+// Owns VariablesScript (the interpretation script's numeric variables, filled by the script
+// engine), DernierCodePolice and CodeAspectTexte; installs no hook.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+inline std::vector<double> VariablesScript = std::vector<double>(251, 0.0);
+inline int16_t DernierCodePolice = 0;
+inline int16_t CodeAspectTexte = 0;
+
+namespace PO {
+
+// False for the whole-number variables 26-48, 76-98, 126-137, 176-187 and 226-235.
+bool EstVariableDecimale(int n);
+// Every code of one kind replaced. For kinds 1, 3 and 4 `remplacement` ends holding the last value;
+// for kind 2 and kinds 5 and above it is the text put in place of each code.
+QString SubstituerVariables(int genre, QString& remplacement, const QString& texte);
+// The text of "&&" chart item n of a letter for the current slot.
+QString ElementCarte(int n, QChar lettre, const QString& chiffres);
+
+}  // namespace PO
