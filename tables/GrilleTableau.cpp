@@ -84,6 +84,8 @@ void DestinationGrille::Cellule(int16_t colonne, const TypCelluleTableau& cellul
 void DestinationGrille::CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style)
 {
     if (colonne < 0) return;
+    // A row is made once at its full width (no growth cell by cell).
+    if (m_ligne.empty()) m_ligne.reserve(std::max(m_grille.codes.size(), static_cast<size_t>(colonne) + 1));
     if (m_ligne.size() <= static_cast<size_t>(colonne)) m_ligne.resize(static_cast<size_t>(colonne) + 1);
     CelluleGrille& c = m_ligne[static_cast<size_t>(colonne)];
     c.texte = cellule.Texte;
@@ -117,9 +119,6 @@ void DestinationGrille::Terminer()
     m_grille.triTableau = TriTableau;
     m_grille.colonneTri = ColonneTriTableau;
     GestionGrille::FinirGrille(m_grille);
-    if (montrer)
-        montrer(std::move(m_grille));
-    else
-        derniere = std::move(m_grille);
+    Montrer(std::move(m_grille));
     m_grille = {};
 }

@@ -13,7 +13,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 struct CelluleGrille {
@@ -59,11 +58,11 @@ bool FinirGrille(GrilleTableau& grille);
 } // namespace GestionGrille
 
 // Builds a grid from the table output; at the end of the table the finished grid goes to
-// `montrer` (the table windows), or stays in `derniere` when no one takes it.
+// Montrer, which keeps it in `derniere`; the table windows' destination shows it instead.
 class DestinationGrille : public DestinationTableau {
 public:
-    std::function<void(GrilleTableau&&)> montrer;
     GrilleTableau derniere;
+    virtual void Montrer(GrilleTableau&& grille) { derniere = std::move(grille); }
 
     void Ouvrir(const QString& titre) override;
     void Colonnes(const std::vector<int16_t>& codes) override;

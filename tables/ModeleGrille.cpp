@@ -25,18 +25,37 @@ QColor Couleur(int32_t c)
 
 } // namespace
 
-double MesureTextes::largeur(const QFont& police, const QString& texte)
+MesureTextes::Avances& MesureTextes::avances(const QFont& police)
 {
-    auto& avances = m_avances[police.key()];
+    auto it = m_avances.find(police.key());
+    if (it == m_avances.end()) {
+        it = m_avances.insert(police.key(), Avances{});
+        it->latin.fill(-1);
+    }
+    return *it;
+}
+
+double MesureTextes::largeur(Avances& a, const QFont& police, const QString& texte)
+{
     std::optional<QFontMetricsF> fm;
     double l = 0;
     for (QChar c : texte) {
-        auto it = avances.constFind(c.unicode());
-        if (it == avances.cend()) {
-            if (!fm) fm.emplace(police);
-            it = avances.insert(c.unicode(), fm->horizontalAdvance(c));
+        const char16_t u = c.unicode();
+        if (u < 256) {
+            double& w = a.latin[u];
+            if (w < 0) {
+                if (!fm) fm.emplace(police);
+                w = fm->horizontalAdvance(c);
+            }
+            l += w;
+            continue;
         }
-        l += *it;
+        auto j = a.autres.constFind(u);
+        if (j == a.autres.cend()) {
+            if (!fm) fm.emplace(police);
+            j = a.autres.insert(u, fm->horizontalAdvance(c));
+        }
+        l += *j;
     }
     return l;
 }
@@ -45,15 +64,24 @@ std::vector<int> LargeursColonnes(const GrilleTableau& grille, const PolicesGril
 {
     const size_t n = static_cast<size_t>(grille.nbColonnes());
     std::vector<double> l(n, 0);
-    const double x = mesure.largeur(polices.texte, QStringLiteral("X"));
+    // The three fonts' tables are found once for the whole grid.
+    MesureTextes::Avances& texte = mesure.avances(polices.texte);
+    MesureTextes::Avances& symboles = mesure.avances(polices.symboles);
+    MesureTextes::Avances& symboles2 = mesure.avances(polices.symboles2);
+    const double x = mesure.largeur(texte, polices.texte, QStringLiteral("X"));
     for (const auto& ligne : grille.lignes)
         for (size_t c = 0; c < ligne.size() && c < n; ++c) {
             const CelluleGrille& cel = ligne[c];
             if (cel.texte.isEmpty()) continue;
-            const QFont& f = cel.arial || !cel.symbole ? polices.texte
-                             : cel.symbole2            ? polices.symboles2
-                                                       : polices.symboles;
-            l[c] = std::max(l[c], mesure.largeur(f, TexteAffiche(cel.texte)));
+            const QString t = TexteAffiche(cel.texte);
+            double w = 0;
+            if (cel.arial || !cel.symbole)
+                w = mesure.largeur(texte, polices.texte, t);
+            else if (cel.symbole2)
+                w = mesure.largeur(symboles2, polices.symboles2, t);
+            else
+                w = mesure.largeur(symboles, polices.symboles, t);
+            l[c] = std::max(l[c], w);
         }
     std::vector<int> r(n, 0);
     for (size_t c = 0; c < n; ++c) {

@@ -13,6 +13,8 @@
 #include <QFont>
 #include <QHash>
 
+#include <array>
+
 struct PolicesGrille {
     QFont texte;            // the grid's text font
     QFont symboles;         // the glyph font ("Velmor11" or "VelmorA")
@@ -23,10 +25,17 @@ struct PolicesGrille {
 // Widths of texts from cached advances of their characters, one table per font.
 class MesureTextes {
 public:
-    double largeur(const QFont& police, const QString& texte);
+    struct Avances {
+        std::array<double, 256> latin{}; // characters below 256, -1 until measured
+        QHash<char16_t, double> autres;
+    };
+    // The table of a font (found once per measured grid, not per cell).
+    Avances& avances(const QFont& police);
+    double largeur(Avances& table, const QFont& police, const QString& texte);
+    double largeur(const QFont& police, const QString& texte) { return largeur(avances(police), police, texte); }
 
 private:
-    QHash<QString, QHash<char16_t, double>> m_avances;
+    QHash<QString, Avances> m_avances;
 };
 
 // The width in pixels of each column: its widest text and one "X"; 0 for a hidden column.

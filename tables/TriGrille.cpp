@@ -224,22 +224,43 @@ double CleCoordonnee(const QString& texte)
     return signe * Vb::Val(t);
 }
 
-double CleSigneDegre(const QString& texte)
+namespace {
+
+// The glyph characters of the twelve signs (Capricorn also by its second glyph), read from the
+// symbol catalogue; a sort reads them once for all its rows.
+std::vector<QStringList> GlyphesSignes()
+{
+    std::vector<QStringList> g(12);
+    for (int s = 0; s < 12; ++s) {
+        g[static_cast<size_t>(s)] << GR1::GetCaractereSymbole(static_cast<int16_t>(264 + s));
+        if (s == 9) g[static_cast<size_t>(s)] << GR1::GetCaractereSymbole(276);
+    }
+    return g;
+}
+
+const std::vector<QStringList>* s_glyphesSignes = nullptr;
+
+double CleSigneDegreAvec(const std::vector<QStringList>& glyphes, const QString& texte)
 {
     int signe = 0;
-    for (int s = 0; s < 12 && signe == 0; ++s) {
-        QStringList glyphes{GR1::GetCaractereSymbole(static_cast<int16_t>(264 + s))};
-        if (s == 9) glyphes << GR1::GetCaractereSymbole(276);
-        for (const QString& g : glyphes)
+    for (int s = 0; s < 12 && signe == 0; ++s)
+        for (const QString& g : glyphes[static_cast<size_t>(s)])
             if (!g.isEmpty() && texte.contains(g)) {
                 signe = s;
                 break;
             }
-    }
     QString t = texte;
     for (const QString& m : {QStringLiteral(" "), QStringLiteral("°"), QStringLiteral("'"), QStringLiteral("\"")})
         t = Premier(t, m, QString());
     return Vb::Val(t) + 30.0 * signe;
+}
+
+} // namespace
+
+double CleSigneDegre(const QString& texte)
+{
+    if (s_glyphesSignes) return CleSigneDegreAvec(*s_glyphesSignes, texte);
+    return CleSigneDegreAvec(GlyphesSignes(), texte);
 }
 
 int16_t NumeroPointAbrege(const QString& texte)
@@ -284,12 +305,15 @@ bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>
         const int16_t genre = GenreTriColonne(grille.codes, colonne, grille.avecSymboles);
         const size_t colonneCle = genre == 3 ? c : 0;
         SensTexte sens = SensTexte::Croissant;
+        const std::vector<QStringList> glyphes = GlyphesSignes();
+        s_glyphesSignes = &glyphes;
         std::vector<Cle> cles(n);
         for (size_t r = 1; r < n; ++r) {
             QString t = grille.texte(r, c).trimmed();
             if (genre == 5) t += grille.texte(r, c + 1).trimmed();
             cles[r] = CleDe(genre, grille.cellule(r, c), t, sens);
         }
+        s_glyphesSignes = nullptr;
         auto avant = [&](size_t a, size_t b) {
             const Cle &x = cles[a], &y = cles[b];
             if (x.n1 != y.n1) return x.n1 < y.n1;

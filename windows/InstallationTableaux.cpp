@@ -15,9 +15,15 @@ namespace Tableaux {
 
 namespace {
 
-DestinationGrille& Grille()
+// The grid destination of the table windows: each finished grid in a window of its own.
+class DestinationFenetres final : public DestinationGrille {
+public:
+    void Montrer(GrilleTableau&& grille) override { FenetresTableau::Montrer(std::move(grille)); }
+};
+
+DestinationFenetres& Grille()
 {
-    static DestinationGrille d;
+    static DestinationFenetres d;
     return d;
 }
 
@@ -31,7 +37,6 @@ DestinationTampon& Tampon()
 
 void Installer()
 {
-    Grille().montrer = [](GrilleTableau&& g) { FenetresTableau::Montrer(std::move(g)); };
     GestionGrille::InstallerDestinationMode(0, &Grille());
     GestionGrille::InstallerDestinationMode(1, &Grille());
     GestionGrille::InstallerDestinationMode(11, &Tampon());

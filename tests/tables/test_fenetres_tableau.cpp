@@ -131,6 +131,36 @@ TEST_F(FenetresTableauTest, AnEmptyTableShowsNoDataAndTheGridRendersToAPicture)
     EXPECT_GT(sombres, 10); // the texts were drawn
 }
 
+// A redisplay of a table kind replaces the windows of that kind by one window in the place of
+// the first; asked for the same chart, it leaves a window that already shows it.
+TEST_F(FenetresTableauTest, ARedisplayReplacesTheWindowsOfItsKind)
+{
+    FenetresTableau::FermerTout();
+    const int ouvertes = FenetresTableau::NombreOuvertes();
+    FrmDonne* a = FenetresTableau::Montrer(Table(QStringLiteral("A"), 61, {{"a", "1"}}));
+    const int16_t slotA = FenetresTableau::Courante();
+    FenetresTableau::Montrer(Table(QStringLiteral("B"), 62, {{"b", "1"}}));
+    const int16_t slotB = FenetresTableau::Courante();
+    FenetresTableau::Montrer(Table(QStringLiteral("C"), 61, {{"c", "1"}}));
+    const int16_t slotC = FenetresTableau::Courante();
+    a->move(37, 41);
+    ASSERT_EQ(FenetresTableau::NombreOuvertes(), ouvertes + 3);
+
+    EXPECT_FALSE(FenetresTableau::Remplacer(62, true, Table(QStringLiteral("B2"), 62, {{"b", "2"}})));
+    EXPECT_EQ(FenetresTableau::Fenetre(slotB)->windowTitle(), QStringLiteral("B"));
+
+    EXPECT_TRUE(FenetresTableau::Remplacer(61, false, Table(QStringLiteral("D"), 61, {{"d", "1"}})));
+    QApplication::processEvents();
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes + 2);
+    EXPECT_EQ(FenetresTableau::Courante(), slotA);
+    ASSERT_NE(FenetresTableau::Fenetre(slotA), nullptr);
+    EXPECT_EQ(FenetresTableau::Fenetre(slotA)->windowTitle(), QStringLiteral("D"));
+    EXPECT_EQ(FenetresTableau::Fenetre(slotA)->pos(), QPoint(37, 41));
+    EXPECT_EQ(FenetresTableau::Fenetre(slotC), nullptr);
+    EXPECT_EQ(FenetresTableau::Marques().at(slotC), u'+');
+    EXPECT_EQ(FenetresTableau::Marques().at(slotA), u'1');
+}
+
 // The heading the titles composed goes with the grid: the caption, and the labels that are to be
 // seen and carry a text.
 TEST_F(FenetresTableauTest, TheHeadingOfTheTitlesGivesTheCaptionAndLabels)
