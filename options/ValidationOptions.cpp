@@ -211,8 +211,11 @@ void ValiderOptions() {
     if (OptInt[28] < 70) OptInt[28] = 100;
     Borner(OptInt[8], 30, 200, 100);
     // A rulership table left blank by the padding above, cut or edited by hand would make every
-    // ruler read "none": the rules library puts the default scheme back and says so.
-    OptionsVoisins::Appeler(services.ReparerTablesMaitrises);
+    // ruler read "none": the rules library puts the default scheme back and says so. Arrays
+    // without any colour hold no options read from a file (an unreadable one): the factory options
+    // take their place afterwards, and their tables are neither repaired nor reported.
+    if (OptCouleur[180] != 0 || OptCouleur[181] != 0 || OptCouleur[241] != 0)
+        OptionsVoisins::Appeler(services.ReparerTablesMaitrises);
     if (OptStr[27].trimmed().isEmpty()) OptionsVoisins::Appeler(services.ChoisirMaitrisesExaltations0);
 
     // 3.

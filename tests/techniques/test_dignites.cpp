@@ -251,6 +251,7 @@ TEST_F(Dignites, TablesEndommageesRepareesAvecUnMessage)
     OptInt[96] = OPNEW::kVersionOptions;
     OptInt2[17] = 2;
     OptInt2[250] = 1;
+    OptCouleur[180] = 0xFFFFFF;   // options read from a file
 
     OptStr[23].clear();
     OptStr[24] = QStringLiteral("05 01");
@@ -273,6 +274,13 @@ TEST_F(Dignites, TablesEndommageesRepareesAvecUnMessage)
                                                  "schéma par défaut : domiciles, exaltations."));
 
     // Sound tables, the factory ones among them, pass without a word.
+    OPNEW::ValiderOptions();
+    EXPECT_EQ(messages.textes.size(), 2);
+
+    // Arrays that no file filled (no colour at all) are left to the factory options that replace
+    // them, without a message about their tables.
+    OptCouleur[180] = OptCouleur[181] = OptCouleur[241] = 0;
+    OptStr[23].clear();
     OPNEW::ValiderOptions();
     EXPECT_EQ(messages.textes.size(), 2);
 }
