@@ -354,6 +354,7 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("AS::MesuresPopUp"), QStringLiteral("the text measures handed to the pop-up layout")},
     {QStringLiteral("FenetreDemarrage"), QStringLiteral("the main window's services handed to the start-up")},
     {QStringLiteral("Crochets::Crochet"), QStringLiteral("an entry of the register itself, with its probe")},
+    {QStringLiteral("DX::Chasse"), QStringLiteral("one date search's chase, with its recorder and stop request")},
 };
 
 }  // namespace

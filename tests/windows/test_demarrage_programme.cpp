@@ -14,6 +14,7 @@
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
@@ -277,6 +278,9 @@ TEST_F(DemarrageProgramme, NoSystemVersionOrAccountTestRefusesTheStart)
 
 TEST_F(DemarrageProgramme, SphereStartGivesSlot2ThePlaceOfSlot1AndTheMomentItsLineNames)
 {
+    if (!AS::EstCommandeConstruite(490))
+        GTEST_SKIP() << "the celestial sphere is not built: its start mode starts on the natal chart "
+                        "(ParcoursUtilisateur.AFirstStartShowsTheSkyOfNowAndNeverAnEmptyWindow)";
     struct Cas {
         const char* ligne42;
         size_t slotMoment;   // the slot whose moment slot 2 takes
