@@ -379,11 +379,13 @@ void CliquerMenu(const QString& tableau, int16_t index)
         // The option-set entries are numbered from the head item of the list.
         if (article->commande == 269 || article->commande > 900)
             JeuOptionsCourant = static_cast<int16_t>(PremierJeuOptions + (article->commande == 269 ? 0 : article->commande - 900));
+        // The command may rebuild the menus (a new option set does), which frees `article`.
+        const int32_t commande = article->commande;
         AS::DispatcherCommande(libelle);
         if (DialogueAnnule) return;
         // The options of the command are kept in the local copy; school presets change the menus.
         OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminCopieOptions(), true);
-        if (article->commande == 272) ConstruireMenus();
+        if (commande == 272) ConstruireMenus();
         return;
     }
     AS::DispatcherCommande(libelle);

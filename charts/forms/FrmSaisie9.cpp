@@ -137,6 +137,11 @@ void Texte(QLineEdit* e, const QString& t)
 
 }  // namespace
 
+FenetreSaisie::~FenetreSaisie()
+{
+    for (QObject* enfant : findChildren<QObject*>()) QObject::disconnect(enfant, nullptr, this, nullptr);
+}
+
 FenetreSaisie::FenetreSaisie(bool simplifiee, QWidget* parent) : QDialog(parent), m_simplifiee(simplifiee)
 {
     setObjectName(simplifiee ? QStringLiteral("FrmSaisieSimpl") : QStringLiteral("FrmSaisie9"));

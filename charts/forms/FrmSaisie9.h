@@ -29,6 +29,9 @@ class FenetreSaisie : public QDialog {
     Q_OBJECT
 public:
     explicit FenetreSaisie(bool simplifiee, QWidget* parent = nullptr);
+    // Cuts its boxes' signals off first: a box losing the focus while the dialog's widgets are
+    // destroyed would otherwise run a handler of the half-destroyed form.
+    ~FenetreSaisie() override;
 
     // Copies the model to the controls (shown levels, texts, captions, tags, focus).
     void Rafraichir();
