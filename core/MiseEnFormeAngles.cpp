@@ -107,6 +107,8 @@ QString EntierSurChiffres(double valeur, int16_t chiffres)
 
 QString FormatAngle(double valeur, int16_t code)
 {
+    // A position that was never computed (NaN) or an infinite arc has no text.
+    if (!std::isfinite(valeur)) return QString();
     if (code >= -39 && code <= -10) return FormatDecimal(valeur, code);
 
     Famille fam;

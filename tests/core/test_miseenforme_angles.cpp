@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace MiseEnForme;
 
 namespace {
@@ -41,6 +43,16 @@ TEST(MiseEnFormeAngles, ZodiacPositionsAndTheirSign)
     EXPECT_EQ(SigneDernierFormat, 1);
     FormatAngle(-15.0, 4);
     EXPECT_EQ(SigneDernierFormat, 12);   // -15° is in Pisces
+}
+
+TEST(MiseEnFormeAngles, AValueThatIsNotANumberHasNoText)
+{
+    // The midpoint of a point never computed: its longitude is NaN, and so is any reduction of it.
+    TextesDeTest textes;
+    for (int16_t code : {int16_t(0), int16_t(4), int16_t(34), int16_t(103), int16_t(-12)}) {
+        EXPECT_EQ(FormatAngle(std::nan(""), code), QString()) << code;
+        EXPECT_EQ(FormatAngle(HUGE_VAL, code), QString()) << code;
+    }
 }
 
 TEST(MiseEnFormeAngles, SignsOfAnInvertedChart)
