@@ -42,6 +42,31 @@
 
 namespace {
 
+// Reads the visible entries of each popup menu that opens while it lives, and closes the menu. A
+// menu closing may still be the active popup at the next tick: each menu is read once.
+class LecteurMenus {
+public:
+    LecteurMenus()
+    {
+        m_minuterie.setInterval(20);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || menu == m_lu) return;
+            m_lu = menu;
+            for (QAction* a : menu->actions())
+                if (a->isVisible()) entrees << a->text();
+            menu->close();
+        });
+        m_minuterie.start();
+    }
+    void Arreter() { m_minuterie.stop(); }
+    QStringList entrees;
+
+private:
+    QTimer m_minuterie;
+    QPointer<QMenu> m_lu;
+};
+
 class CrochetsAspects : public ProgrammeDemarre {
 protected:
     void SetUp() override
@@ -284,26 +309,13 @@ TEST_F(CrochetsAspects, TheAspectTablesOfACommandCountItsLevelsFirst)
 TEST_F(CrochetsAspects, ARightClickOnTheMarkerOpensTheRosetteMenuUnderItsStartCode)
 {
     ASSERT_GT(Visual::ZonesClic.pointsR[1][0][0], 0) << "no marker zone";
-    QStringList entrees;
-    QTimer fermeture;
-    fermeture.setInterval(20);
-    // A menu closing may still be the active popup at the next tick: each menu is read once.
-    QPointer<QMenu> lu;
-    QObject::connect(&fermeture, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || menu == lu) return;
-        lu = menu;
-        for (QAction* a : menu->actions())
-            if (a->isVisible()) entrees << a->text();
-        menu->close();
-    });
-    fermeture.start();
+    LecteurMenus lecteur;
     CodeDemarrage = 367;
     QTest::mouseClick(Fenetre0()->Pic[0], Qt::RightButton, {}, PixelDuPoint(-2));
     QApplication::processEvents();
     CodeDemarrage = 0;
-    fermeture.stop();
-    EXPECT_EQ(entrees, (QStringList{QStringLiteral("Trans/Nat"), QStringLiteral("12345"), QStringLiteral("12345")}));
+    lecteur.Arreter();
+    EXPECT_EQ(lecteur.entrees, (QStringList{QStringLiteral("Trans/Nat"), QStringLiteral("12345"), QStringLiteral("12345")}));
 }
 
 // The natal chart's picture carries the program's emblem under its top-right block; a right click
@@ -314,23 +326,11 @@ TEST_F(CrochetsAspects, ARightClickOnTheEmblemOpensTheChartLogoMenu)
     const QPoint logo = PixelDuPoint(-3);
     EXPECT_GT(logo.x(), Fenetre0()->Pic[0]->width() / 2) << "the emblem stands on the right";
     EXPECT_LT(logo.y(), Fenetre0()->Pic[0]->height() / 2) << "the emblem stands at the top";
-    QStringList entrees;
-    QTimer fermeture;
-    fermeture.setInterval(20);
-    QPointer<QMenu> lu;
-    QObject::connect(&fermeture, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || menu == lu) return;
-        lu = menu;
-        for (QAction* a : menu->actions())
-            if (a->isVisible()) entrees << a->text();
-        menu->close();
-    });
-    fermeture.start();
+    LecteurMenus lecteur;
     QTest::mouseClick(Fenetre0()->Pic[0], Qt::RightButton, {}, logo);
     QApplication::processEvents();
-    fermeture.stop();
-    EXPECT_EQ(entrees, (QStringList{QStringLiteral("Changer 'Dessin de la carte du ciel'"),
+    lecteur.Arreter();
+    EXPECT_EQ(lecteur.entrees, (QStringList{QStringLiteral("Changer 'Dessin de la carte du ciel'"),
                                     QStringLiteral("Changer les symboles planétaires"),
                                     QStringLiteral("Changer les symboles des signes"),
                                     QStringLiteral("Informations contextuelles")}));
