@@ -1,4 +1,31 @@
 # Helpers shared by every folder of the tree.
+
+# The executables' linker: lld (Debian package lld, installed by scripts/deps.sh) when the compiler
+# can use it. The tree links some eighty executables, most of them against the same big static
+# libraries; lld does each link in a fraction of the time and memory of the default ld.bfd. The
+# shared libraries (the language libraries, shipped and checked header by header when loaded) keep
+# the default linker and so their layout. -DVELMOR_LINKER=ld keeps the compiler's default for all;
+# -DVELMOR_LINKER=gold or mold names another linker.
+set(VELMOR_LINKER "lld" CACHE STRING "Linker passed to the compiler as -fuse-ld (ld: the compiler's default)")
+if(NOT VELMOR_LINKER STREQUAL "ld")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=${VELMOR_LINKER} VELMOR_LINKER_${VELMOR_LINKER}_OK)
+  if(VELMOR_LINKER_${VELMOR_LINKER}_OK)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-fuse-ld=${VELMOR_LINKER}>)
+  else()
+    message(STATUS "Linker ${VELMOR_LINKER} not usable, linking with the compiler's default")
+  endif()
+endif()
+
+# Debug information in .dwo files beside the objects (-gsplit-dwarf): the objects and the static
+# libraries stay small, so the compiler writes, and every link reads, a fraction of what it would
+# (a file of the libraries compiles in about two thirds of the time). gdb finds the .dwo files
+# through the paths recorded in the executables, as long as the build folder is there. A build
+# under the sanitizers keeps the debug information in the objects, for its reports' symbolizer.
+option(VELMOR_SPLIT_DWARF "Keep the debug information in .dwo files beside the objects" ON)
+if(VELMOR_SPLIT_DWARF AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  add_compile_options(-gsplit-dwarf)
+endif()
 #
 # velmor_library(<name> [DEPENDS libs...] [FORMS_DEPENDS libs...])
 #   Builds the folder's logic (*.cpp beside this CMakeLists, Qt6::Core only) as the static

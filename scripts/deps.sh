@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a fresh Debian 12 machine.
 set -euo pipefail
 PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache pkg-config lld
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata libcurl4-openssl-dev
   fonts-noto-core python3-fonttools libsqlite3-dev
