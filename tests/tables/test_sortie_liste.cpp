@@ -321,7 +321,8 @@ TEST_P(PagesListe, HeadersFootersAndBreaksFollowThePageHeight)
         const bool derniere = n + 1 == pages.size();
         if (n > 0) {
             ASSERT_FALSE(t.isEmpty());
-            EXPECT_EQ(t.front().texte, QStringLiteral("Page %1     %2     le mardi 15 décembre 2026").arg(n + 1).arg(titre));
+            EXPECT_EQ(t.front().texte,
+                      QStringLiteral("Page %1     %2     le mardi 15 décembre 2026").arg(n + 1).arg(titre));
             t.removeFirst();
         }
         if (!derniere) {
