@@ -29,10 +29,12 @@
 #include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
+#include "tables/InstallationListes.h"
 #include "texts/CrochetsTexts.h"
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
 #include "windows/InstallationFenetresDispatch.h"
+#include "windows/InstallationListesFenetres.h"
 #include "windows/InstallationTableaux.h"
 
 #include <QApplication>
@@ -73,6 +75,8 @@ void InstallerServicesFenetres()
     Visual::InstallerSourisCarte();
     FenetresDispatch::Installer();
     Tableaux::Installer();
+    Listes::Installer();
+    ListesFenetres::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart

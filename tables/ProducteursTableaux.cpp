@@ -49,8 +49,12 @@ void TableauAspectsPaire(int16_t commande)
     TriTableau = 1;
     ColonneTriTableau = GestionGrille::ChercherColonne(0, 4);
     GestionGrille::OuvrirTableau();
+    // A listing (printed or in a file) starts with its heading lines; a window takes its caption
+    // and heading labels once its rows are in.
+    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
+    if (liste) TI::AfficherTitreCarte(CommandeTableau);
     ASP::AfficherTableauAspects(-1, -1);
-    TI::AfficherTitreCarte(CommandeTableau); // the window's caption and heading labels
+    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
     GestionGrille::TerminerTableau();
     SlotsAspects[0] = memo0;
     SlotsAspects[1] = memo1;

@@ -1,0 +1,24 @@
+#include "windows/InstallationListesFenetres.h"
+
+#include "core/SortieTableau.h"
+#include "tables/DestinationPopUp.h"
+#include "windows/FrmShowPopUp.h"
+
+#include <QTextEdit>
+
+namespace ListesFenetres {
+
+void Installer()
+{
+    static DestinationPopUp popUp;
+    popUp.ouvrir = [](const QString& titre) -> QTextDocument* {
+        FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, titre, QString());
+        return f ? f->rtfTexte->document() : nullptr;
+    };
+    popUp.montrer = [] {
+        if (FrmShowPopUp* f = FrmShowPopUp::Courante()) f->Dimensionner(true, true, false);
+    };
+    GestionGrille::InstallerDestinationMode(16, &popUp);
+}
+
+}  // namespace ListesFenetres
