@@ -1,8 +1,9 @@
 #pragma once
-// The list of the results of a date search in date order, one row an event, written through the
-// table output (core/SortieTableau.h): the date and time (UT), the moving point, the event (the
-// aspect's label, or the motion mark of a station, or "..." and the mark of an ingress) and the
-// target (the natal point, or the sign or house entered). No hook.
+// The list of the results of a date search in date order, one row a result, written through the
+// table output (core/SortieTableau.h): the start date and time (UT), the end of a period ("..."
+// while it is still open at the end of the search, empty for a single date), the moving point,
+// the value with its motion mark, and the target (the natal point, the sign or house entered, the
+// station). No hook.
 
 #include "predictive/FichierDates.h"
 
@@ -10,7 +11,8 @@
 
 namespace DAT1 {
 
-// Writes the table; the records are sorted by date first (equal dates keep their order).
-void ListerResultats(std::vector<EnregistrementDate> enregistrements);
+// Writes the table of `enregistrements` (the rows of the pairing); they are put in date order
+// first, equal dates keeping their order, with 32-bit rows and no cap on their count.
+void ListerResultats(std::vector<EnregistrementDate> enregistrements, int16_t modeResultats = 0);
 
 }  // namespace DAT1

@@ -1,26 +1,32 @@
-// The list of the results of a date search, written through the table output: one row an
-// event, in date order, with the texts the user reads.
+// The list of the results of a date search, written through the table output: one row a result,
+// in date order, with the texts the user reads; and the text builders behind its cells.
 #include "common/LangueChargee.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
 #include "predictive/ListeResultats.h"
+#include "predictive/TextesEvenements.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-EnregistrementDate Evenement(double jour, int16_t mobile, int16_t cible, int16_t code, const char* libelle)
+EnregistrementDate Evenement(double jour, int16_t mobile, int16_t cible, int16_t code, const char* libelle,
+                             int16_t genre = 0, float valeur = 0)
 {
     EnregistrementDate e;
     e.date1 = e.date2 = jour;
     e.mobile[0] = int16_t(mobile + 48);
     e.cible[0] = int16_t(cible + 48);
     e.evenement = code;
+    e.genre = uint8_t(genre + 1);
+    e.valeur = valeur;
+    e.commande = 106;
     e.DefinirLibelle(QString::fromUtf8(libelle));
     return e;
 }
 
-TEST(ListeResultats, EachEventIsARowInDateOrderWithItsPointsAndItsMark)
+TEST(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
 {
     LangueChargee langue{1, QStringLiteral("FR")};
     ASSERT_TRUE(langue.charge());
@@ -28,19 +34,76 @@ TEST(ListeResultats, EachEventIsARowInDateOrderWithItsPointsAndItsMark)
     GestionGrille::InstallerDestination(nullptr);
     // Day numbers count from 2000-01-01 12h UT (JD 2451545.0); JD 2460310.5 is 2024-01-01 0h.
     // 8790.25 is JD 2460335.25, 2024-01-25 at 18h; 8800.5 is 2024-02-05 at 0h; 8849.99999 is a
-    // second before 2024-03-25 12h, shown at the minute it rounds to.
-    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 4, " Car"), Evenement(8790.25, 0, -33, -33, "...D"),
-                           Evenement(8849.99999, 2, 98, 98, " R")});
+    // second before 2024-03-25 12h, shown at the minute it rounds to; 8830.5 is 2024-03-06 0h.
+    EnregistrementDate entree = Evenement(8790.25, 0, -33, -33, "...D", 3);
+    entree.date2 = 8830.5;
+    EnregistrementDate station = Evenement(8849.99999, 2, 98, 98, " R");
+    station.date2 = kDateIndefinie;
+    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, station});
     const auto& m = GestionGrille::Memoire();
     ASSERT_TRUE(m.termine);
     ASSERT_EQ(m.lignes.size(), 3u);
-    const char* attendu[3][4] = {
-        {"25.01.2024 18:00", "Soleil", "...D", "Taureau"},
-        {"05.02.2024 00:00", "Saturne", "Car", "Vénus"},
-        {"25.03.2024 12:00", "Mercure", "R", ""},
+    const char* attendu[3][5] = {
+        {"25.01.2024 18h 00", "06.03.2024 00h 00", "Soleil", "r~", "Taureau"},
+        {"05.02.2024 00h 00", "", "Saturne", "090°~", "Vénus"},
+        {"25.03.2024 12h 00", "...", "Mercure", "", "R"},
     };
     for (size_t l = 0; l < 3; ++l)
-        for (size_t c = 0; c < 4; ++c) EXPECT_EQ(m.Texte(l, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
+        for (size_t c = 0; c < 5; ++c) EXPECT_EQ(m.Texte(l, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
+}
+
+TEST(TextesEvenements, HousesAreNamedInTheCountingTheUserChose)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    // code -22 is the ingress into the first house, -21 the second, -11 the twelfth.
+    struct {
+        int16_t sens, code;
+        const char* nom;
+    } cas[] = {{0, -22, "I"}, {0, -11, "XII"}, {2, -22, "I"}, {2, -21, "XII"}, {3, -11, "I"}, {3, -22, "II"}};
+    const int16_t avant = OptInt[71];
+    for (const auto& c : cas) {
+        OptInt[71] = c.sens;
+        EXPECT_EQ(DAT1::NomCodeEvenement(false, c.code).Texte, QString::fromUtf8(c.nom)) << c.sens << " " << c.code;
+    }
+    OptInt[71] = avant;
+}
+
+TEST(TextesEvenements, ValuesCarryTheMotionMarkOfTheirKind)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    struct {
+        int16_t cible, genre, mode;
+        float valeur;
+        const char* texte;
+    } cas[] = {
+        {3, 1, 0, 90, "090°~"},    // separating
+        {3, -1, 0, 90, "090°+"},   // applying (entering the orb)
+        {3, 0, 0, 120, "120°"},    // exact
+        {3, 7, 0, 0, "000°/"},
+        {3, 1, 1, 90, "090°"},     // the list of two dates shows no mark
+        {-33, 4, 0, 0, "d+"},      // direct ingress
+        {-33, 3, 0, 0, "r~"},      // backward ingress
+        {98, 0, 0, 0, ""},         // station
+    };
+    for (const auto& c : cas) {
+        EnregistrementDate e = Evenement(10, 4, c.cible, c.cible == 98 ? 98 : 90, "", c.genre, c.valeur);
+        EXPECT_EQ(DAT1::TexteValeurEvenement(e, c.mode), QString::fromUtf8(c.texte)) << c.cible << " " << c.genre;
+    }
+}
+
+TEST(TextesEvenements, DatesOfOneEventForTheScripts)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    EXPECT_EQ(DAT1::TexteLigneDate(106, 0, 0, kDateIndefinie), QStringLiteral("..."));
+    // One day, then a period from 2024-02-05 to 2024-03-06, with a decimal comma read as a point.
+    const QString t = DAT1::TexteDatesRtf(QStringLiteral("8790.25|8790.3|8800,5|8830.5"));
+    // (No month names are loaded here: the months are written as numbers.)
+    EXPECT_EQ(t, QStringLiteral("le 25 01 2024\\par du 05 02 2024 au 06 03 2024"));
+    GestionOptions::InitNomsZodiaque();
+    EXPECT_EQ(DAT1::TexteNomEvenement(false, {48, 49, 50, 0, 0, 0, 0, 0}).Texte, QStringLiteral("Soleil-Lune-Mercure"));
 }
 
 }  // namespace

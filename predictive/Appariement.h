@@ -1,0 +1,39 @@
+#pragma once
+// Pairing of the results of a date search: in the list kinds the events that open and close a
+// period (entering and leaving an orb, a planet's successive sign or house ingresses, opposite
+// stations) become one record from a start date to an end date. Works on the records kept in
+// memory by the search (never re-reading the results file), with 32-bit row numbers and no cap on
+// their count. Also the display kinds of the results. No hook.
+
+#include "predictive/FichierDates.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace DAT1 {
+
+// What the pairing needs of the search: its period, and the positions of the moving points at
+// its start (slot 1) and at its end (slot 2), in radians. Without `longitude` the positions of
+// the rows are left unknown (-9999).
+struct ContexteAppariement {
+    double debutPeriode = 0;    // start of the searched period (day number)
+    double finPeriode = 0;      // end of the period as a date: the open periods run to it
+    double momentSlot2 = 0;     // the moment of chart slot 2 (a row ending there is still open)
+    int16_t slotAspects0 = 0;   // the aspect slot of the first level
+    std::function<double(int slot, int16_t point)> longitude;
+};
+
+inline constexpr double kSansPosition = -9999.0;
+
+// The rows of the list: one record a period or single date, start in date1, end in date2
+// (kDateIndefinie: still open at the end of the period). With `liste` false, the records are
+// kept as found (kind 2 too), only a date of exactly 0 made 0.000001.
+std::vector<EnregistrementDate> ApparierDates(const std::vector<EnregistrementDate>& evenements,
+                                              const ContexteAppariement& contexte, bool liste);
+
+// Display kinds (SortieRecherche): the kind a command imposes, and whether a kind is a list.
+int16_t ChoisirModeAffichage(int16_t modeCourant, int16_t commandePrecedente, int16_t optInt103);
+bool EstModeListe(int16_t mode);
+
+}  // namespace DAT1

@@ -1,0 +1,126 @@
+#include "predictive/TextesEvenements.h"
+
+#include "core/GestionDate.h"
+#include "core/GestionFontes.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DAT1 {
+
+namespace {
+
+bool Parmi(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
+bool EstEntree(int16_t m) { return m >= -34 && m <= -11; }
+
+}  // namespace
+
+TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
+{
+    if (code == -1) return {};
+    if (code >= 92 && code <= 111) {
+        bool g = glyphe;
+        int16_t c = code;
+        return GestionOptions::NomEvenementRecherche(g, c);
+    }
+    if (code >= -22 && code <= -11) {
+        int16_t h = int16_t(code + 22);
+        if (OptInt[71] == 2) h = h == 0 ? 0 : int16_t(12 - h);
+        else if (OptInt[71] == 3) h = h + 1 == 12 ? 0 : int16_t(h + 1);
+        bool replier = false;
+        int16_t maison = int16_t(h + 1), style = 1;
+        return GestionOptions::NomMaison(replier, maison, style);
+    }
+    if (code >= -34 && code <= -23) {
+        int16_t k = glyphe ? 18 : 0;
+        return GestionOptions::NomSigneCouleur(k, int16_t(code + 35), 4);
+    }
+    return GestionOptions::NomPointCouleur(0, code, 4);
+}
+
+TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes)
+{
+    TypTexteCouleur r;
+    QString libelle;
+    for (size_t i = 0; i < codes.size() && codes[i] > 0; ++i) {
+        int16_t code = int16_t(codes[i] - 48);
+        if (i == 0 && code >= -67 && code <= -61) code = int16_t(code + 67);
+        const TypTexteCouleur n = NomCodeEvenement(glyphe, code);
+        QString nom = n.Texte;
+        if (!libelle.isEmpty() && nom.size() > 2) nom = (FonteSymbolesA ? QStringLiteral(" ") : QStringLiteral("-")) + nom;
+        libelle += nom;
+        r = n;
+    }
+    r.Texte = libelle;
+    return r;
+}
+
+QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier, double jour)
+{
+    if (jour == kDateIndefinie) return QStringLiteral("...");
+    int16_t p;
+    if (Parmi(commandeLigne, {69, 98, 99, 103, 121, 187, 359, 383, 395, 396, 397, 401, 408, 530, 553, 621}))
+        p = 3;
+    else if (mobile >= 19 && mobile <= 22 &&
+             Parmi(commandeLigne, {81, 106, 113, 149, 150, 186, 400, 405, 457, 492, 522, 529, 572, 595, 596, 601,
+                                   602, 603}))
+        p = 0;
+    else
+        p = 2;
+    const QString date = MiseEnForme::FormatDate(p, 2, calendrier, jour);
+    return date + u' ' + MiseEnForme::FormatHeure(false, p, HeureDat);
+}
+
+QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
+{
+    const int16_t code = e.evenement, cible = e.Cible(), mobile = e.Mobile(), genre = e.Genre();
+    if (Parmi(code, {8, 9, 16, 19, 24})) return QString::number(double(e.valeur), 'f', 1).rightJustified(4, u'0') + u'°';
+    if (code == 98 || code == 99 || (code >= 102 && code <= 111)) return QString();
+    QString texte;
+    if (EstEntree(cible) || cible == -59) {
+        if (genre == 4) texte = LettreDirect.toLower();
+        else if (genre == 3) texte = LettreRetrograde.toLower();
+        else texte = e.Libelle().trimmed();
+    } else if (cible >= 0 && cible <= 46) {
+        if (mobile > 46) return e.Libelle().trimmed();
+        texte = QStringLiteral("%1°").arg(int(std::lround(e.valeur)) % 360, 3, 10, QLatin1Char('0'));
+    } else {
+        bool g = false;
+        int16_t c = cible;
+        return GestionOptions::NomEvenementRecherche(g, c).Texte;
+    }
+    if (modeResultats == 1 || modeResultats == 6) return texte;
+    switch (genre) {
+    case 1: case 3: case 6: return texte + u'~';
+    case -1: case 4: case 5: return texte + u'+';
+    case 7: return texte + u'/';
+    default: return texte;
+    }
+}
+
+QString TexteDatesRtf(const QString& dates)
+{
+    const QStringList n = dates.split(u'|');
+    QStringList entrees;
+    const auto lire = [](QString t) {
+        const qsizetype v = t.indexOf(u',');
+        if (v >= 0) t[v] = u'.';
+        return t.trimmed().toDouble();
+    };
+    for (qsizetype i = 0; i + 1 < n.size(); i += 2) {
+        const double d1 = lire(n[i]), d2 = lire(n[i + 1]);
+        const QString p1 = MiseEnForme::FormatDate(4, 4, 0, d1);
+        if (std::trunc(d1 + 0.5) != std::trunc(d2 + 0.5))
+            entrees << Ressources::TexteParametres(1274, {QStringLiteral("|1"), p1, QStringLiteral("|2"),
+                                                          MiseEnForme::FormatDate(4, 4, 0, d2)});
+        else
+            entrees << Ressources::Texte(1273) + u' ' + p1;
+    }
+    return entrees.join(QStringLiteral("\\par "));
+}
+
+}  // namespace DAT1

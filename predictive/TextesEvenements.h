@@ -1,0 +1,33 @@
+#pragma once
+// The words of one result of a date search: the name of an event code (chart point, sign or
+// house entered, station and the other special events), the label of the points of a record,
+// the date line at the precision of the command, the value with its motion mark, and the dates
+// text of one event read by the scripts ("the 5 March 2024", "from ... to ..."). Texts come
+// from the string tables. No hook; nothing here writes the results file.
+
+#include "core/MiseEnFormeTypes.h"
+#include "predictive/FichierDates.h"
+
+#include <array>
+#include <cstdint>
+
+namespace DAT1 {
+
+// Name of one event code; `glyphe` asks for the symbol font where one exists.
+TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code);
+// The label of up to 8 stored codes (code + 48, ended by a code of 0 or less): names joined by
+// "-" (or " " with the mapped symbol font) in front of every name longer than 2 characters.
+TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes);
+// The date and time (UT) of a result: hours only for the progressed and directed charts,
+// seconds for the angles of the transit searches, minutes otherwise; "..." for the undefined
+// date.
+QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier, double jour);
+// The value column: the aspect's angle "090°" (or the ingress's motion in lower case) followed
+// by the motion mark of the kind ("~" separating, "+" applying, "/" passing) outside the list
+// kinds 1 and 6; empty for stations.
+QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats);
+// "the <date>" for a single day, "from <date> to <date>" for a period; `dates` holds pairs of
+// day numbers separated by "|" (a "," in a number is read as "."); entries joined by "\par ".
+QString TexteDatesRtf(const QString& dates);
+
+}  // namespace DAT1

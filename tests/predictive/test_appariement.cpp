@@ -1,0 +1,115 @@
+// Pairing of the results of a date search into periods: entering and leaving an orb, successive
+// ingresses of one planet (a backward ingress listed under the sign entered), opposite stations,
+// the single events dropped from the lists, and the start of the searched period for a leaving
+// without its entering. Dates are plain day numbers: only their order matters here.
+#include "predictive/Appariement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kDebut = 100, kFin = 465;
+
+EnregistrementDate E(double jour, int16_t mobile, int16_t cible, int16_t genre, float valeur = 90)
+{
+    EnregistrementDate e;
+    e.date1 = e.date2 = jour;
+    e.mobile[0] = int16_t(mobile + 48);
+    e.cible[0] = int16_t(cible + 48);
+    e.genre = uint8_t(genre + 1);
+    e.valeur = valeur;
+    e.position1 = 0.5;
+    e.position2 = 0.25;
+    return e;
+}
+
+struct Ligne {
+    double debut, fin;
+    int16_t cible;
+};
+
+struct Cas {
+    const char* nom;
+    std::vector<EnregistrementDate> evenements;
+    std::vector<Ligne> lignes;
+};
+
+TEST(Appariement, EventsThatOpenAndCloseAPeriodBecomeOneRow)
+{
+    DAT1::ContexteAppariement c;
+    c.debutPeriode = kDebut;
+    c.finPeriode = kFin;
+    c.momentSlot2 = kFin;
+    const Cas cas[] = {
+        {"entering, exact, leaving: one period and the exact date on its own",
+         {E(110, 6, 3, -1), E(120, 6, 3, 0), E(150, 6, 3, 1)},
+         {{110, 150, 3}, {120, 120, 3}}},
+        {"an entering whose leaving never comes runs to the end of the period",
+         {E(110, 6, 3, -1)},
+         {{110, kFin, 3}}},
+        {"a leaving without its entering starts at the start of the period",
+         {E(130, 6, 3, 1)},
+         {{kDebut, 130, 3}}},
+        {"another aspect, another moving point: nothing closed",
+         {E(110, 6, 3, -1), E(120, 6, 3, 1, 180), E(130, 5, 3, 1)},
+         {{110, kFin, 3}, {kDebut, 120, 3}, {kDebut, 130, 3}}},
+        {"successive ingresses close each other; backward, the sign before (Aries before Taurus)",
+         {E(110, 5, -33, 4), E(120, 5, -33, 3), E(130, 5, -33, 4)},
+         {{110, 120, -33}, {120, 130, -34}, {130, kFin, -33}}},
+        {"before Aries comes Pisces, before the first house the twelfth",
+         {E(110, 5, -34, 3), E(120, 5, -22, 3)},
+         {{110, kFin, -23}, {120, kFin, -11}}},
+        {"a retrograde station is closed by the next direct station of the same planet",
+         {E(110, 2, 98, 0), E(115, 3, 99, 0), E(130, 2, 99, 0)},
+         {{110, 130, 98}, {115, kFin, 99}, {130, kFin, 99}}},
+        {"single events of other commands are dropped; a date of 0 becomes 0.000001",
+         {E(110, 2, 3, 2), E(0, 2, 3, 0)},
+         {{0.000001, 0, 3}}},
+    };
+    for (const Cas& k : cas) {
+        const auto r = DAT1::ApparierDates(k.evenements, c, true);
+        ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
+            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
+            EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
+        }
+    }
+}
+
+TEST(Appariement, ThePositionsOfAPeriodAreTakenAtItsEndsAndOutsideTheListsNothingIsPaired)
+{
+    DAT1::ContexteAppariement c;
+    c.debutPeriode = kDebut;
+    c.finPeriode = kFin;
+    c.momentSlot2 = kFin;
+    c.longitude = [](int slot, int16_t point) { return slot * 10.0 + point; };
+    // An ingress row: the position at the ingress becomes its start position, the position of the
+    // point at the end of the search its end position.
+    auto r = DAT1::ApparierDates({E(110, 5, -33, 4)}, c, true);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_DOUBLE_EQ(r[0].position2, 0.5);
+    EXPECT_DOUBLE_EQ(r[0].position1, 25.0);
+    // Without positions the end is unknown.
+    c.longitude = nullptr;
+    r = DAT1::ApparierDates({E(110, 5, -33, 4)}, c, true);
+    EXPECT_DOUBLE_EQ(r[0].position1, DAT1::kSansPosition);
+    // The plain list of one date keeps every event, kind 2 included, unpaired.
+    r = DAT1::ApparierDates({E(110, 6, 3, -1), E(150, 6, 3, 1), E(160, 2, 3, 2)}, c, false);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_DOUBLE_EQ(r[0].date2, 110);
+}
+
+// The display kinds: the calendar of transits is always a table of months; a one-date request
+// gives the plain list; kinds 1, 4, 5, 6 and 7 are paired.
+TEST(Appariement, DisplayKinds)
+{
+    EXPECT_EQ(DAT1::ChoisirModeAffichage(1, 405, 0), 4);
+    EXPECT_EQ(DAT1::ChoisirModeAffichage(1, 106, 1), 0);
+    EXPECT_EQ(DAT1::ChoisirModeAffichage(2, 106, 0), 2);
+    EXPECT_EQ(DAT1::ChoisirModeAffichage(1, 339, 0), 0);
+    const bool liste[] = {false, true, false, false, true, true, true, true};
+    for (int16_t m = 0; m < 8; ++m) EXPECT_EQ(DAT1::EstModeListe(m), liste[m]) << m;
+}
+
+}  // namespace
