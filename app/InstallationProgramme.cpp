@@ -29,6 +29,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
+#include "tables/ProducteursVie.h"
 #include "texts/CrochetsTexts.h"
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
@@ -71,6 +72,8 @@ void InstallerServicesFenetres()
     FrmPostMenu::Installer();
     GestionCarte::InstallerFenetresCarte();
     Visual::InstallerSourisCarte();
+    // The Trutine's table (and the length-of-life tables) among the table producers.
+    ProducteursVie::Installer();
     FenetresDispatch::Installer();
     Tableaux::Installer();
     SaisieFenetres::Installer();
