@@ -29,6 +29,8 @@
 #include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
+#include "tables/ProducteursTraditionnels.h"
+#include "techniques/CrochetsTechniques.h"
 #include "texts/CrochetsTexts.h"
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
@@ -73,6 +75,7 @@ void InstallerServicesFenetres()
     Visual::InstallerSourisCarte();
     FenetresDispatch::Installer();
     Tableaux::Installer();
+    ProducteursTraditionnels::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
@@ -90,6 +93,7 @@ void DeclarerCrochets()
     Crochets::DeclarerAtlas();
     Crochets::DeclarerAstro();
     Crochets::DeclarerCharts();
+    Crochets::DeclarerTechniques();
     Crochets::DeclarerTexts();
     Crochets::DeclarerDrawing();
     Crochets::DeclarerShell();
