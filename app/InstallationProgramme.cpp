@@ -29,7 +29,9 @@
 #include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
+#include "tables/ProducteursTraditionnels.h"
 #include "tables/ProducteursVie.h"
+#include "techniques/CrochetsTechniques.h"
 #include "texts/CrochetsTexts.h"
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
@@ -76,6 +78,7 @@ void InstallerServicesFenetres()
     ProducteursVie::Installer();
     FenetresDispatch::Installer();
     Tableaux::Installer();
+    ProducteursTraditionnels::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
@@ -93,6 +96,7 @@ void DeclarerCrochets()
     Crochets::DeclarerAtlas();
     Crochets::DeclarerAstro();
     Crochets::DeclarerCharts();
+    Crochets::DeclarerTechniques();
     Crochets::DeclarerTexts();
     Crochets::DeclarerDrawing();
     Crochets::DeclarerShell();
