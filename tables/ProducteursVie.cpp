@@ -5,6 +5,7 @@
 #include "core/SortieTableau.h"
 #include "options/Options.h"
 #include "tables/ProducteursTableaux.h"
+#include "techniques/RapportsVie.h"
 #include "techniques/Trutine.h"
 
 namespace ProducteursVie {
@@ -31,6 +32,8 @@ void TableauTrutine()
 
 void Installer()
 {
+    ProducteursTableaux::Enregistrer(365, [] { Ancien::Hyleg(true, true); });
+    ProducteursTableaux::Enregistrer(366, [] { Ancien::Anerete(true, true); });
     ProducteursTableaux::Enregistrer(382, &TableauTrutine);
 }
 
