@@ -269,8 +269,8 @@ std::array<QString, 7> TextesSolution(const SolutionTrutine& s, double naissance
             QString::number(std::lround(d)),
             Ressources::Texte(s.regleAsc == 0 ? 3318 : 3319),
             GestionOptions::NomPoint(s.regleLune == 0 ? 20 : 22) + QStringLiteral(" ") + Ressources::Texte(2203),
-            MiseEnForme::FormatDateHeure(1, -1, calendrier, s.conception),
-            MiseEnForme::FormatDateHeure(1, -1, calendrier, s.naissance),
+            MiseEnForme::FormatDateHeure(1, 0, calendrier, s.conception),
+            MiseEnForme::FormatDateHeure(1, 0, calendrier, s.naissance),
             (s.naissance < naissance ? QStringLiteral("-") : QStringLiteral("+")) +
                 MiseEnForme::FormatHeure(false, 0, heures)};
 }
