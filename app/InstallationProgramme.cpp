@@ -30,6 +30,9 @@
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 #include "tables/InstallationListes.h"
+#include "tables/ProducteursTraditionnels.h"
+#include "tables/ProducteursVie.h"
+#include "techniques/CrochetsTechniques.h"
 #include "texts/CrochetsTexts.h"
 #include "windows/BoitesMessages.h"
 #include "windows/FrmPostMenu.h"
@@ -73,10 +76,13 @@ void InstallerServicesFenetres()
     FrmPostMenu::Installer();
     GestionCarte::InstallerFenetresCarte();
     Visual::InstallerSourisCarte();
+    // The Trutine's table (and the length-of-life tables) among the table producers.
+    ProducteursVie::Installer();
     FenetresDispatch::Installer();
     Tableaux::Installer();
     Listes::Installer();
     ListesFenetres::Installer();
+    ProducteursTraditionnels::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
@@ -94,6 +100,7 @@ void DeclarerCrochets()
     Crochets::DeclarerAtlas();
     Crochets::DeclarerAstro();
     Crochets::DeclarerCharts();
+    Crochets::DeclarerTechniques();
     Crochets::DeclarerTexts();
     Crochets::DeclarerDrawing();
     Crochets::DeclarerShell();

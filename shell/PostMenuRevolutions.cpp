@@ -28,6 +28,7 @@
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/CopiesSlots.h"
+#include "techniques/Trutine.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
@@ -366,6 +367,20 @@ void InstallerServices(std::function<void(ModelePostMenu&)> montrer)
         ASTHEME::InstallerServicesDerives(std::move(derives));
     }
     ServicesParametres.SetNiveauxSaisie = &PostMenuGestion::SetNiveauxSaisie;
+    // The conception candidates of the Trutine of Hermes for the natal chart of slot 0.
+    ServicesParametres.Trutine = [](int16_t candidat) {
+        const std::vector<Ancien::SolutionTrutine>& s = Ancien::SolutionsTrutineTheme();
+        CandidatTrutine c;
+        if (candidat < 1 || candidat > int16_t(s.size())) return c;
+        const Ancien::SolutionTrutine& t = s[size_t(candidat - 1)];
+        c.Conception = t.conception;
+        c.Naissance = t.naissance;
+        c.Regle1 = t.regleAsc == 1;
+        c.Regle2 = t.regleLune == 1;
+        const std::array<QString, 7> textes = Ancien::TextesSolution(t, JourJulienSlot[0], CalendrierSlot[0]);
+        c.Libelle = textes[4] + QStringLiteral(" (") + textes[6] + QStringLiteral(")");
+        return c;
+    };
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), [montrer](const GestionOptions::ContexteDialogue& c) {
         TitreDialogue = c.legende;
         ModelePostMenu modele;

@@ -13,6 +13,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "techniques/ReglesTraditionnelles.h"
+#include "techniques/Trutine.h"
 
 namespace Techniques {
 
@@ -37,9 +38,13 @@ void Installer()
 
     // Chart calculation: the southern chart test of each slot and of the derived charts.
     ASTHEME::ServicesCalculInstalles().EstCircumpolaire = &I8::EstThemeAustral;
+    // The conception chart of the Trutine of Hermes, computed into the current slot's moment
+    // (chart kind 376 and its steps by lunar months).
+    ASTHEME::ServicesCalculInstalles().CalculerTrutine = [] { Ancien::CalculerThemeConception(); };
     ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
     derives.EstCircumpolaire = &I8::EstThemeAustral;
     derives.CalculerHemisphere = &I8::CalculerHemisphere;
+    derives.CalculerConception = [] { Ancien::CalculerThemeConception(); };
     ASTHEME::InstallerServicesDerives(std::move(derives));
 
     // Aspect tables and statistics: signs and their rulers, the traditional aspects.

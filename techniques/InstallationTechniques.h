@@ -9,8 +9,9 @@
 // routines receive their tables whole from shell/Demarrage.cpp, which passes them through
 // CompleterServicesSphereLocale and CompleterServicesAstronomie first. Called once from
 // shell/Demarrage.cpp before the options are read (their validation repairs damaged rulership
-// tables through the library). The drawing layer's tables are filled by
-// Dessin::InstallerReglesTraditionnelles.
+// tables through the library). It also installs the conception chart of the Trutine of Hermes
+// (ServicesCalcul.CalculerTrutine, ServicesDerives.CalculerConception, techniques/Trutine.h).
+// The drawing layer's tables are filled by Dessin::InstallerReglesTraditionnelles.
 
 namespace SphereLocale { struct Services; }
 namespace AutresCalAstronomie { struct Services; }

@@ -355,6 +355,7 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("FenetreDemarrage"), QStringLiteral("the main window's services handed to the start-up")},
     {QStringLiteral("Crochets::Crochet"), QStringLiteral("an entry of the register itself, with its probe")},
     {QStringLiteral("DX::Chasse"), QStringLiteral("one date search's chase, with its recorder and stop request")},
+    {QStringLiteral("Ancien::CielTrutine"), QStringLiteral("the Moon and Ascendant one Trutine search reads")},
 };
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The tables of the length-of-life techniques and of the Trutine of Hermes in the table output:
+// their producers, registered under their commands with the table producers (ProducteursTableaux)
+// so that the command layer and the developer's tool TableauCommande reach them the same way.
+// Commands 365 (the Hyleg) and 366 (the Anareta) run their report blocks alone
+// (techniques/RapportsVie.h). Command 382: the Trutine's solutions for the natal chart of slot 0, one row each by conception
+// moment, or one row saying that none checks.
+//
+// Installer is called once at start-up by Programme::InstallerServicesFenetres.
+
+namespace ProducteursVie {
+
+void Installer();
+// The Trutine table (command 382) through the table output.
+void TableauTrutine();
+
+}  // namespace ProducteursVie

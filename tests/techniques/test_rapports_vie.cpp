@@ -1,0 +1,92 @@
+// The Anareta's block inside a larger report: its rows stay inside the block and its list names
+// the Anareta, on a chart worked by hand.
+
+#include "FixtureRegles.h"
+#include "common/LangueChargee.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "options/GestionOptionsNoms.h"
+#include "techniques/CadreRapport.h"
+#include "techniques/RapportsVie.h"
+
+namespace {
+
+class RapportsVie : public FixtureRegles {
+protected:
+    void SetUp() override
+    {
+        FixtureRegles::SetUp();
+        m_etat = Ancien::InstantaneTheme::Prendre();
+        m_noms = NomsPoints;
+        GestionOptions::InitNomsZodiaque();
+        GestionGrille::InstallerDestination(nullptr);
+        JourJulienSlot[0] = kSansDate;
+        ModeAffichage = 1;
+        CommandePrecedente = 0;
+    }
+    void TearDown() override
+    {
+        m_etat.Remettre();
+        NomsPoints = m_noms;
+        FixtureRegles::TearDown();
+    }
+    // The planets at longitudes (degrees), their house positions 100 degrees (no hylegical
+    // place, angular), the Part of Fortune outside the places too.
+    void Planetes(double ascendant, const std::array<double, 7>& l)
+    {
+        Cuspes(ascendant);
+        for (size_t p = 0; p < size_t(kNombrePoints); ++p) {
+            LongitudePoint[0][p] = kSansValeur;
+            VitessePoint[0][p] = 1.0f;
+            PositionMondainePoint[0][p] = float(100 * kDeg);
+        }
+        LongitudePoint[0][20] = ascendant * kDeg;
+        PositionMondainePoint[0][20] = 0;
+        for (size_t p = 0; p < 7; ++p) LongitudePoint[0][p] = l[p] * kDeg;
+    }
+
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+    Ancien::InstantaneTheme m_etat;
+    decltype(NomsPoints) m_noms;
+};
+
+QString Cellule(size_t ligne, size_t colonne)
+{
+    const auto& b = Ancien::BlocRapport();
+    if (ligne >= b.size() || colonne >= b[ligne].size() || !b[ligne][colonne].presente) return {};
+    return b[ligne][colonne].cellule.Texte;
+}
+
+// Ascendant 15 Capricorn, eighth cusp 15 Leo (ruled by the Sun), Venus in Leo in the eighth, the
+// Sun in Aries (ruled by Mars). A night chart (the Sun below the horizon) with no luminary and no
+// planet in a hylegical place and the Part of Fortune outside them: the Ascendant is the Hyleg
+// (Tetrabiblos III.10). No ruler of 15 Capricorn beholds it; Mars holds its exaltation, earth
+// triplicity and Chaldean face (more than 6 points), so Mars is the Alchocoden. Dispositor counts:
+// the Sun 2, Venus 1, Mars 1; Venus squares Mars (a significator): scores Sun 2, Mars 1, Venus 3,
+// mean 2. The Anareta is Venus and the list names Venus, then the Sun.
+TEST_F(RapportsVie, AnaretaBlockStaysInItsRowsAndListsTheAnareta)
+{
+    ASSERT_TRUE(m_langue.charge());
+    Ancien::CadreRapport cadre(true, 7);
+    Planetes(285, {25, 260, 100, 140, 55, 200, 300});
+    Diurne(false);
+    LongitudePoint[0][0] = 25 * kDeg;
+    const int16_t base = 12;
+    Ancien::LigneBaseTableau = base;
+    EXPECT_EQ(Ancien::Anerete(false, true), 3);
+    EXPECT_EQ(Cellule(base, 0), QStringLiteral("Anérète"));
+    EXPECT_EQ(Cellule(base + 1, 0), QStringLiteral("Soleil"));
+    // The Hyleg's mark below the planets, inside the block, naming the Ascendant.
+    EXPECT_EQ(Cellule(base + 8, 4), QStringLiteral("Hyleg (ou aphète) : Ascendant"));
+    EXPECT_EQ(Cellule(base + 5, 4), QStringLiteral("Alchocoden"));
+    EXPECT_EQ(Cellule(base + 4, 2), QString());
+    EXPECT_EQ(Cellule(base + 1, 2), QStringLiteral("Vénus"));
+    EXPECT_EQ(Cellule(base + 9, 0), QStringLiteral("Anérète ="));
+    EXPECT_EQ(Cellule(base + 9, 1), QStringLiteral("Vénus"));
+    EXPECT_EQ(Cellule(base + 9, 2), QStringLiteral("Soleil"));
+    EXPECT_EQ(Cellule(base + 9, 3), QString());
+    EXPECT_EQ(Ancien::BlocRapport().size(), size_t(base + 10));
+    EXPECT_EQ(Ancien::LigneTableau, base + 10);
+}
+
+}  // namespace
