@@ -24,7 +24,9 @@ namespace {
 
 struct Etat {
     QString marques = QString(kNombre, u'-');
-    std::array<QPointer<FrmDonne>, kNombre> fenetres{};
+    // Held as widgets: a window's destroyed() signal comes from ~QWidget, when the object is no longer
+    // a FrmDonne, and a QPointer<FrmDonne> would cast it back to one to compare it.
+    std::array<QPointer<QWidget>, kNombre> fenetres{};
     std::array<Descripteur, kNombre + 1> descripteurs{};
     int16_t courante = 0;
     int16_t precedente = 0;
@@ -42,6 +44,12 @@ bool SlotValide(int16_t s)
     return s >= 0 && s < kNombre;
 }
 
+// The live window of a slot (only FrmDonne windows are ever stored).
+FrmDonne* Ouverte(int16_t slot)
+{
+    return static_cast<FrmDonne*>(E().fenetres[static_cast<size_t>(slot)].data());
+}
+
 // The frame of a window: its sub-window in the document area, or the window itself.
 QWidget* Cadre(FrmDonne* f)
 {
@@ -52,7 +60,7 @@ QWidget* Cadre(FrmDonne* f)
 
 void Decharger(int16_t slot)
 {
-    FrmDonne* f = E().fenetres[static_cast<size_t>(slot)];
+    FrmDonne* f = Ouverte(slot);
     E().fenetres[static_cast<size_t>(slot)] = nullptr;
     if (QWidget* c = Cadre(f)) {
         c->disconnect();
@@ -102,7 +110,7 @@ FrmDonne* Creer(int16_t slot)
     f->Tag = QString::number(slot);
     f->setAttribute(Qt::WA_DeleteOnClose);
     E().fenetres[static_cast<size_t>(slot)] = f;
-    QObject::connect(f, &QObject::destroyed, [slot, p = f]() {
+    QObject::connect(f, &QObject::destroyed, [slot, p = static_cast<QWidget*>(f)]() {
         if (E().fenetres[static_cast<size_t>(slot)] == p || !E().fenetres[static_cast<size_t>(slot)]) Ferme(slot);
     });
     if (ZoneMdiPrincipale) {
@@ -133,7 +141,7 @@ void RemplirDescripteur(int16_t slot, const GrilleTableau& g)
 FrmDonne* MontrerDans(int16_t slot, GrilleTableau&& grille, const QPoint* place)
 {
     RemplirDescripteur(slot, grille);
-    FrmDonne* f = E().fenetres[static_cast<size_t>(slot)];
+    FrmDonne* f = Ouverte(slot);
     if (!f) f = Creer(slot);
     const QSize room = ZoneMdiPrincipale ? ZoneMdiPrincipale->viewport()->size() : QSize(1200, 900);
     f->Afficher(std::move(grille), Polices(), room);
@@ -168,7 +176,7 @@ void DefinirCourante(int16_t slot)
 
 FrmDonne* Fenetre(int16_t slot)
 {
-    return SlotValide(slot) ? E().fenetres[static_cast<size_t>(slot)].data() : nullptr;
+    return SlotValide(slot) ? Ouverte(slot) : nullptr;
 }
 
 const Descripteur& DescripteurSlot(int16_t slot)
@@ -225,7 +233,7 @@ bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille)
         }
         if (!premier) {
             premier = s;
-            place = Cadre(e.fenetres[static_cast<size_t>(s)])->pos();
+            place = Cadre(Ouverte(s))->pos();
         }
         Decharger(s);
         Ferme(s);

@@ -38,7 +38,8 @@ TEST(Interpolation, AStraightLineHasItsZeroAtMinusY2OverTheSlope)
 
 TEST(Interpolation, AZeroAtHalfAStepIsKeptAndOneJustBeyondIsLeftToTheNextWindow)
 {
-    for (const auto& [n0, garde] : {std::pair{0.5, true}, std::pair{-0.5, true}, std::pair{0.51, false}}) {
+    for (const auto& [zero, garde] : {std::pair{0.5, true}, std::pair{-0.5, true}, std::pair{0.51, false}}) {
+        const double n0 = zero;  // clang 14 cannot capture a structured binding in a lambda
         auto i = Echantillonner([&](double n) { return n - n0; });
         i.Preparer();
         double t = 0;
