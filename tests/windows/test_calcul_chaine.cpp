@@ -97,11 +97,8 @@ protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty(kSeul)) return;   // the test runs in a process of its own
-        ASSERT_TRUE(m_maison.isValid());
-        m_environnement.Entrer(m_maison.path());
-        m_temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
-        ASSERT_TRUE(m_temp->isValid());
-        PreparerProgramme(*m_temp);
+        m_programme.Preparer();
+        if (HasFatalFailure()) return;
         m_messages.emplace();
         FenetreDemarrage f;
         ASSERT_TRUE(Demarrage::Demarrer(f));
@@ -110,7 +107,6 @@ protected:
     {
         m_messages.reset();
         Ressources::ChargerLangue(false);
-        m_environnement.Restaurer();
     }
 
     // A birth entered into an entry slot: a moment in universal time and a place.
@@ -141,9 +137,7 @@ protected:
         EXPECT_TRUE(utilisateur.boutonsManquants.isEmpty()) << qPrintable(utilisateur.boutonsManquants.join(u'|'));
     }
 
-    QTemporaryDir m_maison;
-    MaisonEssai m_environnement;
-    std::unique_ptr<QTemporaryDir> m_temp;
+    ProgrammePrepare m_programme;
     std::optional<Messages::Enregistreur> m_messages;
 };
 

@@ -47,12 +47,9 @@ protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty(kSeul)) return;   // the test runs in a process of its own
-        ASSERT_TRUE(m_maison.isValid());
-        m_environnement.Entrer(m_maison.path());
-        m_dossierTemp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
-        ASSERT_TRUE(m_dossierTemp->isValid());
-        m_temp = m_dossierTemp->path();
-        PreparerProgramme(*m_dossierTemp, Arguments());
+        m_programme.Preparer(Arguments());
+        if (HasFatalFailure()) return;
+        m_temp = m_programme.DossierTemp();
         ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
         // The boxes are answered OK and their texts kept.
         m_messages.emplace();
@@ -61,7 +58,6 @@ protected:
     {
         m_messages.reset();
         Ressources::ChargerLangue(false);
-        m_environnement.Restaurer();
     }
     // The command line of the start.
     virtual QStringList Arguments() const { return {QStringLiteral("/FR")}; }
@@ -88,9 +84,7 @@ protected:
                 if (i.pixel(x, y) != 0xFFFFFFFF) ++n;
         return static_cast<double>(n) / (i.width() * i.height());
     }
-    QTemporaryDir m_maison;
-    MaisonEssai m_environnement;
-    std::unique_ptr<QTemporaryDir> m_dossierTemp;
+    ProgrammePrepare m_programme;
     QString m_temp;
     std::optional<Messages::Enregistreur> m_messages;
 };
