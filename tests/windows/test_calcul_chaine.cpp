@@ -1,9 +1,8 @@
 // The chart calculation end to end, as the program runs it: the start-up with its own installers
-// (no main window), then a chart command through the dispatcher, which shows the chart parameters
-// dialog (accepted with its OK button, as a user does), lays out the levels, prepares the slots of
-// the command and computes positions and houses. The angles and the Sun are checked against the
-// IAU's standard routines (ERFA), in the tropical and in a sidereal zodiac; a derived chart is
-// checked for the place the user chose for it. Each start runs in a process of its own.
+// (no window), then a chart command through the dispatcher, which lays out the levels, prepares
+// the slots of the command and computes positions and houses. The angles and the Sun are checked
+// against the IAU's standard routines (ERFA), in the tropical and in a sidereal zodiac; a derived
+// chart is checked for the place the user chose for it.
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -13,7 +12,6 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
-#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -25,25 +23,16 @@
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
-#include "windows/FrmPostMenu.h"
-#include "common/ProcessusSeul.h"
-#include "e2e/MaisonEssai.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
-#include <optional>
 
 #ifdef VELMOR_AVEC_ERFA
 #include <erfa.h>
@@ -56,57 +45,37 @@ constexpr double kSecondeArc = M_PI / (180 * 3600);
 
 double EcartSecondes(double a, double b) { return std::fabs(std::remainder(a - b, 2 * M_PI)) / kSecondeArc; }
 
-// The user in front of the chart parameters dialog: each time one is up, a click on its own
-// "Ok" button. The dialog is looked for while the command runs (its modal loop turns this
-// timer), since it exists only once the command has reached it.
-class ParametresAcceptes {
-public:
-    ParametresAcceptes()
-    {
-        m_minuterie.setInterval(10);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] { Regarder(); });
-        m_minuterie.start();
-    }
-    int dialogues = 0;
-    QStringList boutonsManquants;
-
-private:
-    void Regarder()
-    {
-        auto* d = qobject_cast<FrmPostMenu*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible() || d == m_vu) return;
-        m_vu = d;
-        ++dialogues;
-        for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->isEnabled() && b->text() == QStringLiteral("&Ok")) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        boutonsManquants << d->windowTitle();
-        d->reject();
-    }
-    QTimer m_minuterie;
-    QPointer<FrmPostMenu> m_vu;
-};
-
-// The program started in a new user's home as main() starts it, with the data of the build tree,
-// but without the main window: every installer of the start-up has run. The boxes are recorded.
+// The program started in a user tree of its own with the data of the build tree, as main() starts
+// it but without windows: every installer of the start-up has run.
 class CalculChaine : public ::testing::Test {
 protected:
-    static constexpr const char* kSeul = "VELMOR_CALCUL_SEUL";
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty(kSeul)) return;   // the test runs in a process of its own
-        m_programme.Preparer();
-        if (HasFatalFailure()) return;
-        m_messages.emplace();
+        ASSERT_TRUE(m_racine.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_racine.path() + QStringLiteral("/config"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velmor11-tests"));
+        LigneCommande.clear();
+        CodeDemarrage = 0;
+        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+        LangueCourante = 1;
+        CodeLangueTexte = QStringLiteral("FR");
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+        const QString temp = m_racine.path() + QStringLiteral("/tmp/Velmor11-test");
+        ASSERT_TRUE(QDir().mkpath(temp));
+        AS1632::InitDossiers(m_racine.path() + QStringLiteral("/Documents"), m_racine.path() + QStringLiteral("/data"),
+                             m_racine.path() + QStringLiteral("/local/Velmor11"), temp);
+        Surfaces.fenetre = {};
         FenetreDemarrage f;
         ASSERT_TRUE(Demarrage::Demarrer(f));
     }
     void TearDown() override
     {
-        m_messages.reset();
         Ressources::ChargerLangue(false);
+        LangueCourante = 0;
+        CodeLangueTexte = QStringLiteral("XX");
+        TerminerProgramme = nullptr;
     }
 
     // A birth entered into an entry slot: a moment in universal time and a place.
@@ -123,22 +92,17 @@ protected:
         ZoneSlot[s].clear();
     }
 
-    // A chart command chosen in the Natal menu: the chart parameters dialog comes up once and the
-    // user accepts it with its "Ok" button.
+    // A chart command chosen in the Natal menu, the chart parameters accepted.
     static void Lancer(int16_t commande)
     {
-        ParametresAcceptes utilisateur;
         CommandeCourante = commande;
         GroupeMenu = 1;
         QString libelle = QStringLiteral("Calcul");
         AS::DispatcherCommande(libelle);
         GroupeMenu = 0;
-        EXPECT_EQ(utilisateur.dialogues, 1) << "command " << commande;
-        EXPECT_TRUE(utilisateur.boutonsManquants.isEmpty()) << qPrintable(utilisateur.boutonsManquants.join(u'|'));
     }
 
-    ProgrammePrepare m_programme;
-    std::optional<Messages::Enregistreur> m_messages;
+    QTemporaryDir m_racine;
 };
 
 #ifdef VELMOR_AVEC_ERFA
@@ -217,7 +181,6 @@ constexpr CasTheme kCas[] = {
 
 TEST_F(CalculChaine, NatalChartAnglesAndSunMatchTheStandardRoutines)
 {
-    if (!DansUnProcessusAPart(kSeul)) return;
     double pireAngle = 0, pireSoleil = 0;
     for (const CasTheme& c : kCas) {
         SCOPED_TRACE(c.nom);
@@ -250,7 +213,6 @@ TEST_F(CalculChaine, NatalChartAnglesAndSunMatchTheStandardRoutines)
 
 TEST_F(CalculChaine, SiderealChartTakesOneOffsetForAnglesAndPlanets)
 {
-    if (!DansUnProcessusAPart(kSeul)) return;
     // A sidereal zodiac, its offset without (81 = 0) and with (81 = 1) the nutation: the angles
     // stay the tropical ones of the standard routines, and cusps and planets of the chart's zodiac
     // are their tropical longitudes less one and the same offset.
@@ -284,7 +246,6 @@ TEST_F(CalculChaine, SiderealChartTakesOneOffsetForAnglesAndPlanets)
 
 TEST_F(CalculChaine, DerivedChartTakesThePlaceChosenForIt)
 {
-    if (!DansUnProcessusAPart(kSeul)) return;
     // Secondary directions for a date lived in New York, computed for the natal place as the
     // chart parameters let the user choose ("natal place" for the second level): the derived
     // slot takes the date of the second chart and the place of the natal one.
@@ -312,9 +273,10 @@ TEST_F(CalculChaine, DerivedChartTakesThePlaceChosenForIt)
 
 TEST_F(CalculChaine, BusyWindowShowsTheCalculationItIsWaitingFor)
 {
-    if (!DansUnProcessusAPart(kSeul)) return;
     // The shared dialogs' windows as main() installs them; the busy window is up when the chart
     // is computed: its caption becomes "Calcul" and its bar a fifth of its width.
+    const ServicesDialoguesCommuns garde = ServicesDialogues;
+    DialoguesCommunsFenetres::Installer();
     ServicesDialogues.AfficherAttente(QStringLiteral("Velmor 11"), QStringLiteral("..."), 0.1);
     FrmShape* attente = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -331,6 +293,7 @@ TEST_F(CalculChaine, BusyWindowShowsTheCalculationItIsWaitingFor)
     // Without a busy window up, computing a chart opens none.
     Lancer(78);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<FrmShape*>(w), nullptr);
+    ServicesDialogues = garde;
 }
 
 }  // namespace

@@ -187,17 +187,16 @@ TEST_F(DemarrageProgramme, UnknownOrCapitalisedModeKeepsTheWelcomeDrawing)
     EXPECT_EQ(CommandeDepart, 0);
     EXPECT_EQ(CommandeCarte, 0);
     EXPECT_EQ(CadreAccueil.Compteur, 1);
-    // The frame of the glyphs is the picture less 5 % on each side, and two glyphs are drawn on
-    // the cleared picture.
-    EXPECT_GT(CadreAccueil.Largeur, 0);
-    EXPECT_GT(CadreAccueil.Hauteur, 0);
-    EXPECT_NEAR(CadreAccueil.Gauche, CadreAccueil.Largeur / 0.9 * 0.05, 1.0);
-    EXPECT_NEAR(CadreAccueil.Haut, CadreAccueil.Hauteur / 0.9 * 0.05, 1.0);
-    // Measured and drawn on the picture the chart window shows, not on one read before the
-    // window was prepared.
-    ASSERT_NE(Surfaces.fenetre[0], nullptr);
-    EXPECT_NEAR(CadreAccueil.Largeur, Surfaces.fenetre[0]->ScaleWidth() * 0.9, 1.0);
-    EXPECT_NEAR(CadreAccueil.Hauteur, Surfaces.fenetre[0]->ScaleHeight() * 0.9, 1.0);
+    // The frame of the glyphs is the scale rectangle of the picture the chart window shows (a
+    // chart window's runs from -500 to 500) less 5 % on each side, not that of a picture read
+    // before the window was prepared; two glyphs are drawn on it.
+    const SurfaceDessin* s = Surfaces.fenetre[0];
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ScaleLeft(), -500);
+    EXPECT_NEAR(CadreAccueil.Largeur, s->ScaleWidth() * 0.9, 1.0);
+    EXPECT_NEAR(CadreAccueil.Hauteur, s->ScaleHeight() * 0.9, 1.0);
+    EXPECT_NEAR(CadreAccueil.Gauche, s->ScaleLeft() + s->ScaleWidth() * 0.05, 1.0);
+    EXPECT_NEAR(CadreAccueil.Haut, s->ScaleTop() + s->ScaleHeight() * 0.05, 1.0);
     EXPECT_GT(Encre(), 0.0);
 }
 
