@@ -12,7 +12,6 @@
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
-#include "core/Messages.h"
 #include "core/Vb.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
@@ -379,10 +378,9 @@ void CalculerPointDirige(int point, double d, double& longitude, double& vitesse
             const PositionPoint r = CalculerVitesseAngle(point, false, d);
             longitude = r.Longitude == kSansValeur ? kSansValeur : r.Longitude / Vb::Degre;
             vitesse = r.Vitesse == static_cast<float>(kSansValeur) ? kSansValeur : r.Vitesse / Vb::Degre;
-        } else if (point == 30 || point == 31 || point == 37 || point == 38) {
-            Messages::Afficher(QString());
-            longitude = 0;
         } else {
+            // No moving position for the other points (the searches move points below 24 only):
+            // the longitude is 0 and the speed is left as it was, without a word to the user.
             longitude = 0;
         }
         break;

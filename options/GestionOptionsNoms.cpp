@@ -1,7 +1,6 @@
 #include "options/GestionOptionsNoms.h"
 
 #include "core/LigneCommande.h"
-#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/EntierSur.h"
 #include "core/Vb.h"
@@ -656,7 +655,8 @@ TypTexteCouleur TexteAspect(int16_t& flags)
     EntreeAspect e;
     QString t;
     if (c >= 92 && c <= 109) {
-        Messages::Afficher(QString(), QString(), Messages::Boutons::Ok);
+        // The single-point events of the date searches (stations, declinations, latitudes...)
+        // have no aspect name: their lines name them. The text stays empty, without a box.
         e.connu = true;
         e.genre = GenreAspect;
     } else {

@@ -1,6 +1,7 @@
 #include "shell/GestionLangue.h"
 
 #include "core/Dossiers.h"
+#include "core/LangueEnvironnement.h"
 #include "core/LigneCommande.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
@@ -62,23 +63,7 @@ QString CodeLangueQt(int16_t langue)
 
 }  // namespace
 
-int16_t LangueEnvironnement()
-{
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString valeur = qEnvironmentVariable(variable).trimmed();
-        if (valeur.isEmpty()) continue;
-        // language[_territory][.codeset][@modifier]
-        qsizetype fin = 0;
-        while (fin < valeur.size() && valeur.at(fin).isLetter()) ++fin;
-        const QString langue = valeur.left(fin).toLower();
-        if (langue == QLatin1String("c") || langue == QLatin1String("posix")) return 0;
-        if (langue == QLatin1String("fr")) return 1;
-        if (langue == QLatin1String("it")) return 3;
-        if (langue == QLatin1String("es")) return 4;
-        return 2;
-    }
-    return 0;
-}
+int16_t LangueEnvironnement() { return LangueSysteme::LangueEnvironnement(); }
 
 bool ChargerTraductionsQt()
 {

@@ -17,11 +17,8 @@ QString CodeLangue(int16_t langue);
 // The number of a code (upper-cased first); 0 for anything else, "XX" included.
 int16_t IndexLangue(const QString& code);
 
-// The language the environment asks for, read from the variables themselves (the locale need not
-// be generated): the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, as POSIX
-// orders them; its language part ("fr_CA.UTF-8" gives "fr") decides: fr 1, en 2, it 3, es 4, any
-// other language 2. 0 when none of the three is set, or when the first set one names the C or POSIX
-// locale (no language asked for).
+// The language the environment asks for (core/LangueEnvironnement.h, shared with the tools
+// program).
 int16_t LangueEnvironnement();
 
 // Chooses the language once at start: command-line switch, else the environment's language, else

@@ -377,6 +377,13 @@ void AfficherAccueil(bool premier)
         if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(false);
         else s->Cls();   // the dispatch's own picture: cleared as a chart window's would be
         EvenementsBloques = false;
+        // Preparing the chart window points the surfaces at its pictures: the frame is measured
+        // and the glyphs drawn on the picture now shown, not on the one read before.
+        s = Surfaces.fenetre[0];
+        if (!s) {
+            ModeAffichage = mode;
+            return;
+        }
         CadreAccueil.Largeur = s->ScaleWidth();
         CadreAccueil.Hauteur = s->ScaleHeight();
         CadreAccueil.Gauche = static_cast<int16_t>(Vb::CInt(s->ScaleLeft() + 0.05 * CadreAccueil.Largeur));

@@ -1,5 +1,6 @@
 #include "toolsprogram/ChoixLangue.h"
 
+#include "core/LangueEnvironnement.h"
 #include "core/RegKeys.h"
 #include "core/Vb.h"
 
@@ -15,6 +16,14 @@ int16_t LangueStockee()
     for (int16_t i = 1; i < 5; ++i)
         if (v == QLatin1String(kCodes[i])) return i;
     return 0;
+}
+
+int16_t LangueProposee()
+{
+    const int16_t environnement = LangueSysteme::LangueEnvironnement();
+    if (environnement != 0) return environnement;
+    const int16_t stockee = LangueStockee();
+    return stockee > 0 && stockee <= 4 ? stockee : int16_t{2};
 }
 
 bool StockerLangue(int16_t langue)

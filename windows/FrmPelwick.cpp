@@ -446,8 +446,9 @@ void FrmPelwick::closeEvent(QCloseEvent* e)
     CommandeCourante = 27;
     AS::ApresDispatch();
     // The dispatch turns a command that draws nothing into a redraw while the window's chart
-    // command is 0; the quit command then goes to the executor itself.
-    if (!m_quitte && !AS::CommandeEnCours()) {
+    // command is 0; the quit command then goes to the executor itself. A quit the dispatch ran
+    // (or refused) leaves the command as it was: it is not run a second time.
+    if (!m_quitte && !AS::CommandeEnCours() && CommandeCourante != 27) {
         CommandeCourante = 27;
         AS::ExecuterCommande();
     }

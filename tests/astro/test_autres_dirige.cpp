@@ -198,17 +198,18 @@ TEST_F(PointDirige, LogarithmicScaleSpeedInDegreesADay)
 
 TEST_F(PointDirige, PointsWithoutAMovingPosition)
 {
+    // Points above 22 other than 32-36 have no moving position: longitude 0, the speed as it
+    // was, and no empty box (30, 31, 37 and 38 once showed one).
     Messages::Enregistreur messages;
-    double longitude = 5, vitesse = 7;
-    AutresCalAstronomie::CalculerPointDirige(30, 100, longitude, vitesse);
-    EXPECT_EQ(longitude, 0);
-    EXPECT_EQ(messages.textes, QStringList{QString()});   // an empty box
-    longitude = 5;
-    AutresCalAstronomie::CalculerPointDirige(25, 100, longitude, vitesse);
-    EXPECT_EQ(longitude, 0);
-    EXPECT_EQ(vitesse, 7);   // left as it was
-    EXPECT_EQ(messages.textes, QStringList{QString()});
-    ExpectSlotPutBack();
+    for (const int point : {25, 30, 31, 37, 38, 46}) {
+        SCOPED_TRACE(point);
+        double longitude = 5, vitesse = 7;
+        AutresCalAstronomie::CalculerPointDirige(point, 100, longitude, vitesse);
+        EXPECT_EQ(longitude, 0);
+        EXPECT_EQ(vitesse, 7);
+        ExpectSlotPutBack();
+    }
+    EXPECT_TRUE(messages.textes.isEmpty()) << qPrintable(messages.textes.join(u'|'));
 }
 
 }  // namespace

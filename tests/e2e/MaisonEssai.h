@@ -5,10 +5,13 @@
 #include "app/InstallationProgramme.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,3 +51,25 @@ inline void PreparerProgramme(const QTemporaryDir& temp, const QStringList& argu
     Programme::InstallerServices();
     Programme::InitialiserDossiers(temp.path());
 }
+
+// A new user's home with the program prepared in it as main() prepares it, its private temporary
+// folder made for the run; the environment is put back when it goes.
+class ProgrammePrepare {
+public:
+    ~ProgrammePrepare() { m_environnement.Restaurer(); }
+    // Fails the current test (fatally) when a folder cannot be made.
+    void Preparer(const QStringList& arguments = {QStringLiteral("/FR")})
+    {
+        ASSERT_TRUE(m_maison.isValid());
+        m_environnement.Entrer(m_maison.path());
+        m_temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
+        ASSERT_TRUE(m_temp->isValid());
+        PreparerProgramme(*m_temp, arguments);
+    }
+    QString DossierTemp() const { return m_temp ? m_temp->path() : QString(); }
+
+private:
+    QTemporaryDir m_maison;
+    MaisonEssai m_environnement;
+    std::unique_ptr<QTemporaryDir> m_temp;
+};

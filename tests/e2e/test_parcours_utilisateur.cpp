@@ -5,6 +5,7 @@
 // program quits (its private temporary folder goes) and starts again, and the chart is offered
 // again. Then the parameters dialog's "Change chart data" on a first start, and the entry's box.
 #include "MaisonEssai.h"
+#include "common/ProcessusSeul.h"
 #include "atlas/EtatSaisie.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
@@ -214,23 +215,6 @@ protected:
     static void Montrer(const Utilisateur& u)
     {
         std::printf("windows met: %s\n", qPrintable(u.rencontres.join(u',')));
-    }
-    // Runs the test `nom` of this file alone, a first start in a new process of its own (all the
-    // program's globals fresh), told so by kSeul; it must pass there.
-    static void ExecuterSeul(const QString& nom)
-    {
-        QProcess seul;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(QString::fromLatin1(kSeul), QStringLiteral("1"));
-        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        seul.setProcessEnvironment(environnement);
-        seul.setProcessChannelMode(QProcess::MergedChannels);
-        seul.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=ParcoursUtilisateur.") + nom});
-        ASSERT_TRUE(seul.waitForFinished(120000));
-        const QString sortie = QString::fromUtf8(seul.readAll());
-        EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
-        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);
     }
     // The second start runs in a process of its own (all the program's globals fresh), in the
     // home of the first, told by these variables.
@@ -511,10 +495,7 @@ TEST_F(ParcoursUtilisateur, AFirstStartShowsTheSkyOfNowAndNeverAnEmptyWindow)
 TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
-    if (qEnvironmentVariableIsEmpty(kSeul)) {
-        ExecuterSeul(QStringLiteral("ChangeChartDataOpensTheFormOnTheChartShown"));
-        return;
-    }
+    if (!DansUnProcessusAPart(kSeul)) return;
     Executer([&](FrmPelwick& fenetre) {
         QAction* natal = ActionCommande(fenetre.menuBar(), 78);
         ASSERT_NE(natal, nullptr);
@@ -565,10 +546,7 @@ TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
 TEST_F(ParcoursUtilisateur, AThreeLevelPresentationMakesTheEntryAskForThreeLevels)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start of its own";
-    if (qEnvironmentVariableIsEmpty(kSeul)) {
-        ExecuterSeul(QStringLiteral("AThreeLevelPresentationMakesTheEntryAskForThreeLevels"));
-        return;
-    }
+    if (!DansUnProcessusAPart(kSeul)) return;
     Executer([&](FrmPelwick& fenetre) {
         // Transits: the natal chart and the transits, and a third level when the presentation
         // "3 Niveaux" (the fifth choice) is ticked.

@@ -30,7 +30,7 @@ const std::map<QString, std::set<int32_t>>& AbsencesPrevues()
         {QStringLiteral("FR"), {3209, 5549}},
         {QStringLiteral("US"), {1526, 1977, 3435, 3437, 5758, 9856}},
         {QStringLiteral("IT"), {5758}},
-        {QStringLiteral("SP"), {5531, 5758}},
+        {QStringLiteral("SP"), {5758}},
     };
     return absences;
 }

@@ -113,12 +113,13 @@ TEST_F(NomsAspectsFR, SchoolPresetNamesAspectGroups)
     EXPECT_EQ(Aspect(27, 4), Ressources::TexteCourt(5315) + QStringLiteral("  (m3)"));
 }
 
-TEST_F(NomsAspectsFR, EventCodesShowAnEmptyMessage)
+TEST_F(NomsAspectsFR, EventCodesHaveNoNameAndShowNoBox)
 {
+    // The single-point events of the date searches, from the declination at the obliquity (92)
+    // to the retrograde zone (109): no aspect name, and no empty box in the user's way.
     Messages::Enregistreur enr;
-    EXPECT_EQ(Aspect(95, 4), QString());
-    ASSERT_EQ(enr.textes.size(), 1);
-    EXPECT_EQ(enr.textes[0], QString());
+    for (const int16_t code : {92, 95, 98, 102, 109}) EXPECT_EQ(Aspect(code, 4), QString()) << code;
+    EXPECT_TRUE(enr.textes.isEmpty()) << qPrintable(enr.textes.join(u'|'));
 }
 
 TEST_F(NomsAspectsFR, NatalDistance)

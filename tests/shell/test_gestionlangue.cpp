@@ -3,6 +3,7 @@
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "shell/GestionLangue.h"
+#include "toolsprogram/ChoixLangue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -162,6 +163,34 @@ TEST_F(ChoixLangueTest, EnvironmentLanguageAtStart)
         EXPECT_EQ(CodeLangueTexte, QLatin1String(c.code)) << qui.toStdString();
         EXPECT_EQ(Ressources::Texte(1004), QString::fromUtf8(c.version)) << qui.toStdString();
         EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Language")), QLatin1String(c.code)) << qui.toStdString();
+        Ressources::ChargerLangue(false);
+    }
+}
+
+// The tools program's language chooser shows ticked the language the program starts in without a
+// switch: the environment's when it names one, whatever is stored, else the stored one (as the
+// chooser stores it, a number, or as the program stores it, a code), else English.
+TEST_F(ChoixLangueTest, TheToolsProgramOffersTheLanguageTheProgramStartsIn)
+{
+    struct Cas {
+        const char* lang;     // nullptr: unset
+        const char* stocke;   // nullptr: none
+        int16_t langue;
+    };
+    const Cas cas[] = {
+        {"fr_FR.UTF-8", nullptr, 1}, {"it_IT.UTF-8", "4", 3}, {"es_ES.UTF-8", "FR", 4}, {"de_DE.UTF-8", "3", 2},
+        {"C", "3", 3},               {nullptr, "SP", 4},      {nullptr, nullptr, 2},     {"POSIX", nullptr, 2},
+    };
+    for (const Cas& c : cas) {
+        const QString qui = QStringLiteral("LANG=%1 stored=%2").arg(c.lang ? c.lang : "-", c.stocke ? c.stocke : "-");
+        if (c.lang) qputenv("LANG", c.lang);
+        else qunsetenv("LANG");
+        RegKeys::EcrireOption(QStringLiteral("Language"), QString::fromLatin1(c.stocke ? c.stocke : ""));
+        const int16_t proposee = ChoixLangue::LangueProposee();
+        LigneCommande.clear();
+        GestionLangue::ChoisirLangue();
+        EXPECT_EQ(LangueCourante, c.langue) << qui.toStdString();
+        EXPECT_EQ(proposee, c.langue) << qui.toStdString();
         Ressources::ChargerLangue(false);
     }
 }

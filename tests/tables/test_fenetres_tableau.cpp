@@ -15,15 +15,9 @@
 
 namespace {
 
+// The widget application object comes from the executable's environment (environnement.cpp).
 class FenetresTableauTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char nom[] = "tests";
-        static char* argv[] = {nom, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
     void TearDown() override
     {
         FenetresTableau::FermerTout();

@@ -1,6 +1,8 @@
-// The whole start-up run offscreen in a user tree of its own: a first start writes the file
-// settings and makes the user folders; start mode "nat" with a Temp.Do0 draws the natal chart on
-// the dispatch's surfaces; quitting removes the private temporary folder.
+// The whole start-up run offscreen as main() runs it (the program's own installers, a home of its
+// own), without the main window: a first start writes the file settings and makes the user
+// folders; start mode "nat" with a Temp.Do0 draws the natal chart on the chart window's picture;
+// quitting removes the private temporary folder. Each start runs in a process of its own, every
+// global of the program fresh; the message boxes are recorded instead of shown.
 #include "atlas/PaysEte.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
@@ -23,6 +25,8 @@
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
+#include "common/ProcessusSeul.h"
+#include "e2e/MaisonEssai.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,39 +34,33 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
-// A user tree in a temporary folder, with the program's data of the build tree.
+// A new user's home in a temporary folder and the program prepared in it as main() prepares it,
+// with the data of the build tree, in the process of its own of each test.
 class DemarrageProgramme : public ::testing::Test {
 protected:
+    static constexpr const char* kSeul = "VELMOR_DEMARRAGE_SEUL";
     void SetUp() override
     {
-        ASSERT_TRUE(m_racine.isValid());
-        // The registry of the tests: a settings file of their own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_racine.path() + QStringLiteral("/config"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
-        QCoreApplication::setApplicationName(QStringLiteral("Velmor11-tests"));
-        LigneCommande.clear();
-        CodeDemarrage = 0;
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        LangueCourante = 1;
-        CodeLangueTexte = QStringLiteral("FR");
-        ASSERT_TRUE(Ressources::ChargerLangue(true));
-        m_temp = m_racine.path() + QStringLiteral("/tmp/Velmor11-test");
-        ASSERT_TRUE(QDir().mkpath(m_temp));
-        AS1632::InitDossiers(m_racine.path() + QStringLiteral("/Documents"), m_racine.path() + QStringLiteral("/data"),
-                             m_racine.path() + QStringLiteral("/local/Velmor11"), m_temp);
-        Surfaces.fenetre = {};
+        if (qEnvironmentVariableIsEmpty(kSeul)) return;   // the test runs in a process of its own
+        m_programme.Preparer(Arguments());
+        if (HasFatalFailure()) return;
+        m_temp = m_programme.DossierTemp();
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        // The boxes are answered OK and their texts kept.
+        m_messages.emplace();
     }
     void TearDown() override
     {
+        m_messages.reset();
         Ressources::ChargerLangue(false);
-        LangueCourante = 0;
-        CodeLangueTexte = QStringLiteral("XX");
-        TerminerProgramme = nullptr;
     }
+    // The command line of the start.
+    virtual QStringList Arguments() const { return {QStringLiteral("/FR")}; }
     // The settings of an earlier run: start mode and Temp.Do0 with a chart.
     void PreparerRunPrecedent(const QString& mode)
     {
@@ -86,14 +84,16 @@ protected:
                 if (i.pixel(x, y) != 0xFFFFFFFF) ++n;
         return static_cast<double>(n) / (i.width() * i.height());
     }
-    QTemporaryDir m_racine;
+    ProgrammePrepare m_programme;
     QString m_temp;
+    std::optional<Messages::Enregistreur> m_messages;
 };
 
 }  // namespace
 
 TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     ASSERT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
     FenetreDemarrage f;
     ASSERT_TRUE(Demarrage::Demarrer(f));
@@ -127,6 +127,7 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
 
 TEST_F(DemarrageProgramme, PaletteIsChosenFilledAndShownAndThePanelComesFromTheRegistry)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     std::vector<QString> etapes;
     ServicesPalette.ChoisirPalette = [&] {
         etapes.push_back(QStringLiteral("choisir"));
@@ -153,6 +154,7 @@ TEST_F(DemarrageProgramme, PaletteIsChosenFilledAndShownAndThePanelComesFromTheR
 
 TEST_F(DemarrageProgramme, NatalStartModeDrawsTheSavedChart)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     PreparerRunPrecedent(QStringLiteral("nat"));
     // The wheels drawn, and on which surface.
     std::vector<SurfaceDessin*> roues;
@@ -170,7 +172,7 @@ TEST_F(DemarrageProgramme, NatalStartModeDrawsTheSavedChart)
     EXPECT_EQ(CommandesNiveaux[0], 78);
     EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Raroza"));
     EXPECT_NEAR(LatitudeLieuSlot[0], 48.8667, 0.01);
-    // The natal wheel was drawn once, on the dispatch's picture, which now holds it.
+    // The natal wheel was drawn once, on the chart window's picture, which now holds it.
     ASSERT_EQ(roues.size(), 1u);
     EXPECT_EQ(roues[0], Surfaces.fenetre[0]);
     EXPECT_GT(Encre(), 0.02);
@@ -178,23 +180,29 @@ TEST_F(DemarrageProgramme, NatalStartModeDrawsTheSavedChart)
 
 TEST_F(DemarrageProgramme, UnknownOrCapitalisedModeKeepsTheWelcomeDrawing)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     PreparerRunPrecedent(QStringLiteral("NAT"));
     FenetreDemarrage f;
     ASSERT_TRUE(Demarrage::Demarrer(f));
     EXPECT_EQ(CommandeDepart, 0);
     EXPECT_EQ(CommandeCarte, 0);
     EXPECT_EQ(CadreAccueil.Compteur, 1);
-    // The frame of the glyphs is the picture less 5 % on each side, and two glyphs are drawn on
-    // the cleared picture.
-    EXPECT_GT(CadreAccueil.Largeur, 0);
-    EXPECT_GT(CadreAccueil.Hauteur, 0);
-    EXPECT_NEAR(CadreAccueil.Gauche, CadreAccueil.Largeur / 0.9 * 0.05, 1.0);
-    EXPECT_NEAR(CadreAccueil.Haut, CadreAccueil.Hauteur / 0.9 * 0.05, 1.0);
+    // The frame of the glyphs is the scale rectangle of the picture the chart window shows (a
+    // chart window's runs from -500 to 500) less 5 % on each side, not that of a picture read
+    // before the window was prepared; two glyphs are drawn on it.
+    const SurfaceDessin* s = Surfaces.fenetre[0];
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ScaleLeft(), -500);
+    EXPECT_NEAR(CadreAccueil.Largeur, s->ScaleWidth() * 0.9, 1.0);
+    EXPECT_NEAR(CadreAccueil.Hauteur, s->ScaleHeight() * 0.9, 1.0);
+    EXPECT_NEAR(CadreAccueil.Gauche, s->ScaleLeft() + s->ScaleWidth() * 0.05, 1.0);
+    EXPECT_NEAR(CadreAccueil.Haut, s->ScaleTop() + s->ScaleHeight() * 0.05, 1.0);
     EXPECT_GT(Encre(), 0.0);
 }
 
 TEST_F(DemarrageProgramme, QuitEmptiesAndRemovesThePrivateTemporaryFolder)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     QFile t(DossierTemp + QStringLiteral("Dat110Tmp0.rtf"));
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.close();
@@ -215,6 +223,7 @@ TEST_F(DemarrageProgramme, QuitEmptiesAndRemovesThePrivateTemporaryFolder)
 
 TEST_F(DemarrageProgramme, AFolderNotOfTheProgramIsLeftAtQuit)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     QTemporaryDir autre(QDir::tempPath() + QStringLiteral("/other-XXXXXX"));
     DossierTemp = autre.path() + u'/';
     QFile t(DossierTemp + QStringLiteral("a.txt"));
@@ -244,6 +253,7 @@ TEST(ModeDepart, StartCommandsAndChartKinds)
 
 TEST_F(DemarrageProgramme, DownloadStatusTexts)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     struct Cas { int16_t etat; int32_t texte; };
     for (const Cas c : {Cas{1, 4052}, Cas{9, 4053}, Cas{11, 4054}}) EXPECT_EQ(A2::TexteEtatTransfert(c.etat), Ressources::Texte(c.texte));
     EXPECT_EQ(A2::TexteEtatTransfert(11), QString::fromUtf8("Une erreur de communication est intervenue."));
@@ -251,59 +261,65 @@ TEST_F(DemarrageProgramme, DownloadStatusTexts)
     for (int16_t e : {int16_t{0}, int16_t{8}, int16_t{12}}) EXPECT_TRUE(A2::TexteEtatTransfert(e).isEmpty());
 }
 
-TEST_F(DemarrageProgramme, NoSystemVersionOrAccountTestRefusesTheStart)
+// Start code 15 refused guest accounts and the system version test refused newer systems;
+// neither has a meaning here, so every start code starts.
+class DemarrageCode : public DemarrageProgramme, public ::testing::WithParamInterface<const char*> {
+protected:
+    QStringList Arguments() const override { return {QString::fromLatin1(GetParam()), QStringLiteral("/FR")}; }
+};
+
+TEST_P(DemarrageCode, NoSystemVersionOrAccountTestRefusesTheStart)
 {
-    // Start code 15 refused guest accounts and the system version test refused newer systems;
-    // neither has a meaning here, so every start code starts.
-    for (const char* code : {"15", "111"}) {
-        SCOPED_TRACE(code);
-        LigneCommande = QString::fromLatin1(code);
-        int fins = 0;
-        QStringList messages;
-        Messages::Installer([&](const QString& texte, const QString&, Messages::Boutons) {
-            messages << texte;
-            return Messages::Reponse::Ok;
-        });
-        TerminerProgramme = [&] { ++fins; };
-        FenetreDemarrage f;
-        EXPECT_TRUE(Demarrage::Demarrer(f));
-        Messages::Installer(nullptr);
-        EXPECT_EQ(fins, 0);
-        EXPECT_EQ(CodeDemarrageInitial, QString::fromLatin1(code).toInt());
-        const QString refus = Ressources::Texte(4622).section(QStringLiteral("|1"), 0, 0);
-        for (const QString& m : messages) EXPECT_FALSE(m.startsWith(refus)) << m.toStdString();
-    }
-    LigneCommande.clear();
+    if (!DansUnProcessusAPart(kSeul)) return;
+    const int32_t code = QString::fromLatin1(GetParam()).toInt();
+    EXPECT_EQ(CodeDemarrage, code);
+    int fins = 0;
+    TerminerProgramme = [&] { ++fins; };
+    FenetreDemarrage f;
+    EXPECT_TRUE(Demarrage::Demarrer(f));
+    TerminerProgramme = nullptr;
+    EXPECT_EQ(fins, 0);
+    EXPECT_EQ(CodeDemarrageInitial, code);
+    const QString refus = Ressources::Texte(4622).section(QStringLiteral("|1"), 0, 0);
+    ASSERT_FALSE(refus.isEmpty());
+    for (const QString& m : m_messages->textes) EXPECT_FALSE(m.startsWith(refus)) << m.toStdString();
 }
 
-TEST_F(DemarrageProgramme, SphereStartGivesSlot2ThePlaceOfSlot1AndTheMomentItsLineNames)
+INSTANTIATE_TEST_SUITE_P(CodesDemarrage, DemarrageCode, ::testing::Values("15", "111"));
+
+// The sphere's start mode: slot 2 takes the place of slot 1 and the moment of the slot that line
+// 42 of the file settings names ("1" the first slot, "2" the second).
+struct CasSphere {
+    const char* ligne42;
+    size_t slotMoment;   // the slot whose moment slot 2 takes
+};
+class DemarrageSphere : public DemarrageProgramme, public ::testing::WithParamInterface<CasSphere> {};
+
+TEST_P(DemarrageSphere, SlotTwoTakesThePlaceOfSlotOneAndTheMomentItsLineNames)
 {
+    if (!DansUnProcessusAPart(kSeul)) return;
     if (!AS::EstCommandeConstruite(490))
         GTEST_SKIP() << "the celestial sphere is not built: its start mode starts on the natal chart "
                         "(ParcoursUtilisateur.AFirstStartShowsTheSkyOfNowAndNeverAnEmptyWindow)";
-    struct Cas {
-        const char* ligne42;
-        size_t slotMoment;   // the slot whose moment slot 2 takes
-    };
-    for (const Cas& c : {Cas{"1", 0}, Cas{"2", 1}}) {
-        SCOPED_TRACE(c.ligne42);
-        PreparerRunPrecedent(QStringLiteral("sphere"));
-        Fichiers[42] = QString::fromLatin1(c.ligne42);
-        ASSERT_TRUE(A2::LireEcrireFichiers(true));
-        QStringList palette;
-        ServicesPalette.AvanceTempsSphere = [&](const QString& pas, const QString& unite) { palette << pas << unite; };
-        FenetreDemarrage f;
-        const bool demarre = Demarrage::Demarrer(f);
-        ServicesPalette = ServicesPaletteType{};
-        ASSERT_TRUE(demarre);
-        EXPECT_EQ(CommandeDepart, 490);
-        EXPECT_EQ(CommandeCarte, 490);
-        EXPECT_EQ(TypeDisposition, -2);
-        EXPECT_EQ(OptInt[118], 1);
-        EXPECT_EQ(palette, (QStringList{QStringLiteral(" 15"), QStringLiteral("°")}));
-        EXPECT_EQ(LatitudeLieuSlot[2], LatitudeLieuSlot[1]);
-        EXPECT_EQ(LongitudeLieuSlot[2], LongitudeLieuSlot[1]);
-        EXPECT_EQ(VilleSlot[2], VilleSlot[1]);
-        EXPECT_EQ(JourJulienSlot[2], JourJulienSlot[c.slotMoment]);
-    }
+    const CasSphere& c = GetParam();
+    PreparerRunPrecedent(QStringLiteral("sphere"));
+    Fichiers[42] = QString::fromLatin1(c.ligne42);
+    ASSERT_TRUE(A2::LireEcrireFichiers(true));
+    QStringList palette;
+    ServicesPalette.AvanceTempsSphere = [&](const QString& pas, const QString& unite) { palette << pas << unite; };
+    FenetreDemarrage f;
+    const bool demarre = Demarrage::Demarrer(f);
+    ServicesPalette = ServicesPaletteType{};
+    ASSERT_TRUE(demarre);
+    EXPECT_EQ(CommandeDepart, 490);
+    EXPECT_EQ(CommandeCarte, 490);
+    EXPECT_EQ(TypeDisposition, -2);
+    EXPECT_EQ(OptInt[118], 1);
+    EXPECT_EQ(palette, (QStringList{QStringLiteral(" 15"), QStringLiteral("°")}));
+    EXPECT_EQ(LatitudeLieuSlot[2], LatitudeLieuSlot[1]);
+    EXPECT_EQ(LongitudeLieuSlot[2], LongitudeLieuSlot[1]);
+    EXPECT_EQ(VilleSlot[2], VilleSlot[1]);
+    EXPECT_EQ(JourJulienSlot[2], JourJulienSlot[c.slotMoment]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lignes42, DemarrageSphere, ::testing::Values(CasSphere{"1", 0}, CasSphere{"2", 1}));

@@ -181,7 +181,7 @@ TEST(FenetrePrincipale, ClosingRunsTheQuitCommand)
         ServicesDispatch.Quitter = [&] { ++demandes; };
         EXPECT_FALSE(w.close());
         EXPECT_TRUE(w.isVisible());
-        EXPECT_GE(demandes, 1);   // asked twice at present: the window runs the quit again after the dispatch
+        EXPECT_EQ(demandes, 1);
     }
     // The window's own quit ends the program.
     FrmPelwick w2;

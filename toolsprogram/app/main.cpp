@@ -25,8 +25,7 @@ int main(int argc, char** argv)
         groupe->addButton(b, i + 1);
         disposition->addWidget(b);
     }
-    const int16_t courante = ChoixLangue::LangueStockee();
-    if (auto* b = groupe->button(courante > 0 && courante <= 4 ? courante : 2)) b->setChecked(true);
+    if (auto* b = groupe->button(ChoixLangue::LangueProposee())) b->setChecked(true);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenetre);
     disposition->addWidget(boutons);
     QObject::connect(boutons, &QDialogButtonBox::accepted, &fenetre, &QDialog::accept);

@@ -68,16 +68,9 @@ private:
     QTimer m_minuterie;
 };
 
+// The widget application object comes from the executable's environment (environnement.cpp).
 class ProgrammeDemarre : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char nom[] = "tests";
-        static char* argv[] = {nom, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(m_racine.isValid());
@@ -131,6 +124,15 @@ protected:
     virtual QByteArray LigneCarte() const
     {
         return "Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,";
+    }
+
+    // The natal chart from the menu bar into chart window 0, its chart parameters accepted as
+    // they stand.
+    void DessinerTheme()
+    {
+        Repondeur repondeur(m_racine.filePath(QStringLiteral("carte.pdf")));
+        ASSERT_TRUE(Menu(78)) << "no menu item runs the natal chart";
+        ASSERT_NE(Fenetre0(), nullptr);
     }
 
     // Runs a command as its item of the main window's menu bar does.

@@ -73,12 +73,8 @@ protected:
     {
         ProgrammeDemarre::SetUp();
         if (HasFatalFailure()) return;
-        {
-            // The chart parameters of the natal chart are accepted as they stand.
-            Repondeur repondeur(m_racine.filePath(QStringLiteral("carte.pdf")));
-            ASSERT_TRUE(Menu(78)) << "no menu item runs the natal chart";
-        }
-        ASSERT_NE(Fenetre0(), nullptr);
+        DessinerTheme();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(CommandeFenetre, 78);
         m_disposition = TypeDisposition;
         m_niveau = NiveauCourant;
@@ -467,9 +463,8 @@ protected:
 
 TEST_F(TitreEclipse, AChartOfAnEclipseDayNamesTheEclipseAboveItsPicture)
 {
-    Repondeur repondeur(m_racine.filePath(QStringLiteral("carte.pdf")));
-    ASSERT_TRUE(Menu(78));
-    ASSERT_NE(Fenetre0(), nullptr);
+    DessinerTheme();
+    if (HasFatalFailure()) return;
     const QString libelle = Fenetre0()->LabelData[0]->text();
     EXPECT_TRUE(libelle.contains(QStringLiteral(", Soleil : Eclipse Totale Centrale le 11.Aou.1999 ")))
         << libelle.toStdString();

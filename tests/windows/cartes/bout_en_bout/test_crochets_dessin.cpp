@@ -62,9 +62,8 @@ protected:
     // The natal chart drawn from the menu, its parameters accepted as they stand.
     void Dessiner()
     {
-        Repondeur repondeur(m_racine.filePath(QStringLiteral("carte.pdf")));
-        ASSERT_TRUE(Menu(78)) << "no menu item runs the natal chart";
-        ASSERT_NE(Fenetre0(), nullptr);
+        DessinerTheme();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(CommandeFenetre, 78);
     }
 

@@ -24,9 +24,7 @@ protected:
     {
         ProgrammeDemarre::SetUp();
         if (HasFatalFailure()) return;
-        Repondeur repondeur(m_racine.filePath(QStringLiteral("carte.pdf")));
-        ASSERT_TRUE(Menu(78)) << "no menu item runs the natal chart";
-        ASSERT_NE(Fenetre0(), nullptr);
+        DessinerTheme();
     }
     void TearDown() override
     {
