@@ -59,8 +59,9 @@ TEST_F(ElementsTextes, PointsAndCuspsAreWrittenFromTheirLongitudesInDegrees)
             const char* texte;
             QString attendu;
         } cas[] = {
-            {"&&01P", QStringLiteral("03\u00b0 27'  Lion")},
-            {"&&03P", QStringLiteral("29\u00b0 59'  Poissons R\u00e9trograde")},
+            // Points from the ephemeris are written to the second: 3.456789 deg = 3 deg 27' 24".
+            {"&&01P", QStringLiteral("03\u00b0 27' 24\" Lion")},
+            {"&&03P", QStringLiteral("29\u00b0 59' 24\" Poissons R\u00e9trograde")},
             {"&&02P", QString()},   // the Moon is not shown in the slot
             {"&&01M", QStringLiteral("10\u00b0 30'  B\u00e9lier")},
             {"&&12M", QStringLiteral("10\u00b0 30'  Poissons")},
@@ -76,7 +77,7 @@ TEST_F(ElementsTextes, PointsAndCuspsAreWrittenFromTheirLongitudesInDegrees)
         SystemeMaisonsSlot[0] = 0;
         // A heliocentric slot: point 0 stands for the Earth.
         CentreSlot[0] = 1;
-        EXPECT_EQ(Remplacer(QStringLiteral("&&01P")), QStringLiteral("03\u00b0 27'  Lion (Terre)"));
+        EXPECT_EQ(Remplacer(QStringLiteral("&&01P")), QStringLiteral("03\u00b0 27' 24\" Lion (Terre)"));
         CentreSlot[0] = 0;
         FC::EcrireOptStr(10, selection);
         CommandeCarte = carte;
@@ -86,22 +87,21 @@ TEST_F(ElementsTextes, PointsAndCuspsAreWrittenFromTheirLongitudesInDegrees)
 TEST_F(ElementsTextes, TheDataLineItemsComeFromTheChartDrawing)
 {
     Executer([](FrmPelwick&) {
-        // 15 March 1965, 13:30 UT (a Monday) at 2 deg 20 min E, 48 deg 52 min N.
-        SlotCourant = 1;
-        JourJulienSlot[1] = 2438835.0625 - 2451545.0;
-        DecalageUTSlot[1] = 0;
-        TypeDecalageSlot[1] = 3;
-        CalendrierSlot[1] = 0;
-        LongitudeLieuSlot[1] = 2 + 20.0f / 60;
-        LatitudeLieuSlot[1] = 48 + 52.0f / 60;
+        // 15 March 1965, 13:30 UT, 14:30 at UT+1 (a Monday), at 2 deg 20 min E, 48 deg 52 min N.
+        SlotCourant = 0;
+        JourJulienSlot[0] = 2438835.0625 - 2451545.0;
+        DecalageUTSlot[0] = 1;
+        TypeDecalageSlot[0] = 1;
+        CalendrierSlot[0] = 0;
+        LongitudeLieuSlot[0] = 2 + 20.0f / 60;
+        LatitudeLieuSlot[0] = 48 + 52.0f / 60;
         CommandesNiveaux[static_cast<size_t>(NiveauCourant)] = 78;
         const QString date = Remplacer(QStringLiteral("&&02X"));
         EXPECT_TRUE(date.startsWith(QStringLiteral("Lundi "))) << qPrintable(date);
         EXPECT_TRUE(date.contains(QStringLiteral("1965"))) << qPrintable(date);
+        EXPECT_TRUE(date.contains(QStringLiteral("14"))) << qPrintable(date);
         EXPECT_FALSE(date.contains(u'|')) << qPrintable(date);
-        const QString coordonnees = Remplacer(QStringLiteral("&&06X"));
-        EXPECT_TRUE(coordonnees.startsWith(QStringLiteral("002"))) << qPrintable(coordonnees);
-        EXPECT_TRUE(coordonnees.contains(QStringLiteral("48"))) << qPrintable(coordonnees);
+        EXPECT_EQ(Remplacer(QStringLiteral("&&06X")), QStringLiteral("2E20 - 48N52"));
         // A composite chart has no data line of its own.
         CommandesNiveaux[static_cast<size_t>(NiveauCourant)] = 117;
         EXPECT_EQ(Remplacer(QStringLiteral("&&02X|&&05X|&&06X")), QStringLiteral("..|..|.."));
