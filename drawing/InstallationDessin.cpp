@@ -30,6 +30,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "texts/Substitution.h"
 
 #include <algorithm>
 
@@ -47,6 +48,10 @@ namespace Dessin {
 void InstallerServices()
 {
     InstallerReglesTraditionnelles();
+    // Texts: the data line of a slot read by the chart items of the modules' paragraphs.
+    PO::ServicesSubstitution.LigneDonneesSlot = [](int16_t slot) {
+        return TI::GetLigneDateHeureLieu(QStringLiteral("|"), false, slot, 2, true, 1, false, true, false);
+    };
     // Core.
     FC::services.SetPointeurSouris = &PointeurSouris;
     FC::services.PointeurOccupeAffiche = &PointeurOccupe;

@@ -22,6 +22,7 @@
 #include "texts/Abreviations.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
+#include "texts/Substitution.h"
 
 #include <QFileInfo>
 
@@ -54,6 +55,10 @@ void InstallerServices()
     LigneCarteServices::EstStatistique = &AS::EstStatistique;
     // The text modules: the paragraphs of standard texts lose their picture references.
     GestionRTF::ServicesLecture.EstTexteStandard = &AS::EstTexteStandard;
+    // The chart items of texts: composites, directions, the age counted to the current date.
+    PO::ServicesSubstitution.DansClasse = [](const QString& classe, int16_t commande) {
+        return ClassesCommandes::DansEnsemble(classe, commande);
+    };
     // The pop-up texts of the chart menus: a paragraph of a module by key (through its index when
     // it has one), and the text language's abbreviation of an entry (13 + point).
     ServicesActionsMenus.LireTexteParClef = [](const QString& fichier, const QString& clef) {

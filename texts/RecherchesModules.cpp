@@ -1,11 +1,13 @@
 #include "texts/RecherchesModules.h"
 
+#include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LangueTextes.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "texts/Abreviations.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 
@@ -277,6 +279,39 @@ void ListerModulesTexte()
         GestionGrille::AjouterCelluleTexte(legende);
         GestionGrille::AjouterCelluleTexte(FichierTexteCourant);
         GestionGrille::AjouterCelluleTexte(QString::number(commande), true);
+    }
+    GestionGrille::TerminerTableau();
+}
+
+void ListerClefsModule(const QString& module, int16_t commande)
+{
+    GestionGrille::OuvrirTableau();
+    GestionGrille::DefinirColonnes({30, 0});
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    CommandesNiveaux[0] = 78;
+    CommandesNiveaux[2] = commande;
+    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(4093), 0));
+    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(4123), 0), true);
+    const QString index = GestionShowTextes::PreparerIndexModule(module);
+    QFile f(index);
+    if (!index.isEmpty() && f.open(QIODevice::ReadOnly)) {
+        const QString commentaire = GestionRTF::MotCommentaire();
+        const QString fin = Ressources::Texte(4180);
+        f.readLine();   // the module's size and time
+        while (!f.atEnd()) {
+            const QByteArray brut = f.readLine();
+            const QString ligne = Cp1252::Decoder(brut.constData(), brut.size());
+            if (!ligne.startsWith(u'_'))
+                continue;
+            const QString entree = ligne.section(u'\t', 0, 0).trimmed();
+            const QString clef = entree.mid(1);
+            if (entree.size() < 2 || clef.startsWith(commentaire) || clef.startsWith(fin))
+                continue;
+            const auto& libelleClef = ServicesListes.LibelleClefTexte;
+            const QString libelle = libelleClef ? libelleClef(QStringLiteral(" - "), clef) : clef;
+            GestionGrille::AjouterCelluleTexte(libelle);
+            GestionGrille::AjouterCelluleTexte(entree, true);
+        }
     }
     GestionGrille::TerminerTableau();
 }

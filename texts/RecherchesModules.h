@@ -9,13 +9,23 @@
 // comments; the field "_ON" starts the reported groups (the words before it are counted, so that
 // longer words can be subtracted, but not reported). At most 1500 fields and 1500 words are taken.
 //
-// Owns nothing global; installs no hook.
+// Owns the hook table GestionTextes::ServicesListes, whose entry the interpretation script engine
+// answers when it is built.
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace GestionTextes {
+
+// Services of the layers above, installed by their owners at start-up.
+struct ServicesListesType {
+    // Interpretation scripts: the readable caption of a paragraph key, its parts joined by the
+    // separator. Default: the key as it stands.
+    std::function<QString(const QString& separateur, const QString& clef)> LibelleClefTexte;
+};
+inline ServicesListesType ServicesListes;
 
 // True when the match stands between separator characters (blank . , ; : # - + \ ( ) [ ] = % *
 // $ ? ! | "); an empty `avant` becomes a blank, an empty `apres` is accepted.
@@ -41,6 +51,11 @@ QString EcrireMotsClefs(const QString& module, const QString& index, const QStri
 QString FichierRtfModule(int16_t genre, int16_t& commande);
 // The list of the modules present, as a three-column table (caption, path, command).
 void ListerModulesTexte();
+// The keys of a module as a table (caption of the key, the key line): the index's entries that
+// start with "_", hold two characters or more and are neither the comment nor the end mark. A
+// module without an index gives the table with its header only. The chart levels 0 and 2 take
+// the commands 78 and `commande`.
+void ListerClefsModule(const QString& module, int16_t commande);
 // The chart command a text command draws on.
 int16_t TypeTexteCommande(int16_t commandeTexte, int16_t commandeFenetre, bool commandeRoue);
 

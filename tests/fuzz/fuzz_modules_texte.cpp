@@ -1,14 +1,18 @@
 // The text modules: any bytes read as an RTF module (through its index, rebuilt for it, and by
 // scanning), as a scrambled module, and as an index file paired with a fixed module; the keyed
-// reading of a few keys with tag pairs and break marks, and the header reader.
+// reading of a few keys with tag pairs and break marks, the header reader, and the variable codes
+// of a paragraph.
 
 #include "OutilsFuzz.h"
+#include "astro/Aspects.h"
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
+#include "texts/Substitution.h"
 
 #include <QFile>
 
@@ -57,5 +61,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GestionRTF::PreparerClef(OutilsFuzz::Texte(data, size));
     GestionRTF::RtfVersTexte(true, OutilsFuzz::Texte(data, size));
     GestionRTF::RtfVersTexte(false, OutilsFuzz::Texte(data, size));
+    // The variable codes of a paragraph, each kind, with a short aspect list to read.
+    NbAspects = 3;
+    for (int i = 0; i < 3; ++i) {
+        ListeAspects[static_cast<size_t>(i)] = AspectTrouve{};
+        ListeAspects[static_cast<size_t>(i)].Code = 1;
+        ListeAspects[static_cast<size_t>(i)].Point2 = static_cast<uint8_t>(200 + i);   // out of the point range
+        ListeAspects[static_cast<size_t>(i)].Valeur = 400.0f;
+    }
+    for (int16_t slot : {0, 1, 3}) {
+        SlotCourant = slot;
+        for (int genre : {1, 2, 3, 4, 36}) {
+            QString remplacement;
+            PO::SubstituerVariables(genre, remplacement, OutilsFuzz::Texte(data, size));
+        }
+    }
+    SlotCourant = 0;
+    NbAspects = 0;
     return 0;
 }

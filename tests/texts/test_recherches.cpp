@@ -103,4 +103,32 @@ TEST_F(Recherches, ModuleListShowsThePresentModules)
     EXPECT_EQ(GestionTextes::TypeTexteCommande(443, 0, false), 83);
 }
 
+TEST_F(Recherches, TheKeysOfAModuleAreListedWithoutItsCommentAndEnd)
+{
+    LangueTextes = 1;
+    const QString module = Ecrire(DossierProgramme + QStringLiteral("CleFR.rtf"),
+                                  QStringLiteral("{\\rtf1\n_COMMENTAIRE\nnotes\n_SOL BEL\nUn texte.\\par\n"
+                                                 "_LUN M05\nUn autre.\\par\n_ENDROIT\nx\\par\n_END\n}\n"));
+    CommandesNiveaux = {345, 345, 345, 345};
+    GestionGrille::Memoire() = TableauMemoire{};
+    GestionTextes::ListerClefsModule(module, 421);
+    const TableauMemoire& t = GestionGrille::Memoire();
+    // "_ENDROIT" starts with the end mark's word: left out like the end itself.
+    ASSERT_EQ(t.lignes.size(), 3u);
+    EXPECT_EQ(t.Texte(0, 0), QStringLiteral("Titre"));
+    EXPECT_EQ(t.Texte(0, 1), QStringLiteral("Balise"));
+    EXPECT_EQ(t.Texte(1, 0), QStringLiteral("SOL BEL"));
+    EXPECT_EQ(t.Texte(1, 1), QStringLiteral("_SOL BEL"));
+    EXPECT_EQ(t.Texte(2, 0), QStringLiteral("LUN M05"));
+    EXPECT_EQ(t.Texte(2, 1), QStringLiteral("_LUN M05"));
+    EXPECT_EQ(CommandesNiveaux[0], 78);
+    EXPECT_EQ(CommandesNiveaux[2], 421);
+    // A scrambled module has no index: the table holds its header only.
+    const QString brouille = Ecrire(DossierProgramme + QStringLiteral("BrouFR.ryy"), QStringLiteral("q#Zk_w\n"));
+    GestionGrille::Memoire() = TableauMemoire{};
+    GestionTextes::ListerClefsModule(brouille, 421);
+    EXPECT_EQ(GestionGrille::Memoire().lignes.size(), 1u);
+    CommandesNiveaux = {345, 345, 345, 345};
+}
+
 }  // namespace
