@@ -1,16 +1,45 @@
 #include "tables/ProducteursTraditionnels.h"
 
+#include "core/EtatCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/DignitesAlmuten.h"
+#include "techniques/HeuresPlanetaires.h"
+#include "techniques/Periodes.h"
 
 namespace ProducteursTraditionnels {
+
+namespace {
+
+// A report of its own for a command: shown in a table window unless another output was asked.
+void Rapport(int16_t commande, const std::function<void()>& technique)
+{
+    CommandeTableau = commande;
+    if (ModeAffichage == 0) ModeAffichage = 1;
+    technique();
+}
+
+}  // namespace
 
 void Installer()
 {
     // The window of a report is headed like every table of its command.
     Ancien::services.TitreTableau = [] { TI::AfficherTitreCarte(CommandeTableau); };
+    // The chart title's planetary day and hour rulers.
+    ServicesDesTitres.ListeHeuresPlanetaires = &Ancien::ListeHeuresPlanetaires;
+
+    ProducteursTableaux::Enregistrer(368, [] { Rapport(368, [] { Ancien::DignitesPlanetes(true, true, false); }); });
+    ProducteursTableaux::Enregistrer(378, [] { Rapport(378, [] { Ancien::AlmutenFiguris(); }); });
+    ProducteursTableaux::Enregistrer(370, [] {
+        Rapport(370, [] {
+            int16_t heure = 0, jour = 0;
+            Ancien::MaitresJourHeure(true, true, true, heure, jour);
+        });
+    });
+    for (const int16_t c : {int16_t(304), int16_t(369), int16_t(574)})
+        ProducteursTableaux::Enregistrer(c, [c] { Rapport(c, [c] { Ancien::TableauPeriodes(c); }); });
 }
 
 }  // namespace ProducteursTraditionnels

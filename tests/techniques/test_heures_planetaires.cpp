@@ -1,0 +1,212 @@
+// The planetary day and hours: sunrise and sunset against an independent computation, the rulers of
+// the day and of the hour, the day that changes at sunrise, the report of command 370 and the
+// latitudes where the Sun does not rise or set.
+
+#include "common/FichiersDeLaConstruction.h"
+#include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "techniques/CadreRapport.h"
+#include "techniques/HeuresPlanetaires.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The rulers of the hours from the day's own planet (weekday order: 0 Sun, 1 Moon, 2 Mars,
+// 3 Mercury, 4 Jupiter, 5 Venus, 6 Saturn), by the Chaldean order Saturn, Jupiter, Mars, Sun, Venus,
+// Mercury, Moon.
+TEST(MaitresHeures, FollowTheChaldeanOrderFromTheDaysPlanet)
+{
+    struct Cas {
+        int16_t jour;
+        double heure;
+        int16_t maitre;
+    } cas[] = {
+        {0, 0.5, 0},    // Sunday, first hour: the Sun
+        {0, 1.5, 5},    // second hour: Venus
+        {0, 2.5, 3},    // third hour: Mercury
+        {0, 7.0, 0},    // the eighth hour comes back to the Sun
+        {0, 19.0, 4},   // Sunday night, hour 19: (0 - 38) mod 7 = 4, Jupiter
+        {1, 0.0, 1},    // Monday begins with the Moon
+        {6, 23.99, 2},  // Saturday's last hour: Mars, the hour before Sunday's Sun
+        {6, 24.0, 0},   // and the next day's first hour: the Sun
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Ancien::MaitreHeure(c.jour, c.heure), c.maitre) << c.jour << " " << c.heure;
+}
+
+class HeuresPlanetairesTest : public FixtureFichiersDeLaConstruction {
+protected:
+    void SetUp() override
+    {
+        FixtureFichiersDeLaConstruction::SetUp();
+        m_etat = Ancien::InstantaneTheme::Prendre();
+        m_noms = NomsPoints;
+        GestionOptions::InitNomsZodiaque();
+        m_code = CodeDemarrage;
+        CodeDemarrage = 0;
+        GestionGrille::InstallerDestination(nullptr);
+        SlotCourant = 0;
+        ModeAffichage = 1;
+        CommandePrecedente = 0;
+        CommandeCourante = 370;
+    }
+    void TearDown() override
+    {
+        m_etat.Remettre();
+        NomsPoints = m_noms;
+        CodeDemarrage = m_code;
+        FixtureFichiersDeLaConstruction::TearDown();
+    }
+    // Slot 0 at a UT moment and a place.
+    static void Theme(double jour, double latitude, double longitude, float decalage)
+    {
+        JourJulienSlot[0] = jour;
+        LatitudeLieuSlot[0] = float(latitude);
+        LongitudeLieuSlot[0] = float(longitude);
+        DecalageUTSlot[0] = decalage;
+        CalendrierSlot[0] = 0;
+        ObliquiteSlot[0] = 0;
+    }
+
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+    Ancien::InstantaneTheme m_etat;
+    decltype(NomsPoints) m_noms;
+    int32_t m_code = 0;
+};
+
+struct Reference {
+    QString nom;
+    double latitude, longitude, moment, lever, coucher, leverSuivant;
+    int16_t jourSemaine, maitreJour, maitreHeure;
+};
+
+// tests/techniques/data/references_heures.tsv, written by references_heures.mjs (astronomy-engine
+// 2.1.19).
+std::vector<Reference> LireReferences()
+{
+    std::vector<Reference> r;
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QStringLiteral("references_heures.tsv"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return r;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(u'\t');
+        if (c.size() != 10) continue;
+        r.push_back({c[0], c[1].toDouble(), c[2].toDouble(), c[3].toDouble(), c[4].toDouble(), c[5].toDouble(),
+                     c[6].toDouble(), int16_t(c[7].toInt()), int16_t(c[8].toInt()), int16_t(c[9].toInt())});
+    }
+    return r;
+}
+
+TEST_F(HeuresPlanetairesTest, SunriseSunsetAndRulersAgreeWithAnIndependentComputation)
+{
+    const std::vector<Reference> refs = LireReferences();
+    ASSERT_EQ(refs.size(), 6u);
+    constexpr double kTroisMinutes = 3.0 / 1440.0;
+    for (const Reference& r : refs) {
+        SCOPED_TRACE(r.nom.toStdString());
+        const Ancien::JourPlanetaire j = Ancien::CalculerJourPlanetaire(r.moment, r.longitude, r.latitude, 0);
+        ASSERT_TRUE(j.defini);
+        EXPECT_NEAR(j.lever, r.lever, kTroisMinutes);
+        EXPECT_NEAR(j.coucher, r.coucher, kTroisMinutes);
+        EXPECT_NEAR(j.leverSuivant, r.leverSuivant, kTroisMinutes);
+        EXPECT_EQ(j.jourSemaine, r.jourSemaine);
+        Theme(r.moment, r.latitude, r.longitude, 0);
+        float heure = -1;
+        int16_t jour = -1, maitreHeure = -1;
+        ASSERT_TRUE(Ancien::HeurePlanetaire(heure, jour, maitreHeure));
+        EXPECT_EQ(jour, r.maitreJour);
+        EXPECT_EQ(maitreHeure, r.maitreHeure);
+    }
+}
+
+TEST_F(HeuresPlanetairesTest, ThePlanetaryDayChangesAtSunriseNotAtMidnight)
+{
+    // Paris, Tuesday 16 March 1965 at 03:00 UT: still Monday's night, ruled by the Moon. The clock
+    // date's weekday would give Tuesday (Mars).
+    Theme(-12709.375, 48.8667, 2.35, 1);
+    float heure = 0;
+    int16_t jour = -1, maitreHeure = -1;
+    ASSERT_TRUE(Ancien::HeurePlanetaire(heure, jour, maitreHeure));
+    EXPECT_EQ(jour, 1);
+    EXPECT_GT(heure, 12.0f);
+    EXPECT_LT(heure, 24.0f);
+}
+
+TEST_F(HeuresPlanetairesTest, TheReportListsTheRulersAndTheTwentyFourHours)
+{
+    // 15 March 1965, 14:30 in Paris (UT+1): Monday, the Moon's day, in its seventh day hour.
+    Theme(-12709.9375, 48.8667, 2.35, 1);
+    int16_t maitreHeure = -1, maitreJour = -1;
+    ASSERT_TRUE(Ancien::MaitresJourHeure(true, true, true, maitreHeure, maitreJour));
+    EXPECT_EQ(maitreJour, 1);
+    const TableauMemoire& t = GestionGrille::Memoire();
+    ASSERT_TRUE(t.termine);
+    EXPECT_EQ(t.Texte(0, 0), QString::fromUtf8("Thème Diurne"));
+    EXPECT_TRUE(t.Texte(1, 0).startsWith(QStringLiteral("Gouverneur du jour (")));
+    EXPECT_EQ(t.Texte(1, 1), QStringLiteral("Lune"));
+    EXPECT_TRUE(t.Texte(2, 0).startsWith(QStringLiteral("Gouverneur de l'Heure (")));
+    // Afternoon, about 7 unequal hours after a sunrise near 6:08 UT: the seventh hour of Monday is
+    // the Moon's again (Moon, Saturn, Jupiter, Mars, Sun, Venus, Mercury, Moon).
+    EXPECT_EQ(t.Texte(2, 1), QStringLiteral("Lune"));
+    // Then a blank row, the sunrise heading and the first hour at the sunrise (06:05 UT by the
+    // independent computation, 07:05 legal time), ruled by the Moon.
+    EXPECT_EQ(t.Texte(4, 0), QStringLiteral("* Lever du Soleil *"));
+    EXPECT_TRUE(t.Texte(5, 0).endsWith(QStringLiteral("7h 05")) || t.Texte(5, 0).endsWith(QStringLiteral("7h 04")))
+        << t.Texte(5, 0).toStdString();
+    EXPECT_EQ(t.Texte(5, 1), QStringLiteral("Lune"));
+    EXPECT_EQ(t.Texte(6, 1), QStringLiteral("Saturne"));
+    // 4 headings, 24 hours, the rows around them.
+    int heures = 0;
+    for (size_t i = 0; i < t.lignes.size(); ++i)
+        if (!t.Texte(i, 1).isEmpty()) ++heures;
+    EXPECT_EQ(heures, 2 + 24);
+}
+
+TEST_F(HeuresPlanetairesTest, TheChartTitleNamesTheRulersOfEachLevelShown)
+{
+    // Level 0 the Paris chart of Monday afternoon (the Moon's day and hour), level 1 empty, level 2
+    // on slot 2 at the midnight Sun (no planetary day: nothing added).
+    Theme(-12709.9375, 48.8667, 2.35, 1);
+    JourJulienSlot[2] = 8937.5;
+    LatitudeLieuSlot[2] = 70;
+    LongitudeLieuSlot[2] = 25;
+    CommandesNiveaux = {78, 345, 83, 345};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    const bool glyphes = AvecFonteSymboles;
+    AvecFonteSymboles = false;
+    EXPECT_EQ(Ancien::ListeHeuresPlanetaires(QStringLiteral("Titre")), QStringLiteral("Titre / @@1Lune~Lune@@2"));
+    EXPECT_EQ(Ancien::ListeHeuresPlanetaires(QString()), QStringLiteral("@@1Lune~Lune@@2"));
+    EXPECT_EQ(SlotCourant, 0);
+    AvecFonteSymboles = glyphes;
+}
+
+TEST_F(HeuresPlanetairesTest, WhereTheSunDoesNotSetTheReportSaysSoAndGivesNoRuler)
+{
+    // 70 degrees north at the summer solstice: the midnight Sun.
+    Theme(8937.5, 70.0, 25.0, 2);
+    GestionGrille::OuvrirTableau(QStringLiteral("avant"));
+    GestionGrille::TerminerTableau();
+    Messages::Enregistreur messages;
+    int16_t maitreHeure = -1, maitreJour = -1;
+    EXPECT_FALSE(Ancien::MaitresJourHeure(true, true, true, maitreHeure, maitreJour));
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Latitude trop importante.")});
+    EXPECT_EQ(maitreJour, -1);
+    EXPECT_EQ(GestionGrille::Memoire().titre, QStringLiteral("avant"));
+    EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
+    float heure = 0;
+    EXPECT_FALSE(Ancien::HeurePlanetaire(heure, maitreJour, maitreHeure));
+}
+
+}  // namespace
