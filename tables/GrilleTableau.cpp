@@ -6,6 +6,8 @@
 #include "drawing/EtatTitres.h"
 #include "tables/TriGrille.h"
 
+#include <algorithm>
+
 int GrilleTableau::nbColonnes() const
 {
     size_t n = codes.size();
@@ -53,6 +55,49 @@ bool FinirGrille(GrilleTableau& grille)
 }
 
 } // namespace GestionGrille
+
+namespace EditionLignes {
+
+namespace {
+
+bool LigneDonnees(const GrilleTableau& g, int r)
+{
+    return r >= 1 && static_cast<size_t>(r) < g.lignes.size();
+}
+
+bool LigneVide(const std::vector<CelluleGrille>& l)
+{
+    return std::all_of(l.begin(), l.end(), [](const CelluleGrille& c) { return c.texte.isEmpty(); });
+}
+
+} // namespace
+
+bool Echanger(GrilleTableau& grille, int a, int b)
+{
+    if (a == b || !LigneDonnees(grille, a) || !LigneDonnees(grille, b)) return false;
+    std::swap(grille.lignes[static_cast<size_t>(a)], grille.lignes[static_cast<size_t>(b)]);
+    return true;
+}
+
+bool Supprimer(GrilleTableau& grille, int r)
+{
+    if (!LigneDonnees(grille, r)) return false;
+    grille.lignes.erase(grille.lignes.begin() + r);
+    return true;
+}
+
+bool Inserer(GrilleTableau& grille, int r)
+{
+    if (!LigneDonnees(grille, r)) return false;
+    if (!LigneVide(grille.lignes.back())) grille.lignes.emplace_back();
+    std::vector<CelluleGrille> nouvelle = grille.lignes[static_cast<size_t>(r)];
+    for (CelluleGrille& c : nouvelle) c.texte.clear();
+    grille.lignes.pop_back(); // the empty last row takes the shift
+    grille.lignes.insert(grille.lignes.begin() + r, std::move(nouvelle));
+    return true;
+}
+
+} // namespace EditionLignes
 
 void DestinationGrille::Ouvrir(const QString& titre)
 {

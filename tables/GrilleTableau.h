@@ -57,6 +57,21 @@ bool FinirGrille(GrilleTableau& grille);
 
 } // namespace GestionGrille
 
+// Row editing of a shown grid (rows numbered as the grid numbers them, the header row 0): every
+// cell moves with its text, colour, font and style. They change only what the grid shows.
+namespace EditionLignes {
+
+// Exchanges rows a and b (nothing when they are the same or either is not a data row).
+bool Echanger(GrilleTableau& grille, int a, int b);
+// Deletes row r: the later rows move up, the grid is one row shorter.
+bool Supprimer(GrilleTableau& grille, int r);
+// Inserts an empty row at r: the grid first ends with an empty row (one is added when its last
+// row holds text), then rows r onwards move down into it; row r keeps the styles of the row that
+// was there, without its texts.
+bool Inserer(GrilleTableau& grille, int r);
+
+} // namespace EditionLignes
+
 // Builds a grid from the table output; at the end of the table the finished grid goes to
 // Montrer, which keeps it in `derniere`; the table windows' destination shows it instead.
 class DestinationGrille : public DestinationTableau {

@@ -165,3 +165,39 @@ bool ModeleGrille::trier(int colonne)
     endResetModel();
     return trie;
 }
+
+bool ModeleGrille::echangerLignes(int a, int b)
+{
+    if (!EditionLignes::Echanger(m_grille, a, b)) return false;
+    const int h = std::max(a, b) - 1, l = std::min(a, b) - 1;
+    emit dataChanged(index(l, 0), index(h, columnCount() - 1));
+    return true;
+}
+
+bool ModeleGrille::supprimerLigne(int r)
+{
+    if (r < 1 || static_cast<size_t>(r) >= m_grille.lignes.size()) return false;
+    beginRemoveRows({}, r - 1, r - 1);
+    EditionLignes::Supprimer(m_grille, r);
+    endRemoveRows();
+    return true;
+}
+
+bool ModeleGrille::insererLigne(int r)
+{
+    if (r < 1 || static_cast<size_t>(r) >= m_grille.lignes.size()) return false;
+    beginResetModel();
+    EditionLignes::Inserer(m_grille, r);
+    endResetModel();
+    return true;
+}
+
+void ModeleGrille::definirTexte(int ligne, int colonne, const QString& texte)
+{
+    if (ligne < 0 || colonne < 0 || static_cast<size_t>(ligne) >= m_grille.lignes.size()) return;
+    auto& l = m_grille.lignes[static_cast<size_t>(ligne)];
+    if (l.size() <= static_cast<size_t>(colonne)) l.resize(static_cast<size_t>(colonne) + 1);
+    l[static_cast<size_t>(colonne)].texte = texte;
+    if (ligne == 0) emit headerDataChanged(Qt::Horizontal, colonne, colonne);
+    else emit dataChanged(index(ligne - 1, colonne), index(ligne - 1, colonne));
+}

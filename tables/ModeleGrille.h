@@ -55,6 +55,12 @@ public:
     bool colonneCachee(int colonne) const;
     // Sorts by a column when its header is sortable; true when the rows moved.
     bool trier(int colonne);
+    // Row editing (rows of the grid: the header row 0, view row i is grid row i + 1).
+    bool echangerLignes(int a, int b);
+    bool supprimerLigne(int r);
+    bool insererLigne(int r);
+    // Sets the text of a grid cell (the cell keeps its styles).
+    void definirTexte(int ligne, int colonne, const QString& texte);
     // Font of a cell of the grid (row 0 the header).
     QFont policeCellule(const CelluleGrille& c) const;
 

@@ -6,12 +6,15 @@
 #include "core/GestionFontes.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/CartesSlots.h"
 #include "core/SortieTableau.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "tables/LegendesColonnes.h"
 
 #include <map>
 
@@ -61,13 +64,6 @@ void TableauAspectsPaire(int16_t commande)
     CommandeCourante = memoCommande;
 }
 
-QString LibelleSlot(int16_t slot, int16_t style)
-{
-    const bool g = style == 0 && AvecFonteSymboles;
-    const int16_t partie = style == -2 ? 3 : (style == 2 || (style == 0 && AvecFonteSymboles)) ? 2 : 1;
-    return GestionOptions::LibelleCarte(0, style == -2 ? int16_t(0) : partie, g, slot);
-}
-
 } // namespace
 
 void Enregistrer(int16_t commande, std::function<void()> producteur)
@@ -109,30 +105,7 @@ void EnregistrerProducteursDeBase()
 
 QString TexteColonne(int16_t commande, int16_t code, int16_t style)
 {
-    (void)commande;
-    switch (code) {
-    case 1: return LibelleSlot(SlotsAspects[0], style);
-    case 2: return LibelleSlot(SlotsAspects[1], style);
-    case 3:
-    case 4:
-    case 30:
-    case 35: return Ressources::Texte(1862);
-    case 5: return GR1::GetCaractereSymbole(371) + GR1::GetCaractereSymbole(372);
-    case 6: return Ressources::TextePartie(3393, 2) + QStringLiteral(" ") + Ressources::TextePartie(3394, 2);
-    case 7: return LibelleSlot(0, 1) + SeparateurDeuxPoints;
-    case 27:
-    case 28: return Ressources::Texte(1468);
-    case 32: return Ressources::Texte(1630);
-    case 33:
-    case 37: return Ressources::Texte(1733);
-    case 34: {
-        const QString t = Ressources::Texte(1843);
-        return LangueCourante == 4 ? t.toLower() : t;
-    }
-    case 38:
-    case 39: return Ressources::Texte(1536);
-    default: return {};
-    }
+    return LegendesColonnes::TexteColonne(commande, code, style);
 }
 
 void EcrireLigneUser(const QString& texte)
@@ -140,16 +113,33 @@ void EcrireLigneUser(const QString& texte)
     const bool premiere = NbLignesTableau <= 0;
     ColonneTableauCourante = 0;
     const std::vector<int16_t> codes = CodesColonnesTableau;
-    for (const int16_t c : codes) {
+    for (size_t k = 0; k < codes.size(); ++k) {
+        const int16_t c = codes[k];
         QString legende;
+        bool symbole = false;
         if (((c == 1 || c == 32) && !texte.isEmpty()) || c == 59) legende = texte;
+        if (c == 41 || c == 42) {
+            // The glyph of the Sun (41) or the Moon (42), ten blanks after it.
+            const TypTexteCouleur n = GestionOptions::NomPointCouleur(0, c == 41 ? 0 : 1, 0);
+            legende = n.Texte + QString(10, u' ');
+            symbole = n.Symbole;
+        }
         if (legende.isEmpty()) legende = TexteColonne(CommandeCourante, c, 0);
         if (c == -1 && ModeAffichage == 16) {
             ++ColonneTableauCourante;
             continue;
         }
-        TypCelluleTableau cellule = premiere ? GestionGrille::FaireCelluleSoulignee(legende, OptCouleur[246])
-                                             : GestionGrille::FaireCelluleItalique(legende);
+        TypCelluleTableau cellule;
+        if (CommandeCourante == 188) {
+            cellule = GestionGrille::FaireCelluleItalique(legende);
+        } else {
+            if (k == 0 && CommandeCourante == 57 && TI::EstModeComparaisonMultiple())
+                legende = GestionOptions::LibelleNiveau(SlotCourant);
+            if (k == 0 && CommandeCourante == 101) legende = GestionOptions::TitreCarte(GestionOptions::IndexNiveau(SlotCourant));
+            cellule = premiere ? GestionGrille::FaireCelluleSoulignee(legende, OptCouleur[246])
+                               : GestionGrille::FaireCelluleItalique(legende);
+            cellule.Symbole = premiere && symbole;
+        }
         GestionGrille::AjouterCellule(cellule);
     }
     ItaliqueCellule = GrasCellule = false;

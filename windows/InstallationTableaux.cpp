@@ -1,15 +1,22 @@
 #include "windows/InstallationTableaux.h"
 
 #include "astro/TableauxAspects.h"
+#include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatDispatch.h"
 #include "tables/DestinationsTexte.h"
+#include "tables/GenresTableaux.h"
 #include "tables/GrilleTableau.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 namespace Tableaux {
 
@@ -33,6 +40,33 @@ DestinationTampon& Tampon()
     return d;
 }
 
+FrmDonne* Courante()
+{
+    return FenetresTableau::Fenetre(FenetresTableau::Courante());
+}
+
+// Inserts an empty row at the current row; in a table of text keys the user types the key of the
+// new row, which goes into column 1 with its readable caption in column 0.
+void InsererLigne(FrmDonne& f)
+{
+    const int ligne = f.LigneCourante();
+    if (!f.InsererLigne(ligne)) return;
+    const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
+    if (d.genre != 618 && d.commandeOrigine != 618) return;
+    ModeleSaisieTexte m;
+    m.legende = Ressources::Texte(5354);
+    m.aideVisible = false;
+    DialogueAnnule = true;
+    if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
+    if (DialogueAnnule) {
+        DialogueAnnule = false;
+        return;
+    }
+    f.DefinirTexte(ligne, 1, m.texte);
+    const QString libelle = ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(m.texte) : QString();
+    f.DefinirTexte(ligne, 0, libelle);
+}
+
 } // namespace
 
 void Installer()
@@ -50,6 +84,34 @@ void Installer()
     ServicesDispatch.GenererTableau = [](int16_t commande) { ProducteursTableaux::Produire(commande); };
     ASP::ServicesTableaux.EcrireLigneUser = &ProducteursTableaux::EcrireLigneUser;
     ServicesActionsMenus.AfficherFenetreTableau = [] { GestionGrille::TerminerTableau(); };
+    ServicesActionsMenus.DefinirColonnesTableau = [](int16_t genre) { GenresTableaux::DefinirColonnesTableau(genre); };
+
+    // The grid menu and the readers of the current table window.
+    ServicesActionsMenus.TableauExiste = [] { return Courante() != nullptr; };
+    ServicesActionsMenus.ActionTableau = [](int16_t rang) {
+        FrmDonne* f = Courante();
+        if (!f) return;
+        if (rang == 2) f->SupprimerLigne(f->LigneCourante());
+        else if (rang == 3) InsererLigne(*f);
+    };
+    ServicesActionsMenus.TexteCellule = [](int16_t colonne, int32_t decalage) {
+        const FrmDonne* f = Courante();
+        if (!f || f->LigneCourante() < 0) return QString();
+        return f->Modele().grille().texte(static_cast<size_t>(f->LigneCourante() + decalage), static_cast<size_t>(colonne));
+    };
+    ServicesActionsMenus.TexteLigneSelection = [](int32_t decalage) {
+        const FrmDonne* f = Courante();
+        return f ? f->DecrireSelection(0, decalage) : QString();
+    };
+    ServicesActionsMenus.LignesSuivantes = []() -> int32_t {
+        const FrmDonne* f = Courante();
+        if (!f || f->LigneCourante() < 0) return 0;
+        return static_cast<int32_t>(f->Modele().grille().lignes.size()) - 1 - f->LigneCourante();
+    };
+    ServicesDuDessin.GenreColonne = [](int16_t colonne) -> int16_t {
+        const std::vector<int16_t>& c = FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).colonnes;
+        return colonne >= 0 && static_cast<size_t>(colonne) < c.size() ? c[static_cast<size_t>(colonne)] : int16_t(0);
+    };
 }
 
 } // namespace Tableaux

@@ -5,7 +5,11 @@
 // (ServicesDesTitres.IndexFenetreTableau), the table generator of the command layer
 // (ServicesDispatch.GenererTableau), the heading row of the aspect tables
 // (ASP::ServicesTableaux.EcrireLigneUser) and the showing of a point's aspect table
-// (ServicesActionsMenus.AfficherFenetreTableau). Called once by Programme::InstallerServicesFenetres.
+// (ServicesActionsMenus.AfficherFenetreTableau), the column layouts of the table kinds
+// (ServicesActionsMenus.DefinirColonnesTableau), the grid menu's row editing and cell readers
+// (ServicesActionsMenus.TableauExiste, ActionTableau, TexteCellule, TexteLigneSelection,
+// LignesSuivantes) and the column codes of the current table window (ServicesDuDessin.GenreColonne).
+// Called once by Programme::InstallerServicesFenetres.
 
 namespace Tableaux {
 

@@ -1,8 +1,17 @@
 #include "tables/forms/FrmDonne.h"
 
+#include "core/LigneCommande.h"
+#include "core/MenusContextuels.h"
+#include "options/OptionsVoisins.h"
+#include "tables/LectureCellules.h"
+#include "tables/forms/FenetresTableau.h"
+
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +46,110 @@ FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
     Grid1->horizontalHeader()->setHighlightSections(false);
     disposition->addWidget(Grid1, 1);
     connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { CliquerEntete(c); });
+    Grid1->viewport()->installEventFilter(this);
+}
+
+namespace {
+
+// Shift alone held, outside start code 259; or not held, under it.
+bool GlisserLignes(Qt::KeyboardModifiers m)
+{
+    return (m == Qt::ShiftModifier) != (CodeDemarrage == 259);
+}
+
+} // namespace
+
+bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet != Grid1->viewport()) return QWidget::eventFilter(objet, evenement);
+    const auto t = evenement->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease) return false;
+    auto* e = static_cast<QMouseEvent*>(evenement);
+    const QModelIndex i = Grid1->indexAt(e->position().toPoint());
+    if (t == QEvent::MouseButtonPress) {
+        FenetresTableau::DefinirCourante(static_cast<int16_t>(Tag.toInt()));
+        if (e->button() == Qt::RightButton) {
+            if (i.isValid()) Grid1->setCurrentIndex(i);
+            MontrerMenuGrille();
+            return true;
+        }
+        m_ligneGlissee = e->button() == Qt::LeftButton && GlisserLignes(e->modifiers()) && i.isValid() ? i.row() + 1 : -1;
+        // The clicked cell described in words as the grid's tooltip (unless the settings turn the
+        // descriptions off).
+        if (e->button() == Qt::LeftButton && i.isValid() && OptionsVoisins::Fichiers(77).mid(1, 1) != QStringLiteral("y"))
+            Grid1->setToolTip(DecrireCellule(0, i.row() + 1, i.column()));
+        return false;
+    }
+    if (e->button() == Qt::LeftButton && m_ligneGlissee >= 0 && GlisserLignes(e->modifiers()) && i.isValid())
+        EchangerLignes(m_ligneGlissee, i.row() + 1);
+    m_ligneGlissee = -1;
+    return false;
+}
+
+void FrmDonne::MontrerMenuGrille()
+{
+    auto& e = Menu(MenuContextuel::Gri).Entrees;
+    if (e.size() < 17) return;
+    const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(static_cast<int16_t>(Tag.toInt()));
+    const QString titre = parentWidget() && parentWidget()->windowTitle().size() ? parentWidget()->windowTitle() : windowTitle();
+    e[0].Caption = titre.isEmpty() ? QStringLiteral("@") : titre;
+    for (int r : {2, 3, 4}) e[static_cast<size_t>(r)].Visible = true;
+    const bool balises = d.commandeOrigine == 618 && CodeDemarrage == 366;
+    e[5].Visible = e[6].Visible = balises;
+    // The Uranian texts of a midpoint table and the midpoint report: not offered here.
+    e[7].Visible = e[8].Visible = e[9].Visible = false;
+    e[16].Visible = d.genre == 106 || d.genre == 186;
+    // The clipboard copies and the rich-text export of the table are not available.
+    for (int r : {5, 12, 13, 14}) e[static_cast<size_t>(r)].Enabled = false;
+    if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Gri);
+}
+
+bool FrmDonne::EchangerLignes(int a, int b)
+{
+    return m_modele.echangerLignes(a, b);
+}
+
+bool FrmDonne::SupprimerLigne(int ligne)
+{
+    return m_modele.supprimerLigne(ligne);
+}
+
+bool FrmDonne::InsererLigne(int ligne)
+{
+    if (!m_modele.insererLigne(ligne)) return false;
+    ChoisirCellule(ligne, std::max(ColonneCourante(), 0));
+    return true;
+}
+
+QString FrmDonne::DecrireCellule(int16_t mode, int ligne, int colonne) const
+{
+    QString texte = m_modele.grille().texte(static_cast<size_t>(std::max(ligne, 0)), static_cast<size_t>(std::max(colonne, 0)));
+    return LectureCellules::TexteCellule(m_modele.grille(), mode, ligne, colonne, texte).trimmed();
+}
+
+QString FrmDonne::DecrireSelection(int16_t mode, int decalage) const
+{
+    const int ligne = LigneCourante();
+    if (ligne < 0) return {};
+    return LectureCellules::TexteLigneSelection(m_modele.grille(), mode, ligne + decalage, ColonneCourante());
+}
+
+int FrmDonne::LigneCourante() const
+{
+    const QModelIndex i = Grid1->currentIndex();
+    return i.isValid() ? i.row() + 1 : -1;
+}
+
+int FrmDonne::ColonneCourante() const
+{
+    const QModelIndex i = Grid1->currentIndex();
+    return i.isValid() ? i.column() : -1;
+}
+
+void FrmDonne::ChoisirCellule(int ligne, int colonne)
+{
+    const QModelIndex i = m_modele.index(ligne - 1, colonne);
+    if (i.isValid()) Grid1->setCurrentIndex(i);
 }
 
 void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, const QSize& place)

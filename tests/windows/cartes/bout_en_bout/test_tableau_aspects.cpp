@@ -3,7 +3,9 @@
 // chart's aspect buttons run it. The table window opens in the document area with the aspect rows
 // the memory table recorded, its header in the user's language, sorted by orb; a click on the
 // orb header turns the order; closing the window and asking again keeps one window and gives its
-// slot back.
+// slot back. The grid's right click offers the main window's grid menu, whose "delete the row"
+// and "insert a row" edit the rows shown; Shift with a drag exchanges two rows; a left click
+// describes the cell in words as the grid's tooltip.
 #include "ProgrammeDemarre.h"
 
 #include "core/SortieTableau.h"
@@ -11,7 +13,12 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+
 #include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -107,6 +114,97 @@ TEST_F(TableauAspects, TheNatalAspectTableOpensSortedAndAHeaderClickTurnsIt)
     EXPECT_EQ(FenetresTableau::Marques().at(slot), u'1');
     EXPECT_EQ(FenetresTableau::Marques().mid(slot + 1), marques.mid(slot + 1));
     EXPECT_EQ(m_principale->zoneMdi()->subWindowList().size(), avant + 1);
+}
+
+// The texts of a column of the window, row after row.
+QStringList Colonne(const FrmDonne& f, int colonne)
+{
+    QStringList r;
+    for (int i = 0; i < f.Modele().rowCount(); ++i) r << f.Modele().index(i, colonne).data().toString();
+    return r;
+}
+
+// A right click on a data cell, the grid menu's item of text `texte` chosen once the menu is up.
+// Returns the items the menu showed (their captions, disabled ones marked "(off)").
+QStringList ChoisirDansMenuGrille(FrmDonne& f, int ligneVue, int colonne, int texte)
+{
+    QStringList vus;
+    const QString voulu = Ressources::Texte(texte);
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* choisie = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            vus << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            if (a->text() == voulu) choisie = a;
+        }
+        if (choisie) menu->setActiveAction(choisie);
+        if (choisie) QTest::keyClick(menu, Qt::Key_Return);
+        else menu->close();
+    });
+    const QRect r = f.Grid1->visualRect(f.Modele().index(ligneVue, colonne));
+    QTest::mouseClick(f.Grid1->viewport(), Qt::RightButton, {}, r.center());
+    QApplication::processEvents();
+    return vus;
+}
+
+TEST_F(TableauAspects, TheGridMenuDeletesAndInsertsRowsAndShiftDragExchangesThem)
+{
+    Commande(279);
+    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    ASSERT_NE(f, nullptr);
+    const int n = f->Modele().rowCount();
+    ASSERT_GE(n, 4);
+    const QStringList avant = Colonne(*f, 0);
+    const QStringList orbes = Colonne(*f, 3);
+
+    // Delete the second data row (grid row 2): the rows below move up.
+    const QStringList vus = ChoisirDansMenuGrille(*f, 1, 0, 5356);
+    EXPECT_TRUE(vus.contains(Ressources::Texte(5356))) << vus.join(u'|').toStdString();
+    EXPECT_TRUE(vus.contains(Ressources::Texte(5355)));
+    EXPECT_FALSE(vus.contains(Ressources::Texte(4036)));   // no midpoint text in an aspect table
+    ASSERT_EQ(f->Modele().rowCount(), n - 1);
+    QStringList attendu = orbes;
+    attendu.removeAt(1);
+    EXPECT_EQ(Colonne(*f, 3), attendu);
+
+    // Insert a row at the first data row: the grid's last row holds text, so the grid grows by
+    // one; the new row is empty and the others move down.
+    ChoisirDansMenuGrille(*f, 0, 0, 5355);
+    ASSERT_EQ(f->Modele().rowCount(), n);
+    attendu.insert(0, QString());
+    EXPECT_EQ(Colonne(*f, 3), attendu);
+
+    // Shift + drag from the third data row to the fourth exchanges those two.
+    const QStringList d = Colonne(*f, 3);
+    const QPoint p2 = f->Grid1->visualRect(f->Modele().index(2, 3)).center();
+    const QPoint p3 = f->Grid1->visualRect(f->Modele().index(3, 3)).center();
+    QTest::mousePress(f->Grid1->viewport(), Qt::LeftButton, Qt::ShiftModifier, p2);
+    QTest::mouseRelease(f->Grid1->viewport(), Qt::LeftButton, Qt::ShiftModifier, p3);
+    QStringList echange = d;
+    echange.swapItemsAt(2, 3);
+    EXPECT_EQ(Colonne(*f, 3), echange);
+    EXPECT_EQ(Colonne(*f, 0).size(), avant.size());
+    EXPECT_EQ(Colonne(*f, 0).mid(4), QStringList(avant.mid(0, 1) + avant.mid(2)).mid(3));
+}
+
+TEST_F(TableauAspects, ALeftClickDescribesTheCellAsTheTooltip)
+{
+    Commande(279);
+    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    ASSERT_NE(f, nullptr);
+    ASSERT_GE(f->Modele().rowCount(), 1);
+    // The orb column holds plain text: it describes as itself.
+    const QString orbe = f->Modele().grille().texte(1, 3).trimmed();
+    QTest::mouseClick(f->Grid1->viewport(), Qt::LeftButton, {}, f->Grid1->visualRect(f->Modele().index(0, 3)).center());
+    EXPECT_EQ(f->Grid1->toolTip(), orbe);
+    // The first point column, glyph or abbreviation: the name of a chart point.
+    QTest::mouseClick(f->Grid1->viewport(), Qt::LeftButton, {}, f->Grid1->visualRect(f->Modele().index(0, 0)).center());
+    QStringList noms;
+    for (int16_t p = 0; p < 47; ++p) noms << GestionOptions::NomPoint(p);
+    EXPECT_TRUE(noms.contains(f->Grid1->toolTip()))
+        << f->Grid1->toolTip().toStdString() << " for " << f->Modele().grille().texte(1, 0).toStdString();
 }
 
 } // namespace

@@ -1,0 +1,225 @@
+#include "tables/LectureCellules.h"
+
+#include "astro/CodesAspects.h"
+#include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
+#include "drawing/TextesGrille.h"
+#include "options/GestionOptionsNoms.h"
+#include "tables/TriGrille.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace LectureCellules {
+
+namespace {
+
+bool Dans(int16_t v, std::initializer_list<int16_t> l)
+{
+    return std::find(l.begin(), l.end(), v) != l.end();
+}
+
+int16_t CodeColonne(const GrilleTableau& g, int colonne)
+{
+    return colonne >= 0 && static_cast<size_t>(colonne) < g.codes.size() ? g.codes[static_cast<size_t>(colonne)]
+                                                                            : int16_t(0);
+}
+
+// The character that draws a symbol code in the mapping in use.
+QChar CaractereSymbole(int16_t symbole)
+{
+    const int ligne = LigneCodesSymboles == 1 ? 1 : 0;
+    return QChar(static_cast<char16_t>(CodesSymboles.T1[static_cast<size_t>(ligne)][static_cast<size_t>(symbole)]));
+}
+
+// The symbol code of a character of the glyph font (0 when it is none of 256 to 473).
+int16_t SymboleDeCaractere(char16_t c)
+{
+    if (c < TablesCodesSymboles::kPremier || c > TablesCodesSymboles::kDernier) return 0;
+    const int ligne = LigneCodesSymboles == 1 ? 1 : 0;
+    const int16_t s = CodesSymboles.T2[static_cast<size_t>(ligne)][c];
+    return s >= 256 && s <= 473 ? s : int16_t(0);
+}
+
+// A cell of glyphs, read character by character.
+QString DecoderGlyphes(const CelluleGrille& cel, int16_t mode, int16_t code, int colonne, const QString& texte)
+{
+    const bool celluleA = !cel.symbole2 && FonteSymbolesA;
+    QString r;
+    for (const QChar ch : texte) {
+        const char16_t c = ch.unicode();
+        if (c < 1) continue;
+        if (!GlypheRetrograde.isEmpty() && ch == GlypheRetrograde.at(0)) {
+            r += u' ' + Ressources::Texte(3059);
+            continue;
+        }
+        if (ch == CaractereSymbole(264) && mode == 0 && code >= 8 && code <= 13) {
+            r += u' ' + GestionOptions::NomPoint(17);
+            continue;
+        }
+        if (celluleA) {
+            switch (c) {
+            case u' ': r += u' '; continue;
+            case u'Y': r += u'/'; continue;
+            case u'v': r += QStringLiteral(", "); continue;
+            case u'x': r += QStringLiteral(" ("); continue;
+            case u'y': r += QStringLiteral(") "); continue;
+            case u'+':
+                if (code == 35) {
+                    r += Ressources::Texte(2043) + u' ';
+                    continue;
+                }
+                break;
+            case 127:
+                if (code == 35) {
+                    r += Ressources::Texte(2515) + u' ';
+                    continue;
+                }
+                break;
+            default: break;
+            }
+        }
+        if (cel.symbole2) {
+            const QString t = GR1::GetTexteSymboleGrille(mode, static_cast<int16_t>(c));
+            r += t.isEmpty() ? QString(ch) : u' ' + t + u' ';
+            continue;
+        }
+        const int16_t s = SymboleDeCaractere(c);
+        if (s == 0) {
+            r += ch;
+            continue;
+        }
+        const QString nom = GR1::GetTexteCelluleSymbole(mode, static_cast<int16_t>(colonne), s);
+        r += nom.isEmpty() ? QString(ch) : u' ' + nom + u' ';
+    }
+    // An aspect column whose text no glyph decoded: the aspect named by its notation.
+    if (Dans(code, {3, 7, 30, 35, 47}) && r == texte) {
+        const QString nom = GestionOptions::TexteAspectCode(texte.trimmed());
+        if (!nom.isEmpty()) r = nom;
+    }
+    return r;
+}
+
+// A plain cell: a point abbreviation, or a list of them.
+QString DecoderTexte(const GrilleTableau& g, int16_t mode, int16_t code, QString& texte)
+{
+    texte = texte.trimmed();
+    const int16_t table = g.commande;
+    const QChar separateur = table == 513 ? u',' : u' ';
+    if (table == 426 && texte.size() >= 3 && QStringLiteral("\\/=").contains(texte.at(2))) {
+        const QChar c = texte.at(2);
+        texte.replace(c, QString(u' ') + c + u' ');
+    }
+    if (Dans(table, {412, 413, 414, 426, 451, 491, 513}) || code == 8) {
+        QString r;
+        texte += separateur;
+        qsizetype p = 0;
+        while ((p = texte.indexOf(separateur)) >= 0) {
+            QString partie = texte.left(p);
+            texte = texte.mid(p + 1);
+            if (partie.isEmpty() || partie == QStringLiteral("=") || partie == QStringLiteral("/") ||
+                partie == QStringLiteral("\\"))
+                continue;
+            const QString nom = NomPointAbreviation(mode, partie);
+            if (!r.isEmpty()) r += mode == 1 ? QStringLiteral(" ") : QString(separateur) + u' ';
+            r += nom;
+            if (nom.isEmpty()) break;
+        }
+        return r;
+    }
+    QString copie = texte;
+    QString r = NomPointAbreviation(mode, copie);
+    if (r.size() < texte.size()) {
+        r = texte;
+        texte.clear();
+    } else {
+        texte = copie;
+    }
+    return r;
+}
+
+} // namespace
+
+TypCelluleTableau LireCellule(const GrilleTableau& grille, int ligne, int colonne)
+{
+    TypCelluleTableau r;
+    if (ligne < 0 || colonne < 0) return r;
+    const CelluleGrille& c = grille.cellule(static_cast<size_t>(ligne), static_cast<size_t>(colonne));
+    r.Texte = c.texte;
+    r.Symbole = c.symbole && !c.arial;
+    r.Symbole2 = c.symbole2 && !c.arial;
+    r.Couleur = c.couleur;
+    r.TailleTexte = c.taille;
+    r.Souligne = c.souligne;
+    return r;
+}
+
+QString NomPointAbreviation(int16_t mode, QString& texte)
+{
+    if (texte.startsWith(Ressources::Texte(1434))) {
+        const QString r = texte;
+        texte.clear();
+        return r;
+    }
+    const int16_t p = GestionGrille::NumeroPointAbrege(texte);
+    if (p < 0) return {};
+    texte.clear();
+    return mode == 1 ? GestionOptions::AbreviationPoint(p) : GestionOptions::NomPoint(p);
+}
+
+QString TexteCellule(const GrilleTableau& grille, int16_t mode, int ligne, int colonne, QString& texte)
+{
+    if (colonne == 1 && (grille.commande == 506 || grille.commande == 507)) return texte;
+    const CelluleGrille& cel = grille.cellule(static_cast<size_t>(std::max(ligne, 0)),
+                                              static_cast<size_t>(std::max(colonne, 0)));
+    const int16_t code = CodeColonne(grille, colonne);
+    const QString t = texte.trimmed();
+    switch (code) {
+    case 5:
+        if (!t.isEmpty() && t == CaractereSymbole(372)) return Ressources::Texte(2515);
+        if ((!t.isEmpty() && t == CaractereSymbole(371)) || (t == QStringLiteral(".") && CaractereSymbole(371) == u' '))
+            return Ressources::Texte(2043);
+        return {};
+    case 6: {
+        const QString droit = ASP::GetTexteDextreSenestre(false, 2), gauche = ASP::GetTexteDextreSenestre(true, 2);
+        if (!t.isEmpty() && t == droit) return ASP::GetTexteDextreSenestre(false, 1);
+        if ((!t.isEmpty() && t == gauche) || (t == QStringLiteral(".") && gauche.trimmed().isEmpty()))
+            return ASP::GetTexteDextreSenestre(true, 1);
+        return {};
+    }
+    case 52: return texte;
+    default: break;
+    }
+    const bool glyphes = (cel.symbole || cel.symbole2) && !cel.arial;
+    if (glyphes) return DecoderGlyphes(cel, mode, code, colonne, texte);
+    return DecoderTexte(grille, mode, code, texte);
+}
+
+QString TexteLigneSelection(const GrilleTableau& grille, int16_t mode, int ligne, int colonne)
+{
+    const int16_t c = grille.commande;
+    if (c == 506 || c == 507) return grille.texte(static_cast<size_t>(ligne), mode == 1 ? 1 : 2).trimmed();
+    int w = 0;
+    switch (c) {
+    case 426: w = grille.avecSymboles && FonteSymbolesA ? 5 : 1; break;
+    case 505:
+    case 514: w = 1; break;
+    case 491: w = 5; break;
+    default:
+        w = grille.avecSymboles ? 4 : 2;
+        if (c == 413) ++w;
+        if (CodeDemarrage == 393) ++w;
+        break;
+    }
+    const int debut = w * (std::max(colonne, 0) / w);
+    QString r;
+    for (int k = debut; k < debut + w && k < grille.nbColonnes(); ++k) {
+        if (CodeColonne(grille, k) == 52) continue;
+        QString texte = grille.texte(static_cast<size_t>(ligne), static_cast<size_t>(k));
+        r += u' ' + TexteCellule(grille, mode, ligne, k, texte).trimmed();
+    }
+    return r.trimmed();
+}
+
+} // namespace LectureCellules

@@ -1,0 +1,436 @@
+// The column vocabulary of the tables: the captions file read by its one reader (and its faults
+// reported by line), the captions in the four languages, the layouts of the table kinds (glyph
+// columns beside the point columns, alignments, sort), the user grids' stored column choice (a
+// damaged choice says so and keeps the default columns), row editing of a grid, and cells read
+// back into words.
+#include "LangueTableaux.h"
+
+#include "charts/Saisie.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/SortieTableau.h"
+#include "astro/CalculTheme.h"
+#include "drawing/EtatTitres.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
+#include "tables/GenresTableaux.h"
+#include "tables/GrillesUtilisateur.h"
+#include "tables/GrilleTableau.h"
+#include "tables/LectureCellules.h"
+#include "tables/LegendesColonnes.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- The captions file ----
+
+TEST(LegendesColonnes, TheShippedFileReadsWholeAndABrokenRowIsNamedByItsLine)
+{
+    QFile f(QStringLiteral(":/tableaux/LegendesColonnes.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList erreurs;
+    const auto regles = LegendesColonnes::Lire(QString::fromUtf8(f.readAll()), erreurs);
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+    // Every code from -1 to 116 but those the vocabulary leaves out (29, 41, 42, 74) has a rule.
+    for (int c = -1; c <= 116; ++c)
+        EXPECT_EQ(regles.count(static_cast<int16_t>(c)), (c == 29 || c == 41 || c == 42 || c == 74) ? 0u : 1u) << c;
+
+    struct Cas {
+        const char* ligne;
+        const char* erreur;
+    };
+    const Cas cas[] = {
+        {"5\tT", "line 2: 3 fields expected, 2 found"},
+        {"x\tT\t12", "line 2: bad codes \"x\""},
+        {"9-3\tT\t12", "line 2: bad codes \"9-3\""},
+        {"5\tZ\t12", "line 2: unknown rule \"Z\""},
+        {"5\tT\tabc", "line 2: rule T needs a number, not \"abc\""},
+        {"1\tT\t12", "line 2: code 1 given twice"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        QStringList e;
+        const auto r = LegendesColonnes::Lire(QStringLiteral("1\tL\tx\n") + QString::fromUtf8(c.ligne), e);
+        EXPECT_EQ(e, QStringList{QString::fromUtf8(c.erreur)});
+        EXPECT_EQ(r.at(1).valeur, QStringLiteral("x")); // the good row stays
+    }
+    QStringList e;
+    const auto r = LegendesColonnes::Lire(QStringLiteral("# note\r\n61,73\tL\t\" \"\r\n88-90\tF\t4\r\n"), e);
+    EXPECT_TRUE(e.isEmpty());
+    EXPECT_EQ(r.at(73).valeur, QStringLiteral(" "));
+    EXPECT_EQ(r.size(), 5u);
+}
+
+// Captions in each language, from the shipped string tables (langlib/texts/FR, US, IT, SP).
+TEST(LegendesColonnes, CaptionsInTheFourLanguages)
+{
+    struct Cas {
+        int16_t code;
+        int16_t commandeTableau;
+        int16_t style;
+        const char* textes[4];
+    };
+    const Cas cas[] = {
+        {3, 61, 0, {"Aspect", "Aspect", "Aspetto", "Aspecto"}},
+        {28, 61, 0, {"Mais.", "Hse.", "Casa", "Casa"}},
+        {15, 61, 0, {"Longitude", "Longitude", "Longitudine", "Longitud"}},
+        {60, 61, 0, {"Orbe", "Orb", "Orbita", "Orbe"}},
+        {68, 625, 4, {"Planètes", "Planets", "Pianeti", "Planetas"}},
+        // Code 27: the solar house in the general astrology grid, the house abbreviation elsewhere.
+        {27, 625, 4, {"Maison Solaire", "Solar House", "Casa Solare", "Casa Solar"}},
+        {27, 57, 4, {"Mais.", "Hse.", "Casa", "Casa"}},
+        {57, 61, 0, {"22°30'", "22°30'", "22°30'", "22°30'"}},
+        {54, 61, 0, {"360°", "360°", "360°", "360°"}},
+        {29, 61, 0, {"@", "@", "@", "@"}},
+        {999, 61, 0, {"@", "@", "@", "@"}},
+        {0, 61, 0, {"", "", "", ""}},
+    };
+    const int16_t garde = CommandeTableau;
+    for (int16_t langue = 1; langue <= 4; ++langue) {
+        LangueTableaux l(langue);
+        ASSERT_TRUE(l.charge);
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << "language " << langue << " code " << c.code);
+            CommandeTableau = c.commandeTableau;
+            EXPECT_EQ(LegendesColonnes::TexteColonne(c.commandeTableau, c.code, c.style),
+                      QString::fromUtf8(c.textes[langue - 1]));
+        }
+    }
+    CommandeTableau = garde;
+}
+
+// ---- Table kinds ----
+
+class GenresTableauxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gardeOpt18 = OptInt[18];
+        gardeAvec = AvecFonteSymboles;
+        gardeA = FonteSymbolesA;
+        gardeCommande = CommandeCourante;
+        gardeCarte = CommandeCarte;
+        gardeRemplis = ASTHEME::ServicesCalculInstalles().NombreSlotsRemplis;
+    }
+    void TearDown() override
+    {
+        OptInt[18] = gardeOpt18;
+        AvecFonteSymboles = gardeAvec;
+        FonteSymbolesA = gardeA;
+        CommandeCourante = gardeCommande;
+        CommandeCarte = gardeCarte;
+        ASTHEME::ServicesCalculInstalles().NombreSlotsRemplis = gardeRemplis;
+        GestionGrille::DefinirColonnes({});
+    }
+    static void Glyphes(bool separes)
+    {
+        OptInt[18] = separes ? 1 : 0;
+        AvecFonteSymboles = separes;
+        FonteSymbolesA = separes;
+    }
+    int16_t gardeOpt18 = 0, gardeCommande = 0, gardeCarte = 0;
+    bool gardeAvec = false, gardeA = false;
+    std::function<int16_t()> gardeRemplis;
+};
+
+TEST_F(GenresTableauxTest, LayoutsOfTheKinds)
+{
+    using V = std::vector<int16_t>;
+    using A = std::vector<int8_t>;
+    struct Cas {
+        const char* nom;
+        int16_t genre;
+        int16_t commande;
+        bool glyphes;
+        V codes;
+        A alignements; // empty: not checked
+        int16_t tri, colonneTri;
+    };
+    const Cas cas[] = {
+        // No point column in kind 1: the glyph columns add nothing; sorted by its code-4 column.
+        {"pair aspects, split fonts", 1, 61, true, {1, 4, 2}, {1, 1, 0}, 1, 1},
+        // Kind 12 outside 149/150 with split fonts: a glyph column after each luminary column.
+        {"lunations, split fonts", 12, 69, true, {1, 42, 73, 41, 73, 38}, {1, 1, 0, 1, 0, 0}, -1, -1},
+        {"lunations", 12, 69, false, {1, 42, 41, 38}, {1, 0, 0, 0}, -1, -1},
+        {"Uranian tables with glyphs", 20, 61, true, {1, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27}, {}, -1, -1},
+        {"Uranian tables", 20, 61, false, {1, 27, 27, 27, 27, 27, 27}, {}, -1, -1},
+        // Command 87 right-aligns every column; 513 only while glyphs are shown.
+        {"domitude, command 87", 14, 87, false, {1, 19, 20}, {1, 1, 1}, -1, -1},
+        {"selection aspects, 513 with glyphs", 17, 513, true, {3, 1, 4, 2, 5}, {1, 1, 1, 1, 1}, 1, 2},
+        {"selection aspects, 513", 17, 513, false, {3, 1, 4, 2, 5}, {2, 1, 1, 0, 1}, 1, 2},
+        {"selection aspects, 184", 17, 184, false, {3, 1, 4, 2}, {2, 1, 1, 0}, 1, 2},
+        {"user points", 21, 61, false, {59, 60}, {0, 1}, 1, 1},
+        {"aspects of all pairs", 25, 586, false, {1, 2, 1, 73, 3, 2, 74}, {}, -2, -1},
+        {"star list, split fonts", 6, 61, true, {14, 1, 18, 73, 16, 17}, {1, 1, 1, 0, 1, 0}, -1, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Glyphes(c.glyphes);
+        CommandeCourante = c.commande;
+        CommandeCarte = 78;
+        ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(c.genre));
+        EXPECT_EQ(CodesColonnesTableau, c.codes);
+        if (!c.alignements.empty()) {
+            EXPECT_EQ(AlignementsColonnesTableau, c.alignements);
+        }
+        EXPECT_EQ(TriTableau, c.tri);
+        EXPECT_EQ(ColonneTriTableau, c.colonneTri);
+    }
+}
+
+TEST_F(GenresTableauxTest, KindsThatKeepTheCountAndKindsNotBuilt)
+{
+    Glyphes(false);
+    CommandeCourante = 61;
+    // Domitude positions: three columns more for each further filled slot.
+    ASTHEME::ServicesCalculInstalles().NombreSlotsRemplis = [] { return int16_t(2); };
+    ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(14));
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 19, 20, 19, 20, 19}));
+    // Kinds 8 and 15 keep the count, every code 0.
+    for (int16_t genre : {8, 15}) {
+        GestionGrille::DefinirColonnes({1, 4, 2, 5});
+        ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(genre));
+        EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{0, 0, 0, 0}));
+    }
+    // The houses table and the date search results are not built: the columns stay.
+    for (int16_t genre : {9, 11, 0, 28}) {
+        GestionGrille::DefinirColonnes({1, 4, 2});
+        EXPECT_FALSE(GenresTableaux::DefinirColonnesTableau(genre)) << genre;
+        EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 4, 2}));
+    }
+    // A kept layout comes back after a change; without one nothing moves.
+    GestionGrille::DefinirColonnes({1, 3, 2});
+    GenresTableaux::MemoriserColonnes(true);
+    GestionGrille::DefinirColonnes({5});
+    GenresTableaux::MemoriserColonnes(false);
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 3, 2}));
+    EXPECT_EQ(AlignementsColonnesTableau, (std::vector<int8_t>{1, 2, 0}));
+    GenresTableaux::MemoriserColonnes(false);
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 3, 2}));
+}
+
+// ---- User grids ----
+
+TEST(GrillesUtilisateur, StoredChoicesAreReadItemByItem)
+{
+    struct Cas {
+        const char* texte;
+        std::vector<int16_t> codes;
+        const char* endommage;
+    };
+    const Cas cas[] = {
+        {"068,019,", {68, 19}, ""},
+        {"068,019", {68}, ""},         // text after the last comma is not an item
+        {",068,", {68}, ""},           // a leading comma is dropped
+        {"", {}, ""},
+        {"68, 19 ,020,", {68, 19, 20}, ""},
+        {"068,abc,019,", {68, 19}, "abc"},
+        {"068,,019,", {68, 19}, ","},
+        {"068,029,", {68}, "029"},     // no column has code 29
+        {"068,99999,", {68}, "99999"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const GrillesUtilisateur::Choix choix = GrillesUtilisateur::LireChoix(QString::fromUtf8(c.texte));
+        EXPECT_EQ(choix.codes, c.codes);
+        EXPECT_EQ(choix.elementEndommage, QString::fromUtf8(c.endommage));
+    }
+    EXPECT_EQ(GrillesUtilisateur::EcrireChoix({68, 19, 101}), QStringLiteral("068,019,101,"));
+    EXPECT_EQ(GrillesUtilisateur::LireChoix(GrillesUtilisateur::EcrireChoix({68, 19, 101})).codes,
+              (std::vector<int16_t>{68, 19, 101}));
+}
+
+TEST(GrillesUtilisateur, OfferedColumnsFollowTheAxisRule)
+{
+    const auto regle = RegleAxeSlot;
+    SlotCourant = 0;
+    RegleAxeSlot[0] = 0;
+    EXPECT_EQ(GrillesUtilisateur::DefinirColonnesUser(57), 1);
+    EXPECT_EQ(CodesColonnesTableau,
+              (std::vector<int16_t>{68, 19, 20, 21, 22, 23, 24, 25, 26, 48, 49, 70, 16, 50, 65, 63, 62, 64, 72}));
+    RegleAxeSlot[0] = 1; // heliocentric
+    EXPECT_EQ(GrillesUtilisateur::DefinirColonnesUser(57), 1);
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{68, 19, 20, 21, 22, 23, 24, 72}));
+    EXPECT_EQ(GrillesUtilisateur::DefinirColonnesUser(61), 0);
+    EXPECT_TRUE(CodesColonnesTableau.empty());
+    RegleAxeSlot = regle;
+    GestionGrille::DefinirColonnes({0, 68, 0, 27, 0, 0});
+    GrillesUtilisateur::CompterColonnes();
+    EXPECT_EQ(CodesColonnesTableau.size(), 4u);
+    EXPECT_TRUE(GrillesUtilisateur::EstColonneChoisie(27));
+    EXPECT_FALSE(GrillesUtilisateur::EstColonneChoisie(19));
+}
+
+// A damaged choice in the file settings: the user reads which file and which item, and the grid
+// keeps the columns it offers; a sound one replaces them, and a stored choice comes back.
+TEST(GrillesUtilisateur, ADamagedChoiceIsReportedAndTheDefaultColumnsStay)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    const QString g202 = OptionsVoisins::Fichiers(202), g17 = OptionsVoisins::Fichiers(17);
+    const auto sauver = OptionsVoisins::services.SauverFichiers;
+    int sauvegardes = 0;
+    OptionsVoisins::services.SauverFichiers = [&] { ++sauvegardes; };
+    OptionsVoisins::DefinirFichiers(17, QStringLiteral("/home/u/Velmor_Options/"));
+    RegleAxeSlot[0] = 1;
+    SlotCourant = 0;
+    {
+        Messages::Enregistreur messages;
+        OptionsVoisins::DefinirFichiers(202, QStringLiteral("068,1x9,020,"));
+        ASSERT_EQ(GrillesUtilisateur::DefinirColonnesUser(57), 1);
+        EXPECT_FALSE(GrillesUtilisateur::LireColonnesUser(1));
+        EXPECT_EQ(messages.textes,
+                  QStringList{QStringLiteral("La liste des colonnes choisies, gardée dans "
+                                             "/home/u/Velmor_Options/Fichiers.dat, est endommagée (élément « 1x9 ») : "
+                                             "la grille montre ses colonnes par défaut.")});
+        EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{68, 19, 20, 21, 22, 23, 24, 72}));
+    }
+    {
+        Messages::Enregistreur messages;
+        GrillesUtilisateur::EnregistrerColonnesUser(1, {72, 68});
+        EXPECT_EQ(OptionsVoisins::Fichiers(202), QStringLiteral("072,068,"));
+        EXPECT_EQ(sauvegardes, 1);
+        EXPECT_TRUE(GrillesUtilisateur::LireColonnesUser(1));
+        EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{72, 68}));
+        EXPECT_TRUE(messages.textes.isEmpty());
+    }
+    RegleAxeSlot[0] = 0;
+    OptionsVoisins::services.SauverFichiers = sauver;
+    OptionsVoisins::DefinirFichiers(202, g202);
+    OptionsVoisins::DefinirFichiers(17, g17);
+}
+
+// ---- Row editing ----
+
+GrilleTableau Grille(int lignes)
+{
+    GrilleTableau g;
+    g.codes = {59, 60};
+    for (int i = 0; i < lignes; ++i) {
+        CelluleGrille a, b;
+        a.texte = QStringLiteral("r%1").arg(i);
+        b.texte = QStringLiteral("v%1").arg(i);
+        a.couleur = 100 + i;
+        b.symbole = i % 2 == 1;
+        g.lignes.push_back({a, b});
+    }
+    return g;
+}
+
+QStringList Colonne0(const GrilleTableau& g)
+{
+    QStringList r;
+    for (size_t i = 0; i < g.lignes.size(); ++i) r << g.texte(i, 0);
+    return r;
+}
+
+TEST(EditionLignes, DeleteInsertAndExchangeMoveWholeCells)
+{
+    // Deleting row 3 of six: rows 4 and 5 move up with their colours and glyph fonts.
+    GrilleTableau g = Grille(6);
+    ASSERT_TRUE(EditionLignes::Supprimer(g, 3));
+    EXPECT_EQ(Colonne0(g), (QStringList{"r0", "r1", "r2", "r4", "r5"}));
+    EXPECT_EQ(g.cellule(3, 0).couleur, 104);
+    EXPECT_FALSE(g.cellule(3, 1).symbole);
+    EXPECT_TRUE(g.cellule(4, 1).symbole);
+    // Inserting at row 2 of a grid whose last row holds text: one row more, row 2 empty with the
+    // styles of the row that was there.
+    g = Grille(5);
+    ASSERT_TRUE(EditionLignes::Inserer(g, 2));
+    EXPECT_EQ(Colonne0(g), (QStringList{"r0", "r1", "", "r2", "r3", "r4"}));
+    EXPECT_EQ(g.cellule(2, 0).couleur, 102);
+    EXPECT_EQ(g.texte(2, 1), QString());
+    // A grid ending with an empty row keeps its row count: the empty row takes the shift.
+    g = Grille(4);
+    g.lignes.push_back({CelluleGrille{}, CelluleGrille{}});
+    ASSERT_TRUE(EditionLignes::Inserer(g, 1));
+    EXPECT_EQ(Colonne0(g), (QStringList{"r0", "", "r1", "r2", "r3"}));
+    // Exchanging rows 3 and 1 moves those two only; a row with itself or the header: nothing.
+    g = Grille(5);
+    ASSERT_TRUE(EditionLignes::Echanger(g, 3, 1));
+    EXPECT_EQ(Colonne0(g), (QStringList{"r0", "r3", "r2", "r1", "r4"}));
+    EXPECT_TRUE(g.cellule(1, 1).symbole);
+    EXPECT_FALSE(EditionLignes::Echanger(g, 2, 2));
+    EXPECT_FALSE(EditionLignes::Echanger(g, 0, 2));
+    EXPECT_FALSE(EditionLignes::Supprimer(g, 5));
+    EXPECT_FALSE(EditionLignes::Supprimer(g, 0));
+    EXPECT_EQ(Colonne0(g), (QStringList{"r0", "r3", "r2", "r1", "r4"}));
+}
+
+// ---- Reading cells ----
+
+TEST(LectureCellules, PlainCellsNameTheirPoints)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    const QString mars = GestionOptions::NomPoint(4), soleil = GestionOptions::NomPoint(0),
+                  lune = GestionOptions::NomPoint(1);
+    ASSERT_EQ(mars, QStringLiteral("Mars"));
+    ASSERT_EQ(soleil, QStringLiteral("Soleil"));
+    GrilleTableau g;
+    g.commande = 61;
+    g.codes = {1, 3, 2, 4};
+    g.lignes = {{}, {}};
+    const QString ma = GestionOptions::AbreviationPoint(4), so = GestionOptions::AbreviationPoint(0),
+                  lu = GestionOptions::AbreviationPoint(1);
+    ASSERT_FALSE(ma.isEmpty());
+    struct Cas {
+        int16_t table;
+        int16_t mode;
+        QString texte;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {61, 0, ma, mars},
+        {61, 1, ma, ma},
+        {61, 0, QStringLiteral("Maison 3"), QStringLiteral("Maison 3")},
+        {61, 0, QStringLiteral("12°30"), QStringLiteral("12°30")},
+        // Table 513 reads a list of abbreviations separated by commas; the reading stops after
+        // an abbreviation that names no point.
+        {513, 0, so + u',' + lu, soleil + QStringLiteral(", ") + lune},
+        {513, 1, so + u',' + lu, so + u' ' + lu},
+        {513, 0, so + QStringLiteral(",Xq"), soleil + QStringLiteral(", ")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        g.commande = c.table;
+        QString texte = c.texte;
+        EXPECT_EQ(LectureCellules::TexteCellule(g, c.mode, 1, 0, texte), c.attendu);
+    }
+}
+
+TEST(LectureCellules, TheSelectionGroupFollowsTheGlyphs)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    GrilleTableau g;
+    g.commande = 61;
+    g.codes = {1, 1, 2, 2, 52};
+    auto cel = [](const char* t) {
+        CelluleGrille c;
+        c.texte = QString::fromUtf8(t);
+        return c;
+    };
+    auto abr = [&](int16_t p) { return cel(GestionOptions::AbreviationPoint(p).toUtf8().constData()); };
+    g.lignes = {{cel("A"), cel("B"), cel("C"), cel("D"), cel("E")}, {abr(0), abr(1), abr(4), abr(3), cel("1.1.2000")}};
+    const QString so = GestionOptions::NomPoint(0), lu = GestionOptions::NomPoint(1), ma = GestionOptions::NomPoint(4),
+                  ve = GestionOptions::NomPoint(3);
+    // With glyphs a group of four columns: the third column's group is columns 0 to 3.
+    g.avecSymboles = true;
+    EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 2), so + u' ' + lu + u' ' + ma + u' ' + ve);
+    // Without, two: columns 2 and 3; the date column (code 52) of the next group is left out.
+    g.avecSymboles = false;
+    EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 2), ma + u' ' + ve);
+    EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 4), QString());
+}
+
+} // namespace
