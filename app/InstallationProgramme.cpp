@@ -30,6 +30,7 @@
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 #include "tables/InstallationListes.h"
+#include "tables/SortieListe.h"
 #include "tables/ProducteursTraditionnels.h"
 #include "tables/ProducteursVie.h"
 #include "techniques/CrochetsTechniques.h"
@@ -107,6 +108,8 @@ void DeclarerCrochets()
     Crochets::DeclarerCoreForms();
     Crochets::DeclarerChartsForms();
     Crochets::DeclarerDrawingForms();
+    // The listing's page-header date is the system's; only the tests fix it.
+    Crochets::DeclarerSeul("PO", "DateDuJour", PO::DateDuJour, "the system's date", /*pourEssais=*/true);
 }
 
 void InstallerServices()

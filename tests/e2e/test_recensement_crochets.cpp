@@ -356,6 +356,9 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("Crochets::Crochet"), QStringLiteral("an entry of the register itself, with its probe")},
     {QStringLiteral("DX::Chasse"), QStringLiteral("one date search's chase, with its recorder and stop request")},
     {QStringLiteral("Ancien::CielTrutine"), QStringLiteral("the Moon and Ascendant one Trutine search reads")},
+    {QStringLiteral("DAT1::ContexteAppariement"), QStringLiteral("the period and positions one pairing of results reads")},
+    {QStringLiteral("DestinationPopUp"),
+     QStringLiteral("the pop-up destination's window, set on it by the windows' installer of output mode 16")},
 };
 
 }  // namespace

@@ -293,6 +293,11 @@ struct CasSphere {
     const char* ligne42;
     size_t slotMoment;   // the slot whose moment slot 2 takes
 };
+// Names the case in the test list by its line (the default prints the struct's bytes, pointer included).
+void PrintTo(const CasSphere& c, std::ostream* os)
+{
+    *os << "line42=" << c.ligne42;
+}
 class DemarrageSphere : public DemarrageProgramme, public ::testing::WithParamInterface<CasSphere> {};
 
 TEST_P(DemarrageSphere, SlotTwoTakesThePlaceOfSlotOneAndTheMomentItsLineNames)
