@@ -33,32 +33,6 @@ constexpr int16_t kPointsJour = 7, kPointsHeure = 6;
 // term, face.
 constexpr std::array<int16_t, 7> kColonneDignite{1, 2, 3, 3, 3, 4, 5};
 
-// The elongation of the Moon from the Sun (radians) at a UT moment, computed in slot 2.
-double Elongation(double t)
-{
-    SlotCourant = 2;
-    for (int16_t p : {int16_t(0), int16_t(1)}) {
-        double d = t;
-        int16_t point = p, mode = 0;
-        CANEW::CalculerPositions(d, point, mode);
-    }
-    return LongitudeTropicalePoint[2][1] - LongitudeTropicalePoint[2][0];
-}
-
-// The last moment before `jour` at which the elongation was `cible` (radians).
-double PhasePrecedente(double cible, double jour)
-{
-    double t = jour - FC::NormaliserDeuxPi(Elongation(jour) - cible) / FC::DeuxPi * kMoisSynodique;
-    for (int i = 0; i < 30; ++i) {
-        const double pas = FC::NormaliserPi(Elongation(t) - cible) / FC::DeuxPi * kMoisSynodique;
-        t -= pas;
-        if (std::fabs(pas) < 1e-5) break;
-    }
-    // A step past the moment goes one month back.
-    if (t >= jour) t -= kMoisSynodique;
-    return t;
-}
-
 // The name of a point as a cell, the dignity score appended in its colour.
 int32_t CouleurPoint(int16_t point)
 {
@@ -160,6 +134,41 @@ QString NomMarque(int16_t point, int16_t marque)
 }
 
 }  // namespace
+
+namespace {
+
+// The elongation of the Moon from the Sun (radians) at a UT moment, computed in slot 2.
+double Elongation(double t)
+{
+    SlotCourant = 2;
+    for (int16_t p : {int16_t(0), int16_t(1)}) {
+        double d = t;
+        int16_t point = p, mode = 0;
+        CANEW::CalculerPositions(d, point, mode);
+    }
+    return LongitudeTropicalePoint[2][1] - LongitudeTropicalePoint[2][0];
+}
+
+// Newton steps on the elongation from the moment `t` towards `cible` (to about a second).
+double Affiner(double t, double cible)
+{
+    for (int i = 0; i < 30; ++i) {
+        const double pas = FC::NormaliserPi(Elongation(t) - cible) / FC::DeuxPi * kMoisSynodique;
+        t -= pas;
+        if (std::fabs(pas) < 1e-5) break;
+    }
+    return t;
+}
+
+}  // namespace
+
+double PhasePrecedente(double cible, double jour)
+{
+    const double t = Affiner(jour - FC::NormaliserDeuxPi(Elongation(jour) - cible) / FC::DeuxPi * kMoisSynodique, cible);
+    // A phase reached after the moment belongs to the next month: the one before is a month back,
+    // found again from there (the synodic month is only a mean).
+    return t >= jour ? Affiner(t - kMoisSynodique, cible) : t;
+}
 
 double DerniereSyzygie(double jour, bool& pleine, double& longitudeLune)
 {

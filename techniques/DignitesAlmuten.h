@@ -33,6 +33,9 @@ struct ResultatDignites {
 // The syzygy before a moment: the later of the last new moon and the last full moon before the
 // UT day number; the Moon's chart-zodiac longitude there. Computes in slot 2, which it puts back.
 double DerniereSyzygie(double jour, bool& pleine, double& longitudeLune);
+// The last UT moment before `jour` at which the Moon's elongation from the Sun was `cible` radians
+// (0 new moon, pi full moon), computed in slot 2: the caller keeps slot 2 (GardeSlotCalcul).
+double PhasePrecedente(double cible, double jour);
 
 // The dignity table of the current chart. `preparer`: a table of its own through the frame;
 // `ecrire`: the rows are written; `listeMaisons`: the almutens of the houses are found (and, when

@@ -4,6 +4,7 @@
 #include "techniques/Trutine.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/GardeSlot.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
@@ -37,56 +38,18 @@ bool Corriger(double& moment, double ecart, double vitesse, double facteur)
     return Fini(moment);
 }
 
-// Slot 2 (or any slot) lends itself to the computation and is given back whole.
+// Slot 2 (or any slot) lends itself to the computation and is given back whole, with the chart's
+// command.
 class GardeSlot {
 public:
-    explicit GardeSlot(int16_t s)
-        : m_s(size_t(s & 3)), m_slot(SlotCourant), m_commande(CommandeCarte), m_jour(JourJulienSlot[m_s]),
-          m_calcul(JourJulienCalculSlot[m_s]), m_l(LongitudePoint[m_s]), m_lt(LongitudeTropicalePoint[m_s]),
-          m_la(LatitudePoint[m_s]), m_di(DistancePoint[m_s]), m_vi(VitessePoint[m_s]),
-          m_pm(PositionMondainePoint[m_s]), m_etat(EtatPointSlot[m_s]), m_nutation(NutationSlot[m_s]),
-          m_ayanamsa(AyanamsaSlot[m_s]), m_obliquite(ObliquiteSlot[m_s]), m_ts(TempsSideralSlot[m_s]),
-          m_longitude(LongitudeLieuSlot[m_s]), m_latitude(LatitudeLieuSlot[m_s]), m_ayanamsaCourant(AyanamsaCourant),
-          m_tsCourant(TempsSideralCourant), m_latitudeCourante(LatitudeCourante)
-    {
-    }
-    ~GardeSlot()
-    {
-        JourJulienSlot[m_s] = m_jour;
-        JourJulienCalculSlot[m_s] = m_calcul;
-        LongitudePoint[m_s] = m_l;
-        LongitudeTropicalePoint[m_s] = m_lt;
-        LatitudePoint[m_s] = m_la;
-        DistancePoint[m_s] = m_di;
-        VitessePoint[m_s] = m_vi;
-        PositionMondainePoint[m_s] = m_pm;
-        EtatPointSlot[m_s] = m_etat;
-        NutationSlot[m_s] = m_nutation;
-        AyanamsaSlot[m_s] = m_ayanamsa;
-        ObliquiteSlot[m_s] = m_obliquite;
-        TempsSideralSlot[m_s] = m_ts;
-        LongitudeLieuSlot[m_s] = m_longitude;
-        LatitudeLieuSlot[m_s] = m_latitude;
-        AyanamsaCourant = m_ayanamsaCourant;
-        TempsSideralCourant = m_tsCourant;
-        LatitudeCourante = m_latitudeCourante;
-        CommandeCarte = m_commande;
-        SlotCourant = m_slot;
-    }
+    explicit GardeSlot(int16_t s) : m_calcul(int16_t(s & 3)) {}
+    ~GardeSlot() { CommandeCarte = m_commande; }
     GardeSlot(const GardeSlot&) = delete;
     GardeSlot& operator=(const GardeSlot&) = delete;
 
 private:
-    size_t m_s;
-    int16_t m_slot, m_commande;
-    double m_jour, m_calcul;
-    std::array<double, kNombrePoints> m_l, m_lt, m_la;
-    std::array<float, kNombrePoints> m_di, m_vi, m_pm;
-    std::array<int16_t, 48> m_etat;
-    float m_nutation, m_ayanamsa;
-    double m_obliquite, m_ts;
-    float m_longitude, m_latitude;
-    double m_ayanamsaCourant, m_tsCourant, m_latitudeCourante;
+    GardeSlotCalcul m_calcul;
+    int16_t m_commande = CommandeCarte;
 };
 
 }  // namespace

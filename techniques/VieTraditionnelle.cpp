@@ -2,6 +2,7 @@
 
 #include "techniques/VieTraditionnelle.h"
 
+#include "astro/GardeSlot.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -9,6 +10,7 @@
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 #include "options/Options.h"
+#include "techniques/DignitesAlmuten.h"
 #include "techniques/ReglesTraditionnelles.h"
 
 #include <algorithm>
@@ -38,79 +40,6 @@ std::array<int16_t, 7> Entrees(double longitude)
     return e;
 }
 bool Contient(const std::array<int16_t, 7>& e, int16_t p) { return std::find(e.begin(), e.end(), p) != e.end(); }
-
-// Slot 2 lends itself to the lunation search and is given back whole.
-class GardeSlot2 {
-public:
-    GardeSlot2()
-        : m_slot(SlotCourant), m_jour(JourJulienSlot[2]), m_calcul(JourJulienCalculSlot[2]), m_l(LongitudePoint[2]),
-          m_lt(LongitudeTropicalePoint[2]), m_la(LatitudePoint[2]), m_di(DistancePoint[2]), m_vi(VitessePoint[2]),
-          m_pm(PositionMondainePoint[2]), m_etat(EtatPointSlot[2]), m_nutation(NutationSlot[2]),
-          m_ayanamsa(AyanamsaSlot[2]), m_obliquite(ObliquiteSlot[2]), m_ts(TempsSideralSlot[2]),
-          m_ayanamsaCourant(AyanamsaCourant)
-    {
-    }
-    ~GardeSlot2()
-    {
-        JourJulienSlot[2] = m_jour;
-        JourJulienCalculSlot[2] = m_calcul;
-        LongitudePoint[2] = m_l;
-        LongitudeTropicalePoint[2] = m_lt;
-        LatitudePoint[2] = m_la;
-        DistancePoint[2] = m_di;
-        VitessePoint[2] = m_vi;
-        PositionMondainePoint[2] = m_pm;
-        EtatPointSlot[2] = m_etat;
-        NutationSlot[2] = m_nutation;
-        AyanamsaSlot[2] = m_ayanamsa;
-        ObliquiteSlot[2] = m_obliquite;
-        TempsSideralSlot[2] = m_ts;
-        AyanamsaCourant = m_ayanamsaCourant;
-        SlotCourant = m_slot;
-    }
-    GardeSlot2(const GardeSlot2&) = delete;
-    GardeSlot2& operator=(const GardeSlot2&) = delete;
-
-private:
-    int16_t m_slot;
-    double m_jour, m_calcul;
-    std::array<double, kNombrePoints> m_l, m_lt, m_la;
-    std::array<float, kNombrePoints> m_di, m_vi, m_pm;
-    std::array<int16_t, 48> m_etat;
-    float m_nutation, m_ayanamsa;
-    double m_obliquite, m_ts, m_ayanamsaCourant;
-};
-
-// The Moon's tropical elongation from the Sun in slot 2 at a day number.
-double Elongation(double jour)
-{
-    for (int16_t p : {int16_t(0), int16_t(1)}) {
-        double d = jour;
-        int16_t point = p, mode = 0;
-        CANEW::CalculerPositions(d, point, mode);
-    }
-    return LongitudeTropicalePoint[2][1] - LongitudeTropicalePoint[2][0];
-}
-
-// The last moment before `jour` where the elongation is `angle` degrees.
-double LunaisonAvant(double angle, double jour)
-{
-    const double cible = angle * kDegre;
-    double t = jour - FC::NormaliserDeuxPi(Elongation(jour) - cible) / FC::DeuxPi * kMoisSynodique;
-    for (int i = 0; i < 30; ++i) {
-        const double pas = FC::NormaliserPi(Elongation(t) - cible) / FC::DeuxPi * kMoisSynodique;
-        t -= pas;
-        if (std::abs(pas) < 0.0003) break;
-    }
-    // A phase reached a moment after the date belongs to the next month.
-    if (t >= jour) t -= kMoisSynodique;
-    for (int i = 0; i < 30; ++i) {
-        const double pas = FC::NormaliserPi(Elongation(t) - cible) / FC::DeuxPi * kMoisSynodique;
-        t -= pas;
-        if (std::abs(pas) < 0.0003) break;
-    }
-    return t;
-}
 
 }  // namespace
 
@@ -180,14 +109,14 @@ bool LunaisonPleine(int16_t regle, bool diurne)
 
 Lunaison LunaisonPrenatale(int16_t regle, bool diurne)
 {
-    const GardeSlot2 garde;
+    const GardeSlotCalcul garde(2);
     SlotCourant = 2;
     const double naissance = JourJulienSlot[0];
     Lunaison r;
     r.pleine = LunaisonPleine(regle, diurne);
-    r.jour = LunaisonAvant(r.pleine ? 180.0 : 0.0, naissance);
+    r.jour = PhasePrecedente(r.pleine ? FC::Pi : 0.0, naissance);
     if (regle == 4) {
-        const double nouvelle = LunaisonAvant(0.0, naissance);
+        const double nouvelle = PhasePrecedente(0.0, naissance);
         if (nouvelle > r.jour) {
             r.jour = nouvelle;
             r.pleine = false;
