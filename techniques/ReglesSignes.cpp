@@ -27,7 +27,13 @@ bool Inegales() { return OptInt[11] == 1 && GestionOptions::ConstellationsInegal
 
 bool Inverse() { return InversionSignesSlot[Slot(SlotCourant)] != 0; }
 
-int16_t SigneEgal(double degres) { return int16_t(int(Vb::Int(FC::Normaliser360(degres) / 30.0)) % 12); }
+// A longitude on a sign's first degree, once turned into radians and back (30 degrees come back as
+// 29.999999999999996), still reads as that sign: the sign is taken to a billionth of a sign, far
+// below any position the program shows, the way the position texts round before naming the sign.
+int16_t SigneEgal(double degres)
+{
+    return int16_t(int(Vb::Int(FC::Normaliser360(degres) / 30.0 + 1e-9)) % 12);
+}
 
 int16_t SigneInegal(double degres)
 {

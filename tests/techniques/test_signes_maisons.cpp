@@ -21,6 +21,23 @@ TEST_F(Signes, SigneDeDegresAuxBornesEtHorsDuTour)
     EXPECT_EQ(I8::SigneOuIndefini(45.0 * kDeg), 1);
 }
 
+// The first degree of each sign, in radians as the cusps of equal and whole-sign houses hold it
+// (30 degrees come back from radians as 29.999999999999996), is that sign, for the sign, for its
+// ruler and for the house rulers of the Almuten table: 240 degrees is Sagittarius, ruled by Jupiter,
+// not Scorpio and Mars.
+TEST_F(Signes, SignStartsInRadiansReadAsTheirSign)
+{
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(I8::SigneDeLongitude(30.0 * k * kDeg), k);
+        EXPECT_EQ(I8::SigneDeLongitude(k * FC::Pi / 6.0), k);
+        EXPECT_EQ(I8::SigneDeLongitude(FC::NormaliserDeuxPi((30.0 * k + 360.0) * kDeg)), k);
+        // A tenth of an arc second before the sign is still the sign before.
+        EXPECT_EQ(I8::SigneDeLongitude((30.0 * k - 0.1 / 3600.0) * kDeg), (k + 11) % 12);
+    }
+    EXPECT_EQ(I8::MaitresDuSigne(27, I8::kSansSigne, 240.0 * kDeg).premier, 5);
+}
+
 TEST_F(Signes, SlotInverseLitLeSigneUnDemiTourPlusLoin)
 {
     InversionSignesSlot[0] = -1;
