@@ -1,8 +1,10 @@
 #include "tables/ProducteursVie.h"
 
 #include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
 #include "options/Options.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/RapportsVie.h"
@@ -30,10 +32,25 @@ void TableauTrutine()
     GestionGrille::TerminerTableau();
 }
 
+namespace {
+
+// A report of its own for a command: shown in a table window unless another output was asked.
+void Rapport(int16_t commande, void (*technique)())
+{
+    CommandeTableau = commande;
+    if (ModeAffichage == 0) ModeAffichage = 1;
+    technique();
+}
+
+}  // namespace
+
 void Installer()
 {
     ProducteursTableaux::Enregistrer(365, [] { Ancien::Hyleg(true, true); });
     ProducteursTableaux::Enregistrer(366, [] { Ancien::Anerete(true, true); });
+    ProducteursTableaux::Enregistrer(367, [] { Rapport(367, &Ancien::AlchocodenAnneesDeVie); });
+    ProducteursTableaux::Enregistrer(373, [] { Rapport(373, [] { Ancien::Temperament(true, true); }); });
+    ProducteursTableaux::Enregistrer(364, [] { Rapport(364, &Ancien::AstrologieAncienne); });
     ProducteursTableaux::Enregistrer(382, &TableauTrutine);
 }
 

@@ -2,18 +2,26 @@
 
 #include "techniques/RapportsVie.h"
 
+#include "astro/TableauxAspects.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "core/VbFormat.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/DignitesAlmuten.h"
+#include "techniques/HeuresPlanetaires.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/VieTraditionnelle.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -161,6 +169,265 @@ int16_t Anerete(bool seul, bool ecrire)
     if (cadre) cadre->Fermer();
     else EcrireRapport = avant;
     return r.anerete;
+}
+
+// ---- Alchocoden and years of life ----
+
+namespace {
+
+Alchocodens BlocAlchocoden(bool propre)
+{
+    const bool diurne = I8::EstAuDessusHorizon(0);
+    const int16_t hyleg = ChoisirHyleg(LunaisonPrenatale(RegleLunaison(CodeDemarrage), diurne)).hyleg;
+    const ResultatAlchocoden r = ChoisirAlchocoden(hyleg);
+    if (EcrireRapport) {
+        if (!propre) CelluleRapport(true, T(3224));
+        Ligne(0);
+        ColonneTableau = 1;
+        TexteCellule(GestionOptions::NomPoint(hyleg) + QStringLiteral(" : ") + T(3274));
+        TexteCellule(QStringLiteral(": ") + T(3060));
+        EnteteDignitesPlanetes(1);
+        for (int16_t p = 0; p <= 6; ++p) {
+            for (int16_t k : r.dignites[size_t(p)]) Ajouter(int16_t(p + 1), 1, T(I8::TexteDignite(k)), CouleurPoint(p));
+            if (r.aspecte[size_t(p)]) Ajouter(int16_t(p + 1), 2, T(1538));
+        }
+        MarquerHyleg(hyleg, 3);
+        Ligne(9);
+        if (r.alchocoden < 0) {
+            LigneRapport(T(3234));
+        } else {
+            LigneRapport(T(3224) + QStringLiteral(" ="));
+            AjouterCellule(CellulePoint(r.alchocoden));
+        }
+        FinLigne();
+        if (r.second >= 0 && r.second != r.alchocoden) {
+            ColonneTableau = 1;
+            AjouterCellule(CellulePoint(r.second), true);
+        }
+    }
+    return {r.alchocoden, r.second};
+}
+
+}  // namespace
+
+Alchocodens Alchocoden(bool seul, bool ecrire)
+{
+    const bool avant = EcrireRapport;
+    std::optional<CadreRapport> cadre;
+    if (seul) cadre.emplace(ecrire, int16_t(5));
+    else EcrireRapport = ecrire;
+    const Alchocodens r = BlocAlchocoden(seul);
+    if (cadre) cadre->Fermer();
+    else EcrireRapport = avant;
+    return r;
+}
+
+std::optional<double> AnneesDeVie(bool ecrire, int16_t alchocoden)
+{
+    if (alchocoden < 0 || alchocoden > 6) return std::nullopt;
+    const bool avant = EcrireRapport;
+    std::array<double, 7> scores{};
+    {
+        const ResultatDignites d = DignitesPlanetes(false, false, false);
+        for (size_t p = 0; p < 7; ++p) scores[p] = d.totaux[p];
+    }
+    EcrireRapport = avant;
+    const ResultatAnnees r = CalculerAnneesDeVie(alchocoden, scores);
+    if (!r.calculees) return std::nullopt;
+    if (ecrire && EcrireRapport) {
+        Ligne(9);
+        ColonneTableau = 2;
+        LigneRapport(TexteAnneesDeVie(r.total));
+        Ligne(11);
+    }
+    return r.total;
+}
+
+QString TexteAnneesDeVie(double annees)
+{
+    // Corrections may take more than the base years: no length of life is then given.
+    if (annees < 0) return T(8350);
+    return T(2529) + QStringLiteral(" = ") + Vb::Format(annees, QStringLiteral("#.0")) + u' ' + T(3246);
+}
+
+void AlchocodenAnneesDeVie()
+{
+    CadreRapport cadre(true, 5);
+    const Alchocodens a = BlocAlchocoden(true);
+    AnneesDeVie(cadre.Ecrit(), a.alchocoden);
+    cadre.Fermer();
+}
+
+// ---- Temperament ----
+
+int32_t Temperament(bool seul, bool ecrire)
+{
+    const bool avant = EcrireRapport;
+    const bool glyphes = seul && FonteSymbolesA && AvecFonteSymboles;
+    std::optional<CadreRapport> cadre;
+    if (seul) cadre.emplace(ecrire, int16_t(glyphes ? 6 : 5));
+    const int16_t nativite = DignitesPlanetes(false, false, false).almuten;
+    EcrireRapport = seul ? ecrire && cadre->Ecrit() : ecrire;
+    const ResultatTemperament r = CalculerTemperament(nativite);
+    if (EcrireRapport) {
+        if (!seul) CelluleRapport(true, T(3252));
+        Ligne(0);
+        ColonneTableau = int16_t(glyphes ? 2 : 1);
+        for (int32_t n : {3257, 3258, 3260, 3259}) TexteCellule(T(n));
+        const int16_t flags = glyphes ? 0 : 2;
+        const QString inverse = InversionSignesSlot[0] ? QStringLiteral("*") : QString();
+        auto signe = [&](int16_t s) {
+            int16_t genre = 18;
+            TypTexteCouleur t = GestionOptions::NomSigneCouleur(genre, int16_t(s + 1), flags);
+            t.Texte += inverse;
+            return t;
+        };
+        auto planete = [&](int16_t p) { return GestionOptions::NomPointCouleur(0, p, flags); };
+        static constexpr int32_t kLibelles[10] = {3261, 3262, 3263, 3264, 3280, 3266, 3267, 3268, 3265, 3269};
+        for (size_t k = 0; k < 10; ++k) {
+            std::optional<TypTexteCouleur> nom;
+            if (k == 0) nom = signe(r.signeAscendant);
+            else if (k == 4) nom = signe(r.signeLune);
+            else if (k == 1 && r.maitreAscendant >= 0) nom = planete(r.maitreAscendant);
+            else if (k == 7 && r.maitreNativite >= 0) nom = planete(r.maitreNativite);
+            Ligne(int16_t(k + 1));
+            if (glyphes) {
+                LigneRapport(T(kLibelles[k]));
+                TypCelluleTableau c;
+                if (nom) c.prendre(*nom);
+                AjouterCellule(c);
+            } else {
+                LigneRapport(nom ? T(kLibelles[k]) + QStringLiteral(" : ") + nom->Texte : T(kLibelles[k]));
+            }
+            const Qualites& q = r.lignes[k];
+            for (double v : {q.chaud, q.froid, q.humide, q.sec}) LigneRapport(QString::number(v));
+        }
+        Ligne(12);
+        LigneRapport(T(3252) + QStringLiteral(" = ") + T(r.texte));
+        FinLigne();
+    }
+    if (cadre) cadre->Fermer();
+    else EcrireRapport = avant;
+    return r.texte;
+}
+
+// ---- The full report ----
+
+namespace {
+
+// Keeps the cells that the aspect table writes through the table output, to place them into the
+// report; the destination installed before is put back.
+class CaptureAspects : public DestinationTableau {
+public:
+    struct Place {
+        int16_t ligne, colonne;
+        TypCelluleTableau cellule;
+        StyleCellule style;
+    };
+    CaptureAspects()
+        : m_avant(&GestionGrille::Destination() == &GestionGrille::Memoire() ? nullptr : &GestionGrille::Destination()),
+          m_colonnes(CodesColonnesTableau), m_lignes(NbLignesTableau), m_ouvert(GestionGrille::TableauOuvert())
+    {
+        GestionGrille::InstallerDestination(this);
+    }
+    ~CaptureAspects() override
+    {
+        // The aspect table opened the table output: closed here, into this destination.
+        if (!m_ouvert && GestionGrille::TableauOuvert()) GestionGrille::TerminerTableau();
+        GestionGrille::InstallerDestination(m_avant);
+        CodesColonnesTableau = m_colonnes;
+        NbLignesTableau = m_lignes;
+    }
+    void Ouvrir(const QString&) override {}
+    void Colonnes(const std::vector<int16_t>&) override {}
+    void Cellule(int16_t colonne, const TypCelluleTableau& cellule) override
+    {
+        cellules.push_back({ligne, colonne, cellule, {}});
+    }
+    void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style) override
+    {
+        cellules.push_back({ligne, colonne, cellule, style});
+    }
+    void FinLigne() override { ++ligne; }
+    void Terminer() override {}
+
+    std::vector<Place> cellules;
+    int16_t ligne = 0;
+
+private:
+    DestinationTableau* m_avant;
+    std::vector<int16_t> m_colonnes;
+    int32_t m_lignes;
+    bool m_ouvert;
+};
+
+// The traditional aspects between the seven planets of slot 0, as aspect-table rows from row
+// LigneBaseTableau and column `colonne`: a header row, then a row per aspect. Returns the number
+// of rows written.
+int16_t AspectsTraditionnels(int16_t colonne)
+{
+    const int16_t s0 = SlotsAspects[0], s1 = SlotsAspects[1];
+    SlotsAspects[0] = SlotsAspects[1] = 0;
+    I8::ListerAspectsTraditionnels(false, -1);
+    CaptureAspects capture;
+    {
+        ASP::EcrireCelluleAspect(true, colonne);
+        for (int16_t i = 0; i < NbAspects && i < kMaxAspects && !FlagAbandon; ++i) {
+            ColonneTableauCourante = colonne;
+            ASP::EcrireAspectListe(ListeAspects[size_t(i)]);
+        }
+        ASP::EcrireCelluleAspect(false, 0);
+    }
+    SlotsAspects[0] = s0;
+    SlotsAspects[1] = s1;
+    // The aspect rows are written from the table's first column: they are moved to `colonne`.
+    int16_t premiere = 0;
+    if (!capture.cellules.empty())
+        premiere = std::min_element(capture.cellules.begin(), capture.cellules.end(), [](const auto& a, const auto& b) {
+                       return a.colonne < b.colonne;
+                   })->colonne;
+    int16_t lignes = capture.ligne;
+    for (const CaptureAspects::Place& c : capture.cellules) {
+        LigneTableau = int16_t(LigneBaseTableau + c.ligne);
+        ColonneTableau = int16_t(colonne + c.colonne - premiere);
+        ItaliqueCellule = c.style.italique;
+        GrasCellule = c.style.gras;
+        ArialCellule = c.style.arial;
+        AjouterCellule(c.cellule);
+        lignes = std::max<int16_t>(lignes, int16_t(c.ligne + 1));
+    }
+    return lignes;
+}
+
+}  // namespace
+
+void AstrologieAncienne()
+{
+    SlotCourant = 0;
+    {
+        CadreRapport cadre(true, 11);
+        if (cadre.Ecrit()) {
+            int16_t heure = 0, jour = 0;
+            MaitresJourHeure(false, true, false, heure, jour);
+            LigneBaseTableau = int16_t(LigneTableau + 1);
+            const int16_t debut = LigneBaseTableau;
+            const int16_t aspects = AspectsTraditionnels(6);
+            Temperament(false, true);
+            // The dignity table starts below both the temperament and the aspect list, so that a
+            // long list never runs into its cells.
+            LigneBaseTableau = int16_t(std::max<int>(LigneTableau, debut + aspects) + 1);
+            DignitesPlanetes(false, true, false);
+            LigneBaseTableau = int16_t(LigneTableau + 1);
+            Hyleg(false, true);
+            LigneBaseTableau = int16_t(LigneTableau + 1);
+            Anerete(false, true);
+            LigneBaseTableau = int16_t(LigneTableau + 1);
+            const Alchocodens a = Alchocoden(false, true);
+            AnneesDeVie(true, a.alchocoden);
+        }
+        cadre.Fermer();
+    }
+    CommandeCarte = 364;
 }
 
 }  // namespace Ancien

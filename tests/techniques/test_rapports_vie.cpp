@@ -90,3 +90,79 @@ TEST_F(RapportsVie, AnaretaBlockStaysInItsRowsAndListsTheAnareta)
 }
 
 }  // namespace
+
+namespace {
+
+// The same chart: the Alchocoden's block inside a larger report, with its years of life. Mars holds
+// three dignities at the Hyleg's place (exaltation, earth triplicity, face: more than 6 points) and
+// no ruler beholds it, so Mars is the Alchocoden with no second candidate. Mars at 25 Taurus: in hayz
+// (a nocturnal planet in a feminine sign), in its earth triplicity, not struck, angular (house
+// position 100 degrees), not oriental: three favourable conditions and angular, so its greater
+// years, 66; Venus squares it but holds no dignity at its own place, Saturn's trine corrects nothing
+// (Ptolemy and the Arabic authors' planetary years, as Bonatti's Liber Astronomiae IV gives them).
+TEST_F(RapportsVie, AlchocodenBlockWithItsYearsOfLife)
+{
+    ASSERT_TRUE(m_langue.charge());
+    Ancien::CadreRapport cadre(true, 5);
+    Planetes(285, {25, 260, 100, 140, 55, 200, 300});
+    Diurne(false);
+    LongitudePoint[0][0] = 25 * kDeg;
+    const int16_t base = 20;
+    Ancien::LigneBaseTableau = base;
+    const Ancien::Alchocodens a = Ancien::Alchocoden(false, true);
+    EXPECT_EQ(a.alchocoden, 4);
+    EXPECT_EQ(a.second, -1);
+    const std::optional<double> annees = Ancien::AnneesDeVie(true, a.alchocoden);
+    ASSERT_TRUE(annees.has_value());
+    EXPECT_DOUBLE_EQ(*annees, 66.0);
+    EXPECT_EQ(Cellule(base, 0), QStringLiteral("Alchocoden"));
+    EXPECT_EQ(Cellule(base, 1), QStringLiteral("Ascendant : Dignité"));
+    EXPECT_EQ(Cellule(base, 2), QStringLiteral(": en Aspect"));
+    EXPECT_EQ(Cellule(base + 5, 0), QStringLiteral("Mars"));
+    EXPECT_EQ(Cellule(base + 5, 2), QString());
+    // The Hyleg's mark below the planets, inside the block.
+    EXPECT_EQ(Cellule(base + 8, 3), QStringLiteral("Hyleg (ou aphète) : Ascendant"));
+    EXPECT_EQ(Cellule(base + 9, 0), QStringLiteral("Alchocoden ="));
+    EXPECT_EQ(Cellule(base + 9, 1), QStringLiteral("Mars"));
+    EXPECT_EQ(Cellule(base + 9, 2), QStringLiteral("Durée = 66.0 ans"));
+    EXPECT_EQ(Cellule(base + 10, 1), QString());
+    EXPECT_EQ(Ancien::LigneTableau, base + 11);
+}
+
+// Without an Alchocoden there are no years and nothing is written.
+TEST_F(RapportsVie, NoAlchocodenMeansNoYears)
+{
+    ASSERT_TRUE(m_langue.charge());
+    Ancien::CadreRapport cadre(true, 5);
+    Planetes(285, {25, 260, 100, 140, 55, 200, 300});
+    Ancien::LigneBaseTableau = 3;
+    Ancien::LigneTableau = 7;
+    EXPECT_FALSE(Ancien::AnneesDeVie(true, -1).has_value());
+    EXPECT_EQ(Ancien::LigneTableau, 7);
+    EXPECT_EQ(Cellule(3 + 9, 2), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The line of the years of life: one decimal, and no duration when the corrections take more than
+// the base years.
+TEST(TexteAnnees, YearsOfLifeLine)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const struct {
+        double annees;
+        const char* texte;
+    } cas[] = {
+        {15.75, "Durée = 15.8 ans"},
+        {66.0, "Durée = 66.0 ans"},
+        {0.0, "Durée = .0 ans"},
+        {-0.25, "Durée sans valeur : les corrections ôtent plus que les années de base"},
+        {-12.0, "Durée sans valeur : les corrections ôtent plus que les années de base"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Ancien::TexteAnneesDeVie(c.annees), QString::fromUtf8(c.texte)) << c.annees;
+}
+
+}  // namespace
