@@ -7,6 +7,7 @@
 #include "core/LigneCommande.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
@@ -106,6 +107,9 @@ void AfficherTableau()
             CommandesNiveaux[2] = 83;
             SaisiesNiveaux[2] = 2;
         }
+        // The chronocrators of command 635 follow the method of their dialog; Cancel stops.
+        if (c == 635 && !SansDialogues && ServicesDispatch.ReglerChronocrates && !ServicesDispatch.ReglerChronocrates())
+            DialogueAnnule = true;
     } else if (Parmi(c, {426, 625, 295, 368, 461})) {
         CommandeTableau = c;
     }

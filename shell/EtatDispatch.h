@@ -171,5 +171,8 @@ struct ServicesCommandes {
     std::function<void()> Bip;
     // Pending tip shown (the registry says whether the user turned it off). Default: nothing.
     std::function<void()> AfficherAstuce;
+    // Traditional astrology: the chronocrators dialog before command 635, which writes its options
+    // on OK; false when it was cancelled. Default: accepted, the options as they are.
+    std::function<bool()> ReglerChronocrates;
 };
 inline ServicesCommandes ServicesDispatch;

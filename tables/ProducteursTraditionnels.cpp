@@ -38,7 +38,7 @@ void Installer()
             Ancien::MaitresJourHeure(true, true, true, heure, jour);
         });
     });
-    for (const int16_t c : {int16_t(304), int16_t(369), int16_t(574)})
+    for (const int16_t c : {int16_t(304), int16_t(369), int16_t(574), int16_t(635)})
         ProducteursTableaux::Enregistrer(c, [c] { Rapport(c, [c] { Ancien::TableauPeriodes(c); }); });
 }
 

@@ -272,6 +272,27 @@ std::array<int16_t, 7> OrdreChronocrates(bool diurne)
     return r;
 }
 
+ReglagesChronocrates ReglagesChronocrates::Lire()
+{
+    ReglagesChronocrates r;
+    r.methode = OptInt[280] >= 0 && OptInt[280] <= 2 ? OptInt[280] : int16_t(0);
+    r.maisonsDuTheme = OptInt[282] == 1;
+    r.neuviemeActive = OptInt[286] == 1;
+    return r;
+}
+
+void ReglagesChronocrates::Ecrire() const
+{
+    OptInt[280] = methode >= 0 && methode <= 2 ? methode : int16_t(0);
+    OptInt[282] = maisonsDuTheme ? 1 : 0;
+    OptInt[286] = neuviemeActive ? 1 : 0;
+}
+
+QString LibelleMethodeChronocrates(int16_t methode)
+{
+    return methode >= 0 && methode <= 2 ? Ressources::Texte(8353 + methode) : QString();
+}
+
 void TableauPeriodes(int16_t commande)
 {
     // The chart window's state comes back whole when the frame closes.

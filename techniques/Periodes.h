@@ -19,6 +19,9 @@
 //   Jupiter, Mars, Sun, Venus, Mercury, then the nodes), 75 years in all, each planet's period cut
 //   into seven equal parts ruled from the period's planet in the same order; thirteen periods.
 //
+// - The chronocrators dialog (command 635) edits ReglagesChronocrates, a plain record read from and
+//   written to the options; the form (windows/FrmChronocrates.h) only shows it.
+//
 // Every table is written through the report frame (techniques/CadreRapport.h) and the chart state
 // is put back afterwards.
 
@@ -53,6 +56,23 @@ std::vector<std::vector<Periode>> Chronocrates(const std::array<int16_t, 7>& ord
 std::array<int16_t, 7> OrdreChronocrates(bool diurne);
 // True when the place of a point is inactive (houses 2, 3, 6, 8, 12, and 9 unless option 286 is 1).
 bool EstLieuInactif(int16_t point);
+
+// The settings of the chronocrators: the method (integer option 280: 0 Junctin, 1 Maternus, 2
+// Valens), the places read in the chart's houses rather than in whole signs (282 = 1) and the
+// ninth house counted as an active place (286 = 1). The places matter to Valens' order only.
+struct ReglagesChronocrates {
+    int16_t methode = 0;
+    bool maisonsDuTheme = true;
+    bool neuviemeActive = true;
+    // From the options; a method outside 0..2 reads as Junctin's.
+    static ReglagesChronocrates Lire();
+    // Into the options.
+    void Ecrire() const;
+    bool LieuxUtiles() const { return methode == 2; }
+    bool operator==(const ReglagesChronocrates&) const = default;
+};
+// The caption of a method (0..2) in the dialog; "" for another value.
+QString LibelleMethodeChronocrates(int16_t methode);
 
 // The table of a periods command (304 seven periods, 574 and 635 chronocrators, 369 Firdaria).
 void TableauPeriodes(int16_t commande);

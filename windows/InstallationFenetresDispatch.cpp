@@ -10,6 +10,7 @@
 #include "shell/CopiesSlots.h"
 #include "shell/DossiersUtilisateur.h"
 #include "windows/FenetresCarte.h"
+#include "windows/FrmChronocrates.h"
 #include "windows/FrmCarte.h"
 #include "windows/FulCarte.h"
 #include "windows/SourisCarte.h"
@@ -46,6 +47,8 @@ void CopierDessinSlot(int16_t cible, int16_t source, bool ajusterAspects)
 void Installer()
 {
     ServicesCopies::CopierDessinSlot = &CopierDessinSlot;
+    // The chronocrators dialog before their table (command 635).
+    ServicesDispatch.ReglerChronocrates = &FrmChronocrates::Regler;
     // The programs found at start-up.
     ServicesDispatch.DemarrerProgramme = &AS::DemarrerProgramme;
     // A file opened by the desktop's program for its kind (a picture, a document).

@@ -5,7 +5,8 @@
 // window (the enlarged view's services, its return, size and mouse), the outside programs and
 // documents (ServicesDispatch.DemarrerProgramme: the programs found at start-up; the desktop's
 // program for a file: ServicesBureau::OuvrirFichier and ServicesDispatch.OuvrirDocument) and the
-// copy of the chart windows' drawing tables between slots (ServicesCopies::CopierDessinSlot).
+// copy of the chart windows' drawing tables between slots (ServicesCopies::CopierDessinSlot), and
+// the chronocrators dialog (ServicesDispatch.ReglerChronocrates, windows/FrmChronocrates.h).
 
 #include <cstdint>
 

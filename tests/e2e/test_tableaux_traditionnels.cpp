@@ -12,9 +12,13 @@
 #include "tables/ModeleGrille.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "windows/FrmChronocrates.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QMenuBar>
 
@@ -53,6 +57,7 @@ protected:
                         d->accept();
                 });
                 repondeur.start(20);
+                m_repondeur = &repondeur;
                 CommandeCourante = 78;
                 GroupeMenu = 0;
                 QString libelle;
@@ -69,8 +74,30 @@ protected:
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                 f.write(ligne.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
             });
+        m_repondeur = nullptr;
     }
+    // Sends a command to the dispatcher as the command panels do.
+    static void Commande(int16_t commande)
+    {
+        CommandeCourante = commande;
+        GroupeMenu = 0;
+        QString libelle;
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+    }
+
+    // Accepts the chart's own dialogs while the chart is opened; stopped by a test that answers a
+    // dialog itself.
+    QTimer* m_repondeur = nullptr;
 };
+
+// The first row of column 0 from `depuis` that reads `texte`; -1 when none.
+int Ligne(const GrilleTableau& g, const QString& texte, int depuis = 0)
+{
+    for (int l = depuis; l < int(g.lignes.size()); ++l)
+        if (g.texte(size_t(l), 0) == texte) return l;
+    return -1;
+}
 
 TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTheChartAsItWas)
 {
@@ -131,6 +158,144 @@ TEST_F(TableauxTraditionnels, TheFirdariaOfADayAndOfANightChart)
             for (size_t n = 0; n < 3; ++n) EXPECT_EQ(g->texte(n + 1, 0), QString::fromUtf8(c.premiers[n])) << n;
             // The first sub-period of the first period begins at birth with the period's own ruler.
             EXPECT_TRUE(g->texte(1, 1).startsWith(QString::fromUtf8(c.premiers[0]) + QStringLiteral(" : ")))
+                << qPrintable(g->texte(1, 1));
+        });
+    }
+}
+
+// The full traditional report of the day chart from the menu: one table window whose blocks follow
+// one another, with the values worked by hand for this chart (positions from astronomy-engine
+// 2.1.19, Placidus house positions by the semi-arcs, the rules as their sources give them):
+// - temperament (after the hot, cold, moist and dry qualities of Tetrabiblos I.4 and I.18): Leo
+//   rising and its ruler the Sun, no planet in the first house nor partile to the Ascendant, the
+//   Moon in Leo beheld by Jupiter's square only (Saturn's opposition is 10.53 degrees off, beyond
+//   the moieties' 10.5), spring's last quarter, Jupiter ruler of the nativity (the greatest
+//   dignity total: 21 by places, 11 in the tenth house), the Moon 154 degrees past the Sun: 6 hot,
+//   1 cold, 3 moist, 4 dry, the choleric temperament;
+// - the Sun in the ninth house is the Hyleg (Tetrabiblos III.10); its place, 24 Pisces, is ruled by
+//   Jupiter (domicile, in sextile), so Jupiter is the Alchocoden, Mars (triplicity, term and face,
+//   in opposition) the second candidate; Jupiter, neither oriental, in hayz nor dignified, grants
+//   its minor years, 12, and the dignified but afflicted Venus in sextile adds its mean years in
+//   months, 45: 15.75 years.
+TEST_F(TableauxTraditionnels, TheFullReportFromTheMenuHoldsEveryBlockBelowThePrevious)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        const auto cuspes = CuspesSlot;
+        QAction* rapport = ActionMenu(fenetre.menuBar(), 364);
+        ASSERT_NE(rapport, nullptr);
+        ASSERT_TRUE(rapport->isEnabled());
+        rapport->trigger();
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->texte(0, 0), QString::fromUtf8("Thème Diurne"));
+        EXPECT_EQ(g->texte(0, 1), QStringLiteral("Gouverneur du jour (Natal) ="));
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("Lune"));
+        EXPECT_EQ(g->texte(1, 0), QStringLiteral("Gouverneur de l'Heure (Natal) ="));
+        EXPECT_EQ(g->texte(1, 1), QStringLiteral("Lune"));
+        // The temperament beside the aspect list, from row 3.
+        const int t = Ligne(*g, QString::fromUtf8("Tempérament"));
+        ASSERT_EQ(t, 3);
+        EXPECT_FALSE(g->texte(3, 6).isEmpty());
+        const char* qualites[4] = {"Chaud", "Froid", "Humide", "Sec"};
+        const char* totaux[4] = {"6", "1", "3", "4"};
+        for (size_t c = 0; c < 4; ++c) {
+            EXPECT_EQ(g->texte(size_t(t), c + 1), QString::fromUtf8(qualites[c]));
+            EXPECT_EQ(g->texte(size_t(t) + 10, c + 1), QString::fromUtf8(totaux[c])) << c;
+        }
+        EXPECT_EQ(g->texte(size_t(t) + 10, 0), QStringLiteral("Total"));
+        EXPECT_EQ(g->texte(size_t(t) + 12, 0), QString::fromUtf8("Tempérament = Colérique ou Bilieux"));
+        // The dignity table starts below the temperament and below the last aspect row.
+        const int d = Ligne(*g, QStringLiteral("Almuten"), t + 1);
+        int dernierAspect = t;
+        for (int l = t; l < int(g->lignes.size()); ++l)
+            if (!g->texte(size_t(l), 6).isEmpty() && (d < 0 || l < d)) dernierAspect = l;
+        ASSERT_GT(d, t + 12);
+        EXPECT_GT(d, dernierAspect);
+        EXPECT_EQ(g->texte(size_t(d) + 1, 0), QStringLiteral("Soleil"));
+        EXPECT_EQ(g->texte(size_t(d) + 8, 0), QStringLiteral("Almuten ="));
+        EXPECT_EQ(g->texte(size_t(d) + 8, 1), QStringLiteral("Jupiter"));
+        // Then the Hyleg, the Anareta and the Alchocoden with the years of life.
+        const int h = Ligne(*g, QStringLiteral("Hyleg (ou aphète)"), d + 1);
+        ASSERT_GT(h, d + 8);
+        EXPECT_EQ(g->texte(size_t(h) + 9, 0), QStringLiteral("Hyleg (ou aphète) ="));
+        EXPECT_EQ(g->texte(size_t(h) + 9, 1), QStringLiteral("Soleil"));
+        const int n = Ligne(*g, QString::fromUtf8("Anérète"), h + 10);
+        ASSERT_GT(n, h + 9);
+        EXPECT_EQ(g->texte(size_t(n) + 9, 0), QString::fromUtf8("Anérète ="));
+        const int a = Ligne(*g, QStringLiteral("Alchocoden"), n + 10);
+        ASSERT_GT(a, n + 9);
+        EXPECT_EQ(g->texte(size_t(a), 1), QString::fromUtf8("Soleil : Dignité"));
+        EXPECT_EQ(g->texte(size_t(a) + 9, 0), QStringLiteral("Alchocoden ="));
+        EXPECT_EQ(g->texte(size_t(a) + 9, 1), QStringLiteral("Jupiter"));
+        EXPECT_EQ(g->texte(size_t(a) + 9, 2), QString::fromUtf8("Durée = 15.8 ans"));
+        EXPECT_EQ(g->texte(size_t(a) + 10, 1), QStringLiteral("Mars"));
+        // The chart and every option as before; the report is the chart command now.
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        EXPECT_EQ(LongitudePoint, longitudes);
+        EXPECT_EQ(CuspesSlot, cuspes);
+        EXPECT_EQ(CommandeFenetre, 78);
+        EXPECT_EQ(CommandeCarte, 364);
+    });
+}
+
+// The chronocrators after their dialog (command 635): the method and the places chosen there are
+// the options afterwards and order the table; Cancel shows no table and changes nothing. Valens'
+// order for this day chart (Anthology IV): the planets from the Ascendant, 7 Leo, in zodiacal order
+// are the Moon (29 Leo), Mars, Saturn, Venus, the Sun, Mercury and Jupiter; the Sun stands in the
+// ninth house (cusp 18.6 Pisces), so it leads when the ninth house is an active place; else the
+// Moon, in the second house, is inactive too and the first planet after the Ascendant leads.
+TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
+{
+    struct Cas {
+        bool neuvieme;
+        const char* maitres[7];
+    } cas[] = {{true, {"Soleil", "Mercure", "Jupiter", "Lune", "Mars", "Saturne", "Vénus"}},
+               {false, {"Lune", "Mars", "Saturne", "Vénus", "Soleil", "Mercure", "Jupiter"}}};
+    for (const Cas& c : cas) {
+        Demarrer(kJour, [&](FrmPelwick&) {
+            ASSERT_NE(m_repondeur, nullptr);
+            m_repondeur->stop();
+            OptInt[280] = 0;
+            OptInt[282] = 1;
+            OptInt[286] = c.neuvieme ? 0 : 1;
+            bool vu = false;
+            auto repondre = [&](bool ok) {
+                QTimer::singleShot(0, [&, ok] {
+                    auto* f = qobject_cast<FrmChronocrates*>(QApplication::activeModalWidget());
+                    if (!f) return;
+                    vu = true;
+                    // The places are read for Valens' order only.
+                    EXPECT_FALSE(f->ChkNeuvieme->isEnabled());
+                    f->OptMethode[2]->setChecked(true);
+                    EXPECT_TRUE(f->ChkNeuvieme->isEnabled());
+                    f->ChkNeuvieme->setChecked(c.neuvieme);
+                    (ok ? f->CmdOk : f->CmdAnnuler)->click();
+                });
+            };
+            // Cancel: no table, the options as they were.
+            const int fenetres = FenetresTableau::NombreOuvertes();
+            repondre(false);
+            Commande(635);
+            EXPECT_TRUE(vu);
+            EXPECT_EQ(FenetresTableau::NombreOuvertes(), fenetres);
+            EXPECT_EQ(OptInt[280], 0);
+            EXPECT_EQ(OptInt[286], c.neuvieme ? 0 : 1);
+            // OK: the table of Valens' order.
+            vu = false;
+            repondre(true);
+            Commande(635);
+            EXPECT_TRUE(vu);
+            EXPECT_EQ(OptInt[280], 2);
+            EXPECT_EQ(OptInt[286], c.neuvieme ? 1 : 0);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), QString::fromUtf8("Période :"));
+            for (size_t i = 0; i < 7; ++i) EXPECT_EQ(g->texte(0, i + 1), QString::fromUtf8(c.maitres[i])) << i;
+            // Each general period opens with its own ruler, at birth for the first.
+            EXPECT_TRUE(g->texte(1, 1).startsWith(QString::fromUtf8(c.maitres[0]) + QStringLiteral(" : 15.Mar.1965")))
                 << qPrintable(g->texte(1, 1));
         });
     }

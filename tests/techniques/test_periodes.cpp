@@ -123,4 +123,37 @@ TEST_F(SeptPeriodesTest, LengthsOrderAndRoundingOfTheStarts)
     EXPECT_EQ(Ancien::NomMethodePeriodes(9), QString());
 }
 
+// The chronocrators dialog's record: read from the options (an unknown method is Junctin's) and
+// written back whole; the places matter to Valens' order only.
+TEST_F(FixtureRegles, ChronocratorSettingsReadAndWrittenThroughTheOptions)
+{
+    const struct {
+        int16_t o280, o282, o286;
+        int16_t methode;
+        bool maisons, neuvieme, lieux;
+    } cas[] = {
+        {0, 1, 1, 0, true, true, false},
+        {1, 0, 1, 1, false, true, false},
+        {2, 1, 0, 2, true, false, true},
+        {7, 2, 2, 0, false, false, false},
+        {-1, 0, 0, 0, false, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.o280);
+        OptInt[280] = c.o280;
+        OptInt[282] = c.o282;
+        OptInt[286] = c.o286;
+        const Ancien::ReglagesChronocrates r = Ancien::ReglagesChronocrates::Lire();
+        EXPECT_EQ(r.methode, c.methode);
+        EXPECT_EQ(r.maisonsDuTheme, c.maisons);
+        EXPECT_EQ(r.neuviemeActive, c.neuvieme);
+        EXPECT_EQ(r.LieuxUtiles(), c.lieux);
+        OptInt[280] = OptInt[282] = OptInt[286] = 5;
+        r.Ecrire();
+        EXPECT_EQ(OptInt[280], c.methode);
+        EXPECT_EQ(OptInt[282], c.maisons ? 1 : 0);
+        EXPECT_EQ(OptInt[286], c.neuvieme ? 1 : 0);
+    }
+}
+
 }  // namespace
