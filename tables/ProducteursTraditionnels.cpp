@@ -29,6 +29,8 @@ void Installer()
     Ancien::services.TitreTableau = [] { TI::AfficherTitreCarte(CommandeTableau); };
     // The chart title's planetary day and hour rulers.
     ServicesDesTitres.ListeHeuresPlanetaires = &Ancien::ListeHeuresPlanetaires;
+    // The seven periods in the caption of a solar return.
+    ServicesDesTitres.TableauPeriodes = &Ancien::TexteSeptPeriodesRetour;
 
     ProducteursTableaux::Enregistrer(368, [] { Rapport(368, [] { Ancien::DignitesPlanetes(true, true, false); }); });
     ProducteursTableaux::Enregistrer(378, [] { Rapport(378, [] { Ancien::AlmutenFiguris(); }); });

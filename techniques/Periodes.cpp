@@ -17,6 +17,7 @@
 #include "techniques/CadreRapport.h"
 #include "techniques/ReglesTraditionnelles.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -270,6 +271,29 @@ std::array<int16_t, 7> OrdreChronocrates(bool diurne)
     std::array<int16_t, 7> r{};
     for (size_t i = 0; i < 7; ++i) r[i] = tri[(d + i) % 7];
     return r;
+}
+
+QString TexteSeptPeriodesRetour()
+{
+    const double retour = JourJulienCalculSlot[2] != 0 ? JourJulienCalculSlot[2] : JourJulienSlot[2];
+    if (retour == kSansDate) return {};
+    std::array<double, 7> longitudes{};
+    for (size_t i = 0; i < 7; ++i) longitudes[i] = LongitudePoint[2][i];
+    const double ascendant = LongitudePoint[2][20];
+    if (ascendant >= kSansValeur || std::any_of(longitudes.begin(), longitudes.end(), [](double l) { return l >= kSansValeur; }))
+        return {};
+    const int16_t methode = OptInt[267] >= 0 && OptInt[267] <= 3 ? OptInt[267] : int16_t(0);
+    int16_t maitreAnnee = 0;
+    {
+        const GardeSlotCourant garde(2);
+        maitreAnnee = I8::MaitreAnneeProfection(retour);
+    }
+    const double facteur = GestionOptions::ZodiaqueSideralActif(2) ? 365.256374 / kAnneeTropique : 1.0;
+    QStringList lignes{Ressources::Texte(1709) + u' ' + NomMethodePeriodes(methode) + SeparateurDeuxPoints};
+    for (const Periode& p : SeptPeriodes(methode, retour, ascendant, longitudes, maitreAnnee, facteur))
+        lignes << QStringLiteral("@@1") + GestionOptions::NomPointCouleur(0, p.maitre, 8).Texte + QStringLiteral("@@2 : ")
+                      + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], p.debut);
+    return lignes.join(u'|');
 }
 
 ReglagesChronocrates ReglagesChronocrates::Lire()

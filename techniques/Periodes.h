@@ -74,6 +74,12 @@ struct ReglagesChronocrates {
 // The caption of a method (0..2) in the dialog; "" for another value.
 QString LibelleMethodeChronocrates(int16_t methode);
 
+// The seven periods of the solar return shown in slot 2 (its moment and planets as computed), for
+// the caption of a return chart: the title line ("Période Valens :"), then one line per period,
+// the ruler's glyph between the caption's symbol-font marks "@@1" and "@@2", " : " and the date;
+// the lines joined by "|". "" when slot 2 holds no chart.
+QString TexteSeptPeriodesRetour();
+
 // The table of a periods command (304 seven periods, 574 and 635 chronocrators, 369 Firdaria).
 void TableauPeriodes(int16_t commande);
 

@@ -2,6 +2,9 @@
 // return, against the published sequences.
 
 #include "FixtureRegles.h"
+#include "common/LangueChargee.h"
+#include "core/GestionDate.h"
+#include "options/GestionOptionsNoms.h"
 #include "techniques/Periodes.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +157,44 @@ TEST_F(FixtureRegles, ChronocratorSettingsReadAndWrittenThroughTheOptions)
         EXPECT_EQ(OptInt[282], c.maisons ? 1 : 0);
         EXPECT_EQ(OptInt[286], c.neuvieme ? 1 : 0);
     }
+}
+
+// The seven periods in the caption of a solar return (slot 2 at 1 January 2000, 12:00 UT, the
+// Ascendant in Aries) by Maternus' lengths: from Mars, ruler of Aries, in the descending order Mars 46
+// days, the Sun 53, Venus 23, Mercury 57, the Moon 71, Saturn 85, Jupiter 30 (Firmicus Maternus,
+// Mathesis); the starts fall 0, 46, 99, 122, 179, 250 and 335 days after the return.
+TEST_F(FixtureRegles, SevenPeriodsOfTheReturnShownAsCaptionLines)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const auto calcul = JourJulienCalculSlot;
+    const auto jours = JourJulienSlot;
+    const auto calendriers = CalendrierSlot;
+    const auto noms = NomsPoints;
+    const auto moisCourts = NomsMoisCourts;
+    const auto moisLongs = NomsMoisLongs;
+    GestionOptions::InitNomsZodiaque();
+    GestionDate::InitNomsMois();
+    JourJulienCalculSlot[2] = 0.0;
+    JourJulienSlot[2] = 0.0;
+    CalendrierSlot[2] = CalendrierSlot[0];
+    OptInt[267] = 1;
+    for (size_t p = 0; p < 7; ++p) LongitudePoint[2][p] = (40.0 * double(p) + 3.0) * kDeg;
+    LongitudePoint[2][20] = 10.0 * kDeg;
+    EXPECT_EQ(Ancien::TexteSeptPeriodesRetour().toStdString(),
+              std::string("Période Maternus :|@@1Mars@@2 : 01.Jan.2000|@@1Soleil@@2 : 16.Fév.2000|"
+                          "@@1Vénus@@2 : 09.Avr.2000|@@1Mercure@@2 : 02.Mai.2000|@@1Lune@@2 : 28.Jun.2000|"
+                          "@@1Saturne@@2 : 07.Sep.2000|@@1Jupiter@@2 : 01.Déc.2000"));
+    EXPECT_EQ(Ancien::TexteSeptPeriodesRetour().count(u'|'), 7);
+    // Nothing without a chart in slot 2.
+    LongitudePoint[2][20] = kSansValeur;
+    EXPECT_EQ(Ancien::TexteSeptPeriodesRetour(), QString());
+    JourJulienCalculSlot = calcul;
+    JourJulienSlot = jours;
+    CalendrierSlot = calendriers;
+    NomsPoints = noms;
+    NomsMoisCourts = moisCourts;
+    NomsMoisLongs = moisLongs;
 }
 
 }  // namespace
