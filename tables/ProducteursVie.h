@@ -4,8 +4,8 @@
 // so that the command layer and the developer's tool TableauCommande reach them the same way.
 // Commands 365 (the Hyleg), 366 (the Anareta), 367 (the Alchocoden and the years of life) and 373
 // (the temperament) run their report blocks alone, 364 the full traditional report
-// (techniques/RapportsVie.h). Command 382: the Trutine's solutions for the natal chart of slot 0, one row each by conception
-// moment, or one row saying that none checks.
+// (techniques/RapportsVie.h). Command 382: the Trutine's solutions for the natal chart of slot 0, one
+// row each by conception moment, or one row saying that none checks.
 //
 // Installer is called once at start-up by Programme::InstallerServicesFenetres.
 

@@ -280,8 +280,8 @@ QString TexteSeptPeriodesRetour()
     std::array<double, 7> longitudes{};
     for (size_t i = 0; i < 7; ++i) longitudes[i] = LongitudePoint[2][i];
     const double ascendant = LongitudePoint[2][20];
-    if (ascendant >= kSansValeur || std::any_of(longitudes.begin(), longitudes.end(), [](double l) { return l >= kSansValeur; }))
-        return {};
+    const auto absente = [](double l) { return l >= kSansValeur; };
+    if (absente(ascendant) || std::any_of(longitudes.begin(), longitudes.end(), absente)) return {};
     const int16_t methode = OptInt[267] >= 0 && OptInt[267] <= 3 ? OptInt[267] : int16_t(0);
     int16_t maitreAnnee = 0;
     {
@@ -291,8 +291,8 @@ QString TexteSeptPeriodesRetour()
     const double facteur = GestionOptions::ZodiaqueSideralActif(2) ? 365.256374 / kAnneeTropique : 1.0;
     QStringList lignes{Ressources::Texte(1709) + u' ' + NomMethodePeriodes(methode) + SeparateurDeuxPoints};
     for (const Periode& p : SeptPeriodes(methode, retour, ascendant, longitudes, maitreAnnee, facteur))
-        lignes << QStringLiteral("@@1") + GestionOptions::NomPointCouleur(0, p.maitre, 8).Texte + QStringLiteral("@@2 : ")
-                      + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], p.debut);
+        lignes << QStringLiteral("@@1") + GestionOptions::NomPointCouleur(0, p.maitre, 8).Texte
+                      + QStringLiteral("@@2 : ") + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], p.debut);
     return lignes.join(u'|');
 }
 

@@ -5,6 +5,8 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/GestionFontes.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
@@ -299,6 +301,37 @@ TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
                 << qPrintable(g->texte(1, 1));
         });
     }
+}
+
+// The temperament (command 373) with both symbol-font flags on: the names of the testimonies get a
+// column of their own, in glyphs, and the four qualities move one column to the right; the values are
+// those of the day chart (see the full report above).
+TEST_F(TableauxTraditionnels, TheTemperamentWithItsGlyphColumn)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<bool> avec(AvecFonteSymboles);
+        const Restaurer<bool> fonteA(FonteSymbolesA);
+        AvecFonteSymboles = FonteSymbolesA = true;
+        Commande(373);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->texte(0, 0), QString::fromUtf8("Thème Diurne"));
+        EXPECT_EQ(g->texte(0, 1), QString());
+        const char* qualites[4] = {"Chaud", "Froid", "Humide", "Sec"};
+        for (size_t c = 0; c < 4; ++c) EXPECT_EQ(g->texte(0, c + 2), QString::fromUtf8(qualites[c]));
+        EXPECT_EQ(g->texte(1, 0), QStringLiteral("Signe Ascendant"));
+        EXPECT_EQ(g->texte(2, 0), QString::fromUtf8("Maître de l'Ascendant"));
+        EXPECT_EQ(g->texte(3, 0), QString::fromUtf8("Planète en Maison I (x2 si Lune)"));
+        for (size_t l : {size_t(1), size_t(2), size_t(5), size_t(8)}) {
+            EXPECT_FALSE(g->texte(l, 1).isEmpty()) << l;
+            EXPECT_TRUE(g->cellule(l, 1).symbole) << l;
+        }
+        EXPECT_EQ(g->texte(3, 1), QString());
+        const char* totaux[4] = {"6", "1", "3", "4"};
+        EXPECT_EQ(g->texte(10, 0), QStringLiteral("Total"));
+        for (size_t c = 0; c < 4; ++c) EXPECT_EQ(g->texte(10, c + 2), QString::fromUtf8(totaux[c])) << c;
+        EXPECT_EQ(g->texte(12, 0), QString::fromUtf8("Tempérament = Colérique ou Bilieux"));
+    });
 }
 
 }  // namespace
