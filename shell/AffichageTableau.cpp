@@ -102,14 +102,18 @@ void AfficherTableau()
     } else if (c == 586) {
         ModeAffichage = 1;
     } else if (Parmi(c, {90, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
+        // The chronocrators of command 635 follow the method of their dialog; Cancel stops and
+        // leaves the chart command as it was.
+        const auto& regler = ServicesDispatch.ReglerChronocrates;
+        if (c == 635 && !SansDialogues && regler && !regler()) {
+            DialogueAnnule = true;
+            return;
+        }
         CommandeCarte = c;
         if (c == 304) {
             CommandesNiveaux[2] = 83;
             SaisiesNiveaux[2] = 2;
         }
-        // The chronocrators of command 635 follow the method of their dialog; Cancel stops.
-        if (c == 635 && !SansDialogues && ServicesDispatch.ReglerChronocrates && !ServicesDispatch.ReglerChronocrates())
-            DialogueAnnule = true;
     } else if (Parmi(c, {426, 625, 295, 368, 461})) {
         CommandeTableau = c;
     }

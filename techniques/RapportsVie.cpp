@@ -316,7 +316,7 @@ int32_t Temperament(bool seul, bool ecrire)
 namespace {
 
 // Keeps the cells that the aspect table writes through the table output, to place them into the
-// report; the destination installed before is put back.
+// report; the destination installed before, the column codes and the row count are put back.
 class CaptureAspects : public DestinationTableau {
 public:
     struct Place {
@@ -371,12 +371,17 @@ int16_t AspectsTraditionnels(int16_t colonne)
     I8::ListerAspectsTraditionnels(false, -1);
     CaptureAspects capture;
     {
-        ASP::EcrireCelluleAspect(true, colonne);
+        // The aspect table's columns and heading row, then its rows, into the capture only: no
+        // window of its own is opened.
+        GestionGrille::DefinirColonnes(ASP::ServicesTableaux.ColonnesAspects ? ASP::ServicesTableaux.ColonnesAspects()
+                                                                              : ASP::ColonnesAspectsParDefaut());
+        GestionGrille::OuvrirTableau();
+        if (ASP::ServicesTableaux.EcrireLigneUser) ASP::ServicesTableaux.EcrireLigneUser(QString());
+        else GestionGrille::FinLigneTableau();
         for (int16_t i = 0; i < NbAspects && i < kMaxAspects && !FlagAbandon; ++i) {
-            ColonneTableauCourante = colonne;
+            ColonneTableauCourante = 0;
             ASP::EcrireAspectListe(ListeAspects[size_t(i)]);
         }
-        ASP::EcrireCelluleAspect(false, 0);
     }
     SlotsAspects[0] = s0;
     SlotsAspects[1] = s1;

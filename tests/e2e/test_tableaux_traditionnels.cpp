@@ -279,10 +279,12 @@ TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
             };
             // Cancel: no table, the options as they were.
             const int fenetres = FenetresTableau::NombreOuvertes();
+            const int16_t carte = CommandeCarte;
             repondre(false);
             Commande(635);
             EXPECT_TRUE(vu);
             EXPECT_EQ(FenetresTableau::NombreOuvertes(), fenetres);
+            EXPECT_EQ(CommandeCarte, carte);
             EXPECT_EQ(OptInt[280], 0);
             EXPECT_EQ(OptInt[286], c.neuvieme ? 0 : 1);
             // OK: the table of Valens' order.
