@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QTextBlock>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -82,15 +83,18 @@ TEST_F(ListeAspects, TheNatalAspectTableGoesToTheListingFileRowByRow)
     EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Natal\tAspect\tNatal\tAspect\t"))) << lignes[0].toStdString();
 
     // The same table in the text buffer: a line break before the first cell, each cell followed by
-    // a blank, each row ended by a line break.
+    // a blank. The aspect rows end on their own, which ends no line of the buffer (only a cell
+    // that ends its row does): the cells of every row follow each other on that one line.
     LigneCarteCourante.clear();
     ModeAffichage = 11;
     ServicesDispatch.GenererTableau(279);
     ModeAffichage = 0;
     EXPECT_TRUE(LigneCarteCourante.startsWith(QStringLiteral("\r\nNatal Aspect Natal Aspect ")))
         << LigneCarteCourante.left(60).toStdString();
-    EXPECT_EQ(LigneCarteCourante.count(QStringLiteral("\r\n")), lignes.size() + 1);
-    EXPECT_TRUE(LigneCarteCourante.endsWith(QStringLiteral(" \r\n")));
+    EXPECT_EQ(LigneCarteCourante.count(QStringLiteral("\r\n")), 1);
+    EXPECT_TRUE(LigneCarteCourante.endsWith(u' '));
+    EXPECT_EQ(LigneCarteCourante.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts),
+              LignesMemoire().join(u'\t').split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
 }
 
 // The character format of the character at `position` of a document.
