@@ -144,13 +144,12 @@ FrmDonne* MontrerDans(int16_t slot, GrilleTableau&& grille, const QPoint* place)
     FrmDonne* f = Ouverte(slot);
     if (!f) f = Creer(slot);
     const QSize room = ZoneMdiPrincipale ? ZoneMdiPrincipale->viewport()->size() : QSize(1200, 900);
-    f->Afficher(std::move(grille), Polices(), room);
     QWidget* cadre = Cadre(f);
-    cadre->resize(f->TailleVoulue() + (cadre != f ? QSize(8, 30) : QSize()));
-    if (place)
-        cadre->move(*place);
-    else if (cadre != f)
-        cadre->move(0, (slot * 200 * f->logicalDpiY()) / 1440);
+    // The window's top: the place of the window it replaces, or the cascade step of its slot.
+    const QPoint haut = place ? *place : QPoint(0, cadre != f ? (slot * 200 * f->logicalDpiY()) / 1440 : 0);
+    f->Afficher(std::move(grille), Polices(), room, haut.y());
+    if (place || cadre != f) cadre->move(haut);
+    f->AjusterCadre(cadre);
     cadre->show();
     if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre)) ZoneMdiPrincipale->setActiveSubWindow(sous);
     E().courante = slot;

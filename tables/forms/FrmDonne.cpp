@@ -2,16 +2,21 @@
 
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
+#include "core/Ressources.h"
+#include "drawing/ImpressionCarte.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "tables/LectureCellules.h"
 #include "tables/forms/FenetresTableau.h"
 
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,20 +26,48 @@ MesureTextes& Mesure()
     return m;
 }
 
+int TwipsPixel()
+{
+    return TwipsParPixelX > 0 ? TwipsParPixelX : 15;
+}
+
+int Tw(int pixels)
+{
+    return pixels * TwipsPixel();
+}
+
+int Px(int twips)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPixel()));
+}
+
+// The grid's place in the window: 25 twips from the left.
+constexpr int kGaucheGrille = 25;
+
 } // namespace
 
 FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmDonne"));
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(2, 2, 2, 2);
-    disposition->setSpacing(0);
+    // The labels, the logo and the grid are placed by the layout of the window (DisposerEnTete,
+    // resizeEvent), in twips turned into pixels.
     for (size_t i = 0; i < LibData.size(); ++i) {
         LibData[i] = new QLabel(this);
         LibData[i]->setObjectName(QStringLiteral("LibData%1").arg(i));
+        LibData[i]->setWordWrap(true);
+        LibData[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        LibData[i]->setContentsMargins(0, 0, 0, 0);
         LibData[i]->hide();
-        disposition->addWidget(LibData[i]);
     }
+    // The program's emblem, character 128 of the second symbol font.
+    ImgQorLogo = new QLabel(QString(QChar(char16_t(0xF080))), this);
+    ImgQorLogo->setObjectName(QStringLiteral("ImgQorLogo"));
+    QFont embleme(QStringLiteral("VelmorA"));
+    embleme.setPointSize(20);
+    ImgQorLogo->setFont(embleme);
+    ImgQorLogo->setAlignment(Qt::AlignCenter);
+    ImgQorLogo->setToolTip(Ressources::Texte(5360));
+    ImgQorLogo->hide();
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setModel(&m_modele);
@@ -44,7 +77,6 @@ FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
     Grid1->setWordWrap(false);
     Grid1->horizontalHeader()->setSectionsClickable(true);
     Grid1->horizontalHeader()->setHighlightSections(false);
-    disposition->addWidget(Grid1, 1);
     connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { CliquerEntete(c); });
     Grid1->viewport()->installEventFilter(this);
 }
@@ -152,37 +184,131 @@ void FrmDonne::ChoisirCellule(int ligne, int colonne)
     if (i.isValid()) Grid1->setCurrentIndex(i);
 }
 
-void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, const QSize& place)
+void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, const QSize& place, int haut)
 {
+    m_disposition = true;
+    m_redimensionnee = false;
     const std::vector<int> largeurs = LargeursColonnes(grille, polices, Mesure());
     if (!grille.titre.isEmpty()) setWindowTitle(grille.titre);
-    // The heading of the titles: the caption and the labels that carry a text, stacked above the grid.
+    // The heading of the titles: the caption and the labels that carry a text.
     for (size_t i = 0; i < LibData.size(); ++i) {
         const EnTeteTableau::Ligne& l = grille.enTete.lignes[i];
         LibData[i]->setText(l.texte);
         LibData[i]->setVisible(grille.avecEnTete && l.visible && !l.texte.isEmpty());
     }
     if (grille.avecEnTete && !grille.enTete.legende.isEmpty()) setWindowTitle(grille.enTete.legende);
+    const int16_t commande = grille.commande;
     m_modele.definir(std::move(grille), polices);
     Grid1->setFont(polices.texte);
     const int hauteurLigne = QFontMetrics(polices.texte).height() + 4;
     Grid1->verticalHeader()->setDefaultSectionSize(hauteurLigne);
-    int largeur = 0;
+    Grid1->horizontalHeader()->setFixedHeight(hauteurLigne);
+    DispositionTableau::EntreeGrille e;
     for (size_t c = 0; c < largeurs.size(); ++c) {
-        Grid1->setColumnHidden(static_cast<int>(c), m_modele.colonneCachee(static_cast<int>(c)));
+        const bool cachee = m_modele.colonneCachee(static_cast<int>(c));
+        Grid1->setColumnHidden(static_cast<int>(c), cachee);
         Grid1->setColumnWidth(static_cast<int>(c), largeurs[c] + 6);
-        if (!m_modele.colonneCachee(static_cast<int>(c))) largeur += largeurs[c] + 6;
+        if (!cachee) e.largeurs.push_back(Tw(largeurs[c] + 6));
     }
-    // The grid's whole size, kept within 90% of the room's width and its height.
-    const int cadre = 2 * Grid1->frameWidth() + 8;
-    const int hauteur = (m_modele.rowCount() + 1) * hauteurLigne + Grid1->horizontalHeader()->height() + cadre;
-    int w = largeur + cadre, h = hauteur;
-    if (place.isValid()) {
-        w = std::min(w, static_cast<int>(place.width() * 0.9));
-        h = std::min(h, std::max(place.height() - 40, 80));
-    }
-    m_tailleVoulue = QSize(std::max(w, 120), std::max(h, 60));
+    // The logo: unless the file settings switch it off (it then keeps its state), shown for the
+    // tables whose kind has it.
+    if (OptionsVoisins::Fichiers(114) != QStringLiteral("1"))
+        ImgQorLogo->setVisible(DispositionTableau::LogoPourCommande(commande, static_cast<int16_t>(CodeDemarrage)));
+    // The grid after its content, within the main window's room below the window's cascade step.
+    const QSize room = place.isValid() ? place : QSize(1200, 900);
+    m_hautPrincipale = Tw(room.height());
+    m_hautFenetre = Tw(haut);
+    e.lignes = m_modele.rowCount() + 1;
+    e.hauteurLigne = Tw(hauteurLigne);
+    e.hauteurPrincipale = m_hautPrincipale;
+    e.largeurPrincipale = Tw(room.width());
+    e.slot = Tag.toInt();
+    e.hautGrille = m_enTete.hautGrille;
+    m_grille = DispositionTableau::AjusterGrille(e);
+    // The window is as wide as the grid with its margins; the head is laid out for that width.
+    m_tailleVoulue.setWidth(Px(m_grille.largeur + 2 * kGaucheGrille));
+    resize(m_tailleVoulue.width(), std::max(height(), 1));
+    const int hautGrille = DisposerEnTete();
+    Grid1->setGeometry(Px(kGaucheGrille), hautGrille, Px(m_grille.largeur), Px(m_grille.hauteur));
+    m_tailleVoulue.setHeight(hautGrille + Px(m_grille.hauteur) + Px(kGaucheGrille));
     resize(m_tailleVoulue);
+    m_disposition = false;
+}
+
+void FrmDonne::AjusterCadre(QWidget* cadre)
+{
+    m_disposition = true;
+    QSize bord(0, 0);
+    if (cadre && cadre != this) {
+        cadre->show();
+        bord = cadre->size() - size();
+        if (bord.width() <= 0 || bord.height() <= 0) bord = QSize(8, 30);
+    }
+    // The window's height: its grid and 500 twips below it, within the main window's room.
+    const int voulue = Px(DispositionTableau::HauteurFenetre(m_grille.hauteur, m_enTete.hautGrille, m_hautPrincipale,
+                                                             m_hautFenetre));
+    m_tailleVoulue.setHeight(std::max(voulue - bord.height(), 1));
+    if (cadre && cadre != this) cadre->resize(m_tailleVoulue + bord);
+    else resize(m_tailleVoulue);
+    m_disposition = false;
+}
+
+int FrmDonne::DisposerEnTete()
+{
+    DispositionTableau::EntreeEnTete e;
+    e.largeurFenetre = Tw(width());
+    e.logoCommande = OptionsVoisins::Fichiers(114) != QStringLiteral("1");
+    e.logoMontre = ImgQorLogo->isVisibleTo(this);
+    e.largeurLogo = Tw(ImgQorLogo->sizeHint().width());
+    for (size_t i = 0; i < LibData.size(); ++i) {
+        e.textes[i] = LibData[i]->text();
+        e.visibles[i] = LibData[i]->isVisibleTo(this);
+    }
+    const QFont base = LibData[0]->font();
+    auto police = [base](double taille) {
+        QFont f = base;
+        f.setPointSizeF(taille);
+        return f;
+    };
+    e.largeurTexte = [&](const QString& t, double taille) {
+        return Tw(QFontMetrics(police(taille)).horizontalAdvance(t));
+    };
+    e.hauteurTexte = [&](const QString& t, double taille, int largeur) {
+        const QRect r = QFontMetrics(police(taille)).boundingRect(QRect(0, 0, std::max(Px(largeur), 1), 100000),
+                                                                   Qt::TextWordWrap | Qt::AlignLeft, t);
+        return Tw(r.height());
+    };
+    m_enTete = DispositionTableau::DisposerEnTete(e);
+    if (m_enTete.logoChange && m_enTete.logoVisible)
+        ImgQorLogo->setGeometry(Px(m_enTete.gaucheLogo), 0, ImgQorLogo->sizeHint().width(), ImgQorLogo->sizeHint().height());
+    for (size_t i = 0; i < LibData.size(); ++i) {
+        LibData[i]->setFont(police(m_enTete.taille));
+        LibData[i]->setGeometry(0, Px(m_enTete.hauts[i]), std::max(Px(m_enTete.largeurEtiquettes), 1),
+                                Px(m_enTete.hauteurs[i]));
+    }
+    return Px(m_enTete.hautGrille);
+}
+
+void FrmDonne::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    if (m_disposition) return;
+    if (auto* cadre = parentWidget(); cadre && cadre->isMinimized()) return;
+    const int haut = DisposerEnTete();
+    // A window resized by the user (or maximised): the grid fills it below the head.
+    auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (evenement->size() != m_tailleVoulue || (sous && sous->isMaximized())) m_redimensionnee = true;
+    if (m_redimensionnee) {
+        // The rule works on the whole window: its frame (borders and caption) is what the frame
+        // holds beyond this inside.
+        const QSize cadre = sous ? sous->size() - size() : QSize(0, 0);
+        const DispositionTableau::TailleRedimension t = DispositionTableau::Redimensionner(
+            Tw(width() + cadre.width()), Tw(height() + cadre.height()), Tw(haut), Tw(cadre.width()),
+            Tw(cadre.height()), m_grille.defilement);
+        Grid1->setGeometry(Px(kGaucheGrille), haut, std::max(Px(t.largeur), 1), std::max(Px(t.hauteur), 1));
+    } else {
+        Grid1->move(Px(kGaucheGrille), haut);
+    }
 }
 
 bool FrmDonne::CliquerEntete(int colonne)
