@@ -138,6 +138,7 @@ void DestinationGrille::CelluleStylee(int16_t colonne, const TypCelluleTableau& 
     c.taille = cellule.TailleTexte;
     c.symbole = cellule.Symbole;
     c.symbole2 = cellule.Symbole2;
+    c.fonteA = FonteSymbolesA;
     c.souligne = cellule.Souligne;
     c.italique = style.italique;
     c.gras = style.gras;

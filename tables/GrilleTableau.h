@@ -21,6 +21,7 @@ struct CelluleGrille {
     float taille = 1.0f;
     bool symbole = false;  // glyphs of the symbol font
     bool symbole2 = false; // glyphs of the fixed symbol font
+    bool fonteA = false;   // written while the second symbol font was in use (its glyphs are that font's)
     bool souligne = false;
     bool italique = false;
     bool gras = false;
