@@ -18,6 +18,9 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace Tableaux {
 
 namespace {
@@ -93,6 +96,8 @@ void Installer()
         if (!f) return;
         if (rang == 2) f->SupprimerLigne(f->LigneCourante());
         else if (rang == 3) InsererLigne(*f);
+        // The picture of the whole grid, from its first row and column whatever the scrolling.
+        else if (rang == 12) QGuiApplication::clipboard()->setImage(f->ImageGrille());
     };
     ServicesActionsMenus.TexteCellule = [](int16_t colonne, int32_t decalage) {
         const FrmDonne* f = Courante();
