@@ -1,10 +1,16 @@
 #include "tables/forms/FrmDonne.h"
 
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/Ressources.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/ImpressionCarte.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "tables/LectureCellules.h"
 #include "tables/forms/FenetresTableau.h"
@@ -68,6 +74,7 @@ FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
     ImgQorLogo->setAlignment(Qt::AlignCenter);
     ImgQorLogo->setToolTip(Ressources::Texte(5360));
     ImgQorLogo->hide();
+    ImgQorLogo->installEventFilter(this);
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setModel(&m_modele);
@@ -93,6 +100,19 @@ bool GlisserLignes(Qt::KeyboardModifiers m)
 
 bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (objet == ImgQorLogo) {
+        if (evenement->type() != QEvent::MouseButtonPress) return false;
+        FenetresTableau::DefinirCourante(static_cast<int16_t>(Tag.toInt()));
+        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
+            // The menu's choice computes the table again: in this window.
+            FenetresTableau::DefinirRecalculEnPlace(true);
+            Visual::AfficherMenuLogoTableau();
+            FenetresTableau::DefinirRecalculEnPlace(false);
+        } else {
+            CliquerLogo();
+        }
+        return true;
+    }
     if (objet != Grid1->viewport()) return QWidget::eventFilter(objet, evenement);
     const auto t = evenement->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease) return false;
@@ -116,6 +136,67 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
         EchangerLignes(m_ligneGlissee, i.row() + 1);
     m_ligneGlissee = -1;
     return false;
+}
+
+void FrmDonne::CliquerLogo()
+{
+    const int16_t slot = static_cast<int16_t>(Tag.toInt());
+    FenetresTableau::Descripteur& d = FenetresTableau::DescripteurModifiable(slot);
+    const QString nomAvant = OptionsVoisins::Fichiers(110);
+    const int16_t optionAvant = OptInt[18];
+    const QString onze = QStringLiteral("Velmor11");
+    QString nom = nomAvant;
+    int16_t option = optionAvant;
+    int16_t style = 0;
+    switch (d.styleLogo) {
+    case 0:
+        option = 1;
+        nom = nomAvant.compare(onze, Qt::CaseInsensitive) != 0 ? onze : QString();
+        style = nom == onze ? 1 : 11;
+        break;
+    case 1:
+    case 11:
+        option = 0;
+        nom.clear();
+        style = static_cast<int16_t>(d.styleLogo + 1);
+        break;
+    case 2:
+        option = 1;
+        nom.clear();
+        break;
+    case 12:
+        option = 1;
+        nom = onze;
+        break;
+    default: break;
+    }
+    d.styleLogo = style;
+    OptInt[18] = option;
+    OptionsVoisins::DefinirFichiers(110, nom);
+    const bool autreFonte = nom.compare(nomAvant, Qt::CaseInsensitive) != 0;
+    if (autreFonte) GestionFontes::InitFonteSymboles();
+    else LigneCodesSymboles = FonteSymbolesA ? 1 : 0;
+    // The table computed again into this window, without its option dialogs.
+    const int16_t commande = d.genre;
+    FenetresTableau::DefinirRecalculEnPlace(true);
+    SansDialogues = true;
+    AvecFonteSymboles = option == 1;
+    CommandePrecedente = commande;
+    CommandeTableau = commande;
+    CommandeCourante = commande;
+    CommandeListeCourante = commande;
+    ModeAffichage = 1;
+    if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
+    // This window may be gone now (its slot holds the new one): only globals are touched below.
+    FenetresTableau::DefinirRecalculEnPlace(false);
+    SansDialogues = false;
+    OptInt[18] = optionAvant;
+    AvecFonteSymboles = optionAvant == 1;
+    if (OptionsVoisins::Fichiers(110) != nomAvant) {
+        OptionsVoisins::DefinirFichiers(110, nomAvant);
+        GestionFontes::InitFonteSymboles();
+    }
+    FenetresTableau::DescripteurModifiable(FenetresTableau::Courante()).styleLogo = style;
 }
 
 void FrmDonne::MontrerMenuGrille()

@@ -15,6 +15,10 @@
 // grid, a label without caption taking no room. The grid is sized after its rows and columns
 // within the room of the main window; a window the user resized keeps its grid filling it.
 //
+// The logo redraws the table in its own window in another style, the user's options unchanged
+// afterwards: a left click walks the cycle glyphs of one symbol font, of the other, names; a right
+// click offers the logo menu of the main window (names, either font, the window's own font).
+//
 // Owned by FenetresTableau (one window per slot, its slot number in `Tag`).
 
 #include "tables/ModeleGrille.h"
@@ -75,6 +79,8 @@ protected:
 private:
     // Prepares the items of the grid menu for this window, then shows it.
     void MontrerMenuGrille();
+    // The logo's left click: the next style of the cycle, the table computed again in this window.
+    void CliquerLogo();
     // Lays out the logo and the labels for the present width; returns the grid's top (pixels).
     int DisposerEnTete();
     ModeleGrille m_modele;

@@ -16,6 +16,9 @@
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "tables/GrillesUtilisateur.h"
+#include "core/GestionFontes.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -289,6 +292,88 @@ TEST_F(TableauAspects, TheGridMenuCopiesThePictureAndDisablesWhatCannotRunYet)
     const QImage copie = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copie.isNull());
     EXPECT_EQ(copie.convertToFormat(QImage::Format_RGB32), f->ImageGrille().convertToFormat(QImage::Format_RGB32));
+}
+
+// The logo of a table window redraws the table in that same window in the next style of its cycle:
+// from glyphs of the font set, glyphs of the other symbol font, then names, then the glyphs of the
+// font set again. The user's glyph option and font setting are the same after each click.
+TEST_F(TableauAspects, TheLogoRedrawsTheTableInItsWindowInTheNextStyle)
+{
+    // Glyphs in tables, as the options dialog sets them.
+    const int16_t optionAvant = OptInt[18];
+    const bool glyphesAvant = AvecFonteSymboles;
+    OptInt[18] = 1;
+    AvecFonteSymboles = true;
+    const QString police = OptionsVoisins::Fichiers(110);
+    const bool onze = police.compare(QStringLiteral("Velmor11"), Qt::CaseInsensitive) == 0;
+    Commande(279);
+    const int16_t slot = FenetresTableau::Courante();
+    FrmDonne* f = FenetresTableau::Fenetre(slot);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Modele().grille().avecSymboles);
+    ASSERT_TRUE(f->ImgQorLogo->isVisibleTo(f));
+    const int lignes = f->Modele().rowCount();
+    const int ouvertes = FenetresTableau::NombreOuvertes();
+    struct Etape {
+        bool glyphes;
+        bool fonteA;
+    };
+    // The font set is the main one: the second font, names, the main font; else the reverse.
+    const Etape etapes[] = {{true, onze}, {false, false}, {true, !onze}};
+    int n = 0;
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(++n);
+        QTest::mouseClick(f->ImgQorLogo, Qt::LeftButton, {}, QPoint(2, 2));
+        QApplication::processEvents();
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+        ASSERT_EQ(FenetresTableau::Courante(), slot);
+        f = FenetresTableau::Fenetre(slot);
+        ASSERT_NE(f, nullptr);
+        const GrilleTableau& g = f->Modele().grille();
+        EXPECT_EQ(f->Modele().rowCount(), lignes);
+        EXPECT_EQ(g.avecSymboles, e.glyphes);
+        EXPECT_EQ(g.cellule(1, 0).symbole, e.glyphes);
+        if (e.glyphes) {
+            EXPECT_EQ(g.cellule(1, 0).fonteA, e.fonteA);
+            EXPECT_EQ(g.fontesSeparees, e.fonteA);
+        }
+        EXPECT_EQ(OptInt[18], 1);
+        EXPECT_EQ(OptionsVoisins::Fichiers(110), police);
+    }
+    // The right click offers the logo menu; its first item redraws the table with names, here.
+    const QString noms = Ressources::Texte(5411);
+    QStringList vus;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* choisie = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            vus << a->text();
+            if (a->text() == noms) choisie = a;
+        }
+        if (choisie) {
+            menu->setActiveAction(choisie);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    QTest::mouseClick(f->ImgQorLogo, Qt::RightButton, {}, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(vus, (QStringList{noms, Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("Velmor11")}),
+                                Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("VelmorA")}),
+                                Ressources::Texte(5413)}));
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+    ASSERT_EQ(FenetresTableau::Courante(), slot);
+    f = FenetresTableau::Fenetre(slot);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Modele().grille().avecSymboles);
+    EXPECT_EQ(f->Modele().rowCount(), lignes);
+    EXPECT_EQ(OptInt[18], 1);
+    EXPECT_EQ(OptionsVoisins::Fichiers(110), police);
+    OptInt[18] = optionAvant;
+    AvecFonteSymboles = glyphesAvant;
 }
 
 } // namespace
