@@ -12,6 +12,7 @@
 #include "core/Cp1252.h"
 #include "core/SortieTableau.h"
 #include "shell/EtatDispatch.h"
+#include "tables/DestinationPopUp.h"
 #include "tables/SortieListe.h"
 #include "windows/FrmShowPopUp.h"
 
@@ -136,6 +137,32 @@ TEST_F(ListeAspects, ATableInPopUpModeIsWrittenIntoThePopUpTextWindow)
     EXPECT_EQ(FormatA(d, int(texte.indexOf(u'M'))).fontFamilies().toStringList(), QStringList{police});
     EXPECT_EQ(FormatA(d, int(texte.indexOf(u'('))).fontFamilies().toStringList(), QStringList{police});
     f->close();
+    QApplication::processEvents();
+}
+
+// Measured while the flag is set: the widest text of each column, in characters without the glyph
+// markers ("Mars x (2)" is 10); nothing is measured once it is lowered.
+TEST_F(ListeAspects, ThePopUpTextMeasuresItsColumnsWhileAsked)
+{
+    LargeursColonnesPopUp.clear();
+    MesureColonnesPopUp = true;
+    ModeAffichage = 16;
+    GestionGrille::OuvrirTableau(QStringLiteral("Aspects de Vénus"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Point"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Orbe"), true);
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Mars @&x@* (2)"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("2°15"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Séparant"), true);
+    GestionGrille::TerminerTableau();
+    EXPECT_EQ(LargeursColonnesPopUp, (std::vector<int>{10, 4, 8}));
+    MesureColonnesPopUp = false;
+    GestionGrille::OuvrirTableau(QStringLiteral("Aspects de Mars"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Un texte bien plus long"), true);
+    GestionGrille::TerminerTableau();
+    ModeAffichage = 0;
+    EXPECT_EQ(LargeursColonnesPopUp, (std::vector<int>{10, 4, 8}));
+    LargeursColonnesPopUp.clear();
+    if (FrmShowPopUp* f = FrmShowPopUp::Courante()) f->close();
     QApplication::processEvents();
 }
 
