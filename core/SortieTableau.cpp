@@ -101,6 +101,7 @@ public:
         envoyer([&](DestinationTableau& d) { d.Alignements(a); });
     }
     void FinLigne() override { envoyer([](DestinationTableau& d) { d.FinLigne(); }); }
+    void FinLigneCellule() override { envoyer([](DestinationTableau& d) { d.FinLigneCellule(); }); }
     void Terminer() override { envoyer([](DestinationTableau& d) { d.Terminer(); }); }
     void EnTete(const EnTeteTableau& e) override { envoyer([&](DestinationTableau& d) { d.EnTete(e); }); }
 };
@@ -251,8 +252,11 @@ void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne)
     else
         Destination().CelluleStylee(ColonneTableauCourante, cellule, style);
     ++ColonneTableauCourante;
-    if (finLigne)
-        FinLigneTableau();
+    if (finLigne) {
+        Destination().FinLigneCellule();
+        ColonneTableauCourante = 0;
+        ++NbLignesTableau;
+    }
 }
 
 void AjouterCelluleTexte(const QString& texte, bool finLigne)

@@ -85,6 +85,9 @@ public:
     virtual void Colonnes(const std::vector<int16_t>& codes) = 0;
     virtual void Cellule(int16_t colonne, const TypCelluleTableau& cellule) = 0;
     virtual void FinLigne() = 0;
+    // The row ends with the cell just written (the producer asked for it with that cell). Default:
+    // the same as FinLigne; the text buffer ends its line only here.
+    virtual void FinLigneCellule() { FinLigne(); }
     // The table is complete: show, print or close it.
     virtual void Terminer() = 0;
     // The heading laid out for the table window. Default: ignored (a destination without a
@@ -162,8 +165,8 @@ TypCelluleTableau FaireCelluleSoulignee(const QString& texte, int32_t couleurEmp
 // A text cell whose next write is italic (the flag is not set for an empty text).
 TypCelluleTableau FaireCelluleItalique(const QString& texte);
 
-// Adds a cell at the current column and advances it; `finLigne` ends the row after it. The one-shot
-// styles go with the cell and are cleared.
+// Adds a cell at the current column and advances it; `finLigne` ends the row with it
+// (FinLigneCellule of the destination). The one-shot styles go with the cell and are cleared.
 void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne = false);
 void AjouterCelluleTexte(const QString& texte, bool finLigne = false);
 // Ends the current row and counts it.

@@ -39,14 +39,12 @@ bool EstDossierSlot(int n)
 
 QString DossierOptions() { return DossierDocuments + QStringLiteral("Velmor_Options/"); }
 
-QString CodesGrille(const std::initializer_list<int>& codes, bool virguleFinale)
+// A grid's column list as it is stored: each code with three digits, followed by a comma (the
+// reader takes the codes before each comma).
+QString CodesGrille(const std::initializer_list<int>& codes)
 {
     QString r;
-    int i = 0;
-    for (int c : codes) {
-        r += QString::number(c).rightJustified(3, u'0');
-        if (++i < static_cast<int>(codes.size()) || virguleFinale) r += u',';
-    }
+    for (int c : codes) r += QString::number(c).rightJustified(3, u'0') + u',';
     return r;
 }
 
@@ -158,7 +156,7 @@ void Reparer()
     for (int g = 1; g <= 3; ++g) {
         QString& v = Fichiers[201 + g];
         if (v.isEmpty()) {
-            v = g < 3 ? CodesGrille({68, 19, 20}, true) : CodesGrille({68, 85, 82, 78, 79, 80, 81, 101, 116}, false);
+            v = g < 3 ? CodesGrille({68, 19, 20}) : CodesGrille({68, 85, 82, 78, 79, 80, 81, 101, 116});
         } else if (v.indexOf(u',') != 3) {
             QString r;
             for (const QString& c : v.split(u',', Qt::SkipEmptyParts))

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 namespace {
 
 QColor CouleurVb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -34,6 +36,13 @@ void DestinationPopUp::CelluleStylee(int16_t colonne, const TypCelluleTableau& c
     if (m_document == nullptr) Ouvrir(QString());
     m_curseur.movePosition(QTextCursor::End);
     if (m_cellules > 0) m_curseur.insertText(QStringLiteral("\t"), QTextCharFormat());
+    if (MesureColonnesPopUp) {
+        const int n = static_cast<int>(QString(cellule.Texte).remove(QStringLiteral("@&")).remove(QStringLiteral("@*")).size());
+        if (LargeursColonnesPopUp.size() <= static_cast<size_t>(m_cellules))
+            LargeursColonnesPopUp.resize(static_cast<size_t>(m_cellules) + 1, 0);
+        int& l = LargeursColonnesPopUp[static_cast<size_t>(m_cellules)];
+        l = std::max(l, n);
+    }
     ++m_cellules;
 
     QTextCharFormat format;

@@ -15,6 +15,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <vector>
+
+// While set, the pop-up text keeps the widest text of each column written, in characters and
+// without the glyph markers, by the column's place on its line: a list of tables written one after
+// the other into the pop-up text sets its tab stops from them (150 twips a character). The one
+// who sets the flag empties the widths first.
+inline bool MesureColonnesPopUp = false;
+inline std::vector<int> LargeursColonnesPopUp;
 
 class DestinationPopUp : public DestinationTableau {
 public:

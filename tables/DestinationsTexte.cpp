@@ -59,9 +59,8 @@ void DestinationTampon::Cellule(int16_t colonne, const TypCelluleTableau& cellul
     ++m_colonne;
 }
 
-void DestinationTampon::FinLigne()
+void DestinationTampon::FinLigneCellule()
 {
-    // Only a cell past column 0 closes its line; a row end alone writes nothing.
     if (m_finPossible) LigneCarteCourante += QStringLiteral("\r\n");
     m_finPossible = false;
 }

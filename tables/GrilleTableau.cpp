@@ -4,6 +4,7 @@
 #include "core/GestionFontes.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
+#include "options/Options.h"
 #include "tables/TriGrille.h"
 
 #include <algorithm>
@@ -104,7 +105,11 @@ void DestinationGrille::Ouvrir(const QString& titre)
     m_grille = {};
     m_grille.titre = titre;
     m_grille.commande = CommandeTableau;
+    // A table shows glyphs as the options say when it is opened (a redraw from a window's logo
+    // changes the option for its own table only).
+    AvecFonteSymboles = OptInt[18] == 1;
     m_grille.avecSymboles = AvecFonteSymboles;
+    m_grille.fontesSeparees = AvecFonteSymboles && FonteSymbolesA;
     m_grille.codes = CodesColonnesTableau;
     m_grille.alignements = AlignementsColonnesTableau;
     m_ligne.clear();
@@ -138,6 +143,7 @@ void DestinationGrille::CelluleStylee(int16_t colonne, const TypCelluleTableau& 
     c.taille = cellule.TailleTexte;
     c.symbole = cellule.Symbole;
     c.symbole2 = cellule.Symbole2;
+    c.fonteA = FonteSymbolesA;
     c.souligne = cellule.Souligne;
     c.italique = style.italique;
     c.gras = style.gras;

@@ -21,6 +21,7 @@ struct CelluleGrille {
     float taille = 1.0f;
     bool symbole = false;  // glyphs of the symbol font
     bool symbole2 = false; // glyphs of the fixed symbol font
+    bool fonteA = false;   // written while the second symbol font was in use (its glyphs are that font's)
     bool souligne = false;
     bool italique = false;
     bool gras = false;
@@ -31,6 +32,7 @@ struct GrilleTableau {
     QString titre;
     int16_t commande = 0;      // the table's command (its kind)
     bool avecSymboles = false; // written with glyphs (OptInt(18) = 1)
+    bool fontesSeparees = false; // its glyphs in the second symbol font, its texts in a text font
     std::vector<int16_t> codes;
     std::vector<int8_t> alignements;                // 0 left, 1 right, 2 centred, -1 by default
     std::vector<std::vector<CelluleGrille>> lignes; // row 0: the header row

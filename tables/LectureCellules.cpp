@@ -1,15 +1,20 @@
 #include "tables/LectureCellules.h"
 
 #include "astro/CodesAspects.h"
+#include "astro/PointsConfigurables.h"
+#include "core/Commandes.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/TextesGrille.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/Orbes.h"
+#include "options/OrbesTables.h"
 #include "tables/TriGrille.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace LectureCellules {
 
@@ -42,15 +47,91 @@ int16_t SymboleDeCaractere(char16_t c)
     return s >= 256 && s <= 473 ? s : int16_t(0);
 }
 
-// A cell of glyphs, read character by character.
-QString DecoderGlyphes(const CelluleGrille& cel, int16_t mode, int16_t code, int colonne, const QString& texte)
+// The glyph font of a cell made current while the cell is read: the mapping of that font (read
+// from its file when it is not the one in use), given back afterwards. The file settings are not
+// touched.
+class GardeFonte {
+public:
+    explicit GardeFonte(bool fonteA)
+        : m_fonteA(FonteSymbolesA), m_ligne(LigneCodesSymboles), m_nom(NomFonteSymboles), m_table(NomFonteTable),
+          m_fichier(FichierFonteTable)
+    {
+        if (fonteA == FonteSymbolesA) return;
+        FonteSymbolesA = fonteA;
+        GestionFontes::LireTableFonte();
+    }
+    ~GardeFonte()
+    {
+        FonteSymbolesA = m_fonteA;
+        LigneCodesSymboles = m_ligne;
+        NomFonteSymboles = m_nom;
+        NomFonteTable = m_table;
+        FichierFonteTable = m_fichier;
+    }
+    GardeFonte(const GardeFonte&) = delete;
+    GardeFonte& operator=(const GardeFonte&) = delete;
+
+private:
+    bool m_fonteA;
+    int16_t m_ligne;
+    QString m_nom, m_table, m_fichier;
+};
+
+bool CommandeDirections()
 {
-    const bool celluleA = !cel.symbole2 && FonteSymbolesA;
+    return (CommandeCourante >= 110 && CommandeCourante <= 112) || (CommandeCourante >= 524 && CommandeCourante <= 526);
+}
+
+// A cell of glyphs, read character by character with the mapping of its own font. `decode` tells
+// whether its last character was decoded.
+QString DecoderGlyphes(const GrilleTableau& g, const CelluleGrille& cel, int16_t mode, int16_t code, int ligne,
+                       int colonne, const QString& texte, bool& decode)
+{
+    const bool celluleA = !cel.symbole2 && cel.fonteA;
+    const bool celluleB = !cel.symbole2 && !cel.fonteA;
+    std::optional<GardeFonte> garde;
+    if (!cel.symbole2) garde.emplace(cel.fonteA);
+    // A composed point name of the main font ("Sol/Lun") is first compared with the short names
+    // of the configurable points.
+    if (celluleB && texte.size() > 4 && texte.contains(u'/')) {
+        for (int16_t p = 24; p <= 46; ++p)
+            if (!AbrevsPoints[static_cast<size_t>(p + 13)].isEmpty() &&
+                texte.trimmed() == AbrevsPoints[static_cast<size_t>(p + 13)].trimmed()) {
+                decode = true;
+                return GestionOptions::NomPoint(p);
+            }
+    }
+    const QString echoCourt = Ressources::TextePartie(4284, 2), echoLong = Ressources::TextePartie(4284, 1);
     QString r;
+    bool premier = true;
     for (const QChar ch : texte) {
         const char16_t c = ch.unicode();
         if (c < 1) continue;
-        if (!GlypheRetrograde.isEmpty() && ch == GlypheRetrograde.at(0)) {
+        const bool tete = premier;
+        premier = false;
+        decode = true;
+        if ((code == 32 || code == 36) && ligne > 0 && tete && CommandeDirections() && !echoCourt.isEmpty() &&
+            ch == echoCourt.at(0)) {
+            r = echoLong + u' ';
+            continue;
+        }
+        if (c == u'!' && code == 36) {
+            r += u' ' + Ressources::Texte(3107);
+            continue;
+        }
+        if (c == u'&' && code == 40) {
+            r += u' ' + Ressources::Texte(1383);
+            continue;
+        }
+        if (c == u'-' && code == 40) {
+            r += u' ' + Ressources::Texte(1384);
+            continue;
+        }
+        if (c == u' ' && code == 0) {
+            r += u' ';
+            continue;
+        }
+        if (ch == CaractereSymbole(375)) {
             r += u' ' + Ressources::Texte(3059);
             continue;
         }
@@ -63,11 +144,16 @@ QString DecoderGlyphes(const CelluleGrille& cel, int16_t mode, int16_t code, int
             case u' ': r += u' '; continue;
             case u'Y': r += u'/'; continue;
             case u'v': r += QStringLiteral(", "); continue;
+            case u'w': r += echoLong + u' '; continue;
             case u'x': r += QStringLiteral(" ("); continue;
             case u'y': r += QStringLiteral(") "); continue;
             case u'+':
                 if (code == 35) {
                     r += Ressources::Texte(2043) + u' ';
+                    continue;
+                }
+                if (code == 32 || code == 36) {
+                    r += Ressources::Texte(3107) + u' ';
                     continue;
                 }
                 break;
@@ -81,22 +167,48 @@ QString DecoderGlyphes(const CelluleGrille& cel, int16_t mode, int16_t code, int
             }
         }
         if (cel.symbole2) {
-            const QString t = GR1::GetTexteSymboleGrille(mode, static_cast<int16_t>(c));
+            const QString t = c == u'Y' ? QStringLiteral("/") : GR1::GetTexteSymboleGrille(mode, static_cast<int16_t>(c));
+            if (t.isEmpty()) decode = false;
             r += t.isEmpty() ? QString(ch) : u' ' + t + u' ';
             continue;
         }
         const int16_t s = SymboleDeCaractere(c);
         if (s == 0) {
+            if (celluleB && !echoCourt.isEmpty() && ch == echoCourt.at(0)) {
+                r += echoLong + u' ';
+                continue;
+            }
+            decode = false;
             r += ch;
             continue;
         }
         const QString nom = GR1::GetTexteCelluleSymbole(mode, static_cast<int16_t>(colonne), s);
-        r += nom.isEmpty() ? QString(ch) : u' ' + nom + u' ';
+        if (nom.isEmpty()) decode = false;
+        r += nom.isEmpty() ? QString(ch) : nom;
     }
-    // An aspect column whose text no glyph decoded: the aspect named by its notation.
-    if (Dans(code, {3, 7, 30, 35, 47}) && r == texte) {
-        const QString nom = GestionOptions::TexteAspectCode(texte.trimmed());
-        if (!nom.isEmpty()) r = nom;
+    // The house-to-house aspect grid: a text no glyph decoded is an angle, named by its aspect.
+    if (g.commande == 599 && !decode) {
+        bool ok = false;
+        const float angle = texte.trimmed().toFloat(&ok);
+        const int16_t aspect = ok ? GestionOptions::NumeroAspectAngle(angle) : int16_t(0);
+        if (aspect != 0) {
+            AspectCourant = aspect;
+            int16_t f = 4;
+            r = GestionOptions::TexteAspect(f).Texte + QStringLiteral(" (") + texte.trimmed() + QStringLiteral("°)");
+        }
+    }
+    // An aspect column: the aspect named by its notation, for the first word or the whole text.
+    if (Dans(code, {3, 7, 30, 35, 47})) {
+        if (r != texte) {
+            const QString gauche = r.trimmed();
+            const qsizetype espace = gauche.indexOf(u' ', 1);
+            const QString mot = espace > 0 ? gauche.left(espace) : gauche;
+            const QString nom = mot.isEmpty() ? QString() : GestionOptions::TexteAspectCode(mot);
+            if (!nom.isEmpty() && texte.startsWith(mot)) r = nom + (espace > 0 ? gauche.mid(espace) : QString());
+        } else {
+            const QString nom = GestionOptions::TexteAspectCode(texte.trimmed());
+            if (!nom.isEmpty()) r = nom;
+        }
     }
     return r;
 }
@@ -165,7 +277,15 @@ QString NomPointAbreviation(int16_t mode, QString& texte)
     const int16_t p = GestionGrille::NumeroPointAbrege(texte);
     if (p < 0) return {};
     texte.clear();
-    return mode == 1 ? GestionOptions::AbreviationPoint(p) : GestionOptions::NomPoint(p);
+    if (mode == 1) return GestionOptions::AbreviationPoint(p);
+    // A configurable point says what it is: a star, a midpoint, an asteroid or a part.
+    QString prefixe;
+    if (p >= 24 && p <= 46) {
+        const int16_t genre = TablePointsSupplementaires[static_cast<size_t>(p - 24)].Type;
+        const int32_t t = genre >= 0 && genre <= 3 ? 1867 : genre == -7 ? 1298 : genre == -5 ? 4075 : genre == -1 ? 1866 : 0;
+        if (t != 0) prefixe = Ressources::Texte(t) + GestionOptions::SeparateurDeuxPointsLangue() + u' ';
+    }
+    return prefixe + GestionOptions::NomPoint(p);
 }
 
 QString TexteCellule(const GrilleTableau& grille, int16_t mode, int ligne, int colonne, QString& texte)
@@ -192,8 +312,19 @@ QString TexteCellule(const GrilleTableau& grille, int16_t mode, int ligne, int c
     default: break;
     }
     const bool glyphes = (cel.symbole || cel.symbole2) && !cel.arial;
-    if (glyphes) return DecoderGlyphes(cel, mode, code, colonne, texte);
-    return DecoderTexte(grille, mode, code, texte);
+    QString r;
+    if (glyphes) {
+        bool decode = false;
+        r = DecoderGlyphes(grille, cel, mode, code, ligne, colonne, texte, decode);
+    } else {
+        r = DecoderTexte(grille, mode, code, texte);
+    }
+    // The capitals of the cities table: a national one ends with "*", a regional one with "'".
+    if (grille.commande == 518 && colonne == 1) {
+        if (r.endsWith(u'*')) r += QStringLiteral(" (") + Ressources::Texte(4617) + u')';
+        else if (r.endsWith(u'\'')) r += QStringLiteral(" (") + Ressources::Texte(4618) + u')';
+    }
+    return r;
 }
 
 QString TexteLigneSelection(const GrilleTableau& grille, int16_t mode, int ligne, int colonne)

@@ -9,6 +9,7 @@
 #include "core/SortieTableau.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatDispatch.h"
 #include "tables/DestinationsTexte.h"
@@ -17,6 +18,9 @@
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace Tableaux {
 
@@ -93,6 +97,8 @@ void Installer()
         if (!f) return;
         if (rang == 2) f->SupprimerLigne(f->LigneCourante());
         else if (rang == 3) InsererLigne(*f);
+        // The picture of the whole grid, from its first row and column whatever the scrolling.
+        else if (rang == 12) QGuiApplication::clipboard()->setImage(f->ImageGrille());
     };
     ServicesActionsMenus.TexteCellule = [](int16_t colonne, int32_t decalage) {
         const FrmDonne* f = Courante();
@@ -107,6 +113,13 @@ void Installer()
         const FrmDonne* f = Courante();
         if (!f || f->LigneCourante() < 0) return 0;
         return static_cast<int32_t>(f->Modele().grille().lignes.size()) - 1 - f->LigneCourante();
+    };
+    // The logo menu of a table window redraws the window's table with the window's own font.
+    ServicesMenusCartes.CommandeTableauCourant = [] {
+        return FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).genre;
+    };
+    ServicesMenusCartes.DrapeauTableauCourant = []() -> int16_t {
+        return FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).fontesSeparees ? -1 : 0;
     };
     ServicesDuDessin.GenreColonne = [](int16_t colonne) -> int16_t {
         const std::vector<int16_t>& c = FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).colonnes;

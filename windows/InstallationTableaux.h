@@ -8,7 +8,9 @@
 // (ServicesActionsMenus.AfficherFenetreTableau), the column layouts of the table kinds
 // (ServicesActionsMenus.DefinirColonnesTableau), the grid menu's row editing and cell readers
 // (ServicesActionsMenus.TableauExiste, ActionTableau, TexteCellule, TexteLigneSelection,
-// LignesSuivantes) and the column codes of the current table window (ServicesDuDessin.GenreColonne).
+// LignesSuivantes), the column codes of the current table window (ServicesDuDessin.GenreColonne)
+// and the current window's command and font flag for the logo menu's redraw
+// (ServicesMenusCartes.CommandeTableauCourant, DrapeauTableauCourant).
 // Called once by Programme::InstallerServicesFenetres.
 
 namespace Tableaux {

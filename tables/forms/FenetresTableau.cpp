@@ -31,6 +31,7 @@ struct Etat {
     int16_t courante = 0;
     int16_t precedente = 0;
     int16_t plusHaute = 0;
+    bool recalculEnPlace = false;
 };
 
 Etat& E()
@@ -132,6 +133,7 @@ void RemplirDescripteur(int16_t slot, const GrilleTableau& g)
     d.commande = CommandeCourante;
     d.commandeOrigine = CommandeFenetre;
     d.avecSymboles = g.avecSymboles;
+    d.fontesSeparees = g.fontesSeparees;
     d.jourJulien = JourJulienSlot[0];
     d.longitude = LongitudeLieuSlot[0];
     d.latitude = LatitudeLieuSlot[0];
@@ -144,13 +146,12 @@ FrmDonne* MontrerDans(int16_t slot, GrilleTableau&& grille, const QPoint* place)
     FrmDonne* f = Ouverte(slot);
     if (!f) f = Creer(slot);
     const QSize room = ZoneMdiPrincipale ? ZoneMdiPrincipale->viewport()->size() : QSize(1200, 900);
-    f->Afficher(std::move(grille), Polices(), room);
     QWidget* cadre = Cadre(f);
-    cadre->resize(f->TailleVoulue() + (cadre != f ? QSize(8, 30) : QSize()));
-    if (place)
-        cadre->move(*place);
-    else if (cadre != f)
-        cadre->move(0, (slot * 200 * f->logicalDpiY()) / 1440);
+    // The window's top: the place of the window it replaces, or the cascade step of its slot.
+    const QPoint haut = place ? *place : QPoint(0, cadre != f ? (slot * 200 * f->logicalDpiY()) / 1440 : 0);
+    f->Afficher(std::move(grille), Polices(), room, haut.y());
+    if (place || cadre != f) cadre->move(haut);
+    f->AjusterCadre(cadre);
     cadre->show();
     if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre)) ZoneMdiPrincipale->setActiveSubWindow(sous);
     E().courante = slot;
@@ -211,8 +212,33 @@ PolicesGrille Polices()
 
 FrmDonne* Montrer(GrilleTableau&& grille)
 {
+    Etat& e = E();
+    if (e.recalculEnPlace && SlotValide(e.courante) && Ouverte(e.courante)) {
+        const int16_t genre = e.descripteurs[static_cast<size_t>(e.courante)].genre;
+        const int16_t style = e.descripteurs[static_cast<size_t>(e.courante)].styleLogo;
+        Remplacer(genre, false, std::move(grille));
+        e.descripteurs[static_cast<size_t>(e.courante)].styleLogo = style;
+        return Ouverte(e.courante);
+    }
     const int16_t slot = Attribuer();
+    // The logo's cycle starts from the glyphs, or from the names for a table made without them.
+    E().descripteurs[static_cast<size_t>(slot)].styleLogo = grille.avecSymboles ? int16_t(0) : int16_t(2);
     return MontrerDans(slot, std::move(grille), nullptr);
+}
+
+bool RecalculEnPlace()
+{
+    return E().recalculEnPlace;
+}
+
+void DefinirRecalculEnPlace(bool enPlace)
+{
+    E().recalculEnPlace = enPlace;
+}
+
+Descripteur& DescripteurModifiable(int16_t slot)
+{
+    return E().descripteurs[static_cast<size_t>(SlotValide(slot) ? slot : kNombre)];
 }
 
 bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille)

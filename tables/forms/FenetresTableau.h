@@ -28,6 +28,8 @@ struct Descripteur {
     int16_t commande = 0;        // the current command at the opening
     int16_t commandeOrigine = 0; // the chart command of the chart window
     bool avecSymboles = false;
+    bool fontesSeparees = false; // glyphs of the second symbol font beside a text font
+    int16_t styleLogo = 0;       // the step of the logo's cycle (0 glyphs as set, 1/11 the other font, 2/12 names)
     double jourJulien = 0;
     float longitude = 0;
     float latitude = 0;
@@ -45,8 +47,13 @@ int NombreOuvertes();
 // The fonts and colours of the grids from the options.
 PolicesGrille Polices();
 
-// Shows a finished grid in the window of a newly chosen slot and makes it current.
+// Shows a finished grid in the window of a newly chosen slot and makes it current; while the
+// current table is computed again in its own window (RecalculEnPlace), in the place of the
+// windows of the current window's kind.
 FrmDonne* Montrer(GrilleTableau&& grille);
+bool RecalculEnPlace();
+void DefinirRecalculEnPlace(bool enPlace);
+Descripteur& DescripteurModifiable(int16_t slot);
 // Closes the windows of table kind `genre` and shows the grid in the place of the first of them
 // (a new slot when there was none). With `memeCarte`, nothing is done (false) when such a window
 // already shows the chart of slot 0.

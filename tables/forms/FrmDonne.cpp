@@ -1,17 +1,28 @@
 #include "tables/forms/FrmDonne.h"
 
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
+#include "core/Ressources.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/ImpressionCarte.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "tables/LectureCellules.h"
 #include "tables/forms/FenetresTableau.h"
 
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,20 +32,49 @@ MesureTextes& Mesure()
     return m;
 }
 
+int TwipsPixel()
+{
+    return TwipsParPixelX > 0 ? TwipsParPixelX : 15;
+}
+
+int Tw(int pixels)
+{
+    return pixels * TwipsPixel();
+}
+
+int Px(int twips)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPixel()));
+}
+
+// The grid's place in the window: 25 twips from the left.
+constexpr int kGaucheGrille = 25;
+
 } // namespace
 
 FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmDonne"));
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(2, 2, 2, 2);
-    disposition->setSpacing(0);
+    // The labels, the logo and the grid are placed by the layout of the window (DisposerEnTete,
+    // resizeEvent), in twips turned into pixels.
     for (size_t i = 0; i < LibData.size(); ++i) {
         LibData[i] = new QLabel(this);
         LibData[i]->setObjectName(QStringLiteral("LibData%1").arg(i));
+        LibData[i]->setWordWrap(true);
+        LibData[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        LibData[i]->setContentsMargins(0, 0, 0, 0);
         LibData[i]->hide();
-        disposition->addWidget(LibData[i]);
     }
+    // The program's emblem, character 128 of the second symbol font.
+    ImgQorLogo = new QLabel(QString(QChar(char16_t(0xF080))), this);
+    ImgQorLogo->setObjectName(QStringLiteral("ImgQorLogo"));
+    QFont embleme(QStringLiteral("VelmorA"));
+    embleme.setPointSize(20);
+    ImgQorLogo->setFont(embleme);
+    ImgQorLogo->setAlignment(Qt::AlignCenter);
+    ImgQorLogo->setToolTip(Ressources::Texte(5360));
+    ImgQorLogo->hide();
+    ImgQorLogo->installEventFilter(this);
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setModel(&m_modele);
@@ -44,7 +84,6 @@ FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
     Grid1->setWordWrap(false);
     Grid1->horizontalHeader()->setSectionsClickable(true);
     Grid1->horizontalHeader()->setHighlightSections(false);
-    disposition->addWidget(Grid1, 1);
     connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { CliquerEntete(c); });
     Grid1->viewport()->installEventFilter(this);
 }
@@ -61,6 +100,19 @@ bool GlisserLignes(Qt::KeyboardModifiers m)
 
 bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (objet == ImgQorLogo) {
+        if (evenement->type() != QEvent::MouseButtonPress) return false;
+        FenetresTableau::DefinirCourante(static_cast<int16_t>(Tag.toInt()));
+        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
+            // The menu's choice computes the table again: in this window.
+            FenetresTableau::DefinirRecalculEnPlace(true);
+            Visual::AfficherMenuLogoTableau();
+            FenetresTableau::DefinirRecalculEnPlace(false);
+        } else {
+            CliquerLogo();
+        }
+        return true;
+    }
     if (objet != Grid1->viewport()) return QWidget::eventFilter(objet, evenement);
     const auto t = evenement->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease) return false;
@@ -86,6 +138,67 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
     return false;
 }
 
+void FrmDonne::CliquerLogo()
+{
+    const int16_t slot = static_cast<int16_t>(Tag.toInt());
+    FenetresTableau::Descripteur& d = FenetresTableau::DescripteurModifiable(slot);
+    const QString nomAvant = OptionsVoisins::Fichiers(110);
+    const int16_t optionAvant = OptInt[18];
+    const QString onze = QStringLiteral("Velmor11");
+    QString nom = nomAvant;
+    int16_t option = optionAvant;
+    int16_t style = 0;
+    switch (d.styleLogo) {
+    case 0:
+        option = 1;
+        nom = nomAvant.compare(onze, Qt::CaseInsensitive) != 0 ? onze : QString();
+        style = nom == onze ? 1 : 11;
+        break;
+    case 1:
+    case 11:
+        option = 0;
+        nom.clear();
+        style = static_cast<int16_t>(d.styleLogo + 1);
+        break;
+    case 2:
+        option = 1;
+        nom.clear();
+        break;
+    case 12:
+        option = 1;
+        nom = onze;
+        break;
+    default: break;
+    }
+    d.styleLogo = style;
+    OptInt[18] = option;
+    OptionsVoisins::DefinirFichiers(110, nom);
+    const bool autreFonte = nom.compare(nomAvant, Qt::CaseInsensitive) != 0;
+    if (autreFonte) GestionFontes::InitFonteSymboles();
+    else LigneCodesSymboles = FonteSymbolesA ? 1 : 0;
+    // The table computed again into this window, without its option dialogs.
+    const int16_t commande = d.genre;
+    FenetresTableau::DefinirRecalculEnPlace(true);
+    SansDialogues = true;
+    AvecFonteSymboles = option == 1;
+    CommandePrecedente = commande;
+    CommandeTableau = commande;
+    CommandeCourante = commande;
+    CommandeListeCourante = commande;
+    ModeAffichage = 1;
+    if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
+    // This window may be gone now (its slot holds the new one): only globals are touched below.
+    FenetresTableau::DefinirRecalculEnPlace(false);
+    SansDialogues = false;
+    OptInt[18] = optionAvant;
+    AvecFonteSymboles = optionAvant == 1;
+    if (OptionsVoisins::Fichiers(110) != nomAvant) {
+        OptionsVoisins::DefinirFichiers(110, nomAvant);
+        GestionFontes::InitFonteSymboles();
+    }
+    FenetresTableau::DescripteurModifiable(FenetresTableau::Courante()).styleLogo = style;
+}
+
 void FrmDonne::MontrerMenuGrille()
 {
     auto& e = Menu(MenuContextuel::Gri).Entrees;
@@ -99,8 +212,12 @@ void FrmDonne::MontrerMenuGrille()
     // The Uranian texts of a midpoint table and the midpoint report: not offered here.
     e[7].Visible = e[8].Visible = e[9].Visible = false;
     e[16].Visible = d.genre == 106 || d.genre == 186;
-    // The clipboard copies and the rich-text export of the table are not available.
-    for (int r : {5, 12, 13, 14}) e[static_cast<size_t>(r)].Enabled = false;
+    // The texts made from the tags wait for the text modules; the copy as text and the rich-text
+    // export wait for the table's export; printing waits for the table printer (the print
+    // command itself prints charts already). The picture copy is built.
+    for (int r : {5, 13, 14}) e[static_cast<size_t>(r)].Enabled = false;
+    e[12].Enabled = true;
+    e[10].Enabled = static_cast<bool>(ServicesImpression.ImprimerTableau);
     if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Gri);
 }
 
@@ -152,37 +269,131 @@ void FrmDonne::ChoisirCellule(int ligne, int colonne)
     if (i.isValid()) Grid1->setCurrentIndex(i);
 }
 
-void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, const QSize& place)
+void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, const QSize& place, int haut)
 {
+    m_disposition = true;
+    m_redimensionnee = false;
     const std::vector<int> largeurs = LargeursColonnes(grille, polices, Mesure());
     if (!grille.titre.isEmpty()) setWindowTitle(grille.titre);
-    // The heading of the titles: the caption and the labels that carry a text, stacked above the grid.
+    // The heading of the titles: the caption and the labels that carry a text.
     for (size_t i = 0; i < LibData.size(); ++i) {
         const EnTeteTableau::Ligne& l = grille.enTete.lignes[i];
         LibData[i]->setText(l.texte);
         LibData[i]->setVisible(grille.avecEnTete && l.visible && !l.texte.isEmpty());
     }
     if (grille.avecEnTete && !grille.enTete.legende.isEmpty()) setWindowTitle(grille.enTete.legende);
+    const int16_t commande = grille.commande;
     m_modele.definir(std::move(grille), polices);
     Grid1->setFont(polices.texte);
     const int hauteurLigne = QFontMetrics(polices.texte).height() + 4;
     Grid1->verticalHeader()->setDefaultSectionSize(hauteurLigne);
-    int largeur = 0;
+    Grid1->horizontalHeader()->setFixedHeight(hauteurLigne);
+    DispositionTableau::EntreeGrille e;
     for (size_t c = 0; c < largeurs.size(); ++c) {
-        Grid1->setColumnHidden(static_cast<int>(c), m_modele.colonneCachee(static_cast<int>(c)));
+        const bool cachee = m_modele.colonneCachee(static_cast<int>(c));
+        Grid1->setColumnHidden(static_cast<int>(c), cachee);
         Grid1->setColumnWidth(static_cast<int>(c), largeurs[c] + 6);
-        if (!m_modele.colonneCachee(static_cast<int>(c))) largeur += largeurs[c] + 6;
+        if (!cachee) e.largeurs.push_back(Tw(largeurs[c] + 6));
     }
-    // The grid's whole size, kept within 90% of the room's width and its height.
-    const int cadre = 2 * Grid1->frameWidth() + 8;
-    const int hauteur = (m_modele.rowCount() + 1) * hauteurLigne + Grid1->horizontalHeader()->height() + cadre;
-    int w = largeur + cadre, h = hauteur;
-    if (place.isValid()) {
-        w = std::min(w, static_cast<int>(place.width() * 0.9));
-        h = std::min(h, std::max(place.height() - 40, 80));
-    }
-    m_tailleVoulue = QSize(std::max(w, 120), std::max(h, 60));
+    // The logo: unless the file settings switch it off (it then keeps its state), shown for the
+    // tables whose kind has it.
+    if (OptionsVoisins::Fichiers(114) != QStringLiteral("1"))
+        ImgQorLogo->setVisible(DispositionTableau::LogoPourCommande(commande, static_cast<int16_t>(CodeDemarrage)));
+    // The grid after its content, within the main window's room below the window's cascade step.
+    const QSize room = place.isValid() ? place : QSize(1200, 900);
+    m_hautPrincipale = Tw(room.height());
+    m_hautFenetre = Tw(haut);
+    e.lignes = m_modele.rowCount() + 1;
+    e.hauteurLigne = Tw(hauteurLigne);
+    e.hauteurPrincipale = m_hautPrincipale;
+    e.largeurPrincipale = Tw(room.width());
+    e.slot = Tag.toInt();
+    e.hautGrille = m_enTete.hautGrille;
+    m_grille = DispositionTableau::AjusterGrille(e);
+    // The window is as wide as the grid with its margins; the head is laid out for that width.
+    m_tailleVoulue.setWidth(Px(m_grille.largeur + 2 * kGaucheGrille));
+    resize(m_tailleVoulue.width(), std::max(height(), 1));
+    const int hautGrille = DisposerEnTete();
+    Grid1->setGeometry(Px(kGaucheGrille), hautGrille, Px(m_grille.largeur), Px(m_grille.hauteur));
+    m_tailleVoulue.setHeight(hautGrille + Px(m_grille.hauteur) + Px(kGaucheGrille));
     resize(m_tailleVoulue);
+    m_disposition = false;
+}
+
+void FrmDonne::AjusterCadre(QWidget* cadre)
+{
+    m_disposition = true;
+    QSize bord(0, 0);
+    if (cadre && cadre != this) {
+        cadre->show();
+        bord = cadre->size() - size();
+        if (bord.width() <= 0 || bord.height() <= 0) bord = QSize(8, 30);
+    }
+    // The window's height: its grid and 500 twips below it, within the main window's room.
+    const int voulue = Px(DispositionTableau::HauteurFenetre(m_grille.hauteur, m_enTete.hautGrille, m_hautPrincipale,
+                                                             m_hautFenetre));
+    m_tailleVoulue.setHeight(std::max(voulue - bord.height(), 1));
+    if (cadre && cadre != this) cadre->resize(m_tailleVoulue + bord);
+    else resize(m_tailleVoulue);
+    m_disposition = false;
+}
+
+int FrmDonne::DisposerEnTete()
+{
+    DispositionTableau::EntreeEnTete e;
+    e.largeurFenetre = Tw(width());
+    e.logoCommande = OptionsVoisins::Fichiers(114) != QStringLiteral("1");
+    e.logoMontre = ImgQorLogo->isVisibleTo(this);
+    e.largeurLogo = Tw(ImgQorLogo->sizeHint().width());
+    for (size_t i = 0; i < LibData.size(); ++i) {
+        e.textes[i] = LibData[i]->text();
+        e.visibles[i] = LibData[i]->isVisibleTo(this);
+    }
+    const QFont base = LibData[0]->font();
+    auto police = [base](double taille) {
+        QFont f = base;
+        f.setPointSizeF(taille);
+        return f;
+    };
+    e.largeurTexte = [&](const QString& t, double taille) {
+        return Tw(QFontMetrics(police(taille)).horizontalAdvance(t));
+    };
+    e.hauteurTexte = [&](const QString& t, double taille, int largeur) {
+        const QRect r = QFontMetrics(police(taille)).boundingRect(QRect(0, 0, std::max(Px(largeur), 1), 100000),
+                                                                   Qt::TextWordWrap | Qt::AlignLeft, t);
+        return Tw(r.height());
+    };
+    m_enTete = DispositionTableau::DisposerEnTete(e);
+    if (m_enTete.logoChange && m_enTete.logoVisible)
+        ImgQorLogo->setGeometry(Px(m_enTete.gaucheLogo), 0, ImgQorLogo->sizeHint().width(), ImgQorLogo->sizeHint().height());
+    for (size_t i = 0; i < LibData.size(); ++i) {
+        LibData[i]->setFont(police(m_enTete.taille));
+        LibData[i]->setGeometry(0, Px(m_enTete.hauts[i]), std::max(Px(m_enTete.largeurEtiquettes), 1),
+                                Px(m_enTete.hauteurs[i]));
+    }
+    return Px(m_enTete.hautGrille);
+}
+
+void FrmDonne::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    if (m_disposition) return;
+    if (auto* cadre = parentWidget(); cadre && cadre->isMinimized()) return;
+    const int haut = DisposerEnTete();
+    // A window resized by the user (or maximised): the grid fills it below the head.
+    auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (evenement->size() != m_tailleVoulue || (sous && sous->isMaximized())) m_redimensionnee = true;
+    if (m_redimensionnee) {
+        // The rule works on the whole window: its frame (borders and caption) is what the frame
+        // holds beyond this inside.
+        const QSize cadre = sous ? sous->size() - size() : QSize(0, 0);
+        const DispositionTableau::TailleRedimension t = DispositionTableau::Redimensionner(
+            Tw(width() + cadre.width()), Tw(height() + cadre.height()), Tw(haut), Tw(cadre.width()),
+            Tw(cadre.height()), m_grille.defilement);
+        Grid1->setGeometry(Px(kGaucheGrille), haut, std::max(Px(t.largeur), 1), std::max(Px(t.hauteur), 1));
+    } else {
+        Grid1->move(Px(kGaucheGrille), haut);
+    }
 }
 
 bool FrmDonne::CliquerEntete(int colonne)

@@ -9,9 +9,20 @@
 // (the menu's items act on the current table window: delete or insert a row ...); with Shift held
 // (its sense turned under start code 259) a row dragged onto another exchanges the two.
 //
+// The head of the window (DispositionTableau, in twips): the logo at the top right unless the file
+// settings switch it off or the table's kind shows none; the four heading labels share one font
+// size, fitted from 11 down to 7 points to the width the logo leaves, and are stacked above the
+// grid, a label without caption taking no room. The grid is sized after its rows and columns
+// within the room of the main window; a window the user resized keeps its grid filling it.
+//
+// The logo redraws the table in its own window in another style, the user's options unchanged
+// afterwards: a left click walks the cycle glyphs of one symbol font, of the other, names; a right
+// click offers the logo menu of the main window (names, either font, the window's own font).
+//
 // Owned by FenetresTableau (one window per slot, its slot number in `Tag`).
 
 #include "tables/ModeleGrille.h"
+#include "tables/forms/DispositionTableau.h"
 
 #include <QImage>
 #include <QLabel>
@@ -23,13 +34,15 @@
 class FrmDonne : public QWidget {
 public:
     explicit FrmDonne(QWidget* parent = nullptr);
-    // Shows a finished grid: model reset once, column widths, header labels, size.
-    void Afficher(GrilleTableau grille, const PolicesGrille& polices, const QSize& place);
+    // Shows a finished grid: model reset once, column widths, header labels, size. `place` is the
+    // main window's room (its document area), `haut` the window's top in it (pixels).
+    void Afficher(GrilleTableau grille, const PolicesGrille& polices, const QSize& place, int haut = 0);
     // The click on a header cell: sorts when the column is sortable.
     bool CliquerEntete(int colonne);
     const ModeleGrille& Modele() const { return m_modele; }
     QTableView* Grid1 = nullptr;
     std::array<QLabel*, 4> LibData{};
+    QLabel* ImgQorLogo = nullptr;
     QString Tag;
     // Row editing, rows numbered as the grid numbers them (the header row 0). They change only
     // what the window shows.
@@ -48,16 +61,35 @@ public:
     void ChoisirCellule(int ligne, int colonne);
     // The grid as a picture, all rows and columns, header included.
     QImage ImageGrille() const;
-    // The size the window asked for after its last showing.
+    // The size the window asked for after its last showing (its inside, without a frame), and
+    // the height of the window with its frame (`cadre`: the frame's height beyond the inside).
     QSize TailleVoulue() const { return m_tailleVoulue; }
+    // Sizes the window's frame (`cadre`: its sub-window, or the window itself) after the last
+    // showing: as wide as the grid, as high as the grid and 500 twips below it, within the main
+    // window's room; the frame is shown first, to know its borders.
+    void AjusterCadre(QWidget* cadre);
+    // The last layout of the head and of the grid (twips).
+    const DispositionTableau::EnTete& EnTeteDispose() const { return m_enTete; }
+    const DispositionTableau::TailleGrille& GrilleDisposee() const { return m_grille; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     // Prepares the items of the grid menu for this window, then shows it.
     void MontrerMenuGrille();
+    // The logo's left click: the next style of the cycle, the table computed again in this window.
+    void CliquerLogo();
+    // Lays out the logo and the labels for the present width; returns the grid's top (pixels).
+    int DisposerEnTete();
     ModeleGrille m_modele;
     int m_ligneGlissee = -1;
     QSize m_tailleVoulue;
+    int m_hautPrincipale = 0;       // the main window's room and the window's top (twips)
+    int m_hautFenetre = 0;
+    DispositionTableau::EnTete m_enTete;
+    DispositionTableau::TailleGrille m_grille;
+    bool m_disposition = false;     // a layout in progress: resizes do not lay out again
+    bool m_redimensionnee = false;  // the user resized the window since it was shown
 };

@@ -359,6 +359,8 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("DAT1::ContexteAppariement"), QStringLiteral("the period and positions one pairing of results reads")},
     {QStringLiteral("DestinationPopUp"),
      QStringLiteral("the pop-up destination's window, set on it by the windows' installer of output mode 16")},
+    {QStringLiteral("DispositionTableau::EntreeEnTete"),
+     QStringLiteral("the text measures one layout of a table window's head reads")},
 };
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(FichiersReglagesTest, FirstRunGivesTheDefaultsAndWritesNothingUntilAsked)
     EXPECT_EQ(octets.count("\r\n"), kNombreFichiers);
     // The repairs follow the write.
     EXPECT_EQ(Fichiers[63], "s");
-    EXPECT_EQ(Fichiers[204], "068,085,082,078,079,080,081,101,116");
+    EXPECT_EQ(Fichiers[204], "068,085,082,078,079,080,081,101,116,");
 }
 
 TEST_F(FichiersReglagesTest, FirstRunTakesOverTheNewestEarlierVersion)

@@ -22,6 +22,7 @@
 #include "tables/GrilleTableau.h"
 #include "tables/LectureCellules.h"
 #include "tables/LegendesColonnes.h"
+#include "astro/PointsConfigurables.h"
 
 #include <QFile>
 
@@ -431,6 +432,109 @@ TEST(LectureCellules, TheSelectionGroupFollowsTheGlyphs)
     g.avecSymboles = false;
     EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 2), ma + u' ' + ve);
     EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 4), QString());
+}
+
+// Glyph cells are read with the mapping of the font they were written in, whatever the symbol
+// font in use now; the font setting and the mapping in use are the same afterwards. The
+// characters are those of the shipped mapping files (datagen/fonts/Font11.dat and FontA.dat:
+// "M" the Sun, "N" the Moon, "u" the retrograde mark); the words are the French texts.
+TEST(LectureCellules, GlyphCellsReadWithTheFontTheyWereWrittenIn)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    const bool fonteA = FonteSymbolesA;
+    FonteSymbolesA = false;
+    GestionFontes::LireTableFonte();
+    const int16_t ligne = LigneCodesSymboles;
+    const QString reglage = OptionsVoisins::Fichiers(110);
+    GrilleTableau g;
+    g.commande = 61;
+    g.codes = {1, 15};
+    auto glyphes = [](const QString& t, bool a) {
+        CelluleGrille c;
+        c.texte = t;
+        c.symbole = true;
+        c.fonteA = a;
+        return c;
+    };
+    struct Cas {
+        const char* nom;
+        CelluleGrille cellule;
+        int colonne;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        // A midpoint of the second font: Sun, its separator "Y", Moon.
+        {"midpoint of the second font", glyphes(QStringLiteral("MYN"), true), 0, QStringLiteral("Soleil / Lune")},
+        // The same characters in the main font: "Y" is no glyph there and stays as it is.
+        {"same text in the main font", glyphes(QStringLiteral("MYN"), false), 0, QStringLiteral("Soleil Y Lune")},
+        {"retrograde mark", glyphes(QStringLiteral("u"), false), 1, QStringLiteral("Rétrograde")},
+        {"retrograde mark of the second font", glyphes(QStringLiteral("u"), true), 1, QStringLiteral("Rétrograde")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        g.lignes = {{CelluleGrille{}, CelluleGrille{}}, {}};
+        g.lignes[1].resize(2);
+        g.lignes[1][static_cast<size_t>(c.colonne)] = c.cellule;
+        QString texte = c.cellule.texte;
+        EXPECT_EQ(LectureCellules::TexteCellule(g, 0, 1, c.colonne, texte).trimmed(), c.attendu);
+        EXPECT_FALSE(FonteSymbolesA);
+        EXPECT_EQ(LigneCodesSymboles, ligne);
+        EXPECT_EQ(OptionsVoisins::Fichiers(110), reglage);
+    }
+    FonteSymbolesA = fonteA;
+    GestionFontes::LireTableFonte();
+}
+
+// The configurable points say what they are before their names: a star, a midpoint, an asteroid,
+// a part (French texts "Etoiles", "MiPoints", "Astéroïdes", "Parts" and the colon " :"); in mode
+// 1 the abbreviation alone. A composed point name of the main glyph font is the point's long name.
+TEST(LectureCellules, ConfigurablePointsAreNamedWithTheirKind)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    const PointSupplementaire garde = TablePointsSupplementaires[0];
+    const QString abrev = AbrevsPoints[37], nom = NomsPoints[37];
+    TablePointsSupplementaires[0].NomCourt = QStringLiteral("Ald");
+    TablePointsSupplementaires[0].NomLong = QStringLiteral("Aldébaran");
+    AbrevsPoints[37] = QStringLiteral("Ald");
+    NomsPoints[37] = QStringLiteral("Aldébaran");
+    const QString long24 = GestionOptions::NomPoint(24);
+    ASSERT_FALSE(long24.isEmpty());
+    struct Cas {
+        int16_t genre;
+        int16_t mode;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {0, 0, QStringLiteral("Etoiles : ") + long24},   {3, 0, QStringLiteral("Etoiles : ") + long24},
+        {-7, 0, QStringLiteral("MiPoints : ") + long24}, {-5, 0, QStringLiteral("Astéroïdes : ") + long24},
+        {-1, 0, QStringLiteral("Parts : ") + long24},    {-3, 0, long24},
+        {0, 1, GestionOptions::AbreviationPoint(24)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.genre);
+        TablePointsSupplementaires[0].Type = c.genre;
+        QString texte = QStringLiteral("Ald");
+        EXPECT_EQ(LectureCellules::NomPointAbreviation(c.mode, texte), c.attendu);
+        EXPECT_TRUE(texte.isEmpty());
+    }
+    // "Sol/Lun" written with the main glyph font is the short name of point 24 here.
+    AbrevsPoints[37] = QStringLiteral("Sol/Lun");
+    GrilleTableau g;
+    g.commande = 61;
+    g.codes = {1};
+    CelluleGrille c;
+    c.texte = QStringLiteral("Sol/Lun");
+    c.symbole = true;
+    g.lignes = {{CelluleGrille{}}, {c}};
+    QString texte = c.texte;
+    EXPECT_EQ(LectureCellules::TexteCellule(g, 0, 1, 0, texte).trimmed(), GestionOptions::NomPoint(24));
+    TablePointsSupplementaires[0] = garde;
+    AbrevsPoints[37] = abrev;
+    NomsPoints[37] = nom;
 }
 
 } // namespace

@@ -129,7 +129,8 @@ TEST(GrilleTableau, ATableShownSortedStartsAscendingAndKeepsCellStyles)
 }
 
 // The text buffer: cells a (row goes on), b (row ends) and c from an empty buffer, the first
-// cell at column 0, give CR LF, a, blank, b, blank, CR LF, c, blank.
+// cell at column 0, give CR LF, a, blank, b, blank, CR LF, c, blank. Only a cell that ends its
+// row ends the line.
 TEST(GrilleTableau, TheTextBufferWritesCellsAndLineEnds)
 {
     DestinationTampon tampon;
@@ -152,6 +153,18 @@ TEST(GrilleTableau, TheTextBufferWritesCellsAndLineEnds)
     GestionGrille::AjouterCelluleTexte("x", true);
     GestionGrille::TerminerTableau();
     EXPECT_EQ(LigneCarteCourante, QStringLiteral("x \r\n"));
+
+    // A row ended on its own ends no line: the columns count on and the next cell follows.
+    LigneCarteCourante.clear();
+    GestionGrille::OuvrirTableau();
+    GestionGrille::AjouterCelluleTexte("a");
+    GestionGrille::FinLigneTableau();
+    GestionGrille::AjouterCelluleTexte("b");
+    GestionGrille::AjouterCelluleTexte("c", true);
+    GestionGrille::FinLigneTableau();
+    GestionGrille::TerminerTableau();
+    EXPECT_EQ(LigneCarteCourante, QStringLiteral("\r\na b c \r\n"));
+    EXPECT_EQ(NbLignesTableau, 3);
     GestionGrille::InstallerDestinationMode(11, nullptr);
     ModeAffichage = mode;
     LigneCarteCourante.clear();

@@ -12,11 +12,13 @@
 #include "core/Cp1252.h"
 #include "core/SortieTableau.h"
 #include "shell/EtatDispatch.h"
+#include "tables/DestinationPopUp.h"
 #include "tables/SortieListe.h"
 #include "windows/FrmShowPopUp.h"
 
 #include <QFile>
 #include <QTextBlock>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -82,15 +84,18 @@ TEST_F(ListeAspects, TheNatalAspectTableGoesToTheListingFileRowByRow)
     EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Natal\tAspect\tNatal\tAspect\t"))) << lignes[0].toStdString();
 
     // The same table in the text buffer: a line break before the first cell, each cell followed by
-    // a blank, each row ended by a line break.
+    // a blank. The aspect rows end on their own, which ends no line of the buffer (only a cell
+    // that ends its row does): the cells of every row follow each other on that one line.
     LigneCarteCourante.clear();
     ModeAffichage = 11;
     ServicesDispatch.GenererTableau(279);
     ModeAffichage = 0;
     EXPECT_TRUE(LigneCarteCourante.startsWith(QStringLiteral("\r\nNatal Aspect Natal Aspect ")))
         << LigneCarteCourante.left(60).toStdString();
-    EXPECT_EQ(LigneCarteCourante.count(QStringLiteral("\r\n")), lignes.size() + 1);
-    EXPECT_TRUE(LigneCarteCourante.endsWith(QStringLiteral(" \r\n")));
+    EXPECT_EQ(LigneCarteCourante.count(QStringLiteral("\r\n")), 1);
+    EXPECT_TRUE(LigneCarteCourante.endsWith(u' '));
+    EXPECT_EQ(LigneCarteCourante.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts),
+              LignesMemoire().join(u'\t').split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
 }
 
 // The character format of the character at `position` of a document.
@@ -132,6 +137,32 @@ TEST_F(ListeAspects, ATableInPopUpModeIsWrittenIntoThePopUpTextWindow)
     EXPECT_EQ(FormatA(d, int(texte.indexOf(u'M'))).fontFamilies().toStringList(), QStringList{police});
     EXPECT_EQ(FormatA(d, int(texte.indexOf(u'('))).fontFamilies().toStringList(), QStringList{police});
     f->close();
+    QApplication::processEvents();
+}
+
+// Measured while the flag is set: the widest text of each column, in characters without the glyph
+// markers ("Mars x (2)" is 10); nothing is measured once it is lowered.
+TEST_F(ListeAspects, ThePopUpTextMeasuresItsColumnsWhileAsked)
+{
+    LargeursColonnesPopUp.clear();
+    MesureColonnesPopUp = true;
+    ModeAffichage = 16;
+    GestionGrille::OuvrirTableau(QStringLiteral("Aspects de Vénus"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Point"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Orbe"), true);
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Mars @&x@* (2)"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("2°15"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Séparant"), true);
+    GestionGrille::TerminerTableau();
+    EXPECT_EQ(LargeursColonnesPopUp, (std::vector<int>{10, 4, 8}));
+    MesureColonnesPopUp = false;
+    GestionGrille::OuvrirTableau(QStringLiteral("Aspects de Mars"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("Un texte bien plus long"), true);
+    GestionGrille::TerminerTableau();
+    ModeAffichage = 0;
+    EXPECT_EQ(LargeursColonnesPopUp, (std::vector<int>{10, 4, 8}));
+    LargeursColonnesPopUp.clear();
+    if (FrmShowPopUp* f = FrmShowPopUp::Courante()) f->close();
     QApplication::processEvents();
 }
 

@@ -15,7 +15,13 @@
 
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "tables/GrillesUtilisateur.h"
+#include "core/GestionFontes.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
@@ -124,12 +130,11 @@ QStringList Colonne(const FrmDonne& f, int colonne)
     return r;
 }
 
-// A right click on a data cell, the grid menu's item of text `texte` chosen once the menu is up.
+// A right click on a data cell, the grid menu's item captioned `voulu` chosen once the menu is up.
 // Returns the items the menu showed (their captions, disabled ones marked "(off)").
-QStringList ChoisirDansMenuGrille(FrmDonne& f, int ligneVue, int colonne, int texte)
+QStringList ChoisirDansMenuGrille(FrmDonne& f, int ligneVue, int colonne, const QString& voulu)
 {
     QStringList vus;
-    const QString voulu = Ressources::Texte(texte);
     QTimer::singleShot(50, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
@@ -147,6 +152,11 @@ QStringList ChoisirDansMenuGrille(FrmDonne& f, int ligneVue, int colonne, int te
     QTest::mouseClick(f.Grid1->viewport(), Qt::RightButton, {}, r.center());
     QApplication::processEvents();
     return vus;
+}
+
+QStringList ChoisirDansMenuGrille(FrmDonne& f, int ligneVue, int colonne, int texte)
+{
+    return ChoisirDansMenuGrille(f, ligneVue, colonne, Ressources::Texte(texte));
 }
 
 TEST_F(TableauAspects, TheGridMenuDeletesAndInsertsRowsAndShiftDragExchangesThem)
@@ -205,6 +215,165 @@ TEST_F(TableauAspects, ALeftClickDescribesTheCellAsTheTooltip)
     for (int16_t p = 0; p < 47; ++p) noms << GestionOptions::NomPoint(p);
     EXPECT_TRUE(noms.contains(f->Grid1->toolTip()))
         << f->Grid1->toolTip().toStdString() << " for " << f->Modele().grille().texte(1, 0).toStdString();
+}
+
+// The point menu of the Sun in the chart window, its aspects row ("Aspects : <level> / <level>",
+// the rows of the point's aspect tables): a table window opens with the Sun's aspects, each row
+// naming the Sun. The aspect rows were refused with a beep while the popup catalogue tied them to
+// a table command still waiting; their work is the point's aspect table, which runs.
+TEST_F(TableauAspects, ThePointMenuOfTheSunOpensItsAspectTable)
+{
+    ASSERT_EQ(FenetresTableau::NombreOuvertes(), 0);
+    const QString aspects = Ressources::Texte(1281) + QStringLiteral(" :");
+    QString voulu;
+    QStringList vus;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* choisie = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            vus << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            if (a->text().startsWith(aspects) && a->isEnabled() && !choisie) {
+                choisie = a;
+                voulu = a->text();
+            }
+        }
+        if (choisie) {
+            menu->setActiveAction(choisie);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    QTest::mouseClick(Fenetre0()->Pic[0], Qt::RightButton, {}, PixelDuPoint(0));
+    QApplication::processEvents();
+    ASSERT_FALSE(voulu.isEmpty()) << vus.join(u'|').toStdString();
+    ASSERT_EQ(FenetresTableau::NombreOuvertes(), 1) << vus.join(u'|').toStdString();
+    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    ASSERT_NE(f, nullptr);
+    const int n = f->Modele().rowCount();
+    ASSERT_GE(n, 1);
+    EXPECT_NE(f->Modele().index(0, 0).data().toString(), Ressources::Texte(1930));
+    const QString soleil = GestionOptions::NomPoint(0);
+    for (int r = 1; r <= n; ++r) {
+        QStringList noms;
+        for (int c = 0; c < f->Modele().columnCount(); ++c) noms << f->DecrireCellule(0, r, c);
+        EXPECT_TRUE(noms.contains(soleil)) << "row " << r << ": " << noms.join(u'|').toStdString();
+    }
+}
+
+// A new user's general astrology grid (grid 3) shows every column the factory settings list, its
+// last code (116) included: the factory list once lacked its final comma and lost that column.
+TEST_F(TableauAspects, TheFactoryGeneralGridKeepsItsLastColumn)
+{
+    CodesColonnesTableau.clear();
+    ASSERT_TRUE(GrillesUtilisateur::LireColonnesUser(3));
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{68, 85, 82, 78, 79, 80, 81, 101, 116}));
+}
+
+// The grid menu offers what the table window can do: the picture copy puts the picture of the
+// whole grid on the clipboard; printing the table, the copy as text, the word processor and the
+// spreadsheet are shown disabled until the table's printing and export exist.
+TEST_F(TableauAspects, TheGridMenuCopiesThePictureAndDisablesWhatCannotRunYet)
+{
+    Commande(279);
+    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    ASSERT_NE(f, nullptr);
+    QGuiApplication::clipboard()->clear();
+    const QString image = Ressources::TexteParametres(4116, {QStringLiteral("|1"), Ressources::Texte(4117)});
+    const QStringList vus = ChoisirDansMenuGrille(*f, 0, 0, image);
+    const QString texte = Ressources::TexteParametres(4116, {QStringLiteral("|1"), Ressources::Texte(4119)}) +
+                          QStringLiteral(" (Txt)");
+    for (const QString& eteint : {Ressources::Texte(4115), texte, Ressources::Texte(1196), Ressources::Texte(4338)})
+        EXPECT_TRUE(vus.contains(eteint + QStringLiteral(" (off)"))) << eteint.toStdString() << " in "
+                                                                     << vus.join(u'|').toStdString();
+    EXPECT_TRUE(vus.contains(image)) << vus.join(u'|').toStdString();
+    const QImage copie = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copie.isNull());
+    EXPECT_EQ(copie.convertToFormat(QImage::Format_RGB32), f->ImageGrille().convertToFormat(QImage::Format_RGB32));
+}
+
+// The logo of a table window redraws the table in that same window in the next style of its cycle:
+// from glyphs of the font set, glyphs of the other symbol font, then names, then the glyphs of the
+// font set again. The user's glyph option and font setting are the same after each click.
+TEST_F(TableauAspects, TheLogoRedrawsTheTableInItsWindowInTheNextStyle)
+{
+    // Glyphs in tables, as the options dialog sets them.
+    const int16_t optionAvant = OptInt[18];
+    const bool glyphesAvant = AvecFonteSymboles;
+    OptInt[18] = 1;
+    AvecFonteSymboles = true;
+    const QString police = OptionsVoisins::Fichiers(110);
+    const bool onze = police.compare(QStringLiteral("Velmor11"), Qt::CaseInsensitive) == 0;
+    Commande(279);
+    const int16_t slot = FenetresTableau::Courante();
+    FrmDonne* f = FenetresTableau::Fenetre(slot);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Modele().grille().avecSymboles);
+    ASSERT_TRUE(f->ImgQorLogo->isVisibleTo(f));
+    const int lignes = f->Modele().rowCount();
+    const int ouvertes = FenetresTableau::NombreOuvertes();
+    struct Etape {
+        bool glyphes;
+        bool fonteA;
+    };
+    // The font set is the main one: the second font, names, the main font; else the reverse.
+    const Etape etapes[] = {{true, onze}, {false, false}, {true, !onze}};
+    int n = 0;
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(++n);
+        QTest::mouseClick(f->ImgQorLogo, Qt::LeftButton, {}, QPoint(2, 2));
+        QApplication::processEvents();
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+        ASSERT_EQ(FenetresTableau::Courante(), slot);
+        f = FenetresTableau::Fenetre(slot);
+        ASSERT_NE(f, nullptr);
+        const GrilleTableau& g = f->Modele().grille();
+        EXPECT_EQ(f->Modele().rowCount(), lignes);
+        EXPECT_EQ(g.avecSymboles, e.glyphes);
+        EXPECT_EQ(g.cellule(1, 0).symbole, e.glyphes);
+        if (e.glyphes) {
+            EXPECT_EQ(g.cellule(1, 0).fonteA, e.fonteA);
+            EXPECT_EQ(g.fontesSeparees, e.fonteA);
+        }
+        EXPECT_EQ(OptInt[18], 1);
+        EXPECT_EQ(OptionsVoisins::Fichiers(110), police);
+    }
+    // The right click offers the logo menu; its first item redraws the table with names, here.
+    const QString noms = Ressources::Texte(5411);
+    QStringList vus;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* choisie = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            vus << a->text();
+            if (a->text() == noms) choisie = a;
+        }
+        if (choisie) {
+            menu->setActiveAction(choisie);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    QTest::mouseClick(f->ImgQorLogo, Qt::RightButton, {}, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(vus, (QStringList{noms, Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("Velmor11")}),
+                                Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("VelmorA")}),
+                                Ressources::Texte(5413)}));
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+    ASSERT_EQ(FenetresTableau::Courante(), slot);
+    f = FenetresTableau::Fenetre(slot);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Modele().grille().avecSymboles);
+    EXPECT_EQ(f->Modele().rowCount(), lignes);
+    EXPECT_EQ(OptInt[18], 1);
+    EXPECT_EQ(OptionsVoisins::Fichiers(110), police);
+    OptInt[18] = optionAvant;
+    AvecFonteSymboles = glyphesAvant;
 }
 
 } // namespace

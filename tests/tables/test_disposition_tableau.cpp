@@ -1,0 +1,254 @@
+// The layout of a table window in twips: the grid sized after its rows and columns within the main
+// window, the window's height, the logo and the heading labels fitted and stacked above the grid.
+// The expected numbers are worked by hand from the window's sizing rule: the grid is
+// rows x (row height + 10) high and the columns' widths + 3 each, times 1.02, wide; it fits when
+// both are below the main window's height less 200 per slot, the grid's top and 1400, and 90% of
+// its width (then 75 and 100 more); too wide, it takes 90% + 400 and 400 more height; too tall,
+// the room + 400 and 400 more width; never below 1000 high. Then the same rules seen in a table
+// window shown offscreen.
+#include "LangueTableaux.h"
+
+#include "core/LigneCommande.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
+#include "tables/GrilleTableau.h"
+#include "tables/forms/DispositionTableau.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DispositionTableau;
+
+TEST(DispositionTableau, TheGridIsSizedAfterItsContentWithinTheMainWindow)
+{
+    struct Cas {
+        const char* nom;
+        int lignes;
+        std::vector<int> largeurs;
+        int largeurPrincipale;
+        int slot;
+        int hautGrille;
+        int largeur, hauteur;
+        int16_t defilement;
+    };
+    // Main window 9000 high: the room is 9000 - 200 x slot - top - 1400 (7600 for slot 0, top 0);
+    // 90% of 12000 is 10800. Rows of 240 twips take 250 each.
+    const Cas cas[] = {
+        // 10 x 250 = 2500; (1003 + 2003) x 1.02 = 3066.12 -> 3066: fits, + 75 and + 100.
+        {"fits", 10, {1000, 2000}, 12000, 0, 0, 3166, 2575, 0},
+        // 12003 x 1.02 = 12243 > 10800: 10800 + 400 wide, 2500 + 400 high.
+        {"too wide", 10, {12000}, 12000, 0, 0, 11200, 2900, 1},
+        // 40 x 250 = 10000 > 7600: 7600 + 400 high, 3066 + 400 wide.
+        {"too tall", 40, {1000, 2000}, 12000, 0, 0, 3466, 8000, 2},
+        // Both: 11200 wide, then 400 more for the height cut to 8000.
+        {"too wide and too tall", 40, {12000}, 12000, 0, 0, 11600, 8000, 3},
+        // Slot 3 below a head of 500: room 9000 - 600 - 500 - 1400 = 6500; 26 rows take exactly
+        // 6500, which does not fit, and is not cut either.
+        {"exactly the room", 26, {1000, 2000}, 12000, 3, 500, 3066, 6500, 2},
+        // Two rows: 500 + 75, but a grid is never below 1000 high; 1003 x 1.02 = 1023 + 100.
+        {"two rows", 2, {1000}, 12000, 0, 0, 1123, 1000, 0},
+        // 40003 x 1.02 = 40803, at most 31000; in a main window 40000 wide (room 36000) it fits.
+        {"widest", 3, {40000}, 40000, 0, 0, 31100, 1000, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EntreeGrille e;
+        e.lignes = c.lignes;
+        e.hauteurLigne = 240;
+        e.largeurs = c.largeurs;
+        e.hauteurPrincipale = 9000;
+        e.largeurPrincipale = c.largeurPrincipale;
+        e.slot = c.slot;
+        e.hautGrille = c.hautGrille;
+        const TailleGrille t = AjusterGrille(e);
+        EXPECT_EQ(t.largeur, c.largeur);
+        EXPECT_EQ(t.hauteur, c.hauteur);
+        EXPECT_EQ(t.defilement, c.defilement);
+    }
+    // The window: the grid, its top and 500 below, within the main window less its top and 1000.
+    EXPECT_EQ(HauteurFenetre(2575, 600, 9000, 0), 3675);
+    EXPECT_EQ(HauteurFenetre(8000, 600, 9000, 600), 7400);
+    // A resized window: the grid fills it less the frame and 400 (and 400 for a scroll bar).
+    const TailleRedimension r = Redimensionner(8000, 6000, 700, 120, 450, 1);
+    EXPECT_EQ(r.hauteur, 6000 - 700 - 850);
+    EXPECT_EQ(r.largeur, 8000 - 520);
+    EXPECT_EQ(Redimensionner(8000, 1000, 700, 120, 450, 0).hauteur, 850);
+    EXPECT_EQ(Redimensionner(8000, 1000, 700, 120, 450, 0).largeur, 7880);
+}
+
+// A measure that records nothing of a screen: 10 twips per character and point, lines of 20
+// twips per point, wrapped at the width.
+EntreeEnTete Entree(int largeur, std::array<QString, 4> textes, std::array<bool, 4> visibles)
+{
+    EntreeEnTete e;
+    e.largeurFenetre = largeur;
+    e.textes = std::move(textes);
+    e.visibles = visibles;
+    e.largeurTexte = [](const QString& t, double taille) { return static_cast<int>(t.size() * taille * 10); };
+    e.hauteurTexte = [](const QString& t, double taille, int l) {
+        const int w = static_cast<int>(t.size() * taille * 10);
+        const int lignes = std::max(1, (w + l - 1) / std::max(l, 1));
+        return static_cast<int>(lignes * taille * 20);
+    };
+    return e;
+}
+
+TEST(DispositionTableau, TheLabelsShareOneFittedSizeAndStackAboveTheGrid)
+{
+    const QString a40(40, u'a'), a60(60, u'a'), a100(100, u'a');
+    struct Cas {
+        const char* nom;
+        QString texte;
+        bool logoCommande;
+        bool logoMontre;
+        double taille;
+        int largeurEtiquettes;
+    };
+    // Window 6000 wide, logo 500: 5500 left. 40 characters at 11 points are 4400 wide; 60 are
+    // 6600, 6000 at 10 and 5400 at 9; 100 do not fit at 8 (8000) and end at 7.
+    const Cas cas[] = {
+        {"fits at 11", a40, true, true, 11, 5500},
+        {"fits at 9 beside the logo", a60, true, true, 9, 5500},
+        {"at least 7", a100, true, true, 7, 5500},
+        // The table's kind shows no logo: the whole width; 6000 at 10 is not wider.
+        {"no logo for the kind", a60, true, false, 10, 6000},
+        // Switched off in the settings: the logo is left alone and the labels take the width.
+        {"logo switched off", a60, false, true, 10, 6000},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EntreeEnTete e = Entree(6000, {QStringLiteral("abc"), c.texte, QString(), QString()}, {true, true, false, false});
+        e.logoCommande = c.logoCommande;
+        e.logoMontre = c.logoMontre;
+        e.largeurLogo = 500;
+        const EnTete t = DisposerEnTete(e);
+        EXPECT_EQ(t.taille, c.taille);
+        EXPECT_EQ(t.largeurEtiquettes, c.largeurEtiquettes);
+        EXPECT_EQ(t.logoChange, c.logoCommande);
+        EXPECT_EQ(t.logoVisible, c.logoCommande && c.logoMontre);
+        if (t.logoVisible) {
+            EXPECT_EQ(t.gaucheLogo, 5500);
+        }
+    }
+
+    // Stacking: label 0 one line at 11 points (220), label 1 visible but empty takes no room, a
+    // hidden label's long caption neither counts in the fitting nor takes room; label 3 sets the
+    // size (60 characters are 6000 at 10 points) and takes one line.
+    const EnTete t = DisposerEnTete(Entree(6000, {QStringLiteral("abc"), QString(), a100 + a100, a60},
+                                           {true, true, false, true}));
+    EXPECT_EQ(t.taille, 10);   // a60 at 10 points: 6000, not wider than 6000
+    EXPECT_EQ(t.hauts[0], 0);
+    EXPECT_EQ(t.hauteurs[0], 200);
+    EXPECT_EQ(t.hauteurs[1], 0);
+    EXPECT_EQ(t.hauteurs[2], 0);
+    EXPECT_EQ(t.hauts[3], 200);
+    EXPECT_EQ(t.hauteurs[3], 200);
+    EXPECT_EQ(t.hautGrille, 400);
+}
+
+TEST(DispositionTableau, TheLogoFollowsTheTableKindAndTheStartCode)
+{
+    struct Cas {
+        int16_t commande;
+        int16_t code;
+        bool logo;
+    };
+    const Cas cas[] = {
+        {279, 0, true},  {368, 0, true},  {38, 0, false},  {457, 0, false}, {358, 0, false}, {36, 0, false},
+        {516, 0, false}, {507, 0, false}, {507, 361, true}, {36, 357, true}, {38, 357, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(LogoPourCommande(c.commande, c.code), c.logo) << c.commande << " under " << c.code;
+}
+
+// A grid of `lignes` rows of two narrow columns, with a heading of four labels.
+GrilleTableau Grille(int16_t commande, int lignes, const std::array<QString, 4>& etiquettes)
+{
+    GrilleTableau g;
+    g.commande = commande;
+    g.codes = {1, 4};
+    g.alignements = {0, 0};
+    for (int r = 0; r < lignes; ++r) {
+        std::vector<CelluleGrille> ligne(2);
+        ligne[0].texte = QStringLiteral("r%1").arg(r);
+        ligne[1].texte = QStringLiteral("1");
+        g.lignes.push_back(ligne);
+    }
+    g.avecEnTete = true;
+    g.enTete.legende = QStringLiteral("Tableau");
+    for (size_t i = 0; i < 4; ++i) {
+        g.enTete.lignes[i].texte = etiquettes[i];
+        g.enTete.lignes[i].visible = true;
+    }
+    return g;
+}
+
+int Px(int twips)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsParPixelX));
+}
+
+TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    const QString logo114 = OptionsVoisins::Fichiers(114);
+    OptionsVoisins::DefinirFichiers(114, QString());
+    const QString long_ = QStringLiteral("Thème natal : ") + QString(120, u'x');
+    {
+        FrmDonne f;
+        f.Tag = QStringLiteral("0");
+        f.Afficher(Grille(279, 6, {QStringLiteral("Natal"), QString(), long_, QStringLiteral("Transits")}),
+                   FenetresTableau::Polices(), QSize(1000, 700));
+        f.AjusterCadre(&f);
+        const EnTete& t = f.EnTeteDispose();
+        // The window is as narrow as its two columns: the long caption ends at 7 points, and the
+        // four labels share that size.
+        EXPECT_EQ(t.taille, 7);
+        for (QLabel* l : f.LibData) EXPECT_EQ(l->font().pointSizeF(), 7.0);
+        EXPECT_TRUE(f.ImgQorLogo->isVisibleTo(&f));
+        EXPECT_EQ(f.ImgQorLogo->x() + f.ImgQorLogo->width(), f.width());
+        // The empty label takes no room: label 2 lies right below label 0, the grid below label 3.
+        EXPECT_EQ(f.LibData[0]->y(), 0);
+        EXPECT_EQ(f.LibData[2]->y(), f.LibData[0]->height());
+        EXPECT_EQ(f.LibData[3]->y(), f.LibData[2]->y() + f.LibData[2]->height());
+        EXPECT_EQ(f.Grid1->y(), f.LibData[3]->y() + f.LibData[3]->height());
+        EXPECT_EQ(f.Grid1->y(), Px(t.hautGrille));
+        // The long caption wraps within the labels' width; each label is as high as its lines.
+        const QFontMetrics m(f.LibData[2]->font());
+        EXPECT_GT(f.LibData[2]->height(), m.height());
+        EXPECT_EQ(f.LibData[0]->height(),
+                  m.boundingRect(QRect(0, 0, f.LibData[0]->width(), 100000), Qt::TextWordWrap, QStringLiteral("Natal"))
+                      .height());
+        // The grid: its rows and 75 twips, its window the grid, the head and 500 below.
+        const TailleGrille& g = f.GrilleDisposee();
+        EXPECT_EQ(g.defilement, 0);
+        EXPECT_EQ(f.Grid1->height(), Px(g.hauteur));
+        EXPECT_EQ(f.height(), Px(g.hauteur + t.hautGrille + 500));
+    }
+    {
+        // A short caption keeps 11 points; a date search's table kind (command 38: the next
+        // chart) shows no logo.
+        FrmDonne f;
+        f.Tag = QStringLiteral("1");
+        f.Afficher(Grille(38, 3, {QStringLiteral("Natal"), QString(), QString(), QString()}),
+                   FenetresTableau::Polices(), QSize(1000, 700));
+        EXPECT_EQ(f.EnTeteDispose().taille, 11);
+        EXPECT_FALSE(f.ImgQorLogo->isVisibleTo(&f));
+        EXPECT_EQ(f.LibData[0]->font().pointSizeF(), 11.0);
+        // The logo switched off in the file settings keeps its state.
+        OptionsVoisins::DefinirFichiers(114, QStringLiteral("1"));
+        f.Afficher(Grille(279, 3, {QStringLiteral("Natal"), QString(), QString(), QString()}),
+                   FenetresTableau::Polices(), QSize(1000, 700));
+        EXPECT_FALSE(f.ImgQorLogo->isVisibleTo(&f));
+        EXPECT_FALSE(f.EnTeteDispose().logoChange);
+    }
+    OptionsVoisins::DefinirFichiers(114, logo114);
+}
+
+} // namespace
