@@ -42,13 +42,14 @@ TEST(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
     DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, station});
     const auto& m = GestionGrille::Memoire();
     ASSERT_TRUE(m.termine);
-    ASSERT_EQ(m.lignes.size(), 3u);
-    const char* attendu[3][5] = {
+    ASSERT_EQ(m.lignes.size(), 4u);
+    const char* attendu[4][5] = {
+        {"Date", "Fin", "Point mobile", "Aspect", "Point atteint"},
         {"25.01.2024 18h 00", "06.03.2024 00h 00", "Soleil", "r~", "Taureau"},
         {"05.02.2024 00h 00", "", "Saturne", "090°~", "Vénus"},
         {"25.03.2024 12h 00", "...", "Mercure", "", "R"},
     };
-    for (size_t l = 0; l < 3; ++l)
+    for (size_t l = 0; l < 4; ++l)
         for (size_t c = 0; c < 5; ++c) EXPECT_EQ(m.Texte(l, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
 }
 
