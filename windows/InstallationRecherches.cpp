@@ -12,6 +12,7 @@
 #include "predictive/FichierDates.h"
 #include "predictive/ListeResultats.h"
 #include "predictive/Recherche.h"
+#include "predictive/TableauMois.h"
 #include "shell/Attente.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -115,7 +116,12 @@ void Afficher()
         Messages::Afficher(l.erreur);
         return;
     }
-    DAT1::ListerResultats(l.enregistrements, SortieRecherche);
+    // The table format goes to a table of months; the graph of dates in the chart window is not
+    // drawn here.
+    if (SortieRecherche == 4)
+        DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
+    else
+        DAT1::ListerResultats(l.enregistrements, SortieRecherche);
 }
 
 }  // namespace

@@ -112,6 +112,37 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
     });
 }
 
+TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* calendrier = ActionCommande(fenetre.menuBar(), 405);
+        ASSERT_NE(calendrier, nullptr);
+        ASSERT_TRUE(calendrier->isEnabled());
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur;
+        calendrier->trigger();
+        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        ASSERT_EQ(m.columnCount(), 14);
+        // The first event of the year, Mars entering the 8° orb of the conjunction with the natal
+        // Uranus on 2024-01-04 (see above), makes January 2024 the first month.
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString() + u' ' + m.headerData(1, Qt::Horizontal).toString() +
+                      u' ' + m.headerData(13, Qt::Horizontal).toString(),
+                  QStringLiteral("Mois 1.2024 1.2025"));
+        QStringList lignes;
+        for (int r = 0; r < m.rowCount(); ++r) lignes << m.data(m.index(r, 0)).toString();
+        EXPECT_TRUE(lignes.contains(QStringLiteral("Mars-Neptune"))) << qPrintable(lignes.join(u','));
+        const int neptune = int(lignes.indexOf(QStringLiteral("Mars-Neptune")));
+        ASSERT_GE(neptune, 0);
+        // Mars enters the conjunction's orb on 12 January and leaves it in February.
+        EXPECT_EQ(m.data(m.index(neptune, 1)).toString(), QStringLiteral("000°+"));
+    });
+}
+
 TEST_F(RechercheDates, ASearchStoppedByEscapeLeavesAReadableResultsFileAndNoList)
 {
     Executer([&](FrmPelwick& fenetre) {
