@@ -1,6 +1,8 @@
 #include "windows/InstallationRecherches.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/SondesCrochets.h"
+#include "astro/Symboliques.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/Commandes.h"
@@ -12,6 +14,7 @@
 #include "predictive/FichierDates.h"
 #include "predictive/ListeResultats.h"
 #include "predictive/Recherche.h"
+#include "predictive/TextesEvenements.h"
 #include "predictive/TableauMois.h"
 #include "shell/Attente.h"
 #include "shell/EtatDispatch.h"
@@ -130,6 +133,16 @@ void Installer()
 {
     ServicesDispatch.LancerRecherche = &Lancer;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
+    // The date cells of the heliacal table are result dates of command 572 (minutes, no age).
+    AutresCalAstronomie::ServicesHeliaques heliaques = AutresCalAstronomie::ServicesHeliaquesInstalles();
+    heliaques.TexteLigneDate = [](double jour, int16_t calendrier) {
+        return DAT1::TexteLigneDate(572, -1, calendrier, jour);
+    };
+    AutresCalAstronomie::InstallerServicesHeliaques(std::move(heliaques));
+    // The statistics of the searches name the events as the results do.
+    Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
+    statistiques.NomCodeEvenement = [](int16_t code) { return DAT1::NomCodeEvenement(false, code).Texte; };
+    Symboliques::InstallerServicesStatistiques(std::move(statistiques));
 }
 
 }  // namespace Recherches

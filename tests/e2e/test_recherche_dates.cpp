@@ -10,6 +10,8 @@
 #include "core/FC.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
+#include "predictive/TextesEvenements.h"
+#include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "windows/FenetreArret.h"
@@ -100,10 +102,11 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         // natal Sun at 84.149°, Uranus at 278.164°, Neptune at 283.716°; with the factory orb of 8°,
         // Mars leaves the opposition to the Sun (at 272.149°) on 2024-01-07 12:10:25 UT and enters
         // the conjunction with Neptune (at 275.716°) on 2024-01-12 06:36:59 UT. The two ephemerides
-        // differ by up to 10", a minute or two of Mars' motion.
+        // differ by up to 10", a minute or two of Mars' motion. The native's age follows (33.56
+        // years: 33 years and 7 months, to the nearest month).
         const QStringList attendues = {
-            QStringLiteral("07.Jan.2024 12h 11||Mars|180°~|Soleil"),
-            QStringLiteral("12.Jan.2024 06h 38||Mars|000°+|Neptune"),
+            QStringLiteral("07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil"),
+            QStringLiteral("12.Jan.2024 06h 38 (033a07m)||Mars|000°+|Neptune"),
         };
         QStringList lignes;
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
@@ -140,6 +143,73 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
         ASSERT_GE(neptune, 0);
         // Mars enters the conjunction's orb on 12 January and leaves it in February.
         EXPECT_EQ(m.data(m.index(neptune, 1)).toString(), QStringLiteral("000°+"));
+    });
+}
+
+// The directions and progressions of the date searches' menu, with the factory settings: each
+// opens its results in a table window, without a message, its rows in the calendar of the years
+// searched (dates of the search period, not of the directed time).
+TEST_F(RechercheDates, EachDirectionAndProgressionOfTheMenuListsItsYearsInATableWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        for (const int commande : {99, 103, 121, 384}) {
+            QAction* action = ActionCommande(fenetre.menuBar(), commande);
+            ASSERT_NE(action, nullptr) << commande;
+            ASSERT_TRUE(action->isEnabled()) << commande;
+            JourJulienSlot[1] = 8765.5;
+            const int avant = FenetresTableau::NombreOuvertes();
+            Veilleur veilleur;
+            action->trigger();
+            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande;
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            // The factory period of the directions: 36 months.
+            ASSERT_EQ(OptInt2[57], 36);
+            for (const EnregistrementDate& e : l.enregistrements) {
+                EXPECT_EQ(e.commande, commande);
+                EXPECT_GE(e.date1, 8765.5 - 1) << commande;
+                EXPECT_LE(e.date1, 8765.5 + 3 * 365.24219647 + 1) << commande;
+            }
+        }
+    });
+}
+
+// The date lines of the results with the weekday and the age the user may ask for, and the event
+// names and heliacal dates the other modules read through the installed services.
+TEST_F(RechercheDates, DateLinesShowTheWeekdayAndTheAgeAsAsked)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        // 2024-01-01 18h UT, a Monday; the native, born 1990-06-15 12:30 UT, is then 33.548 years
+        // old (12253.23 days): 33 years and 7 months to the nearest month.
+        struct {
+            int16_t jourSemaine, age;
+            const char* attendu;
+        } cas[] = {
+            {0, 0, "01.Jan.2024 18h 00"},
+            {1, 0, "Lu 01.Jan.2024 18h 00"},
+            {0, 1, "01.Jan.2024 18h 00 (033a07m)"},
+            {1, 1, "Lu 01.Jan.2024 18h 00 (033a07m)"},
+        };
+        for (const auto& c : cas) {
+            OptInt[223] = c.jourSemaine;
+            OptInt[233] = c.age;
+            EXPECT_EQ(DAT1::TexteLigneDate(106, 0, 0, 8766.25), QString::fromUtf8(c.attendu));
+        }
+        // The heliacal table's dates have no age (command 572).
+        OptInt[223] = 1;
+        OptInt[233] = 1;
+        const auto& heliaques = AutresCalAstronomie::ServicesHeliaquesInstalles();
+        ASSERT_TRUE(heliaques.TexteLigneDate);
+        EXPECT_EQ(heliaques.TexteLigneDate(8766.25, 0), QStringLiteral("Lu 01.Jan.2024 18h 00"));
+        // A station is named by its mark in the statistics as in the results.
+        const auto& statistiques = Symboliques::ServicesStatistiquesInstalles();
+        ASSERT_TRUE(statistiques.NomCodeEvenement);
+        EXPECT_EQ(statistiques.NomCodeEvenement(98), DAT1::NomCodeEvenement(false, 98).Texte);
+        EXPECT_FALSE(statistiques.NomCodeEvenement(98).isEmpty());
     });
 }
 
