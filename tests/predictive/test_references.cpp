@@ -6,6 +6,7 @@
 #include "EnvironnementRecherche.h"
 #include "astro/AutresCalAstronomie.h"
 #include "predictive/Chasse.h"
+#include "predictive/DatesPreparees.h"
 #include "predictive/Recherche.h"
 #include "predictive/Stations.h"
 
@@ -151,10 +152,12 @@ TEST_F(References2024, ThePlanetsPassTheirPointsAtTheTimesOfTheIndependentComput
     }
 }
 
-TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStationTable)
+TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStationFiles)
 {
     const D2::TableStations table = D2::TableStations::Lire(QStringLiteral(VELMOR_DATA_DIR "EpAsp2B.dat"));
     ASSERT_FALSE(table.EstVide());
+    const DX::DatesPreparees dr = DX::DatesPreparees::Lire(QStringLiteral(VELMOR_DATA_DIR "DR.dat"));
+    ASSERT_TRUE(dr.erreur.isEmpty()) << dr.erreur.toStdString();
     D2::PeriodesRetrogrades modele(nullptr, [](int p, double jour) {
         double l = 0, v = 0;
         Position(int16_t(p), jour, l, v);
@@ -185,6 +188,13 @@ TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStation
         ASSERT_TRUE(t) << r.corps.toStdString();
         EXPECT_NEAR(t->jour, r.jour, tolerance) << r.corps.toStdString() << " in EpAsp2B.dat";
         EXPECT_EQ(t->versRetrograde, r.valeur == u"R");
+        // And the prepared stations file: the station after a date five days before, with the
+        // planet's longitude there.
+        const DX::DatesAutour d = dr.Chercher(2, r.jour - 5, corps, 0);
+        ASSERT_TRUE(d.trouve) << r.corps.toStdString() << " in DR.dat";
+        EXPECT_NEAR(d.date2, r.jour, tolerance) << r.corps.toStdString() << " in DR.dat";
+        EXPECT_EQ(d.evenement, r.valeur == u"R" ? 98 : 99);
+        EXPECT_NEAR(FC::Normaliser180(d.angle2 * 180 / M_PI - r.extra.toDouble()), 0, kArcSecondes);
         ++vues;
     }
     EXPECT_EQ(vues, 17);
