@@ -39,6 +39,7 @@
 #include "windows/FrmPostMenu.h"
 #include "windows/InstallationFenetresDispatch.h"
 #include "windows/InstallationListesFenetres.h"
+#include "windows/InstallationRecherches.h"
 #include "windows/InstallationTableaux.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ void InstallerServicesFenetres()
     Listes::Installer();
     ListesFenetres::Installer();
     ProducteursTraditionnels::Installer();
+    Recherches::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart

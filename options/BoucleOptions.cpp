@@ -115,6 +115,15 @@ void AfficherOptions(int16_t n, const QString& legende) {
                 if (Voisin::EstCycleGraphique(CommandeCourante)) {
                     Montrer(CommandeCourante == 492 ? QStringLiteral("frmIndice") : QStringLiteral("frmOpt5Cyc"), c, legende);
                     OptionsVoisins::Appeler(services.PreparerFenetreCarte);
+                } else if (!Dialogues().value(QStringLiteral("frmOpt5"))) {
+                    // Without the options dialog of the date searches, a search runs on the
+                    // settings as they are, as that dialog accepted unchanged would let it: the
+                    // presentation of its results is the saved one (405 is always a month table).
+                    const int16_t p = OptInt[91];
+                    SortieRecherche = CommandePrecedente == 405 ? int16_t(4)
+                                      : (p == 1 || p == 2 || p == 4 || p == 6) ? p : int16_t(0);
+                    DialogueAnnule = false;
+                    CommandeOptions = 254;
                 } else {
                     Montrer(QStringLiteral("frmOpt5"), c, legende);
                     if (CommandeCourante == 127) CommandeCarte = ancienne;

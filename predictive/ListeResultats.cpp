@@ -16,6 +16,11 @@ void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats)
     const int16_t calendrier = CalendrierSlot[0];
     GestionGrille::InitColonnesTableau(5, 0, 0);
     GestionGrille::OuvrirTableau(Ressources::Texte(1818));
+    // The first row of a table is its heading: the date, the end of a period, the moving point,
+    // the value and the point reached.
+    for (const int texte : {1536, 8406, 8407, 1862})
+        GestionGrille::AjouterCelluleTexte(Ressources::Texte(texte));
+    GestionGrille::AjouterCelluleTexte(Ressources::Texte(8408), true);
     for (const EnregistrementDate& e : r) {
         GestionGrille::AjouterCelluleTexte(TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1));
         const bool periode = e.date2 != e.date1 && e.date2 != 0;

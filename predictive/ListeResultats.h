@@ -1,9 +1,9 @@
 #pragma once
 // The list of the results of a date search in date order, one row a result, written through the
-// table output (core/SortieTableau.h): the start date and time (UT), the end of a period ("..."
-// while it is still open at the end of the search, empty for a single date), the moving point,
-// the value with its motion mark, and the target (the natal point, the sign or house entered, the
-// station). No hook.
+// table output (core/SortieTableau.h) under a heading row: the start date and time (UT), the end
+// of a period ("..." while it is still open at the end of the search, empty for a single date),
+// the moving point, the value with its motion mark, and the target (the natal point, the sign or
+// house entered, the station). No hook.
 
 #include "predictive/FichierDates.h"
 

@@ -4,6 +4,7 @@
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
 #include "astro/OrbesAspects.h"
+#include "astro/Symboliques.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -76,7 +77,8 @@ void Enregistreur::Enregistrer(const DX::Evenement& e)
     r.DefinirLibelle(libelle);
     r.cible[0] = int16_t(e.cible + 48);
     r.mobile[0] = int16_t(e.mobile + 48);
-    r.date1 = r.date2 = e.jour;
+    // Directed time back to the calendar.
+    r.date1 = r.date2 = DateDeTempsDirige(m_commande, e.jour);
     r.genre = uint8_t(e.genre + 1);
     int16_t commande = m_commande;
     if (commande == 112) commande = OptInt[44] == 0 ? 110 : (OptInt[44] == 1 ? 111 : 112);
@@ -113,15 +115,49 @@ double DureeRecherche(int16_t c, int16_t precedente)
     return OptInt2[54] / 12.0;
 }
 
+bool EnTempsDirige(int16_t c)
+{
+    return Parmi(c, {98, 103, 187, 359, 383, 384, 385, 395, 396, 397, 401, 408, 530, 553});
+}
+
+double DateDeTempsDirige(int16_t commandeCarte, double jour)
+{
+    if (!EnTempsDirige(commandeCarte)) return jour;
+    const int16_t garde = CommandeCarte;
+    CommandeCarte = commandeCarte;
+    bool versTechnique = false;
+    const double date = Symboliques::GetCleTemps(false, versTechnique, jour);
+    CommandeCarte = garde;
+    return date;
+}
+
 bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin)
 {
-    // Directed time and the logarithmic scale need the symbolic techniques.
-    if (Parmi(commandeCarte, {98, 103, 187, 359, 383, 384, 385, 395, 396, 397, 401, 408, 530, 553, 621}))
-        return false;
     const double duree = DureeRecherche(commandeCarte, commandePrecedente);
     if (commandePrecedente == 339) {
         debut = JourJulienSlot[0] - 3;
         fin = JourJulienSlot[0] + 3;
+        return true;
+    }
+    if (EnTempsDirige(commandeCarte)) {
+        // The directions and progressions run in the ephemeris time of their technique: one day
+        // a year (a lunar month a year, or a day a lunar month, for the tertiary directions),
+        // backwards for the converse techniques.
+        const int16_t garde = CommandeCarte;
+        CommandeCarte = commandeCarte;
+        bool versTechnique = true;
+        double jour = JourJulienSlot[1];
+        debut = Symboliques::GetCleTemps(false, versTechnique, jour);
+        CommandeCarte = garde;
+        double etendue = duree;
+        if (Parmi(commandeCarte, {384, 385, 397}))
+            etendue = OptInt[49] != 0 ? duree * 27.3215816 : duree * kAnneeTropique / 27.3215816;
+        if (Parmi(commandeCarte, {98, 359})) {
+            fin = debut;
+            debut -= etendue;
+        } else {
+            fin = debut + etendue;
+        }
         return true;
     }
     debut = JourJulienSlot[1];
@@ -170,7 +206,10 @@ int16_t ModeCiblesCommande(int16_t c)
 
 namespace DX {
 
-bool EstRechercheConstruite(int16_t commande) { return Parmi(commande, {106, 405}); }
+bool EstRechercheConstruite(int16_t commande)
+{
+    return Parmi(commande, {98, 99, 103, 106, 121, 384, 405});
+}
 
 ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
 {
@@ -191,8 +230,9 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     p.optInt103 = OptInt[103];
     p.optInt54 = OptInt[54];
     if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin)) return resultat;
-    // Technique kind 2 (transits): houses at 6, signs at 11, stations at 16, terms at 41.
-    const int t = 2;
+    // The technique kind of the pair natal / moving chart (2 transits, 4 directions and
+    // progressions): its house ingresses at t + 4, sign ingresses at t + 9, stations at t + 14.
+    const int t = ASP::GetTypePaireThemes(0, 2);
     p.entreesMaisons = Drapeau(t + 4);
     p.entreesSignes = Drapeau(t + 9);
     p.stations = Drapeau(t + 14);
@@ -267,6 +307,10 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     chasse.enregistrer = [&](const Evenement& e) { enregistreur.Enregistrer(e); };
     chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
     chasse.Executer();
+    // A search in directed time ends, in the calendar, at the end of its period (the dates of the
+    // results and the periods still open at the end are read against it).
+    if (DAT1::EnTempsDirige(commande))
+        JourJulienSlot[2] = JourJulienSlot[1] + DAT1::DureeRecherche(commande, CommandePrecedente) * kAnneeTropique;
     resultat.lancee = true;
     resultat.interrompue = enregistreur.abandon || (arret && arret());
     resultat.compteurs = chasse.compteurs;

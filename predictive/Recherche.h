@@ -40,9 +40,13 @@ private:
 
 // The duration of a date command in years, from its duration slot.
 double DureeRecherche(int16_t commandeCarte, int16_t commandePrecedente);
-// The period of a search of transits (start = the date of slot 1; mirrored about the natal date
-// when `converse`); false for a command whose period needs a technique not built here.
+// The period of a search (start = the date of slot 1; mirrored about the natal date when
+// `converse`; in the ephemeris time of their technique for the directions and progressions).
 bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin);
+// The commands whose search runs in the ephemeris time of their technique, and the calendar date
+// of a moment of that time (the moment itself for the other commands).
+bool EnTempsDirige(int16_t commandeCarte);
+double DateDeTempsDirige(int16_t commandeCarte, double jour);
 // The option string of the moving points and of the aspects of a command.
 int16_t SlotPointsMobiles(int16_t commande);
 int16_t SlotAspectsRecherche(int16_t commande);

@@ -1,5 +1,7 @@
 #include "predictive/TextesEvenements.h"
 
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "core/MiseEnForme.h"
@@ -71,8 +73,20 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
         p = 0;
     else
         p = 2;
-    const QString date = MiseEnForme::FormatDate(p, 2, calendrier, jour);
-    return date + u' ' + MiseEnForme::FormatHeure(false, p, HeureDat);
+    QString texte = MiseEnForme::FormatDate(p, 2, calendrier, jour);
+    // The weekday of the date shown (the conversion has just set it), without its dots.
+    if (OptInt[223] == 1)
+        texte = GestionDate::NomJourSemaine(2, JourSemDat).remove(u'.') + u' ' + texte;
+    texte += u' ' + MiseEnForme::FormatHeure(false, p, HeureDat);
+    // The age of the native at that date, in years, months and days.
+    bool ages = !Parmi(commandeLigne, {81, 113, 187, 359, 383, 385, 492, 572, 595, 601, 603, 627});
+    if (CommandePrecedente == 457 || CommandePrecedente == 545) ages = false;
+    if (CommandePrecedente == 303) ages = true;
+    if (CommandeCourante == 535) ages = false;
+    if (ages && OptInt[233] != 0)
+        texte += QStringLiteral(" (") +
+                 MiseEnForme::FormatAngleSigne((jour - JourJulienSlot[0]) / GestionDate::AnneeTropique, -44) + u')';
+    return texte;
 }
 
 QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)

@@ -1,6 +1,7 @@
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "shell/Attente.h"
+#include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmPelwick.h"
@@ -20,6 +21,8 @@ void Installer(FrmPelwick* fenetre)
     Attente::Services.FermerAttente = [] {
         if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     };
+    // The stop window of the runs that offer one (its button or Escape sets the stop request).
+    Attente::Services.AfficherArret = [fenetre](bool visible) { FenetreArret::Afficher(fenetre, visible); };
     Attente::Services.ActiverMenu = [fenetre](int16_t commande, bool actif) {
         for (QAction* a : fenetre->menuBar()->findChildren<QAction*>())
             if (a->data().toInt() == commande) a->setEnabled(actif);
@@ -44,6 +47,8 @@ void Retirer()
 {
     Attente::Services.ActiverMenu = nullptr;
     Attente::Services.ActiverFenetre = nullptr;
+    FenetreArret::Afficher(nullptr, false);
+    Attente::Services.AfficherArret = nullptr;
 }
 
 }  // namespace FenetresAttente

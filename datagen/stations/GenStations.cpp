@@ -4,8 +4,11 @@
 // by a direct look at the longitudes around it (an extremum, turning the other way from the one
 // before). Records of 10 bytes: the planet's digit, "R" or "D", the Julian day; each planet in
 // its fixed range of records, the unused records left as zeros.
+// The same stations, in date order, make the prepared stations file DR.dat: results records
+// (the station's code 98 or 99 as the point reached, the planet as the moving point, its
+// longitude at the station), ended by the end record, as a search of the stations writes them.
 //
-//   genstations <data folder ending in />      (writes <folder>EpAsp2B.dat)
+//   genstations <data folder ending in />      (writes <folder>EpAsp2B.dat and <folder>DR.dat)
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
 #include "astro/PositionsPlanetes.h"
@@ -13,11 +16,13 @@
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "options/Options.h"
+#include "predictive/FichierDates.h"
 #include "predictive/Stations.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -58,6 +63,7 @@ int main(int argc, char** argv)
     CANEW::InstallerServicesMoment();
     QByteArray table(D2::ConstantesStations(9)->dernier * D2::kTailleEnregStation, '\0');
     int total = 0;
+    std::vector<EnregistrementDate> dr;
     for (int planete = 2; planete <= 9; ++planete) {
         const auto c = *D2::ConstantesStations(planete);
         D2::PeriodesRetrogrades modele(nullptr, Longitude);
@@ -79,6 +85,17 @@ int main(int argc, char** argv)
             if (!premiere && precedente == s->versRetrograde)
                 return Erreur("two stations of the same kind follow each other", planete, s->station);
             if (n > c.dernier) return Erreur("more stations than the planet's records", planete, s->station);
+            EnregistrementDate e;
+            e.date1 = e.date2 = s->station;
+            e.evenement = s->versRetrograde ? 98 : 99;
+            e.cible[0] = int16_t(e.evenement + 48);
+            e.mobile[0] = int16_t(planete + 48);
+            e.genre = 1;
+            e.commande = 106;
+            e.valeur = e.second = kSansValeurDate;
+            e.DefinirLibelle(s->versRetrograde ? QStringLiteral("R") : QStringLiteral("D"));
+            e.position1 = e.position2 = l * 0.017453292519943306;
+            dr.push_back(e);
             table.replace(qsizetype(n - 1) * D2::kTailleEnregStation, D2::kTailleEnregStation,
                           D2::TableStations::Encoder(char('0' + planete), s->versRetrograde ? 'R' : 'D',
                                                      s->station + 2451545.0));
@@ -92,6 +109,13 @@ int main(int argc, char** argv)
     QSaveFile f(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
     if (!f.open(QIODevice::WriteOnly) || f.write(table) != table.size() || !f.commit()) {
         std::fprintf(stderr, "genstations: EpAsp2B.dat cannot be written in %s\n", argv[1]);
+        return 1;
+    }
+    std::stable_sort(dr.begin(), dr.end(),
+                     [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    QString erreur;
+    if (!DAT1::EcrireFichierDates(DossierProgramme + QStringLiteral("DR.dat"), dr, erreur)) {
+        std::fprintf(stderr, "genstations: %s\n", qPrintable(erreur));
         return 1;
     }
     std::printf("genstations: %d stations written\n", total);

@@ -5,6 +5,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "predictive/ListeResultats.h"
+#include "predictive/TableauMois.h"
 #include "predictive/TextesEvenements.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,49 @@ TEST(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
     DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, station});
     const auto& m = GestionGrille::Memoire();
     ASSERT_TRUE(m.termine);
-    ASSERT_EQ(m.lignes.size(), 3u);
-    const char* attendu[3][5] = {
+    ASSERT_EQ(m.lignes.size(), 4u);
+    const char* attendu[4][5] = {
+        {"Date", "Fin", "Point mobile", "Aspect", "Point atteint"},
         {"25.01.2024 18h 00", "06.03.2024 00h 00", "Soleil", "r~", "Taureau"},
         {"05.02.2024 00h 00", "", "Saturne", "090°~", "Vénus"},
         {"25.03.2024 12h 00", "...", "Mercure", "", "R"},
     };
-    for (size_t l = 0; l < 3; ++l)
+    for (size_t l = 0; l < 4; ++l)
         for (size_t c = 0; c < 5; ++c) EXPECT_EQ(m.Texte(l, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
+}
+
+TEST(TableauMois, EachEventIsARowWithItsValuesInTheMonthsOfItsDates)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    // Day numbers from 2000-01-01 12h UT: 8765.5 is 2024-01-01 0h, so 8796.5 is 2024-02-01 0h (the
+    // first instant of February, still January's), 8834.5 2024-03-10, 8830.5 2024-03-06, 8860.5
+    // 2024-04-05; the earliest date, 8790.25 (2024-01-25 18h), makes January 2024 the first month.
+    EnregistrementDate entree = Evenement(8790.25, 0, -33, -33, "...D", 3);
+    entree.date2 = 8830.5;
+    DAT1::TableauMois({Evenement(8860.5, 6, 3, 90, " Car", 1, 90), Evenement(8834.5, 6, 3, 1, " Cnj", 1, 0), entree,
+                       Evenement(8796.5, 6, 3, 90, " Car", 1, 90)},
+                      8765.5, 9131.5, 0);
+    const auto& m = GestionGrille::Memoire();
+    ASSERT_TRUE(m.termine);
+    ASSERT_EQ(m.lignes.size(), 4u);
+    QStringList entete;
+    for (size_t c = 0; c < 14; ++c) entete << m.Texte(0, c);
+    EXPECT_EQ(entete.join(u' '), QStringLiteral("Mois 1.2024 2.2024 3.2024 4.2024 5.2024 6.2024 7.2024 8.2024 "
+                                                "9.2024 10.2024 11.2024 12.2024 1.2025"));
+    // Label, then the months January to April (the later months stay empty).
+    const char* attendu[3][5] = {
+        {"Soleil-Taureau", "r~", "", "r~", ""},
+        {"Saturne-Vénus", "090°~", "", "", "090°~"},
+        {"Saturne-Vénus", "", "", "000°~", ""},
+    };
+    for (size_t l = 0; l < 3; ++l) {
+        for (size_t c = 0; c < 5; ++c)
+            EXPECT_EQ(m.Texte(l + 1, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
+        for (size_t c = 5; c < 14; ++c) EXPECT_EQ(m.Texte(l + 1, c), QString()) << l << " " << c;
+    }
 }
 
 TEST(TextesEvenements, HousesAreNamedInTheCountingTheUserChose)

@@ -6,6 +6,7 @@
 #include "EnvironnementRecherche.h"
 #include "astro/AutresCalAstronomie.h"
 #include "predictive/Chasse.h"
+#include "predictive/DatesPreparees.h"
 #include "predictive/Recherche.h"
 #include "predictive/Stations.h"
 
@@ -151,10 +152,12 @@ TEST_F(References2024, ThePlanetsPassTheirPointsAtTheTimesOfTheIndependentComput
     }
 }
 
-TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStationTable)
+TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStationFiles)
 {
     const D2::TableStations table = D2::TableStations::Lire(QStringLiteral(VELMOR_DATA_DIR "EpAsp2B.dat"));
     ASSERT_FALSE(table.EstVide());
+    const DX::DatesPreparees dr = DX::DatesPreparees::Lire(QStringLiteral(VELMOR_DATA_DIR "DR.dat"));
+    ASSERT_TRUE(dr.erreur.isEmpty()) << dr.erreur.toStdString();
     D2::PeriodesRetrogrades modele(nullptr, [](int p, double jour) {
         double l = 0, v = 0;
         Position(int16_t(p), jour, l, v);
@@ -185,6 +188,13 @@ TEST_F(References2024, TheStationsOfTheYearAreFoundByTheMeanModelAndInTheStation
         ASSERT_TRUE(t) << r.corps.toStdString();
         EXPECT_NEAR(t->jour, r.jour, tolerance) << r.corps.toStdString() << " in EpAsp2B.dat";
         EXPECT_EQ(t->versRetrograde, r.valeur == u"R");
+        // And the prepared stations file: the station after a date five days before, with the
+        // planet's longitude there.
+        const DX::DatesAutour d = dr.Chercher(2, r.jour - 5, corps, 0);
+        ASSERT_TRUE(d.trouve) << r.corps.toStdString() << " in DR.dat";
+        EXPECT_NEAR(d.date2, r.jour, tolerance) << r.corps.toStdString() << " in DR.dat";
+        EXPECT_EQ(d.evenement, r.valeur == u"R" ? 98 : 99);
+        EXPECT_NEAR(FC::Normaliser180(d.angle2 * 180 / M_PI - r.extra.toDouble()), 0, kArcSecondes);
         ++vues;
     }
     EXPECT_EQ(vues, 17);
@@ -229,6 +239,65 @@ TEST_F(References2024, EveryEventOfASearchLiesAtItsTargetToTheSecond)
             if (genreOrbe == 1) EXPECT_EQ(e.Genre(), 0);
         }
         EXPECT_GT(aspects, 400) << genreOrbe;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Directions and progressions to the natal points, in the calendar. The references come from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date) for the natal chart of the
+// fixture (1990-06-15 12:30 UT, day -3486.979167): the Sun at 84.14929°, Mercury at 65.72654°,
+// Venus at 48.80187°, Jupiter at 105.89400°. The Sun reaches the natal Jupiter 22.792519 days after
+// the birth and stood on the natal Mercury 19.246589 days before it; Venus lies 16.924668° before
+// Mercury. The two ephemerides agree here to a few arc seconds, a few hours of a year of life.
+TEST_F(References2024, DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesInTheCalendar)
+{
+    const double annee = 365.24219647, naissance = -3486.979166667;
+    struct Cas {
+        int16_t commande;
+        int16_t mobile, natal;
+        double debut;      // 1 January 0h UT of the year searched
+        double attendue;   // day number of the event
+        double tolerance;  // days
+    };
+    const Cas cas[] = {
+        // secondary progressions: a day after birth for each year of life
+        {103, 0, 5, 4748.5, naissance + 22.792519 * annee, 0.5},
+        // converse secondary directions: the days before birth
+        {98, 0, 2, 3287.5, naissance + 19.246589 * annee, 0.5},
+        // tertiary directions: a day after birth for each sidereal month of life (27.3215816 days)
+        {384, 0, 5, -2922.5, naissance + 22.792519 * 27.3215816, 0.05},
+        // symbolic directions at one degree a year
+        {121, 3, 2, 2556.5, naissance + 16.924668 * annee, 0.5},
+        // profections, thirty degrees a year: the third return of the arc
+        {99, 3, 2, 9677.5, naissance + (16.924668 + 3 * 360) / 30 * annee, 0.05},
+    };
+    for (const Cas& c : cas) {
+        OptStr[14] = OptStr[18] = QString(47, u'0');
+        OptStr[c.commande == 99 || c.commande == 121 ? 18 : 14][c.mobile] = u'2';
+        OptStr[9] = QString(47, u'0');
+        OptStr[9][c.natal] = u'2';
+        OptStr[36] = QStringLiteral(" 01");
+        OptStr[30] = QString(42, u'0');
+        OptInt2[184] = 1;   // exact dates
+        OptInt2[57] = 12;   // one year
+        OptSimple[9] = 1;
+        OptInt[49] = 0;
+        OptInt[221] = 0;
+        JourJulienSlot[1] = c.debut;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const auto r = DX::RechercherDates(c.commande, QString());
+        ASSERT_TRUE(r.lancee) << c.commande;
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'\n').toStdString();
+        ASSERT_EQ(r.enregistrements.size(), 1u) << c.commande;
+        const EnregistrementDate& e = r.enregistrements.front();
+        EXPECT_EQ(e.Mobile(), c.mobile) << c.commande;
+        EXPECT_EQ(e.Cible(), c.natal) << c.commande;
+        EXPECT_EQ(e.evenement, 1) << c.commande;
+        EXPECT_EQ(e.commande, c.commande);
+        EXPECT_NEAR(e.date1, c.attendue, c.tolerance) << c.commande;
     }
 }
 

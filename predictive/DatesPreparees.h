@@ -1,0 +1,56 @@
+#pragma once
+// The prepared date files of the date searches: "DR.dat", the stations of the planets in date order
+// (made at build time by genstations), and the prepared conjunctions, both in the results-file
+// format. A file is read whole, once, through the one reader of the results files; the look-up of
+// the two records of a point around a date works on the records in memory, and a look-up that runs
+// past the first or the last record of the point finds nothing ("none"), never a record beyond the
+// file. Installs no hook; the aspectarian and the point lists call it.
+
+#include "predictive/FichierDates.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace DX {
+
+// What a look-up found: `trouve` when both records were found. Mode 0 gives in `compte` how the
+// point stands to its retrograde period (1 inside it, 2 between the two station longitudes, else 0
+// or 1) and its angles crossed (the first date with the later record's longitude); the other modes
+// give the angles in the order of the dates and the event code of the last record read.
+struct DatesAutour {
+    bool trouve = false;
+    int compte = -1;
+    double date1 = 0, angle1 = 0, date2 = 0, angle2 = 0;
+    int16_t evenement = 0;
+    // The two codes of the last conjunction record read (prepared conjunctions, mode 0).
+    int16_t premierPoint = 0, secondPoint = 0;
+};
+
+class DatesPreparees {
+public:
+    // The records of the file up to its end record; a missing, short or damaged file gives the
+    // records read before the fault and the message in `erreur`.
+    static DatesPreparees Lire(const QString& chemin);
+    static DatesPreparees DeOctets(const QByteArray& octets, const QString& nom);
+
+    int32_t Nombre() const { return int32_t(m_e.size()); }
+    const EnregistrementDate& Enregistrement(int32_t numero) const { return m_e[size_t(numero - 1)]; }
+    // The next record (numbered from 1) of `point` from `premier` in the direction `pas` (+1 or -1),
+    // with the event code `evenement` (1000: any); 0 or Nombre() + 1 when there is none.
+    int32_t EnregistrementPoint(int32_t premier, int pas, int16_t point, int16_t evenement) const;
+    // The records of `point` around `date`. Mode 0 the aspectarian (`conjonctions` for the prepared
+    // conjunctions), -1 the aspectarian's stellium bands (`orbeStellium` in tenths of a degree),
+    // 2 the point lists, 3 the point lists' retrograde periods (a retrograde station and the direct
+    // one after it). `longitude` is the point's current longitude, radians.
+    DatesAutour Chercher(int mode, double date, int16_t point, double longitude, bool conjonctions = false,
+                         int orbeStellium = 0) const;
+
+    QString erreur;
+
+private:
+    std::vector<EnregistrementDate> m_e;
+};
+
+}  // namespace DX

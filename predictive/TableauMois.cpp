@@ -1,0 +1,85 @@
+#include "predictive/TableauMois.h"
+
+#include "core/GestionDate.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "predictive/TextesEvenements.h"
+
+#include <algorithm>
+#include <array>
+
+namespace DAT1 {
+
+namespace {
+
+bool MemeEvenement(const EnregistrementDate& a, const EnregistrementDate& b)
+{
+    return a.mobile == b.mobile && a.cible[0] == b.cible[0] && a.evenement == b.evenement && a.valeur == b.valeur;
+}
+
+}  // namespace
+
+void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double finPeriode, int16_t calendrier)
+{
+    std::stable_sort(r.begin(), r.end(),
+                     [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    constexpr int kMois = 13;
+    GestionGrille::InitColonnesTableau(kMois + 1, 0, 0);
+    GestionGrille::OuvrirTableau(Ressources::Texte(1818));
+    if (r.empty()) {
+        GestionGrille::TerminerTableau();
+        return;
+    }
+    // The heading: thirteen months from the month of the earliest result, and where each starts.
+    const double premier = r.front().date1 == kDateIndefinie ? debutPeriode : r.front().date1;
+    GestionDate::GetDat0(2, calendrier, premier);
+    const int moisDebut = int(MoisDat), anneeDebut = int(AnneeDat);
+    std::array<double, kMois + 1> debuts{};
+    GestionGrille::AjouterCelluleTexte(Ressources::Texte(1820));
+    for (int k = 1; k <= kMois; ++k) {
+        int mois = k + moisDebut - 1, annee = anneeDebut;
+        if (mois > 12) {
+            mois -= 12;
+            ++annee;
+        }
+        int16_t c = calendrier;
+        debuts[size_t(k)] = GestionDate::JourJ2000(c, 1, float(mois), float(annee));
+        GestionGrille::AjouterCelluleTexte(QString::number(mois) + u'.' + QString::number(annee), k == kMois);
+    }
+    // A date goes into the month of the last start before it; a date on a month's first instant is
+    // still the month before, and the first month takes every date from its start.
+    const auto colonne = [&debuts](double jour) {
+        int c = 0;
+        for (int k = 1; k <= kMois; ++k)
+            if (debuts[size_t(k)] < jour) c = k;
+        return std::max(c, 1);
+    };
+    std::vector<bool> traces(r.size(), false);
+    for (size_t i = 0; i < r.size(); ++i) {
+        if (traces[i]) continue;
+        if (r[i].Mobile() == 999) continue;
+        std::array<QString, kMois + 1> cellules;
+        cellules[0] = TexteNomEvenement(false, r[i].mobile).Texte + u'-' + TexteNomEvenement(false, r[i].cible).Texte;
+        for (size_t j = i; j < r.size(); ++j) {
+            if (traces[j] || !MemeEvenement(r[i], r[j])) continue;
+            traces[j] = true;
+            const EnregistrementDate& e = r[j];
+            const double d1 = e.date1 == kDateIndefinie ? debutPeriode : e.date1;
+            const double d2 = (e.date2 == 0 || e.date2 == kDateIndefinie) ? finPeriode : e.date2;
+            const QString valeur = TexteValeurEvenement(e, 4);
+            const int c1 = colonne(d1), c2 = colonne(d2);
+            // A single date, or a period within one month, is written once.
+            const auto ecrire = [&cellules, &valeur](int c) {
+                QString& cellule = cellules[size_t(c)];
+                if (!cellule.isEmpty()) cellule += u' ';
+                cellule += valeur;
+            };
+            ecrire(c1);
+            if (c2 != c1) ecrire(c2);
+        }
+        for (int c = 0; c <= kMois; ++c) GestionGrille::AjouterCelluleTexte(cellules[size_t(c)], c == kMois);
+    }
+    GestionGrille::TerminerTableau();
+}
+
+}  // namespace DAT1

@@ -1,0 +1,256 @@
+// The transits of a year over a natal chart, as a user runs them in the real program, offscreen:
+// the natal chart loaded from its chart line, the transits command chosen in the menu bar with
+// the factory settings; the results come in a table window, in date order, with their texts. The
+// same search stopped by Escape leaves a results file that reads back whole and no list.
+#include "ProgrammeEssai.h"
+#include "astro/CalculTheme.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "options/Options.h"
+#include "predictive/FichierDates.h"
+#include "predictive/TextesEvenements.h"
+#include "astro/SondesCrochets.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+#include "windows/FenetreArret.h"
+#include "windows/FrmCarte.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QAction* ActionCommande(QMenu* menu, int commande)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+            if (QAction* t = ActionCommande(a->menu(), commande)) return t;
+        } else if (a->data().toInt() == commande) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+QAction* ActionCommande(QMenuBar* barre, int commande)
+{
+    for (QAction* a : barre->actions())
+        if (a->menu())
+            if (QAction* t = ActionCommande(a->menu(), commande)) return t;
+    return nullptr;
+}
+
+// 15 June 1990 12:30 UT in Paris; the transits from 1 January 2024 0h UT (day number 8765.5).
+void ChargerNatal()
+{
+    bool mauvaise = false;
+    SA::ChargerLigneCarte(true, 0, QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"),
+                          mauvaise);
+    ASSERT_FALSE(mauvaise);
+    // The natal chart computed, as the entry form leaves it.
+    const int16_t slot = SlotCourant;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    SlotCourant = slot;
+    JourJulienSlot[1] = 8765.5;
+    CalendrierSlot[1] = 0;
+    LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+    LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+}
+
+using RechercheDates = ProgrammeEssai;
+
+TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        ASSERT_TRUE(transits->isEnabled());
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur;
+        transits->trigger();
+        // The command runs from the event loop once the menu has closed.
+        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        ASSERT_EQ(m.columnCount(), 5);
+        const auto ligne = [&m](int r) {
+            QStringList cellules;
+            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
+            return cellules.join(u'|');
+        };
+        // The heading, then one row a record of the results file, which is in date order.
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString() + u'|' + m.headerData(4, Qt::Horizontal).toString(),
+                  QStringLiteral("Date|Point atteint"));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_GT(l.enregistrements.size(), 100u);
+        EXPECT_EQ(size_t(m.rowCount()), l.enregistrements.size());
+        EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
+                                   [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        // Rows checked against astronomy-engine 2.1.19 (apparent geocentric longitudes of date): the
+        // natal Sun at 84.149°, Uranus at 278.164°, Neptune at 283.716°; with the factory orb of 8°,
+        // Mars leaves the opposition to the Sun (at 272.149°) on 2024-01-07 12:10:25 UT and enters
+        // the conjunction with Neptune (at 275.716°) on 2024-01-12 06:36:59 UT. The two ephemerides
+        // differ by up to 10", a minute or two of Mars' motion. The native's age follows (33.56
+        // years: 33 years and 7 months, to the nearest month).
+        const QStringList attendues = {
+            QStringLiteral("07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil"),
+            QStringLiteral("12.Jan.2024 06h 38 (033a07m)||Mars|000°+|Neptune"),
+        };
+        QStringList lignes;
+        for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
+        for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
+        EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+    });
+}
+
+TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* calendrier = ActionCommande(fenetre.menuBar(), 405);
+        ASSERT_NE(calendrier, nullptr);
+        ASSERT_TRUE(calendrier->isEnabled());
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur;
+        calendrier->trigger();
+        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        ASSERT_EQ(m.columnCount(), 14);
+        // The first event of the year, Mars entering the 8° orb of the conjunction with the natal
+        // Uranus on 2024-01-04 (see above), makes January 2024 the first month.
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString() + u' ' + m.headerData(1, Qt::Horizontal).toString() +
+                      u' ' + m.headerData(13, Qt::Horizontal).toString(),
+                  QStringLiteral("Mois 1.2024 1.2025"));
+        QStringList lignes;
+        for (int r = 0; r < m.rowCount(); ++r) lignes << m.data(m.index(r, 0)).toString();
+        EXPECT_TRUE(lignes.contains(QStringLiteral("Mars-Neptune"))) << qPrintable(lignes.join(u','));
+        const int neptune = int(lignes.indexOf(QStringLiteral("Mars-Neptune")));
+        ASSERT_GE(neptune, 0);
+        // Mars enters the conjunction's orb on 12 January and leaves it in February.
+        EXPECT_EQ(m.data(m.index(neptune, 1)).toString(), QStringLiteral("000°+"));
+    });
+}
+
+// The directions and progressions of the date searches' menu, with the factory settings: each
+// opens its results in a table window, without a message, its rows in the calendar of the years
+// searched (dates of the search period, not of the directed time).
+TEST_F(RechercheDates, EachDirectionAndProgressionOfTheMenuListsItsYearsInATableWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        for (const int commande : {99, 103, 121, 384}) {
+            QAction* action = ActionCommande(fenetre.menuBar(), commande);
+            ASSERT_NE(action, nullptr) << commande;
+            ASSERT_TRUE(action->isEnabled()) << commande;
+            JourJulienSlot[1] = 8765.5;
+            const int avant = FenetresTableau::NombreOuvertes();
+            Veilleur veilleur;
+            action->trigger();
+            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande;
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            // The factory period of the directions: 36 months.
+            ASSERT_EQ(OptInt2[57], 36);
+            for (const EnregistrementDate& e : l.enregistrements) {
+                EXPECT_EQ(e.commande, commande);
+                EXPECT_GE(e.date1, 8765.5 - 1) << commande;
+                EXPECT_LE(e.date1, 8765.5 + 3 * 365.24219647 + 1) << commande;
+            }
+        }
+    });
+}
+
+// The date lines of the results with the weekday and the age the user may ask for, and the event
+// names and heliacal dates the other modules read through the installed services.
+TEST_F(RechercheDates, DateLinesShowTheWeekdayAndTheAgeAsAsked)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        // 2024-01-01 18h UT, a Monday; the native, born 1990-06-15 12:30 UT, is then 33.548 years
+        // old (12253.23 days): 33 years and 7 months to the nearest month.
+        struct {
+            int16_t jourSemaine, age;
+            const char* attendu;
+        } cas[] = {
+            {0, 0, "01.Jan.2024 18h 00"},
+            {1, 0, "Lu 01.Jan.2024 18h 00"},
+            {0, 1, "01.Jan.2024 18h 00 (033a07m)"},
+            {1, 1, "Lu 01.Jan.2024 18h 00 (033a07m)"},
+        };
+        for (const auto& c : cas) {
+            OptInt[223] = c.jourSemaine;
+            OptInt[233] = c.age;
+            EXPECT_EQ(DAT1::TexteLigneDate(106, 0, 0, 8766.25), QString::fromUtf8(c.attendu));
+        }
+        // The heliacal table's dates have no age (command 572).
+        OptInt[223] = 1;
+        OptInt[233] = 1;
+        const auto& heliaques = AutresCalAstronomie::ServicesHeliaquesInstalles();
+        ASSERT_TRUE(heliaques.TexteLigneDate);
+        EXPECT_EQ(heliaques.TexteLigneDate(8766.25, 0), QStringLiteral("Lu 01.Jan.2024 18h 00"));
+        // A station is named by its mark in the statistics as in the results.
+        const auto& statistiques = Symboliques::ServicesStatistiquesInstalles();
+        ASSERT_TRUE(statistiques.NomCodeEvenement);
+        EXPECT_EQ(statistiques.NomCodeEvenement(98), DAT1::NomCodeEvenement(false, 98).Texte);
+        EXPECT_FALSE(statistiques.NomCodeEvenement(98).isEmpty());
+    });
+}
+
+TEST_F(RechercheDates, ASearchStoppedByEscapeLeavesAReadableResultsFileAndNoList)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        // The user presses Escape in the stop window while the search runs: at the second time the
+        // search lets the events through, once it has found some dates.
+        bool arretee = false;
+        int vue = 0;
+        QTimer echap;
+        echap.setInterval(0);
+        QObject::connect(&echap, &QTimer::timeout, [&] {
+            FrmEsc* arret = FenetreArret::Courante();
+            if (!arret || !arret->isVisible() || arretee || ++vue < 2) return;
+            EXPECT_FALSE(fenetre.menuBar()->isEnabled());
+            EXPECT_EQ(arret->Bouton()->text(), QStringLiteral("Arrêter le calcul"));
+            arretee = true;
+            QTest::keyClick(arret, Qt::Key_Escape);
+        });
+        echap.start();
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur;
+        transits->trigger();
+        for (int i = 0; i < 250 && !arretee; ++i) QTest::qWait(20);
+        QTest::qWait(100);
+        echap.stop();
+        EXPECT_TRUE(arretee);
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_FALSE(NomFichierDates.isEmpty());
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        EXPECT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        // Stopped midway: some dates found, not the whole year's (the full search finds over 100).
+        EXPECT_GT(l.enregistrements.size(), 0u);
+        EXPECT_LT(l.enregistrements.size(), 100u);
+        // The windows take input again.
+        EXPECT_TRUE(fenetre.menuBar()->isEnabled());
+    });
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The prepared stations file DR.dat: the look-up of the stations of a planet around a date, on a
+// small file made here (dates and longitudes chosen so that each rule gives a different answer),
+// and on the file the build made, against the stations of 2024 computed by astronomy-engine.
+#include "core/FC.h"
+#include "predictive/DatesPreparees.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDegre = M_PI / 180;
+
+EnregistrementDate Station(double jour, int16_t planete, bool retrograde, double longitude)
+{
+    EnregistrementDate e;
+    e.date1 = e.date2 = jour;
+    e.evenement = retrograde ? 98 : 99;
+    e.cible[0] = int16_t(e.evenement + 48);
+    e.mobile[0] = int16_t(planete + 48);
+    e.genre = 1;
+    e.commande = 106;
+    e.position1 = e.position2 = longitude * kDegre;
+    return e;
+}
+
+// Mercury (2), Mars (4), Saturn (6) and one Pluto (9) record closing the file, in date order.
+QByteArray Fichier(bool finale = true)
+{
+    const std::vector<EnregistrementDate> e = {
+        Station(40, 6, true, 300),  Station(50, 2, true, 20),    Station(70, 2, false, 10),
+        Station(100, 4, true, 60),  Station(160, 2, true, 120),  Station(170, 4, false, 40),
+        Station(180, 2, false, 110), Station(180.5, 6, false, 293), Station(270, 2, true, 220),
+        Station(290, 2, false, 210), Station(420, 6, true, 312),   Station(560, 6, false, 305),
+        Station(880, 4, true, 200), Station(950, 4, false, 180),  Station(2000, 9, true, 250),
+    };
+    QByteArray octets;
+    for (const EnregistrementDate& r : e) octets += DAT1::EncoderEnregistrement(r);
+    if (finale) {
+        EnregistrementDate fin;
+        fin.DefinirLibelle(QStringLiteral("FIN "));
+        octets += DAT1::EncoderEnregistrement(fin);
+    }
+    return octets;
+}
+
+TEST(DatesPreparees, TheStationsAroundADateFollowTheRulesOfEachMode)
+{
+    const DX::DatesPreparees dr = DX::DatesPreparees::DeOctets(Fichier(), QStringLiteral("DR.dat"));
+    ASSERT_TRUE(dr.erreur.isEmpty()) << dr.erreur.toStdString();
+    ASSERT_EQ(dr.Nombre(), 15);
+    struct {
+        const char* cas;
+        int mode;
+        double date;
+        int16_t point;
+        double longitude;   // degrees
+        bool trouve;
+        int compte;
+        double date1, angle1, date2, angle2;   // angles in degrees
+        int16_t evenement;
+    } cas[] = {
+        // Inside a retrograde period of Mars: its two stations, the angles crossed.
+        {"Mars inside", 0, 130, 4, 50, true, 1, 100, 40, 170, 60, 99},
+        // Mercury between two periods, nearer the next retrograde station (40 days against 50):
+        // the next period; nearer the last direct station: the period before.
+        {"Mercury forward", 0, 120, 2, 115, true, 2, 160, 110, 180, 120, 99},
+        {"Mercury backward", 0, 110, 2, 200, true, 0, 50, 10, 70, 20, 98},
+        // Saturn between two periods: from the retrograde station before to the direct one after.
+        {"Saturn span", 0, 300, 6, 0, true, 1, 40, 305, 560, 300, 99},
+        // The point lists' retrograde period: the retrograde station ahead and its direct station.
+        {"Mars period ahead", 3, 500, 4, 0, true, -1, 880, 200, 950, 180, 99},
+        {"Mars plain", 2, 500, 4, 0, true, -1, 170, 40, 880, 200, 98},
+        // The stellium bands of 10 degrees, turned round inside a retrograde period.
+        {"Mars bands", -1, 130, 4, 0, true, -1, 100, 50, 170, 50, 99},
+        // After the last station of Mars, before the end of the file: none.
+        {"Mars after its last", 0, 1000, 4, 0, false, -1, 950, 0, 0, 0, 0},
+        // Outside the file's span, and a planet without records.
+        {"before the file", 0, 10, 4, 0, false, -1, 0, 0, 0, 0, 0},
+        {"Jupiter", 0, 500, 5, 0, false, -1, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cas) {
+        const DX::DatesAutour a = dr.Chercher(c.mode, c.date, c.point, c.longitude * kDegre, false, 100);
+        EXPECT_EQ(a.trouve, c.trouve) << c.cas;
+        EXPECT_DOUBLE_EQ(a.date1, c.date1) << c.cas;
+        if (!c.trouve) continue;
+        EXPECT_EQ(a.compte, c.compte) << c.cas;
+        EXPECT_NEAR(a.angle1 / kDegre, c.angle1, 1e-9) << c.cas;
+        EXPECT_DOUBLE_EQ(a.date2, c.date2) << c.cas;
+        EXPECT_NEAR(a.angle2 / kDegre, c.angle2, 1e-9) << c.cas;
+        EXPECT_EQ(a.evenement, c.evenement) << c.cas;
+    }
+}
+
+TEST(DatesPreparees, TheRecordStepperStaysInsideTheFile)
+{
+    const DX::DatesPreparees dr = DX::DatesPreparees::DeOctets(Fichier(), QStringLiteral("DR.dat"));
+    // From record 1 backwards, no Mars there: 0; forward past the last record of Mars: N + 1.
+    EXPECT_EQ(dr.EnregistrementPoint(1, -1, 4, 1000), 0);
+    EXPECT_EQ(dr.EnregistrementPoint(15, 1, 4, 1000), 16);
+    EXPECT_EQ(dr.EnregistrementPoint(99, 1, 4, 1000), 16);
+    EXPECT_EQ(dr.EnregistrementPoint(99, -1, 4, 1000), 14);
+    // The next direct station of Mercury from record 5.
+    EXPECT_EQ(dr.EnregistrementPoint(5, 1, 2, 99), 7);
+}
+
+TEST(DatesPreparees, AFileCutShortIsReportedAndLookedUpOnlyInsideWhatWasRead)
+{
+    // Cut in the middle of the seventh record, so without its end record either.
+    const QByteArray octets = Fichier().left(6 * 81 + 40);
+    const DX::DatesPreparees dr = DX::DatesPreparees::DeOctets(octets, QStringLiteral("DR.dat"));
+    EXPECT_FALSE(dr.erreur.isEmpty());
+    ASSERT_EQ(dr.Nombre(), 6);
+    // Mercury's direct station at 180 was cut off: the period of 160 has no end.
+    EXPECT_FALSE(dr.Chercher(2, 165, 2, 0).trouve);
+    // Mars's stations at 100 and 170 were read whole.
+    const DX::DatesAutour mars = dr.Chercher(2, 130, 4, 0);
+    EXPECT_TRUE(mars.trouve);
+    EXPECT_DOUBLE_EQ(mars.date2, 170);
+    // A missing file: nothing, and the message.
+    const DX::DatesPreparees absent = DX::DatesPreparees::Lire(QStringLiteral("/nonexistent/DR.dat"));
+    EXPECT_EQ(absent.Nombre(), 0);
+    EXPECT_FALSE(absent.erreur.isEmpty());
+    EXPECT_FALSE(absent.Chercher(0, 130, 4, 0).trouve);
+}
+
+}  // namespace

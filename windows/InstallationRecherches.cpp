@@ -1,0 +1,148 @@
+#include "windows/InstallationRecherches.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/SondesCrochets.h"
+#include "astro/Symboliques.h"
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "options/Options.h"
+#include "predictive/Appariement.h"
+#include "predictive/FichierDates.h"
+#include "predictive/ListeResultats.h"
+#include "predictive/Recherche.h"
+#include "predictive/TextesEvenements.h"
+#include "predictive/TableauMois.h"
+#include "shell/Attente.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRecherches, "velmor.recherche.commandes")
+
+namespace Recherches {
+
+namespace {
+
+QString CheminResultats(bool nouvelle)
+{
+    const int tableau = FC::services.FenetreTableauCourante ? FC::services.FenetreTableauCourante() : 0;
+    const QString nom = DAT1::NomFichierResultats(CommandePrecedente, SortieRecherche, FenetreCarteCourante, tableau);
+    return DAT1::CheminFichierResultats(nom, nouvelle, LigneCommande, CommandeCarte);
+}
+
+// Ends a completed search: the display kind of the command, the pairing of the list kinds, the
+// results file written again with the rows. A stopped search keeps the file as it was found.
+void TrierDates(const DX::ResultatRecherche& r)
+{
+    if (AfficherMalgreArret) {
+        AfficherMalgreArret = false;
+        FlagAbandon = false;
+    } else if (r.interrompue || FlagAbandon) {
+        return;
+    }
+    SortieRecherche = DAT1::ChoisirModeAffichage(SortieRecherche, CommandePrecedente, OptInt[103]);
+    DAT1::ContexteAppariement c;
+    c.debutPeriode = JourJulienSlot[1];
+    c.momentSlot2 = JourJulienSlot[2];
+    c.finPeriode = JourJulienSlot[2];
+    c.slotAspects0 = SlotsAspects[0];
+    // Slot 2 holds the sky at the end of the period; the positions at its start are computed
+    // once when a leaving without its entering asks for them.
+    c.longitude = [](int slot, int16_t point) {
+        if (slot == 2) return LongitudePoint[2][size_t(point)];
+        double l = 0, v = 0;
+        const int16_t garde = SlotCourant;
+        SlotCourant = 2;
+        AutresCalAstronomie::CalculerPointDirige(point, JourJulienSlot[1], l, v);
+        SlotCourant = garde;
+        return l * 0.017453292519943295;
+    };
+    const auto lignes = DAT1::ApparierDates(r.enregistrements, c, DAT1::EstModeListe(SortieRecherche));
+    QString erreur;
+    if (!DAT1::EcrireFichierDates(r.chemin, lignes, erreur)) {
+        qCWarning(lcRecherches) << erreur;
+        Messages::Afficher(erreur);
+        FlagAbandon = true;
+    }
+    NbEnregDates = int32_t(lignes.size());
+    OptInt[103] = 0;
+}
+
+void Lancer(int16_t commande)
+{
+    // The searches of the other date commands belong to engines not built: nothing is found, and
+    // nothing is listed after them.
+    if (!DX::EstRechercheConstruite(commande)) {
+        NomFichierDates.clear();
+        return;
+    }
+    NomFichierDates = CheminResultats(true);
+    AS::GestionAttente(-2, true);
+    // The stop request (the stop window's button or Escape): the events are let through at the
+    // first poll, then every 256 polls or 20 ms, whichever comes first.
+    QElapsedTimer pompe;
+    uint32_t appels = 0;
+    const auto arret = [&pompe, &appels] {
+        if (appels++ % 256 == 0 || pompe.elapsed() >= 20) {
+            // The busy pointer is up: the protected pump lets the stop window and Escape through.
+            FC::DoEventsProtege();
+            pompe.restart();
+        }
+        return FlagAbandon;
+    };
+    const DX::ResultatRecherche r = DX::RechercherDates(commande, NomFichierDates, arret);
+    AS::GestionAttente(0, false);
+    if (!r.lancee) {
+        FlagAbandon = true;
+        return;
+    }
+    if (!r.erreur.isEmpty()) {
+        Messages::Afficher(r.erreur);
+        FlagAbandon = true;
+        return;
+    }
+    if (r.interrompue && !AfficherMalgreArret) FlagAbandon = true;
+    TrierDates(r);
+}
+
+void Afficher()
+{
+    if (NomFichierDates.isEmpty()) return;
+    const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+    if (!l.Reussie()) {
+        Messages::Afficher(l.erreur);
+        return;
+    }
+    // The table format goes to a table of months; the graph of dates in the chart window is not
+    // drawn here.
+    if (SortieRecherche == 4)
+        DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
+    else
+        DAT1::ListerResultats(l.enregistrements, SortieRecherche);
+}
+
+}  // namespace
+
+void Installer()
+{
+    ServicesDispatch.LancerRecherche = &Lancer;
+    ServicesDispatch.AfficherResultatsDates = &Afficher;
+    // The date cells of the heliacal table are result dates of command 572 (minutes, no age).
+    AutresCalAstronomie::ServicesHeliaques heliaques = AutresCalAstronomie::ServicesHeliaquesInstalles();
+    heliaques.TexteLigneDate = [](double jour, int16_t calendrier) {
+        return DAT1::TexteLigneDate(572, -1, calendrier, jour);
+    };
+    AutresCalAstronomie::InstallerServicesHeliaques(std::move(heliaques));
+    // The statistics of the searches name the events as the results do.
+    Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
+    statistiques.NomCodeEvenement = [](int16_t code) { return DAT1::NomCodeEvenement(false, code).Texte; };
+    Symboliques::InstallerServicesStatistiques(std::move(statistiques));
+}
+
+}  // namespace Recherches
