@@ -1,0 +1,374 @@
+// The transit engine of the aspectarians on the shipped ephemeris files against an independent
+// computation: the npm package astronomy-engine 2.1.19, whose 2024 times are committed with the
+// scripts that made them (data/references_recherche.mjs for the stations, data/references_transits.mjs
+// for the lunations, the Moon's sign ingresses and the conjunction of Jupiter and Uranus). Then the
+// engine's own rules: the candidate of each aspect family, the spread of a stellium across 0
+// degrees, one record for one event found from two steps, the record's value and label, the step
+// of a search, a period outside the ephemeris files, a stopped search and the aspectarian's table.
+#include "EnvironnementRecherche.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "predictive/Transits.h"
+#include "predictive/TransitsProgramme.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+struct Reference {
+    QString genre, corps, valeur;
+    double jour = 0;
+    QString extra;
+};
+
+std::vector<Reference> References(const char* nom)
+{
+    std::vector<Reference> r;
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QString::fromLatin1(nom));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        const QStringList c = QString::fromUtf8(l).split(u'\t');
+        if (c.size() >= 4) r.push_back({c[0], c[1], c[2], c[3].toDouble(), c.size() > 4 ? c[4] : QString()});
+    }
+    return r;
+}
+
+const std::map<QString, int16_t> kCorps = {{QStringLiteral("Mercury"), 2}, {QStringLiteral("Venus"), 3},
+                                           {QStringLiteral("Mars"), 4},    {QStringLiteral("Jupiter"), 5},
+                                           {QStringLiteral("Saturn"), 6},  {QStringLiteral("Uranus"), 7},
+                                           {QStringLiteral("Neptune"), 8}, {QStringLiteral("Pluto"), 9}};
+
+constexpr double kMinute = 1.0 / 1440;
+constexpr double kDebut2024 = 8765.5;   // 2024-01-01 0h UT
+constexpr double kFin2024 = 9131.5;     // 2025-01-01 0h UT
+
+class Transits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString erreur;
+        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+            << erreur.toStdString();
+        ASSERT_TRUE(env_recherche::ChargerNatal(
+            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
+            << erreur.toStdString();
+        CommandeCarte = 113;
+        JourJulienSlot[2] = kDebut2024;
+        SlotCourant = 2;
+        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    }
+    void TearDown() override
+    {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        Ressources::ChargerLangue(false);
+        CommandeCarte = 78;
+        SlotCourant = 0;
+    }
+    static DX::ResultatTransits Chercher(DX::ParametresTransits p)
+    {
+        if (p.pas == 0) p.pas = DX::PasTransits(p.mobiles, 0, false);
+        return DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    }
+    // The records of an event code (and first point + 48 when given).
+    static std::vector<EnregistrementDate> DuCode(const DX::ResultatTransits& r, int16_t code)
+    {
+        std::vector<EnregistrementDate> v;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.evenement == code) v.push_back(e);
+        return v;
+    }
+};
+
+// Every station of 2024 of Mercury within 30 minutes and of Jupiter to Pluto within 6 hours, as
+// retrograde (98) or direct (99), and no other station.
+TEST_F(Transits, StationsOf2024MatchTheIndependentEphemeris)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {2, 5, 6, 7, 8, 9};
+    p.stations = true;
+    const DX::ResultatTransits r = Chercher(p);
+    std::vector<Reference> attendues;
+    for (const Reference& ref : References("references_recherche.tsv"))
+        if (ref.genre == QLatin1String("station") && ref.corps != QLatin1String("Venus") &&
+            ref.corps != QLatin1String("Mars") && ref.jour >= kDebut2024 && ref.jour < kFin2024)
+            attendues.push_back(ref);
+    ASSERT_EQ(attendues.size(), 16u);
+    size_t trouvees = 0;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 98 || e.evenement == 99) ++trouvees;
+    EXPECT_EQ(trouvees, attendues.size());
+    for (const Reference& ref : attendues) {
+        const int16_t planete = kCorps.at(ref.corps);
+        const int16_t code = ref.valeur == QLatin1String("R") ? 98 : 99;
+        const double tolerance = planete == 2 ? 30 * kMinute : 0.25;
+        bool vue = false;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.evenement == code && e.Mobile() == planete && std::abs(e.date1 - ref.jour) < tolerance) {
+                vue = true;
+                EXPECT_EQ(e.cible[0], code + 48);
+                EXPECT_NEAR(e.position1 / 0.017453292519943306, ref.extra.toDouble(), 0.01);
+            }
+        EXPECT_TRUE(vue) << ref.corps.toStdString() << " " << ref.valeur.toStdString() << " " << ref.jour;
+    }
+}
+
+// All new moons (Sun-Moon conjunction, code 1) and full moons (opposition, code 7) of 2024 to a
+// minute.
+TEST_F(Transits, NewAndFullMoonsOf2024ToOneMinute)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0, 1};
+    p.aspects = {1, 7};
+    const DX::ResultatTransits r = Chercher(p);
+    for (int phase : {0, 180}) {
+        std::vector<double> attendues;
+        for (const Reference& ref : References("references_transits.tsv"))
+            if (ref.genre == QLatin1String("phase") && ref.valeur.toInt() == phase) attendues.push_back(ref.jour);
+        const auto trouvees = DuCode(r, phase == 0 ? 1 : 7);
+        ASSERT_EQ(trouvees.size(), attendues.size()) << "phase " << phase;
+        ASSERT_GE(attendues.size(), 12u);
+        for (size_t i = 0; i < attendues.size(); ++i) {
+            EXPECT_NEAR(trouvees[i].date1, attendues[i], kMinute) << "phase " << phase << " #" << i;
+            EXPECT_EQ(trouvees[i].Cible(), 0);
+            EXPECT_EQ(trouvees[i].Mobile(), 1);
+        }
+    }
+}
+
+// The Moon's sign ingresses of January 2024 to a minute, each with the code of the sign entered
+// (Aries -34 ... Pisces -23) and the direct motion state (kind byte 5).
+TEST_F(Transits, MoonSignIngressesOfJanuary2024ToOneMinute)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kDebut2024 + 31;
+    p.mobiles = {1};
+    p.entreesSignes = true;
+    const DX::ResultatTransits r = Chercher(p);
+    std::vector<Reference> attendues;
+    for (const Reference& ref : References("references_transits.tsv"))
+        if (ref.genre == QLatin1String("ingress")) attendues.push_back(ref);
+    ASSERT_EQ(r.enregistrements.size(), attendues.size());
+    for (size_t i = 0; i < attendues.size(); ++i) {
+        const EnregistrementDate& e = r.enregistrements[i];
+        EXPECT_NEAR(e.date1, attendues[i].jour, kMinute) << i;
+        EXPECT_EQ(e.evenement, attendues[i].valeur.toInt() - 34) << i;
+        EXPECT_EQ(e.genre, 5) << i;
+        EXPECT_NEAR(e.position2 / 0.017453292519943306, 30.0 * attendues[i].valeur.toInt(), 1e-9);
+    }
+}
+
+// The candidate of each family: the nearest multiple of its angle and the aspect it names.
+TEST(TransitsRegles, NearestMultipleOfEachFamily)
+{
+    struct Cas {
+        int famille;
+        double separation;
+        int16_t code;
+        double cible;
+    };
+    const Cas cas[] = {
+        {1, 359.9, 1, 0},  {1, 95, 4, 90},   {1, 185, 7, 180},  {1, 275, 4, 270},
+        {2, 108, 12, 108}, {3, 80, 15, 80},  {4, 90, 0, 90},    {4, 140, 20, 135},
+        {5, 102.86, 22, 720.0 / 7},
+    };
+    for (const Cas& c : cas) {
+        const DX::CandidatFamille r = DX::CandidatDeFamille(c.famille, c.separation);
+        EXPECT_EQ(r.code, c.code) << c.famille << " " << c.separation;
+        EXPECT_NEAR(r.cible, c.cible, 1e-9) << c.famille << " " << c.separation;
+    }
+}
+
+// A stellium across 0 degrees: 359, 1 and 3 spread over 4 degrees from 359 to 363.
+TEST(TransitsRegles, StelliumSpreadAcrossZeroDegrees)
+{
+    const DX::EtendueAmas a = DX::CalculerEtendueAmas({1, 359, 3});
+    EXPECT_DOUBLE_EQ(a.etendue, 4);
+    EXPECT_DOUBLE_EQ(a.premiere, 359);
+    EXPECT_DOUBLE_EQ(a.derniere, 363);
+    const DX::EtendueAmas b = DX::CalculerEtendueAmas({10, 14, 12});
+    EXPECT_DOUBLE_EQ(b.etendue, 4);
+}
+
+DX::EvenementTransit Evenement(double date, int16_t code, int16_t mobile, double ecart)
+{
+    DX::EvenementTransit e;
+    e.date = date;
+    e.code = code;
+    e.valeur = e.second = 90;
+    e.premiers[0] = 48 + 4;
+    e.seconds[0] = int16_t(48 + mobile);
+    e.ecartEchantillon = ecart;
+    return e;
+}
+
+// One exact aspect found from two steps 0.001 day apart is one record, even with another event
+// between the two in date order; different moving points are two events.
+TEST(TransitsRegles, DuplicatesAnywhereInTheFlushAreOneRecord)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<DX::EvenementTransit> entrees;
+        std::vector<double> dates;
+    };
+    const Cas cas[] = {
+        {"two steps", {Evenement(100.0, 4, 6, 0.4), Evenement(100.001, 4, 6, 0.6)}, {100.0}},
+        {"not adjacent",
+         {Evenement(100.001, 4, 6, 0.3), Evenement(100.0005, 7, 8, 0.1), Evenement(100.0, 4, 6, 0.7)},
+         {100.0005, 100.001}},
+        {"other point", {Evenement(100.0, 4, 6, 0.4), Evenement(100.001, 4, 7, 0.6)}, {100.0, 100.001}},
+        {"beyond the limit", {Evenement(100.0, 4, 6, 0.4), Evenement(100.06, 4, 6, 0.6)}, {100.0, 100.06}},
+    };
+    for (const Cas& c : cas) {
+        DX::TamponTransits t;
+        for (const auto& e : c.entrees) t.Ajouter(e);
+        std::vector<EnregistrementDate> sortie;
+        t.Vider(110, 1, false, 113, sortie);
+        ASSERT_EQ(sortie.size(), c.dates.size()) << c.nom;
+        for (size_t i = 0; i < sortie.size(); ++i) EXPECT_DOUBLE_EQ(sortie[i].date1, c.dates[i]) << c.nom;
+        EXPECT_EQ(t.Taille(), 0u) << c.nom;
+    }
+}
+
+// An event stays pending until the sampling is two steps past it (the test is strict).
+TEST(TransitsRegles, FlushWritesOnlyEventsTwoStepsOld)
+{
+    DX::TamponTransits t;
+    t.Ajouter(Evenement(98.0, 4, 6, 0));
+    t.Ajouter(Evenement(99.5, 1, 6, 0));
+    std::vector<EnregistrementDate> sortie;
+    t.Vider(100.0, 1, false, 113, sortie);
+    ASSERT_EQ(sortie.size(), 0u);
+    t.Vider(100.5, 1, false, 113, sortie);
+    ASSERT_EQ(sortie.size(), 1u);
+    EXPECT_EQ(t.Taille(), 1u);
+}
+
+// Aspect code 4 with value 90 and second value 90: record value 270, label "90" and two blanks;
+// a parallel is labelled "==" and keeps its value.
+TEST(TransitsRegles, RecordValueAndLabelByCode)
+{
+    DX::EvenementTransit e = Evenement(10, 4, 6, 0);
+    EnregistrementDate r = DX::EnregistrementTransit(e, 113);
+    EXPECT_FLOAT_EQ(r.valeur, 270);
+    EXPECT_EQ(QString::fromLatin1(r.libelle.data(), 4), QStringLiteral("90  "));
+    EXPECT_EQ(r.commande, 113);
+    EXPECT_EQ(r.genre, 1);
+    e.code = 31;
+    e.valeur = e.second = 1;
+    r = DX::EnregistrementTransit(e, 113);
+    EXPECT_EQ(QString::fromLatin1(r.libelle.data(), 4), QStringLiteral("==  "));
+    EXPECT_FLOAT_EQ(r.valeur, 1);
+    e.code = 4;
+    e.valeur = 97.5f;
+    e.second = 90;
+    e.etat = -1;
+    r = DX::EnregistrementTransit(e, 113);
+    EXPECT_EQ(QString::fromLatin1(r.libelle.data(), 4), QStringLiteral("97.5"));
+    EXPECT_EQ(r.genre, 0);
+}
+
+// The step follows the fastest moving point.
+TEST(TransitsRegles, StepOfTheFastestPoint)
+{
+    struct Cas {
+        std::vector<int16_t> points;
+        int16_t optInt54;
+        bool reduit;
+        double pas;
+    };
+    const Cas cas[] = {
+        {{5, 6, 7, 8, 9}, 0, false, 3.5}, {{1, 5, 6}, 0, false, 0.5}, {{1, 5, 20}, 0, false, 0.01},
+        {{12}, 0, false, 0.5},            {{12}, 1, false, 15},       {{19, 6}, 0, false, 0.05},
+        {{2, 6}, 0, false, 2},            {{4}, 0, false, 2.5},       {{5, 6}, 0, true, 1.75},
+        {{20}, 0, true, 0.01},
+    };
+    for (const Cas& c : cas) EXPECT_DOUBLE_EQ(DX::PasTransits(c.points, c.optInt54, c.reduit), c.pas);
+}
+
+// A period beyond the ephemeris files is refused with a message rather than an empty list.
+TEST_F(Transits, PeriodOutsideTheEphemerisFilesSaysSo)
+{
+    double debut = 0, fin = 0;
+    ASSERT_TRUE(DX::SpanEphemerides(debut, fin));
+    JourJulienSlot[1] = fin + 400;
+    OptInt2[58] = 12;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+    EXPECT_FALSE(r.lancee);
+    EXPECT_TRUE(r.resultat.enregistrements.empty());
+    // The planets' files of the shipped set run from 22 November 1589 to 8 February 2210.
+    EXPECT_EQ(r.message, QStringLiteral("Les fichiers d'éphémérides vont du 22.11.1589 au 08.02.2210 ; la période du "
+                                        "15.03.2211 au 14.03.2212 en sort, aucune recherche n'est faite."));
+}
+
+// A stopped search keeps the events found before the stop, in date order, and says so.
+TEST_F(Transits, StoppedSearchKeepsWhatItFound)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0, 1};
+    p.aspects = {1, 7};
+    p.pas = 0.5;
+    int appels = 0;
+    p.arret = [&] { return ++appels > 200; };   // about 100 days
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    EXPECT_TRUE(r.interrompue);
+    ASSERT_GE(r.enregistrements.size(), 5u);
+    EXPECT_LE(r.enregistrements.size(), 8u);
+    for (size_t i = 1; i < r.enregistrements.size(); ++i)
+        EXPECT_LT(r.enregistrements[i - 1].date1, r.enregistrements[i].date1);
+}
+
+// The aspectarian of the year (113) through the table output: Jupiter passes Uranus on
+// 21 April 2024 (references_transits.tsv: day 8876.606864, 2h34 UT), to the time Jupiter takes to
+// gain 15" on Uranus (the two ephemerides agree to 15").
+TEST_F(Transits, AspectarianOfTheYearListsTheConjunctionOfJupiterAndUranus)
+{
+    JourJulienSlot[1] = kDebut2024;
+    OptInt2[58] = 12;
+    OptInt2[185] = 1;   // exact dates
+    OptStr[30] = QString(42, u'0');
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    const DX::RechercheTransits r = DX::ListerAspectarien(113);
+    ASSERT_TRUE(r.lancee) << r.message.toStdString();
+    const auto& t = GestionGrille::Memoire();
+    ASSERT_TRUE(t.termine);
+    EXPECT_EQ(t.titre, QStringLiteral("Recherche de Dates"));
+    bool vue = false;
+    for (size_t l = 0; l < t.lignes.size(); ++l)
+        if (t.Texte(l, 0).startsWith(QStringLiteral("21.04.2024")) && t.Texte(l, 2) == QStringLiteral("Uranus")) {
+            QStringList cellules;
+            for (size_t c = 0; c < 5; ++c) cellules << t.Texte(l, c);
+            // 2h34 in the reference: the two ephemerides differ by about 4" there, which Jupiter,
+            // 0.18 degree a day faster than Uranus, covers in 10 minutes.
+            EXPECT_EQ(cellules.join(u'|'), QStringLiteral("21.04.2024 02h 24||Uranus|000°|Jupiter"));
+            vue = true;
+        }
+    bool dateProche = false;
+    for (const EnregistrementDate& e : r.resultat.enregistrements)
+        if (e.evenement == 1 && e.Cible() == 5 && e.Mobile() == 7)
+            dateProche = std::abs(e.date1 - 8876.606864) < 15.0 / 3600 / 0.18;
+    EXPECT_TRUE(dateProche);
+    // One event found from two steps is listed once.
+    const auto& e = r.resultat.enregistrements;
+    for (size_t i = 0; i < e.size(); ++i)
+        for (size_t j = i + 1; j < e.size() && e[j].date1 - e[i].date1 < 0.5; ++j)
+            EXPECT_FALSE(e[i].evenement == e[j].evenement && e[i].cible == e[j].cible && e[i].mobile == e[j].mobile)
+                << i << " " << j << " " << e[i].date1;
+    EXPECT_EQ(t.lignes.size(), e.size());
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(int(t.lignes.size()), int(r.resultat.enregistrements.size()));
+}
+
+}  // namespace
