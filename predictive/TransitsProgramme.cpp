@@ -9,12 +9,14 @@
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
+#include "predictive/Lunaisons.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/Recherche.h"
 
@@ -235,6 +237,37 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
     r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
     r.lancee = true;
+    // The lunations, found once for the whole period and kept in memory: the lunar houses of the
+    // aspectarian (recorded under command 556) and the signs of the new and full moons.
+    const bool maisonsLunaires = commande == 113 && Drapeau(39);
+    const bool signesLunaisons = commande == 186 && (CommandePrecedente == 424 || CommandePrecedente == 444);
+    if ((maisonsLunaires || signesLunaisons) && !r.resultat.interrompue &&
+        !LigneCommande.contains(QStringLiteral("/CONJ"), Qt::CaseInsensitive)) {
+        const std::vector<int16_t> soleilLune{0, 1};
+        const std::vector<Lunaison> lunaisons = EtablirListeLunaisons(p.debut, p.fin, PositionsMobilesSlot2(soleilLune));
+        auto& e = r.resultat.enregistrements;
+        if (maisonsLunaires) {
+            const FonctionMobiles positions = PositionsMobilesSlot2({1});
+            const FonctionLune lune = [&positions](double jour, double& longitude, double& vitesse) {
+                std::vector<Coordonnees> c(1);
+                positions(jour, {0}, c);
+                longitude = c[0][0];
+                vitesse = c[0][4];
+            };
+            QString prefixe = Ressources::TexteCourt(1981);
+            prefixe.remove(u'.');
+            const auto m = RechercherMaisonsLunaires(lunaisons, p.debut, p.fin, lune, 556, prefixe);
+            e.insert(e.end(), m.begin(), m.end());
+        }
+        if (signesLunaisons)
+            for (const int16_t point : {int16_t(30), int16_t(31)})
+                if (OptStr[19].size() > point && OptStr[19].at(point) == u'2') {
+                    const auto m = RechercherSignesLunaisons(lunaisons, point, p.debut, p.fin, commande);
+                    e.insert(e.end(), m.begin(), m.end());
+                }
+        std::stable_sort(e.begin(), e.end(),
+                         [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    }
     NbEnregDates = int32_t(r.resultat.enregistrements.size());
     if (r.resultat.interrompue) {
         const double dernier = r.resultat.enregistrements.empty() ? p.debut : r.resultat.enregistrements.back().date1;

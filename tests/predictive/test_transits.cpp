@@ -8,6 +8,7 @@
 #include "EnvironnementRecherche.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "predictive/Lunaisons.h"
 #include "predictive/Transits.h"
 #include "predictive/TransitsProgramme.h"
 
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -369,6 +371,97 @@ TEST_F(Transits, AspectarianOfTheYearListsTheConjunctionOfJupiterAndUranus)
     EXPECT_EQ(t.lignes.size(), e.size());
     EXPECT_TRUE(vue);
     EXPECT_EQ(int(t.lignes.size()), int(r.resultat.enregistrements.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// The lunations of 2024 are found once and kept: the list opens with the new moon before the
+// period, alternates new and full moons to 1.5 months past its end, and agrees with the reference.
+TEST_F(Transits, LunationListOf2024MatchesTheReference)
+{
+    const std::vector<int16_t> soleilLune{0, 1};
+    const auto l = DX::EtablirListeLunaisons(kDebut2024, kFin2024, DX::PositionsMobilesSlot2(soleilLune));
+    ASSERT_GE(l.size(), 28u);
+    EXPECT_EQ(l.front().phase, 0);
+    EXPECT_LT(l.front().date, kDebut2024);
+    EXPECT_GT(l.front().date, kDebut2024 - DX::kMoisSynodique);
+    EXPECT_GT(l.back().date, kFin2024 + DX::kMoisSynodique);
+    for (size_t i = 1; i < l.size(); ++i) EXPECT_NE(l[i].phase, l[i - 1].phase);
+    for (const Reference& ref : References("references_transits.tsv")) {
+        if (ref.genre != QLatin1String("phase")) continue;
+        const auto x = std::find_if(l.begin(), l.end(), [&](const DX::Lunaison& y) {
+            return y.phase == ref.valeur.toInt() && std::abs(y.date - ref.jour) < kMinute;
+        });
+        EXPECT_NE(x, l.end()) << ref.jour;
+    }
+}
+
+// The lunar houses of a period starting a day before the full moon of 25 March 2024 (day 8849.79,
+// references_transits.tsv): the full moon itself enters house 15, house 16 begins when the Moon
+// stands 149.5 degrees before its longitude at the next new moon (8 April, day 8864.26), house 1
+// at that new moon; the labels are the short name of the lunar house and two digits.
+TEST_F(Transits, LunarHousesFromTheFullMoon)
+{
+    const double pleine = 8849.8;   // refined below from the reference
+    double jourPleine = 0, jourNouvelle = 0;
+    for (const Reference& ref : References("references_transits.tsv"))
+        if (ref.genre == QLatin1String("phase")) {
+            if (ref.valeur.toInt() == 180 && std::abs(ref.jour - pleine) < 5) jourPleine = ref.jour;
+            if (ref.valeur.toInt() == 0 && ref.jour > pleine && ref.jour < pleine + 20) jourNouvelle = ref.jour;
+        }
+    ASSERT_GT(jourPleine, 0);
+    ASSERT_GT(jourNouvelle, 0);
+    const double debut = jourPleine - 1, fin = jourNouvelle + 3;
+    const std::vector<int16_t> soleilLune{0, 1};
+    const auto l = DX::EtablirListeLunaisons(debut, fin, DX::PositionsMobilesSlot2(soleilLune));
+    const DX::FonctionMobiles positions = DX::PositionsMobilesSlot2({1});
+    double longitudeNouvelle = 0;
+    for (const auto& x : l)
+        if (x.phase == 0 && std::abs(x.date - jourNouvelle) < kMinute) longitudeNouvelle = x.longitudeLune;
+    const auto r = DX::RechercherMaisonsLunaires(
+        l, debut, fin,
+        [&](double jour, double& longitude, double& vitesse) {
+            std::vector<DX::Coordonnees> c(1);
+            positions(jour, {0}, c);
+            longitude = c[0][0];
+            vitesse = c[0][4];
+        },
+        556, QStringLiteral("LH"));
+    ASSERT_GE(r.size(), 16u);
+    auto libelle = [](const EnregistrementDate& e) { return QString::fromLatin1(e.libelle.data(), 4); };
+    EXPECT_EQ(libelle(r[0]), QStringLiteral("LH15"));
+    EXPECT_NEAR(r[0].date1, jourPleine, kMinute);
+    EXPECT_EQ(libelle(r[1]), QStringLiteral("LH16"));
+    EXPECT_NEAR(std::remainder(r[1].position1 / 0.017453292519943306 - (longitudeNouvelle - 149.5), 360.0), 0, 1e-4);
+    EXPECT_FLOAT_EQ(r[1].valeur, float(210.5 * 0.017453292519943306));
+    const auto premiere = std::find_if(r.begin(), r.end(), [&](const auto& e) { return libelle(e) == "LH01"; });
+    ASSERT_NE(premiere, r.end());
+    EXPECT_NEAR(premiere->date1, jourNouvelle, kMinute);
+    EXPECT_EQ(libelle(*std::next(premiere)), QStringLiteral("LH02"));
+    for (size_t i = 1; i < r.size(); ++i) EXPECT_LT(r[i - 1].date1, r[i].date1);
+    for (const auto& e : r) {
+        EXPECT_EQ(e.evenement, 112);
+        EXPECT_EQ(e.commande, 556);
+        EXPECT_EQ(e.cible[0], 49);
+    }
+}
+
+// The new moons of a year with their signs: the new moon of 11 January 2024 (day 8776.00) falls
+// in Capricorn (code -25).
+TEST_F(Transits, NewMoonsWithTheirSigns)
+{
+    const std::vector<int16_t> soleilLune{0, 1};
+    const auto l = DX::EtablirListeLunaisons(kDebut2024, kFin2024, DX::PositionsMobilesSlot2(soleilLune));
+    const auto r = DX::RechercherSignesLunaisons(l, 30, kDebut2024, kFin2024, 186);
+    size_t attendues = 0;
+    for (const Reference& ref : References("references_transits.tsv"))
+        if (ref.genre == QLatin1String("phase") && ref.valeur.toInt() == 0) ++attendues;
+    ASSERT_EQ(r.size(), attendues);
+    EXPECT_EQ(r[0].evenement, -25);
+    EXPECT_EQ(r[0].mobile[0], 9 + 14);
+    EXPECT_EQ(r[0].cible[0], 78);
 }
 
 }  // namespace
