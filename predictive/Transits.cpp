@@ -62,6 +62,11 @@ public:
         for (int16_t c : p.aspectsDeclinaison) m_aspectsDecl[size_t(std::clamp<int16_t>(c, 0, 99))] = true;
         for (int16_t c : {9, 16, 19, 24})
             if (m_aspects[size_t(c)]) m_amasLongitude.push_back(c);
+        // The families that hold a chosen aspect (the others are not tried).
+        for (int f = 1; f <= 5; ++f)
+            for (double d = 0; d < 360; d += 1)
+                if (const int16_t code = CandidatDeFamille(f, d).code; code > 0 && m_aspects[size_t(code)])
+                    m_familles[size_t(f)] = true;
         FormerGroupes();
     }
 
@@ -106,6 +111,7 @@ private:
     std::vector<Coordonnees> m_travail;
     std::vector<int> m_tous;
     std::array<bool, 100> m_aspects{}, m_aspectsDecl{};
+    std::array<bool, 6> m_familles{};
     std::vector<int16_t> m_amasLongitude;
     std::vector<std::pair<int16_t, std::vector<int>>> m_groupes;   // kind, places
     std::vector<double> m_zerosCandidat;
@@ -201,7 +207,7 @@ bool Moteur::EchantillonsDates(const Candidat& c, double centre, double pas, std
 bool Moteur::ZeroPres(const Candidat& c, double estimation, double pas, double& t)
 {
     double centre = estimation;
-    for (int passe = 0; passe < 2; ++passe) {
+    for (int passe = 0; passe < 1; ++passe) {
         std::array<double, 5> s{};
         EchantillonsDates(c, centre, pas, s);
         DAT1::Interpolation5 in;
@@ -250,10 +256,18 @@ void Moteur::Affiner(const Candidat& c, int central)
     const double h = m_pas, tc = m_dates[size_t(central)];
     std::array<double, 5> s{};
     if (!EchantillonsAnneau(c, central, s)) return;
-    ++m_r.compteurs.candidats;
-    m_zerosCandidat.clear();
     const int16_t g = c.genre;
     const bool extremeSeul = (g == 99 && c.coord == 0) || c.coord == 3 || (c.coord == 4 && !m_p.vitesseNulle);
+    const bool extremeCherche = extremeSeul || EstAmas(g) || g == 92 || g == 93 || (g == 95 && c.coord == 1);
+    if (!extremeCherche && Signe(s[1]) == Signe(s[2]) && Signe(s[2]) == Signe(s[3])) {
+        // Far from zero around the centre for the function's pace: no crossing in this step.
+        const double plusPetit = std::min({std::abs(s[1]), std::abs(s[2]), std::abs(s[3])});
+        const double pente = std::max({std::abs(s[1] - s[0]), std::abs(s[2] - s[1]), std::abs(s[3] - s[2]),
+                                       std::abs(s[4] - s[3])});
+        if (plusPetit > pente) return;
+    }
+    ++m_r.compteurs.candidats;
+    m_zerosCandidat.clear();
 
     // An extremum near the central sample.
     DAT1::Interpolation5 in;
@@ -291,6 +305,9 @@ void Moteur::Affiner(const Candidat& c, int central)
         if (Signe(s[i]) != Signe(s[i + 1])) {
             double z = 0;
             const double estimation = tc + (double(i) - 2 + s[i] / (s[i] - s[i + 1])) * h;
+            // A crossing whose straight-line estimate lies well inside a neighbouring step's half
+            // belongs to that step.
+            if (std::abs(estimation - tc) > 0.6 * h) continue;
             if (ZeroPres(c, estimation, h / 4, z)) EnregistrerZero(c, z, s[i + 1] - s[i], tc);
         }
 }
@@ -478,6 +495,7 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
         }
     };
     for (int f = 1; f <= 5; ++f) {
+        if (!m_familles[size_t(f)]) continue;
         const CandidatFamille cf = CandidatDeFamille(f, d);
         essayer(cf.code, cf.cible);
     }

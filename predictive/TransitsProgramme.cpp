@@ -81,8 +81,8 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
 {
     return [mobiles](double jour, const std::vector<int>& indices, std::vector<Coordonnees>& sortie) {
         const GardeSlotCourant garde(2);
-        const double epsilon = Nutation::GetObliquiteVraie(jour);
-        const double se = std::sin(epsilon), ce = std::cos(epsilon);
+        double se = 0, ce = 1;
+        bool obliquite = false;
         for (int i : indices) {
             const int16_t p = mobiles[size_t(i)];
             Coordonnees& c = sortie[size_t(i)];
@@ -113,6 +113,13 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
                 lonTropicale = LongitudeTropicalePoint[2][size_t(q)] + decalage;
                 c = {std::fmod((l + decalage) / kDegre + 720.0, 360.0), 0, latitude / kDegre,
                      double(DistancePoint[2][size_t(q)]), v == float(kSansValeur) ? 0.0 : v / kDegre};
+            }
+            if (!obliquite) {
+                // The true obliquity of the date, as the chart calculation has just set it.
+                const double epsilon = ObliquiteSlot[2] != 0 ? ObliquiteSlot[2] : Nutation::GetObliquiteVraie(jour);
+                se = std::sin(epsilon);
+                ce = std::cos(epsilon);
+                obliquite = true;
             }
             const double sd = std::sin(latitude) * ce + std::cos(latitude) * se * std::sin(lonTropicale);
             c[1] = std::asin(std::clamp(sd, -1.0, 1.0)) / kDegre;
