@@ -1,5 +1,6 @@
 #include "predictive/Transits.h"
 
+#include "predictive/DatesPreparees.h"
 #include "predictive/Interpolation.h"
 
 #include <QString>
@@ -48,6 +49,7 @@ struct Candidat {
     double cible = 0;           // target value
     double reference = 0;       // the exact target (aspects), 0 otherwise
     bool orbe = false;          // an orb entry or exit
+    double avant = 1e300, apres = -1e300;   // the crossings kept lie between these dates
 };
 
 class Moteur {
@@ -138,6 +140,7 @@ double Moteur::Valeur(const Candidat& c, const std::vector<Coordonnees>& m) cons
         const double d = xm - c.cible;
         return c.coord == 0 ? Reduire180(d) : d;
     }
+    if (g >= 108 && g <= 111 && c.coord == 0) return Reduire180(xm - c.cible);
     if (g >= 94 && g <= 111) return xm - c.cible;
     const double xa = X(c, c.premier, c.premierFixe, m);
     if (c.coord == 0) {
@@ -340,6 +343,7 @@ void Moteur::EnregistrerZero(const Candidat& c, double t, double pente, double t
 {
     // Each crossing belongs to the step whose central sample is nearest to it.
     if (!(std::abs(t - tc) < 0.500001 * m_pas)) return;
+    if (t >= c.avant || t <= c.apres) return;
     for (double z : m_zerosCandidat)
         if (std::abs(z - t) < 1e-4) return;
     m_zerosCandidat.push_back(t);
@@ -514,7 +518,7 @@ void Moteur::TesterPas(int central)
     const size_t n = m_p.mobiles.size();
     const bool fixes = !m_p.fixes.empty();
     const bool longitude = !m_p.aspects.empty() || m_p.stations || m_p.entreesSignes || m_p.entreesMaisons ||
-                           m_p.joursLunaires;
+                           m_p.joursLunaires || m_p.zonesRetrogrades;
     const bool declinaison = !m_p.aspectsDeclinaison.empty() || m_p.declinaisonNulle || m_p.declinaisonObliquite ||
                              m_p.declinaisonsExtremes;
     const double obliquite = m_p.obliquite ? m_p.obliquite(m_dates[size_t(central)]) : 23.4392911;
@@ -549,6 +553,26 @@ void Moteur::TesterPas(int central)
                 c.genre = 99;
                 c.cible = 0;
                 Affiner(c, central);
+            }
+            if (m_p.zonesRetrogrades && m_p.stationsPreparees && p >= 2 && p <= 9 && x != kSansPosition) {
+                // The zone between the two stations of the nearest retrograde period: entered when
+                // the planet first reaches the degree of the direct station, left when it passes
+                // the degree of the retrograde station again.
+                const DatesPreparees::Lecture l =
+                    m_p.stationsPreparees->Lire(0, false, m_dates[size_t(central)], p, x * kRadian);
+                if (l.resultat >= 0) {
+                    c.genre = 108;
+                    c.cible = c.reference = Reduire360(l.angle1 / kRadian);
+                    c.avant = l.date1;
+                    Affiner(c, central);
+                    c.avant = 1e300;
+                    c.genre = 109;
+                    c.cible = c.reference = Reduire360(l.angle2 / kRadian);
+                    c.apres = l.date2;
+                    Affiner(c, central);
+                    c.apres = -1e300;
+                    c.reference = 0;
+                }
             }
             if (m_p.entreesSignes && x != kSansPosition) {
                 const int s = int(Reduire360(x) / 30) % 12;

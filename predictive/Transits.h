@@ -20,6 +20,8 @@
 
 namespace DX {
 
+class DatesPreparees;
+
 // The five coordinates of a point: longitude, declination and latitude in degrees, distance in
 // astronomical units, speed in longitude in degrees a day. kSansPosition: no position.
 using Coordonnees = std::array<double, 5>;
@@ -54,6 +56,10 @@ struct ParametresTransits {
     bool declinaisonNulle = false, declinaisonObliquite = false, declinaisonsExtremes = false;
     bool latitudeNulle = false, distancesExtremes = false, vitessesExtremes = false, vitesseNulle = false;
     bool joursLunaires = false;   // the thirty lunar days of the Moon (point 1) from the Sun (point 0)
+    // The retrograde zones of Mercury to Pluto (108 entry, 109 end) from a stations file kept in
+    // memory (DatesPreparees.h); nothing without it.
+    bool zonesRetrogrades = false;
+    const DatesPreparees* stationsPreparees = nullptr;
     std::vector<double> cuspes;   // house cusps of the fixed chart, degrees (8 or 12), for house ingresses
     std::function<double(double jour)> obliquite;   // degrees; 23.4392911 when not given
     std::function<bool()> arret;   // the user's stop request, polled after every step

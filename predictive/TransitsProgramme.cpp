@@ -7,6 +7,7 @@
 #include "astro/Nutation.h"
 #include "astro/OrbesAspects.h"
 #include "astro/PositionsPlanetes.h"
+#include "charts/GestFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
@@ -20,6 +21,8 @@
 #include "predictive/TextesEvenements.h"
 #include "predictive/Recherche.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -74,6 +77,22 @@ int16_t SlotAspects(int16_t commande)
 }
 
 }  // namespace
+
+const DatesPreparees& StationsPreparees()
+{
+    // Read once, and again only when the file found in the data folders changes.
+    static DatesPreparees stations;
+    static QString chemin;
+    static QDateTime modifie;
+    const QString trouve = GestFichiers::TrouverFichierDonnees(QStringLiteral("DR.dat"));
+    const QDateTime date = trouve.isEmpty() ? QDateTime() : QFileInfo(trouve).lastModified();
+    if (trouve != chemin || date != modifie) {
+        stations = DatesPreparees::Lire(trouve);
+        chemin = trouve;
+        modifie = date;
+    }
+    return stations;
+}
 
 bool EstRechercheTransitsConstruite(int16_t commande) { return commande == 113 || commande == 186 || commande == 522; }
 
@@ -169,6 +188,8 @@ ParametresTransits ParametresCommande(int16_t commande)
     p.vitessesExtremes = Drapeau(32);
     p.vitesseNulle = Drapeau(34);
     p.joursLunaires = commande == 522;
+    p.zonesRetrogrades = Drapeau(36);
+    if (p.zonesRetrogrades) p.stationsPreparees = &StationsPreparees();
 
     if (natal) {
         const QString& choixNatal = OptStr[9];

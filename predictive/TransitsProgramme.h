@@ -7,6 +7,7 @@
 // year (command 113) listed through the table output. No hook: the command layer calls
 // LancerRechercheTransits and ListerAspectarien.
 
+#include "predictive/DatesPreparees.h"
 #include "predictive/Transits.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles);
 // The parameters of a transit command from the option slots and the charts (period from the date
 // of slot 1, points of slot 0 for the commands against the natal chart).
 ParametresTransits ParametresCommande(int16_t commande);
+
+// The stations file DR.dat of the data folders, read once and kept (empty when there is none).
+const DatesPreparees& StationsPreparees();
 
 // The span of the planets' ephemeris files (day numbers); false when no file is open.
 bool SpanEphemerides(double& debut, double& fin);
