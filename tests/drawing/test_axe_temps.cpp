@@ -3,6 +3,8 @@
 // event at its date; the time axis's labels reached through the drawing layer's own installer.
 #include "FixtureDessin.h"
 #include "common/LangueChargee.h"
+#include "predictive/EnvironnementRecherche.h"
+#include "predictive/TransitsProgramme.h"
 
 #include "core/CartesSlots.h"
 #include "core/FC.h"
@@ -13,6 +15,7 @@
 #include "drawing/Transits.h"
 #include "options/GestionOptionsNoms.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -169,6 +172,51 @@ TEST(AxeTemps, TransitPathLabelsComeFromTheTimeAxis)
     GRP::ServicesTransits.PasGraduationTemps(20);
     EXPECT_EQ(GRP::ServicesTransits.TexteGraduationTemps(8830.0, 0), QStringLiteral("05.03"));
     GRP::ServicesTransits = {};
+}
+
+}  // namespace
+
+namespace {
+
+// The graph of a year of transits found by the engine (Sun, Mercury to Pluto among themselves,
+// the five major aspects, exact dates, 2024), page after page on the recording surface: as many
+// marks as events, each centred on its date.
+TEST_F(GraphiqueDates, EngineYearOfTransitsPageByPage)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    QString erreur;
+    ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+        << erreur.toStdString();
+    JourJulienSlot[2] = 8765.5;
+    SlotCourant = 2;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    DX::ParametresTransits p;
+    p.debut = 8765.5;
+    p.fin = 9131.5;
+    p.mobiles = {0, 2, 3, 4, 5, 6, 7, 8, 9};
+    p.aspects = {1, 7, 5, 4, 3};
+    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    CANEW::FermerFichiersEphemerides(0, 5);
+    ASSERT_GT(r.enregistrements.size(), 100u);
+    int marques = 0, pages = 1;
+    const double x0 = 10 + 98, longueur = 980 - 98;
+    for (int page = 1; page <= pages; ++page) {
+        ecran->Vider();
+        const TT::GraphiqueDatesResultat g = TT::GraphiqueDates(*ecran, r.enregistrements, p.debut, p.fin, page, 0);
+        pages = g.pages;
+        for (const auto& m : DeGenre(*ecran, G::BoitePleine)) {
+            const double centre = (m.debut.x() + m.fin.x()) / 2;
+            const double jour = p.debut + (centre - x0) / longueur * (p.fin - p.debut);
+            const bool date = std::any_of(r.enregistrements.begin(), r.enregistrements.end(),
+                                          [&](const EnregistrementDate& e) { return std::abs(e.date1 - jour) < 0.01; });
+            EXPECT_TRUE(date) << jour;
+            ++marques;
+        }
+    }
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(marques, int(r.enregistrements.size()));
 }
 
 }  // namespace
