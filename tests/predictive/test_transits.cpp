@@ -465,3 +465,55 @@ TEST_F(Transits, NewMoonsWithTheirSigns)
 }
 
 }  // namespace
+
+namespace {
+
+// The thirty lunar days of 2024: day 1 (code 50) begins at each new moon and day 16 (code 65) at
+// each full moon of the reference, to a minute; between two new moons the thirty days follow in
+// order.
+TEST_F(Transits, ThirtyLunarDaysBeginAtTheLunations)
+{
+    DX::ParametresTransits p;
+    p.commande = 522;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0, 1};
+    p.joursLunaires = true;
+    p.pas = DX::PasTransits(p.mobiles, 0, true);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    for (const Reference& ref : References("references_transits.tsv")) {
+        if (ref.genre != QLatin1String("phase")) continue;
+        const int16_t code = ref.valeur.toInt() == 0 ? 50 : 65;
+        const bool vu = std::any_of(r.enregistrements.begin(), r.enregistrements.end(), [&](const auto& e) {
+            return e.evenement == code && std::abs(e.date1 - ref.jour) < kMinute;
+        });
+        EXPECT_TRUE(vu) << code << " " << ref.jour;
+    }
+    int suivant = -1;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        if (suivant >= 0) EXPECT_EQ(e.evenement, suivant) << e.date1;
+        suivant = 50 + (e.evenement - 50 + 1) % 30;
+    }
+}
+
+// A stopped aspectarian lists what it found and ends with the row that says it was stopped.
+TEST_F(Transits, StoppedAspectarianSaysSoInItsLastRow)
+{
+    JourJulienSlot[1] = kDebut2024;
+    OptInt2[58] = 12;
+    OptInt2[185] = 1;
+    OptStr[30] = QString(42, u'0');
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    int pas = 0;
+    const DX::RechercheTransits r = DX::ListerAspectarien(113, [&] { return ++pas >= 60; });
+    ASSERT_TRUE(r.lancee);
+    EXPECT_TRUE(r.resultat.interrompue);
+    const auto& t = GestionGrille::Memoire();
+    ASSERT_EQ(t.lignes.size(), r.resultat.enregistrements.size() + 1);
+    // Sixty steps of 2 days from 4 days before 1 January: the last event found is of 11 April.
+    EXPECT_EQ(t.Texte(t.lignes.size() - 1, 0),
+              QStringLiteral("Recherche arrêtée : seuls les événements trouvés jusqu'au 11.04.2024 sont listés."));
+}
+
+}  // namespace
