@@ -94,6 +94,13 @@ const DatesPreparees& StationsPreparees()
     return stations;
 }
 
+void EffacerOptionsDates()
+{
+    QString& s = OptStr[30];
+    if (s.size() < 40) s = s.leftJustified(40, u'0');
+    for (int p : {9, 14, 19, 30, 32, 34, 22, 23, 24, 28, 36, 38, 39, 40}) s[p - 1] = u'0';
+}
+
 bool EstRechercheTransitsConstruite(int16_t commande) { return commande == 113 || commande == 186 || commande == 522; }
 
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)

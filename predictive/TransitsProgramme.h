@@ -20,6 +20,11 @@ bool EstRechercheTransitsConstruite(int16_t commande);
 // The moving points of slot 2 at a date (places of `mobiles`), from the chart calculation.
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles);
 
+// Clears the special event flags of the date-search flag string (house cusps, signs, stations,
+// declination, latitude, distance and speed events, retrograde zones, prepared conjunctions, lunar
+// houses, eclipses: positions 9, 14, 19, 22-24, 28, 30, 32, 34, 36, 38-40), padding it to 40.
+void EffacerOptionsDates();
+
 // The parameters of a transit command from the option slots and the charts (period from the date
 // of slot 1, points of slot 0 for the commands against the natal chart).
 ParametresTransits ParametresCommande(int16_t commande);

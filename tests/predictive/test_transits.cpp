@@ -6,6 +6,7 @@
 // degrees, one record for one event found from two steps, the record's value and label, the step
 // of a search, a period outside the ephemeris files, a stopped search and the aspectarian's table.
 #include "EnvironnementRecherche.h"
+#include "astro/Nutation.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "predictive/Lunaisons.h"
@@ -514,6 +515,55 @@ TEST_F(Transits, StoppedAspectarianSaysSoInItsLastRow)
     // Sixty steps of 2 days from 4 days before 1 January: the last event found is of 11 April.
     EXPECT_EQ(t.Texte(t.lignes.size() - 1, 0),
               QStringLiteral("Recherche arrêtée : seuls les événements trouvés jusqu'au 11.04.2024 sont listés."));
+}
+
+}  // namespace
+
+namespace {
+
+// The Sun's declination in 2024: zero northward (94) and southward (95) at the equinoxes, the
+// obliquity north (92) and south (93) at the solstices; the equinoxes to a minute and the
+// solstices, where the declination barely moves, to half an hour (references_recherche.tsv, the
+// Sun's ingresses into Aries, Cancer, Libra and Capricorn; its latitude under 1" moves the
+// declination's zero by less than half a minute).
+TEST_F(Transits, EquinoxesAndSolsticesFromTheSunsDeclination)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0};
+    p.declinaisonNulle = true;
+    p.declinaisonObliquite = true;
+    p.obliquite = [](double jour) { return Nutation::GetObliquiteVraie(jour) / 0.017453292519943306; };
+    p.pas = DX::PasTransits(p.mobiles, 0, true);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    struct Cas {
+        int longitude;
+        int16_t code;
+        double tolerance;
+    };
+    const Cas cas[] = {{0, 94, kMinute}, {90, 92, 30 * kMinute}, {180, 95, kMinute}, {270, 93, 30 * kMinute}};
+    ASSERT_EQ(r.enregistrements.size(), 4u);
+    for (const Cas& c : cas)
+        for (const Reference& ref : References("references_recherche.tsv"))
+            if (ref.genre == QLatin1String("ingress") && ref.valeur.toInt() == c.longitude) {
+                const auto e = DuCode(r, c.code);
+                ASSERT_EQ(e.size(), 1u) << c.code;
+                EXPECT_NEAR(e[0].date1, ref.jour, c.tolerance) << c.code;
+            }
+}
+
+// The special event flags of the date-search flag string are cleared, the others kept.
+TEST(TransitsRegles, ClearingTheSpecialEventFlags)
+{
+    OptStr[30] = QString(42, u'1');
+    DX::EffacerOptionsDates();
+    QString attendu(42, u'1');
+    for (int p : {9, 14, 19, 30, 32, 34, 22, 23, 24, 28, 36, 38, 39, 40}) attendu[p - 1] = u'0';
+    EXPECT_EQ(OptStr[30], attendu);
+    OptStr[30] = QStringLiteral("111");
+    DX::EffacerOptionsDates();
+    EXPECT_EQ(OptStr[30], QStringLiteral("11100000000000000000000000000000000000000000").left(40));
 }
 
 }  // namespace
