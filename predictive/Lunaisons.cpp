@@ -75,7 +75,8 @@ std::vector<EnregistrementDate> RechercherMaisonsLunaires(const std::vector<Luna
         e.evenement = 112;
         e.valeur = float(DebutMaison(maison) * kRadian);
         e.second = e.valeur;
-        const QString libelle = (prefixe + QStringLiteral("    ")).left(2) + QStringLiteral("%1").arg(maison, 2, 10, QChar(u'0'));
+        const QString libelle =
+            (prefixe + QStringLiteral("    ")).left(2) + QStringLiteral("%1").arg(maison, 2, 10, QChar(u'0'));
         for (int i = 0; i < 4; ++i) e.libelle[size_t(i)] = char(libelle.at(i).toLatin1());
         e.position1 = Reduire360(longitude) * kRadian;
         e.position2 = double(float(Reduire360(reference) * kRadian));

@@ -785,7 +785,8 @@ EtendueAmas CalculerEtendueAmas(std::vector<double> x)
     return r;
 }
 
-void TamponTransits::Vider(double jour, double pas, bool tout, int16_t commande, std::vector<EnregistrementDate>& sortie)
+void TamponTransits::Vider(double jour, double pas, bool tout, int16_t commande,
+                           std::vector<EnregistrementDate>& sortie)
 {
     if (m_attente.empty()) return;
     std::stable_sort(m_attente.begin(), m_attente.end(),

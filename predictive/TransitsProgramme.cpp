@@ -279,7 +279,8 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     if ((maisonsLunaires || signesLunaisons) && !r.resultat.interrompue &&
         !LigneCommande.contains(QStringLiteral("/CONJ"), Qt::CaseInsensitive)) {
         const std::vector<int16_t> soleilLune{0, 1};
-        const std::vector<Lunaison> lunaisons = EtablirListeLunaisons(p.debut, p.fin, PositionsMobilesSlot2(soleilLune));
+        const std::vector<Lunaison> lunaisons =
+            EtablirListeLunaisons(p.debut, p.fin, PositionsMobilesSlot2(soleilLune));
         auto& e = r.resultat.enregistrements;
         if (maisonsLunaires) {
             const FonctionMobiles positions = PositionsMobilesSlot2({1});

@@ -154,7 +154,8 @@ TEST_F(GraphiqueDates, AYearOfTransitsHasOneMarkPerEventAtItsDate)
     EXPECT_EQ(TT::UniteGraduation, 4);
     QStringList textes;
     for (const auto& p : DeGenre(*ecran, G::Texte)) textes << p.texte;
-    for (const char* mois : {"01.2024", "06.2024", "12.2024"}) EXPECT_TRUE(textes.contains(QString::fromLatin1(mois))) << mois;
+    for (const char* mois : {"01.2024", "06.2024", "12.2024"})
+        EXPECT_TRUE(textes.contains(QString::fromLatin1(mois))) << mois;
     EXPECT_TRUE(textes.contains(QStringLiteral("Soleil Jupiter"))) << textes.join(u'|').toStdString();
 }
 

@@ -46,7 +46,8 @@ const lonP = (b, ut) => A.Ecliptic(A.GeoVector(b, A.MakeTime(ut), true)).elon;
 for (let t = from; t < to; t += 1) {
   const d0 = wrap(lonP('Jupiter', t) - lonP('Uranus', t)), d1 = wrap(lonP('Jupiter', t + 1) - lonP('Uranus', t + 1));
   if ((d0 < 0) !== (d1 < 0) && Math.abs(d0 - d1) < 90)
-    out.push(['conjunction', 'Jupiter', 0, bisect((u) => wrap(lonP('Jupiter', u) - lonP('Uranus', u)), t, t + 1).toFixed(6)]);
+    out.push(['conjunction', 'Jupiter', 0,
+              bisect((u) => wrap(lonP('Jupiter', u) - lonP('Uranus', u)), t, t + 1).toFixed(6)]);
 }
 
 out.sort((a, b) => a[0].localeCompare(b[0]) || Number(a[3]) - Number(b[3]));
