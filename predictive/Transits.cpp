@@ -321,7 +321,6 @@ void Moteur::EnregistrerExtremum(const Candidat& c, double t, double y, bool max
     int16_t code = 0;
     if (EstAmas(g)) {
         // The spread at its least: an exact stellium when the group is within the orb.
-        if (m_p.mode == 2) return;
         if (y + c.cible <= (g == 8 ? m_p.orbeAmasDeclinaison : m_p.orbeAmas)) code = g;
         if (code) Enregistrer(c, t, code, 0, y + c.cible, tc);
         return;

@@ -7,6 +7,7 @@
 #include "astro/Nutation.h"
 #include "astro/OrbesAspects.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SphereLocale.h"
 #include "charts/GestFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -210,7 +211,10 @@ ParametresTransits ParametresCommande(int16_t commande)
                    double(DistancePoint[0][size_t(code)]), double(VitessePoint[0][size_t(code)]) / kDegre};
             p.fixes.push_back(f);
         }
-        for (int i = 1; i <= 12; ++i) p.cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
+        // The cusps of the natal chart: eight sectors under house system 18, else twelve houses.
+        const int16_t nombre = SystemeMaisonsSlot[0] == 18 ? 8 : 12;
+        for (int16_t i = 0; i < nombre; ++i)
+            p.cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 0) / kDegre + 720.0, 360.0));
     }
 
     const bool reduit = std::any_of(p.aspects.begin(), p.aspects.end(),

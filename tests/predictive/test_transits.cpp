@@ -567,3 +567,90 @@ TEST(TransitsRegles, ClearingTheSpecialEventFlags)
 }
 
 }  // namespace
+
+namespace {
+
+// House ingresses over cusps standing where the reference has Saturn and Pluto pass (three passes
+// each, the middle one retrograde): Saturn enters the first house (code -22), Pluto the twelfth
+// (code -11), direct passes with state 4 and retrograde ones with state 3, to the time the
+// planet takes to cover 15" (the two ephemerides agree to 15"; references_recherche.tsv).
+TEST_F(Transits, HouseIngressesOfTheSlowPlanetsInBothDirections)
+{
+    DX::ParametresTransits p;
+    p.commande = 186;
+    p.debut = kDebut2024;
+    p.fin = 9160;   // 2025-01-29
+    p.mobiles = {6, 9};
+    p.entreesMaisons = true;
+    p.cuspes = {346, 16, 46, 76, 106, 136, 166, 196, 226, 256, 286, 300.5};
+    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    struct Cas {
+        const char* corps;
+        int16_t planete, code;
+        double cuspe, vitesse;   // degrees a day at the passes, for the tolerance
+    };
+    const Cas cas[] = {{"Saturn", 6, -22, 346, 0.03}, {"Pluto", 9, -11, 300.5, 0.01}};
+    for (const Cas& c : cas) {
+        std::vector<Reference> attendues;
+        for (const Reference& ref : References("references_recherche.tsv"))
+            if (ref.genre == QLatin1String("crossing") && ref.corps == QLatin1String(c.corps) && ref.jour < p.fin)
+                attendues.push_back(ref);
+        std::vector<EnregistrementDate> trouvees;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.Mobile() == c.planete && e.evenement == c.code) trouvees.push_back(e);
+        ASSERT_EQ(trouvees.size(), attendues.size()) << c.corps;
+        for (size_t i = 0; i < attendues.size(); ++i) {
+            EXPECT_NEAR(trouvees[i].date1, attendues[i].jour, 15.0 / 3600 / c.vitesse) << c.corps << " " << i;
+            EXPECT_EQ(trouvees[i].genre, attendues[i].extra == QLatin1String("+") ? 5 : 4) << c.corps << " " << i;
+            EXPECT_NEAR(trouvees[i].position2 / 0.017453292519943306, c.cuspe, 1e-9);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A stellium of three moving points on straight paths (one point rising 1 degree a day from 0 at
+// day 100, one standing at 15, one falling 1 degree a day from 30): with an orb of 10 degrees
+// the group enters the orb at day 110 (spread 10, shrinking), is exact at day 115 (spread 0) and
+// leaves at day 120.
+TEST(TransitsRegles, StelliumEntersIsExactAndLeaves)
+{
+    DX::ParametresTransits p;
+    p.debut = 100;
+    p.fin = 130;
+    p.mobiles = {0, 2, 5};
+    p.aspects = {9};
+    p.orbeAmas = 10;
+    p.pas = 1;
+    const DX::FonctionMobiles droites = [](double jour, const std::vector<int>& indices,
+                                            std::vector<DX::Coordonnees>& sortie) {
+        for (int i : indices) {
+            const double l = i == 0 ? jour - 100 : (i == 1 ? 15 : 30 - (jour - 100));
+            sortie[size_t(i)] = {std::fmod(l + 720, 360), 0, 0, 1, i == 1 ? 0.0 : (i == 0 ? 1.0 : -1.0)};
+        }
+    };
+    const DX::ResultatTransits r = DX::ChercherTransits(p, droites);
+    ASSERT_EQ(r.enregistrements.size(), 3u);
+    const double dates[] = {110, 115, 120};
+    const int genres[] = {0, 1, 2};   // entering, exact, leaving (state + 1)
+    const float etendues[] = {10, 0, 10};
+    for (size_t i = 0; i < 3; ++i) {
+        const EnregistrementDate& e = r.enregistrements[i];
+        EXPECT_EQ(e.evenement, 9) << i;
+        EXPECT_NEAR(e.date1, dates[i], i == 1 ? 0.05 : 1e-6) << i;
+        EXPECT_EQ(e.genre, genres[i]) << i;
+        EXPECT_NEAR(e.second, etendues[i], i == 1 ? 0.1f : 1e-4f) << i;
+        EXPECT_EQ(e.cible[0], 0) << i;
+    }
+    // The group's points in the order of their positions, the first at position 2.
+    EXPECT_EQ(r.enregistrements[0].mobile[0], 48 + 0);
+    EXPECT_EQ(r.enregistrements[0].mobile[1], 48 + 2);
+    EXPECT_EQ(r.enregistrements[0].mobile[2], 48 + 5);
+    EXPECT_NEAR(r.enregistrements[0].position2 / 0.017453292519943306, 10, 1e-6);
+    EXPECT_NEAR(r.enregistrements[0].position1 / 0.017453292519943306, 20, 1e-6);
+}
+
+}  // namespace
