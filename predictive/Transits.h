@@ -32,6 +32,12 @@ inline constexpr double kSansPosition = 360000.0;
 using FonctionMobiles =
     std::function<void(double jour, const std::vector<int>& indices, std::vector<Coordonnees>& sortie)>;
 
+// The orb of an aspect code for a pair (first point, moving point), degrees; the obliquity of a
+// date, degrees; the user's stop request.
+using FonctionOrbe = std::function<double(int16_t code, int16_t premier, int16_t mobile)>;
+using FonctionObliquite = std::function<double(double jour)>;
+using FonctionArret = std::function<bool()>;
+
 struct PointFixe {
     int16_t code = 0;
     Coordonnees c{};
@@ -49,8 +55,7 @@ struct ParametresTransits {
     // Programmable aspects: code and angle in degrees (each also tried mirrored, 360 - angle).
     std::vector<std::pair<int16_t, double>> programmables;
     int mode = 1;   // 1 exact, 2 orb entry and exit, 3 entry and exact, 4 all three
-    // The orb of an aspect code for a pair (first point, moving point), degrees.
-    std::function<double(int16_t code, int16_t premier, int16_t mobile)> orbe;
+    FonctionOrbe orbe;   // none: no orb
     double orbeAmas = 10, orbeAmasDeclinaison = 2;   // degrees
     bool stations = false, entreesSignes = false, entreesMaisons = false;
     bool declinaisonNulle = false, declinaisonObliquite = false, declinaisonsExtremes = false;
@@ -61,8 +66,8 @@ struct ParametresTransits {
     bool zonesRetrogrades = false;
     const DatesPreparees* stationsPreparees = nullptr;
     std::vector<double> cuspes;   // house cusps of the fixed chart, degrees (8 or 12), for house ingresses
-    std::function<double(double jour)> obliquite;   // degrees; 23.4392911 when not given
-    std::function<bool()> arret;   // the user's stop request, polled after every step
+    FonctionObliquite obliquite;   // none: 23.4392911 degrees
+    FonctionArret arret;           // polled after every step
 };
 
 struct CompteursTransits {
