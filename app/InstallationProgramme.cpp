@@ -32,6 +32,7 @@
 #include "tables/InstallationListes.h"
 #include "tables/SortieListe.h"
 #include "tables/ProducteursTraditionnels.h"
+#include "tables/ProducteursTransits.h"
 #include "tables/ProducteursVie.h"
 #include "techniques/CrochetsTechniques.h"
 #include "texts/CrochetsTexts.h"
@@ -80,6 +81,8 @@ void InstallerServicesFenetres()
     Visual::InstallerSourisCarte();
     // The Trutine's table (and the length-of-life tables) among the table producers.
     ProducteursVie::Installer();
+    // The aspectarians of the transit engine (113, 186) among the table producers.
+    ProducteursTransits::Installer();
     FenetresDispatch::Installer();
     Tableaux::Installer();
     Listes::Installer();

@@ -10,8 +10,11 @@
 #include "atlas/Ete.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionDate.h"
 #include "core/GestionFontes.h"
+#include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
+#include "drawing/AxeTemps.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/Curseurs.h"
 #include "drawing/DessinAspects.h"
@@ -167,6 +170,14 @@ void InstallerServices()
         CANEW::CalculerPositions(jour, tous, source);
         ASTHEME::CalculerPointsSupplementaires(0);
     };
+    // The transit paths' date labels: the time axis's unit for the span, and each label in it
+    // (the date itself when the span chose no unit).
+    GRP::ServicesTransits.PasGraduationTemps = [](double duree) { TT::PasGraduationTemps(1, 1, 2000, duree); };
+    GRP::ServicesTransits.TexteGraduationTemps = [](double jour, int16_t calendrier) {
+        GestionDate::GetDat0(2, calendrier, jour);
+        const QString t = TT::TexteGraduationTemps(AnneeDat, MoisDat, JourDat, HeureDat);
+        return t.isEmpty() ? MiseEnForme::FormatDate(2, 2, calendrier, jour) : t;
+    };
     // The transit paths written to the ephemeris file: the slot's offset from its country, town
     // and coordinates at each day (the entered offset when the country has no summer-time table).
     GRP::ServicesTransits.DecalageUT = [](int16_t slot, double jour) {
@@ -271,6 +282,8 @@ QStringList ServicesManquants()
     verifier(bool(ServicesRoue.GetTailleCarte), "ServicesRoue::GetTailleCarte");
     verifier(bool(GRP::ServicesTransits.CalculerPositionsSlot), "GRP::ServicesTransits::CalculerPositionsSlot");
     verifier(bool(GRP::ServicesTransits.DecalageUT), "GRP::ServicesTransits::DecalageUT");
+    verifier(bool(GRP::ServicesTransits.PasGraduationTemps), "GRP::ServicesTransits::PasGraduationTemps");
+    verifier(bool(GRP::ServicesTransits.TexteGraduationTemps), "GRP::ServicesTransits::TexteGraduationTemps");
     verifier(bool(Visual::ServicesZones.Pointeur), "Visual::ServicesZones::Pointeur");
     return m;
 }

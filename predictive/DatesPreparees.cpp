@@ -144,4 +144,16 @@ DatesAutour DatesPreparees::Chercher(int mode, double date, int16_t point, doubl
     return r;
 }
 
+std::vector<EnregistrementDate> StationsPlanetes(double debut, double fin, const FonctionMobiles& planetes)
+{
+    ParametresTransits p;
+    p.commande = 591;
+    p.debut = debut;
+    p.fin = fin;
+    p.mobiles = {2, 3, 4, 5, 6, 7, 8, 9};
+    p.stations = true;
+    p.pas = PasTransits(p.mobiles, 0, false);
+    return ChercherTransits(p, planetes).enregistrements;
+}
+
 }  // namespace DX

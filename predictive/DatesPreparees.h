@@ -4,9 +4,11 @@
 // format. A file is read whole, once, through the one reader of the results files; the look-up of
 // the two records of a point around a date works on the records in memory, and a look-up that runs
 // past the first or the last record of the point finds nothing ("none"), never a record beyond the
-// file. Installs no hook; the aspectarian and the point lists call it.
+// file. Also the maker of a stations file from the transit engine. Installs no hook; the
+// aspectarian and the point lists call it.
 
 #include "predictive/FichierDates.h"
+#include "predictive/Transits.h"
 
 #include <QString>
 
@@ -30,12 +32,15 @@ struct DatesAutour {
 
 class DatesPreparees {
 public:
+    DatesPreparees() = default;
+    explicit DatesPreparees(std::vector<EnregistrementDate> enregistrements) : m_e(std::move(enregistrements)) {}
     // The records of the file up to its end record; a missing, short or damaged file gives the
     // records read before the fault and the message in `erreur`.
     static DatesPreparees Lire(const QString& chemin);
     static DatesPreparees DeOctets(const QByteArray& octets, const QString& nom);
 
     int32_t Nombre() const { return int32_t(m_e.size()); }
+    bool EstVide() const { return m_e.empty(); }
     const EnregistrementDate& Enregistrement(int32_t numero) const { return m_e[size_t(numero - 1)]; }
     // The next record (numbered from 1) of `point` from `premier` in the direction `pas` (+1 or -1),
     // with the event code `evenement` (1000: any); 0 or Nombre() + 1 when there is none.
@@ -52,5 +57,9 @@ public:
 private:
     std::vector<EnregistrementDate> m_e;
 };
+
+// The stations of the planets Mercury to Pluto from `debut` to `fin`, found by the transit engine
+// (event 98 retrograde, 99 direct, position 1 the planet's longitude), as a stations file holds them.
+std::vector<EnregistrementDate> StationsPlanetes(double debut, double fin, const FonctionMobiles& planetes);
 
 }  // namespace DX

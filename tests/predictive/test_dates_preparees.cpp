@@ -1,8 +1,11 @@
 // The prepared stations file DR.dat: the look-up of the stations of a planet around a date, on a
 // small file made here (dates and longitudes chosen so that each rule gives a different answer),
-// and on the file the build made, against the stations of 2024 computed by astronomy-engine.
+// and the retrograde zones the transit engine derives from it, checked against the station
+// longitudes of astronomy-engine 2.1.19 (data/references_recherche.tsv).
+#include "EnvironnementRecherche.h"
 #include "core/FC.h"
 #include "predictive/DatesPreparees.h"
+#include "predictive/TransitsProgramme.h"
 
 #include <QFile>
 #include <QStringList>
@@ -126,6 +129,70 @@ TEST(DatesPreparees, AFileCutShortIsReportedAndLookedUpOnlyInsideWhatWasRead)
     EXPECT_EQ(absent.Nombre(), 0);
     EXPECT_FALSE(absent.erreur.isEmpty());
     EXPECT_FALSE(absent.Chercher(0, 130, 4, 0).trouve);
+}
+
+class ZonesRetrogrades : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString erreur;
+        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+            << erreur.toStdString();
+        ASSERT_TRUE(env_recherche::ChargerNatal(
+            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
+            << erreur.toStdString();
+        CommandeCarte = 113;
+        JourJulienSlot[2] = 8765.5;
+        SlotCourant = 2;
+        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    }
+    void TearDown() override
+    {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        Ressources::ChargerLangue(false);
+        CommandeCarte = 78;
+        SlotCourant = 0;
+    }
+};
+
+// Mercury in 2024: each retrograde zone is entered, before the retrograde station, at the degree
+// of the direct station that ends it, and left, after the direct station, at the degree of the
+// retrograde station (the station longitudes of the reference, to 0.01 degree).
+TEST_F(ZonesRetrogrades, MercuryEntersAndLeavesAtTheStationDegrees)
+{
+    const std::vector<int16_t> planetes{2, 3, 4, 5, 6, 7, 8, 9};
+    const DX::DatesPreparees stations(DX::StationsPlanetes(8400, 9500, DX::PositionsMobilesSlot2(planetes)));
+    ASSERT_FALSE(stations.EstVide());
+    DX::ParametresTransits p;
+    p.debut = 8765.5;
+    p.fin = 9131.5;
+    p.mobiles = {2};
+    p.zonesRetrogrades = true;
+    p.stationsPreparees = &stations;
+    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    // Retrograde and direct stations of Mercury in 2024 (references_recherche.tsv).
+    struct Periode {
+        double r, longitudeR, d, longitudeD;
+    };
+    const Periode periodes[] = {{8857.425764, 27.2186, 8881.035948, 15.9803},
+                                {8982.708130, 154.1028, 9006.380916, 141.4070}};
+    int entrees = 0, sorties = 0;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        ASSERT_TRUE(e.evenement == 108 || e.evenement == 109) << e.evenement;
+        for (const Periode& q : periodes) {
+            if (e.evenement == 108 && e.date1 < q.r && e.date1 > q.r - 40) {
+                EXPECT_NEAR(e.position1 / kDegre, q.longitudeD, 0.01) << e.date1;
+                ++entrees;
+            }
+            if (e.evenement == 109 && e.date1 > q.d && e.date1 < q.d + 40) {
+                EXPECT_NEAR(e.position1 / kDegre, q.longitudeR, 0.01) << e.date1;
+                ++sorties;
+            }
+        }
+    }
+    EXPECT_EQ(entrees, 2);
+    EXPECT_EQ(sorties, 2);
 }
 
 }  // namespace

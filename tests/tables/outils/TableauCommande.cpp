@@ -19,6 +19,7 @@
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "shell/Dispatch.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
@@ -37,6 +38,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -68,9 +70,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "TableauCommande: %s\n%s", qPrintable(erreur), qPrintable(UsageTableauCommande()));
         return 2;
     }
-    // No table of this tool's commands reads a period or a chart file yet: say so rather than
-    // ignore them.
-    if (a.de.isValid()) return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
+    // Only the aspectarians read a period; no table of this tool's commands reads a chart file yet:
+    // say so rather than ignore them.
+    const bool aspectarien = a.commande == 113 || a.commande == 186;
+    if (a.de.isValid() && !aspectarien)
+        return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
     if (!a.fichier.isEmpty())
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
 
@@ -130,7 +134,17 @@ int main(int argc, char** argv)
     QTextStream sortie(stdout);
     DestinationTsv tsv(sortie);
     GestionGrille::InstallerDestination(&tsv);
-    Dispatcher(a.commande);
+    if (aspectarien) {
+        // The aspectarians: the period from --from (0h UT) for the whole months up to --to, else
+        // the options' year from the start of the current year; their producer runs directly,
+        // as the results display of the date searches would.
+        const QDate de = a.de.isValid() ? a.de : QDate(QDate::currentDate().year(), 1, 1);
+        JourJulienSlot[1] = double(de.toJulianDay()) - 0.5 - 2451545.0;
+        if (a.de.isValid()) OptInt2[58] = int16_t(std::max<qint64>(1, (de.daysTo(a.a) * 12 + 182) / 365));
+        ProducteursTableaux::Produire(a.commande);
+    } else {
+        Dispatcher(a.commande);
+    }
     GestionGrille::InstallerDestination(nullptr);
     sortie.flush();
     if (tsv.lignesEcrites() == 0) return Erreur(QStringLiteral("command %1 wrote no table").arg(a.commande), 1);

@@ -1,0 +1,868 @@
+#include "predictive/Transits.h"
+
+#include "predictive/DatesPreparees.h"
+#include "predictive/Interpolation.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace DX {
+
+namespace {
+
+constexpr double kRadian = 0.017453292519943306;
+
+double Reduire360(double x)
+{
+    x = std::fmod(x, 360.0);
+    return x < 0 ? x + 360.0 : x;
+}
+// Into [-180, 180).
+double Reduire180(double x) { return Reduire360(x + 180.0) - 180.0; }
+int Signe(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+bool EstAmas(int16_t genre) { return genre == 8 || genre == 9 || genre == 16 || genre == 19 || genre == 24; }
+
+// The size of a stellium kind.
+int TailleAmas(int16_t genre)
+{
+    switch (genre) {
+    case 16: return 2;
+    case 9: case 8: return 3;
+    case 19: return 4;
+    case 24: return 5;
+    default: return 0;
+    }
+}
+
+// One candidate event handed to the refinement.
+struct Candidat {
+    int16_t genre = 0;          // event kind (aspect code, stellium kind, ingress or single-point code)
+    int coord = 0;              // coordinate searched
+    int premier = -1;           // first point: place in the fixed list (premierFixe) or the moving list
+    bool premierFixe = false;
+    int mobile = -1;            // moving point: place in the moving list
+    std::vector<int> groupe;    // stellium: places in the moving list
+    double cible = 0;           // target value
+    double reference = 0;       // the exact target (aspects), 0 otherwise
+    bool orbe = false;          // an orb entry or exit
+    double avant = 1e300, apres = -1e300;   // the crossings kept lie between these dates
+};
+
+class Moteur {
+public:
+    Moteur(const ParametresTransits& p, const FonctionMobiles& f) : m_p(p), m_position(f)
+    {
+        const size_t n = p.mobiles.size();
+        for (auto& a : m_anneau) a.assign(n, Coordonnees{});
+        m_travail.assign(n, Coordonnees{});
+        for (size_t i = 0; i < n; ++i) m_tous.push_back(int(i));
+        for (int16_t c : p.aspects) m_aspects[size_t(std::clamp<int16_t>(c, 0, 99))] = true;
+        for (int16_t c : p.aspectsDeclinaison) m_aspectsDecl[size_t(std::clamp<int16_t>(c, 0, 99))] = true;
+        for (int16_t c : {9, 16, 19, 24})
+            if (m_aspects[size_t(c)]) m_amasLongitude.push_back(c);
+        // The families that hold a chosen aspect (the others are not tried).
+        for (int f = 1; f <= 5; ++f)
+            for (double d = 0; d < 360; d += 1)
+                if (const int16_t code = CandidatDeFamille(f, d).code; code > 0 && m_aspects[size_t(code)])
+                    m_familles[size_t(f)] = true;
+        FormerGroupes();
+    }
+
+    ResultatTransits Executer();
+
+private:
+    // ---- values of the candidates -------------------------------------------------------------
+    double X(const Candidat& c, int place, bool fixe, const std::vector<Coordonnees>& m) const
+    {
+        return fixe ? m_p.fixes[size_t(place)].c[size_t(c.coord)] : m[size_t(place)][size_t(c.coord)];
+    }
+    double Valeur(const Candidat& c, const std::vector<Coordonnees>& m) const;
+    bool Proche(const Candidat& c, double s) const;
+    // The five samples of a candidate from the ring around the central place, or at five dates.
+    bool EchantillonsAnneau(const Candidat& c, int central, std::array<double, 5>& s) const;
+    bool EchantillonsDates(const Candidat& c, double centre, double pas, std::array<double, 5>& s);
+    void Deplier(const Candidat& c, std::array<double, 5>& s) const;
+    void Calculer(const Candidat& c, double jour);
+    double ValeurA(const Candidat& c, double jour)
+    {
+        Calculer(c, jour);
+        return Valeur(c, m_travail);
+    }
+    // The zero near `estimation` refined on samples of step `pas`; false when none settles.
+    bool ZeroPres(const Candidat& c, double estimation, double pas, double& t);
+    // The extremum near `centre`; false when none lies within half a step.
+    bool ExtremumPres(const Candidat& c, double centre, double pas, double& t, double& y, bool& maximum);
+
+    // ---- tests and refinement ------------------------------------------------------------------
+    void TesterPas(int central);
+    void Affiner(const Candidat& c, int central);
+    void EnregistrerZero(const Candidat& c, double t, double pente, double tc);
+    void EnregistrerExtremum(const Candidat& c, double t, double y, bool maximum, double tc);
+    void Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc);
+    void FormerGroupes();
+    void AspectsPaire(int premier, bool fixe, int mobile, int central);
+
+    const ParametresTransits& m_p;
+    const FonctionMobiles& m_position;
+    std::array<std::vector<Coordonnees>, 5> m_anneau;
+    std::array<double, 5> m_dates{};
+    std::vector<Coordonnees> m_travail;
+    std::vector<int> m_tous;
+    std::array<bool, 100> m_aspects{}, m_aspectsDecl{};
+    std::array<bool, 6> m_familles{};
+    std::vector<int16_t> m_amasLongitude;
+    std::vector<std::pair<int16_t, std::vector<int>>> m_groupes;   // kind, places
+    std::vector<double> m_zerosCandidat;
+    TamponTransits m_tampon;
+    ResultatTransits m_r;
+    double m_pas = 1;
+};
+
+// ---- values ---------------------------------------------------------------------------------
+
+double Moteur::Valeur(const Candidat& c, const std::vector<Coordonnees>& m) const
+{
+    const int16_t g = c.genre;
+    if (EstAmas(g)) {
+        std::vector<double> x;
+        if (c.premier >= 0) x.push_back(X(c, c.premier, true, m));
+        for (int i : c.groupe) x.push_back(m[size_t(i)][size_t(c.coord)]);
+        if (c.coord == 0) return CalculerEtendueAmas(std::move(x)).etendue - c.cible;
+        const auto [mn, mx] = std::minmax_element(x.begin(), x.end());
+        return *mx - *mn - c.cible;
+    }
+    const double xm = m[size_t(c.mobile)][size_t(c.coord)];
+    if ((g >= -34 && g <= -11) || g == 92 || g == 93) {
+        const double d = xm - c.cible;
+        return c.coord == 0 ? Reduire180(d) : d;
+    }
+    if (g >= 108 && g <= 111 && c.coord == 0) return Reduire180(xm - c.cible);
+    if (g >= 94 && g <= 111) return xm - c.cible;
+    const double xa = X(c, c.premier, c.premierFixe, m);
+    if (c.coord == 0) {
+        if (g == 33) return Reduire180(xa + xm - 180.0 - c.cible);
+        if (g == 34) return Reduire180(xa + xm - c.cible);
+        return Reduire180(Reduire360(xa - xm) - c.cible);
+    }
+    return xa - xm * c.cible;
+}
+
+bool Moteur::Proche(const Candidat& c, double s) const
+{
+    const int16_t g = c.genre;
+    if (EstAmas(g)) {
+        const double orbe = g == 8 ? m_p.orbeAmasDeclinaison : m_p.orbeAmas;
+        return std::abs(s) < std::min(std::max(3 * orbe, 20.0), 60.0);
+    }
+    if ((g >= -34 && g <= -11) || g == 92 || g == 93) return std::abs(s) < 20;
+    if (g >= 94 && g <= 111) return true;
+    if (c.coord == 0) return std::abs(s) < 25;
+    if (c.coord <= 2) return std::abs(s) < 15;
+    return true;
+}
+
+void Moteur::Deplier(const Candidat& c, std::array<double, 5>& s) const
+{
+    if (c.coord != 0 || EstAmas(c.genre)) return;
+    for (size_t i = 1; i < 5; ++i) {
+        while (s[i] - s[i - 1] > 180) s[i] -= 360;
+        while (s[i] - s[i - 1] < -180) s[i] += 360;
+    }
+}
+
+bool Moteur::EchantillonsAnneau(const Candidat& c, int central, std::array<double, 5>& s) const
+{
+    bool proche = false;
+    for (int i = 0; i < 5; ++i) {
+        s[size_t(i)] = Valeur(c, m_anneau[size_t((central - 2 + i + 10) % 5)]);
+        proche = proche || Proche(c, s[size_t(i)]);
+    }
+    Deplier(c, s);
+    return proche;
+}
+
+void Moteur::Calculer(const Candidat& c, double jour)
+{
+    static thread_local std::vector<int> places;
+    places.clear();
+    if (c.mobile >= 0) places.push_back(c.mobile);
+    if (c.premier >= 0 && !c.premierFixe) places.push_back(c.premier);
+    for (int i : c.groupe) places.push_back(i);
+    m_position(jour, places, m_travail);
+    m_r.compteurs.positions += long(places.size());
+}
+
+bool Moteur::EchantillonsDates(const Candidat& c, double centre, double pas, std::array<double, 5>& s)
+{
+    bool proche = false;
+    for (int i = 0; i < 5; ++i) {
+        s[size_t(i)] = ValeurA(c, centre + (i - 2) * pas);
+        proche = proche || Proche(c, s[size_t(i)]);
+    }
+    Deplier(c, s);
+    return proche;
+}
+
+bool Moteur::ZeroPres(const Candidat& c, double estimation, double pas, double& t)
+{
+    double centre = estimation;
+    for (int passe = 0; passe < 1; ++passe) {
+        std::array<double, 5> s{};
+        EchantillonsDates(c, centre, pas, s);
+        DAT1::Interpolation5 in;
+        in.echantillons = s;
+        in.Preparer();
+        int nombre = 0;
+        double z = centre;
+        in.Zero(pas, centre, z, nombre);
+        if (nombre < 1 || nombre > 29) {
+            // Between two samples that change sign: the straight line between them.
+            bool trouve = false;
+            for (size_t i = 0; i + 1 < 5 && !trouve; ++i)
+                if (Signe(s[i]) != Signe(s[i + 1]) && s[i] != s[i + 1]) {
+                    z = centre + (double(i) - 2 + s[i] / (s[i] - s[i + 1])) * pas;
+                    trouve = true;
+                }
+            if (!trouve) return false;
+        }
+        centre = z;
+        pas /= 8;
+    }
+    t = centre;
+    return true;
+}
+
+bool Moteur::ExtremumPres(const Candidat& c, double centre, double pas, double& t, double& y, bool& maximum)
+{
+    std::array<double, 5> s{};
+    EchantillonsDates(c, centre, pas, s);
+    DAT1::Interpolation5 in;
+    in.echantillons = s;
+    if (!in.Preparer() || in.coefs[1] == 0) return false;
+    double n = 0;
+    int nombre = 0;
+    in.Extremum(pas, centre, t, n, nombre);
+    if (nombre < 1 || nombre > 29 || std::abs(n) > 0.5001) return false;
+    y = in.Valeur(pas, centre, t);
+    maximum = y > s[1];
+    return true;
+}
+
+// ---- refinement -----------------------------------------------------------------------------
+
+void Moteur::Affiner(const Candidat& c, int central)
+{
+    const double h = m_pas, tc = m_dates[size_t(central)];
+    std::array<double, 5> s{};
+    if (!EchantillonsAnneau(c, central, s)) return;
+    const int16_t g = c.genre;
+    const bool extremeSeul = (g == 99 && c.coord == 0) || c.coord == 3 || (c.coord == 4 && !m_p.vitesseNulle);
+    const bool extremeCherche = extremeSeul || EstAmas(g) || g == 92 || g == 93 || (g == 95 && c.coord == 1);
+    if (!extremeCherche && Signe(s[1]) == Signe(s[2]) && Signe(s[2]) == Signe(s[3])) {
+        // Far from zero around the centre for the function's pace: no crossing in this step.
+        const double plusPetit = std::min({std::abs(s[1]), std::abs(s[2]), std::abs(s[3])});
+        const double pente = std::max({std::abs(s[1] - s[0]), std::abs(s[2] - s[1]), std::abs(s[3] - s[2]),
+                                       std::abs(s[4] - s[3])});
+        if (plusPetit > pente) return;
+    }
+    ++m_r.compteurs.candidats;
+    m_zerosCandidat.clear();
+
+    // An extremum near the central sample.
+    DAT1::Interpolation5 in;
+    in.echantillons = s;
+    if (in.Preparer() && in.coefs[1] != 0) {
+        double t1 = 0, n = 0;
+        int nombre = 0;
+        in.Extremum(h, tc, t1, n, nombre);
+        double t2 = 0, y = 0;
+        bool maximum = false;
+        if (nombre >= 1 && nombre <= 29 && std::abs(n) <= 0.5001 && ExtremumPres(c, t1, h / 4, t2, y, maximum)) {
+            double t3 = t2, y3 = y;
+            bool max3 = maximum;
+            if (ExtremumPres(c, t2, h / 32, t3, y3, max3)) {
+                t2 = t3;
+                y = y3;
+                maximum = max3;
+            }
+            if (std::abs(t2 - tc) < 0.500001 * h) EnregistrerExtremum(c, t2, y, maximum, tc);
+            if (extremeSeul) return;
+            // The crossings on both sides of the extremum.
+            std::array<double, 5> e{};
+            EchantillonsDates(c, t2, h / 2, e);
+            for (size_t i = 0; i + 1 < 5; ++i)
+                if (Signe(e[i]) != Signe(e[i + 1])) {
+                    double z = 0;
+                    const double estimation = t2 + (double(i) - 2 + e[i] / (e[i] - e[i + 1])) * h / 2;
+                    if (ZeroPres(c, estimation, h / 8, z)) EnregistrerZero(c, z, e[i + 1] - e[i], tc);
+                }
+        }
+    }
+    if (extremeSeul) return;
+    // The crossings between the samples next to the centre.
+    for (size_t i = 1; i <= 2; ++i)
+        if (Signe(s[i]) != Signe(s[i + 1])) {
+            double z = 0;
+            const double estimation = tc + (double(i) - 2 + s[i] / (s[i] - s[i + 1])) * h;
+            // A crossing whose straight-line estimate lies well inside a neighbouring step's half
+            // belongs to that step.
+            if (std::abs(estimation - tc) > 0.6 * h) continue;
+            if (ZeroPres(c, estimation, h / 4, z)) EnregistrerZero(c, z, s[i + 1] - s[i], tc);
+        }
+}
+
+void Moteur::EnregistrerExtremum(const Candidat& c, double t, double y, bool maximum, double tc)
+{
+    const int16_t g = c.genre;
+    int16_t code = 0;
+    if (EstAmas(g)) {
+        // The spread at its least: an exact stellium when the group is within the orb.
+        if (y + c.cible <= (g == 8 ? m_p.orbeAmasDeclinaison : m_p.orbeAmas)) code = g;
+        if (code) Enregistrer(c, t, code, 0, y + c.cible, tc);
+        return;
+    }
+    if (g == 92 || g == 93) {
+        // The Sun's declination at the obliquity (within 10 arc-seconds): a solstice.
+        if (m_p.mobiles[size_t(c.mobile)] == 0 && std::abs(y) < 10.0 / 3600)
+            Enregistrer(c, t, g, 0, c.cible, tc);
+        return;
+    }
+    if (c.coord == 0 && g == 99 && m_p.stations) code = maximum ? 98 : 99;
+    else if (c.coord == 3 && m_p.distancesExtremes) code = maximum ? 102 : 103;
+    else if (c.coord == 4 && m_p.vitessesExtremes) code = maximum ? 104 : 105;
+    else if (c.coord == 1 && g == 95 && m_p.declinaisonsExtremes) code = maximum ? 97 : 96;
+    if (code) Enregistrer(c, t, code, 0, y, tc);
+}
+
+void Moteur::EnregistrerZero(const Candidat& c, double t, double pente, double tc)
+{
+    // Each crossing belongs to the step whose central sample is nearest to it.
+    if (!(std::abs(t - tc) < 0.500001 * m_pas)) return;
+    if (t >= c.avant || t <= c.apres) return;
+    for (double z : m_zerosCandidat)
+        if (std::abs(z - t) < 1e-4) return;
+    m_zerosCandidat.push_back(t);
+    const int16_t g = c.genre;
+    int16_t code = g, etat = 0;
+    if (g >= 94 && g <= 111 && g != 92 && g != 93 && (g < 108 || g > 111)) {
+        code = 0;
+        if (c.coord == 1 && m_p.declinaisonNulle) code = pente > 0 ? 94 : 95;
+        if (c.coord == 2 && m_p.latitudeNulle) code = pente > 0 ? 100 : 101;
+        if (c.coord == 4 && m_p.vitesseNulle) code = pente > 0 ? 106 : 107;
+        if (code == 0) return;
+    } else if (g >= -34 && g <= -11) {
+        etat = pente < 0 ? 3 : 4;   // entered while retrograde, or direct
+    } else if (c.orbe) {
+        // Past the exact target towards the orb (entering when the separation moves towards it).
+        const double cote = c.cible - c.reference;
+        etat = Signe(pente) == Signe(cote) ? 1 : -1;
+        if (EstAmas(g)) etat = pente < 0 ? -1 : 1;
+    }
+    Enregistrer(c, t, code, etat, c.cible, tc);
+}
+
+void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc)
+{
+    if (t < m_p.debut || t > m_p.fin) return;
+    Calculer(c, t);
+    const auto& m = m_travail;
+    EvenementTransit e;
+    e.date = t;
+    e.ecartEchantillon = std::abs(t - tc);
+    e.code = code;
+    e.etat = etat;
+    e.valeur = float(valeur);
+    e.second = float(c.reference);
+    if (EstAmas(c.genre)) {
+        std::vector<double> x;
+        std::vector<int16_t> points;
+        if (c.premier >= 0) {
+            x.push_back(X(c, c.premier, true, m));
+            points.push_back(-1);
+        }
+        for (int i : c.groupe) {
+            x.push_back(m[size_t(i)][size_t(c.coord)]);
+            points.push_back(m_p.mobiles[size_t(i)]);
+        }
+        const EtendueAmas a = CalculerEtendueAmas(x);
+        // The group's points in the order of their positions along the stellium.
+        std::vector<size_t> ordre(x.size());
+        for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+        std::vector<double> pos = x;
+        if (c.coord == 0)
+            for (double& v : pos) v = Reduire360(v - a.premiere);
+        std::stable_sort(ordre.begin(), ordre.end(), [&](size_t i, size_t j) { return pos[i] < pos[j]; });
+        size_t k = 0;
+        for (size_t i : ordre)
+            if (points[i] >= 0 && k < 8) e.seconds[k++] = int16_t(points[i] + 48);
+        if (c.premier >= 0) e.premiers[0] = int16_t(m_p.fixes[size_t(c.premier)].code + 48);
+        e.position1 = c.premier >= 0 ? x[0] : a.derniere;
+        e.position2 = a.premiere;
+        if (c.premier >= 0 && m_p.commande == 186) std::swap(e.position1, e.position2);
+        e.valeur = e.second = float(a.etendue);
+        m_tampon.Ajouter(e);
+        ++m_r.compteurs.evenements;
+        return;
+    }
+    const Coordonnees& mob = m[size_t(c.mobile)];
+    if (mob[size_t(c.coord)] == kSansPosition) return;
+    e.seconds[0] = int16_t(m_p.mobiles[size_t(c.mobile)] + 48);
+    e.position1 = mob[size_t(c.coord)];
+    const int16_t g = c.genre;
+    if (g < 0 || g >= 92) {
+        e.premiers[0] = int16_t(code + 48);
+        if (g < 0) e.position2 = c.cible;
+        else if (code >= 98 && code <= 99) e.position2 = e.position1;
+        else if (code == 100 || code == 101) {
+            e.position2 = mob[0];
+            e.valeur = float(mob[3]);
+        } else if (code == 102 || code == 103) {
+            e.position2 = mob[0];
+            e.valeur = float(mob[2] * kRadian);
+        } else if (code >= 104 && code <= 107) {
+            e.position2 = mob[4];
+            e.position1 = mob[0];
+        } else {
+            e.position2 = mob[0];
+        }
+    } else {
+        e.premiers[0] = int16_t((c.premierFixe ? m_p.fixes[size_t(c.premier)].code : m_p.mobiles[size_t(c.premier)]) +
+                                48);
+        e.position2 = X(c, c.premier, c.premierFixe, m);
+        if (g >= 50 && g <= 79) e.second = float(c.cible);
+    }
+    m_tampon.Ajouter(e);
+    ++m_r.compteurs.evenements;
+}
+
+// ---- tests of one step ----------------------------------------------------------------------
+
+void Moteur::FormerGroupes()
+{
+    const int n = int(m_p.mobiles.size());
+    auto former = [&](int16_t genre, int taille) {
+        std::vector<int> g(static_cast<size_t>(taille), 0);
+        std::function<void(int, int)> suite = [&](int debut, int k) {
+            if (m_groupes.size() >= 1001) return;
+            if (k == taille) {
+                m_groupes.emplace_back(genre, g);
+                return;
+            }
+            for (int i = debut; i < n; ++i) {
+                g[size_t(k)] = i;
+                suite(i + 1, k + 1);
+            }
+        };
+        suite(0, 0);
+    };
+    const bool fixes = !m_p.fixes.empty();
+    for (int16_t k : m_amasLongitude)
+        if (k != 16 || fixes) former(k, TailleAmas(k));
+    if (m_aspectsDecl[8]) former(8, 3);
+}
+
+void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
+{
+    const auto& centre = m_anneau[size_t(central)];
+    Candidat c;
+    c.premier = premier;
+    c.premierFixe = fixe;
+    c.mobile = mobile;
+    c.coord = 0;
+    const int16_t a = fixe ? m_p.fixes[size_t(premier)].code : m_p.mobiles[size_t(premier)];
+    const int16_t b = m_p.mobiles[size_t(mobile)];
+    const double xa = fixe ? m_p.fixes[size_t(premier)].c[0] : centre[size_t(premier)][0];
+    const double d = Reduire360(xa - centre[size_t(mobile)][0]);
+    auto essayer = [&](int16_t code, double cible) {
+        if (code <= 0 || code > 99 || !m_aspects[size_t(code)]) return;
+        c.genre = code;
+        c.reference = cible;
+        if (m_p.mode >= 2 && m_p.mode <= 4) {
+            const double o = m_p.orbe ? std::abs(m_p.orbe(code, a, b)) : 0;
+            c.orbe = true;
+            c.cible = cible - o;
+            Affiner(c, central);
+            if (m_p.mode != 3) {
+                c.cible = cible + o;
+                Affiner(c, central);
+            }
+        }
+        if (m_p.mode != 2) {
+            c.orbe = false;
+            c.cible = cible;
+            Affiner(c, central);
+        }
+    };
+    for (int f = 1; f <= 5; ++f) {
+        if (!m_familles[size_t(f)]) continue;
+        const CandidatFamille cf = CandidatDeFamille(f, d);
+        essayer(cf.code, cf.cible);
+    }
+    for (const auto& [code, angle] : m_p.programmables) {
+        if (angle == 0) continue;
+        essayer(code, std::abs(angle));
+        essayer(code, 360.0 - std::abs(angle));
+    }
+    essayer(33, 0);
+    essayer(34, 0);
+}
+
+void Moteur::TesterPas(int central)
+{
+    const auto& centre = m_anneau[size_t(central)];
+    const size_t n = m_p.mobiles.size();
+    const bool fixes = !m_p.fixes.empty();
+    const bool longitude = !m_p.aspects.empty() || m_p.stations || m_p.entreesSignes || m_p.entreesMaisons ||
+                           m_p.joursLunaires || m_p.zonesRetrogrades;
+    const bool declinaison = !m_p.aspectsDeclinaison.empty() || m_p.declinaisonNulle || m_p.declinaisonObliquite ||
+                             m_p.declinaisonsExtremes;
+    const double obliquite = m_p.obliquite ? m_p.obliquite(m_dates[size_t(central)]) : 23.4392911;
+
+    // Stelliums.
+    for (const auto& [genre, groupe] : m_groupes) {
+        Candidat c;
+        c.genre = genre;
+        c.coord = genre == 8 ? 1 : 0;
+        c.groupe = groupe;
+        c.orbe = true;
+        c.cible = genre == 8 ? m_p.orbeAmasDeclinaison : m_p.orbeAmas;
+        if (fixes) {
+            for (size_t f = 0; f < m_p.fixes.size(); ++f) {
+                c.premier = int(f);
+                Affiner(c, central);
+            }
+        } else if (groupe.size() >= 3) {
+            Affiner(c, central);
+        }
+    }
+
+    // Single-point events.
+    for (size_t i = 0; i < n; ++i) {
+        const int16_t p = m_p.mobiles[i];
+        Candidat c;
+        c.mobile = int(i);
+        if (longitude) {
+            c.coord = 0;
+            const double x = centre[i][0];
+            if (m_p.stations && p >= 2) {
+                c.genre = 99;
+                c.cible = 0;
+                Affiner(c, central);
+            }
+            if (m_p.zonesRetrogrades && m_p.stationsPreparees && p >= 2 && p <= 9 && x != kSansPosition) {
+                // The zone between the two stations of the nearest retrograde period: entered when
+                // the planet first reaches the degree of the direct station, left when it passes
+                // the degree of the retrograde station again.
+                const DatesAutour l = m_p.stationsPreparees->Chercher(0, m_dates[size_t(central)], p, x * kRadian);
+                if (l.trouve) {
+                    c.genre = 108;
+                    c.cible = c.reference = Reduire360(l.angle1 / kRadian);
+                    c.avant = l.date1;
+                    Affiner(c, central);
+                    c.avant = 1e300;
+                    c.genre = 109;
+                    c.cible = c.reference = Reduire360(l.angle2 / kRadian);
+                    c.apres = l.date2;
+                    Affiner(c, central);
+                    c.apres = -1e300;
+                    c.reference = 0;
+                }
+            }
+            if (m_p.entreesSignes && x != kSansPosition) {
+                const int s = int(Reduire360(x) / 30) % 12;
+                for (int k : {s, (s + 1) % 12}) {
+                    c.genre = int16_t(k - 34);
+                    c.cible = 30.0 * k;
+                    Affiner(c, central);
+                }
+            }
+            if (m_p.entreesMaisons && !m_p.cuspes.empty() && x != kSansPosition) {
+                const int nb = int(m_p.cuspes.size());
+                int h = nb - 1;
+                for (int k = 0; k < nb; ++k)
+                    if (Reduire360(x - m_p.cuspes[size_t(k)]) < Reduire360(m_p.cuspes[size_t((k + 1) % nb)] -
+                                                                             m_p.cuspes[size_t(k)])) {
+                        h = k;
+                        break;
+                    }
+                for (int k : {h, (h + 1) % nb}) {
+                    c.genre = int16_t(k - 22);
+                    c.cible = Reduire360(m_p.cuspes[size_t(k)]);
+                    Affiner(c, central);
+                }
+            }
+        }
+        if (declinaison) {
+            c.coord = 1;
+            if (m_p.declinaisonNulle || m_p.declinaisonsExtremes) {
+                c.genre = 95;
+                c.cible = 0;
+                Affiner(c, central);
+            }
+            if (m_p.declinaisonObliquite) {
+                c.genre = 92;
+                c.cible = obliquite;
+                Affiner(c, central);
+                c.genre = 93;
+                c.cible = -obliquite;
+                Affiner(c, central);
+            }
+        }
+        if (m_p.latitudeNulle && p != 0) {
+            c.coord = 2;
+            c.genre = 95;
+            c.cible = 0;
+            Affiner(c, central);
+        }
+        if (m_p.distancesExtremes) {
+            c.coord = 3;
+            c.genre = 102;
+            c.cible = 0;
+            Affiner(c, central);
+        }
+        if (m_p.vitessesExtremes || m_p.vitesseNulle) {
+            c.coord = 4;
+            c.genre = 104;
+            c.cible = 0;
+            Affiner(c, central);
+        }
+    }
+
+    // Aspects between points.
+    if (m_p.joursLunaires) {
+        const auto lune = std::find(m_p.mobiles.begin(), m_p.mobiles.end(), int16_t(1));
+        const auto soleil = std::find(m_p.mobiles.begin(), m_p.mobiles.end(), int16_t(0));
+        if (lune != m_p.mobiles.end() && soleil != m_p.mobiles.end()) {
+            Candidat c;
+            c.premier = int(lune - m_p.mobiles.begin());
+            c.mobile = int(soleil - m_p.mobiles.begin());
+            const double e = Reduire360(centre[size_t(c.premier)][0] - centre[size_t(c.mobile)][0]);
+            const int q = int(e / 12 + 0.5) % 30;
+            c.genre = int16_t(50 + q);
+            c.cible = 12.0 * q;
+            Affiner(c, central);
+        }
+        return;
+    }
+    const bool aspectsLongitude = std::any_of(m_p.aspects.begin(), m_p.aspects.end(),
+                                              [](int16_t a) { return !EstAmas(a); });
+    const bool aspectsDecl = m_aspectsDecl[31] || m_aspectsDecl[32];
+    if (!aspectsLongitude && !aspectsDecl) return;
+    const size_t nbPremiers = fixes ? m_p.fixes.size() : n;
+    for (size_t a = 0; a < nbPremiers; ++a)
+        for (size_t b = fixes ? 0 : a + 1; b < n; ++b) {
+            if (aspectsLongitude) AspectsPaire(int(a), fixes, int(b), central);
+            if (aspectsDecl) {
+                Candidat c;
+                c.premier = int(a);
+                c.premierFixe = fixes;
+                c.mobile = int(b);
+                c.coord = 1;
+                for (int16_t code : {int16_t(31), int16_t(32)})
+                    if (m_aspectsDecl[size_t(code)]) {
+                        c.genre = code;
+                        c.cible = c.reference = code == 31 ? 1 : -1;
+                        Affiner(c, central);
+                    }
+            }
+        }
+}
+
+ResultatTransits Moteur::Executer()
+{
+    m_pas = std::max(m_p.pas, 0.01);
+    const double d1 = m_p.debut, d2 = m_p.fin;
+    const double marge = std::floor(std::max(4 * m_pas, 1.0) * 24) / 24;
+    // The first samples fill the ring before the period; four steps after its end let the central
+    // sample reach it.
+    double t = d1 - std::max(marge, 2 * m_pas);
+    int k = -1, remplis = 0;
+    while (t < d2 + std::max(marge, 3 * m_pas)) {
+        k = (k + 1) % 5;
+        m_position(t, m_tous, m_anneau[size_t(k)]);
+        m_r.compteurs.positions += long(m_tous.size());
+        ++m_r.compteurs.pas;
+        m_dates[size_t(k)] = t;
+        ++remplis;
+        const int central = (k + 3) % 5;
+        if (remplis >= 5 && m_dates[size_t(central)] >= d1 - m_pas && m_dates[size_t(central)] <= d2 + m_pas) {
+            TesterPas(central);
+            m_tampon.Vider(t, m_pas, false, m_p.commande, m_r.enregistrements);
+        }
+        t += m_pas;
+        if (m_p.arret && m_p.arret()) {
+            m_r.interrompue = true;
+            break;
+        }
+    }
+    m_tampon.Vider(t, m_pas, true, m_p.commande, m_r.enregistrements);
+    return std::move(m_r);
+}
+
+QString TexteValeur(float v)
+{
+    char tampon[32];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
+    return QString::fromLatin1(tampon, int(r.ptr - tampon));
+}
+
+}  // namespace
+
+// ---- public pieces --------------------------------------------------------------------------
+
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit)
+{
+    auto choisi = [&](std::initializer_list<int16_t> l) {
+        return std::any_of(mobiles.begin(), mobiles.end(),
+                           [&](int16_t p) { return std::find(l.begin(), l.end(), p) != l.end(); });
+    };
+    // The slowest step is 3.5 days; a point of the table sets its own (the mean nodes alone 15).
+    double pas = 0;
+    if (choisi({20, 22, 32, 33})) pas = 0.01;
+    else if (choisi({19, 21})) pas = 0.05;
+    else
+        for (int16_t p : mobiles) {
+            double q = 3.5;
+            switch (p) {
+            case 30: case 31: case 14: q = 1; break;
+            case 12: case 13: q = optInt54 == 1 ? 15 : 0.5; break;
+            case 1: q = 0.5; break;
+            case 18: q = 3; break;
+            case 2: case 3: q = 2; break;
+            case 4: q = 2.5; break;
+            default: break;
+            }
+            pas = pas == 0 ? q : std::min(pas, q);
+        }
+    if (pas == 0) pas = 3.5;
+    if (pasReduit) pas /= 2;
+    return std::max(pas, 0.01);
+}
+
+CandidatFamille CandidatDeFamille(int famille, double d)
+{
+    static const int kDivisions[6] = {0, 12, 10, 9, 8, 7};
+    static const int16_t kCodes[6][7] = {{0}, {1, 2, 3, 4, 5, 6, 7}, {0, 10, 11, 12, 13}, {0, 14, 15, 0, 17},
+                                         {0, 18, 0, 20}, {0, 21, 22, 23}};
+    CandidatFamille r;
+    if (famille < 1 || famille > 5) return r;
+    const int n = kDivisions[famille];
+    int q = int(d / (360.0 / n) + 0.5);
+    if (q == n) q = 0;
+    r.cible = q * 360.0 / n;
+    if (2 * q > n) q = n - q;
+    r.code = q < 7 ? kCodes[famille][q] : 0;
+    return r;
+}
+
+EtendueAmas CalculerEtendueAmas(std::vector<double> x)
+{
+    EtendueAmas r;
+    if (x.empty()) return r;
+    std::sort(x.begin(), x.end());
+    r.etendue = Reduire180(x.back() - x.front());
+    if (r.etendue < 0) {
+        // The group straddles 0 degrees: the positions before the largest gap go past 360.
+        size_t g = 0;
+        double plusGrand = 0;
+        for (size_t i = 0; i + 1 < x.size(); ++i)
+            if (x[i + 1] - x[i] > plusGrand) {
+                plusGrand = x[i + 1] - x[i];
+                g = i;
+            }
+        for (size_t i = 0; i <= g; ++i) x[i] += 360;
+        std::sort(x.begin(), x.end());
+        r.etendue = Reduire180(x.back() - x.front());
+    }
+    r.premiere = x.front();
+    r.derniere = x.back();
+    return r;
+}
+
+void TamponTransits::Vider(double jour, double pas, bool tout, int16_t commande,
+                           std::vector<EnregistrementDate>& sortie)
+{
+    if (m_attente.empty()) return;
+    std::stable_sort(m_attente.begin(), m_attente.end(),
+                     [](const EvenementTransit& a, const EvenementTransit& b) { return a.date < b.date; });
+    // One event found from two steps: same codes, points and state within step / 18 day, wherever
+    // the two lie in the buffer; the one found farther from its sample goes.
+    const double limite = pas / 18;
+    std::vector<bool> supprime(m_attente.size(), false);
+    for (size_t i = 0; i < m_attente.size(); ++i) {
+        if (supprime[i]) continue;
+        for (size_t j = i + 1; j < m_attente.size() && m_attente[j].date - m_attente[i].date < limite; ++j) {
+            if (supprime[j]) continue;
+            const EvenementTransit& a = m_attente[i];
+            const EvenementTransit& b = m_attente[j];
+            if (a.code != b.code || a.etat != b.etat || a.premiers != b.premiers) continue;
+            auto trie = [](std::array<int16_t, 8> l) {
+                std::sort(l.begin(), l.end());
+                return l;
+            };
+            if (trie(a.seconds) != trie(b.seconds) || std::abs(a.valeur - b.valeur) >= 0.0001f) continue;
+            if (b.ecartEchantillon < a.ecartEchantillon) {
+                supprime[i] = true;
+                break;
+            }
+            supprime[j] = true;
+        }
+    }
+    std::vector<EvenementTransit> restants;
+    for (size_t i = 0; i < m_attente.size(); ++i) {
+        if (supprime[i]) continue;
+        const EvenementTransit& e = m_attente[i];
+        if (tout || e.date < jour - pas - pas) sortie.push_back(EnregistrementTransit(e, commande));
+        else restants.push_back(e);
+    }
+    m_attente = std::move(restants);
+}
+
+EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande)
+{
+    EnregistrementDate r;
+    r.date1 = r.date2 = e.date;
+    r.cible = e.premiers;
+    r.mobile = e.seconds;
+    r.genre = uint8_t(e.etat + 1);
+    r.commande = commande;
+    r.evenement = e.code;
+    r.second = e.valeur;
+    const float w = e.second;
+    const int16_t c = e.code;
+    QString libelle;
+    if (c == 31 || c == 32) {
+        libelle = c == 31 ? QStringLiteral("==") : QStringLiteral("##");
+        r.valeur = w;
+    } else if ((c >= -34 && c <= -11) || c == 98 || c == 99 || (c >= 104 && c <= 111)) {
+        r.valeur = float(Reduire360(w));
+    } else if (c >= 100 && c <= 103) {
+        r.valeur = w;
+    } else if (c >= 94 && c <= 97) {
+        libelle = TexteValeur(e.valeur);
+        r.valeur = w;
+    } else if (EstAmas(c)) {
+        libelle = TexteValeur(e.valeur);
+        r.valeur = float(Reduire360(w));
+    } else {
+        libelle = TexteValeur(e.valeur);
+        r.valeur = float(Reduire360(-double(w)));
+    }
+    libelle = (libelle + QStringLiteral("    ")).left(4);
+    for (int i = 0; i < 4; ++i) r.libelle[size_t(i)] = char(libelle.at(i).toLatin1());
+    r.position1 = e.position1 * kRadian;
+    r.position2 = e.position2 * kRadian;
+    return r;
+}
+
+ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMobiles& position)
+{
+    Moteur m(p, position);
+    return m.Executer();
+}
+
+}  // namespace DX

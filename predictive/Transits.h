@@ -1,0 +1,141 @@
+#pragma once
+// The transit engine of the aspectarians: every chosen moving point sampled at one fixed step, the
+// last five samples of each kept in a ring, and at each step the tests of the events around the
+// central sample (aspects of the five families, programmable aspects, antiscia, parallels,
+// stelliums, sign and house ingresses, stations, declination, latitude, distance and speed zeros
+// and extremes, the thirty lunar days), each candidate refined by the five-point interpolation of
+// Interpolation.h and recorded into a pending buffer that is flushed in date order, one step
+// behind the sampling, with the duplicates that two steps find for one event removed wherever
+// they lie in the buffer. Works on plain values and a position function, so that the program
+// (TransitsProgramme.h), the tests and the benchmarks feed it alike. Polls the stop request after
+// every step; a stopped search keeps what it found and says it was stopped. Owns no hook.
+
+#include "predictive/FichierDates.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace DX {
+
+class DatesPreparees;
+
+// The five coordinates of a point: longitude, declination and latitude in degrees, distance in
+// astronomical units, speed in longitude in degrees a day. kSansPosition: no position.
+using Coordonnees = std::array<double, 5>;
+inline constexpr double kSansPosition = 360000.0;
+
+// Computes the moving points `indices` (places in the moving-point list) at a day number into
+// `sortie` (one entry per moving point; the others are left as they are).
+using FonctionMobiles =
+    std::function<void(double jour, const std::vector<int>& indices, std::vector<Coordonnees>& sortie)>;
+
+// The orb of an aspect code for a pair (first point, moving point), degrees; the obliquity of a
+// date, degrees; the user's stop request.
+using FonctionOrbe = std::function<double(int16_t code, int16_t premier, int16_t mobile)>;
+using FonctionObliquite = std::function<double(double jour)>;
+using FonctionArret = std::function<bool()>;
+
+struct PointFixe {
+    int16_t code = 0;
+    Coordonnees c{};
+};
+
+struct ParametresTransits {
+    int16_t commande = 113;
+    double debut = 0, fin = 0;   // period (day numbers, days from J2000.0 UT)
+    double pas = 1;              // sampling step, days
+    std::vector<int16_t> mobiles;   // the moving points, in increasing order
+    // The points of the fixed chart (transits to natal); empty: the moving points among themselves.
+    std::vector<PointFixe> fixes;
+    std::vector<int16_t> aspects;              // longitude codes, stellium kinds 9, 16, 19, 24 included
+    std::vector<int16_t> aspectsDeclinaison;   // 31, 32 and the declination stellium 8
+    // Programmable aspects: code and angle in degrees (each also tried mirrored, 360 - angle).
+    std::vector<std::pair<int16_t, double>> programmables;
+    int mode = 1;   // 1 exact, 2 orb entry and exit, 3 entry and exact, 4 all three
+    FonctionOrbe orbe;   // none: no orb
+    double orbeAmas = 10, orbeAmasDeclinaison = 2;   // degrees
+    bool stations = false, entreesSignes = false, entreesMaisons = false;
+    bool declinaisonNulle = false, declinaisonObliquite = false, declinaisonsExtremes = false;
+    bool latitudeNulle = false, distancesExtremes = false, vitessesExtremes = false, vitesseNulle = false;
+    bool joursLunaires = false;   // the thirty lunar days of the Moon (point 1) from the Sun (point 0)
+    // The retrograde zones of Mercury to Pluto (108 entry, 109 end) from a stations file kept in
+    // memory (DatesPreparees.h); nothing without it.
+    bool zonesRetrogrades = false;
+    const DatesPreparees* stationsPreparees = nullptr;
+    std::vector<double> cuspes;   // house cusps of the fixed chart, degrees (8 or 12), for house ingresses
+    FonctionObliquite obliquite;   // none: 23.4392911 degrees
+    FonctionArret arret;           // polled after every step
+};
+
+struct CompteursTransits {
+    long pas = 0;            // steps sampled
+    long positions = 0;      // points computed (ring and refinements)
+    long candidats = 0;      // candidates refined past the first test
+    long evenements = 0;     // events recorded into the pending buffer
+};
+
+struct ResultatTransits {
+    std::vector<EnregistrementDate> enregistrements;   // in date order
+    bool interrompue = false;                          // stopped by the user: what was found is kept
+    CompteursTransits compteurs;
+};
+
+// Runs the engine over the period of `p`.
+ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMobiles& position);
+
+// ---- Pieces of the engine that the tests and the other searches read -------------------------
+
+// The step of a search from its moving points: 0.01 day with an Ascendant or Descendant (20, 22,
+// 32, 33), 0.05 with the MC or IC, else the least step of the chosen points (3.5 for the slow
+// ones, Moon 0.5, nodes 0.5 or 15 with mean nodes, Mercury and Venus 2, Mars 2.5 ...); halved when
+// stelliums or extremes are asked; at least 0.01.
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit);
+
+// The candidate of one aspect family for a separation d (degrees, [0, 360)): the nearest multiple
+// of the family's angle as target and its aspect code; code 0 when that multiple has no aspect.
+struct CandidatFamille {
+    int16_t code = 0;
+    double cible = 0;
+};
+CandidatFamille CandidatDeFamille(int famille, double separation);
+
+// The spread of a stellium: the positions (degrees) sorted, the group straddling 0 degrees moved
+// past 360 at its largest gap; spread = last - first, and the first and last positions.
+struct EtendueAmas {
+    double etendue = 0;
+    double premiere = 0, derniere = 0;
+};
+EtendueAmas CalculerEtendueAmas(std::vector<double> positions);
+
+// One event waiting for the flush.
+struct EvenementTransit {
+    double date = 0;
+    double ecartEchantillon = 0;   // |date - date of the sample it was found from|
+    int16_t code = 0;
+    int16_t etat = 0;              // motion state: 0 exact, -1 applying, 1 separating, 3/4 ingress R/D
+    float valeur = 0, second = 0;
+    std::array<int16_t, 8> premiers{};   // codes + 48
+    std::array<int16_t, 8> seconds{};
+    double position1 = 0, position2 = 0;   // degrees
+};
+
+// The pending events: sorted by date, duplicates removed, written one step behind the sampling.
+class TamponTransits {
+public:
+    void Ajouter(const EvenementTransit& e) { m_attente.push_back(e); }
+    // Sorts, removes the duplicates anywhere in the buffer (the same event within step / 18 day),
+    // and moves to `sortie` every event dated before `jour` - 2 steps (all with `tout`).
+    void Vider(double jour, double pas, bool tout, int16_t commande, std::vector<EnregistrementDate>& sortie);
+    size_t Taille() const { return m_attente.size(); }
+
+private:
+    std::vector<EvenementTransit> m_attente;
+};
+
+// The record of an event as the results file holds it (value, label and radians by event code).
+EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande);
+
+}  // namespace DX

@@ -1,0 +1,342 @@
+#include "predictive/TransitsProgramme.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
+#include "astro/CodesAspects.h"
+#include "astro/FichiersEphemerides.h"
+#include "astro/Nutation.h"
+#include "astro/OrbesAspects.h"
+#include "astro/PositionsPlanetes.h"
+#include "astro/SphereLocale.h"
+#include "charts/GestFichiers.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "options/Orbes.h"
+#include "predictive/Lunaisons.h"
+#include "predictive/TextesEvenements.h"
+#include "predictive/Recherche.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcTransits, "velmor.transits")
+
+namespace DX {
+
+namespace {
+
+constexpr double kDegre = 0.017453292519943306;
+
+// A character of the date-search flag string, 1-based; a missing position counts as "0".
+bool Drapeau(int position)
+{
+    const QString& s = OptStr[30];
+    return position >= 1 && position <= s.size() && s.at(position - 1) == u'1';
+}
+
+// The codes of an aspect string of "NN " fields.
+std::vector<int16_t> Codes(const QString& chaine)
+{
+    std::vector<int16_t> r;
+    for (const QString& champ : chaine.split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int c = champ.toInt(&ok);
+        if (ok && c > 0 && c < 100) r.push_back(int16_t(c));
+    }
+    return r;
+}
+
+bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <= 36); }
+
+int16_t SlotPoints(int16_t commande)
+{
+    switch (commande) {
+    case 186: case 400: case 405: case 457: case 522: case 596: return 19;
+    case 601: case 602: return 100;
+    default: return 15;
+    }
+}
+
+int16_t SlotAspects(int16_t commande)
+{
+    switch (commande) {
+    case 181: return 39;
+    case 591: return 34;
+    case 601: case 602: return 99;
+    default: return 37;
+    }
+}
+
+}  // namespace
+
+const DatesPreparees& StationsPreparees()
+{
+    // Read once, and again only when the file found in the data folders changes.
+    static DatesPreparees stations;
+    static QString chemin;
+    static QDateTime modifie;
+    const QString trouve = GestFichiers::TrouverFichierDonnees(QStringLiteral("DR.dat"));
+    const QDateTime date = trouve.isEmpty() ? QDateTime() : QFileInfo(trouve).lastModified();
+    if (trouve != chemin || date != modifie) {
+        stations = DatesPreparees::Lire(trouve);
+        if (!stations.erreur.isEmpty()) qCInfo(lcTransits) << stations.erreur;
+        chemin = trouve;
+        modifie = date;
+    }
+    return stations;
+}
+
+void EffacerOptionsDates()
+{
+    QString& s = OptStr[30];
+    if (s.size() < 40) s = s.leftJustified(40, u'0');
+    for (int p : {9, 14, 19, 30, 32, 34, 22, 23, 24, 28, 36, 38, 39, 40}) s[p - 1] = u'0';
+}
+
+bool EstRechercheTransitsConstruite(int16_t commande) { return commande == 113 || commande == 186 || commande == 522; }
+
+FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
+{
+    return [mobiles](double jour, const std::vector<int>& indices, std::vector<Coordonnees>& sortie) {
+        const GardeSlotCourant garde(2);
+        double se = 0, ce = 1;
+        bool obliquite = false;
+        for (int i : indices) {
+            const int16_t p = mobiles[size_t(i)];
+            Coordonnees& c = sortie[size_t(i)];
+            double lonTropicale = 0, latitude = 0;
+            if (EstAngleMobile(p)) {
+                double l = 0, v = 0;
+                AutresCalAstronomie::CalculerPointDirige(p, jour, l, v);
+                if (l == kSansValeur) {
+                    c.fill(kSansPosition);
+                    continue;
+                }
+                c = {l, 0, 0, 0, v};
+                lonTropicale = (l + AyanamsaSlot[2]) * kDegre;
+            } else {
+                const int16_t q = p == 13 ? 12 : p;
+                JourJulienCalculSlot[2] = jour;
+                double j = jour;
+                int16_t point = q, mode = 0;
+                CANEW::CalculerPositions(j, point, mode);
+                double l = LongitudePoint[2][size_t(q)];
+                if (l == kSansValeur) {
+                    c.fill(kSansPosition);
+                    continue;
+                }
+                const double decalage = p == 13 ? M_PI : 0.0;
+                const float v = VitessePoint[2][size_t(q)];
+                latitude = p == 13 ? -LatitudePoint[2][size_t(q)] : LatitudePoint[2][size_t(q)];
+                lonTropicale = LongitudeTropicalePoint[2][size_t(q)] + decalage;
+                c = {std::fmod((l + decalage) / kDegre + 720.0, 360.0), 0, latitude / kDegre,
+                     double(DistancePoint[2][size_t(q)]), v == float(kSansValeur) ? 0.0 : v / kDegre};
+            }
+            if (!obliquite) {
+                // The true obliquity of the date, as the chart calculation has just set it.
+                const double epsilon = ObliquiteSlot[2] != 0 ? ObliquiteSlot[2] : Nutation::GetObliquiteVraie(jour);
+                se = std::sin(epsilon);
+                ce = std::cos(epsilon);
+                obliquite = true;
+            }
+            const double sd = std::sin(latitude) * ce + std::cos(latitude) * se * std::sin(lonTropicale);
+            c[1] = std::asin(std::clamp(sd, -1.0, 1.0)) / kDegre;
+        }
+    };
+}
+
+ParametresTransits ParametresCommande(int16_t commande)
+{
+    ParametresTransits p;
+    p.commande = commande;
+    DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin);
+    if (commande == 522) p.fin += 1;
+
+    const QString& choix = OptStr[size_t(SlotPoints(commande))];
+    const bool natal = commande == 186;
+    for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
+        if (choix.at(q) == u'2' && q != 17 && q != 18 && (natal || !EstAngleMobile(q))) p.mobiles.push_back(q);
+    if (commande == 522) p.mobiles = {0, 1};
+
+    const int16_t index = SlotAspects(commande);
+    p.aspects = Codes(ASP::GetChaineAspectsActifs(1, true, index, QStringLiteral(" ")));
+    p.aspectsDeclinaison = Codes(ASP::GetChaineAspectsActifs(2, true, index, QStringLiteral(" ")));
+    for (int16_t i = 0; i < 14; ++i) {
+        const int16_t code = GestionOptions::NumeroAspProgrammable(i);
+        if (std::find(p.aspects.begin(), p.aspects.end(), code) != p.aspects.end())
+            p.programmables.emplace_back(code, double(GestionOptions::GetValAspProgrammable(i)));
+    }
+    p.mode = commande == 522 ? 1 : DAT1::ModeCiblesCommande(commande);
+    if (p.mode < 1 || p.mode > 4) p.mode = 1;
+    const int16_t slotPremier = natal ? 0 : 2;
+    p.orbe = [slotPremier](int16_t code, int16_t a, int16_t b) {
+        AspectCourant = code;
+        return double(ASP::CalculerOrbePaire(true, a, slotPremier, b, 2));
+    };
+    p.orbeAmas = OptInt2[26] / 10.0;
+    p.orbeAmasDeclinaison = OptInt2[25] / 10.0;
+
+    p.entreesMaisons = natal && Drapeau(9);
+    p.entreesSignes = Drapeau(14);
+    p.stations = Drapeau(19);
+    p.declinaisonNulle = Drapeau(22);
+    p.declinaisonObliquite = Drapeau(23);
+    p.declinaisonsExtremes = Drapeau(24);
+    p.latitudeNulle = Drapeau(28);
+    p.distancesExtremes = Drapeau(30);
+    p.vitessesExtremes = Drapeau(32);
+    p.vitesseNulle = Drapeau(34);
+    p.joursLunaires = commande == 522;
+    p.zonesRetrogrades = Drapeau(36);
+    if (p.zonesRetrogrades) p.stationsPreparees = &StationsPreparees();
+
+    if (natal) {
+        const QString& choixNatal = OptStr[9];
+        for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code) {
+            if (choixNatal.at(code) != u'2') continue;
+            const double l = LongitudePoint[0][size_t(code)];
+            if (l == kSansValeur || !std::isfinite(l)) continue;
+            PointFixe f;
+            f.code = code;
+            f.c = {std::fmod(l / kDegre + 720.0, 360.0), 0, LatitudePoint[0][size_t(code)] / kDegre,
+                   double(DistancePoint[0][size_t(code)]), double(VitessePoint[0][size_t(code)]) / kDegre};
+            p.fixes.push_back(f);
+        }
+        // The cusps of the natal chart: eight sectors under house system 18, else twelve houses.
+        const int16_t nombre = SystemeMaisonsSlot[0] == 18 ? 8 : 12;
+        for (int16_t i = 0; i < nombre; ++i)
+            p.cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 0) / kDegre + 720.0, 360.0));
+    }
+
+    const bool reduit = std::any_of(p.aspects.begin(), p.aspects.end(),
+                                    [](int16_t c) { return c == 9 || c == 16 || c == 19 || c == 24; }) ||
+                        std::find(p.aspectsDeclinaison.begin(), p.aspectsDeclinaison.end(), 8) !=
+                            p.aspectsDeclinaison.end() ||
+                        p.distancesExtremes || p.vitessesExtremes || p.declinaisonsExtremes ||
+                        p.declinaisonObliquite || commande == 522;
+    p.pas = PasTransits(p.mobiles, OptInt[54], reduit);
+    if (!reduit && std::any_of(p.aspects.begin(), p.aspects.end(), [](int16_t c) { return c == 33 || c == 34; }))
+        p.pas = std::max(p.pas / 4, 0.01);
+    p.obliquite = [](double jour) { return Nutation::GetObliquiteVraie(jour) / kDegre; };
+    return p;
+}
+
+bool SpanEphemerides(double& debut, double& fin)
+{
+    bool trouve = false;
+    for (int corps = 0; corps <= 9; ++corps) {
+        const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[0][size_t(corps)];
+        if (e.Pas <= 0) continue;
+        debut = trouve ? std::max(debut, e.Debut) : e.Debut;
+        fin = trouve ? std::min(fin, e.Fin) : e.Fin;
+        trouve = true;
+    }
+    return trouve;
+}
+
+RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret)
+{
+    RechercheTransits r;
+    const GardeSlotCourant garde;
+    const int16_t commandeCarte = CommandeCarte;
+    CommandeCarte = commande;
+    struct Remettre {
+        int16_t c;
+        ~Remettre() { CommandeCarte = c; }
+    } remettre{commandeCarte};
+
+    ParametresTransits p = ParametresCommande(commande);
+    p.arret = arret;
+    double debut = 0, fin = 0;
+    const double marge = 4 * p.pas + 1;
+    if (!SpanEphemerides(debut, fin) || p.debut - marge < debut || p.fin + marge > fin) {
+        const int16_t calendrier = CalendrierSlot[1];
+        r.message = Ressources::TexteParametres(
+            8450, {QStringLiteral("|1"), MiseEnForme::FormatDate(2, 2, calendrier, debut), QStringLiteral("|2"),
+                   MiseEnForme::FormatDate(2, 2, calendrier, fin), QStringLiteral("|3"),
+                   MiseEnForme::FormatDate(2, 2, calendrier, p.debut), QStringLiteral("|4"),
+                   MiseEnForme::FormatDate(2, 2, calendrier, p.fin)});
+        qCInfo(lcTransits) << r.message;
+        return r;
+    }
+    // The moving chart: slot 2 at the start of the period, at the place of slot 1.
+    LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
+    LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
+    JourJulienSlot[2] = p.debut;
+    SlotCourant = 2;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
+    r.lancee = true;
+    // The lunations, found once for the whole period and kept in memory: the lunar houses of the
+    // aspectarian (recorded under command 556) and the signs of the new and full moons.
+    const bool maisonsLunaires = commande == 113 && Drapeau(39);
+    const bool signesLunaisons = commande == 186 && (CommandePrecedente == 424 || CommandePrecedente == 444);
+    if ((maisonsLunaires || signesLunaisons) && !r.resultat.interrompue &&
+        !LigneCommande.contains(QStringLiteral("/CONJ"), Qt::CaseInsensitive)) {
+        const std::vector<int16_t> soleilLune{0, 1};
+        const std::vector<Lunaison> lunaisons =
+            EtablirListeLunaisons(p.debut, p.fin, PositionsMobilesSlot2(soleilLune));
+        auto& e = r.resultat.enregistrements;
+        if (maisonsLunaires) {
+            const FonctionMobiles positions = PositionsMobilesSlot2({1});
+            const FonctionLune lune = [&positions](double jour, double& longitude, double& vitesse) {
+                std::vector<Coordonnees> c(1);
+                positions(jour, {0}, c);
+                longitude = c[0][0];
+                vitesse = c[0][4];
+            };
+            QString prefixe = Ressources::TexteCourt(1981);
+            prefixe.remove(u'.');
+            const auto m = RechercherMaisonsLunaires(lunaisons, p.debut, p.fin, lune, 556, prefixe);
+            e.insert(e.end(), m.begin(), m.end());
+        }
+        if (signesLunaisons)
+            for (const int16_t point : {int16_t(30), int16_t(31)})
+                if (OptStr[19].size() > point && OptStr[19].at(point) == u'2') {
+                    const auto m = RechercherSignesLunaisons(lunaisons, point, p.debut, p.fin, commande);
+                    e.insert(e.end(), m.begin(), m.end());
+                }
+        std::stable_sort(e.begin(), e.end(),
+                         [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    }
+    NbEnregDates = int32_t(r.resultat.enregistrements.size());
+    if (r.resultat.interrompue) {
+        const double dernier = r.resultat.enregistrements.empty() ? p.debut : r.resultat.enregistrements.back().date1;
+        r.message = Ressources::TexteParametres(
+            8451, {QStringLiteral("|1"), MiseEnForme::FormatDate(2, 2, CalendrierSlot[1], dernier)});
+    }
+    JourJulienSlot[2] = p.debut;
+    return r;
+}
+
+RechercheTransits ListerAspectarien(int16_t commande, const std::function<bool()>& arret)
+{
+    RechercheTransits r = LancerRechercheTransits(commande, arret);
+    if (!r.lancee) return r;
+    // The events in date order, as the results list shows them; a stopped search says so in a last row.
+    const int16_t calendrier = CalendrierSlot[0];
+    GestionGrille::InitColonnesTableau(5, 0, 0);
+    GestionGrille::OuvrirTableau(Ressources::Texte(1818));
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        GestionGrille::AjouterCelluleTexte(DAT1::TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1));
+        GestionGrille::AjouterCelluleTexte(QString());
+        GestionGrille::AjouterCelluleTexte(DAT1::TexteNomEvenement(false, e.mobile).Texte);
+        GestionGrille::AjouterCelluleTexte(DAT1::TexteValeurEvenement(e, 0));
+        GestionGrille::AjouterCelluleTexte(DAT1::TexteNomEvenement(false, e.cible).Texte, true);
+    }
+    if (r.resultat.interrompue) GestionGrille::AjouterCelluleTexte(r.message, true);
+    GestionGrille::TerminerTableau();
+    return r;
+}
+
+}  // namespace DX

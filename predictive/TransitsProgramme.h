@@ -1,0 +1,52 @@
+#pragma once
+// The transit engine of Transits.h run from the program's state: the moving points computed in
+// chart slot 2 at the place of slot 1 (longitude, declination from the tropical longitude and the
+// latitude at the true obliquity of the date, latitude, distance, speed), the period, points,
+// aspects, orbs and event flags of a transit command read from the option slots of the date
+// searches, the check that the period lies inside the ephemeris files, and the aspectarian of the
+// year (command 113) listed through the table output. No hook: the command layer calls
+// LancerRechercheTransits and ListerAspectarien.
+
+#include "predictive/DatesPreparees.h"
+#include "predictive/Transits.h"
+
+#include <QString>
+
+namespace DX {
+
+// The commands of the transit engine built here.
+bool EstRechercheTransitsConstruite(int16_t commande);
+
+// The moving points of slot 2 at a date (places of `mobiles`), from the chart calculation.
+FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles);
+
+// Clears the special event flags of the date-search flag string (house cusps, signs, stations,
+// declination, latitude, distance and speed events, retrograde zones, prepared conjunctions, lunar
+// houses, eclipses: positions 9, 14, 19, 22-24, 28, 30, 32, 34, 36, 38-40), padding it to 40.
+void EffacerOptionsDates();
+
+// The parameters of a transit command from the option slots and the charts (period from the date
+// of slot 1, points of slot 0 for the commands against the natal chart).
+ParametresTransits ParametresCommande(int16_t commande);
+
+// The stations file DR.dat of the data folders, read once and kept (empty when there is none).
+const DatesPreparees& StationsPreparees();
+
+// The span of the planets' ephemeris files (day numbers); false when no file is open.
+bool SpanEphemerides(double& debut, double& fin);
+
+struct RechercheTransits {
+    bool lancee = false;     // false: the message says why nothing was searched
+    QString message;         // what the user reads when the search did not run or was stopped
+    ResultatTransits resultat;
+};
+
+// Runs the search of a transit command (113, 186, 522) over the period of its options; a period
+// outside the ephemeris files is refused with a message; `arret` is polled after every step.
+RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret = {});
+
+// Runs the aspectarian of `commande` and lists its events in date order through the table output;
+// a message when nothing was searched, and a last row saying so when the search was stopped.
+RechercheTransits ListerAspectarien(int16_t commande, const std::function<bool()>& arret = {});
+
+}  // namespace DX

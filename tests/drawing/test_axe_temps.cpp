@@ -1,0 +1,223 @@
+// The time axis (unit and step from the span, graduation labels, moving a graduation date, the
+// frames) and the graph of dates of a year of transits drawn on the recording surface, one mark per
+// event at its date; the time axis's labels reached through the drawing layer's own installer.
+#include "FixtureDessin.h"
+#include "common/LangueChargee.h"
+#include "predictive/EnvironnementRecherche.h"
+#include "predictive/TransitsProgramme.h"
+
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "drawing/AxeTemps.h"
+#include "drawing/GraphiqueDates.h"
+#include "drawing/InstallationDessin.h"
+#include "drawing/Transits.h"
+#include "options/GestionOptionsNoms.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using G = PrimitiveDessin::Genre;
+
+// Unit and step by span, rows tested from the top, "above" strict; the caption of a start on
+// 5 March 2024.
+TEST(AxeTemps, UnitAndStepFollowTheSpan)
+{
+    struct Cas {
+        double duree;
+        int16_t unite;
+        double pas;
+        const char* legende;
+    };
+    const Cas cas[] = {
+        {36524.3, 2, 20, ""},          {36524.219647, 2, 10, ""},   {18262.2, 2, 10, ""},
+        {18262.1098235, 2, 3, ""},     {2000, 2, 1, ""},            {1826.21098235, 3, 4, "2024.."},
+        {601, 4, 4, "2024.."},         {600, 3, 1, "2024.."},       {400, 3, 1, "2024.."},
+        {300, 4, 1, "2024.."},         {120, 5, 10, "3.2024.."},    {30, 5, 5, "3.2024.."},
+        {6, 5, 1, "3.2024.."},         {3, 6, 12, "3.2024.."},      {1, 6, 2, "5.3.."},
+        {0.9, 6, 1, "5.3.."},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(TT::PasGraduationTemps(5, 3, 2024, c.duree), QString::fromLatin1(c.legende)) << c.duree;
+        EXPECT_EQ(TT::UniteGraduation, c.unite) << c.duree;
+        EXPECT_EQ(TT::PasGraduation, c.pas) << c.duree;
+    }
+}
+
+// The label of 5 March 2024 at 14h in each unit (the hour mark of the French library).
+TEST(AxeTemps, LabelOfAGraduationInEachUnit)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    const char* attendus[] = {"2024", "03.24", "03.2024", "05.03", "05 14h"};
+    for (int16_t u = 2; u <= 6; ++u) {
+        TT::UniteGraduation = u;
+        EXPECT_EQ(TT::TexteGraduationTemps(2024, 3, 5, 14), QString::fromLatin1(attendus[u - 2])) << u;
+    }
+}
+
+// Moving a graduation date: 31 January plus a day is 1 February; 30 November plus two months
+// (unit 3) is 1 January of the next year; a step of 0 goes back to the start of the unit.
+TEST(AxeTemps, MovingAGraduationDate)
+{
+    struct Cas {
+        int16_t unite;
+        double pas;
+        float annee, mois, jour;
+        double heure;
+        float annee2, mois2, jour2;
+        double heure2;
+    };
+    const Cas cas[] = {
+        {5, 1, 2024, 1, 31, 0, 2024, 2, 1, 0},   {3, 2, 2024, 11, 30, 0, 2025, 1, 1, 0},
+        {5, 1, 2024, 2, 28, 5, 2024, 2, 29, 0},  {5, 1, 2023, 2, 28, 5, 2023, 3, 1, 0},
+        {6, 12, 2024, 12, 31, 18, 2025, 1, 1, 0}, {2, 1, 2024, 7, 14, 9, 2025, 1, 1, 0},
+        {3, 0, 2024, 3, 17, 10, 2024, 3, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        TT::UniteGraduation = c.unite;
+        float a = c.annee, m = c.mois, j = c.jour;
+        double h = c.heure;
+        TT::AvancerDateAxe(0, c.pas, a, m, j, h);
+        EXPECT_EQ(a, c.annee2) << c.unite << " " << c.mois << "/" << c.jour;
+        EXPECT_EQ(m, c.mois2) << c.unite << " " << c.mois << "/" << c.jour;
+        EXPECT_EQ(j, c.jour2) << c.unite << " " << c.mois << "/" << c.jour;
+        EXPECT_EQ(h, c.heure2) << c.unite << " " << c.mois << "/" << c.jour;
+    }
+}
+
+class GraphiqueDates : public FixtureDessin {
+protected:
+    void SetUp() override
+    {
+        FixtureDessin::SetUp();
+        FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+        ecran->Scale(0, 0, 1000, 1000);
+        OptInt[277] = 0;
+        OptCouleur[180] = 0x404040;
+    }
+};
+
+// A span under a day draws only the three frames.
+TEST_F(GraphiqueDates, ShortSpanDrawsOnlyTheFrames)
+{
+    TT::CadreAxeTemps c;
+    c.gauche = 10;
+    c.largeurLibelles = 100;
+    c.droite = 990;
+    c.longueurX = 880;
+    c.haut = 10;
+    c.zoneHaut = 20;
+    c.bas = 500;
+    TT::PasGraduationTemps(1, 1, 2024, 0.5);
+    TT::TracerAxeTemps(*ecran, c, QStringLiteral("1.1.."), 8765.5, 8766.0, 0, false, 0x404040);
+    ASSERT_EQ(ecran->Primitives().size(), 3);
+    for (const auto& p : ecran->Primitives()) EXPECT_EQ(p.genre, G::Boite);
+    EXPECT_EQ(ecran->Primitives()[1].couleur, 0xC0C0C0);
+}
+
+// One year of transits: a mark per event, centred on its date along the scale, one row per
+// event, and the time axis below with one major graduation a month labelled with the month and
+// the year (unit 4 for 366 days: 12 steps of a month).
+TEST_F(GraphiqueDates, AYearOfTransitsHasOneMarkPerEventAtItsDate)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    const double debut = 8765.5, fin = 9131.5;   // 2024-01-01 0h to 2025-01-01 0h UT
+    std::vector<EnregistrementDate> r;
+    // Twelve exact aspects, one a month on the 15th at noon, each between other points.
+    for (int i = 0; i < 12; ++i) {
+        EnregistrementDate e;
+        e.date1 = e.date2 = debut + 14.5 + i * 30.5;
+        e.cible[0] = int16_t(48 + 5 + i);
+        e.mobile[0] = int16_t(48 + i % 5);
+        e.evenement = int16_t(i % 2 ? 4 : 1);
+        e.valeur = i % 2 ? 270 : 0;
+        e.genre = 1;
+        e.commande = 113;
+        r.push_back(e);
+    }
+    const TT::GraphiqueDatesResultat g = TT::GraphiqueDates(*ecran, r, debut, fin, 1, 0);
+    EXPECT_EQ(g.pages, 1);
+    EXPECT_EQ(g.lignes, 12);
+    const QList<PrimitiveDessin> marques = DeGenre(*ecran, G::BoitePleine);
+    ASSERT_EQ(marques.size(), 12);
+    // The scale: from xL + Lz to xR, xL = 10 and xR = 990, Lz = 98.
+    const double x0 = 10 + 98, longueur = 980 - 98;
+    for (int i = 0; i < 12; ++i) {
+        const double centre = (marques[i].debut.x() + marques[i].fin.x()) / 2;
+        EXPECT_NEAR(centre, x0 + longueur * (r[size_t(i)].date1 - debut) / (fin - debut), 0.01) << i;
+        if (i > 0) EXPECT_GT(marques[i].debut.y(), marques[i - 1].debut.y()) << i;
+    }
+    EXPECT_EQ(TT::UniteGraduation, 4);
+    QStringList textes;
+    for (const auto& p : DeGenre(*ecran, G::Texte)) textes << p.texte;
+    for (const char* mois : {"01.2024", "06.2024", "12.2024"})
+        EXPECT_TRUE(textes.contains(QString::fromLatin1(mois))) << mois;
+    EXPECT_TRUE(textes.contains(QStringLiteral("Soleil Jupiter"))) << textes.join(u'|').toStdString();
+}
+
+// The transit paths label their dates through the time axis that the drawing layer's installer
+// puts in place: a span of 400 days gives two-digit years.
+TEST(AxeTemps, TransitPathLabelsComeFromTheTimeAxis)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GRP::ServicesTransits = {};
+    Dessin::InstallerServices();
+    ASSERT_TRUE(GRP::ServicesTransits.PasGraduationTemps);
+    ASSERT_TRUE(GRP::ServicesTransits.TexteGraduationTemps);
+    GRP::ServicesTransits.PasGraduationTemps(400);
+    EXPECT_EQ(GRP::ServicesTransits.TexteGraduationTemps(8830.0, 0), QStringLiteral("03.24"));   // 5 March 2024
+    GRP::ServicesTransits.PasGraduationTemps(20);
+    EXPECT_EQ(GRP::ServicesTransits.TexteGraduationTemps(8830.0, 0), QStringLiteral("05.03"));
+    GRP::ServicesTransits = {};
+}
+
+}  // namespace
+
+namespace {
+
+// The graph of a year of transits found by the engine (Sun, Mercury to Pluto among themselves,
+// the five major aspects, exact dates, 2024), page after page on the recording surface: as many
+// marks as events, each centred on its date.
+TEST_F(GraphiqueDates, EngineYearOfTransitsPageByPage)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    QString erreur;
+    ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+        << erreur.toStdString();
+    JourJulienSlot[2] = 8765.5;
+    SlotCourant = 2;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    DX::ParametresTransits p;
+    p.debut = 8765.5;
+    p.fin = 9131.5;
+    p.mobiles = {0, 2, 3, 4, 5, 6, 7, 8, 9};
+    p.aspects = {1, 7, 5, 4, 3};
+    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    CANEW::FermerFichiersEphemerides(0, 5);
+    ASSERT_GT(r.enregistrements.size(), 100u);
+    int marques = 0, pages = 1;
+    const double x0 = 10 + 98, longueur = 980 - 98;
+    for (int page = 1; page <= pages; ++page) {
+        ecran->Vider();
+        const TT::GraphiqueDatesResultat g = TT::GraphiqueDates(*ecran, r.enregistrements, p.debut, p.fin, page, 0);
+        pages = g.pages;
+        for (const auto& m : DeGenre(*ecran, G::BoitePleine)) {
+            const double centre = (m.debut.x() + m.fin.x()) / 2;
+            const double jour = p.debut + (centre - x0) / longueur * (p.fin - p.debut);
+            const bool date = std::any_of(r.enregistrements.begin(), r.enregistrements.end(),
+                                          [&](const EnregistrementDate& e) { return std::abs(e.date1 - jour) < 0.01; });
+            EXPECT_TRUE(date) << jour;
+            ++marques;
+        }
+    }
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(marques, int(r.enregistrements.size()));
+}
+
+}  // namespace

@@ -1,0 +1,656 @@
+// The transit engine of the aspectarians on the shipped ephemeris files against an independent
+// computation: the npm package astronomy-engine 2.1.19, whose 2024 times are committed with the
+// scripts that made them (data/references_recherche.mjs for the stations, data/references_transits.mjs
+// for the lunations, the Moon's sign ingresses and the conjunction of Jupiter and Uranus). Then the
+// engine's own rules: the candidate of each aspect family, the spread of a stellium across 0
+// degrees, one record for one event found from two steps, the record's value and label, the step
+// of a search, a period outside the ephemeris files, a stopped search and the aspectarian's table.
+#include "EnvironnementRecherche.h"
+#include "astro/Nutation.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "predictive/Lunaisons.h"
+#include "predictive/Transits.h"
+#include "predictive/TransitsProgramme.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct Reference {
+    QString genre, corps, valeur;
+    double jour = 0;
+    QString extra;
+};
+
+std::vector<Reference> References(const char* nom)
+{
+    std::vector<Reference> r;
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QString::fromLatin1(nom));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        const QStringList c = QString::fromUtf8(l).split(u'\t');
+        if (c.size() >= 4) r.push_back({c[0], c[1], c[2], c[3].toDouble(), c.size() > 4 ? c[4] : QString()});
+    }
+    return r;
+}
+
+const std::map<QString, int16_t> kCorps = {{QStringLiteral("Mercury"), 2}, {QStringLiteral("Venus"), 3},
+                                           {QStringLiteral("Mars"), 4},    {QStringLiteral("Jupiter"), 5},
+                                           {QStringLiteral("Saturn"), 6},  {QStringLiteral("Uranus"), 7},
+                                           {QStringLiteral("Neptune"), 8}, {QStringLiteral("Pluto"), 9}};
+
+constexpr double kMinute = 1.0 / 1440;
+constexpr double kDebut2024 = 8765.5;   // 2024-01-01 0h UT
+constexpr double kFin2024 = 9131.5;     // 2025-01-01 0h UT
+
+class Transits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString erreur;
+        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+            << erreur.toStdString();
+        ASSERT_TRUE(env_recherche::ChargerNatal(
+            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
+            << erreur.toStdString();
+        CommandeCarte = 113;
+        JourJulienSlot[2] = kDebut2024;
+        SlotCourant = 2;
+        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    }
+    void TearDown() override
+    {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        Ressources::ChargerLangue(false);
+        CommandeCarte = 78;
+        SlotCourant = 0;
+    }
+    static DX::ResultatTransits Chercher(DX::ParametresTransits p)
+    {
+        if (p.pas == 0) p.pas = DX::PasTransits(p.mobiles, 0, false);
+        return DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    }
+    // The records of an event code (and first point + 48 when given).
+    static std::vector<EnregistrementDate> DuCode(const DX::ResultatTransits& r, int16_t code)
+    {
+        std::vector<EnregistrementDate> v;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.evenement == code) v.push_back(e);
+        return v;
+    }
+};
+
+// Every station of 2024 of Mercury within 30 minutes and of Jupiter to Pluto within 6 hours, as
+// retrograde (98) or direct (99), and no other station.
+TEST_F(Transits, StationsOf2024MatchTheIndependentEphemeris)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {2, 5, 6, 7, 8, 9};
+    p.stations = true;
+    const DX::ResultatTransits r = Chercher(p);
+    std::vector<Reference> attendues;
+    for (const Reference& ref : References("references_recherche.tsv"))
+        if (ref.genre == QLatin1String("station") && ref.corps != QLatin1String("Venus") &&
+            ref.corps != QLatin1String("Mars") && ref.jour >= kDebut2024 && ref.jour < kFin2024)
+            attendues.push_back(ref);
+    ASSERT_EQ(attendues.size(), 16u);
+    size_t trouvees = 0;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 98 || e.evenement == 99) ++trouvees;
+    EXPECT_EQ(trouvees, attendues.size());
+    for (const Reference& ref : attendues) {
+        const int16_t planete = kCorps.at(ref.corps);
+        const int16_t code = ref.valeur == QLatin1String("R") ? 98 : 99;
+        const double tolerance = planete == 2 ? 30 * kMinute : 0.25;
+        bool vue = false;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.evenement == code && e.Mobile() == planete && std::abs(e.date1 - ref.jour) < tolerance) {
+                vue = true;
+                EXPECT_EQ(e.cible[0], code + 48);
+                EXPECT_NEAR(e.position1 / 0.017453292519943306, ref.extra.toDouble(), 0.01);
+            }
+        EXPECT_TRUE(vue) << ref.corps.toStdString() << " " << ref.valeur.toStdString() << " " << ref.jour;
+    }
+}
+
+// All new moons (Sun-Moon conjunction, code 1) and full moons (opposition, code 7) of 2024 to a
+// minute.
+TEST_F(Transits, NewAndFullMoonsOf2024ToOneMinute)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0, 1};
+    p.aspects = {1, 7};
+    const DX::ResultatTransits r = Chercher(p);
+    for (int phase : {0, 180}) {
+        std::vector<double> attendues;
+        for (const Reference& ref : References("references_transits.tsv"))
+            if (ref.genre == QLatin1String("phase") && ref.valeur.toInt() == phase) attendues.push_back(ref.jour);
+        const auto trouvees = DuCode(r, phase == 0 ? 1 : 7);
+        ASSERT_EQ(trouvees.size(), attendues.size()) << "phase " << phase;
+        ASSERT_GE(attendues.size(), 12u);
+        for (size_t i = 0; i < attendues.size(); ++i) {
+            EXPECT_NEAR(trouvees[i].date1, attendues[i], kMinute) << "phase " << phase << " #" << i;
+            EXPECT_EQ(trouvees[i].Cible(), 0);
+            EXPECT_EQ(trouvees[i].Mobile(), 1);
+        }
+    }
+}
+
+// The Moon's sign ingresses of January 2024 to a minute, each with the code of the sign entered
+// (Aries -34 ... Pisces -23) and the direct motion state (kind byte 5).
+TEST_F(Transits, MoonSignIngressesOfJanuary2024ToOneMinute)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kDebut2024 + 31;
+    p.mobiles = {1};
+    p.entreesSignes = true;
+    const DX::ResultatTransits r = Chercher(p);
+    std::vector<Reference> attendues;
+    for (const Reference& ref : References("references_transits.tsv"))
+        if (ref.genre == QLatin1String("ingress")) attendues.push_back(ref);
+    ASSERT_EQ(r.enregistrements.size(), attendues.size());
+    for (size_t i = 0; i < attendues.size(); ++i) {
+        const EnregistrementDate& e = r.enregistrements[i];
+        EXPECT_NEAR(e.date1, attendues[i].jour, kMinute) << i;
+        EXPECT_EQ(e.evenement, attendues[i].valeur.toInt() - 34) << i;
+        EXPECT_EQ(e.genre, 5) << i;
+        EXPECT_NEAR(e.position2 / 0.017453292519943306, 30.0 * attendues[i].valeur.toInt(), 1e-9);
+    }
+}
+
+// The candidate of each family: the nearest multiple of its angle and the aspect it names.
+TEST(TransitsRegles, NearestMultipleOfEachFamily)
+{
+    struct Cas {
+        int famille;
+        double separation;
+        int16_t code;
+        double cible;
+    };
+    const Cas cas[] = {
+        {1, 359.9, 1, 0},  {1, 95, 4, 90},   {1, 185, 7, 180},  {1, 275, 4, 270},
+        {2, 108, 12, 108}, {3, 80, 15, 80},  {4, 90, 0, 90},    {4, 140, 20, 135},
+        {5, 102.86, 22, 720.0 / 7},
+    };
+    for (const Cas& c : cas) {
+        const DX::CandidatFamille r = DX::CandidatDeFamille(c.famille, c.separation);
+        EXPECT_EQ(r.code, c.code) << c.famille << " " << c.separation;
+        EXPECT_NEAR(r.cible, c.cible, 1e-9) << c.famille << " " << c.separation;
+    }
+}
+
+// A stellium across 0 degrees: 359, 1 and 3 spread over 4 degrees from 359 to 363.
+TEST(TransitsRegles, StelliumSpreadAcrossZeroDegrees)
+{
+    const DX::EtendueAmas a = DX::CalculerEtendueAmas({1, 359, 3});
+    EXPECT_DOUBLE_EQ(a.etendue, 4);
+    EXPECT_DOUBLE_EQ(a.premiere, 359);
+    EXPECT_DOUBLE_EQ(a.derniere, 363);
+    const DX::EtendueAmas b = DX::CalculerEtendueAmas({10, 14, 12});
+    EXPECT_DOUBLE_EQ(b.etendue, 4);
+}
+
+DX::EvenementTransit Evenement(double date, int16_t code, int16_t mobile, double ecart)
+{
+    DX::EvenementTransit e;
+    e.date = date;
+    e.code = code;
+    e.valeur = e.second = 90;
+    e.premiers[0] = 48 + 4;
+    e.seconds[0] = int16_t(48 + mobile);
+    e.ecartEchantillon = ecart;
+    return e;
+}
+
+// One exact aspect found from two steps 0.001 day apart is one record, even with another event
+// between the two in date order; different moving points are two events.
+TEST(TransitsRegles, DuplicatesAnywhereInTheFlushAreOneRecord)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<DX::EvenementTransit> entrees;
+        std::vector<double> dates;
+    };
+    const Cas cas[] = {
+        {"two steps", {Evenement(100.0, 4, 6, 0.4), Evenement(100.001, 4, 6, 0.6)}, {100.0}},
+        {"not adjacent",
+         {Evenement(100.001, 4, 6, 0.3), Evenement(100.0005, 7, 8, 0.1), Evenement(100.0, 4, 6, 0.7)},
+         {100.0005, 100.001}},
+        {"other point", {Evenement(100.0, 4, 6, 0.4), Evenement(100.001, 4, 7, 0.6)}, {100.0, 100.001}},
+        {"beyond the limit", {Evenement(100.0, 4, 6, 0.4), Evenement(100.06, 4, 6, 0.6)}, {100.0, 100.06}},
+    };
+    for (const Cas& c : cas) {
+        DX::TamponTransits t;
+        for (const auto& e : c.entrees) t.Ajouter(e);
+        std::vector<EnregistrementDate> sortie;
+        t.Vider(110, 1, false, 113, sortie);
+        ASSERT_EQ(sortie.size(), c.dates.size()) << c.nom;
+        for (size_t i = 0; i < sortie.size(); ++i) EXPECT_DOUBLE_EQ(sortie[i].date1, c.dates[i]) << c.nom;
+        EXPECT_EQ(t.Taille(), 0u) << c.nom;
+    }
+}
+
+// An event stays pending until the sampling is two steps past it (the test is strict).
+TEST(TransitsRegles, FlushWritesOnlyEventsTwoStepsOld)
+{
+    DX::TamponTransits t;
+    t.Ajouter(Evenement(98.0, 4, 6, 0));
+    t.Ajouter(Evenement(99.5, 1, 6, 0));
+    std::vector<EnregistrementDate> sortie;
+    t.Vider(100.0, 1, false, 113, sortie);
+    ASSERT_EQ(sortie.size(), 0u);
+    t.Vider(100.5, 1, false, 113, sortie);
+    ASSERT_EQ(sortie.size(), 1u);
+    EXPECT_EQ(t.Taille(), 1u);
+}
+
+// Aspect code 4 with value 90 and second value 90: record value 270, label "90" and two blanks;
+// a parallel is labelled "==" and keeps its value.
+TEST(TransitsRegles, RecordValueAndLabelByCode)
+{
+    DX::EvenementTransit e = Evenement(10, 4, 6, 0);
+    EnregistrementDate r = DX::EnregistrementTransit(e, 113);
+    EXPECT_FLOAT_EQ(r.valeur, 270);
+    EXPECT_EQ(QString::fromLatin1(r.libelle.data(), 4), QStringLiteral("90  "));
+    EXPECT_EQ(r.commande, 113);
+    EXPECT_EQ(r.genre, 1);
+    e.code = 31;
+    e.valeur = e.second = 1;
+    r = DX::EnregistrementTransit(e, 113);
+    EXPECT_EQ(QString::fromLatin1(r.libelle.data(), 4), QStringLiteral("==  "));
+    EXPECT_FLOAT_EQ(r.valeur, 1);
+    e.code = 4;
+    e.valeur = 97.5f;
+    e.second = 90;
+    e.etat = -1;
+    r = DX::EnregistrementTransit(e, 113);
+    EXPECT_EQ(QString::fromLatin1(r.libelle.data(), 4), QStringLiteral("97.5"));
+    EXPECT_EQ(r.genre, 0);
+}
+
+// The step follows the fastest moving point.
+TEST(TransitsRegles, StepOfTheFastestPoint)
+{
+    struct Cas {
+        std::vector<int16_t> points;
+        int16_t optInt54;
+        bool reduit;
+        double pas;
+    };
+    const Cas cas[] = {
+        {{5, 6, 7, 8, 9}, 0, false, 3.5}, {{1, 5, 6}, 0, false, 0.5}, {{1, 5, 20}, 0, false, 0.01},
+        {{12}, 0, false, 0.5},            {{12}, 1, false, 15},       {{19, 6}, 0, false, 0.05},
+        {{2, 6}, 0, false, 2},            {{4}, 0, false, 2.5},       {{5, 6}, 0, true, 1.75},
+        {{20}, 0, true, 0.01},
+    };
+    for (const Cas& c : cas) EXPECT_DOUBLE_EQ(DX::PasTransits(c.points, c.optInt54, c.reduit), c.pas);
+}
+
+// A period beyond the ephemeris files is refused with a message rather than an empty list.
+TEST_F(Transits, PeriodOutsideTheEphemerisFilesSaysSo)
+{
+    double debut = 0, fin = 0;
+    ASSERT_TRUE(DX::SpanEphemerides(debut, fin));
+    JourJulienSlot[1] = fin + 400;
+    OptInt2[58] = 12;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+    EXPECT_FALSE(r.lancee);
+    EXPECT_TRUE(r.resultat.enregistrements.empty());
+    // The planets' files of the shipped set run from 22 November 1589 to 8 February 2210.
+    EXPECT_EQ(r.message, QStringLiteral("Les fichiers d'éphémérides vont du 22.11.1589 au 08.02.2210 ; la période du "
+                                        "15.03.2211 au 14.03.2212 en sort, aucune recherche n'est faite."));
+}
+
+// A stopped search keeps the events found before the stop, in date order, and says so.
+TEST_F(Transits, StoppedSearchKeepsWhatItFound)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0, 1};
+    p.aspects = {1, 7};
+    p.pas = 0.5;
+    int appels = 0;
+    p.arret = [&] { return ++appels > 200; };   // about 100 days
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    EXPECT_TRUE(r.interrompue);
+    ASSERT_GE(r.enregistrements.size(), 5u);
+    EXPECT_LE(r.enregistrements.size(), 8u);
+    for (size_t i = 1; i < r.enregistrements.size(); ++i)
+        EXPECT_LT(r.enregistrements[i - 1].date1, r.enregistrements[i].date1);
+}
+
+// The aspectarian of the year (113) through the table output: Jupiter passes Uranus on
+// 21 April 2024 (references_transits.tsv: day 8876.606864, 2h34 UT), to the time Jupiter takes to
+// gain 15" on Uranus (the two ephemerides agree to 15").
+TEST_F(Transits, AspectarianOfTheYearListsTheConjunctionOfJupiterAndUranus)
+{
+    JourJulienSlot[1] = kDebut2024;
+    OptInt2[58] = 12;
+    OptInt2[185] = 1;   // exact dates
+    OptStr[30] = QString(42, u'0');
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    const DX::RechercheTransits r = DX::ListerAspectarien(113);
+    ASSERT_TRUE(r.lancee) << r.message.toStdString();
+    const auto& t = GestionGrille::Memoire();
+    ASSERT_TRUE(t.termine);
+    EXPECT_EQ(t.titre, QStringLiteral("Recherche de Dates"));
+    bool vue = false;
+    for (size_t l = 0; l < t.lignes.size(); ++l)
+        if (t.Texte(l, 0).startsWith(QStringLiteral("21.04.2024")) && t.Texte(l, 2) == QStringLiteral("Uranus")) {
+            QStringList cellules;
+            for (size_t c = 0; c < 5; ++c) cellules << t.Texte(l, c);
+            // 2h34 in the reference: the two ephemerides differ by about 4" there, which Jupiter,
+            // 0.18 degree a day faster than Uranus, covers in 10 minutes.
+            EXPECT_EQ(cellules.join(u'|'), QStringLiteral("21.04.2024 02h 24||Uranus|000°|Jupiter"));
+            vue = true;
+        }
+    bool dateProche = false;
+    for (const EnregistrementDate& e : r.resultat.enregistrements)
+        if (e.evenement == 1 && e.Cible() == 5 && e.Mobile() == 7)
+            dateProche = std::abs(e.date1 - 8876.606864) < 15.0 / 3600 / 0.18;
+    EXPECT_TRUE(dateProche);
+    // One event found from two steps is listed once.
+    const auto& e = r.resultat.enregistrements;
+    for (size_t i = 0; i < e.size(); ++i)
+        for (size_t j = i + 1; j < e.size() && e[j].date1 - e[i].date1 < 0.5; ++j)
+            EXPECT_FALSE(e[i].evenement == e[j].evenement && e[i].cible == e[j].cible && e[i].mobile == e[j].mobile)
+                << i << " " << j << " " << e[i].date1;
+    EXPECT_EQ(t.lignes.size(), e.size());
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(int(t.lignes.size()), int(r.resultat.enregistrements.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// The lunations of 2024 are found once and kept: the list opens with the new moon before the
+// period, alternates new and full moons to 1.5 months past its end, and agrees with the reference.
+TEST_F(Transits, LunationListOf2024MatchesTheReference)
+{
+    const std::vector<int16_t> soleilLune{0, 1};
+    const auto l = DX::EtablirListeLunaisons(kDebut2024, kFin2024, DX::PositionsMobilesSlot2(soleilLune));
+    ASSERT_GE(l.size(), 28u);
+    EXPECT_EQ(l.front().phase, 0);
+    EXPECT_LT(l.front().date, kDebut2024);
+    EXPECT_GT(l.front().date, kDebut2024 - DX::kMoisSynodique);
+    EXPECT_GT(l.back().date, kFin2024 + DX::kMoisSynodique);
+    for (size_t i = 1; i < l.size(); ++i) EXPECT_NE(l[i].phase, l[i - 1].phase);
+    for (const Reference& ref : References("references_transits.tsv")) {
+        if (ref.genre != QLatin1String("phase")) continue;
+        const auto x = std::find_if(l.begin(), l.end(), [&](const DX::Lunaison& y) {
+            return y.phase == ref.valeur.toInt() && std::abs(y.date - ref.jour) < kMinute;
+        });
+        EXPECT_NE(x, l.end()) << ref.jour;
+    }
+}
+
+// The lunar houses of a period starting a day before the full moon of 25 March 2024 (day 8849.79,
+// references_transits.tsv): the full moon itself enters house 15, house 16 begins when the Moon
+// stands 149.5 degrees before its longitude at the next new moon (8 April, day 8864.26), house 1
+// at that new moon; the labels are the short name of the lunar house and two digits.
+TEST_F(Transits, LunarHousesFromTheFullMoon)
+{
+    const double pleine = 8849.8;   // refined below from the reference
+    double jourPleine = 0, jourNouvelle = 0;
+    for (const Reference& ref : References("references_transits.tsv"))
+        if (ref.genre == QLatin1String("phase")) {
+            if (ref.valeur.toInt() == 180 && std::abs(ref.jour - pleine) < 5) jourPleine = ref.jour;
+            if (ref.valeur.toInt() == 0 && ref.jour > pleine && ref.jour < pleine + 20) jourNouvelle = ref.jour;
+        }
+    ASSERT_GT(jourPleine, 0);
+    ASSERT_GT(jourNouvelle, 0);
+    const double debut = jourPleine - 1, fin = jourNouvelle + 3;
+    const std::vector<int16_t> soleilLune{0, 1};
+    const auto l = DX::EtablirListeLunaisons(debut, fin, DX::PositionsMobilesSlot2(soleilLune));
+    const DX::FonctionMobiles positions = DX::PositionsMobilesSlot2({1});
+    double longitudeNouvelle = 0;
+    for (const auto& x : l)
+        if (x.phase == 0 && std::abs(x.date - jourNouvelle) < kMinute) longitudeNouvelle = x.longitudeLune;
+    const auto r = DX::RechercherMaisonsLunaires(
+        l, debut, fin,
+        [&](double jour, double& longitude, double& vitesse) {
+            std::vector<DX::Coordonnees> c(1);
+            positions(jour, {0}, c);
+            longitude = c[0][0];
+            vitesse = c[0][4];
+        },
+        556, QStringLiteral("LH"));
+    ASSERT_GE(r.size(), 16u);
+    auto libelle = [](const EnregistrementDate& e) { return QString::fromLatin1(e.libelle.data(), 4); };
+    EXPECT_EQ(libelle(r[0]), QStringLiteral("LH15"));
+    EXPECT_NEAR(r[0].date1, jourPleine, kMinute);
+    EXPECT_EQ(libelle(r[1]), QStringLiteral("LH16"));
+    EXPECT_NEAR(std::remainder(r[1].position1 / 0.017453292519943306 - (longitudeNouvelle - 149.5), 360.0), 0, 1e-4);
+    EXPECT_FLOAT_EQ(r[1].valeur, float(210.5 * 0.017453292519943306));
+    const auto premiere = std::find_if(r.begin(), r.end(), [&](const auto& e) { return libelle(e) == "LH01"; });
+    ASSERT_NE(premiere, r.end());
+    EXPECT_NEAR(premiere->date1, jourNouvelle, kMinute);
+    EXPECT_EQ(libelle(*std::next(premiere)), QStringLiteral("LH02"));
+    for (size_t i = 1; i < r.size(); ++i) EXPECT_LT(r[i - 1].date1, r[i].date1);
+    for (const auto& e : r) {
+        EXPECT_EQ(e.evenement, 112);
+        EXPECT_EQ(e.commande, 556);
+        EXPECT_EQ(e.cible[0], 49);
+    }
+}
+
+// The new moons of a year with their signs: the new moon of 11 January 2024 (day 8776.00) falls
+// in Capricorn (code -25).
+TEST_F(Transits, NewMoonsWithTheirSigns)
+{
+    const std::vector<int16_t> soleilLune{0, 1};
+    const auto l = DX::EtablirListeLunaisons(kDebut2024, kFin2024, DX::PositionsMobilesSlot2(soleilLune));
+    const auto r = DX::RechercherSignesLunaisons(l, 30, kDebut2024, kFin2024, 186);
+    size_t attendues = 0;
+    for (const Reference& ref : References("references_transits.tsv"))
+        if (ref.genre == QLatin1String("phase") && ref.valeur.toInt() == 0) ++attendues;
+    ASSERT_EQ(r.size(), attendues);
+    EXPECT_EQ(r[0].evenement, -25);
+    EXPECT_EQ(r[0].mobile[0], 9 + 14);
+    EXPECT_EQ(r[0].cible[0], 78);
+}
+
+}  // namespace
+
+namespace {
+
+// The thirty lunar days of 2024: day 1 (code 50) begins at each new moon and day 16 (code 65) at
+// each full moon of the reference, to a minute; between two new moons the thirty days follow in
+// order.
+TEST_F(Transits, ThirtyLunarDaysBeginAtTheLunations)
+{
+    DX::ParametresTransits p;
+    p.commande = 522;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0, 1};
+    p.joursLunaires = true;
+    p.pas = DX::PasTransits(p.mobiles, 0, true);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    for (const Reference& ref : References("references_transits.tsv")) {
+        if (ref.genre != QLatin1String("phase")) continue;
+        const int16_t code = ref.valeur.toInt() == 0 ? 50 : 65;
+        const bool vu = std::any_of(r.enregistrements.begin(), r.enregistrements.end(), [&](const auto& e) {
+            return e.evenement == code && std::abs(e.date1 - ref.jour) < kMinute;
+        });
+        EXPECT_TRUE(vu) << code << " " << ref.jour;
+    }
+    int suivant = -1;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        if (suivant >= 0) EXPECT_EQ(e.evenement, suivant) << e.date1;
+        suivant = 50 + (e.evenement - 50 + 1) % 30;
+    }
+}
+
+// A stopped aspectarian lists what it found and ends with the row that says it was stopped.
+TEST_F(Transits, StoppedAspectarianSaysSoInItsLastRow)
+{
+    JourJulienSlot[1] = kDebut2024;
+    OptInt2[58] = 12;
+    OptInt2[185] = 1;
+    OptStr[30] = QString(42, u'0');
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    int pas = 0;
+    const DX::RechercheTransits r = DX::ListerAspectarien(113, [&] { return ++pas >= 60; });
+    ASSERT_TRUE(r.lancee);
+    EXPECT_TRUE(r.resultat.interrompue);
+    const auto& t = GestionGrille::Memoire();
+    ASSERT_EQ(t.lignes.size(), r.resultat.enregistrements.size() + 1);
+    // Sixty steps of 2 days from 4 days before 1 January: the last event found is of 11 April.
+    EXPECT_EQ(t.Texte(t.lignes.size() - 1, 0),
+              QStringLiteral("Recherche arrêtée : seuls les événements trouvés jusqu'au 11.04.2024 sont listés."));
+}
+
+}  // namespace
+
+namespace {
+
+// The Sun's declination in 2024: zero northward (94) and southward (95) at the equinoxes, the
+// obliquity north (92) and south (93) at the solstices; the equinoxes to a minute and the
+// solstices, where the declination barely moves, to half an hour (references_recherche.tsv, the
+// Sun's ingresses into Aries, Cancer, Libra and Capricorn; its latitude under 1" moves the
+// declination's zero by less than half a minute).
+TEST_F(Transits, EquinoxesAndSolsticesFromTheSunsDeclination)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mobiles = {0};
+    p.declinaisonNulle = true;
+    p.declinaisonObliquite = true;
+    p.obliquite = [](double jour) { return Nutation::GetObliquiteVraie(jour) / 0.017453292519943306; };
+    p.pas = DX::PasTransits(p.mobiles, 0, true);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    struct Cas {
+        int longitude;
+        int16_t code;
+        double tolerance;
+    };
+    const Cas cas[] = {{0, 94, kMinute}, {90, 92, 30 * kMinute}, {180, 95, kMinute}, {270, 93, 30 * kMinute}};
+    ASSERT_EQ(r.enregistrements.size(), 4u);
+    for (const Cas& c : cas)
+        for (const Reference& ref : References("references_recherche.tsv"))
+            if (ref.genre == QLatin1String("ingress") && ref.valeur.toInt() == c.longitude) {
+                const auto e = DuCode(r, c.code);
+                ASSERT_EQ(e.size(), 1u) << c.code;
+                EXPECT_NEAR(e[0].date1, ref.jour, c.tolerance) << c.code;
+            }
+}
+
+// The special event flags of the date-search flag string are cleared, the others kept.
+TEST(TransitsRegles, ClearingTheSpecialEventFlags)
+{
+    OptStr[30] = QString(42, u'1');
+    DX::EffacerOptionsDates();
+    QString attendu(42, u'1');
+    for (int p : {9, 14, 19, 30, 32, 34, 22, 23, 24, 28, 36, 38, 39, 40}) attendu[p - 1] = u'0';
+    EXPECT_EQ(OptStr[30], attendu);
+    OptStr[30] = QStringLiteral("111");
+    DX::EffacerOptionsDates();
+    EXPECT_EQ(OptStr[30], QStringLiteral("11100000000000000000000000000000000000000000").left(40));
+}
+
+}  // namespace
+
+namespace {
+
+// House ingresses over cusps standing where the reference has Saturn and Pluto pass (three passes
+// each, the middle one retrograde): Saturn enters the first house (code -22), Pluto the twelfth
+// (code -11), direct passes with state 4 and retrograde ones with state 3, to the time the
+// planet takes to cover 15" (the two ephemerides agree to 15"; references_recherche.tsv).
+TEST_F(Transits, HouseIngressesOfTheSlowPlanetsInBothDirections)
+{
+    DX::ParametresTransits p;
+    p.commande = 186;
+    p.debut = kDebut2024;
+    p.fin = 9160;   // 2025-01-29
+    p.mobiles = {6, 9};
+    p.entreesMaisons = true;
+    p.cuspes = {346, 16, 46, 76, 106, 136, 166, 196, 226, 256, 286, 300.5};
+    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    struct Cas {
+        const char* corps;
+        int16_t planete, code;
+        double cuspe, vitesse;   // degrees a day at the passes, for the tolerance
+    };
+    const Cas cas[] = {{"Saturn", 6, -22, 346, 0.03}, {"Pluto", 9, -11, 300.5, 0.01}};
+    for (const Cas& c : cas) {
+        std::vector<Reference> attendues;
+        for (const Reference& ref : References("references_recherche.tsv"))
+            if (ref.genre == QLatin1String("crossing") && ref.corps == QLatin1String(c.corps) && ref.jour < p.fin)
+                attendues.push_back(ref);
+        std::vector<EnregistrementDate> trouvees;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.Mobile() == c.planete && e.evenement == c.code) trouvees.push_back(e);
+        ASSERT_EQ(trouvees.size(), attendues.size()) << c.corps;
+        for (size_t i = 0; i < attendues.size(); ++i) {
+            EXPECT_NEAR(trouvees[i].date1, attendues[i].jour, 15.0 / 3600 / c.vitesse) << c.corps << " " << i;
+            EXPECT_EQ(trouvees[i].genre, attendues[i].extra == QLatin1String("+") ? 5 : 4) << c.corps << " " << i;
+            EXPECT_NEAR(trouvees[i].position2 / 0.017453292519943306, c.cuspe, 1e-9);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A stellium of three moving points on straight paths (one point rising 1 degree a day from 0 at
+// day 100, one standing at 15, one falling 1 degree a day from 30): with an orb of 10 degrees
+// the group enters the orb at day 110 (spread 10, shrinking), is exact at day 115 (spread 0) and
+// leaves at day 120.
+TEST(TransitsRegles, StelliumEntersIsExactAndLeaves)
+{
+    DX::ParametresTransits p;
+    p.debut = 100;
+    p.fin = 130;
+    p.mobiles = {0, 2, 5};
+    p.aspects = {9};
+    p.orbeAmas = 10;
+    p.pas = 1;
+    const DX::FonctionMobiles droites = [](double jour, const std::vector<int>& indices,
+                                            std::vector<DX::Coordonnees>& sortie) {
+        for (int i : indices) {
+            const double l = i == 0 ? jour - 100 : (i == 1 ? 15 : 30 - (jour - 100));
+            sortie[size_t(i)] = {std::fmod(l + 720, 360), 0, 0, 1, i == 1 ? 0.0 : (i == 0 ? 1.0 : -1.0)};
+        }
+    };
+    const DX::ResultatTransits r = DX::ChercherTransits(p, droites);
+    ASSERT_EQ(r.enregistrements.size(), 3u);
+    const double dates[] = {110, 115, 120};
+    const int genres[] = {0, 1, 2};   // entering, exact, leaving (state + 1)
+    const float etendues[] = {10, 0, 10};
+    for (size_t i = 0; i < 3; ++i) {
+        const EnregistrementDate& e = r.enregistrements[i];
+        EXPECT_EQ(e.evenement, 9) << i;
+        EXPECT_NEAR(e.date1, dates[i], i == 1 ? 0.05 : 1e-6) << i;
+        EXPECT_EQ(e.genre, genres[i]) << i;
+        EXPECT_NEAR(e.second, etendues[i], i == 1 ? 0.1f : 1e-4f) << i;
+        EXPECT_EQ(e.cible[0], 0) << i;
+    }
+    // The group's points in the order of their positions, the first at position 2.
+    EXPECT_EQ(r.enregistrements[0].mobile[0], 48 + 0);
+    EXPECT_EQ(r.enregistrements[0].mobile[1], 48 + 2);
+    EXPECT_EQ(r.enregistrements[0].mobile[2], 48 + 5);
+    EXPECT_NEAR(r.enregistrements[0].position2 / 0.017453292519943306, 10, 1e-6);
+    EXPECT_NEAR(r.enregistrements[0].position1 / 0.017453292519943306, 20, 1e-6);
+}
+
+}  // namespace
