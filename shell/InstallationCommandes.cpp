@@ -17,9 +17,11 @@
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/EtatFenetres.h"
+#include "shell/FichiersReglages.h"
 #include "shell/PremierDemarrage.h"
 #include "shell/TableCommandes.h"
 #include "texts/Abreviations.h"
+#include "texts/EnteteTexte.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Substitution.h"
@@ -58,6 +60,10 @@ void InstallerServices()
     // The chart items of texts: composites, directions, the age counted to the current date.
     PO::ServicesSubstitution.DansClasse = [](const QString& classe, int16_t commande) {
         return ClassesCommandes::DansEnsemble(classe, commande);
+    };
+    // The header variables of texts: the saved choice line of a text window.
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t ligne) {
+        return ligne >= 0 && ligne < kNombreFichiers ? Fichiers[size_t(ligne)] : QString();
     };
     // The pop-up texts of the chart menus: a paragraph of a module by key (through its index when
     // it has one), and the text language's abbreviation of an entry (13 + point).
