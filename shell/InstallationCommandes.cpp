@@ -18,6 +18,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/PremierDemarrage.h"
 #include "shell/TableCommandes.h"
 #include "texts/Abreviations.h"
@@ -65,6 +66,7 @@ void InstallerServices()
     GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t ligne) {
         return ligne >= 0 && ligne < kNombreFichiers ? Fichiers[size_t(ligne)] : QString();
     };
+    GestionShowTextes::ServicesEntete.NiveauFenetreDeSaisie = &AS::GetFeNivFromSaiNiv;
     // The pop-up texts of the chart menus: a paragraph of a module by key (through its index when
     // it has one), and the text language's abbreviation of an entry (13 + point).
     ServicesActionsMenus.LireTexteParClef = [](const QString& fichier, const QString& clef) {

@@ -30,13 +30,14 @@ void DeclarerTexts()
         CROCHET(t, LibelleClefTexte, "the key as it stands");
     }
     {
-        Declaration<GestionShowTextes::ServicesEnteteType, 5> t(
+        Declaration<GestionShowTextes::ServicesEnteteType, 6> t(
             "GestionShowTextes::ServicesEnteteType", "GestionShowTextes::ServicesEntete", GestionShowTextes::ServicesEntete);
         CROCHET(t, NomCompletCarte, "the slot's first name and name joined");
         CROCHET(t, LigneDateHeureLieu, "empty: no data line in headers");
         CROCHET(t, TextePeriodeTechnique, "empty: a forecast header names no period");
         CROCHET(t, LigneChoix, "empty: the choice line reads as 0");
         CROCHET(t, PeriodeRevolutionFenetre, "empty: a family-0 solar-return header names no period");
+        CROCHET(t, NiveauFenetreDeSaisie, "the entry level itself");
     }
     {
         Declaration<GestionShowTextes::ServicesCodesType, 1> t(

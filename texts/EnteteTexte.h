@@ -7,7 +7,7 @@
 //
 // Owns the hook table GestionShowTextes::ServicesEntete (declared by Crochets::DeclarerTexts): the
 // chart drawing answers NomCompletCarte and LigneDateHeureLieu (Dessin::InstallerServices), the
-// command layer LigneChoix (Commandes::InstallerServices); TextePeriodeTechnique waits for the
+// command layer LigneChoix and NiveauFenetreDeSaisie (Commandes::InstallerServices); TextePeriodeTechnique waits for the
 // chart drawing's period text and PeriodeRevolutionFenetre for the text windows.
 
 #include <QString>
@@ -32,6 +32,8 @@ struct ServicesEnteteType {
     // Text windows: the period caption of the solar-return year in the family-0 window (created
     // when missing). Default: "".
     std::function<QString()> PeriodeRevolutionFenetre;
+    // Command layer: the chart-window level of an entry level. Default: the entry level itself.
+    std::function<int16_t(int16_t niveauSaisie)> NiveauFenetreDeSaisie;
 };
 inline ServicesEnteteType ServicesEntete;
 

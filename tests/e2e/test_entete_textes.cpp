@@ -10,6 +10,7 @@
 #include "texts/Abreviations.h"
 #include "texts/EnteteTexte.h"
 #include "texts/ModulesTexte.h"
+#include "texts/SauvegardeTextes.h"
 
 #include <QDate>
 #include <QLocale>
@@ -135,5 +136,33 @@ TEST_F(EnteteTextes, TwoLetterPointCodesOfTheFactoryPoints)
         LangueTextesChoisie = choisie;
         // The drawing and the options store ask the text modules.
         EXPECT_EQ(Voisins.AbrevPointTexte(20).toStdString(), "AS");
+    });
+}
+
+TEST_F(EnteteTextes, TheDataLineOfATextWindowAndTheReturnOfAnotherYear)
+{
+    Executer([](FrmPelwick&) {
+        DeuxCartes();
+        const int16_t famille = FamilleTextes;
+        FamilleTextes = 1;
+        // A natal text: the caption of the chart and its data line from the drawing.
+        const QString natal = GestionTextes::LigneDonneesTheme(78, false);
+        EXPECT_TRUE(natal.startsWith(QStringLiteral("Th\u00e8me Natal : 15.Mai.1990 14h 30m"))) << qPrintable(natal);
+        // A solar return: the return of the natal Sun from 2024 March 1 (JD 2460370.5) on falls
+        // within a day of the birthday, 2024 May 15 (JD 2460446.1); the line ends with the age.
+        JourJulienSlot[1] = 2460370.5 - 2451545.0;
+        const QString retour = GestionTextes::LigneDonneesTheme(83, false);
+        EXPECT_NEAR(JourJulienSlot[2], 2460446.1 - 2451545.0, 1.0);
+        // 34 years and no month from 1990 May 15 to 2024 May 15.
+        EXPECT_TRUE(retour.endsWith(QStringLiteral(" : Age = 034a00m"))) << qPrintable(retour);
+        // The birthday of 2024: 2024 May 15, 14:30 UT is JD 2460446.104167.
+        CommandeCarte = 83;
+        GestionTextes::ChangerAnneeRevolution(2024);
+        EXPECT_NEAR(JourJulienSlot[1], 2460446.104167 - 2451545.0, 1e-5);
+        // -9999 keeps the year of slot 1.
+        JourJulienSlot[1] = 2460370.5 - 2451545.0;
+        GestionTextes::ChangerAnneeRevolution(-9999);
+        EXPECT_NEAR(JourJulienSlot[1], 2460446.104167 - 2451545.0, 1e-5);
+        FamilleTextes = famille;
     });
 }
