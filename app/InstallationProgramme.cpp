@@ -40,6 +40,7 @@
 #include "windows/InstallationFenetresDispatch.h"
 #include "windows/InstallationListesFenetres.h"
 #include "windows/InstallationTableaux.h"
+#include "windows/InstallationTextesFenetres.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -84,6 +85,8 @@ void InstallerServicesFenetres()
     Listes::Installer();
     ListesFenetres::Installer();
     ProducteursTraditionnels::Installer();
+    // The windows of the text modules: the single-text window of command 506.
+    TextesFenetres::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart

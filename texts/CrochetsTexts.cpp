@@ -1,6 +1,7 @@
 #include "texts/CrochetsTexts.h"
 
 #include "core/Crochets.h"
+#include "texts/AccesTexte.h"
 #include "texts/Abreviations.h"
 #include "texts/EnteteTexte.h"
 #include "texts/LectureClef.h"
@@ -43,6 +44,11 @@ void DeclarerTexts()
         Declaration<GestionShowTextes::ServicesCodesType, 1> t(
             "GestionShowTextes::ServicesCodesType", "GestionShowTextes::ServicesCodes", GestionShowTextes::ServicesCodes);
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
+    }
+    {
+        Declaration<AccesTexte::ServicesAccesType, 1> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",
+                                                        AccesTexte::ServicesAcces);
+        CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
     }
 }
 
