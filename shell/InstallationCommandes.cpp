@@ -9,6 +9,7 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Dossiers.h"
 #include "core/MiseEnFormeServices.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
@@ -76,6 +77,7 @@ void InstallerServices()
         bool trouve = false;
         return GestionRTF::LireTexteParClef(index, module, clef, trouve);
     };
+    ServicesActionsMenus.ClefPartieEtoile = &Visual::ClefPartieEtoile;
     ServicesActionsMenus.AbreviationTexte = [](int16_t entree) {
         const int code = entree - 13;
         return code >= -13 && code <= 55 ? TableAbreviations[code] : QString();

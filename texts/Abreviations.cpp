@@ -1,7 +1,9 @@
 #include "texts/Abreviations.h"
 
 #include "astro/PositionsPlanetes.h"
+#include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LangueTextes.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
@@ -188,6 +190,8 @@ QString LibellePointParType(int16_t genre, int16_t point)
 
 void InstallerServices()
 {
+    // The glyph codes of the study engine's texts ask for the family being made.
+    GestionFontes::services.FamilleTextes = [] { return FamilleTextes; };
     // The options store's key names of points.
     Voisins.AbrevPointTexte = &AbrevPoint;
     auto& s = OptionsVoisins::services;

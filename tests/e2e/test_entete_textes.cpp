@@ -4,15 +4,20 @@
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "drawing/DescriptionsCarte.h"
+#include "drawing/FichierListePoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/ActionsMenus.h"
 #include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
 #include "texts/EnteteTexte.h"
 #include "texts/ModulesTexte.h"
 #include "texts/SauvegardeTextes.h"
+#include "windows/SourisCarte.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -164,5 +169,32 @@ TEST_F(EnteteTextes, TheDataLineOfATextWindowAndTheReturnOfAnotherYear)
         GestionTextes::ChangerAnneeRevolution(-9999);
         EXPECT_NEAR(JourJulienSlot[1], 2460446.104167 - 2451545.0, 1e-5);
         FamilleTextes = famille;
+    });
+}
+
+TEST_F(EnteteTextes, ThePartsAndStarsOfTheChartWindowsListHaveTextKeys)
+{
+    Executer([](FrmPelwick&) {
+        const int16_t fenetre = Visual::ServicesDescriptions.IndexFenetre ? Visual::ServicesDescriptions.IndexFenetre()
+                                                                          : int16_t(0);
+        QFile f(FichierListePoints::NomFichierListe(false, 1, fenetre, false));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int16_t genre : {-1, 2, 5, 0}) {
+            FichierListePoints::PointListe p;
+            p.Nom = QStringLiteral("Point");
+            p.TypePoint = genre;
+            f.write(FichierListePoints::Encoder(p));
+        }
+        f.close();
+        struct Cas {
+            int16_t n;
+            const char* clef;
+        } cas[] = {{1, "PART 001"}, {2, "ETOI 002"}, {3, ""}, {4, "ETOI 004"}, {5, ""}};
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.n);
+            EXPECT_EQ(ServicesActionsMenus.ClefPartieEtoile(c.n).toStdString(), c.clef);
+            EXPECT_EQ(Visual::ServicesSouris.ClefPartieEtoile(c.n).toStdString(), c.clef);
+        }
+        f.remove();
     });
 }
