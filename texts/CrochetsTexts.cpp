@@ -3,6 +3,7 @@
 #include "core/Crochets.h"
 #include "texts/AccesTexte.h"
 #include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/LectureClef.h"
 #include "texts/RecherchesModules.h"
@@ -49,6 +50,12 @@ void DeclarerTexts()
         Declaration<AccesTexte::ServicesAccesType, 1> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",
                                                         AccesTexte::ServicesAcces);
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
+    }
+    {
+        Declaration<GestionShowTextes::ServicesCreationType, 1> t(
+            "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
+            GestionShowTextes::ServicesCreation);
+        CROCHET(t, AfficherTexteGenere, "nothing shown");
     }
 }
 
