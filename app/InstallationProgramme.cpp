@@ -42,6 +42,7 @@
 #include "windows/InstallationListesFenetres.h"
 #include "windows/InstallationRecherches.h"
 #include "windows/InstallationTableaux.h"
+#include "windows/InstallationTextesFenetres.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -89,6 +90,8 @@ void InstallerServicesFenetres()
     ListesFenetres::Installer();
     ProducteursTraditionnels::Installer();
     Recherches::Installer();
+    // The windows of the text modules: the single-text window of command 506.
+    TextesFenetres::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart

@@ -26,6 +26,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "texts/RecherchesModules.h"
 
 #include <cmath>
 
@@ -506,6 +507,12 @@ GeometrieInfoContextuelle PlacementInfoContextuelle(double hauteurPrincipale, do
     g.haut = hauteurCadre + 570;
     g.gauche = largeurCadre + largeurPalette;
     return g;
+}
+
+QString ClefPartieEtoile(int16_t n)
+{
+    const std::optional<FichierListePoints::PointListe> r = RecordListe(false, n);
+    return r ? GestionTextes::ClefPartieEtoile(r->TypePoint, n) : QString();
 }
 
 }  // namespace Visual

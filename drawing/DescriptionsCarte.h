@@ -34,6 +34,10 @@ namespace Visual {
 // built, else empty (read by the naming services).
 inline QString MarqueInversionSud;
 
+// The text key of record n of the current chart window's point list ("PART nnn" for an Arabic
+// part, "ETOI nnn" for a star, "" for the other records and a missing record).
+QString ClefPartieEtoile(int16_t n);
+
 // The dignity rulers of a longitude, as point numbers (-1 none): 0 first domicile ruler,
 // 1 exaltation, 2..4 triplicity rulers, 5 term, 6 decan, 7 exile, 8 fall, 9 second domicile ruler,
 // 10 second exile ruler.

@@ -33,6 +33,8 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "texts/Abreviations.h"
+#include "texts/EnteteTexte.h"
 #include "texts/Substitution.h"
 
 #include <algorithm>
@@ -55,6 +57,10 @@ void InstallerServices()
     PO::ServicesSubstitution.LigneDonneesSlot = [](int16_t slot) {
         return TI::GetLigneDateHeureLieu(QStringLiteral("|"), false, slot, 2, true, 1, false, true, false);
     };
+    // Texts: the names and data lines of the header variables, and the point labels by kind.
+    GestionShowTextes::ServicesEntete.NomCompletCarte = &TI::GetNomCompletCarte;
+    GestionShowTextes::ServicesEntete.LigneDateHeureLieu = &TI::GetLigneDateHeureLieu;
+    ServicesDuDessin.LibellePointParType = &GestionShowTextes::LibellePointParType;
     // Core.
     FC::services.SetPointeurSouris = &PointeurSouris;
     FC::services.PointeurOccupeAffiche = &PointeurOccupe;

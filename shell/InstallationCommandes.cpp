@@ -9,6 +9,7 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Dossiers.h"
 #include "core/MiseEnFormeServices.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
@@ -17,9 +18,12 @@
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/EtatFenetres.h"
+#include "shell/FichiersReglages.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/PremierDemarrage.h"
 #include "shell/TableCommandes.h"
 #include "texts/Abreviations.h"
+#include "texts/EnteteTexte.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Substitution.h"
@@ -59,6 +63,11 @@ void InstallerServices()
     PO::ServicesSubstitution.DansClasse = [](const QString& classe, int16_t commande) {
         return ClassesCommandes::DansEnsemble(classe, commande);
     };
+    // The header variables of texts: the saved choice line of a text window.
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t ligne) {
+        return ligne >= 0 && ligne < kNombreFichiers ? Fichiers[size_t(ligne)] : QString();
+    };
+    GestionShowTextes::ServicesEntete.NiveauFenetreDeSaisie = &AS::GetFeNivFromSaiNiv;
     // The pop-up texts of the chart menus: a paragraph of a module by key (through its index when
     // it has one), and the text language's abbreviation of an entry (13 + point).
     ServicesActionsMenus.LireTexteParClef = [](const QString& fichier, const QString& clef) {
@@ -68,6 +77,7 @@ void InstallerServices()
         bool trouve = false;
         return GestionRTF::LireTexteParClef(index, module, clef, trouve);
     };
+    ServicesActionsMenus.ClefPartieEtoile = &Visual::ClefPartieEtoile;
     ServicesActionsMenus.AbreviationTexte = [](int16_t entree) {
         const int code = entree - 13;
         return code >= -13 && code <= 55 ? TableAbreviations[code] : QString();

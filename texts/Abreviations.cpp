@@ -1,8 +1,13 @@
 #include "texts/Abreviations.h"
 
 #include "astro/PositionsPlanetes.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LangueTextes.h"
 #include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 
@@ -137,8 +142,58 @@ QString CodeMaisonTexte(int16_t maison)
     return LettreMaison + QString::number(maison).rightJustified(2, u'0');
 }
 
+QString CodeDePoint(int16_t point)
+{
+    if (point >= -12 && point <= 46) return TableAbreviations[point];
+    if (point >= 48 && point <= 55) return TableAbreviations[1];
+    return ServicesCodes.CodeDePoint ? ServicesCodes.CodeDePoint(point) : QString();
+}
+
+QString AbrevPoint(int16_t point)
+{
+    if (point >= 24 && point <= 46 && FC::TypePointSupplementaire(point) != -12)
+        return GestionOptions::AbreviationPoint(point);
+    if (point == 27) return QStringLiteral("JN");
+    if (point == 28) return QStringLiteral("VS");
+    if (LangueTextesChoisie == 2) {
+        switch (point) {
+        case 12: return QStringLiteral("NO");
+        case 17: return QStringLiteral("AR");
+        case 19: return QStringLiteral("MC");
+        case 32: return QStringLiteral("EP");
+        case 33: return QStringLiteral("VX");
+        case 34: return QStringLiteral("90");
+        default: break;
+        }
+    } else if (LangueTextesChoisie == 5) {
+        switch (point) {
+        case 0: return QStringLiteral("SO");
+        case 12: return QStringLiteral("KN");
+        case 17: return QStringLiteral("WI");
+        case 19: return QStringLiteral("MC");
+        default: break;
+        }
+    }
+    return CodeDePoint(point).left(2);
+}
+
+QString LibellePointParType(int16_t genre, int16_t point)
+{
+    switch (genre) {
+    case 0: return point == -1 ? QString() : GestionOptions::NomPoint(point);
+    case 2: return point == -1 ? QStringLiteral("   ") : AbrevPoint(point);
+    case 1:
+    case 3: return point == -1 ? QStringLiteral("   ") : CodeDePoint(point);
+    default: return {};
+    }
+}
+
 void InstallerServices()
 {
+    // The glyph codes of the study engine's texts ask for the family being made.
+    GestionFontes::services.FamilleTextes = [] { return FamilleTextes; };
+    // The options store's key names of points.
+    Voisins.AbrevPointTexte = &AbrevPoint;
     auto& s = OptionsVoisins::services;
     // Entry n of the options store: signs 1-12 (Aries first), points 13 + point.
     s.Abreviation = [](int16_t n) {

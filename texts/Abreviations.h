@@ -7,13 +7,19 @@
 // (Pisces), the points 0 to 46; -13 and 47 to 55 stay empty. Filled for the interface language at
 // start-up and switched to the text language while a text is made.
 //
-// Owns TableAbreviations, PrefixesClefs, LettreMaison, LettreMaitre, CodesPointsAnglais.
-// Installs (GestionShowTextes::InstallerServices, called from Programme::InstallerServices):
-// OptionsVoisins::Services.Abreviation and .InitAbreviationsSiVides.
+// The two-letter point codes ("SO" the Sun), the labels of points by kind and the script code of
+// a point: the chart points -12..46 are the language table's, the Moon's for 48..55; the other
+// numbers are the script engine's (ServicesCodes.CodeDePoint, empty until it is installed).
+//
+// Owns TableAbreviations, PrefixesClefs, LettreMaison, LettreMaitre, CodesPointsAnglais,
+// LangueTextesChoisie and the hook table ServicesCodes (declared by Crochets::DeclarerTexts).
+// Installs (GestionShowTextes::InstallerServices, called from the start-up): OptionsVoisins::
+// Services.Abreviation, .InitAbreviationsSiVides and Voisins.AbrevPointTexte.
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 struct TableAbreviationsType {
     std::array<QString, 69> entrees;   // code -13 .. 55
@@ -26,8 +32,17 @@ inline std::array<QString, 8> PrefixesClefs;
 inline QString LettreMaison = QStringLiteral("M");
 inline QString LettreMaitre = QStringLiteral("G");
 inline bool CodesPointsAnglais = false;
+// The text language chosen in a text window (0: the interface language's).
+inline int16_t LangueTextesChoisie = 0;
 
 namespace GestionShowTextes {
+
+struct ServicesCodesType {
+    // Script engine: the code of a point number outside the chart points (57 "SN-", 122 "EX0" ...).
+    // Default: "".
+    std::function<QString(int16_t point)> CodeDePoint;
+};
+inline ServicesCodesType ServicesCodes;
 
 // Fills TableAbreviations, the prefixes and letters for a text language (1 French, 2 English,
 // 3 Italian, 4 Spanish, 5 German, 6 the French set); other languages leave the language's entries
@@ -38,6 +53,17 @@ void InitPrefixesClefs(int16_t langue);
 
 // The house code of keys: LettreMaison and the house on two digits.
 QString CodeMaisonTexte(int16_t maison);
+
+// The three-character script code of a point: TableAbreviations for -12..46, the Moon's entry
+// for 48..55, the script engine's fixed codes for the other numbers.
+QString CodeDePoint(int16_t point);
+// The two-letter code of a point in text keys: a configurable point's own abbreviation (24..46,
+// not of the standard kind), "JN" and "VS" for 27 and 28, the English and German exceptions of
+// LangueTextesChoisie, else the first two characters of its script code.
+QString AbrevPoint(int16_t point);
+// Kind 0 the point's name ("" for -1), 2 AbrevPoint, 1 and 3 the script code (three blanks for
+// -1 with kinds 1 to 3), any other kind "".
+QString LibellePointParType(int16_t genre, int16_t point);
 
 // Installs the services that the options store asks of the text modules.
 void InstallerServices();

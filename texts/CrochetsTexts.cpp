@@ -1,6 +1,10 @@
 #include "texts/CrochetsTexts.h"
 
 #include "core/Crochets.h"
+#include "texts/AccesTexte.h"
+#include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
+#include "texts/EnteteTexte.h"
 #include "texts/LectureClef.h"
 #include "texts/RecherchesModules.h"
 #include "texts/Substitution.h"
@@ -26,6 +30,32 @@ void DeclarerTexts()
         Declaration<GestionTextes::ServicesListesType, 1> t(
             "GestionTextes::ServicesListesType", "GestionTextes::ServicesListes", GestionTextes::ServicesListes);
         CROCHET(t, LibelleClefTexte, "the key as it stands");
+    }
+    {
+        Declaration<GestionShowTextes::ServicesEnteteType, 6> t(
+            "GestionShowTextes::ServicesEnteteType", "GestionShowTextes::ServicesEntete", GestionShowTextes::ServicesEntete);
+        CROCHET(t, NomCompletCarte, "the slot's first name and name joined");
+        CROCHET(t, LigneDateHeureLieu, "empty: no data line in headers");
+        CROCHET(t, TextePeriodeTechnique, "empty: a forecast header names no period");
+        CROCHET(t, LigneChoix, "empty: the choice line reads as 0");
+        CROCHET(t, PeriodeRevolutionFenetre, "empty: a family-0 solar-return header names no period");
+        CROCHET(t, NiveauFenetreDeSaisie, "the entry level itself");
+    }
+    {
+        Declaration<GestionShowTextes::ServicesCodesType, 1> t(
+            "GestionShowTextes::ServicesCodesType", "GestionShowTextes::ServicesCodes", GestionShowTextes::ServicesCodes);
+        CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
+    }
+    {
+        Declaration<AccesTexte::ServicesAccesType, 1> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",
+                                                        AccesTexte::ServicesAcces);
+        CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
+    }
+    {
+        Declaration<GestionShowTextes::ServicesCreationType, 1> t(
+            "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
+            GestionShowTextes::ServicesCreation);
+        CROCHET(t, AfficherTexteGenere, "nothing shown");
     }
 }
 

@@ -24,15 +24,15 @@ namespace {
 
 QString g_dossierDonneesTextes;
 
+bool Existe(const QString& chemin) { return GestionRTF::EtatDe(chemin).Existe(); }
+
+}  // namespace
+
 QString CodeLangueModule(int16_t langue)
 {
     static const char* const codes[] = {"XX", "FR", "US", "IT", "SP", "DE", "AR"};
     return (langue >= 0 && langue <= 6) ? QString::fromLatin1(codes[langue]) : QString();
 }
-
-bool Existe(const QString& chemin) { return GestionRTF::EtatDe(chemin).Existe(); }
-
-}  // namespace
 
 QString DossierDonneesTextes()
 {

@@ -42,6 +42,9 @@ QString TrouverFichierModule(const QString& nom);
 QString PreparerIndexModule(const QString& nom);
 // The index path of a module: DossierLocal + its file name without extension + ".idy".
 QString CheminIndex(const QString& module);
+// The two-letter code of a text language in file names ("XX" for 0, "FR", "US", "IT", "SP", "DE",
+// "AR"; "" beyond 6).
+QString CodeLangueModule(int16_t langue);
 // The text data folder (DossierAppData unless set).
 QString DossierDonneesTextes();
 void DefinirDossierDonneesTextes(const QString& dossier);

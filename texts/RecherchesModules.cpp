@@ -316,6 +316,14 @@ void ListerClefsModule(const QString& module, int16_t commande)
     GestionGrille::TerminerTableau();
 }
 
+QString ClefPartieEtoile(int16_t genre, int32_t numero)
+{
+    const QString n = QString::number(numero).rightJustified(3, u'0');
+    if (genre == -1) return QStringLiteral("PART ") + n;
+    if (genre >= 0 && genre <= 3) return QStringLiteral("ETOI ") + n;
+    return {};
+}
+
 int16_t TypeTexteCommande(int16_t c, int16_t commandeFenetre, bool commandeRoue)
 {
     switch (c) {

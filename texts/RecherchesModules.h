@@ -56,6 +56,9 @@ void ListerModulesTexte();
 // module without an index gives the table with its header only. The chart levels 0 and 2 take
 // the commands 78 and `commande`.
 void ListerClefsModule(const QString& module, int16_t commande);
+// The text key of a record of a chart window's point list by its kind: an Arabic part (-1)
+// "PART " + the record number on three digits, a star (0 to 3) "ETOI " + the number, else "".
+QString ClefPartieEtoile(int16_t genre, int32_t numero);
 // The chart command a text command draws on.
 int16_t TypeTexteCommande(int16_t commandeTexte, int16_t commandeFenetre, bool commandeRoue);
 

@@ -9,6 +9,7 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "drawing/DescriptionsCarte.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
@@ -345,6 +346,8 @@ void InstallerSourisCarte()
     };
     // A right click on the title block opens the chart-logo menu, one on the emblem (start code
     // 367) the rosette menu.
+    // The text key of a part or star of the chart window's point list.
+    ServicesSouris.ClefPartieEtoile = &Visual::ClefPartieEtoile;
     ServicesSouris.AfficherMenuLogoCarte = &AfficherMenuLogoCarte;
     ServicesSouris.AfficherMenuRosace = &AfficherMenuRosace;
     // The tooltip goes to the picture the mouse is over: the enlarged view's (output mode -1) or

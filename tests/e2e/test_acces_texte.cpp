@@ -1,0 +1,97 @@
+// The single-text window as a user reaches it: from its menu item, a typed code and two picked
+// points show the paragraph of the user's copy of the Uranian module, and a word search lists the
+// paragraphs that hold it.
+#include "ProgrammeEssai.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/SortieTableau.h"
+#include "shell/Dispatch.h"
+#include "texts/forms/FrmTexteCle.h"
+#include "texts/forms/FrmUnTexte.h"
+#include "windows/FrmPelwick.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+namespace {
+
+using AccesTexteProgramme = ProgrammeEssai;
+
+void EcrireModule()
+{
+    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+    QDir().mkpath(dossier);
+    QFile f(dossier + QStringLiteral("HlvTxtFR.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Cp1252::Encoder(QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
+        "_COMMENTAIRE\r\n"
+        "_TITRE PARAGRAPHE    \r\n"
+        "\\b |TI\\b0 \\par\r\n"
+        "_SOL JUP             \r\n"
+        "Le Soleil avec Jupiter : la confiance et le travail bien fait.\\par\r\n"
+        "_LUN MAR             \r\n"
+        "La Lune avec Mars : l'humeur prompte.\\par\r\n"
+        "_END\r\n"
+        "}\r\n")));
+}
+
+}  // namespace
+
+TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
+{
+    Executer([](FrmPelwick&) {
+        EcrireModule();
+        // Command 506 run as its menu item runs it.
+        CommandeCourante = 506;
+        QString libelle = Ressources::Texte(4569);
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+        FrmUnTexte* w = FrmUnTexte::Courante();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->windowTitle().toStdString(), "Acc\u00e9der directement \u00e0 un texte");
+        EXPECT_TRUE(w->isVisible());
+
+        // By code.
+        w->TxtClef->setText(QStringLiteral("SO.JU."));
+        w->CmdClef->click();
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->rtfTexte->toPlainText().trimmed().toStdString(),
+                  "SOL JUP\nLe Soleil avec Jupiter : la confiance et le travail bien fait.");
+        EXPECT_EQ(t->windowTitle().toStdString(), "SOL JUP");
+
+        // By picking the Moon, then Mars.
+        auto rang = [w](int16_t point) {
+            const auto& p = w->Points();
+            return int(std::find(p.begin(), p.end(), point) - p.begin());
+        };
+        const int lune = rang(1), mars = rang(4);
+        ASSERT_LT(size_t(mars), w->Points().size());
+        EXPECT_FALSE(w->CmdClefSel->isEnabled());
+        w->ChkPla[0][size_t(lune)]->click();
+        EXPECT_FALSE(w->ChkPla[1][size_t(lune)]->isEnabled());   // column 2 picks after column 1
+        w->ChkPla[1][size_t(mars)]->click();
+        EXPECT_EQ(w->LibClefSel->text().toStdString(), "LU.MA.   ");
+        ASSERT_TRUE(w->CmdClefSel->isEnabled());
+        w->CmdClefSel->click();
+        EXPECT_EQ(FrmTexteCle::Courante()->rtfTexte->toPlainText().trimmed().toStdString(),
+                  "LUN MAR\nLa Lune avec Mars : l'humeur prompte.");
+
+        // A word search: one row, in a table of the search.
+        w->TxtRech->setText(QStringLiteral("humeur"));
+        w->CmdRech->click();
+        QApplication::processEvents();
+        const TableauMemoire& m = GestionGrille::Memoire();
+        ASSERT_EQ(m.lignes.size(), 2u);
+        EXPECT_EQ(m.Texte(1, 2).toStdString(), "LU.MA");
+        EXPECT_EQ(m.Texte(1, 3).toStdString(), "La Lune avec Mars : l'[humeur] prompte.\u00b6\u00b6");
+        w->CmdCan->click();
+        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+    });
+}
