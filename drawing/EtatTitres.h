@@ -19,6 +19,7 @@
 
 #include "charts/DonneesCarte.h"
 #include "core/MiseEnFormeTypes.h"
+#include "texts/DocumentTexte.h"
 
 #include <QString>
 #include <array>
@@ -129,8 +130,8 @@ inline uint8_t ModeCycles = 0;
 inline QString LibelleSelectionStatistique;
 inline int16_t MethodeStatistique = 0;
 inline QString NomBaseFichier;
-// Text generation: an interpretation text is being generated; a study writes a table.
-inline bool GenerationTexteEnCours = false;
+// Text generation: an interpretation text is being generated (GenerationTexteEnCours, kept with the
+// text documents); a study writes a table.
 inline bool TableauDansTexte = false;
 // Table window: the text added to the level lines of command 535; scroll bars of the grid
 // (0 none, 1 horizontal, 2 vertical, 3 both); a table redrawn in place; the heading is being
