@@ -1,6 +1,7 @@
 #include "core/FC.h"
 
 #include "core/LigneCommande.h"
+#include "core/PompeEvenements.h"
 #include "core/Vb.h"
 
 #include <QCoreApplication>
@@ -579,9 +580,19 @@ private:
 
 }  // namespace
 
+namespace {
+int g_profondeurPompe = 0;
+}  // namespace
+
+bool EvenementsPompes() { return g_profondeurPompe > 0; }
+
 void DoEventsProtege()
 {
     GardeContexte garde;
+    struct Profondeur {
+        Profondeur() { ++g_profondeurPompe; }
+        ~Profondeur() { --g_profondeurPompe; }
+    } profondeur;
     if (services.PomperEvenements) {
         services.PomperEvenements();
     } else if (QCoreApplication::instance()) {

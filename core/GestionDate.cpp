@@ -3,7 +3,6 @@
 
 #include "core/FC.h"
 #include "core/Mapi.h"
-#include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
@@ -12,8 +11,11 @@
 #include "core/VbFormat.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcDates, "velmor.dates")
 
 namespace GestionDate {
 
@@ -97,7 +99,9 @@ void GetDat0(int16_t precision, int16_t calendrier, double jour)
     const float fraction = static_cast<float>(l - Int(l));
     HeureDat = static_cast<double>(fraction) * 24.0;
     if (HeureDat < 0) HeureDat += 24.0;
-    if (HeureDat < 0 || HeureDat > 24) Messages::Afficher(QStringLiteral("ut in GetDat0"));
+    // An hour outside the day (a day number that is not a number) is a fault of the caller: it
+    // is logged for the developer, never put before the user, and the globals keep their values.
+    if (!(HeureDat >= 0 && HeureDat <= 24)) qCWarning(lcDates) << "ut in GetDat0: hour" << HeureDat << "for day" << jour;
 
     const double z = Int(h + 2451545.5);
     if (calendrier == -1) calendrier = CalendrierJulien(h);

@@ -97,14 +97,14 @@ int16_t IndexLangue(const QString& code)
 
 void ChoisirLangue()
 {
-    // The environment names the language the user works in; the stored setting (the last choice,
-    // or the tools program's) and the guess serve where it names none.
-    int16_t langue = LangueEnvironnement();
-    if (langue == 0) {
-        const QString stocke = RegKeys::LireOption(QStringLiteral("Language"));
-        const double valeur = Vb::Val(stocke);
-        langue = valeur > 0 ? Vb::CInt(valeur) : IndexLangue(stocke.trimmed());
-    }
+    // The stored setting first: the language chosen in the tools program, or the one this
+    // program started in last time. A first start takes the language the environment names,
+    // else a guess from the program folder's files; the choice is then stored, so that the next
+    // starts keep it until the user chooses another one in the tools program.
+    const QString stocke = RegKeys::LireOption(QStringLiteral("Language"));
+    const double valeur = Vb::Val(stocke);
+    int16_t langue = valeur > 0 ? Vb::CInt(valeur) : IndexLangue(stocke.trimmed());
+    if (langue == 0) langue = LangueEnvironnement();
     if (langue == 0) langue = DevinerLangue();
 
     // Switches are searched case-sensitively in the command line as typed.

@@ -21,9 +21,10 @@ int16_t IndexLangue(const QString& code);
 // program).
 int16_t LangueEnvironnement();
 
-// Chooses the language once at start: command-line switch, else the environment's language, else
-// the stored setting, else a guess from the files of the program folder; loads its library,
-// installs Qt's translations and stores the choice.
+// Chooses the language once at start: command-line switch, else the stored setting (the tools
+// program's choice, or the last start's), else the environment's language, else a guess from the
+// files of the program folder; loads its library, installs Qt's translations and stores the
+// choice.
 void ChoisirLangue();
 
 // Installs Qt's own translations (qtbase_<fr|en|it|es>.qm of Qt's translations folder) for the

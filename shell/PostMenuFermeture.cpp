@@ -17,6 +17,7 @@
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/PointsSupplementaires.h"
@@ -191,10 +192,23 @@ void ModelePostMenu::AppliquerCommande(int16_t& f, bool& parTag, int16_t& s)
             A2::CopierSaisie(1, cible, source);
         }
     } else if (c == 376) {
-        // The conception chart is the current slot; the natal slot itself is never overwritten
-        // by the conception moment (its chart goes to slot 1 then).
-        const size_t conception = SlotCourant > 0 && SlotCourant < 4 ? size_t(SlotCourant) : 1;
-        JourJulienSlot[conception] = JourJulienSlot[0];
+        // The conception chart is computed in slot 2 (the chart kind's slot). Its entry is the
+        // birth's when the conception place is the birth place (the dialog's place box), the
+        // second level's otherwise; its moment starts from the birth and becomes the chosen
+        // candidate's conception moment. The natal slot is never overwritten by the conception.
+        int16_t conception = 2;
+        {
+            const double jour = JourJulienSlot[2];
+            const int16_t calendrier = CalendrierSlot[2];
+            int16_t source = ChoixLieuSlot[1] == 1 ? int16_t(0) : int16_t(1);
+            A2::CopierSaisie(1, conception, source);
+            if (ChoixLieuSlot[1] == 1) {
+                JourJulienSlot[2] = jour;
+                CalendrierSlot[2] = calendrier;
+            }
+        }
+        SlotCourant = conception;
+        JourJulienSlot[2] = JourJulienSlot[0];
         const int k = Coche(Chx2, int(Chx2.size()));
         if (k >= 0) {
             const int16_t candidat = int16_t(Chx2[size_t(k)].TagValeur());
@@ -203,9 +217,11 @@ void ModelePostMenu::AppliquerCommande(int16_t& f, bool& parTag, int16_t& s)
             // A candidate without a date leaves the natal and conception moments as they are.
             if (t.Conception != 0) {
                 if (Chk1.Valeur) JourJulienSlot[0] = t.Naissance;
-                JourJulienSlot[conception] = t.Conception;
+                JourJulienSlot[2] = t.Conception;
                 OptInt[60] = t.Regle1 ? 1 : 0;
                 OptInt[95] = t.Regle2 ? 1 : 0;
+                // The chart's title gives the rectified birth of the candidate.
+                DateParticuliere = t.Naissance;
             }
             OptInt[59] = int16_t(candidat - 1);
         }

@@ -20,10 +20,10 @@ int16_t LangueStockee()
 
 int16_t LangueProposee()
 {
-    const int16_t environnement = LangueSysteme::LangueEnvironnement();
-    if (environnement != 0) return environnement;
     const int16_t stockee = LangueStockee();
-    return stockee > 0 && stockee <= 4 ? stockee : int16_t{2};
+    if (stockee > 0 && stockee <= 4) return stockee;
+    const int16_t environnement = LangueSysteme::LangueEnvironnement();
+    return environnement != 0 ? environnement : int16_t{2};
 }
 
 bool StockerLangue(int16_t langue)

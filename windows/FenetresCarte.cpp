@@ -6,6 +6,7 @@
 #include "core/Vb.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/PompeEvenements.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/forms/ZoneMdi.h"
@@ -613,7 +614,12 @@ void TickSeconde()
     default:
         break;
     }
-    FC::DoEventsSiLibre();
+    // The tick lets pending events run only when it fires inside a computation's pumping. Fired
+    // from an event loop (the main window's, or a dialog's while the user answers it), that loop
+    // runs them itself once the tick returns; pumped here they would go through the computation's
+    // input filter, which drops the user's clicks and keys (an OK click on an open dialog was lost
+    // when it came with the tick).
+    if (FC::EvenementsPompes()) FC::DoEventsSiLibre();
 }
 
 void TournerLieuSphere(double pas)

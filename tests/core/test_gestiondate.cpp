@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -284,4 +285,23 @@ TEST(GestionDate, HourGuardIsSilentForOrdinaryMoments)
     Messages::Enregistreur boites;
     for (double j = -1000.3; j < 1000; j += 17.77) GestionDate::GetDat0(0, -1, j);
     EXPECT_TRUE(boites.textes.isEmpty());
+}
+
+// A day number that is not a number gives an hour outside the day: the developer finds a line in
+// the log (category velmor.dates), the user no box.
+TEST(GestionDate, AnHourOutsideTheDayIsLoggedWithoutABox)
+{
+    static QStringList journal;
+    journal.clear();
+    const QtMessageHandler precedent = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
+        if (type == QtWarningMsg && c.category) journal << QString::fromLatin1(c.category) + QStringLiteral(": ") + m;
+    });
+    Messages::Enregistreur boites;
+    for (double j : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+        GestionDate::GetDat0(0, -1, j);
+    qInstallMessageHandler(precedent);
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    ASSERT_EQ(journal.size(), 3) << journal.join(u'|').toStdString();
+    EXPECT_TRUE(journal[0].startsWith(QStringLiteral("velmor.dates: ut in GetDat0: hour nan for day nan")))
+        << journal[0].toStdString();
 }

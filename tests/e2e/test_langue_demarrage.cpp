@@ -8,6 +8,7 @@
 #include "shell/BarreMenus.h"
 #include "shell/Demarrage.h"
 #include "shell/SequenceDemarrage.h"
+#include "toolsprogram/ChoixLangue.h"
 #include "app/InstallationProgramme.h"
 #include "windows/FrmPelwick.h"
 
@@ -96,8 +97,7 @@ std::vector<std::pair<int, QString>> LegendesBarre(QMenuBar* barre)
 
 TEST_F(LangueDemarrage, AnEnglishEnvironmentGivesEnglishMenusAndATitleNamingTheProgramOnce)
 {
-    // A French stored setting from an earlier start does not outweigh the environment.
-    RegKeys::EcrireOption(QStringLiteral("Language"), QStringLiteral("FR"));
+    // A first start: LC_MESSAGES outweighs LANG.
     qputenv("LC_MESSAGES", "en_GB.UTF-8");
     qputenv("LANG", "fr_FR.UTF-8");
     Demarrer([](FrmPelwick& fenetre) {
@@ -166,5 +166,28 @@ TEST_F(LangueDemarrage, AFrenchEnvironmentGivesFrenchWindowsAndQtDialogs)
         ASSERT_NE(boutons, nullptr);
         ASSERT_NE(boutons->button(QDialogButtonBox::Cancel), nullptr);
         EXPECT_EQ(boutons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    });
+}
+
+TEST_F(LangueDemarrage, TheLanguageChosenInTheToolsProgramOutweighsTheEnvironment)
+{
+    // The astrologer works in an English session and chose Italian in the tools program: the
+    // program starts in Italian, and again at the next start.
+    qputenv("LANG", "en_US.UTF-8");
+    ASSERT_TRUE(ChoixLangue::StockerLangue(3));
+    for (int demarrage = 0; demarrage < 2; ++demarrage) {
+        SCOPED_TRACE(demarrage);
+        Demarrer([](FrmPelwick& fenetre) {
+            EXPECT_EQ(LangueCourante, 3);
+            EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - Versione Italiana"));
+            EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+        });
+        // The tools program offers the language the program started in.
+        EXPECT_EQ(ChoixLangue::LangueProposee(), 3);
+    }
+    // Choosing English there brings English back at the next start.
+    ASSERT_TRUE(ChoixLangue::StockerLangue(2));
+    Demarrer([](FrmPelwick& fenetre) {
+        EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - English Version"));
     });
 }

@@ -112,8 +112,8 @@ TEST_F(ChoixLangueTest, SwitchesOverrideAndFrenchIsTestedFirst)
 
 // The language of the environment at start: LC_ALL over LC_MESSAGES over LANG (POSIX), an empty
 // variable counting as unset; the variables are read as they are, so a locale that is not
-// generated on the machine still decides. A language switch wins; the stored setting only serves
-// where the environment names no language (C or POSIX, or nothing set).
+// generated on the machine still decides. A language switch wins; the stored setting (the tools
+// program's choice, or the last start's) comes before the environment, which a first start takes.
 TEST_F(ChoixLangueTest, EnvironmentLanguageAtStart)
 {
     struct Cas {
@@ -131,14 +131,17 @@ TEST_F(ChoixLangueTest, EnvironmentLanguageAtStart)
         {nullptr, nullptr, "fr_BE.ISO-8859-15@euro", nullptr, "", 1, "FR", "Version Française"},
         {nullptr, nullptr, "it_CH.UTF-8", nullptr, "", 3, "IT", "Versione Italiana"},
         {nullptr, nullptr, "es_MX.UTF-8", nullptr, "", 4, "SP", "Versión Española"},
-        {nullptr, nullptr, "en_GB.UTF-8", "FR", "", 2, "US", "English Version"},
-        {nullptr, nullptr, "de_DE.UTF-8", "IT", "", 2, "US", "English Version"},
+        {nullptr, nullptr, "en_GB.UTF-8", "FR", "", 1, "FR", "Version Française"},
+        {nullptr, nullptr, "de_DE.UTF-8", "IT", "", 3, "IT", "Versione Italiana"},
+        {nullptr, nullptr, "de_DE.UTF-8", nullptr, "", 2, "US", "English Version"},
         {nullptr, nullptr, "pt", nullptr, "", 2, "US", "English Version"},
         {nullptr, nullptr, "FR_fr", nullptr, "", 1, "FR", "Version Française"},
         {nullptr, "es_ES.UTF-8", "fr_FR.UTF-8", nullptr, "", 4, "SP", "Versión Española"},
         {"it_IT.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", nullptr, "", 3, "IT", "Versione Italiana"},
         {"", "", "fr_CA.UTF-8", nullptr, "", 1, "FR", "Version Française"},
-        {"", "it_IT", "en_US.UTF-8", "SP", "", 3, "IT", "Versione Italiana"},
+        {"", "it_IT", "en_US.UTF-8", nullptr, "", 3, "IT", "Versione Italiana"},
+        {"", "it_IT", "en_US.UTF-8", "SP", "", 4, "SP", "Versión Española"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "XX", "", 1, "FR", "Version Française"},
         {"C", nullptr, "fr_FR.UTF-8", "IT", "", 3, "IT", "Versione Italiana"},
         {nullptr, nullptr, "C.UTF-8", "SP", "", 4, "SP", "Versión Española"},
         {nullptr, nullptr, "POSIX", nullptr, "", 2, "US", "English Version"},
@@ -168,8 +171,8 @@ TEST_F(ChoixLangueTest, EnvironmentLanguageAtStart)
 }
 
 // The tools program's language chooser shows ticked the language the program starts in without a
-// switch: the environment's when it names one, whatever is stored, else the stored one (as the
-// chooser stores it, a number, or as the program stores it, a code), else English.
+// switch: the stored one (as the chooser stores it, a number, or as the program stores it, a
+// code), else the environment's when it names one, else English.
 TEST_F(ChoixLangueTest, TheToolsProgramOffersTheLanguageTheProgramStartsIn)
 {
     struct Cas {
@@ -178,7 +181,8 @@ TEST_F(ChoixLangueTest, TheToolsProgramOffersTheLanguageTheProgramStartsIn)
         int16_t langue;
     };
     const Cas cas[] = {
-        {"fr_FR.UTF-8", nullptr, 1}, {"it_IT.UTF-8", "4", 3}, {"es_ES.UTF-8", "FR", 4}, {"de_DE.UTF-8", "3", 2},
+        {"fr_FR.UTF-8", nullptr, 1}, {"it_IT.UTF-8", "4", 4}, {"es_ES.UTF-8", "FR", 1}, {"de_DE.UTF-8", "3", 3},
+        {"de_DE.UTF-8", nullptr, 2},
         {"C", "3", 3},               {nullptr, "SP", 4},      {nullptr, nullptr, 2},     {"POSIX", nullptr, 2},
     };
     for (const Cas& c : cas) {

@@ -348,14 +348,20 @@ TEST_F(MenusParametres, TheRememberedPresentationAndAspectPairComeBack)
 
 TEST_F(MenusParametres, TrutineOkTakesTheChosenCandidate)
 {
-    // The conception chart is the current slot; with slot 0 current it goes to slot 1, never
-    // over the natal moment.
-    struct Cas { bool rectifier; bool avecMoteur; int16_t slot; size_t conception; };
-    for (const Cas c : {Cas{true, true, 1, 1}, Cas{false, true, 2, 2}, Cas{true, false, 1, 1}, Cas{false, true, 0, 1}}) {
+    // The conception chart is slot 2, whatever slot was current: it takes the birth's entry when
+    // the conception place is the birth place (the place box, ticked first), the second level's
+    // otherwise, then the candidate's conception moment; the natal moment changes only when the
+    // rectification is ticked, and slot 1 never.
+    struct Cas { bool rectifier; bool avecMoteur; int16_t slot; bool lieuNatal; };
+    for (const Cas c : {Cas{true, true, 1, true}, Cas{false, true, 2, true}, Cas{true, false, 1, true},
+                        Cas{false, true, 0, true}, Cas{false, true, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rectifier << c.avecMoteur << c.slot << c.lieuNatal);
         Commande(376);
         OptInt[59] = 4;
         OptInt[60] = OptInt[95] = 0;
         JourJulienSlot = {1000.25, 2000.0, 3000.0, 4000.0};
+        LongitudeLieuSlot = {2.35f, -74.0f, 0.0f, 0.0f};
+        LatitudeLieuSlot = {48.87f, 40.7f, 0.0f, 0.0f};
         if (c.avecMoteur) {
             ServicesParametres.Trutine = [](int16_t k) {
                 CandidatTrutine t;
@@ -378,15 +384,25 @@ TEST_F(MenusParametres, TrutineOkTakesTheChosenCandidate)
         }
         m.CocherChx2(5);   // candidate 6
         m.Chk1.Valeur = c.rectifier;
+        ASSERT_TRUE(m.ChkLieu2.Valeur);
+        if (!c.lieuNatal) {
+            m.ChkLieu2.Valeur = false;
+            m.ChkLieu2_Click();
+        }
         m.Fermer(true);
         EXPECT_EQ(OptInt[59], 5);
+        EXPECT_EQ(SlotCourant, 2);
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2000.0);
+        EXPECT_EQ(LongitudeLieuSlot[2], c.lieuNatal ? 2.35f : -74.0f);
+        EXPECT_EQ(LatitudeLieuSlot[2], c.lieuNatal ? 48.87f : 40.7f);
         if (c.avecMoteur) {
             EXPECT_DOUBLE_EQ(JourJulienSlot[0], c.rectifier ? 996.0 : 1000.25);
-            EXPECT_DOUBLE_EQ(JourJulienSlot[c.conception], 706.0);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[2], 706.0);
             EXPECT_EQ(OptInt[60], 0);
             EXPECT_EQ(OptInt[95], 1);
         } else {
             EXPECT_DOUBLE_EQ(JourJulienSlot[0], 1000.25);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[2], 1000.25);
             EXPECT_EQ(OptInt[60], 0);
         }
     }

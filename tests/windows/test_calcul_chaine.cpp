@@ -1,8 +1,11 @@
-// The chart calculation end to end, as the program runs it: the start-up with its own installers
-// (no window), then a chart command through the dispatcher, which lays out the levels, prepares
-// the slots of the command and computes positions and houses. The angles and the Sun are checked
+// The chart calculation end to end, as the program runs it: the window services, the main window
+// and the start-up with the program's own installers, then a chart command through the
+// dispatcher, its parameters dialog answered as a user does (a choice clicked, then its own OK
+// button), which lays out the levels, prepares the slots of the command and computes positions and
+// houses. The angles and the Sun are checked
 // against the IAU's standard routines (ERFA), in the tropical and in a sidereal zodiac; a derived
 // chart is checked for the place the user chose for it.
+#include "app/InstallationProgramme.h"
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -23,15 +26,28 @@
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "windows/FrmPelwick.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 #ifdef VELMOR_AVEC_ERFA
@@ -46,7 +62,7 @@ constexpr double kSecondeArc = M_PI / (180 * 3600);
 double EcartSecondes(double a, double b) { return std::fabs(std::remainder(a - b, 2 * M_PI)) / kSecondeArc; }
 
 // The program started in a user tree of its own with the data of the build tree, as main() starts
-// it but without windows: every installer of the start-up has run.
+// it: the window services the program installs, the main window (not shown) and the start-up.
 class CalculChaine : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,8 +83,10 @@ protected:
         AS1632::InitDossiers(m_racine.path() + QStringLiteral("/Documents"), m_racine.path() + QStringLiteral("/data"),
                              m_racine.path() + QStringLiteral("/local/Velmor11"), temp);
         Surfaces.fenetre = {};
-        FenetreDemarrage f;
-        ASSERT_TRUE(Demarrage::Demarrer(f));
+        Programme::InstallerServicesFenetres();
+        m_principale = std::make_unique<FrmPelwick>();
+        FenetreDemarrage services = m_principale->ServicesDemarrage();
+        ASSERT_TRUE(Demarrage::Demarrer(services));
     }
     void TearDown() override
     {
@@ -76,6 +94,8 @@ protected:
         LangueCourante = 0;
         CodeLangueTexte = QStringLiteral("XX");
         TerminerProgramme = nullptr;
+        m_principale.reset();
+        for (auto& f : GestionCarte::FenetresCarte) f = nullptr;
     }
 
     // A birth entered into an entry slot: a moment in universal time and a place.
@@ -92,17 +112,52 @@ protected:
         ZoneSlot[s].clear();
     }
 
-    // A chart command chosen in the Natal menu, the chart parameters accepted.
-    static void Lancer(int16_t commande)
+    // A chart command chosen in the Natal menu. Its parameters dialog comes up; `choisir` acts in
+    // it as the user does (nothing: the choices as they stand), then `cliquer` clicks its own "&Ok"
+    // button (by default with the mouse). The dialog must come up exactly once.
+    static void Lancer(int16_t commande, const std::function<void(QDialog&)>& choisir = {},
+                       const std::function<void(QPushButton&)>& cliquer = {})
     {
+        int vus = 0;
+        QPointer<QDialog> dernier;
+        QTimer utilisateur;
+        QObject::connect(&utilisateur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || d == dernier) return;
+            dernier = d;
+            ++vus;
+            ASSERT_EQ(d->objectName(), QStringLiteral("FrmPostMenu"));
+            if (choisir) choisir(*d);
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("&Ok") && b->isVisible() && b->isEnabled()) ok = b;
+            ASSERT_NE(ok, nullptr) << "no OK button in the chart parameters";
+            if (cliquer) cliquer(*ok);
+            else QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        utilisateur.start(10);
         CommandeCourante = commande;
         GroupeMenu = 1;
         QString libelle = QStringLiteral("Calcul");
         AS::DispatcherCommande(libelle);
         GroupeMenu = 0;
+        EXPECT_EQ(vus, 1) << "parameters dialogs shown for command " << commande;
+    }
+
+    // Clicks the option of the dialog whose caption holds `texte`.
+    static void Cocher(QDialog& d, const QString& texte)
+    {
+        for (QRadioButton* b : d.findChildren<QRadioButton*>())
+            if (b->isVisible() && b->text().contains(texte)) {
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                ASSERT_TRUE(b->isChecked()) << qPrintable(b->text());
+                return;
+            }
+        FAIL() << "no option " << qPrintable(texte);
     }
 
     QTemporaryDir m_racine;
+    std::unique_ptr<FrmPelwick> m_principale;
 };
 
 #ifdef VELMOR_AVEC_ERFA
@@ -247,13 +302,13 @@ TEST_F(CalculChaine, SiderealChartTakesOneOffsetForAnglesAndPlanets)
 TEST_F(CalculChaine, DerivedChartTakesThePlaceChosenForIt)
 {
     // Secondary directions for a date lived in New York, computed for the natal place as the
-    // chart parameters let the user choose ("natal place" for the second level): the derived
-    // slot takes the date of the second chart and the place of the natal one.
+    // chart parameters let the user choose (the option of the natal place, ticked first): the
+    // derived slot takes the date of the second chart and the place of the natal one.
     Saisir(0, 2438835.0625, 2.3522, 48.8566, QStringLiteral("Paris"));
     Saisir(1, 2460482.6354, -74.006, 40.7128, QStringLiteral("New York"));
     PaysSlot[0] = QStringLiteral("France");
-    ChoixLieuSlot[1] = 1;
-    Lancer(71);
+    Lancer(71, [](QDialog& d) { Cocher(d, QStringLiteral("Paris")); });
+    EXPECT_EQ(ChoixLieuSlot[1], 1);
     EXPECT_EQ(VilleSlot[2], QStringLiteral("Paris"));
     EXPECT_EQ(PaysSlot[2], QStringLiteral("France"));
     EXPECT_EQ(LatitudeLieuSlot[2], LatitudeLieuSlot[0]);
@@ -265,35 +320,73 @@ TEST_F(CalculChaine, DerivedChartTakesThePlaceChosenForIt)
     EXPECT_TRUE(ThemeCalculeSlot[2]);
 
     // With the second chart's own place chosen, the derived slot takes it.
-    ChoixLieuSlot[1] = 0;
-    Lancer(71);
+    Lancer(71, [](QDialog& d) { Cocher(d, QStringLiteral("New York")); });
+    EXPECT_EQ(ChoixLieuSlot[1], 0);
     EXPECT_EQ(VilleSlot[2], QStringLiteral("New York"));
     EXPECT_EQ(LatitudeLieuSlot[2], LatitudeLieuSlot[1]);
 }
 
+TEST_F(CalculChaine, AClickOnOkAsTheSecondTicksClosesTheParameters)
+{
+    // The user clicks OK in the chart parameters just as the chart windows' once-a-second timer
+    // fires: the press and the release wait in the queue while the tick runs, then the dialog's
+    // loop delivers them and the chart is computed. (The tick used to pump them through the
+    // computation's input filter, which dropped them: the dialog stayed up.)
+    Saisir(0, 2438835.0625, 2.3522, 48.8566, QStringLiteral("Paris"));
+    ThemeCalculeSlot.fill(false);
+    Lancer(78, {}, [](QPushButton& ok) {
+        const QPoint centre = ok.rect().center();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(&ok, new QMouseEvent(t, centre, ok.mapToGlobal(centre), Qt::LeftButton,
+                                                            t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                            Qt::NoModifier));
+        GestionCarte::TickSeconde();
+        QCoreApplication::processEvents();
+        if (ok.window()->isVisible()) {
+            ADD_FAILURE() << "the click on OK was lost in the tick";
+            static_cast<QDialog*>(ok.window())->reject();
+        }
+    });
+    EXPECT_TRUE(ThemeCalculeSlot[0]);
+}
+
 TEST_F(CalculChaine, BusyWindowShowsTheCalculationItIsWaitingFor)
 {
-    // The shared dialogs' windows as main() installs them; the busy window is up when the chart
-    // is computed: its caption becomes "Calcul" and its bar a fifth of its width.
-    const ServicesDialoguesCommuns garde = ServicesDialogues;
-    DialoguesCommunsFenetres::Installer();
-    ServicesDialogues.AfficherAttente(QStringLiteral("Velmor 11"), QStringLiteral("..."), 0.1);
-    FrmShape* attente = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<FrmShape*>(w); f && f->isVisible()) attente = f;
-    ASSERT_NE(attente, nullptr);
+    // A chart from the menu: the chart window's busy band comes up with the drawing, shows the
+    // caption "Calcul" and its bar at a fifth of its width while the chart is computed, and is
+    // gone once the command has run.
+    struct Vue {
+        QString legende;
+        int barre, largeur;
+        bool libelle;
+    };
+    // What a busy window showed at each move of its bar (its caption and label are set first).
+    struct Temoin : QObject {
+        std::vector<Vue> vues;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* f = qobject_cast<FrmShape*>(o ? o->parent() : nullptr);
+            if (f && o == f->Shape1 && e->type() == QEvent::Resize)
+                vues.push_back({f->windowTitle(), f->Shape1->width(), f->width(), f->Lib->isVisible()});
+            return false;
+        }
+    } temoin;
+    QCoreApplication::instance()->installEventFilter(&temoin);
     Saisir(0, 2438835.0625, 2.3522, 48.8566, QStringLiteral("Paris"));
     Lancer(78);
-    EXPECT_EQ(attente->windowTitle(), QStringLiteral("Calcul"));
-    EXPECT_EQ(attente->Shape1->width(), BarreAttente::LargeurBarre(0.2, attente->width()));
-    EXPECT_GT(attente->Shape1->width(), 0);
-    EXPECT_FALSE(attente->Lib->isVisible());
-    ServicesDialogues.FermerAttente();
-    delete attente;
-    // Without a busy window up, computing a chart opens none.
-    Lancer(78);
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<FrmShape*>(w), nullptr);
-    ServicesDialogues = garde;
+    QCoreApplication::instance()->removeEventFilter(&temoin);
+    ASSERT_NE(GestionCarte::FenetresCarte[0], nullptr);
+    QStringList vues;
+    for (const Vue& v : temoin.vues) vues << QStringLiteral("%1 %2/%3").arg(v.legende).arg(v.barre).arg(v.largeur);
+    const auto calcul = std::find_if(temoin.vues.begin(), temoin.vues.end(),
+                                     [](const Vue& v) { return v.legende == QStringLiteral("Calcul"); });
+    ASSERT_NE(calcul, temoin.vues.end()) << vues.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(calcul->barre, BarreAttente::LargeurBarre(0.2, calcul->largeur));
+    EXPECT_GT(calcul->barre, 0);
+    EXPECT_FALSE(calcul->libelle);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FrmShape*>(w)) EXPECT_FALSE(f->isVisible()) << qPrintable(f->windowTitle());
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The Trutine of Hermes on the user's road: a natal chart, then "Trutine of Hermes..." from the Natal
+// menu, a candidate conception moment ticked in its parameters dialog and OK: the chart window shows
+// the conception chart of that moment at the birth place, beside the birth as it was entered.
+
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/Dispatch.h"
+#include "shell/FichiersReglages.h"
+#include "shell/PostMenu.h"
+#include "drawing/Titres.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "windows/FrmPostMenu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// 15 March 1965, 14:30 in Paris (UT+1).
+const QString kNaissance =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+class ThemeTrutine : public ProgrammeEssai {};
+
+TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            // The natal chart first, its parameters as they stand.
+            {
+                QTimer ok;
+                QObject::connect(&ok, &QTimer::timeout, [] {
+                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+                        d->accept();
+                });
+                ok.start(20);
+                CommandeCourante = 78;
+                GroupeMenu = 0;
+                QString libelle;
+                AS::DispatcherCommande(libelle);
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(CommandeFenetre, 78);
+            const double naissance = JourJulienSlot[0];
+            const float longitude = LongitudeLieuSlot[0], latitude = LatitudeLieuSlot[0];
+            ASSERT_NEAR(naissance, 2438835.0625 - 2451545.0, 1e-6);   // 13:30 UT
+
+            // "Trutine of Hermes..." from the menu bar; in its dialog the user ticks the first
+            // candidate (tag 1) and clicks OK.
+            QAction* trutine = nullptr;
+            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+                if (a->data().toInt() == 376 && !a->isSeparator()) trutine = a;
+            ASSERT_NE(trutine, nullptr);
+            ASSERT_TRUE(trutine->isEnabled());
+            QString libelleCandidat;
+            int dialogues = 0;
+            QTimer utilisateur;
+            QObject::connect(&utilisateur, &QTimer::timeout, [&] {
+                auto* f = qobject_cast<FrmPostMenu*>(QApplication::activeModalWidget());
+                if (!f || !f->isVisible() || dialogues > 0) return;
+                ++dialogues;
+                for (Controle& c : f->Modele().Chx2)
+                    if (c.Existe && c.TagValeur() == 1)
+                        if (auto* b = qobject_cast<QRadioButton*>(f->Widget(&c))) {
+                            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                            EXPECT_TRUE(b->isChecked());
+                            libelleCandidat = b->text();
+                        }
+                for (QPushButton* b : f->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        return;
+                    }
+                ADD_FAILURE() << "no OK button";
+                f->reject();
+            });
+            utilisateur.start(10);
+            trutine->trigger();
+            QApplication::processEvents();
+            utilisateur.stop();
+            ASSERT_EQ(dialogues, 1);
+            ASSERT_FALSE(libelleCandidat.isEmpty()) << "no first candidate in the dialog";
+            // The candidate as the dialog computed it.
+            const CandidatTrutine candidat = ServicesParametres.Trutine(1);
+            ASSERT_NE(candidat.Conception, 0.0);
+            // Some lunar months before the birth (the rule: 5.5 to 10 months).
+            EXPECT_GT(naissance - candidat.Conception, 5 * 29.53);
+            EXPECT_LT(naissance - candidat.Conception, 11 * 29.53);
+
+            EXPECT_EQ(CommandeFenetre, 376);
+            // The birth as it was entered (the rectification box left unticked) ...
+            EXPECT_EQ(JourJulienSlot[0], naissance);
+            EXPECT_EQ(LongitudeLieuSlot[0], longitude);
+            EXPECT_EQ(LatitudeLieuSlot[0], latitude);
+            // ... and the conception chart at the chosen moment, at the birth place.
+            EXPECT_NEAR(JourJulienSlot[2], candidat.Conception, 1.0 / 86400);
+            EXPECT_EQ(LongitudeLieuSlot[2], longitude);
+            EXPECT_EQ(LatitudeLieuSlot[2], latitude);
+            EXPECT_TRUE(ThemeCalculeSlot[2]);
+
+            // The chart window names the technique and the person; its heading gives the
+            // conception moment the candidate's caption showed (in UT there, in the legal time of
+            // Paris here, UT+1) and the candidate's rectified birth in UT, on the birth's day.
+            FrmCarte* carte = GestionCarte::FenetresCarte[0];
+            ASSERT_NE(carte, nullptr);
+            EXPECT_EQ(carte->windowTitle(), QString::fromUtf8("Trutine d'Hermès  Jean Raroza"));
+            auto heureMinute = [](double jour) {
+                const double minutes = std::round((jour - std::floor(jour + 0.5) + 0.5) * 1440.0);
+                return QStringLiteral("%1h %2")
+                    .arg(int(minutes) / 60 % 24, 2, 10, QLatin1Char('0'))
+                    .arg(int(minutes) % 60, 2, 10, QLatin1Char('0'));
+            };
+            const QString jourConception = libelleCandidat.section(u' ', 0, 0);
+            EXPECT_EQ(TI::GetLigneDateRectifiee(),
+                      jourConception + u' ' + heureMinute(candidat.Conception + 1.0 / 24) +
+                          QString::fromUtf8(" (Date rectifiée :15.Mar.1965 ") + heureMinute(candidat.Naissance) +
+                          QStringLiteral(" T.U.)"));
+            // Both levels' data: the birth place of the chart line (002E2100, 48N5200, Paris).
+            for (int16_t slot : {0, 2})
+                EXPECT_EQ(TI::GetLigneDateHeureLieu(QString(), false, slot, -1, false, 1, false, true, true),
+                          QStringLiteral("2E21 - 48N52  Paris"))
+                    << slot;
+        },
+        [&] {
+            A2::LireEcrireFichiers(false);
+            Fichiers[43] = QStringLiteral("accueil");
+            A2::LireEcrireFichiers(true);
+            QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(kNaissance.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
+        });
+}
+
+}  // namespace
