@@ -23,6 +23,7 @@
 #include "options/CrochetsOptions.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
+#include "predictive/forms/FrmOpt5.h"
 #include "shell/CrochetsShell.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
@@ -72,6 +73,7 @@ void InstallerServicesFenetres()
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
+    frmOpt5::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
     ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
     FrmPostMenu::Installer();

@@ -25,6 +25,8 @@ class QRadioButton;
 class QTabWidget;
 
 class frmOpt5 : public QDialog {
+    Q_OBJECT
+
 public:
     explicit frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* parent = nullptr);
 
