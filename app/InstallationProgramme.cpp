@@ -23,7 +23,6 @@
 #include "options/CrochetsOptions.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
-#include "predictive/forms/FrmOpt5.h"
 #include "shell/CrochetsShell.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
@@ -40,6 +39,7 @@
 #include "windows/FrmPostMenu.h"
 #include "windows/InstallationFenetresDispatch.h"
 #include "windows/InstallationListesFenetres.h"
+#include "windows/InstallationReglagesDates.h"
 #include "windows/InstallationTableaux.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ void InstallerServicesFenetres()
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
-    frmOpt5::Installer();
+    ReglagesDates::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
     ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
     FrmPostMenu::Installer();

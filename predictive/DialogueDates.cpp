@@ -373,7 +373,8 @@ void Modele::ChargerPanneau(int16_t t)
             b.coche = !e.cache && DAT1::EvenementCoche(OptStr[30], e.position);
             const int32_t texte = DAT1::TexteEvenement(e.ligne);
             if (e.ligne == 0) {
-                b.legende = Ressources::TexteParametres(texte, {QStringLiteral("|1"), GestionOptions::NomNiveauCarte(0)});
+                b.legende =
+                    Ressources::TexteParametres(texte, {QStringLiteral("|1"), GestionOptions::NomNiveauCarte(0)});
             } else if (e.ligne == 2) {
                 b.legende = CodeDemarrage == 414 && c == 106 && t == 3
                                 ? Ressources::TextePartie(1253, 3)
@@ -688,7 +689,8 @@ void Modele::EstimerCalculs(int16_t n)
                             .arg(amas)
                             .arg(Ressources::Texte(3431));
     } else {
-        p.commentaire = QStringLiteral("%1 %2. %3 1002").arg(amas).arg(Ressources::Texte(3431), Ressources::Texte(3451));
+        p.commentaire =
+            QStringLiteral("%1 %2. %3 1002").arg(amas).arg(Ressources::Texte(3431), Ressources::Texte(3451));
     }
 }
 

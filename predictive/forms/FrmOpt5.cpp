@@ -10,7 +10,9 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Onglets.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
+#include "predictive/forms/DirSymb.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -330,6 +332,19 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         if (modele.commandeCarte == 524)
             for (QGroupBox* g : {methode, zm, lat, cle}) g->hide();
         droite->addWidget(cadreDir);
+    }
+    // The rate of the symbolic directions.
+    if (t == 5 && modele.commandeCarte == 121) {
+        auto* cadre = new QGroupBox(AvecDeuxPoints(4765), c.page);
+        auto* lv = new QVBoxLayout(cadre);
+        auto* CmdVit = new QPushButton(GestionOptions::LibelleVitesseSymbolique().legende, cadre);
+        CmdVit->setObjectName(QStringLiteral("CmdVit"));
+        lv->addWidget(CmdVit);
+        connect(CmdVit, &QPushButton::clicked, this, [this, CmdVit] {
+            DirSymb::Afficher(this);
+            CmdVit->setText(GestionOptions::LibelleVitesseSymbolique().legende);
+        });
+        droite->addWidget(cadre);
     }
     if (t <= 2) {
         c.EtiComment = new QLabel(c.page);

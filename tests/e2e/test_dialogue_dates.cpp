@@ -7,7 +7,9 @@
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "shell/PostMenu.h"
 #include "shell/Dispatch.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -179,6 +182,28 @@ TEST_F(DialogueDatesProgramme, AWrongStartDateKeepsTheDialogOpenAtItsBox)
     EXPECT_EQ(message, QStringLiteral("Date incorrecte."));
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(focus, QStringLiteral("TxtDat"));
+}
+
+// The parameters dialog's sub-dialog for the symbolic directions (command 89), through the hook
+// that the start-up installs.
+TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStoresTheChoice)
+{
+    QString titre;
+    Executer([&](FrmPelwick&) {
+        OptSimple[9] = 1.0f;
+        ASSERT_TRUE(ServicesParametres.AfficherSousDialogue);
+        Reponses r({{QStringLiteral("DirSymb"), [&](QWidget* w) {
+                         auto* d = static_cast<DirSymb*>(w);
+                         titre = d->windowTitle();
+                         d->ChxVit[2]->click();   // the mean motion of the Moon
+                         d->CmdOk->click();
+                     }}});
+        ServicesParametres.AfficherSousDialogue(QStringLiteral("DirSymb"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_FLOAT_EQ(OptSimple[9], 13.1764f);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Pas des Directions Symboliques"));
 }
 
 }  // namespace

@@ -207,7 +207,8 @@ TEST(CodageOptionsDates, EventRowsFollowTheCommandTheChartsAndTheFilesOpen)
 TEST_F(SaisiesOptionsDates, TypedNumbersAreReadAtTheirBoundsOrRefusedWithTheirMessage)
 {
     const QString duree = QStringLiteral("La durée doit être un nombre entier, 32767 au plus.");
-    const QString coefficient = QStringLiteral("Le coefficient d'orbe doit être un nombre entier entre -32500 et 32500.");
+    const QString coefficient =
+        QStringLiteral("Le coefficient d'orbe doit être un nombre entier entre -32500 et 32500.");
     const struct {
         QString texte;
         bool valide;
@@ -256,7 +257,8 @@ TEST_F(SaisiesOptionsDates, TypedNumbersAreReadAtTheirBoundsOrRefusedWithTheirMe
         EXPECT_EQ(l.valide, c.valide);
         if (c.valide) EXPECT_EQ(l.valeur, c.dixiemes);
         else
-            EXPECT_EQ(l.message, QStringLiteral("L'orbe d'amas doit être un nombre de degrés, %1 au plus.").arg(c.maxi));
+            EXPECT_EQ(l.message,
+                      QStringLiteral("L'orbe d'amas doit être un nombre de degrés, %1 au plus.").arg(c.maxi));
     }
 }
 

@@ -72,7 +72,8 @@ TEST_F(DialogueDatesEssai, EachCommandOffersItsTabsAndOpensOnItsTechnique)
         int16_t commande;
         QString lettres;
         char courante;
-    } cas[] = {{106, QStringLiteral("TN1"), 'T'}, {405, QStringLiteral("TN"), 'T'},   {120, QStringLiteral("NTPX"), 'N'},
+    } cas[] = {{106, QStringLiteral("TN1"), 'T'}, {405, QStringLiteral("TN"), 'T'},
+               {120, QStringLiteral("NTPX"), 'N'},
                {113, QStringLiteral("A1"), 'A'},  {186, QStringLiteral("AN1"), 'A'},  {112, QStringLiteral("PN1"), 'P'},
                {121, QStringLiteral("XN1"), 'X'}, {395, QStringLiteral("BN1"), 'B'},  {310, QStringLiteral("A1"), 'A'}};
     for (const auto& c : cas) {
