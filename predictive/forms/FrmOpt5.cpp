@@ -12,6 +12,7 @@
 #include "options/Onglets.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
+#include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 
 #include <QAction>
@@ -477,6 +478,17 @@ void frmOpt5::ConstruireMenus()
             });
         }
     }
+    // The fixed orbs of the points shown in the panels.
+    QMenu* orbes = Menus->addMenu(Texte(3529));
+    connect(orbes->addAction(Texte(4865)), &QAction::triggered, this, [this] {
+        std::vector<int16_t> codes;
+        for (int16_t t = 1; t <= 5; ++t)
+            for (const DialogueDates::CasePoint& b : modele.panneaux[size_t(t)].points)
+                if (std::find(codes.begin(), codes.end(), b.code) == codes.end()) codes.push_back(b.code);
+        const bool annule = DialogueAnnule;
+        AspFigures::Afficher(false, codes, this);
+        DialogueAnnule = annule;
+    });
     if (modele.methodeTertiaireOfferte) {
         QMenu* methode = Menus->addMenu(Texte(1500));
         auto* groupe = new QActionGroup(methode);

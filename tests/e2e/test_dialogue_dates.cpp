@@ -7,6 +7,7 @@
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "shell/PostMenu.h"
@@ -182,6 +183,42 @@ TEST_F(DialogueDatesProgramme, AWrongStartDateKeepsTheDialogOpenAtItsBox)
     EXPECT_EQ(message, QStringLiteral("Date incorrecte."));
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(focus, QStringLiteral("TxtDat"));
+}
+
+// The fixed orbs from the date-search window's menu: a refused row keeps the small window open at
+// it; what it accepts goes to the option slots with the date-search window's OK.
+TEST_F(DialogueDatesProgramme, TheFixedOrbsMenuStoresTheOrbsWithTheDateSearchOk)
+{
+    QString refus, premier;
+    Executer([&](FrmPelwick&) {
+        OptInt2[201] = 30;
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         premier = f->modele.panneaux[3].points.front().legende;
+                         for (QAction* a : f->Menus->findChildren<QAction*>())
+                             if (a->text() == Ressources::Texte(4865)) a->trigger();
+                         f->CmdOP[0]->click();
+                     }},
+                    {QStringLiteral("AspFigures"), [&](QWidget* w) {
+                         auto* d = static_cast<AspFigures*>(w);
+                         d->TxtAsp[0]->setText(QStringLiteral("400"));
+                         d->CmdOk->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         refus = static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("AspFigures"), [&](QWidget* w) {
+                         auto* d = static_cast<AspFigures*>(w);
+                         Taper(d->TxtAsp[0], QStringLiteral("1,5"));
+                         d->CmdOk->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_EQ(OptInt2[201], 15);
+    });
+    EXPECT_EQ(premier, QStringLiteral("Soleil"));
+    EXPECT_EQ(refus, QStringLiteral("L'orbe doit être un nombre de degrés de 0 à 360."));
 }
 
 // The parameters dialog's sub-dialog for the symbolic directions (command 89), through the hook
