@@ -1,6 +1,7 @@
 #include "windows/InstallationReglagesDates.h"
 
 #include "predictive/forms/DirSymb.h"
+#include "predictive/forms/FrmFatum.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "shell/PostMenu.h"
 
@@ -13,6 +14,7 @@ void Installer()
     frmOpt5::Installer();
     ServicesParametres.AfficherSousDialogue = [](const QString& nom) {
         if (nom == QLatin1String("DirSymb")) DirSymb::Afficher(QApplication::activeWindow());
+        else if (nom == QLatin1String("FrmFatum")) FrmFatum::Afficher(QApplication::activeWindow());
     };
 }
 

@@ -9,6 +9,7 @@
 #include "options/OptionsFichier.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
+#include "predictive/forms/FrmFatum.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "shell/PostMenu.h"
 #include "shell/Dispatch.h"
@@ -241,6 +242,36 @@ TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStore
         EXPECT_FLOAT_EQ(OptSimple[9], 13.1764f);
     });
     EXPECT_EQ(titre, QStringLiteral("Pas des Directions Symboliques"));
+}
+
+// The Fatum constants of command 40 through the same hook: an empty coefficient is refused at its
+// box, a comma is a decimal point.
+TEST_F(DialogueDatesProgramme, TheFatumConstantsRefuseAnEmptyCoefficient)
+{
+    QString refus, focus;
+    Executer([&](FrmPelwick&) {
+        OptSimple[7] = 0.75f;
+        Reponses r({{QStringLiteral("FrmFatum"), [&](QWidget* w) {
+                         auto* d = static_cast<FrmFatum*>(w);
+                         d->Text1[1]->clear();
+                         d->CmdOk->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         refus = static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("FrmFatum"), [&](QWidget* w) {
+                         auto* d = static_cast<FrmFatum*>(w);
+                         focus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+                         Taper(d->Text1[1], QStringLiteral("0,5"));
+                         d->CmdOk->click();
+                     }}});
+        ServicesParametres.AfficherSousDialogue(QStringLiteral("FrmFatum"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FLOAT_EQ(OptSimple[7], 0.5f);
+    });
+    EXPECT_EQ(refus, QStringLiteral("Chaque coefficient doit être un nombre (par exemple 0,75)."));
+    EXPECT_EQ(focus, QStringLiteral("Text1(1)"));
 }
 
 }  // namespace
