@@ -652,7 +652,7 @@ void Modele::EstimerCalculs(int16_t n)
     const double jour = JourJulienSlot[1];
     GererPanneaux(false);
     double debut = 0, fin = 0;
-    const double pas = pasRecherche ? pasRecherche(commandePrecedente) : 1.0;
+    const double pas = pasRecherche;
     const bool periode = DAT1::PeriodeRecherche(commandeCarte, commandePrecedente, false, debut, fin);
     const int64_t pasTotal = periode && pas > 0 ? int64_t(std::llround((fin - debut) / pas)) : 0;
     int64_t mobiles = 0, natalsCompte = 0;

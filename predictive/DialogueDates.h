@@ -155,8 +155,9 @@ public:
 
     QChar LettreCourante() const;
     int16_t PanneauCourant() const;   // 0 N, 1..5, 6 "1"
-    // The pace of the searches in days, for the size estimate; without it, one day.
-    std::function<double(int16_t commande)> pasRecherche;
+    // The pace of the searches in days, for the size estimate (one day until the transit engine
+    // gives its own).
+    double pasRecherche = 1.0;
 
 private:
     void GererPanneaux(bool charger);

@@ -5,16 +5,15 @@
 #include "predictive/forms/FrmOpt5.h"
 #include "shell/PostMenu.h"
 
-#include <QApplication>
-
 namespace ReglagesDates {
 
 void Installer()
 {
     frmOpt5::Installer();
     ServicesParametres.AfficherSousDialogue = [](const QString& nom) {
-        if (nom == QLatin1String("DirSymb")) DirSymb::Afficher(QApplication::activeWindow());
-        else if (nom == QLatin1String("FrmFatum")) FrmFatum::Afficher(QApplication::activeWindow());
+        // No parent: the active window may be a busy window that is deleted while they are open.
+        if (nom == QLatin1String("DirSymb")) DirSymb::Afficher();
+        else if (nom == QLatin1String("FrmFatum")) FrmFatum::Afficher();
     };
 }
 
