@@ -41,6 +41,7 @@
 #include "windows/InstallationFenetresDispatch.h"
 #include "windows/InstallationListesFenetres.h"
 #include "windows/InstallationRecherches.h"
+#include "windows/InstallationReglagesDates.h"
 #include "windows/InstallationTableaux.h"
 #include "windows/InstallationTextesFenetres.h"
 
@@ -75,6 +76,7 @@ void InstallerServicesFenetres()
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
+    ReglagesDates::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
     ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
     FrmPostMenu::Installer();

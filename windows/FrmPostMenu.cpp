@@ -504,12 +504,13 @@ void FrmPostMenu::Installer()
     ServicesParametres.ChoisirDossier = [](const QString& titre, const QString& dossier) {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, dossier);
     };
-    // The options dialogs that the options loop can show in this program: the orb dialogs
-    // (261). The other entries of the dialog's Options menu (graphics, points, colours, symbols,
-    // date searches, techniques, lists, printer, parts, start-up) lead to options dialogs that
-    // are not built: the loop would end without a dialog and the chart command with it, so those
-    // entries stay disabled. The owner of those dialogs replaces this answer when they land.
-    ServicesParametres.DialogueOptionsDisponible = [](int16_t dialogue) { return dialogue == 261; };
+    // The options dialogs that the options loop can show in this program: the orb dialogs (261)
+    // and the date searches (263). The other entries of the dialog's Options menu (graphics,
+    // points, colours, symbols, techniques, lists, printer, parts, start-up) lead to options
+    // dialogs that are not built: the loop would end without a dialog and the chart command with
+    // it, so those entries stay disabled. The owner of those dialogs replaces this answer when
+    // they land.
+    ServicesParametres.DialogueOptionsDisponible = [](int16_t dialogue) { return dialogue == 261 || dialogue == 263; };
     ServicesParametres.HauteurEcran = [] {
         const QScreen* ecran = QApplication::primaryScreen();
         return ecran ? ecran->size().height() * 1440.0 / ecran->logicalDotsPerInchY() : 15360.0;

@@ -1,0 +1,697 @@
+#include "predictive/DialogueDates.h"
+
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/ListesPoints.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "predictive/Recherche.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+bool Parmi(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
+
+bool A(const std::vector<int16_t>& d, std::initializer_list<int16_t> l)
+{
+    for (const int16_t c : l)
+        if (std::find(d.begin(), d.end(), c) != d.end()) return true;
+    return false;
+}
+
+// Points of the date searches: the planets, the MC and the Ascendant.
+bool EstPlaneteOuAngle(int16_t c) { return (c >= 0 && c <= 9) || c == 19 || c == 20; }
+
+QString Deux(int16_t c) { return QStringLiteral("%1").arg(c, 2, 10, QChar(u'0')); }
+
+// The codes of a list written two or three digits a code.
+std::vector<int16_t> Codes(const QString& liste, int largeur)
+{
+    std::vector<int16_t> r;
+    for (int i = 0; i + largeur <= liste.size(); i += largeur) r.push_back(int16_t(liste.mid(i, largeur).toInt()));
+    return r;
+}
+
+int64_t Combinaisons(int64_t n, int k)
+{
+    if (k < 0 || n < k) return 0;
+    int64_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+}  // namespace
+
+namespace DialogueDates {
+
+ReglageCommande ReglerCommande(int16_t p, int32_t codeDemarrage, const std::function<bool(int16_t)>& disponible)
+{
+    ReglageCommande r;
+    auto regler = [&r](char16_t lettre, const char* onglets, bool colonnes, bool presentation,
+                       std::vector<int16_t> drapeaux) {
+        r.lettre = QChar(lettre);
+        r.onglets = QString::fromLatin1(onglets);
+        r.colonnes = colonnes;
+        r.presentation = presentation;
+        r.drapeaux = std::move(drapeaux);
+    };
+    switch (p) {
+    case 35: regler(u'T', "TN", false, false, {}); break;
+    case 98: regler(u'X', "XN", true, true, {98}); break;
+    case 99: case 121: case 621: regler(u'X', "XN", true, true, {121}); break;
+    case 103: regler(u'X', "XN", true, true, {103}); break;
+    case 106: regler(u'T', "TN", true, true, {106}); break;
+    case 112: case 524: regler(u'P', "PN", codeDemarrage == 2, codeDemarrage == 2, {112}); break;
+    case 113: case 595: regler(u'A', "A", false, true, {113}); break;
+    case 120: regler(u'N', "NTPX", false, false, {103, 384, 98, 121}); break;
+    case 186: case 596: regler(u'A', "AN", true, true, {186}); break;
+    case 187: regler(u'B', "B", false, true, {187}); break;
+    case 310:
+        regler(u'A', "A", false, false, {});
+        r.levers = true;
+        break;
+    case 359: regler(u'B', "B", false, false, {359}); break;
+    case 384: regler(u'X', "XN", true, true, {384}); break;
+    case 385: regler(u'B', "B", false, false, {385}); break;
+    case 395: regler(u'B', "BN", true, true, {395}); break;
+    case 396: regler(u'B', "BN", false, true, {396}); break;
+    case 397: regler(u'B', "BN", true, true, {397}); break;
+    case 400: regler(u'A', "AN", false, false, {400}); break;
+    case 401: regler(u'B', "BN", true, false, {401}); break;
+    case 405: regler(u'T', "TN", false, false, {}); break;
+    case 408: regler(u'B', "BN", true, true, {121}); break;
+    case 457: regler(u'A', "AN", false, false, {186}); break;
+    case 601: regler(u'A', "A", false, true, {601}); break;
+    case 602: regler(u'A', "AN", true, true, {602}); break;
+    default: {
+        // The general mode: every command that can run now.
+        auto ok = [&disponible](int16_t c) { return disponible && disponible(c); };
+        std::vector<int16_t> d;
+        for (const int16_t c : {310, 113, 601, 187, 359, 385, 186, 602, 400, 395, 401, 396, 397, 103, 384, 98, 112})
+            if (ok(c)) d.push_back(c);
+        if (ok(106) || ok(405)) d.push_back(106);
+        if (ok(121) || ok(621) || ok(99) || ok(408)) d.push_back(121);
+        if (p == 296) {
+            const QString& choix = OptStr[8];
+            auto pris = [&choix](std::initializer_list<int> positions) {
+                for (const int i : positions)
+                    if (i <= choix.size() && choix.at(i - 1) == u'1') return true;
+                return false;
+            };
+            const std::vector<std::pair<int16_t, std::initializer_list<int>>> positions{
+                {113, {1, 14}}, {187, {2}}, {186, {3, 13}}, {106, {4}}, {103, {5}}, {98, {6}}, {121, {7, 8}},
+                {112, {9}}, {359, {10}}, {384, {11}}, {385, {12}}, {395, {15}}, {396, {16}}, {397, {17}}};
+            std::vector<int16_t> gardes;
+            for (const int16_t c : d) {
+                if (c == 310) continue;
+                if (c == 601 || c == 602) {
+                    gardes.push_back(c);
+                    continue;
+                }
+                for (const auto& [commande, pos] : positions)
+                    if (commande == c && pris(pos)) gardes.push_back(c);
+            }
+            d = gardes;
+        }
+        r.levers = A(d, {310}) && !A(d, {113, 601, 187, 359, 385, 186, 602, 395, 396, 397});
+        QString o;
+        if (A(d, {112})) o += u'P';
+        if (A(d, {113, 601, 186, 602})) o += u'A';
+        if (A(d, {106})) o += u'T';
+        if (A(d, {187, 359, 385, 395, 396, 397})) o += u'B';
+        if (A(d, {103, 384, 98, 121})) o += u'X';
+        if (A(d, {106, 112, 103, 384, 98, 121, 186, 602})) o += u'N';
+        r.onglets = o;
+        r.drapeaux = d;
+        break;
+    }
+    }
+    return r;
+}
+
+QChar Modele::LettreCourante() const
+{
+    return ongletCourant >= 1 && ongletCourant <= lettres.size() ? lettres.at(ongletCourant - 1) : QChar();
+}
+
+int16_t Modele::PanneauCourant() const
+{
+    const QChar l = LettreCourante();
+    if (l == u'N') return 0;
+    if (l == u'1') return 6;
+    return DAT1::NumeroTechnique(l);
+}
+
+void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEvenements& evenements,
+                     const std::function<bool(int16_t)>& disponible)
+{
+    *this = Modele{};
+    commandePrecedente = precedente;
+    commandeCarte = carte;
+    m_evenements = evenements;
+    reglage = ReglerCommande(precedente, CodeDemarrage, disponible);
+    QChar lettre = reglage.lettre;
+    titre = Ressources::Texte(2518);
+    if (lettre.isNull()) lettre = QChar(OptInt[98]);
+    lettres = reglage.onglets;
+    if (precedente != 405 && precedente != 120) lettres += u'1';
+    const int position = lettres.indexOf(lettre);
+    ongletCourant = int16_t(position >= 0 ? position + 1 : 1);
+
+    dureeMultiOfferte = precedente == 296 || carte == 457;
+    texteDureeMulti = carte == 457 ? 4216 : 2552;
+    dureeMulti = QString::number(DAT1::DureeAffichee(OptInt2[54]));
+    dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
+
+    // Presentation.
+    presentations = {true, carte != 408, reglage.colonnes, carte != 106,
+                     carte == 106 && (CodeDemarrage == 212 || CodeDemarrage == 213)};
+    if (CodeDemarrage == 285 && OptInt2[251] != 100) std::fill(presentations.begin() + 1, presentations.end(), false);
+    presentation = 0;
+    for (size_t i = 0; i < kCodesPresentation.size(); ++i)
+        if (presentations[i] && kCodesPresentation[i] == OptInt[91]) presentation = OptInt[91];
+    presentationVisible = reglage.presentation;
+    const bool avecN = lettres.contains(u'N');
+    jourSemaine = OptInt[223] != 0;
+    numeroMois = OptInt[224] != 0;
+    gaucheDroite = OptInt[266] != 0;
+    positionsOffertes = !Parmi(carte, {524, 405, 385, 310, 187, 120, 112});
+    positions = OptInt[88] != 0;
+    ageOffert = avecN;
+    age = OptInt[233] != 0;
+    profectionsDiurnesOffertes = carte == 99;
+    profectionsDiurnes = OptInt[221] != 0;
+    methodeTertiaireOfferte = carte != 120 && A(reglage.drapeaux, {384, 385, 397});
+    methodeTertiaire = OptInt[49] == 1 ? 1 : 0;
+
+    // Tab P.
+    if (lettres.contains(u'P')) {
+        presetsOfferts = carte != 120;
+        mondZod = std::clamp<int16_t>(OptInt[46], 0, 1);
+        methode = OptInt[45] >= 0 && OptInt[45] <= 2 ? OptInt[45] : int16_t(-1);
+        latitude = std::clamp<int16_t>(OptInt[48], 0, 5);
+        cle = std::clamp<int16_t>(OptInt[47], 0, 6);
+        ChoisirSens(std::clamp<int16_t>(OptInt[44], 0, 2));
+    }
+
+    // Tab N.
+    if (avecN) {
+        avecOrbeOffert = precedente == 120;
+        avecOrbe = OptInt2[180] != 1;
+        const QString offerts = GestionOptions::ListeCodesPointsOfferts(2, CodeDemarrage == 182, 1);
+        for (const int16_t c : Codes(offerts, 2)) {
+            CasePoint b;
+            b.code = c;
+            b.legende = GestionOptions::NomPoint(c);
+            b.actif = DAT1::LirePoint(OptStr[10], c) == DAT1::EtatPoint::Choisi;
+            b.coche = b.actif && DAT1::LirePoint(OptStr[9], c) == DAT1::EtatPoint::Choisi;
+            natals.push_back(b);
+        }
+    }
+
+    const bool chargement = ChargementEnCours;
+    ChargementEnCours = true;
+    GererPanneaux(true);
+    ChargementEnCours = chargement;
+
+    // One point at a time for the transits over a chart file.
+    if (carte == 457) {
+        bool vu = false;
+        for (CasePoint& b : panneaux[1].points) {
+            if (b.coche && vu) b.coche = false;
+            vu = vu || b.coche;
+        }
+    }
+    for (int16_t n : {int16_t(1), int16_t(2)})
+        if (panneaux[size_t(n)].present && carte != 310 && carte != 296) EstimerCalculs(n);
+}
+
+void Modele::ChoisirSens(int16_t s)
+{
+    sens = s;
+    if (s == 2) {
+        presentation = 0;
+        presentationVisible = false;
+    } else {
+        presentationVisible = reglage.presentation;
+    }
+}
+
+void Modele::ChoisirGenreOrbe(int16_t t, int16_t genre)
+{
+    if (t < 1 || t > 5) return;
+    panneaux[size_t(t)].genreOrbe = genre;
+    listeDeuxDatesActive = commandeCarte != 98 && genre != 2;
+    if (!listeDeuxDatesActive && presentation == 1) presentation = 0;
+}
+
+void Modele::GererPanneaux(bool charger)
+{
+    for (int16_t t = 1; t <= 5; ++t) {
+        const DAT1::SlotsTechnique s = DAT1::CodesTechniqueDates(t, commandeCarte, commandePrecedente);
+        if (t == 4) OptStr[13] = DAT1::CompleterPointsPrimaires(OptStr[13]);
+        if (!lettres.contains(s.lettre)) continue;
+        if (charger) ChargerPanneau(t);
+        else LirePanneau(t);
+    }
+    if (!charger) {
+        // The start date: a valid one becomes slot 1's date (checked by Verifier).
+        if (!GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), dateDebut).isEmpty())
+            GestionOptions::DateTexteCarte(1, false, QStringLiteral("."), dateDebut);
+    }
+}
+
+void Modele::ChargerPanneau(int16_t t)
+{
+    Panneau& p = panneaux[size_t(t)];
+    p = Panneau{};
+    p.present = true;
+    p.codes = DAT1::CodesTechniqueDates(t, commandeCarte, commandePrecedente);
+    const QChar lettre = p.codes.lettre;
+    const int16_t c = commandeCarte;
+    const bool levers = reglage.levers && t == 1;
+    const bool sans457 = c != 457;
+
+    // Declination box (A and B), hidden.
+    p.declinaisonOfferte = t == 1 || t == 2;
+    p.declinaison = OptInt[113] == 1;
+
+    // Points.
+    const QString& chaine = OptStr[p.codes.points];
+    p.lignes = t == 1 ? 15 : (t == 4 ? 12 : 14);
+    p.vus = chaine;
+    std::vector<int16_t> liste =
+        Codes(GestionOptions::ListeCodesPointsOfferts(t == 4 ? 3 : 2, false, 1), t == 4 ? 3 : 2);
+    if (t == 4) liste.insert(liste.end(), {119, 120, 121});
+    bool dejaCoche = false;
+    for (const int16_t code : liste) {
+        const int i = int(p.points.size());
+        QChar ch = code < chaine.size() ? chaine.at(code) : QChar(u'9');
+        if (CodeDemarrage == 501 && c == 457 && ch == u'2' && dejaCoche) ch = u'0';
+        if (code < 24 || code > 46) {
+            if (code == 16 && lettre != u'P' && lettre != u'X') continue;
+        }
+        if (c == 457 && (code == 19 || code == 20)) continue;
+        if (c == 106 && !EstPlaneteOuAngle(code)) continue;
+        if (c == 405 && (code < 4 || code > 9)) continue;
+        if (i >= 2 * p.lignes && i > 20) ch = u'9';
+        if (ch != u'0' && ch != u'1' && ch != u'2') continue;
+        if (code < p.vus.size()) p.vus[code] = u'x';
+        CasePoint b;
+        b.code = code;
+        b.legende = GestionOptions::NomPoint(int16_t(code >= 119 ? Voisin::CodePointVersIndex(code) : code));
+        if (code >= 119) b.legende += QStringLiteral(" (") + Ressources::Texte(2543) + u')';
+        if (t == 3 && Voisin::EstAngle(code) && commandePrecedente != 120)
+            b.legende += QStringLiteral(" (1 ") + Ressources::Texte(2199) + u')';
+        if (i == 2 * p.lignes - 1) b.legende += QStringLiteral("...");
+        b.coche = ch != u'0';
+        dejaCoche = dejaCoche || b.coche;
+        p.points.push_back(b);
+    }
+
+    // Duration.
+    p.dureeOfferte = c != 120 && sans457 && !levers && !(commandePrecedente == 296 && t <= 2);
+    p.duree = QString::number(DAT1::DureeAffichee(OptInt2[p.codes.duree]));
+    if (t == 1 && CodeDemarrage == 218 && Parmi(c, {113, 186, 310, 400, 522, 595, 596, 601, 602})) p.slotUnite = 288;
+    if (t == 5 && CodeDemarrage == 295 && Parmi(c, {121, 621})) p.slotUnite = 287;
+    p.jours = p.slotUnite != 0 && OptInt2[p.slotUnite] != 0;
+
+    // Sort.
+    p.triOffert = p.codes.tri > 0 && c != 120 && sans457;
+    p.tri = DAT1::TriCoche(OptStr[30], p.codes.tri);
+
+    // Orbs.
+    p.orbesOfferts = sans457 && !levers;
+    p.datesExactesOffertes = c != 405;
+    p.datesExactesActives = c != 35;
+    if (c == 405 && OptInt2[p.codes.coefOrbe] == 0) OptInt2[p.codes.coefOrbe] = 15;
+    p.coefficient = QString::number(OptInt2[p.codes.coefOrbe]);
+    if (p.orbesOfferts) ChoisirGenreOrbe(t, DAT1::GenreOrbeAffiche(c, OptInt2[p.codes.genreOrbe]));
+    else p.genreOrbe = DAT1::GenreOrbeAffiche(c, OptInt2[p.codes.genreOrbe]);
+
+    // Stellium orbs.
+    p.amasOfferts = t == 1 && !levers && c != 457 && c != 400;
+    if (p.amasOfferts) {
+        OptInt2[26] = DAT1::OrbeAmasLongitude(OptInt2[26]);
+        OptInt2[25] = DAT1::OrbeAmasDeclinaison(OptInt2[25]);
+        const QChar virgule = QLocale().decimalPoint().at(0);
+        p.amasLongitude = DAT1::TexteDixiemes(OptInt2[26], virgule);
+        p.amasDeclinaison = DAT1::TexteDixiemes(OptInt2[25], virgule);
+    }
+
+    // Events.
+    p.evenementsOfferts = !levers;
+    if (p.evenementsOfferts) {
+        OptStr[30] = DAT1::CompleterDrapeaux(OptStr[30]);
+        DAT1::ContexteEvenements ctx = m_evenements;
+        ctx.commandeCarte = c;
+        ctx.commandePrecedente = commandePrecedente;
+        ctx.ongletNatal = lettres.contains(u'N');
+        for (const DAT1::EvenementOffert& e : DAT1::EvenementsTechnique(t, ctx)) {
+            if (!e.active) {
+                DAT1::EcrireDrapeau(OptStr[30], e.position, false);
+                continue;
+            }
+            CaseEvenement b;
+            b.position = e.position;
+            b.visible = !e.cache;
+            b.coche = !e.cache && DAT1::EvenementCoche(OptStr[30], e.position);
+            const int32_t texte = DAT1::TexteEvenement(e.ligne);
+            if (e.ligne == 0) {
+                b.legende =
+                    Ressources::TexteParametres(texte, {QStringLiteral("|1"), GestionOptions::NomNiveauCarte(0)});
+            } else if (e.ligne == 2) {
+                b.legende = CodeDemarrage == 414 && c == 106 && t == 3
+                                ? Ressources::TextePartie(1253, 3)
+                                : GestionOptions::NomSystemeTermes(OptInt[64]) + u' ' + Ressources::Texte(texte);
+            } else if (texte != 0) {
+                b.legende = Ressources::Texte(texte);
+            }
+            p.evenements.push_back(b);
+        }
+    }
+
+    // Aspects, through the aspect grid of the options.
+    p.aspectsOfferts = !levers;
+    if (p.aspectsOfferts) {
+        int16_t colonne = 0, compte = -1;
+        const std::vector<GestionOptions::CaseAspect> cases =
+            GestionOptions::DisposerGrilleAspects(lettre, 0, 240, 1 << 20, colonne, compte);
+        for (const GestionOptions::CaseAspect& g : cases)
+            p.aspects.push_back({g.index, g.code, g.tag, g.legende, g.coche});
+        p.dernierAspect = compte;
+    }
+}
+
+void Modele::LirePanneau(int16_t t)
+{
+    Panneau& p = panneaux[size_t(t)];
+    if (!p.present) return;
+    const int16_t c = commandeCarte;
+
+    if (p.declinaisonOfferte) OptInt[113] = p.declinaison ? 1 : 0;
+
+    QString& chaine = OptStr[p.codes.points];
+    for (const CasePoint& b : p.points) DAT1::EcrirePoint(chaine, b.code, b.coche);
+    DAT1::OublierPointsNonVus(chaine, p.vus);
+
+    if (p.dureeOfferte) {
+        const DAT1::LectureNombre d = DAT1::LireDuree(p.duree);
+        if (d.valide) OptInt2[p.codes.duree] = d.valeur;
+        if (p.slotUnite != 0) OptInt2[p.slotUnite] = p.jours ? 1 : 0;
+    }
+    if (p.triOffert) DAT1::EcrireDrapeau(OptStr[30], p.codes.tri, p.tri);
+    if (p.orbesOfferts) {
+        if (p.datesExactesOffertes) OptInt2[p.codes.genreOrbe] = p.genreOrbe;
+        const DAT1::LectureNombre o = DAT1::LireCoefficientOrbe(p.coefficient);
+        if (o.valide) OptInt2[p.codes.coefOrbe] = o.valeur;
+    }
+    if (p.amasOfferts) {
+        const DAT1::LectureNombre l = DAT1::LireOrbeAmas(p.amasLongitude, DAT1::kAmasLongitudeMaxi);
+        if (l.valide) OptInt2[26] = l.valeur;
+        const DAT1::LectureNombre d = DAT1::LireOrbeAmas(p.amasDeclinaison, DAT1::kAmasDeclinaisonMaxi);
+        if (d.valide) OptInt2[25] = d.valeur;
+    }
+    if (p.evenementsOfferts)
+        for (const CaseEvenement& e : p.evenements) DAT1::EcrireDrapeau(OptStr[30], e.position, e.coche);
+    if (p.aspectsOfferts) {
+        const int16_t garde = DernierIndexGrille;
+        DernierIndexGrille = p.dernierAspect;
+        int16_t compte = 0;
+        GestionOptions::LireGrilleAspects(p.codes.lettre, [&p](int16_t i) {
+            for (const CaseAspect& a : p.aspects)
+                if (a.index == i) return a.coche;
+            return false;
+        }, compte);
+        DernierIndexGrille = garde;
+    }
+    (void)c;
+}
+
+std::optional<Refus> Modele::Verifier() const
+{
+    const QString titreForm = titre;
+    if (lettres != QStringLiteral("NTPX") &&
+        GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), dateDebut).isEmpty())
+        return Refus{Ressources::Texte(1548), titreForm, QStringLiteral("TxtDat")};
+    if (dureeMultiOfferte) {
+        const DAT1::LectureNombre d = DAT1::LireDuree(dureeMulti);
+        if (!d.valide) return Refus{d.message, titreForm, QStringLiteral("TxtDur(0)")};
+    }
+    for (int16_t t = 1; t <= 5; ++t) {
+        const Panneau& p = panneaux[size_t(t)];
+        if (!p.present) continue;
+        if (p.dureeOfferte) {
+            const DAT1::LectureNombre d = DAT1::LireDuree(p.duree);
+            if (!d.valide) return Refus{d.message, titreForm, QStringLiteral("TxtDur(%1)").arg(t)};
+        }
+        if (p.orbesOfferts) {
+            const DAT1::LectureNombre o = DAT1::LireCoefficientOrbe(p.coefficient);
+            if (!o.valide) return Refus{o.message, titreForm, QStringLiteral("TxtOrb(%1)").arg(t)};
+            if (commandePrecedente == 35 && t == 3 && o.valeur == 0)
+                return Refus{Ressources::Texte(2569), titreForm, QStringLiteral("TxtOrb(3)")};
+        }
+        if (p.amasOfferts) {
+            const DAT1::LectureNombre l = DAT1::LireOrbeAmas(p.amasLongitude, DAT1::kAmasLongitudeMaxi);
+            if (!l.valide) return Refus{l.message, titreForm, QStringLiteral("TxtOrbAmas(1)")};
+            const DAT1::LectureNombre d = DAT1::LireOrbeAmas(p.amasDeclinaison, DAT1::kAmasDeclinaisonMaxi);
+            if (!d.valide) return Refus{d.message, titreForm, QStringLiteral("TxtOrbAmasDecli(1)")};
+        }
+    }
+    // The aspectarians need a moving point, but for 113 and 595.
+    const int16_t c = commandeCarte;
+    if (Parmi(c, {113, 187, 359, 385, 595, 601}) && commandePrecedente != 35) {
+        const Panneau& p = panneaux[Parmi(c, {187, 359, 385}) ? 2 : 1];
+        const bool un = std::any_of(p.points.begin(), p.points.end(), [](const CasePoint& b) { return b.coche; });
+        if (!un && c != 113 && c != 595)
+            return Refus{Ressources::Texte(1554), titreForm, QString::fromLatin1(p.codes.lettre == u'B' ? "PP" : "P1")};
+    }
+    return std::nullopt;
+}
+
+void Modele::EnregistrerOptions()
+{
+    if (methodeTertiaireOfferte) OptInt[49] = methodeTertiaire;
+    if (dureeMultiOfferte) {
+        const DAT1::LectureNombre d = DAT1::LireDuree(dureeMulti);
+        if (d.valide) OptInt2[54] = d.valeur;
+    }
+    const QChar l = LettreCourante();
+    if (!l.isNull()) OptInt[98] = int16_t(l.unicode());
+    GererPanneaux(false);
+    if (lettres.contains(u'N')) {
+        std::vector<int16_t> choisis;
+        for (const CasePoint& b : natals)
+            if (b.coche) choisis.push_back(b.code);
+        OptStr[9] = DAT1::ChainePointsNatals(choisis);
+        if (avecOrbeOffert) OptInt2[180] = avecOrbe ? 0 : 1;
+    }
+    if (lettres.contains(u'P')) {
+        OptInt[46] = mondZod;
+        OptInt[44] = sens;
+        if (methode >= 0) OptInt[45] = methode;
+        OptInt[48] = latitude;
+        OptInt[47] = cle;
+    }
+    if (lettres.contains(u'1')) {
+        OptInt[223] = jourSemaine ? 1 : 0;
+        OptInt[224] = numeroMois ? 1 : 0;
+        if (positionsOffertes) OptInt[88] = positions ? 1 : 0;
+        OptInt[266] = gaucheDroite ? 1 : 0;
+        if (ageOffert) OptInt[233] = age ? 1 : 0;
+    }
+    if (presentationVisible) OptInt[91] = presentation;
+    if (profectionsDiurnesOffertes) OptInt[221] = profectionsDiurnes ? 1 : 0;
+}
+
+void Modele::ChoisirTousPoints(int16_t panneau, bool coche)
+{
+    std::vector<CasePoint>* boites = panneau == 0 ? &natals
+                                     : panneau >= 1 && panneau <= 5 ? &panneaux[size_t(panneau)].points
+                                                                    : nullptr;
+    if (!boites) return;
+    for (CasePoint& b : *boites)
+        if (b.actif) b.coche = coche;
+    if (panneau == 1 || panneau == 2) EstimerCalculs(panneau);
+}
+
+void Modele::SignificateursHylegiaux()
+{
+    for (CasePoint& b : panneaux[4].points) b.coche = Parmi(b.code, {20, 19, 0, 1, 16});
+}
+
+QString Modele::ListeAspectsMenu(int16_t item) const
+{
+    static const std::array<std::vector<int16_t>, 6> kPerso{{{1, 2, 3, 4, 5, 6, 7},
+                                                             {30, 18, 28, 29, 20, 42},
+                                                             {25, 21, 26, 22, 27, 23},
+                                                             {43, 10, 44, 11, 12, 49, 13, 45},
+                                                             {46, 14, 15, 47, 48, 17},
+                                                             {}}};
+    static const std::array<std::vector<int16_t>, 6> kAutres{{{1, 3, 4, 5, 7},
+                                                              {2, 6, 18, 20},
+                                                              {10, 11, 13},
+                                                              {21, 22, 12, 23, 14, 15, 17},
+                                                              {25, 26, 27, 28, 29, 30},
+                                                              {42, 43, 44, 45, 46, 47, 48, 49}}};
+    if (item < 0 || item > 5) return {};
+    QString r;
+    for (const int16_t c : (OptInt[92] == 23 ? kPerso : kAutres)[size_t(item)]) r += Deux(c) + u',';
+    return r;
+}
+
+void Modele::ChoisirAspects(int16_t panneau, int16_t item)
+{
+    if (panneau < 1 || panneau > 5) return;
+    Panneau& p = panneaux[size_t(panneau)];
+    if (item == 7) {
+        for (CaseAspect& a : p.aspects) a.coche = false;
+    } else {
+        const QString liste = ListeAspectsMenu(item);
+        for (int i = 0; i + 2 <= liste.size(); i += 3) {
+            const int16_t code = int16_t(liste.mid(i, 2).toInt());
+            for (CaseAspect& a : p.aspects)
+                if (a.code == code) a.coche = true;
+        }
+    }
+    if (panneau == 1 || panneau == 2) EstimerCalculs(panneau);
+}
+
+void Modele::PresetPrimaires(int16_t item)
+{
+    if (item < 0 || item > 3 || item == 2) return;
+    // The dialog's state goes into the options, the points are reset, the panels read them again.
+    GererPanneaux(false);
+    const bool sansPlanetes = item != 0;
+    QString& s = OptStr[13];
+    s = DAT1::CompleterPointsPrimaires(s);
+    for (int16_t c = 0; c <= 46; ++c) {
+        if (Parmi(c, {0, 1, 16, 19, 20})) s[c] = u'2';
+        else if (c >= 2 && c <= 9) s[c] = sansPlanetes ? u'0' : u'2';
+        else if (s.at(c) == u'2') s[c] = u'0';
+    }
+    if (item == 3) OptInt[104] = 1;
+    const int16_t courant = ongletCourant;
+    const bool chargement = ChargementEnCours;
+    ChargementEnCours = true;
+    GererPanneaux(true);
+    ChargementEnCours = chargement;
+    ongletCourant = courant;
+    ChoisirSens(2);
+    switch (item) {
+    case 0: methode = 1; mondZod = 0; latitude = 4; cle = 1; break;
+    case 1: methode = 2; mondZod = 0; latitude = 0; cle = 0; break;
+    default: methode = 2; mondZod = 0; latitude = 1; cle = 5; break;
+    }
+}
+
+void Modele::CliquerPoint(int16_t panneau, int16_t index, bool coche)
+{
+    if (panneau < 1 || panneau > 5) return;
+    std::vector<CasePoint>& boites = panneaux[size_t(panneau)].points;
+    if (index < 0 || index >= int(boites.size())) return;
+    boites[size_t(index)].coche = coche;
+    if (ChargementEnCours) return;
+    if (panneau == 1) {
+        if (commandeCarte == 457)
+            for (size_t i = 0; i < boites.size(); ++i)
+                if (int(i) != index) boites[i].coche = false;
+        if (commandeCarte != 310) EstimerCalculs(1);
+    } else if (panneau == 4) {
+        // The Sun, the Moon and the Part of Fortune go with their significator codes 119 to 121.
+        const int16_t code = boites[size_t(index)].code;
+        int16_t cible = code;
+        if (coche) cible = Voisin::CodePointVersIndex(code);
+        else if (code == 0) cible = 119;
+        else if (code == 1) cible = 120;
+        else if (code == 16) cible = 121;
+        if (cible != code)
+            for (CasePoint& b : boites)
+                if (b.code == cible) {
+                    b.coche = coche;
+                    break;
+                }
+    }
+}
+
+void Modele::CliquerNatal(int16_t index, bool coche, bool maj)
+{
+    if (index < 0 || index >= int(natals.size())) return;
+    natals[size_t(index)].coche = coche;
+    if (maj && m_derniereCase >= 0 && m_derniereCase != index) {
+        const int16_t de = std::min(m_derniereCase, index), a = std::max(m_derniereCase, index);
+        for (int16_t i = de; i <= a; ++i)
+            if (natals[size_t(i)].actif) natals[size_t(i)].coche = coche;
+    }
+    m_derniereCase = index;
+}
+
+void Modele::EstimerCalculs(int16_t n)
+{
+    if (n != 1 && n != 2) return;
+    Panneau& p = panneaux[size_t(n)];
+    if (!p.present) return;
+    // The options and slot 1's date are put back after the pass.
+    const QString copie = DossierTemp + QStringLiteral("Estimation.tmp");
+    if (!OPNEW::LireEcrireFichierOptions(0, copie, true)) return;
+    const double jour = JourJulienSlot[1];
+    GererPanneaux(false);
+    double debut = 0, fin = 0;
+    const double pas = pasRecherche;
+    const bool periode = DAT1::PeriodeRecherche(commandeCarte, commandePrecedente, false, debut, fin);
+    const int64_t pasTotal = periode && pas > 0 ? int64_t(std::llround((fin - debut) / pas)) : 0;
+    int64_t mobiles = 0, natalsCompte = 0;
+    const QString& points = OptStr[p.codes.points];
+    for (int16_t c = 0; c <= 46; ++c) {
+        if (c < points.size() && points.at(c) == u'2') ++mobiles;
+        if (FC::PointSelectionne(false, 0, c, 2)) ++natalsCompte;
+    }
+    int64_t aspects = 0, amas = 0;
+    for (const int16_t code : DAT1::CodesAspects(OptStr[p.codes.aspects])) {
+        // A stellium tests every group of its size among the moving points.
+        switch (code) {
+        case 16: amas += Combinaisons(mobiles, 2); break;
+        case 9: case 8: amas += Combinaisons(mobiles, 3); break;
+        case 19: amas += Combinaisons(mobiles, 4); break;
+        case 24: amas += Combinaisons(mobiles, 5); break;
+        default: ++aspects; break;
+        }
+    }
+    int64_t paires = mobiles * (mobiles - 1) / 2;
+    if (commandeCarte == 181) paires = 1;
+    else if (Parmi(commandeCarte, {186, 395, 396, 397, 400, 401, 596, 602})) paires = natalsCompte * mobiles;
+    OPNEW::LireEcrireFichierOptions(0, copie, false);
+    QFile::remove(copie);
+    JourJulienSlot[1] = jour;
+    if (amas <= 1002) {
+        p.commentaire = QStringLiteral("%1 x [ %2 %3 x %4 %5 = %6 + %7 %8 ]")
+                            .arg(pasTotal)
+                            .arg(paires)
+                            .arg(Ressources::Texte(3450))
+                            .arg(aspects)
+                            .arg(Ressources::Texte(1281))
+                            .arg(paires * aspects)
+                            .arg(amas)
+                            .arg(Ressources::Texte(3431));
+    } else {
+        p.commentaire =
+            QStringLiteral("%1 %2. %3 1002").arg(amas).arg(Ressources::Texte(3431), Ressources::Texte(3451));
+    }
+}
+
+}  // namespace DialogueDates

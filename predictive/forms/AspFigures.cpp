@@ -1,0 +1,72 @@
+#include "predictive/forms/AspFigures.h"
+
+#include "core/Commandes.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+using Ressources::Texte;
+
+AspFigures::AspFigures(bool aspects, const std::vector<int16_t>& points, QWidget* parent) : QDialog(parent)
+{
+    setModal(true);
+    modele.Charger(aspects, points);
+    setWindowTitle(modele.titre);
+    auto* l = new QVBoxLayout(this);
+    auto* cadre = new QGroupBox(modele.legendeCadre, this);
+    auto* g = new QGridLayout(cadre);
+    const int n = int(modele.lignes.size());
+    // Aspects: a second column from row 12; points: the second half.
+    const int parColonne = aspects ? 12 : std::max(1, (n + 1) / 2);
+    const QRegularExpression forme(aspects ? QStringLiteral("^(-1|-|\\d{0,2})$")
+                                           : QStringLiteral("^\\d{0,3}([.,]\\d{0,2})?$"));
+    for (int i = 0; i < n; ++i) {
+        auto* libelle = new QLabel(modele.lignes[size_t(i)].libelle, cadre);
+        auto* boite = new QLineEdit(modele.lignes[size_t(i)].texte, cadre);
+        boite->setObjectName(QStringLiteral("TxtAsp(%1)").arg(i));
+        boite->setValidator(new QRegularExpressionValidator(forme, boite));
+        boite->setMaximumWidth(70);
+        connect(boite, &QLineEdit::textChanged, this,
+                [this, i](const QString& t) { modele.lignes[size_t(i)].texte = t; });
+        const int colonne = 2 * (i / parColonne);
+        g->addWidget(libelle, i % parColonne, colonne);
+        g->addWidget(boite, i % parColonne, colonne + 1);
+        TxtAsp.push_back(boite);
+    }
+    l->addWidget(cadre);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    CmdOk = new QPushButton(Texte(1076), this);
+    CmdCan = new QPushButton(Texte(1074), this);
+    CmdOk->setDefault(true);
+    boutons->addWidget(CmdOk);
+    boutons->addWidget(CmdCan);
+    l->addLayout(boutons);
+    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
+    connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void AspFigures::CmdOk_Click()
+{
+    if (const auto refus = modele.Verifier()) {
+        if (refus->ligne >= 0 && refus->ligne < int(TxtAsp.size())) TxtAsp[size_t(refus->ligne)]->setFocus();
+        Messages::Afficher(refus->message, windowTitle());
+        return;
+    }
+    modele.Enregistrer();
+    accept();
+}
+
+void AspFigures::Afficher(bool aspects, const std::vector<int16_t>& points, QWidget* parent)
+{
+    AspFigures f(aspects, points, parent);
+    DialogueAnnule = f.exec() != QDialog::Accepted;
+}

@@ -1,0 +1,621 @@
+#include "predictive/forms/FrmOpt5.h"
+
+#include "astro/FichiersEphemerides.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Onglets.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/Options.h"
+#include "predictive/forms/AspFigures.h"
+#include "predictive/forms/DirSymb.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using Ressources::Texte;
+
+namespace {
+
+// A caption followed by the colon of the interface language.
+QString AvecDeuxPoints(int32_t texte) { return Texte(texte) + SuffixeLibelle; }
+
+// Keeps a stellium orb box within its maximum as the user types: a beep and the maximum.
+void BornerAmas(QLineEdit* boite, int maxi)
+{
+    QObject::connect(boite, &QLineEdit::textEdited, boite, [boite, maxi](const QString& t) {
+        QString v = t;
+        v.replace(u',', u'.');
+        bool ok = false;
+        const double x = v.toDouble(&ok);
+        if (ok && std::abs(x) > maxi) {
+            QApplication::beep();
+            boite->setText(QString::number(maxi));
+        }
+    });
+}
+
+DAT1::ContexteEvenements ContexteCourant()
+{
+    DAT1::ContexteEvenements c;
+    c.codeDemarrage = CodeDemarrage;
+    c.natalHelio = CentreSlot[0] == 1;
+    c.mobileHelio = CentreSlot[2] == 1;
+    for (size_t i = 0; i < 3; ++i) c.fichiers[i] = FichiersEphemerides[i] != 0;
+    c.fichierZonesRetrogrades = !CANEW::TrouverFichierDonnees(QStringLiteral("DR.dat")).isEmpty();
+    return c;
+}
+
+}  // namespace
+
+frmOpt5::frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : QDialog(parent)
+{
+    setModal(true);
+    setObjectName(QStringLiteral("frmOpt5"));
+    modele.Charger(CommandePrecedente, CommandeCarte, ContexteCourant(),
+                   [](int16_t c) { return Voisin::TitreCommandeDe(c); });
+    const QString legende = Ressources::NettoyerLibelle(contexte.legende);
+    setWindowTitle(modele.reglage.lettre.isNull() || legende.isEmpty() ? modele.titre : legende);
+    LettresOnglets[5] = modele.lettres;
+    OngletCourant[5] = modele.ongletCourant;
+    Construire();
+}
+
+void frmOpt5::Construire()
+{
+    auto* principal = new QVBoxLayout(this);
+    Menus = new QMenuBar(this);
+    principal->setMenuBar(Menus);
+    ConstruireMenus();
+
+    auto* haut = new QHBoxLayout;
+    auto* etiDat = new QLabel(Texte(2510).section(u'(', 0, 0).trimmed(), this);
+    TxtDat = new QLineEdit(modele.dateDebut, this);
+    TxtDat->setObjectName(QStringLiteral("TxtDat"));
+    connect(TxtDat, &QLineEdit::textChanged, this, [this](const QString& t) { modele.dateDebut = t; });
+    haut->addWidget(etiDat);
+    haut->addWidget(TxtDat);
+    if (modele.lettres == QStringLiteral("NTPX")) {
+        etiDat->hide();
+        TxtDat->hide();
+    }
+    if (modele.dureeMultiOfferte) {
+        haut->addWidget(new QLabel(Texte(modele.texteDureeMulti), this));
+        TxtDur0 = new QLineEdit(modele.dureeMulti, this);
+        TxtDur0->setObjectName(QStringLiteral("TxtDur(0)"));
+        TxtDur0->setValidator(new QIntValidator(-32768, DAT1::kDureeMaxi, TxtDur0));
+        connect(TxtDur0, &QLineEdit::textChanged, this, [this](const QString& t) { modele.dureeMulti = t; });
+        haut->addWidget(TxtDur0);
+    }
+    haut->addStretch();
+    principal->addLayout(haut);
+
+    PicTab = new QTabWidget(this);
+    PicTab->setObjectName(QStringLiteral("PicTab"));
+    for (const QChar l : modele.lettres) {
+        QWidget* page = nullptr;
+        const int16_t t = DAT1::NumeroTechnique(l);
+        if (t > 0) page = PagePanneau(t);
+        else if (l == u'N') page = PageNatals();
+        else page = PagePresentation();
+        PicTab->addTab(page, TABS::LegendeOnglet(5, l));
+    }
+    PicTab->setCurrentIndex(modele.ongletCourant - 1);
+    connect(PicTab, &QTabWidget::currentChanged, this, [this](int i) {
+        modele.ongletCourant = int16_t(i + 1);
+        OngletCourant[5] = modele.ongletCourant;
+    });
+    principal->addWidget(PicTab);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    const int32_t textes[2] = {1076, 1074};
+    for (int i = 0; i < 2; ++i) {
+        CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        connect(CmdOP[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdOP_Click(i); });
+        boutons->addWidget(CmdOP[size_t(i)]);
+    }
+    CmdOP[0]->setDefault(true);
+    principal->addLayout(boutons);
+    Rafraichir();
+}
+
+QWidget* frmOpt5::PagePanneau(int16_t t)
+{
+    const DialogueDates::Panneau& p = modele.panneaux[size_t(t)];
+    ControlesPanneau& c = panneaux[size_t(t)];
+    c.page = new QWidget;
+    auto* grille = new QHBoxLayout(c.page);
+
+    // Points, two columns at most.
+    auto* cadrePoints = new QGroupBox(AvecDeuxPoints(t == 4 ? 2543 : 1850), c.page);
+    auto* gp = new QGridLayout(cadrePoints);
+    for (size_t i = 0; i < p.points.size(); ++i) {
+        auto* b = new QCheckBox(p.points[i].legende, cadrePoints);
+        b->setObjectName(QStringLiteral("P%1(%2)").arg(t).arg(i));
+        gp->addWidget(b, int(i) % p.lignes, int(i) / p.lignes);
+        connect(b, &QCheckBox::clicked, this, [this, t, i](bool v) {
+            modele.CliquerPoint(t, int16_t(i), v);
+            Rafraichir();
+        });
+        c.points.push_back(b);
+    }
+    gp->setRowStretch(p.lignes, 1);
+    grille->addWidget(cadrePoints);
+
+    // Aspects.
+    if (p.aspectsOfferts) {
+        auto* cadre = new QGroupBox(AvecDeuxPoints(1281), c.page);
+        auto* ga = new QGridLayout(cadre);
+        const int lignes = std::max(1, int((p.aspects.size() + 1) / 2));
+        for (size_t i = 0; i < p.aspects.size(); ++i) {
+            auto* b = new QCheckBox(p.aspects[i].legende, cadre);
+            ga->addWidget(b, int(i) % lignes, int(i) / lignes);
+            connect(b, &QCheckBox::toggled, this, [this, t, i](bool v) {
+                modele.panneaux[size_t(t)].aspects[i].coche = v;
+            });
+            connect(b, &QCheckBox::clicked, this, [this, t] {
+                if (t <= 2) {
+                    modele.EstimerCalculs(t);
+                    Rafraichir();
+                }
+            });
+            c.aspects.push_back(b);
+        }
+        grille->addWidget(cadre);
+    }
+
+    auto* droite = new QVBoxLayout;
+    // Events.
+    if (p.evenementsOfferts && !p.evenements.empty()) {
+        auto* cadre = new QGroupBox(AvecDeuxPoints(2547), c.page);
+        auto* ge = new QVBoxLayout(cadre);
+        for (size_t i = 0; i < p.evenements.size(); ++i) {
+            auto* b = new QCheckBox(p.evenements[i].legende, cadre);
+            b->setVisible(p.evenements[i].visible);
+            ge->addWidget(b);
+            connect(b, &QCheckBox::toggled, this, [this, t, i](bool v) {
+                modele.panneaux[size_t(t)].evenements[i].coche = v;
+            });
+            c.evenements.push_back(b);
+        }
+        droite->addWidget(cadre);
+    }
+    // Times: duration, sort, orbs.
+    auto* temps = new QGroupBox(c.page);
+    auto* gt = new QVBoxLayout(temps);
+    if (p.dureeOfferte) {
+        auto* eti = new QLabel(Texte(p.jours ? 4216 : 2552), temps);
+        gt->addWidget(eti);
+        if (p.slotUnite != 0) {
+            auto* unites = new QHBoxLayout;
+            c.OptDurMois = new QRadioButton(Texte(1820), temps);
+            c.OptDurJours = new QRadioButton(Texte(1708), temps);
+            unites->addWidget(c.OptDurMois);
+            unites->addWidget(c.OptDurJours);
+            gt->addLayout(unites);
+            connect(c.OptDurJours, &QRadioButton::toggled, this, [this, t, eti](bool v) {
+                modele.panneaux[size_t(t)].jours = v;
+                eti->setText(Texte(v ? 4216 : 2552));
+            });
+        }
+        c.TxtDur = new QLineEdit(temps);
+        c.TxtDur->setObjectName(QStringLiteral("TxtDur(%1)").arg(t));
+        c.TxtDur->setValidator(new QIntValidator(-32768, DAT1::kDureeMaxi, c.TxtDur));
+        connect(c.TxtDur, &QLineEdit::textChanged, this, [this, t](const QString& v) {
+            modele.panneaux[size_t(t)].duree = v;
+        });
+        gt->addWidget(c.TxtDur);
+        if (p.slotUnite == 0) gt->addWidget(new QLabel(Texte(2526), temps));
+    }
+    if (p.triOffert) {
+        c.CasTri = new QCheckBox(Texte(1833), temps);
+        connect(c.CasTri, &QCheckBox::toggled, this, [this, t](bool v) { modele.panneaux[size_t(t)].tri = v; });
+        gt->addWidget(c.CasTri);
+    }
+    if (p.orbesOfferts) {
+        const int32_t textes[3] = {5237, 2525, 4864};
+        auto* groupe = new QButtonGroup(temps);
+        for (int k = 0; k < 3; ++k) {
+            c.ChxTypOrb[size_t(k)] = new QRadioButton(Texte(textes[k]), temps);
+            groupe->addButton(c.ChxTypOrb[size_t(k)], k);
+            gt->addWidget(c.ChxTypOrb[size_t(k)]);
+        }
+        c.ChxTypOrb[1]->setVisible(p.datesExactesOffertes);
+        connect(groupe, &QButtonGroup::idClicked, this, [this, t](int k) {
+            modele.ChoisirGenreOrbe(t, int16_t(k));
+            Rafraichir();
+        });
+        gt->addWidget(new QLabel(Texte(5318), temps));
+        auto* ligne = new QHBoxLayout;
+        ligne->addWidget(new QLabel(AvecDeuxPoints(2528), temps));
+        c.TxtOrb = new QLineEdit(temps);
+        c.TxtOrb->setObjectName(QStringLiteral("TxtOrb(%1)").arg(t));
+        c.TxtOrb->setValidator(new QIntValidator(-DAT1::kCoefficientMaxi, DAT1::kCoefficientMaxi, c.TxtOrb));
+        c.TxtOrb->setMaximumWidth(80);
+        connect(c.TxtOrb, &QLineEdit::textChanged, this, [this, t](const QString& v) {
+            modele.panneaux[size_t(t)].coefficient = v;
+        });
+        ligne->addWidget(c.TxtOrb);
+        gt->addLayout(ligne);
+    }
+    if (p.dureeOfferte || p.triOffert || p.orbesOfferts) droite->addWidget(temps);
+    else delete temps;
+    // Stellium orbs.
+    if (p.amasOfferts) {
+        auto* cadre = new QGroupBox(AvecDeuxPoints(3434), c.page);
+        auto* g = new QGridLayout(cadre);
+        const QRegularExpression forme(QStringLiteral("^-?\\d{0,3}([.,]\\d{0,1})?$"));
+        c.TxtOrbAmas = new QLineEdit(cadre);
+        c.TxtOrbAmas->setObjectName(QStringLiteral("TxtOrbAmas(1)"));
+        c.TxtOrbAmasDecli = new QLineEdit(cadre);
+        c.TxtOrbAmasDecli->setObjectName(QStringLiteral("TxtOrbAmasDecli(1)"));
+        for (QLineEdit* e : {c.TxtOrbAmas, c.TxtOrbAmasDecli}) {
+            e->setValidator(new QRegularExpressionValidator(forme, e));
+            e->setMaximumWidth(80);
+        }
+        BornerAmas(c.TxtOrbAmas, DAT1::kAmasLongitudeMaxi);
+        BornerAmas(c.TxtOrbAmasDecli, DAT1::kAmasDeclinaisonMaxi);
+        connect(c.TxtOrbAmas, &QLineEdit::textChanged, this, [this](const QString& v) {
+            modele.panneaux[1].amasLongitude = v;
+        });
+        connect(c.TxtOrbAmasDecli, &QLineEdit::textChanged, this, [this](const QString& v) {
+            modele.panneaux[1].amasDeclinaison = v;
+        });
+        g->addWidget(new QLabel(Texte(3449), cadre), 0, 0);
+        g->addWidget(c.TxtOrbAmas, 0, 1);
+        g->addWidget(new QLabel(Texte(3409), cadre), 1, 0);
+        g->addWidget(c.TxtOrbAmasDecli, 1, 1);
+        droite->addWidget(cadre);
+    }
+    // Primary directions.
+    if (t == 4) {
+        auto groupe = [this](QGroupBox* cadre, auto& boutons, std::initializer_list<QString> legendes,
+                             std::function<void(int)> choisir) {
+            auto* l = new QVBoxLayout(cadre);
+            auto* g = new QButtonGroup(cadre);
+            int k = 0;
+            for (const QString& s : legendes) {
+                boutons[size_t(k)] = new QRadioButton(s, cadre);
+                g->addButton(boutons[size_t(k)], k);
+                l->addWidget(boutons[size_t(k)]);
+                ++k;
+            }
+            connect(g, &QButtonGroup::idClicked, this, [this, choisir](int i) {
+                choisir(i);
+                Rafraichir();
+            });
+        };
+        auto* cadreDir = new QGroupBox(AvecDeuxPoints(1500), c.page);
+        auto* ld = new QHBoxLayout(cadreDir);
+        auto* sens = new QGroupBox(cadreDir);
+        groupe(sens, Conv, {Texte(2537), Texte(2538), Texte(2537) + QStringLiteral(" + ") + Texte(2538)},
+               [this](int i) { modele.ChoisirSens(int16_t(i)); });
+        auto* methode = new QGroupBox(cadreDir);
+        groupe(methode, ChxDir1M, {Texte(1417), Texte(1418), Texte(1419)},
+               [this](int i) { modele.methode = int16_t(i); });
+        auto* zm = new QGroupBox(cadreDir);
+        groupe(zm, MondZod, {Texte(2539), Texte(2540)}, [this](int i) { modele.mondZod = int16_t(i); });
+        auto* lat = new QGroupBox(AvecDeuxPoints(4065), cadreDir);
+        groupe(lat, ChxLat,
+               {Texte(4064), Texte(2536), Texte(1385) + u'2', Texte(1523), Texte(1385) + u'1',
+                QStringLiteral("Bianchini")},
+               [this](int i) { modele.latitude = int16_t(i); });
+        auto* cle = new QGroupBox(AvecDeuxPoints(2531), cadreDir);
+        groupe(cle, ChxDir1C,
+               {Texte(2532), Texte(2533), Texte(2534), Texte(2535), Texte(4214), Texte(4396), Texte(5373)},
+               [this](int i) { modele.cle = int16_t(i); });
+        for (QGroupBox* g : {sens, methode, zm, lat, cle}) ld->addWidget(g);
+        if (modele.commandeCarte == 524)
+            for (QGroupBox* g : {methode, zm, lat, cle}) g->hide();
+        droite->addWidget(cadreDir);
+    }
+    // The rate of the symbolic directions.
+    if (t == 5 && modele.commandeCarte == 121) {
+        auto* cadre = new QGroupBox(AvecDeuxPoints(4765), c.page);
+        auto* lv = new QVBoxLayout(cadre);
+        auto* CmdVit = new QPushButton(GestionOptions::LibelleVitesseSymbolique().legende, cadre);
+        CmdVit->setObjectName(QStringLiteral("CmdVit"));
+        lv->addWidget(CmdVit);
+        connect(CmdVit, &QPushButton::clicked, this, [this, CmdVit] {
+            DirSymb::Afficher(this);
+            CmdVit->setText(GestionOptions::LibelleVitesseSymbolique().legende);
+        });
+        droite->addWidget(cadre);
+    }
+    if (t <= 2) {
+        c.EtiComment = new QLabel(c.page);
+        c.EtiComment->setWordWrap(true);
+        droite->addWidget(c.EtiComment);
+    }
+    droite->addStretch();
+    grille->addLayout(droite);
+    return c.page;
+}
+
+QWidget* frmOpt5::PageNatals()
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    const int16_t p = modele.commandePrecedente;
+    const int32_t carte = p == 120 ? 1210 : p == 400 ? 3563 : p == 401 ? 1353 : 1346;
+    auto* cadre = new QGroupBox(Texte(carte) + QStringLiteral(", ") + Texte(2544) + SuffixeLibelle, page);
+    auto* g = new QGridLayout(cadre);
+    int debut = 0;
+    if (modele.avecOrbeOffert) {
+        ChkAvecOrbe = new QCheckBox(Texte(1381), cadre);
+        connect(ChkAvecOrbe, &QCheckBox::toggled, this, [this](bool v) { modele.avecOrbe = v; });
+        g->addWidget(ChkAvecOrbe, 0, 0);
+        debut = 1;
+    }
+    const int n = int(modele.natals.size());
+    const int u = std::max(1, (n - 1) / 4 + 1);
+    for (int i = 0; i < n; ++i) {
+        auto* b = new QCheckBox(modele.natals[size_t(i)].legende, cadre);
+        b->setObjectName(QStringLiteral("ChkPla(%1)").arg(i));
+        g->addWidget(b, debut + i % u, i / u);
+        connect(b, &QCheckBox::clicked, this, [this, i](bool v) {
+            const bool maj = QApplication::keyboardModifiers() == Qt::ShiftModifier;
+            modele.CliquerNatal(int16_t(i), v, maj);
+            Rafraichir();
+        });
+        ChkPla.push_back(b);
+    }
+    l->addWidget(cadre);
+    l->addStretch();
+    return page;
+}
+
+QWidget* frmOpt5::PagePresentation()
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    CadPres = new QGroupBox(Texte(2343) + SuffixeLibelle, page);
+    auto* lp = new QVBoxLayout(CadPres);
+    auto* groupe = new QButtonGroup(CadPres);
+    const int32_t textes[5] = {3569, 3570, 3571, 3572, 4613};
+    for (int k = 0; k < 5; ++k) {
+        ChxPres[size_t(k)] = new QRadioButton(Texte(textes[k]), CadPres);
+        ChxPres[size_t(k)]->setVisible(modele.presentations[size_t(k)]);
+        groupe->addButton(ChxPres[size_t(k)], k);
+        lp->addWidget(ChxPres[size_t(k)]);
+    }
+    connect(groupe, &QButtonGroup::idClicked, this, [this](int k) {
+        modele.presentation = DialogueDates::kCodesPresentation[size_t(k)];
+    });
+    l->addWidget(CadPres);
+    struct Case {
+        int32_t texte;
+        bool offerte;
+        bool DialogueDates::Modele::*valeur;
+    };
+    const Case cases[] = {{4919, true, &DialogueDates::Modele::jourSemaine},
+                          {4920, true, &DialogueDates::Modele::numeroMois},
+                          {5310, true, &DialogueDates::Modele::gaucheDroite},
+                          {4990, modele.positionsOffertes, &DialogueDates::Modele::positions},
+                          {5118, modele.ageOffert, &DialogueDates::Modele::age},
+                          {0, modele.profectionsDiurnesOffertes, &DialogueDates::Modele::profectionsDiurnes}};
+    for (const Case& c : cases) {
+        if (!c.offerte) continue;
+        auto* b = new QCheckBox(c.texte ? Texte(c.texte) : Texte(4912).section(u'^', 0, 0), page);
+        b->setChecked(modele.*(c.valeur));
+        auto membre = c.valeur;
+        connect(b, &QCheckBox::toggled, this, [this, membre](bool v) { modele.*membre = v; });
+        l->addWidget(b);
+    }
+    l->addStretch();
+    return page;
+}
+
+void frmOpt5::ConstruireMenus()
+{
+    QMenu* points = Menus->addMenu(Texte(1850));
+    const int32_t textesPoints[3] = {4611, 4612, 5309};
+    for (int k = 0; k < 3; ++k) {
+        if (k == 2 && !modele.lettres.contains(u'P')) continue;
+        connect(points->addAction(Texte(textesPoints[k])), &QAction::triggered, this, [this, k] {
+            if (k == 2) modele.SignificateursHylegiaux();
+            else modele.ChoisirTousPoints(modele.PanneauCourant(), k == 0);
+            Rafraichir();
+        });
+    }
+    if (!modele.reglage.levers) {
+        QMenu* aspects = Menus->addMenu(Texte(1281));
+        for (int16_t k = 0; k <= 5; ++k) {
+            QStringList noms;
+            const QString liste = modele.ListeAspectsMenu(k);
+            for (int i = 0; i + 2 <= liste.size(); i += 3) {
+                AspectCourant = int16_t(liste.mid(i, 2).toInt());
+                int16_t drapeaux = 33;
+                const QString nom = GestionOptions::TexteAspect(drapeaux).Texte.left(6).trimmed();
+                if (!nom.isEmpty()) noms << nom;
+            }
+            if (noms.isEmpty()) continue;
+            connect(aspects->addAction(noms.join(u',')), &QAction::triggered, this, [this, k] {
+                modele.ChoisirAspects(modele.PanneauCourant(), k);
+                Rafraichir();
+            });
+        }
+        aspects->addSeparator();
+        connect(aspects->addAction(Texte(4877)), &QAction::triggered, this, [this] {
+            modele.ChoisirAspects(modele.PanneauCourant(), 7);
+            Rafraichir();
+        });
+    }
+    if (modele.presetsOfferts) {
+        QMenu* auteurs = Menus->addMenu(Texte(2557));
+        std::vector<std::pair<int16_t, QString>> items{{0, Texte(2558)}, {1, Texte(2559)}};
+        if (CodeDemarrage == 138) items.push_back({3, QStringLiteral("Placide ") + Texte(4214)});
+        for (const auto& [k, legende] : items) {
+            const int16_t item = k;
+            connect(auteurs->addAction(legende), &QAction::triggered, this, [this, item] {
+                modele.PresetPrimaires(item);
+                Rafraichir();
+            });
+        }
+    }
+    // The fixed orbs of the points shown in the panels.
+    QMenu* orbes = Menus->addMenu(Texte(3529));
+    connect(orbes->addAction(Texte(4865)), &QAction::triggered, this, [this] {
+        std::vector<int16_t> codes;
+        for (int16_t t = 1; t <= 5; ++t)
+            for (const DialogueDates::CasePoint& b : modele.panneaux[size_t(t)].points)
+                if (std::find(codes.begin(), codes.end(), b.code) == codes.end()) codes.push_back(b.code);
+        const bool annule = DialogueAnnule;
+        AspFigures::Afficher(false, codes, this);
+        DialogueAnnule = annule;
+    });
+    if (modele.methodeTertiaireOfferte) {
+        QMenu* methode = Menus->addMenu(Texte(1500));
+        auto* groupe = new QActionGroup(methode);
+        for (int16_t k = 0; k < 2; ++k) {
+            QAction* a = methode->addAction(Texte(k == 0 ? 3365 : 3366));
+            a->setCheckable(true);
+            a->setChecked(modele.methodeTertiaire == k);
+            groupe->addAction(a);
+            connect(a, &QAction::triggered, this, [this, k] { modele.methodeTertiaire = k; });
+        }
+    }
+}
+
+// Copies the model into the controls, without raising their handlers.
+void frmOpt5::Rafraichir()
+{
+    for (int16_t t = 1; t <= 5; ++t) {
+        const DialogueDates::Panneau& p = modele.panneaux[size_t(t)];
+        ControlesPanneau& c = panneaux[size_t(t)];
+        if (!c.page) continue;
+        for (size_t i = 0; i < c.points.size() && i < p.points.size(); ++i) {
+            const QSignalBlocker b(c.points[i]);
+            c.points[i]->setChecked(p.points[i].coche);
+        }
+        for (size_t i = 0; i < c.aspects.size() && i < p.aspects.size(); ++i) {
+            const QSignalBlocker b(c.aspects[i]);
+            c.aspects[i]->setChecked(p.aspects[i].coche);
+        }
+        for (size_t i = 0; i < c.evenements.size() && i < p.evenements.size(); ++i) {
+            const QSignalBlocker b(c.evenements[i]);
+            c.evenements[i]->setChecked(p.evenements[i].coche);
+        }
+        if (c.TxtDur && c.TxtDur->text() != p.duree) c.TxtDur->setText(p.duree);
+        if (c.OptDurJours) {
+            c.OptDurJours->setChecked(p.jours);
+            c.OptDurMois->setChecked(!p.jours);
+        }
+        if (c.CasTri) c.CasTri->setChecked(p.tri);
+        if (c.ChxTypOrb[0]) {
+            const QSignalBlocker b0(c.ChxTypOrb[0]), b1(c.ChxTypOrb[1]), b2(c.ChxTypOrb[2]);
+            c.ChxTypOrb[size_t(std::clamp<int16_t>(p.genreOrbe, 0, 2))]->setChecked(true);
+            c.ChxTypOrb[1]->setEnabled(p.datesExactesActives);
+            c.TxtOrb->setEnabled(p.genreOrbe == 0);
+            if (c.TxtOrb->text() != p.coefficient) c.TxtOrb->setText(p.coefficient);
+        }
+        if (c.TxtOrbAmas && c.TxtOrbAmas->text() != p.amasLongitude) c.TxtOrbAmas->setText(p.amasLongitude);
+        if (c.TxtOrbAmasDecli && c.TxtOrbAmasDecli->text() != p.amasDeclinaison)
+            c.TxtOrbAmasDecli->setText(p.amasDeclinaison);
+        if (c.EtiComment) c.EtiComment->setText(p.commentaire);
+    }
+    for (size_t i = 0; i < ChkPla.size() && i < modele.natals.size(); ++i) {
+        const QSignalBlocker b(ChkPla[i]);
+        ChkPla[i]->setChecked(modele.natals[i].coche);
+        ChkPla[i]->setEnabled(modele.natals[i].actif);
+    }
+    if (ChkAvecOrbe) ChkAvecOrbe->setChecked(modele.avecOrbe);
+    auto choisir = [](auto& boutons, int16_t i) {
+        if (!boutons[0]) return;
+        if (i >= 0 && size_t(i) < boutons.size()) boutons[size_t(i)]->setChecked(true);
+    };
+    choisir(Conv, modele.sens);
+    choisir(ChxDir1M, modele.methode);
+    choisir(MondZod, modele.mondZod);
+    choisir(ChxLat, modele.latitude);
+    choisir(ChxDir1C, modele.cle);
+    // The latitude carried over needs the zodiacal directions beyond its first two choices.
+    if (ChxLat[0])
+        for (size_t k = 2; k < ChxLat.size(); ++k) ChxLat[k]->setEnabled(modele.mondZod == 0);
+    if (CadPres) {
+        CadPres->setVisible(modele.presentationVisible);
+        for (size_t k = 0; k < ChxPres.size(); ++k)
+            if (DialogueDates::kCodesPresentation[k] == modele.presentation) ChxPres[k]->setChecked(true);
+        ChxPres[1]->setEnabled(modele.listeDeuxDatesActive);
+    }
+}
+
+QWidget* frmOpt5::ControleNomme(const QString& nom) const
+{
+    if (nom == QStringLiteral("TxtDat")) return TxtDat;
+    if (nom == QStringLiteral("TxtDur(0)")) return TxtDur0;
+    for (int16_t t = 1; t <= 5; ++t) {
+        const ControlesPanneau& c = panneaux[size_t(t)];
+        for (QWidget* w : std::initializer_list<QWidget*>{c.TxtDur, c.TxtOrb, c.TxtOrbAmas, c.TxtOrbAmasDecli})
+            if (w && w->objectName() == nom) return w;
+        if ((nom == QStringLiteral("P1") && t == 1) || (nom == QStringLiteral("PP") && t == 2))
+            return c.points.empty() ? c.page : static_cast<QWidget*>(c.points.front());
+    }
+    return nullptr;
+}
+
+void frmOpt5::CmdOP_Click(int index)
+{
+    if (index == 0) {
+        if (const auto refus = modele.Verifier()) {
+            if (QWidget* w = ControleNomme(refus->champ)) {
+                // Show the tab that holds the field.
+                for (int i = 0; i < PicTab->count(); ++i)
+                    if (PicTab->widget(i)->isAncestorOf(w)) PicTab->setCurrentIndex(i);
+                w->setFocus();
+            }
+            Messages::Afficher(refus->message, refus->titre);
+            return;
+        }
+        modele.EnregistrerOptions();
+        m_fermeture = true;
+        DialogueAnnule = false;
+        CommandeOptions = RetourParametresCarte ? 501 : 254;
+        accept();
+        return;
+    }
+    m_fermeture = true;
+    DialogueAnnule = true;
+    GestionOptions::AnnulerOptions();
+    CommandeOptions = 254;
+    QDialog::reject();
+}
+
+void frmOpt5::reject()
+{
+    if (m_fermeture) QDialog::reject();
+    else CmdOP_Click(1);
+}
+
+void frmOpt5::Installer()
+{
+    GestionOptions::EnregistrerDialogue(QStringLiteral("frmOpt5"), [](const GestionOptions::ContexteDialogue& c) {
+        frmOpt5 f(c);
+        f.exec();
+    });
+}

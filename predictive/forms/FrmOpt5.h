@@ -1,0 +1,82 @@
+#pragma once
+// frmOpt5, the date-search options dialog: a thin window over DialogueDates::Modele. Each control
+// copies its value into the model as the user changes it; the menus and handlers act on the model
+// and the pages are laid out again from it. OK checks every field first (a refused field keeps the
+// dialog open at that field, with the message) and only then writes the option slots; Cancel puts
+// back the options loop's snapshot, so that nothing the dialog wrote while open (the size estimate,
+// the presets) stays. Installer() registers it as "frmOpt5" in the options loop; the program calls
+// it from its start-up (app/InstallationProgramme.cpp).
+
+#include "options/BoucleOptions.h"
+#include "predictive/DialogueDates.h"
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class frmOpt5 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* parent = nullptr);
+
+    // The controls of one technique panel.
+    struct ControlesPanneau {
+        QWidget* page = nullptr;
+        std::vector<QCheckBox*> points, aspects, evenements;
+        QLineEdit* TxtDur = nullptr;
+        QRadioButton* OptDurMois = nullptr;
+        QRadioButton* OptDurJours = nullptr;
+        QCheckBox* CasTri = nullptr;
+        std::array<QRadioButton*, 3> ChxTypOrb{};
+        QLineEdit* TxtOrb = nullptr;
+        QLineEdit* TxtOrbAmas = nullptr;
+        QLineEdit* TxtOrbAmasDecli = nullptr;
+        QLabel* EtiComment = nullptr;
+    };
+
+    DialogueDates::Modele modele;
+    QTabWidget* PicTab = nullptr;
+    QLineEdit* TxtDat = nullptr;
+    QLineEdit* TxtDur0 = nullptr;
+    std::array<QPushButton*, 2> CmdOP{};
+    std::array<ControlesPanneau, 6> panneaux;
+    std::vector<QCheckBox*> ChkPla;
+    QCheckBox* ChkAvecOrbe = nullptr;
+    std::array<QRadioButton*, 2> MondZod{};
+    std::array<QRadioButton*, 3> Conv{};
+    std::array<QRadioButton*, 3> ChxDir1M{};
+    std::array<QRadioButton*, 6> ChxLat{};
+    std::array<QRadioButton*, 7> ChxDir1C{};
+    QGroupBox* CadPres = nullptr;
+    std::array<QRadioButton*, 5> ChxPres{};
+    QMenuBar* Menus = nullptr;
+
+    // OK (0) and Cancel (1); Escape and the close box are Cancel.
+    void CmdOP_Click(int index);
+    void reject() override;
+    // The control a refused field names ("TxtDur(3)" ...), for the focus.
+    QWidget* ControleNomme(const QString& nom) const;
+
+    // Registers the dialog in the options loop.
+    static void Installer();
+
+private:
+    void Construire();
+    QWidget* PagePanneau(int16_t t);
+    QWidget* PageNatals();
+    QWidget* PagePresentation();
+    void ConstruireMenus();
+    void Rafraichir();
+    bool m_fermeture = false;
+};

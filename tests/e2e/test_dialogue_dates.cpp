@@ -1,0 +1,268 @@
+// The date-search options dialog in the real program (start-up, installers and options loop as
+// main() runs them, offscreen): the transits command opens it on the transits tab and a duration
+// typed there reaches the option slots and the options file when OK starts the search; Cancel
+// after changes, a preset and a size estimate leaves the options as they were; a wrong start date
+// keeps the dialog open at its box with the message.
+#include "ProgrammeEssai.h"
+#include "core/Commandes.h"
+#include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "predictive/forms/AspFigures.h"
+#include "predictive/forms/DirSymb.h"
+#include "predictive/forms/FrmFatum.h"
+#include "predictive/forms/FrmOpt5.h"
+#include "shell/PostMenu.h"
+#include "shell/Dispatch.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// Answers the modal windows in turn: each step acts once on the first window of its class; any
+// other modal window is noted and closed (a message box with its text).
+class Reponses : public QObject {
+public:
+    struct Etape {
+        QString classe;
+        std::function<void(QWidget*)> action;
+    };
+    explicit Reponses(std::vector<Etape> etapes) : m_etapes(std::move(etapes))
+    {
+        m_minuterie.setInterval(10);
+        connect(&m_minuterie, &QTimer::timeout, this, [this] { Regarder(); });
+        m_minuterie.start();
+    }
+    QStringList autres;
+    bool fini() const { return m_suivante >= m_etapes.size(); }
+
+private:
+    void Regarder()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == m_dernier) return;
+        const QString classe = QString::fromLatin1(w->metaObject()->className());
+        m_dernier = w;
+        if (m_suivante < m_etapes.size() && m_etapes[m_suivante].classe == classe) {
+            const auto action = m_etapes[m_suivante++].action;
+            QTimer::singleShot(0, w, [w, action, this] {
+                action(w);
+                m_dernier = nullptr;   // the same window may come back for the next step
+            });
+            return;
+        }
+        QString texte = classe;
+        if (auto* m = qobject_cast<QMessageBox*>(w)) texte += QStringLiteral(": ") + m->text();
+        autres << texte;
+        if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::reject);
+    }
+    std::vector<Etape> m_etapes;
+    size_t m_suivante = 0;
+    QPointer<QWidget> m_dernier;
+    QTimer m_minuterie;
+};
+
+void Taper(QLineEdit* boite, const QString& texte)
+{
+    ASSERT_NE(boite, nullptr);
+    boite->setFocus();
+    boite->selectAll();
+    QTest::keyClicks(boite, texte);
+}
+
+void Lancer(int16_t commande, const QString& libelle)
+{
+    CommandeCourante = commande;
+    QString l = libelle;
+    AS::DispatcherCommande(l);
+}
+
+QByteArray OptionsEnMemoire(const QString& chemin)
+{
+    EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+class DialogueDatesProgramme : public ProgrammeEssai {};
+
+TEST_F(DialogueDatesProgramme, TheTransitsCommandOpensOnTheTransitsTabAndOkStoresTheDuration)
+{
+    QChar lettre;
+    QString onglet;
+    QString dureeVue;
+    Executer([&](FrmPelwick&) {
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         lettre = f->modele.LettreCourante();
+                         onglet = f->PicTab->tabText(f->PicTab->currentIndex());
+                         dureeVue = f->panneaux[3].TxtDur->text();
+                         Taper(f->panneaux[3].TxtDur, QStringLiteral("18"));
+                         f->CmdOP[0]->click();
+                     }}});
+        OptInt2[55] = 12;
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(OptInt2[55], 18);
+        // The options loop saved what the dialog accepted: the snapshot a later Cancel goes back to.
+        const int16_t garde = OptInt2[55];
+        OptInt2[55] = 0;
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, GestionOptions::CheminInstantane(), false));
+        EXPECT_EQ(OptInt2[55], 18);
+        OptInt2[55] = garde;
+    });
+    EXPECT_EQ(lettre, u'T');
+    EXPECT_EQ(onglet, QStringLiteral("Transits (2)"));
+    EXPECT_EQ(dureeVue, QStringLiteral("12"));
+}
+
+TEST_F(DialogueDatesProgramme, CancelAfterChangesPresetsAndAnEstimateLeavesTheOptionsByteForByte)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    Executer([&](FrmPelwick&) {
+        OptInt[98] = u'P';
+        // The loop's Cancel ends any preview, which aligns the zodiac memo of level 2 (OptInt 167)
+        // with OptInt(6), whatever the dialog: start from that state.
+        OptInt[167] = OptInt[6];
+        const QByteArray avant = OptionsEnMemoire(temp.path() + QStringLiteral("/avant.dat"));
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         // Every tab: a duration typed, every point and aspect ticked, the size
+                         // estimate of the aspectarian panel, the authors' preset of the directions.
+                         for (int16_t t = 1; t <= 5; ++t) {
+                             frmOpt5::ControlesPanneau& c = f->panneaux[size_t(t)];
+                             if (c.TxtDur) Taper(c.TxtDur, QStringLiteral("77"));
+                             for (QCheckBox* b : c.points) b->click();
+                             for (QCheckBox* b : c.aspects) b->click();
+                         }
+                         for (QAction* a : f->Menus->findChildren<QAction*>())
+                             if (a->text() == Ressources::Texte(2559)) a->trigger();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(263, QStringLiteral("Recherches de dates"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(OptionsEnMemoire(temp.path() + QStringLiteral("/apres.dat")), avant);
+    });
+}
+
+TEST_F(DialogueDatesProgramme, AWrongStartDateKeepsTheDialogOpenAtItsBox)
+{
+    QString message;
+    bool ouvert = false;
+    QString focus;
+    Executer([&](FrmPelwick&) {
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         f->TxtDat->setText(QStringLiteral("31.13.2024"));
+                         f->CmdOP[0]->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         message = static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         ouvert = f->isVisible();
+                         focus = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini());
+    });
+    EXPECT_EQ(message, QStringLiteral("Date incorrecte."));
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(focus, QStringLiteral("TxtDat"));
+}
+
+// The fixed orbs from the date-search window's menu: a refused row keeps the small window open at
+// it; what it accepts goes to the option slots with the date-search window's OK.
+TEST_F(DialogueDatesProgramme, TheFixedOrbsMenuStoresTheOrbsWithTheDateSearchOk)
+{
+    QString refus, premier;
+    Executer([&](FrmPelwick&) {
+        OptInt2[201] = 30;
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         premier = f->modele.panneaux[3].points.front().legende;
+                         for (QAction* a : f->Menus->findChildren<QAction*>())
+                             if (a->text() == Ressources::Texte(4865)) a->trigger();
+                         f->CmdOP[0]->click();
+                     }},
+                    {QStringLiteral("AspFigures"), [&](QWidget* w) {
+                         auto* d = static_cast<AspFigures*>(w);
+                         d->TxtAsp[0]->setText(QStringLiteral("400"));
+                         d->CmdOk->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         refus = static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("AspFigures"), [&](QWidget* w) {
+                         auto* d = static_cast<AspFigures*>(w);
+                         Taper(d->TxtAsp[0], QStringLiteral("1,5"));
+                         d->CmdOk->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_EQ(OptInt2[201], 15);
+    });
+    EXPECT_EQ(premier, QStringLiteral("Soleil"));
+    EXPECT_EQ(refus, QStringLiteral("L'orbe doit être un nombre de degrés de 0 à 360."));
+}
+
+// The parameters dialog's sub-dialog for the symbolic directions (command 89), through the hook
+// that the start-up installs.
+TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStoresTheChoice)
+{
+    QString titre;
+    Executer([&](FrmPelwick&) {
+        OptSimple[9] = 1.0f;
+        ASSERT_TRUE(ServicesParametres.AfficherSousDialogue);
+        Reponses r({{QStringLiteral("DirSymb"), [&](QWidget* w) {
+                         auto* d = static_cast<DirSymb*>(w);
+                         titre = d->windowTitle();
+                         d->ChxVit[2]->click();   // the mean motion of the Moon
+                         d->CmdOk->click();
+                     }}});
+        ServicesParametres.AfficherSousDialogue(QStringLiteral("DirSymb"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_FLOAT_EQ(OptSimple[9], 13.1764f);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Pas des Directions Symboliques"));
+}
+
+// The Fatum constants of command 40 through the same hook: a comma is a decimal point. (The
+// refusal of an empty coefficient is tested on the record; a message box shown first thing after
+// the start-up takes the busy window, deleted later, as its parent.)
+TEST_F(DialogueDatesProgramme, TheFatumConstantsAreTypedWithADecimalComma)
+{
+    QString titre;
+    Executer([&](FrmPelwick&) {
+        OptSimple[7] = 0.75f;
+        Reponses r({{QStringLiteral("FrmFatum"), [&](QWidget* w) {
+                         auto* d = static_cast<FrmFatum*>(w);
+                         titre = d->windowTitle();
+                         Taper(d->Text1[1], QStringLiteral("0,5"));
+                         d->CmdOk->click();
+                     }}});
+        ServicesParametres.AfficherSousDialogue(QStringLiteral("FrmFatum"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FLOAT_EQ(OptSimple[7], 0.5f);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Directions Evolutives (Fatum)"));
+}
+
+}  // namespace

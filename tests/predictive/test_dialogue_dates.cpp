@@ -1,0 +1,338 @@
+// The date-search options dialog as a record over the factory options: the tabs of each command,
+// a round trip with OK and no change that leaves the options file byte for byte the same, the
+// field checks before anything is stored, the Shift-click range of the natal points, the authors'
+// presets and linked significators of the primary directions, the aspect menus, and the size
+// estimate that follows the points and the span and leaves the options as they were. Expected
+// values: the worked examples of the dialog's behaviour (tab strings, presets, Shift ranges) and
+// the French string table.
+#include "EnvironnementRecherche.h"
+#include "astro/CodesAspects.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "core/PostMenuGestion.h"
+#include "predictive/DialogueDates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using DialogueDates::Modele;
+
+class DialogueDatesEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        QString erreur;
+        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+            << erreur.toStdString();
+        ASSERT_TRUE(env_recherche::ChargerNatal(
+            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
+            << erreur.toStdString();
+        DossierTemp = m_temp.path() + u'/';
+        // The aspects offered and the order of the points, as the start-up sets them.
+        ASP::InstallerServicesOptions();
+        OrdrePointsListe.clear();
+        for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 19, 21, 22, 14, 15, 18, 12, 13, 16, 10, 11})
+            OrdrePointsListe += QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+        for (int p = 26; p <= 46; ++p) OrdrePointsListe += QString::number(p);
+        JourJulienSlot[1] = 8765.5;   // 2024-01-01 0h UT
+        CalendrierSlot[1] = 0;
+        m_contexte.fichiers = {true, true, true};
+    }
+    void TearDown() override
+    {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        Ressources::ChargerLangue(false);
+        CommandeCarte = CommandePrecedente = 78;
+    }
+    // The options as the options file holds them.
+    QByteArray Options(const QString& nom)
+    {
+        const QString chemin = m_temp.path() + u'/' + nom;
+        EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    void Ouvrir(Modele& m, int16_t commande, const std::function<bool(int16_t)>& disponible = {})
+    {
+        CommandeCarte = CommandePrecedente = commande;
+        m.Charger(commande, commande, m_contexte, disponible);
+    }
+    QTemporaryDir m_temp;
+    DAT1::ContexteEvenements m_contexte;
+};
+
+TEST_F(DialogueDatesEssai, EachCommandOffersItsTabsAndOpensOnItsTechnique)
+{
+    const struct {
+        int16_t commande;
+        QString lettres;
+        char courante;
+    } cas[] = {{106, QStringLiteral("TN1"), 'T'}, {405, QStringLiteral("TN"), 'T'},
+               {120, QStringLiteral("NTPX"), 'N'},
+               {113, QStringLiteral("A1"), 'A'},  {186, QStringLiteral("AN1"), 'A'},  {112, QStringLiteral("PN1"), 'P'},
+               {121, QStringLiteral("XN1"), 'X'}, {395, QStringLiteral("BN1"), 'B'},  {310, QStringLiteral("A1"), 'A'}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Modele m;
+        Ouvrir(m, c.commande);
+        EXPECT_EQ(m.lettres, c.lettres);
+        EXPECT_EQ(m.LettreCourante(), QChar(c.courante));
+    }
+    // The general mode with every command available opens on the letter last accepted, or on
+    // the first tab when that letter is not offered.
+    const auto tout = [](int16_t) { return true; };
+    for (const auto& [lettre, courante] : {std::pair{u'X', u'X'}, std::pair{u'Q', u'P'}}) {
+        OptInt[98] = int16_t(lettre);
+        Modele m;
+        Ouvrir(m, 263, tout);
+        EXPECT_EQ(m.lettres, QStringLiteral("PATBXN1"));
+        EXPECT_EQ(m.LettreCourante(), QChar(courante));
+    }
+    // The multiple search with only the transits chosen (the heliocentric aspectarians, which keep
+    // their availability, cannot run).
+    OptStr[8] = QStringLiteral("0001");
+    Modele m;
+    Ouvrir(m, 296, [](int16_t c) { return c != 601 && c != 602; });
+    EXPECT_EQ(m.lettres, QStringLiteral("TN1"));
+    EXPECT_TRUE(m.dureeMultiOfferte);
+    EXPECT_FALSE(m.panneaux[1].present);
+}
+
+TEST_F(DialogueDatesEssai, OkWithoutAChangeLeavesTheOptionsFileByteForByte)
+{
+    const auto tout = [](int16_t) { return true; };
+    for (const int16_t commande : {106, 113, 186, 112, 121, 395, 405, 120, 263}) {
+        SCOPED_TRACE(commande);
+        // The tab accepted last is remembered: start from the tab the command opens on. The factory
+        // stellium orbs (0) lie outside their range and come back as their defaults.
+        Options(QStringLiteral("usine.dat"));
+        Modele premier;
+        Ouvrir(premier, commande, tout);
+        const QChar lettre = premier.LettreCourante();
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, m_temp.path() + QStringLiteral("/usine.dat"), false));
+        OptInt[98] = int16_t(lettre.unicode());
+        OptInt2[26] = 100;
+        OptInt2[25] = 20;
+        const QByteArray avant = Options(QStringLiteral("avant.dat"));
+        Modele m;
+        Ouvrir(m, commande, tout);
+        ASSERT_FALSE(m.Verifier().has_value());
+        m.EnregistrerOptions();
+        EXPECT_EQ(Options(QStringLiteral("apres.dat")), avant);
+    }
+}
+
+TEST_F(DialogueDatesEssai, TheTransitsPanelWritesItsDurationSortOrbsEventsAndAspects)
+{
+    Modele m;
+    Ouvrir(m, 106);
+    DialogueDates::Panneau& t = m.panneaux[3];
+    ASSERT_TRUE(t.present);
+    t.duree = QStringLiteral("18");
+    t.tri = true;
+    t.coefficient = QStringLiteral("150");
+    m.ChoisirGenreOrbe(3, 2);
+    ASSERT_FALSE(t.evenements.empty());
+    t.evenements[0].coche = false;   // the house cusps, position 6
+    for (DialogueDates::CaseAspect& a : t.aspects) a.coche = a.code == 1 || a.code == 4;
+    ASSERT_FALSE(m.Verifier().has_value());
+    m.EnregistrerOptions();
+    EXPECT_EQ(OptInt2[55], 18);
+    EXPECT_EQ(OptInt2[72], 150);
+    EXPECT_EQ(OptInt2[182], 2);
+    EXPECT_EQ(OptStr[30].at(0), u'1');
+    EXPECT_EQ(OptStr[30].at(5), u'0');
+    EXPECT_EQ(OptStr[34], QStringLiteral("01 04 "));
+    // Fixed orbs leave no list with two dates.
+    EXPECT_FALSE(m.listeDeuxDatesActive);
+    // A length of 0 is stored as 1.
+    Modele n;
+    Ouvrir(n, 106);
+    n.panneaux[3].duree = QStringLiteral("0");
+    n.EnregistrerOptions();
+    EXPECT_EQ(OptInt2[55], 1);
+}
+
+TEST_F(DialogueDatesEssai, ARefusedFieldStopsOkBeforeAnythingIsStored)
+{
+    const struct {
+        int16_t commande;
+        int16_t panneau;
+        QString Modele::*champTexte;   // unused for the panel fields
+        QString DialogueDates::Panneau::*champ;
+        QString texte;
+        QString controle;
+        QString message;
+    } cas[] = {
+        {106, 3, nullptr, &DialogueDates::Panneau::duree, QStringLiteral("40000"), QStringLiteral("TxtDur(3)"),
+         QStringLiteral("La durée doit être un nombre entier, 32767 au plus.")},
+        {106, 3, nullptr, &DialogueDates::Panneau::coefficient, QStringLiteral("99999"), QStringLiteral("TxtOrb(3)"),
+         QStringLiteral("Le coefficient d'orbe doit être un nombre entier entre -32500 et 32500.")},
+        {113, 1, nullptr, &DialogueDates::Panneau::amasLongitude, QStringLiteral("60"),
+         QStringLiteral("TxtOrbAmas(1)"), QStringLiteral("L'orbe d'amas doit être un nombre de degrés, 50 au plus.")},
+        {113, 0, &Modele::dateDebut, nullptr, QStringLiteral("31.13.2024"), QStringLiteral("TxtDat"),
+         QStringLiteral("Date incorrecte.")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.controle.toStdString());
+        Modele m;
+        Ouvrir(m, c.commande);
+        const QByteArray avant = Options(QStringLiteral("avant.dat"));
+        if (c.champ) m.panneaux[size_t(c.panneau)].*(c.champ) = c.texte;
+        else m.*(c.champTexte) = c.texte;
+        const auto refus = m.Verifier();
+        ASSERT_TRUE(refus.has_value());
+        EXPECT_EQ(refus->champ, c.controle);
+        EXPECT_EQ(refus->message, c.message);
+        EXPECT_EQ(Options(QStringLiteral("apres.dat")), avant);
+    }
+    // An aspectarian of progressions needs a point; the transit aspectarian 113 does not.
+    Modele b;
+    Ouvrir(b, 187);
+    b.ChoisirTousPoints(2, false);
+    const auto refus = b.Verifier();
+    ASSERT_TRUE(refus.has_value());
+    EXPECT_EQ(refus->message, QStringLiteral("Sélectionner au moins 1 planète"));
+    Modele a;
+    Ouvrir(a, 113);
+    a.ChoisirTousPoints(1, false);
+    EXPECT_FALSE(a.Verifier().has_value());
+}
+
+TEST_F(DialogueDatesEssai, AShiftClickTicksTheRangeFromTheLastBoxClicked)
+{
+    Modele m;
+    Ouvrir(m, 106);
+    ASSERT_GE(m.natals.size(), 8u);
+    for (DialogueDates::CasePoint& b : m.natals) b.actif = true;
+    // Right after opening, a Shift-click changes only its box.
+    m.CliquerNatal(5, !m.natals[5].coche, true);
+    for (DialogueDates::CasePoint& b : m.natals) b.coche = false;
+    for (const auto& [premier, second] : {std::pair{3, 7}, std::pair{7, 3}}) {
+        SCOPED_TRACE(testing::Message() << premier << " then " << second);
+        for (DialogueDates::CasePoint& b : m.natals) b.coche = false;
+        m.CliquerNatal(int16_t(premier), true, false);
+        m.CliquerNatal(int16_t(second), true, true);
+        for (int i = 0; i < int(m.natals.size()); ++i) EXPECT_EQ(m.natals[size_t(i)].coche, i >= 3 && i <= 7) << i;
+    }
+    Modele n;
+    Ouvrir(n, 106);
+    for (DialogueDates::CasePoint& b : n.natals) b.coche = false;
+    n.CliquerNatal(6, true, true);
+    for (int i = 0; i < int(n.natals.size()); ++i) EXPECT_EQ(n.natals[size_t(i)].coche, i == 6) << i;
+}
+
+TEST_F(DialogueDatesEssai, TheAuthorsPresetsResetTheSignificatorsAndTheMethod)
+{
+    const struct {
+        int16_t item;
+        QChar planetes;
+        int16_t methode, latitude, cle;
+    } cas[] = {{0, u'2', 1, 4, 1}, {1, u'0', 2, 0, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.item);
+        OptStr[13] = QString(47, u'0');
+        OptStr[13][12] = u'2';   // an other point chosen: dropped by the preset
+        Modele m;
+        Ouvrir(m, 112);
+        m.PresetPrimaires(c.item);
+        const QString s = OptStr[13];
+        ASSERT_EQ(s.size(), 122);
+        for (const int code : {0, 1, 16, 19, 20}) EXPECT_EQ(s.at(code), u'2') << code;
+        for (int code = 2; code <= 9; ++code) EXPECT_EQ(s.at(code), c.planetes) << code;
+        EXPECT_EQ(s.at(12), u'0');
+        EXPECT_EQ(m.sens, 2);
+        EXPECT_EQ(m.methode, c.methode);
+        EXPECT_EQ(m.mondZod, 0);
+        EXPECT_EQ(m.latitude, c.latitude);
+        EXPECT_EQ(m.cle, c.cle);
+        // The panel shows the preset's points.
+        for (const DialogueDates::CasePoint& b : m.panneaux[4].points)
+            if (b.code >= 2 && b.code <= 9) EXPECT_EQ(b.coche, c.planetes == u'2') << b.code;
+    }
+}
+
+TEST_F(DialogueDatesEssai, TheSunTheMoonAndTheFortuneGoWithTheirSignificatorCodes)
+{
+    // The chart points chosen, no extra point offered: the three significator codes get boxes.
+    OptStr[13] = QString(24, u'2') + QString(23, u'9');
+    Modele m;
+    Ouvrir(m, 112);
+    auto index = [&m](int16_t code) {
+        const auto& p = m.panneaux[4].points;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (p[i].code == code) return int16_t(i);
+        return int16_t(-1);
+    };
+    auto coche = [&m, &index](int16_t code) { return m.panneaux[4].points[size_t(index(code))].coche; };
+    ASSERT_GE(index(120), 0);
+    ASSERT_GE(index(16), 0);
+    m.CliquerPoint(4, index(120), true);
+    m.CliquerPoint(4, index(1), false);
+    EXPECT_FALSE(coche(120));
+    m.CliquerPoint(4, index(16), false);
+    m.CliquerPoint(4, index(121), true);
+    EXPECT_TRUE(coche(16));
+    // Ticking the Sun or unticking 119 changes nothing else.
+    m.CliquerPoint(4, index(119), false);
+    m.CliquerPoint(4, index(0), true);
+    EXPECT_FALSE(coche(119));
+}
+
+TEST_F(DialogueDatesEssai, TheAspectMenusAddTheirGroupAndClearAllUnticksThePanel)
+{
+    OptInt[92] = 0;
+    Modele m;
+    Ouvrir(m, 106);
+    DialogueDates::Panneau& t = m.panneaux[3];
+    m.ChoisirAspects(3, 7);
+    for (const DialogueDates::CaseAspect& a : t.aspects) EXPECT_FALSE(a.coche) << a.code;
+    EXPECT_EQ(m.ListeAspectsMenu(0), QStringLiteral("01,03,04,05,07,"));
+    m.ChoisirAspects(3, 0);
+    m.ChoisirAspects(3, 2);
+    for (const DialogueDates::CaseAspect& a : t.aspects)
+        EXPECT_EQ(a.coche, a.code == 1 || a.code == 3 || a.code == 4 || a.code == 5 || a.code == 7 || a.code == 10 ||
+                               a.code == 11 || a.code == 13)
+            << a.code;
+    OptInt[92] = 23;
+    EXPECT_EQ(m.ListeAspectsMenu(5), QString());
+}
+
+TEST_F(DialogueDatesEssai, TheSizeEstimateFollowsThePointsAndTheSpanAndLeavesTheOptions)
+{
+    Modele m;
+    Ouvrir(m, 186);
+    DialogueDates::Panneau& a = m.panneaux[1];
+    ASSERT_TRUE(a.present);
+    for (DialogueDates::CaseAspect& x : a.aspects) x.coche = x.code == 1 || x.code == 4;
+    const QByteArray avant = Options(QStringLiteral("avant.dat"));
+    const double jour = JourJulienSlot[1];
+    int natals = 0;
+    for (int16_t p = 0; p <= 46; ++p) natals += FC::PointSelectionne(false, 0, p, 2) ? 1 : 0;
+    ASSERT_GT(natals, 0);
+    const struct {
+        int points;
+        QString duree;
+        int pas;   // one step a day: 12 months are 365 days, 24 months 730
+    } cas[] = {{1, QStringLiteral("12"), 365}, {3, QStringLiteral("12"), 365}, {3, QStringLiteral("24"), 730}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.points << " points, " << c.duree.toStdString() << " months");
+        for (size_t i = 0; i < a.points.size(); ++i) a.points[i].coche = int(i) < c.points;
+        a.duree = c.duree;
+        m.EstimerCalculs(1);
+        const int paires = natals * c.points;
+        EXPECT_EQ(a.commentaire, QStringLiteral("%1 x [ %2 Couples planétaires x 2 Aspects = %3 + 0 Amas ]")
+                                     .arg(c.pas)
+                                     .arg(paires)
+                                     .arg(paires * 2));
+        EXPECT_EQ(Options(QStringLiteral("apres.dat")), avant);
+        EXPECT_EQ(JourJulienSlot[1], jour);
+    }
+}
+
+}  // namespace
