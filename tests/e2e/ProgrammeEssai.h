@@ -3,7 +3,7 @@
 // a home folder of its own with the data of the build tree, and an empty PATH unless a test puts
 // programs there (nothing outside is started by accident). The beeps of refused commands and the
 // modal windows are recorded on their way: Veilleur cancels each modal window once it is up and
-// notes its class, title and message.
+// notes its class, title and message (or answers the ones a test names, as a user would).
 #include "core/Ressources.h"
 #include "shell/Demarrage.h"
 #include "shell/EtatDispatch.h"
@@ -21,13 +21,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
 class Veilleur : public QObject {
 public:
-    Veilleur()
+    // A window whose class is a key of `reponses` is answered by its action (as a user would) and
+    // not noted; every other modal window is cancelled and noted.
+    using Reponse = std::function<void(QWidget*)>;
+    explicit Veilleur(std::map<QString, Reponse> reponses = {}) : m_reponses(std::move(reponses))
     {
         m_minuterie.setInterval(5);
         connect(&m_minuterie, &QTimer::timeout, this, [this] { Regarder(); });
@@ -42,6 +46,11 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || w == m_dernier) return;
         m_dernier = w;
+        const auto reponse = m_reponses.find(QString::fromLatin1(w->metaObject()->className()));
+        if (reponse != m_reponses.end()) {
+            QTimer::singleShot(0, w, [w, action = reponse->second] { action(w); });
+            return;
+        }
         QString texte =
             QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + w->windowTitle() + u'"';
         if (auto* m = qobject_cast<QMessageBox*>(w)) texte += QStringLiteral(": ") + m->text();
@@ -50,6 +59,7 @@ private:
         else QTimer::singleShot(0, w, &QWidget::close);
     }
 
+    std::map<QString, Reponse> m_reponses;
     QPointer<QWidget> m_dernier;
     QTimer m_minuterie;
 };

@@ -1,7 +1,8 @@
 // The transits of a year over a natal chart, as a user runs them in the real program, offscreen:
-// the natal chart loaded from its chart line, the transits command chosen in the menu bar with
-// the factory settings; the results come in a table window, in date order, with their texts. The
-// same search stopped by Escape leaves a results file that reads back whole and no list.
+// the natal chart loaded from its chart line, the transits command chosen in the menu bar, the
+// factory settings accepted in the date-search dialog; the results come in a table window, in date
+// order, with their texts. The same search stopped by Escape leaves a results file that reads back
+// whole and no list.
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
@@ -11,6 +12,7 @@
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
 #include "predictive/TextesEvenements.h"
+#include "predictive/forms/FrmOpt5.h"
 #include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -64,6 +66,12 @@ void ChargerNatal()
     LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
 }
 
+// The date-search options dialog answered with its OK button, the settings left as they are.
+std::map<QString, Veilleur::Reponse> OkReglagesRecherche()
+{
+    return {{QStringLiteral("frmOpt5"), [](QWidget* w) { static_cast<frmOpt5*>(w)->CmdOP[0]->click(); }}};
+}
+
 using RechercheDates = ProgrammeEssai;
 
 TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
@@ -74,7 +82,7 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         ASSERT_NE(transits, nullptr);
         ASSERT_TRUE(transits->isEnabled());
         const int avant = FenetresTableau::NombreOuvertes();
-        Veilleur veilleur;
+        Veilleur veilleur(OkReglagesRecherche());
         transits->trigger();
         // The command runs from the event loop once the menu has closed.
         for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
@@ -123,7 +131,7 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
         ASSERT_NE(calendrier, nullptr);
         ASSERT_TRUE(calendrier->isEnabled());
         const int avant = FenetresTableau::NombreOuvertes();
-        Veilleur veilleur;
+        Veilleur veilleur(OkReglagesRecherche());
         calendrier->trigger();
         for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
         ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
@@ -159,7 +167,7 @@ TEST_F(RechercheDates, EachDirectionAndProgressionOfTheMenuListsItsYearsInATable
             ASSERT_TRUE(action->isEnabled()) << commande;
             JourJulienSlot[1] = 8765.5;
             const int avant = FenetresTableau::NombreOuvertes();
-            Veilleur veilleur;
+            Veilleur veilleur(OkReglagesRecherche());
             action->trigger();
             for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
             ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande;
@@ -235,7 +243,7 @@ TEST_F(RechercheDates, ASearchStoppedByEscapeLeavesAReadableResultsFileAndNoList
         });
         echap.start();
         const int avant = FenetresTableau::NombreOuvertes();
-        Veilleur veilleur;
+        Veilleur veilleur(OkReglagesRecherche());
         transits->trigger();
         for (int i = 0; i < 250 && !arretee; ++i) QTest::qWait(20);
         QTest::qWait(100);
