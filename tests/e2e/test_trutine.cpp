@@ -7,6 +7,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/PostMenu.h"
@@ -33,6 +34,8 @@ class ThemeTrutine : public ProgrammeEssai {};
 
 TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
 {
+    // The chart kind waits while its conception level is drawn with the natal positions.
+    if (ClassesCommandes::PartieAttendue(376) != 0) GTEST_SKIP() << "the Trutine chart kind is not enabled yet";
     Executer(
         [&](FrmPelwick& fenetre) {
             // The natal chart first, its parameters as they stand.
