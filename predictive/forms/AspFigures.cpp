@@ -3,6 +3,7 @@
 #include "core/Commandes.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "predictive/forms/BoutonsDialogue.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,16 +43,7 @@ AspFigures::AspFigures(bool aspects, const std::vector<int16_t>& points, QWidget
         TxtAsp.push_back(boite);
     }
     l->addWidget(cadre);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    CmdOk = new QPushButton(Texte(1076), this);
-    CmdCan = new QPushButton(Texte(1074), this);
-    CmdOk->setDefault(true);
-    boutons->addWidget(CmdOk);
-    boutons->addWidget(CmdCan);
-    l->addLayout(boutons);
-    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
-    connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(1076), Texte(1074), CmdOk, CmdCan, [this] { CmdOk_Click(); });
 }
 
 void AspFigures::CmdOk_Click()

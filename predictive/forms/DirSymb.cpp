@@ -3,6 +3,7 @@
 #include "core/Commandes.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "predictive/forms/BoutonsDialogue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,16 +60,7 @@ DirSymb::DirSymb(QWidget* parent) : QDialog(parent)
         if (modele.choix == 8 && !modele.LireTexte()) Label1->setText(modele.Legende());
     });
     connect(ChkRetro, &QCheckBox::toggled, this, [this](bool b) { modele.retrogrades = b; });
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    CmdOk = new QPushButton(Texte(2079), this);
-    CmdCan = new QPushButton(Texte(1074), this);
-    CmdOk->setDefault(true);
-    boutons->addWidget(CmdOk);
-    boutons->addWidget(CmdCan);
-    l->addLayout(boutons);
-    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
-    connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan, [this] { CmdOk_Click(); });
 }
 
 void DirSymb::CmdOk_Click()

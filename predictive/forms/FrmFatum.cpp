@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "predictive/forms/BoutonsDialogue.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -40,16 +41,7 @@ FrmFatum::FrmFatum(QWidget* parent) : QDialog(parent)
         Activer();
     });
     l->addWidget(ChkFatum);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    CmdOk = new QPushButton(Texte(2079), this);
-    CmdCan = new QPushButton(Texte(1074), this);
-    CmdOk->setDefault(true);
-    boutons->addWidget(CmdOk);
-    boutons->addWidget(CmdCan);
-    l->addLayout(boutons);
-    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
-    connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan, [this] { CmdOk_Click(); });
     Activer();
 }
 

@@ -2,7 +2,7 @@
 // small file made here (dates and longitudes chosen so that each rule gives a different answer),
 // and the retrograde zones the transit engine derives from it, checked against the station
 // longitudes of astronomy-engine 2.1.19 (data/references_recherche.tsv).
-#include "EnvironnementRecherche.h"
+#include "Natal2024.h"
 #include "core/FC.h"
 #include "predictive/DatesPreparees.h"
 #include "predictive/TransitsProgramme.h"
@@ -131,28 +131,9 @@ TEST(DatesPreparees, AFileCutShortIsReportedAndLookedUpOnlyInsideWhatWasRead)
     EXPECT_FALSE(absent.Chercher(0, 130, 4, 0).trouve);
 }
 
-class ZonesRetrogrades : public ::testing::Test {
+class ZonesRetrogrades : public Natal2024 {
 protected:
-    void SetUp() override
-    {
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-        ASSERT_TRUE(env_recherche::ChargerNatal(
-            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
-            << erreur.toStdString();
-        CommandeCarte = 113;
-        JourJulienSlot[2] = 8765.5;
-        SlotCourant = 2;
-        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-        CommandeCarte = 78;
-        SlotCourant = 0;
-    }
+    ZonesRetrogrades() : Natal2024(113) {}
 };
 
 // Mercury in 2024: each retrograde zone is entered, before the retrograde station, at the degree

@@ -3,7 +3,7 @@
 // are committed in data/references_recherche.tsv with the script that made them
 // (data/references_recherche.mjs). Sun ingresses and the passes of the Moon to a minute, the
 // stations and the passes of the planets, slow ones crossing a point three times included.
-#include "EnvironnementRecherche.h"
+#include "Natal2024.h"
 #include "astro/AutresCalAstronomie.h"
 #include "predictive/Chasse.h"
 #include "predictive/DatesPreparees.h"
@@ -51,28 +51,9 @@ constexpr double kMinute = 1.0 / 1440;
 constexpr double kArcSecondes = 15.0 / 3600;
 constexpr double kDebut2024 = 8765.5;   // 2024-01-01 0h UT
 
-class References2024 : public ::testing::Test {
+class References2024 : public Natal2024 {
 protected:
-    void SetUp() override
-    {
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-        ASSERT_TRUE(env_recherche::ChargerNatal(
-            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
-            << erreur.toStdString();
-        CommandeCarte = 106;
-        JourJulienSlot[2] = kDebut2024;
-        SlotCourant = 2;
-        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-        CommandeCarte = 78;
-        SlotCourant = 0;
-    }
+    References2024() : Natal2024(106) {}
     static void Position(int16_t p, double jour, double& longitude, double& vitesse)
     {
         SlotCourant = 2;

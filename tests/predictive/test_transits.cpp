@@ -5,7 +5,7 @@
 // engine's own rules: the candidate of each aspect family, the spread of a stellium across 0
 // degrees, one record for one event found from two steps, the record's value and label, the step
 // of a search, a period outside the ephemeris files, a stopped search and the aspectarian's table.
-#include "EnvironnementRecherche.h"
+#include "Natal2024.h"
 #include "astro/Nutation.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
@@ -50,28 +50,9 @@ constexpr double kMinute = 1.0 / 1440;
 constexpr double kDebut2024 = 8765.5;   // 2024-01-01 0h UT
 constexpr double kFin2024 = 9131.5;     // 2025-01-01 0h UT
 
-class Transits : public ::testing::Test {
+class Transits : public Natal2024 {
 protected:
-    void SetUp() override
-    {
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-        ASSERT_TRUE(env_recherche::ChargerNatal(
-            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
-            << erreur.toStdString();
-        CommandeCarte = 113;
-        JourJulienSlot[2] = kDebut2024;
-        SlotCourant = 2;
-        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-        CommandeCarte = 78;
-        SlotCourant = 0;
-    }
+    Transits() : Natal2024(113) {}
     static DX::ResultatTransits Chercher(DX::ParametresTransits p)
     {
         if (p.pas == 0) p.pas = DX::PasTransits(p.mobiles, 0, false);
