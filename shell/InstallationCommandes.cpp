@@ -8,12 +8,15 @@
 #include "charts/LigneCarte.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Dossiers.h"
+#include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
+#include "core/Ressources.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
@@ -68,6 +71,18 @@ void InstallerServices()
         return ligne >= 0 && ligne < kNombreFichiers ? Fichiers[size_t(ligne)] : QString();
     };
     GestionShowTextes::ServicesEntete.NiveauFenetreDeSaisie = &AS::GetFeNivFromSaiNiv;
+    // The period of the chart command in a text's header: from slot 1's date to slot 2's, or to the
+    // end of the date search for the search commands; the age option is left as it was.
+    GestionShowTextes::ServicesEntete.TextePeriodeTechnique = [](int16_t precision, int16_t style, int32_t numero) {
+        const int16_t age = OptInt[256];
+        OptInt[256] = 0;
+        const QString debut = TI::GetLigneDateTitre(1, style, precision, 2);
+        const QString fin = AS::EstRechercheDates(CommandeCarte) && DateFinRecherche != 0
+                                ? MiseEnForme::FormatDate(style, precision, CalendrierSlot[2], DateFinRecherche)
+                                : TI::GetLigneDateTitre(2, style, precision, 2);
+        OptInt[256] = age;
+        return Ressources::TexteParametres(numero, {QStringLiteral("|1"), debut, QStringLiteral("|2"), fin});
+    };
     // The pop-up texts of the chart menus: a paragraph of a module by key (through its index when
     // it has one), and the text language's abbreviation of an entry (13 + point).
     ServicesActionsMenus.LireTexteParClef = [](const QString& fichier, const QString& clef) {

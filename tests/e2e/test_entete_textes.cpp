@@ -118,6 +118,15 @@ TEST_F(EnteteTextes, ReturnAndForecastHeadersNameTheYearAndThePeriod)
         b = GestionShowTextes::ConstruireBalisesEntete(1);
         EXPECT_TRUE(b.contains(QStringLiteral("|JJ|pour le ")) && b.contains(QStringLiteral("2024")))
             << qPrintable(b);
+        // A monthly forecast (code 10): "du" slot 1's date "au" slot 2's; the age option unchanged.
+        CommandeCarte = 424;
+        CommandePrecedente = 0;
+        JourJulienCalculSlot[1] = 2460370.5 - 2451545.0;   // 2024 March 1, 0h UT
+        JourJulienCalculSlot[2] = 2460401.5 - 2451545.0;   // 2024 April 1, 0h UT
+        OptInt[256] = 1;
+        b = GestionShowTextes::ConstruireBalisesEntete(1);
+        EXPECT_TRUE(b.endsWith(QStringLiteral("|JJ|du 01 Mars 2024 au 01 Avril 2024"))) << qPrintable(b);
+        EXPECT_EQ(OptInt[256], 1);
     });
 }
 
