@@ -2,18 +2,16 @@
 // The fixture of the date-search tests against published positions: the build tree's data in
 // French, the factory options, the natal chart of 15 June 1990 12:30 UT in Paris in slot 0 and the
 // sky of 1 January 2024 0h UT (day number 8765.5) in slot 2, for the date-search command given.
-#include "EnvironnementRecherche.h"
+#include "EssaiFrancais.h"
 
-#include <gtest/gtest.h>
-
-class Natal2024 : public ::testing::Test {
+class Natal2024 : public EssaiFrancais {
 protected:
     explicit Natal2024(int16_t commande) : m_commande(commande) {}
     void SetUp() override
     {
+        EssaiFrancais::SetUp();
+        if (HasFatalFailure()) return;
         QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
         ASSERT_TRUE(env_recherche::ChargerNatal(
             QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
             << erreur.toStdString();
@@ -24,8 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
+        EssaiFrancais::TearDown();
         CommandeCarte = 78;
         SlotCourant = 0;
     }

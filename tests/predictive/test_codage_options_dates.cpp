@@ -3,7 +3,7 @@
 // and the durations, orb coefficients and stellium orbs typed, at their bounds and damaged. The
 // expected values are the worked examples of the date-search options' slot layout (the tables of
 // slots, the edge cases of the points and flag strings) and the texts of the French string table.
-#include "EnvironnementRecherche.h"
+#include "EssaiFrancais.h"
 #include "predictive/CodageOptionsDates.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +12,7 @@ namespace {
 
 using DAT1::EtatPoint;
 
-class SaisiesOptionsDates : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-    }
-};
+using SaisiesOptionsDates = EssaiFrancais;
 
 TEST(CodageOptionsDates, EachTechniqueUsesTheSlotsOfItsCommand)
 {

@@ -2,7 +2,7 @@
 // motions of the choices, a typed rate read with a comma, 0 taken as 1, and a rate outside -300 to
 // 300 degrees a year refused with its message before anything is stored. Expected values: the
 // captions of the choices (the mean motions they name) and the French string table.
-#include "EnvironnementRecherche.h"
+#include "EssaiFrancais.h"
 #include "predictive/DirectionsSymboliques.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +11,13 @@ namespace {
 
 using DirectionsSymboliques::Modele;
 
-class DirectionsSymboliquesEssai : public ::testing::Test {
+class DirectionsSymboliquesEssai : public EssaiFrancais {
 protected:
     void SetUp() override
     {
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
+        EssaiFrancais::SetUp();
         OptSimple[9] = 1.0f;
         OptInt[208] = 0;
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
     }
 };
 

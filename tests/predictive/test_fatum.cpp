@@ -2,27 +2,14 @@
 // advance is stored with them, and an empty or non-numeric coefficient is refused with its message
 // before anything is stored (never stored as 0). Expected values: the worked examples of the
 // dialog (0,75 stores 0.75) and the French string table.
-#include "EnvironnementRecherche.h"
+#include "EssaiFrancais.h"
 #include "predictive/Fatum.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FatumEssai : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-    }
-};
+using FatumEssai = EssaiFrancais;
 
 TEST_F(FatumEssai, CoefficientsAreStoredOnlyWhenEachReadsAsANumber)
 {

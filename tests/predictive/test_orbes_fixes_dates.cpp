@@ -3,7 +3,7 @@
 // degree in the orb slots, two characters an aspect code in OptStr(40)), a refused row named with
 // its message. Expected values: worked examples of the two settings (1,5 stores 15; an emptied
 // count stores "0"; -1 stores "-1") and the French string table.
-#include "EnvironnementRecherche.h"
+#include "EssaiFrancais.h"
 #include "astro/CodesAspects.h"
 #include "predictive/OrbesFixesDates.h"
 
@@ -13,19 +13,12 @@ namespace {
 
 using OrbesFixesDates::Modele;
 
-class OrbesFixesEssai : public ::testing::Test {
+class OrbesFixesEssai : public EssaiFrancais {
 protected:
     void SetUp() override
     {
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
+        EssaiFrancais::SetUp();
         ASP::InstallerServicesOptions();
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
     }
 };
 
