@@ -1,6 +1,7 @@
 #include "windows/InstallationRecherches.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
 #include "astro/SondesCrochets.h"
 #include "astro/Symboliques.h"
 #include "core/CartesSlots.h"
@@ -16,6 +17,7 @@
 #include "predictive/Recherche.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/TableauMois.h"
+#include "predictive/TransitsProgramme.h"
 #include "shell/Attente.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -74,11 +76,40 @@ void TrierDates(const DX::ResultatRecherche& r)
     OptInt[103] = 0;
 }
 
+// The aspectarians of the transit engine: the events found go to the results file as the other
+// searches' do; slot 2 is left at the end of the period for the pairing of the rows. A period
+// outside the ephemeris files is refused with its message.
+DX::ResultatRecherche RechercherTransits(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
+{
+    DX::ResultatRecherche r;
+    DX::RechercheTransits t = DX::LancerRechercheTransits(commande, arret);
+    if (!t.lancee) {
+        Messages::Afficher(t.message);
+        return r;
+    }
+    if (t.resultat.interrompue) qCInfo(lcRecherches) << t.message;
+    double debut = 0, fin = 0;
+    if (DAT1::PeriodeRecherche(commande, CommandePrecedente, false, debut, fin)) {
+        const int16_t garde = SlotCourant;
+        SlotCourant = 2;
+        JourJulienSlot[2] = fin;
+        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+        SlotCourant = garde;
+    }
+    r.lancee = true;
+    r.interrompue = t.resultat.interrompue;
+    r.chemin = chemin;
+    r.enregistrements = std::move(t.resultat.enregistrements);
+    if (!DAT1::EcrireFichierDates(chemin, r.enregistrements, r.erreur)) qCWarning(lcRecherches) << r.erreur;
+    return r;
+}
+
 void Lancer(int16_t commande)
 {
     // The searches of the other date commands belong to engines not built: nothing is found, and
     // nothing is listed after them.
-    if (!DX::EstRechercheConstruite(commande)) {
+    const bool transits = DX::EstRechercheTransitsConstruite(commande);
+    if (!transits && !DX::EstRechercheConstruite(commande)) {
         NomFichierDates.clear();
         return;
     }
@@ -96,7 +127,8 @@ void Lancer(int16_t commande)
         }
         return FlagAbandon;
     };
-    const DX::ResultatRecherche r = DX::RechercherDates(commande, NomFichierDates, arret);
+    const DX::ResultatRecherche r = transits ? RechercherTransits(commande, NomFichierDates, arret)
+                                             : DX::RechercherDates(commande, NomFichierDates, arret);
     AS::GestionAttente(0, false);
     if (!r.lancee) {
         FlagAbandon = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The date searches in the program: installs `ServicesDispatch.LancerRecherche` (runs the search
-// of a built date command over the natal chart, polling the stop request, and writes the results
-// file; a completed search is paired by its display kind and written again) and
+// of a built date command over the natal chart, or the transit engine for the aspectarians,
+// polling the stop request, and writes the results file; a completed search is paired by its display kind and written again) and
 // `ServicesDispatch.AfficherResultatsDates` (reads the results file through its one reader and
 // lists it in a table window through the table output, or as a table of months), the date cells
 // of the heliacal table (`AutresCalAstronomie::ServicesHeliaques.TexteLigneDate`) and the event

@@ -154,6 +154,62 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
     });
 }
 
+// The aspectarians of the transit engine chosen in the menu bar, the factory settings accepted:
+// each lists the events of the year from the natal chart's start date in a table window, one row a
+// record of its results file, in date order, with rows checked against astronomy-engine 2.1.19
+// (tests/predictive/data/references_transits.mjs, apparent geocentric longitudes of date).
+TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        struct {
+            int commande;
+            const char* attendue;
+        } cas[] = {
+            // 113, the sky's aspectarian (orb entry and exit, factory orb 8°): Pluto, at 299.721°, is
+            // 8° ahead of the Sun on 2024-01-12 11:03:14 UT (day 8776.960574); the Sun covers the
+            // ephemerides' difference of a few arc seconds in a minute or two. No age: no natal date.
+            {113, "12.Jan.2024 11h 04||Pluton|000°+|Soleil"},
+            // 186, the transits to the natal chart: Mars leaves the opposition to the natal Sun
+            // (84.149°) on 2024-01-07 12:10:25 UT, as in the transit search's list above.
+            {186, "07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil"},
+        };
+        for (const auto& c : cas) {
+            QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(action, nullptr) << c.commande;
+            ASSERT_TRUE(action->isEnabled()) << c.commande;
+            JourJulienSlot[1] = 8765.5;
+            // The list presentation: the calendar command run before leaves the table of months,
+            // which the date-search dialog does not choose again yet.
+            SortieRecherche = 0;
+            const int avant = FenetresTableau::NombreOuvertes();
+            Veilleur veilleur(OkReglagesRecherche());
+            action->trigger();
+            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << c.commande << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << c.commande << qPrintable(veilleur.vus.join(u'\n'));
+            FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(w, nullptr);
+            const ModeleGrille& m = w->Modele();
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            ASSERT_GT(l.enregistrements.size(), 20u) << c.commande;
+            EXPECT_EQ(size_t(m.rowCount()), l.enregistrements.size()) << c.commande;
+            EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
+                                       [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+            QStringList lignes;
+            for (int r = 0; r < m.rowCount(); ++r) {
+                QStringList cellules;
+                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+                lignes << cellules.join(u'|');
+            }
+            for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, c.commande);
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(c.attendue))) << c.commande << "\n"
+                                                                         << qPrintable(lignes.join(u'\n'));
+        }
+    });
+}
+
 // The directions and progressions of the date searches' menu, with the factory settings: each
 // opens its results in a table window, without a message, its rows in the calendar of the years
 // searched (dates of the search period, not of the directed time).
