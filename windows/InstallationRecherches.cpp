@@ -17,12 +17,20 @@
 #include "predictive/Recherche.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/TableauMois.h"
+#include "predictive/RechercheDepuisCarte.h"
 #include "predictive/TransitsProgramme.h"
+#include "drawing/Predicats.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/ActionsMenus.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/NiveauxCarte.h"
+#include "windows/SourisCarte.h"
 #include "shell/Attente.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRecherches, "velmor.recherche.commandes")
@@ -159,10 +167,59 @@ void Afficher()
         DAT1::ListerResultats(l.enregistrements, SortieRecherche);
 }
 
+// The chart command a slot shows in the current chart window: the command of the level that
+// takes its entry from the slot, else the level of the slot's number.
+int16_t CommandeDuSlot(int16_t slot)
+{
+    const int16_t niveau = AS::NiveauDeSaisie(slot);
+    return CommandesNiveaux[size_t(std::clamp<int16_t>(niveau >= 0 ? niveau : slot, 0, 3))];
+}
+
+// A date search asked from a chart: a point dropped on another element, or a point's popup menu.
+// A search whose engine is not built yet beeps and changes nothing, as its menu item is disabled.
+void RechercheDepuisCarte(bool large, int16_t slot1, int16_t point1, int16_t slot2, int16_t point2, int16_t genre)
+{
+    D2::GesteRecherche g;
+    g.large = large;
+    g.slot1 = slot1;
+    g.point1 = point1;
+    g.slot2 = slot2;
+    g.point2 = point2;
+    g.genre = genre;
+    g.commande1 = CommandeDuSlot(slot1);
+    g.commande2 = CommandeDuSlot(slot2);
+    g.natale1 = AS::EstCommandeNatale(g.commande1);
+    g.natale2 = AS::EstCommandeNatale(g.commande2);
+    g.fenetreComposite = AS::EstCompositeSynastrie(CommandeFenetre);
+    g.cadran = GR::EstDessinCadran(TypeDessinCarte);
+    g.harmonique = Visual::ServicesSouris.HarmoniqueCadran ? Visual::ServicesSouris.HarmoniqueCadran() : int16_t(1);
+    const D2::ChoixRecherche choix = D2::ChoisirRecherche(g, OptInt[94]);
+    if (!AS::EstCommandeConstruite(choix.commande) ||
+        !(DX::EstRechercheTransitsConstruite(choix.commande) || DX::EstRechercheConstruite(choix.commande))) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+        return;
+    }
+    if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, false);
+    SlotCourant = slot1;
+    D2::PreparerRecherche(g, choix);
+    FlagAbandon = false;
+    Lancer(choix.commande);
+    if (FC::TestInterruption()) Afficher();
+    if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
+}
+
 }  // namespace
 
 void Installer()
 {
+    Visual::ServicesSouris.RechercheDepuisMenu = [](int16_t slot1, int16_t point1, int16_t slot2, int16_t point2,
+                                                    int16_t genre) {
+        RechercheDepuisCarte(false, slot1, point1, slot2, point2, genre);
+    };
+    // The point menu's two searches: both elements are the clicked point of the clicked level.
+    ServicesActionsMenus.RechercheDepuisMenu = [](bool large, int16_t, int16_t point, int16_t genre) {
+        RechercheDepuisCarte(large, SlotCourant, point, SlotCourant, point, genre);
+    };
     ServicesDispatch.LancerRecherche = &Lancer;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
     // The date cells of the heliacal table are result dates of command 572 (minutes, no age).

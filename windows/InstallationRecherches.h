@@ -5,7 +5,10 @@
 // `ServicesDispatch.AfficherResultatsDates` (reads the results file through its one reader and
 // lists it in a table window through the table output, or as a table of months), the date cells
 // of the heliacal table (`AutresCalAstronomie::ServicesHeliaques.TexteLigneDate`) and the event
-// names of the search statistics (`Symboliques::ServicesStatistiques.NomCodeEvenement`).
+// names of the search statistics (`Symboliques::ServicesStatistiques.NomCodeEvenement`), and the
+// searches asked from a chart (`Visual::ServicesSourisCarte.RechercheDepuisMenu`, a point dropped
+// on another element; `ServicesActionsMenusType.RechercheDepuisMenu`, the point menu's searches):
+// the command and options chosen by predictive/RechercheDepuisCarte.h, the search run and listed.
 // Installed once by Programme::InstallerServicesFenetres.
 
 namespace Recherches {

@@ -16,8 +16,12 @@
 #include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "drawing/ZonesClic.h"
 #include "windows/FenetreArret.h"
+#include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/FrmPostMenu.h"
+#include "windows/SourisCarte.h"
 
 #include <QAction>
 #include <algorithm>
@@ -186,7 +190,8 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             Veilleur veilleur(OkReglagesRecherche());
             action->trigger();
             for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << c.commande << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1)
+                << c.commande << qPrintable(veilleur.vus.join(u'\n'));
             EXPECT_TRUE(veilleur.vus.isEmpty()) << c.commande << qPrintable(veilleur.vus.join(u'\n'));
             FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
             ASSERT_NE(w, nullptr);
@@ -206,6 +211,90 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, c.commande);
             EXPECT_TRUE(lignes.contains(QString::fromUtf8(c.attendue))) << c.commande << "\n"
                                                                          << qPrintable(lignes.join(u'\n'));
+        }
+    });
+}
+
+// A point of the natal chart window dragged onto another: the search that joins them runs at
+// once, without the date-search dialog, over two years each side of the start date for the Sun
+// (exact dates, the conjunction among the aspects), and its list opens in a table window. Onto a
+// planet it is the transit search, onto the Ascendant the transits aspectarian. Reference times
+// from astronomy-engine 2.1.19 (tests/predictive/data/references_transits.mjs, apparent
+// geocentric longitudes of date; the natal Ascendant from its sidereal time and true obliquity):
+// natal Mars at 11.056°, natal Ascendant at 182.463° (15 June 1990 12:30 UT, 2°21' E 48°52' N); the
+// Sun reaches Mars on 2024-03-31 07:04:14 UT and the Ascendant on 2024-09-25 01:07:05 UT.
+TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsThem)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        {
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                                }}});
+            natal->trigger();
+            QTest::qWait(50);
+        }
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        ASSERT_EQ(CommandeCarte, 78);
+        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        const auto pixel = [carte](int16_t point) {
+            const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
+                            Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);
+            return carte->Pic[0]->Surface().VersPixels(u).toPoint();
+        };
+        struct {
+            int16_t cible;
+            int commande;
+            std::vector<const char*> attendues;
+        } cas[] = {
+            // The Sun on natal Mars: 2022-03-31 19:23:57, 2023-04-01 01:13:10, 2024-03-31 07:04:14,
+            // 2025-03-31 12:51:14 UT.
+            {4, 106,
+             {"31.Mar.2022 19h 24 (031a10m)||Soleil|000°|Mars", "01.Avr.2023 01h 14 (032a10m)||Soleil|000°|Mars",
+              "31.Mar.2024 07h 04 (033a10m)||Soleil|000°|Mars", "31.Mar.2025 12h 52 (034a10m)||Soleil|000°|Mars"}},
+            // The Sun on the natal Ascendant: 2022-09-25 13:25:39, 2023-09-25 19:13:18,
+            // 2024-09-25 01:07:05, 2025-09-25 06:41:04 UT.
+            {20, 186,
+             {"25.Sep.2022 13h 25 (032a03m)||Soleil|000°|Ascendant",
+              "25.Sep.2023 19h 13 (033a03m)||Soleil|000°|Ascendant",
+              "25.Sep.2024 01h 07 (034a03m)||Soleil|000°|Ascendant",
+              "25.Sep.2025 06h 41 (035a03m)||Soleil|000°|Ascendant"}},
+        };
+        for (const auto& c : cas) {
+            JourJulienSlot[1] = 8765.5;
+            const int avant = FenetresTableau::NombreOuvertes();
+            Veilleur veilleur;
+            QTest::mousePress(carte->Pic[0], Qt::LeftButton, {}, pixel(0));
+            QTest::mouseMove(carte->Pic[0], pixel(c.cible));
+            QTest::mouseRelease(carte->Pic[0], Qt::LeftButton, {}, pixel(c.cible));
+            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1)
+                << c.cible << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << c.cible << qPrintable(veilleur.vus.join(u'\n'));
+            FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(w, nullptr);
+            const ModeleGrille& m = w->Modele();
+            QStringList lignes;
+            for (int r = 0; r < m.rowCount(); ++r) {
+                QStringList cellules;
+                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+                lignes << cellules.join(u'|');
+            }
+            for (const char* a : c.attendues)
+                EXPECT_TRUE(lignes.contains(QString::fromUtf8(a))) << a << "\n" << qPrintable(lignes.join(u'\n'));
+            // The command of the search, and the two years before and after 1 January 2024.
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            ASSERT_FALSE(l.enregistrements.empty());
+            for (const EnregistrementDate& e : l.enregistrements) {
+                EXPECT_EQ(e.commande, c.commande);
+                EXPECT_GE(e.date1, 8765.5 - 2 * 365.2422 - 1);
+                EXPECT_LE(e.date1, 8765.5 + 2 * 365.2422 + 1);
+            }
         }
     });
 }
