@@ -402,7 +402,7 @@ void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat
         if (c.premier >= 0) e.premiers[0] = int16_t(m_p.fixes[size_t(c.premier)].code + 48);
         e.position1 = c.premier >= 0 ? x[0] : a.derniere;
         e.position2 = a.premiere;
-        if (c.premier >= 0 && m_p.commande == 186) std::swap(e.position1, e.position2);
+        if (c.premier >= 0) std::swap(e.position1, e.position2);   // against the natal chart
         e.valeur = e.second = float(a.etendue);
         m_tampon.Ajouter(e);
         ++m_r.compteurs.evenements;
@@ -714,7 +714,7 @@ QString TexteValeur(float v)
 
 // ---- public pieces --------------------------------------------------------------------------
 
-double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit)
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio)
 {
     auto choisi = [&](std::initializer_list<int16_t> l) {
         return std::any_of(mobiles.begin(), mobiles.end(),
@@ -732,14 +732,16 @@ double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool p
             case 12: case 13: q = optInt54 == 1 ? 15 : 0.5; break;
             case 1: q = 0.5; break;
             case 18: q = 3; break;
-            case 2: case 3: q = 2; break;
+            case 2: q = helio ? 59.0 / 365 : 2; break;
+            case 3: q = helio ? 225.0 / 365 : 2; break;
             case 4: q = 2.5; break;
             default: break;
             }
             pas = pas == 0 ? q : std::min(pas, q);
         }
     if (pas == 0) pas = 3.5;
-    if (pasReduit) pas /= 2;
+    if (helio) pas = std::min(pas, 5.0);
+    else if (pasReduit) pas /= 2;
     return std::max(pas, 0.01);
 }
 

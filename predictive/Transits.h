@@ -91,8 +91,9 @@ ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMob
 // The step of a search from its moving points: 0.01 day with an Ascendant or Descendant (20, 22,
 // 32, 33), 0.05 with the MC or IC, else the least step of the chosen points (3.5 for the slow
 // ones, Moon 0.5, nodes 0.5 or 15 with mean nodes, Mercury and Venus 2, Mars 2.5 ...); halved when
-// stelliums or extremes are asked; at least 0.01.
-double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit);
+// stelliums or extremes are asked; at least 0.01. Heliocentric (`helio`): Mercury 59/365 and Venus
+// 225/365 of a day, at most 5 days, never halved.
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio = false);
 
 // The candidate of one aspect family for a separation d (degrees, [0, 360)): the nearest multiple
 // of the family's angle as target and its aspect code; code 0 when that multiple has no aspect.

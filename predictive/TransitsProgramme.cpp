@@ -8,9 +8,11 @@
 #include "astro/OrbesAspects.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
+#include "astro/Symboliques.h"
 #include "charts/GestFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -58,8 +60,15 @@ std::vector<int16_t> Codes(const QString& chaine)
 
 bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <= 36); }
 
+// The aspectarians of the directions and progressions (technique B) and the heliocentric ones.
+bool EstTechniqueB(int16_t c) { return c == 187 || c == 359 || c == 385 || (c >= 395 && c <= 397); }
+bool EstHelio(int16_t c) { return c == 601 || c == 602; }
+// Against the points of the natal chart (slot 0) rather than among the moving points.
+bool ContreNatal(int16_t c) { return c == 186 || c == 395 || c == 396 || c == 397 || c == 602; }
+
 int16_t SlotPoints(int16_t commande)
 {
+    if (EstTechniqueB(commande)) return 16;
     switch (commande) {
     case 186: case 400: case 405: case 457: case 522: case 596: return 19;
     case 601: case 602: return 100;
@@ -69,6 +78,7 @@ int16_t SlotPoints(int16_t commande)
 
 int16_t SlotAspects(int16_t commande)
 {
+    if (EstTechniqueB(commande)) return 38;
     switch (commande) {
     case 181: return 39;
     case 591: return 34;
@@ -76,6 +86,15 @@ int16_t SlotAspects(int16_t commande)
     default: return 37;
     }
 }
+
+// The positions of the event flags of the aspectarian panels (A transits, B directions) in the
+// date-search flag string.
+struct PositionsDrapeaux {
+    int cuspes, signes, stations, declinaisonNulle, declinaisonObliquite, declinaisonsExtremes, latitude, distances,
+        vitesses, vitesseNulle, zonesRetrogrades;
+};
+constexpr PositionsDrapeaux kDrapeauxA{9, 14, 19, 22, 23, 24, 28, 30, 32, 34, 36};
+constexpr PositionsDrapeaux kDrapeauxB{10, 15, 20, 25, 26, 27, 29, 31, 33, 35, 37};
 
 }  // namespace
 
@@ -103,7 +122,30 @@ void EffacerOptionsDates()
     for (int p : {9, 14, 19, 30, 32, 34, 22, 23, 24, 28, 36, 38, 39, 40}) s[p - 1] = u'0';
 }
 
-bool EstRechercheTransitsConstruite(int16_t commande) { return commande == 113 || commande == 186 || commande == 522; }
+bool EstRechercheTransitsConstruite(int16_t commande)
+{
+    return commande == 113 || commande == 186 || commande == 522 || EstTechniqueB(commande) || EstHelio(commande);
+}
+
+bool PeriodeTransits(int16_t commande, double& debut, double& fin)
+{
+    if (!DAT1::EnTempsDirige(commande)) return DAT1::PeriodeRecherche(commande, CommandePrecedente, false, debut, fin);
+    // The directions run in the ephemeris time of their technique: the calendar period from the
+    // date of slot 1 is turned into that time at both ends (backwards for the converse ones).
+    const double calendrier = JourJulienSlot[1];
+    const double duree = DAT1::DureeRecherche(commande, CommandePrecedente) * 365.24219647;
+    const int16_t garde = CommandeCarte;
+    CommandeCarte = commande;
+    bool versTechnique = true;
+    double a = calendrier, b = calendrier + duree;
+    const double ea = Symboliques::GetCleTemps(false, versTechnique, a);
+    versTechnique = true;
+    const double eb = Symboliques::GetCleTemps(false, versTechnique, b);
+    CommandeCarte = garde;
+    debut = std::min(ea, eb);
+    fin = std::max(ea, eb);
+    return true;
+}
 
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
 {
@@ -159,11 +201,12 @@ ParametresTransits ParametresCommande(int16_t commande)
 {
     ParametresTransits p;
     p.commande = commande;
-    DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin);
+    PeriodeTransits(commande, p.debut, p.fin);
     if (commande == 522) p.fin += 1;
 
     const QString& choix = OptStr[size_t(SlotPoints(commande))];
-    const bool natal = commande == 186;
+    const bool natal = ContreNatal(commande);
+    const PositionsDrapeaux& d = EstTechniqueB(commande) ? kDrapeauxB : kDrapeauxA;
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
         if (choix.at(q) == u'2' && q != 17 && q != 18 && (natal || !EstAngleMobile(q))) p.mobiles.push_back(q);
     if (commande == 522) p.mobiles = {0, 1};
@@ -186,18 +229,18 @@ ParametresTransits ParametresCommande(int16_t commande)
     p.orbeAmas = OptInt2[26] / 10.0;
     p.orbeAmasDeclinaison = OptInt2[25] / 10.0;
 
-    p.entreesMaisons = natal && Drapeau(9);
-    p.entreesSignes = Drapeau(14);
-    p.stations = Drapeau(19);
-    p.declinaisonNulle = Drapeau(22);
-    p.declinaisonObliquite = Drapeau(23);
-    p.declinaisonsExtremes = Drapeau(24);
-    p.latitudeNulle = Drapeau(28);
-    p.distancesExtremes = Drapeau(30);
-    p.vitessesExtremes = Drapeau(32);
-    p.vitesseNulle = Drapeau(34);
+    p.entreesMaisons = natal && Drapeau(d.cuspes);
+    p.entreesSignes = Drapeau(d.signes);
+    p.stations = Drapeau(d.stations);
+    p.declinaisonNulle = Drapeau(d.declinaisonNulle);
+    p.declinaisonObliquite = Drapeau(d.declinaisonObliquite);
+    p.declinaisonsExtremes = Drapeau(d.declinaisonsExtremes);
+    p.latitudeNulle = Drapeau(d.latitude);
+    p.distancesExtremes = Drapeau(d.distances);
+    p.vitessesExtremes = Drapeau(d.vitesses);
+    p.vitesseNulle = Drapeau(d.vitesseNulle);
     p.joursLunaires = commande == 522;
-    p.zonesRetrogrades = Drapeau(36);
+    p.zonesRetrogrades = Drapeau(d.zonesRetrogrades);
     if (p.zonesRetrogrades) p.stationsPreparees = &StationsPreparees();
 
     if (natal) {
@@ -224,8 +267,10 @@ ParametresTransits ParametresCommande(int16_t commande)
                             p.aspectsDeclinaison.end() ||
                         p.distancesExtremes || p.vitessesExtremes || p.declinaisonsExtremes ||
                         p.declinaisonObliquite || commande == 522;
-    p.pas = PasTransits(p.mobiles, OptInt[54], reduit);
-    if (!reduit && std::any_of(p.aspects.begin(), p.aspects.end(), [](int16_t c) { return c == 33 || c == 34; }))
+    p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande));
+    const bool antiscia =
+        std::any_of(p.aspects.begin(), p.aspects.end(), [](int16_t c) { return c == 33 || c == 34; });
+    if (!reduit && !EstHelio(commande) && antiscia)
         p.pas = std::max(p.pas / 4, 0.01);
     p.obliquite = [](double jour) { return Nutation::GetObliquiteVraie(jour) / kDegre; };
     return p;
@@ -269,7 +314,13 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         qCInfo(lcTransits) << r.message;
         return r;
     }
-    // The moving chart: slot 2 at the start of the period, at the place of slot 1.
+    // The moving chart: slot 2 at the start of the period, at the place of slot 1; heliocentric for
+    // the heliocentric aspectarians, for the time of the search only.
+    struct Centre {
+        int16_t regle = RegleCentreSlot[2];
+        ~Centre() { RegleCentreSlot[2] = regle; }
+    } centre;
+    if (commande == 601 || commande == 602) RegleCentreSlot[2] = 1;
     LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
     LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
     JourJulienSlot[2] = p.debut;
@@ -277,6 +328,17 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
     r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
     r.lancee = true;
+    // The directions were searched in the ephemeris time of their technique: their dates are
+    // given in the calendar (a converse technique runs backwards, so they are sorted again).
+    if (DAT1::EnTempsDirige(commande)) {
+        auto& e = r.resultat.enregistrements;
+        for (EnregistrementDate& x : e) {
+            x.date1 = DAT1::DateDeTempsDirige(commande, x.date1);
+            x.date2 = DAT1::DateDeTempsDirige(commande, x.date2);
+        }
+        std::stable_sort(e.begin(), e.end(),
+                         [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    }
     // The lunations, found once for the whole period and kept in memory: the lunar houses of the
     // aspectarian (recorded under command 556) and the signs of the new and full moons.
     const bool maisonsLunaires = commande == 113 && Drapeau(39);

@@ -17,6 +17,10 @@ namespace DX {
 // The commands of the transit engine built here.
 bool EstRechercheTransitsConstruite(int16_t commande);
 
+// The period of a transit command, in the ephemeris time of its technique for the directions
+// (the calendar period from the date of slot 1 turned into that time at both ends).
+bool PeriodeTransits(int16_t commande, double& debut, double& fin);
+
 // The moving points of slot 2 at a date (places of `mobiles`), from the chart calculation.
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles);
 

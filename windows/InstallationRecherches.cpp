@@ -97,12 +97,15 @@ DX::ResultatRecherche RechercherTransits(int16_t commande, const QString& chemin
     }
     if (t.resultat.interrompue) qCInfo(lcRecherches) << t.message;
     double debut = 0, fin = 0;
-    if (DAT1::PeriodeRecherche(commande, CommandePrecedente, false, debut, fin)) {
+    if (DX::PeriodeTransits(commande, debut, fin)) {
         const int16_t garde = SlotCourant;
         SlotCourant = 2;
         JourJulienSlot[2] = fin;
         ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
         SlotCourant = garde;
+        // The directions' period ends in the calendar.
+        if (DAT1::EnTempsDirige(commande))
+            JourJulienSlot[2] = JourJulienSlot[1] + DAT1::DureeRecherche(commande, CommandePrecedente) * 365.24219647;
     }
     r.lancee = true;
     r.interrompue = t.resultat.interrompue;

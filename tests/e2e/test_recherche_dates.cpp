@@ -8,6 +8,7 @@
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
@@ -158,10 +159,14 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
     });
 }
 
-// The aspectarians of the transit engine chosen in the menu bar, the factory settings accepted:
-// each lists the events of the year from the natal chart's start date in a table window, one row a
-// record of its results file, in date order, with rows checked against astronomy-engine 2.1.19
-// (tests/predictive/data/references_transits.mjs, apparent geocentric longitudes of date).
+// The aspectarians of the transit engine chosen in the menu bar, the factory settings accepted
+// (orb entry and exit, orb 8°): each lists the events of the year from the natal chart's start
+// date in a table window, one row a record of its results file, in date order. Reference moments
+// from astronomy-engine 2.1.19 (tests/predictive/data/references_aspectarians.mjs: apparent
+// geocentric longitudes of date; heliocentric ones retarded by the light time from the Earth), each
+// with the time the two ephemerides' difference (a few arc seconds, about 20" for the heliocentric
+// positions, which carry the aberration here) takes at the speed of the event. The directions run
+// in their ephemeris time: a calendar hour of the secondary directions is 10 s of it.
 TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
 {
     Executer([&](FrmPelwick& fenetre) {
@@ -169,14 +174,22 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
         struct {
             int commande;
             const char* attendue;
+            double reference;   // day number, UT
+            double minutes;     // tolerance
         } cas[] = {
-            // 113, the sky's aspectarian (orb entry and exit, factory orb 8°): Pluto, at 299.721°, is
-            // 8° ahead of the Sun on 2024-01-12 11:03:14 UT (day 8776.960574); the Sun covers the
-            // ephemerides' difference of a few arc seconds in a minute or two. No age: no natal date.
-            {113, "12.Jan.2024 11h 04||Pluton|000°+|Soleil"},
-            // 186, the transits to the natal chart: Mars leaves the opposition to the natal Sun
-            // (84.149°) on 2024-01-07 12:10:25 UT, as in the transit search's list above.
-            {186, "07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil"},
+            // The sky: Pluto 8° ahead of the Sun (no age: the sky has no natal date).
+            {113, "12.Jan.2024 11h 04||Pluton|000°+|Soleil", 8776.960574, 2},
+            // The transits to the natal chart: Mars leaves the opposition to the natal Sun (84.149°).
+            {186, "07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil", 8772.007234, 2},
+            // Secondary directions among themselves: the directed Moon 8° before the directed Venus.
+            {187, "12.Jun.2024 15h||Vénus|000°+|Lune", 8929.096868, 60},
+            // Tertiary directions (a day for a sidereal month): the directed Moon 8° before the Sun.
+            {385, "25.Jan.2024 06h 25||Lune|000°+|Soleil", 8789.766577, 3},
+            // Secondary directions to the natal chart: the directed Moon 8° before the natal Sun.
+            {395, "06.Fév.2024 23h (033a08m)||Lune|000°+|Soleil", 8802.429152, 60},
+            // Heliocentric: Mercury 8° behind Venus; Venus 8° past the natal Ascendant (182.463°).
+            {601, "14.Jan.2024 03h 32||Vénus|000°+|Mercure", 8778.644842, 6},
+            {602, "03.Jan.2024 11h 53 (033a07m)||Vénus|000°~|Ascendant", 8767.991947, 6},
         };
         for (const auto& c : cas) {
             QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
@@ -186,6 +199,7 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             // The list presentation: the calendar command run before leaves the table of months,
             // which the date-search dialog does not choose again yet.
             SortieRecherche = 0;
+            const int16_t centre = RegleCentreSlot[2];
             const int avant = FenetresTableau::NombreOuvertes();
             Veilleur veilleur(OkReglagesRecherche());
             action->trigger();
@@ -193,12 +207,14 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1)
                 << c.commande << qPrintable(veilleur.vus.join(u'\n'));
             EXPECT_TRUE(veilleur.vus.isEmpty()) << c.commande << qPrintable(veilleur.vus.join(u'\n'));
+            // The heliocentric rule of the moving slot lasts for the search only.
+            EXPECT_EQ(RegleCentreSlot[2], centre) << c.commande;
             FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
             ASSERT_NE(w, nullptr);
             const ModeleGrille& m = w->Modele();
             const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
             ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
-            ASSERT_GT(l.enregistrements.size(), 20u) << c.commande;
+            EXPECT_FALSE(l.enregistrements.empty()) << c.commande;
             EXPECT_EQ(size_t(m.rowCount()), l.enregistrements.size()) << c.commande;
             EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
                                        [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
@@ -209,8 +225,9 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
                 lignes << cellules.join(u'|');
             }
             for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, c.commande);
-            EXPECT_TRUE(lignes.contains(QString::fromUtf8(c.attendue))) << c.commande << "\n"
-                                                                         << qPrintable(lignes.join(u'\n'));
+            const qsizetype rang = lignes.indexOf(QString::fromUtf8(c.attendue));
+            ASSERT_GE(rang, 0) << c.commande << "\n" << qPrintable(lignes.join(u'\n'));
+            EXPECT_NEAR(l.enregistrements[size_t(rang)].date1, c.reference, c.minutes / 1440) << c.commande;
         }
     });
 }
@@ -219,7 +236,7 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
 // once, without the date-search dialog, over two years each side of the start date for the Sun
 // (exact dates, the conjunction among the aspects), and its list opens in a table window. Onto a
 // planet it is the transit search, onto the Ascendant the transits aspectarian. Reference times
-// from astronomy-engine 2.1.19 (tests/predictive/data/references_transits.mjs, apparent
+// from astronomy-engine 2.1.19 (tests/predictive/data/references_aspectarians.mjs, apparent
 // geocentric longitudes of date; the natal Ascendant from its sidereal time and true obliquity):
 // natal Mars at 11.056°, natal Ascendant at 182.463° (15 June 1990 12:30 UT, 2°21' E 48°52' N); the
 // Sun reaches Mars on 2024-03-31 07:04:14 UT and the Ascendant on 2024-09-25 01:07:05 UT.

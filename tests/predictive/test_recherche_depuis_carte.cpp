@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 constexpr double kAnnee = 365.24219647;
@@ -24,6 +26,8 @@ protected:
         m_str = OptStr;
         m_reel = OptReel;
         m_jour = JourJulienSlot;
+        m_calcul = JourJulienCalculSlot;
+        m_commandes = {CommandeCarte, CommandeCourante, CommandePrecedente, SortieRecherche, ModeAffichage};
         OptStr[30] = QString(42, u'0');
         for (int k : {9, 12, 14, 15, 16, 18, 19}) OptStr[size_t(k)] = QString(47, u'2');
         for (int k : {34, 36, 37, 38}) OptStr[size_t(k)] = QStringLiteral("07 04 ");
@@ -36,6 +40,12 @@ protected:
         OptStr = m_str;
         OptReel = m_reel;
         JourJulienSlot = m_jour;
+        JourJulienCalculSlot = m_calcul;
+        CommandeCarte = m_commandes[0];
+        CommandeCourante = m_commandes[1];
+        CommandePrecedente = m_commandes[2];
+        SortieRecherche = m_commandes[3];
+        ModeAffichage = m_commandes[4];
     }
 
     // A gesture on a transit chart: slot 0 the natal chart (78), slot 2 the transits (74).
@@ -59,6 +69,8 @@ private:
     decltype(OptStr) m_str{};
     decltype(OptReel) m_reel{};
     decltype(JourJulienSlot) m_jour{};
+    decltype(JourJulienCalculSlot) m_calcul{};
+    std::array<int16_t, 5> m_commandes{};
 };
 
 TEST_F(RechercheDepuisCarte, TheChartTheGestureStartsOnChoosesTheCommand)

@@ -1,0 +1,61 @@
+// Independent reference moments of the aspectarians and of the searches started from a chart
+// (tests/e2e/test_recherche_dates.cpp), computed with the npm package astronomy-engine 2.1.19:
+//   npm install astronomy-engine@2.1.19 && node references_aspectarians.mjs
+// Day numbers are days from J2000.0 in universal time. Geocentric longitudes are apparent, on the
+// true ecliptic of date; heliocentric ones are geometric, retarded by the light time from the
+// Earth. The natal chart: 15 June 1990 12:30 UT at 2°21' E, 48°52' N. The directions: a day of the
+// ephemeris for a tropical year (secondary), for a sidereal month (tertiary), from the birth.
+import * as A from 'astronomy-engine';
+
+const J = (ms) => (ms - Date.UTC(2000, 0, 1, 12)) / 86400000;
+const N = J(Date.UTC(1990, 5, 15, 12, 30));
+const iso = (d) => new Date(Date.UTC(2000, 0, 1, 12) + d * 86400000).toISOString();
+const T = (ut) => A.MakeTime(ut);
+const geo = (b, ut) => b === 'Moon' ? A.EclipticGeoMoon(T(ut)).lon
+  : b === 'Sun' ? A.SunPosition(T(ut)).elon : A.Ecliptic(A.GeoVector(b, T(ut), true)).elon;
+const C = 173.1446326846693;   // astronomical units a day
+const hel = (b, ut) => {
+  const d = A.GeoVector(b, T(ut), false).Length();
+  return A.Ecliptic(A.HelioVector(b, T(ut - d / C))).elon;
+};
+const wrap = (x) => ((x % 360) + 540) % 360 - 180;
+function bisect(f, a, b) {
+  let fa = f(a);
+  for (let i = 0; i < 60; ++i) {
+    const m = (a + b) / 2, fm = f(m);
+    if ((fm < 0) === (fa < 0)) { a = m; fa = fm; } else b = m;
+  }
+  return (a + b) / 2;
+}
+const secondaire = (t) => N + (t - N) / 365.24219647;
+const tertiaire = (t) => N + (t - N) / 27.3215816;
+const show = (name, r) => console.log(name + '\t' + r.toFixed(6) + '\t' + iso(r));
+
+// The natal points aimed at.
+const tn = T(N);
+const soleil = geo('Sun', N), mars = geo('Mars', N);
+const eps = A.e_tilt(tn).tobl * Math.PI / 180;
+const ramc = (A.SiderealTime(tn) + (2 + 21 / 60) / 15) * 15 * Math.PI / 180;
+const phi = (48 + 52 / 60) * Math.PI / 180;
+const asc = ((Math.atan2(Math.cos(ramc), -(Math.sin(ramc) * Math.cos(eps) + Math.tan(phi) * Math.sin(eps)))
+  * 180 / Math.PI) + 360) % 360;
+console.log('natal Sun ' + soleil.toFixed(4) + ', Mars ' + mars.toFixed(4) + ', Ascendant ' + asc.toFixed(4));
+
+const d = (y, m, j) => J(Date.UTC(y, m - 1, j));
+show('113 Pluto 8 deg ahead of the Sun',
+  bisect((t) => wrap(geo('Pluto', t) - geo('Sun', t)) - 8, d(2024, 1, 9), d(2024, 1, 15)));
+show('187 directed Moon 8 deg before directed Venus',
+  bisect((t) => wrap(geo('Moon', secondaire(t)) - geo('Venus', secondaire(t))) + 8, d(2024, 6, 1), d(2024, 6, 25)));
+show('385 tertiary Moon 8 deg before tertiary Sun',
+  bisect((t) => wrap(geo('Moon', tertiaire(t)) - geo('Sun', tertiaire(t))) + 8, d(2024, 1, 20), d(2024, 1, 30)));
+show('395 directed Moon 8 deg before the natal Sun',
+  bisect((t) => wrap(geo('Moon', secondaire(t)) - soleil) + 8, d(2024, 2, 1), d(2024, 2, 12)));
+show('601 heliocentric Mercury 8 deg behind Venus',
+  bisect((t) => wrap(hel('Venus', t) - hel('Mercury', t)) - 8, d(2024, 1, 12), d(2024, 1, 16)));
+show('602 heliocentric Venus 8 deg past the natal Ascendant',
+  bisect((t) => wrap(hel('Venus', t) - asc) - 8, d(2024, 1, 1), d(2024, 1, 6)));
+for (const [name, target] of [['Mars', mars], ['Ascendant', asc]])
+  for (let t = d(2022, 1, 1); t < d(2026, 1, 1); t += 1) {
+    const f = (u) => wrap(geo('Sun', u) - target);
+    if (f(t) < 0 && f(t + 1) >= 0) show('the Sun on natal ' + name, bisect(f, t, t + 1));
+  }
