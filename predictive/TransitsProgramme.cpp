@@ -207,8 +207,12 @@ ParametresTransits ParametresCommande(int16_t commande)
     const QString& choix = OptStr[size_t(SlotPoints(commande))];
     const bool natal = ContreNatal(commande);
     const PositionsDrapeaux& d = EstTechniqueB(commande) ? kDrapeauxB : kDrapeauxA;
+    // The angles move against the natal chart only; in the ephemeris time of the directions the
+    // sky's angles would turn with the day of the ephemeris, not as the directed angles do: they
+    // are left out there.
+    const bool angles = natal && !DAT1::EnTempsDirige(commande);
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
-        if (choix.at(q) == u'2' && q != 17 && q != 18 && (natal || !EstAngleMobile(q))) p.mobiles.push_back(q);
+        if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q))) p.mobiles.push_back(q);
     if (commande == 522) p.mobiles = {0, 1};
 
     const int16_t index = SlotAspects(commande);

@@ -635,3 +635,47 @@ TEST(TransitsRegles, StelliumEntersIsExactAndLeaves)
 }
 
 }  // namespace
+
+namespace {
+
+class Converses : public Natal2024 {
+protected:
+    Converses() : Natal2024(396) {}
+};
+
+// The converse directions to the natal chart run backwards in the ephemeris (a day before the
+// birth for each year of life) and list their events in calendar order over the calendar period.
+// The directed Moon enters the 8° orb of the opposition to the natal Sun on 2024-11-13 10:42:53 UT
+// (day 9082.946451; tests/predictive/data/references_aspectarians.mjs, astronomy-engine 2.1.19); a
+// calendar hour is 10 s of the ephemeris there, 5" of the Moon. The sky's angles are no directed
+// angles: chosen among the moving points, they are left out.
+TEST_F(Converses, ConverseDirectionsRunBackwardsInTheEphemerisAndListCalendarDates)
+{
+    JourJulienSlot[1] = 8765.5;
+    CalendrierSlot[1] = 0;
+    LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+    LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+    OptInt2[59] = 12;
+    OptStr[16] = QString(47, u'0');
+    for (int p : {1, 19, 20}) OptStr[16][p] = u'2';
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(396);
+    ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+    const auto& e = r.resultat.enregistrements;
+    ASSERT_EQ(e.size(), 5u);
+    bool opposition = false;
+    for (size_t i = 0; i < e.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e[i].Mobile(), 1);
+        EXPECT_EQ(e[i].commande, 396);
+        EXPECT_GE(e[i].date1, 8765.5);
+        EXPECT_LE(e[i].date1, 8765.5 + 365.25);
+        if (i > 0) EXPECT_LE(e[i - 1].date1, e[i].date1);
+        if (e[i].Cible() == 0 && e[i].evenement == 7) {
+            opposition = true;
+            EXPECT_NEAR(e[i].date1, 9082.946451, 60.0 / 1440);
+        }
+    }
+    EXPECT_TRUE(opposition);
+}
+
+}  // namespace
