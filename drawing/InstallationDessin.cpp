@@ -33,6 +33,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "predictive/TransitsProgramme.h"
 #include "texts/Abreviations.h"
 #include "texts/EnteteTexte.h"
 #include "texts/Substitution.h"
@@ -176,6 +177,8 @@ void InstallerServices()
         CANEW::CalculerPositions(jour, tous, source);
         ASTHEME::CalculerPointsSupplementaires(0);
     };
+    // The transit paths' period and step: those of the date search of the chart's command.
+    GRP::ServicesTransits.CalculerPasRecherche = &DX::CalculerPasRecherche;
     // The transit paths' date labels: the time axis's unit for the span, and each label in it
     // (the date itself when the span chose no unit).
     GRP::ServicesTransits.PasGraduationTemps = [](double duree) { TT::PasGraduationTemps(1, 1, 2000, duree); };
@@ -288,6 +291,7 @@ QStringList ServicesManquants()
     verifier(bool(ServicesRoue.GetTailleCarte), "ServicesRoue::GetTailleCarte");
     verifier(bool(GRP::ServicesTransits.CalculerPositionsSlot), "GRP::ServicesTransits::CalculerPositionsSlot");
     verifier(bool(GRP::ServicesTransits.DecalageUT), "GRP::ServicesTransits::DecalageUT");
+    verifier(bool(GRP::ServicesTransits.CalculerPasRecherche), "GRP::ServicesTransits::CalculerPasRecherche");
     verifier(bool(GRP::ServicesTransits.PasGraduationTemps), "GRP::ServicesTransits::PasGraduationTemps");
     verifier(bool(GRP::ServicesTransits.TexteGraduationTemps), "GRP::ServicesTransits::TexteGraduationTemps");
     verifier(bool(Visual::ServicesZones.Pointeur), "Visual::ServicesZones::Pointeur");

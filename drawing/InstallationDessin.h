@@ -10,9 +10,9 @@
 // star marks of the wheel), the answers of its own tables that other parts of the layer or the
 // layers below own (the hatched half of the aspect disc, the zodiacal-circle angles of the aspect
 // lines, the asteroid set and list of the glyph catalogue, the wheel's scale and size on its
-// surface, the positions and UT offset of the transit paths, the mouse pointer of a hit), and
-// fills the glyph numbers of the points. Called once from shell/Demarrage.cpp, after the options
-// store is set up; ServicesInstalles tells a start-up test that every hook is set.
+// surface, the positions, UT offset, period and step of the transit paths, the mouse pointer of a
+// hit), and fills the glyph numbers of the points. Called once from shell/Demarrage.cpp, after the
+// options store is set up; ServicesInstalles tells a start-up test that every hook is set.
 
 #include <QStringList>
 

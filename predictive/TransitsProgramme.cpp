@@ -13,6 +13,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -145,6 +146,15 @@ bool PeriodeTransits(int16_t commande, double& debut, double& fin)
     debut = std::min(ea, eb);
     fin = std::max(ea, eb);
     return true;
+}
+
+bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& pas)
+{
+    std::vector<int16_t> choisis;
+    for (int16_t p = 0; p <= 46; ++p)
+        if (FC::PointSelectionne(true, 1, p, 2)) choisis.push_back(p);
+    pas = commande == 404 ? 0.5 : PasTransits(choisis, OptInt[54], false, EstHelio(commande));
+    return PeriodeTransits(commande, debut, fin);
 }
 
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)

@@ -21,6 +21,11 @@ bool EstRechercheTransitsConstruite(int16_t commande);
 // (the calendar period from the date of slot 1 turned into that time at both ends).
 bool PeriodeTransits(int16_t commande, double& debut, double& fin);
 
+// The period and the step (days) of the date search of a command, as the transit paths of the
+// wheel draw it: the step from the points chosen on the moving side (FC::PointSelectionne, slot 1,
+// level mode 2) as PasTransits gives it (0.5 day for command 404). False without a period.
+bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& pas);
+
 // The moving points of slot 2 at a date (places of `mobiles`), from the chart calculation.
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles);
 

@@ -17,6 +17,7 @@
 #include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "drawing/Transits.h"
 #include "drawing/ZonesClic.h"
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
@@ -312,6 +313,38 @@ TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsTh
                 EXPECT_GE(e.date1, 8765.5 - 2 * 365.2422 - 1);
                 EXPECT_LE(e.date1, 8765.5 + 2 * 365.2422 + 1);
             }
+        }
+    });
+}
+
+// The transit paths of the wheel follow the date search of the chart's command, through the hook
+// the program installs: for the transit chart the period of its option (30 days from slot 1's
+// date) and the step of the fastest point chosen on the moving side: a hundredth of a day with the
+// Ascendant, half a day with the Moon, two days with Mercury, 3.5 days for the slow planets.
+TEST_F(RechercheDates, TheTransitPathsTakeThePeriodAndStepOfTheChartsSearch)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        const auto& calculer = GRP::ServicesTransits.CalculerPasRecherche;
+        ASSERT_TRUE(calculer);
+        OptInt[169] = 30;
+        double debut = 0, fin = 0, pas = 0;
+        ASSERT_TRUE(calculer(74, debut, fin, pas));
+        EXPECT_DOUBLE_EQ(debut, 8765.5);
+        EXPECT_NEAR(fin, 8765.5 + 30, 1e-9);
+        const struct {
+            const char* points;
+            double pas;
+        } cas[] = {
+            {"2222222222000000000020", 0.01},
+            {"2222222222", 0.5},
+            {"2020000000", 2},
+            {"0000022222", 3.5},
+        };
+        for (const auto& c : cas) {
+            OptStr[11] = QString::fromLatin1(c.points).leftJustified(47, u'0');
+            ASSERT_TRUE(calculer(74, debut, fin, pas));
+            EXPECT_DOUBLE_EQ(pas, c.pas) << c.points;
         }
     });
 }
