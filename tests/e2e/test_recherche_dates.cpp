@@ -317,6 +317,30 @@ TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsTh
     });
 }
 
+// An aspectarian over a year beyond the ephemeris files says so in a message, word for word, and
+// opens no list (the shipped planets' files run from 22 November 1589 to 8 February 2210).
+TEST_F(RechercheDates, AnAspectarianBeyondTheEphemerisFilesSaysSoAndListsNothing)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* action = ActionCommande(fenetre.menuBar(), 113);
+        ASSERT_NE(action, nullptr);
+        JourJulienSlot[1] = 77000.5;   // 28 October 2210
+        SortieRecherche = 0;
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur(OkReglagesRecherche());
+        action->trigger();
+        for (int i = 0; i < 250 && veilleur.vus.isEmpty(); ++i) QTest::qWait(20);
+        QTest::qWait(50);
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant);
+        ASSERT_EQ(veilleur.vus.size(), 1) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(veilleur.vus[0].endsWith(
+            QStringLiteral(": Les fichiers d'éphémérides vont du 22.Nov.1589 au 08.Fév.2210 ; la période du "
+                           "28.Oct.2210 au 28.Oct.2211 en sort, aucune recherche n'est faite.")))
+            << qPrintable(veilleur.vus[0]);
+    });
+}
+
 // The transit paths of the wheel follow the date search of the chart's command, through the hook
 // the program installs: for the transit chart the period of its option (30 days from slot 1's
 // date) and the step of the fastest point chosen on the moving side: a hundredth of a day with the
