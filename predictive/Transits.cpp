@@ -50,6 +50,7 @@ struct Candidat {
     double reference = 0;       // the exact target (aspects), 0 otherwise
     bool orbe = false;          // an orb entry or exit
     double avant = 1e300, apres = -1e300;   // the crossings kept lie between these dates
+    double exclue = 1e300;                  // a crossing at this date (within 0.01 day) is dropped
 };
 
 class Moteur {
@@ -100,6 +101,10 @@ private:
     // ---- tests and refinement ------------------------------------------------------------------
     void TesterPas(int central);
     void Affiner(const Candidat& c, int central);
+    // The two crossings of a prepared pair (retrograde zone 108/109, conjunction degrees 110/111):
+    // the degree of the later record reached before the earlier date, the degree of the earlier
+    // record passed after the later date.
+    void ZonePreparee(Candidat& c, int central, const DatesAutour& l, int16_t premierCode);
     void EnregistrerZero(const Candidat& c, double t, double pente, double tc);
     void EnregistrerExtremum(const Candidat& c, double t, double y, bool maximum, double tc);
     void Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc);
@@ -342,7 +347,7 @@ void Moteur::EnregistrerZero(const Candidat& c, double t, double pente, double t
 {
     // Each crossing belongs to the step whose central sample is nearest to it.
     if (!(std::abs(t - tc) < 0.500001 * m_pas)) return;
-    if (t >= c.avant || t <= c.apres) return;
+    if (t >= c.avant || t <= c.apres || std::abs(t - c.exclue) < 0.01) return;
     for (double z : m_zerosCandidat)
         if (std::abs(z - t) < 1e-4) return;
     m_zerosCandidat.push_back(t);
@@ -517,7 +522,7 @@ void Moteur::TesterPas(int central)
     const size_t n = m_p.mobiles.size();
     const bool fixes = !m_p.fixes.empty();
     const bool longitude = !m_p.aspects.empty() || m_p.stations || m_p.entreesSignes || m_p.entreesMaisons ||
-                           m_p.joursLunaires || m_p.zonesRetrogrades;
+                           m_p.joursLunaires || m_p.zonesRetrogrades || m_p.conjonctionsPreparees;
     const bool declinaison = !m_p.aspectsDeclinaison.empty() || m_p.declinaisonNulle || m_p.declinaisonObliquite ||
                              m_p.declinaisonsExtremes;
     const double obliquite = m_p.obliquite ? m_p.obliquite(m_dates[size_t(central)]) : 23.4392911;
@@ -558,19 +563,12 @@ void Moteur::TesterPas(int central)
                 // the planet first reaches the degree of the direct station, left when it passes
                 // the degree of the retrograde station again.
                 const DatesAutour l = m_p.stationsPreparees->Chercher(0, m_dates[size_t(central)], p, x * kRadian);
-                if (l.trouve) {
-                    c.genre = 108;
-                    c.cible = c.reference = Reduire360(l.angle1 / kRadian);
-                    c.avant = l.date1;
-                    Affiner(c, central);
-                    c.avant = 1e300;
-                    c.genre = 109;
-                    c.cible = c.reference = Reduire360(l.angle2 / kRadian);
-                    c.apres = l.date2;
-                    Affiner(c, central);
-                    c.apres = -1e300;
-                    c.reference = 0;
-                }
+                if (l.trouve) ZonePreparee(c, central, l, 108);
+            }
+            if (m_p.conjonctionsPreparees && m_p.conjonctions && (p == 2 || p == 3) && x != kSansPosition) {
+                // The degrees of the conjunctions of Mercury and Venus with the Sun around the date.
+                const DatesAutour l = m_p.conjonctions->Chercher(0, m_dates[size_t(central)], p, x * kRadian, true);
+                if (l.trouve) ZonePreparee(c, central, l, 110);
             }
             if (m_p.entreesSignes && x != kSansPosition) {
                 const int s = int(Reduire360(x) / 30) % 12;
@@ -743,6 +741,28 @@ double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool p
     if (helio) pas = std::min(pas, 5.0);
     else if (pasReduit) pas /= 2;
     return std::max(pas, 0.01);
+}
+
+void Moteur::ZonePreparee(Candidat& c, int central, const DatesAutour& l, int16_t premierCode)
+{
+    const bool conjonctions = premierCode == 110;
+    c.genre = premierCode;
+    c.cible = c.reference = Reduire360(l.angle1 / kRadian);
+    // The retrograde zone: its crossings before the first station and after the last one. The
+    // conjunction degrees: any crossing but the conjunction itself (the degree of the later
+    // conjunction is reached by the planet at the later date).
+    if (conjonctions) c.exclue = l.date2;
+    else c.avant = l.date1;
+    Affiner(c, central);
+    c.avant = 1e300;
+    c.genre = int16_t(premierCode + 1);
+    c.cible = c.reference = Reduire360(l.angle2 / kRadian);
+    if (conjonctions) c.exclue = l.date1;
+    else c.apres = l.date2;
+    Affiner(c, central);
+    c.apres = -1e300;
+    c.exclue = 1e300;
+    c.reference = 0;
 }
 
 CandidatFamille CandidatDeFamille(int famille, double d)

@@ -65,6 +65,11 @@ struct ParametresTransits {
     // memory (DatesPreparees.h); nothing without it.
     bool zonesRetrogrades = false;
     const DatesPreparees* stationsPreparees = nullptr;
+    // The degrees of the conjunctions of Mercury and Venus with the Sun (110 the degree of the next
+    // conjunction reached, 111 the degree of the last one passed) from prepared conjunctions kept
+    // in memory (the planet as each record's point); nothing without them.
+    bool conjonctionsPreparees = false;
+    const DatesPreparees* conjonctions = nullptr;
     std::vector<double> cuspes;   // house cusps of the fixed chart, degrees (8 or 12), for house ingresses
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step

@@ -148,6 +148,32 @@ bool PeriodeTransits(int16_t commande, double& debut, double& fin)
     return true;
 }
 
+std::vector<EnregistrementDate> ConjonctionsSoleil(double debut, double fin, const FonctionMobiles& positions)
+{
+    ParametresTransits q;
+    q.commande = 591;
+    q.debut = debut;
+    q.fin = fin;
+    q.mobiles = {0, 2, 3};
+    q.aspects = {1};
+    q.mode = 1;
+    q.pas = PasTransits(q.mobiles, 0, false);
+    const ResultatTransits r = ChercherTransits(q, positions);
+    std::vector<EnregistrementDate> conjonctions;
+    for (EnregistrementDate e : r.enregistrements) {
+        if (e.evenement != 1) continue;
+        // The planet is the record's point, the Sun the other; Mercury with Venus is no
+        // conjunction with the Sun.
+        if (e.Mobile() == 0) {
+            std::swap(e.mobile, e.cible);
+            std::swap(e.position1, e.position2);
+        }
+        if (e.Cible() != 0 || (e.Mobile() != 2 && e.Mobile() != 3)) continue;
+        conjonctions.push_back(e);
+    }
+    return conjonctions;
+}
+
 bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& pas)
 {
     std::vector<int16_t> choisis;
@@ -256,6 +282,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     p.joursLunaires = commande == 522;
     p.zonesRetrogrades = Drapeau(d.zonesRetrogrades);
     if (p.zonesRetrogrades) p.stationsPreparees = &StationsPreparees();
+    p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
 
     if (natal) {
         const QString& choixNatal = OptStr[9];
@@ -340,6 +367,15 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     JourJulienSlot[2] = p.debut;
     SlotCourant = 2;
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    // The conjunctions of Mercury and Venus with the Sun, found once for the period widened by a
+    // year and a half on each side and kept in memory for the look-ups of every step.
+    DatesPreparees conjonctions;
+    if (p.conjonctionsPreparees) {
+        constexpr double kMarge = 1.5 * 365.24219647;
+        conjonctions = DatesPreparees(
+            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3})));
+        p.conjonctions = &conjonctions;
+    }
     r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
     r.lancee = true;
     // The directions were searched in the ephemeris time of their technique: their dates are

@@ -679,3 +679,42 @@ TEST_F(Converses, ConverseDirectionsRunBackwardsInTheEphemerisAndListCalendarDat
 }
 
 }  // namespace
+
+// The aspectarian's events 110 and 111 (flag 38): Mercury and Venus reaching the degree of their
+// next conjunction with the Sun, or passing again the degree of the last one, the conjunction
+// itself left out. Reference moments of 2024 from astronomy-engine 2.1.19
+// (tests/predictive/data/references_aspectarians.mjs: the conjunctions of each planet with the
+// Sun, then its crossings of their degrees between two conjunctions, apparent longitudes of date);
+// Venus has none in 2024. Code, conjunction degree, day number.
+TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 12;
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = OptStr[15][3] = u'2';
+    DX::EffacerOptionsDates();
+    OptStr[30][37] = u'1';
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+    ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+    const struct {
+        int16_t code;
+        double degre, jour;
+    } attendus[] = {
+        {111, 270.6547, 8779.215887}, {110, 22.5380, 8848.665577},  {111, 22.5380, 8894.330004},
+        {110, 146.5924, 8968.479722}, {111, 146.5924, 9015.127928}, {110, 254.4503, 9083.578071},
+        {111, 254.4503, 9127.046034},
+    };
+    std::vector<const EnregistrementDate*> evenements;
+    for (const EnregistrementDate& e : r.resultat.enregistrements)
+        if (e.evenement == 110 || e.evenement == 111) evenements.push_back(&e);
+    ASSERT_EQ(evenements.size(), std::size(attendus));
+    for (size_t i = 0; i < evenements.size(); ++i) {
+        SCOPED_TRACE(i);
+        const EnregistrementDate& e = *evenements[i];
+        EXPECT_EQ(e.evenement, attendus[i].code);
+        EXPECT_EQ(e.Mobile(), 2);
+        EXPECT_NEAR(e.valeur, attendus[i].degre, 0.005);
+        // Mercury moves a degree or more a day there: the ephemerides' few arc seconds are minutes.
+        EXPECT_NEAR(e.date1, attendus[i].jour, 5.0 / 1440);
+    }
+}

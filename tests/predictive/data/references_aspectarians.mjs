@@ -59,3 +59,26 @@ for (const [name, target] of [['Mars', mars], ['Ascendant', asc]])
     const f = (u) => wrap(geo('Sun', u) - target);
     if (f(t) < 0 && f(t + 1) >= 0) show('the Sun on natal ' + name, bisect(f, t, t + 1));
   }
+// The degrees of the conjunctions of Mercury and Venus with the Sun (events 110 and 111): the
+// conjunctions from mid-2022 to mid-2026, then between two of them the planet's crossings of the
+// later one's degree (110) and of the earlier one's (111) in 2024, the conjunctions themselves
+// left out.
+for (const planet of ['Mercury', 'Venus']) {
+  const conj = [];
+  for (let t = d(2022, 6, 1); t < d(2026, 6, 1); t += 0.5) {
+    const f = (u) => wrap(geo(planet, u) - geo('Sun', u));
+    if ((f(t) < 0) !== (f(t + 0.5) < 0)) { const r = bisect(f, t, t + 0.5); conj.push([r, geo('Sun', r)]); }
+  }
+  for (let i = 0; i + 1 < conj.length; ++i) {
+    const [d1, L1] = conj[i], [d2, L2] = conj[i + 1];
+    for (const [code, L, exclue] of [[110, L2, d2], [111, L1, d1]])
+      for (let t = d1; t < d2; t += 0.25) {
+        const f = (u) => wrap(geo(planet, u) - L);
+        if ((f(t) < 0) !== (f(t + 0.25) < 0) && Math.abs(f(t)) < 90) {
+          const r = bisect(f, t, t + 0.25);
+          if (Math.abs(r - exclue) > 0.01 && r >= d(2024, 1, 1) && r < d(2025, 1, 1))
+            show(planet + ' ' + code + ' at ' + L.toFixed(4), r);
+        }
+      }
+  }
+}
