@@ -203,8 +203,7 @@ TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStore
 }
 
 // The Fatum constants of command 40 through the same hook: a comma is a decimal point. (The
-// refusal of an empty coefficient is tested on the record; a message box shown first thing after
-// the start-up takes the busy window, deleted later, as its parent.)
+// refusal of an empty coefficient is tested on the record.)
 TEST_F(DialogueDatesProgramme, TheFatumConstantsAreTypedWithADecimalComma)
 {
     QString titre;
