@@ -2,6 +2,7 @@
 
 #include "astro/Etoiles.h"
 #include "core/Messages.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,7 +20,7 @@ void Installer()
         case Messages::Boutons::OuiNonAnnuler: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         }
         const QString t = titre.isEmpty() ? Messages::TitreProgramme : titre;
-        switch (QMessageBox::information(QApplication::activeWindow(), t, texte, b)) {
+        switch (QMessageBox::information(FenetreParenteDialogue(), t, texte, b)) {
         case QMessageBox::Cancel: return Messages::Reponse::Annuler;
         case QMessageBox::Yes: return Messages::Reponse::Oui;
         case QMessageBox::No: return Messages::Reponse::Non;

@@ -1,8 +1,17 @@
 #include "windows/InstallationReglagesDates.h"
 
+#include "charts/EtatCartes.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
+#include "predictive/forms/FrmIndice.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/FrmOptCyc2.h"
+#include "predictive/forms/MultiDat.h"
+#include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
 
 namespace ReglagesDates {
@@ -10,10 +19,32 @@ namespace ReglagesDates {
 void Installer()
 {
     frmOpt5::Installer();
+    FrmIndice::Installer();
+    // No parent for these windows: the active window may be a busy window that is deleted while
+    // they are open.
     ServicesParametres.AfficherSousDialogue = [](const QString& nom) {
-        // No parent: the active window may be a busy window that is deleted while they are open.
         if (nom == QLatin1String("DirSymb")) DirSymb::Afficher();
         else if (nom == QLatin1String("FrmFatum")) FrmFatum::Afficher();
+    };
+    ServicesDispatch.AfficherFormulaire = [](const QString& nom) {
+        if (nom == QLatin1String("MultiDat")) {
+            const MultiRecherches::Resultat r = MultiDat::Afficher(
+                CommandePrecedente, CodeDemarrage, [](int16_t c) { return Voisin::TitreCommandeDe(c); });
+            DialogueAnnule = r.annule;
+            if (r.annule) return false;
+            // The dispatcher runs the searches of the choice string.
+            OptStr[8] = r.selection;
+            LigneCarteCourante = r.selection;
+            if (CommandePrecedente == 349) CommandeCarte = r.commandeCarte;
+            return true;
+        }
+        if (nom == QLatin1String("frmOptCyc2")) {
+            const bool accepte = frmOptCyc2::Afficher(CodeDemarrage);
+            DialogueAnnule = !accepte;
+            return accepte;
+        }
+        // The forms of the other subsystems are not built: they count as accepted.
+        return true;
     };
 }
 

@@ -243,6 +243,8 @@ void FrmYesNo::reject()
 FrmShape::FrmShape(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FrmShape"));
+    // Shown over the work without taking the focus from the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(TwipsEnPixels(this, 3510), TwipsEnPixels(this, 285));
     Shape1 = new QWidget(this);
     Shape1->setAutoFillBackground(true);
@@ -278,26 +280,32 @@ void FrmShape::MettreAJour(const QString& legende, const QString& libelle, doubl
     if (isVisible()) repaint();
 }
 
+QWidget* FenetreParenteDialogue()
+{
+    QWidget* w = QApplication::activeWindow();
+    return qobject_cast<FrmShape*>(w) ? nullptr : w;
+}
+
 namespace DialoguesCommunsFenetres {
 
 void Installer()
 {
     ServicesDialogues.AfficherInpBox = [](ModeleInpBox& m) {
-        InpBox d(m, QApplication::activeWindow());
+        InpBox d(m, FenetreParenteDialogue());
         d.exec();
     };
     ServicesDialogues.AfficherSaisieTexte = [](ModeleSaisieTexte& m) {
-        FrmSaisieTexte d(m, QApplication::activeWindow());
+        FrmSaisieTexte d(m, FenetreParenteDialogue());
         d.exec();
     };
     ServicesDialogues.AfficherOuiNon = [](ModeleOuiNon& m) {
-        FrmYesNo d(m, QApplication::activeWindow());
+        FrmYesNo d(m, FenetreParenteDialogue());
         d.exec();
         return YesNo::Reponse();
     };
     static QPointer<FrmShape> attente;
     ServicesDialogues.AfficherAttente = [](const QString& legende, const QString& libelle, double fraction) {
-        if (!attente) attente = new FrmShape(QApplication::activeWindow());
+        if (!attente) attente = new FrmShape(FenetreParenteDialogue());
         attente->Afficher(legende, libelle, fraction);
     };
     ServicesDialogues.FermerAttente = [] {

@@ -92,6 +92,11 @@ public:
     void MettreAJour(const QString& legende, const QString& libelle, double fraction);
 };
 
+// The window a dialog or message box opened now stands over: the active window, unless it is the
+// busy window (FrmShape), which is deleted when its work ends, with every window it would own, maybe
+// while that window's own loop runs; then none.
+QWidget* FenetreParenteDialogue();
+
 namespace DialoguesCommunsFenetres {
 // Installs the windows as ServicesDialogues' Afficher* entries.
 void Installer();

@@ -4,6 +4,7 @@
 // after changes, a preset and a size estimate leaves the options as they were; a wrong start date
 // keeps the dialog open at its box with the message.
 #include "ProgrammeEssai.h"
+#include "ReponsesModales.h"
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
@@ -26,49 +27,6 @@
 #include <QTest>
 
 namespace {
-
-// Answers the modal windows in turn: each step acts once on the first window of its class; any
-// other modal window is noted and closed (a message box with its text).
-class Reponses : public QObject {
-public:
-    struct Etape {
-        QString classe;
-        std::function<void(QWidget*)> action;
-    };
-    explicit Reponses(std::vector<Etape> etapes) : m_etapes(std::move(etapes))
-    {
-        m_minuterie.setInterval(10);
-        connect(&m_minuterie, &QTimer::timeout, this, [this] { Regarder(); });
-        m_minuterie.start();
-    }
-    QStringList autres;
-    bool fini() const { return m_suivante >= m_etapes.size(); }
-
-private:
-    void Regarder()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == m_dernier) return;
-        const QString classe = QString::fromLatin1(w->metaObject()->className());
-        m_dernier = w;
-        if (m_suivante < m_etapes.size() && m_etapes[m_suivante].classe == classe) {
-            const auto action = m_etapes[m_suivante++].action;
-            QTimer::singleShot(0, w, [w, action, this] {
-                action(w);
-                m_dernier = nullptr;   // the same window may come back for the next step
-            });
-            return;
-        }
-        QString texte = classe;
-        if (auto* m = qobject_cast<QMessageBox*>(w)) texte += QStringLiteral(": ") + m->text();
-        autres << texte;
-        if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::reject);
-    }
-    std::vector<Etape> m_etapes;
-    size_t m_suivante = 0;
-    QPointer<QWidget> m_dernier;
-    QTimer m_minuterie;
-};
 
 void Taper(QLineEdit* boite, const QString& texte)
 {
@@ -245,8 +203,7 @@ TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStore
 }
 
 // The Fatum constants of command 40 through the same hook: a comma is a decimal point. (The
-// refusal of an empty coefficient is tested on the record; a message box shown first thing after
-// the start-up takes the busy window, deleted later, as its parent.)
+// refusal of an empty coefficient is tested on the record.)
 TEST_F(DialogueDatesProgramme, TheFatumConstantsAreTypedWithADecimalComma)
 {
     QString titre;

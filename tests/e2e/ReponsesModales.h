@@ -1,0 +1,56 @@
+#pragma once
+// Answers the modal windows of a user path in turn, as a user would: each step acts once on the
+// first modal window of its class; any other modal window is noted and closed (a message box with
+// its text).
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class Reponses : public QObject {
+public:
+    struct Etape {
+        QString classe;
+        std::function<void(QWidget*)> action;
+    };
+    explicit Reponses(std::vector<Etape> etapes) : m_etapes(std::move(etapes))
+    {
+        m_minuterie.setInterval(10);
+        connect(&m_minuterie, &QTimer::timeout, this, [this] { Regarder(); });
+        m_minuterie.start();
+    }
+    QStringList autres;
+    bool fini() const { return m_suivante >= m_etapes.size(); }
+
+private:
+    void Regarder()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == m_dernier) return;
+        const QString classe = QString::fromLatin1(w->metaObject()->className());
+        m_dernier = w;
+        if (m_suivante < m_etapes.size() && m_etapes[m_suivante].classe == classe) {
+            const auto action = m_etapes[m_suivante++].action;
+            QTimer::singleShot(0, w, [w, action, this] {
+                action(w);
+                m_dernier = nullptr;   // the same window may come back for the next step
+            });
+            return;
+        }
+        QString texte = classe;
+        if (auto* m = qobject_cast<QMessageBox*>(w)) texte += QStringLiteral(": ") + m->text();
+        autres << texte;
+        if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::reject);
+    }
+    std::vector<Etape> m_etapes;
+    size_t m_suivante = 0;
+    QPointer<QWidget> m_dernier;
+    QTimer m_minuterie;
+};
+

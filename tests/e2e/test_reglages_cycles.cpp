@@ -1,0 +1,269 @@
+// The small settings windows of the cycle displays and of the multiple date searches in the real
+// program (start-up, installers, options loop and command layer as main() runs them, offscreen):
+// the planetary index window of command 492, the multiple-search choice of command 296 and the
+// cycle of two planets of command 181. Expected texts: the French string table as shipped.
+#include "ProgrammeEssai.h"
+#include "ReponsesModales.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "options/BoucleOptions.h"
+#include "options/CycleOptions.h"
+#include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "predictive/forms/FrmIndice.h"
+#include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/FrmOptCyc2.h"
+#include "predictive/forms/MultiDat.h"
+#include "shell/Dispatch.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+void Taper(QLineEdit* boite, const QString& texte)
+{
+    ASSERT_NE(boite, nullptr);
+    boite->setFocus();
+    boite->selectAll();
+    QTest::keyClicks(boite, texte);
+}
+
+void Lancer(int16_t commande, const QString& libelle)
+{
+    CommandeCourante = commande;
+    QString l = libelle;
+    AS::DispatcherCommande(l);
+}
+
+QByteArray OptionsEnMemoire(const QString& chemin)
+{
+    EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+QStringList Legendes(const std::vector<QCheckBox*>& boites)
+{
+    QStringList l;
+    for (const QCheckBox* b : boites) l << b->text();
+    return l;
+}
+
+class ReglagesCycles : public ProgrammeEssai {};
+
+// Command 492 opens the planetary index window through the options loop; what OK stores.
+TEST_F(ReglagesCycles, ThePlanetaryIndexWindowStoresItsChoicesOnOk)
+{
+    QString titre;
+    QStringList planetes;
+    bool nordSudVu = true, nordSudApres = false;
+    Executer([&](FrmPelwick&) {
+        OptInt[113] = 0;
+        OptInt[172] = 3;      // no display method chosen
+        OptInt[175] = 10;
+        OptInt[217] = 0;
+        OptStr[21][1] = u'1'; // the Moon, ticked by a "1"
+        OptStr[21][2] = u'0'; // Mercury, not ticked
+        Reponses r({{QStringLiteral("FrmIndice"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmIndice*>(w);
+                         titre = f->windowTitle();
+                         planetes = Legendes(f->ChkPlaTrans);
+                         nordSudVu = f->ChkNordSud->isVisible();
+                         f->ChxDecAspecta[1]->click();
+                         nordSudApres = f->ChkNordSud->isVisible();
+                         f->ChkNordSud->click();
+                         f->ChxDecAspecta[0]->click();   // hidden again, its value still stored
+                         Taper(f->TxtDur, QStringLiteral("-3"));
+                         f->ChkPlaTrans[2]->click();     // Mercury
+                         f->CmdOk->click();
+                     }}});
+        Lancer(492, QStringLiteral("Cycles planétaires, Indice planétaire"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(OptInt[175], 1);
+        EXPECT_EQ(OptInt[172], -4);
+        EXPECT_EQ(OptInt[113], 0);
+        EXPECT_EQ(OptInt[217], 1);
+        EXPECT_EQ(OptStr[21].mid(0, 3), QStringLiteral("222"));
+        EXPECT_EQ(OptInt[171], 0);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Cycles planétaires, Indice planétaire"));
+    ASSERT_GE(planetes.size(), 10);
+    EXPECT_EQ(planetes.mid(0, 3), (QStringList{QStringLiteral("Soleil"), QStringLiteral("Lune"),
+                                               QStringLiteral("Mercure")}));
+    // Points that depend on the birth time are not offered.
+    EXPECT_FALSE(planetes.contains(QStringLiteral("Ascendant")));
+    EXPECT_FALSE(planetes.contains(QStringLiteral("Milieu du Ciel")));
+    EXPECT_FALSE(nordSudVu);
+    EXPECT_TRUE(nordSudApres);
+}
+
+// Cancel after changes, and a wrong date refused where it is typed and on OK.
+TEST_F(ReglagesCycles, ThePlanetaryIndexWindowRefusesAWrongDateAndCancelKeepsTheOptions)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    QStringList messages;
+    QString focus;
+    Executer([&](FrmPelwick&) {
+        OptInt[167] = OptInt[6];
+        const double jour = JourJulienSlot[1];
+        const QByteArray avant = OptionsEnMemoire(temp.path() + QStringLiteral("/avant.dat"));
+        Reponses r({{QStringLiteral("FrmIndice"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmIndice*>(w);
+                         f->TxtDat->setFocus();
+                         f->TxtDat->setText(QStringLiteral("31.13.2024"));
+                         f->TxtDur->setFocus();   // leaving the date box: the message comes now
+                         QApplication::processEvents();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         messages << static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("FrmIndice"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmIndice*>(w);
+                         focus = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                         Taper(f->TxtDur, QStringLiteral("25"));
+                         f->ChxPres[2]->click();
+                         f->CmdOk->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         messages << static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("FrmIndice"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmIndice*>(w);
+                         for (QCheckBox* c : f->ChkPlaTrans) c->click();
+                         f->CasDbl->click();
+                         f->CmdCan->click();
+                     }}});
+        Lancer(492, QStringLiteral("Cycles planétaires, Indice planétaire"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(JourJulienSlot[1], jour);
+        EXPECT_EQ(OptionsEnMemoire(temp.path() + QStringLiteral("/apres.dat")), avant);
+    });
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Date incorrecte."), QStringLiteral("Date incorrecte.")}));
+    EXPECT_EQ(focus, QStringLiteral("TxtDat"));
+}
+
+// Command 296: the choice of techniques goes to the choice string and the date-search window
+// follows with the multiple search's tabs; no technique ticked ends the command there.
+TEST_F(ReglagesCycles, TheMultipleSearchChoiceLeadsToTheDateSearchWindow)
+{
+    QString titre, onglets;
+    QStringList lignes;
+    Executer([&](FrmPelwick&) {
+        OptStr[8] = QStringLiteral("1  1          ");
+        {
+            Reponses r({{QStringLiteral("MultiDat"), [&](QWidget* w) {
+                             auto* f = static_cast<MultiDat*>(w);
+                             titre = f->windowTitle();
+                             for (QCheckBox* c : f->ChkMulti)
+                                 if (c->isVisible())
+                                     lignes << c->text() + (c->isChecked() ? QStringLiteral(" [x]") : QString());
+                             f->ChkMulti[0]->click();   // transits over transits off
+                             f->ChkMulti[4]->click();   // secondary directions on
+                             f->CmdOk->click();
+                         }},
+                        {QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                             auto* f = static_cast<frmOpt5*>(w);
+                             onglets = f->modele.lettres;
+                             f->CmdOP[1]->click();
+                         }}});
+            Lancer(296, QStringLiteral("Recherche de dates multiples"));
+            EXPECT_TRUE(r.fini());
+            EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_EQ(OptStr[8], QStringLiteral("   11         "));
+        }
+
+        // Nothing ticked: no date-search window.
+        Reponses vide({{QStringLiteral("MultiDat"), [&](QWidget* w) {
+                            auto* f = static_cast<MultiDat*>(w);
+                            for (QCheckBox* c : f->ChkMulti)
+                                if (c->isChecked()) c->click();
+                            f->CmdOk->click();
+                        }}});
+        Lancer(296, QStringLiteral("Recherche de dates multiples"));
+        EXPECT_TRUE(vide.fini());
+        EXPECT_TRUE(vide.autres.isEmpty()) << qPrintable(vide.autres.join(u'|'));
+        EXPECT_TRUE(DialogueAnnule);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Fonction de Recherche de Dates Multiples"));
+    ASSERT_GE(lignes.size(), 4);
+    EXPECT_EQ(lignes.front(), QStringLiteral("des Cycles Vrais ou Transits (Transit/Transit) [x]"));
+    EXPECT_TRUE(lignes.contains(QStringLiteral("des Transits (Transits/Natal) [x]")));
+    EXPECT_FALSE(lignes.contains(QStringLiteral("des Transits (Transit/Natal) 1")));
+    EXPECT_FALSE(onglets.isEmpty());
+}
+
+// Command 181: a third planet replaces the older one, the aspects go to their string, and the
+// options file holds the choice after OK; a wrong date keeps the window open.
+TEST_F(ReglagesCycles, TheTwoPlanetCycleWindowKeepsTwoPlanetsAndSavesOnOk)
+{
+    QStringList cochees, apresClics, aspects;
+    QString message, focus;
+    Executer([&](FrmPelwick&) {
+        OptInt[84] = 5;
+        OptInt[85] = 5;      // opens with Saturn and Jupiter
+        OptInt[86] = 0;
+        OptInt[88] = 0;
+        OptStr[39] = QStringLiteral("01 ");
+        Reponses r({{QStringLiteral("frmOptCyc2"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOptCyc2*>(w);
+                         for (QCheckBox* c : f->ChkPla)
+                             if (c->isChecked()) cochees << c->text();
+                         cochees << f->TxtOrb->text();
+                         f->ChkPla[2]->click();   // Mercury replaces Saturn, ticked first
+                         f->ChkPla[5]->click();   // Jupiter stays ticked
+                         for (QCheckBox* c : f->ChkPla)
+                             if (c->isChecked()) apresClics << c->text();
+                         for (QCheckBox* c : f->ChkAsp2) aspects << c->text();
+                         f->ChkAsp2[1]->click();
+                         Taper(f->TxtOrb, QStringLiteral("24"));
+                         f->ChkPos->click();
+                         f->TxtDat->setText(QStringLiteral("32.01.2024"));
+                         f->CmdOk->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         message = static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("frmOptCyc2"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOptCyc2*>(w);
+                         focus = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                         EXPECT_EQ(OptInt[86], 0);   // nothing stored by the refused OK
+                         f->TxtDat->setText(QStringLiteral("01.01.2024"));
+                         f->CmdOk->click();
+                     }}});
+        Lancer(181, QStringLiteral("Aspectarian Cycles de 2 planètes"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_EQ(OptInt[84], 2);
+        EXPECT_EQ(OptInt[85], 5);
+        EXPECT_EQ(OptInt[86], 24);
+        EXPECT_EQ(OptInt[88], 1);
+        EXPECT_EQ(OptStr[39], QStringLiteral("01 07 "));
+        // The options file holds what OK stored.
+        OptInt[86] = 0;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptInt[86], 24);
+    });
+    EXPECT_EQ(cochees, (QStringList{QStringLiteral("Jupiter"), QStringLiteral("Saturne"), QStringLiteral("1")}));
+    EXPECT_EQ(apresClics, (QStringList{QStringLiteral("Mercure"), QStringLiteral("Jupiter")}));
+    EXPECT_EQ(message, QStringLiteral("Date incorrecte."));
+    EXPECT_EQ(focus, QStringLiteral("TxtDat"));
+    ASSERT_GE(aspects.size(), 2);
+    EXPECT_EQ(aspects.mid(0, 2), (QStringList{QStringLiteral("0°"), QStringLiteral("180°")}));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The records of the small settings windows of the cycle displays and of the multiple date
+// searches: what their OK stores from what the user chose, and what they refuse. Expected texts:
+// the French string table; expected rules: the windows' documented edge cases (a period of 0 or
+// -3 years stored as 1, a "1" read as a ticked point and stored as "2", eleven planets laid out
+// six and five, equal stored planets opened as 5 or 6).
+#include "EssaiFrancais.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "predictive/CyclesDeuxPlanetes.h"
+#include "predictive/CyclesIndices.h"
+#include "predictive/MultiRecherches.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReglagesCyclesEssai : public EssaiFrancais {
+protected:
+    void SetUp() override
+    {
+        EssaiFrancais::SetUp();
+        m_ordre = OrdrePointsListe;
+        OrdrePointsListe = QStringLiteral("00010203040506070809");
+    }
+    void TearDown() override
+    {
+        OrdrePointsListe = m_ordre;
+        EssaiFrancais::TearDown();
+    }
+    QString m_ordre;
+};
+
+TEST(IndicesCycles, ElevenPlanetsStandSixAndFive)
+{
+    const struct {
+        int n, premiere;
+    } cas[] = {{11, 6}, {10, 6}, {1, 1}, {0, 0}, {2, 2}};
+    for (const auto& c : cas) EXPECT_EQ(IndicesCycles::BoitesPremiereColonne(c.n), c.premiere) << c.n;
+}
+
+TEST_F(ReglagesCyclesEssai, ThePlanetaryIndexStoresThePeriodDisplayAndPlanetsOnOk)
+{
+    const struct {
+        QString duree;
+        int16_t presentation;     // ChxPres index, -1 none
+        int16_t annees, code172;  // stored
+    } cas[] = {
+        {QStringLiteral("0"), 1, 1, 0},       {QStringLiteral("-3"), 2, 1, -5},
+        {QString(), -1, 1, -4},               {QStringLiteral("12"), 0, 12, -4},
+        {QStringLiteral("32767"), 1, 32767, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.duree.toStdString());
+        OptStr[21] = QString(60, u'0');
+        OptStr[21][1] = u'1';
+        OptInt[113] = 1;
+        OptInt[171] = 7;
+        IndicesCycles::Modele m;
+        m.Charger();
+        ASSERT_EQ(m.planetes.size(), 10u);
+        EXPECT_EQ(m.planetes[0].code, 0);
+        EXPECT_FALSE(m.planetes[0].coche);
+        EXPECT_TRUE(m.planetes[1].coche);
+        EXPECT_TRUE(m.NordSudVisible());
+        m.duree = c.duree;
+        m.presentation = c.presentation;
+        m.planetes[3].coche = true;
+        m.coordonnee = 0;
+        ASSERT_FALSE(m.Enregistrer().has_value());
+        EXPECT_EQ(OptInt[175], c.annees);
+        EXPECT_EQ(OptInt[172], c.code172);
+        EXPECT_EQ(TypeDisposition, c.code172);
+        EXPECT_EQ(OptInt[113], 0);
+        EXPECT_EQ(OptInt[171], 0);
+        EXPECT_EQ(OptStr[21].left(5), QStringLiteral("02020"));
+    }
+}
+
+TEST_F(ReglagesCyclesEssai, ThePlanetaryIndexRefusesAWrongDateOrLengthAndStoresNothing)
+{
+    const struct {
+        QString date, duree, message, champ;
+    } cas[] = {
+        {QStringLiteral("31.13.2024"), QStringLiteral("5"), QStringLiteral("Date incorrecte."),
+         QStringLiteral("TxtDat")},
+        {QStringLiteral("abc"), QStringLiteral("5"), QStringLiteral("Date incorrecte."), QStringLiteral("TxtDat")},
+        {QStringLiteral("15.03.2024"), QStringLiteral("40000"),
+         QStringLiteral("La durée doit être un nombre entier, 32767 au plus."), QStringLiteral("TxtDur")},
+        {QStringLiteral("15.03.2024"), QStringLiteral("dix"),
+         QStringLiteral("La durée doit être un nombre entier, 32767 au plus."), QStringLiteral("TxtDur")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.date.toStdString() + " " + c.duree.toStdString());
+        OptInt[175] = 9;
+        OptInt[172] = 3;
+        const QString points = OptStr[21];
+        const double jour = JourJulienSlot[1];
+        IndicesCycles::Modele m;
+        m.Charger();
+        m.date = c.date;
+        m.duree = c.duree;
+        m.presentation = 1;
+        for (auto& p : m.planetes) p.coche = !p.coche;
+        const auto refus = m.Enregistrer();
+        ASSERT_TRUE(refus.has_value());
+        EXPECT_EQ(refus->message, c.message);
+        EXPECT_EQ(refus->champ, c.champ);
+        EXPECT_EQ(OptInt[175], 9);
+        EXPECT_EQ(OptInt[172], 3);
+        EXPECT_EQ(OptStr[21], points);
+        EXPECT_EQ(JourJulienSlot[1], jour);
+    }
+}
+
+TEST_F(ReglagesCyclesEssai, TheMultipleSearchRowsFollowTheStartCodeAndWhatCanRun)
+{
+    const auto tout = [](int16_t) { return true; };
+    const struct {
+        int32_t code;
+        std::function<bool(int16_t)> disponible;
+        QString visibles;   // "x" per shown row
+    } cas[] = {
+        {0, tout, QStringLiteral("xx.xxxxxxxxx..")},
+        {300, tout, QStringLiteral("xxx.xxxxxxxx..")},
+        {92, tout, QStringLiteral("xxx.xxxxxxxxxx")},
+        {0, [](int16_t c) { return c != 112 && c != 113; }, QStringLiteral(".x.xxxxx.xxx..")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        OptStr[8] = QString(14, u'1');
+        MultiRecherches::Modele m;
+        m.Charger(296, c.code, c.disponible);
+        QString vus;
+        for (const auto& l : m.lignes) vus += l.visible ? u'x' : u'.';
+        EXPECT_EQ(vus, c.visibles);
+        // A hidden row never gives a "1", even when the choice string had one.
+        const MultiRecherches::Resultat r = m.Enregistrer();
+        EXPECT_FALSE(r.annule);
+        QString attendu = c.visibles;
+        attendu.replace(u'x', u'1').replace(u'.', u' ');
+        EXPECT_EQ(r.selection, attendu);
+    }
+    MultiRecherches::Modele m;
+    m.Charger(296, 92, tout);
+    EXPECT_EQ(m.lignes[12].legende, QStringLiteral("des Transits (Transit/Natal) 1 Converses"));
+    EXPECT_EQ(m.lignes[13].legende, QStringLiteral("des Cycles Vrais ou Transits (Transit/Transit) Converses"));
+}
+
+TEST_F(ReglagesCyclesEssai, NoRowTickedIsCancelAndCommand349KeepsOneOfTheFirstEight)
+{
+    const auto tout = [](int16_t) { return true; };
+    OptStr[8] = QString(14, u'1');
+    MultiRecherches::Modele m;
+    m.Charger(296, 0, tout);
+    for (int i = 0; i < MultiRecherches::kLignes; ++i) m.Cocher(i, false);
+    const MultiRecherches::Resultat vide = m.Enregistrer();
+    EXPECT_TRUE(vide.annule);
+    EXPECT_EQ(vide.selection, QString(14, u' '));
+
+    OptInt[58] = 0;
+    MultiRecherches::Modele u;
+    u.Charger(349, 0, tout);
+    for (const auto& l : u.lignes) EXPECT_FALSE(l.coche);   // every box starts unticked
+    u.Cocher(9, true);      // row 10: clears rows 1 to 8, none ticked yet
+    u.Cocher(1, true);
+    u.Cocher(4, true);      // clears row 2, keeps row 10
+    u.affichage = 1;
+    const MultiRecherches::Resultat r = u.Enregistrer();
+    EXPECT_EQ(r.selection, QStringLiteral("    1    1    "));
+    EXPECT_EQ(r.commandeCarte, 359);   // the last ticked row in row order
+    EXPECT_EQ(OptInt[58], 2);
+}
+
+TEST(CyclesDeuxPlanetes, EqualStoredPlanetsOpenAsTwoDifferentOnes)
+{
+    const struct {
+        int16_t p1, p2, o1, o2;
+    } cas[] = {{5, 5, 6, 5}, {3, 3, 5, 3}, {2, 7, 2, 7}, {6, 5, 6, 5}};
+    for (const auto& c : cas) {
+        const auto [a, b] = CyclesDeuxPlanetes::PlanetesOuverture(c.p1, c.p2);
+        EXPECT_EQ(a, c.o1) << c.p1 << " " << c.p2;
+        EXPECT_EQ(b, c.o2) << c.p1 << " " << c.p2;
+    }
+}
+
+TEST_F(ReglagesCyclesEssai, TheTwoPlanetCycleKeepsTheLastTwoPlanetsAndItsDurationRange)
+{
+    const struct {
+        QString duree;
+        int16_t stockee;
+    } cas[] = {{QStringLiteral("24"), 24}, {QStringLiteral("31999"), 31999}, {QStringLiteral("40000"), 7},
+               {QStringLiteral("0"), 7},   {QStringLiteral("x"), 7},          {QStringLiteral("1,4"), 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.duree.toStdString());
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 356;   // the clicks store the planets at once
+        OptInt[84] = 2;
+        OptInt[85] = 7;
+        OptInt[86] = 7;
+        CyclesDeuxPlanetes::Modele m;
+        m.Charger(356);
+        CodeDemarrage = code;
+        ASSERT_GE(m.codes.size(), 10u);
+        EXPECT_TRUE(m.Coche(2));
+        EXPECT_TRUE(m.Coche(7));
+        m.Cliquer(4);   // replaces Mercury, the older
+        m.Cliquer(7);   // a ticked planet stays ticked
+        EXPECT_FALSE(m.Coche(2));
+        EXPECT_TRUE(m.Coche(4));
+        EXPECT_TRUE(m.Coche(7));
+        EXPECT_EQ(OptInt[84], 4);   // stored at the click
+        EXPECT_EQ(OptInt[85], 7);
+        m.duree = c.duree;
+        ASSERT_FALSE(m.Enregistrer().has_value());
+        EXPECT_EQ(OptInt[86], c.stockee);
+    }
+    // Cancel puts back the planets stored on opening.
+    OptInt[84] = 2;
+    OptInt[85] = 2;
+    CyclesDeuxPlanetes::Modele m;
+    m.Charger(356);
+    m.Cliquer(3);
+    m.Annuler();
+    EXPECT_EQ(OptInt[84], 2);
+    EXPECT_EQ(OptInt[85], 2);
+}
+
+TEST_F(ReglagesCyclesEssai, TheTwoPlanetCycleRefusesAWrongDateBeforeStoringAnything)
+{
+    OptInt[84] = 2;
+    OptInt[85] = 7;
+    OptInt[86] = 7;
+    const double jour = JourJulienSlot[1];
+    CyclesDeuxPlanetes::Modele m;
+    m.Charger(0);
+    m.Cliquer(4);
+    m.duree = QStringLiteral("30");
+    m.date = QStringLiteral("00.01.2024");
+    const auto refus = m.Enregistrer();
+    ASSERT_TRUE(refus.has_value());
+    EXPECT_EQ(refus->message, QStringLiteral("Date incorrecte."));
+    EXPECT_EQ(refus->titre, QStringLiteral("Dates des Cycles de deux planètes"));
+    EXPECT_EQ(refus->champ, QStringLiteral("TxtDat"));
+    EXPECT_EQ(OptInt[84], 2);
+    EXPECT_EQ(OptInt[86], 7);
+    EXPECT_EQ(JourJulienSlot[1], jour);
+}
+
+}  // namespace
