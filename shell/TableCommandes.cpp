@@ -12,6 +12,7 @@
 #include "options/OptionsVoisins.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/GestionLangue.h"
+#include "texts/ModulesTexte.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,15 @@ bool LireTerme(const QString& texte, Terme& t, QString& erreur)
         erreur = QStringLiteral("\"fichier\" needs P: or D: and a pattern");
         return false;
     }
+    if (cle == QStringLiteral("module")) {
+        t.genre = G::Module;
+        if (mots.size() == 2) {
+            t.motif = mots[1];
+            return true;
+        }
+        erreur = QStringLiteral("\"module\" needs a module name");
+        return false;
+    }
     erreur = QStringLiteral("unknown condition \"%1\"").arg(cle);
     return false;
 }
@@ -190,6 +200,10 @@ bool TermeRempli(const Terme& t)
     case G::Ecoles: return Services.EcolesDisponibles && Services.EcolesDisponibles();
     case G::Langue: return Contient(t.valeurs, LangueCourante);
     case G::Fichier: return FichierPresent(t.dossier, t.motif);
+    case G::Module: {
+        const QString nom = MotifComplete(t.motif);
+        return !nom.isEmpty() && !GestionShowTextes::TrouverFichierModule(nom).isEmpty();
+    }
     case G::DocumentsPdf: return Services.NombreDocumentsPdf && Services.NombreDocumentsPdf() > 0;
     case G::FichiersOptions: return static_cast<bool>(OptionsVoisins::services.DialogueFichierOptions);
     }

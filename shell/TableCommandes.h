@@ -45,6 +45,7 @@ struct Terme {
         Ecoles,            // the list of school presets is not empty
         Langue,            // the interface language is one of `valeurs`
         Fichier,           // a file matching `motif` exists in `dossier`
+        Module,            // the text module `motif` is found where the texts look for it
         DocumentsPdf,      // at least one PDF document is listed
         FichiersOptions,   // the options-file dialog (copy or delete a file) is installed
     };
@@ -54,6 +55,8 @@ struct Terme {
     // wildcards "*" and "?" and the fields {LL} (interface language code), {LT} (code of the
     // texts' language), {LH} (code of the planetary-figure texts' language), {Tn} (text n),
     // {Mn} (three-letter code of text module n) and {MANUEL} (the PDF manual's name).
+    // Module: `motif` is a module's name with its language code (fields as above), looked up as
+    // the texts look for it: the user's edited copy in Velmor_Rtf first, then the program's.
     QChar dossier;
     QString motif;
 };

@@ -11,6 +11,7 @@
 #include "options/Options.h"
 #include "texts/Abreviations.h"
 #include "texts/ConstructionNatale.h"
+#include "texts/ConstructionsCartes.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/GenerationRtf.h"
@@ -30,11 +31,17 @@ bool DansClasse(const char* classe, int16_t commande)
     return c && c(QString::fromLatin1(classe), commande);
 }
 
-// The globals a creation changes, put back on every way out.
+// The globals a creation or its builders change, put back on every way out (a builder that
+// throws or stops half-way included): the chart slots and command state the builders set for
+// their own charts, the aspect slots, the age field, the titles option, the text language and
+// module, the display mode.
 struct GardeCreation {
     int16_t aspects[2];
     int16_t slot;
     QString champ;
+    int16_t slotCourant = SlotCourant, commande = CommandeCourante, carte = CommandeCarte;
+    int16_t mode = ModeAffichage, titres = OptInt[14], langue = LangueTextes;
+    QString module = NomModuleTexte, fichier = FichierTexteCourant;
     GardeCreation(int16_t s) : aspects{SlotsAspects[0], SlotsAspects[1]}, slot(s), champ(ComplementsSlot[size_t(s)].Codage1)
     {
         GenerationTexteEnCours = true;
@@ -43,7 +50,18 @@ struct GardeCreation {
     ~GardeCreation()
     {
         ComplementsSlot[size_t(slot)].Codage1 = champ;
+        SlotCourant = slotCourant;
+        CommandeCourante = commande;
+        CommandeCarte = carte;
+        ModeAffichage = mode;
+        OptInt[14] = titres;
+        NomModuleTexte = module;
+        FichierTexteCourant = fichier;
         if (LangueCourante == 2) InitAbreviations(LangueCourante);
+        if (LangueTextes != langue) {
+            LangueTextes = langue;
+            InitAbreviations(LangueTextes);
+        }
         GenerationTexteEnCours = false;
         AstuceEnAttente.clear();
         SlotsAspects[0] = aspects[0];
@@ -68,8 +86,8 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
     QString copie = ServicesEntete.LigneChoix ? ServicesEntete.LigneChoix(LigneChoixModule) : QString();
     if ((FamilleTextes == 0 || FamilleTextes == 1) && !copie.contains(u'1')) return 0;
 
-    SlotCourant = 0;
     const GardeCreation garde(0);
+    SlotCourant = 0;
     if (commande == 624) CommandeCourante = 78;
     ASTHEME::CalculerThemeCommande(commande, 0);
     if (commande == 466) {
@@ -91,7 +109,16 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
     bool entete = OptInt[183] != 0;
     int16_t genre = -1;
     int16_t paragraphes = 0;
-    if ((FamilleTextes == 1 || FamilleTextes == 2) && EstCommandeNatale(commande)) {
+    const bool generique = FamilleTextes == 1 || FamilleTextes == 2;
+    if (generique && (commande == 422 || commande == 442)) {
+        AjouterClefsComparaison();
+        genre = 2;
+    } else if (generique && (commande == 423 || commande == 443)) {
+        AjouterClefsRevolution();
+        genre = 3;
+    } else if (generique && commande == 425) {
+        AjouterClefsMonomeres();
+    } else if (generique && EstCommandeNatale(commande)) {
         entete = copie.startsWith(u'1');
         while (copie.contains(u'1') && FC::TestInterruption()) {
             const int16_t g = int16_t(copie.indexOf(u'1'));

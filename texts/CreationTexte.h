@@ -5,13 +5,17 @@
 // and 2 here), writes it as rich text (GenerationRtf.h), hands the file to the family's text
 // window and puts back every global it changed. GenerationTexteEnCours is set while it runs.
 //
-// The builders of the other text commands (comparison, solar return, dated texts, data texts,
-// strengths) and of the other families (author portraits, study engines, Uranian texts), the
-// key table round trip and the pictures of a text belong to parts not built: their requests give
-// an empty document.
+// Builders: the natal groups (421, 441), the comparison and its house overlays (422, 442), the
+// solar return (423, 443) and the degree symbols (425) of families 1 and 2. The dated texts, the
+// data texts, the strengths texts and the other families (author portraits, study engines,
+// Uranian texts) have builders of parts not built: their requests give an empty document. The
+// key table round trip and the pictures of a shown text are not built either.
+//
+// Every global a creation or its builders change (chart slots and commands, aspect slots, the
+// titles option, the text language and module, the display mode) is put back on every way out.
 //
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
-// the text windows answer AfficherTexteGenere (TextesFenetres::Installer).
+// the text windows answer AfficherTexteGenere and CalculerCarteTexte (TextesFenetres::Installer).
 
 #include <QString>
 #include <cstdint>
@@ -20,6 +24,10 @@
 namespace GestionShowTextes {
 
 struct ServicesCreationType {
+    // Command layer: computes the chart of a command for a text (CommandeCourante and
+    // CommandeCarte set to it, its chart levels, the chart trace, the calculation). Default: the
+    // slots are computed for the command as they are prepared now.
+    std::function<void(int16_t commande)> CalculerCarteTexte;
     // Text windows: shows the generated rich text (its RTF) in the family's text window under
     // the title. Default: nothing is shown.
     std::function<void(int16_t famille, const QString& titre, const QString& rtf)> AfficherTexteGenere;

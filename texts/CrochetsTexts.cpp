@@ -52,9 +52,10 @@ void DeclarerTexts()
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 1> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 2> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
+        CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
         CROCHET(t, AfficherTexteGenere, "nothing shown");
     }
 }

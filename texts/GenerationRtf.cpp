@@ -6,17 +6,22 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "techniques/ReglesTraditionnelles.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 #include "texts/RecherchesModules.h"
+#include "texts/Substitution.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 namespace GestionShowTextes {
 
@@ -48,6 +53,48 @@ QString MotEntete(bool impression, int16_t genre)
     return genre >= 0 && genre <= 3 ? QString::fromLatin1(montres[genre]) : QString();
 }
 
+// The upper-cased short name of the sign of a slot's Sun (texts 2946 to 2957, second form).
+QString SigneCourt(int16_t slot)
+{
+    const int16_t s = I8::SigneDeLongitude(LongitudePoint[size_t(slot)][0]);
+    const QStringList formes = Ressources::Texte(2946 + std::clamp<int16_t>(s, 0, 11)).split(u'|');
+    return formes.value(1, formes.value(0)).toUpper();
+}
+
+QString NomComplet(int16_t slot)
+{
+    const auto& n = ServicesEntete.NomCompletCarte;
+    return n ? n(slot) : QString();
+}
+
+// "/XY" and "/YX" of a study key become the names of the first and the second chart.
+QString AvecNomsCartes(QString clef)
+{
+    QString n1 = NomComplet(0), n2 = NomComplet(1);
+    if (n1.isEmpty()) n1 = u'(' + Ressources::Texte(1345) + u')';
+    if (n2.isEmpty()) n2 = u'(' + Ressources::Texte(1347) + u')';
+    return clef.replace(QStringLiteral("/XY"), n1).replace(QStringLiteral("/YX"), n2);
+}
+
+// A study key "K~aabb": the two sign numbers after "~" become the signs' names in |S1| and |S2|;
+// under command 438 the title "_TITID1" takes the header variables of the text.
+QString ClefSignesEtude(const QString& clef, int16_t genre, int16_t commande)
+{
+    const qsizetype p = clef.indexOf(u'~');
+    if (p < 1) return clef;
+    const QString avant = clef.left(p);
+    auto nom = [](const QString& n) {
+        bool ok = false;
+        const int s = n.toInt(&ok);
+        if (!ok || s < 0 || s > 11) return QString();
+        int16_t genreSigne = 18;
+        return GestionOptions::NomSigneCouleur(genreSigne, int16_t(s + 1), 4).Texte;
+    };
+    QString r = avant + QStringLiteral("|S1|") + nom(clef.mid(p + 1, 2)) + QStringLiteral("|S2|") + nom(clef.mid(p + 3, 2));
+    if (commande == 438 && avant == QStringLiteral("_TITID1")) r += ConstruireBalisesEntete(genre);
+    return r;
+}
+
 }  // namespace
 
 QString CheminTexteGenere() { return DossierLocal + QStringLiteral("Temp.rtf"); }
@@ -65,6 +112,8 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
         finRtf = GestionRTF::EstFichierRtf(FichierTexteCourant);
     }
     ModeAffichage = codeSortie;
+    ImageEntetePage1.clear();
+    ImageEntetePage2.clear();
     const bool impression = codeSortie == 15;
     const int16_t famille = FamilleTextes;
     const int16_t commande = CommandePrecedente;
@@ -82,34 +131,67 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
     QString mot = MotEntete(impression, genre);
     if (famille == 0) g.Ecrire(g.Lire(QStringLiteral("INTRO")));
     else if (famille == 3) mot = QStringLiteral("DONNEES");
+    else if (famille == 4)
+        g.Ecrire(g.Lire(QStringLiteral("MARQUE|EI|") + (impression ? QString() : QStringLiteral("Velmor 11"))));
     else if (famille != 4 && famille != 7) mot = Ressources::Texte(4183);
     if (commande == 624) entete = false;
     EtapeTraitement = QStringLiteral("B");
-    if (entete || (impression && famille != -1)) g.Ecrire(g.Lire(mot + ConstruireBalisesEntete(genre)));
+    if (entete || (impression && famille != -1)) {
+        QString variables = ConstruireBalisesEntete(genre);
+        if (famille == 4) {
+            variables += QStringLiteral("|IMG-SOL-SIG|SIG=") + SigneCourt(0);
+            if (commande == 466) variables += QStringLiteral("|IMG-SOL-SG2|SG2=") + SigneCourt(1);
+        }
+        g.Ecrire(g.Lire(mot + variables));
+        if (impression && famille == -1) g.Ecrire(QStringLiteral("<page>"));
+    }
 
     // The body, entry by entry.
     EtapeTraitement = QStringLiteral("C");
     QString titres, motsClefs;
+    int trouvesPortrait = 0;   // paragraphs found in an author portrait (family 0)
+    const bool etude = famille == 4 || famille == 6 || famille == 9 || famille == -1;
     const int sections = d.Dimensionne() ? int(d.NbClefs.size()) : 0;
+    QString derniereClef;
     for (int k = 0; k < sections && FC::TestInterruption(); ++k) {
-        for (int l = k == 0 ? premier : 1; l <= d.NbClefs[size_t(k)] && FC::TestInterruption(); ++l) {
+        const int debut = k == 0 ? premier : 1;
+        for (int l = debut; l <= d.NbClefs[size_t(k)] && FC::TestInterruption(); ++l) {
             QString clef = d.Clefs[size_t(k)].value(l);
             if (clef.isEmpty()) continue;
-            const bool sansTitres = (famille == 1 || famille == 2) && commande == 421;
-            if ((famille == 1 || famille == 2) && !clef.startsWith(u'~') && !clef.contains(QStringLiteral("|TI")) &&
-                donnees && !clef.isEmpty() && clef.back().isDigit()) {
-                SlotCourant = int16_t(clef.back().digitValue());
-                clef.chop(1);
+            derniereClef = clef;
+            // What the family does to the entry before it is read.
+            bool sansTitres = false;
+            QString intertitre;
+            if (famille == 0) {
+                sansTitres = k <= 5 || k == 9;
+                if (genre == 3) {
+                    sansTitres = true;
+                    g.Ecrire(QStringLiteral("\\par"));
+                }
+            } else if (famille == 1 || famille == 2) {
+                sansTitres = commande == 421;
+                if (!clef.startsWith(u'~') && !clef.contains(QStringLiteral("|TI")) && donnees &&
+                    clef.back().isDigit()) {
+                    SlotCourant = int16_t(clef.back().digitValue());
+                    clef.chop(1);
+                }
+            } else if (famille == 4) {
+                clef = ClefSignesEtude(clef, genre, commande);
+            } else if (famille == 9) {
+                clef += QStringLiteral("|T1|") + NomComplet(0);
             }
             const int16_t option14 = OptInt[14];
             if (sansTitres) FC::SetOptionOui(14, false);
+            const auto remettre14 = [&] {
+                if (sansTitres) OptInt[14] = option14;
+            };
             EtapeTraitement = QStringLiteral("D");
             if (clef.contains(QStringLiteral("|TI|")) && !donnees) {
                 if (!((commande == 442 || commande == 443) && !TitresTexteDemandes)) {
                     if (clef.startsWith(u'_')) clef.remove(0, 1);
                     titres += g.Lire(clef);
                 }
-                if (sansTitres) OptInt[14] = option14;
+                remettre14();
                 continue;
             }
             if (famille == 1 || famille == 2 || famille == -1) {
@@ -131,8 +213,64 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
                 g.Ecrire(clef.mid(1) + QStringLiteral("\\par "));
                 clef.clear();
             }
+            if (etude && !clef.isEmpty()) {
+                if (clef.contains(u'/')) clef = AvecNomsCartes(clef);
+                EtapeTraitement = QStringLiteral("E");
+                const QChar c = clef.front();
+                const QString reste = clef.mid(1);
+                if (c == u'\\') {
+                    // A page flush: the printed blocks are the page printer's; on screen the page
+                    // break stays a page break of the text.
+                    g.Ecrire(clef);
+                    clef.clear();
+                } else if (c == u'_') {
+                    clef = reste;
+                } else if (c == u'\u00a4') {
+                    if (CodeDemarrage == 966) g.Ecrire(QStringLiteral("<carte>") + reste + QStringLiteral("<page>"));
+                    else g.Ecrire(QStringLiteral("<page><carte>") + reste);
+                    clef.clear();
+                } else if (c == u'$' && famille != -1) {
+                    if (l == debut) {
+                        ImageEntetePage1 = reste;
+                        const QString suivante = d.Clefs[size_t(k)].value(l + 1);
+                        if (l + 1 <= d.NbClefs[size_t(k)] && suivante.startsWith(u'$')) {
+                            ImageEntetePage2 = suivante.mid(1);
+                            ++l;
+                        }
+                    } else {
+                        g.Ecrire(QStringLiteral("<$") + QString(reste).replace(u'$', kCRLF + QStringLiteral("<$")));
+                        g.Ecrire(QStringLiteral("\\par"));
+                    }
+                    clef.clear();
+                } else if (c == u'\u00a7') {
+                    g.Ecrire(reste);
+                    clef.clear();
+                } else if (c == u'|') {
+                    clef = QStringLiteral("UN LOGO|TI|") + GestionFontes::RemplacerCodesSymboles(reste);
+                } else if (c == u'?') {
+                    if (reste.startsWith(u'%')) {
+                        g.Ecrire(QStringLiteral("\\qc ") + reste.mid(1) + QStringLiteral("\\par"));
+                        g.sortie += QStringLiteral("\\ql ");
+                    } else {
+                        g.Ecrire(reste + QStringLiteral("\\par"));
+                    }
+                } else if (c == u'#') {
+                    g.Ecrire(g.Lire(QStringLiteral("UN TABLEAU|TB|") + reste));
+                } else if (c == u'~' && famille != -1) {
+                    clef = QStringLiteral("UNE CMDE|CD|") + reste;
+                } else if (c == u'@') {
+                    clef = QStringLiteral("UN TEXTE|TX|") + reste;
+                } else if (c == u'\u00a3') {
+                    clef = QStringLiteral("TEXTE SECTION|TS|") + reste;
+                } else if (famille == 4) {
+                    Messages::Afficher(QStringLiteral("Key ZV :") + clef, QString());
+                    g.Ecrire(clef + QStringLiteral("\\par"));
+                }
+            }
+            EtapeTraitement = QStringLiteral("D");
             QString texte;
-            if (!clef.isEmpty()) {
+            const bool lue = !clef.isEmpty();
+            if (lue) {
                 if (CodeDemarrage == 2001) {
                     bool trouve = false;
                     motsClefs += GestionRTF::LireTexteParClef(
@@ -141,17 +279,39 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
                 if (commande != 624 && AfficherClefsTextes)
                     clef += QStringLiteral("|TI| ") + d.Sources[size_t(k)].value(l);
                 texte = CodeDemarrage == 55 && AfficherClefsTextes ? clef : g.Lire(clef);
+                if (famille == -1 && clef.startsWith(QStringLiteral("FINALE|")) && l > 1 &&
+                    d.Clefs[size_t(k)].value(l - 1).startsWith(u'\u00a4')) {
+                    const qsizetype p = texte.indexOf(QStringLiteral("<page>"));
+                    if (p >= 0) texte.remove(p, 6);
+                }
             }
-            if (g.dernierTrouve) {
+            if (lue && g.dernierTrouve) {
                 if (!titres.isEmpty()) g.Ecrire(titres);
+                if (!intertitre.isEmpty()) g.Ecrire(QStringLiteral(" \\par ") + intertitre + QStringLiteral(" \\par"));
                 if (CodeDemarrage == 123) g.Ecrire(u'[' + clef + QStringLiteral("] \\par\\par"));
                 if (CodeDemarrage != 400) g.Ecrire(texte);
+                if (famille == 0) ++trouvesPortrait;
+                if (famille == 6 && !clef.contains(QStringLiteral(" INT")) &&
+                    !clef.contains(QStringLiteral(" SEPARATEUR")) && !clef.contains(QStringLiteral("NOTES")))
+                    VariablesScript[clef.startsWith(QStringLiteral("PRV"))   ? 2
+                                    : clef.startsWith(QStringLiteral("DIR")) ? 3
+                                                                             : 1] += 1;
             }
-            titres.clear();
-            if (sansTitres) OptInt[14] = option14;
+            if (lue) titres.clear();
+            remettre14();
             EtapeTraitement = QStringLiteral("E");
         }
     }
+
+    // The end of the text.
+    EtapeTraitement = QStringLiteral("F");
+    if (famille == -1 && !titres.isEmpty()) {
+        g.Ecrire(g.Lire(derniereClef));
+        titres.clear();
+    }
+    QString fin;
+    if (famille == 0 && genre == 1 && trouvesPortrait == 0) fin = QStringLiteral("NOTEXTE");
+    if (!fin.isEmpty()) g.Ecrire(g.Lire(fin));
 
     EtapeTraitement = QStringLiteral("G");
     if (CodeDemarrage == 2001)

@@ -5,18 +5,24 @@
 // section in order (titles held back until a paragraph is found after them, picture markers,
 // chart-slot changes, keys rewritten before reading), the keyword paragraphs and the RTF end.
 //
-// Built for the families whose keys the section builders and the Uranian texts make (1, 2, 3, 5)
-// and shown in a window (output code 14). The entry forms of the study engines and of the author
-// portraits (families -1, 0, 4, 6, 7, 9), the busy window and the page flushes of a printed text
-// belong to the generators and the printing that are not built: their entries are read as keys.
+// Every family's entry forms are read: the section builders' and Uranian texts' (1, 2, 3, 5), the
+// author portraits' (0, 7) and the study engines' (-1, 4, 6, 9: raw RTF and text lines, chart and
+// picture markers, logo, table, command, text and section paragraphs). A page break entry of a
+// printed study stays a page break of the text: the printed blocks, the busy window and the
+// page printer belong to the printing, which is not built.
 //
-// Owns EtapeTraitement and TitresTexteDemandes; installs no hook.
+// Owns EtapeTraitement, TitresTexteDemandes, ImageEntetePage1 and ImageEntetePage2; installs no
+// hook.
 
 #include <QString>
 #include <cstdint>
 
 // The stage of the generation, named in error messages ("A" preparation ... "G" closing).
 inline QString EtapeTraitement;
+// The pictures at the head of the printed pages of a study (the first entries "$" of a section),
+// read by the page printer.
+inline QString ImageEntetePage1;
+inline QString ImageEntetePage2;
 // The paragraph titles of comparison and solar-return texts (commands 442, 443) are wanted.
 inline bool TitresTexteDemandes = true;
 

@@ -212,6 +212,13 @@ TEST_F(TableCommandesTest, CommandsOfDocumentsNeedTheirFile)
     CodeDemarrage = 294;
     EXPECT_TRUE(AS1FO::TitreCommande(421));
     CodeDemarrage = 0;
+    // The natal module as the texts find it: the user's edited copy, or the program's own RTF.
+    Creer(DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf"));
+    EXPECT_TRUE(AS1FO::TitreCommande(421)) << "the user's copy in Velmor_Rtf counts";
+    EXPECT_FALSE(AS1FO::TitreCommande(422));
+    Creer(DossierProgramme + QStringLiteral("ComparaisonVelmorFR.rtf"));
+    EXPECT_TRUE(AS1FO::TitreCommande(422));
+    EXPECT_FALSE(AS1FO::TitreCommande(423)) << "the module of another text does not count";
     // Monomer degrees: a MONO_ file and the French interface.
     Creer(DossierProgramme + QStringLiteral("MONO_Belier.rii"));
     EXPECT_TRUE(AS1FO::TitreCommande(425));
@@ -223,7 +230,15 @@ TEST_F(TableCommandesTest, CommandsOfDocumentsNeedTheirFile)
     CodeDemarrage = 0;
     Creer(DossierProgramme + QStringLiteral("HlvTxBFR.dat"));
     EXPECT_TRUE(AS1FO::TitreCommande(463));
-    // Planetary figures: the module language takes the texts' language when not chosen.
+    // Planetary figures: the module language takes the texts' language when not chosen; the
+    // user's copy of the module in Velmor_Rtf is enough.
+    LangueModuleHlv = 0;
+    EXPECT_FALSE(AS1FO::TitreCommande(506));
+    Creer(DossierDocuments + QStringLiteral("Velmor_Rtf/HlvTxtFR.rtf"));
+    EXPECT_TRUE(AS1FO::TitreCommande(506));
+    QFile::remove(DossierDocuments + QStringLiteral("Velmor_Rtf/HlvTxtFR.rtf"));
+    LangueModuleHlv = 0;
+    EXPECT_FALSE(AS1FO::TitreCommande(506));
     LangueModuleHlv = 0;
     Creer(DossierProgramme + QStringLiteral("HlvTxtFR.dat"));
     EXPECT_TRUE(AS1FO::TitreCommande(506));

@@ -4,6 +4,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "texts/DocumentTexte.h"
 #include "texts/Abreviations.h"
@@ -11,6 +12,9 @@
 #include "texts/EnteteTexte.h"
 #include "texts/GenerationRtf.h"
 #include "texts/ModulesTexte.h"
+#include "texts/Substitution.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -27,6 +31,10 @@ const QString kModule = QStringLiteral(
     "Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\n"
     "_LUN CAN             \n"
     "Lune en Cancer.\\par\n"
+    "_UN TEXTE            \n"
+    "Texte : |TX\\par\n"
+    "_DEUX SIGNES         \n"
+    "De |S1 \\'e0 |S2.\\par\n"
     "_END\n"
     "}\n");
 
@@ -134,6 +142,93 @@ TEST_F(GenerationTexte, TheNatalTextOfTheChosenGroupsIsMadeAndHandedToItsWindow)
     EXPECT_TRUE(montre.contains(QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite."))) << qPrintable(montre);
     EXPECT_FALSE(montre.contains(QStringLiteral("Portrait de")));   // group 0 (the header) not chosen
     EXPECT_FALSE(GenerationTexteEnCours);
+}
+
+}  // namespace
+
+namespace {
+
+// The entry forms of the study engines: picture headers and markers, centred lines, raw RTF,
+// text paragraphs, chart markers, keys read without their "_", page breaks.
+TEST_F(GenerationTexte, TheStudyEntryFormsWriteTheirLines)
+{
+    FamilleTextes = 6;
+    CommandePrecedente = 0;
+    GestionRTF::InitDocument();
+    for (const char* k : {"$Entete1", "$Entete2", "$A$B", "?%Centre", "\u00a7\\b brut\\b0", "@bonjour",
+                          "\u00a4CarteNatale.Tmp", "_SOL BEL", "\\page"})
+        Clef(QString::fromUtf8(k));
+    VariablesScript[1] = VariablesScript[2] = VariablesScript[3] = 0;
+    EXPECT_TEXTE(Corps(false, -1), QStringLiteral("<$A\r\n<$B\r\n\\par\r\n"
+                                                  "\\qc Centre\\par\r\n\\ql \\b brut\\b0\r\n"
+                                                  "Texte : bonjour\\par\r\n\r\n"
+                                                  "<page><carte>CarteNatale.Tmp\r\n"
+                                                  "Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\r\n\r\n"
+                                                  "\\page\r\n"
+                                                  "\\par}\r\n"));
+    // The first two pictures of the section head the printed pages.
+    EXPECT_TEXTE(ImageEntetePage1, QStringLiteral("Entete1"));
+    EXPECT_TEXTE(ImageEntetePage2, QStringLiteral("Entete2"));
+    // Two paragraphs found, counted as the study's own paragraphs.
+    EXPECT_EQ(VariablesScript[1], 2);
+    EXPECT_EQ(VariablesScript[2] + VariablesScript[3], 0);
+}
+
+// A study key with two sign numbers after "~" names the signs (numbers 00 to 11) in its tags.
+TEST_F(GenerationTexte, AStudyKeyNamesItsTwoSigns)
+{
+    FamilleTextes = 4;
+    CommandePrecedente = 0;
+    GestionOptions::InitNomsZodiaque();   // the signs' names of the language, as at start-up
+    GestionRTF::InitDocument();
+    Clef(QStringLiteral("_DEUX SIGNES~0011"));
+    EXPECT_TEXTE(Corps(false, -1), QStringLiteral("De B\u00e9lier \\'e0 Poissons.\\par\r\n\r\n\\par}\r\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// A builder that fails half-way (its chart computation throws): the creation still puts back the
+// command state, the chart slot, the aspect slots and the titles option that it and its builder
+// changed, and ends its generation flag.
+TEST_F(GenerationTexte, ACreationPutsBackWhatItsBuilderChangedWhenTheBuilderFails)
+{
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    GestionShowTextes::InitAbreviations(1, true);
+    FamilleTextes = 1;
+    CommandePrecedente = 422;
+    CommandeCourante = CommandeCarte = 78;
+    SlotCourant = 1;
+    SlotsAspects[0] = 3;
+    SlotsAspects[1] = 1;
+    const int16_t titres = OptInt[14];
+    OptInt[14] = 0;
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto calcul = GestionShowTextes::ServicesCreation.CalculerCarteTexte;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("01"); };
+    GestionShowTextes::ServicesCreation.CalculerCarteTexte = [](int16_t) {
+        SlotsAspects[0] = 2;
+        OptInt[14] = 1;
+        SlotCourant = 2;
+        throw std::runtime_error("calcul");
+    };
+    EXPECT_THROW(GestionShowTextes::CreerTexte(14, QStringLiteral("Comparaison")), std::runtime_error);
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.CalculerCarteTexte = calcul;
+    EXPECT_EQ(CommandeCourante, 78);
+    EXPECT_EQ(CommandeCarte, 78);
+    EXPECT_EQ(SlotCourant, 1);
+    EXPECT_EQ(SlotsAspects[0], 3);
+    EXPECT_EQ(SlotsAspects[1], 1);
+    EXPECT_EQ(OptInt[14], 0);
+    EXPECT_EQ(ModeAffichage, 14);
+    EXPECT_FALSE(GenerationTexteEnCours);
+    OptInt[14] = titres;
+    CommandeCourante = CommandeCarte = 254;
+    SlotCourant = 0;
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The section builders of the texts of two charts and of the degree texts, for the program's own
+// modules and the older generic ones (families 1 and 2): the comparison of a second chart with the
+// natal one and its house overlays (commands 422, 442), the solar return read against the natal
+// chart (423, 443) and the symbols of the points' degrees (425). Each appends paragraph keys to
+// section 0 of the interpretation document, with a title entry before each key.
+//
+// Keys: A(p) the point's entry of the abbreviation table, S(s) the sign's, M(n) the house code;
+// "°" marks the natal chart (slot 0), "^" any other; an aspect ends with its class ("000", "+++",
+// "---") or, in the comparison of command 422, a square or an opposition with its angle ("090").
+//
+// The Ajouter* functions compute the chart of their command first; the Clefs* functions build the
+// keys from the slots as they are (the computed charts). Owns nothing; installs no hook.
+
+#include <cstdint>
+
+namespace GestionShowTextes {
+
+// Comparison: the aspects between the second chart (slot 2) and the natal one (slot 0), then for
+// command 442 the house overlays of groups 2 (natal points in the second chart's houses) and 3.
+void AjouterClefsComparaison();
+void ClefsComparaison();
+// Solar return: for each chosen return house (groups 2 to 13) its cusp in the natal houses
+// (group 14, the natal pass) and in its sign, the return points in that house with their natal
+// house and sign, and their aspects to the natal points (group 14) and to the return points
+// (group 15).
+void AjouterClefsRevolution();
+void ClefsRevolution();
+// Degree symbols: for each point of the text's point list and each chosen degree module, a
+// title with the point's name and the point's degree (1 to 360; 0 to 359 under start code 349).
+void AjouterClefsMonomeres();
+void ClefsMonomeres();
+
+}  // namespace GestionShowTextes
