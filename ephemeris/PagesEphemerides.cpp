@@ -2,6 +2,7 @@
 
 #include "astro/Nutation.h"
 #include "core/GestionDate.h"
+#include "ephemeris/Aspectarian.h"
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/FormatsPage.h"
@@ -39,6 +40,32 @@ void Ecrire(SurfaceDessin& s, double x, double y, const QString& t)
 void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t)
 {
     Ecrire(s, a + ((b - a) - s.TextWidth(t)) / 2, y, t);
+}
+
+// A text whose characters after a "^" are glyphs of the symbol font, the others in the text font.
+void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, double taille)
+{
+    s.SetCurrentX(static_cast<float>(x));
+    s.SetCurrentY(static_cast<float>(y));
+    QString simple;
+    auto vider = [&] {
+        if (simple.isEmpty()) return;
+        Police(s, kTexte, taille);
+        s.Print(simple);
+        simple.clear();
+    };
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] != u'^') {
+            simple += texte[i];
+            continue;
+        }
+        vider();
+        if (++i >= texte.size()) break;
+        Police(s, kSymboles, taille);
+        s.Print(QString(texte[i]));
+    }
+    vider();
+    Police(s, kTexte, taille);
 }
 
 // The page in page units, white, black pen and text.
@@ -83,7 +110,8 @@ void DessinerPageMois(SurfaceDessin& s)
 
     // Longitudes: day, weekday, sidereal time, rows 1-17.
     const double x0 = 4, largeurJour = 4, largeurSemaine = 4, largeurTemps = 11, largeurCorps = 8.6;
-    const double haut = 3.1;
+    const bool aspectarian = ChoixPageEph == 0;
+    const double haut = aspectarian ? 2.55 : 3.1;
     Police(s, kTexte, corps, true);
     Ecrire(s, x0 + largeurJour + largeurSemaine, y, QStringLiteral("T.S."));
     static const int kGlyphes[18] = {0, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 87, 88, 92, 91, 98};
@@ -149,13 +177,46 @@ void DessinerPageMois(SurfaceDessin& s)
         }
         y += haut * 0.75;
     }
+    if (aspectarian) {
+        // The month's aspectarian: 7 columns of 41 cells, the blank cells spread over the changes
+        // of day.
+        const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
+        const auto evenements = EvenementsMois(debut, fin);
+        std::vector<double> dates;
+        for (const auto& e : evenements) dates.push_back(e.date - kJ2000);
+        GestionDate::GetDat0(0, 0, debut - kJ2000);
+        const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
+        const auto grille = EpObjAff::RepartirLignesAspects(dates, 287, titre);
+        if (!grille.tient) qWarning("%s", qPrintable(grille.message.simplified()));
+        y += 1.5;
+        s.Line(static_cast<float>(x0), static_cast<float>(y), 161.0f, static_cast<float>(y));
+        y += 0.5;
+        const double pas = std::max(1.0, (243.0 - y) / 41), taille = TaillePour(s, pas * 0.95);
+        for (int cellule = 1; cellule <= 287; ++cellule) {
+            const int k = grille.grille[static_cast<size_t>(cellule)];
+            if (k <= 0 || k > static_cast<int>(evenements.size())) continue;
+            const int colonneGrille = (cellule - 1) / 41, ligneGrille = (cellule - 1) % 41;
+            EcrireSymboles(s, x0 + colonneGrille * 22.5, y + ligneGrille * pas,
+                           TexteEvenement(evenements[static_cast<size_t>(k - 1)], debut), taille);
+        }
+    }
     Police(s, kTexte, corps, false, true);
     Ecrire(s, x0, 246, Ressources::Texte(5328));
+}
+
+void PreparerAspectarian(int annee)
+{
+    if (ChoixPageEph != 0) return;
+    int16_t calendrier = CalendrierEphemerides;
+    const double debut = GestionDate::JourJ2000(calendrier, 1, 1, static_cast<float>(annee)) + kJ2000;
+    if (debut == DebutAspectarian && !EvenementsAspectarian.empty()) return;
+    GenererAspectarian(debut, debut + GestionDate::AnneeTropique);
 }
 
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier)
 {
     int pages = 0;
+    PreparerAspectarian(annee);
     for (int mois = premier; mois <= dernier; ++mois) {
         if (pages > 0) surface.NouvellePage();
         DemiPageEph = 0;
@@ -186,9 +247,9 @@ QString PreparerTable(const QString& texteLatitude, int16_t systeme, int annee, 
     table.obliquite = Nutation::GetObliquiteMoyenne(jour);
     table.systeme = systeme;
     FixerLatitudeMaxTable(systeme, table.obliquite);
-    const auto l = EpGenererEph::LireLatitude(texteLatitude, 90);
+    const auto l = ReglagesEph::LireLatitude(texteLatitude, 90);
     if (!l.valide) return Ressources::Texte(1551);
-    const QString message = EpGenererEph::MessageLatitude(l.valeur, LatitudeMaxTable, TexteLatitudeMaxTable);
+    const QString message = ReglagesEph::MessageLatitude(l.valeur, LatitudeMaxTable, TexteLatitudeMaxTable);
     if (!message.isEmpty()) return message;
     table.latitude = l.valeur;
     return {};

@@ -18,6 +18,9 @@ class SurfaceImprimante;
 
 namespace EpGenEphUser {
 
+// With the monthly page (content 0), the aspectarian of the year from 1 January, unless it is
+// already the one kept.
+void PreparerAspectarian(int annee);
 // Draws the month of slot DemiPageEph (already computed) on the surface, from a cleared page.
 void DessinerPageMois(SurfaceDessin& surface);
 // Computes and prints the months premier..dernier of a year (1-12), one page each, on a paper

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <cmath>
 
-namespace EpGenererEph {
+namespace ReglagesEph {
 
 Latitude LireLatitude(const QString& texte, float latitudeMax)
 {
@@ -105,4 +105,4 @@ void EnregistrerTable(int systeme, const QString& latitude, int minutes)
     s.setValue(Cle("MinLat"), minutes);
 }
 
-}  // namespace EpGenererEph
+}  // namespace ReglagesEph

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace EpGenererEph {
+namespace ReglagesEph {
 
 // A latitude text "45.30" (45° 30'), "45,30", "-12.30", "-0.30": valid when the degrees do not
 // exceed the whole part of the maximum and the minutes are below 60. The sign is the text's own,
@@ -50,4 +50,4 @@ Reglages LireReglages();
 void EnregistrerContenu(int laOuDe);
 void EnregistrerTable(int systeme, const QString& latitude, int minutes);
 
-}  // namespace EpGenererEph
+}  // namespace ReglagesEph

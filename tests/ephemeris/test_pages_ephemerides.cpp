@@ -12,6 +12,8 @@
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
 
+#include "ephemeris/Aspectarian.h"
+
 #include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -152,6 +154,57 @@ TEST(TexteLatitude, WholeAndFractionalDegrees)
     EXPECT_EQ(EpGenTable::TexteLatitude(45), QStringLiteral("45°"));
     EXPECT_EQ(EpGenTable::TexteLatitude(-33.5), QStringLiteral("33° 30'"));
     EXPECT_EQ(EpGenTable::TexteLatitude(48.85), QStringLiteral("48° 51'"));
+}
+
+}  // namespace
+
+namespace {
+
+// The aspectarian of 2024 from the transit engine: the new moon of 11 January and the conjunction
+// of Jupiter and Uranus of 21 April at the times astronomy-engine 2.1.19 gives
+// (tests/predictive/data/references_transits.tsv), each found in its month by the binary search;
+// the monthly page writes the cells of its month.
+TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
+{
+    ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
+    const auto& tous = EpGenEphUser::EvenementsAspectarian;
+    ASSERT_GT(tous.size(), 200u);
+    EXPECT_TRUE(std::is_sorted(tous.begin(), tous.end(), [](const auto& a, const auto& b) { return a.date < b.date; }));
+    struct Cas {
+        double debut, fin;   // Julian days of the month
+        int16_t a, b;
+        double jour;         // day number of the event
+    };
+    const Cas cas[] = {{2460310.5, 2460341.5, 0, 1, 8775.998571}, {2460401.5, 2460431.5, 5, 7, 8876.606864}};
+    int16_t codeConjonction = -1;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jour);
+        const auto mois = EpGenEphUser::EvenementsMois(c.debut, c.fin);
+        ASSERT_FALSE(mois.empty());
+        EXPECT_GE(mois.front().date, c.debut);
+        EXPECT_LT(mois.back().date, c.fin);
+        bool trouve = false;
+        for (const auto& e : mois)
+            if (((e.mobile == c.a && e.cible == c.b) || (e.mobile == c.b && e.cible == c.a)) &&
+                std::fabs(e.date - 2451545.0 - c.jour) < 0.01) {
+                trouve = true;
+                if (codeConjonction < 0) codeConjonction = e.evenement;
+                EXPECT_EQ(e.evenement, codeConjonction);
+            }
+        EXPECT_TRUE(trouve);
+    }
+
+    ChoixPageEph = 0;
+    EpGenEphUser::CalculerMoisDe(2024, 4);
+    SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+    EpGenEphUser::DessinerPageMois(surface);
+    const auto avril = EpGenEphUser::EvenementsMois(2460401.5, 2460431.5);
+    int cellules = 0;
+    for (const auto& p : surface.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() > 170)
+            ++cellules;
+    // Three glyphs a cell (moving point, aspect, target), every event of April written.
+    EXPECT_EQ(cellules, 3 * static_cast<int>(std::min<size_t>(avril.size(), 287)));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(ReglagesEphemerides, LatitudeTextsAsDegreesAPointAndMinutes)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
-        const auto r = EpGenererEph::LireLatitude(QString::fromLatin1(c.texte), c.maximum);
+        const auto r = ReglagesEph::LireLatitude(QString::fromLatin1(c.texte), c.maximum);
         EXPECT_EQ(r.valide, c.valide);
         if (c.valide) EXPECT_NEAR(r.valeur, c.valeur, 1e-9);
     }
@@ -41,13 +41,13 @@ TEST(ReglagesEphemerides, LatitudeTextsAsDegreesAPointAndMinutes)
 TEST(ReglagesEphemerides, MessagesAndCaptionsInFrench)
 {
     env_ephemerides::Preparer();
-    EXPECT_EQ(EpGenererEph::MessageAnnee(1900, 1900, 2100), QString());
-    EXPECT_EQ(EpGenererEph::MessageAnnee(2100, 1900, 2100), QStringLiteral("Les années doivent être comprises entre 1900 et 2099"));
-    EXPECT_EQ(EpGenererEph::MessageLatitude(70, 66.5604f, QStringLiteral("66.33")),
+    EXPECT_EQ(ReglagesEph::MessageAnnee(1900, 1900, 2100), QString());
+    EXPECT_EQ(ReglagesEph::MessageAnnee(2100, 1900, 2100), QStringLiteral("Les années doivent être comprises entre 1900 et 2099"));
+    EXPECT_EQ(ReglagesEph::MessageLatitude(70, 66.5604f, QStringLiteral("66.33")),
               QStringLiteral("Les latitudes doivent être comprises entre -66.33 et 66.33."));
-    EXPECT_EQ(EpGenererEph::MessageLatitude(-66.5, 66.5604f, QStringLiteral("66.33")), QString());
-    EXPECT_EQ(EpGenererEph::Titre(true, -3000, 3000), QStringLiteral("VELMOR Ephémérides -3000/+3000"));
-    EXPECT_EQ(EpGenererEph::Titre(false, 1900, 2100), QStringLiteral("VELMOR Tables des Maisons"));
+    EXPECT_EQ(ReglagesEph::MessageLatitude(-66.5, 66.5604f, QStringLiteral("66.33")), QString());
+    EXPECT_EQ(ReglagesEph::Titre(true, -3000, 3000), QStringLiteral("VELMOR Ephémérides -3000/+3000"));
+    EXPECT_EQ(ReglagesEph::Titre(false, 1900, 2100), QStringLiteral("VELMOR Tables des Maisons"));
 }
 
 // The viewer stops at the ends of the files' years instead of wrapping within the last year; the
@@ -68,32 +68,32 @@ TEST(ReglagesEphemerides, NavigationStopsAtTheEndsOfTheRange)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.annee * 100 + c.mois);
-        const auto r = EpGenererEph::MoisVoisin(c.annee, c.mois, c.sens, 1900, 2099);
+        const auto r = ReglagesEph::MoisVoisin(c.annee, c.mois, c.sens, 1900, 2099);
         EXPECT_EQ(r.annee, c.attenduAnnee);
         EXPECT_EQ(r.mois, c.attenduMois);
         EXPECT_EQ(r.change, c.change);
     }
-    EXPECT_EQ(EpGenererEph::PageVoisine(6, 1, 6), 1);
-    EXPECT_EQ(EpGenererEph::PageVoisine(1, -1, 6), 6);
-    EXPECT_EQ(EpGenererEph::PageVoisine(2, 1, 3), 3);
+    EXPECT_EQ(ReglagesEph::PageVoisine(6, 1, 6), 1);
+    EXPECT_EQ(ReglagesEph::PageVoisine(1, -1, 6), 6);
+    EXPECT_EQ(ReglagesEph::PageVoisine(2, 1, 3), 3);
 }
 
 TEST(ReglagesEphemerides, SettingsKeptPerUser)
 {
     QSettings().remove(QStringLiteral("Options"));
-    auto r = EpGenererEph::LireReglages();
+    auto r = ReglagesEph::LireReglages();
     EXPECT_EQ(r.systeme, 0);
     EXPECT_EQ(r.derniereLatitude, QStringLiteral("45"));
     EXPECT_EQ(r.minutes, 0);
-    EpGenererEph::EnregistrerTable(2, QStringLiteral("48.51"), 1);
-    EpGenererEph::EnregistrerContenu(0);
-    r = EpGenererEph::LireReglages();
+    ReglagesEph::EnregistrerTable(2, QStringLiteral("48.51"), 1);
+    ReglagesEph::EnregistrerContenu(0);
+    r = ReglagesEph::LireReglages();
     EXPECT_EQ(r.systeme, 2);
     EXPECT_EQ(r.derniereLatitude, QStringLiteral("48.51"));
     EXPECT_EQ(r.minutes, 1);
     EXPECT_EQ(r.laOuDe, 0);
     QSettings().setValue(QStringLiteral("Options/Systeme"), 27);
-    EXPECT_EQ(EpGenererEph::LireReglages().systeme, 0);
+    EXPECT_EQ(ReglagesEph::LireReglages().systeme, 0);
 }
 
 }  // namespace
