@@ -2,6 +2,7 @@
 
 #include "astro/Nutation.h"
 #include "core/GestionDate.h"
+#include "core/Messages.h"
 #include "ephemeris/Aspectarian.h"
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
@@ -187,7 +188,8 @@ void DessinerPageMois(SurfaceDessin& s)
         GestionDate::GetDat0(0, 0, debut - kJ2000);
         const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
         const auto grille = EpObjAff::RepartirLignesAspects(dates, 287, titre);
-        if (!grille.tient) qWarning("%s", qPrintable(grille.message.simplified()));
+        // More events than cells: the user is told, and the cells that exist are written.
+        if (!grille.tient) Messages::Afficher(grille.message);
         y += 1.5;
         s.Line(static_cast<float>(x0), static_cast<float>(y), 161.0f, static_cast<float>(y));
         y += 0.5;

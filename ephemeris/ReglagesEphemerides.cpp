@@ -17,17 +17,21 @@ Latitude LireLatitude(const QString& texte, float latitudeMax)
     const QString partieDegres = point >= 0 ? t.left(point) : t;
     int minutes = 0;
     if (point >= 0) {
-        QString m = t.mid(point + 1);
+        const QString m = t.mid(point + 1);
         qsizetype n = 0;
         while (n < m.size() && m[n].isDigit()) ++n;
-        minutes = m.left(n).isEmpty() ? 0 : m.left(n).toInt();
+        bool ok = true;
+        if (n > 0) minutes = m.left(n).toInt(&ok);
+        if (!ok) return r;
     }
-    bool ok = false;
     QString d = partieDegres;
     if (d.startsWith(u'+') || d.startsWith(u'-')) d.remove(0, 1);
-    const int degres = d.isEmpty() ? 0 : d.toInt(&ok);
-    if (!d.isEmpty() && !ok) return r;
     if (d.isEmpty() && point < 0) return r;
+    for (const QChar c : d)
+        if (!c.isDigit()) return r;
+    bool ok = true;
+    const int degres = d.isEmpty() ? 0 : d.toInt(&ok);
+    if (!ok) return r;
     r.valide = degres <= static_cast<int>(std::floor(latitudeMax)) && minutes < 60;
     r.valeur = (minutes / 60.0 + degres) * (negatif ? -1 : 1);
     return r;

@@ -29,6 +29,8 @@ TEST(ReglagesEphemerides, LatitudeTextsAsDegreesAPointAndMinutes)
         {"66.30", 66.56f, true, 66.5},
         {"48.51", 90, true, 48.85},
         {"abc", 90, false, 0},
+        {"45.99999999999999999", 90, false, 0},   // minutes beyond any number, not 0
+        {"+-5", 90, false, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
