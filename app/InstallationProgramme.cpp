@@ -42,6 +42,7 @@
 #include "windows/InstallationListesFenetres.h"
 #include "windows/InstallationRecherches.h"
 #include "windows/InstallationReglagesDates.h"
+#include "windows/InstallationEphemerides.h"
 #include "windows/InstallationTableaux.h"
 #include "windows/InstallationTextesFenetres.h"
 
@@ -87,6 +88,7 @@ void InstallerServicesFenetres()
     // The aspectarians of the transit engine (113, 186) among the table producers.
     ProducteursTransits::Installer();
     FenetresDispatch::Installer();
+    EphemeridesFenetres::Installer();
     Tableaux::Installer();
     Listes::Installer();
     ListesFenetres::Installer();

@@ -6,6 +6,10 @@
 //   TableauCommande --chart "<chart line as in a .gam file>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //
+// Command 549 writes the day positions of the user ephemeris for the days from --from to the day
+// before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
+// Pluto), whatever the chart.
+//
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
 // be computed, 2 on bad arguments (with a message on the standard error).
 #include "app/InstallationProgramme.h"
@@ -18,6 +22,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "ephemeris/TableauPositions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
@@ -73,7 +78,11 @@ int main(int argc, char** argv)
     // Only the aspectarians read a period; no table of this tool's commands reads a chart file yet:
     // say so rather than ignore them.
     const bool aspectarien = a.commande == 113 || a.commande == 186;
-    if (a.de.isValid() && !aspectarien)
+    // The day positions of the user ephemeris (549) are written for the days of the period.
+    const bool ephemerides = a.commande == 549;
+    if (ephemerides && !a.de.isValid())
+        return Erreur(QStringLiteral("command 549 needs a period (--from, --to)"), 2);
+    if (a.de.isValid() && !aspectarien && !ephemerides)
         return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
     if (!a.fichier.isEmpty())
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
@@ -129,6 +138,15 @@ int main(int argc, char** argv)
     }
     for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
 
+    if (ephemerides) {
+        QTextStream sortie(stdout);
+        DestinationTsv tsv(sortie);
+        GestionGrille::InstallerDestination(&tsv);
+        EpGenEphUser::EcrireTableauPositions(a.de, a.a);
+        GestionGrille::InstallerDestination(nullptr);
+        sortie.flush();
+        return tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("command 549 wrote no day"), 1);
+    }
     if (!ProducteursTableaux::EstProduit(a.commande))
         return Erreur(QStringLiteral("command %1 writes no table through this tool").arg(a.commande), 2);
     QTextStream sortie(stdout);

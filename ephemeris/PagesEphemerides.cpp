@@ -1,0 +1,370 @@
+#include "ephemeris/PagesEphemerides.h"
+
+#include "astro/Nutation.h"
+#include "core/GestionDate.h"
+#include "core/Messages.h"
+#include "ephemeris/Aspectarian.h"
+#include "core/Ressources.h"
+#include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/FormatsPage.h"
+#include "ephemeris/PositionsJour.h"
+#include "ephemeris/ReglagesEphemerides.h"
+#include "ephemeris/TableMaisons.h"
+#include "options/GestionOptionsNoms.h"
+#include "platform/SurfaceDessin.h"
+#include "platform/SurfaceImprimante.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDeg = 3.14159265358979323846 / 180;
+const QString kTexte = QStringLiteral("Arial Narrow");
+const QString kSymboles = QStringLiteral("VelmorA");
+
+void Police(SurfaceDessin& s, const QString& nom, double taille, bool gras = false, bool italique = false)
+{
+    s.Font().Name = nom;
+    s.Font().Size = static_cast<float>(taille);
+    s.Font().Bold = gras;
+    s.Font().Italic = italique;
+}
+
+void Ecrire(SurfaceDessin& s, double x, double y, const QString& t)
+{
+    s.SetCurrentX(static_cast<float>(x));
+    s.SetCurrentY(static_cast<float>(y));
+    s.Print(t);
+}
+
+void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t)
+{
+    Ecrire(s, a + ((b - a) - s.TextWidth(t)) / 2, y, t);
+}
+
+// A text whose characters after a "^" are glyphs of the symbol font, the others in the text font.
+void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, double taille)
+{
+    s.SetCurrentX(static_cast<float>(x));
+    s.SetCurrentY(static_cast<float>(y));
+    QString simple;
+    auto vider = [&] {
+        if (simple.isEmpty()) return;
+        Police(s, kTexte, taille);
+        s.Print(simple);
+        simple.clear();
+    };
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] != u'^') {
+            simple += texte[i];
+            continue;
+        }
+        vider();
+        if (++i >= texte.size()) break;
+        Police(s, kSymboles, taille);
+        s.Print(QString(texte[i]));
+    }
+    vider();
+    Police(s, kTexte, taille);
+}
+
+// The page in page units, white, black pen and text.
+void CommencerPage(SurfaceDessin& s)
+{
+    s.SetBackColor(0xFFFFFF);
+    s.Cls();
+    s.Scale(0, 0, 165, 250);
+    s.SetForeColor(0);
+    s.SetFontTransparent(true);
+    s.SetFillStyle(StyleRemplissage::Transparent);
+    s.SetDrawWidth(1);
+}
+
+// Font size that gives a line of `hauteur` page units on this surface.
+double TaillePour(const SurfaceDessin& s, double hauteur)
+{
+    const double pixels = hauteur * std::fabs(s.PixelsParUniteY());
+    return std::max(2.0, pixels * 72.0 / std::max(1.0, s.ResolutionY()) * 0.8);
+}
+
+}  // namespace
+
+namespace EpGenEphUser {
+
+void DessinerPageMois(SurfaceDessin& s)
+{
+    const size_t slot = static_cast<size_t>(DemiPageEph);
+    CommencerPage(s);
+    const double corps = TaillePour(s, 2.6);
+    double y = 6;
+    Police(s, kTexte, TaillePour(s, 3.2), true);
+    for (int i = 0; i < NombreEntetesPage[slot]; ++i) {
+        Ecrire(s, 8, y, EntetesPage[slot][static_cast<size_t>(i)]);
+        y += 3.6;
+        if (i == 1) Police(s, kTexte, TaillePour(s, 3.0));
+    }
+    y = std::max(y, 28.0);
+    const int jours = static_cast<int>(FinMoisEph[slot] - DebutMoisEph[slot]) + 1;
+    GestionDate::GetDat0(0, 0, DebutMoisEph[slot] - kJ2000);
+    const int premierJourSemaine = JourSemDat;   // 0 Sunday
+
+    // Longitudes: day, weekday, sidereal time, rows 1-17.
+    const double x0 = 4, largeurJour = 4, largeurSemaine = 4, largeurTemps = 11, largeurCorps = 8.6;
+    const bool aspectarian = ChoixPageEph == 0;
+    const double haut = aspectarian ? 2.55 : 3.1;
+    Police(s, kTexte, corps, true);
+    Ecrire(s, x0 + largeurJour + largeurSemaine, y, QStringLiteral("T.S."));
+    static const int kGlyphes[18] = {0, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 87, 88, 92, 91, 98};
+    const double xCorps = x0 + largeurJour + largeurSemaine + largeurTemps;
+    Police(s, kSymboles, corps);
+    for (int ligne = 1; ligne <= 17; ++ligne)
+        Centrer(s, xCorps + (ligne - 1) * largeurCorps, xCorps + ligne * largeurCorps, y, QChar(kGlyphes[ligne]));
+    y += haut;
+    s.Line(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(xCorps + 17 * largeurCorps),
+           static_cast<float>(y));
+    y += 0.5;
+    std::array<int, 18> signes;
+    signes.fill(-1);
+    for (int j = 1; j <= jours; ++j) {
+        const auto& p = PositionsJour[static_cast<size_t>(j)];
+        Police(s, kTexte, corps);
+        Ecrire(s, x0, y, QString::number(j));
+        Ecrire(s, x0 + largeurJour, y, EpObjAff::AbreviationJourSemaine(LangueCourante, (premierJourSemaine + j) % 7));
+        // Whole hours, minutes and seconds of time.
+        const double heures = p[0][slot];
+        const int h = static_cast<int>(heures), m = static_cast<int>((heures - h) * 60),
+                  sec = static_cast<int>(std::floor(((heures - h) * 60 - m) * 60 + 1e-9));
+        Ecrire(s, x0 + largeurJour + largeurSemaine, y,
+               QStringLiteral("%1 %2 %3").arg(h, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')).arg(sec, 2, 10, QChar(u'0')));
+        for (int ligne = 1; ligne <= 17; ++ligne) {
+            const double v = p[static_cast<size_t>(ligne)][slot];
+            const double x = xCorps + (ligne - 1) * largeurCorps;
+            if (v == kSansPositionEph) continue;
+            const auto f = EpObjAff::FormaterLongitudeSigne(v);
+            if (f.signe != signes[static_cast<size_t>(ligne)]) {
+                Police(s, kSymboles, corps);
+                Ecrire(s, x, y, QChar(65 + f.signe));
+                signes[static_cast<size_t>(ligne)] = f.signe;
+                Police(s, kTexte, corps);
+            }
+            QString cellule = f.degres + u' ' + f.minutes;
+            if (ligne > 2 && MarquesJour[static_cast<size_t>(j)][static_cast<size_t>(ligne)][slot]) cellule += u'R';
+            Ecrire(s, x + 1.8, y, cellule);
+        }
+        y += haut;
+    }
+    y += 2;
+
+    // Declinations of the Sun to Pluto.
+    Police(s, kSymboles, corps);
+    const double xDecl = x0 + largeurJour + largeurSemaine;
+    const double largeurDecl = 12;
+    for (int ligne = 1; ligne <= 10; ++ligne)
+        Centrer(s, xDecl + (ligne - 1) * largeurDecl, xDecl + ligne * largeurDecl, y, QChar(kGlyphes[ligne]));
+    y += haut;
+    s.Line(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(xDecl + 10 * largeurDecl),
+           static_cast<float>(y));
+    y += 0.5;
+    const QString nord = Ressources::Texte(3013), sud = Ressources::Texte(2096);
+    Police(s, kTexte, corps * 0.9);
+    for (int j = 1; j <= jours; ++j) {
+        Ecrire(s, x0, y, QString::number(j));
+        for (int ligne = 1; ligne <= 10; ++ligne) {
+            if (PositionsJour[static_cast<size_t>(j)][static_cast<size_t>(ligne)][slot] == kSansPositionEph) continue;
+            const double d = DeclinaisonsJour[static_cast<size_t>(j)][static_cast<size_t>(ligne)][slot];
+            const auto f = EpObjAff::FormaterDegresMinutes(d);
+            Ecrire(s, xDecl + (ligne - 1) * largeurDecl + 1, y, f.degres + (d < 0 ? sud : nord) + f.minutes);
+        }
+        y += haut * 0.75;
+    }
+    if (aspectarian) {
+        // The month's aspectarian: 7 columns of 41 cells, the blank cells spread over the changes
+        // of day.
+        const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
+        const auto evenements = EvenementsMois(debut, fin);
+        std::vector<double> dates;
+        for (const auto& e : evenements) dates.push_back(e.date - kJ2000);
+        GestionDate::GetDat0(0, 0, debut - kJ2000);
+        const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
+        const auto grille = EpObjAff::RepartirLignesAspects(dates, 287, titre);
+        // More events than cells: the user is told, and the cells that exist are written.
+        if (!grille.tient) Messages::Afficher(grille.message);
+        y += 1.5;
+        s.Line(static_cast<float>(x0), static_cast<float>(y), 161.0f, static_cast<float>(y));
+        y += 0.5;
+        const double pas = std::max(1.0, (243.0 - y) / 41), taille = TaillePour(s, pas * 0.95);
+        for (int cellule = 1; cellule <= 287; ++cellule) {
+            const int k = grille.grille[static_cast<size_t>(cellule)];
+            if (k <= 0 || k > static_cast<int>(evenements.size())) continue;
+            const int colonneGrille = (cellule - 1) / 41, ligneGrille = (cellule - 1) % 41;
+            EcrireSymboles(s, x0 + colonneGrille * 22.5, y + ligneGrille * pas,
+                           TexteEvenement(evenements[static_cast<size_t>(k - 1)], debut), taille);
+        }
+    }
+    Police(s, kTexte, corps, false, true);
+    Ecrire(s, x0, 246, Ressources::Texte(5328));
+}
+
+void PreparerAspectarian(int annee)
+{
+    if (ChoixPageEph != 0) return;
+    int16_t calendrier = CalendrierEphemerides;
+    const double debut = GestionDate::JourJ2000(calendrier, 1, 1, static_cast<float>(annee)) + kJ2000;
+    if (debut == DebutAspectarian && !EvenementsAspectarian.empty()) return;
+    GenererAspectarian(debut, debut + GestionDate::AnneeTropique);
+}
+
+int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier)
+{
+    int pages = 0;
+    PreparerAspectarian(annee);
+    for (int mois = premier; mois <= dernier; ++mois) {
+        if (pages > 0) surface.NouvellePage();
+        DemiPageEph = 0;
+        CalculerMoisDe(annee, mois);
+        DessinerPageMois(surface);
+        ++pages;
+    }
+    return pages;
+}
+
+}  // namespace EpGenEphUser
+
+namespace EpGenTable {
+
+QString TexteLatitude(double latitude)
+{
+    const double a = std::fabs(latitude);
+    if (a == std::floor(a)) return QString::number(static_cast<int>(a)) + QStringLiteral("°");
+    const int degres = static_cast<int>(std::floor(a + 0.00001));
+    const int minutes = static_cast<int>(std::floor((a - degres) * 60 + 0.5));
+    return QString::number(degres) + QStringLiteral("° ") + QString::number(minutes).rightJustified(2, u'0') + u'\'';
+}
+
+QString PreparerTable(const QString& texteLatitude, int16_t systeme, int annee, Table& table)
+{
+    int16_t calendrier = -1;
+    const double jour = GestionDate::JourJ2000(calendrier, 1, 7, static_cast<float>(annee));
+    table.obliquite = Nutation::GetObliquiteMoyenne(jour);
+    table.systeme = systeme;
+    FixerLatitudeMaxTable(systeme, table.obliquite);
+    const auto l = ReglagesEph::LireLatitude(texteLatitude, 90);
+    if (!l.valide) return Ressources::Texte(1551);
+    const QString message = ReglagesEph::MessageLatitude(l.valeur, LatitudeMaxTable, TexteLatitudeMaxTable);
+    if (!message.isEmpty()) return message;
+    table.latitude = l.valeur;
+    return {};
+}
+
+int PremierDegreBloc(const Table& table, int page, int bloc)
+{
+    const int r = 180 / std::max(1, table.nombrePages);
+    return (page - 1) * 2 * r + bloc * r;
+}
+
+bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
+{
+    CommencerPage(s);
+    const int r = 180 / std::max(1, table.nombrePages);
+    // Columns: codes 0-2 cusps 10-12, 3 cusp 1, 4-5 cusps 2-3, 6 the Ascendant, 7 the MC.
+    std::vector<int> colonnes;
+    switch (table.systeme) {
+    case 5: colonnes = {0, 1, 2, 6, 4, 5, 7}; break;
+    case 6: case 7: case 13: case 15: case 16: case 17: colonnes = {0, 1, 2, 3, 4, 5, 6, 7}; break;
+    case 14: colonnes = {0, 1, 2, 3, 4, 5, 6}; break;
+    default: colonnes = {0, 1, 2, 6, 4, 5}; break;
+    }
+    static const int kEntree[8] = {9, 10, 11, 0, 1, 2, 12, 13};
+    static const char* const kHaut[6] = {"10", "11", "12", "1", "2", "3"};
+    static const char* const kBas[6] = {"4", "5", "6", "7", "8", "9"};
+    const double taille = TaillePour(s, r > 30 ? 1.5 : 2.8);
+    const double largeurBloc = 78, xBlocs[2] = {4, 83};
+    const double largeurTemps = 16;
+    const double largeurColonne = (largeurBloc - largeurTemps) / static_cast<double>(colonnes.size());
+    const double e = (r > 30 ? 190.0 : 200.0) / (r + 16);
+    bool grise = false;
+    const QString nord = Ressources::Texte(3013), sud = Ressources::Texte(2096);
+    const QString latitude = TexteLatitude(table.latitude);
+
+    Police(s, kTexte, taille, false, true);
+    const QString titre = Ressources::Texte(4727).toUpper() + u' ' + GestionOptions::NomSystemeMaisons(table.systeme, true);
+    Ecrire(s, xBlocs[0], 6, titre);
+    for (int b = 0; b < 2; ++b) {
+        const double xL = xBlocs[b], xC = xL + largeurTemps, xR = xL + largeurBloc;
+        double y = 6 + 2.5 * e;
+        Police(s, kTexte, taille);
+        Centrer(s, xC, xR, y,
+                Ressources::Texte(1683).toUpper() + u' ' + latitude + u' ' + (table.latitude >= 0 ? nord : sud) + u'.');
+        y += 1.5 * e;
+        s.Line(static_cast<float>(xL), static_cast<float>(y), static_cast<float>(xR), static_cast<float>(y));
+        y += 0.5 * e;
+        const QString temps = Ressources::Texte(1660).toUpper();
+        Centrer(s, xL, xC, y, temps.section(u' ', 0, 0));
+        for (size_t k = 0; k < colonnes.size(); ++k) {
+            const int c = colonnes[k];
+            const QString haut = c < 6 ? QString::fromLatin1(kHaut[c]) : (c == 6 ? QStringLiteral("ASC") : QStringLiteral("MC"));
+            Centrer(s, xC + k * largeurColonne, xC + (k + 1) * largeurColonne, y, haut);
+        }
+        y += 1.5 * e;
+        Centrer(s, xL, xC, y, temps.section(u' ', 1));
+        y += 1.3 * e;
+        std::vector<int> signes(colonnes.size(), -1);
+        for (int n = 1; n <= r; ++n) {
+            const int mc = PremierDegreBloc(table, page, b) + n - 1;
+            const double ramc = AscensionDroiteLongitude(mc * kDeg, table.obliquite);
+            const auto ligne = CalculerCuspidesTable(table.systeme, table.polaire, table.latitude, ramc, table.obliquite);
+            if (ligne.mcSousHorizon) {
+                s.Line(static_cast<float>(xC), static_cast<float>(y), static_cast<float>(xR), static_cast<float>(y + e),
+                       0xE0E0E0, GenreLigne::BoitePleine);
+                grise = true;
+            }
+            const double heures = ramc / kDeg / 15;
+            const int h = static_cast<int>(heures), m = static_cast<int>((heures - h) * 60);
+            const int sec = static_cast<int>(std::floor(((heures - h) * 60 - m) * 60 + 0.5)) % 60;
+            Police(s, kTexte, taille);
+            Centrer(s, xL, xC, y, QStringLiteral("%1h %2m %3s").arg(h, 2).arg(m, 2, 10, QChar(u'0')).arg(sec, 2, 10, QChar(u'0')));
+            for (size_t k = 0; k < colonnes.size(); ++k) {
+                const int c = colonnes[k];
+                double v = ligne.cuspides[static_cast<size_t>(kEntree[c])] / kDeg;
+                if (c == 7) v += 180;
+                const bool double_ = table.minutes || c >= 6;
+                const auto f = EpObjAff::FormaterAngle(true, v, 60);
+                const double a = xC + k * largeurColonne, z = a + largeurColonne;
+                QString texte = double_ ? f.degres + u'°' + f.minutes : f.degres;
+                if (f.signe != signes[k]) {
+                    Police(s, kSymboles, taille);
+                    Ecrire(s, a, y, QChar(65 + f.signe));
+                    Police(s, kTexte, taille);
+                    signes[k] = f.signe;
+                    if (!double_) texte.clear();
+                }
+                if (!texte.isEmpty()) Centrer(s, a + 1, z, y, texte);
+            }
+            y += e;
+            if (n % 5 == 0) y += 0.5 * e;
+        }
+        Police(s, kTexte, taille);
+        Centrer(s, xL, xC, y, Ressources::Texte(1469).toUpper());
+        for (size_t k = 0; k < colonnes.size(); ++k) {
+            const int c = colonnes[k];
+            const QString bas = c < 6 ? QString::fromLatin1(kBas[c]) : (c == 6 ? QStringLiteral("DSC") : QStringLiteral("FC"));
+            Centrer(s, xC + k * largeurColonne, xC + (k + 1) * largeurColonne, y, bas);
+        }
+        y += 1.3 * e;
+        s.Line(static_cast<float>(xL), static_cast<float>(y), static_cast<float>(xR), static_cast<float>(y));
+        y += 0.5 * e;
+        QString mot = QStringLiteral("Latitude");
+        if (LangueCourante == 3) mot = QStringLiteral("Latitudine");
+        else if (LangueCourante == 4) mot = QStringLiteral("Latitud");
+        else if (LangueCourante == 5) mot = QStringLiteral("Breite");
+        Centrer(s, xC, xR, y, mot.toUpper() + u' ' + latitude + (table.latitude >= 0 ? QStringLiteral(" S.") : QStringLiteral(" N.")));
+    }
+    Police(s, kTexte, taille);
+    const QString note = grise ? Ressources::Texte(table.polaire ? 4735 : 4734) : Ressources::Texte(4706);
+    Ecrire(s, xBlocs[0], 244, note);
+    Ecrire(s, xBlocs[0], 247.5, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
+    return grise;
+}
+
+}  // namespace EpGenTable

@@ -1,0 +1,296 @@
+#include "ephemeris/forms/EpGenererEph.h"
+
+#include "astro/FichiersEphemerides.h"
+#include "astro/MomentTheme.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/ReglagesEphemerides.h"
+#include "ephemeris/TableMaisons.h"
+#include "ephemeris/forms/EpPageEph.h"
+#include "options/GestionOptionsNoms.h"
+#include "platform/SurfaceImprimante.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<EpGenererEph> g_instance;
+const QString kDeuxPoints = QStringLiteral(" :");
+
+}  // namespace
+
+EpGenererEph* EpGenererEph::Instance() { return g_instance.data(); }
+
+EpGenererEph* EpGenererEph::Afficher(int16_t commande)
+{
+    if (g_instance) delete g_instance.data();
+    g_instance = new EpGenererEph(commande);
+    g_instance->setAttribute(Qt::WA_DeleteOnClose);
+    g_instance->show();
+    return g_instance.data();
+}
+
+EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent), m_ephemerides(commande != 550)
+{
+    setObjectName(QStringLiteral("EpGenererEph"));
+    setModal(false);
+    EphemeridesUtilisateur = m_ephemerides;
+    m_premiereAnnee = CANEW::GetAnneeDebutEphemeride(0);
+    m_derniereAnnee = CANEW::GetAnneeFinEphemeride(0);
+    setWindowTitle(ReglagesEph::Titre(m_ephemerides, m_premiereAnnee, m_derniereAnnee));
+    const QString annee = QString::number(QDate::currentDate().year());
+    const QString defaut = Ressources::Texte(4731);
+    auto* colonne = new QVBoxLayout(this);
+
+    // ---- Command 549 ----
+    CadEph = new QGroupBox(Ressources::Texte(4726), this);
+    auto* eph = new QVBoxLayout(CadEph);
+    auto* ligneAnnee = new QHBoxLayout;
+    ligneAnnee->addWidget(new QLabel(Ressources::Texte(2202) + kDeuxPoints, CadEph));
+    TxtAnnee[0] = new QLineEdit(annee, CadEph);
+    TxtAnnee[0]->setValidator(new QIntValidator(-99999, 99999, TxtAnnee[0]));
+    ligneAnnee->addWidget(TxtAnnee[0]);
+    ChkCalend = new QCheckBox(Ressources::Texte(2214) + defaut, CadEph);
+    ChkCalend->setChecked(true);
+    ligneAnnee->addWidget(ChkCalend);
+    eph->addLayout(ligneAnnee);
+    const int textesContenu[5] = {5228, 4942, 4943, 4944, 5229};
+    for (int i = 0; i < 5; ++i) {
+        ChxLaOuDe[static_cast<size_t>(i)] = new QRadioButton(Ressources::Texte(textesContenu[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), CadEph);
+        eph->addWidget(ChxLaOuDe[static_cast<size_t>(i)]);
+    }
+    ChxLaOuDe[1]->setChecked(true);
+    CadSideral = new QGroupBox(Ressources::Texte(4728), CadEph);
+    auto* sid = new QVBoxLayout(CadSideral);
+    const int16_t tags[5] = {0, 3, 4, 2, 1};
+    for (int i = 0; i < 5; ++i) {
+        QString libelle = i == 0 ? Ressources::Texte(4729) + defaut : GestionOptions::NomZodiaque(tags[i]);
+        if (i == 4) libelle += QStringLiteral(" (°°.''\"\")");
+        ChxSid[static_cast<size_t>(i)] = new QRadioButton(libelle, CadSideral);
+        ChxSid[static_cast<size_t>(i)]->setProperty("Tag", int(tags[i]));
+        if (i == 1) sid->addWidget(new QLabel(Ressources::Texte(4730) + kDeuxPoints, CadSideral));
+        sid->addWidget(ChxSid[static_cast<size_t>(i)]);
+    }
+    ChxSid[0]->setChecked(true);
+    TxtSideral = new QLineEdit(CANEW::GetAyanamsaTexte(1), CadSideral);
+    TxtSideral->setEnabled(false);
+    sid->addWidget(TxtSideral);
+    eph->addWidget(CadSideral);
+    auto* cadDeltaT = new QGroupBox(Ressources::Texte(4740), CadEph);
+    auto* dt = new QVBoxLayout(cadDeltaT);
+    ChxDeltaT[0] = new QRadioButton(Ressources::Texte(1653) + QStringLiteral(" (Delta T = 0)"), cadDeltaT);
+    ChxDeltaT[1] = new QRadioButton(Ressources::Texte(2442) + defaut, cadDeltaT);
+    ChxDeltaT[2] = new QRadioButton(Ressources::Texte(4741), cadDeltaT);
+    for (auto* b : ChxDeltaT) dt->addWidget(b);
+    ChxDeltaT[1]->setChecked(true);
+    TxtDeltaT = new QLineEdit(QStringLiteral("0"), cadDeltaT);
+    TxtDeltaT->setValidator(new QDoubleValidator(-1e6, 1e6, 1, TxtDeltaT));
+    TxtDeltaT->setEnabled(false);
+    dt->addWidget(TxtDeltaT);
+    eph->addWidget(cadDeltaT);
+    colonne->addWidget(CadEph);
+
+    // ---- Command 550 ----
+    CadTables = new QGroupBox(Ressources::Texte(4727), this);
+    auto* tab = new QGridLayout(CadTables);
+    tab->addWidget(new QLabel(Ressources::Texte(1683) + QStringLiteral(" (degrés.minutes)") + kDeuxPoints, CadTables), 0, 0);
+    const ReglagesEph::Reglages reglages = ReglagesEph::LireReglages();
+    TxtLat = new QLineEdit(reglages.derniereLatitude, CadTables);
+    TxtLat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d{0,2}([.,]\\d{0,2})?")), TxtLat));
+    tab->addWidget(TxtLat, 0, 1);
+    ChkAffMin = new QCheckBox(Ressources::Texte(4743), CadTables);
+    ChkAffMin->setChecked(reglages.minutes != 0);
+    tab->addWidget(ChkAffMin, 1, 0, 1, 2);
+    tab->addWidget(new QLabel(Ressources::Texte(2202) + kDeuxPoints, CadTables), 2, 0);
+    TxtAnnee[1] = new QLineEdit(annee, CadTables);
+    TxtAnnee[1]->setValidator(new QIntValidator(-99999, 99999, TxtAnnee[1]));
+    tab->addWidget(TxtAnnee[1], 2, 1);
+    auto* cadSys = new QGroupBox(Ressources::Texte(4742) + kDeuxPoints, CadTables);
+    auto* sys = new QGridLayout(cadSys);
+    for (int i = 0; i < 15; ++i) {
+        const int16_t s = EpGenTable::kSystemesTable[static_cast<size_t>(i)];
+        auto* b = new QRadioButton(GestionOptions::NomSystemeMaisons(s, false), cadSys);
+        b->setProperty("Tag", int(s));
+        sys->addWidget(b, i < 7 ? i : i - 7, i < 7 ? 0 : 1);
+        ChxSys[static_cast<size_t>(i)] = b;
+        connect(b, &QRadioButton::clicked, this, &EpGenererEph::ChoisirSysteme);
+    }
+    ChxSys[static_cast<size_t>(reglages.systeme)]->setChecked(true);
+    tab->addWidget(cadSys, 3, 0, 1, 2);
+    Cad66 = new QGroupBox(Ressources::Texte(4744), CadTables);
+    auto* p66 = new QVBoxLayout(Cad66);
+    Chx66[0] = new QRadioButton(Ressources::Texte(4745), Cad66);
+    Chx66[1] = new QRadioButton(Ressources::Texte(4746), Cad66);
+    p66->addWidget(Chx66[0]);
+    p66->addWidget(Chx66[1]);
+    Chx66[0]->setChecked(true);
+    tab->addWidget(Cad66, 4, 0, 1, 2);
+    colonne->addWidget(CadTables);
+
+    auto* boutons = new QHBoxLayout;
+    CmdOk[0] = new QPushButton(u'&' + Ressources::Texte(2042), this);
+    CmdOk[1] = new QPushButton(Ressources::Texte(1076), this);
+    CmdQuit = new QPushButton(Ressources::Texte(3499), this);
+    for (auto* b : {CmdOk[0], CmdOk[1], CmdQuit}) boutons->addWidget(b);
+    colonne->addLayout(boutons);
+    CadEph->setVisible(m_ephemerides);
+    CadTables->setVisible(!m_ephemerides);
+
+    // Click rules.
+    for (int i = 0; i < 5; ++i)
+        connect(ChxLaOuDe[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this] {
+            const bool sansZodiaque = ChxLaOuDe[2]->isChecked() || ChxLaOuDe[3]->isChecked();
+            if (sansZodiaque) ChxSid[0]->setChecked(true);
+            CadSideral->setVisible(!sansZodiaque);
+        });
+    for (auto* b : ChxSid)
+        connect(b, &QRadioButton::toggled, this, [this, b](bool coche) {
+            if (!coche) return;
+            const int16_t tag = static_cast<int16_t>(b->property("Tag").toInt());
+            TxtSideral->setText(CANEW::GetAyanamsaTexte(tag == 0 ? 1 : tag));
+            TxtSideral->setEnabled(tag == 1);
+        });
+    connect(ChxDeltaT[0], &QRadioButton::toggled, this, [this](bool c) { if (c) TxtDeltaT->setText(QStringLiteral("0")); });
+    for (auto* b : ChxDeltaT)
+        connect(b, &QRadioButton::toggled, this, [this] { TxtDeltaT->setEnabled(ChxDeltaT[2]->isChecked()); });
+    connect(TxtAnnee[0], &QLineEdit::editingFinished, this, [this] { VerifierAnnee(0); });
+    connect(TxtAnnee[1], &QLineEdit::editingFinished, this, [this] { VerifierAnnee(1); });
+    connect(TxtAnnee[0], &QLineEdit::textChanged, this, [this](const QString& t) { ChkCalend->setVisible(t.toInt() > 1582); });
+    connect(CmdOk[0], &QPushButton::clicked, this, &EpGenererEph::Imprimer);
+    connect(CmdOk[1], &QPushButton::clicked, this, &EpGenererEph::GenererEcran);
+    connect(CmdQuit, &QPushButton::clicked, this, &QDialog::close);
+
+    // The house-system rule of the chosen system (Koch hides the polar MC choice).
+    EpGenTable::Table t;
+    EpGenTable::PreparerTable(QStringLiteral("0"), SystemeChoisi(), TxtAnnee[1]->text().toInt(), t);
+    ObliquiteAnneeTable = t.obliquite;
+    Cad66->setVisible(SystemeChoisi() != 1);
+}
+
+EpGenererEph::~EpGenererEph() = default;
+
+int16_t EpGenererEph::SystemeChoisi() const
+{
+    for (auto* b : ChxSys)
+        if (b->isChecked()) return static_cast<int16_t>(b->property("Tag").toInt());
+    return 0;
+}
+
+void EpGenererEph::ChoisirSysteme()
+{
+    SystemeMaisonsTable = SystemeChoisi();
+    Cad66->setVisible(EpGenTable::FixerLatitudeMaxTable(SystemeMaisonsTable, ObliquiteAnneeTable));
+    const auto l = ReglagesEph::LireLatitude(TxtLat->text(), 90);
+    const QString message = ReglagesEph::MessageLatitude(l.valeur, LatitudeMaxTable, TexteLatitudeMaxTable);
+    if (l.valide && !message.isEmpty()) {
+        Messages::Afficher(message);
+        TxtLat->setFocus();
+    }
+}
+
+void EpGenererEph::VerifierAnnee(int i)
+{
+    const QString message = ReglagesEph::MessageAnnee(TxtAnnee[static_cast<size_t>(i)]->text().toInt(), m_premiereAnnee,
+                                                       m_derniereAnnee);
+    if (message.isEmpty()) return;
+    Messages::Afficher(message);
+    TxtAnnee[static_cast<size_t>(i)]->setFocus();
+}
+
+bool EpGenererEph::LireControles(EpGenTable::Table& table)
+{
+    CalendrierEphemerides = ChkCalend->isChecked() ? -1 : 0;
+    CalendrierJulienCoche = ChkCalend->isChecked();
+    if (m_ephemerides) {
+        AnneePageEph = static_cast<int16_t>(TxtAnnee[0]->text().toInt());
+        MoisPageEph = 1;
+        ZodiaqueEphemeride = 0;
+        LibelleZodiaqueEph.clear();
+        for (auto* b : ChxSid)
+            if (b->isChecked()) {
+                ZodiaqueEphemeride = static_cast<int16_t>(b->property("Tag").toInt());
+                LibelleZodiaqueEph = b->text();
+                break;
+            }
+        LibelleSideralEph = Ressources::Texte(4730);
+        ModeDeltaTEph = ChxDeltaT[0]->isChecked() ? 0 : ChxDeltaT[2]->isChecked() ? 2 : 1;
+        DeltaTUtilisateurEph = TxtDeltaT->text().replace(u',', u'.').toDouble();
+        ChoixPageEph = ChxLaOuDe[4]->isChecked() ? 4 : ChxLaOuDe[3]->isChecked() ? 3 : ChxLaOuDe[2]->isChecked() ? 2
+                       : ChxLaOuDe[0]->isChecked() ? 0 : 1;
+        ReglagesEph::EnregistrerContenu(ChoixPageEph);
+        return true;
+    }
+    const int16_t systeme = SystemeChoisi();
+    const QString message = EpGenTable::PreparerTable(TxtLat->text(), systeme, TxtAnnee[1]->text().toInt(), table);
+    if (!message.isEmpty()) {
+        Messages::Afficher(message);
+        TxtLat->setFocus();
+        return false;
+    }
+    table.polaire = Chx66[1]->isChecked();
+    table.minutes = ChkAffMin->isChecked();
+    int position = 0;
+    for (int i = 0; i < 15; ++i)
+        if (ChxSys[static_cast<size_t>(i)]->isChecked()) position = i;
+    ReglagesEph::EnregistrerTable(position, TxtLat->text(), table.minutes ? 1 : 0);
+    return true;
+}
+
+bool EpGenererEph::GenererEcran()
+{
+    EpGenTable::Table table;
+    if (!LireControles(table)) return false;
+    if (!m_visionneuse) m_visionneuse = std::make_unique<EpPageEph>();
+    m_visionneuse->setWindowTitle(windowTitle());
+    if (m_ephemerides) {
+        m_visionneuse->MontrerMois(AnneePageEph, 1);
+    } else {
+        table.nombrePages = 6;
+        m_visionneuse->MontrerTable(table, 1);
+    }
+    m_visionneuse->show();
+    return true;
+}
+
+bool EpGenererEph::GenererSur(QPagedPaintDevice& peripherique)
+{
+    EpGenTable::Table table;
+    if (!LireControles(table)) return false;
+    SurfaceImprimante surface(&peripherique);
+    if (!surface.Actif()) return false;
+    if (m_ephemerides) {
+        EpGenEphUser::ImprimerMois(surface, AnneePageEph, 1, 12);
+    } else {
+        table.nombrePages = 3;
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) surface.NouvellePage();
+            EpGenTable::DessinerPageTableMaisons(surface, table, page);
+        }
+    }
+    surface.FinDocument();
+    return true;
+}
+
+void EpGenererEph::Imprimer()
+{
+    QPrinter imprimante;
+    QPrintDialog dialogue(&imprimante, this);
+    if (dialogue.exec() != QDialog::Accepted) return;
+    GenererSur(imprimante);
+}

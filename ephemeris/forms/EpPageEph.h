@@ -1,0 +1,56 @@
+#pragma once
+// The page viewer of the ephemerides: the page drawn on a picture (SurfaceImage) shown in a
+// scrolled area, with the previous and next month (user ephemeris) or page (table of houses), the
+// printing of the page on show and Home/End scrolling. The months stop at the ends of the ephemeris
+// files' years; the pages of a table of houses wrap. Opened by the dialog EpGenererEph.
+
+#include "ephemeris/PagesEphemerides.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class SurfaceImage;
+
+class EpPageEph : public QWidget {
+    Q_OBJECT
+public:
+    explicit EpPageEph(QWidget* parent = nullptr);
+    ~EpPageEph() override;
+
+    // Shows a month of the user ephemeris (computed and drawn here).
+    void MontrerMois(int annee, int mois);
+    // Shows a page of a table of houses.
+    void MontrerTable(const EpGenTable::Table& table, int page);
+
+    void Suivant();
+    void Precedent();
+    // Prints the month or page on show on a paged device (a QPrinter or a QPdfWriter).
+    bool ImprimerSur(class QPagedPaintDevice& peripherique);
+
+    int Annee() const { return m_annee; }
+    int Mois() const { return m_mois; }
+    int Page() const { return m_page; }
+    const QImage& Image() const;
+
+    QPushButton* CmdBak = nullptr;
+    QPushButton* CmdNext = nullptr;
+    QPushButton* CmdImp = nullptr;
+    QPushButton* CmdFin = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Redessiner();
+    void Imprimer();
+
+    std::unique_ptr<SurfaceImage> m_surface;
+    QScrollArea* m_defilement = nullptr;
+    QLabel* Pic = nullptr;
+    bool m_ephemerides = true;
+    int m_annee = 2000, m_mois = 1, m_page = 1;
+    EpGenTable::Table m_table;
+};

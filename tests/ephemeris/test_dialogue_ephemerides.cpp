@@ -1,0 +1,116 @@
+// The ephemeris and table-of-houses dialog offscreen: a year to PDF, the viewer's months stopping
+// at the ends of the files' years, a table of houses at 48°51' with its pages wrapping, Koch refused
+// at 70° with its message, and the settings kept for the next time.
+
+#include "EnvironnementEphemerides.h"
+#include "astro/FichiersEphemerides.h"
+#include "core/Messages.h"
+#include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/ReglagesEphemerides.h"
+#include "ephemeris/forms/EpGenererEph.h"
+#include "ephemeris/forms/EpPageEph.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogueEphemerides : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env_ephemerides::Preparer();
+        QSettings().remove(QStringLiteral("Options"));
+    }
+};
+
+TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
+{
+    EpGenererEph d(549);
+    EXPECT_TRUE(d.CadEph->isVisibleTo(&d));
+    EXPECT_FALSE(d.CadTables->isVisibleTo(&d));
+    EXPECT_TRUE(d.ChxLaOuDe[1]->isChecked());
+    d.TxtAnnee[0]->setText(QStringLiteral("2024"));
+    d.ChxLaOuDe[0]->setChecked(true);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("annee.pdf"));
+    {
+        QPdfWriter pdf(chemin);
+        ASSERT_TRUE(d.GenererSur(pdf));
+    }
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page/") + octets.count("/Type /Page "), 12);
+    EXPECT_EQ(ReglagesEph::LireReglages().laOuDe, 0);
+    EXPECT_EQ(ChoixPageEph, 0);
+
+    ASSERT_TRUE(d.GenererEcran());
+    EpPageEph* v = d.Visionneuse();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), d.windowTitle());
+    EXPECT_EQ(v->Mois(), 1);
+    v->CmdNext->click();
+    EXPECT_EQ(v->Mois(), 2);
+    v->CmdBak->click();
+    v->CmdBak->click();
+    EXPECT_EQ(v->Annee(), 2023);
+    EXPECT_EQ(v->Mois(), 12);
+
+    // The last month of the files' years is followed by nothing; the first is preceded by nothing.
+    const int derniere = CANEW::GetAnneeFinEphemeride(0) - 1, premiere = CANEW::GetAnneeDebutEphemeride(0);
+    v->MontrerMois(derniere, 12);
+    v->CmdNext->click();
+    EXPECT_EQ(v->Annee(), derniere);
+    EXPECT_EQ(v->Mois(), 12);
+    v->MontrerMois(premiere, 1);
+    v->CmdBak->click();
+    EXPECT_EQ(v->Annee(), premiere);
+    EXPECT_EQ(v->Mois(), 1);
+}
+
+TEST_F(DialogueEphemerides, TablesOfHousesAt48Degrees51AndKochRefusedAt70)
+{
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    EpGenererEph d(550);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("VELMOR Tables des Maisons"));
+    EXPECT_EQ(d.TxtLat->text(), QStringLiteral("45"));
+    d.TxtLat->setText(QStringLiteral("48.51"));
+    d.ChxSys[0]->click();   // Placidus
+    ASSERT_TRUE(d.GenererEcran());
+    EpPageEph* v = d.Visionneuse();
+    EXPECT_EQ(v->Page(), 1);
+    v->CmdBak->click();
+    EXPECT_EQ(v->Page(), 6);
+    v->CmdNext->click();
+    EXPECT_EQ(v->Page(), 1);
+    const auto r = ReglagesEph::LireReglages();
+    EXPECT_EQ(r.systeme, 0);
+    EXPECT_EQ(r.derniereLatitude, QStringLiteral("48.51"));
+    EXPECT_TRUE(boites.textes.isEmpty()) << qPrintable(boites.textes.join(u'|'));
+
+    d.TxtLat->setText(QStringLiteral("70.00"));
+    d.ChxSys[2]->click();   // Koch
+    EXPECT_FALSE(d.Cad66->isVisibleTo(&d));
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], QStringLiteral("Les latitudes doivent être comprises entre -66.33 et 66.33."));
+    EXPECT_FALSE(d.GenererEcran());
+    ASSERT_EQ(boites.textes.size(), 2);
+    EXPECT_EQ(boites.textes[1], boites.textes[0]);
+    // The table of the last good latitude stays on show; its settings are those of the last table.
+    EXPECT_EQ(ReglagesEph::LireReglages().derniereLatitude, QStringLiteral("48.51"));
+
+    d.ChxSys[3]->click();   // Regiomontanus accepts 70°
+    EXPECT_TRUE(d.Cad66->isVisibleTo(&d));
+    EXPECT_TRUE(d.GenererEcran());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The graphic ephemeris: a year of transits drawn on the recording surface, each curve at the
+// longitude of its point at sampled dates, the Moon's curve cut and continued at the plot's edges,
+// and the graduations of the value axis by harmonic and for declinations.
+
+#include "EnvironnementEphemerides.h"
+#include "ephemeris/EphemerideGraphique.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GraphicEphemeris;
+
+SurfaceEnregistreuse& Surface()
+{
+    static SurfaceEnregistreuse s(QSize(1200, 800), 96);
+    s.Vider();
+    s.Scale(0, 0, 1200, 800);
+    return s;
+}
+
+QStringList Textes(const SurfaceEnregistreuse& s)
+{
+    QStringList t;
+    for (const auto& p : s.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte) t << p.texte;
+    return t;
+}
+
+// 2024 from 1 January 0h UT with the Sun, the Moon, Mars and Jupiter: with the Moon a sample falls
+// every day at 0h, so that the curves at 1, 16 and 31 January stand where the apparent longitudes of
+// astronomy-engine 2.1.19 put them (data/references_ephemerides.tsv), to 0.05 % of the axis (0.18°).
+TEST(EphemerideGraphique, AYearOfTransitsFollowsTheLongitudes)
+{
+    env_ephemerides::Preparer();
+    ParametresGraphique p;
+    p.debut = 8765.5;
+    p.fin = p.debut + 366;
+    p.points = {0, 1, 4, 5};
+    SurfaceEnregistreuse& s = Surface();
+    const Graphique g = Dessiner(s, p, PositionsSlot2(false));
+    ASSERT_EQ(g.courbes.size(), 4u);
+    EXPECT_DOUBLE_EQ(g.pasJours, 1.0);
+
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "references_ephemerides.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&f);
+    std::vector<QStringList> lignes;
+    while (!in.atEnd()) lignes.push_back(in.readLine().split(u'\t'));
+    const int colonnes[4] = {2, 3, 6, 7};   // Sun, Moon, Mars, Jupiter
+    for (int jour : {0, 15, 30}) {
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(QStringLiteral("day %1 point %2").arg(jour).arg(p.points[i]).toStdString());
+            const double longitude = lignes[static_cast<size_t>(jour)][colonnes[i]].toDouble();
+            const double attendu = g.trace.haut + longitude / 360 * g.trace.hauteur;
+            // The sample of that day: the jour-th point of the curve, across its pieces.
+            int reste = jour;
+            double y = -1;
+            for (const auto& morceau : g.courbes[i].morceaux) {
+                for (size_t k = 0; k < morceau.size(); ++k) {
+                    const bool bord = (k == morceau.size() - 1 && &morceau != &g.courbes[i].morceaux.back() &&
+                                       (morceau[k].y() == g.trace.haut || morceau[k].y() == g.trace.bas)) ||
+                                      (k == 0 && &morceau != &g.courbes[i].morceaux.front());
+                    if (bord) continue;
+                    if (reste-- == 0) y = morceau[k].y();
+                }
+                if (y >= 0) break;
+            }
+            EXPECT_NEAR(y, attendu, 0.0005 * g.trace.hauteur);
+        }
+    }
+    // The Moon goes round 13 times in the year: its curve is cut at the edges, leaving the plot on
+    // one edge and coming back on the other at the same time.
+    const auto& lune = g.courbes[1].morceaux;
+    EXPECT_GE(lune.size(), 13u);
+    for (size_t m = 0; m + 1 < lune.size(); ++m) {
+        const QPointF sortie = lune[m].back(), entree = lune[m + 1].front();
+        EXPECT_DOUBLE_EQ(sortie.x(), entree.x());
+        EXPECT_TRUE((sortie.y() == g.trace.haut && entree.y() == g.trace.bas) ||
+                    (sortie.y() == g.trace.bas && entree.y() == g.trace.haut));
+    }
+    // Jupiter moves 30° in the year: one piece.
+    EXPECT_EQ(g.courbes[3].morceaux.size(), 1u);
+}
+
+TEST(EphemerideGraphique, GraduationsByHarmonicAndForDeclinations)
+{
+    struct Cas {
+        bool declinaison, absolues;
+        int harmonique;
+        int graduations;
+        const char* derniere;
+    };
+    const Cas cas[] = {
+        {false, false, 1, 37, "360"},     // every 10°, labelled every 30°
+        {false, false, 7, 53, "51.43"},   // every 1° up to 51°, then 51.43
+        {true, false, 1, 13, "30"},       // -30 to 30 in steps of 5
+        {true, true, 1, 8, "35"},         // 0 to 35 from the bottom edge
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.derniere);
+        ParametresGraphique p;
+        p.declinaison = c.declinaison;
+        p.valeursAbsolues = c.absolues;
+        p.harmonique = c.harmonique;
+        p.points = {};
+        SurfaceEnregistreuse& s = Surface();
+        const Graphique g = Dessiner(s, p, [](int16_t, double) { return 0.0; });
+        EXPECT_EQ(g.graduations, c.graduations);
+        EXPECT_EQ(Textes(s).last(), QString::fromLatin1(c.derniere));
+    }
+    ParametresGraphique p;
+    p.declinaison = true;
+    p.valeursAbsolues = true;
+    bool tirets = false;
+    EXPECT_NEAR(FractionEchelle(p, -35 * M_PI / 180, &tirets), 1.0, 1e-12);
+    EXPECT_TRUE(tirets);
+    p.valeursAbsolues = false;
+    EXPECT_NEAR(FractionEchelle(p, 35 * M_PI / 180), 0.0, 1e-12);
+    p.declinaison = false;
+    p.harmonique = 4;
+    EXPECT_NEAR(FractionEchelle(p, 100 * M_PI / 180), 0.1111111111, 1e-9);   // 4 x 100° = 400° -> 40° of 360
+}
+
+}  // namespace

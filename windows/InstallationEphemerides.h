@@ -1,0 +1,13 @@
+#pragma once
+// The ephemerides' windows as the command layer reaches them: the dispatcher's window
+// "GenerationEphemerides" (commands 549 and 550, the command in CommandePrecedente) opens the
+// ephemeris and table-of-houses dialog EpGenererEph, modeless, replacing one already open.
+//
+// Installer (called once at start-up by Programme::InstallerServicesFenetres) chains
+// ServicesDispatch.AfficherFenetre: other window names go on to the previous answer.
+
+namespace EphemeridesFenetres {
+
+void Installer();
+
+}  // namespace EphemeridesFenetres
