@@ -15,6 +15,8 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
+#include "tables/forms/FrmDonne.h"
+#include "tables/forms/ImpressionTableauFenetre.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -75,16 +77,24 @@ bool ImprimerCarteVersPdf(const QString& chemin) {
     return ImprimerCarteSur(pdf);
 }
 
+FrmDonne* TableauActif() {
+    if (ZoneMdiPrincipale == nullptr) return nullptr;
+    QMdiSubWindow* fenetre = ZoneMdiPrincipale->activeSubWindow();
+    return fenetre ? dynamic_cast<FrmDonne*>(fenetre->widget()) : nullptr;
+}
+
 void Imprimer(bool tableau) {
-    // A table window prints itself (its own printer of the table output).
-    if (tableau) return;
+    (void)tableau;
+    // The active window decides: a table window prints its table on pages of its own.
+    FrmDonne* table = TableauActif();
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
         return;
     }
-    ImprimerCarteSur(imprimante);
+    if (table) ImpressionTableauFenetre::ImprimerSur(*table, imprimante);
+    else ImprimerCarteSur(imprimante);
 }
 
 QImage ImageFenetreActive() {

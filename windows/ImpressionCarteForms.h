@@ -14,12 +14,13 @@
 //   ServicesMenusCartes.CalculerAfficherCourant; the options store's RemplirMenuJeuxOptions;
 //   RapportVertical(1), the printer's vertical ratio, from the default printer's page, and the same
 //   ratio as RapportImprimante, which enables the File menu's print item.
-// The table window's own printing and copying belong to the table window; here a table picture is
-// the picture of the active window of the main window's MDI area.
+// A table window is printed by the table printer (tables/forms/ImpressionTableauFenetre); here a
+// table picture is the picture of the active window of the main window's MDI area.
 
 #include <QImage>
 #include <QString>
 
+class FrmDonne;
 class QPagedPaintDevice;
 
 namespace ImpressionCarteFenetres {
@@ -29,7 +30,10 @@ namespace ImpressionCarteFenetres {
 bool ImprimerCarteSur(QPagedPaintDevice& peripherique);
 // Prints the current chart window to a PDF file.
 bool ImprimerCarteVersPdf(const QString& chemin);
-// The print command of a chart window: the print dialog, then the levels.
+// The table window active in the main window's MDI area (nullptr when the active one is not).
+FrmDonne* TableauActif();
+// The print command: the print dialog, then the active table window's table on pages of its
+// own, or else the levels of the current chart window.
 void Imprimer(bool tableau);
 // The picture of the active window of the MDI area (a null image when there is none).
 QImage ImageFenetreActive();

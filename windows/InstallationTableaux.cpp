@@ -9,6 +9,7 @@
 #include "core/SortieTableau.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatDispatch.h"
@@ -18,6 +19,7 @@
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "tables/forms/ImpressionTableauFenetre.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -121,6 +123,9 @@ void Installer()
     ServicesMenusCartes.DrapeauTableauCourant = []() -> int16_t {
         return FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).fontesSeparees ? -1 : 0;
     };
+    // The table of a printed chart page, below the chart; its window closed afterwards.
+    ServicesImpression.ImprimerTableau = &ImpressionTableauFenetre::ImprimerSurPageCarte;
+    ServicesImpression.FermerTableau = &FenetresTableau::FermerCourante;
     ServicesDuDessin.GenreColonne = [](int16_t colonne) -> int16_t {
         const std::vector<int16_t>& c = FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).colonnes;
         return colonne >= 0 && static_cast<size_t>(colonne) < c.size() ? c[static_cast<size_t>(colonne)] : int16_t(0);
