@@ -8,7 +8,8 @@
 // (GestionCarte::ImprimerNiveaux). ImprimerCarteVersPdf does the same on a QPdfWriter.
 //
 // InstallerImpressionCarte (called once at start-up) installs:
-//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier, and
+//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier,
+//   EnregistrerTableau, and
 //   DialogueFichier (the program's save dialog of a file kind, AS::DialogueFichier);
 //   ServicesImpression (computing, drawing and table printing of the command layer);
 //   ServicesMenusCartes.CalculerAfficherCourant; the options store's RemplirMenuJeuxOptions;
@@ -39,8 +40,12 @@ void Imprimer(bool tableau);
 QImage ImageFenetreActive();
 // Writes the active table window's picture as a JPEG file; false when it cannot be written.
 bool EnregistrerImageTableau(const QString& chemin);
-// Copies the current chart picture to the clipboard.
+// Copies the active table window's whole table (text, HTML, RTF, picture), else the current
+// chart picture, to the clipboard.
 void Copier(bool tableau);
+// The save command on a table window: the rich-text save dialog, then the table as RTF (a
+// failure told); false when the active window is not a table window.
+bool EnregistrerTableau();
 
 void InstallerImpressionCarte();
 // The busy windows and the printer fonts of the command layer (kept in a file of its own: the
