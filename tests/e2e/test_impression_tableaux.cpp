@@ -1,6 +1,7 @@
 // Printing and exporting a table window on the user's road: a natal chart, its dignity table in a
 // table window, then the File menu's print command: the printer dialog is answered as a user
-// prints to a PDF file, and the file holds the table (read back with pdftotext of poppler-utils).
+// prints to a PDF file, and the file holds the table (read back with pdftotext of poppler-utils);
+// the copy command puts the table on the clipboard.
 
 #include "ProgrammeEssai.h"
 #include "core/Commandes.h"
@@ -12,7 +13,11 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QMimeData>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -74,10 +79,17 @@ protected:
     int m_dialoguesImprimante = 0;
 };
 
+// The program is looked for in the system's folders: the run's PATH is empty.
+QString Pdftotext()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
+                                                                        QStringLiteral("/usr/local/bin")});
+}
+
 QStringList PagesPdf(const QString& chemin)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+    p.start(Pdftotext(), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(u'\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
@@ -88,8 +100,7 @@ QStringList PagesPdf(const QString& chemin)
 
 TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    if (Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     m_pdf = m_maison.filePath(QStringLiteral("dignites.pdf"));
     Demarrer([this](FrmPelwick&) {
         Commande(368);
@@ -99,6 +110,12 @@ TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
         for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
             if (w->widget() == table) ZoneMdiPrincipale->setActiveSubWindow(w);
         Commande(248);
+        // The copy command puts the whole table on the clipboard, as text among other forms.
+        Commande(294);
+        const QString copie = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copie.contains(QStringLiteral("Thème Diurne"))) << copie.toStdString();
+        EXPECT_TRUE(copie.contains(QStringLiteral("\nSaturne\t"))) << copie.toStdString();
+        EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
     });
     EXPECT_EQ(m_dialoguesImprimante, 1);
     const QStringList pages = PagesPdf(m_pdf);
@@ -107,4 +124,25 @@ TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Thème Diurne"))) << pages[0].toStdString();
     for (const char* planete : {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"})
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(planete))) << planete;
+}
+
+// The classical report from the menu bar: its window carries the chart's name as its title, in
+// the document area as on the window itself.
+TEST_F(ImpressionTableaux, TheClassicalReportFromTheMenuHasItsWindowTitle)
+{
+    Demarrer([](FrmPelwick& fenetre) {
+        QAction* rapport = nullptr;
+        for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+            if (a->data().toInt() == 364 && !a->isSeparator()) rapport = a;
+        ASSERT_NE(rapport, nullptr);
+        ASSERT_TRUE(rapport->isEnabled());
+        rapport->trigger();
+        QApplication::processEvents();
+        FrmDonne* table = TableCourante();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->Modele().grille().commande, 364);
+        EXPECT_EQ(table->windowTitle(), QStringLiteral("Jean Raroza"));
+        ASSERT_NE(table->parentWidget(), nullptr);
+        EXPECT_EQ(table->parentWidget()->windowTitle(), QStringLiteral("Jean Raroza"));
+    });
 }
