@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation2
   xplanet astronomical-almanac
   libgif-dev
+  poppler-utils libxlsxwriter-dev python3-openpyxl
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

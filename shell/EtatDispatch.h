@@ -146,6 +146,9 @@ struct ServicesCommandes {
     std::function<void(const QString& chemin)> EnregistrerImageCarte;
     std::function<bool(const QString& chemin)> EnregistrerImageTableau;
     std::function<void(bool tableau)> Copier;
+    // The save command on a table window: the table saved as a rich-text file (its save dialog
+    // first). False when the active window is not a table window. Default: false.
+    std::function<bool()> EnregistrerTableau;
     // The save dialog of a file kind; the chosen path, empty when cancelled. Default: cancelled.
     std::function<QString(int16_t genre)> DialogueFichier;
     // E-mail of a file with a message text. Default: nothing is sent.

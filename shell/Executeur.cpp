@@ -96,6 +96,8 @@ void SaisieDonnees()
 
 void Enregistrer()
 {
+    // A table window saves its table as a rich-text file.
+    if (ServicesDispatch.EnregistrerTableau && ServicesDispatch.EnregistrerTableau()) return;
     bool tableau = AS::EstCommandeTableau(CommandeFenetreActive);
     if (tableau) CommandeTableau = CommandeFenetreActive;
     else tableau = AS::EstCommandeListe(CommandeTableau);

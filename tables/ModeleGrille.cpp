@@ -12,9 +12,7 @@ namespace {
 
 QString TexteAffiche(const QString& t)
 {
-    if (!t.contains(u'@')) return t;
-    QString r = t;
-    return r.remove(QStringLiteral("@&")).remove(QStringLiteral("@*"));
+    return TexteAfficheCellule(t);
 }
 
 // A colour of the options (red in the low byte) as a QColor.
@@ -24,6 +22,13 @@ QColor Couleur(int32_t c)
 }
 
 } // namespace
+
+QString TexteAfficheCellule(const QString& t)
+{
+    if (!t.contains(u'@')) return t;
+    QString r = t;
+    return r.remove(QStringLiteral("@&")).remove(QStringLiteral("@*"));
+}
 
 MesureTextes::Avances& MesureTextes::avances(const QFont& police)
 {

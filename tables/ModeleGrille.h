@@ -22,6 +22,9 @@ struct PolicesGrille {
     bool enCouleurs = true; // cells in their own colours (OptCouleur(278) = 1), else black
 };
 
+// The text a cell shows: its text without the marks "@&" and "@*" of the table output.
+QString TexteAfficheCellule(const QString& texte);
+
 // Widths of texts from cached advances of their characters, one table per font.
 class MesureTextes {
 public:

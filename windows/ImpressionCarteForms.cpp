@@ -15,6 +15,12 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
+#include "charts/DialoguesFichiers.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "tables/forms/ExportTableauFenetre.h"
+#include "tables/forms/FrmDonne.h"
+#include "tables/forms/ImpressionTableauFenetre.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -75,16 +81,24 @@ bool ImprimerCarteVersPdf(const QString& chemin) {
     return ImprimerCarteSur(pdf);
 }
 
+FrmDonne* TableauActif() {
+    if (ZoneMdiPrincipale == nullptr) return nullptr;
+    QMdiSubWindow* fenetre = ZoneMdiPrincipale->activeSubWindow();
+    return fenetre ? dynamic_cast<FrmDonne*>(fenetre->widget()) : nullptr;
+}
+
 void Imprimer(bool tableau) {
-    // A table window prints itself (its own printer of the table output).
-    if (tableau) return;
+    (void)tableau;
+    // The active window decides: a table window prints its table on pages of its own.
+    FrmDonne* table = TableauActif();
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
         return;
     }
-    ImprimerCarteSur(imprimante);
+    if (table) ImpressionTableauFenetre::ImprimerSur(*table, imprimante);
+    else ImprimerCarteSur(imprimante);
 }
 
 QImage ImageFenetreActive() {
@@ -98,7 +112,23 @@ bool EnregistrerImageTableau(const QString& chemin) {
     return GestionCarte::EcrireImage(ImageFenetreActive(), chemin);
 }
 
+bool EnregistrerTableau() {
+    const FrmDonne* table = TableauActif();
+    if (table == nullptr) return false;
+    AS::DialogueFichier(true, 11, false, false);
+    if (DialogueAnnule || NomFichierCourant.isEmpty()) return true;
+    QString message;
+    if (!ExportTableauFenetre::EnregistrerRtf(*table, DossierCourant + NomFichierCourant, message))
+        Messages::Afficher(message);
+    return true;
+}
+
 void Copier(bool tableau) {
+    // A table window puts its whole table on the clipboard (text, HTML, RTF and picture).
+    if (const FrmDonne* table = TableauActif()) {
+        ExportTableauFenetre::Copier(*table);
+        return;
+    }
     const QImage image = tableau ? ImageFenetreActive() : GestionCarte::ImageNiveauCourant();
     if (image.isNull()) return;
     if (QClipboard* pressePapiers = QGuiApplication::clipboard()) pressePapiers->setImage(image);
@@ -109,6 +139,7 @@ void InstallerImpressionCarte() {
     ServicesDispatch.EnregistrerImageCarte = [](const QString& chemin) { GestionCarte::EnregistrerImageCarteVers(chemin); };
     ServicesDispatch.EnregistrerImageTableau = &EnregistrerImageTableau;
     ServicesDispatch.Copier = &Copier;
+    ServicesDispatch.EnregistrerTableau = &EnregistrerTableau;
 
     ServicesImpression.CalculerAfficherCourant = &AS::CalculerAfficherCourant;
     ServicesImpression.TracerCarte = &AS::TracerCarte;

@@ -8,18 +8,20 @@
 // (GestionCarte::ImprimerNiveaux). ImprimerCarteVersPdf does the same on a QPdfWriter.
 //
 // InstallerImpressionCarte (called once at start-up) installs:
-//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier, and
+//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier,
+//   EnregistrerTableau, and
 //   DialogueFichier (the program's save dialog of a file kind, AS::DialogueFichier);
 //   ServicesImpression (computing, drawing and table printing of the command layer);
 //   ServicesMenusCartes.CalculerAfficherCourant; the options store's RemplirMenuJeuxOptions;
 //   RapportVertical(1), the printer's vertical ratio, from the default printer's page, and the same
 //   ratio as RapportImprimante, which enables the File menu's print item.
-// The table window's own printing and copying belong to the table window; here a table picture is
-// the picture of the active window of the main window's MDI area.
+// A table window is printed by the table printer (tables/forms/ImpressionTableauFenetre); here a
+// table picture is the picture of the active window of the main window's MDI area.
 
 #include <QImage>
 #include <QString>
 
+class FrmDonne;
 class QPagedPaintDevice;
 
 namespace ImpressionCarteFenetres {
@@ -29,14 +31,21 @@ namespace ImpressionCarteFenetres {
 bool ImprimerCarteSur(QPagedPaintDevice& peripherique);
 // Prints the current chart window to a PDF file.
 bool ImprimerCarteVersPdf(const QString& chemin);
-// The print command of a chart window: the print dialog, then the levels.
+// The table window active in the main window's MDI area (nullptr when the active one is not).
+FrmDonne* TableauActif();
+// The print command: the print dialog, then the active table window's table on pages of its
+// own, or else the levels of the current chart window.
 void Imprimer(bool tableau);
 // The picture of the active window of the MDI area (a null image when there is none).
 QImage ImageFenetreActive();
 // Writes the active table window's picture as a JPEG file; false when it cannot be written.
 bool EnregistrerImageTableau(const QString& chemin);
-// Copies the current chart picture to the clipboard.
+// Copies the active table window's whole table (text, HTML, RTF, picture), else the current
+// chart picture, to the clipboard.
 void Copier(bool tableau);
+// The save command on a table window: the rich-text save dialog, then the table as RTF (a
+// failure told); false when the active window is not a table window.
+bool EnregistrerTableau();
 
 void InstallerImpressionCarte();
 // The busy windows and the printer fonts of the command layer (kept in a file of its own: the

@@ -5,10 +5,12 @@
 #include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatDispatch.h"
@@ -17,9 +19,12 @@
 #include "tables/GrilleTableau.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
+#include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FrmDonne.h"
+#include "tables/forms/ImpressionTableauFenetre.h"
 
 #include <QClipboard>
+#include <QProcess>
 #include <QGuiApplication>
 
 namespace Tableaux {
@@ -99,6 +104,9 @@ void Installer()
         else if (rang == 3) InsererLigne(*f);
         // The picture of the whole grid, from its first row and column whatever the scrolling.
         else if (rang == 12) QGuiApplication::clipboard()->setImage(f->ImageGrille());
+        // The text copy builds the text from the grid as it is: the window is left as it shows.
+        else if (rang == 13) ExportTableauFenetre::CopierTexte(*f);
+        else if (rang == 14) ExportTableauFenetre::Copier(*f);
     };
     ServicesActionsMenus.TexteCellule = [](int16_t colonne, int32_t decalage) {
         const FrmDonne* f = Courante();
@@ -121,6 +129,22 @@ void Installer()
     ServicesMenusCartes.DrapeauTableauCourant = []() -> int16_t {
         return FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).fontesSeparees ? -1 : 0;
     };
+    // The grid menu's rich-text item: the table written to a temporary RTF file, opened in the
+    // word processor with an argument list (no shell).
+    ServicesActionsMenus.EcrireTableauRtf = [](const QString& chemin) {
+        const FrmDonne* f = Courante();
+        QString message;
+        if (!f) return false;
+        if (ExportTableauFenetre::EnregistrerRtf(*f, chemin, message)) return true;
+        Messages::Afficher(message);
+        return false;
+    };
+    ServicesActionsMenus.Lancer = [](const QString& programme, const QStringList& arguments, const QString& dossier) {
+        return QProcess::startDetached(programme, arguments, dossier);
+    };
+    // The table of a printed chart page, below the chart; its window closed afterwards.
+    ServicesImpression.ImprimerTableau = &ImpressionTableauFenetre::ImprimerSurPageCarte;
+    ServicesImpression.FermerTableau = &FenetresTableau::FermerCourante;
     ServicesDuDessin.GenreColonne = [](int16_t colonne) -> int16_t {
         const std::vector<int16_t>& c = FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).colonnes;
         return colonne >= 0 && static_cast<size_t>(colonne) < c.size() ? c[static_cast<size_t>(colonne)] : int16_t(0);

@@ -10,7 +10,8 @@
 // (ServicesActionsMenus.TableauExiste, ActionTableau, TexteCellule, TexteLigneSelection,
 // LignesSuivantes), the column codes of the current table window (ServicesDuDessin.GenreColonne)
 // and the current window's command and font flag for the logo menu's redraw
-// (ServicesMenusCartes.CommandeTableauCourant, DrapeauTableauCourant).
+// (ServicesMenusCartes.CommandeTableauCourant, DrapeauTableauCourant), and the table of a printed
+// chart page (ServicesImpression.ImprimerTableau, FermerTableau).
 // Called once by Programme::InstallerServicesFenetres.
 
 namespace Tableaux {

@@ -212,11 +212,10 @@ void FrmDonne::MontrerMenuGrille()
     // The Uranian texts of a midpoint table and the midpoint report: not offered here.
     e[7].Visible = e[8].Visible = e[9].Visible = false;
     e[16].Visible = d.genre == 106 || d.genre == 186;
-    // The texts made from the tags wait for the text modules; the copy as text and the rich-text
-    // export wait for the table's export; printing waits for the table printer (the print
-    // command itself prints charts already). The picture copy is built.
-    for (int r : {5, 13, 14}) e[static_cast<size_t>(r)].Enabled = false;
-    e[12].Enabled = true;
+    // The texts made from the tags wait for the text modules. The picture, text and rich-text
+    // copies are built.
+    e[5].Enabled = false;
+    e[12].Enabled = e[13].Enabled = e[14].Enabled = true;
     e[10].Enabled = static_cast<bool>(ServicesImpression.ImprimerTableau);
     if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Gri);
 }

@@ -1,0 +1,289 @@
+#include "tables/ImpressionTableau.h"
+
+#include "platform/SurfaceDessin.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ImpressionTableau {
+
+namespace {
+
+bool Parmi(int16_t v, std::initializer_list<int16_t> liste)
+{
+    return std::find(liste.begin(), liste.end(), v) != liste.end();
+}
+
+// The font of a cell on paper: the grid's font for its kind, its size times the cell's factor and
+// the horizontal scale.
+void PoliceCellule(SurfaceDessin& papier, const CelluleGrille& c, const PolicesGrille& polices, float sh)
+{
+    const QFont& f = c.arial || !c.symbole ? polices.texte : c.symbole2 ? polices.symboles2 : polices.symboles;
+    PoliceSurface& p = papier.Font();
+    p.Name = f.family();
+    const double base = polices.texte.pointSizeF() > 0 ? polices.texte.pointSizeF() : 8.25;
+    p.Size = static_cast<float>(base * (c.taille > 0 ? c.taille : 1.0f) * sh);
+    p.Bold = c.gras;
+    p.Italic = c.italique;
+    p.Underline = c.souligne;
+}
+
+struct Etat {
+    SurfaceDessin& papier;
+    const TableImprimee& table;
+    const OptionsImpression& options;
+    const MiseEnPage& mise;
+    float rh = 0;
+    int32_t trait = 0;
+    float ty = 0;
+};
+
+void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, float y, float largeur)
+{
+    SurfaceDessin& p = e.papier;
+    p.SetDrawWidth(1);
+    p.SetDrawStyle(StyleTrait::Points);
+    p.SetFillStyle(StyleRemplissage::Transparent);
+    p.Line(x, y, x + largeur, y + e.rh, e.trait, GenreLigne::Boite);
+    QString texte = TexteAfficheCellule(c.texte);
+    const bool fonteA = c.symbole && !c.symbole2 && e.table.polices.symboles.family() == QLatin1String("VelmorA");
+    if (texte.trimmed() == QLatin1String(".") && !fonteA) {
+        p.SetCurrentX(x);
+        p.SetCurrentY(e.ty);
+        return;
+    }
+    PoliceCellule(p, c, e.table.polices, e.mise.sh);
+    const bool couleur = e.options.couleurs && !e.options.noir;
+    p.SetForeColor(couleur ? c.couleur : e.options.noir ? 0 : e.trait);
+    texte = AjusterTexteCellule(p, texte, largeur);
+    const double tw = p.TextWidth(texte);
+    const std::vector<int8_t>& a = e.table.grille->alignements;
+    const int8_t alignement = colonne < a.size() ? a[colonne] : -1;
+    double dx = std::round(10.0 * e.mise.sh);
+    if (alignement == 1) dx = std::round(largeur - tw);
+    else if (alignement == 2) dx = std::round((largeur - tw) / 2.0);
+    e.ty = y + static_cast<float>((e.rh - p.TextHeight(texte)) / 2.0);
+    p.SetCurrentX(x + static_cast<float>(dx));
+    p.SetCurrentY(e.ty);
+    p.Print(texte);
+}
+
+// One row of the grid from x0 at y; returns the right edge of the row.
+float ImprimerRangee(Etat& e, size_t rangee, float x0, float y)
+{
+    const GrilleTableau& g = *e.table.grille;
+    float x = x0;
+    const size_t n = std::min(e.table.largeurs.size(), static_cast<size_t>(g.nbColonnes()));
+    for (size_t c = 0; c < n; ++c) {
+        if (e.table.largeurs[c] <= 0) continue;
+        const float largeur = e.table.largeurs[c] * e.mise.sh;
+        ImprimerCellule(e, g.cellule(rangee, c), c, x, y, largeur);
+        x += largeur;
+    }
+    e.papier.Font().Underline = false;
+    return x;
+}
+
+void Cadre(Etat& e, float x1, float y1, float x2, float y2)
+{
+    SurfaceDessin& p = e.papier;
+    p.SetDrawWidth(2);
+    p.SetDrawStyle(StyleTrait::Plein);
+    p.SetFillStyle(StyleRemplissage::Transparent);
+    p.Line(x1, y1, x2, y2, e.trait, GenreLigne::Boite);
+    p.SetDrawWidth(1);
+    p.SetDrawStyle(StyleTrait::Points);
+}
+
+// The heading of the first page: the caption in bold, then the labels; the y below it.
+float ImprimerEnTete(Etat& e, float gauche, float droite, float haut)
+{
+    SurfaceDessin& p = e.papier;
+    float y = haut;
+    auto ligne = [&](const QString& texte, float taille, bool gras) {
+        if (texte.trimmed().isEmpty()) return;
+        PoliceSurface& f = p.Font();
+        f.Name = e.table.polices.texte.family();
+        f.Size = taille;
+        f.Bold = gras;
+        f.Italic = f.Underline = false;
+        p.SetForeColor(0);
+        const QString t = AjusterTexteCellule(p, texte, droite - gauche);
+        p.SetCurrentX(gauche);
+        p.SetCurrentY(y);
+        p.Print(t);
+        y += static_cast<float>(p.TextHeight(t));
+    };
+    ligne(e.table.titre, 12, true);
+    for (const QString& l : e.table.libelles) ligne(l, 10, false);
+    if (y > haut) y += e.rh / 2;
+    return y;
+}
+
+}  // namespace
+
+MiseEnPage CalculerMiseEnPage(const EntreeMiseEnPage& e)
+{
+    MiseEnPage m;
+    m.zone = e.zone;
+    const float W = e.largeurTable, H = e.hauteurTable;
+    const float hauteurZone = e.zone.bas - e.zone.haut;
+    m.deuxColonnes = e.largeurPapier > e.zone.gauche + 2 * W + 350;
+    bool reduction = false;
+    if (e.portrait) {
+        if (Parmi(e.commande, {369, 122, 304, 574})) {
+            if (e.lignes > 30) reduction = true;
+        } else if (e.commande == 368) {
+            if (!e.symbolesTableau) reduction = true;
+        } else if (Parmi(e.commande, {412, 413, 414, 491})) {
+            reduction = H > 0.95f * hauteurZone;
+        }
+    } else if (Parmi(e.commande, {364, 625})) {
+        reduction = true;
+    }
+    const float zw = e.zone.droite - e.zone.gauche;
+
+    if (e.pageCarte) {
+        float sh = 1, sv = 1;
+        if (e.commande != 63) {
+            if (e.taillePourcent > 100) sv = sh = 100.0f / static_cast<float>(e.taillePourcent);
+            if ((W > zw) || e.commandeAffichage == 599) {
+                sh = W > 0 ? zw / W : 1;
+                sv = 0.95f;
+            }
+            if (e.commandeTableau == 378) sv = sh = sh * 0.72f;
+        }
+        if (e.reduire) {
+            sh *= 0.8f;
+            sv *= 0.72f;
+        }
+        m.sh = sh;
+        m.sv = sv;
+        m.zone = e.zonePageCarte;
+        m.zone.haut = e.zoneCarte.bas;
+        if (e.moitieDroite) m.zone.gauche += zw / 2;
+        m.y0 = m.zone.haut + e.hauteurX / 2;
+        m.x0 = m.zone.gauche;
+        m.xr = m.zone.droite;
+        m.deuxColonnes = false;
+        m.sautsPermis = false;
+        return m;
+    }
+
+    if (hauteurZone * 0.85f > H) m.deuxColonnes = false;
+    const float w = std::round(W);
+    float sh = w > zw ? zw / w : 1;
+    if (reduction) {
+        float f;
+        if (Parmi(e.commande, {122, 369, 574, 304})) f = e.fonteA ? 0.77f : !e.symbolesTableau ? 0.80f : 0.87f;
+        else if (e.commande == 368 && !e.symbolesTableau) f = 0.80f;
+        else f = std::max(0.83f, hauteurZone > 0 ? 0.9f * H / hauteurZone : 0.83f);
+        if (f >= 0.95f) f = 0.95f;
+        sh *= f;
+    }
+    m.xr = e.zone.droite;
+    if (m.deuxColonnes) {
+        sh *= 0.9f;
+        const float ecart = zw - 2 * w * sh - 0.05f * zw;
+        m.x0 = e.zone.gauche + ecart / 2;
+        m.x2 = m.x0 + w * sh + 0.05f * zw;
+    } else {
+        m.x0 = zw - 2 * e.centimetre > w * sh ? e.zone.gauche + e.centimetre : e.zone.gauche;
+        m.xr -= e.centimetre;
+    }
+    m.x0 = std::max(m.x0, e.zone.gauche);
+    m.sh = m.sv = sh;
+    // Rows always break at the foot of the page: a table that does not fit is never printed below it.
+    m.sautsPermis = true;
+    return m;
+}
+
+QString AjusterTexteCellule(SurfaceDessin& papier, QString texte, float largeur)
+{
+    double tw = std::round(papier.TextWidth(texte));
+    while (tw > largeur && papier.Font().Size > 7) {
+        papier.Font().Size -= 1.5f;
+        tw = std::round(papier.TextWidth(texte));
+    }
+    while (tw > largeur && texte.size() > 1) {
+        texte.chop(1);
+        tw = std::round(papier.TextWidth(texte));
+    }
+    return texte;
+}
+
+Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const OptionsImpression& options)
+{
+    Resultat r;
+    if (table.grille == nullptr) return r;
+    const GrilleTableau& g = *table.grille;
+    const size_t rangees = g.lignes.size();
+    EntreeMiseEnPage entree = options.miseEnPage;
+    entree.pageCarte = options.pageCarte;
+    entree.moitieDroite = options.moitieDroite;
+    entree.zone = {papier.ScaleLeft(), papier.ScaleTop(), papier.ScaleLeft() + papier.ScaleWidth(),
+                   papier.ScaleTop() + papier.ScaleHeight()};
+    entree.largeurPapier = papier.ScaleWidth();
+    entree.largeurTable = 0;
+    for (float l : table.largeurs) entree.largeurTable += std::max(l, 0.0f);
+    entree.hauteurTable = static_cast<float>(rangees) * table.hauteurLigne;
+    entree.lignes = static_cast<int>(rangees);
+    entree.centimetre = static_cast<float>(papier.ScaleX(1, ModeEchelle::Centimetres, papier.ScaleMode()));
+    papier.Font().Size = 10;
+    entree.hauteurX = static_cast<float>(papier.TextHeight(QStringLiteral("X")));
+    const MiseEnPage m = CalculerMiseEnPage(entree);
+    r.miseEnPage = m;
+
+    Etat e{papier, table, options, m};
+    e.rh = table.hauteurLigne * m.sv;
+    e.trait = options.noir ? 0 : options.couleurTrait;
+    papier.SetFontTransparent(true);
+
+    float y0 = m.y0;
+    if (!options.pageCarte) y0 = ImprimerEnTete(e, m.x0, m.xr, m.zone.haut);
+    // Rows stop two row heights above the foot of the page, the footer's room.
+    const float bas = options.pageCarte ? m.zone.bas - 0.4f * e.rh : m.zone.bas - 2 * e.rh;
+    int colonnesRangees = m.deuxColonnes ? -1 : 0;
+    float xs = m.x0, y = y0, xFin = m.x0, yMax = y0;
+    if (rangees == 0) return r;
+    xFin = ImprimerRangee(e, 0, xs, y);
+    y += e.rh;
+    for (size_t rangee = 1; rangee < rangees; ++rangee) {
+        if (options.arret && options.arret()) break;
+        if (options.pageCarte) {
+            if (y + e.rh > bas) {
+                PoliceSurface& f = papier.Font();
+                f.Name = table.polices.texte.family();
+                f.Size = 10 * m.sh;
+                papier.SetCurrentX(m.x0);
+                papier.SetCurrentY(y);
+                papier.Print(QStringLiteral("..."));
+                r.coupe = true;
+                break;
+            }
+        } else if (y + e.rh > bas) {
+            Cadre(e, xs, y0, xFin, y);
+            yMax = std::max(yMax, y);
+            if (colonnesRangees == -1) {
+                colonnesRangees = 1;
+            } else {
+                if (options.nouvellePage) options.nouvellePage();
+                ++r.pages;
+                if (colonnesRangees == 1) colonnesRangees = -1;
+            }
+            xs = colonnesRangees == 1 ? m.x2 : m.x0;
+            y = y0;
+            // The heading row at the top of every page and of every column of rows.
+            xFin = ImprimerRangee(e, 0, xs, y);
+            y += e.rh;
+        }
+        xFin = ImprimerRangee(e, rangee, xs, y);
+        ++r.lignesImprimees;
+        y += e.rh;
+    }
+    Cadre(e, xs, y0, xFin, y);
+    r.basTableau = std::max(yMax, y);
+    return r;
+}
+
+}  // namespace ImpressionTableau

@@ -1,0 +1,86 @@
+#include "tables/forms/ExportTableauFenetre.h"
+
+#include "core/Ressources.h"
+#include "drawing/Titres.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSaveFile>
+
+namespace ExportTableauFenetre {
+
+ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
+{
+    ExportTableau::Source s;
+    const GrilleTableau& g = fenetre.Modele().grille();
+    s.grille = &g;
+    const int pixel = TwipsParPixelX > 0 ? TwipsParPixelX : 15;
+    s.largeurs.assign(static_cast<size_t>(std::max(g.nbColonnes(), 0)), 0);
+    for (int c = 0; c < g.nbColonnes() && c < fenetre.Modele().columnCount(); ++c)
+        if (!fenetre.Grid1->isColumnHidden(c)) s.largeurs[static_cast<size_t>(c)] = fenetre.Grid1->columnWidth(c) * pixel;
+    const QFont& police = fenetre.Modele().polices().texte;
+    s.policeTexte = police.family();
+    if (police.pointSizeF() > 0) s.tailleTexte = police.pointSizeF();
+    if (OptInt[67] == 1) s.legendes << TT::GetTexteLeDate();
+    const QWidget* cadre = fenetre.parentWidget();
+    s.legendes << (cadre && !cadre->windowTitle().isEmpty() ? cadre->windowTitle() : fenetre.windowTitle());
+    for (const QLabel* l : fenetre.LibData)
+        if (l && !l->isHidden() && !l->text().trimmed().isEmpty()) s.legendes << l->text();
+    return s;
+}
+
+QString VerifierNomFichier(const QString& chemin, const QString& extension, QString& message)
+{
+    message.clear();
+    const QString nom = chemin.section(u'/', -1);
+    const bool refuse = nom.trimmed().isEmpty() || nom.contains(u'\\') || nom.contains(QChar(0)) ||
+                        nom == QLatin1String("..") || nom == QLatin1String(".") || nom.trimmed() == extension;
+    if (refuse) {
+        message = Ressources::TexteParametres(8202, {QStringLiteral("|1"), nom});
+        return {};
+    }
+    if (!nom.endsWith(extension, Qt::CaseInsensitive)) return chemin + extension;
+    return chemin;
+}
+
+bool EcrireFichier(const QString& chemin, const QByteArray& octets, QString& message)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
+        message = Ressources::TexteParametres(8201, {QStringLiteral("|1"), chemin, QStringLiteral("|2"), f.errorString()});
+        return false;
+    }
+    return true;
+}
+
+bool EnregistrerRtf(const FrmDonne& fenetre, const QString& chemin, QString& message)
+{
+    const QString verifie = VerifierNomFichier(chemin, QStringLiteral(".rtf"), message);
+    if (verifie.isEmpty()) return false;
+    return EcrireFichier(verifie, ExportTableau::Rtf(SourceDeFenetre(fenetre)), message);
+}
+
+void Copier(const FrmDonne& fenetre)
+{
+    const ExportTableau::Source s = SourceDeFenetre(fenetre);
+    auto* donnees = new QMimeData;
+    donnees->setText(ExportTableau::Tsv(s, true));
+    donnees->setHtml(ExportTableau::Html(s));
+    const QByteArray rtf = ExportTableau::Rtf(s);
+    donnees->setData(QStringLiteral("text/rtf"), rtf);
+    donnees->setData(QStringLiteral("application/rtf"), rtf);
+    donnees->setImageData(fenetre.ImageGrille());
+    QGuiApplication::clipboard()->setMimeData(donnees);
+}
+
+void CopierTexte(const FrmDonne& fenetre)
+{
+    QGuiApplication::clipboard()->setText(ExportTableau::Tsv(SourceDeFenetre(fenetre), true));
+}
+
+}  // namespace ExportTableauFenetre

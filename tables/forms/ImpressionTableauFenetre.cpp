@@ -1,0 +1,136 @@
+#include "tables/forms/ImpressionTableauFenetre.h"
+
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "core/Restaurer.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/ImpressionCarte.h"
+#include "drawing/Titres.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "platform/SurfaceImprimante.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QHeaderView>
+#include <QPdfWriter>
+
+namespace ImpressionTableauFenetre {
+
+namespace {
+
+float Twips(int pixels)
+{
+    return static_cast<float>(pixels) * static_cast<float>(TwipsParPixelX > 0 ? TwipsParPixelX : 15);
+}
+
+ImpressionTableau::OptionsImpression Options(const ImpressionTableau::TableImprimee& t)
+{
+    ImpressionTableau::OptionsImpression o;
+    o.noir = OptInt[65] == 1;
+    o.couleurs = t.polices.enCouleurs;
+    o.arret = [] { return FlagAbandon; };
+    ImpressionTableau::EntreeMiseEnPage& e = o.miseEnPage;
+    e.commande = CommandeCourante;
+    e.commandeTableau = CommandeTableau;
+    e.symbolesTableau = OptInt[18] == 1;
+    e.fonteA = FonteSymbolesA;
+    e.taillePourcent = OptInt[185];
+    e.reduire = OptInt[237] == 1;
+    return o;
+}
+
+// The footer of the last page below the table (the user's footer text and the options legend).
+void PiedDePage(const ImpressionTableau::Resultat& r, float basZone)
+{
+    RectangleSimple pied{r.miseEnPage.x0, r.miseEnPage.zone.haut, r.miseEnPage.xr, basZone};
+    pied.bas = std::min(basZone, r.basTableau);
+    TI::DessinerPiedPage(true, pied);
+}
+
+}  // namespace
+
+ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre)
+{
+    ImpressionTableau::TableImprimee t;
+    const GrilleTableau& g = fenetre.Modele().grille();
+    t.grille = &g;
+    t.polices = fenetre.Modele().polices();
+    const int colonnes = g.nbColonnes();
+    t.largeurs.assign(static_cast<size_t>(std::max(colonnes, 0)), 0.0f);
+    for (int c = 0; c < colonnes; ++c)
+        if (!fenetre.Grid1->isColumnHidden(c) && c < fenetre.Modele().columnCount())
+            t.largeurs[static_cast<size_t>(c)] = Twips(fenetre.Grid1->columnWidth(c));
+    t.hauteurLigne = Twips(fenetre.Grid1->verticalHeader()->defaultSectionSize());
+    const QWidget* cadre = fenetre.parentWidget();
+    t.titre = cadre && !cadre->windowTitle().isEmpty() ? cadre->windowTitle() : fenetre.windowTitle();
+    for (const QLabel* l : fenetre.LibData)
+        if (l && !l->isHidden() && !l->text().trimmed().isEmpty()) t.libelles << l->text();
+    return t;
+}
+
+bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages)
+{
+    SurfaceImprimante papier(&peripherique);
+    if (!papier.Actif()) return false;
+    const ImpressionTableau::TableImprimee table = TableDeFenetre(fenetre);
+    if (table.grille->lignes.empty()) return false;
+    Restaurer<SurfaceDessin*> surface(Surfaces.imprimante);
+    Restaurer<int16_t> mode(ModeAffichage);
+    Surfaces.imprimante = &papier;
+    ModeAffichage = 7;
+    FlagAbandon = false;
+    papier.ScaleDefaut();
+    ImpressionTableau::OptionsImpression o = Options(table);
+    o.nouvellePage = [&papier] { papier.NouvellePage(); };
+    const ImpressionTableau::Resultat r = ImpressionTableau::Imprimer(papier, table, o);
+    PiedDePage(r, papier.ScaleTop() + papier.ScaleHeight());
+    papier.FinDocument();
+    if (pages) *pages = r.pages;
+    return true;
+}
+
+bool ImprimerVersPdf(const FrmDonne& fenetre, const QString& chemin, int* pages)
+{
+    QPdfWriter pdf(chemin);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    pdf.setCreator(QStringLiteral("Velmor11"));
+    return ImprimerSur(fenetre, pdf, pages);
+}
+
+void ImprimerSurPageCarte(bool terminer, bool moitieDroite)
+{
+    FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    SurfaceDessin* papier = Surfaces.imprimante;
+    if (fenetre == nullptr || papier == nullptr) return;
+    // The chart's scale is kept; the table is laid out in twips from the point where the chart
+    // printing placed it (PositionTableauPage, in the chart's units).
+    const int16_t modeAvant = papier->ScaleMode();
+    const float gauche = papier->ScaleLeft(), haut = papier->ScaleTop();
+    const float largeur = papier->ScaleWidth(), hauteur = papier->ScaleHeight();
+    const QPointF debut = papier->VersPixels(QPointF(PositionTableauPage[0], PositionTableauPage[1]));
+    papier->ScaleDefaut();
+    const QPointF debutTw = papier->DepuisPixels(debut);
+    const ImpressionTableau::TableImprimee table = TableDeFenetre(*fenetre);
+    ImpressionTableau::OptionsImpression o = Options(table);
+    o.pageCarte = true;
+    o.moitieDroite = moitieDroite;
+    const RectangleSimple page{papier->ScaleLeft(), papier->ScaleTop(), papier->ScaleLeft() + papier->ScaleWidth(),
+                               papier->ScaleTop() + papier->ScaleHeight()};
+    o.miseEnPage.zonePageCarte = page;
+    o.miseEnPage.zoneCarte = page;
+    o.miseEnPage.zoneCarte.bas = std::clamp(static_cast<float>(debutTw.y()), page.haut, page.bas);
+    ImpressionTableau::Imprimer(*papier, table, o);
+    if (modeAvant == ModeEchelle::Utilisateur) {
+        papier->SetScaleMode(ModeEchelle::Utilisateur);
+        papier->Scale(gauche, haut, gauche + largeur, haut + hauteur);
+    } else {
+        papier->SetScaleMode(modeAvant);
+    }
+    // The chart printing ends the document after its last level (ImprimerNiveaux).
+    (void)terminer;
+}
+
+}  // namespace ImpressionTableauFenetre

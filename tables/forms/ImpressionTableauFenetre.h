@@ -1,0 +1,32 @@
+#pragma once
+// Printing a table window: its grid as the window shows it (visible columns at their widths, the
+// rows at the grid's row height, the caption and the heading labels) through the table printer
+// (tables/ImpressionTableau) on a paged device (a QPrinter or a QPdfWriter), or in the free area
+// of a printed chart page on the printer surface already open (Surfaces.imprimante).
+//
+// Installed by windows/InstallationTableaux: ServicesImpression.ImprimerTableau (the table of a
+// chart page, printed below the chart) and ServicesImpression.FermerTableau (that table's window
+// closed afterwards).
+
+#include "tables/ImpressionTableau.h"
+
+#include <QString>
+
+class FrmDonne;
+class QPagedPaintDevice;
+
+namespace ImpressionTableauFenetre {
+
+// The grid of a window as the table printer takes it (widths and row height in twips).
+ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre);
+
+// Prints the window on its own pages on the device; false when the device cannot be drawn on or
+// the table is empty of rows. `pages` receives the number of pages.
+bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages = nullptr);
+bool ImprimerVersPdf(const FrmDonne& fenetre, const QString& chemin, int* pages = nullptr);
+
+// The current table window printed below the chart on the open printer surface (chart page
+// mode). The chart printing ends the document itself, so `terminer` changes nothing here.
+void ImprimerSurPageCarte(bool terminer, bool moitieDroite);
+
+}  // namespace ImpressionTableauFenetre

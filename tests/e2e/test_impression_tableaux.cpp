@@ -1,0 +1,148 @@
+// Printing and exporting a table window on the user's road: a natal chart, its dignity table in a
+// table window, then the File menu's print command: the printer dialog is answered as a user
+// prints to a PDF file, and the file holds the table (read back with pdftotext of poppler-utils);
+// the copy command puts the table on the clipboard.
+
+#include "ProgrammeEssai.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/forms/ZoneMdi.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/Dispatch.h"
+#include "shell/FichiersReglages.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// 15 March 1965, 14:30 in Paris (UT+1), a day chart.
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+class ImpressionTableaux : public ProgrammeEssai {
+protected:
+    // The chart line is the chart of the next start; every modal window is accepted, the printer
+    // dialog after its file name is set to `m_pdf`.
+    void Demarrer(const std::function<void(FrmPelwick&)>& pendant)
+    {
+        Executer(
+            [&](FrmPelwick& fenetre) {
+                QTimer repondeur;
+                QObject::connect(&repondeur, &QTimer::timeout, [this] {
+                    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible()) return;
+                    if (auto* p = qobject_cast<QPrintDialog*>(d)) {
+                        ++m_dialoguesImprimante;
+                        if (auto* nom = p->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(m_pdf);
+                    }
+                    d->accept();
+                });
+                repondeur.start(20);
+                Commande(78);
+                ASSERT_EQ(CommandeFenetre, 78);
+                pendant(fenetre);
+            },
+            [&] {
+                A2::LireEcrireFichiers(false);
+                Fichiers[43] = QStringLiteral("accueil");
+                A2::LireEcrireFichiers(true);
+                QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(kJour.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
+            });
+    }
+    static void Commande(int16_t commande)
+    {
+        CommandeCourante = commande;
+        GroupeMenu = 0;
+        QString libelle;
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+    }
+    static FrmDonne* TableCourante()
+    {
+        return FenetresTableau::Fenetre(FenetresTableau::Courante());
+    }
+    QString m_pdf;
+    int m_dialoguesImprimante = 0;
+};
+
+// The program is looked for in the system's folders: the run's PATH is empty.
+QString Pdftotext()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
+                                                                        QStringLiteral("/usr/local/bin")});
+}
+
+QStringList PagesPdf(const QString& chemin)
+{
+    QProcess p;
+    p.start(Pdftotext(), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+}  // namespace
+
+TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
+{
+    if (Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    m_pdf = m_maison.filePath(QStringLiteral("dignites.pdf"));
+    Demarrer([this](FrmPelwick&) {
+        Commande(368);
+        FrmDonne* table = TableCourante();
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(ZoneMdiPrincipale, nullptr);
+        for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
+            if (w->widget() == table) ZoneMdiPrincipale->setActiveSubWindow(w);
+        Commande(248);
+        // The copy command puts the whole table on the clipboard, as text among other forms.
+        Commande(294);
+        const QString copie = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copie.contains(QStringLiteral("Thème Diurne"))) << copie.toStdString();
+        EXPECT_TRUE(copie.contains(QStringLiteral("\nSaturne\t"))) << copie.toStdString();
+        EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    });
+    EXPECT_EQ(m_dialoguesImprimante, 1);
+    const QStringList pages = PagesPdf(m_pdf);
+    ASSERT_EQ(pages.size(), 1);
+    // The heading row and the planets' rows of the dignity table.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Thème Diurne"))) << pages[0].toStdString();
+    for (const char* planete : {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(planete))) << planete;
+}
+
+// The classical report from the menu bar: its window carries the chart's name as its title, in
+// the document area as on the window itself.
+TEST_F(ImpressionTableaux, TheClassicalReportFromTheMenuHasItsWindowTitle)
+{
+    Demarrer([](FrmPelwick& fenetre) {
+        QAction* rapport = nullptr;
+        for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+            if (a->data().toInt() == 364 && !a->isSeparator()) rapport = a;
+        ASSERT_NE(rapport, nullptr);
+        ASSERT_TRUE(rapport->isEnabled());
+        rapport->trigger();
+        QApplication::processEvents();
+        FrmDonne* table = TableCourante();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->Modele().grille().commande, 364);
+        EXPECT_EQ(table->windowTitle(), QStringLiteral("Jean Raroza"));
+        ASSERT_NE(table->parentWidget(), nullptr);
+        EXPECT_EQ(table->parentWidget()->windowTitle(), QStringLiteral("Jean Raroza"));
+    });
+}

@@ -1,0 +1,246 @@
+// Export of a table as tab-separated text, RTF and HTML: the escapes (RTF's \'hh and \uN, HTML's
+// entities), every colour in the RTF colour table, glyphs as Unicode astrological symbols, the
+// same cells read back from each form; a table window copied whole to the clipboard without being
+// changed; files written safely and names checked.
+#include "LangueTableaux.h"
+
+#include "tables/ExportTableau.h"
+#include "tables/forms/ExportTableauFenetre.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+#include "texts/Rtf.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CelluleGrille Cellule(const QString& texte, int32_t couleur = 0)
+{
+    CelluleGrille c;
+    c.texte = texte;
+    c.couleur = couleur;
+    return c;
+}
+
+// Three columns; row 1 holds the names a user types, with the characters the formats escape.
+GrilleTableau Grille()
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Export");
+    g.commande = 61;
+    g.codes = {59, 4, 4};
+    g.alignements = {0, 1, 2};
+    g.lignes.push_back({Cellule(QStringLiteral("Nom")), Cellule(QStringLiteral("Orbe")), Cellule(QStringLiteral("Note"))});
+    g.lignes.push_back({Cellule(QStringLiteral("<Jean & \"Marie\">")), Cellule(QStringLiteral("{a}\\b")),
+                        Cellule(QStringLiteral("Éric 12°30'"), 0x0000FF)});
+    g.lignes.push_back({Cellule(QStringLiteral("Zoë")), Cellule(QStringLiteral(".")), Cellule(QStringLiteral("1–2 €"))});
+    return g;
+}
+
+ExportTableau::Source Source(const GrilleTableau& g)
+{
+    ExportTableau::Source s;
+    s.grille = &g;
+    s.largeurs.assign(static_cast<size_t>(g.nbColonnes()), 1500);
+    return s;
+}
+
+// The cells of the table, "." read as empty: what every export must give back.
+std::vector<QStringList> Attendu(const GrilleTableau& g)
+{
+    std::vector<QStringList> r;
+    for (size_t l = 0; l < g.lignes.size(); ++l) {
+        QStringList ligne;
+        for (int c = 0; c < g.nbColonnes(); ++c) {
+            const QString t = g.texte(l, static_cast<size_t>(c));
+            ligne << (t == QLatin1String(".") ? QString() : t);
+        }
+        r.push_back(ligne);
+    }
+    return r;
+}
+
+std::vector<QStringList> Lignes(const QString& texte)
+{
+    std::vector<QStringList> r;
+    for (const QString& l : texte.split(QStringLiteral("\n"), Qt::SkipEmptyParts)) {
+        QString t = l;
+        if (t.endsWith(u'\r')) t.chop(1);
+        if (!t.isEmpty()) r.push_back(t.split(u'\t'));
+    }
+    return r;
+}
+
+}  // namespace
+
+// RTF: "{a}\b" is \'7ba\'7d\'5cb (a \'hh symbol takes two hex digits: a space after it would be
+// text, read back as "{ a} \ b"); Windows-1252 letters as \'hh (é = E9, € = 80, – = 96 in
+// Unicode's CP1252.TXT); beyond it \uN? with the signed UTF-16 unit: U+2609 = 9737, U+1D504 =
+// D835 DD04 = -10187 -8956.
+TEST(ExportTableau, RtfEscapes)
+{
+    struct Cas {
+        QString texte;
+        QByteArray rtf;
+    };
+    const std::vector<Cas> cas = {
+        {QStringLiteral("{a}\\b"), "\\'7ba\\'7d\\'5cb"},
+        {QStringLiteral("Éé°"), "\\'c9\\'e9\\'b0"},
+        {QStringLiteral("1–2 €"), "1\\'962 \\'80"},
+        {QString(QChar(0x2609)), "\\u9737?"},
+        {QString::fromUcs4(U"\U0001D504"), "\\u-10187?\\u-8956?"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(ExportTableau::EchapperRtf(c.texte), c.rtf) << c.texte.toStdString();
+}
+
+TEST(ExportTableau, HtmlEscapesNamesTypedByUsers)
+{
+    const GrilleTableau g = Grille();
+    const QString html = ExportTableau::Html(Source(g));
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;Jean &amp; &quot;Marie&quot;&gt;"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<Jean")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td ALIGN=\"right\"><font color=\"#000000\">{a}\\b</font></td>")));
+    // Red in the low byte: 0x0000FF is red.
+    EXPECT_TRUE(html.contains(QStringLiteral("<font color=\"#FF0000\">Éric 12°30'</font>")));
+}
+
+// Every colour of every visible cell is in the colour table, however many (60 here), and a cell
+// outside row 0 and column 0 selects its own colour.
+TEST(ExportTableau, RtfColourTableHoldsEveryColour)
+{
+    GrilleTableau g;
+    g.codes = {4, 4};
+    g.lignes.push_back({Cellule(QStringLiteral("a")), Cellule(QStringLiteral("b"))});
+    for (int i = 1; i <= 60; ++i) g.lignes.push_back({Cellule(QStringLiteral("x")), Cellule(QStringLiteral("y"), i * 0x010203)});
+    const QByteArray rtf = ExportTableau::Rtf(Source(g));
+    const QList<QByteArray> lignes = rtf.split('\n');
+    ASSERT_GE(lignes.size(), 5);
+    EXPECT_EQ(lignes[0], "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033\\deflangfe1033\r");
+    EXPECT_EQ(lignes[2].count("\\red"), 61);  // black, then the 60 colours
+    EXPECT_TRUE(lignes[2].contains("\\red60\\green40\\blue20;"));   // 20 x 0x010203 = 0x14283C, red in the low byte
+    EXPECT_TRUE(rtf.contains("\\cf61 y\\par"));
+    EXPECT_TRUE(rtf.endsWith("\\pard\\cf0\\b0\\par}\r\n"));
+}
+
+// The same cells come back from the text, the RTF (read by the text modules' RTF reader) and the
+// HTML (read by Qt's HTML reader).
+TEST(ExportTableau, EachFormGivesBackTheSameCells)
+{
+    const GrilleTableau g = Grille();
+    const ExportTableau::Source s = Source(g);
+    const std::vector<QStringList> attendu = Attendu(g);
+    EXPECT_EQ(Lignes(ExportTableau::Tsv(s, false)), attendu);
+
+    const QString rtf = QString::fromLatin1(ExportTableau::Rtf(s));
+    std::vector<QStringList> lu = Lignes(GestionRTF::RtfVersTextePlain(rtf));
+    EXPECT_EQ(lu, attendu);
+
+    QTextDocument d;
+    d.setHtml(ExportTableau::Html(s));
+    QTextTable* table = nullptr;
+    for (QTextFrame* f : d.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(f))) break;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), static_cast<int>(attendu.size()));
+    for (int l = 0; l < table->rows(); ++l)
+        for (int c = 0; c < table->columns(); ++c) {
+            QTextCursor debut = table->cellAt(l, c).firstCursorPosition();
+            debut.setPosition(table->cellAt(l, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(debut.selectedText(), attendu[static_cast<size_t>(l)][c]) << l << "," << c;
+        }
+}
+
+// A hidden last column: each text row ends with TAB CR LF, each RTF row with \par. Glyph cells:
+// the Sun (character M) and Aries (A) of the symbol font as U+2609 and U+2648.
+TEST(ExportTableau, HiddenLastColumnAndGlyphCells)
+{
+    GrilleTableau g;
+    g.codes = {4, 4, -1};
+    CelluleGrille glyphes = Cellule(QStringLiteral("MA"));
+    glyphes.symbole = true;
+    g.lignes.push_back({Cellule(QStringLiteral("P")), Cellule(QStringLiteral("S")), Cellule(QStringLiteral("cache"))});
+    g.lignes.push_back({glyphes, Cellule(QStringLiteral("1")), Cellule(QStringLiteral("cache"))});
+    const ExportTableau::Source s = Source(g);
+    EXPECT_EQ(ExportTableau::Tsv(s, false), QStringLiteral("P\tS\t\r\n\u2609\u2648\t1\t\r\n"));
+    const QByteArray rtf = ExportTableau::Rtf(s);
+    EXPECT_TRUE(rtf.contains("S\\tab\\par \r\n")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\u9737?\\u9800?")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("cache"));
+}
+
+// A table window copied to the clipboard: every row (200, whatever is scrolled into view), as text
+// with its caption, HTML, RTF and the grid's picture; the window shows the same table afterwards.
+TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWindow)
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Deux cents");
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
+    for (int i = 1; i <= 200; ++i)
+        g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
+    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+    ASSERT_NE(f, nullptr);
+    const GrilleTableau avant = f->Modele().grille();
+    ExportTableauFenetre::Copier(*f);
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    const QStringList lignes = m->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 202);
+    EXPECT_EQ(lignes[0], QStringLiteral("Deux cents"));
+    EXPECT_EQ(lignes[1], QStringLiteral("Rang\tValeur"));
+    EXPECT_EQ(lignes[201], QStringLiteral("L200\t200"));
+    EXPECT_TRUE(m->html().contains(QStringLiteral(">L200</font>")));
+    EXPECT_TRUE(m->data(QStringLiteral("text/rtf")).contains("L200\\tab 200\\par"));
+    EXPECT_TRUE(m->hasImage());
+    EXPECT_EQ(f->Modele().grille().lignes.size(), avant.lignes.size());
+    EXPECT_EQ(f->Modele().grille().texte(200, 0), QStringLiteral("L200"));
+    FenetresTableau::FermerTout();
+}
+
+TEST(ExportTableauFenetreTest, FileNamesAreCheckedAndFilesWrittenSafely)
+{
+    LangueTableaux langue(2);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        QString chemin;
+        QString resultat;
+        QString message;
+    };
+    const std::vector<Cas> cas = {
+        {QStringLiteral("/d/table"), QStringLiteral("/d/table.rtf"), {}},
+        {QStringLiteral("/d/table.RTF"), QStringLiteral("/d/table.RTF"), {}},
+        {QStringLiteral("/d/"), {}, QStringLiteral("File name refused: \"\". Give a name without a folder separator or \"..\".")},
+        {QStringLiteral("/d/.."), {}, QStringLiteral("File name refused: \"..\". Give a name without a folder separator or \"..\".")},
+        {QStringLiteral("/d/a\\b"), {}, QStringLiteral("File name refused: \"a\\b\". Give a name without a folder separator or \"..\".")},
+    };
+    for (const Cas& c : cas) {
+        QString message;
+        EXPECT_EQ(ExportTableauFenetre::VerifierNomFichier(c.chemin, QStringLiteral(".rtf"), message), c.resultat);
+        EXPECT_EQ(message, c.message);
+    }
+    // A file that cannot be written leaves the old file as it was and says why.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("ancien.rtf"));
+    QFile ancien(chemin);
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien");
+    ancien.close();
+    QString message;
+    const QString absent = dossier.filePath(QStringLiteral("absent/t.rtf"));
+    EXPECT_FALSE(ExportTableauFenetre::EcrireFichier(absent, "x", message));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The file ") + absent + QStringLiteral(" could not be written: ")))
+        << message.toStdString();
+    EXPECT_TRUE(ExportTableauFenetre::EcrireFichier(chemin, "nouveau", message));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), "nouveau");
+}

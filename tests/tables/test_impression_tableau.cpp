@@ -1,0 +1,281 @@
+// Printing a table: the page layout's scales and edges, the fitting of a cell's text, and whole
+// tables printed to PDF (read back with pdftotext of poppler-utils): the page count, the heading
+// row on every page and every row printed once; a table wider than the page is scaled, not refused.
+#include "platform/SurfaceEnregistreuse.h"
+#include "platform/SurfaceImprimante.h"
+#include "tables/ImpressionTableau.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+#include "tables/forms/ImpressionTableauFenetre.h"
+
+#include <QApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ImpressionTableau;
+
+// The text of each page of a PDF file (pdftotext separates pages with a form feed).
+QStringList PagesPdf(const QString& chemin)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+GrilleTableau Grille(int lignes)
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Essai");
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.alignements = {0, 1};
+    CelluleGrille a, b;
+    a.texte = QStringLiteral("Rang");
+    b.texte = QStringLiteral("Valeur");
+    g.lignes.push_back({a, b});
+    for (int i = 1; i <= lignes; ++i) {
+        CelluleGrille c, d;
+        c.texte = QStringLiteral("Ligne %1").arg(i, 3, 10, QChar(u'0'));
+        d.texte = QString::number(i * 7);
+        g.lignes.push_back({c, d});
+    }
+    return g;
+}
+
+struct CasMiseEnPage {
+    const char* nom;
+    EntreeMiseEnPage e;
+    float sh, sv, x0, xr;
+    bool deuxColonnes;
+};
+
+// A portrait page in twips: 11000 x 16000 inside margins of 500, one centimetre 567 twips.
+EntreeMiseEnPage Page(float largeur, float hauteur, int16_t commande = 61, int lignes = 20)
+{
+    EntreeMiseEnPage e;
+    e.zone = {500, 500, 11500, 16500};
+    e.largeurPapier = 12000;
+    e.largeurTable = largeur;
+    e.hauteurTable = hauteur;
+    e.commande = commande;
+    e.lignes = lignes;
+    e.centimetre = 567;
+    return e;
+}
+
+}  // namespace
+
+// The scales and edges of the page layout; the expected values are worked by hand from the layout
+// rules (zone 11000 x 16000 twips, 1 cm = 567 twips).
+TEST(ImpressionTableauMiseEnPage, ScalesAndEdgesOfTheLayout)
+{
+    std::vector<CasMiseEnPage> cas;
+    // A narrow table: its own size, 1 cm in from the left; heading and footer end 1 cm before the right.
+    cas.push_back({"narrow", Page(5000, 3000), 1, 1, 500 + 567, 11500 - 567, false});
+    // Wider than the zone: scaled to the zone's width (11000 / 22000), from the zone's left edge.
+    cas.push_back({"wide", Page(22000, 3000), 0.5f, 0.5f, 500, 11500 - 567, false});
+    // Command 369 with 31 rows in portrait: reduced by 0.87 with glyphs in tables.
+    {
+        EntreeMiseEnPage e = Page(5000, 3000, 369, 31);
+        e.symbolesTableau = true;
+        cas.push_back({"369 glyphs", e, 0.87f, 0.87f, 500 + 567, 11500 - 567, false});
+        e.symbolesTableau = false;
+        cas.push_back({"369 names", e, 0.80f, 0.80f, 500 + 567, 11500 - 567, false});
+        e.fonteA = true;
+        cas.push_back({"369 A font", e, 0.77f, 0.77f, 500 + 567, 11500 - 567, false});
+        e = Page(5000, 3000, 369, 30);
+        cas.push_back({"369 30 rows", e, 1, 1, 500 + 567, 11500 - 567, false});
+    }
+    // Command 412: H of 0.96 zone heights gives 0.9 x 0.96 = 0.864.
+    // 6000 wide: two columns do not fit (12000 < 500 + 12000 + 350).
+    cas.push_back({"412", Page(6000, 0.96f * 16000, 412), 0.864f, 0.864f, 500 + 567, 11500 - 567, false});
+    // A narrow and long table on a page that holds two of it: two columns, scaled by 0.9, centred
+    // with 5 % of the zone between them: gap = 11000 - 2 x 3000 x 0.9 - 550 = 5050, x0 = 500 + 2525.
+    cas.push_back({"two columns", Page(3000, 16000), 0.9f, 0.9f, 3025, 11500, true});
+    for (const CasMiseEnPage& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const MiseEnPage m = CalculerMiseEnPage(c.e);
+        EXPECT_NEAR(m.sh, c.sh, 1e-4);
+        EXPECT_NEAR(m.sv, c.sv, 1e-4);
+        EXPECT_NEAR(m.x0, c.x0, 0.5);
+        EXPECT_NEAR(m.xr, c.xr, 0.5);
+        EXPECT_EQ(m.deuxColonnes, c.deuxColonnes);
+        EXPECT_TRUE(m.sautsPermis);
+    }
+    // The right column starts one table width and 5 % of the zone after the left one.
+    const MiseEnPage deux = CalculerMiseEnPage(Page(3000, 16000));
+    EXPECT_NEAR(deux.x2 - deux.x0, 3000 * 0.9 + 550, 0.5);
+}
+
+TEST(ImpressionTableauMiseEnPage, BelowAChartThePercentSizeAndTheReduction)
+{
+    EntreeMiseEnPage e = Page(5000, 3000);
+    e.pageCarte = true;
+    e.zonePageCarte = {500, 500, 11500, 16500};
+    e.zoneCarte = {500, 500, 11500, 9000};
+    e.hauteurX = 200;
+    e.taillePourcent = 125;
+    MiseEnPage m = CalculerMiseEnPage(e);
+    EXPECT_NEAR(m.sh, 0.8, 1e-5);
+    EXPECT_NEAR(m.sv, 0.8, 1e-5);
+    EXPECT_FLOAT_EQ(m.zone.haut, 9000);
+    EXPECT_FLOAT_EQ(m.y0, 9100);
+    EXPECT_FALSE(m.sautsPermis);
+    e.reduire = true;
+    m = CalculerMiseEnPage(e);
+    EXPECT_NEAR(m.sh, 0.64, 1e-5);
+    EXPECT_NEAR(m.sv, 0.576, 1e-5);
+    // Table 378, narrower than the zone: 0.72 both ways; the right half starts mid-zone.
+    e.reduire = false;
+    e.taillePourcent = 100;
+    e.commandeTableau = 378;
+    e.moitieDroite = true;
+    m = CalculerMiseEnPage(e);
+    EXPECT_NEAR(m.sh, 0.72, 1e-5);
+    EXPECT_NEAR(m.sv, 0.72, 1e-5);
+    EXPECT_FLOAT_EQ(m.x0, 500 + 5500);
+}
+
+// A cell of size 10 whose text is too wide: 8.5, then 7, then cut from the right; at 7 or below
+// only cut; a text that never fits keeps one character.
+TEST(ImpressionTableauCellule, ShrinkThenCut)
+{
+    SurfaceEnregistreuse s(QSize(2000, 2000), 1440);
+    s.ScaleDefaut();
+    s.Font().Name = QStringLiteral("Liberation Sans");
+    s.Font().Size = 10;
+    const QString texte = QStringLiteral("Conjonction Soleil Lune");
+    const double a7 = [&] {
+        s.Font().Size = 7;
+        return s.TextWidth(texte);
+    }();
+    // Wide enough at 7 points only: the size drops to 7 and the text stays whole.
+    s.Font().Size = 10;
+    EXPECT_EQ(AjusterTexteCellule(s, texte, static_cast<float>(a7) + 1), texte);
+    EXPECT_FLOAT_EQ(s.Font().Size, 7);
+    // Narrower: cut as well, and what is left fits.
+    s.Font().Size = 10;
+    const QString coupe = AjusterTexteCellule(s, texte, static_cast<float>(a7 / 2));
+    EXPECT_FLOAT_EQ(s.Font().Size, 7);
+    EXPECT_TRUE(texte.startsWith(coupe));
+    EXPECT_LT(coupe.size(), texte.size());
+    EXPECT_LE(std::round(s.TextWidth(coupe)), a7 / 2);
+    // Nothing fits: one character is left.
+    s.Font().Size = 6;
+    EXPECT_EQ(AjusterTexteCellule(s, texte, 1), QStringLiteral("C"));
+    EXPECT_FLOAT_EQ(s.Font().Size, 6);
+}
+
+// 200 rows, 300 twips high, on A4 without margins (16838 twips high at 300 dpi): the rows stop two
+// row heights above the foot (16238), so a page holds the heading row and 53 rows (54 x 300 =
+// 16200); 200 rows take 4 pages (53 + 53 + 53 + 41). 6000 twips wide, two columns do not fit
+// (11906 < 2 x 6000 + 350). At 3000 twips the rows run in two columns: 106 rows a page, 2 pages.
+TEST(ImpressionTableauPdf, TwoHundredRowsGiveTheirPagesEachWithTheHeadingRow)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    struct Cas {
+        float largeur;
+        int pages;
+        int entetesParPage;
+    };
+    const GrilleTableau g = Grille(200);
+    for (const Cas& c : {Cas{6000, 4, 1}, Cas{3000, 2, 2}}) {
+        SCOPED_TRACE(c.largeur);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString chemin = dossier.filePath(QStringLiteral("t.pdf"));
+        TableImprimee t;
+        t.grille = &g;
+        t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
+        t.largeurs = {c.largeur / 2, c.largeur / 2};
+        t.hauteurLigne = 300;
+        Resultat r;
+        {
+            QPdfWriter pdf(chemin);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setResolution(300);
+            SurfaceImprimante papier(&pdf);
+            ASSERT_TRUE(papier.Actif());
+            papier.ScaleDefaut();
+            OptionsImpression o;
+            o.nouvellePage = [&] { papier.NouvellePage(); };
+            r = Imprimer(papier, t, o);
+            papier.FinDocument();
+        }
+        EXPECT_EQ(r.pages, c.pages);
+        EXPECT_EQ(r.lignesImprimees, 200);
+        const QStringList pages = PagesPdf(chemin);
+        ASSERT_EQ(pages.size(), c.pages);
+        QString tout;
+        for (const QString& p : pages) {
+            EXPECT_EQ(p.count(QStringLiteral("Valeur")), c.entetesParPage) << p.toStdString();
+            tout += p;
+        }
+        for (int i = 1; i <= 200; ++i)
+            EXPECT_EQ(tout.count(QStringLiteral("Ligne %1").arg(i, 3, 10, QChar(u'0'))), 1) << i;
+    }
+}
+
+// A table window printed through its window: the caption on the first page, the heading row on
+// every page, and a grid wider than 32000 twips printed, scaled to the page.
+TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    GrilleTableau g = Grille(200);
+    g.titre = QStringLiteral("Tableau des essais");
+    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+    ASSERT_NE(f, nullptr);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("fenetre.pdf"));
+    int pages = 0;
+    ASSERT_TRUE(ImpressionTableauFenetre::ImprimerVersPdf(*f, chemin, &pages));
+    QStringList texte = PagesPdf(chemin);
+    ASSERT_EQ(texte.size(), pages);
+    ASSERT_GE(pages, 2);
+    EXPECT_TRUE(texte[0].contains(QStringLiteral("Tableau des essais")));
+    for (const QString& p : texte) EXPECT_TRUE(p.contains(QStringLiteral("Valeur")));
+    EXPECT_TRUE(texte.last().contains(QStringLiteral("Ligne 200")));
+
+    // 40 columns of 900 twips: 36000 twips, scaled to the page's width.
+    GrilleTableau large;
+    large.titre = QStringLiteral("Large");
+    large.commande = 62;
+    std::vector<CelluleGrille> entete, ligne;
+    for (int c = 0; c < 40; ++c) {
+        large.codes.push_back(4);
+        large.alignements.push_back(0);
+        CelluleGrille h, d;
+        h.texte = QStringLiteral("C%1").arg(c);
+        d.texte = QStringLiteral("v%1").arg(c);
+        entete.push_back(h);
+        ligne.push_back(d);
+    }
+    large.lignes = {entete, ligne};
+    SurfaceEnregistreuse s(QSize(2480, 3508), 300);
+    s.ScaleDefaut();
+    TableImprimee t;
+    t.grille = &large;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
+    t.largeurs.assign(40, 900);
+    const Resultat r = Imprimer(s, t, OptionsImpression{});
+    EXPECT_EQ(r.lignesImprimees, 1);
+    EXPECT_NEAR(r.miseEnPage.sh, s.ScaleWidth() / 36000.0f, 1e-4);
+    // The last cell's frame ends at the page's right edge.
+    float droite = 0;
+    for (const PrimitiveDessin& p : s.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Boite) droite = std::max(droite, static_cast<float>(p.fin.x()));
+    EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
+    FenetresTableau::FermerTout();
+}
