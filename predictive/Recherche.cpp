@@ -1,5 +1,7 @@
 #include "predictive/Recherche.h"
 
+#include "predictive/DirectionsPrimaires.h"
+
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
@@ -208,11 +210,12 @@ namespace DX {
 
 bool EstRechercheConstruite(int16_t commande)
 {
-    return Parmi(commande, {98, 99, 103, 106, 121, 384, 405});
+    return Parmi(commande, {98, 99, 103, 106, 112, 121, 384, 405, 524});
 }
 
 ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
 {
+    if (commande == 112 || commande == 524) return RechercherDirectionsPrimaires(commande, chemin, arret);
     ResultatRecherche resultat;
     const GardeSlotCourant gardeSlot;
     const int16_t commandeCarte = CommandeCarte;

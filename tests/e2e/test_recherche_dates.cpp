@@ -480,4 +480,71 @@ TEST_F(RechercheDates, ASearchStoppedByEscapeLeavesAReadableResultsFileAndNoList
     });
 }
 
+// The primary directions of the menu with the factory settings (Campanus, zodiacal, one degree a
+// year, the direct sense), exact dates asked for, over the native's 30th to 50th years: the results
+// in a table window in date order. The directions to the Midheaven are checked against
+// astronomy-engine 2.1.19 (tests/predictive/data/references_directions.mjs: apparent longitudes,
+// the apparent sidereal time of the birth, RAMC 93.3821°, and the true obliquity): the aspect
+// point of the promissor comes to the Midheaven after the arc RA - RAMC, at one degree a year.
+TEST_F(RechercheDates, ThePrimaryDirectionsOfTheMenuAreListedInATableWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = JourJulienSlot[0] + 30 * 365.24219647;
+        OptInt2[56] = 240;
+        OptInt2[183] = 1;
+        // The results as a list of dates (a month table asked for by an earlier command stays
+        // asked for until the presentation is chosen again).
+        SortieRecherche = 0;
+        QAction* primaires = ActionCommande(fenetre.menuBar(), 112);
+        ASSERT_NE(primaires, nullptr);
+        ASSERT_TRUE(primaires->isEnabled());
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur(OkReglagesRecherche());
+        primaires->trigger();
+        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_GT(l.enregistrements.size(), 10u);
+        EXPECT_EQ(size_t(m.rowCount()), l.enregistrements.size());
+        EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
+                                   [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, 110);
+        struct {
+            int16_t promissor;
+            double jour;         // astronomy-engine, days from J2000.0 UT
+            const char* ligne;   // the row, without the hour of the day
+        } attendues[] = {
+            {2, 9191.955, "02.Mar.2025|(034a09m)||Mercure|060°|Milieu-Ciel"},
+            {4, 11170.166, "01.Aou.2030|(040a02m)||Mars|120°|Milieu-Ciel"},
+            {9, 12759.990, "08.Déc.2034|(044a06m)||Pluton|270°|Milieu-Ciel"},
+            {3, 13989.531, "21.Avr.2038|(047a10m)||Vénus|090°|Milieu-Ciel"},
+        };
+        QStringList lignes;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList cellules;
+            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
+            // "02.Mar.2025 10h 07 (034a09m)": the day and the age, the hour left out.
+            const QStringList date = cellules[0].split(u' ');
+            if (date.size() == 4) cellules[0] = date[0] + u'|' + date[3];
+            lignes << cellules.join(u'|');
+        }
+        for (const auto& a : attendues) {
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(a.ligne))) << a.ligne << '\n' << qPrintable(lignes.join(u'\n'));
+            const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& r) {
+                return r.Cible() == 19 && r.Mobile() == a.promissor;
+            });
+            ASSERT_NE(e, l.enregistrements.end()) << a.ligne;
+            // One second of arc is a tenth of a day at one degree a year; the two ephemerides differ
+            // by up to 10" (Pluto here by 2.4").
+            EXPECT_NEAR(e->date1, a.jour, 1.0) << a.ligne;
+        }
+    });
+}
+
 }  // namespace

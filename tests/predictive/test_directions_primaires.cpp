@@ -1,0 +1,162 @@
+// The primary directions: the arc of a promissor to a significator in the local sphere, checked
+// against Ptolemy's worked example and against the textbook arcs to the angles, then the search of
+// the program over a natal chart, its dates checked against the right ascensions of the points.
+#include "Natal2024.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "options/Options.h"
+#include "predictive/DirectionsPrimaires.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = 0.017453292519943295;
+
+// The local sphere of the arcs: the obliquity of slot 0 (J2000, 23°26'21"), a geocentric slot.
+class SphereDirections : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_slot = SlotCourant;
+        m_obliquite = ObliquiteSlot[0];
+        m_centre = CentreSlot[0];
+        SlotCourant = 0;
+        ObliquiteSlot[0] = 23.4393 * kDeg;
+        CentreSlot[0] = 0;
+    }
+    void TearDown() override
+    {
+        SlotCourant = m_slot;
+        ObliquiteSlot[0] = m_obliquite;
+        CentreSlot[0] = m_centre;
+    }
+    // Ptolemy's sphere: 18 Taurus culminating, 0 Aries three equinoctial hours west of the meridian
+    // (RAMC 45°), in the clime of Lower Egypt (latitude 30°22').
+    static D3::Sphere Ptolemee() { return {45 * kDeg, (30 + 22.0 / 60) * kDeg}; }
+
+private:
+    int16_t m_slot = 0, m_centre = 0;
+    double m_obliquite = 0;
+};
+
+// Ptolemy, Tetrabiblos III.10 (trans. F. E. Robbins, Loeb Classical Library, 1940): the beginning
+// of Gemini, 13 equinoctial times east of the meridian, whose temporal hour is 17 times, comes to
+// the place of the beginning of Aries (three hours west of the meridian) after 13 + 3 x 17 = 64
+// times. The semi-arc proportion of Placidus and the temporal hours are that same reckoning; his
+// "64 times" holds to a tenth of a degree with today's obliquity (RA 57.82°, semi-arc 102.42°).
+TEST_F(SphereDirections, TheBeginningOfGeminiComesToTheBeginningOfAriesAfterSixtyFourTimes)
+{
+    struct Cas {
+        int16_t maisons, methode;
+    } cas[] = {{2, 0}, {2, 4}};
+    for (const Cas& c : cas) {
+        D3::ReglagesDirections r;
+        r.maisons = c.maisons;
+        r.methode = c.methode;
+        const D3::Significateur s = D3::PreparerSignificateur(Ptolemee(), r, 0, 0, 0, 0);
+        ASSERT_TRUE(s.valide);
+        const auto arc = D3::ArcPrimaire(Ptolemee(), r, s, 2, 60 * kDeg, 0, 0);
+        ASSERT_TRUE(arc.has_value()) << c.methode;
+        EXPECT_NEAR(*arc / kDeg, 64.0, 0.1) << "method " << c.methode;
+        EXPECT_NEAR(*arc / kDeg, 64.026, 0.005) << "method " << c.methode;
+    }
+}
+
+// The arcs to the angles are the same in every house system (standard spherical astronomy): to the
+// Midheaven RA(P) - RAMC, to the Ascendant the difference of oblique ascensions OA = RA - AD with
+// sin AD = tan(latitude) tan(declination). In Ptolemy's sphere the Ascendant is at 141.2749° and
+// the Midheaven at 47.4642°; the promissors 20° past the Ascendant and 25° past the Midheaven give
+// 23.3980° and 25.9960° (values worked out from those formulas by hand, outside this code).
+TEST_F(SphereDirections, TheArcsToTheAnglesAreTheSameInEveryHouseSystem)
+{
+    struct Cas {
+        int16_t significateur;
+        double longitudeS, longitudeP, arc;
+    } cas[] = {
+        {20, 141.27489, 161.27489, 23.39801},
+        {19, 47.46418, 72.46418, 25.99599},
+    };
+    for (const Cas& c : cas)
+        for (int16_t maisons : {0, 1, 2}) {
+            D3::ReglagesDirections r;
+            r.maisons = maisons;
+            const D3::Significateur s = D3::PreparerSignificateur(Ptolemee(), r, c.significateur, c.longitudeS * kDeg, 0, 0);
+            const auto arc = D3::ArcPrimaire(Ptolemee(), r, s, 3, c.longitudeP * kDeg, 0, 0);
+            ASSERT_TRUE(arc.has_value()) << c.significateur << " system " << maisons;
+            EXPECT_NEAR(*arc / kDeg, c.arc, 0.001) << c.significateur << " system " << maisons;
+        }
+}
+
+// A point that never rises or sets (declination 70° at latitude 30°22') gives no direction.
+TEST_F(SphereDirections, APointThatNeverSetsGivesNoDirection)
+{
+    D3::ReglagesDirections r;
+    r.maisons = 2;
+    const D3::Significateur s = D3::PreparerSignificateur(Ptolemee(), r, 0, 0, 0, 0);
+    // Longitude 90° with latitude +46.56°: declination 70°.
+    EXPECT_FALSE(D3::ArcPrimaire(Ptolemee(), r, s, 4, 90 * kDeg, 46.5607 * kDeg, 0).has_value());
+    const D3::Significateur nord = D3::PreparerSignificateur(Ptolemee(), r, 4, 90 * kDeg, 46.5607 * kDeg, 0);
+    EXPECT_FALSE(nord.valide);
+}
+
+// The keys of time turn an arc of 10° into years: Ptolemy's key one degree a year, Naibod's mean
+// solar motion 0°59'08" (0.98565°) a day, a symbolic rate of 2° a year.
+TEST(ClesTemps, AnArcOfTenDegreesTakesTheYearsOfItsKey)
+{
+    const D3::FonctionSoleil soleil = [](double) { return D3::PositionSoleil{}; };
+    struct Cas {
+        int16_t cle;
+        double annees;
+    } cas[] = {{0, 10.0}, {2, 10.14558}, {6, 5.0}};
+    for (const Cas& c : cas) {
+        const double taux = D3::TauxCleTemps(c.cle, 0, soleil, 2.0);
+        const auto date = D3::DateDeArc(c.cle, 10 * kDeg, 100.0, taux, soleil);
+        ASSERT_TRUE(date.has_value());
+        EXPECT_NEAR((*date - 100.0) / D3::kAnneeTropique, c.annees, 1e-5) << "key " << c.cle;
+    }
+}
+
+class DirectionsNatales : public Natal2024 {
+protected:
+    DirectionsNatales() : Natal2024(112) {}
+};
+
+// The program's search with the factory settings (Campanus, zodiacal directions, one degree a year,
+// the direct sense): every direction to the Midheaven falls on the date of the arc RA(P + v) - RAMC
+// of the promissor's aspect point (the textbook arc to the Midheaven), at one degree a year; the
+// records carry the direct sense (110) and fall in the period searched.
+TEST_F(DirectionsNatales, TheDirectionsToTheMidheavenFallAtTheRightAscensionOfTheirPromissor)
+{
+    ASSERT_EQ(OptInt[44], 0);
+    ASSERT_EQ(OptInt[47], 0);
+    // The 30th to the 70th year of the native (born 15 June 1990).
+    JourJulienSlot[1] = JourJulienSlot[0] + 30 * D3::kAnneeTropique;
+    OptInt2[56] = 40 * 12;
+    OptStr[13][19] = u'2';
+    const DX::ResultatRecherche r = DX::RechercherDates(112, QString());
+    ASSERT_TRUE(r.lancee);
+    const double ramc = TempsSideralSlot[0];
+    const double e = ObliquiteSlot[0];
+    int versMilieu = 0;
+    for (const EnregistrementDate& d : r.enregistrements) {
+        EXPECT_EQ(d.commande, 110);
+        EXPECT_GT(d.date1, JourJulienSlot[1]);
+        EXPECT_LE(d.date1, JourJulienSlot[1] + 40 * D3::kAnneeTropique + 1e-6);
+        if (d.Cible() != 19 || d.Mobile() < 0) continue;
+        ++versMilieu;
+        const double l = LongitudeTropicalePoint[0][size_t(d.Mobile())] + double(d.second) * kDeg;
+        const double ra = std::atan2(std::cos(e) * std::sin(l), std::cos(l));
+        double arc = std::fmod(ra - ramc, 2 * M_PI);
+        if (arc < 0) arc += 2 * M_PI;
+        EXPECT_NEAR(d.date1, JourJulienSlot[0] + arc / kDeg * D3::kAnneeTropique, 0.5)
+            << d.Mobile() << ' ' << d.second;
+    }
+    EXPECT_GE(versMilieu, 3);
+}
+
+}  // namespace
