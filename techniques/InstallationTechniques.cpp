@@ -12,6 +12,7 @@
 #include "core/MiseEnFormeServices.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "techniques/PartiesArabes.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/Trutine.h"
 
@@ -54,6 +55,9 @@ void Installer()
     Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
     statistiques.MaitreDuSigne = &I8::MaitreDuSigne;
     Symboliques::InstallerServicesStatistiques(std::move(statistiques));
+
+    // The configurable points that are Arabic parts or Uranian figures, from their files.
+    InstallerPartiesArabes();
 }
 
 void CompleterServicesSphereLocale(SphereLocale::Services& s)
