@@ -235,8 +235,10 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     GrilleTableau g = Grille(200);
     g.titre = QStringLiteral("Tableau des essais");
-    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
-    ASSERT_NE(f, nullptr);
+    // A window of its own, outside the ten slots (whose marks other tests read).
+    FrmDonne fenetre;
+    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 600));
+    FrmDonne* f = &fenetre;
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("fenetre.pdf"));
     int pages = 0;
@@ -277,5 +279,4 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     for (const PrimitiveDessin& p : s.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Boite) droite = std::max(droite, static_cast<float>(p.fin.x()));
     EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
-    FenetresTableau::FermerTout();
 }
