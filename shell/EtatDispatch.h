@@ -149,6 +149,9 @@ struct ServicesCommandes {
     // The save command on a table window: the table saved as a rich-text file (its save dialog
     // first). False when the active window is not a table window. Default: false.
     std::function<bool()> EnregistrerTableau;
+    // The spreadsheet command: the current table window written as a workbook and opened with the
+    // desktop's program (a failure told). Default: nothing.
+    std::function<void()> ExporterTableur;
     // The save dialog of a file kind; the chosen path, empty when cancelled. Default: cancelled.
     std::function<QString(int16_t genre)> DialogueFichier;
     // E-mail of a file with a message text. Default: nothing is sent.

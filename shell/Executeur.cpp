@@ -280,6 +280,8 @@ void Executer()
         EnvoyerEmail();
     } else if (c == 248) {
         Imprimer();
+    } else if (c == 467) {
+        if (ServicesDispatch.ExporterTableur) ServicesDispatch.ExporterTableur();
     } else if (c == 27) {
         if (ServicesDispatch.Quitter) ServicesDispatch.Quitter();
     } else if (c == 241 || c == 503) {

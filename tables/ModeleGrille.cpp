@@ -125,6 +125,43 @@ QFont ModeleGrille::policeCellule(const CelluleGrille& c) const
     return f;
 }
 
+namespace {
+
+int GenreFonte(const CelluleGrille& c)
+{
+    return c.arial || !c.symbole ? 0 : c.symbole2 ? 2 : 1;
+}
+
+} // namespace
+
+bool ModeleGrille::surligner(int ligne, int colonne)
+{
+    if (m_grille.commande == 599 || m_grille.commande == 634) return false;
+    const CelluleGrille& c = m_grille.cellule(static_cast<size_t>(std::max(ligne, 0)), static_cast<size_t>(std::max(colonne, 0)));
+    const QString t = c.texte.trimmed();
+    if (t.isEmpty() || t == QLatin1String(".")) {
+        effacerSurlignage();
+        return false;
+    }
+    m_surligne = t;
+    m_fonteSurlignee = GenreFonte(c);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return true;
+}
+
+void ModeleGrille::effacerSurlignage()
+{
+    if (m_surligne.isEmpty()) return;
+    m_surligne.clear();
+    m_fonteSurlignee = -1;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool ModeleGrille::estSurlignee(const CelluleGrille& c) const
+{
+    return !m_surligne.isEmpty() && GenreFonte(c) == m_fonteSurlignee && c.texte.trimmed() == m_surligne;
+}
+
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
@@ -133,7 +170,12 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return TexteAffiche(c.texte);
     case Qt::FontRole: return policeCellule(c);
-    case Qt::ForegroundRole: return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
+    case Qt::ForegroundRole:
+        if (estSurlignee(c)) return QColor(Qt::white);
+        return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
+    case Qt::BackgroundRole:
+        if (estSurlignee(c)) return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
+        return {};
     case Qt::TextAlignmentRole: {
         const size_t col = static_cast<size_t>(index.column());
         const int8_t a = col < m_grille.alignements.size() ? m_grille.alignements[col] : -1;

@@ -66,8 +66,16 @@ public:
     void definirTexte(int ligne, int colonne, const QString& texte);
     // Font of a cell of the grid (row 0 the header).
     QFont policeCellule(const CelluleGrille& c) const;
+    // The equal cells of a grid cell highlighted (same trimmed text in the same font: their text
+    // and back colours swapped); a cell that is empty or "." clears the highlight. Nothing for
+    // tables 599 and 634. Returns whether cells are highlighted now.
+    bool surligner(int ligne, int colonne);
+    void effacerSurlignage();
+    bool estSurlignee(const CelluleGrille& c) const;
 
 private:
     GrilleTableau m_grille;
     PolicesGrille m_polices;
+    QString m_surligne;        // the trimmed text of the highlighted cells ("" for none)
+    int m_fonteSurlignee = -1; // their font: 0 text, 1 symbol font, 2 fixed symbol font
 };

@@ -2,6 +2,7 @@
 
 #include "astro/TableauxAspects.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
@@ -14,11 +15,13 @@
 #include "drawing/MenusOptionsCarte.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatDispatch.h"
+#include "shell/OuvertureBureau.h"
 #include "tables/DestinationsTexte.h"
 #include "tables/GenresTableaux.h"
 #include "tables/GrilleTableau.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
+#include "tables/ExportXlsx.h"
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FrmDonne.h"
 #include "tables/forms/ImpressionTableauFenetre.h"
@@ -141,6 +144,23 @@ void Installer()
     };
     ServicesActionsMenus.Lancer = [](const QString& programme, const QStringList& arguments, const QString& dossier) {
         return QProcess::startDetached(programme, arguments, dossier);
+    };
+    // The spreadsheet command: the current table window as a workbook in the temporary folder,
+    // opened with the desktop's program; the workbook is kept when no program takes it.
+    ServicesDispatch.ExporterTableur = [] {
+        const FrmDonne* f = Courante();
+        if (!f) {
+            Messages::Afficher(Ressources::Texte(8204));
+            return;
+        }
+        const QString chemin = DossierTemp + QStringLiteral("Tableau.xlsx");
+        QString message;
+        if (!ExportXlsx::Ecrire(ExportTableauFenetre::SourceDeFenetre(*f), chemin, message)) {
+            Messages::Afficher(message);
+            return;
+        }
+        if (!(ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin)))
+            Messages::Afficher(Ressources::TexteParametres(8203, {QStringLiteral("|1"), chemin}));
     };
     // The table of a printed chart page, below the chart; its window closed afterwards.
     ServicesImpression.ImprimerTableau = &ImpressionTableauFenetre::ImprimerSurPageCarte;

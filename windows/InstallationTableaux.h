@@ -11,7 +11,9 @@
 // LignesSuivantes), the column codes of the current table window (ServicesDuDessin.GenreColonne)
 // and the current window's command and font flag for the logo menu's redraw
 // (ServicesMenusCartes.CommandeTableauCourant, DrapeauTableauCourant), and the table of a printed
-// chart page (ServicesImpression.ImprimerTableau, FermerTableau).
+// chart page (ServicesImpression.ImprimerTableau, FermerTableau), the grid menu's rich-text file
+// (ServicesActionsMenus.EcrireTableauRtf, Lancer) and the spreadsheet command
+// (ServicesDispatch.ExporterTableur).
 // Called once by Programme::InstallerServicesFenetres.
 
 namespace Tableaux {

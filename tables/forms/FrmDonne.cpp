@@ -15,6 +15,9 @@
 #include "tables/LectureCellules.h"
 #include "tables/forms/FenetresTableau.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -125,11 +128,18 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
             MontrerMenuGrille();
             return true;
         }
+        // Ctrl and a click: the cell's date and time on the clipboard as "12.03.1965.14.30.0".
+        if (e->button() == Qt::LeftButton && e->modifiers() == Qt::ControlModifier && i.isValid()) {
+            CopierDateHeure(i.row() + 1, i.column());
+            return true;
+        }
         m_ligneGlissee = e->button() == Qt::LeftButton && GlisserLignes(e->modifiers()) && i.isValid() ? i.row() + 1 : -1;
         // The clicked cell described in words as the grid's tooltip (unless the settings turn the
         // descriptions off).
         if (e->button() == Qt::LeftButton && i.isValid() && OptionsVoisins::Fichiers(77).mid(1, 1) != QStringLiteral("y"))
             Grid1->setToolTip(DecrireCellule(0, i.row() + 1, i.column()));
+        // A plain click highlights every cell equal to the clicked one (an empty cell clears).
+        if (e->button() == Qt::LeftButton && m_ligneGlissee < 0 && i.isValid()) m_modele.surligner(i.row() + 1, i.column());
         return false;
     }
     if (e->button() == Qt::LeftButton && m_ligneGlissee >= 0 && GlisserLignes(e->modifiers()) && i.isValid())
@@ -218,6 +228,27 @@ void FrmDonne::MontrerMenuGrille()
     e[12].Enabled = e[13].Enabled = e[14].Enabled = true;
     e[10].Enabled = static_cast<bool>(ServicesImpression.ImprimerTableau);
     if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Gri);
+}
+
+QString FrmDonne::TexteDateHeure(const QString& cellule)
+{
+    QString t = cellule;
+    const QString h = Ressources::Texte(3024).toLower();
+    const qsizetype k = h.isEmpty() ? -1 : t.toLower().indexOf(h);
+    if (k < 0) return {};
+    t.replace(k, h.size(), QStringLiteral("."));
+    const qsizetype blanc = t.indexOf(u' ');
+    if (blanc >= 0) t[blanc] = u'.';
+    const qsizetype parenthese = t.indexOf(u'(');
+    if (parenthese >= 0) t.truncate(parenthese);
+    return t + QStringLiteral(".0");
+}
+
+void FrmDonne::CopierDateHeure(int ligne, int colonne)
+{
+    const QString t = TexteDateHeure(m_modele.grille().texte(static_cast<size_t>(ligne), static_cast<size_t>(colonne)));
+    if (t.isEmpty()) QApplication::beep();
+    else QGuiApplication::clipboard()->setText(t);
 }
 
 bool FrmDonne::EchangerLignes(int a, int b)
@@ -397,6 +428,7 @@ void FrmDonne::resizeEvent(QResizeEvent* evenement)
 
 bool FrmDonne::CliquerEntete(int colonne)
 {
+    m_modele.effacerSurlignage();
     return m_modele.trier(colonne);
 }
 

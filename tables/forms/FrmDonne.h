@@ -5,7 +5,9 @@
 // window sizes itself to its content (column widths from cached character advances), within the
 // room it is given, and the whole grid can be rendered to an image.
 //
-// The grid's mouse: a left click describes the cell in words as the grid's tooltip; a right click selects the cell and shows the grid menu of the main window
+// The grid's mouse: a left click describes the cell in words as the grid's tooltip and highlights
+// every cell equal to it (a header click clears the highlight); Ctrl and a click put the cell's
+// date and time on the clipboard; a right click selects the cell and shows the grid menu of the main window
 // (the menu's items act on the current table window: delete or insert a row ...); with Shift held
 // (its sense turned under start code 259) a row dragged onto another exchanges the two.
 //
@@ -54,6 +56,9 @@ public:
     // the group of cells around the current column on the row `decalage` rows after the current.
     QString DecrireCellule(int16_t mode, int ligne, int colonne) const;
     QString DecrireSelection(int16_t mode, int decalage) const;
+    // The date-time text of a cell for the clipboard: its hour mark (text 3024) and its first
+    // blank become ".", a part from "(" is cut and ".0" appended; "" when it has no hour mark.
+    static QString TexteDateHeure(const QString& cellule);
     // The grid row and column of the current cell (-1 when none).
     int LigneCourante() const;
     int ColonneCourante() const;
@@ -77,6 +82,7 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
+    void CopierDateHeure(int ligne, int colonne);
     // Prepares the items of the grid menu for this window, then shows it.
     void MontrerMenuGrille();
     // The logo's left click: the next style of the cycle, the table computed again in this window.

@@ -1,7 +1,7 @@
 // Printing and exporting a table window on the user's road: a natal chart, its dignity table in a
 // table window, then the File menu's print command: the printer dialog is answered as a user
 // prints to a PDF file, and the file holds the table (read back with pdftotext of poppler-utils);
-// the copy command puts the table on the clipboard.
+// the copy command puts the table on the clipboard; the spreadsheet command writes a workbook.
 
 #include "ProgrammeEssai.h"
 #include "core/Commandes.h"
@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMenuBar>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ protected:
                 QObject::connect(&repondeur, &QTimer::timeout, [this] {
                     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                     if (!d || !d->isVisible()) return;
+                    if (auto* m = qobject_cast<QMessageBox*>(d)) m_messages << m->text();
                     if (auto* p = qobject_cast<QPrintDialog*>(d)) {
                         ++m_dialoguesImprimante;
                         if (auto* nom = p->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(m_pdf);
@@ -77,6 +79,7 @@ protected:
     }
     QString m_pdf;
     int m_dialoguesImprimante = 0;
+    QStringList m_messages;
 };
 
 // The program is looked for in the system's folders: the run's PATH is empty.
@@ -116,6 +119,13 @@ TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
         EXPECT_TRUE(copie.contains(QStringLiteral("Thème Diurne"))) << copie.toStdString();
         EXPECT_TRUE(copie.contains(QStringLiteral("\nSaturne\t"))) << copie.toStdString();
         EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+        // The spreadsheet command writes the workbook; no program can open it here (an empty
+        // PATH): the user is told and the workbook is kept.
+        Commande(467);
+        const QString classeur = DossierTemp + QStringLiteral("Tableau.xlsx");
+        EXPECT_TRUE(QFile::exists(classeur));
+        EXPECT_EQ(m_messages, QStringList{QStringLiteral("Le classeur %1 est enregistré, mais aucun programme n'a pu "
+                                                         "l'ouvrir.").arg(classeur)});
     });
     EXPECT_EQ(m_dialoguesImprimante, 1);
     const QStringList pages = PagesPdf(m_pdf);

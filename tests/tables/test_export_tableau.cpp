@@ -5,6 +5,7 @@
 #include "LangueTableaux.h"
 
 #include "tables/ExportTableau.h"
+#include "tables/ExportXlsx.h"
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -14,6 +15,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -188,8 +191,10 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
     g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
     for (int i = 1; i <= 200; ++i)
         g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
-    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
-    ASSERT_NE(f, nullptr);
+    // A window of its own, outside the ten slots (whose marks other tests read).
+    FrmDonne fenetre;
+    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
+    FrmDonne* f = &fenetre;
     const GrilleTableau avant = f->Modele().grille();
     ExportTableauFenetre::Copier(*f);
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
@@ -204,7 +209,6 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
     EXPECT_TRUE(m->hasImage());
     EXPECT_EQ(f->Modele().grille().lignes.size(), avant.lignes.size());
     EXPECT_EQ(f->Modele().grille().texte(200, 0), QStringLiteral("L200"));
-    FenetresTableau::FermerTout();
 }
 
 TEST(ExportTableauFenetreTest, FileNamesAreCheckedAndFilesWrittenSafely)
@@ -243,4 +247,53 @@ TEST(ExportTableauFenetreTest, FileNamesAreCheckedAndFilesWrittenSafely)
     EXPECT_TRUE(ExportTableauFenetre::EcrireFichier(chemin, "nouveau", message));
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
     EXPECT_EQ(ancien.readAll(), "nouveau");
+}
+
+// A workbook read back by openpyxl (python3-openpyxl): the same cells, glyphs as Unicode symbols,
+// the column widths (twips / 100) and the alignments of the columns.
+TEST(ExportTableau, AWorkbookReadBackHoldsTheSameCells)
+{
+    // Debian's python3, which python3-openpyxl serves, before any other on the PATH.
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    QProcess essai;
+    essai.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+    if (!essai.waitForFinished(60000) || essai.exitCode() != 0) GTEST_SKIP() << "python3-openpyxl is not installed";
+
+    GrilleTableau g = Grille();
+    g.codes.push_back(-1);
+    CelluleGrille glyphes = Cellule(QStringLiteral("MA"));
+    glyphes.symbole = true;
+    g.lignes[2].push_back(Cellule(QStringLiteral("cache")));
+    g.lignes[2][0] = glyphes;
+    ExportTableau::Source s = Source(g);
+    s.largeurs = {1500, 2000, 1000, 1000};
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("t.xlsx"));
+    QString message;
+    ASSERT_TRUE(ExportXlsx::Ecrire(s, chemin, message)) << message.toStdString();
+    EXPECT_TRUE(message.isEmpty());
+
+    const QString script = QStringLiteral(
+        "import sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "for row in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=ws.max_column):\n"
+        "    print('\\t'.join('' if c.value is None else str(c.value) for c in row))\n"
+        "print('|'.join('%s:%.2f' % (k, ws.column_dimensions[k].width) for k in 'ABC'))\n"
+        "print('|'.join(str(ws.cell(row=2, column=k).alignment.horizontal) for k in (1, 2, 3)))\n"
+        "print(ws.cell(row=3, column=1).font.name)\n");
+    QProcess lecture;
+    lecture.start(python, {QStringLiteral("-c"), script, chemin});
+    ASSERT_TRUE(lecture.waitForFinished(60000));
+    ASSERT_EQ(lecture.exitCode(), 0) << lecture.readAllStandardError().toStdString();
+    const QStringList lignes = QString::fromUtf8(lecture.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 6) << lignes.join(u'\n').toStdString();
+    EXPECT_EQ(lignes[0], QStringLiteral("Nom\tOrbe\tNote"));
+    EXPECT_EQ(lignes[1], QStringLiteral("<Jean & \"Marie\">\t{a}\\b\tÉric 12°30'"));
+    EXPECT_EQ(lignes[2], QStringLiteral("\u2609\u2648\t\t1–2 €"));
+    // openpyxl gives the width as written; the workbook stores libxlsxwriter's padded width (+0.71).
+    EXPECT_EQ(lignes[3], QStringLiteral("A:15.71|B:20.71|C:10.71"));
+    EXPECT_EQ(lignes[4], QStringLiteral("left|right|center"));
+    EXPECT_EQ(lignes[5], ExportXlsx::kPoliceSymboles);
 }

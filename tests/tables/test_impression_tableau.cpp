@@ -235,8 +235,10 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     GrilleTableau g = Grille(200);
     g.titre = QStringLiteral("Tableau des essais");
-    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
-    ASSERT_NE(f, nullptr);
+    // A window of its own, outside the ten slots (whose marks other tests read).
+    FrmDonne fenetre;
+    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 600));
+    FrmDonne* f = &fenetre;
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("fenetre.pdf"));
     int pages = 0;
@@ -277,5 +279,41 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     for (const PrimitiveDessin& p : s.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Boite) droite = std::max(droite, static_cast<float>(p.fin.x()));
     EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
-    FenetresTableau::FermerTout();
+}
+
+// Below a chart: the rows start half a text line below the chart, take no heading and no page
+// break, and a table longer than the free area is cut with "..." after the last row that fits.
+TEST(ImpressionTableauPageCarte, RowsBelowTheChartAreCutWithDotsWhenTheAreaIsFull)
+{
+    SurfaceEnregistreuse s(QSize(2480, 3508), 300);  // A4 at 300 dpi: 11904 x 16838 twips
+    s.ScaleDefaut();
+    const GrilleTableau g = Grille(100);
+    TableImprimee t;
+    t.grille = &g;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
+    t.largeurs = {3000, 3000};
+    t.hauteurLigne = 300;
+    t.titre = QStringLiteral("Jamais sur une page de carte");
+    OptionsImpression o;
+    o.pageCarte = true;
+    int pages = 0;
+    o.nouvellePage = [&] { ++pages; };
+    o.miseEnPage.zonePageCarte = {0, 0, s.ScaleWidth(), s.ScaleHeight()};
+    o.miseEnPage.zoneCarte = {0, 0, s.ScaleWidth(), 12000};
+    const Resultat r = Imprimer(s, t, o);
+    EXPECT_EQ(pages, 0);
+    EXPECT_TRUE(r.coupe);
+    // Rows from 12000 + TextHeight("X") / 2; the cut comes when a row would pass the zone's
+    // bottom less 0.4 row: (16838 - 120 - 12000 - y0 offset) / 300 rows, the heading row first.
+    const float y0 = r.miseEnPage.y0;
+    EXPECT_GT(y0, 12000);
+    EXPECT_LT(y0, 12200);
+    const int tenues = static_cast<int>((s.ScaleHeight() - 0.4f * 300 - y0) / 300);
+    EXPECT_EQ(r.lignesImprimees, tenues - 1);
+    QStringList textes;
+    for (const PrimitiveDessin& p : s.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+    EXPECT_EQ(textes.last(), QStringLiteral("..."));
+    EXPECT_FALSE(textes.contains(QStringLiteral("Jamais sur une page de carte")));
+    EXPECT_EQ(textes.count(QStringLiteral("Valeur")), 1);
 }

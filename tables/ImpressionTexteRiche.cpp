@@ -1,0 +1,163 @@
+#include "tables/ImpressionTexteRiche.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace ImpressionTexteRiche {
+
+namespace {
+
+// A run of the text printed on pages of its own, or a chart page.
+struct Morceau {
+    int debut = 0, fin = 0;  // positions in the document
+    QString carte;           // a chart page when not empty
+};
+
+std::vector<Morceau> Decouper(const QTextDocument& d)
+{
+    std::vector<Morceau> r;
+    static const QRegularExpression balise(QStringLiteral("<page>|<carte>([^<>\\s]{0,40}?\\.Tmp)"));
+    const QString texte = d.toPlainText();
+    int debut = 0;
+    for (auto it = balise.globalMatch(texte); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r.push_back({debut, static_cast<int>(m.capturedStart()), {}});
+        if (m.captured(0).startsWith(QLatin1String("<carte>"))) r.push_back({0, 0, m.captured(1)});
+        debut = static_cast<int>(m.capturedEnd());
+    }
+    r.push_back({debut, static_cast<int>(texte.size()), {}});
+    return r;
+}
+
+}  // namespace
+
+EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
+                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur)
+{
+    EnTetePage e;
+    double y = hautEnTete + hauteurLigne / 2;
+    const double xTitre = largeurImprimable / 2;
+    const double yLigne = y + hauteurLigne;
+    e.regle = QLineF(bordGauche, yLigne, bordDroit, yLigne);
+    y = yLigne - hauteurLigne;
+    e.numero = QStringLiteral("Page ") + QString::number(numero);
+    e.posNumero = QPointF(bordDroit - largeur(e.numero), y);
+    e.titre = titre;
+    if (xTitre - bordGauche < largeur(titre)) {
+        // The first blank from 40 % of the title (rounded half to even, at least the first character).
+        const int depuis = std::max(1, static_cast<int>(std::nearbyint(0.4 * static_cast<double>(titre.size()))));
+        const int blanc = static_cast<int>(titre.indexOf(u' ', depuis - 1));
+        if (blanc >= 0) {
+            e.suite = titre.mid(blanc + 1);
+            e.posSuite = QPointF(bordGauche, yLigne + 0.1 * hauteurLigne);
+            e.titre = titre.left(blanc);
+        }
+    }
+    e.posTitre = QPointF(bordGauche, y);
+    return e;
+}
+
+int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocument& document, const Demande& demande)
+{
+    const QPageLayout mise = peripherique.pageLayout();
+    const double dpi = peripherique.logicalDpiX() > 0 ? peripherique.logicalDpiX() : 72;
+    const double pixelsParTwip = dpi / 1440.0;
+    // The printable area's origin on the paper, and the paper's size, in twips.
+    const QRectF papier = mise.fullRect(QPageLayout::Point);
+    const QRectF imprimable = mise.paintRect(QPageLayout::Point);
+    const double offsetX = imprimable.left() * 20, offsetY = imprimable.top() * 20;
+    const double largeurPapier = papier.width() * 20, hauteurPapier = papier.height() * 20;
+    const double bordGauche = demande.marges.gauche - offsetX;
+    double bordHaut = demande.marges.haut - offsetY;
+    if (mise.orientation() == QPageLayout::Landscape) bordHaut = std::round(bordHaut / 2);
+    const double bordDroit = largeurPapier - demande.marges.droite - offsetX;
+    const double bordBas = hauteurPapier - demande.marges.bas - offsetY;
+    const double hautEnTete = std::max(offsetY, 0.2 * bordHaut);
+    const QRectF zoneTexte(bordGauche * pixelsParTwip, bordHaut * pixelsParTwip, (bordDroit - bordGauche) * pixelsParTwip,
+                           (bordBas - bordHaut) * pixelsParTwip);
+
+    QFont policeEnTete(QStringLiteral("Times New Roman"));
+    policeEnTete.setPointSizeF(10);
+    const QFontMetricsF mesure(policeEnTete, &peripherique);
+    auto largeur = [&](const QString& t) { return mesure.horizontalAdvance(t) / pixelsParTwip; };
+    const double hauteurLigne = mesure.height() / pixelsParTwip;
+
+    int numero = demande.numeroPage;
+    bool sansEnTete = demande.sansEnTete;
+    bool premiere = true;
+    auto finirPage = [&] {
+        if (!demande.titre.isEmpty() && !sansEnTete) {
+            ++numero;
+            const EnTetePage e = ComposerEnTete(demande.titre, numero, bordGauche, bordDroit, hautEnTete, hauteurLigne,
+                                                imprimable.width() * 20, largeur);
+            peintre.save();
+            peintre.setFont(policeEnTete);
+            peintre.setPen(QColor(0, 96, 0));
+            const double base = mesure.ascent();
+            auto ecrire = [&](const QString& t, QPointF p) {
+                if (!t.isEmpty()) peintre.drawText(QPointF(p.x() * pixelsParTwip, p.y() * pixelsParTwip + base), t);
+            };
+            ecrire(e.numero, e.posNumero);
+            ecrire(e.titre, e.posTitre);
+            ecrire(e.suite, e.posSuite);
+            peintre.drawLine(QLineF(e.regle.p1() * pixelsParTwip, e.regle.p2() * pixelsParTwip));
+            peintre.restore();
+        } else if (numero >= 0) {
+            ++numero;
+        }
+        sansEnTete = false;
+    };
+    auto nouvellePage = [&] {
+        if (!premiere) peripherique.newPage();
+        premiere = false;
+    };
+
+    const std::vector<Morceau> morceaux = Decouper(document);
+    for (const Morceau& m : morceaux) {
+        if (!m.carte.isEmpty()) {
+            nouvellePage();
+            if (demande.dessinerCarte) demande.dessinerCarte(peintre, zoneTexte, m.carte);
+            sansEnTete = true;
+            finirPage();
+            continue;
+        }
+        // The run's text as a document of its own, laid out in pages of the text area.
+        QTextDocument morceau;
+        morceau.setDefaultFont(document.defaultFont());
+        morceau.setDocumentMargin(0);
+        {
+            QTextCursor c(const_cast<QTextDocument*>(&document));
+            c.setPosition(m.debut);
+            c.setPosition(m.fin, QTextCursor::KeepAnchor);
+            QTextCursor(&morceau).insertFragment(c.selection());
+        }
+        // The empty runs around tags print nothing; an empty document prints one page.
+        if (morceau.isEmpty() && morceaux.size() > 1) continue;
+        morceau.documentLayout()->setPaintDevice(&peripherique);
+        morceau.setPageSize(zoneTexte.size());
+        const int pages = std::max(1, morceau.pageCount());
+        for (int p = 0; p < pages; ++p) {
+            nouvellePage();
+            peintre.save();
+            peintre.translate(zoneTexte.left(), zoneTexte.top() - p * zoneTexte.height());
+            const QRectF page(0, p * zoneTexte.height(), zoneTexte.width(), zoneTexte.height());
+            morceau.drawContents(&peintre, page);
+            peintre.restore();
+            finirPage();
+        }
+    }
+    return numero;
+}
+
+}  // namespace ImpressionTexteRiche

@@ -1,0 +1,60 @@
+#pragma once
+// Printing a rich-text document on pages: the text laid out by QTextDocument inside margins given
+// in twips from the paper's edges, page after page, each finished page with its heading (the
+// title at the left margin, "Page n" at the right, a rule below them; a title too wide for half
+// the page is broken at the first blank from 40 % of its length, its end printed below the rule).
+//
+// Tags in the text steer the pages: "<page>" ends the page there (the tag is not printed);
+// "<carte>" followed by the name of a saved chart state ending in ".Tmp" is taken out of the text
+// (never printed, not even in white) and the chart is drawn on a page of its own, which is
+// counted and carries no heading. There is no page limit.
+//
+// Draws with a QPainter opened on a paged device (a QPrinter or a QPdfWriter); the chart drawing
+// is the caller's (a callback). Owns nothing global.
+
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+class QTextDocument;
+
+namespace ImpressionTexteRiche {
+
+struct Marges {
+    double gauche = 2000, haut = 1000, droite = 1000, bas = 1000;  // twips from the paper's edges
+};
+
+// The heading of a page, in twips from the printable area's origin.
+struct EnTetePage {
+    QString numero;       // "Page n"
+    QPointF posNumero;    // its top left corner
+    QString titre;        // the title, or its first part
+    QPointF posTitre;
+    QString suite;        // the end of a broken title ("" for none)
+    QPointF posSuite;
+    QLineF regle;
+};
+
+// The heading of page `numero` (already counted) for the page edges (twips) and the text line
+// height; `largeur` measures a text in twips in the heading font.
+EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
+                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur);
+
+struct Demande {
+    QString titre;            // "" for pages without a heading
+    int numeroPage = 0;       // the page counter before the first page
+    bool sansEnTete = false;  // the first page gets no heading
+    Marges marges;
+    // Draws the saved chart `etat` on the current page inside `zone` (device pixels).
+    std::function<void(QPainter&, const QRectF& zone, const QString& etat)> dessinerCarte;
+};
+
+// Prints the document on the device (its painter opened by the caller on the same device);
+// returns the page counter after the last page.
+int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocument& document, const Demande& demande);
+
+}  // namespace ImpressionTexteRiche

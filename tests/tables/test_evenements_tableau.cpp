@@ -1,0 +1,105 @@
+// The mouse on a table window's grid: a click highlights every cell equal to the clicked one (same
+// text, same font), an empty cell or a header click clears it; Ctrl and a click copy a cell's date
+// and time in the form the date fields read.
+#include "LangueTableaux.h"
+
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CelluleGrille Cellule(const QString& texte, int32_t couleur = 0x0000C0)
+{
+    CelluleGrille c;
+    c.texte = texte;
+    c.couleur = couleur;
+    return c;
+}
+
+// Which data rows of column `colonne` are highlighted (their back colour set).
+QString Surlignees(const FrmDonne& f, int colonne)
+{
+    QString r;
+    for (int l = 0; l < f.Modele().rowCount(); ++l)
+        r += f.Modele().index(l, colonne).data(Qt::BackgroundRole).isValid() ? u'x' : u'.';
+    return r;
+}
+
+void Cliquer(FrmDonne& f, int ligne, int colonne, Qt::KeyboardModifiers touches = Qt::NoModifier)
+{
+    const QRect r = f.Grid1->visualRect(f.Modele().index(ligne, colonne));
+    QTest::mouseClick(f.Grid1->viewport(), Qt::LeftButton, touches, r.center());
+}
+
+}  // namespace
+
+TEST(EvenementsTableau, AClickHighlightsTheEqualCellsAndAnEmptyCellOrAHeaderClearsThem)
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Egales");
+    g.commande = 61;
+    g.codes = {59, 4};
+    CelluleGrille tri = Cellule(QStringLiteral("Point"));
+    tri.souligne = true;
+    g.lignes.push_back({tri, Cellule(QStringLiteral("Orbe"))});
+    // " Soleil" and "Soleil" are equal once trimmed; the Soleil in the symbol font is not.
+    CelluleGrille glyphe = Cellule(QStringLiteral("Soleil"));
+    glyphe.symbole = true;
+    g.lignes.push_back({Cellule(QStringLiteral("Soleil")), Cellule(QStringLiteral("1"))});
+    g.lignes.push_back({Cellule(QStringLiteral("Lune")), Cellule(QStringLiteral("."))});
+    g.lignes.push_back({Cellule(QStringLiteral(" Soleil")), Cellule(QStringLiteral("3"))});
+    g.lignes.push_back({glyphe, Cellule(QStringLiteral("4"))});
+    FrmDonne f;
+    PolicesGrille polices = FenetresTableau::Polices();
+    polices.enCouleurs = true;  // tables in colour
+    f.Afficher(std::move(g), polices, QSize(600, 400));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...."));
+    Cliquer(f, 0, 0);
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral("x.x."));
+    // Swapped colours: the text's colour (0x0000C0, red in the low byte) behind white text.
+    EXPECT_EQ(f.Modele().index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xC0, 0, 0));
+    EXPECT_EQ(f.Modele().index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    // Another cell moves the highlight; the placeholder "." clears it.
+    Cliquer(f, 1, 0);
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral(".x.."));
+    Cliquer(f, 1, 1);
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...."));
+    Cliquer(f, 3, 0);
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...x"));
+    f.CliquerEntete(0);
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...."));
+}
+
+TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        const char* cellule;
+        const char* copie;
+    };
+    for (const Cas& c : {Cas{"15.03.1965 14h30", "15.03.1965.14.30.0"}, Cas{"01.01.2000 10H05(TU)", "01.01.2000.10.05.0"},
+                         Cas{"Soleil", ""}})
+        EXPECT_EQ(FrmDonne::TexteDateHeure(QString::fromUtf8(c.cellule)), QString::fromUtf8(c.copie)) << c.cellule;
+
+    GrilleTableau g;
+    g.commande = 61;
+    g.codes = {52};
+    g.lignes.push_back({Cellule(QStringLiteral("Date"))});
+    g.lignes.push_back({Cellule(QStringLiteral("15.03.1965 14h30"))});
+    FrmDonne f;
+    f.Afficher(std::move(g), FenetresTableau::Polices(), QSize(600, 400));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    Cliquer(f, 0, 0, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("15.03.1965.14.30.0"));
+}
