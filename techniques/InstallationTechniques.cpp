@@ -12,6 +12,7 @@
 #include "core/MiseEnFormeServices.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/Trutine.h"
 
@@ -54,6 +55,11 @@ void Installer()
     Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
     statistiques.MaitreDuSigne = &I8::MaitreDuSigne;
     Symboliques::InstallerServicesStatistiques(std::move(statistiques));
+
+    // Directed and harmonic charts: the divisional longitude of the Indian vargas.
+    Symboliques::Services symboliques;
+    symboliques.LongitudeVarga = &HI::LongitudeVarga;
+    Symboliques::InstallerServices(std::move(symboliques));
 }
 
 void CompleterServicesSphereLocale(SphereLocale::Services& s)
