@@ -61,6 +61,9 @@ inline ParSlot<Complements> ComplementsSlot{};
 // kept for level-3 progressions and the composite charts.
 inline std::array<double, 5> JourJulienCalculSlot{};
 inline double DateRevolutionJour = 0;
+// The birth moment implied by the last conception chart (chart kind 376): the chosen candidate's,
+// then each conception chart computed; the chart's heading shows it.
+inline double NaissanceRectifieeConception = 0;
 inline ParSlot<double> TempsSideralSlot{};     // RAMC
 inline ParSlot<float> DeltaTSlot{};            // days
 inline ParSlot<float> AyanamsaSlot{};

@@ -9,6 +9,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
+#include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
 
 namespace Dessin {
@@ -34,6 +35,10 @@ void InstallerReglesTraditionnelles()
     };
     ServicesRoue.FinMaisonLunaire = &I8::FinMaisonLunaire;
     ServicesRoue.PointDependDeHeure = [](int16_t point) { return I8::PointDependDeHeure(false, point); };
+    // The Indian wheels: the lord's glyph of each nakshatra and the division of each chart of the
+    // grid of twenty divisional charts.
+    ServicesRoue.SigneVersPoint = &HI::PointMaitreNakshatra;
+    ServicesRoue.TypeCarteIndienne = &HI::DivisionVarga;
 
     ASP::ServicesAspectsRoue.MaitreDuSigne = &I8::MaitreDuSigne;
 

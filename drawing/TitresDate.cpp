@@ -53,7 +53,7 @@ QString GetTexteAPartirDu(int16_t style, int16_t calendrier, double jour)
 QString GetLigneDateRectifiee()
 {
     const QString d = D(2, 2, 1);
-    const QString date = MiseEnForme::FormatDate(2, 2, CalendrierSlot[2], DateParticuliere);
+    const QString date = MiseEnForme::FormatDate(2, 2, CalendrierSlot[2], NaissanceRectifieeConception);
     return d + QStringLiteral(" (") + T(3316) + SeparateurDeuxPoints + date + u' ' +
            MiseEnForme::FormatHeure(false, 2, HeureDat) + u' ' + T(1212) + u')';
 }

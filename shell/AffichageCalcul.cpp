@@ -248,7 +248,9 @@ void TracerCarte()
     if (CommandeCourante == 0 || ModeAffichage == 1) return;
     SlotMemorise = SlotCourant;
     const int16_t anneauMemo = AnneauCourant;
-    if (SlotCourant > 0 && EstCommandeNatale(CommandeFenetre) && CommandeFenetre != 88) {
+    // A natal command draws slot 0; the conception chart (376) draws its own slot, the one its
+    // level's entry names.
+    if (SlotCourant > 0 && EstCommandeNatale(CommandeFenetre) && CommandeFenetre != 88 && CommandeFenetre != 376) {
         SlotCourant = 0;
         AnneauCourant = 1;
     }

@@ -101,11 +101,17 @@ void AfficherTableau()
         return;
     } else if (c == 586) {
         ModeAffichage = 1;
-    } else if (Parmi(c, {90, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
+    } else if (Parmi(c, {90, 122, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
         // The chronocrators of command 635 follow the method of their dialog; Cancel stops and
         // leaves the chart command as it was.
         const auto& regler = ServicesDispatch.ReglerChronocrates;
         if (c == 635 && !SansDialogues && regler && !regler()) {
+            DialogueAnnule = true;
+            return;
+        }
+        // The Indian periods follow the year length and detail of their dialog; Cancel stops.
+        const auto& dasas = ServicesDispatch.ReglerDasas;
+        if (c == 122 && !SansDialogues && dasas && !dasas()) {
             DialogueAnnule = true;
             return;
         }

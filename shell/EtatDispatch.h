@@ -180,5 +180,8 @@ struct ServicesCommandes {
     // Traditional astrology: the chronocrators dialog before command 635, which writes its options
     // on OK; false when it was cancelled. Default: accepted, the options as they are.
     std::function<bool()> ReglerChronocrates;
+    // Indian astrology: the periods dialog before command 122, which writes its options on OK;
+    // false when it was cancelled. Default: accepted, the options as they are.
+    std::function<bool()> ReglerDasas;
 };
 inline ServicesCommandes ServicesDispatch;

@@ -220,8 +220,9 @@ void ModelePostMenu::AppliquerCommande(int16_t& f, bool& parTag, int16_t& s)
                 JourJulienSlot[2] = t.Conception;
                 OptInt[60] = t.Regle1 ? 1 : 0;
                 OptInt[95] = t.Regle2 ? 1 : 0;
-                // The chart's title gives the rectified birth of the candidate.
-                DateParticuliere = t.Naissance;
+                // The chart's title gives the rectified birth of the candidate (the other charts'
+                // particular date is left alone).
+                NaissanceRectifieeConception = t.Naissance;
             }
             OptInt[59] = int16_t(candidat - 1);
         }
@@ -306,6 +307,9 @@ void ModelePostMenu::AppliquerOK()
     }
     CommandeTroisiemeNiveau = CommandeNiveau3Memo;
     AS::AffecterCommandesNiveaux(CommandeCarte, c3);
+    // The conception chart counts the levels it was just given (one full page, two superimposed),
+    // so that the wheel draws both rings of a superimposed layout.
+    if (CommandeCarte == 376) AS::NombreNiveauxCommande(CommandeCarte);
     GestionLieu3(false);
     OptInt[268] = VisChkHemSud && ChkHemSud.Valeur ? 1 : 0;
     int16_t f = -1, s = -1;

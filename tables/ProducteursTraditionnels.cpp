@@ -8,6 +8,7 @@
 #include "techniques/DignitesAlmuten.h"
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/Periodes.h"
+#include "techniques/PeriodesIndiennes.h"
 
 namespace ProducteursTraditionnels {
 
@@ -42,6 +43,12 @@ void Installer()
     });
     for (const int16_t c : {int16_t(304), int16_t(369), int16_t(574), int16_t(635)})
         ProducteursTableaux::Enregistrer(c, [c] { Rapport(c, [c] { Ancien::TableauPeriodes(c); }); });
+    // The Indian periods of the natal chart.
+    ProducteursTableaux::Enregistrer(122, [] {
+        Rapport(122, [] { HI::TableauDasas([] { TI::AfficherTitreCarte(122); }); });
+        // The output mode of a chart window follows, as after the traditional reports.
+        ModeAffichage = 0;
+    });
 }
 
 }  // namespace ProducteursTraditionnels

@@ -1,5 +1,5 @@
 #pragma once
-// The tables of the traditional techniques (techniques/) in the table output: their producers,
+// The tables of the traditional and Indian techniques (techniques/) in the table output: their producers,
 // registered under their commands with the table producers (ProducteursTableaux), so that the
 // command layer and the developer's tool TableauCommande reach them the same way; and the heading
 // of a traditional report's window (Ancien::services.TitreTableau), the planetary hours of the chart

@@ -12,6 +12,7 @@
 #include "core/MiseEnFormeServices.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "techniques/Indien.h"
 #include "techniques/PartiesArabes.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/Trutine.h"
@@ -58,6 +59,11 @@ void Installer()
 
     // The configurable points that are Arabic parts or Uranian figures, from their files.
     InstallerPartiesArabes();
+
+    // Directed and harmonic charts: the divisional longitude of the Indian vargas.
+    Symboliques::Services symboliques;
+    symboliques.LongitudeVarga = &HI::LongitudeVarga;
+    Symboliques::InstallerServices(std::move(symboliques));
 }
 
 void CompleterServicesSphereLocale(SphereLocale::Services& s)

@@ -10,8 +10,10 @@
 // CompleterServicesSphereLocale and CompleterServicesAstronomie first. Called once from
 // shell/Demarrage.cpp before the options are read (their validation repairs damaged rulership
 // tables through the library). It also installs the conception chart of the Trutine of Hermes
-// (ServicesCalcul.CalculerTrutine, ServicesDerives.CalculerConception, techniques/Trutine.h) and the
-// Arabic parts and figures of the configurable points (ServicesPoints.CalculerPartieArabe).
+// (ServicesCalcul.CalculerTrutine, ServicesDerives.CalculerConception, techniques/Trutine.h), the
+// Arabic parts and figures of the configurable points (ServicesPoints.CalculerPartieArabe) and
+// the divisional longitude of the Indian vargas (Symboliques::Services.LongitudeVarga,
+// techniques/Indien.h).
 // The drawing layer's tables are filled by Dessin::InstallerReglesTraditionnelles.
 
 namespace SphereLocale { struct Services; }

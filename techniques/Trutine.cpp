@@ -219,8 +219,11 @@ bool CalculerThemeConception()
         r = CalculerConception(ciel, essai, naissance, ascendant, OptInt[95], OptInt[60]);
     }
     if (!r.verifiee) return false;
+    // The slot is the conception chart: its moment and its positions are the conception's. The
+    // birth the rule implies goes to the chart's heading.
     JourJulienSlot[size_t(s & 3)] = r.conception;
     JourJulienCalculSlot[size_t(s & 3)] = r.conception;
+    NaissanceRectifieeConception = r.naissance;
     return true;
 }
 

@@ -61,8 +61,9 @@ std::vector<SolutionTrutine> ChercherTrutineTheme();
 // dialog asks for its 22 candidates one by one).
 const std::vector<SolutionTrutine>& SolutionsTrutineTheme();
 // The conception chart of chart kind 376 in SlotCourant, from the slot's moment as the guess and
-// options 60 and 95: the slot's moment becomes the conception moment when the solution checks,
-// and stays as it was otherwise. Returns whether it checked.
+// options 60 and 95: the slot's moment and positions become the conception's and
+// NaissanceRectifieeConception (core/CartesSlots.h) the rectified birth when the solution checks;
+// both stay as they were otherwise. Returns whether it checked.
 bool CalculerThemeConception();
 
 // The seven texts of a solution row: lunations, days, the natal Moon's side, the conception

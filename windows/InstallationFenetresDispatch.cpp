@@ -11,6 +11,7 @@
 #include "shell/DossiersUtilisateur.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmChronocrates.h"
+#include "windows/FrmPeriodesIndiennes.h"
 #include "windows/FrmCarte.h"
 #include "windows/FulCarte.h"
 #include "windows/SourisCarte.h"
@@ -49,6 +50,7 @@ void Installer()
     ServicesCopies::CopierDessinSlot = &CopierDessinSlot;
     // The chronocrators dialog before their table (command 635).
     ServicesDispatch.ReglerChronocrates = &FrmChronocrates::Regler;
+    ServicesDispatch.ReglerDasas = &FrmPeriodesIndiennes::Regler;
     // The programs found at start-up.
     ServicesDispatch.DemarrerProgramme = &AS::DemarrerProgramme;
     // A file opened by the desktop's program for its kind (a picture, a document).

@@ -6,7 +6,8 @@
 // documents (ServicesDispatch.DemarrerProgramme: the programs found at start-up; the desktop's
 // program for a file: ServicesBureau::OuvrirFichier and ServicesDispatch.OuvrirDocument) and the
 // copy of the chart windows' drawing tables between slots (ServicesCopies::CopierDessinSlot), and
-// the chronocrators dialog (ServicesDispatch.ReglerChronocrates, windows/FrmChronocrates.h).
+// the chronocrators dialog (ServicesDispatch.ReglerChronocrates, windows/FrmChronocrates.h) and the
+// Indian periods dialog (ServicesDispatch.ReglerDasas, windows/FrmPeriodesIndiennes.h).
 
 #include <cstdint>
 

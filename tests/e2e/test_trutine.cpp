@@ -23,8 +23,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
+
+constexpr double kDegre = 3.14159265358979323846 / 180.0;
 
 // 15 March 1965, 14:30 in Paris (UT+1).
 const QString kNaissance =
@@ -34,8 +38,12 @@ class ThemeTrutine : public ProgrammeEssai {};
 
 TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
 {
-    // The chart kind waits while its conception level is drawn with the natal positions.
-    if (ClassesCommandes::PartieAttendue(376) != 0) GTEST_SKIP() << "the Trutine chart kind is not enabled yet";
+    ASSERT_EQ(ClassesCommandes::PartieAttendue(376), 0);
+    // Full page ("Pleine Page"): the conception chart alone; two levels superimposed ("Superposées
+    // sur 2 niveaux"): the natal chart inside, the conception chart around it.
+    struct CasPresentation { size_t presentation; std::vector<int16_t> anneaux; };
+    for (const CasPresentation& cas : {CasPresentation{0, {2}}, CasPresentation{1, {0, 2}}}) {
+    SCOPED_TRACE(cas.presentation);
     Executer(
         [&](FrmPelwick& fenetre) {
             // The natal chart first, its parameters as they stand.
@@ -71,6 +79,8 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
                 auto* f = qobject_cast<FrmPostMenu*>(QApplication::activeModalWidget());
                 if (!f || !f->isVisible() || dialogues > 0) return;
                 ++dialogues;
+                if (auto* b = qobject_cast<QRadioButton*>(f->Widget(&f->Modele().ChxAff[cas.presentation])))
+                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
                 for (Controle& c : f->Modele().Chx2)
                     if (c.Existe && c.TagValeur() == 1)
                         if (auto* b = qobject_cast<QRadioButton*>(f->Widget(&c))) {
@@ -87,9 +97,19 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
                 f->reject();
             });
             utilisateur.start(10);
+            // What the chart window paints: the slot of each ring and its Sun at that moment.
+            std::vector<std::pair<int16_t, double>> anneaux;
+            const auto peintre = PeintreRoue;
+            PeintreRoue = [&](SurfaceDessin& s, const ParametresDessinCarte& p) {
+                anneaux.clear();
+                for (int16_t slot : p.slotsNiveaux)
+                    if (slot >= 0 && slot <= 3) anneaux.emplace_back(slot, LongitudePoint[size_t(slot)][0] / kDegre);
+                peintre(s, p);
+            };
             trutine->trigger();
             QApplication::processEvents();
             utilisateur.stop();
+            PeintreRoue = peintre;
             ASSERT_EQ(dialogues, 1);
             ASSERT_FALSE(libelleCandidat.isEmpty()) << "no first candidate in the dialog";
             // The candidate as the dialog computed it.
@@ -109,6 +129,20 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
             EXPECT_EQ(LongitudeLieuSlot[2], longitude);
             EXPECT_EQ(LatitudeLieuSlot[2], latitude);
             EXPECT_TRUE(ThemeCalculeSlot[2]);
+            // The wheel shows the conception chart, one ring of slot 2, whose Sun is the Sun of the
+            // conception moment (the low-precision solar formula of the Astronomical Almanac, sec. C:
+            // L = 280.460 + 0.9856474 n, g = 357.528 + 0.9856003 n, lambda = L + 1.915 sin g +
+            // 0.020 sin 2g, n days from J2000, good to 0.01 degree), some 110 degrees from the
+            // natal Sun (354.76 degrees).
+            const double n = candidat.Conception;
+            const double g = (357.528 + 0.9856003 * n) * kDegre;
+            const double soleil = std::fmod(280.460 + 0.9856474 * n + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)
+                                                + 36000.0, 360.0);
+            ASSERT_EQ(anneaux.size(), cas.anneaux.size());
+            for (size_t i = 0; i < anneaux.size(); ++i) {
+                EXPECT_EQ(anneaux[i].first, cas.anneaux[i]);
+                EXPECT_NEAR(anneaux[i].second, anneaux[i].first == 2 ? soleil : 354.757, 0.02) << i;
+            }
 
             // The chart window names the technique and the person; its heading gives the
             // conception moment the candidate's caption showed (in UT there, in the legal time of
@@ -141,6 +175,7 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(kNaissance.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
         });
+    }
 }
 
 }  // namespace
