@@ -1,4 +1,4 @@
-// bench-libs: predictive charts astro options core
+// bench-libs: predictive shell charts astro options core
 // The date search of transits to a natal chart over one year: Sun to Pluto (with and without the
 // Moon) chasing the ten planets and the four angles of a fixed chart at the five major aspects,
 // exact dates, with the stations and the sign ingresses; the shipped ephemeris files and station
@@ -8,6 +8,7 @@
 // step towards it; the counters show how close it comes: the positions per event are printed.
 #include "tests/predictive/EnvironnementRecherche.h"
 #include "predictive/Recherche.h"
+#include "shell/InstallationCommandes.h"
 
 #include <QDir>
 
@@ -23,6 +24,7 @@ bool Preparer(bool lune)
         const QString donnees =
             QDir::cleanPath(QString::fromStdString(exe.string()) + QStringLiteral("/../share/velmor11")) + u'/';
         QString erreur;
+        InstallationCommandes::InstallerServicesClasses();
         return env_recherche::Preparer(donnees, 2, QStringLiteral("US"), erreur) &&
                env_recherche::ChargerNatal(
                    QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur);

@@ -18,9 +18,10 @@ namespace Crochets {
 void DeclarerCore()
 {
     {
-        Declaration<AS::ServicesCatalogueCommandes, 1> t("AS::ServicesCatalogueCommandes", "AS::ServicesCatalogue",
+        Declaration<AS::ServicesCatalogueCommandes, 2> t("AS::ServicesCatalogueCommandes", "AS::ServicesCatalogue",
                                                          AS::ServicesCatalogue);
         CROCHET(t, EstRechercheSpeciale, "false");
+        CROCHET(t, DansClasse, "false: no command is of a class, no date search runs");
     }
     {
         Declaration<ServicesDialoguesCommuns, 8> t("ServicesDialoguesCommuns", "ServicesDialogues", ServicesDialogues);

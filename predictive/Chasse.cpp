@@ -1,5 +1,6 @@
 #include "predictive/Chasse.h"
 
+#include "core/CatalogueCommandes.h"
 #include "core/FC.h"
 
 #include <algorithm>
@@ -17,7 +18,8 @@ bool EstCodeLimite(int16_t code)
 {
     return (code >= -67 && code <= -61) || (code >= -34 && code <= -23) || (code >= -22 && code <= -11);
 }
-bool EstDirectionSymbolique(int16_t c) { return Parmi(c, {99, 121, 408, 621}); }
+// The symbolic directions move at a steady rate: no stations, no retrograde start.
+bool EstDirectionSymbolique(int16_t c) { return AS::DansClasseCommande("recherche-symbolique", c); }
 
 }  // namespace
 
@@ -29,7 +31,7 @@ bool EstAngle(int16_t point)
 bool EstPointAvecStations(int16_t point, int16_t commande, int16_t optInt54, double tauxSymbolique)
 {
     if (commande == 121) return tauxSymbolique < 0;
-    if (Parmi(commande, {99, 408, 621})) return false;
+    if (AS::DansClasseCommande("recherche-symbolique-sans-stations", commande)) return false;
     if (EstAngle(point) || Parmi(point, {0, 1, 14, 16})) return false;
     if ((point == 12 || point == 13) && optInt54 == 1) return false;
     return true;
@@ -39,7 +41,7 @@ QString CompleterListeCourte(const QString& chaine, int16_t commande, std::array
 {
     ajoutes = {false, false, false};
     QString l = chaine;
-    if (l.size() / 3 > 2 || !Parmi(commande, {98, 99, 103, 106, 121, 384, 405, 408, 529, 530, 621})) return l;
+    if (l.size() / 3 > 2 || !AS::DansClasseCommande("recherche-aspects-completes", commande)) return l;
     const int16_t codes[3] = {1, 4, 7};
     for (int k = 0; k < 3; ++k) {
         const QString champ = QStringLiteral("%1 ").arg(codes[k], 2, 10, QLatin1Char('0'));
@@ -191,13 +193,15 @@ void Chasse::ParcourirPoint(int16_t p)
     const int16_t cmd = m_p.commande;
     const bool stations = EstPointAvecStations(p, cmd, m_p.optInt54);
     const bool angle = EstAngle(p);
+    const bool symbolique = EstDirectionSymbolique(cmd);
+    const bool pasLarges = AS::DansClasseCommande("recherche-angles-pas-larges", cmd);
     double fin = m_p.fin;
     double marge = 30;
-    if (angle && Parmi(cmd, {529, 405, 106})) {
+    if (angle && AS::DansClasseCommande("recherche-angles-un-jour", cmd)) {
         fin = m_p.debut + 1;
         marge = 0;
     } else {
-        if (!stations || cmd == 103 || cmd == 530) marge = 1;
+        if (!stations || AS::DansClasseCommande("recherche-marge-jour", cmd)) marge = 1;
         if (cmd == 384 || angle) marge = 0;
     }
     const double debut = m_p.debut;
@@ -206,7 +210,7 @@ void Chasse::ParcourirPoint(int16_t p)
     Position(p, debut + 0.0001, longitude, vitesse);
     // The first pass of the chase starts from these, as computed at the probe date.
     double dateCalculee = debut;
-    const bool departRetrograde = !EstDirectionSymbolique(cmd) && vitesse < 0 && m_p.optInt103 == 1 && stations;
+    const bool departRetrograde = !symbolique && vitesse < 0 && m_p.optInt103 == 1 && stations;
 
     const int32_t n = m_c.nombre;
     const auto& L = m_c.longitudes;
@@ -230,7 +234,7 @@ void Chasse::ParcourirPoint(int16_t p)
     while (date < fin + marge && date >= precedente && prochaineStation <= fin && !Arret()) {
         bool versRetrograde = true;   // MarqueSens: retrograde while the point moves direct
         float pasMaximum = 10000;
-        if (cmd == 99 || cmd == 121 || cmd == 408 || cmd == 621) {
+        if (symbolique) {
             versRetrograde = !(vitesse < 0);
         } else if (stations) {
             const auto per = m_periodes.Periode(date, debut, p);
@@ -246,7 +250,7 @@ void Chasse::ParcourirPoint(int16_t p)
         } else {
             pasMaximum = 75;
             if ((p == 12 || p == 13) && m_p.optInt54 == 1) versRetrograde = false;
-            if (angle) pasMaximum = cmd == 384 ? 0.01f : (Parmi(cmd, {98, 103, 530}) ? 5.0f : 0.1f);
+            if (angle) pasMaximum = cmd == 384 ? 0.01f : (pasLarges ? 5.0f : 0.1f);
         }
         const int sens = versRetrograde ? 1 : -1;
         bool arret = false;
@@ -300,7 +304,7 @@ void Chasse::ParcourirPoint(int16_t p)
                 passerCible = O[size_t(j)] == t;
                 nouvelleCible = true;
                 double depassement = 0;
-                if (!EstDirectionSymbolique(cmd) && prochaineStation - date < 90 && stations)
+                if (!symbolique && prochaineStation - date < 90 && stations)
                     depassement = -FC::Normaliser180(L[size_t(O[size_t(j)])] - longitudeStation) * sens;
                 if (depassement >= 0) {
                     if (!passerCible) {
@@ -316,7 +320,7 @@ void Chasse::ParcourirPoint(int16_t p)
             }
         } while (date < fin + marge && date >= precedente && date < prochaineStation);
         if (arret || Arret()) return;
-        if (EstDirectionSymbolique(cmd)) continue;
+        if (symbolique) continue;
         // A point without stations has nothing beyond the end of its period.
         if (!stations || prochaineStation >= fin) return;
         if (prochaineStation >= debut && m_p.stations) {

@@ -1,6 +1,8 @@
 #include "predictive/DatesPreparees.h"
 
+#include "astro/MomentTheme.h"
 #include "core/FC.h"
+#include "options/Options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +128,11 @@ DatesAutour DatesPreparees::Chercher(int mode, double date, int16_t point, doubl
             compte = (FC::NormaliserPi(a - longitude) > 0 ? 1 : 0) + (FC::NormaliserPi(b - longitude) < 0 ? 1 : 0);
         }
     }
+    // A sidereal zodiac: each longitude loses the ayanamsa of the date it goes with.
+    if (ayanamsa && !(mode == 0 && conjonctions)) {
+        a = FC::NormaliserDeuxPi(a - ayanamsa(r.date1));
+        b = FC::NormaliserDeuxPi(b - ayanamsa(r.date2));
+    }
     r.trouve = true;
     r.evenement = m_e[size_t(dernier - 1)].evenement;
     if (mode == 0) {
@@ -142,6 +149,15 @@ DatesAutour DatesPreparees::Chercher(int mode, double date, int16_t point, doubl
         r.angle2 = b;
     }
     return r;
+}
+
+std::function<double(double jour)> AyanamsaDuZodiaque()
+{
+    if (OptInt[6] == 0) return {};
+    return [](double jour) {
+        CANEW::PreparerDateTheme(jour);
+        return AyanamsaCourant;
+    };
 }
 
 std::vector<EnregistrementDate> StationsPlanetes(double debut, double fin, const FonctionMobiles& planetes)

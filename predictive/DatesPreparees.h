@@ -4,8 +4,9 @@
 // format. A file is read whole, once, through the one reader of the results files; the look-up of
 // the two records of a point around a date works on the records in memory, and a look-up that runs
 // past the first or the last record of the point finds nothing ("none"), never a record beyond the
-// file. Also the maker of a stations file from the transit engine. Installs no hook; the
-// aspectarian and the point lists call it.
+// file. In a sidereal zodiac the stations' longitudes (tropical in the file) lose the ayanamsa of
+// their own dates. Also the maker of a stations file from the transit engine. Installs no hook;
+// the aspectarian and the point lists call it.
 
 #include "predictive/FichierDates.h"
 #include "predictive/Transits.h"
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace DX {
@@ -53,10 +55,17 @@ public:
                          int orbeStellium = 0) const;
 
     QString erreur;
+    // The sidereal zodiac chosen: the ayanamsa (radians) at a day number, taken off the longitudes of
+    // the records found at their own dates (not off the prepared conjunctions). Empty: tropical.
+    std::function<double(double jour)> ayanamsa;
 
 private:
     std::vector<EnregistrementDate> m_e;
 };
+
+// The ayanamsa of the zodiac chosen for the charts (OptInt 6) at a day number, through the chart
+// moment of the current slot; empty in the tropical zodiac.
+std::function<double(double jour)> AyanamsaDuZodiaque();
 
 // The stations of the planets Mercury to Pluto from `debut` to `fin`, found by the transit engine
 // (event 98 retrograde, 99 direct, position 1 the planet's longitude), as a stations file holds them.

@@ -1,6 +1,7 @@
 #include "predictive/DialogueDates.h"
 
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
@@ -190,7 +191,7 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     jourSemaine = OptInt[223] != 0;
     numeroMois = OptInt[224] != 0;
     gaucheDroite = OptInt[266] != 0;
-    positionsOffertes = !Parmi(carte, {524, 405, 385, 310, 187, 120, 112});
+    positionsOffertes = !AS::DansClasseCommande("dialogue-dates-sans-positions", carte);
     positions = OptInt[88] != 0;
     ageOffert = avecN;
     age = OptInt[233] != 0;
@@ -327,8 +328,8 @@ void Modele::ChargerPanneau(int16_t t)
     // Duration.
     p.dureeOfferte = c != 120 && sans457 && !levers && !(commandePrecedente == 296 && t <= 2);
     p.duree = QString::number(DAT1::DureeAffichee(OptInt2[p.codes.duree]));
-    if (t == 1 && CodeDemarrage == 218 && Parmi(c, {113, 186, 310, 400, 522, 595, 596, 601, 602})) p.slotUnite = 288;
-    if (t == 5 && CodeDemarrage == 295 && Parmi(c, {121, 621})) p.slotUnite = 287;
+    if (t == 1 && CodeDemarrage == 218 && AS::DansClasseCommande("dialogue-dates-jours-218", c)) p.slotUnite = 288;
+    if (t == 5 && CodeDemarrage == 295 && AS::DansClasseCommande("dialogue-dates-jours-295", c)) p.slotUnite = 287;
     p.jours = p.slotUnite != 0 && OptInt2[p.slotUnite] != 0;
 
     // Sort.
@@ -475,8 +476,8 @@ std::optional<Refus> Modele::Verifier() const
     }
     // The aspectarians need a moving point, but for 113 and 595.
     const int16_t c = commandeCarte;
-    if (Parmi(c, {113, 187, 359, 385, 595, 601}) && commandePrecedente != 35) {
-        const Panneau& p = panneaux[Parmi(c, {187, 359, 385}) ? 2 : 1];
+    if (AS::DansClasseCommande("aspectarian-point-mobile", c) && commandePrecedente != 35) {
+        const Panneau& p = panneaux[AS::DansClasseCommande("aspectarian-troisieme-panneau", c) ? 2 : 1];
         const bool un = std::any_of(p.points.begin(), p.points.end(), [](const CasePoint& b) { return b.coche; });
         if (!un && c != 113 && c != 595)
             return Refus{Ressources::Texte(1554), titreForm, QString::fromLatin1(p.codes.lettre == u'B' ? "PP" : "P1")};
@@ -674,7 +675,7 @@ void Modele::EstimerCalculs(int16_t n)
     }
     int64_t paires = mobiles * (mobiles - 1) / 2;
     if (commandeCarte == 181) paires = 1;
-    else if (Parmi(commandeCarte, {186, 395, 396, 397, 400, 401, 596, 602})) paires = natalsCompte * mobiles;
+    else if (AS::DansClasseCommande("paires-natal-mobile", commandeCarte)) paires = natalsCompte * mobiles;
     OPNEW::LireEcrireFichierOptions(0, copie, false);
     QFile::remove(copie);
     JourJulienSlot[1] = jour;

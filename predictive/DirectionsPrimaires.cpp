@@ -302,7 +302,7 @@ bool PositionNatale(int16_t code, double& longitude, double& latitude)
         if (LongitudeTropicalePoint[0][point] == kSansValeur) return false;
         longitude = SphereLocale::CalculerMondainAvecLatitude(point, 0);
         latitude = 0;
-        return std::isfinite(longitude);
+        return longitude != kCuspeSansValeur && std::isfinite(longitude);
     }
     if (code < 0 || code > 46) return false;
     longitude = LongitudeTropicalePoint[0][code];
@@ -368,7 +368,8 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
     };
 
     // Aspects and orbs.
-    const QString chaine = ASP::GetChaineAspectsActifs(1, false, DAT1::SlotAspectsRecherche(commande), QStringLiteral(" "));
+    const QString chaine =
+        ASP::GetChaineAspectsActifs(1, false, DAT1::SlotAspectsRecherche(commande), QStringLiteral(" "));
     const auto aspects = PreparerListeAspects(chaine, [](int16_t code) {
         AspectCourant = code;
         int16_t f = 17;
@@ -408,7 +409,7 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
         const QString& promissors = echange ? listeMobile : listeNatale;
         const int16_t dernierPromissor = echange ? 46 : 121;
 
-        const auto Enregistrer = [&](double arc, double date, int16_t p, double lp, const D3::Significateur& s,
+        const auto Enregistrer = [&](double arc, double date, int16_t p, const D3::Significateur& s,
                                      int entree, int16_t genre, double v, int16_t evenement) {
             if (!(date > debutRecherche && date <= fin)) return;
             Evenement e;
@@ -422,7 +423,6 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
             e.position2 = s.longitude;
             e.second = float(v / FC::Degre);
             e.evenement = evenement;
-            (void)lp;
             enregistreur.Enregistrer(e);
         };
 
@@ -437,10 +437,11 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
                 dernierSignificateur = codeS;
                 if (signes)
                     for (int16_t k = 0; k < 12; ++k) {
-                        const auto arc = D3::ArcPrimaire(sphere, reglages, s, int16_t(k - 34), k * 30 * FC::Degre, 0, 0);
+                        const double debutSigne = k * 30 * FC::Degre;
+                        const auto arc = D3::ArcPrimaire(sphere, reglages, s, int16_t(k - 34), debutSigne, 0, 0);
                         if (!arc) continue;
                         const auto date = D3::DateDeArc(cle, *arc, j0, taux, soleil);
-                        if (date) Enregistrer(*arc, *date, int16_t(k - 34), k * 30 * FC::Degre, s, -1, 0, 0, int16_t(k - 34));
+                        if (date) Enregistrer(*arc, *date, int16_t(k - 34), s, -1, 0, 0, int16_t(k - 34));
                     }
                 if (entree < 0) return;
             }
@@ -452,7 +453,7 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
                 const auto arc = D3::ArcPrimaire(sphere, reglages, s, p, lp, bp, v);
                 if (!arc) continue;
                 const auto date = D3::DateDeArc(cle, *arc, j0, taux, soleil);
-                if (date) Enregistrer(*arc, *date, p, lp, s, entree, genre, v, evenement);
+                if (date) Enregistrer(*arc, *date, p, s, entree, genre, v, evenement);
             }
         };
 

@@ -8,6 +8,7 @@
 #include "astro/OrbesAspects.h"
 #include "astro/Symboliques.h"
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
@@ -119,7 +120,7 @@ double DureeRecherche(int16_t c, int16_t precedente)
 
 bool EnTempsDirige(int16_t c)
 {
-    return Parmi(c, {98, 103, 187, 359, 383, 384, 385, 395, 396, 397, 401, 408, 530, 553});
+    return AS::DansClasseCommande("recherche-temps-dirige", c);
 }
 
 double DateDeTempsDirige(int16_t commandeCarte, double jour)
@@ -152,9 +153,9 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
         debut = Symboliques::GetCleTemps(false, versTechnique, jour);
         CommandeCarte = garde;
         double etendue = duree;
-        if (Parmi(commandeCarte, {384, 385, 397}))
+        if (AS::DansClasseCommande("recherche-tertiaire", commandeCarte))
             etendue = OptInt[49] != 0 ? duree * 27.3215816 : duree * kAnneeTropique / 27.3215816;
-        if (Parmi(commandeCarte, {98, 359})) {
+        if (AS::DansClasseCommande("recherche-vers-passe", commandeCarte)) {
             fin = debut;
             debut -= etendue;
         } else {
@@ -182,7 +183,7 @@ int16_t SlotPointsMobiles(int16_t c)
 {
     if (Parmi(c, {106, 405, 529})) return 12;
     if (Parmi(c, {112, 524})) return 13;
-    if (Parmi(c, {99, 121, 408, 621})) return 18;
+    if (AS::DansClasseCommande("recherche-symbolique", c)) return 18;
     return 14;
 }
 
@@ -210,7 +211,7 @@ namespace DX {
 
 bool EstRechercheConstruite(int16_t commande)
 {
-    return Parmi(commande, {98, 99, 103, 106, 112, 121, 384, 405, 524});
+    return AS::DansClasseCommande("recherche-construite", commande);
 }
 
 ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret)

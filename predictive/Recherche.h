@@ -4,7 +4,9 @@
 // the chase of Chasse.h over the positions of the chart calculation, and the recording of each
 // event into a results record (filters, value, label, command field, the limit on the number of
 // records). The records stay in memory during the search and go to the results file once at its
-// end, sorted by date, through the checked writer of FichierDates.h. No hook.
+// end, sorted by date, through the checked writer of FichierDates.h. Which engine, time and steps a
+// command takes are asked of the command classes (AS::DansClasseCommande, installed by the command
+// layer); installs no hook.
 
 #include "predictive/Chasse.h"
 #include "predictive/FichierDates.h"
@@ -57,7 +59,7 @@ int16_t ModeCiblesCommande(int16_t commande);
 
 namespace DX {
 
-// The commands whose search runs here.
+// The commands whose search runs here (the class "recherche-construite" of the command classes).
 bool EstRechercheConstruite(int16_t commande);
 
 struct ResultatRecherche {

@@ -35,6 +35,15 @@
 
 namespace InstallationCommandes {
 
+void InstallerServicesClasses()
+{
+    // Core: the searches that take their own date under start code 317, and the classes.
+    AS::ServicesCatalogue.EstRechercheSpeciale = &AS::EstRechercheSpecialeDeClasse;
+    AS::ServicesCatalogue.DansClasse = [](const QString& classe, int16_t commande) {
+        return ClassesCommandes::DansEnsemble(classe, commande);
+    };
+}
+
 void InstallerServices()
 {
     // The options store: availability and titles of commands, natal-only commands, the
@@ -44,8 +53,7 @@ void InstallerServices()
     Voisins.EstCycleGraphique = &AS::EstCycleGraphique;
     Voisins.EstCommandeUranienne = &AS::EstCommandeUranienne;
     Voisins.EstDepartComposite = &AS::EstDepartCompositeDe;
-    // Core: the searches that take their own date under start code 317.
-    AS::ServicesCatalogue.EstRechercheSpeciale = &AS::EstRechercheSpecialeDeClasse;
+    InstallerServicesClasses();
     // The options store names its snapshot by its path in the temporary folder or by its name;
     // the options dialogs' snapshot is always written (the Options menu asks for it).
     Voisins.LireEcrireEtatCarte = [](const QString& fichier, bool lire) {
@@ -156,6 +164,7 @@ QStringList ServicesManquants()
     verifier(bool(Voisins.EstCommandeUranienne), "Voisins::EstCommandeUranienne");
     verifier(bool(Voisins.EstDepartComposite), "Voisins::EstDepartComposite");
     verifier(bool(AS::ServicesCatalogue.EstRechercheSpeciale), "AS::EstRechercheSpeciale");
+    verifier(bool(AS::ServicesCatalogue.DansClasse), "AS::DansClasse");
     verifier(bool(Voisins.LireEcrireEtatCarte), "Voisins::LireEcrireEtatCarte");
     verifier(bool(OptionsVoisins::services.SauverSession), "OptionsVoisins::SauverSession");
     verifier(bool(OptionsVoisins::services.PreparerFenetreCarte), "OptionsVoisins::PreparerFenetreCarte");

@@ -12,6 +12,10 @@ namespace SphereLocale { struct Services; }
 namespace InstallationCommandes {
 
 void InstallerServices();
+// The command catalogue of core (AS::ServicesCatalogue: the start code 317's own-date searches and
+// the class questions of the layers below); InstallerServices calls it, and so do the tests of
+// those layers that need the program's classes.
+void InstallerServicesClasses();
 // The local sphere's entries (the backward-search state of the chart command), filled into the
 // record that the start-up installs whole.
 void CompleterServicesSphereLocale(SphereLocale::Services& s);

@@ -535,7 +535,8 @@ TEST_F(RechercheDates, ThePrimaryDirectionsOfTheMenuAreListedInATableWindow)
             lignes << cellules.join(u'|');
         }
         for (const auto& a : attendues) {
-            EXPECT_TRUE(lignes.contains(QString::fromUtf8(a.ligne))) << a.ligne << '\n' << qPrintable(lignes.join(u'\n'));
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(a.ligne)))
+                << a.ligne << '\n' << qPrintable(lignes.join(u'\n'));
             const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& r) {
                 return r.Cible() == 19 && r.Mobile() == a.promissor;
             });

@@ -2,7 +2,9 @@
 // What a date search needs of the program without its windows, for the developer tool, the
 // benchmark and the tests against published positions: the data folder of the build tree, a
 // language library, the factory options, the ephemeris files, the chart calculation's tables and
-// a natal chart loaded from a chart line into slot 0.
+// a natal chart loaded from a chart line into slot 0. The searches also ask the command classes:
+// their users install them with the command layer's own installer
+// (InstallationCommandes::InstallerServicesClasses, as at start-up).
 #include "astro/CalculTheme.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"

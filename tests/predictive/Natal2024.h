@@ -4,11 +4,14 @@
 // sky of 1 January 2024 0h UT (day number 8765.5) in slot 2, for the date-search command given.
 #include "EssaiFrancais.h"
 
+#include <array>
+
 class Natal2024 : public EssaiFrancais {
 protected:
     explicit Natal2024(int16_t commande) : m_commande(commande) {}
     void SetUp() override
     {
+        m_jours = {JourJulienSlot[0], JourJulienSlot[1], JourJulienSlot[2]};
         EssaiFrancais::SetUp();
         if (HasFatalFailure()) return;
         QString erreur;
@@ -25,8 +28,11 @@ protected:
         EssaiFrancais::TearDown();
         CommandeCarte = 78;
         SlotCourant = 0;
+        // The later tests read the slots' dates as they found them (no native: no age).
+        for (size_t s = 0; s < m_jours.size(); ++s) JourJulienSlot[s] = m_jours[s];
     }
 
 private:
     int16_t m_commande;
+    std::array<double, 3> m_jours{};
 };

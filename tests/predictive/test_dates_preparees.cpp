@@ -4,6 +4,7 @@
 // longitudes of astronomy-engine 2.1.19 (data/references_recherche.tsv).
 #include "Natal2024.h"
 #include "core/FC.h"
+#include "options/Options.h"
 #include "predictive/DatesPreparees.h"
 #include "predictive/TransitsProgramme.h"
 
@@ -97,6 +98,25 @@ TEST(DatesPreparees, TheStationsAroundADateFollowTheRulesOfEachMode)
         EXPECT_NEAR(a.angle2 / kDegre, c.angle2, 1e-9) << c.cas;
         EXPECT_EQ(a.evenement, c.evenement) << c.cas;
     }
+}
+
+// In a sidereal zodiac the stations' tropical longitudes lose the ayanamsa of their own dates: Mars's
+// stations of the plain case above (40° on day 170, 200° on day 880) with an ayanamsa growing from
+// 24° by a thousandth of a degree a day give 40 - 24.17 and 200 - 24.88; the tropical zodiac keeps
+// them, and so does the look-up without an ayanamsa.
+TEST(DatesPreparees, ASiderealZodiacTakesTheAyanamsaOfEachStationsDateOff)
+{
+    DX::DatesPreparees dr = DX::DatesPreparees::DeOctets(Fichier(), QStringLiteral("DR.dat"));
+    const DX::DatesAutour tropical = dr.Chercher(2, 500, 4, 0);
+    dr.ayanamsa = [](double jour) { return (24 + jour / 1000) * kDegre; };
+    const DX::DatesAutour sideral = dr.Chercher(2, 500, 4, 0);
+    ASSERT_TRUE(tropical.trouve && sideral.trouve);
+    EXPECT_NEAR(tropical.angle1 / kDegre, 40, 1e-9);
+    EXPECT_NEAR(tropical.angle2 / kDegre, 200, 1e-9);
+    EXPECT_NEAR(sideral.angle1 / kDegre, 15.83, 1e-9);
+    EXPECT_NEAR(sideral.angle2 / kDegre, 175.12, 1e-9);
+    OptInt[6] = 0;
+    EXPECT_FALSE(DX::AyanamsaDuZodiaque());
 }
 
 TEST(DatesPreparees, TheRecordStepperStaysInsideTheFile)

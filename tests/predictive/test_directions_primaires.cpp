@@ -85,7 +85,8 @@ TEST_F(SphereDirections, TheArcsToTheAnglesAreTheSameInEveryHouseSystem)
         for (int16_t maisons : {0, 1, 2}) {
             D3::ReglagesDirections r;
             r.maisons = maisons;
-            const D3::Significateur s = D3::PreparerSignificateur(Ptolemee(), r, c.significateur, c.longitudeS * kDeg, 0, 0);
+            const D3::Significateur s =
+                D3::PreparerSignificateur(Ptolemee(), r, c.significateur, c.longitudeS * kDeg, 0, 0);
             const auto arc = D3::ArcPrimaire(Ptolemee(), r, s, 3, c.longitudeP * kDeg, 0, 0);
             ASSERT_TRUE(arc.has_value()) << c.significateur << " system " << maisons;
             EXPECT_NEAR(*arc / kDeg, c.arc, 0.001) << c.significateur << " system " << maisons;

@@ -33,6 +33,10 @@ TEST(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
     ASSERT_TRUE(langue.charge());
     GestionOptions::InitNomsZodiaque();
     GestionGrille::InstallerDestination(nullptr);
+    // The date lines without the weekday and the native's age (a test before may have loaded the
+    // factory options, which ask for the age).
+    OptInt[223] = 0;
+    OptInt[233] = 0;
     // Day numbers count from 2000-01-01 12h UT (JD 2451545.0); JD 2460310.5 is 2024-01-01 0h.
     // 8790.25 is JD 2460335.25, 2024-01-25 at 18h; 8800.5 is 2024-02-05 at 0h; 8849.99999 is a
     // second before 2024-03-25 12h, shown at the minute it rounds to; 8830.5 is 2024-03-06 0h.

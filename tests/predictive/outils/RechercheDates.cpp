@@ -11,6 +11,7 @@
 // and sign ingresses. Exit status 2 and a message on bad arguments, 1 when the search cannot run.
 #include "EnvironnementRecherche.h"
 #include "predictive/Recherche.h"
+#include "shell/InstallationCommandes.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     }
     if (ligne.isEmpty() || !aDebut || !aFin || commande == 0) return Usage(QStringLiteral("missing argument"));
     if (!(fin > debut)) return Usage(QStringLiteral("the end date must follow the start date"));
+    // The command classes say which commands run a search here, as in the program.
+    InstallationCommandes::InstallerServicesClasses();
     if (!DX::EstRechercheConstruite(int16_t(commande)))
         return Usage(QStringLiteral("command %1 is not a date search this tool runs").arg(commande));
 
