@@ -62,10 +62,13 @@ std::vector<int16_t> Codes(const QString& chaine)
 bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <= 36); }
 
 // The aspectarians of the directions and progressions (technique B) and the heliocentric ones.
-bool EstTechniqueB(int16_t c) { return c == 187 || c == 359 || c == 385 || (c >= 395 && c <= 397); }
+bool EstTechniqueB(int16_t c) { return c == 187 || c == 359 || c == 385 || (c >= 395 && c <= 397) || c == 408; }
 bool EstHelio(int16_t c) { return c == 601 || c == 602; }
 // Against the points of the natal chart (slot 0) rather than among the moving points.
-bool ContreNatal(int16_t c) { return c == 186 || c == 395 || c == 396 || c == 397 || c == 602; }
+bool ContreNatal(int16_t c) { return c == 186 || c == 395 || c == 396 || c == 397 || c == 408 || c == 602; }
+// The searches that run in the ephemeris time of their technique. The solar arc (408) moves the
+// natal points by the arc of the date itself: it runs in the calendar.
+bool EnTempsEphemerides(int16_t c) { return DAT1::EnTempsDirige(c) && c != 408; }
 
 int16_t SlotPoints(int16_t commande)
 {
@@ -130,7 +133,12 @@ bool EstRechercheTransitsConstruite(int16_t commande)
 
 bool PeriodeTransits(int16_t commande, double& debut, double& fin)
 {
-    if (!DAT1::EnTempsDirige(commande)) return DAT1::PeriodeRecherche(commande, CommandePrecedente, false, debut, fin);
+    if (!EnTempsEphemerides(commande)) {
+        if (commande != 408) return DAT1::PeriodeRecherche(commande, CommandePrecedente, false, debut, fin);
+        debut = JourJulienSlot[1];
+        fin = debut + DAT1::DureeRecherche(commande, CommandePrecedente) * 365.24219647;
+        return true;
+    }
     // The directions run in the ephemeris time of their technique: the calendar period from the
     // date of slot 1 is turned into that time at both ends (backwards for the converse ones).
     const double calendrier = JourJulienSlot[1];
@@ -193,7 +201,8 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
             const int16_t p = mobiles[size_t(i)];
             Coordonnees& c = sortie[size_t(i)];
             double lonTropicale = 0, latitude = 0;
-            if (EstAngleMobile(p)) {
+            // The angles, and every point of the solar arc: the natal point moved by the arc.
+            if (EstAngleMobile(p) || CommandeCarte == 408) {
                 double l = 0, v = 0;
                 AutresCalAstronomie::CalculerPointDirige(p, jour, l, v);
                 if (l == kSansValeur) {
@@ -246,7 +255,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     // The angles move against the natal chart only; in the ephemeris time of the directions the
     // sky's angles would turn with the day of the ephemeris, not as the directed angles do: they
     // are left out there.
-    const bool angles = natal && !DAT1::EnTempsDirige(commande);
+    const bool angles = natal && !EnTempsEphemerides(commande);
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
         if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q))) p.mobiles.push_back(q);
     if (commande == 522) p.mobiles = {0, 1};
@@ -380,7 +389,7 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     r.lancee = true;
     // The directions were searched in the ephemeris time of their technique: their dates are
     // given in the calendar (a converse technique runs backwards, so they are sorted again).
-    if (DAT1::EnTempsDirige(commande)) {
+    if (EnTempsEphemerides(commande)) {
         auto& e = r.resultat.enregistrements;
         for (EnregistrementDate& x : e) {
             x.date1 = DAT1::DateDeTempsDirige(commande, x.date1);

@@ -3,9 +3,13 @@
 // chart slot 2 at the place of slot 1 (longitude, declination from the tropical longitude and the
 // latitude at the true obliquity of the date, latitude, distance, speed), the period, points,
 // aspects, orbs and event flags of a transit command read from the option slots of the date
-// searches, the check that the period lies inside the ephemeris files, and the aspectarian of the
-// year (command 113) listed through the table output. No hook: the command layer calls
-// LancerRechercheTransits and ListerAspectarien.
+// searches (the transits 113, 186, 522; the directions 187, 359, 385, 395-397 in the ephemeris
+// time of their technique and the solar arc 408; the heliocentric 601, 602 on a heliocentric slot
+// for the time of the search), the prepared conjunctions of Mercury and Venus with the Sun kept in
+// memory, the check that the period lies inside the ephemeris files, and the aspectarian of the
+// year listed through the table output. No hook of its own: the windows' date searches call
+// LancerRechercheTransits, and the drawing layer installs CalculerPasRecherche as the transit
+// paths' `GRP::ServicesTransitsRoue.CalculerPasRecherche`.
 
 #include "predictive/DatesPreparees.h"
 #include "predictive/Transits.h"
@@ -18,7 +22,8 @@ namespace DX {
 bool EstRechercheTransitsConstruite(int16_t commande);
 
 // The period of a transit command, in the ephemeris time of its technique for the directions
-// (the calendar period from the date of slot 1 turned into that time at both ends).
+// (the calendar period from the date of slot 1 turned into that time at both ends); the solar arc
+// (408) runs in the calendar.
 bool PeriodeTransits(int16_t commande, double& debut, double& fin);
 
 // The conjunctions of Mercury and Venus with the Sun from `debut` to `fin` found by the transit

@@ -191,6 +191,9 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             // Heliocentric: Mercury 8° behind Venus; Venus 8° past the natal Ascendant (182.463°).
             {601, "14.Jan.2024 03h 32||Vénus|000°+|Mercure", 8778.644842, 6},
             {602, "03.Jan.2024 11h 53 (033a07m)||Vénus|000°~|Ascendant", 8767.991947, 6},
+            // Solar arc to the natal chart (the arc moves 10" a day): directed Mercury 8° before natal
+            // Jupiter.
+            {408, "04.Mar.2024 20h (033a09m)||Mercure|000°+|Jupiter", 8829.242553, 720},
         };
         for (const auto& c : cas) {
             QAction* action = ActionCommande(fenetre.menuBar(), c.commande);

@@ -718,3 +718,44 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
         EXPECT_NEAR(e.date1, attendus[i].jour, 5.0 / 1440);
     }
 }
+
+namespace {
+
+class ArcSolaire : public Natal2024 {
+protected:
+    ArcSolaire() : Natal2024(408) {}
+};
+
+// The solar arc to the natal chart moves each natal point by the arc of the date (the progressed
+// Sun less the natal Sun, a day of the ephemeris for a year of life) and runs in the calendar.
+// Directed Mars over ten years from 2024, with the factory trine orb of 7°: it leaves the trine of
+// natal Uranus on 2026-03-16 16:13 UT (day 9571.176015) and enters that of natal Saturn on
+// 2028-02-28 19:00 UT (day 10285.291882) (tests/predictive/data/references_aspectarians.mjs,
+// astronomy-engine 2.1.19); the arc moves 10" a day, so the ephemerides' few arc seconds are hours.
+TEST_F(ArcSolaire, TheSolarArcMovesTheNatalPointsByTheArcOfTheDate)
+{
+    JourJulienSlot[1] = 8765.5;
+    CalendrierSlot[1] = 0;
+    LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+    LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+    OptInt2[59] = 120;
+    OptStr[16] = QString(47, u'0');
+    OptStr[16][4] = u'2';
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(408);
+    ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+    const auto& e = r.resultat.enregistrements;
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[0].Mobile(), 4);
+    EXPECT_EQ(e[0].Cible(), 7);
+    EXPECT_EQ(e[0].evenement, 5);
+    EXPECT_NEAR(e[0].date1, 9571.176015, 1.0);
+    EXPECT_EQ(e[1].Cible(), 6);
+    EXPECT_EQ(e[1].evenement, 5);
+    EXPECT_NEAR(e[1].date1, 10285.291882, 1.0);
+    for (const EnregistrementDate& x : e) {
+        EXPECT_GE(x.date1, 8765.5);
+        EXPECT_LE(x.date1, 8765.5 + 10 * 365.25);
+    }
+}
+
+}  // namespace

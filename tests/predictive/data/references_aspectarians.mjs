@@ -82,3 +82,14 @@ for (const planet of ['Mercury', 'Venus']) {
       }
   }
 }
+// The solar arc: natal Mars moved by the arc of the date (the Sun a day of the ephemeris for a
+// year of life after the birth, less the natal Sun), at the edge of the 7° orb of the trine to
+// natal Uranus and Saturn, from 2024 to 2034.
+const arc = (t) => geo('Sun', N + (t - N) / 365.24219647) - soleil;
+for (const [name, target, edge] of [['Uranus', geo('Uranus', N), 127], ['Saturn', geo('Saturn', N), 113]])
+  for (let t = d(2024, 1, 1); t < d(2034, 1, 1); t += 5) {
+    const f = (u) => Math.abs(wrap(mars + arc(u) - target)) - edge;
+    if ((f(t) < 0) !== (f(t + 5) < 0)) show('408 directed Mars at ' + edge + ' deg from natal ' + name, bisect(f, t, t + 5));
+  }
+show('408 directed Mercury 8 deg before natal Jupiter',
+  bisect((t) => wrap(geo('Mercury', N) + arc(t) - geo('Jupiter', N)) + 8, d(2023, 6, 1), d(2025, 1, 1)));
