@@ -3,8 +3,10 @@
 #include "charts/EtatCartes.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
 #include "predictive/forms/FrmIndice.h"
@@ -42,6 +44,13 @@ void Installer()
             const bool accepte = frmOptCyc2::Afficher(CodeDemarrage);
             DialogueAnnule = !accepte;
             return accepte;
+        }
+        if (nom == QLatin1String("AspFigures") && CommandeCourante == 433) {
+            // The minimum numbers of aspects a date must have; the command's listing runs after OK.
+            AspFigures::Afficher(true, {});
+            if (DialogueAnnule) return false;
+            OPNEW::LireEcrireOptions(false, true);
+            return true;
         }
         // The forms of the other subsystems are not built: they count as accepted.
         return true;
