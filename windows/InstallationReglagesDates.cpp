@@ -11,6 +11,7 @@
 #include "predictive/forms/FrmFatum.h"
 #include "predictive/forms/FrmIndice.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/EtatDispatch.h"
@@ -22,6 +23,7 @@ void Installer()
 {
     frmOpt5::Installer();
     FrmIndice::Installer();
+    frmOpt5Cyc::Installer();
     // No parent for these windows: the active window may be a busy window that is deleted while
     // they are open.
     ServicesParametres.AfficherSousDialogue = [](const QString& nom) {
