@@ -86,6 +86,15 @@ bool Modele::DrapeauActif(int i) const
     }
 }
 
+std::vector<int16_t> Modele::CandidatsPaires() const
+{
+    std::vector<int16_t> r;
+    for (const CasePoint& b : liste1) r.push_back(b.code);
+    if (unite == 1)
+        for (const CasePoint& b : liste2) r.push_back(b.code);
+    return r;
+}
+
 bool Modele::AspectActif(int16_t a) const
 {
     if (!affAsp) return false;

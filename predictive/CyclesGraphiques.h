@@ -86,6 +86,8 @@ public:
     bool Liste2Visible() const { return unite == 1 && !Distance(); }
     bool NatalsVisible() const { return !Distance(); }
     bool DrapeauActif(int i) const;
+    // The points of the midpoint pairs: list 1, then list 2 with the second unit.
+    std::vector<int16_t> CandidatsPaires() const;
     bool AspectActif(int16_t code) const;
 
     std::optional<Refus> Enregistrer();

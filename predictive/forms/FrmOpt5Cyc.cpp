@@ -10,6 +10,7 @@
 #include "options/Options.h"
 #include "predictive/forms/BoutonsDialogue.h"
 #include "predictive/forms/ChampDate.h"
+#include "predictive/forms/FrmMiPoint.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -95,8 +96,13 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
     ChkAffMiPt->setChecked(modele.miPoints);
     gauche->addWidget(ChkAffMiPt);
     CmdMiPoint = new QPushButton(Texte(1298), this);
-    CmdMiPoint->setEnabled(false);   // the choice of the midpoint pairs is not built
+    CmdMiPoint->setObjectName(QStringLiteral("CmdMiPoint"));
     gauche->addWidget(CmdMiPoint);
+    // A Cancel of the pairs cancels nothing of this page.
+    connect(CmdMiPoint, &QPushButton::clicked, this, [this] {
+        FrmMiPoint::Afficher(modele.CandidatsPaires(), modele.commande, modele.codeDemarrage, this);
+        DialogueAnnule = false;
+    });
 
     CadSur = new QGroupBox(Texte(2547) + SuffixeLibelle, this);
     auto* ls = new QVBoxLayout(CadSur);
@@ -208,7 +214,10 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
     });
     connect(presentations, &QButtonGroup::idClicked, this, [this](int i) { modele.presentation = int16_t(i); });
     connect(ChkSynchro, &QCheckBox::toggled, this, [this](bool b) { modele.synchro = b; });
-    connect(ChkAffMiPt, &QCheckBox::toggled, this, [this](bool b) { modele.miPoints = b; });
+    connect(ChkAffMiPt, &QCheckBox::toggled, this, [this](bool b) {
+        modele.miPoints = b;
+        Rafraichir();
+    });
     connect(ChkNordSud, &QCheckBox::toggled, this, [this](bool b) { modele.nordSud = b; });
     connect(CasDbl, &QCheckBox::toggled, this, [this](bool b) { modele.doubler = b; });
     connect(ChkTtesPla, &QCheckBox::toggled, this, [this](bool b) {
@@ -234,6 +243,7 @@ void frmOpt5Cyc::Rafraichir()
     const bool distance = modele.Distance();
     CmdMiPoint->setText(Texte(distance ? 5264 : 1298));
     CmdMiPoint->setVisible(!modele.Helio());
+    CmdMiPoint->setEnabled(modele.miPoints || distance);
     ChkAffMiPt->setVisible(modele.MiPointsVisible());
     ChkAffMiPt->setEnabled(modele.MiPointsActif());
     EtiHarmo->setVisible(modele.HarmoniqueVisible());

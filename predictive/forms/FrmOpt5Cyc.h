@@ -2,9 +2,10 @@
 // frmOpt5Cyc, the options page of the graphic cycles (commands 81, 383, 603): a thin window over
 // CyclesGraphiques::Modele; each control copies its value into the record and the page is shown
 // and enabled again from it. A wrong date is refused where it is typed and on OK, with the length
-// and the harmonic (the page stays open at the box); OK stores, Cancel stores nothing. The choice
-// of the midpoint pairs is not built: its button stays disabled. Installer() registers the page
-// as "frmOpt5Cyc" in the options loop (windows/InstallationReglagesDates.cpp).
+// and the harmonic (the page stays open at the box); OK stores, Cancel stores nothing (the pairs
+// of midpoints, written by their own list, come back with the options loop's snapshot).
+// Installer() registers the page as "frmOpt5Cyc" in the options loop
+// (windows/InstallationReglagesDates.cpp).
 
 #include "options/BoucleOptions.h"
 #include "predictive/CyclesGraphiques.h"

@@ -13,13 +13,16 @@
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "predictive/forms/FrmIndice.h"
+#include "predictive/forms/FrmMiPoint.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/Dispatch.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -325,6 +328,46 @@ TEST_F(ReglagesCycles, TheGraphicCyclesPageStoresTheTransitingPointsOfTheChosenU
     EXPECT_TRUE(liste2.contains(QStringLiteral("Ascendant")));
     EXPECT_FALSE(liste2Vue);
     EXPECT_TRUE(liste2Apres);
+}
+
+// The midpoint pairs from the graphic cycles page: the button follows the midpoints box; the
+// preset and OK of the list write the pairs, kept by the page's OK.
+TEST_F(ReglagesCycles, TheMidpointPairsOfTheGraphicCyclesPageTakeThePreset)
+{
+    QString titre;
+    bool boutonAvant = true, boutonApres = false;
+    Executer([&](FrmPelwick&) {
+        OptInt[113] = 0;
+        OptInt[171] = 0;
+        OptStr[21] = QString(47, u'2');
+        for (QString& ligne : OptMiPoints) ligne = QString(47, u'0');
+        OptMiPoints[0][1] = u'1';
+        Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5Cyc*>(w);
+                         boutonAvant = f->CmdMiPoint->isEnabled();
+                         f->ChkAffMiPt->click();
+                         boutonApres = f->CmdMiPoint->isEnabled();
+                         f->CmdMiPoint->click();
+                     }},
+                    {QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
+                         auto* d = static_cast<FrmMiPoint*>(w);
+                         titre = d->windowTitle();
+                         for (QAction* a : d->Men1->findChildren<QAction*>())
+                             if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                         d->CmdOk->click();
+                     }},
+                    {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Lancer(81, QStringLiteral("Cycles &Graphiques..."));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(OptInt[171], 1);
+        EXPECT_EQ(OptMiPoints[4][6], u'1');   // Mars/Saturn
+        EXPECT_EQ(OptMiPoints[6][8], u'1');   // Saturn/Neptune
+        EXPECT_EQ(OptMiPoints[0][1], u'0');   // Sun/Moon: not in the preset
+    });
+    EXPECT_EQ(titre, QStringLiteral("MiPoints"));
+    EXPECT_FALSE(boutonAvant);
+    EXPECT_TRUE(boutonApres);
 }
 
 }  // namespace

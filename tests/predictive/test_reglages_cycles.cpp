@@ -9,6 +9,7 @@
 #include "predictive/CyclesGraphiques.h"
 #include "predictive/CyclesIndices.h"
 #include "predictive/MultiRecherches.h"
+#include "predictive/PairesMiPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +364,58 @@ TEST(CyclesGraphiques, AspectsAreEnabledByTheKindOfPassage)
         m.affAsp = c.affiches;
         EXPECT_EQ(m.AspectActif(c.code), c.actif) << c.passage << " " << c.code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReglagesCyclesEssai, MidpointPairsFollowTheCandidatesOrderAndThePreset)
+{
+    const std::vector<int16_t> candidats{0, 1, 4, 5, 6, 7, 8, 9};
+    const struct {
+        int16_t commande;
+        size_t paires;
+    } cas[] = {{81, 28}, {383, 28}, {492, 28}, {46, 35}};   // 28 pairs of 8; 7 points with themselves
+    for (const auto& c : cas) {
+        PairesMiPoints::Modele m;
+        m.Charger(candidats, c.commande, 0);
+        EXPECT_EQ(m.paires.size(), c.paires) << c.commande;
+    }
+    for (QString& ligne : OptMiPoints) ligne = QString(47, u'0');
+    OptMiPoints[0][1] = u'1';    // Sun/Moon, listed: stays
+    OptMiPoints[2][3] = u'1';    // Mercury/Venus, not listed: unchosen by OK
+    PairesMiPoints::Modele m;
+    m.Charger(candidats, 81, 0);
+    EXPECT_EQ(m.titre, QStringLiteral("MiPoints"));
+    EXPECT_TRUE(m.paires.front().coche);
+    EXPECT_TRUE(m.paires.front().gras);
+    EXPECT_FALSE(m.paires[1].gras);
+    m.Enregistrer();
+    EXPECT_EQ(OptMiPoints[0][1], u'1');
+    EXPECT_EQ(OptMiPoints[2][3], u'0');
+
+    m.Preset(0);
+    std::vector<std::pair<int16_t, int16_t>> coches;
+    for (const auto& p : m.paires)
+        if (p.coche) coches.emplace_back(p.i, p.j);
+    const std::vector<std::pair<int16_t, int16_t>> attendu{{4, 6}, {5, 9}, {6, 7}, {6, 8}, {7, 8}};
+    EXPECT_EQ(coches, attendu);
+    // Saturn/Neptune is known with Saturn first only: Neptune before Saturn in the candidates.
+    PairesMiPoints::Modele inverse;
+    inverse.Charger({8, 6}, 81, 0);
+    inverse.Preset(0);
+    ASSERT_EQ(inverse.paires.size(), 1u);
+    EXPECT_FALSE(inverse.paires[0].coche);
+    // The Ascendant before the MC: their pair sits in the Ascendant's row.
+    PairesMiPoints::Modele angles;
+    angles.Charger({20, 19}, 81, 202);
+    EXPECT_EQ(angles.titre, QStringLiteral("Couples planétaires"));
+    ASSERT_EQ(angles.paires.size(), 1u);
+    angles.paires[0].coche = true;
+    angles.Enregistrer();
+    EXPECT_EQ(OptMiPoints[20][19], u'1');
+    EXPECT_EQ(OptMiPoints[19][20], u'0');
 }
 
 }  // namespace
