@@ -3,12 +3,15 @@
 #include "charts/EtatCartes.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
 #include "predictive/forms/FrmIndice.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/EtatDispatch.h"
@@ -20,6 +23,7 @@ void Installer()
 {
     frmOpt5::Installer();
     FrmIndice::Installer();
+    frmOpt5Cyc::Installer();
     // No parent for these windows: the active window may be a busy window that is deleted while
     // they are open.
     ServicesParametres.AfficherSousDialogue = [](const QString& nom) {
@@ -42,6 +46,13 @@ void Installer()
             const bool accepte = frmOptCyc2::Afficher(CodeDemarrage);
             DialogueAnnule = !accepte;
             return accepte;
+        }
+        if (nom == QLatin1String("AspFigures") && CommandeCourante == 433) {
+            // The minimum numbers of aspects a date must have; the command's listing runs after OK.
+            AspFigures::Afficher(true, {});
+            if (DialogueAnnule) return false;
+            OPNEW::LireEcrireOptions(false, true);
+            return true;
         }
         // The forms of the other subsystems are not built: they count as accepted.
         return true;

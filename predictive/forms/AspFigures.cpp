@@ -43,7 +43,8 @@ AspFigures::AspFigures(bool aspects, const std::vector<int16_t>& points, QWidget
         TxtAsp.push_back(boite);
     }
     l->addWidget(cadre);
-    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(1076), Texte(1074), CmdOk, CmdCan, [this] { CmdOk_Click(); });
+    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(1076), Texte(1074), CmdOk, CmdCan,
+                                            [this] { CmdOk_Click(); });
 }
 
 void AspFigures::CmdOk_Click()

@@ -60,7 +60,8 @@ DirSymb::DirSymb(QWidget* parent) : QDialog(parent)
         if (modele.choix == 8 && !modele.LireTexte()) Label1->setText(modele.Legende());
     });
     connect(ChkRetro, &QCheckBox::toggled, this, [this](bool b) { modele.retrogrades = b; });
-    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan, [this] { CmdOk_Click(); });
+    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan,
+                                            [this] { CmdOk_Click(); });
 }
 
 void DirSymb::CmdOk_Click()

@@ -41,7 +41,8 @@ FrmFatum::FrmFatum(QWidget* parent) : QDialog(parent)
         Activer();
     });
     l->addWidget(ChkFatum);
-    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan, [this] { CmdOk_Click(); });
+    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan,
+                                            [this] { CmdOk_Click(); });
     Activer();
 }
 

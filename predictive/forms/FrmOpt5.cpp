@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,6 +39,24 @@
 #include <cmath>
 
 using Ressources::Texte;
+
+namespace {
+
+// Runs an action on a double click of the watched control.
+class DoubleClic : public QObject {
+public:
+    DoubleClic(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+}  // namespace
 
 namespace {
 
@@ -330,6 +349,8 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
                {Texte(2532), Texte(2533), Texte(2534), Texte(2535), Texte(4214), Texte(4396), Texte(5373)},
                [this](int i) { modele.cle = int16_t(i); });
         for (QGroupBox* g : {sens, methode, zm, lat, cle}) ld->addWidget(g);
+        // A double click on the symbolic key opens the rate of the symbolic directions.
+        ChxDir1C[6]->installEventFilter(new DoubleClic(ChxDir1C[6], [this] { DirSymb::Afficher(this); }));
         if (modele.commandeCarte == 524)
             for (QGroupBox* g : {methode, zm, lat, cle}) g->hide();
         droite->addWidget(cadreDir);

@@ -6,6 +6,7 @@
 #include "ProgrammeEssai.h"
 #include "ReponsesModales.h"
 #include "core/Commandes.h"
+#include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "predictive/forms/AspFigures.h"
@@ -14,6 +15,7 @@
 #include "predictive/forms/FrmOpt5.h"
 #include "shell/PostMenu.h"
 #include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -220,6 +222,76 @@ TEST_F(DialogueDatesProgramme, TheFatumConstantsAreTypedWithADecimalComma)
         EXPECT_FLOAT_EQ(OptSimple[7], 0.5f);
     });
     EXPECT_EQ(titre, QStringLiteral("Directions Evolutives (Fatum)"));
+}
+
+// Command 433 through the command layer's form hook: the minimum numbers of aspects are stored
+// and saved to the options file on OK (an emptied box is "indifferent", 0); Cancel stores nothing.
+TEST_F(DialogueDatesProgramme, TheMinimumAspectCountsOfCommand433AreSavedOnOkOnly)
+{
+    QString titre;
+    Executer([&](FrmPelwick&) {
+        ASSERT_TRUE(ServicesDispatch.AfficherFormulaire);
+        CommandeCourante = 433;
+        OptStr[40] = QString(100, u' ');
+        {
+            Reponses r({{QStringLiteral("AspFigures"), [&](QWidget* w) {
+                             auto* d = static_cast<AspFigures*>(w);
+                             titre = d->windowTitle();
+                             Taper(d->TxtAsp[0], QStringLiteral("-1"));   // conjunction (code 1): none
+                             d->TxtAsp[1]->clear();                      // opposition (code 7)
+                             Taper(d->TxtAsp[2], QStringLiteral("2"));    // trine (code 5)
+                             d->CmdOk->click();
+                         }}});
+            EXPECT_TRUE(ServicesDispatch.AfficherFormulaire(QStringLiteral("AspFigures")));
+            EXPECT_TRUE(r.fini());
+        }
+        EXPECT_EQ(OptStr[40].mid(2, 2), QStringLiteral("-1"));
+        EXPECT_EQ(OptStr[40].mid(10, 2), QStringLiteral("2 "));
+        EXPECT_EQ(OptStr[40].mid(14, 2), QStringLiteral("0 "));
+        const QString stockee = OptStr[40];
+        OptStr[40].clear();
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptStr[40].trimmed(), stockee.trimmed());
+
+        Reponses annule({{QStringLiteral("AspFigures"), [&](QWidget* w) {
+                              auto* d = static_cast<AspFigures*>(w);
+                              Taper(d->TxtAsp[0], QStringLiteral("5"));
+                              d->CmdCan->click();
+                          }}});
+        EXPECT_FALSE(ServicesDispatch.AfficherFormulaire(QStringLiteral("AspFigures")));
+        EXPECT_TRUE(annule.fini());
+        EXPECT_EQ(OptStr[40].trimmed(), stockee.trimmed());
+    });
+    EXPECT_EQ(titre, QStringLiteral("Aspects"));
+}
+
+// A double click on the symbolic time key of the primary directions opens the symbolic rate.
+TEST_F(DialogueDatesProgramme, ADoubleClickOnTheSymbolicTimeKeyOpensTheSymbolicRate)
+{
+    QString legende;
+    float vitesse = 0;
+    Executer([&](FrmPelwick&) {
+        OptSimple[9] = 1.0f;
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         for (int i = 0; i < f->PicTab->count(); ++i)
+                             if (f->PicTab->widget(i)->isAncestorOf(f->ChxDir1C[6])) f->PicTab->setCurrentIndex(i);
+                         legende = f->ChxDir1C[6]->text();
+                         QTest::mouseDClick(f->ChxDir1C[6], Qt::LeftButton);
+                         vitesse = OptSimple[9];
+                         f->CmdOP[1]->click();
+                     }},
+                    {QStringLiteral("DirSymb"), [&](QWidget* w) {
+                         auto* d = static_cast<DirSymb*>(w);
+                         d->ChxVit[2]->click();   // the mean motion of the Moon
+                         d->CmdOk->click();
+                     }}});
+        Lancer(112, QStringLiteral("Directions primaires"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+    });
+    EXPECT_EQ(legende, QStringLiteral("Pas Dir.Symb."));
+    EXPECT_FLOAT_EQ(vitesse, 13.1764f);
 }
 
 }  // namespace

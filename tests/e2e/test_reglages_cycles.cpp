@@ -13,12 +13,16 @@
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "predictive/forms/FrmIndice.h"
+#include "predictive/forms/FrmMiPoint.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/Dispatch.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -264,6 +268,106 @@ TEST_F(ReglagesCycles, TheTwoPlanetCycleWindowKeepsTwoPlanetsAndSavesOnOk)
     EXPECT_EQ(focus, QStringLiteral("TxtDat"));
     ASSERT_GE(aspects.size(), 2);
     EXPECT_EQ(aspects.mid(0, 2), (QStringList{QStringLiteral("0°"), QStringLiteral("180°")}));
+}
+
+// Command 81 through the options loop: the time-dependent points are the second list, shown with
+// the second unit, and what OK stores; Cancel after changes leaves the options byte for byte.
+TEST_F(ReglagesCycles, TheGraphicCyclesPageStoresTheTransitingPointsOfTheChosenUnit)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    QString titre;
+    QStringList liste1, liste2;
+    bool liste2Vue = true, liste2Apres = false;
+    int16_t premier = -1;
+    Executer([&](FrmPelwick&) {
+        OptInt[174] = 0;
+        OptInt[175] = 6;
+        OptStr[21] = QString(47, u'0');
+        Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5Cyc*>(w);
+                         titre = f->windowTitle();
+                         liste1 = Legendes(f->ChkPlaTrans);
+                         liste2 = Legendes(f->ChkPlaTrans1);
+                         liste2Vue = f->CadPlaAsp[1]->isVisible();
+                         f->ChkPlaTrans[0]->click();    // the Sun
+                         f->OptDur[1]->click();         // days: the second list
+                         liste2Apres = f->CadPlaAsp[1]->isVisible();
+                         f->ChkPlaTrans1[0]->click();
+                         premier = f->modele.liste2.front().code;
+                         Taper(f->TxtDur, QStringLiteral("45"));
+                         f->CmdOk->click();
+                     }}});
+        Lancer(81, QStringLiteral("Cycles &Graphiques..."));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(OptInt[174], 1);
+        EXPECT_EQ(OptInt[175], 45);
+        EXPECT_EQ(OptStr[21].at(0), u'2');
+        ASSERT_GE(premier, 0);
+        EXPECT_EQ(OptStr[21].at(premier), u'2');
+
+        OptInt[167] = OptInt[6];
+        const QByteArray avant = OptionsEnMemoire(temp.path() + QStringLiteral("/avant.dat"));
+        Reponses annule({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) {
+                              auto* f = static_cast<frmOpt5Cyc*>(w);
+                              for (QCheckBox* c : f->ChkPlaTrans) c->click();
+                              for (QCheckBox* c : f->ChkAsp) c->click();
+                              f->ChxDecAspecta[1]->click();
+                              Taper(f->TxtHarmo, QStringLiteral("12"));
+                              f->CmdCan->click();
+                          }}});
+        Lancer(81, QStringLiteral("Cycles &Graphiques..."));
+        EXPECT_TRUE(annule.fini());
+        EXPECT_EQ(OptionsEnMemoire(temp.path() + QStringLiteral("/apres.dat")), avant);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Cycles Graphiques"));
+    ASSERT_FALSE(liste1.isEmpty());
+    EXPECT_EQ(liste1.front(), QStringLiteral("Soleil"));
+    EXPECT_FALSE(liste1.contains(QStringLiteral("Ascendant")));
+    EXPECT_TRUE(liste2.contains(QStringLiteral("Ascendant")));
+    EXPECT_FALSE(liste2Vue);
+    EXPECT_TRUE(liste2Apres);
+}
+
+// The midpoint pairs from the graphic cycles page: the button follows the midpoints box; the
+// preset and OK of the list write the pairs, kept by the page's OK.
+TEST_F(ReglagesCycles, TheMidpointPairsOfTheGraphicCyclesPageTakeThePreset)
+{
+    QString titre;
+    bool boutonAvant = true, boutonApres = false;
+    Executer([&](FrmPelwick&) {
+        OptInt[113] = 0;
+        OptInt[171] = 0;
+        OptStr[21] = QString(47, u'2');
+        for (QString& ligne : OptMiPoints) ligne = QString(47, u'0');
+        OptMiPoints[0][1] = u'1';
+        Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5Cyc*>(w);
+                         boutonAvant = f->CmdMiPoint->isEnabled();
+                         f->ChkAffMiPt->click();
+                         boutonApres = f->CmdMiPoint->isEnabled();
+                         f->CmdMiPoint->click();
+                     }},
+                    {QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
+                         auto* d = static_cast<FrmMiPoint*>(w);
+                         titre = d->windowTitle();
+                         for (QAction* a : d->Men1->findChildren<QAction*>())
+                             if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                         d->CmdOk->click();
+                     }},
+                    {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Lancer(81, QStringLiteral("Cycles &Graphiques..."));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(OptInt[171], 1);
+        EXPECT_EQ(OptMiPoints[4][6], u'1');   // Mars/Saturn
+        EXPECT_EQ(OptMiPoints[6][8], u'1');   // Saturn/Neptune
+        EXPECT_EQ(OptMiPoints[0][1], u'0');   // Sun/Moon: not in the preset
+    });
+    EXPECT_EQ(titre, QStringLiteral("MiPoints"));
+    EXPECT_FALSE(boutonAvant);
+    EXPECT_TRUE(boutonApres);
 }
 
 }  // namespace

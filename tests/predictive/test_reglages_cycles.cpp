@@ -6,8 +6,10 @@
 #include "EssaiFrancais.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "predictive/CyclesDeuxPlanetes.h"
+#include "predictive/CyclesGraphiques.h"
 #include "predictive/CyclesIndices.h"
 #include "predictive/MultiRecherches.h"
+#include "predictive/PairesMiPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,177 @@ TEST_F(ReglagesCyclesEssai, TheTwoPlanetCycleRefusesAWrongDateBeforeStoringAnyth
     EXPECT_EQ(OptInt[84], 2);
     EXPECT_EQ(OptInt[86], 7);
     EXPECT_EQ(JourJulienSlot[1], jour);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReglagesCyclesEssai, HeliocentricCyclesOfferNeitherTheNodesNorTheMoonUnlessAsked)
+{
+    const struct {
+        int16_t code, option259;
+        bool offert;
+    } cas[] = {{0, 0, true},   {1, 0, false},  {1, 1, true},   {9, 0, true},  {12, 0, false},
+               {13, 1, false}, {15, 0, false}, {18, 0, false}, {30, 0, false}, {31, 0, false}};
+    for (const auto& c : cas) {
+        OptInt[259] = c.option259;
+        EXPECT_EQ(CyclesGraphiques::PointSelectionnableHelio(c.code), c.offert) << c.code;
+    }
+    EXPECT_EQ(CyclesGraphiques::BoitesPremiereColonne(13), 7);
+}
+
+TEST_F(ReglagesCyclesEssai, TheGraphicCyclesPageChecksItsNumbersBeforeStoringAnything)
+{
+    const struct {
+        QString duree, harmonique, message, champ;
+        int16_t longueur, rang;   // stored when accepted
+    } cas[] = {
+        {QStringLiteral("0"), QStringLiteral("0"), {}, {}, 1, 1},
+        {QString(), QString(), {}, {}, 1, 1},
+        {QStringLiteral("18"), QStringLiteral("64"), {}, {}, 18, 64},
+        {QStringLiteral("18"), QStringLiteral("65"),
+         QStringLiteral("Le numéro d'harmonique doit être un nombre entier de 1 à 64."), QStringLiteral("TxtHarmo"), 0,
+         0},
+        {QStringLiteral("40000"), QStringLiteral("5"),
+         QStringLiteral("La durée doit être un nombre entier, 32767 au plus."), QStringLiteral("TxtDur"), 0, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.duree.toStdString() + " " + c.harmonique.toStdString());
+        OptInt[175] = 9;
+        OptInt[170] = 7;
+        OptInt[172] = 3;   // neither presentation: stored as vertical dates
+        CyclesGraphiques::Modele m;
+        m.Charger(81, 0, QStringLiteral("Cycles &Graphiques..."));
+        EXPECT_EQ(m.titre, QStringLiteral("Cycles Graphiques"));
+        EXPECT_EQ(m.presentation, -1);
+        m.duree = c.duree;
+        m.harmonique = c.harmonique;
+        const auto refus = m.Enregistrer();
+        if (!c.message.isEmpty()) {
+            ASSERT_TRUE(refus.has_value());
+            EXPECT_EQ(refus->message, c.message);
+            EXPECT_EQ(refus->champ, c.champ);
+            EXPECT_EQ(OptInt[175], 9);
+            EXPECT_EQ(OptInt[170], 7);
+            EXPECT_EQ(OptInt[172], 3);
+            continue;
+        }
+        ASSERT_FALSE(refus.has_value());
+        EXPECT_EQ(OptInt[175], c.longueur);
+        EXPECT_EQ(OptInt[170], c.rang);
+        EXPECT_EQ(OptInt[172], -4);
+    }
+}
+
+// The heliocentric command keeps the passage, harmonic, midpoints and two of the three passage
+// flags of the other commands; its period is in months.
+TEST_F(ReglagesCyclesEssai, HeliocentricCyclesLeaveTheSettingsOfTheOtherCommands)
+{
+    const struct {
+        int16_t commande;
+        std::array<int16_t, 3> positions;
+    } cas[] = {{81, {9, 14, 23}}, {603, {10, 14, 26}}, {383, {10, 15, 26}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        OptInt[113] = 1;
+        OptInt[170] = 5;
+        OptInt[171] = 1;
+        OptInt[174] = 1;
+        OptInt[217] = 1;
+        OptStr[30] = QString(40, u'1');
+        CyclesGraphiques::Modele m;
+        m.Charger(c.commande, 0, QString());
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(m.drapeaux[i].position, c.positions[i]);
+        const bool helio = c.commande == 603;
+        EXPECT_EQ(m.passage, helio ? 0 : 1);
+        EXPECT_EQ(m.unite, helio ? 0 : 1);
+        EXPECT_EQ(m.HarmoniqueVisible(), !helio);
+        EXPECT_EQ(m.PassageOffert(1), !helio);
+        EXPECT_FALSE(m.PassageOffert(3));   // distance only under its start codes
+        for (auto& d : m.drapeaux) d.coche = false;
+        m.passage = 2;
+        m.harmonique = QStringLiteral("3");
+        m.miPoints = false;
+        m.nordSud = false;
+        ASSERT_FALSE(m.Enregistrer().has_value());
+        EXPECT_EQ(OptInt[174], helio ? 0 : 1);
+        EXPECT_EQ(OptInt[113], helio ? 1 : 2);
+        EXPECT_EQ(OptInt[170], helio ? 5 : 3);
+        EXPECT_EQ(OptInt[171], helio ? 1 : 0);
+        EXPECT_EQ(OptInt[217], helio ? 1 : 0);
+        for (size_t i = 0; i < 3; ++i) {
+            const bool garde = helio && i != 1;   // the signs box is offered to 603 too
+            EXPECT_EQ(OptStr[30].at(c.positions[i] - 1), garde ? u'1' : u'0') << i;
+        }
+    }
+}
+
+TEST(CyclesGraphiques, AspectsAreEnabledByTheKindOfPassage)
+{
+    const struct {
+        int16_t passage, code;
+        bool affiches, actif;
+    } cas[] = {{0, 1, true, true},   {0, 31, true, false}, {0, 33, true, false}, {1, 31, true, true},
+               {2, 32, true, true},  {2, 1, true, false},  {1, 33, true, false}, {0, 1, false, false}};
+    for (const auto& c : cas) {
+        CyclesGraphiques::Modele m;
+        m.passage = c.passage;
+        m.affAsp = c.affiches;
+        EXPECT_EQ(m.AspectActif(c.code), c.actif) << c.passage << " " << c.code;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReglagesCyclesEssai, MidpointPairsFollowTheCandidatesOrderAndThePreset)
+{
+    const std::vector<int16_t> candidats{0, 1, 4, 5, 6, 7, 8, 9};
+    const struct {
+        int16_t commande;
+        size_t paires;
+    } cas[] = {{81, 28}, {383, 28}, {492, 28}, {46, 35}};   // 28 pairs of 8; 7 points with themselves
+    for (const auto& c : cas) {
+        PairesMiPoints::Modele m;
+        m.Charger(candidats, c.commande, 0);
+        EXPECT_EQ(m.paires.size(), c.paires) << c.commande;
+    }
+    for (QString& ligne : OptMiPoints) ligne = QString(47, u'0');
+    OptMiPoints[0][1] = u'1';    // Sun/Moon, listed: stays
+    OptMiPoints[2][3] = u'1';    // Mercury/Venus, not listed: unchosen by OK
+    PairesMiPoints::Modele m;
+    m.Charger(candidats, 81, 0);
+    EXPECT_EQ(m.titre, QStringLiteral("MiPoints"));
+    EXPECT_TRUE(m.paires.front().coche);
+    EXPECT_TRUE(m.paires.front().gras);
+    EXPECT_FALSE(m.paires[1].gras);
+    m.Enregistrer();
+    EXPECT_EQ(OptMiPoints[0][1], u'1');
+    EXPECT_EQ(OptMiPoints[2][3], u'0');
+
+    m.Preset(0);
+    std::vector<std::pair<int16_t, int16_t>> coches;
+    for (const auto& p : m.paires)
+        if (p.coche) coches.emplace_back(p.i, p.j);
+    const std::vector<std::pair<int16_t, int16_t>> attendu{{4, 6}, {5, 9}, {6, 7}, {6, 8}, {7, 8}};
+    EXPECT_EQ(coches, attendu);
+    // Saturn/Neptune is known with Saturn first only: Neptune before Saturn in the candidates.
+    PairesMiPoints::Modele inverse;
+    inverse.Charger({8, 6}, 81, 0);
+    inverse.Preset(0);
+    ASSERT_EQ(inverse.paires.size(), 1u);
+    EXPECT_FALSE(inverse.paires[0].coche);
+    // The Ascendant before the MC: their pair sits in the Ascendant's row.
+    PairesMiPoints::Modele angles;
+    angles.Charger({20, 19}, 81, 202);
+    EXPECT_EQ(angles.titre, QStringLiteral("Couples planétaires"));
+    ASSERT_EQ(angles.paires.size(), 1u);
+    angles.paires[0].coche = true;
+    angles.Enregistrer();
+    EXPECT_EQ(OptMiPoints[20][19], u'1');
+    EXPECT_EQ(OptMiPoints[19][20], u'0');
 }
 
 }  // namespace
