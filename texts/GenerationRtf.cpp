@@ -285,7 +285,9 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
                     if (p >= 0) texte.remove(p, 6);
                 }
             }
-            if (lue && g.dernierTrouve) {
+            // Every entry, read or not, writes after a found paragraph (an emptied entry an empty
+            // line) and ends the pending titles.
+            if (g.dernierTrouve) {
                 if (!titres.isEmpty()) g.Ecrire(titres);
                 if (!intertitre.isEmpty()) g.Ecrire(QStringLiteral(" \\par ") + intertitre + QStringLiteral(" \\par"));
                 if (CodeDemarrage == 123) g.Ecrire(u'[' + clef + QStringLiteral("] \\par\\par"));
@@ -297,7 +299,7 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
                                     : clef.startsWith(QStringLiteral("DIR")) ? 3
                                                                              : 1] += 1;
             }
-            if (lue) titres.clear();
+            titres.clear();
             remettre14();
             EtapeTraitement = QStringLiteral("E");
         }

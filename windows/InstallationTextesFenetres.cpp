@@ -29,8 +29,9 @@ namespace TextesFenetres {
 
 namespace {
 
-// A text of the program's own modules (the natal text, the comparison, the solar return), as its
-// text window makes it when it is activated: the family, the module and its choice line (every
+// A text of the program's own modules (the natal text; the comparison and the solar return wait
+// for the text windows, which set up the second chart), as its text window makes it when it is
+// activated: the family, the module and its choice line (every
 // part chosen but the keys-only choice while the line holds none), the document emptied, then the
 // text made and shown under the command's caption with the chart's name.
 void TexteModule(int16_t commande, int16_t titre)
@@ -62,8 +63,8 @@ void Installer()
             suivant(commande);
     };
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
-        if (commande == 421 || commande == 422 || commande == 423)
-            TexteModule(commande, commande == 421 ? 1158 : commande == 422 ? 1159 : 1161);
+        if (commande == 421)
+            TexteModule(commande, 1158);
         else if (suivant)
             suivant(commande);
     };

@@ -162,15 +162,18 @@ TEST_F(GenerationTexte, TheStudyEntryFormsWriteTheirLines)
     EXPECT_TEXTE(Corps(false, -1), QStringLiteral("<$A\r\n<$B\r\n\\par\r\n"
                                                   "\\qc Centre\\par\r\n\\ql \\b brut\\b0\r\n"
                                                   "Texte : bonjour\\par\r\n\r\n"
-                                                  "<page><carte>CarteNatale.Tmp\r\n"
+                                                  // After a found paragraph an emptied entry also
+                                                  // writes its (empty) text.
+                                                  "<page><carte>CarteNatale.Tmp\r\n\r\n"
                                                   "Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\r\n\r\n"
-                                                  "\\page\r\n"
+                                                  "\\page\r\n\r\n"
                                                   "\\par}\r\n"));
     // The first two pictures of the section head the printed pages.
     EXPECT_TEXTE(ImageEntetePage1, QStringLiteral("Entete1"));
     EXPECT_TEXTE(ImageEntetePage2, QStringLiteral("Entete2"));
-    // Two paragraphs found, counted as the study's own paragraphs.
-    EXPECT_EQ(VariablesScript[1], 2);
+    // Every entry written after a found paragraph counts as one of the study's own: the two
+    // paragraphs and the two entries written after them.
+    EXPECT_EQ(VariablesScript[1], 4);
     EXPECT_EQ(VariablesScript[2] + VariablesScript[3], 0);
 }
 
