@@ -3,6 +3,8 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 
 #include <algorithm>
@@ -220,7 +222,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         premier = false;
     }
 
-    // The curves, piece by piece, in each point's colour (southern declinations dashed).
+    // The curves, piece by piece, in each point's colour.
     for (const Courbe& c : g.courbes)
         for (const auto& morceau : c.morceaux) {
             if (morceau.size() < 2) continue;
@@ -232,6 +234,13 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             s.PolyligneDispositif(coins, plume);
         }
     return g;
+}
+
+int16_t GetEpaisseurTrait()
+{
+    int largeur = OptInt[193] == 1 ? 2 : 1;
+    if (ModeAffichage == 7) largeur += OptInt[78];
+    return static_cast<int16_t>(largeur);
 }
 
 FonctionValeur PositionsSlot2(bool declinaison)

@@ -65,6 +65,11 @@ void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF pre
 // Draws the whole graph on the surface (its current scale) and returns what was drawn.
 Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur);
 
+// Pen width of the curves: 2 when the options double the lines (OptInt(193) = 1), else 1, plus
+// OptInt(78) while printing (ModeAffichage 7). The chart wheel's rings and the time axis of the
+// graphic cycles take it too (ServicesDuDessin.GetNombreBandes, installed by the windows layer).
+int16_t GetEpaisseurTrait();
+
 // The values of the chart computation: slot 2 computed at the date, with the place of slot 1.
 FonctionValeur PositionsSlot2(bool declinaison);
 

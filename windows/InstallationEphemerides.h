@@ -4,7 +4,9 @@
 // ephemeris and table-of-houses dialog EpGenererEph, modeless, replacing one already open.
 //
 // Installer (called once at start-up by Programme::InstallerServicesFenetres) chains
-// ServicesDispatch.AfficherFenetre: other window names go on to the previous answer.
+// ServicesDispatch.AfficherFenetre: other window names go on to the previous answer; and installs
+// ServicesDuDessin.GetNombreBandes, the pen width of the graphic cycles
+// (GraphicEphemeris::GetEpaisseurTrait).
 
 namespace EphemeridesFenetres {
 

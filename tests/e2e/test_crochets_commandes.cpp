@@ -11,6 +11,7 @@
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/ExportImage.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/ZonesClic.h"
@@ -286,3 +287,30 @@ TEST_F(CrochetsCommandes, WhileTheButtonIsHeldOnAChartPictureTheDrawingTypeOnSho
         EXPECT_EQ(appliquer(), 0) << "the release ends the drag";
     });
 }
+
+namespace {
+
+// The pen width of the graphic cycles as the program's installers leave it: doubled by the option
+// "Doubler les traits" (OptInt(193)), with the printing extra OptInt(78) on paper only.
+TEST_F(CrochetsCommandes, TheGraphicCyclesTakeTheirPenWidthFromTheirOptions)
+{
+    Executer([](FrmPelwick&) {
+        ASSERT_TRUE(ServicesDuDessin.GetNombreBandes);
+        const int16_t doubler = OptInt[193], impression = OptInt[78], mode = ModeAffichage;
+        struct Cas {
+            int16_t doubler, impression, mode, largeur;
+        };
+        const Cas cas[] = {{0, 0, 0, 1}, {1, 0, 0, 2}, {1, 1, 0, 2}, {1, 1, 7, 3}, {0, 2, 7, 3}};
+        for (const Cas& c : cas) {
+            OptInt[193] = c.doubler;
+            OptInt[78] = c.impression;
+            ModeAffichage = c.mode;
+            EXPECT_EQ(ServicesDuDessin.GetNombreBandes(), c.largeur) << c.doubler << ' ' << c.impression << ' ' << c.mode;
+        }
+        OptInt[193] = doubler;
+        OptInt[78] = impression;
+        ModeAffichage = mode;
+    });
+}
+
+}  // namespace
