@@ -361,6 +361,10 @@ const std::map<QString, QString> kEnregistrements = {
      QStringLiteral("the pop-up destination's window, set on it by the windows' installer of output mode 16")},
     {QStringLiteral("DispositionTableau::EntreeEnTete"),
      QStringLiteral("the text measures one layout of a table window's head reads")},
+    {QStringLiteral("ImpressionTableau::OptionsImpression"),
+     QStringLiteral("the new page and stop request of one table print, given by its caller")},
+    {QStringLiteral("ImpressionTexteRiche::Demande"),
+     QStringLiteral("the chart drawing of one rich-text print, given by its caller")},
 };
 
 }  // namespace

@@ -274,8 +274,8 @@ TEST_F(TableauAspects, TheFactoryGeneralGridKeepsItsLastColumn)
 
 // The grid menu offers what the table window can do: the picture copy puts the picture of the
 // whole grid on the clipboard; printing the table, the copy as text, the word processor and the
-// spreadsheet are shown disabled until the table's printing and export exist.
-TEST_F(TableauAspects, TheGridMenuCopiesThePictureAndDisablesWhatCannotRunYet)
+// spreadsheet are offered (enabled).
+TEST_F(TableauAspects, TheGridMenuCopiesThePictureAndOffersPrintingAndExport)
 {
     Commande(279);
     FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
@@ -285,9 +285,10 @@ TEST_F(TableauAspects, TheGridMenuCopiesThePictureAndDisablesWhatCannotRunYet)
     const QStringList vus = ChoisirDansMenuGrille(*f, 0, 0, image);
     const QString texte = Ressources::TexteParametres(4116, {QStringLiteral("|1"), Ressources::Texte(4119)}) +
                           QStringLiteral(" (Txt)");
-    for (const QString& eteint : {Ressources::Texte(4115), texte, Ressources::Texte(1196), Ressources::Texte(4338)})
-        EXPECT_TRUE(vus.contains(eteint + QStringLiteral(" (off)"))) << eteint.toStdString() << " in "
-                                                                     << vus.join(u'|').toStdString();
+    for (const QString& offert : {Ressources::Texte(4115), texte, Ressources::Texte(1196), Ressources::Texte(4338)}) {
+        EXPECT_TRUE(vus.contains(offert)) << offert.toStdString() << " in " << vus.join(u'|').toStdString();
+        EXPECT_FALSE(vus.contains(offert + QStringLiteral(" (off)"))) << offert.toStdString();
+    }
     EXPECT_TRUE(vus.contains(image)) << vus.join(u'|').toStdString();
     const QImage copie = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copie.isNull());
