@@ -50,7 +50,7 @@ int32_t DatesPreparees::EnregistrementPoint(int32_t premier, int pas, int16_t po
 }
 
 DatesAutour DatesPreparees::Chercher(int mode, double date, int16_t point, double longitude, bool conjonctions,
-                                     int orbeStellium) const
+                                     int orbeStellium, const std::function<double(double jour)>& ayanamsa) const
 {
     DatesAutour r;
     const int32_t n = Nombre();

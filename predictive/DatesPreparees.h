@@ -50,14 +50,13 @@ public:
     // The records of `point` around `date`. Mode 0 the aspectarian (`conjonctions` for the prepared
     // conjunctions), -1 the aspectarian's stellium bands (`orbeStellium` in tenths of a degree),
     // 2 the point lists, 3 the point lists' retrograde periods (a retrograde station and the direct
-    // one after it). `longitude` is the point's current longitude, radians.
+    // one after it). `longitude` is the point's current longitude, radians. In a sidereal zodiac
+    // `ayanamsa` (radians at a day number) is taken off the longitudes of the records found at their
+    // own dates (not off the prepared conjunctions); empty: tropical.
     DatesAutour Chercher(int mode, double date, int16_t point, double longitude, bool conjonctions = false,
-                         int orbeStellium = 0) const;
+                         int orbeStellium = 0, const std::function<double(double jour)>& ayanamsa = {}) const;
 
     QString erreur;
-    // The sidereal zodiac chosen: the ayanamsa (radians) at a day number, taken off the longitudes of
-    // the records found at their own dates (not off the prepared conjunctions). Empty: tropical.
-    std::function<double(double jour)> ayanamsa;
 
 private:
     std::vector<EnregistrementDate> m_e;

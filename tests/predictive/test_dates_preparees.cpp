@@ -106,10 +106,10 @@ TEST(DatesPreparees, TheStationsAroundADateFollowTheRulesOfEachMode)
 // them, and so does the look-up without an ayanamsa.
 TEST(DatesPreparees, ASiderealZodiacTakesTheAyanamsaOfEachStationsDateOff)
 {
-    DX::DatesPreparees dr = DX::DatesPreparees::DeOctets(Fichier(), QStringLiteral("DR.dat"));
+    const DX::DatesPreparees dr = DX::DatesPreparees::DeOctets(Fichier(), QStringLiteral("DR.dat"));
     const DX::DatesAutour tropical = dr.Chercher(2, 500, 4, 0);
-    dr.ayanamsa = [](double jour) { return (24 + jour / 1000) * kDegre; };
-    const DX::DatesAutour sideral = dr.Chercher(2, 500, 4, 0);
+    const auto ayanamsa = [](double jour) { return (24 + jour / 1000) * kDegre; };
+    const DX::DatesAutour sideral = dr.Chercher(2, 500, 4, 0, false, 0, ayanamsa);
     ASSERT_TRUE(tropical.trouve && sideral.trouve);
     EXPECT_NEAR(tropical.angle1 / kDegre, 40, 1e-9);
     EXPECT_NEAR(tropical.angle2 / kDegre, 200, 1e-9);
