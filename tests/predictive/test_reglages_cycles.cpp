@@ -5,6 +5,7 @@
 // six and five, equal stored planets opened as 5 or 6).
 #include "EssaiFrancais.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "predictive/CodageOptionsDates.h"
 #include "predictive/CyclesDeuxPlanetes.h"
 #include "predictive/CyclesGraphiques.h"
 #include "predictive/CyclesIndices.h"
@@ -348,6 +349,25 @@ TEST_F(ReglagesCyclesEssai, HeliocentricCyclesLeaveTheSettingsOfTheOtherCommands
             const bool garde = helio && i != 1;   // the signs box is offered to 603 too
             EXPECT_EQ(OptStr[30].at(c.positions[i] - 1), garde ? u'1' : u'0') << i;
         }
+    }
+}
+
+TEST_F(ReglagesCyclesEssai, TheHarmonicIsAWholeNumberFrom1To64)
+{
+    const struct {
+        QString texte;
+        bool valide;
+        int16_t valeur;
+    } cas[] = {{QStringLiteral("1"), true, 1},    {QStringLiteral("64"), true, 64}, {QStringLiteral("64,4"), true, 64},
+               {QStringLiteral("0"), true, 1},    {QStringLiteral("-5"), true, 1},  {QString(), true, 1},
+               {QStringLiteral("65"), false, 0},  {QStringLiteral("64,6"), false, 0},
+               {QStringLiteral("abc"), false, 0}, {QStringLiteral("1e9"), false, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        const DAT1::LectureNombre l = DAT1::LireHarmonique(c.texte);
+        EXPECT_EQ(l.valide, c.valide);
+        if (c.valide) EXPECT_EQ(l.valeur, c.valeur);
+        else EXPECT_EQ(l.message, QStringLiteral("Le numéro d'harmonique doit être un nombre entier de 1 à 64."));
     }
 }
 
