@@ -172,6 +172,19 @@ LectureNombre LireDuree(const QString& texte)
 
 int16_t DureeAffichee(int16_t stocke) { return std::max<int16_t>(stocke, 1); }
 
+LectureNombre LireHarmonique(const QString& texte)
+{
+    LectureNombre l;
+    double v = 1;
+    if (!texte.trimmed().isEmpty() && (!LireNombre(texte, v) || Vb::ArrondiBanquier(v) > kHarmoniqueMaxi)) {
+        l.message = Ressources::Texte(8607);
+        return l;
+    }
+    l.valide = true;
+    l.valeur = int16_t(std::max(1.0, Vb::ArrondiBanquier(v)));
+    return l;
+}
+
 LectureNombre LireCoefficientOrbe(const QString& texte)
 {
     LectureNombre l;

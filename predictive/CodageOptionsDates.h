@@ -74,6 +74,10 @@ int16_t DureeAffichee(int16_t stocke);
 // The orb coefficient in percent: up to 32500 either way, taken to the nearest integer.
 inline constexpr int kCoefficientMaxi = 32500;
 LectureNombre LireCoefficientOrbe(const QString& texte);
+// The harmonic number of the graphic cycles: a whole number from 1 to 64, taken to the nearest
+// integer; empty, 0 or less is 1.
+inline constexpr int kHarmoniqueMaxi = 64;
+LectureNombre LireHarmonique(const QString& texte);
 // The orb kind shown (0 proportional, 1 exact dates, 2 fixed orbs): command 405 has no exact
 // dates and shows 2 only when 2 is stored; a damaged kind shows proportional orbs.
 int16_t GenreOrbeAffiche(int16_t commandeCarte, int16_t stocke);

@@ -115,7 +115,8 @@ void Modele::Charger(int16_t cmd, int32_t code, const QString& legende)
     unite = OptInt[174] == 1 && !Helio() ? int16_t(1) : int16_t(0);
     duree = QString::number(OptInt[175]);
     synchro = FC::OptionOui(277);
-    harmonique = QString::number(OptInt[170] >= 1 && OptInt[170] <= kHarmoniqueMaxi ? OptInt[170] : int16_t(1));
+    const bool harmoniqueLu = OptInt[170] >= 1 && OptInt[170] <= DAT1::kHarmoniqueMaxi;
+    harmonique = QString::number(harmoniqueLu ? OptInt[170] : int16_t(1));
     miPoints = FC::OptionOui(171);
     nordSud = FC::OptionOui(217);
     passage = Helio() ? int16_t(0) : OptInt[113] >= 0 && OptInt[113] <= 3 && PassageOffert(OptInt[113]) ? OptInt[113]
@@ -181,14 +182,10 @@ std::optional<Refus> Modele::Enregistrer()
         longueur = d.valeur;
     }
     int16_t rang = 1;
-    if (!Helio() && !harmonique.trimmed().isEmpty()) {
-        QString t = harmonique.trimmed();
-        t.replace(u',', u'.');
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        if (!ok || !std::isfinite(v) || std::round(v) > kHarmoniqueMaxi)
-            return Refus{Ressources::Texte(8607), QStringLiteral("TxtHarmo")};
-        rang = std::round(v) < 1 ? int16_t(1) : int16_t(std::round(v));
+    if (!Helio()) {
+        const DAT1::LectureNombre h = DAT1::LireHarmonique(harmonique);
+        if (!h.valide) return Refus{h.message, QStringLiteral("TxtHarmo")};
+        rang = h.valeur;
     }
 
     OptInt[174] = Helio() ? int16_t(0) : unite;

@@ -42,9 +42,6 @@ struct Refus {
     QString champ;   // "TxtDat", "TxtDur", "TxtHarmo"
 };
 
-// The highest harmonic the page offers.
-inline constexpr int kHarmoniqueMaxi = 64;
-
 // Point codes may be chosen in the heliocentric cycles: the Moon only with OptInt(259), never the
 // nodes and the points 12 to 15, 18, 30 and 31, nor a point that depends on the birth time.
 bool PointSelectionnableHelio(int16_t code);

@@ -115,6 +115,12 @@ void AfficherTableau()
             DialogueAnnule = true;
             return;
         }
+        // The settings of the step-by-step zodiacal search; Cancel stops.
+        const auto& formulaire = ServicesDispatch.AfficherFormulaire;
+        if (c == 545 && !SansDialogues && formulaire && !formulaire(QStringLiteral("FrmRechPas"))) {
+            DialogueAnnule = true;
+            return;
+        }
         CommandeCarte = c;
         if (c == 304) {
             CommandesNiveaux[2] = 83;

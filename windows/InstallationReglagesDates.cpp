@@ -13,6 +13,7 @@
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
+#include "predictive/forms/FrmRechPas.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
@@ -45,6 +46,13 @@ void Installer()
         if (nom == QLatin1String("frmOptCyc2")) {
             const bool accepte = frmOptCyc2::Afficher(CodeDemarrage);
             DialogueAnnule = !accepte;
+            return accepte;
+        }
+        if (nom == QLatin1String("FrmRechPas") && CodeDemarrage != 307) {
+            // The search mode; the search runs on the saved options.
+            const bool accepte = FrmRechPas::Afficher();
+            DialogueAnnule = !accepte;
+            if (accepte) OPNEW::LireEcrireOptions(false, true);
             return accepte;
         }
         if (nom == QLatin1String("AspFigures") && CommandeCourante == 433) {

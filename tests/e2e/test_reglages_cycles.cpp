@@ -17,11 +17,13 @@
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
+#include "predictive/forms/FrmRechPas.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/Dispatch.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QFile>
 #include <QGroupBox>
@@ -368,6 +370,50 @@ TEST_F(ReglagesCycles, TheMidpointPairsOfTheGraphicCyclesPageTakeThePreset)
     EXPECT_EQ(titre, QStringLiteral("MiPoints"));
     EXPECT_FALSE(boutonAvant);
     EXPECT_TRUE(boutonApres);
+}
+
+// Command 545: its settings before the search; a sign picked writes the bounds, a bound out of
+// range keeps the window open with the message titled with its point, and OK saves the options.
+TEST_F(ReglagesCycles, TheStepByStepSearchTakesASignAndRefusesABoundOutOfRange)
+{
+    QString titre, message, titreMessage, focus;
+    Executer([&](FrmPelwick&) {
+        OptReel[16] = 1;
+        Reponses r({{QStringLiteral("FrmRechPas"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmRechPas*>(w);
+                         titre = f->windowTitle();
+                         if (!f->ChkPla[2]->isChecked()) f->ChkPla[2]->click();
+                         f->ZodPla[2]->activated(11);   // Pisces for Mercury
+                         if (!f->ChkPla[3]->isChecked()) f->ChkPla[3]->click();
+                         Taper(f->ZonPla1[3], QStringLiteral("400"));
+                         f->CmdOk->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         message = static_cast<QMessageBox*>(w)->text();
+                         titreMessage = w->windowTitle();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("FrmRechPas"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmRechPas*>(w);
+                         focus = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                         Taper(f->ZonPla1[3], QStringLiteral("10"));
+                         Taper(f->TxtPasOpti, QStringLiteral("0,5"));
+                         f->CmdOk->click();
+                     }}});
+        Lancer(545, QStringLiteral("Recherches de configurations zodiacales pas à pas..."));
+        EXPECT_TRUE(r.fini());
+        EXPECT_EQ(OptReel[17 + 2], 330);
+        EXPECT_EQ(OptReel[32 + 2], 360);
+        EXPECT_EQ(OptStr[7].at(2), u'2');
+        EXPECT_FLOAT_EQ(float(OptReel[16]), 0.5f);
+        OptReel[16] = 3;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_FLOAT_EQ(float(OptReel[16]), 0.5f);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Recherches de configurations zodiacales pas à pas"));
+    EXPECT_EQ(message, QStringLiteral("Valeur hors limite (de 0 à 360)"));
+    EXPECT_EQ(titreMessage, QStringLiteral("Vénus"));
+    EXPECT_EQ(focus, QStringLiteral("ZonPla1(3)"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The option strings of the date searches as the dialog and the searches decode them from an
 // options file or from typed text: points strings, the flag string OptStr(30), aspect tags, and
-// the durations, orb coefficients and stellium orbs typed. Any text is read without a crash, and
+// the durations, harmonics, orb coefficients and stellium orbs typed. Any text is read without a crash, and
 // what a decoder accepts lies in the range it promises.
 
 #include "OutilsFuzz.h"
@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const DAT1::LectureNombre d = DAT1::LireDuree(texte);
     if (d.valide ? d.valeur < 1 : d.message.isEmpty()) std::abort();
+    const DAT1::LectureNombre h = DAT1::LireHarmonique(texte);
+    if (h.valide ? h.valeur < 1 || h.valeur > DAT1::kHarmoniqueMaxi : h.message.isEmpty()) std::abort();
     const DAT1::LectureNombre o = DAT1::LireCoefficientOrbe(texte);
     if (o.valide ? std::abs(int(o.valeur)) > DAT1::kCoefficientMaxi : o.message.isEmpty()) std::abort();
     for (const int maxi : {DAT1::kAmasLongitudeMaxi, DAT1::kAmasDeclinaisonMaxi}) {

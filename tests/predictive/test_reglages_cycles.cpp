@@ -5,11 +5,13 @@
 // six and five, equal stored planets opened as 5 or 6).
 #include "EssaiFrancais.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "predictive/CodageOptionsDates.h"
 #include "predictive/CyclesDeuxPlanetes.h"
 #include "predictive/CyclesGraphiques.h"
 #include "predictive/CyclesIndices.h"
 #include "predictive/MultiRecherches.h"
 #include "predictive/PairesMiPoints.h"
+#include "predictive/RecherchePasAPas.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +353,25 @@ TEST_F(ReglagesCyclesEssai, HeliocentricCyclesLeaveTheSettingsOfTheOtherCommands
     }
 }
 
+TEST_F(ReglagesCyclesEssai, TheHarmonicIsAWholeNumberFrom1To64)
+{
+    const struct {
+        QString texte;
+        bool valide;
+        int16_t valeur;
+    } cas[] = {{QStringLiteral("1"), true, 1},    {QStringLiteral("64"), true, 64}, {QStringLiteral("64,4"), true, 64},
+               {QStringLiteral("0"), true, 1},    {QStringLiteral("-5"), true, 1},  {QString(), true, 1},
+               {QStringLiteral("65"), false, 0},  {QStringLiteral("64,6"), false, 0},
+               {QStringLiteral("abc"), false, 0}, {QStringLiteral("1e9"), false, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        const DAT1::LectureNombre l = DAT1::LireHarmonique(c.texte);
+        EXPECT_EQ(l.valide, c.valide);
+        if (c.valide) EXPECT_EQ(l.valeur, c.valeur);
+        else EXPECT_EQ(l.message, QStringLiteral("Le numéro d'harmonique doit être un nombre entier de 1 à 64."));
+    }
+}
+
 TEST(CyclesGraphiques, AspectsAreEnabledByTheKindOfPassage)
 {
     const struct {
@@ -416,6 +437,94 @@ TEST_F(ReglagesCyclesEssai, MidpointPairsFollowTheCandidatesOrderAndThePreset)
     angles.Enregistrer();
     EXPECT_EQ(OptMiPoints[20][19], u'1');
     EXPECT_EQ(OptMiPoints[19][20], u'0');
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecherchePasAPas, TheSignOfTwoBoundsIsShownOnlyForAWholeSign)
+{
+    const struct {
+        const char *debut, *fin;
+        int16_t courant, signe;
+    } cas[] = {{"330", "360", -1, 11}, {"330", "0", -1, 11}, {"0", "30", 5, 0},    {"30", "90", 3, -1},
+               {"45", "75", 3, 3},     {"360", "390", 2, -1}, {"120", "150", -1, 4}, {"x", "30", 7, 7}};
+    for (const auto& c : cas)
+        EXPECT_EQ(RecherchePasAPas::SigneDesBornes(QString::fromLatin1(c.debut), QString::fromLatin1(c.fin), c.courant),
+                  c.signe)
+            << c.debut << " " << c.fin;
+}
+
+TEST_F(ReglagesCyclesEssai, TheStepByStepSearchChecksTheStepAndEveryBoundBeforeStoring)
+{
+    const struct {
+        QString pas;
+        QString borne;   // start bound of the Sun's row
+        QString message, titre;
+    } cas[] = {
+        {QStringLiteral("0,5"), QStringLiteral("350"), {}, {}},
+        {QStringLiteral("366"), QStringLiteral("360"), {}, {}},
+        {QStringLiteral("0.05"), QStringLiteral("350"), QStringLiteral("Le pas doit être compris entre 0,1 et 366"),
+         {}},
+        {QStringLiteral("400"), QStringLiteral("350"), QStringLiteral("Le pas doit être compris entre 0,1 et 366"),
+         {}},
+        {QStringLiteral("1"), QStringLiteral("400"), QStringLiteral("Valeur hors limite (de 0 à 360)"),
+         QStringLiteral("Soleil")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pas.toStdString() + " " + c.borne.toStdString());
+        OptReel[16] = 2;
+        OptStr[7] = QString(47, u'0');
+        OptStr[64] = QStringLiteral("R");   // short: made 47 characters by OK
+        for (int p = 0; p <= 14; ++p) OptReel[size_t(17 + p)] = OptReel[size_t(32 + p)] = 0;
+        RecherchePasAPas::Modele m;
+        m.Charger();
+        ASSERT_EQ(m.lignes.size(), 11u);
+        EXPECT_EQ(m.lignes.back().point, 14);
+        EXPECT_FALSE(m.lignes[0].mouvementOffert);
+        EXPECT_TRUE(m.lignes[2].mouvementOffert);
+        m.lignes[0].nom = QStringLiteral("Soleil");
+        m.pas = c.pas;
+        for (auto& l : m.lignes) l.coche = true;
+        m.lignes[0].debut = c.borne;
+        m.lignes[0].fin = QStringLiteral("10");
+        m.CocherRetro(2, true);             // ticks Station as well
+        m.CocherStation(3, true);
+        m.CocherRetro(4, true);
+        m.CocherStation(4, false);          // clears Retrograde
+        const auto refus = m.Enregistrer();
+        if (!c.message.isEmpty()) {
+            ASSERT_TRUE(refus.has_value());
+            EXPECT_EQ(refus->message, c.message);
+            if (!c.titre.isEmpty()) EXPECT_EQ(refus->titre, c.titre);
+            EXPECT_EQ(OptReel[16], 2);
+            EXPECT_EQ(OptStr[7], QString(47, u'0'));
+            EXPECT_EQ(OptStr[64], QStringLiteral("R"));
+            continue;
+        }
+        ASSERT_FALSE(refus.has_value());
+        EXPECT_FLOAT_EQ(float(OptReel[16]), c.pas == QStringLiteral("366") ? 366.0f : 0.5f);
+        EXPECT_EQ(OptStr[7].left(3), QStringLiteral("200"));   // the Moon's zone 0 to 0: no part
+        EXPECT_EQ(OptStr[64].size(), 47);
+        EXPECT_EQ(OptStr[64].left(5), QStringLiteral("R RD "));   // the Sun keeps its letter
+        EXPECT_EQ(OptReel[17], c.borne.toDouble());
+        EXPECT_EQ(OptReel[32], 10);
+    }
+}
+
+TEST_F(ReglagesCyclesEssai, AnEndDateBeforeTheStartShowsTenYearsLaterAndIsStoredByOkOnly)
+{
+    const auto garde = JourJulienSlot;
+    JourJulienSlot[1] = 8800.5;
+    JourJulienSlot[3] = 8000.5;
+    RecherchePasAPas::Modele m;
+    m.Charger();
+    EXPECT_EQ(JourJulienSlot[3], 8000.5);
+    ASSERT_FALSE(m.Enregistrer().has_value());
+    // Ten tropical years of 365.24219647 days, to the day.
+    EXPECT_NEAR(JourJulienSlot[3] - JourJulienSlot[1], 3652.42, 1.0);
+    JourJulienSlot = garde;
 }
 
 }  // namespace
