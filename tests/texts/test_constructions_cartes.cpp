@@ -145,11 +145,13 @@ TEST_F(ConstructionsCartes, TheSolarReturnReadsItsFirstHouseAgainstTheNatalChart
           QStringLiteral("SOL^BEL"), QStringLiteral("SOL^SOL") + deg + QStringLiteral("000")}},
         {"0010000000000011",
          {QStringLiteral("M01^M04") + deg, QStringLiteral("M01^BEL"), QStringLiteral("SOL^M04") + deg,
-          QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"), QStringLiteral("SOL^SOL") + deg + QStringLiteral("000"),
+          QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"),
+          QStringLiteral("SOL^SOL") + deg + QStringLiteral("000"),
           QStringLiteral("SOL^MAR^---")}},
         // The return pass alone: no natal house, the return house and the return aspects.
         {"0010000000000001",
-         {QStringLiteral("M01^BEL"), QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"), QStringLiteral("SOL^MAR^---")}},
+         {QStringLiteral("M01^BEL"), QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"),
+          QStringLiteral("SOL^MAR^---")}},
         // No house chosen: no key.
         {"000000000000001", {}},
     };
