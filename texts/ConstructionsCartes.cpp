@@ -182,7 +182,8 @@ void ClefsMonomeres()
             if (!Choisi(int16_t(m + 1))) continue;
             FichierTexteCourant = TrouverFichierModule(NomModuleTexte);
             GestionRTF::AjouterTitreParagraphe(0, nom, FichierTexteCourant);
-            GestionRTF::AjouterParagraphe(false, 0, QString::number(d).rightJustified(3, u'0'), FichierTexteCourant, nom);
+            const QString clef = QString::number(d).rightJustified(3, u'0');
+            GestionRTF::AjouterParagraphe(false, 0, clef, FichierTexteCourant, nom);
         }
     }
 }

@@ -90,7 +90,8 @@ QString ClefSignesEtude(const QString& clef, int16_t genre, int16_t commande)
         int16_t genreSigne = 18;
         return GestionOptions::NomSigneCouleur(genreSigne, int16_t(s + 1), 4).Texte;
     };
-    QString r = avant + QStringLiteral("|S1|") + nom(clef.mid(p + 1, 2)) + QStringLiteral("|S2|") + nom(clef.mid(p + 3, 2));
+    QString r = avant + QStringLiteral("|S1|") + nom(clef.mid(p + 1, 2)) + QStringLiteral("|S2|") +
+                nom(clef.mid(p + 3, 2));
     if (commande == 438 && avant == QStringLiteral("_TITID1")) r += ConstruireBalisesEntete(genre);
     return r;
 }

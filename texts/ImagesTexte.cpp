@@ -153,7 +153,8 @@ QStringList GestionImage(QTextDocument& document, const QStringList& etiquettes,
     for (qsizetype n = etiquettes.size(); n >= 1; --n) {
         const QString& etiquette = etiquettes[n - 1];
         if (etiquette.size() < 2) continue;
-        const QString chemin = Trouver(DossierProgramme, MiseEnForme::SansAccents(0, etiquette.mid(1)) + QStringLiteral(".bmp"));
+        const QString fichier = MiseEnForme::SansAccents(0, etiquette.mid(1)) + QStringLiteral(".bmp");
+        const QString chemin = Trouver(DossierProgramme, fichier);
         if (!Existe(chemin)) continue;
         QTextCursor c = document.find(etiquette, 0, QTextDocument::FindCaseSensitively);
         if (c.isNull()) continue;

@@ -81,7 +81,8 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         f.close();
         const QString copie = TexteMontre();
         EXPECT_TRUE(copie.contains(QStringLiteral("Pour Anne Martin"))) << copie.toStdString();
-        EXPECT_TRUE(copie.contains(QStringLiteral("Mon Soleil en Taureau, r\u00e9\u00e9crit par moi."))) << copie.toStdString();
+        EXPECT_TRUE(copie.contains(QStringLiteral("Mon Soleil en Taureau, r\u00e9\u00e9crit par moi.")))
+            << copie.toStdString();
         EXPECT_FALSE(copie.contains(QStringLiteral("prend son temps"))) << copie.toStdString();
         if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
     });

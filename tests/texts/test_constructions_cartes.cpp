@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
 #include "texts/ConstructionsCartes.h"
@@ -145,11 +146,13 @@ TEST_F(ConstructionsCartes, TheSolarReturnReadsItsFirstHouseAgainstTheNatalChart
           QStringLiteral("SOL^BEL"), QStringLiteral("SOL^SOL") + deg + QStringLiteral("000")}},
         {"0010000000000011",
          {QStringLiteral("M01^M04") + deg, QStringLiteral("M01^BEL"), QStringLiteral("SOL^M04") + deg,
-          QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"), QStringLiteral("SOL^SOL") + deg + QStringLiteral("000"),
+          QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"),
+          QStringLiteral("SOL^SOL") + deg + QStringLiteral("000"),
           QStringLiteral("SOL^MAR^---")}},
         // The return pass alone: no natal house, the return house and the return aspects.
         {"0010000000000001",
-         {QStringLiteral("M01^BEL"), QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"), QStringLiteral("SOL^MAR^---")}},
+         {QStringLiteral("M01^BEL"), QStringLiteral("SOL^M01^"), QStringLiteral("SOL^BEL"),
+          QStringLiteral("SOL^MAR^---")}},
         // No house chosen: no key.
         {"000000000000001", {}},
     };
@@ -163,6 +166,40 @@ TEST_F(ConstructionsCartes, TheSolarReturnReadsItsFirstHouseAgainstTheNatalChart
         EXPECT_EQ(SlotsAspects[0], 7) << "the aspect slots are put back";
         EXPECT_EQ(SlotsAspects[1], 8);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The degree texts: each listed point's degree, counted from 1 (from 0 under start code 349),
+// in each chosen degree module after a title with the point's name.
+TEST_F(ConstructionsCartes, TheDegreeTextsGiveTheDegreeOfEachPointInEachChosenModule)
+{
+    const QString ordre = OrdrePointsListe;
+    OrdrePointsListe = QStringLiteral("0004");
+    CommandePrecedente = 425;
+    SlotCourant = 0;
+    LongitudePoint[0][0] = 0.5 * kDegre;   // the Sun at 0 degrees 30 minutes of Aries
+    m_choix = QStringLiteral("01001");     // the first and the fourth degree modules
+    struct Cas {
+        int32_t code;
+        QStringList attendu;
+    } cas[] = {{0, {QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("216"), QStringLiteral("216")}},
+               {349, {QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("215"), QStringLiteral("215")}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        CodeDemarrage = c.code;
+        GestionRTF::InitDocument();
+        m_titres = 0;
+        GestionShowTextes::ClefsMonomeres();
+        const QStringList clefs = Clefs();
+        EXPECT_EQ(clefs, c.attendu) << qPrintable(clefs.join(u' '));
+        EXPECT_EQ(m_titres, 4);
+        EXPECT_EQ(NomModuleTexte.toStdString(), "Mono_Vol");
+    }
+    CodeDemarrage = 0;
+    OrdrePointsListe = ordre;
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ TEST_F(GenerationTexte, TheStudyEntryFormsWriteTheirLines)
                                                   // After a found paragraph an emptied entry also
                                                   // writes its (empty) text.
                                                   "<page><carte>CarteNatale.Tmp\r\n\r\n"
-                                                  "Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\r\n\r\n"
+                                                  "Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan "
+                                                  "ensuite.\\par\r\n\r\n"
                                                   "\\page\r\n\r\n"
                                                   "\\par}\r\n"));
     // The first two pictures of the section head the printed pages.
