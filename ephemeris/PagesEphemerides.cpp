@@ -303,7 +303,7 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
         Centrer(s, xL, xC, y, temps.section(u' ', 0, 0));
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const int c = colonnes[k];
-            const QString haut = c < 6 ? QString::fromLatin1(kHaut[c]) : (c == 6 ? QStringLiteral("ASC") : QStringLiteral("MC"));
+            const QString haut = c < 6 ? QString::fromLatin1(kHaut[c]) : GestionOptions::AbreviationPoint(c == 6 ? 20 : 19);
             Centrer(s, xC + k * largeurColonne, xC + (k + 1) * largeurColonne, y, haut);
         }
         y += 1.5 * e;
@@ -348,7 +348,7 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
         Centrer(s, xL, xC, y, Ressources::Texte(1469).toUpper());
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const int c = colonnes[k];
-            const QString bas = c < 6 ? QString::fromLatin1(kBas[c]) : (c == 6 ? QStringLiteral("DSC") : QStringLiteral("FC"));
+            const QString bas = c < 6 ? QString::fromLatin1(kBas[c]) : GestionOptions::AbreviationPoint(c == 6 ? 22 : 21);
             Centrer(s, xC + k * largeurColonne, xC + (k + 1) * largeurColonne, y, bas);
         }
         y += 1.3 * e;

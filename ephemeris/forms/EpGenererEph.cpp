@@ -1,5 +1,6 @@
 #include "ephemeris/forms/EpGenererEph.h"
 
+#include "astro/DeltaT.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
 #include "core/Messages.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -99,7 +101,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     ChxDeltaT[2] = new QRadioButton(Ressources::Texte(4741), cadDeltaT);
     for (auto* b : ChxDeltaT) dt->addWidget(b);
     ChxDeltaT[1]->setChecked(true);
-    TxtDeltaT = new QLineEdit(QStringLiteral("0"), cadDeltaT);
+    TxtDeltaT = new QLineEdit(QString::number(std::nearbyint(DELTAT::CalculerDeltaT(annee.toFloat())), 'f', 0), cadDeltaT);
     TxtDeltaT->setValidator(new QDoubleValidator(-1e6, 1e6, 1, TxtDeltaT));
     TxtDeltaT->setEnabled(false);
     dt->addWidget(TxtDeltaT);
@@ -109,7 +111,8 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     // ---- Command 550 ----
     CadTables = new QGroupBox(Ressources::Texte(4727), this);
     auto* tab = new QGridLayout(CadTables);
-    tab->addWidget(new QLabel(Ressources::Texte(1683) + QStringLiteral(" (degrés.minutes)") + kDeuxPoints, CadTables), 0, 0);
+    tab->addWidget(new QLabel(Ressources::Texte(1683) + QStringLiteral(" (") + (Ressources::Texte(4226) + u'.').toLower() +
+                                  Ressources::Texte(2492) + u')' + kDeuxPoints, CadTables), 0, 0);
     const ReglagesEph::Reglages reglages = ReglagesEph::LireReglages();
     TxtLat = new QLineEdit(reglages.derniereLatitude, CadTables);
     TxtLat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d{0,2}([.,]\\d{0,2})?")), TxtLat));
@@ -171,7 +174,17 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
         connect(b, &QRadioButton::toggled, this, [this] { TxtDeltaT->setEnabled(ChxDeltaT[2]->isChecked()); });
     connect(TxtAnnee[0], &QLineEdit::editingFinished, this, [this] { VerifierAnnee(0); });
     connect(TxtAnnee[1], &QLineEdit::editingFinished, this, [this] { VerifierAnnee(1); });
-    connect(TxtAnnee[0], &QLineEdit::textChanged, this, [this](const QString& t) { ChkCalend->setVisible(t.toInt() > 1582); });
+    // A new year: the calendar box only after 1582, the delta T of that year in whole seconds; the
+    // obliquity of the table's year and the latitude limit of its system.
+    connect(TxtAnnee[0], &QLineEdit::textChanged, this, [this](const QString& t) {
+        ChkCalend->setVisible(t.toInt() > 1582);
+        TxtDeltaT->setText(QString::number(std::nearbyint(DELTAT::CalculerDeltaT(static_cast<float>(t.toInt()))), 'f', 0));
+    });
+    connect(TxtAnnee[1], &QLineEdit::textChanged, this, [this](const QString& t) {
+        EpGenTable::Table table;
+        EpGenTable::PreparerTable(QStringLiteral("0"), SystemeChoisi(), t.toInt(), table);
+        ObliquiteAnneeTable = table.obliquite;
+    });
     connect(CmdOk[0], &QPushButton::clicked, this, &EpGenererEph::Imprimer);
     connect(CmdOk[1], &QPushButton::clicked, this, &EpGenererEph::GenererEcran);
     connect(CmdQuit, &QPushButton::clicked, this, &QDialog::close);

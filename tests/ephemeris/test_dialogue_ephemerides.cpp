@@ -39,6 +39,13 @@ TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
     EXPECT_FALSE(d.CadTables->isVisibleTo(&d));
     EXPECT_TRUE(d.ChxLaOuDe[1]->isChecked());
     d.TxtAnnee[0]->setText(QStringLiteral("2024"));
+    // The delta T of the year in whole seconds: 69.2 s at the start of 2024 (IERS Bulletin A,
+    // TT - UT1), within a second.
+    EXPECT_NEAR(d.TxtDeltaT->text().toDouble(), 69.2, 1.0);
+    d.TxtAnnee[0]->setText(QStringLiteral("1500"));
+    EXPECT_FALSE(d.ChkCalend->isVisibleTo(&d));
+    d.TxtAnnee[0]->setText(QStringLiteral("2024"));
+    EXPECT_TRUE(d.ChkCalend->isVisibleTo(&d));
     d.ChxLaOuDe[0]->setChecked(true);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("annee.pdf"));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -147,7 +148,9 @@ TEST(DeriveeSixPoints, SignOfTheMotionAcrossZero)
 // no record through a file on disk.
 TEST_F(PositionsJourTest, NodesAreMarkedAndNoTemporaryFileIsWritten)
 {
-    const QStringList avant = QDir(DossierTemp).entryList(QDir::Files);
+    QTemporaryDir temp;
+    const QString ancien = DossierTemp;
+    DossierTemp = temp.path() + u'/';
     EpGenEphUser::CalculerMoisDe(2024, 1);
     int retrogrades = 0;
     for (int j = 1; j <= 31; ++j) {
@@ -160,7 +163,8 @@ TEST_F(PositionsJourTest, NodesAreMarkedAndNoTemporaryFileIsWritten)
         EXPECT_NEAR(Ecart(PositionsJour[static_cast<size_t>(j)][13][0], 125.0445479 - 1934.1362891 * t), 0, 0.01);
     }
     EXPECT_GT(retrogrades, 15);
-    if (!DossierTemp.isEmpty()) EXPECT_EQ(QDir(DossierTemp).entryList(QDir::Files), avant);
+    EXPECT_TRUE(QDir(DossierTemp).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    DossierTemp = ancien;
 }
 
 }  // namespace

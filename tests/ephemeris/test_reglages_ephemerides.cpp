@@ -36,7 +36,9 @@ TEST(ReglagesEphemerides, LatitudeTextsAsDegreesAPointAndMinutes)
         SCOPED_TRACE(c.texte);
         const auto r = ReglagesEph::LireLatitude(QString::fromLatin1(c.texte), c.maximum);
         EXPECT_EQ(r.valide, c.valide);
-        if (c.valide) EXPECT_NEAR(r.valeur, c.valeur, 1e-9);
+        if (c.valide) {
+            EXPECT_NEAR(r.valeur, c.valeur, 1e-9);
+        }
     }
 }
 
