@@ -31,6 +31,7 @@
 #include "shell/PremierDemarrage.h"
 #include "tables/InstallationListes.h"
 #include "tables/SortieListe.h"
+#include "tables/ProducteursListes.h"
 #include "tables/ProducteursTraditionnels.h"
 #include "tables/ProducteursTransits.h"
 #include "tables/ProducteursVie.h"
@@ -93,6 +94,8 @@ void InstallerServicesFenetres()
     Listes::Installer();
     ListesFenetres::Installer();
     ProducteursTraditionnels::Installer();
+    // The positions and distances tables of the point lists among the table producers.
+    ProducteursListes::Installer();
     Recherches::Installer();
     // The windows of the text modules: the single-text window of command 506.
     TextesFenetres::Installer();

@@ -1,0 +1,462 @@
+#include "tables/ProducteursListes.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/PositionsPlanetes.h"
+#include "astro/SphereLocale.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/GestionFontes.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/Predicats.h"
+#include "drawing/Titres.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/Options.h"
+#include "tables/GenresTableaux.h"
+#include "tables/ProducteursTableaux.h"
+#include "techniques/ReglesTraditionnelles.h"
+
+#include <cmath>
+#include <map>
+
+namespace ProducteursListes {
+
+namespace {
+
+constexpr int16_t kNiveauVide = 345;
+constexpr int16_t kMC = 19, kAscendant = 20;
+
+bool SansPosition(double l) { return l == kSansValeur || l == kCuspeSansValeur; }
+
+// Restores a global when it goes out of scope.
+template <typename T> class Garde {
+public:
+    explicit Garde(T& v) : m_v(v), m_memo(v) {}
+    ~Garde() { m_v = m_memo; }
+    Garde(const Garde&) = delete;
+    Garde& operator=(const Garde&) = delete;
+
+private:
+    T& m_v;
+    T m_memo;
+};
+
+// An angle brought into [0, pi]: its complement to a turn when above pi, with the reversed flag.
+double Replier(double x, bool& inverse)
+{
+    x = FC::NormaliserDeuxPi(x);
+    inverse = x > FC::Pi;
+    return inverse ? FC::DeuxPi - x : x;
+}
+
+int32_t CouleurCommande(int16_t commande)
+{
+    switch (commande) {
+    case 92: return OptCouleur[261];
+    case 495: return OptCouleur[272];
+    default: return OptCouleur[245];
+    }
+}
+
+double Declinaison(int16_t slot, int16_t point)
+{
+    GardeSlotCourant garde(slot);
+    double d = 0, ra = 0;
+    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(slot)][size_t(point)],
+                                                       LongitudeTropicalePoint[size_t(slot)][size_t(point)], d, ra);
+    return d;
+}
+
+// The distances table of the two slots on the current table output.
+void EcrireTableauDistances(int16_t commande, int16_t slotLigne, int16_t slotColonne)
+{
+    std::vector<int16_t> colonnes;
+    for (int16_t p = 0; p <= 9; ++p)
+        if (FC::PointSelectionne(false, slotColonne, p, 1)) colonnes.push_back(p);
+    GestionGrille::AjouterCellule(
+        GestionGrille::FaireCelluleSoulignee(MiseEnForme::TitreColonnePlanetes(false), OptCouleur[246]));
+    for (const int16_t p : colonnes) {
+        TypCelluleTableau c;
+        c.prendre(GestionOptions::NomPointCouleur(0, p, -1));
+        c.Souligne = true;
+        c.Couleur = OptCouleur[246];
+        GestionGrille::AjouterCellule(c);
+    }
+    GestionGrille::FinLigneTableau();
+    for (int16_t r = 0; r <= 46; ++r) {
+        if (!FC::TestInterruption()) break;
+        if (!FC::PointSelectionne(false, slotLigne, r, 1)) continue;
+        TypCelluleTableau nom;
+        nom.prendre(GestionOptions::NomPointCouleur(0, r, -1));
+        GestionGrille::AjouterCellule(nom);
+        for (const int16_t c : colonnes) {
+            TypCelluleTableau cellule;
+            cellule.Texte = TexteDistance(commande, slotLigne, r, slotColonne, c);
+            cellule.Symbole = AvecFonteSymboles && !FonteSymbolesA;
+            cellule.Couleur = CouleurCommande(commande);
+            GestionGrille::AjouterCellule(cellule);
+        }
+        GestionGrille::FinLigneTableau();
+    }
+}
+
+void TableauDistances(int16_t commande)
+{
+    Garde<int16_t> slot(SlotCourant), premier(SlotsAspects[0]), second(SlotsAspects[1]);
+    Garde<int16_t> courante(CommandeCourante);
+    CommandeCourante = commande;
+    CommandeTableau = commande;
+    SlotCourant = SlotsAspects[0];
+    // The parts of one chart: both slots are the first.
+    if (commande == 495) SlotsAspects[1] = SlotsAspects[0];
+    if (commande == 31)
+        for (const int16_t s : {SlotsAspects[0], SlotsAspects[1]}) {
+            GardeSlotCourant garde(s);
+            SphereLocale::CalculerPositionsMondaines(OptInt[4], s, false);
+        }
+    if (ModeAffichage == 0) ModeAffichage = 1;
+    GenresTableaux::DefinirColonnesTableau(10);
+    GestionGrille::OuvrirTableau();
+    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
+    if (liste) TI::AfficherTitreCarte(CommandeTableau);
+    EcrireTableauDistances(commande, SlotsAspects[0], SlotsAspects[1]);
+    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
+    GestionGrille::TerminerTableau();
+}
+
+// ---- Positions table of the chart levels ------------------------------------------------------
+
+struct CelluleGrille {
+    TypCelluleTableau cellule;
+    bool italique = false;
+};
+
+// The table laid out in memory before it is written row by row: the blocks of the levels are
+// written side by side, a column at a time.
+class Grille {
+public:
+    void Mettre(int ligne, int colonne, const TypCelluleTableau& c, bool italique = false)
+    {
+        m_cellules[{ligne, colonne}] = {c, italique};
+        m_derniere = std::max(m_derniere, ligne);
+    }
+    void Texte(int ligne, int colonne, const QString& t, int32_t couleur = 0)
+    {
+        TypCelluleTableau c;
+        c.Texte = t;
+        c.Couleur = couleur;
+        Mettre(ligne, colonne, c);
+    }
+    int Derniere() const { return m_derniere; }
+    // Rows start to fin (included) written through the table output; empty cells get "." except
+    // in the blank row.
+    void Ecrire(int ligneVide, size_t nombreColonnes) const
+    {
+        for (int l = 0; l <= m_derniere; ++l) {
+            for (size_t c = 0; c < nombreColonnes; ++c) {
+                ColonneTableauCourante = int16_t(c);
+                const auto it = m_cellules.find({l, int(c)});
+                if (it != m_cellules.end()) {
+                    ItaliqueCellule = it->second.italique && !it->second.cellule.Texte.isEmpty();
+                    GestionGrille::AjouterCellule(it->second.cellule);
+                } else if (l == ligneVide || TriTableau == -2) {
+                    GestionGrille::AjouterCellule(GestionGrille::FaireCellule(QString()));
+                } else {
+                    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleVide());
+                }
+            }
+            GestionGrille::FinLigneTableau();
+        }
+    }
+
+private:
+    std::map<std::pair<int, int>, CelluleGrille> m_cellules;
+    int m_derniere = -1;
+};
+
+int16_t Code(size_t colonne)
+{
+    return colonne < CodesColonnesTableau.size() ? CodesColonnesTableau[colonne] : int16_t(-1);
+}
+
+// Angles in the middle of a house: the Uranian systems, the systems whose angles fall mid-house,
+// and the systems 5, 14, 16, 17 and 18.
+bool AnglesMilieuMaison(int16_t slot)
+{
+    const int16_t d = SystemeMaisonsSlot[size_t(slot)];
+    return SphereLocale::EstMaisonsUraniennes(d) || SphereLocale::EstAngleMilieuMaison(d) || d == 5 || d == 14 ||
+           d == 16 || d == 17 || d == 18;
+}
+
+bool SansCuspesOrdinaires(int16_t d) { return d == 9 || d == -6 || d == -5 || d == -2 || d == -1; }
+
+QString NomMaison(int16_t maison)
+{
+    bool replier = false;
+    int16_t h = maison, flags = 0;
+    return GestionOptions::NomMaison(replier, h, flags).Texte;
+}
+
+// The label of the division of a longitude that option 52 asks for (empty when none).
+QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double longitude, int16_t slot)
+{
+    const int16_t reference = OptInt[53];
+    const double r = reference > 0 && reference <= 47 ? LongitudePoint[size_t(slot)][size_t(reference - 1)] : 0.0;
+    if (genre != 1 && genre != 6 && ligneMaison) longitude = SphereLocale::GetDebutMaison(false, index, slot);
+    const double v = longitude - r;
+    switch (genre) {
+    case 1:
+    case 6: {
+        if (ligneMaison || SansCuspesOrdinaires(SystemeMaisonsSlot[size_t(slot)]) ||
+            SystemeMaisonsSlot[size_t(slot)] == -3)
+            return {};
+        int16_t h = I8::MaisonDeLongitude(slot, true, 0, v);
+        if (OptInt[71] == 3) h = h % 12 + 1;
+        return NomMaison(h);
+    }
+    case 3:
+    case 4:
+    case 7: return QString::number(I8::MaisonLunaireEgale(v));
+    default: return {};
+    }
+}
+
+void EcrirePosition(Grille& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude, bool retro,
+                    bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index)
+{
+    const TypTexteCouleur t = MiseEnForme::FormatPositionPoint(slot, point, 0, 2, retro, ephemeride,
+                                                               longitude / FC::Degre, couleur);
+    TypCelluleTableau c;
+    c.prendre(t);
+    const qsizetype marque = c.Texte.indexOf(QStringLiteral("@&"));
+    if (marque >= 0 && Code(colonne + 1) == 73) {
+        TypCelluleTableau avant = c, apres = c;
+        avant.Texte = c.Texte.left(marque).trimmed();
+        avant.Symbole = false;
+        apres.Texte = c.Texte.mid(marque + 2).remove(QStringLiteral("@*"));
+        g.Mettre(ligne, int(colonne), avant);
+        g.Mettre(ligne, int(colonne + 1), apres);
+        ++colonne;
+    } else {
+        c.Texte.remove(QStringLiteral("@&"));
+        c.Texte.remove(QStringLiteral("@*"));
+        g.Mettre(ligne, int(colonne), c);
+    }
+    ++colonne;
+    if (SansPosition(longitude) || OptInt[52] == 0) return;
+    const int16_t k = Code(colonne);
+    if (k != 27 && k != 45 && k != 1) return;
+    const QString division = TexteDivision(OptInt[52], ligneMaison, ligneMaison ? index : point, longitude, slot);
+    if (!division.isEmpty()) g.Texte(ligne, int(colonne), division, couleur);
+}
+
+void TableauPositions()
+{
+    Garde<int16_t> slotCourant(SlotCourant), commandeCarte(CommandeCarte), option52(OptInt[52]);
+    if (GR::EstDessinCadran(TypeDessinCarte)) OptInt[52] = 0;
+    Grille g;
+    int ligne0 = 0;
+    if (OptInt[67] == 2) {
+        const size_t s = size_t(SlotCourant);
+        const double e = FC::NormaliserDeuxPi(LongitudePoint[s][1] - LongitudePoint[s][0]);
+        const int jour = int(std::floor(e / 6.28318530717959 * 29.53059)) + 1;
+        g.Texte(0, 0, Ressources::Texte(1646) + u' ' + QString::number(jour));
+        ligne0 = 1;
+    }
+    // The shown levels and the points listed in at least one of them.
+    std::vector<int16_t> niveaux;
+    for (int16_t i = 0; i <= 3; ++i)
+        if (CommandesNiveaux[size_t(i)] != kNiveauVide) niveaux.push_back(i);
+    const auto montre = [](int16_t niveau, int16_t p) {
+        CommandeCarte = CommandesNiveaux[size_t(niveau)];
+        return FC::PointSelectionne(false, SaisiesNiveaux[size_t(niveau)], p, 1);
+    };
+    const auto qualifie = [&](int16_t p, int16_t slot) {
+        if (p == 21 || p == 22) return false;
+        if (p != kMC && p != kAscendant) return true;
+        const int16_t d = SystemeMaisonsSlot[size_t(slot)];
+        return AnglesMilieuMaison(slot) || d == 9 || d == -1 || GR::EstDessinCadran(TypeDessinCarte);
+    };
+    size_t debut = 1;
+    int finPoints = ligne0, finCuspes = ligne0;
+    int ligneVide = -1;
+    bool premier = true;
+    struct Bloc {
+        size_t debut;
+        int16_t slot;
+        bool angleEcrit;
+    };
+    std::vector<Bloc> blocs;
+    for (const int16_t niveau : niveaux) {
+        if (debut == 0 || debut >= CodesColonnesTableau.size()) break;
+        const int16_t slot = SaisiesNiveaux[size_t(niveau)];
+        SlotCourant = slot;
+        int ligne = ligne0;
+        if (premier)
+            g.Mettre(ligne, 0, GestionGrille::FaireCelluleSoulignee(MiseEnForme::TitreColonnePlanetes(false), OptCouleur[246]));
+        g.Mettre(ligne, int(debut), GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, true, slot),
+                                                                        OptCouleur[246]));
+        const int16_t suivant = Code(debut + 1);
+        if (suivant == 73) g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
+        if (suivant == 45 || suivant == 27) {
+            bool disponible = false;
+            const QString t = TI::GetLibelleTypeMaisons(OptInt[52], 2, disponible);
+            if (!t.isEmpty() && disponible)
+                g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(t, OptCouleur[246]));
+        }
+        const size_t natale = Code(debut + 2) == 71 ? debut + 2 : 0;
+        if (slot > 0 && natale) g.Mettre(ligne, int(natale), GestionGrille::FaireCelluleSoulignee(Ressources::Texte(5040), OptCouleur[246]));
+        ++ligne;
+        bool angleEcrit = false;
+        for (int16_t p = 0; p <= 46; ++p) {
+            if (!FC::TestInterruption()) break;
+            if (!qualifie(p, slot)) continue;
+            const bool ici = montre(niveau, p);
+            bool liste = ici;
+            for (const int16_t autre : niveaux) liste = liste || montre(autre, p);
+            if (!liste) continue;
+            const TypTexteCouleur nom = GestionOptions::NomPointCouleur(0, p, -1);
+            if (premier) {
+                TypCelluleTableau c;
+                c.prendre(nom);
+                g.Mettre(ligne, 0, c);
+            }
+            if (ici) {
+                if (p == kMC || p == kAscendant) angleEcrit = true;
+                const size_t s = size_t(slot);
+                const float vitesse = VitessePoint[s][size_t(p)];
+                EcrirePosition(g, ligne, debut, slot, p, LongitudePoint[s][size_t(p)], vitesse < 0 && vitesse != kSansValeur,
+                               CANEW::EstPointEphemeride(p), nom.Couleur, false, -1);
+                if (slot > 0 && natale && !SansPosition(LongitudePoint[s][size_t(p)]))
+                    g.Texte(ligne, int(natale), NomMaison(I8::MaisonDeLongitude(0, true, 0, LongitudePoint[s][size_t(p)])),
+                            nom.Couleur);
+            }
+            ++ligne;
+        }
+        finPoints = std::max(finPoints, ligne - 1);
+        blocs.push_back({debut, slot, angleEcrit});
+        premier = false;
+        const int16_t prochain = GestionGrille::ChercherColonne(int16_t(debut + 1), 18);
+        debut = prochain < 0 ? 0 : size_t(prochain);
+    }
+    // The cusps, two rows below the longest points part, the row between left blank.
+    const int ligneCuspes = finPoints + 2;
+    bool cuspesEcrites = false;
+    int finAngles = ligneCuspes;
+    for (size_t b = 0; b < blocs.size(); ++b) {
+        const Bloc& bloc = blocs[b];
+        const int16_t slot = bloc.slot;
+        SlotCourant = slot;
+        if (GR::EstDessinCadran(TypeDessinCarte)) continue;
+        cuspesEcrites = true;
+        const int16_t d = SystemeMaisonsSlot[size_t(slot)];
+        int ligne = ligneCuspes;
+        if (b == 0) g.Mettre(ligne, 0, GestionGrille::FaireCellule(MiseEnForme::TitreColonnePlanetes(true)), true);
+        g.Mettre(ligne, int(bloc.debut), GestionGrille::FaireCellule(GestionOptions::NomSystemeMaisons(d, true)), true);
+        ++ligne;
+        if (!SansCuspesOrdinaires(d)) {
+            const int16_t n = d == 18 ? 8 : 12;
+            for (int16_t h = 1; h <= n; ++h, ++ligne) {
+                g.Texte(ligne, 0, NomMaison(h));
+                EcrirePosition(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][size_t(h - 1)], false, false, 0,
+                               true, int16_t(h - 1));
+            }
+        }
+        finCuspes = std::max(finCuspes, ligne);
+        finAngles = std::max(finAngles, ligne);
+    }
+    for (const Bloc& bloc : blocs) {
+        const int16_t slot = bloc.slot;
+        SlotCourant = slot;
+        if (GR::EstDessinCadran(TypeDessinCarte)) continue;
+        const int16_t d = SystemeMaisonsSlot[size_t(slot)];
+        if (bloc.angleEcrit || !(AnglesMilieuMaison(slot) || d == 9 || d == -1)) continue;
+        int ligne = finAngles;
+        if (d != -5) {
+            TypCelluleTableau c;
+            c.prendre(GestionOptions::NomPointCouleur(0, kAscendant, -1));
+            g.Mettre(ligne, 0, c);
+            EcrirePosition(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][12], false, false, c.Couleur, true, 0);
+            ++ligne;
+        }
+        if (d != -2) {
+            TypCelluleTableau c;
+            c.prendre(GestionOptions::NomPointCouleur(0, kMC, -1));
+            g.Mettre(ligne, 0, c);
+            EcrirePosition(g, ligne, bloc.debut, slot, -1, FC::NormaliserDeuxPi(CuspesSlot[size_t(slot)][13] + FC::Pi),
+                           false, false, c.Couleur, true, 9);
+        }
+    }
+    if (cuspesEcrites) ligneVide = ligneCuspes - 1;
+    g.Ecrire(ligneVide, CodesColonnesTableau.size());
+}
+
+void ProduirePositions()
+{
+    Garde<int16_t> courante(CommandeCourante);
+    CommandeCourante = 56;
+    CommandeTableau = 56;
+    if (ModeAffichage == 0) ModeAffichage = 1;
+    GenresTableaux::DefinirColonnesTableau(13);
+    GestionGrille::OuvrirTableau();
+    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
+    if (liste) TI::AfficherTitreCarte(CommandeTableau);
+    TableauPositions();
+    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
+    GestionGrille::TerminerTableau();
+}
+
+}  // namespace
+
+QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c)
+{
+    const size_t sr = size_t(slotLigne), sc = size_t(slotColonne);
+    const double lr = LongitudePoint[sr][size_t(r)], lc = LongitudePoint[sc][size_t(c)];
+    if ((slotLigne == slotColonne && r == c) || SansPosition(lr)) return QStringLiteral(".");
+    if (SansPosition(lc)) return {};
+    bool inverse = false;
+    double v = 0;
+    switch (commande) {
+    case 29: {
+        const double d = FC::DistanceAngulaire(lr, LatitudePoint[sr][size_t(r)], lc, LatitudePoint[sc][size_t(c)]);
+        bool sansEffet = false;
+        inverse = std::fabs(d - Replier(lr - lc, sansEffet)) > FC::Degre;
+        v = r < c ? FC::DeuxPi - d : d;
+        break;
+    }
+    case 31: {
+        const float mr = PositionMondainePoint[sr][size_t(r)], mc = PositionMondainePoint[sc][size_t(c)];
+        if (mr == kSansPositionMondaine || mc == kSansPositionMondaine) return QStringLiteral("*");
+        v = Replier(double(mr) - double(mc), inverse);
+        break;
+    }
+    case 92: {
+        const double m = FC::NormaliserDeuxPi(FC::MilieuAngles(-1, lr, lc, FC::DeuxPi));
+        v = r < c ? m + FC::Pi : m;
+        break;
+    }
+    case 495: v = FC::NormaliserDeuxPi(LongitudePoint[sr][kAscendant]) + lr - lc; break;
+    case 623: {
+        const double dr = Declinaison(slotLigne, r), dc = Declinaison(slotColonne, c);
+        v = std::fabs(dr - dc);
+        inverse = (dr < 0) != (dc < 0);
+        break;
+    }
+    default: v = Replier(lr - lc, inverse); break;
+    }
+    return MiseEnForme::FormatAngle(v / FC::Degre, 11) + (inverse ? QStringLiteral("-") : QString());
+}
+
+void Installer()
+{
+    ProducteursTableaux::Enregistrer(56, [] { ProduirePositions(); });
+    for (const int16_t c : {int16_t(29), int16_t(31), int16_t(47), int16_t(92), int16_t(495), int16_t(623)})
+        ProducteursTableaux::Enregistrer(c, [c] { TableauDistances(c); });
+}
+
+}  // namespace ProducteursListes

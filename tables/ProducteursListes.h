@@ -1,0 +1,28 @@
+#pragma once
+// The chart tables of the point lists in the table output, registered with the table producers
+// (ProducteursTableaux) under their commands, so that the command layer and the developer's tool
+// TableauCommande reach them the same way:
+// - the positions table of the chart levels (56): the shown points and the house cusps of every
+//   filled level side by side, one block of columns a level (table kind 13), with the division
+//   column that option 52 asks for;
+// - the distances tables of two charts (table kind 10): the points of the first slot of
+//   SlotsAspects (rows) crossed with the planets of the second (columns), the cell value chosen by
+//   the command: 29 the spherical distance, 31 in domitude, 47 in longitude, 92 the midpoint,
+//   495 the part Asc + row - column, 623 in declination.
+//
+// Installer is called once at start-up by Programme::InstallerServicesFenetres, after the table
+// windows' own installer.
+
+#include <QString>
+#include <cstdint>
+
+namespace ProducteursListes {
+
+void Installer();
+
+// The cell text of the distances tables for a row point and a column point of two slots under
+// a command ("." the same point of one chart or a row point without position, empty a column point
+// without position).
+QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t ligne, int16_t slotColonne, int16_t colonne);
+
+}  // namespace ProducteursListes

@@ -1,0 +1,178 @@
+// The chart tables of the point lists on the user's road: a natal chart, then the positions table
+// (56) and the distances table (29) through the dispatcher in table windows; the Part of Fortune of a
+// day chart and of a night chart from the program's parts file, through the configurable points.
+//
+// Reference values from references_parts.mjs (astronomy-engine 2.1.19; 15 March 1965, Paris):
+//   chart  Sun       Moon      Asc       Fortune   Spirit    Moon lat  Sun-Moon distance
+//   day    354.7567  149.1388  127.6970  282.0791  333.3149  4.7487    153.9750
+//   night  354.2588  141.8660  259.1639  111.5567  46.7712   4.5080    147.3289
+
+#include "ProgrammeEssai.h"
+#include "astro/PointsConfigurables.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "shell/Dispatch.h"
+#include "shell/FichiersReglages.h"
+#include "tables/ModeleGrille.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QMenuBar>
+
+namespace {
+
+const GrilleTableau* GrilleCourante()
+{
+    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    return f ? &f->Modele().grille() : nullptr;
+}
+
+QString Vider(const GrilleTableau& g)
+{
+    QString r;
+    for (size_t l = 0; l < g.lignes.size(); ++l) {
+        for (size_t c = 0; c < 6; ++c) r += g.texte(l, c) + u'|';
+        r += u'\n';
+    }
+    return r;
+}
+
+// The first row from `depuis` whose column 0 reads `texte`; -1 when none.
+int Ligne(const GrilleTableau& g, const QString& texte, int depuis = 0)
+{
+    for (int l = depuis; l < int(g.lignes.size()); ++l)
+        if (g.texte(size_t(l), 0) == texte) return l;
+    return -1;
+}
+
+// 15 March 1965, 14:30 in Paris (UT+1), a day chart; 02:30, a night chart.
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+const QString kNuit =
+    QStringLiteral("Raroza*Jean,1965031502.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+class TableauxListes : public ProgrammeEssai {
+protected:
+    // The chart line is the chart of the next start (the current-charts file), then it is shown.
+    void Demarrer(const QString& ligne, const std::function<void(FrmPelwick&)>& pendant)
+    {
+        Executer(
+            [&](FrmPelwick& fenetre) {
+                QTimer repondeur;
+                QObject::connect(&repondeur, &QTimer::timeout, [] {
+                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+                        d->accept();
+                });
+                repondeur.start(20);
+                CommandeCourante = 78;
+                GroupeMenu = 0;
+                QString libelle;
+                AS::DispatcherCommande(libelle);
+                QApplication::processEvents();
+                ASSERT_EQ(CommandeFenetre, 78);
+                pendant(fenetre);
+            },
+            [&] {
+                A2::LireEcrireFichiers(false);
+                Fichiers[43] = QStringLiteral("accueil");
+                A2::LireEcrireFichiers(true);
+                QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(ligne.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
+            });
+    }
+    // The tables have no item of the menu bar: the command panels and the command list send
+    // them to the dispatcher.
+    static void Declencher(FrmPelwick&, int16_t commande)
+    {
+        CommandeCourante = commande;
+        GroupeMenu = 0;
+        QString libelle;
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(TableauxListes, ThePositionsTableOfANatalChartHasARowAPointWithItsPlace)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const auto longitudes = LongitudePoint;
+        Declencher(fenetre, 56);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        // Sun 354.7567 = 24 Pisces 45' 24", in the ninth house (Placidus, as the traditional report
+        // of this chart finds it); Moon 149.1388 = 29 Leo 08' 20", in the second.
+        const int soleil = Ligne(*g, QStringLiteral("Sol"));
+        const int lune = Ligne(*g, QStringLiteral("Lun"));
+        ASSERT_EQ(soleil, 1);
+        ASSERT_EQ(lune, 2);
+        EXPECT_EQ(g->texte(0, 1), QString::fromUtf8("Thème Natal"));
+        EXPECT_EQ(g->texte(1, 1), QString::fromUtf8("24° 45' 24\" Poissons"));
+        EXPECT_EQ(g->texte(1, 2), QStringLiteral("Maison IX"));
+        EXPECT_EQ(g->texte(2, 1), QString::fromUtf8("29° 08' 20\" Lion"));
+        EXPECT_EQ(g->texte(2, 2), QStringLiteral("Maison II"));
+        // The cusps below the points, after a blank row: house 1 at the Ascendant 127.6970 = 7 Leo 42'.
+        const int maisons = Ligne(*g, QStringLiteral("Maison I"), lune);
+        ASSERT_GT(maisons, lune + 2);
+        EXPECT_EQ(g->texte(size_t(maisons), 1), QString::fromUtf8("07° 42'  Lion"));
+        EXPECT_EQ(g->texte(size_t(maisons - 1), 1), QStringLiteral("Placidus"));
+        EXPECT_EQ(g->texte(size_t(maisons - 2), 0), QString());
+        EXPECT_EQ(g->texte(size_t(maisons - 2), 1), QString());
+        // The chart as it was.
+        EXPECT_EQ(LongitudePoint, longitudes);
+    });
+}
+
+TEST_F(TableauxListes, TheDistancesTableOfTheChartCrossesItsPointsWithThePlanets)
+{
+    Demarrer(kNuit, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 29);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        EXPECT_EQ(g->texte(0, 1), QStringLiteral("Sol"));
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("Lun"));
+        const int soleil = Ligne(*g, QStringLiteral("Sol"), 1);
+        const int lune = Ligne(*g, QStringLiteral("Lun"), 1);
+        ASSERT_GT(soleil, 0);
+        ASSERT_GT(lune, 0);
+        // The diagonal; the Sun-Moon distance 147.3289 = 147 degrees 20' below it, its complement
+        // to a turn above it (212 degrees 40'). The longitudes are 147.6 degrees apart: no mark.
+        EXPECT_EQ(g->texte(size_t(soleil), 1), QStringLiteral("."));
+        EXPECT_EQ(g->texte(size_t(lune), 1), QString::fromUtf8("147°20"));
+        EXPECT_EQ(g->texte(size_t(soleil), 2), QString::fromUtf8("212°40"));
+    });
+}
+
+TEST_F(TableauxListes, ThePartOfFortuneOfADayAndOfANightChartFromTheProgramsPartsFile)
+{
+    struct Cas {
+        QString ligne;
+        double fortune;
+    } cas[] = {{kJour, 282.0791}, {kNuit, 111.5567}};
+    for (const Cas& c : cas) {
+        Demarrer(c.ligne, [&](FrmPelwick&) {
+            // Point 24 made the part of line 1 of the parts file, as the points dialog does.
+            PointSupplementaire& r = TablePointsSupplementaires[0];
+            const PointSupplementaire memo = r;
+            r.Type = -1;
+            r.Code = 1;
+            GardeSlotCourant garde(0);
+            ASTHEME::CalculerPointsSupplementaires(0);
+            EXPECT_NEAR(LongitudePoint[0][24] / FC::Degre, c.fortune, 0.05);
+            EXPECT_EQ(NomsPoints[13 + 24], QStringLiteral("Part de Fortune"));
+            r = memo;
+        });
+    }
+}
