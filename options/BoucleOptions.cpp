@@ -64,6 +64,12 @@ QString NomDialogue(int16_t n) {
 
 namespace GestionOptions {
 
+int16_t SortieRechercheOptions(int16_t commande)
+{
+    const int16_t p = OptInt[91];
+    return commande == 405 ? int16_t(4) : (p == 1 || p == 2 || p == 4 || p == 6) ? p : int16_t(0);
+}
+
 QString CheminInstantane() { return DossierTemp + QStringLiteral("Options.tmp"); }
 QString CheminEtatApercu() { return DossierTemp + QStringLiteral("Appliquer.Tmp"); }
 
@@ -119,9 +125,7 @@ void AfficherOptions(int16_t n, const QString& legende) {
                     // Without the options dialog of the date searches, a search runs on the
                     // settings as they are, as that dialog accepted unchanged would let it: the
                     // presentation of its results is the saved one (405 is always a month table).
-                    const int16_t p = OptInt[91];
-                    SortieRecherche = CommandePrecedente == 405 ? int16_t(4)
-                                      : (p == 1 || p == 2 || p == 4 || p == 6) ? p : int16_t(0);
+                    SortieRecherche = SortieRechercheOptions(CommandePrecedente);
                     DialogueAnnule = false;
                     CommandeOptions = 254;
                 } else {

@@ -47,6 +47,11 @@ void ApercuOptions();
 void AnnulerOptions();
 void TerminerApercu();
 
+// The output form of a date search (SortieRecherche) that the date-search options give when their
+// dialog closes with OK, or when a search runs without that dialog: the saved presentation
+// OptInt(91); the transits calendar 405 is always the table of months (4).
+int16_t SortieRechercheOptions(int16_t commande);
+
 // The snapshot files of the loop in DossierTemp.
 QString CheminInstantane();        // "Options.tmp"
 QString CheminEtatApercu();        // "Appliquer.Tmp"

@@ -8,6 +8,7 @@
 #include "core/LigneCommande.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -518,6 +519,9 @@ void Modele::EnregistrerOptions()
     }
     if (presentationVisible) OptInt[91] = presentation;
     if (profectionsDiurnesOffertes) OptInt[221] = profectionsDiurnes ? 1 : 0;
+    // The results of the search that follows are shown as the presentation says, whatever the
+    // search before left (the transits calendar leaves the table of months).
+    SortieRecherche = GestionOptions::SortieRechercheOptions(commandePrecedente);
 }
 
 void Modele::ChoisirTousPoints(int16_t panneau, bool coche)

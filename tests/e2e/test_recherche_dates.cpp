@@ -200,9 +200,9 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             ASSERT_NE(action, nullptr) << c.commande;
             ASSERT_TRUE(action->isEnabled()) << c.commande;
             JourJulienSlot[1] = 8765.5;
-            // The list presentation: the calendar command run before leaves the table of months,
-            // which the date-search dialog does not choose again yet.
-            SortieRecherche = 0;
+            // The transits calendar run before leaves the table of months: the date-search dialog's
+            // OK gives back the saved presentation, the list.
+            SortieRecherche = 4;
             const int16_t centre = RegleCentreSlot[2];
             const int avant = FenetresTableau::NombreOuvertes();
             Veilleur veilleur(OkReglagesRecherche());
