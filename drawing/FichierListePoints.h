@@ -6,6 +6,8 @@
 // the septenary list to find the one nearest the mouse. The record count of a file is its length
 // divided by 64; a trailing part shorter than a record is ignored, a missing file holds nothing.
 
+#include "techniques/ListePointsCarte.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -15,29 +17,18 @@
 
 namespace FichierListePoints {
 
-inline constexpr qsizetype kTailleRecord = 64;
+// The records are those of the point lists (techniques/ListePointsCarte.h): 64 bytes each.
+inline constexpr qsizetype kTailleRecord = GestionListe::kTailleRecordListe;
+using PointListe = GestionListe::PointListe;
 
-struct PointListe {
-    QString Nom;                 // 30 characters, blank-padded on disk; trimmed by the readers
-    int16_t Symbole = 0;         // -1 when Nom is a glyph of the astrological font
-    std::array<uint8_t, 4> Codes{};
-    int16_t TypePoint = 0;
-    int32_t Couleur = 0;
-    float Valeur1 = 0, Valeur2 = 0, Valeur3 = 0, Valeur4 = 0;
-    int16_t Slot = 0;
-    int16_t CommandeNiveauA = 0, CommandeNiveauB = 0;
-};
-
-// One record from its 64 bytes (a shorter buffer gives zeros for the missing fields).
-PointListe Decoder(const QByteArray& octets);
-QByteArray Encoder(const PointListe& p);
+// One record from its 64 bytes (a shorter buffer gives zeros for the missing fields), and back.
+inline PointListe Decoder(const QByteArray& octets) { return GestionListe::DecoderRecord(octets); }
+inline QByteArray Encoder(const PointListe& p) { return GestionListe::EncoderRecord(p); }
 // The name up to its first NUL, without its trailing blanks.
 QString NomLisible(const PointListe& p);
 
-// Path of a list file in the temporary folder: the trace list "QorTrace", the window's list
-// "ListeCarte" + two-digit window (kind 1), the septenary list "Sept" ("SeptZ" in the enlarged
-// view, kind 2), the tables' list "QorListe" (any other kind); all end in ".tmp".
-QString NomFichierListe(bool trace, int16_t genre, int16_t fenetre, bool agrandi);
+// Path of a list file in the temporary folder (see GestionListe::NomFichierListe).
+using GestionListe::NomFichierListe;
 
 // Whole records in a file (0 when it is missing).
 int32_t NombreRecords(const QString& chemin);

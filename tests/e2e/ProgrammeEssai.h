@@ -4,9 +4,13 @@
 // programs there (nothing outside is started by accident). The beeps of refused commands and the
 // modal windows are recorded on their way: Veilleur cancels each modal window once it is up and
 // notes its class, title and message (or answers the ones a test names, as a user would).
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "shell/Demarrage.h"
+#include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
 #include "app/InstallationProgramme.h"
 #include "MaisonEssai.h"
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -102,6 +107,38 @@ protected:
             fenetre.close();
         }
         Ressources::ChargerLangue(false);
+    }
+
+    // For `avant` of Executer: the chart line is the chart of the next start (the current-charts
+    // file, with the start choice "accueil").
+    static void ThemeDuDemarrage(const QString& ligne)
+    {
+        A2::LireEcrireFichiers(false);
+        Fichiers[43] = QStringLiteral("accueil");
+        A2::LireEcrireFichiers(true);
+        QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ligne.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
+    }
+    // A command sent to the dispatcher as the menus and panels send it.
+    static void Commande(int16_t commande)
+    {
+        CommandeCourante = commande;
+        GroupeMenu = 0;
+        QString libelle;
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+    }
+    // The natal chart of the start shown, its parameters accepted as they stand.
+    static void MontrerThemeNatal()
+    {
+        QTimer ok;
+        QObject::connect(&ok, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+                d->accept();
+        });
+        ok.start(20);
+        Commande(78);
     }
 
     QTemporaryDir m_maison;

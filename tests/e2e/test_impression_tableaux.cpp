@@ -56,22 +56,7 @@ protected:
                 ASSERT_EQ(CommandeFenetre, 78);
                 pendant(fenetre);
             },
-            [&] {
-                A2::LireEcrireFichiers(false);
-                Fichiers[43] = QStringLiteral("accueil");
-                A2::LireEcrireFichiers(true);
-                QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(kJour.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
-            });
-    }
-    static void Commande(int16_t commande)
-    {
-        CommandeCourante = commande;
-        GroupeMenu = 0;
-        QString libelle;
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
+            [&] { ThemeDuDemarrage(kJour); });
     }
     static FrmDonne* TableCourante()
     {

@@ -50,19 +50,7 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartAfterTheirDialog)
 {
     Executer(
         [&](FrmPelwick& fenetre) {
-            {
-                QTimer ok;
-                QObject::connect(&ok, &QTimer::timeout, [] {
-                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
-                        d->accept();
-                });
-                ok.start(20);
-                CommandeCourante = 78;
-                GroupeMenu = 0;
-                QString libelle;
-                AS::DispatcherCommande(libelle);
-                QApplication::processEvents();
-            }
+            MontrerThemeNatal();
             ASSERT_EQ(CommandeFenetre, 78);
             QAction* periodes = nullptr;
             for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
@@ -131,14 +119,7 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartAfterTheirDialog)
             EXPECT_EQ(LongitudePoint, longitudes);
             EXPECT_EQ(CommandeFenetre, 78);
         },
-        [&] {
-            A2::LireEcrireFichiers(false);
-            Fichiers[43] = QStringLiteral("accueil");
-            A2::LireEcrireFichiers(true);
-            QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(kNaissance.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
-        });
+        [&] { ThemeDuDemarrage(kNaissance); });
 }
 
 // The program's start-up gives the lower layers the Indian rules: the harmonic and divisional

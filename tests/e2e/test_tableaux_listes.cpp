@@ -72,22 +72,11 @@ protected:
                         d->accept();
                 });
                 repondeur.start(20);
-                CommandeCourante = 78;
-                GroupeMenu = 0;
-                QString libelle;
-                AS::DispatcherCommande(libelle);
-                QApplication::processEvents();
+                Commande(78);
                 ASSERT_EQ(CommandeFenetre, 78);
                 pendant(fenetre);
             },
-            [&] {
-                A2::LireEcrireFichiers(false);
-                Fichiers[43] = QStringLiteral("accueil");
-                A2::LireEcrireFichiers(true);
-                QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(ligne.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
-            });
+            [&] { ThemeDuDemarrage(ligne); });
     }
     // The tables have no item of the menu bar: the command panels and the command list send
     // them to the dispatcher.

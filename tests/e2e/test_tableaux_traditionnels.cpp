@@ -60,34 +60,13 @@ protected:
                 });
                 repondeur.start(20);
                 m_repondeur = &repondeur;
-                CommandeCourante = 78;
-                GroupeMenu = 0;
-                QString libelle;
-                AS::DispatcherCommande(libelle);
-                QApplication::processEvents();
+                Commande(78);
                 ASSERT_EQ(CommandeFenetre, 78);
                 pendant(fenetre);
             },
-            [&] {
-                A2::LireEcrireFichiers(false);
-                Fichiers[43] = QStringLiteral("accueil");
-                A2::LireEcrireFichiers(true);
-                QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(ligne.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
-            });
+            [&] { ThemeDuDemarrage(ligne); });
         m_repondeur = nullptr;
     }
-    // Sends a command to the dispatcher as the command panels do.
-    static void Commande(int16_t commande)
-    {
-        CommandeCourante = commande;
-        GroupeMenu = 0;
-        QString libelle;
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
-    }
-
     // Accepts the chart's own dialogs while the chart is opened; stopped by a test that answers a
     // dialog itself.
     QTimer* m_repondeur = nullptr;

@@ -47,19 +47,7 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
     Executer(
         [&](FrmPelwick& fenetre) {
             // The natal chart first, its parameters as they stand.
-            {
-                QTimer ok;
-                QObject::connect(&ok, &QTimer::timeout, [] {
-                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
-                        d->accept();
-                });
-                ok.start(20);
-                CommandeCourante = 78;
-                GroupeMenu = 0;
-                QString libelle;
-                AS::DispatcherCommande(libelle);
-                QApplication::processEvents();
-            }
+            MontrerThemeNatal();
             ASSERT_EQ(CommandeFenetre, 78);
             const double naissance = JourJulienSlot[0];
             const float longitude = LongitudeLieuSlot[0], latitude = LatitudeLieuSlot[0];
@@ -167,14 +155,7 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
                           QStringLiteral("2E21 - 48N52  Paris"))
                     << slot;
         },
-        [&] {
-            A2::LireEcrireFichiers(false);
-            Fichiers[43] = QStringLiteral("accueil");
-            A2::LireEcrireFichiers(true);
-            QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(kNaissance.toLocal8Bit() + "@@\r\n@@\r\n@@\r\n@@\r\n");
-        });
+        [&] { ThemeDuDemarrage(kNaissance); });
     }
 }
 
