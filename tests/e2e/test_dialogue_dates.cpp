@@ -5,6 +5,7 @@
 // keeps the dialog open at its box with the message.
 #include "ProgrammeEssai.h"
 #include "ReponsesModales.h"
+#include "SaisiesDialogues.h"
 #include "core/Commandes.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
@@ -29,29 +30,6 @@
 #include <QTest>
 
 namespace {
-
-void Taper(QLineEdit* boite, const QString& texte)
-{
-    ASSERT_NE(boite, nullptr);
-    boite->setFocus();
-    boite->selectAll();
-    QTest::keyClicks(boite, texte);
-}
-
-void Lancer(int16_t commande, const QString& libelle)
-{
-    CommandeCourante = commande;
-    QString l = libelle;
-    AS::DispatcherCommande(l);
-}
-
-QByteArray OptionsEnMemoire(const QString& chemin)
-{
-    EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
-    QFile f(chemin);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 class DialogueDatesProgramme : public ProgrammeEssai {};
 

@@ -4,6 +4,7 @@
 // cycle of two planets of command 181. Expected texts: the French string table as shipped.
 #include "ProgrammeEssai.h"
 #include "ReponsesModales.h"
+#include "SaisiesDialogues.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
@@ -34,29 +35,6 @@
 #include <QTest>
 
 namespace {
-
-void Taper(QLineEdit* boite, const QString& texte)
-{
-    ASSERT_NE(boite, nullptr);
-    boite->setFocus();
-    boite->selectAll();
-    QTest::keyClicks(boite, texte);
-}
-
-void Lancer(int16_t commande, const QString& libelle)
-{
-    CommandeCourante = commande;
-    QString l = libelle;
-    AS::DispatcherCommande(l);
-}
-
-QByteArray OptionsEnMemoire(const QString& chemin)
-{
-    EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
-    QFile f(chemin);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 QStringList Legendes(const std::vector<QCheckBox*>& boites)
 {
