@@ -82,8 +82,11 @@ function(velmor_test name)
   target_compile_definitions(${name} PRIVATE
     VELMOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/"
     VELMOR_DATA_DIR="${VELMOR_DATA_DIR}/")
+  # The list is read when ctest starts; on a loaded machine the first start of a large test
+  # program can take longer than the 5 s default.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
