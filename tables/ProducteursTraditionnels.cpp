@@ -12,6 +12,7 @@
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/Periodes.h"
 #include "techniques/PeriodesIndiennes.h"
+#include "techniques/Significateurs.h"
 #include "techniques/TableIndienne.h"
 
 namespace ProducteursTraditionnels {
@@ -55,6 +56,8 @@ void Installer()
     });
     // The Indian chart table of the natal chart.
     ProducteursTableaux::Enregistrer(90, [] { Rapport(90, [] { HI::TableauIndien(); }); });
+    // The nakshatra significators of the chart of the current level.
+    ProducteursTableaux::Enregistrer(314, [] { Rapport(314, [] { HI::TableauSignificateurs(); }); });
     // The ashtakavarga of the natal chart, computed in its own zodiac; the chart state comes back
     // whole afterwards.
     ProducteursTableaux::Enregistrer(429, [] {

@@ -2,6 +2,7 @@
 // friendship of the planets and the benefic marks.
 
 #include "common/LangueChargee.h"
+#include "techniques/Significateurs.h"
 #include "techniques/TableIndienne.h"
 
 #include <gtest/gtest.h>
@@ -94,4 +95,24 @@ TEST(TableIndienne, BeneficMarks)
         char16_t marque;
     } cas[] = {{90, u'-'}, {97.6, u'+'}, {180, u'+'}, {207.1, u'+'}, {207.3, u'-'}, {-180, u'+'}, {460, u'+'}};
     for (const Cas& c : cas) EXPECT_EQ(HI::MarqueBienfaisant(kLune, c.elongation), QChar(c.marque)) << c.elongation;
+}
+
+// The significators' lords: the nakshatras from 0 Aries are ruled by Ketu, Venus, the Sun, the
+// Moon, Mars, Rahu, Jupiter, Saturn and Mercury, then again (Brihat Parashara Hora Shastra, the
+// Vimshottari lords); the signs by Mars, Venus, Mercury, the Moon, the Sun, Mercury, Venus, Mars,
+// Jupiter, Saturn, Saturn and Jupiter, any sign number reduced first.
+TEST(TableIndienne, NakshatraLordsAndSignRulersOfTheSignificators)
+{
+    const int16_t seigneurs[9] = {8, 3, 0, 1, 4, 7, 5, 6, 2};
+    for (int n = 0; n < 27; ++n) {
+        EXPECT_EQ(HI::SeigneurNakshatraSignificateur(n * 360.0 / 27 + 0.01), seigneurs[n % 9]) << n;
+        EXPECT_EQ(HI::SeigneurNakshatraSignificateur((n + 1) * 360.0 / 27 - 0.01), seigneurs[n % 9]) << n;
+    }
+    EXPECT_EQ(HI::SeigneurNakshatraSignificateur(359.99), 2);   // Revati: Mercury, chart point 2
+    const int16_t maitres[12] = {4, 3, 2, 1, 0, 2, 3, 4, 5, 6, 6, 5};
+    for (int16_t s = 0; s < 12; ++s) {
+        EXPECT_EQ(HI::MaitreSigneIndien(s), maitres[s]) << s;
+        EXPECT_EQ(HI::MaitreSigneIndien(int16_t(s + 12)), maitres[s]) << s;
+        EXPECT_EQ(HI::MaitreSigneIndien(int16_t(s - 12)), maitres[s]) << s;
+    }
 }
