@@ -39,6 +39,14 @@ const GrilleTableau* GrilleCourante()
 
 class PeriodesIndiennes : public ProgrammeEssai {};
 
+// The item of the menu bar that sends a command; null when none.
+QAction* ActionMenu(FrmPelwick& fenetre, int commande)
+{
+    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
 // The Moon of the chart, 149.13882 degrees in the tropical zodiac (astronomy-engine 2.1.19,
 // EclipticGeoMoon at 1965-03-15 13:30 UT), stands 18.541 % into Purva Phalguni (146 deg 40' to
 // 160 deg), the Sun's nakshatra: 4.8875 years of the Sun's 6 remain at birth. Worked by hand with
@@ -53,9 +61,7 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartAfterTheirDialog)
         [&](FrmPelwick& fenetre) {
             MontrerThemeNatal();
             ASSERT_EQ(CommandeFenetre, 78);
-            QAction* periodes = nullptr;
-            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-                if (a->data().toInt() == 122 && !a->isSeparator()) periodes = a;
+            QAction* periodes = ActionMenu(fenetre, 122);
             ASSERT_NE(periodes, nullptr);
             ASSERT_TRUE(periodes->isEnabled());
             OptInt[24] = 7;   // not 1: years of 365 days
@@ -139,9 +145,7 @@ TEST_F(PeriodesIndiennes, TheAshtakavargaOfTheChartInTheSiderealZodiacOfLahiri)
             ASSERT_EQ(CommandeFenetre, 78);
             // The Sun of 354.757 tropical degrees, 331.38 in Lahiri's zodiac.
             ASSERT_NEAR(LongitudePoint[0][0] / FC::Degre, 354.757 - 23.3756, 0.05);
-            QAction* ashtakavarga = nullptr;
-            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-                if (a->data().toInt() == 429 && !a->isSeparator()) ashtakavarga = a;
+            QAction* ashtakavarga = ActionMenu(fenetre, 429);
             ASSERT_NE(ashtakavarga, nullptr);
             ASSERT_TRUE(ashtakavarga->isEnabled());
             const auto longitudes = LongitudePoint;
@@ -192,9 +196,7 @@ TEST_F(PeriodesIndiennes, TheIndianTableOfTheChartInTheSiderealZodiacOfLahiri)
             OptInt[6] = 4;
             MontrerThemeNatal();
             ASSERT_EQ(CommandeFenetre, 78);
-            QAction* inde = nullptr;
-            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-                if (a->data().toInt() == 90 && !a->isSeparator()) inde = a;
+            QAction* inde = ActionMenu(fenetre, 90);
             ASSERT_NE(inde, nullptr);
             ASSERT_TRUE(inde->isEnabled());
             const auto longitudes = LongitudePoint;
