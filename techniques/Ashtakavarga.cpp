@@ -135,8 +135,10 @@ Ashtakavarga CalculerAshtakavarga(const ReglesAshtakavarga& regles, const std::a
 {
     Ashtakavarga a;
     for (size_t w = 0; w < 7; ++w) {
-        for (size_t j = 0; j < 8; ++j)
+        for (size_t j = 0; j < 8; ++j) {
+            if (signes[j] < 0) continue;   // a reference without a place gives nothing
             for (int16_t v : regles.maisons[w][j]) ++a.points[w][size_t(((signes[j] + v - 1) % 12 + 12) % 12)];
+        }
         for (size_t s = 0; s < 12; ++s) a.totaux[s] = int16_t(a.totaux[s] + a.points[w][s]);
     }
     return a;

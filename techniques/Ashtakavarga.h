@@ -41,12 +41,14 @@ struct Ashtakavarga {
     std::array<int16_t, 12> totaux{};
 };
 // The points of the seven planets from the signs (0..11) of the references: the seven planets in
-// the Indian order, then the Ascendant.
+// the Indian order, then the Ascendant; a reference of sign -1 (the Ascendant of a chart without a
+// birth time) gives no points.
 Ashtakavarga CalculerAshtakavarga(const ReglesAshtakavarga& regles, const std::array<int16_t, 8>& signes);
 
 // The table of command 429 for the chart of slot 0 (computed in its own zodiac): a heading row of
 // the signs, a row per planet, its own sign in brackets, and the totals. A missing or damaged
-// Ashta.dat gives a message and no rows.
+// Ashta.dat gives a message and no rows; a chart without a birth time counts no points from its
+// Ascendant.
 void TableauAshtakavarga(const std::function<void()>& titre);
 
 }  // namespace HI

@@ -39,8 +39,11 @@ void TableauAshtakavarga(const std::function<void()>& titre)
     std::array<int16_t, 8> signes{};
     for (int16_t j = 0; j < 8; ++j) {
         const int16_t point = OrdrePlanetesIndiennes(j < 7 ? j : int16_t(9));
-        signes[size_t(j)] = I8::SigneDeRadians(LongitudePoint[0][size_t(point)]);
+        const double l = LongitudePoint[0][size_t(point)];
+        signes[size_t(j)] = l < kSansValeur ? I8::SigneDeRadians(l) : int16_t(-1);
     }
+    // Without a birth time the Ascendant is unknown.
+    if (SansHeureSlot[0] == 1) signes[7] = -1;
     const Ashtakavarga a = CalculerAshtakavarga(*lecture.regles, signes);
 
     GestionGrille::InitColonnesTableau(13, 1, 0);

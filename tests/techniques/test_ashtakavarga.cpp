@@ -96,6 +96,11 @@ TEST(Ashtakavarga, GroupsCountFromTheirReferenceAndWrapPastPisces)
     EXPECT_EQ(a.points[6][1], 1);
     EXPECT_EQ(a.totaux[11], 7);
     EXPECT_EQ(a.totaux[1], 1);
+    // An Ascendant without a place (a chart without a birth time) gives nothing.
+    const HI::Ashtakavarga sansAscendant = HI::CalculerAshtakavarga(*l.regles, {11, 0, 0, 0, 0, 0, 0, -1});
+    EXPECT_EQ(sansAscendant.points[6][1], 0);
+    EXPECT_EQ(sansAscendant.totaux[1], 0);
+    EXPECT_EQ(sansAscendant.totaux[11], 7);
 }
 
 // A damaged file is refused whole, with the line where the reading stopped and its reason.
