@@ -278,12 +278,17 @@ void AvancerDateTheme(int16_t lu, float& pas)
         J[2] += pas * kMoisSynodique / 30;
         IndexRevolution = static_cast<int16_t>(IndexRevolution + pas);
         break;
-    case 376:
+    case 376: {
+        // A step of the conception chart lets the first positions choose the Ascendant's side;
+        // the user's own rule comes back afterwards.
         J[2] += pas * kMoisSynodique;
+        const int16_t regleAscendant = OptInt[60];
         OptInt[60] = 2;
         Interne::CalculerConception();
         CalculerThemeCommande(CommandeCarte, 0);
+        OptInt[60] = regleAscendant;
         break;
+    }
     case 407: case 419:
         J[2] += pas;
         if (CodeDemarrage != 347) J[3] = J[2];

@@ -1,14 +1,19 @@
 #include "tables/ProducteursTraditionnels.h"
 
+#include "astro/CalculTheme.h"
+#include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "tables/ProducteursTableaux.h"
+#include "techniques/Ashtakavarga.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/DignitesAlmuten.h"
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/Periodes.h"
 #include "techniques/PeriodesIndiennes.h"
+#include "techniques/Significateurs.h"
+#include "techniques/TableIndienne.h"
 
 namespace ProducteursTraditionnels {
 
@@ -47,6 +52,25 @@ void Installer()
     ProducteursTableaux::Enregistrer(122, [] {
         Rapport(122, [] { HI::TableauDasas([] { TI::AfficherTitreCarte(122); }); });
         // The output mode of a chart window follows, as after the traditional reports.
+        ModeAffichage = 0;
+    });
+    // The Indian chart table of the natal chart.
+    ProducteursTableaux::Enregistrer(90, [] { Rapport(90, [] { HI::TableauIndien(); }); });
+    // The nakshatra significators of the chart of the current level.
+    ProducteursTableaux::Enregistrer(314, [] { Rapport(314, [] { HI::TableauSignificateurs(); }); });
+    // The ashtakavarga of the natal chart, computed in its own zodiac; the chart state comes back
+    // whole afterwards.
+    ProducteursTableaux::Enregistrer(429, [] {
+        Rapport(429, [] {
+            struct Remise {
+                Ancien::InstantaneTheme etat = Ancien::InstantaneTheme::Prendre();
+                ~Remise() { etat.Remettre(); }
+            } remise;
+            CommandeCarte = 429;
+            SlotCourant = 0;
+            if (JourJulienSlot[0] != kSansDate) ASTHEME::CalculerThemeCommande(429, 0);
+            HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); });
+        });
         ModeAffichage = 0;
     });
 }

@@ -125,11 +125,35 @@ void TableFirdaria()
     }
 }
 
-void TableChronocrates()
+// One row per tested luminary: its name, its house and "Actif" or "Inactif"; then, when neither
+// leads, the first planet after the Ascendant and "Se lève".
+void EcrireTrace(const TraceChronocrates& trace, int16_t ligne)
+{
+    const auto cellule = [](const QString& texte) { AjouterCellule(GestionGrille::FaireCellule(texte)); };
+    for (const TraceChronocrates::Lieu& l : trace.luminaires) {
+        LigneTableau = ligne++;
+        ColonneTableau = 0;
+        AjouterCellule(CellulePoint(l.point));
+        bool replier = false;
+        int16_t maison = l.maison, flags = 0;
+        cellule(GestionOptions::NomMaison(replier, maison, flags).Texte);
+        cellule(Ressources::Texte(l.actif ? 8305 : 8306));
+    }
+    if (trace.leve >= 0) {
+        LigneTableau = ligne;
+        ColonneTableau = 0;
+        AjouterCellule(CellulePoint(trace.leve));
+        cellule(Ressources::Texte(8307));
+    }
+}
+
+void TableChronocrates(int16_t commande)
 {
     TitrePeriode(QString());
     const bool diurne = I8::EstThemeDiurne(0);
-    const auto c = Chronocrates(OrdreChronocrates(diurne), OptInt[280] == 1, JourJulienSlot[0], CodeDemarrage == 416);
+    TraceChronocrates trace;
+    const auto c = Chronocrates(OrdreChronocrates(diurne, &trace), OptInt[280] == 1, JourJulienSlot[0],
+                                CodeDemarrage == 416);
     // Two blocks: periods 0..6, then 7..10, each with its rulers' header row and seven rows.
     int16_t ligne = 0;
     for (size_t debut : {size_t(0), size_t(7)}) {
@@ -144,6 +168,8 @@ void TableChronocrates()
         }
         ligne = int16_t(ligne + 8);
     }
+    // The test of the leading planet, below the periods, for the program's checking modes.
+    if (commande == 635 && (CodeDemarrage == 340 || CodeDemarrage == 416)) EcrireTrace(trace, ligne);
 }
 
 }  // namespace
@@ -234,25 +260,26 @@ std::vector<std::vector<Periode>> Chronocrates(const std::array<int16_t, 7>& ord
     return c;
 }
 
+int16_t MaisonDuLieu(int16_t point)
+{
+    if (point < 0 || point >= kNombrePoints) return 0;
+    const double l = LongitudePoint[0][size_t(point)];
+    if (OptInt[282] == 1) return I8::MaisonDeLongitude(0, true, 0, l);
+    const int16_t signe = I8::SigneDeLongitude(l), asc = I8::SigneDeLongitude(LongitudePoint[0][20]);
+    return int16_t(((signe - asc) % 12 + 12) % 12 + 1);
+}
+
 bool EstLieuInactif(int16_t point)
 {
     if (point < 0 || point >= kNombrePoints) return true;
-    const double l = LongitudePoint[0][size_t(point)];
-    int16_t maison = 0;
-    if (OptInt[282] == 1) {
-        maison = I8::MaisonDeLongitude(0, true, 0, l);
-    } else {
-        const int16_t signe = I8::SigneDeLongitude(l), asc = I8::SigneDeLongitude(LongitudePoint[0][20]);
-        maison = int16_t(((signe - asc) % 12 + 12) % 12 + 1);
-    }
-    switch (maison) {
+    switch (MaisonDuLieu(point)) {
     case 2: case 3: case 6: case 8: case 12: return true;
     case 9: return OptInt[286] != 1;
     default: return false;
     }
 }
 
-std::array<int16_t, 7> OrdreChronocrates(bool diurne)
+std::array<int16_t, 7> OrdreChronocrates(bool diurne, TraceChronocrates* trace)
 {
     if (OptInt[280] != 2) return diurne ? kChronocratesJour : kChronocratesNuit;
     // Valens: the planets in zodiacal order from the Ascendant, led by the luminary of the sect when
@@ -264,9 +291,16 @@ std::array<int16_t, 7> OrdreChronocrates(bool diurne)
                < FC::NormaliserDeuxPi(LongitudeTropicalePoint[0][size_t(b)] - asc);
     });
     const int16_t secte = diurne ? 0 : 1, autre = diurne ? 1 : 0;
+    // A luminary in an active place leads; the test of each luminary is traced as it is made.
+    const auto actif = [trace](int16_t point) {
+        const bool a = !EstLieuInactif(point);
+        if (trace) trace->luminaires.push_back({point, MaisonDuLieu(point), a});
+        return a;
+    };
     int16_t tete = tri[0];
-    if (!EstLieuInactif(secte)) tete = secte;
-    else if (!EstLieuInactif(autre)) tete = autre;
+    if (actif(secte)) tete = secte;
+    else if (actif(autre)) tete = autre;
+    else if (trace) trace->leve = tete;
     const size_t d = size_t(std::find(tri.begin(), tri.end(), tete) - tri.begin());
     std::array<int16_t, 7> r{};
     for (size_t i = 0; i < 7; ++i) r[i] = tri[(d + i) % 7];
@@ -325,7 +359,7 @@ void TableauPeriodes(int16_t commande)
     // The chronocrators of the menu are those of Junctin.
     if (commande == 574) OptInt[280] = 0;
     if (commande == 304 || commande == 83) TableSeptPeriodes();
-    else if (commande == 574 || commande == 635) TableChronocrates();
+    else if (commande == 574 || commande == 635) TableChronocrates(commande);
     else TableFirdaria();
 }
 

@@ -52,8 +52,23 @@ std::vector<std::vector<Periode>> Firdaria(bool diurne, double naissance);
 // The chronocrators from a birth: 11 periods of 7 sub-periods, the order of the rulers given.
 std::vector<std::vector<Periode>> Chronocrates(const std::array<int16_t, 7>& ordre, bool maternus, double naissance,
                                                bool moisDe30Jours);
-// The order of the chronocrators of the current chart (slot 0) by the method of option 280.
-std::array<int16_t, 7> OrdreChronocrates(bool diurne);
+// How Valens' leading planet was found: each luminary tested with its house and whether its place
+// is active, then, when neither leads, the first planet risen after the Ascendant.
+struct TraceChronocrates {
+    struct Lieu {
+        int16_t point = 0;
+        int16_t maison = 0;
+        bool actif = false;
+    };
+    std::vector<Lieu> luminaires;
+    int16_t leve = -1;   // the first planet of the zodiacal order when it leads, else -1
+};
+// The order of the chronocrators of the current chart (slot 0) by the method of option 280; under
+// Valens, `trace` (when given) receives the test of the leading planet.
+std::array<int16_t, 7> OrdreChronocrates(bool diurne, TraceChronocrates* trace = nullptr);
+// The house (1..12) of a point's place: the chart's house under option 282, else the whole sign
+// counted from the Ascendant's.
+int16_t MaisonDuLieu(int16_t point);
 // True when the place of a point is inactive (houses 2, 3, 6, 8, 12, and 9 unless option 286 is 1).
 bool EstLieuInactif(int16_t point);
 

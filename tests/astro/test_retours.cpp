@@ -8,6 +8,7 @@
 #include "test_positions_fixture.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace test_positions;
 
@@ -315,4 +316,27 @@ TEST_F(Retours, TrueSunProgressionOnTheBirthday)
     // The day before the birthday counts from the year before.
     JourJulienSlot[1] -= 2;
     EXPECT_NEAR(ASTHEME::CalculerDateProgresseeSoleilVrai(), naissance + 29 + 365 * 3.9425 / 1440, 0.01);
+}
+
+// A step of the conception chart moves the conception guess a lunation and lets the first
+// positions choose the Ascendant's side (rule 2) for that step only: the user's own rule of the
+// conception Ascendant is back in the options afterwards, whatever it was.
+TEST_F(Retours, ConceptionStepGivesBackTheAscendantRule)
+{
+    std::vector<int16_t> reglesVues;
+    ASTHEME::ServicesDerives services;
+    services.CalculerConception = [&reglesVues] { reglesVues.push_back(OptInt[60]); };
+    ASTHEME::InstallerServicesDerives(services);
+    CommandeCarte = 376;
+    CommandeCourante = 376;
+    NombreNiveauxFenetre = 1;
+    for (int16_t regle : {int16_t(0), int16_t(1)}) {
+        OptInt[60] = regle;
+        JourJulienSlot[2] = 1000;
+        float pas = 1;
+        ASTHEME::AvancerDateTheme(0, pas);
+        EXPECT_NEAR(JourJulienSlot[2] - 1000, 29.53059, 1e-9);
+        EXPECT_EQ(OptInt[60], regle);
+    }
+    EXPECT_EQ(reglesVues, (std::vector<int16_t>{2, 2}));
 }

@@ -7,6 +7,7 @@
 #include "drawing/GeometrieRoue.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/Dossiers.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -38,6 +39,14 @@ const GrilleTableau* GrilleCourante()
 
 class PeriodesIndiennes : public ProgrammeEssai {};
 
+// The item of the menu bar that sends a command; null when none.
+QAction* ActionMenu(FrmPelwick& fenetre, int commande)
+{
+    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
 // The Moon of the chart, 149.13882 degrees in the tropical zodiac (astronomy-engine 2.1.19,
 // EclipticGeoMoon at 1965-03-15 13:30 UT), stands 18.541 % into Purva Phalguni (146 deg 40' to
 // 160 deg), the Sun's nakshatra: 4.8875 years of the Sun's 6 remain at birth. Worked by hand with
@@ -52,9 +61,7 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartAfterTheirDialog)
         [&](FrmPelwick& fenetre) {
             MontrerThemeNatal();
             ASSERT_EQ(CommandeFenetre, 78);
-            QAction* periodes = nullptr;
-            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-                if (a->data().toInt() == 122 && !a->isSeparator()) periodes = a;
+            QAction* periodes = ActionMenu(fenetre, 122);
             ASSERT_NE(periodes, nullptr);
             ASSERT_TRUE(periodes->isEnabled());
             OptInt[24] = 7;   // not 1: years of 365 days
@@ -117,6 +124,133 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartAfterTheirDialog)
             EXPECT_EQ(g->texte(10, 1), QString::fromUtf8("Vénus : 03.Fév.2064"));
             // The chart as it was.
             EXPECT_EQ(LongitudePoint, longitudes);
+            EXPECT_EQ(CommandeFenetre, 78);
+        },
+        [&] { ThemeDuDemarrage(kNaissance); });
+}
+
+// The ashtakavarga (command 429, "Ashtakavargas" from the menu bar) of the chart in the sidereal
+// zodiac of Lahiri: the points each planet gives to each sign from the eight references, its own
+// sign in brackets, and the totals of the signs, 337 in all. Reference values from
+// tests/techniques/data/references_ashtakavarga.mjs (astronomy-engine 2.1.19, Lahiri's ayanamsa
+// 23.3756 degrees, the rules of Brihat Parashara Hora Shastra typed apart from the shipped file):
+// Sun, Mercury in Pisces, Moon, Mars in Leo, Jupiter in Aries, Venus, Saturn in Aquarius, the
+// Ascendant in Cancer, each a degree or more from a sign's edge.
+TEST_F(PeriodesIndiennes, TheAshtakavargaOfTheChartInTheSiderealZodiacOfLahiri)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            OptInt[6] = 4;   // Sidereal, Lahiri's ayanamsa
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            // The Sun of 354.757 tropical degrees, 331.38 in Lahiri's zodiac.
+            ASSERT_NEAR(LongitudePoint[0][0] / FC::Degre, 354.757 - 23.3756, 0.05);
+            QAction* ashtakavarga = ActionMenu(fenetre, 429);
+            ASSERT_NE(ashtakavarga, nullptr);
+            ASSERT_TRUE(ashtakavarga->isEnabled());
+            const auto longitudes = LongitudePoint;
+            ashtakavarga->trigger();
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->lignes.size(), 9u);
+            EXPECT_EQ(g->texte(0, 1), QString::fromUtf8("Bél"));
+            EXPECT_EQ(g->texte(0, 12), QStringLiteral("Poi"));
+            const char* lignes[9] = {
+                nullptr,
+                "Soleil 3 5 4 2 5 5 4 4 5 4 4 [3]",
+                "Lune 5 6 5 3 [3] 4 6 2 6 5 2 2",
+                "Mars 1 5 2 4 [4] 5 2 2 4 5 3 2",
+                "Mercure 3 6 3 3 5 5 3 6 4 3 7 [6]",
+                "Jupiter [6] 4 7 5 3 3 4 6 5 5 3 5",
+                "Vénus 4 4 4 4 4 4 6 6 5 4 [4] 3",
+                "Saturne 3 2 4 4 2 3 5 1 6 5 [2] 2",
+                "Total 25 32 29 25 26 29 30 27 35 31 25 23",
+            };
+            for (size_t l = 1; l < 9; ++l) {
+                QStringList cellules;
+                for (size_t c = 0; c < 13; ++c) cellules << g->texte(l, c);
+                EXPECT_EQ(cellules.join(u' '), QString::fromUtf8(lignes[l])) << l;
+            }
+            // The chart as it was.
+            EXPECT_EQ(LongitudePoint, longitudes);
+            EXPECT_EQ(OptInt[6], 4);
+            EXPECT_EQ(CommandeFenetre, 78);
+        },
+        [&] { ThemeDuDemarrage(kNaissance); });
+}
+
+// The Indian chart table (command 90, "Astrologie de l'Inde" from the menu bar) of the chart in
+// Lahiri's zodiac: a row per point, the Ascendant first, with its sign in the divisional charts and
+// its nakshatra with the nakshatra's lord. Worked by hand from the positions of
+// tests/techniques/data/references_ashtakavarga.mjs (astronomy-engine 2.1.19, Lahiri 23.3756
+// degrees) with the navamsa rule of Brihat Parashara Hora Shastra ch. 6 (the ninths of fire signs
+// from Aries, of water signs from Cancer) and the nakshatras of 13 deg 20' with their Vimshottari
+// lords: the Ascendant 104.32 (Cancer 14.3, Pushya, Saturn; navamsa Scorpio), the Sun 331.38
+// (Pisces 1.4, Purva Bhadrapada, Jupiter; navamsa Cancer), the Moon 125.76 (Leo 5.8, Magha, Ketu;
+// navamsa Taurus). The chart, the options and the divisional factor are as they were afterwards.
+TEST_F(PeriodesIndiennes, TheIndianTableOfTheChartInTheSiderealZodiacOfLahiri)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            OptInt[6] = 4;
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            QAction* inde = ActionMenu(fenetre, 90);
+            ASSERT_NE(inde, nullptr);
+            ASSERT_TRUE(inde->isEnabled());
+            const auto longitudes = LongitudePoint;
+            const auto options = OptInt;
+            FacteurDivisionnel = 7.5f;
+            inde->trigger();
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            QString vidage;
+            for (size_t l = 0; l < g->lignes.size(); ++l) {
+                for (size_t c = 0; c < 24; ++c) vidage += g->texte(l, c) + u'|';
+                vidage += u'\n';
+            }
+            SCOPED_TRACE(vidage.toStdString());
+            // The heading of the planets: the divisions, then the nakshatra columns; the signs are
+            // abbreviated.
+            const int entete = 7;
+            EXPECT_EQ(g->texte(entete, 2), QStringLiteral("/1"));
+            EXPECT_EQ(g->texte(entete, 10), QStringLiteral("/9"));
+            EXPECT_EQ(g->texte(entete, 21), QStringLiteral("/60"));
+            EXPECT_EQ(g->texte(entete, 22), QStringLiteral("Nak"));
+            EXPECT_EQ(g->texte(entete, 23), QStringLiteral("Nakshatras"));
+            struct Cas {
+                const char* signe;
+                const char* navamsa;
+                const char* maitre;
+                const char* nakshatra;
+            } cas[] = {{"Can", "Sco", "Saturne", "Pushya"},
+                       {"Poi", "Can", "Jupiter", "Purva Bhadrapada"},
+                       {"Lio", "Tau", "Noeud Sud", "Magha"}};
+            for (size_t k = 0; k < 3; ++k) {
+                const size_t l = size_t(entete + 1) + k;
+                EXPECT_EQ(g->texte(l, 2), QString::fromUtf8(cas[k].signe)) << k;
+                EXPECT_EQ(g->texte(l, 10), QString::fromUtf8(cas[k].navamsa)) << k;
+                EXPECT_EQ(g->texte(l, 22), QString::fromUtf8(cas[k].maitre)) << k;
+                EXPECT_EQ(g->texte(l, 23), QString::fromUtf8(cas[k].nakshatra)) << k;
+            }
+            EXPECT_EQ(g->texte(entete + 2, 0), QStringLiteral("Soleil"));
+            // The friendship block below the points: the Sun's row, malefic, its own column empty
+            // and a relation letter for each other planet.
+            int amis = -1;
+            for (int l = entete; l < int(g->lignes.size()); ++l)
+                if (g->texte(size_t(l), 1) == QStringLiteral("Amis/Ennemis")) amis = l;
+            ASSERT_GT(amis, entete + 10);
+            EXPECT_EQ(g->texte(size_t(amis + 1), 1), QStringLiteral("Soleil"));
+            EXPECT_EQ(g->texte(size_t(amis + 1), 0), QStringLiteral("-"));
+            EXPECT_EQ(g->texte(size_t(amis + 1), 2), QString());
+            for (size_t c = 3; c <= 8; ++c) EXPECT_TRUE(QStringLiteral("EenaA").contains(g->texte(size_t(amis + 1), c))) << c;
+            // The chart, the options and the divisional factor as they were.
+            EXPECT_EQ(LongitudePoint, longitudes);
+            EXPECT_EQ(OptInt, options);
+            EXPECT_EQ(FacteurDivisionnel, 7.5f);
+            FacteurDivisionnel = 0;
             EXPECT_EQ(CommandeFenetre, 78);
         },
         [&] { ThemeDuDemarrage(kNaissance); });

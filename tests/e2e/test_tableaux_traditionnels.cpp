@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QMenuBar>
+#include <vector>
 
 namespace {
 
@@ -228,15 +230,25 @@ TEST_F(TableauxTraditionnels, TheFullReportFromTheMenuHoldsEveryBlockBelowThePre
 // are the Moon (29 Leo), Mars, Saturn, Venus, the Sun, Mercury and Jupiter; the Sun stands in the
 // ninth house (cusp 18.6 Pisces), so it leads when the ninth house is an active place; else the
 // Moon, in the second house, is inactive too and the first planet after the Ascendant leads.
+// Under the checking start codes 340 and 416 the test of the leading planet is written below the
+// periods: each luminary tested with its house and "Actif" or "Inactif", then the risen planet.
 TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
 {
     struct Cas {
         bool neuvieme;
+        int32_t codeDemarrage;
         const char* maitres[7];
-    } cas[] = {{true, {"Soleil", "Mercure", "Jupiter", "Lune", "Mars", "Saturne", "Vénus"}},
-               {false, {"Lune", "Mars", "Saturne", "Vénus", "Soleil", "Mercure", "Jupiter"}}};
+        std::vector<std::vector<const char*>> trace;
+    } cas[] = {{true, 0, {"Soleil", "Mercure", "Jupiter", "Lune", "Mars", "Saturne", "Vénus"}, {}},
+               {true, 416, {"Soleil", "Mercure", "Jupiter", "Lune", "Mars", "Saturne", "Vénus"},
+                {{"Soleil", "Maison IX", "Actif"}}},
+               {false, 340, {"Lune", "Mars", "Saturne", "Vénus", "Soleil", "Mercure", "Jupiter"},
+                {{"Soleil", "Maison IX", "Inactif"}, {"Lune", "Maison II", "Inactif"}, {"Lune", "Se lève"}}}};
     for (const Cas& c : cas) {
+        SCOPED_TRACE(c.codeDemarrage);
+        const Restaurer<int32_t> code(CodeDemarrage);
         Demarrer(kJour, [&](FrmPelwick&) {
+            CodeDemarrage = c.codeDemarrage;
             ASSERT_NE(m_repondeur, nullptr);
             m_repondeur->stop();
             OptInt[280] = 0;
@@ -280,6 +292,11 @@ TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
             // Each general period opens with its own ruler, at birth for the first.
             EXPECT_TRUE(g->texte(1, 1).startsWith(QString::fromUtf8(c.maitres[0]) + QStringLiteral(" : 15.Mar.1965")))
                 << qPrintable(g->texte(1, 1));
+            // Two blocks of eight rows, then the trace rows, if any.
+            ASSERT_EQ(g->lignes.size(), 16 + c.trace.size());
+            for (size_t l = 0; l < c.trace.size(); ++l)
+                for (size_t k = 0; k < c.trace[l].size(); ++k)
+                    EXPECT_EQ(g->texte(16 + l, k), QString::fromUtf8(c.trace[l][k])) << l << ' ' << k;
         });
     }
 }

@@ -15,13 +15,18 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmPostMenu.h"
+#include "tables/ModeleGrille.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -29,6 +34,20 @@
 namespace {
 
 constexpr double kDegre = 3.14159265358979323846 / 180.0;
+
+// The longitude (degrees) of a positions cell such as 24° 45' 24" Poissons; -1 when unread.
+double DegresDeCellule(const QString& cellule)
+{
+    static const char* const kSignes[12] = {"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
+                                            "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau", "Poissons"};
+    const QStringList champs = cellule.simplified().split(u' ');
+    if (champs.size() != 4) return -1;
+    for (int s = 0; s < 12; ++s)
+        if (champs[3] == QString::fromUtf8(kSignes[s]))
+            return 30.0 * s + champs[0].chopped(1).toDouble() + champs[1].chopped(1).toDouble() / 60.0
+                   + champs[2].chopped(1).toDouble() / 3600.0;
+    return -1;
+}
 
 // 15 March 1965, 14:30 in Paris (UT+1).
 const QString kNaissance =
@@ -154,6 +173,41 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
                 EXPECT_EQ(TI::GetLigneDateHeureLieu(QString(), false, slot, -1, false, 1, false, true, true),
                           QStringLiteral("2E21 - 48N52  Paris"))
                     << slot;
+
+            // The positions table of the conception chart (command 56, from the command panels):
+            // its Sun row gives the Sun of the conception moment, the same independent value.
+            CommandeCourante = 56;
+            GroupeMenu = 0;
+            QString libelle;
+            AS::DispatcherCommande(libelle);
+            QApplication::processEvents();
+            FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(table, nullptr);
+            const GrilleTableau& grille = table->Modele().grille();
+            QString vidage;
+            for (size_t l = 0; l < grille.lignes.size(); ++l) {
+                for (size_t c = 0; c < 6; ++c) vidage += grille.texte(l, c) + u'|';
+                vidage += u'\n';
+            }
+            SCOPED_TRACE(vidage.toStdString());
+            ASSERT_GE(grille.lignes.size(), 2u);
+            // A column of positions per chart shown: the conception chart's, and the natal
+            // chart's when both are superimposed.
+            EXPECT_EQ(grille.texte(1, 0), QStringLiteral("Sol"));
+            std::vector<int16_t> themes;
+            for (size_t c = 1; c < 6; ++c) {
+                const QString titre = grille.texte(0, c);
+                if (titre == QString::fromUtf8("Trutine d'Hermès")) {
+                    themes.push_back(2);
+                    EXPECT_NEAR(DegresDeCellule(grille.texte(1, c)), soleil, 0.02) << qPrintable(grille.texte(1, c));
+                } else if (titre == QString::fromUtf8("Thème Natal")) {
+                    themes.push_back(0);
+                    EXPECT_NEAR(DegresDeCellule(grille.texte(1, c)), 354.757, 0.02) << qPrintable(grille.texte(1, c));
+                }
+            }
+            std::sort(themes.begin(), themes.end());
+            EXPECT_EQ(themes, cas.anneaux);
+            EXPECT_EQ(CommandeFenetre, 376);
         },
         [&] { ThemeDuDemarrage(kNaissance); });
     }
