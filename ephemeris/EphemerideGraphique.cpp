@@ -22,20 +22,19 @@ constexpr int32_t kGrisFonce = 0x808080, kGrisClair = 0xC0C0C0;
 double DemiEchelle(const ParametresGraphique&) { return 35; }
 double Etendue(const ParametresGraphique& p) { return DemiEchelle(p) * 2 * kPi / 180; }
 
-// Colours of the curves by point, red in the low byte.
-int32_t CouleurPoint(int16_t point)
-{
-    static const int32_t kCouleurs[] = {0x0080FF, 0x808080, 0x008000, 0x800080, 0x0000FF,
-                                        0xFF8000, 0x404040, 0xC0C000, 0xFF0000, 0x000080};
-    return kCouleurs[static_cast<size_t>(std::clamp<int>(point, 0, 9))];
-}
-
 void Ligne(SurfaceDessin& s, double x1, double y1, double x2, double y2, int32_t couleur)
 {
     s.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), couleur);
 }
 
 }  // namespace
+
+int32_t CouleurCourbe(int16_t point)
+{
+    static const int32_t kCouleurs[] = {0x0080FF, 0x808080, 0x008000, 0x800080, 0x0000FF,
+                                        0xFF8000, 0x404040, 0xC0C000, 0xFF0000, 0x000080};
+    return kCouleurs[static_cast<size_t>(std::clamp<int>(point, 0, 9))];
+}
 
 double FractionEchelle(const ParametresGraphique& p, double v, bool* tirets)
 {
@@ -106,6 +105,14 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
     t.droite = x2 - margeX;
     t.haut = y1 + hauteurEtiquettes + margeY;
     t.bas = y2 - margeY;
+    t.x1 = x1;
+    t.y1 = y1;
+    t.x2 = x2;
+    t.y2 = y2;
+    t.largeurEtiquettes = largeurEtiquettes;
+    t.hauteurEtiquettes = hauteurEtiquettes;
+    t.margeX = margeX;
+    t.margeY = margeY;
     s.Line(static_cast<float>(t.gauche), static_cast<float>(t.haut), static_cast<float>(t.droite),
            static_cast<float>(t.bas), kGrisFonce, GenreLigne::Boite);
 
@@ -229,10 +236,11 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             QPolygon coins;
             for (const QPointF& q : morceau) coins << s.VersPixels(q).toPoint();
             PlumeDessin plume;
-            plume.Couleur = CouleurPoint(c.point);
+            plume.Couleur = CouleurCourbe(c.point);
             plume.Largeur = 1;
             s.PolyligneDispositif(coins, plume);
         }
+    DessinerEtiquettesBords(s, g);
     return g;
 }
 

@@ -7,8 +7,9 @@
 // with the points where each piece leaves and re-enters the plot.
 //
 // The positions come from a function of the caller (the chart computation of slot 2 in the
-// program, see PositionsSlot2); nothing here reads or writes the options. The labels of the
-// curves' ends at the plot edges are not drawn here.
+// program, see PositionsSlot2); nothing here reads or writes the options. Every piece of a curve
+// is labelled with its point's glyph just outside the plot, at the edge where the piece starts or
+// ends, with a short leader line; the labels of one edge are spread so that they do not overlap.
 
 #include <QPointF>
 #include <QString>
@@ -35,6 +36,9 @@ struct ParametresGraphique {
 struct Trace {
     double gauche = 0, haut = 0, droite = 0, bas = 0;   // plot edges PL, PT, PR, PB
     double largeur = 0, hauteur = 0;                    // LargeurTrace, HauteurTrace
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;              // the whole drawing
+    double largeurEtiquettes = 0, hauteurEtiquettes = 0;  // the value axis' label band
+    double margeX = 0, margeY = 0;                      // margins around the plot, where edge labels go
 };
 
 struct Courbe {
@@ -43,8 +47,30 @@ struct Courbe {
     std::vector<double> dates;                    // the day number of every sample, in order
 };
 
+// A label at an edge of the plot: group 0 left, 1 right, 2 top, 3 bottom.
+struct EtiquetteBord {
+    int groupe = 0;
+    double position = 0;         // along the edge where the piece meets it (y left/right, x top/bottom)
+    double placee = 0;           // after spreading
+    int16_t point = 0;
+    int16_t second = -1;         // the second point of a pair, -1 for a single point
+    QPointF texte;               // centre of the label's text
+    QPointF debutTrait, finTrait;  // its leader line
+};
+
+// The edge of the plot an end of a piece meets: the nearest edge within `seuil`; in a corner the
+// nearer one, vertical distances divided by `rapport` (surface units across per unit down, seen
+// at equal length). -1 when no edge is near.
+int GroupeBord(const Trace& t, QPointF point, double seuil, double rapport);
+
+// Spreads positions sorted in ascending order so that no two are closer than `ecart`: a run of
+// labels closer than that is centred on the mean of its positions, `ecart` apart, and a run that
+// then comes within `ecart` of the label before it takes that label in and is centred again.
+std::vector<double> RepartirPositions(const std::vector<double>& positions, double ecart);
+
 struct Graphique {
     Trace trace;
+    std::vector<EtiquetteBord> etiquettes;
     double pasJours = 1;         // days between two samples
     std::vector<Courbe> courbes;
     int graduations = 0;         // graduations drawn on the value axis
@@ -61,6 +87,12 @@ double PositionDepuisFraction(const ParametresGraphique& p, const Trace& t, doub
 // comes back (dates horizontal: through the top or the bottom edge; vertical: left or right).
 void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF precedent, QPointF nouveau,
                        QPointF& sortie, QPointF& entree);
+
+// Colour of a point's curve and labels, red in the low byte.
+int32_t CouleurCourbe(int16_t point);
+// Labels both ends of every piece of the curves of `g` (drawn on `s`), spreads them edge by edge and
+// draws them with their leader lines.
+void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g);
 
 // Draws the whole graph on the surface (its current scale) and returns what was drawn.
 Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur);

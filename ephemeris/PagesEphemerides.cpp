@@ -7,6 +7,7 @@
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/FormatsPage.h"
+#include "ephemeris/OutilsPage.h"
 #include "ephemeris/PositionsJour.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/TableMaisons.h"
@@ -20,28 +21,13 @@ namespace {
 
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDeg = 3.14159265358979323846 / 180;
-const QString kTexte = QStringLiteral("Arial Narrow");
-const QString kSymboles = QStringLiteral("VelmorA");
-
-void Police(SurfaceDessin& s, const QString& nom, double taille, bool gras = false, bool italique = false)
-{
-    s.Font().Name = nom;
-    s.Font().Size = static_cast<float>(taille);
-    s.Font().Bold = gras;
-    s.Font().Italic = italique;
-}
-
-void Ecrire(SurfaceDessin& s, double x, double y, const QString& t)
-{
-    s.SetCurrentX(static_cast<float>(x));
-    s.SetCurrentY(static_cast<float>(y));
-    s.Print(t);
-}
-
-void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t)
-{
-    Ecrire(s, a + ((b - a) - s.TextWidth(t)) / 2, y, t);
-}
+const QString& kTexte = EpObjAff::kPoliceTexte;
+const QString& kSymboles = EpObjAff::kPoliceSymboles;
+using EpObjAff::Centrer;
+using EpObjAff::CommencerPage;
+using EpObjAff::Ecrire;
+using EpObjAff::Police;
+using EpObjAff::TaillePour;
 
 // A text whose characters after a "^" are glyphs of the symbol font, the others in the text font.
 void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, double taille)
@@ -67,25 +53,6 @@ void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, 
     }
     vider();
     Police(s, kTexte, taille);
-}
-
-// The page in page units, white, black pen and text.
-void CommencerPage(SurfaceDessin& s)
-{
-    s.SetBackColor(0xFFFFFF);
-    s.Cls();
-    s.Scale(0, 0, 165, 250);
-    s.SetForeColor(0);
-    s.SetFontTransparent(true);
-    s.SetFillStyle(StyleRemplissage::Transparent);
-    s.SetDrawWidth(1);
-}
-
-// Font size that gives a line of `hauteur` page units on this surface.
-double TaillePour(const SurfaceDessin& s, double hauteur)
-{
-    const double pixels = hauteur * std::fabs(s.PixelsParUniteY());
-    return std::max(2.0, pixels * 72.0 / std::max(1.0, s.ResolutionY()) * 0.8);
 }
 
 }  // namespace
@@ -124,8 +91,7 @@ void DessinerPageMois(SurfaceDessin& s)
     s.Line(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(xCorps + 17 * largeurCorps),
            static_cast<float>(y));
     y += 0.5;
-    std::array<int, 18> signes;
-    signes.fill(-1);
+    OublierLignes();
     for (int j = 1; j <= jours; ++j) {
         const auto& p = PositionsJour[static_cast<size_t>(j)];
         Police(s, kTexte, corps);
@@ -141,16 +107,21 @@ void DessinerPageMois(SurfaceDessin& s)
             const double v = p[static_cast<size_t>(ligne)][slot];
             const double x = xCorps + (ligne - 1) * largeurCorps;
             if (v == kSansPositionEph) continue;
-            const auto f = EpObjAff::FormaterLongitudeSigne(v);
-            if (f.signe != signes[static_cast<size_t>(ligne)]) {
+            // The sign glyph before the degrees and minutes, the motion glyph after them.
+            const auto c = CelluleLongitudeJour(DebutMoisEph[slot] + j - 1, FinMoisEph[slot], j, ligne, true);
+            if (!c.signe.isEmpty()) {
                 Police(s, kSymboles, corps);
-                Ecrire(s, x, y, QChar(65 + f.signe));
-                signes[static_cast<size_t>(ligne)] = f.signe;
+                Ecrire(s, x, y, c.signe);
                 Police(s, kTexte, corps);
             }
-            QString cellule = f.degres + u' ' + f.minutes;
-            if (ligne > 2 && MarquesJour[static_cast<size_t>(j)][static_cast<size_t>(ligne)][slot]) cellule += u'R';
+            const QString cellule = c.degres + u' ' + c.minutes;
             Ecrire(s, x + 1.8, y, cellule);
+            if (!c.mouvement.isEmpty()) {
+                const double largeur = s.TextWidth(cellule);
+                Police(s, kSymboles, corps * 0.8);
+                Ecrire(s, x + 1.8 + largeur, y, c.mouvement);
+                Police(s, kTexte, corps);
+            }
         }
         y += haut;
     }
@@ -218,6 +189,30 @@ void PreparerAspectarian(int annee)
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier)
 {
     int pages = 0;
+    if (ChoixPageEph != 0) {
+        // Two tables a sheet: the two months and their gap centred on the sheet, the month titles
+        // alternating between the right and the left side from one sheet to the next.
+        constexpr double hauteur = 103, ecart = 10;
+        const double haut = std::nearbyint((250 - (2 * hauteur + ecart)) / 2);
+        bool pageDroite = true;
+        for (int mois = premier; mois <= dernier; mois += 2) {
+            if (pages > 0) surface.NouvellePage();
+            CommencerPage(surface);
+            const bool deux = mois < dernier;
+            DemiPageEph = 0;
+            CalculerMoisDe(annee, mois);
+            DessinerTableau(surface, haut, hauteur, pageDroite, !deux);
+            if (deux) {
+                DemiPageEph = 1;
+                CalculerMoisDe(annee, mois + 1);
+                DessinerTableau(surface, haut + hauteur + ecart, hauteur, pageDroite, true);
+                DemiPageEph = 0;
+            }
+            pageDroite = !pageDroite;
+            ++pages;
+        }
+        return pages;
+    }
     PreparerAspectarian(annee);
     for (int mois = premier; mois <= dernier; ++mois) {
         if (pages > 0) surface.NouvellePage();

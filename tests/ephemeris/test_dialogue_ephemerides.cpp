@@ -4,13 +4,18 @@
 
 #include "EnvironnementEphemerides.h"
 #include "astro/FichiersEphemerides.h"
+#include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "ephemeris/forms/EpPageEph.h"
+#include "options/OptionsVoisins.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -118,6 +123,83 @@ TEST_F(DialogueEphemerides, TablesOfHousesAt48Degrees51AndKochRefusedAt70)
     d.ChxSys[3]->click();   // Regiomontanus accepts 70°
     EXPECT_TRUE(d.Cad66->isVisibleTo(&d));
     EXPECT_TRUE(d.GenererEcran());
+}
+
+// The hint line follows the focus: the delta T, zodiac, house-system and polar-MC buttons fill it,
+// leaving them or taking a page-content button clears it; typing a latitude names the system's
+// limit, typing a year the astronomical numbering of the years.
+TEST_F(DialogueEphemerides, TheHintLineFollowsTheFocus)
+{
+    auto focus = [](QWidget* w, bool entree) {
+        QFocusEvent e(entree ? QEvent::FocusIn : QEvent::FocusOut);
+        QApplication::sendEvent(w, &e);
+    };
+    EpGenererEph d(549);
+    EXPECT_TRUE(d.TxtComment->text().isEmpty());
+    focus(d.ChxDeltaT[1], true);
+    EXPECT_EQ(d.TxtComment->text(), QStringLiteral("Correction de temps 'Delta T' : Différence entre le Temps Dynamique "
+                                                   "Terrestre et le Temps Universel\nDelta T = TDT - UT"));
+    focus(d.ChxDeltaT[1], false);
+    EXPECT_TRUE(d.TxtComment->text().isEmpty());
+    focus(d.ChxSid[2], true);
+    EXPECT_TRUE(d.TxtComment->text().startsWith(QStringLiteral("Ephémérides Tropicales ou Sidérales : Par défaut, utiliser le choix 'Ephémérides Tropicales")))
+        << qPrintable(d.TxtComment->text());
+    focus(d.ChxLaOuDe[2], true);
+    EXPECT_TRUE(d.TxtComment->text().isEmpty());
+    emit d.TxtAnnee[0]->textEdited(QStringLiteral("-999"));
+    EXPECT_EQ(d.TxtComment->text(), QStringLiteral("Numérotation astronomique des années : 0 pour 1 av. J.-C., -999 pour 1000 av. J.-C."));
+    // The strip of the twelve sign glyphs.
+    EXPECT_EQ(d.LibSig->text().split(u'\n').size(), 12);
+    EXPECT_EQ(d.LibSig->font().family(), QStringLiteral("VelmorA"));
+
+    EpGenererEph t(550);
+    t.ChxSys[2]->click();   // Koch
+    emit t.TxtLat->textEdited(QStringLiteral("4"));
+    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Latitude (degrés.Minutes) : en degrés (de la latitude Nord +66.33 à la "
+                                                   "latitude Sud -66.33)"));
+    focus(t.ChxSys[3], true);
+    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Choisir le système de Maisons de la table"));
+    focus(t.Chx66[0], true);
+    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Aux latitudes polaires, choisir la définition du MC utilisée pour la table des Maisons"));
+    EXPECT_EQ(t.LibSig->text().split(u'\n').last(), QStringLiteral("XII"));
+}
+
+// The latitude box opens with the last latitude typed, unless it lies beyond the limit of the
+// system kept: then with the latitude of the chart in slot 0, its sign kept.
+TEST_F(DialogueEphemerides, TheLatitudeBoxOpensWithTheLastLatitudeOrTheChartsPlace)
+{
+    const float slot0 = LatitudeLieuSlot[0];
+    LatitudeLieuSlot[0] = -(33.0f + 55.0f / 60.0f);
+    ReglagesEph::EnregistrerTable(0, QStringLiteral("70.00"), 0);
+    {
+        EpGenererEph d(550);   // Placidus: 70° is within its limit
+        EXPECT_EQ(d.TxtLat->text(), QStringLiteral("70.00"));
+    }
+    ReglagesEph::EnregistrerTable(2, QStringLiteral("70.00"), 0);
+    {
+        EpGenererEph d(550);   // Koch stops at 66°33'
+        EXPECT_TRUE(d.ChxSys[2]->isChecked());
+        EXPECT_EQ(d.TxtLat->text(), QStringLiteral("-33.55"));
+        const auto l = ReglagesEph::LireLatitude(d.TxtLat->text(), 90);
+        EXPECT_TRUE(l.valide);
+        EXPECT_NEAR(l.valeur, LatitudeLieuSlot[0], 1e-5);
+    }
+    LatitudeLieuSlot[0] = slot0;
+}
+
+// The strip's colour steps through the file settings' line 64: purple, dark grey, then purple again.
+TEST_F(DialogueEphemerides, TheStripColourStepsThroughTheFileSettings)
+{
+    OptionsVoisins::DefinirFichiers(64, QString());
+    EpGenererEph d(549);
+    EXPECT_EQ(d.LibSig->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    EXPECT_EQ(OptionsVoisins::Fichiers(64), QStringLiteral("0"));
+    d.CouleursEphemerides(1);
+    EXPECT_EQ(OptionsVoisins::Fichiers(64), QStringLiteral("1"));
+    EXPECT_NE(d.LibSig->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    d.CouleursEphemerides(1);
+    EXPECT_EQ(OptionsVoisins::Fichiers(64), QStringLiteral("0"));
+    EXPECT_EQ(d.LibSig->palette().color(QPalette::WindowText), QColor(128, 0, 128));
 }
 
 }  // namespace
