@@ -15,6 +15,7 @@
 #include "platform/SurfaceDessin.h"
 #include "platform/SurfaceImprimante.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,7 +64,10 @@ void DessinerPageMois(SurfaceDessin& s)
 {
     const size_t slot = static_cast<size_t>(DemiPageEph);
     CommencerPage(s);
-    const double corps = TaillePour(s, 2.6);
+    double corps = TaillePour(s, 2.6);
+    // A position ("00 00.0") must fit in its column whatever the text font turns out to be.
+    Police(s, kTexte, corps);
+    if (const double largeur = s.TextWidth(QStringLiteral("00 00.0")); largeur > 5.4) corps *= 5.4 / largeur;
     double y = 6;
     Police(s, kTexte, TaillePour(s, 3.2), true);
     for (int i = 0; i < NombreEntetesPage[slot]; ++i) {
@@ -77,7 +81,8 @@ void DessinerPageMois(SurfaceDessin& s)
     const int premierJourSemaine = JourSemDat;   // 0 Sunday
 
     // Longitudes: day, weekday, sidereal time, rows 1-17.
-    const double x0 = 4, largeurJour = 4, largeurSemaine = 4, largeurTemps = 11, largeurCorps = 8.6;
+    // Seventeen columns of positions within the page's 165 units.
+    const double x0 = 4, largeurJour = 4, largeurSemaine = 4, largeurTemps = 11, largeurCorps = 8.1;
     const bool aspectarian = ChoixPageEph == 0;
     const double haut = aspectarian ? 2.55 : 3.1;
     Police(s, kTexte, corps, true);
@@ -150,25 +155,32 @@ void DessinerPageMois(SurfaceDessin& s)
         y += haut * 0.75;
     }
     if (aspectarian) {
-        // The month's aspectarian: 7 columns of 41 cells, the blank cells spread over the changes
-        // of day.
+        // The month's aspectarian: 7 columns of at most 41 cells, the blank cells spread over the
+        // changes of day. A month with fewer events gets fewer, taller lines, so that the seven
+        // columns are filled and the glyphs are read at the screen's size too.
         const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
         const auto evenements = EvenementsMois(debut, fin);
         std::vector<double> dates;
         for (const auto& e : evenements) dates.push_back(e.date - kJ2000);
         GestionDate::GetDat0(0, 0, debut - kJ2000);
         const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
-        const auto grille = EpObjAff::RepartirLignesAspects(dates, 287, titre);
+        int changements = 0;
+        for (size_t i = 1; i < dates.size(); ++i)
+            if (std::floor(dates[i] + 0.5) != std::floor(dates[i - 1] + 0.5)) ++changements;
+        const int utiles = static_cast<int>(dates.size()) + 2 * changements;
+        const int lignesGrille = std::clamp((utiles + 6) / 7 + 1, 12, 41);
+        const int cellules = 7 * lignesGrille;
+        const auto grille = EpObjAff::RepartirLignesAspects(dates, cellules, titre);
         // More events than cells: the user is told, and the cells that exist are written.
         if (!grille.tient) Messages::Afficher(grille.message);
         y += 1.5;
         s.Line(static_cast<float>(x0), static_cast<float>(y), 161.0f, static_cast<float>(y));
         y += 0.5;
-        const double pas = std::max(1.0, (243.0 - y) / 41), taille = TaillePour(s, pas * 0.95);
-        for (int cellule = 1; cellule <= 287; ++cellule) {
+        const double pas = std::clamp((243.0 - y) / lignesGrille, 1.0, 3.0), taille = TaillePour(s, pas * 0.95);
+        for (int cellule = 1; cellule <= cellules; ++cellule) {
             const int k = grille.grille[static_cast<size_t>(cellule)];
             if (k <= 0 || k > static_cast<int>(evenements.size())) continue;
-            const int colonneGrille = (cellule - 1) / 41, ligneGrille = (cellule - 1) % 41;
+            const int colonneGrille = (cellule - 1) / lignesGrille, ligneGrille = (cellule - 1) % lignesGrille;
             EcrireSymboles(s, x0 + colonneGrille * 22.5, y + ligneGrille * pas,
                            TexteEvenement(evenements[static_cast<size_t>(k - 1)], debut), taille);
         }
@@ -273,11 +285,11 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
     static const int kEntree[8] = {9, 10, 11, 0, 1, 2, 12, 13};
     static const char* const kHaut[6] = {"10", "11", "12", "1", "2", "3"};
     static const char* const kBas[6] = {"4", "5", "6", "7", "8", "9"};
-    const double taille = TaillePour(s, r > 30 ? 1.5 : 2.8);
+    const double taille = TaillePour(s, r > 30 ? 1.5 : 4.2);
     const double largeurBloc = 78, xBlocs[2] = {4, 83};
     const double largeurTemps = 16;
     const double largeurColonne = (largeurBloc - largeurTemps) / static_cast<double>(colonnes.size());
-    const double e = (r > 30 ? 190.0 : 200.0) / (r + 16);
+    const double e = (r > 30 ? 190.0 : 230.0) / (r + 16);
     bool grise = false;
     const QString nord = Ressources::Texte(3013), sud = Ressources::Texte(2096);
     const QString latitude = TexteLatitude(table.latitude);
@@ -357,8 +369,8 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
     }
     Police(s, kTexte, taille);
     const QString note = grise ? Ressources::Texte(table.polaire ? 4735 : 4734) : Ressources::Texte(4706);
-    Ecrire(s, xBlocs[0], 244, note);
-    Ecrire(s, xBlocs[0], 247.5, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
+    Ecrire(s, xBlocs[0], 240, note);
+    Ecrire(s, xBlocs[0], 244, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
     return grise;
 }
 

@@ -142,6 +142,9 @@ void DessinerTableau(SurfaceDessin& s, double haut, double hauteur, bool pageDro
     g.ligne = g.hauteurTableau / 35.9;
     g.bande = 1.2 * g.ligne;
     g.corps = TaillePour(s, g.ligne) * 6 / 7;
+    // Two digits must also fit in a third of a body's column, whatever the text font turns out to be.
+    Police(s, kPoliceTexte, g.corps);
+    if (const double deuxChiffres = s.TextWidth(QStringLiteral("00")); deuxChiffres > 2.6) g.corps *= 2.6 / deuxChiffres;
     auto taille = [&](double n) { return g.corps * n / 6; };
     auto bord = [&](int c) { return g.bords[static_cast<size_t>(c)]; };
     auto milieu = [&](int c) { return (bord(c) + bord(c + 1)) / 2; };
@@ -170,7 +173,7 @@ void DessinerTableau(SurfaceDessin& s, double haut, double hauteur, bool pageDro
     else Ecrire(s, gauche, yTitre, titre);
     static const int kTitresGenres[5] = {0, 4942, 4943, 4944, 5229};
     const QString genreTitre = Ressources::Texte(kTitresGenres[std::clamp(genre, 1, 4)]);
-    Police(s, QStringLiteral("Arial"), TaillePour(s, 3.0), true);
+    Police(s, QStringLiteral("Arial"), TaillePour(s, 3.6), true);
     const double yGenre = haut - s.TextHeight(genreTitre);
     if (pageDroite) Ecrire(s, gauche, yGenre, genreTitre);
     else EcrireADroite(s, droite, yGenre, genreTitre);
@@ -195,7 +198,7 @@ void DessinerTableau(SurfaceDessin& s, double haut, double hauteur, bool pageDro
         const QString glyphe_ = QString(QChar(glyphe));
         Cellule(s, bord(c) + 1, haut, g.bande, Alignement::Gauche, glyphe_);
         const double apres = bord(c) + 1 + s.TextWidth(glyphe_);
-        Police(s, kPoliceTexte, taille(6));
+        Police(s, kPoliceTexte, taille(4.5));
         Cellule(s, apres, haut + 0.5, g.bande, Alignement::Gauche,
                 u' ' + Ressources::Texte(r == 11 || r == 12 ? 5233 : 5232));
     }
@@ -211,13 +214,13 @@ void DessinerTableau(SurfaceDessin& s, double haut, double hauteur, bool pageDro
     };
     if (genre == 1) {
         Cellule(s, bord(1) + 1, yUnites, g.ligne, Alignement::Gauche, Ressources::Texte(3024));
-        Cellule(s, gauche + 11, yUnites, g.ligne, Alignement::Gauche, Ressources::Texte(3025));
+        Cellule(s, milieu(1), yUnites, g.ligne, Alignement::Centre, Ressources::Texte(3025));
         Cellule(s, bord(2) - 1, yUnites, g.ligne, Alignement::Droite, Ressources::Texte(3026));
         Police(s, kPoliceTexte, taille(10));
         for (int c : {2, 3}) {
-            Cellule(s, bord(c) + 1, yUnites, g.ligne, Alignement::Gauche, QStringLiteral(" °"));
+            Cellule(s, bord(c) + 0.8, yUnites, g.ligne, Alignement::Gauche, QStringLiteral(" °"));
             Cellule(s, bord(c) + 6, yUnites, g.ligne, Alignement::Gauche, QStringLiteral(" ’"));
-            Cellule(s, bord(c + 1) - 1, yUnites, g.ligne, Alignement::Droite, QStringLiteral("”"));
+            Cellule(s, bord(c + 1) - 0.8, yUnites, g.ligne, Alignement::Droite, QStringLiteral("”"));
         }
         for (size_t k = 2; k < lignes.size(); ++k) unitesColonne(premiereColonne + static_cast<int>(k));
     } else {
@@ -240,7 +243,7 @@ void DessinerTableau(SurfaceDessin& s, double haut, double hauteur, bool pageDro
         if (genre == 1) {
             const auto t = FormaterAngle(false, PositionsJour[jj][0][slot], 3600);
             Cellule(s, bord(1) + 1, y, g.ligne, Alignement::Gauche, t.degres);
-            Cellule(s, gauche + 11, y, g.ligne, Alignement::Gauche, t.minutes);
+            Cellule(s, milieu(1), y, g.ligne, Alignement::Centre, t.minutes);
             Cellule(s, bord(2) - 1, y, g.ligne, Alignement::Droite, t.troisieme);
             for (int r : {1, 2}) {
                 const double v = PositionsJour[jj][static_cast<size_t>(r)][slot];
@@ -250,12 +253,12 @@ void DessinerTableau(SurfaceDessin& s, double haut, double hauteur, bool pageDro
                 if (extremite || f.signe != SignePrecedentLigne[static_cast<size_t>(r)]) signe = GlypheSigne(f.signe);
                 SignePrecedentLigne[static_cast<size_t>(r)] = f.signe;
                 const int c = r + 1;
-                Cellule(s, bord(c) + 1, y, g.ligne, Alignement::Gauche, f.degres);
+                Cellule(s, bord(c) + 0.8, y, g.ligne, Alignement::Gauche, f.degres);
                 Police(s, kPoliceSymboles, taille(6));
-                Cellule(s, bord(c) + 3.5, y, g.ligne, Alignement::Gauche, signe);
+                Cellule(s, bord(c) + 4.6, y, g.ligne, Alignement::Centre, signe);
                 Police(s, kPoliceTexte, taille(6));
                 Cellule(s, bord(c) + 6, y, g.ligne, Alignement::Gauche, f.minutes);
-                Cellule(s, bord(c + 1) - 1, y, g.ligne, Alignement::Droite, f.troisieme);
+                Cellule(s, bord(c + 1) - 0.8, y, g.ligne, Alignement::Droite, f.troisieme);
             }
         }
         for (size_t k = genre == 1 ? 2 : 0; k < lignes.size(); ++k) {

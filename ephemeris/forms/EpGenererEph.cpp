@@ -84,7 +84,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     eph->addLayout(ligneAnnee);
     const int textesContenu[5] = {5228, 4942, 4943, 4944, 5229};
     for (int i = 0; i < 5; ++i) {
-        ChxLaOuDe[static_cast<size_t>(i)] = new QRadioButton(Ressources::Texte(textesContenu[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), CadEph);
+        ChxLaOuDe[static_cast<size_t>(i)] = new QRadioButton(Ressources::Texte(textesContenu[i]), CadEph);
         eph->addWidget(ChxLaOuDe[static_cast<size_t>(i)]);
     }
     ChxLaOuDe[1]->setChecked(true);

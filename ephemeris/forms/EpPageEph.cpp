@@ -35,7 +35,7 @@ EpPageEph::EpPageEph(QWidget* parent) : QWidget(parent, Qt::Window)
     CmdBak = new QPushButton(QStringLiteral("<<"), this);
     CmdNext = new QPushButton(QStringLiteral(">>"), this);
     CmdImp = new QPushButton(u'&' + Ressources::Texte(2042), this);
-    CmdFin = new QPushButton(u'&' + Ressources::Texte(3499), this);
+    CmdFin = new QPushButton(Ressources::Texte(3499), this);
     CmdHome = new QPushButton(u'&' + Ressources::Texte(5226), this);
     CmdEnd = new QPushButton(u'&' + Ressources::Texte(5227), this);
     for (QPushButton* b : {CmdBak, CmdNext, CmdImp, CmdFin}) boutons->addWidget(b);
@@ -113,8 +113,10 @@ QSize EpPageEph::TaillePage() const
         const int largeur = std::max(200, vue.width() - m_defilement->verticalScrollBar()->sizeHint().width());
         return {largeur, largeur * 250 / 165};
     }
-    const double echelle = std::max(1.0, std::min(vue.width() / 165.0, vue.height() / 250.0));
-    return {static_cast<int>(165 * echelle), static_cast<int>(250 * echelle)};
+    // A table page or a page of a table of houses takes the whole window, its units wider than
+    // high: the sixteen columns of the longitudes, or the two blocks of cusps, get the room of the
+    // screen's width.
+    return vue.expandedTo(QSize(165, 250));
 }
 
 void EpPageEph::resizeEvent(QResizeEvent* e)
