@@ -43,29 +43,40 @@ protected:
     }
 };
 
-// A year printed to a PDF file: twelve pages, one a month.
+// A year printed to a PDF file: twelve pages, one a month, for the monthly page; six sheets of two
+// months for the table pages (the lower month of the last sheet is December, in slot 1).
 TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
 {
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("ephemerides2024.pdf"));
-    {
-        QPdfWriter pdf(chemin);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        SurfaceImprimante surface(&pdf);
-        ASSERT_TRUE(surface.Actif());
-        EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), 12);
-        surface.FinDocument();
+    struct Cas {
+        int16_t contenu;
+        int pages;
+        size_t slotDecembre;
+    };
+    for (const Cas& c : {Cas{0, 12, 0}, Cas{2, 6, 1}}) {
+        SCOPED_TRACE(c.contenu);
+        ChoixPageEph = c.contenu;
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("ephemerides2024.pdf"));
+        {
+            QPdfWriter pdf(chemin);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(300);
+            SurfaceImprimante surface(&pdf);
+            ASSERT_TRUE(surface.Actif());
+            EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), c.pages);
+            surface.FinDocument();
+        }
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray octets = f.readAll();
+        EXPECT_TRUE(octets.startsWith("%PDF"));
+        EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") + octets.count("/Type /Page/") +
+                      octets.count("/Type /Page "),
+                  c.pages);
+        // December was the last month computed.
+        EXPECT_DOUBLE_EQ(DebutMoisEph[c.slotDecembre], 2460645.5);
     }
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
-    EXPECT_TRUE(octets.startsWith("%PDF"));
-    EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") + octets.count("/Type /Page/") +
-                  octets.count("/Type /Page "),
-              12);
-    // December was the last month computed.
-    EXPECT_DOUBLE_EQ(DebutMoisEph[0], 2460645.5);
+    ChoixPageEph = 0;
 }
 
 // The cells of January 2024 read back as the longitudes that astro/'s chart computation gives for

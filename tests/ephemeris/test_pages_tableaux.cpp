@@ -2,7 +2,7 @@
 // longitudes): the cells of January 2024 read back against astronomy-engine 2.1.19
 // (data/references_ephemerides.tsv, made by data/references_ephemerides.mjs), the sign and motion
 // glyphs of a retrograde Mercury, the compass letters of the Sun crossing the equator, the gaps after
-// the Sundays, and a year printed two months a sheet.
+// the Sundays (a year printed two months a sheet: test_pages_ephemerides.cpp).
 
 #include "EnvironnementEphemerides.h"
 #include "ephemeris/EtatEphemerides.h"
@@ -10,11 +10,8 @@
 #include "ephemeris/PositionsJour.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
-#include "platform/SurfaceImprimante.h"
 
 #include <QFile>
-#include <QPdfWriter>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -85,6 +82,14 @@ struct PageLue {
         QStringList l;
         for (const Texte* t : r) l << t->texte;
         return l;
+    }
+    // The glyphs of the symbol font in the column of header k, by day.
+    std::map<int, QString> Glyphes(size_t k) const
+    {
+        std::map<int, QString> g;
+        for (const auto& [jour, y] : lignes)
+            if (const QStringList c = Cellules(jour, k, QStringLiteral("VelmorA")); !c.isEmpty()) g[jour] = c.join(QString());
+        return g;
     }
 };
 
@@ -223,12 +228,7 @@ TEST_F(PagesTableaux, TheSunCrossingTheEquatorInMarch2024)
 
     SurfaceEnregistreuse longitudes(QSize(1650, 2500), 150);
     const PageLue l = Page(1, 2024, 3, longitudes);
-    std::map<int, QString> signes;
-    for (int jour = 1; jour <= 31; ++jour) {
-        const QStringList c = l.Cellules(jour, 0, QStringLiteral("VelmorA"));
-        if (!c.isEmpty()) signes[jour] = c.join(QString());
-    }
-    EXPECT_EQ(signes, (std::map<int, QString>{{1, QStringLiteral("L")}, {21, QStringLiteral("A")}, {31, QStringLiteral("A")}}));
+    EXPECT_EQ(l.Glyphes(0), (std::map<int, QString>{{1, QStringLiteral("L")}, {21, QStringLiteral("A")}, {31, QStringLiteral("A")}}));
 }
 
 // Mercury stations retrograde on 1 April 2024 at 22:14 UT and direct on 25 April at 12:54 UT
@@ -238,12 +238,7 @@ TEST_F(PagesTableaux, RetrogradeMercuryOfApril2024)
 {
     SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
     const PageLue page = Page(1, 2024, 4, surface);
-    std::map<int, QString> glyphes;
-    for (int jour = 1; jour <= 30; ++jour) {
-        const QStringList c = page.Cellules(jour, 2, QStringLiteral("VelmorA"));
-        if (!c.isEmpty()) glyphes[jour] = c.join(QString());
-    }
-    EXPECT_EQ(glyphes, (std::map<int, QString>{{1, QStringLiteral("A")}, {2, QStringLiteral("u")}, {26, QStringLiteral("t")},
+    EXPECT_EQ(page.Glyphes(2), (std::map<int, QString>{{1, QStringLiteral("A")}, {2, QStringLiteral("u")}, {26, QStringLiteral("t")},
                                                {30, QStringLiteral("A")}}));
 }
 
@@ -323,29 +318,6 @@ TEST(CelluleLongitudeJour, SignAndMotionGlyphs)
     }();
     EXPECT_EQ(dixiemes.degres, QStringLiteral("15"));
     EXPECT_EQ(dixiemes.minutes, QStringLiteral("07.4"));
-}
-
-// A year of declination tables printed to PDF: six sheets, two months each.
-TEST_F(PagesTableaux, AYearOfTablesPrintsTwoMonthsASheet)
-{
-    ChoixPageEph = 2;
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("declinaisons2024.pdf"));
-    {
-        QPdfWriter pdf(chemin);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        SurfaceImprimante surface(&pdf);
-        ASSERT_TRUE(surface.Actif());
-        EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), 6);
-        surface.FinDocument();
-    }
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
-    EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page/") + octets.count("/Type /Page "), 6);
-    // The lower month of the last sheet was December, in slot 1.
-    EXPECT_DOUBLE_EQ(DebutMoisEph[1], 2460645.5);
 }
 
 }  // namespace
