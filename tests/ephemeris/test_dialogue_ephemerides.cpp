@@ -7,6 +7,7 @@
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/PositionsJour.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "ephemeris/forms/EpPageEph.h"
@@ -76,6 +77,25 @@ TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
     v->CmdBak->click();
     EXPECT_EQ(v->Annee(), 2023);
     EXPECT_EQ(v->Mois(), 12);
+    // The monthly page is as wide as the window and scrolled downwards: "Début Page" and "Fin Page"
+    // are offered. Printing from the viewer prints the month on show, alone, and leaves it on show.
+    EXPECT_TRUE(v->CmdHome->isVisibleTo(v));
+    EXPECT_TRUE(v->CmdEnd->isVisibleTo(v));
+    EXPECT_GT(v->Image().height(), v->Image().width());
+    {
+        const QString page = dossier.filePath(QStringLiteral("page.pdf"));
+        {
+            QPdfWriter pdf(page);
+            ASSERT_TRUE(v->ImprimerSur(pdf));
+        }
+        QFile p(page);
+        ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+        const QByteArray o = p.readAll();
+        EXPECT_EQ(o.count("/Type /Page\n") + o.count("/Type /Page/") + o.count("/Type /Page "), 1);
+        EXPECT_EQ(v->Annee(), 2023);
+        EXPECT_EQ(v->Mois(), 12);
+        EXPECT_DOUBLE_EQ(DebutMoisEph[0], 2460279.5);   // 1 December 2023
+    }
 
     // The last month of the files' years is followed by nothing; the first is preceded by nothing.
     const int derniere = CANEW::GetAnneeFinEphemeride(0) - 1, premiere = CANEW::GetAnneeDebutEphemeride(0);
