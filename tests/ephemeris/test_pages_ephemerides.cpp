@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,11 +212,16 @@ TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
     EpGenEphUser::DessinerPageMois(surface);
     const auto avril = EpGenEphUser::EvenementsMois(2460401.5, 2460431.5);
     int cellules = 0;
+    std::set<int> colonnes;
     for (const auto& p : surface.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() > 170)
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() > 170) {
             ++cellules;
-    // Three glyphs a cell (moving point, aspect, target), every event of April written.
+            colonnes.insert(static_cast<int>((p.debut.x() - 4) / 22.5));
+        }
+    // Three glyphs a cell (moving point, aspect, target), every event of April written, over the
+    // seven columns of the grid (the lines are as many as the month needs, at most 41).
     EXPECT_EQ(cellules, 3 * static_cast<int>(std::min<size_t>(avril.size(), 287)));
+    EXPECT_EQ(colonnes.size(), 7u);
 }
 
 }  // namespace
