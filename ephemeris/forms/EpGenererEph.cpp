@@ -67,6 +67,8 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     const QString annee = QString::number(QDate::currentDate().year());
     const QString defaut = Ressources::Texte(4731);
     auto* principal = new QHBoxLayout(this);
+    // The dialog takes the size of what it shows: it shrinks when the zodiac frame is hidden.
+    principal->setSizeConstraint(QLayout::SetFixedSize);
     auto* colonne = new QVBoxLayout;
     principal->addLayout(colonne, 1);
 
@@ -166,7 +168,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     TxtComment->setObjectName(QStringLiteral("TxtComment"));
     TxtComment->setWordWrap(true);
     TxtComment->setFrameShape(QFrame::StyledPanel);
-    TxtComment->setMinimumHeight(2 * fontMetrics().height() + 6);
+    TxtComment->setFixedHeight(3 * fontMetrics().height() + 6);
     TxtComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     colonne->addWidget(TxtComment);
     colonne->addLayout(boutons);
