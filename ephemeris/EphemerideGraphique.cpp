@@ -4,6 +4,7 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 
@@ -116,8 +117,9 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
     s.Line(static_cast<float>(t.gauche), static_cast<float>(t.haut), static_cast<float>(t.droite),
            static_cast<float>(t.bas), kGrisFonce, GenreLigne::Boite);
 
-    // Value axis.
-    const double k = 0.5;
+    // Value axis: its numbers move right when the natal points' labels share the band.
+    const double k = p.pointsNatals.empty() ? 0.5 : 0.7;
+    const bool signes = p.passagesSignes && !p.declinaison && std::max(1, p.harmonique) == 1;
     auto graduer = [&](double f, int32_t couleur, double facteur, const QString& etiquette) {
         const double v = PositionDepuisFraction(p, t, f);
         if (p.datesHorizontales) {
@@ -156,10 +158,57 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             const bool dernier = c >= r - 1e-9;
             if (dernier) c = r;
             const bool estMajeur = std::fmod(c + 1e-9, majeur) < 1e-6 || dernier;
-            const QString etiquette = estMajeur ? QString::number(c, 'g', 4) : QString();
+            const QString etiquette = estMajeur && !signes ? QString::number(c, 'g', 4) : QString();
             graduer(c / r, estMajeur ? kGrisFonce : kGrisClair, estMajeur ? 0.15 : 0.07, etiquette);
             if (dernier) break;
         }
+    }
+    if (signes) {
+        // The twelve signs in the middle of their 30 degrees, and the boundaries between them.
+        const QString police = s.Font().Name;
+        for (int signe = 0; signe < 12; ++signe) {
+            const QString glyphe(QChar(65 + signe));
+            const double v = PositionDepuisFraction(p, t, (30 * signe + 15) / 360.0);
+            s.Font().Name = QStringLiteral("VelmorA");
+            s.SetForeColor(Voisin::CouleurElement(static_cast<int16_t>(181 + signe)));
+            if (p.datesHorizontales) {
+                s.SetCurrentX(static_cast<float>(x1 + k * largeurEtiquettes - s.TextWidth(glyphe) / 2));
+                s.SetCurrentY(static_cast<float>(v - s.TextHeight(glyphe) / 2));
+            } else {
+                s.SetCurrentX(static_cast<float>(v - s.TextWidth(glyphe) / 2));
+                s.SetCurrentY(static_cast<float>(y1 + k * hauteurEtiquettes - s.TextHeight(glyphe) / 2));
+            }
+            s.Print(glyphe);
+            if (signe == 0) continue;
+            const double b = PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180));
+            PlumeDessin tirets;
+            tirets.Style = StyleTrait::Tirets;
+            tirets.Couleur = kGrisClair;
+            const QPointF a = p.datesHorizontales ? QPointF(t.gauche, b) : QPointF(b, t.haut);
+            const QPointF z = p.datesHorizontales ? QPointF(t.droite, b) : QPointF(b, t.bas);
+            s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), tirets);
+            ++g.bornesSignes;
+        }
+        s.Font().Name = police;
+        s.SetForeColor(0);
+    }
+
+    // The natal points: a line across the plot at each one's value, labelled in the label band.
+    std::vector<EtiquetteBord> natals;
+    for (const auto& [point, valeur] : p.pointsNatals) {
+        bool tirets = false;
+        const double v = PositionDepuisFraction(p, t, FractionEchelle(p, valeur, &tirets));
+        PlumeDessin plume;
+        plume.Style = tirets ? StyleTrait::Tirets : StyleTrait::Plein;
+        plume.Couleur = CouleurCourbe(point);
+        const QPointF a = p.datesHorizontales ? QPointF(t.gauche, v) : QPointF(v, t.haut);
+        const QPointF z = p.datesHorizontales ? QPointF(t.droite, v) : QPointF(v, t.bas);
+        s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), plume);
+        EtiquetteBord e;
+        e.groupe = 4;
+        e.position = v;
+        e.point = point;
+        natals.push_back(e);
     }
 
     // Time step: a sample every 3 units of the time axis, at most one day with the Moon, at most
@@ -240,7 +289,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             plume.Largeur = 1;
             s.PolyligneDispositif(coins, plume);
         }
-    DessinerEtiquettesBords(s, g);
+    DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals));
     return g;
 }
 

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class SurfaceDessin;
@@ -30,6 +31,12 @@ struct ParametresGraphique {
     int harmonique = 1;                  // longitude axis covers 360 / h degrees
     bool datesHorizontales = true;       // time across (else downwards)
     bool valeursAbsolues = false;        // declinations folded to their absolute value
+    // The natal points drawn as lines across the plot (point, value in radians), labelled in the
+    // label band.
+    std::vector<std::pair<int16_t, double>> pointsNatals;
+    // The sign passages: the twelve sign glyphs on the longitude axis instead of its numbers, and
+    // the sign boundaries across the plot (longitudes with the first harmonic only).
+    bool passagesSignes = false;
 };
 
 // The geometry of the plot in the surface's units.
@@ -47,7 +54,8 @@ struct Courbe {
     std::vector<double> dates;                    // the day number of every sample, in order
 };
 
-// A label at an edge of the plot: group 0 left, 1 right, 2 top, 3 bottom.
+// A label at an edge of the plot: group 0 left, 1 right, 2 top, 3 bottom, 4 a natal point's line
+// (in the label band).
 struct EtiquetteBord {
     int groupe = 0;
     double position = 0;         // along the edge where the piece meets it (y left/right, x top/bottom)
@@ -74,6 +82,7 @@ struct Graphique {
     double pasJours = 1;         // days between two samples
     std::vector<Courbe> courbes;
     int graduations = 0;         // graduations drawn on the value axis
+    int bornesSignes = 0;        // sign boundaries drawn
 };
 
 // Fraction of the value axis for a value (radians): longitude reduced by the harmonic and divided
@@ -92,7 +101,9 @@ void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF pre
 int32_t CouleurCourbe(int16_t point);
 // Labels both ends of every piece of the curves of `g` (drawn on `s`), spreads them edge by edge and
 // draws them with their leader lines.
-void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g);
+// `natals` the labels of the natal points' lines (group 4, their position recorded).
+void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales,
+                             std::vector<EtiquetteBord> natals = {});
 
 // Draws the whole graph on the surface (its current scale) and returns what was drawn.
 Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur);

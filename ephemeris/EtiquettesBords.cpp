@@ -93,7 +93,7 @@ TexteEtiquette TexteDuPoint(int16_t point)
 
 }  // namespace
 
-void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g)
+void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales, std::vector<EtiquetteBord> natals)
 {
     const Trace& t = g.trace;
     const double largeurZone = t.x2 - t.x1, hauteurZone = t.y2 - t.y1;
@@ -103,7 +103,8 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g)
 
     // Both ends of every piece; an end far from every edge takes the edge of the other end (the
     // start the left edge).
-    std::array<std::vector<EtiquetteBord>, 4> groupes;
+    std::array<std::vector<EtiquetteBord>, 5> groupes;
+    groupes[4] = std::move(natals);
     for (const Courbe& c : g.courbes)
         for (const auto& morceau : c.morceaux) {
             if (morceau.empty()) continue;
@@ -138,7 +139,8 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g)
         if ((k == 2 || k == 3) && groupe.size() > 40) continue;
         std::stable_sort(groupe.begin(), groupe.end(),
                          [](const EtiquetteBord& a, const EtiquetteBord& b) { return a.position < b.position; });
-        const double ecart = k <= 1 ? 0.02 * std::fabs(largeurZone) * rapport : 0.02 * std::fabs(largeurZone);
+        const bool enY = k <= 1 || (k == 4 && datesHorizontales);
+        const double ecart = enY ? 0.02 * std::fabs(largeurZone) * rapport : 0.02 * std::fabs(largeurZone);
         std::vector<double> positions;
         for (const auto& e : groupe) positions.push_back(e.position);
         const std::vector<double> placees = RepartirPositions(positions, ecart);
@@ -161,10 +163,22 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g)
                 e.debutTrait = {e.position, t.haut};
                 e.finTrait = {e.placee, t.y1 + t.hauteurEtiquettes + 0.66 * t.margeY};
                 break;
-            default:
+            case 3:
                 e.texte = {e.placee, t.y2 - 0.33 * t.margeY};
                 e.debutTrait = {e.position, t.bas};
                 e.finTrait = {e.placee, t.y2 - 0.66 * t.margeY};
+                break;
+            default:
+                // A natal point's line, labelled in the label band.
+                if (datesHorizontales) {
+                    e.texte = {t.x1 + 0.3 * t.largeurEtiquettes, e.placee};
+                    e.debutTrait = {t.x1 + 0.6 * t.largeurEtiquettes, e.placee};
+                    e.finTrait = {t.x1 + t.largeurEtiquettes, e.position};
+                } else {
+                    e.texte = {e.placee, t.y1 + 0.3 * t.hauteurEtiquettes};
+                    e.debutTrait = {e.placee, t.y1 + 0.6 * t.hauteurEtiquettes};
+                    e.finTrait = {e.position, t.y1 + t.hauteurEtiquettes};
+                }
                 break;
             }
             const int32_t couleur = CouleurCourbe(e.point);

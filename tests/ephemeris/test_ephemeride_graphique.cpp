@@ -121,6 +121,49 @@ TEST(EphemerideGraphique, AYearOfTransitsFollowsTheLongitudes)
     }
 }
 
+// The natal points are lines across the plot at their longitude, labelled in the label band with a
+// leader to their line, the value axis' numbers moved right; with the sign passages the longitude
+// axis carries the twelve sign glyphs instead of its numbers, and the eleven boundaries between them.
+TEST(EphemerideGraphique, NatalPointsAndSignPassages)
+{
+    ParametresGraphique p;
+    p.points = {};
+    p.pointsNatals = {{0, 100 * M_PI / 180}, {4, 101 * M_PI / 180}};
+    SurfaceEnregistreuse& s = Surface();
+    const Graphique g = Dessiner(s, p, [](int16_t, double) { return 0.0; });
+    ASSERT_EQ(g.etiquettes.size(), 2u);
+    const double y100 = g.trace.haut + 100.0 / 360 * g.trace.hauteur, y101 = g.trace.haut + 101.0 / 360 * g.trace.hauteur;
+    const double ecart = 0.02 * 1200;
+    for (const EtiquetteBord& e : g.etiquettes) {
+        EXPECT_EQ(e.groupe, 4);
+        EXPECT_NEAR(e.position, e.point == 0 ? y100 : y101, 1e-9);
+        EXPECT_EQ(e.finTrait, QPointF(g.trace.x1 + g.trace.largeurEtiquettes, e.position));
+        EXPECT_NEAR(e.texte.x(), g.trace.x1 + 0.3 * g.trace.largeurEtiquettes, 1e-9);
+    }
+    // Two lines a degree apart: their labels spread the spacing apart around the middle.
+    EXPECT_NEAR(std::fabs(g.etiquettes[1].placee - g.etiquettes[0].placee), ecart, 1e-9);
+    EXPECT_NEAR((g.etiquettes[1].placee + g.etiquettes[0].placee) / 2, (y100 + y101) / 2, 1e-9);
+    int lignes = 0;
+    for (const auto& prim : s.Primitives())
+        if (prim.genre == PrimitiveDessin::Genre::Polyligne && prim.pointsPixels.size() == 2 &&
+            std::abs(prim.pointsPixels[0].y() - static_cast<int>(std::lround(y100))) <= 1)
+            ++lignes;
+    EXPECT_EQ(lignes, 1);
+
+    p.pointsNatals.clear();
+    p.passagesSignes = true;
+    Surface();
+    const Graphique signes = Dessiner(s, p, [](int16_t, double) { return 0.0; });
+    EXPECT_EQ(signes.bornesSignes, 11);
+    QStringList glyphes;
+    for (const auto& prim : s.Primitives())
+        if (prim.genre == PrimitiveDessin::Genre::Texte) glyphes << prim.texte;
+    EXPECT_EQ(glyphes.join(QString()), QStringLiteral("ABCDEFGHIJKL"));
+    // Not with a harmonic.
+    p.harmonique = 4;
+    EXPECT_EQ(Dessiner(s, p, [](int16_t, double) { return 0.0; }).bornesSignes, 0);
+}
+
 // The labels of an edge: alone they keep their place; a run closer than the spacing is centred on
 // its mean, the spacing apart; a run that then comes too close to the label before it takes it in.
 TEST(EphemerideGraphique, EdgeLabelsAreSpreadAroundTheirMean)
