@@ -4,13 +4,13 @@
 // with Koch, and shows its first page for Placidus.
 
 #include "ProgrammeEssai.h"
+#include "common/PagesPdf.h"
 #include "core/CartesSlots.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "ephemeris/forms/EpPageEph.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -43,10 +43,7 @@ TEST_F(Ephemerides, AYearOfDeclinationTablesAndTheTablesOfHouses)
                 QPdfWriter pdf(chemin);
                 ASSERT_TRUE(d->GenererSur(pdf));
             }
-            QFile f(chemin);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            const QByteArray octets = f.readAll();
-            EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page/") + octets.count("/Type /Page "), 6);
+            EXPECT_EQ(PagesPdf(chemin), 6);
             EXPECT_EQ(ChoixPageEph, 2);
             // On the screen: January alone, drawn whole within the viewer, which fits the screen.
             d->CmdOk[1]->click();

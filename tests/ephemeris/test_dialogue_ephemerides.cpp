@@ -3,6 +3,7 @@
 // at 70° with its message, and the settings kept for the next time.
 
 #include "EnvironnementEphemerides.h"
+#include "common/PagesPdf.h"
 #include "astro/FichiersEphemerides.h"
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -59,10 +59,7 @@ TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
         QPdfWriter pdf(chemin);
         ASSERT_TRUE(d.GenererSur(pdf));
     }
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
-    EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page/") + octets.count("/Type /Page "), 12);
+    EXPECT_EQ(PagesPdf(chemin), 12);
     EXPECT_EQ(ReglagesEph::LireReglages().laOuDe, 0);
     EXPECT_EQ(ChoixPageEph, 0);
 
@@ -88,10 +85,7 @@ TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
             QPdfWriter pdf(page);
             ASSERT_TRUE(v->ImprimerSur(pdf));
         }
-        QFile p(page);
-        ASSERT_TRUE(p.open(QIODevice::ReadOnly));
-        const QByteArray o = p.readAll();
-        EXPECT_EQ(o.count("/Type /Page\n") + o.count("/Type /Page/") + o.count("/Type /Page "), 1);
+        EXPECT_EQ(PagesPdf(page), 1);
         EXPECT_EQ(v->Annee(), 2023);
         EXPECT_EQ(v->Mois(), 12);
         EXPECT_DOUBLE_EQ(DebutMoisEph[0], 2460279.5);   // 1 December 2023

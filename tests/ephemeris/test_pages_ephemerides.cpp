@@ -3,6 +3,7 @@
 // circle, and Koch refused at 70°.
 
 #include "EnvironnementEphemerides.h"
+#include "common/PagesPdf.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "ephemeris/EtatEphemerides.h"
@@ -14,7 +15,6 @@
 
 #include "ephemeris/Aspectarian.h"
 
-#include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -67,13 +67,7 @@ TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
             EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), c.pages);
             surface.FinDocument();
         }
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray octets = f.readAll();
-        EXPECT_TRUE(octets.startsWith("%PDF"));
-        EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") + octets.count("/Type /Page/") +
-                      octets.count("/Type /Page "),
-                  c.pages);
+        EXPECT_EQ(PagesPdf(chemin), c.pages);
         // December was the last month computed.
         EXPECT_DOUBLE_EQ(DebutMoisEph[c.slotDecembre], 2460645.5);
     }
