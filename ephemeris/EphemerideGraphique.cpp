@@ -4,6 +4,8 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
@@ -191,6 +193,37 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         }
         s.Font().Name = police;
         s.SetForeColor(0);
+    }
+
+    // The natal house cusps: a line across the plot, the house's name near both its ends.
+    for (const auto& [maison, valeur] : p.cuspides) {
+        bool tirets = false;
+        const double v = PositionDepuisFraction(p, t, FractionEchelle(p, valeur, &tirets));
+        PlumeDessin plume;
+        plume.Style = tirets ? StyleTrait::Tirets : StyleTrait::Plein;
+        plume.Couleur = p.couleurCuspides;
+        const QPointF a = p.datesHorizontales ? QPointF(t.gauche, v) : QPointF(v, t.haut);
+        const QPointF z = p.datesHorizontales ? QPointF(t.droite, v) : QPointF(v, t.bas);
+        s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), plume);
+        bool replier = false;
+        int16_t numero = maison, drapeaux = 1;
+        const TypTexteCouleur nom = GestionOptions::NomMaison(replier, numero, drapeaux);
+        const QString police = s.Font().Name;
+        const float taille = s.Font().Size;
+        s.Font().Name = nom.Symbole ? NomFonteSymboles : QStringLiteral("Arial");
+        s.Font().Size = taille * 0.7f;
+        s.SetForeColor(p.couleurCuspides);
+        for (const double bout : {p.datesHorizontales ? x1 + largeurEtiquettes + 2.5 * margeX : y1 + hauteurEtiquettes + 2.5 * margeY,
+                                  p.datesHorizontales ? x2 - 2.5 * margeX : y2 - 2.5 * margeY}) {
+            const QPointF centre = p.datesHorizontales ? QPointF(bout, v) : QPointF(v, bout);
+            s.SetCurrentX(static_cast<float>(centre.x() - s.TextWidth(nom.Texte) / 2));
+            s.SetCurrentY(static_cast<float>(centre.y() - s.TextHeight(nom.Texte) / 2));
+            s.Print(nom.Texte);
+        }
+        s.Font().Name = police;
+        s.Font().Size = taille;
+        s.SetForeColor(0);
+        ++g.cuspides;
     }
 
     // The natal points: a line across the plot at each one's value, labelled in the label band.

@@ -37,6 +37,10 @@ struct ParametresGraphique {
     // The sign passages: the twelve sign glyphs on the longitude axis instead of its numbers, and
     // the sign boundaries across the plot (longitudes with the first harmonic only).
     bool passagesSignes = false;
+    // The natal house cusps (house 1-12, value in radians) drawn as lines across the plot in
+    // `couleurCuspides`, each named near both ends.
+    std::vector<std::pair<int16_t, double>> cuspides;
+    int32_t couleurCuspides = 0x808080;
 };
 
 // The geometry of the plot in the surface's units.
@@ -83,6 +87,7 @@ struct Graphique {
     std::vector<Courbe> courbes;
     int graduations = 0;         // graduations drawn on the value axis
     int bornesSignes = 0;        // sign boundaries drawn
+    int cuspides = 0;            // house cusp lines drawn
 };
 
 // Fraction of the value axis for a value (radians): longitude reduced by the harmonic and divided

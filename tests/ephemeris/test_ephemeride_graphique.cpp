@@ -162,6 +162,22 @@ TEST(EphemerideGraphique, NatalPointsAndSignPassages)
     // Not with a harmonic.
     p.harmonique = 4;
     EXPECT_EQ(Dessiner(s, p, [](int16_t, double) { return 0.0; }).bornesSignes, 0);
+
+    // The house cusps: a line each, the house named near both ends of it.
+    env_ephemerides::Preparer();
+    ParametresGraphique c;
+    c.points = {};
+    c.cuspides = {{1, 10 * M_PI / 180}, {10, 280 * M_PI / 180}};
+    Surface();
+    const Graphique maisons = Dessiner(s, c, [](int16_t, double) { return 0.0; });
+    EXPECT_EQ(maisons.cuspides, 2);
+    const double y10 = maisons.trace.haut + 10.0 / 360 * maisons.trace.hauteur;
+    int noms = 0;
+    for (const auto& prim : s.Primitives())
+        if (prim.genre == PrimitiveDessin::Genre::Texte && std::fabs(prim.rectPixels.center().y() - y10) < 2 &&
+            prim.couleur == c.couleurCuspides)
+            ++noms;
+    EXPECT_EQ(noms, 2);
 }
 
 // The labels of an edge: alone they keep their place; a run closer than the spacing is centred on
