@@ -32,6 +32,23 @@ void Ligne(SurfaceDessin& s, double x1, double y1, double x2, double y2, int32_t
 
 }  // namespace
 
+std::vector<double> PointsAspectNatal(double valeur, int16_t aspect, bool valeursAbsolues)
+{
+    if (aspect == 31) return {valeur};
+    if (aspect == 32) return {valeursAbsolues ? valeur : -valeur};
+    const int16_t ancien = AspectCourant;
+    AspectCourant = aspect;
+    int16_t drapeaux = 144;
+    GestionOptions::TexteAspect(drapeaux);
+    const double angle = AngleAspectCourant * kPi / 180;
+    const int16_t famille = GenreAspect;
+    AspectCourant = ancien;
+    auto normaliser = [](double x) { return x - std::floor(x / kDeuxPi) * kDeuxPi; };
+    std::vector<double> r{normaliser(valeur - angle)};
+    if (famille >= 0 && famille <= 3 && aspect != 1 && aspect != 7) r.push_back(normaliser(valeur + angle));
+    return r;
+}
+
 int32_t CouleurCourbe(int16_t point)
 {
     static const int32_t kCouleurs[] = {0x0080FF, 0x808080, 0x008000, 0x800080, 0x0000FF,
@@ -242,6 +259,24 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         e.position = v;
         e.point = point;
         natals.push_back(e);
+        // Its aspect points, in light grey, labelled inside the plot.
+        for (const int16_t aspect : p.aspectsNatals)
+            for (const double w : PointsAspectNatal(valeur, aspect, p.valeursAbsolues)) {
+                bool tiretsAspect = false;
+                const double va = PositionDepuisFraction(p, t, FractionEchelle(p, w, &tiretsAspect));
+                PlumeDessin gris;
+                gris.Style = tiretsAspect ? StyleTrait::Tirets : StyleTrait::Plein;
+                gris.Couleur = kGrisClair;
+                const QPointF da = p.datesHorizontales ? QPointF(t.gauche, va) : QPointF(va, t.haut);
+                const QPointF fa = p.datesHorizontales ? QPointF(t.droite, va) : QPointF(va, t.bas);
+                s.PolyligneDispositif(QPolygon({s.VersPixels(da).toPoint(), s.VersPixels(fa).toPoint()}), gris);
+                EtiquetteBord ea;
+                ea.groupe = 5;
+                ea.position = va;
+                ea.point = point;
+                ea.second = aspect;
+                natals.push_back(ea);
+            }
     }
 
     // Time step: a sample every 3 units of the time axis, at most one day with the Moon, at most

@@ -34,6 +34,9 @@ struct ParametresGraphique {
     // The natal points drawn as lines across the plot (point, value in radians), labelled in the
     // label band.
     std::vector<std::pair<int16_t, double>> pointsNatals;
+    // The aspect codes whose points around each natal point are drawn as light grey lines, each
+    // labelled inside the plot with the aspect's glyph and the point's.
+    std::vector<int16_t> aspectsNatals;
     // The sign passages: the twelve sign glyphs on the longitude axis instead of its numbers, and
     // the sign boundaries across the plot (longitudes with the first harmonic only).
     bool passagesSignes = false;
@@ -59,7 +62,7 @@ struct Courbe {
 };
 
 // A label at an edge of the plot: group 0 left, 1 right, 2 top, 3 bottom, 4 a natal point's line
-// (in the label band).
+// (in the label band), 5 a natal aspect's line (inside the plot; `second` the aspect code).
 struct EtiquetteBord {
     int groupe = 0;
     double position = 0;         // along the edge where the piece meets it (y left/right, x top/bottom)
@@ -106,9 +109,15 @@ void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF pre
 int32_t CouleurCourbe(int16_t point);
 // Labels both ends of every piece of the curves of `g` (drawn on `s`), spreads them edge by edge and
 // draws them with their leader lines.
-// `natals` the labels of the natal points' lines (group 4, their position recorded).
+// `natals` the labels of the natal points' and natal aspects' lines (groups 4 and 5, their position
+// recorded).
 void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales,
                              std::vector<EtiquetteBord> natals = {});
+// The values of the natal aspect points of a natal point for an aspect code (radians): one point,
+// or two for the aspects of the classic and harmonic families other than the conjunction and the
+// opposition; the parallel and contra-parallel at the point itself (the contra-parallel at minus
+// its declination unless declinations are folded).
+std::vector<double> PointsAspectNatal(double valeur, int16_t aspect, bool valeursAbsolues);
 
 // Draws the whole graph on the surface (its current scale) and returns what was drawn.
 Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur);

@@ -4,6 +4,7 @@
 #include "core/GestionFontes.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceDessin.h"
 
 #include <QLoggingCategory>
@@ -91,6 +92,18 @@ TexteEtiquette TexteDuPoint(int16_t point)
     return {GestionOptions::AbreviationPoint(point), false};
 }
 
+// A natal aspect's label: the aspect's glyph and the point's, in the symbol font.
+TexteEtiquette TexteAspectNatal(int16_t point, int16_t aspect)
+{
+    const int16_t ancien = AspectCourant;
+    AspectCourant = aspect;
+    int16_t drapeaux = 144;
+    const TypTexteCouleur a = GestionOptions::TexteAspect(drapeaux);
+    AspectCourant = ancien;
+    const TypTexteCouleur p = GestionOptions::NomPointCouleur(0, point, 0);
+    return {a.Texte + u' ' + p.Texte, a.Symbole};
+}
+
 }  // namespace
 
 void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales, std::vector<EtiquetteBord> natals)
@@ -103,8 +116,8 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
 
     // Both ends of every piece; an end far from every edge takes the edge of the other end (the
     // start the left edge).
-    std::array<std::vector<EtiquetteBord>, 5> groupes;
-    groupes[4] = std::move(natals);
+    std::array<std::vector<EtiquetteBord>, 6> groupes;
+    for (EtiquetteBord& e : natals) groupes[e.groupe == 5 ? 5 : 4].push_back(std::move(e));
     for (const Courbe& c : g.courbes)
         for (const auto& morceau : c.morceaux) {
             if (morceau.empty()) continue;
@@ -133,7 +146,7 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
         auto& groupe = groupes[k];
         // Crowded edges keep only the labels of the points' own curves (a pair's point against
         // itself); the top and bottom edges with too many labels get none.
-        if (groupe.size() > 50) {
+        if (groupe.size() > 50 && k != 5) {
             std::erase_if(groupe, [](const EtiquetteBord& e) { return e.second != e.point; });
         }
         if ((k == 2 || k == 3) && groupe.size() > 40) continue;
@@ -143,7 +156,13 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
         const double ecart = enY ? 0.02 * std::fabs(largeurZone) * rapport : 0.02 * std::fabs(largeurZone);
         std::vector<double> positions;
         for (const auto& e : groupe) positions.push_back(e.position);
-        const std::vector<double> placees = RepartirPositions(positions, ecart);
+        const std::vector<double> placees = k == 5 ? positions : RepartirPositions(positions, ecart);
+        // The natal aspects' labels step along the plot from its start edge, and start again
+        // before they would pass its extent less three labels.
+        const double pasAspects = datesHorizontales ? t.largeurEtiquettes : t.hauteurEtiquettes;
+        const double etendue = datesHorizontales ? t.largeur : t.hauteur;
+        const double premierDecalage = datesHorizontales ? 2 * pasAspects : pasAspects;
+        double decalage = premierDecalage - pasAspects;
         for (size_t i = 0; i < groupe.size(); ++i) {
             EtiquetteBord& e = groupe[i];
             e.placee = placees[i];
@@ -168,6 +187,11 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
                 e.debutTrait = {e.position, t.bas};
                 e.finTrait = {e.placee, t.y2 - 0.66 * t.margeY};
                 break;
+            case 5:
+                decalage += pasAspects;
+                if (decalage > etendue - 3 * pasAspects) decalage = premierDecalage;
+                e.texte = datesHorizontales ? QPointF(t.gauche + decalage, e.position) : QPointF(e.position, t.haut + decalage);
+                break;
             default:
                 // A natal point's line, labelled in the label band.
                 if (datesHorizontales) {
@@ -181,12 +205,13 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
                 }
                 break;
             }
-            const int32_t couleur = CouleurCourbe(e.point);
-            s.Line(static_cast<float>(e.debutTrait.x()), static_cast<float>(e.debutTrait.y()),
-                   static_cast<float>(e.finTrait.x()), static_cast<float>(e.finTrait.y()), couleur);
-            const TexteEtiquette texte = TexteDuPoint(e.point);
+            const int32_t couleur = k == 5 ? Voisin::CouleurGrisFonce() : CouleurCourbe(e.point);
+            if (k != 5)
+                s.Line(static_cast<float>(e.debutTrait.x()), static_cast<float>(e.debutTrait.y()),
+                       static_cast<float>(e.finTrait.x()), static_cast<float>(e.finTrait.y()), couleur);
+            const TexteEtiquette texte = k == 5 ? TexteAspectNatal(e.point, e.second) : TexteDuPoint(e.point);
             s.Font().Name = texte.symbole ? policeSymboles : QStringLiteral("Arial");
-            s.Font().Size = taille * static_cast<float>(texte.texte.size() > 4 ? 0.5 : texte.symbole ? 1.0 : 0.8);
+            s.Font().Size = taille * static_cast<float>(k == 5 ? 1.0 : texte.texte.size() > 4 ? 0.5 : texte.symbole ? 1.0 : 0.8);
             s.SetForeColor(couleur);
             s.SetCurrentX(static_cast<float>(e.texte.x() - s.TextWidth(texte.texte) / 2));
             s.SetCurrentY(static_cast<float>(e.texte.y() - s.TextHeight(texte.texte) / 2));

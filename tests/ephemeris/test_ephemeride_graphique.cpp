@@ -163,6 +163,29 @@ TEST(EphemerideGraphique, NatalPointsAndSignPassages)
     p.harmonique = 4;
     EXPECT_EQ(Dessiner(s, p, [](int16_t, double) { return 0.0; }).bornesSignes, 0);
 
+    // The natal aspects of the Sun at 100°: the square at 10° and 190°, the opposition at 280°,
+    // labelled inside the plot a label width apart from two label widths right of its left edge.
+    env_ephemerides::Preparer();
+    ParametresGraphique n;
+    n.points = {};
+    n.pointsNatals = {{0, 100 * M_PI / 180}};
+    n.aspectsNatals = {4, 7};
+    Surface();
+    const Graphique aspects = Dessiner(s, n, [](int16_t, double) { return 0.0; });
+    std::vector<EtiquetteBord> groupe5;
+    for (const auto& e : aspects.etiquettes)
+        if (e.groupe == 5) groupe5.push_back(e);
+    ASSERT_EQ(groupe5.size(), 3u);
+    const double attendus[3] = {10, 190, 280};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(groupe5[i].position, aspects.trace.haut + attendus[i] / 360 * aspects.trace.hauteur, 1e-9);
+        EXPECT_NEAR(groupe5[i].texte.x(), aspects.trace.gauche + (2.0 + static_cast<double>(i)) * aspects.trace.largeurEtiquettes, 1e-9);
+    }
+    EXPECT_EQ(PointsAspectNatal(0.3, 31, false), std::vector<double>{0.3});
+    EXPECT_EQ(PointsAspectNatal(0.3, 32, false), std::vector<double>{-0.3});
+    EXPECT_EQ(PointsAspectNatal(0.3, 32, true), std::vector<double>{0.3});
+
     // The house cusps: a line each, the house named near both ends of it.
     env_ephemerides::Preparer();
     ParametresGraphique c;
