@@ -182,6 +182,22 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             if (dernier) break;
         }
     }
+    // A line across the plot at a position of the value axis; at a value, dashed where the scale
+    // says so (a southern declination folded).
+    auto ligneTravers = [&](double position, int32_t couleur, bool tirets) {
+        PlumeDessin plume;
+        plume.Style = tirets ? StyleTrait::Tirets : StyleTrait::Plein;
+        plume.Couleur = couleur;
+        const QPointF a = p.datesHorizontales ? QPointF(t.gauche, position) : QPointF(position, t.haut);
+        const QPointF z = p.datesHorizontales ? QPointF(t.droite, position) : QPointF(position, t.bas);
+        s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), plume);
+    };
+    auto ligneValeur = [&](double valeur, int32_t couleur) {
+        bool tirets = false;
+        const double position = PositionDepuisFraction(p, t, FractionEchelle(p, valeur, &tirets));
+        ligneTravers(position, couleur, tirets);
+        return position;
+    };
     if (signes) {
         // The twelve signs in the middle of their 30 degrees, and the boundaries between them.
         const QString police = s.Font().Name;
@@ -199,13 +215,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             }
             s.Print(glyphe);
             if (signe == 0) continue;
-            const double b = PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180));
-            PlumeDessin tirets;
-            tirets.Style = StyleTrait::Tirets;
-            tirets.Couleur = kGrisClair;
-            const QPointF a = p.datesHorizontales ? QPointF(t.gauche, b) : QPointF(b, t.haut);
-            const QPointF z = p.datesHorizontales ? QPointF(t.droite, b) : QPointF(b, t.bas);
-            s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), tirets);
+            ligneTravers(PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180)), kGrisClair, true);
             ++g.bornesSignes;
         }
         s.Font().Name = police;
@@ -214,14 +224,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
 
     // The natal house cusps: a line across the plot, the house's name near both its ends.
     for (const auto& [maison, valeur] : p.cuspides) {
-        bool tirets = false;
-        const double v = PositionDepuisFraction(p, t, FractionEchelle(p, valeur, &tirets));
-        PlumeDessin plume;
-        plume.Style = tirets ? StyleTrait::Tirets : StyleTrait::Plein;
-        plume.Couleur = p.couleurCuspides;
-        const QPointF a = p.datesHorizontales ? QPointF(t.gauche, v) : QPointF(v, t.haut);
-        const QPointF z = p.datesHorizontales ? QPointF(t.droite, v) : QPointF(v, t.bas);
-        s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), plume);
+        const double v = ligneValeur(valeur, p.couleurCuspides);
         bool replier = false;
         int16_t numero = maison, drapeaux = 1;
         const TypTexteCouleur nom = GestionOptions::NomMaison(replier, numero, drapeaux);
@@ -246,14 +249,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
     // The natal points: a line across the plot at each one's value, labelled in the label band.
     std::vector<EtiquetteBord> natals;
     for (const auto& [point, valeur] : p.pointsNatals) {
-        bool tirets = false;
-        const double v = PositionDepuisFraction(p, t, FractionEchelle(p, valeur, &tirets));
-        PlumeDessin plume;
-        plume.Style = tirets ? StyleTrait::Tirets : StyleTrait::Plein;
-        plume.Couleur = CouleurCourbe(point);
-        const QPointF a = p.datesHorizontales ? QPointF(t.gauche, v) : QPointF(v, t.haut);
-        const QPointF z = p.datesHorizontales ? QPointF(t.droite, v) : QPointF(v, t.bas);
-        s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), plume);
+        const double v = ligneValeur(valeur, CouleurCourbe(point));
         EtiquetteBord e;
         e.groupe = 4;
         e.position = v;
@@ -262,14 +258,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         // Its aspect points, in light grey, labelled inside the plot.
         for (const int16_t aspect : p.aspectsNatals)
             for (const double w : PointsAspectNatal(valeur, aspect, p.valeursAbsolues)) {
-                bool tiretsAspect = false;
-                const double va = PositionDepuisFraction(p, t, FractionEchelle(p, w, &tiretsAspect));
-                PlumeDessin gris;
-                gris.Style = tiretsAspect ? StyleTrait::Tirets : StyleTrait::Plein;
-                gris.Couleur = kGrisClair;
-                const QPointF da = p.datesHorizontales ? QPointF(t.gauche, va) : QPointF(va, t.haut);
-                const QPointF fa = p.datesHorizontales ? QPointF(t.droite, va) : QPointF(va, t.bas);
-                s.PolyligneDispositif(QPolygon({s.VersPixels(da).toPoint(), s.VersPixels(fa).toPoint()}), gris);
+                const double va = ligneValeur(w, kGrisClair);
                 EtiquetteBord ea;
                 ea.groupe = 5;
                 ea.position = va;
