@@ -4,6 +4,9 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 
@@ -22,20 +25,36 @@ constexpr int32_t kGrisFonce = 0x808080, kGrisClair = 0xC0C0C0;
 double DemiEchelle(const ParametresGraphique&) { return 35; }
 double Etendue(const ParametresGraphique& p) { return DemiEchelle(p) * 2 * kPi / 180; }
 
-// Colours of the curves by point, red in the low byte.
-int32_t CouleurPoint(int16_t point)
-{
-    static const int32_t kCouleurs[] = {0x0080FF, 0x808080, 0x008000, 0x800080, 0x0000FF,
-                                        0xFF8000, 0x404040, 0xC0C000, 0xFF0000, 0x000080};
-    return kCouleurs[static_cast<size_t>(std::clamp<int>(point, 0, 9))];
-}
-
 void Ligne(SurfaceDessin& s, double x1, double y1, double x2, double y2, int32_t couleur)
 {
     s.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), couleur);
 }
 
 }  // namespace
+
+std::vector<double> PointsAspectNatal(double valeur, int16_t aspect, bool valeursAbsolues)
+{
+    if (aspect == 31) return {valeur};
+    if (aspect == 32) return {valeursAbsolues ? valeur : -valeur};
+    const int16_t ancien = AspectCourant;
+    AspectCourant = aspect;
+    int16_t drapeaux = 144;
+    GestionOptions::TexteAspect(drapeaux);
+    const double angle = AngleAspectCourant * kPi / 180;
+    const int16_t famille = GenreAspect;
+    AspectCourant = ancien;
+    auto normaliser = [](double x) { return x - std::floor(x / kDeuxPi) * kDeuxPi; };
+    std::vector<double> r{normaliser(valeur - angle)};
+    if (famille >= 0 && famille <= 3 && aspect != 1 && aspect != 7) r.push_back(normaliser(valeur + angle));
+    return r;
+}
+
+int32_t CouleurCourbe(int16_t point)
+{
+    static const int32_t kCouleurs[] = {0x0080FF, 0x808080, 0x008000, 0x800080, 0x0000FF,
+                                        0xFF8000, 0x404040, 0xC0C000, 0xFF0000, 0x000080};
+    return kCouleurs[static_cast<size_t>(std::clamp<int>(point, 0, 9))];
+}
 
 double FractionEchelle(const ParametresGraphique& p, double v, bool* tirets)
 {
@@ -106,11 +125,20 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
     t.droite = x2 - margeX;
     t.haut = y1 + hauteurEtiquettes + margeY;
     t.bas = y2 - margeY;
+    t.x1 = x1;
+    t.y1 = y1;
+    t.x2 = x2;
+    t.y2 = y2;
+    t.largeurEtiquettes = largeurEtiquettes;
+    t.hauteurEtiquettes = hauteurEtiquettes;
+    t.margeX = margeX;
+    t.margeY = margeY;
     s.Line(static_cast<float>(t.gauche), static_cast<float>(t.haut), static_cast<float>(t.droite),
            static_cast<float>(t.bas), kGrisFonce, GenreLigne::Boite);
 
-    // Value axis.
-    const double k = 0.5;
+    // Value axis: its numbers move right when the natal points' labels share the band.
+    const double k = p.pointsNatals.empty() ? 0.5 : 0.7;
+    const bool signes = p.passagesSignes && !p.declinaison && std::max(1, p.harmonique) == 1;
     auto graduer = [&](double f, int32_t couleur, double facteur, const QString& etiquette) {
         const double v = PositionDepuisFraction(p, t, f);
         if (p.datesHorizontales) {
@@ -149,10 +177,95 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             const bool dernier = c >= r - 1e-9;
             if (dernier) c = r;
             const bool estMajeur = std::fmod(c + 1e-9, majeur) < 1e-6 || dernier;
-            const QString etiquette = estMajeur ? QString::number(c, 'g', 4) : QString();
+            const QString etiquette = estMajeur && !signes ? QString::number(c, 'g', 4) : QString();
             graduer(c / r, estMajeur ? kGrisFonce : kGrisClair, estMajeur ? 0.15 : 0.07, etiquette);
             if (dernier) break;
         }
+    }
+    // A line across the plot at a position of the value axis; at a value, dashed where the scale
+    // says so (a southern declination folded).
+    auto ligneTravers = [&](double position, int32_t couleur, bool tirets) {
+        PlumeDessin plume;
+        plume.Style = tirets ? StyleTrait::Tirets : StyleTrait::Plein;
+        plume.Couleur = couleur;
+        const QPointF a = p.datesHorizontales ? QPointF(t.gauche, position) : QPointF(position, t.haut);
+        const QPointF z = p.datesHorizontales ? QPointF(t.droite, position) : QPointF(position, t.bas);
+        s.PolyligneDispositif(QPolygon({s.VersPixels(a).toPoint(), s.VersPixels(z).toPoint()}), plume);
+    };
+    auto ligneValeur = [&](double valeur, int32_t couleur) {
+        bool tirets = false;
+        const double position = PositionDepuisFraction(p, t, FractionEchelle(p, valeur, &tirets));
+        ligneTravers(position, couleur, tirets);
+        return position;
+    };
+    if (signes) {
+        // The twelve signs in the middle of their 30 degrees, and the boundaries between them.
+        const QString police = s.Font().Name;
+        for (int signe = 0; signe < 12; ++signe) {
+            const QString glyphe(QChar(65 + signe));
+            const double v = PositionDepuisFraction(p, t, (30 * signe + 15) / 360.0);
+            s.Font().Name = QStringLiteral("VelmorA");
+            s.SetForeColor(Voisin::CouleurElement(static_cast<int16_t>(181 + signe)));
+            if (p.datesHorizontales) {
+                s.SetCurrentX(static_cast<float>(x1 + k * largeurEtiquettes - s.TextWidth(glyphe) / 2));
+                s.SetCurrentY(static_cast<float>(v - s.TextHeight(glyphe) / 2));
+            } else {
+                s.SetCurrentX(static_cast<float>(v - s.TextWidth(glyphe) / 2));
+                s.SetCurrentY(static_cast<float>(y1 + k * hauteurEtiquettes - s.TextHeight(glyphe) / 2));
+            }
+            s.Print(glyphe);
+            if (signe == 0) continue;
+            ligneTravers(PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180)), kGrisClair, true);
+            ++g.bornesSignes;
+        }
+        s.Font().Name = police;
+        s.SetForeColor(0);
+    }
+
+    // The natal house cusps: a line across the plot, the house's name near both its ends.
+    for (const auto& [maison, valeur] : p.cuspides) {
+        const double v = ligneValeur(valeur, p.couleurCuspides);
+        bool replier = false;
+        int16_t numero = maison, drapeaux = 1;
+        const TypTexteCouleur nom = GestionOptions::NomMaison(replier, numero, drapeaux);
+        const QString police = s.Font().Name;
+        const float taille = s.Font().Size;
+        s.Font().Name = nom.Symbole ? NomFonteSymboles : QStringLiteral("Arial");
+        s.Font().Size = taille * 0.7f;
+        s.SetForeColor(p.couleurCuspides);
+        for (const double bout : {p.datesHorizontales ? x1 + largeurEtiquettes + 2.5 * margeX : y1 + hauteurEtiquettes + 2.5 * margeY,
+                                  p.datesHorizontales ? x2 - 2.5 * margeX : y2 - 2.5 * margeY}) {
+            const QPointF centre = p.datesHorizontales ? QPointF(bout, v) : QPointF(v, bout);
+            s.SetCurrentX(static_cast<float>(centre.x() - s.TextWidth(nom.Texte) / 2));
+            s.SetCurrentY(static_cast<float>(centre.y() - s.TextHeight(nom.Texte) / 2));
+            s.Print(nom.Texte);
+        }
+        s.Font().Name = police;
+        s.Font().Size = taille;
+        s.SetForeColor(0);
+        ++g.cuspides;
+    }
+
+    // The natal points: a line across the plot at each one's value, labelled in the label band.
+    std::vector<EtiquetteBord> natals;
+    for (const auto& [point, valeur] : p.pointsNatals) {
+        const double v = ligneValeur(valeur, CouleurCourbe(point));
+        EtiquetteBord e;
+        e.groupe = 4;
+        e.position = v;
+        e.point = point;
+        natals.push_back(e);
+        // Its aspect points, in light grey, labelled inside the plot.
+        for (const int16_t aspect : p.aspectsNatals)
+            for (const double w : PointsAspectNatal(valeur, aspect, p.valeursAbsolues)) {
+                const double va = ligneValeur(w, kGrisClair);
+                EtiquetteBord ea;
+                ea.groupe = 5;
+                ea.position = va;
+                ea.point = point;
+                ea.second = aspect;
+                natals.push_back(ea);
+            }
     }
 
     // Time step: a sample every 3 units of the time axis, at most one day with the Moon, at most
@@ -229,10 +342,11 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             QPolygon coins;
             for (const QPointF& q : morceau) coins << s.VersPixels(q).toPoint();
             PlumeDessin plume;
-            plume.Couleur = CouleurPoint(c.point);
+            plume.Couleur = CouleurCourbe(c.point);
             plume.Largeur = 1;
             s.PolyligneDispositif(coins, plume);
         }
+    DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals));
     return g;
 }
 

@@ -7,12 +7,14 @@
 // with the points where each piece leaves and re-enters the plot.
 //
 // The positions come from a function of the caller (the chart computation of slot 2 in the
-// program, see PositionsSlot2); nothing here reads or writes the options. The labels of the
-// curves' ends at the plot edges are not drawn here.
+// program, see PositionsSlot2); nothing here reads or writes the options. Every piece of a curve
+// is labelled with its point's glyph just outside the plot, at the edge where the piece starts or
+// ends, with a short leader line; the labels of one edge are spread so that they do not overlap.
 
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class SurfaceDessin;
@@ -29,12 +31,28 @@ struct ParametresGraphique {
     int harmonique = 1;                  // longitude axis covers 360 / h degrees
     bool datesHorizontales = true;       // time across (else downwards)
     bool valeursAbsolues = false;        // declinations folded to their absolute value
+    // The natal points drawn as lines across the plot (point, value in radians), labelled in the
+    // label band.
+    std::vector<std::pair<int16_t, double>> pointsNatals;
+    // The aspect codes whose points around each natal point are drawn as light grey lines, each
+    // labelled inside the plot with the aspect's glyph and the point's.
+    std::vector<int16_t> aspectsNatals;
+    // The sign passages: the twelve sign glyphs on the longitude axis instead of its numbers, and
+    // the sign boundaries across the plot (longitudes with the first harmonic only).
+    bool passagesSignes = false;
+    // The natal house cusps (house 1-12, value in radians) drawn as lines across the plot in
+    // `couleurCuspides`, each named near both ends.
+    std::vector<std::pair<int16_t, double>> cuspides;
+    int32_t couleurCuspides = 0x808080;
 };
 
 // The geometry of the plot in the surface's units.
 struct Trace {
     double gauche = 0, haut = 0, droite = 0, bas = 0;   // plot edges PL, PT, PR, PB
     double largeur = 0, hauteur = 0;                    // LargeurTrace, HauteurTrace
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;              // the whole drawing
+    double largeurEtiquettes = 0, hauteurEtiquettes = 0;  // the value axis' label band
+    double margeX = 0, margeY = 0;                      // margins around the plot, where edge labels go
 };
 
 struct Courbe {
@@ -43,11 +61,36 @@ struct Courbe {
     std::vector<double> dates;                    // the day number of every sample, in order
 };
 
+// A label at an edge of the plot: group 0 left, 1 right, 2 top, 3 bottom, 4 a natal point's line
+// (in the label band), 5 a natal aspect's line (inside the plot; `second` the aspect code).
+struct EtiquetteBord {
+    int groupe = 0;
+    double position = 0;         // along the edge where the piece meets it (y left/right, x top/bottom)
+    double placee = 0;           // after spreading
+    int16_t point = 0;
+    int16_t second = -1;         // the second point of a pair, -1 for a single point
+    QPointF texte;               // centre of the label's text
+    QPointF debutTrait, finTrait;  // its leader line
+};
+
+// The edge of the plot an end of a piece meets: the nearest edge within `seuil`; in a corner the
+// nearer one, vertical distances divided by `rapport` (surface units across per unit down, seen
+// at equal length). -1 when no edge is near.
+int GroupeBord(const Trace& t, QPointF point, double seuil, double rapport);
+
+// Spreads positions sorted in ascending order so that no two are closer than `ecart`: a run of
+// labels closer than that is centred on the mean of its positions, `ecart` apart, and a run that
+// then comes within `ecart` of the label before it takes that label in and is centred again.
+std::vector<double> RepartirPositions(const std::vector<double>& positions, double ecart);
+
 struct Graphique {
     Trace trace;
+    std::vector<EtiquetteBord> etiquettes;
     double pasJours = 1;         // days between two samples
     std::vector<Courbe> courbes;
     int graduations = 0;         // graduations drawn on the value axis
+    int bornesSignes = 0;        // sign boundaries drawn
+    int cuspides = 0;            // house cusp lines drawn
 };
 
 // Fraction of the value axis for a value (radians): longitude reduced by the harmonic and divided
@@ -61,6 +104,20 @@ double PositionDepuisFraction(const ParametresGraphique& p, const Trace& t, doub
 // comes back (dates horizontal: through the top or the bottom edge; vertical: left or right).
 void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF precedent, QPointF nouveau,
                        QPointF& sortie, QPointF& entree);
+
+// Colour of a point's curve and labels, red in the low byte.
+int32_t CouleurCourbe(int16_t point);
+// Labels both ends of every piece of the curves of `g` (drawn on `s`), spreads them edge by edge and
+// draws them with their leader lines.
+// `natals` the labels of the natal points' and natal aspects' lines (groups 4 and 5, their position
+// recorded).
+void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales,
+                             std::vector<EtiquetteBord> natals = {});
+// The values of the natal aspect points of a natal point for an aspect code (radians): one point,
+// or two for the aspects of the classic and harmonic families other than the conjunction and the
+// opposition; the parallel and contra-parallel at the point itself (the contra-parallel at minus
+// its declination unless declinations are folded).
+std::vector<double> PointsAspectNatal(double valeur, int16_t aspect, bool valeursAbsolues);
 
 // Draws the whole graph on the surface (its current scale) and returns what was drawn.
 Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur);

@@ -7,6 +7,7 @@
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/FormatsPage.h"
+#include "ephemeris/OutilsPage.h"
 #include "ephemeris/PositionsJour.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/TableMaisons.h"
@@ -14,34 +15,20 @@
 #include "platform/SurfaceDessin.h"
 #include "platform/SurfaceImprimante.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDeg = 3.14159265358979323846 / 180;
-const QString kTexte = QStringLiteral("Arial Narrow");
-const QString kSymboles = QStringLiteral("VelmorA");
-
-void Police(SurfaceDessin& s, const QString& nom, double taille, bool gras = false, bool italique = false)
-{
-    s.Font().Name = nom;
-    s.Font().Size = static_cast<float>(taille);
-    s.Font().Bold = gras;
-    s.Font().Italic = italique;
-}
-
-void Ecrire(SurfaceDessin& s, double x, double y, const QString& t)
-{
-    s.SetCurrentX(static_cast<float>(x));
-    s.SetCurrentY(static_cast<float>(y));
-    s.Print(t);
-}
-
-void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t)
-{
-    Ecrire(s, a + ((b - a) - s.TextWidth(t)) / 2, y, t);
-}
+const QString& kTexte = EpObjAff::kPoliceTexte;
+const QString& kSymboles = EpObjAff::kPoliceSymboles;
+using EpObjAff::Centrer;
+using EpObjAff::CommencerPage;
+using EpObjAff::Ecrire;
+using EpObjAff::Police;
+using EpObjAff::TaillePour;
 
 // A text whose characters after a "^" are glyphs of the symbol font, the others in the text font.
 void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, double taille)
@@ -69,25 +56,6 @@ void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, 
     Police(s, kTexte, taille);
 }
 
-// The page in page units, white, black pen and text.
-void CommencerPage(SurfaceDessin& s)
-{
-    s.SetBackColor(0xFFFFFF);
-    s.Cls();
-    s.Scale(0, 0, 165, 250);
-    s.SetForeColor(0);
-    s.SetFontTransparent(true);
-    s.SetFillStyle(StyleRemplissage::Transparent);
-    s.SetDrawWidth(1);
-}
-
-// Font size that gives a line of `hauteur` page units on this surface.
-double TaillePour(const SurfaceDessin& s, double hauteur)
-{
-    const double pixels = hauteur * std::fabs(s.PixelsParUniteY());
-    return std::max(2.0, pixels * 72.0 / std::max(1.0, s.ResolutionY()) * 0.8);
-}
-
 }  // namespace
 
 namespace EpGenEphUser {
@@ -96,7 +64,10 @@ void DessinerPageMois(SurfaceDessin& s)
 {
     const size_t slot = static_cast<size_t>(DemiPageEph);
     CommencerPage(s);
-    const double corps = TaillePour(s, 2.6);
+    double corps = TaillePour(s, 2.6);
+    // A position ("00 00.0") must fit in its column whatever the text font turns out to be.
+    Police(s, kTexte, corps);
+    if (const double largeur = s.TextWidth(QStringLiteral("00 00.0")); largeur > 5.4) corps *= 5.4 / largeur;
     double y = 6;
     Police(s, kTexte, TaillePour(s, 3.2), true);
     for (int i = 0; i < NombreEntetesPage[slot]; ++i) {
@@ -110,7 +81,8 @@ void DessinerPageMois(SurfaceDessin& s)
     const int premierJourSemaine = JourSemDat;   // 0 Sunday
 
     // Longitudes: day, weekday, sidereal time, rows 1-17.
-    const double x0 = 4, largeurJour = 4, largeurSemaine = 4, largeurTemps = 11, largeurCorps = 8.6;
+    // Seventeen columns of positions within the page's 165 units.
+    const double x0 = 4, largeurJour = 4, largeurSemaine = 4, largeurTemps = 11, largeurCorps = 8.1;
     const bool aspectarian = ChoixPageEph == 0;
     const double haut = aspectarian ? 2.55 : 3.1;
     Police(s, kTexte, corps, true);
@@ -124,8 +96,7 @@ void DessinerPageMois(SurfaceDessin& s)
     s.Line(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(xCorps + 17 * largeurCorps),
            static_cast<float>(y));
     y += 0.5;
-    std::array<int, 18> signes;
-    signes.fill(-1);
+    OublierLignes();
     for (int j = 1; j <= jours; ++j) {
         const auto& p = PositionsJour[static_cast<size_t>(j)];
         Police(s, kTexte, corps);
@@ -141,16 +112,21 @@ void DessinerPageMois(SurfaceDessin& s)
             const double v = p[static_cast<size_t>(ligne)][slot];
             const double x = xCorps + (ligne - 1) * largeurCorps;
             if (v == kSansPositionEph) continue;
-            const auto f = EpObjAff::FormaterLongitudeSigne(v);
-            if (f.signe != signes[static_cast<size_t>(ligne)]) {
+            // The sign glyph before the degrees and minutes, the motion glyph after them.
+            const auto c = CelluleLongitudeJour(DebutMoisEph[slot] + j - 1, FinMoisEph[slot], j, ligne, true);
+            if (!c.signe.isEmpty()) {
                 Police(s, kSymboles, corps);
-                Ecrire(s, x, y, QChar(65 + f.signe));
-                signes[static_cast<size_t>(ligne)] = f.signe;
+                Ecrire(s, x, y, c.signe);
                 Police(s, kTexte, corps);
             }
-            QString cellule = f.degres + u' ' + f.minutes;
-            if (ligne > 2 && MarquesJour[static_cast<size_t>(j)][static_cast<size_t>(ligne)][slot]) cellule += u'R';
+            const QString cellule = c.degres + u' ' + c.minutes;
             Ecrire(s, x + 1.8, y, cellule);
+            if (!c.mouvement.isEmpty()) {
+                const double largeur = s.TextWidth(cellule);
+                Police(s, kSymboles, corps * 0.8);
+                Ecrire(s, x + 1.8 + largeur, y, c.mouvement);
+                Police(s, kTexte, corps);
+            }
         }
         y += haut;
     }
@@ -179,25 +155,32 @@ void DessinerPageMois(SurfaceDessin& s)
         y += haut * 0.75;
     }
     if (aspectarian) {
-        // The month's aspectarian: 7 columns of 41 cells, the blank cells spread over the changes
-        // of day.
+        // The month's aspectarian: 7 columns of at most 41 cells, the blank cells spread over the
+        // changes of day. A month with fewer events gets fewer, taller lines, so that the seven
+        // columns are filled and the glyphs are read at the screen's size too.
         const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
         const auto evenements = EvenementsMois(debut, fin);
         std::vector<double> dates;
         for (const auto& e : evenements) dates.push_back(e.date - kJ2000);
         GestionDate::GetDat0(0, 0, debut - kJ2000);
         const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
-        const auto grille = EpObjAff::RepartirLignesAspects(dates, 287, titre);
+        int changements = 0;
+        for (size_t i = 1; i < dates.size(); ++i)
+            if (std::floor(dates[i] + 0.5) != std::floor(dates[i - 1] + 0.5)) ++changements;
+        const int utiles = static_cast<int>(dates.size()) + 2 * changements;
+        const int lignesGrille = std::clamp((utiles + 6) / 7 + 1, 12, 41);
+        const int cellules = 7 * lignesGrille;
+        const auto grille = EpObjAff::RepartirLignesAspects(dates, cellules, titre);
         // More events than cells: the user is told, and the cells that exist are written.
         if (!grille.tient) Messages::Afficher(grille.message);
         y += 1.5;
         s.Line(static_cast<float>(x0), static_cast<float>(y), 161.0f, static_cast<float>(y));
         y += 0.5;
-        const double pas = std::max(1.0, (243.0 - y) / 41), taille = TaillePour(s, pas * 0.95);
-        for (int cellule = 1; cellule <= 287; ++cellule) {
+        const double pas = std::clamp((243.0 - y) / lignesGrille, 1.0, 3.0), taille = TaillePour(s, pas * 0.95);
+        for (int cellule = 1; cellule <= cellules; ++cellule) {
             const int k = grille.grille[static_cast<size_t>(cellule)];
             if (k <= 0 || k > static_cast<int>(evenements.size())) continue;
-            const int colonneGrille = (cellule - 1) / 41, ligneGrille = (cellule - 1) % 41;
+            const int colonneGrille = (cellule - 1) / lignesGrille, ligneGrille = (cellule - 1) % lignesGrille;
             EcrireSymboles(s, x0 + colonneGrille * 22.5, y + ligneGrille * pas,
                            TexteEvenement(evenements[static_cast<size_t>(k - 1)], debut), taille);
         }
@@ -218,6 +201,30 @@ void PreparerAspectarian(int annee)
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier)
 {
     int pages = 0;
+    if (ChoixPageEph != 0) {
+        // Two tables a sheet: the two months and their gap centred on the sheet, the month titles
+        // alternating between the right and the left side from one sheet to the next.
+        constexpr double hauteur = 103, ecart = 10;
+        const double haut = std::nearbyint((250 - (2 * hauteur + ecart)) / 2);
+        bool pageDroite = true;
+        for (int mois = premier; mois <= dernier; mois += 2) {
+            if (pages > 0) surface.NouvellePage();
+            CommencerPage(surface);
+            const bool deux = mois < dernier;
+            DemiPageEph = 0;
+            CalculerMoisDe(annee, mois);
+            DessinerTableau(surface, haut, hauteur, pageDroite, !deux);
+            if (deux) {
+                DemiPageEph = 1;
+                CalculerMoisDe(annee, mois + 1);
+                DessinerTableau(surface, haut + hauteur + ecart, hauteur, pageDroite, true);
+                DemiPageEph = 0;
+            }
+            pageDroite = !pageDroite;
+            ++pages;
+        }
+        return pages;
+    }
     PreparerAspectarian(annee);
     for (int mois = premier; mois <= dernier; ++mois) {
         if (pages > 0) surface.NouvellePage();
@@ -278,11 +285,11 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
     static const int kEntree[8] = {9, 10, 11, 0, 1, 2, 12, 13};
     static const char* const kHaut[6] = {"10", "11", "12", "1", "2", "3"};
     static const char* const kBas[6] = {"4", "5", "6", "7", "8", "9"};
-    const double taille = TaillePour(s, r > 30 ? 1.5 : 2.8);
+    const double taille = TaillePour(s, r > 30 ? 1.5 : 4.2);
     const double largeurBloc = 78, xBlocs[2] = {4, 83};
     const double largeurTemps = 16;
     const double largeurColonne = (largeurBloc - largeurTemps) / static_cast<double>(colonnes.size());
-    const double e = (r > 30 ? 190.0 : 200.0) / (r + 16);
+    const double e = (r > 30 ? 190.0 : 230.0) / (r + 16);
     bool grise = false;
     const QString nord = Ressources::Texte(3013), sud = Ressources::Texte(2096);
     const QString latitude = TexteLatitude(table.latitude);
@@ -362,8 +369,8 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
     }
     Police(s, kTexte, taille);
     const QString note = grise ? Ressources::Texte(table.polaire ? 4735 : 4734) : Ressources::Texte(4706);
-    Ecrire(s, xBlocs[0], 244, note);
-    Ecrire(s, xBlocs[0], 247.5, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
+    Ecrire(s, xBlocs[0], 240, note);
+    Ecrire(s, xBlocs[0], 244, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
     return grise;
 }
 

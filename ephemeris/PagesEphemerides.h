@@ -4,9 +4,10 @@
 // page is laid out in page units: the surface's scale is set to 165 units across and 250 down.
 //
 // Monthly page: the month's headings, the longitudes at 0h of the seventeen rows for every day
-// (sign glyph of the symbol font "VelmorA" on the first day and at every change of sign, degrees
-// and minutes to a tenth, "R" for a retrograde motion), the declinations of the Sun to Pluto, and
-// the notice line. Table of houses: two blocks of rows, one row a degree of MC, with the sidereal
+// (sign glyph of the symbol font "VelmorA" on the first and last day and at every change of sign,
+// degrees and minutes to a tenth, the glyph of a retrograde or direct motion where it changes), the
+// declinations of the Sun to Pluto, the month's aspectarian, and the notice line. Table pages: see
+// DessinerTableau. Table of houses: two blocks of rows, one row a degree of MC, with the sidereal
 // time and the cusps of the system's columns, headings and footers for both hemispheres, the grey
 // rows whose MC lies below the horizon and their footnote.
 
@@ -23,9 +24,34 @@ namespace EpGenEphUser {
 void PreparerAspectarian(int annee);
 // Draws the month of slot DemiPageEph (already computed) on the surface, from a cleared page.
 void DessinerPageMois(SurfaceDessin& surface);
-// Computes and prints the months premier..dernier of a year (1-12), one page each, on a paper
-// surface (a new page between two months). Returns the number of pages.
+// Computes and prints the months premier..dernier of a year (1-12) on a paper surface: one month a
+// sheet for the monthly page, two months a sheet (one above the other, the notice line under the
+// lower one) for the table pages. Returns the number of sheets.
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier);
+
+// ---- Table pages (contents 1-4: longitude, declination, latitude, heliocentric longitude) ----
+// The month of slot DemiPageEph as one table whose outline starts at `haut` and is `hauteur` page
+// units high: month and content titles above it (the month title on the right with pageDroite),
+// a line a day, the month's headings in the notes frame under it, and the notice line unless
+// `notice` is false.
+void DessinerTableau(SurfaceDessin& surface, double haut, double hauteur, bool pageDroite, bool notice);
+// The page of the month of slot DemiPageEph as the viewer shows it (or prints it alone), whatever
+// the content: the monthly page or one table.
+void DessinerPage(SurfaceDessin& surface, bool papier);
+
+// One position of a table: degrees, then the sign glyph and the motion glyph in the symbol font,
+// then the minutes. The sign glyph is written on the first and the last day of the month, at a
+// change of sign and on the day before the body goes back into the previous sign; the motion glyph
+// (retrograde or direct) when the motion changes, and on the first and last day while it is
+// retrograde. `dixiemes` gives minutes to a tenth ("07.4"), else whole minutes.
+struct CelluleLongitude {
+    bool vide = true;              // no position that day: three empty cells
+    QString degres, signe, mouvement, minutes;
+    QString Glyphes() const { return signe + mouvement; }
+};
+CelluleLongitude CelluleLongitudeJour(double jour, double fin, int jourDuMois, int ligne, bool dixiemes);
+// Forgets the sign and motion last written in every row (a new page).
+void OublierLignes();
 
 }  // namespace EpGenEphUser
 

@@ -3,17 +3,24 @@
 #include "astro/DeltaT.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
+#include "core/CartesSlots.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/TableMaisons.h"
 #include "ephemeris/forms/EpPageEph.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
 #include "platform/SurfaceImprimante.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QPalette>
 #include <QDoubleValidator>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +35,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,7 +66,11 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     setWindowTitle(ReglagesEph::Titre(m_ephemerides, m_premiereAnnee, m_derniereAnnee));
     const QString annee = QString::number(QDate::currentDate().year());
     const QString defaut = Ressources::Texte(4731);
-    auto* colonne = new QVBoxLayout(this);
+    auto* principal = new QHBoxLayout(this);
+    // The dialog takes the size of what it shows: it shrinks when the zodiac frame is hidden.
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+    auto* colonne = new QVBoxLayout;
+    principal->addLayout(colonne, 1);
 
     // ---- Command 549 ----
     CadEph = new QGroupBox(Ressources::Texte(4726), this);
@@ -74,7 +86,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     eph->addLayout(ligneAnnee);
     const int textesContenu[5] = {5228, 4942, 4943, 4944, 5229};
     for (int i = 0; i < 5; ++i) {
-        ChxLaOuDe[static_cast<size_t>(i)] = new QRadioButton(Ressources::Texte(textesContenu[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), CadEph);
+        ChxLaOuDe[static_cast<size_t>(i)] = new QRadioButton(Ressources::Texte(textesContenu[i]), CadEph);
         eph->addWidget(ChxLaOuDe[static_cast<size_t>(i)]);
     }
     ChxLaOuDe[1]->setChecked(true);
@@ -94,7 +106,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     TxtSideral->setEnabled(false);
     sid->addWidget(TxtSideral);
     eph->addWidget(CadSideral);
-    auto* cadDeltaT = new QGroupBox(Ressources::Texte(4740), CadEph);
+    cadDeltaT = new QGroupBox(Ressources::Texte(4740), CadEph);
     auto* dt = new QVBoxLayout(cadDeltaT);
     ChxDeltaT[0] = new QRadioButton(Ressources::Texte(1653) + QStringLiteral(" (Delta T = 0)"), cadDeltaT);
     ChxDeltaT[1] = new QRadioButton(Ressources::Texte(2442) + defaut, cadDeltaT);
@@ -111,8 +123,9 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     // ---- Command 550 ----
     CadTables = new QGroupBox(Ressources::Texte(4727), this);
     auto* tab = new QGridLayout(CadTables);
-    tab->addWidget(new QLabel(Ressources::Texte(1683) + QStringLiteral(" (") + (Ressources::Texte(4226) + u'.').toLower() +
-                                  Ressources::Texte(2492) + u')' + kDeuxPoints, CadTables), 0, 0);
+    auto* libLat = new QLabel(Ressources::Texte(1683) + QStringLiteral(" (") + (Ressources::Texte(4226) + u'.').toLower() +
+                                  Ressources::Texte(2492) + u')' + kDeuxPoints, CadTables);
+    tab->addWidget(libLat, 0, 0);
     const ReglagesEph::Reglages reglages = ReglagesEph::LireReglages();
     TxtLat = new QLineEdit(reglages.derniereLatitude, CadTables);
     TxtLat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d{0,2}([.,]\\d{0,2})?")), TxtLat));
@@ -124,7 +137,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     TxtAnnee[1] = new QLineEdit(annee, CadTables);
     TxtAnnee[1]->setValidator(new QIntValidator(-99999, 99999, TxtAnnee[1]));
     tab->addWidget(TxtAnnee[1], 2, 1);
-    auto* cadSys = new QGroupBox(Ressources::Texte(4742) + kDeuxPoints, CadTables);
+    cadSys = new QGroupBox(Ressources::Texte(4742) + kDeuxPoints, CadTables);
     auto* sys = new QGridLayout(cadSys);
     for (int i = 0; i < 15; ++i) {
         const int16_t s = EpGenTable::kSystemesTable[static_cast<size_t>(i)];
@@ -151,9 +164,49 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     CmdOk[1] = new QPushButton(Ressources::Texte(1076), this);
     CmdQuit = new QPushButton(Ressources::Texte(3499), this);
     for (auto* b : {CmdOk[0], CmdOk[1], CmdQuit}) boutons->addWidget(b);
+    TxtComment = new QLabel(this);
+    TxtComment->setObjectName(QStringLiteral("TxtComment"));
+    TxtComment->setWordWrap(true);
+    TxtComment->setFrameShape(QFrame::StyledPanel);
+    TxtComment->setFixedHeight(3 * fontMetrics().height() + 6);
+    TxtComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    colonne->addWidget(TxtComment);
     colonne->addLayout(boutons);
     CadEph->setVisible(m_ephemerides);
     CadTables->setVisible(!m_ephemerides);
+
+    // The strip of the twelve signs (549) or houses (550), one a line.
+    LibSig = new QLabel(this);
+    LibSig->setObjectName(QStringLiteral("LibSig"));
+    LibSig->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QFont police = LibSig->font();
+    if (m_ephemerides) {
+        police.setFamily(QStringLiteral("VelmorA"));
+        police.setBold(true);
+        LibSig->setText(QStringLiteral("A B C D E F G H I J K L").split(u' ').join(u'\n'));
+    } else {
+        police.setFamily(QStringLiteral("Arial"));
+        police.setBold(false);
+        LibSig->setText(QStringLiteral("I II III IV V VI VII VIII IX X XI XII").split(u' ').join(u'\n'));
+    }
+    police.setPointSizeF(police.pointSizeF() * 1.4);
+    LibSig->setFont(police);
+    principal->addWidget(LibSig);
+    CouleursEphemerides(0);
+
+    // The hint line: filled when a button takes the focus, cleared when it leaves.
+    for (auto* b : ChxDeltaT) b->installEventFilter(this);
+    for (auto* b : ChxSid) b->installEventFilter(this);
+    for (auto* b : ChxSys) b->installEventFilter(this);
+    for (auto* b : Chx66) b->installEventFilter(this);
+    for (auto* b : ChxLaOuDe) b->installEventFilter(this);
+    connect(TxtLat, &QLineEdit::textEdited, this, [this, libLat] {
+        TxtComment->setText(libLat->text() + u' ' +
+                            Ressources::TexteParametres(4751, {QStringLiteral("|1"), TexteLatitudeMaxTable}));
+    });
+    // Years are numbered astronomically: the hint says so while a year is typed.
+    for (auto* t : TxtAnnee)
+        connect(t, &QLineEdit::textEdited, this, [this] { TxtComment->setText(Ressources::Texte(5225)); });
 
     // Click rules.
     for (int i = 0; i < 5; ++i)
@@ -189,11 +242,68 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     connect(CmdOk[1], &QPushButton::clicked, this, &EpGenererEph::GenererEcran);
     connect(CmdQuit, &QPushButton::clicked, this, &QDialog::close);
 
-    // The house-system rule of the chosen system (Koch hides the polar MC choice).
+    // The house-system rule of the chosen system (Koch hides the polar MC choice), then the
+    // latitude the box opens with.
     EpGenTable::Table t;
     EpGenTable::PreparerTable(QStringLiteral("0"), SystemeChoisi(), TxtAnnee[1]->text().toInt(), t);
     ObliquiteAnneeTable = t.obliquite;
+    SystemeMaisonsTable = SystemeChoisi();
     Cad66->setVisible(SystemeChoisi() != 1);
+    if (!m_ephemerides) TxtLat->setText(LatitudeInitiale(reglages.derniereLatitude));
+}
+
+QString EpGenererEph::LatitudeInitiale(const QString& derniere) const
+{
+    const auto l = ReglagesEph::LireLatitude(derniere, 90);
+    if (l.valide && std::fabs(l.valeur) <= LatitudeMaxTable) return derniere;
+    // Degrees, a point and minutes, the sign kept.
+    QString texte = MiseEnForme::FormatAngleSigne(LatitudeLieuSlot[0], 41);
+    texte.replace(u'°', u'.');
+    texte.remove(u'\'');
+    return texte.trimmed();
+}
+
+void EpGenererEph::CouleursEphemerides(int pas)
+{
+    const QString ligne = OptionsVoisins::Fichiers(64).trimmed();
+    int valeur = ligne.isEmpty() ? 0 : ligne.toInt() + pas;
+    if (valeur > 1) valeur = 0;
+    if (valeur < 0) valeur = 0;
+    if (ligne != QString::number(valeur)) {
+        OptionsVoisins::DefinirFichiers(64, QString::number(valeur));
+        OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
+    }
+    const int32_t couleur = valeur == 0 ? 0x800080 : valeur == 1 ? Voisin::CouleurGrisFonce() : 0;
+    QPalette palette = LibSig->palette();
+    palette.setColor(QPalette::WindowText, QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF));
+    LibSig->setPalette(palette);
+}
+
+bool EpGenererEph::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) AideFocus(objet, true);
+    else if (e->type() == QEvent::FocusOut) AideFocus(objet, false);
+    return QDialog::eventFilter(objet, e);
+}
+
+void EpGenererEph::AideFocus(QObject* objet, bool entree)
+{
+    auto dans = [objet](const auto& boutons) {
+        return std::find(boutons.begin(), boutons.end(), objet) != boutons.end();
+    };
+    if (dans(ChxLaOuDe) || !entree) {
+        if (dans(ChxLaOuDe) || dans(ChxDeltaT) || dans(ChxSys) || dans(ChxSid) || dans(Chx66)) TxtComment->clear();
+        return;
+    }
+    if (dans(ChxDeltaT))
+        TxtComment->setText(cadDeltaT->title() + QStringLiteral(" : ") + Ressources::Texte(4754) + QStringLiteral("\nDelta T = TDT - UT"));
+    else if (dans(ChxSid))
+        TxtComment->setText(CadSideral->title() + QStringLiteral(" : ") + Ressources::Texte(4753) + QStringLiteral(" '") +
+                            ChxSid[0]->text() + u'\'');
+    else if (dans(ChxSys))
+        TxtComment->setText(Ressources::Texte(4749));
+    else if (dans(Chx66))
+        TxtComment->setText(Ressources::Texte(4748));
 }
 
 EpGenererEph::~EpGenererEph() = default;
@@ -207,6 +317,7 @@ int16_t EpGenererEph::SystemeChoisi() const
 
 void EpGenererEph::ChoisirSysteme()
 {
+    TxtComment->clear();
     SystemeMaisonsTable = SystemeChoisi();
     Cad66->setVisible(EpGenTable::FixerLatitudeMaxTable(SystemeMaisonsTable, ObliquiteAnneeTable));
     const auto l = ReglagesEph::LireLatitude(TxtLat->text(), 90);
@@ -223,6 +334,7 @@ void EpGenererEph::VerifierAnnee(int i)
                                                        m_derniereAnnee);
     if (message.isEmpty()) return;
     Messages::Afficher(message);
+    if (m_ephemerides) TxtComment->clear();
     TxtAnnee[static_cast<size_t>(i)]->setFocus();
 }
 

@@ -58,13 +58,30 @@ public:
     std::array<QRadioButton*, 2> Chx66{};
     std::array<QPushButton*, 2> CmdOk{};
     QPushButton* CmdQuit = nullptr;
+    // The hint line under the controls, and the strip of the twelve sign glyphs (549) or house
+    // numbers (550) at the right.
+    QLabel* TxtComment = nullptr;
+    QLabel* LibSig = nullptr;
+
+    // Advances the colour of the strip by `pas` (0 on loading) through the file settings' line 64:
+    // purple, dark grey, black, then purple again.
+    void CouleursEphemerides(int pas);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void ChoisirSysteme();
     void VerifierAnnee(int i);
     void Imprimer();
     int16_t SystemeChoisi() const;
+    // The latitude the table box opens with: the last one typed, or the place of the chart in
+    // slot 0 when the last one lies beyond the maximum of the chosen system.
+    QString LatitudeInitiale(const QString& derniere) const;
+    void AideFocus(QObject* objet, bool entree);
 
+    QGroupBox* cadDeltaT = nullptr;
+    QGroupBox* cadSys = nullptr;
     bool m_ephemerides = true;
     int m_premiereAnnee = 0, m_derniereAnnee = 0;
     std::unique_ptr<EpPageEph> m_visionneuse;

@@ -8,6 +8,7 @@
 #include "platform/SurfaceImage.h"
 #include "platform/SurfaceImprimante.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -25,6 +27,7 @@ EpPageEph::EpPageEph(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Page"));
     auto* colonne = new QVBoxLayout(this);
     m_defilement = new QScrollArea(this);
+    m_defilement->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Pic = new QLabel(m_defilement);
     m_defilement->setWidget(Pic);
     colonne->addWidget(m_defilement, 1);
@@ -33,15 +36,30 @@ EpPageEph::EpPageEph(QWidget* parent) : QWidget(parent, Qt::Window)
     CmdNext = new QPushButton(QStringLiteral(">>"), this);
     CmdImp = new QPushButton(u'&' + Ressources::Texte(2042), this);
     CmdFin = new QPushButton(Ressources::Texte(3499), this);
+    CmdHome = new QPushButton(u'&' + Ressources::Texte(5226), this);
+    CmdEnd = new QPushButton(u'&' + Ressources::Texte(5227), this);
     for (QPushButton* b : {CmdBak, CmdNext, CmdImp, CmdFin}) boutons->addWidget(b);
+    boutons->addStretch(1);
+    boutons->addWidget(CmdHome);
+    boutons->addWidget(CmdEnd);
     colonne->addLayout(boutons);
     connect(CmdBak, &QPushButton::clicked, this, &EpPageEph::Precedent);
     connect(CmdNext, &QPushButton::clicked, this, &EpPageEph::Suivant);
     connect(CmdImp, &QPushButton::clicked, this, &EpPageEph::Imprimer);
     connect(CmdFin, &QPushButton::clicked, this, &QWidget::close);
-    // A page of 165 x 250 units, 4.5 pixels a unit.
-    m_surface = std::make_unique<SurfaceImage>(QSize(743, 1125), 96.0);
-    resize(800, 900);
+    connect(CmdHome, &QPushButton::clicked, this, [this] {
+        m_defilement->verticalScrollBar()->setValue(m_defilement->verticalScrollBar()->minimum());
+    });
+    connect(CmdEnd, &QPushButton::clicked, this, [this] {
+        m_defilement->verticalScrollBar()->setValue(m_defilement->verticalScrollBar()->maximum());
+    });
+    // The window within the screen's free area (the title bar and the task bar left out), centred.
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize taille(zone.width() * 9 / 10, zone.height() * 17 / 20);
+    resize(taille);
+    move(zone.left() + (zone.width() - taille.width()) / 2, zone.top() + (zone.height() - taille.height()) / 3);
+    m_surface = std::make_unique<SurfaceImage>(TaillePage(), 96.0);
 }
 
 EpPageEph::~EpPageEph() = default;
@@ -68,16 +86,45 @@ void EpPageEph::MontrerTable(const EpGenTable::Table& table, int page)
 
 void EpPageEph::Redessiner()
 {
+    if (const QSize taille = TaillePage(); taille != m_surface->Image().size())
+        m_surface = std::make_unique<SurfaceImage>(taille, 96.0);
     if (m_ephemerides) {
         DemiPageEph = 0;
         EpGenEphUser::PreparerAspectarian(m_annee);
         EpGenEphUser::CalculerMoisDe(m_annee, m_mois);
-        EpGenEphUser::DessinerPageMois(*m_surface);
+        EpGenEphUser::DessinerPage(*m_surface, false);
     } else {
         EpGenTable::DessinerPageTableMaisons(*m_surface, m_table, m_page);
     }
     Pic->setPixmap(QPixmap::fromImage(m_surface->Image()));
     Pic->resize(m_surface->Image().size());
+    const bool defilee = PageDefilee();
+    CmdHome->setVisible(defilee);
+    CmdEnd->setVisible(defilee);
+}
+
+bool EpPageEph::PageDefilee() const { return m_ephemerides && ChoixPageEph == 0; }
+
+QSize EpPageEph::TaillePage() const
+{
+    // The page is 165 units across and 250 down.
+    const QSize vue = m_defilement->maximumViewportSize();
+    if (PageDefilee()) {
+        const int largeur = std::max(200, vue.width() - m_defilement->verticalScrollBar()->sizeHint().width());
+        return {largeur, largeur * 250 / 165};
+    }
+    // A table page or a page of a table of houses takes the whole window, its units wider than
+    // high: the sixteen columns of the longitudes, or the two blocks of cusps, get the room of the
+    // screen's width.
+    return vue.expandedTo(QSize(165, 250));
+}
+
+void EpPageEph::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!m_surface || Pic->pixmap().isNull()) return;
+    if (TaillePage() == m_surface->Image().size()) return;
+    Redessiner();
 }
 
 void EpPageEph::Suivant()
@@ -107,7 +154,11 @@ bool EpPageEph::ImprimerSur(QPagedPaintDevice& peripherique)
     SurfaceImprimante surface(&peripherique);
     if (!surface.Actif()) return false;
     if (m_ephemerides) {
-        EpGenEphUser::ImprimerMois(surface, m_annee, m_mois, m_mois);
+        // Exactly the month on show, alone on its sheet.
+        DemiPageEph = 0;
+        EpGenEphUser::PreparerAspectarian(m_annee);
+        EpGenEphUser::CalculerMoisDe(m_annee, m_mois);
+        EpGenEphUser::DessinerPage(surface, true);
     } else {
         EpGenTable::Table t = m_table;
         EpGenTable::DessinerPageTableMaisons(surface, t, m_page);
@@ -126,8 +177,7 @@ void EpPageEph::Imprimer()
 
 void EpPageEph::keyPressEvent(QKeyEvent* e)
 {
-    QScrollBar* barre = m_defilement->verticalScrollBar();
-    if (e->key() == Qt::Key_Home) barre->setValue(barre->minimum());
-    else if (e->key() == Qt::Key_End) barre->setValue(barre->maximum());
+    if (e->key() == Qt::Key_Home) CmdHome->click();
+    else if (e->key() == Qt::Key_End) CmdEnd->click();
     else QWidget::keyPressEvent(e);
 }

@@ -3,6 +3,10 @@
 // scrolled area, with the previous and next month (user ephemeris) or page (table of houses), the
 // printing of the page on show and Home/End scrolling. The months stop at the ends of the ephemeris
 // files' years; the pages of a table of houses wrap. Opened by the dialog EpGenererEph.
+//
+// The window fits the screen's free area. The monthly page with its aspectarian is drawn as wide as
+// the window and scrolled downwards ("Début Page" and "Fin Page" go to its top and its end); a
+// table page or a page of a table of houses is drawn whole within the window.
 
 #include "ephemeris/PagesEphemerides.h"
 
@@ -39,12 +43,19 @@ public:
     QPushButton* CmdNext = nullptr;
     QPushButton* CmdImp = nullptr;
     QPushButton* CmdFin = nullptr;
+    QPushButton* CmdHome = nullptr;
+    QPushButton* CmdEnd = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Redessiner();
+    // The page scrolled downwards (the monthly page) rather than drawn whole.
+    bool PageDefilee() const;
+    // The picture's size for the window's present size.
+    QSize TaillePage() const;
     void Imprimer();
 
     std::unique_ptr<SurfaceImage> m_surface;

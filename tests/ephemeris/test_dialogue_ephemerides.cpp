@@ -3,15 +3,21 @@
 // at 70° with its message, and the settings kept for the next time.
 
 #include "EnvironnementEphemerides.h"
+#include "common/PagesPdf.h"
 #include "astro/FichiersEphemerides.h"
+#include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/PositionsJour.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "ephemeris/forms/EpPageEph.h"
+#include "options/OptionsVoisins.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -53,10 +59,7 @@ TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
         QPdfWriter pdf(chemin);
         ASSERT_TRUE(d.GenererSur(pdf));
     }
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
-    EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page/") + octets.count("/Type /Page "), 12);
+    EXPECT_EQ(PagesPdf(chemin), 12);
     EXPECT_EQ(ReglagesEph::LireReglages().laOuDe, 0);
     EXPECT_EQ(ChoixPageEph, 0);
 
@@ -71,6 +74,22 @@ TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
     v->CmdBak->click();
     EXPECT_EQ(v->Annee(), 2023);
     EXPECT_EQ(v->Mois(), 12);
+    // The monthly page is as wide as the window and scrolled downwards: "Début Page" and "Fin Page"
+    // are offered. Printing from the viewer prints the month on show, alone, and leaves it on show.
+    EXPECT_TRUE(v->CmdHome->isVisibleTo(v));
+    EXPECT_TRUE(v->CmdEnd->isVisibleTo(v));
+    EXPECT_GT(v->Image().height(), v->Image().width());
+    {
+        const QString page = dossier.filePath(QStringLiteral("page.pdf"));
+        {
+            QPdfWriter pdf(page);
+            ASSERT_TRUE(v->ImprimerSur(pdf));
+        }
+        EXPECT_EQ(PagesPdf(page), 1);
+        EXPECT_EQ(v->Annee(), 2023);
+        EXPECT_EQ(v->Mois(), 12);
+        EXPECT_DOUBLE_EQ(DebutMoisEph[0], 2460279.5);   // 1 December 2023
+    }
 
     // The last month of the files' years is followed by nothing; the first is preceded by nothing.
     const int derniere = CANEW::GetAnneeFinEphemeride(0) - 1, premiere = CANEW::GetAnneeDebutEphemeride(0);
@@ -118,6 +137,83 @@ TEST_F(DialogueEphemerides, TablesOfHousesAt48Degrees51AndKochRefusedAt70)
     d.ChxSys[3]->click();   // Regiomontanus accepts 70°
     EXPECT_TRUE(d.Cad66->isVisibleTo(&d));
     EXPECT_TRUE(d.GenererEcran());
+}
+
+// The hint line follows the focus: the delta T, zodiac, house-system and polar-MC buttons fill it,
+// leaving them or taking a page-content button clears it; typing a latitude names the system's
+// limit, typing a year the astronomical numbering of the years.
+TEST_F(DialogueEphemerides, TheHintLineFollowsTheFocus)
+{
+    auto focus = [](QWidget* w, bool entree) {
+        QFocusEvent e(entree ? QEvent::FocusIn : QEvent::FocusOut);
+        QApplication::sendEvent(w, &e);
+    };
+    EpGenererEph d(549);
+    EXPECT_TRUE(d.TxtComment->text().isEmpty());
+    focus(d.ChxDeltaT[1], true);
+    EXPECT_EQ(d.TxtComment->text(), QStringLiteral("Correction de temps 'Delta T' : Différence entre le Temps Dynamique "
+                                                   "Terrestre et le Temps Universel\nDelta T = TDT - UT"));
+    focus(d.ChxDeltaT[1], false);
+    EXPECT_TRUE(d.TxtComment->text().isEmpty());
+    focus(d.ChxSid[2], true);
+    EXPECT_TRUE(d.TxtComment->text().startsWith(QStringLiteral("Ephémérides Tropicales ou Sidérales : Par défaut, utiliser le choix 'Ephémérides Tropicales")))
+        << qPrintable(d.TxtComment->text());
+    focus(d.ChxLaOuDe[2], true);
+    EXPECT_TRUE(d.TxtComment->text().isEmpty());
+    emit d.TxtAnnee[0]->textEdited(QStringLiteral("-999"));
+    EXPECT_EQ(d.TxtComment->text(), QStringLiteral("Numérotation astronomique des années : 0 pour 1 av. J.-C., -999 pour 1000 av. J.-C."));
+    // The strip of the twelve sign glyphs.
+    EXPECT_EQ(d.LibSig->text().split(u'\n').size(), 12);
+    EXPECT_EQ(d.LibSig->font().family(), QStringLiteral("VelmorA"));
+
+    EpGenererEph t(550);
+    t.ChxSys[2]->click();   // Koch
+    emit t.TxtLat->textEdited(QStringLiteral("4"));
+    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Latitude (degrés.Minutes) : en degrés (de la latitude Nord +66.33 à la "
+                                                   "latitude Sud -66.33)"));
+    focus(t.ChxSys[3], true);
+    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Choisir le système de Maisons de la table"));
+    focus(t.Chx66[0], true);
+    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Aux latitudes polaires, choisir la définition du MC utilisée pour la table des Maisons"));
+    EXPECT_EQ(t.LibSig->text().split(u'\n').last(), QStringLiteral("XII"));
+}
+
+// The latitude box opens with the last latitude typed, unless it lies beyond the limit of the
+// system kept: then with the latitude of the chart in slot 0, its sign kept.
+TEST_F(DialogueEphemerides, TheLatitudeBoxOpensWithTheLastLatitudeOrTheChartsPlace)
+{
+    const float slot0 = LatitudeLieuSlot[0];
+    LatitudeLieuSlot[0] = -(33.0f + 55.0f / 60.0f);
+    ReglagesEph::EnregistrerTable(0, QStringLiteral("70.00"), 0);
+    {
+        EpGenererEph d(550);   // Placidus: 70° is within its limit
+        EXPECT_EQ(d.TxtLat->text(), QStringLiteral("70.00"));
+    }
+    ReglagesEph::EnregistrerTable(2, QStringLiteral("70.00"), 0);
+    {
+        EpGenererEph d(550);   // Koch stops at 66°33'
+        EXPECT_TRUE(d.ChxSys[2]->isChecked());
+        EXPECT_EQ(d.TxtLat->text(), QStringLiteral("-33.55"));
+        const auto l = ReglagesEph::LireLatitude(d.TxtLat->text(), 90);
+        EXPECT_TRUE(l.valide);
+        EXPECT_NEAR(l.valeur, LatitudeLieuSlot[0], 1e-5);
+    }
+    LatitudeLieuSlot[0] = slot0;
+}
+
+// The strip's colour steps through the file settings' line 64: purple, dark grey, then purple again.
+TEST_F(DialogueEphemerides, TheStripColourStepsThroughTheFileSettings)
+{
+    OptionsVoisins::DefinirFichiers(64, QString());
+    EpGenererEph d(549);
+    EXPECT_EQ(d.LibSig->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    EXPECT_EQ(OptionsVoisins::Fichiers(64), QStringLiteral("0"));
+    d.CouleursEphemerides(1);
+    EXPECT_EQ(OptionsVoisins::Fichiers(64), QStringLiteral("1"));
+    EXPECT_NE(d.LibSig->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    d.CouleursEphemerides(1);
+    EXPECT_EQ(OptionsVoisins::Fichiers(64), QStringLiteral("0"));
+    EXPECT_EQ(d.LibSig->palette().color(QPalette::WindowText), QColor(128, 0, 128));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // circle, and Koch refused at 70°.
 
 #include "EnvironnementEphemerides.h"
+#include "common/PagesPdf.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "ephemeris/EtatEphemerides.h"
@@ -14,11 +15,11 @@
 
 #include "ephemeris/Aspectarian.h"
 
-#include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,29 +44,34 @@ protected:
     }
 };
 
-// A year printed to a PDF file: twelve pages, one a month.
+// A year printed to a PDF file: twelve pages, one a month, for the monthly page; six sheets of two
+// months for the table pages (the lower month of the last sheet is December, in slot 1).
 TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
 {
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("ephemerides2024.pdf"));
-    {
-        QPdfWriter pdf(chemin);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        SurfaceImprimante surface(&pdf);
-        ASSERT_TRUE(surface.Actif());
-        EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), 12);
-        surface.FinDocument();
+    struct Cas {
+        int16_t contenu;
+        int pages;
+        size_t slotDecembre;
+    };
+    for (const Cas& c : {Cas{0, 12, 0}, Cas{2, 6, 1}}) {
+        SCOPED_TRACE(c.contenu);
+        ChoixPageEph = c.contenu;
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("ephemerides2024.pdf"));
+        {
+            QPdfWriter pdf(chemin);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(300);
+            SurfaceImprimante surface(&pdf);
+            ASSERT_TRUE(surface.Actif());
+            EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), c.pages);
+            surface.FinDocument();
+        }
+        EXPECT_EQ(PagesPdf(chemin), c.pages);
+        // December was the last month computed.
+        EXPECT_DOUBLE_EQ(DebutMoisEph[c.slotDecembre], 2460645.5);
     }
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
-    EXPECT_TRUE(octets.startsWith("%PDF"));
-    EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") + octets.count("/Type /Page/") +
-                  octets.count("/Type /Page "),
-              12);
-    // December was the last month computed.
-    EXPECT_DOUBLE_EQ(DebutMoisEph[0], 2460645.5);
+    ChoixPageEph = 0;
 }
 
 // The cells of January 2024 read back as the longitudes that astro/'s chart computation gives for
@@ -200,11 +206,16 @@ TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
     EpGenEphUser::DessinerPageMois(surface);
     const auto avril = EpGenEphUser::EvenementsMois(2460401.5, 2460431.5);
     int cellules = 0;
+    std::set<int> colonnes;
     for (const auto& p : surface.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() > 170)
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() > 170) {
             ++cellules;
-    // Three glyphs a cell (moving point, aspect, target), every event of April written.
+            colonnes.insert(static_cast<int>((p.debut.x() - 4) / 22.5));
+        }
+    // Three glyphs a cell (moving point, aspect, target), every event of April written, over the
+    // seven columns of the grid (the lines are as many as the month needs, at most 41).
     EXPECT_EQ(cellules, 3 * static_cast<int>(std::min<size_t>(avril.size(), 287)));
+    EXPECT_EQ(colonnes.size(), 7u);
 }
 
 }  // namespace

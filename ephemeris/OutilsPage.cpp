@@ -1,0 +1,52 @@
+#include "ephemeris/OutilsPage.h"
+
+#include "platform/SurfaceDessin.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace EpObjAff {
+
+void Police(SurfaceDessin& s, const QString& nom, double taille, bool gras, bool italique)
+{
+    s.Font().Name = nom;
+    s.Font().Size = static_cast<float>(taille);
+    s.Font().Bold = gras;
+    s.Font().Italic = italique;
+}
+
+void Ecrire(SurfaceDessin& s, double x, double y, const QString& t)
+{
+    s.SetCurrentX(static_cast<float>(x));
+    s.SetCurrentY(static_cast<float>(y));
+    s.Print(t);
+}
+
+void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t)
+{
+    Ecrire(s, a + ((b - a) - s.TextWidth(t)) / 2, y, t);
+}
+
+void EcrireADroite(SurfaceDessin& s, double x, double y, const QString& t)
+{
+    Ecrire(s, x - s.TextWidth(t), y, t);
+}
+
+void CommencerPage(SurfaceDessin& s)
+{
+    s.SetBackColor(0xFFFFFF);
+    s.Cls();
+    s.Scale(0, 0, 165, 250);
+    s.SetForeColor(0);
+    s.SetFontTransparent(true);
+    s.SetFillStyle(StyleRemplissage::Transparent);
+    s.SetDrawWidth(1);
+}
+
+double TaillePour(const SurfaceDessin& s, double hauteur)
+{
+    const double pixels = hauteur * std::fabs(s.PixelsParUniteY());
+    return std::max(2.0, pixels * 72.0 / std::max(1.0, s.ResolutionY()) * 0.8);
+}
+
+}  // namespace EpObjAff

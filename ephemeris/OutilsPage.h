@@ -1,0 +1,27 @@
+#pragma once
+// Small drawing helpers shared by the page writers of the ephemerides: fonts, text placed at a
+// point or centred between two edges, the blank page in page units (165 across, 250 down) and the
+// font size that gives a line of a given height on the surface.
+
+#include <QString>
+
+class SurfaceDessin;
+
+namespace EpObjAff {
+
+inline const QString kPoliceTexte = QStringLiteral("Arial Narrow");
+inline const QString kPoliceSymboles = QStringLiteral("VelmorA");
+
+void Police(SurfaceDessin& s, const QString& nom, double taille, bool gras = false, bool italique = false);
+// Prints at (x, y), the top left corner of the text.
+void Ecrire(SurfaceDessin& s, double x, double y, const QString& t);
+// Prints centred between the edges a and b.
+void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t);
+// Prints ending at x.
+void EcrireADroite(SurfaceDessin& s, double x, double y, const QString& t);
+// The page in page units, white, black pen and text.
+void CommencerPage(SurfaceDessin& s);
+// Font size that gives a line of `hauteur` page units on this surface.
+double TaillePour(const SurfaceDessin& s, double hauteur);
+
+}  // namespace EpObjAff
