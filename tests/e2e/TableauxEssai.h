@@ -4,6 +4,7 @@
 // command panels and the command list send it; the grid of the table window it opens read back.
 #include "ProgrammeEssai.h"
 #include "core/Commandes.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Dispatch.h"
 #include "tables/ModeleGrille.h"
 #include "tables/forms/FenetresTableau.h"
@@ -17,11 +18,11 @@ inline const GrilleTableau* GrilleCourante()
     return f ? &f->Modele().grille() : nullptr;
 }
 
-inline QString Vider(const GrilleTableau& g)
+inline QString Vider(const GrilleTableau& g, size_t colonnes = 6)
 {
     QString r;
     for (size_t l = 0; l < g.lignes.size(); ++l) {
-        for (size_t c = 0; c < 6; ++c) r += g.texte(l, c) + u'|';
+        for (size_t c = 0; c < colonnes; ++c) r += g.texte(l, c) + u'|';
         r += u'\n';
     }
     return r;

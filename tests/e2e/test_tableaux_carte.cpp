@@ -14,7 +14,10 @@
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
 #include "core/MenusContextuels.h"
+#include "core/Restaurer.h"
+#include "drawing/EtatTitres.h"
 #include "charts/EtatCartes.h"
 #include "shell/ActionsMenus.h"
 #include "tables/GrillesUtilisateur.h"
@@ -131,7 +134,7 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
         Declencher(fenetre, 57);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
-        SCOPED_TRACE(Vider(*g).toStdString());
+        SCOPED_TRACE(Vider(*g, 19).toStdString());
         const int soleil = Ligne(*g, QStringLiteral("Sol"));
         ASSERT_GT(soleil, 0);
         const struct {
@@ -139,7 +142,7 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
             double attendu, tolerance;
         } cas[] = {
             {"Asc.Dr.", 355.1866, 0.02}, {"Déclin.", 2.0838, 0.02},  {"Hauteur", 35.413, 0.05},
-            {"Azimut", 28.118, 0.05},    {"Domitude", 246.780, 0.05},
+            {"Azimut", 28.118, 0.05},    {"Domitude Placidus", 246.780, 0.05},
         };
         for (const auto& c : cas) {
             const int col = Colonne(*g, QString::fromUtf8(c.entete));
@@ -153,7 +156,10 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
         const int maison = Ligne(*g, QStringLiteral("Maison I"), soleil);
         ASSERT_GT(maison, soleil);
         EXPECT_EQ(g->texte(size_t(maison - 1), 0), QString());
-        EXPECT_NEAR(Sexagesimal(g->texte(size_t(maison), size_t(Colonne(*g, QStringLiteral("Domitude"))))), 0.0, 1e-6);
+        EXPECT_NEAR(Sexagesimal(g->texte(size_t(maison), size_t(Colonne(*g, QStringLiteral("Domitude Placidus"))))), 0.0,
+                    1e-6);
+        // The Sun 35 degrees above the horizon in daylight.
+        EXPECT_EQ(g->texte(size_t(soleil), size_t(Colonne(*g, QStringLiteral("Visible")))), QStringLiteral("Est visible"));
     });
 }
 
@@ -187,38 +193,51 @@ TEST_F(TableauxCarte, ThePointMenuShowsTheCoordinatesOfTheClickedPoint)
 TEST_F(TableauxCarte, TheIndexTableHasThePointsTheHousesAndTheAspectGrid)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
-        const bool glyphes = AvecFonteSymboles;
         Declencher(fenetre, 295);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
         SCOPED_TRACE(Vider(*g).toStdString());
         // The points block: the Sun at 354.7567 = 24 Pisces 45' 24" (references_parts.mjs).
         EXPECT_EQ(g->texte(0, 1), QString::fromUtf8("Planètes"));
-        const int soleil = Ligne(*g, QStringLiteral("Sol"));
-        const int lune = Ligne(*g, QStringLiteral("Lun"));
-        ASSERT_EQ(soleil, 1);
-        ASSERT_EQ(lune, 2);
+        EXPECT_EQ(g->texte(1, 0), QStringLiteral("Soleil"));
+        EXPECT_EQ(g->texte(2, 0), QStringLiteral("Lune"));
         EXPECT_EQ(g->texte(1, 1), QString::fromUtf8("24° 45' 24\" Poissons"));
         // The houses block from column 3: house I at the Ascendant, 7 Leo 42'; twelve rows.
         EXPECT_EQ(g->texte(1, 3), QStringLiteral("Maison I"));
         EXPECT_EQ(g->texte(1, 4), QString::fromUtf8("07° 42'  Lion"));
         EXPECT_EQ(g->texte(12, 3), QStringLiteral("Maison XII"));
         EXPECT_EQ(g->texte(13, 3), QString());
-        if (!glyphes) return;
-        // The grid after the separator column: a row a point of the chart, a column a point.
-        int colonneLune = -1, ligneLune = -1;
-        for (size_t c = 6; c < 60; ++c)
-            if (g->texte(0, c) == QStringLiteral("Lun") || g->texte(0, c).size() == 1) {
-                colonneLune = int(c) + 1;   // the Sun's column comes first, the Moon's next
-                break;
-            }
+        EXPECT_EQ(g->texte(0, 5), QString());
+        // Points shown by their names: the grid is written when the table is redrawn from its
+        // window.
+        {
+            const Restaurer<bool> redessin(TableauRedessineEnPlace), glyphes(AvecFonteSymboles);
+            TableauRedessineEnPlace = true;
+            AvecFonteSymboles = false;
+            Declencher(fenetre, 295);
+            g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+        }
+        SCOPED_TRACE(Vider(*g, 20).toStdString());
+        // The grid from column 6: a row a point of the chart, a column a point.
+        int colonneSoleil = -1, colonneLune = -1, colonneJupiter = -1, ligneLune = -1;
+        for (size_t c = 7; c < 60; ++c) {
+            if (g->texte(0, c) == QStringLiteral("Soleil")) colonneSoleil = int(c);
+            if (g->texte(0, c) == QStringLiteral("Lune")) colonneLune = int(c);
+            if (g->texte(0, c) == QStringLiteral("Jupiter")) colonneJupiter = int(c);
+        }
         for (size_t l = 1; l < g->lignes.size(); ++l)
-            if (g->texte(l, 6) == QStringLiteral("Lun")) ligneLune = int(l);
-        ASSERT_GT(colonneLune, 0);
+            if (g->texte(l, 6) == QStringLiteral("Lune")) ligneLune = int(l);
+        ASSERT_GT(colonneSoleil, 6);
+        ASSERT_GT(colonneLune, 6);
+        ASSERT_GT(colonneJupiter, 6);
         ASSERT_GT(ligneLune, 0);
-        // A point with itself stays empty, then "."; the Sun and the Moon, 154 degrees apart,
-        // have no aspect of the factory orbs.
-        EXPECT_EQ(g->texte(size_t(ligneLune), size_t(colonneLune)), QStringLiteral("."));
-        EXPECT_EQ(g->texte(size_t(ligneLune), size_t(colonneLune - 1)), QStringLiteral("."));
+        const auto cellule = [&](int c) { return g->texte(size_t(ligneLune), size_t(c)); };
+        // The Moon with itself: empty, then "."; the Sun and the Moon, 154.38 degrees apart, make
+        // the triseptile (3/7 of a turn, 154.29 degrees); the Moon (149.14) and Jupiter (52.35),
+        // 96.8 degrees apart, a square; the aspects written by their angles without glyphs.
+        EXPECT_EQ(cellule(colonneLune), QStringLiteral("."));
+        EXPECT_EQ(cellule(colonneSoleil), QStringLiteral("154"));
+        EXPECT_EQ(cellule(colonneJupiter), QStringLiteral("090"));
     });
 }
