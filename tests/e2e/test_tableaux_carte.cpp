@@ -19,7 +19,9 @@
 #include "core/Restaurer.h"
 #include "drawing/EtatTitres.h"
 #include "charts/EtatCartes.h"
+#include "drawing/DescriptionsCarte.h"
 #include "shell/ActionsMenus.h"
+#include "tables/DonneesTechniques.h"
 #include "tables/GrillesUtilisateur.h"
 
 #include <QRegularExpression>
@@ -90,6 +92,40 @@ TEST_F(TableauxCarte, TheTechnicalDataTableGivesTheTimesAndTheSkyOfTheChartsMome
         }
         EXPECT_TRUE(g->texte(16, 1).startsWith(QStringLiteral("14h 30m"))) << g->texte(16, 1).toStdString();
         EXPECT_TRUE(g->texte(17, 1).contains(QStringLiteral("1965"))) << g->texte(17, 1).toStdString();
+
+        // The same rows in the chart's description: the caption without its sign, the value after
+        // the label separator, the times on a line of their own.
+        ASSERT_TRUE(Visual::ServicesDescriptions.LigneDonneeTechnique);
+        SlotCourant = 0;
+        EXPECT_EQ(Visual::ServicesDescriptions.LigneDonneeTechnique(1), QStringLiteral("Jour Julien : 2438835.0625"));
+        EXPECT_EQ(Visual::ServicesDescriptions.LigneDonneeTechnique(4), QStringLiteral("Nutation : - 16 \""));
+        EXPECT_TRUE(Visual::ServicesDescriptions.LigneDonneeTechnique(14).startsWith(QStringLiteral("Temps Sidéral :\n01h 11m")));
+    });
+}
+
+TEST_F(TableauxCarte, TheTechnicalDataColumnsFollowTheFilledLevels)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const auto commandes = CommandesNiveaux;
+        const auto saisies = SaisiesNiveaux;
+        struct Cas {
+            std::array<int16_t, 4> commandes;
+            std::vector<int16_t> colonnes;   // SlotsColonnes 0 to the comments column
+        } cas[] = {
+            {{78, 345, 345, 345}, {-1, 0, 99}},
+            // Levels 0 and 2 filled, level 1 empty: the slots of levels 0 and 2 side by side.
+            {{78, 345, 83, 345}, {-1, 0, 3, 99}},
+        };
+        for (const Cas& c : cas) {
+            CommandesNiveaux = c.commandes;
+            SaisiesNiveaux = {0, 1, 3, 3};
+            DonneesTechniques::PreparerColonnesNiveaux();
+            const std::vector<int16_t> lues(DonneesTechniques::SlotsColonnes.begin(),
+                                            DonneesTechniques::SlotsColonnes.begin() + DonneesTechniques::NbNiveauxColonnes + 2);
+            EXPECT_EQ(lues, c.colonnes);
+        }
+        CommandesNiveaux = commandes;
+        SaisiesNiveaux = saisies;
     });
 }
 
