@@ -1,5 +1,7 @@
 #include "tables/DonneesTechniques.h"
 
+#include "tables/ProducteursTableaux.h"
+
 #include "astro/AutresCalAstronomie.h"
 #include "astro/MomentTheme.h"
 #include "astro/SphereLocale.h"
@@ -70,7 +72,7 @@ QString Legende(int16_t ligne)
     case 14: return T(1660);
     case 15: return T(1661);
     case 16: return T(1662);
-    default: return QStringLiteral(" ");   // 8 and 17: the dates under the times
+    default: return QStringLiteral(" "); // 8 and 17: the dates under the times
     }
 }
 
@@ -86,8 +88,9 @@ QString Valeur(int16_t ligne, int16_t s)
     case 3: return Signe(AyanamsaSlot[i], MiseEnForme::FormatAngle(std::fabs(Degres(AyanamsaSlot[i])), 18));
     case 4: {
         const double n = double(NutationSlot[i]) / kSecondeArc;
-        const QString t = (CodeDemarrage == 991 || CodeDemarrage == 105) ? Vb::Format(std::fabs(n), QStringLiteral("00.00"))
-                                                                          : Vb::CStr(std::fabs(double(Vb::CInt(n))));
+        const QString t = (CodeDemarrage == 991 || CodeDemarrage == 105)
+                              ? Vb::Format(std::fabs(n), QStringLiteral("00.00"))
+                              : Vb::CStr(std::fabs(double(Vb::CInt(n))));
         return Signe(n, t) + QStringLiteral(" \"");
     }
     case 5: {
@@ -95,9 +98,7 @@ QString Valeur(int16_t ligne, int16_t s)
         return Signe(p, MiseEnForme::FormatAngle(std::fabs(Degres(p)), 18));
     }
     case 6: return Temps(GestionDate::HeureDuJour(jour + double(DeltaTSlot[i])));
-    case 7:
-        GestionDate::GetDat0(1, calendrier, jour);
-        return MiseEnForme::FormatHeure(false, 0, HeureDat);
+    case 7: GestionDate::GetDat0(1, calendrier, jour); return MiseEnForme::FormatHeure(false, 0, HeureDat);
     case 8: return u'(' + MiseEnForme::FormatDate(1, 2, calendrier, jour) + u')';
     case 9: {
         const double d = double(DeltaTSlot[i]) * 86400.0;
@@ -106,8 +107,8 @@ QString Valeur(int16_t ligne, int16_t s)
     case 10: return Temps(GestionDate::HeureDuJour(jour + double(LongitudeLieuSlot[i]) / 360.0));
     case 11: {
         // The true local time: the mean time less the equation, brought back into the day.
-        const double h = GestionDate::HeureDuJour(jour + double(LongitudeLieuSlot[i]) / 360.0) -
-                         double(EquationTempsSlot[i]) / 15.0;
+        const double h =
+            GestionDate::HeureDuJour(jour + double(LongitudeLieuSlot[i]) / 360.0) - double(EquationTempsSlot[i]) / 15.0;
         return Temps(Vb::ModuloPositif(h, 24.0));
     }
     case 12: return Signe(EquationTempsSlot[i], Temps(std::fabs(double(EquationTempsSlot[i]) / 15.0)));
@@ -145,7 +146,8 @@ void EcrireLigne(int16_t ligne)
         const int16_t s = SlotsColonnes[size_t(c)] < 0 ? int16_t(0) : SlotsColonnes[size_t(c)];
         dernier = s;
         SlotCourant = s;
-        GestionGrille::AjouterCelluleTexte(ligne == 0 ? GestionOptions::LibelleCarte(-1, 0, true, s) : Valeur(ligne, s));
+        GestionGrille::AjouterCelluleTexte(ligne == 0 ? GestionOptions::LibelleCarte(-1, 0, true, s)
+                                                      : Valeur(ligne, s));
     }
     if (ligne == 0) {
         GestionGrille::AjouterCelluleTexte(T(1648), true);
@@ -189,7 +191,8 @@ QString LigneTexte(int16_t ligne)
     if (ligne < 1 || ligne > kDernierRang) return {};
     QString legende = Legende(ligne);
     if (legende.size() >= 2 && legende[1] == u' ') legende = legende.mid(2);
-    const bool temps = ligne == 6 || ligne == 7 || ligne == 10 || ligne == 11 || ligne == 13 || ligne == 14 || ligne == 16;
+    const bool temps =
+        ligne == 6 || ligne == 7 || ligne == 10 || ligne == 11 || ligne == 13 || ligne == 14 || ligne == 16;
     const QString v = Valeur(ligne, SlotCourant);
     return legende + SeparateurDeuxPoints + (temps ? QStringLiteral("\n") : QStringLiteral(" ")) + v;
 }
@@ -204,12 +207,7 @@ void Produire()
     PreparerColonnesNiveaux();
     GestionGrille::InitColonnesTableau(int16_t(NbNiveauxColonnes + 2), 1, 0);
     TriTableau = -2;
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    EcrireTableau();
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] { EcrireTableau(); });
 }
 
 } // namespace DonneesTechniques

@@ -42,8 +42,10 @@ double TempsSideral(int16_t s)
 double DistanceMeridien(double ascension, double ramc)
 {
     double x = FC::NormaliserPi(ascension - ramc);
-    if (x > FC::DemiPi) x = FC::Pi - x;
-    else if (x < -FC::DemiPi) x = -FC::Pi - x;
+    if (x > FC::DemiPi)
+        x = FC::Pi - x;
+    else if (x < -FC::DemiPi)
+        x = -FC::Pi - x;
     return x;
 }
 
@@ -166,7 +168,7 @@ void EcrireLignesMaisons(int16_t s)
             case 62: c.Texte = MiseEnForme::FormatValeur(16, ao, precision); break;
             case 63: c.Texte = MiseEnForme::FormatValeur(17, pole, precision); break;
             case 64: c.Texte = MiseEnForme::FormatValeur(18, lp, precision); break;
-            default: break;   // 20, 21, 24, 50 and 72 have no value for a house
+            default: break; // 20, 21, 24, 50 and 72 have no value for a house
             }
             GestionGrille::AjouterCellule(c);
         }
@@ -263,11 +265,12 @@ Valeurs CalculerValeurs(int16_t p, double hauteurSoleil)
         const bool nord = v.declinaison >= 0;
         v.ascensionMixte1 = nord ? v.ascension - w : v.ascension + w;
         v.ascensionMixte2 = nord ? v.ascension + w : v.ascension - w;
-        v.passage = SphereLocale::CalculerLongitudeAscensionOblique(v.cote, v.ascensionMixte1, v.ascensionMixte2, v.pole);
+        v.passage =
+            SphereLocale::CalculerLongitudeAscensionOblique(v.cote, v.ascensionMixte1, v.ascensionMixte2, v.pole);
     }
     // Six hours a quadrant, carried in radians as the hour columns read them.
-    v.distanceHoraire = CodeDemarrage == 1000 && position ? DistanceMeridien(v.ascension, ramc)
-                                                          : 6 * v.facteurQuadrant * FC::Degre;
+    v.distanceHoraire =
+        CodeDemarrage == 1000 && position ? DistanceMeridien(v.ascension, ramc) : 6 * v.facteurQuadrant * FC::Degre;
     v.longitudeDeclinaison =
         position ? SphereLocale::CalculerPositionLocale(p, v.declinaison, v.ascension) : kSansValeur;
     if (Connue(hauteurSoleil) && Connue(v.hauteur)) v.visibilite = TexteVisibilite(p, hauteurSoleil, v.hauteur);
@@ -303,13 +306,10 @@ void Produire()
     // The user's own choice of columns, when there is one.
     if (!OptionsVoisins::Fichiers(201 + grille).trimmed().isEmpty()) GrillesUtilisateur::LireColonnesUser(grille);
     TriTableau = -1;
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    ProducteursTableaux::EcrireLigneUser(QString());
-    TableauPositionsAstronomiques(-1);
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        ProducteursTableaux::EcrireLigneUser(QString());
+        TableauPositionsAstronomiques(-1);
+    });
 }
 
 } // namespace PositionsAstronomiques

@@ -17,7 +17,9 @@ void Installer()
     ProducteursTableaux::Enregistrer(57, [] { PositionsAstronomiques::Produire(); });
     ProducteursTableaux::Enregistrer(295, [] { TableauIndex::Produire(); });
     TableauIndex::Installer();
-    Visual::ServicesDescriptions.LigneDonneeTechnique = [](int16_t item) { return DonneesTechniques::LigneTexte(item); };
+    Visual::ServicesDescriptions.LigneDonneeTechnique = [](int16_t item) {
+        return DonneesTechniques::LigneTexte(item);
+    };
 }
 
 } // namespace ProducteursCarte

@@ -123,12 +123,9 @@ void TableauDistances(int16_t commande)
         }
     if (ModeAffichage == 0) ModeAffichage = 1;
     GenresTableaux::DefinirColonnesTableau(10);
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    EcrireTableauDistances(commande, SlotsAspects[0], SlotsAspects[1]);
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        EcrireTableauDistances(commande, SlotsAspects[0], SlotsAspects[1]);
+    });
 }
 
 // ---- Positions table of the chart levels ------------------------------------------------------
@@ -328,12 +325,9 @@ void ProduirePositions()
     CommandeTableau = 56;
     if (ModeAffichage == 0) ModeAffichage = 1;
     GenresTableaux::DefinirColonnesTableau(13);
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    TableauPositions();
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        TableauPositions();
+    });
 }
 
 }  // namespace

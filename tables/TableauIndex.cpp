@@ -24,6 +24,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
 #include "tables/GrilleMemoire.h"
+#include "tables/ProducteursTableaux.h"
 #include "tables/ProducteursListes.h"
 
 namespace TableauIndex {
@@ -133,10 +134,7 @@ std::vector<int16_t> ColonnesIndex()
     return c;
 }
 
-void Installer()
-{
-    ASP::ServicesVoisinsAspects.AjouterGlypheCellule = &AjouterGlyphe;
-}
+void Installer() { ASP::ServicesVoisinsAspects.AjouterGlypheCellule = &AjouterGlyphe; }
 
 void Produire()
 {
@@ -183,8 +181,8 @@ void Produire()
         const int16_t n = SystemeMaisonsSlot[size_t(s)] == 18 ? 8 : 12;
         for (int16_t h = 1; h <= n; ++h) {
             g.Mettre(h, int(debut), NomMaison(h, 0));
-            ProducteursListes::EcrirePositionCellule(g, h, debut + 1, s, -1, CuspesSlot[size_t(s)][size_t(h - 1)], false,
-                                                     false, 0, true, int16_t(h - 1));
+            ProducteursListes::EcrirePositionCellule(g, h, debut + 1, s, -1, CuspesSlot[size_t(s)][size_t(h - 1)],
+                                                     false, false, 0, true, int16_t(h - 1));
         }
         debut += 2;
     }
@@ -233,15 +231,12 @@ void Produire()
         }
         SlotCourant = s;
     }
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    // The grid's empty cells read "."; the blocks before it stay blank.
-    for (int l = 0; l <= g.Derniere(); ++l)
-        for (size_t c = premiere; c < nombre; ++c) g.Completer(l, int(c), GestionGrille::FaireCelluleVide());
-    g.Ecrire(-1, nombre);
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        // The grid's empty cells read "."; the blocks before it stay blank.
+        for (int l = 0; l <= g.Derniere(); ++l)
+            for (size_t c = premiere; c < nombre; ++c) g.Completer(l, int(c), GestionGrille::FaireCelluleVide());
+        g.Ecrire(-1, nombre);
+    });
 }
 
 } // namespace TableauIndex

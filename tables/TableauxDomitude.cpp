@@ -17,6 +17,7 @@
 #include "options/Options.h"
 #include "tables/GenresTableaux.h"
 #include "tables/GrilleMemoire.h"
+#include "tables/ProducteursTableaux.h"
 
 #include <cmath>
 #include <vector>
@@ -64,8 +65,9 @@ void EcrireBloc(GrilleMemoire& g, size_t debut, int16_t slot, bool premier, cons
     if (premier) g.Mettre(0, int(c++), Souligne(MiseEnForme::TitreColonnePlanetes(false)));
     g.Mettre(0, int(c++), Souligne(GestionOptions::LibelleCarte(0, 0, true, slot)));
     if (slot != 0)
-        g.Mettre(0, int(c++), Souligne(GestionOptions::LibelleCarte(0, 0, true, slot) + u'/' +
-                                       GestionOptions::LibelleCarte(0, 0, true, 0)));
+        g.Mettre(0, int(c++),
+                 Souligne(GestionOptions::LibelleCarte(0, 0, true, slot) + u'/' +
+                          GestionOptions::LibelleCarte(0, 0, true, 0)));
     g.Mettre(0, int(c), Souligne(GestionOptions::NomCoordonnee(2)));
     ASTHEME::ActualiserPlanetesSlot(slot);
     const bool sansDomitude = slot == 2 && (CommandeCarte == 80 || CommandeCarte == 523);
@@ -84,7 +86,8 @@ void EcrireBloc(GrilleMemoire& g, size_t debut, int16_t slot, bool premier, cons
         if (FC::PointSelectionne(false, slot, p, 1)) {
             const double l = LongitudeTropicalePoint[s][size_t(p)];
             if (!SansPosition(l)) {
-                g.Mettre(ligne, int(c), CelluleCouleur(sansDomitude ? QString() : TexteDomitude(p, l, slot), nom.Couleur));
+                g.Mettre(ligne, int(c),
+                         CelluleCouleur(sansDomitude ? QString() : TexteDomitude(p, l, slot), nom.Couleur));
                 if (slot != 0) {
                     GardeSlotCourant natal(0);
                     g.Mettre(ligne, int(c) + 1, CelluleCouleur(TexteDomitude(p, l, slot), nom.Couleur));
@@ -144,12 +147,7 @@ void ProduireDomitude()
         premier = false;
     }
     if (CodesColonnesTableau.size() < debut) GestionGrille::InitColonnesTableau(int16_t(debut), 1, 0);
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    g.Ecrire(-1, CodesColonnesTableau.size());
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] { g.Ecrire(-1, CodesColonnesTableau.size()); });
 }
 
 void ProduireEchos()
@@ -163,33 +161,32 @@ void ProduireEchos()
     TriTableau = -1;
     const int16_t s = SlotCourant;
     SphereLocale::CalculerPositionsMondaines(OptInt[4], s, false);
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::AjouterCellule(Souligne(TI::EstModeComparaisonMultiple() ? GestionOptions::LibelleNiveau(s)
-                                                                          : MiseEnForme::TitreColonnePlanetes(false)));
-    GestionGrille::AjouterCellule(Souligne(TI::GetLibelleDomitude(1, 4)));
-    GestionGrille::AjouterCellule(Souligne(Ressources::Texte(4286)));
-    GestionGrille::AjouterCellule(Souligne(Ressources::Texte(4287)), true);
-    for (int16_t p = 0; p <= 46; ++p) {
-        if (!FC::TestInterruption()) break;
-        if (!FC::PointSelectionne(false, s, p, 2)) continue;
-        const TypTexteCouleur nom = GestionOptions::NomPointCouleur(0, p, -1);
-        TypCelluleTableau n;
-        n.prendre(nom);
-        GestionGrille::AjouterCellule(n);
-        const float m = PositionMondainePoint[size_t(s)][size_t(p)];
-        if (m != kSansPositionMondaine) {
-            const float echo = SphereLocale::CalculerAntisceMondain(m);
-            double longitude = 0;
-            SphereLocale::CalculerCoordonneeLocale(s, OptInt[4], echo, 0, longitude);
-            for (const double v : {double(m), double(echo), longitude})
-                GestionGrille::AjouterCellule(CelluleCouleur(MiseEnForme::FormatAngle(v / FC::Degre, 14), nom.Couleur));
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        GestionGrille::AjouterCellule(Souligne(TI::EstModeComparaisonMultiple()
+                                                   ? GestionOptions::LibelleNiveau(s)
+                                                   : MiseEnForme::TitreColonnePlanetes(false)));
+        GestionGrille::AjouterCellule(Souligne(TI::GetLibelleDomitude(1, 4)));
+        GestionGrille::AjouterCellule(Souligne(Ressources::Texte(4286)));
+        GestionGrille::AjouterCellule(Souligne(Ressources::Texte(4287)), true);
+        for (int16_t p = 0; p <= 46; ++p) {
+            if (!FC::TestInterruption()) break;
+            if (!FC::PointSelectionne(false, s, p, 2)) continue;
+            const TypTexteCouleur nom = GestionOptions::NomPointCouleur(0, p, -1);
+            TypCelluleTableau n;
+            n.prendre(nom);
+            GestionGrille::AjouterCellule(n);
+            const float m = PositionMondainePoint[size_t(s)][size_t(p)];
+            if (m != kSansPositionMondaine) {
+                const float echo = SphereLocale::CalculerAntisceMondain(m);
+                double longitude = 0;
+                SphereLocale::CalculerCoordonneeLocale(s, OptInt[4], echo, 0, longitude);
+                for (const double v : {double(m), double(echo), longitude})
+                    GestionGrille::AjouterCellule(
+                        CelluleCouleur(MiseEnForme::FormatAngle(v / FC::Degre, 14), nom.Couleur));
+            }
+            GestionGrille::FinLigneTableau();
         }
-        GestionGrille::FinLigneTableau();
-    }
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    });
 }
 
 } // namespace TableauxDomitude

@@ -51,7 +51,7 @@ int Colonne(const GrilleTableau& g, const QString& entete)
 
 class TableauxCarte : public TableauxListes {};
 
-}  // namespace
+} // namespace
 
 TEST_F(TableauxCarte, TheTechnicalDataTableGivesTheTimesAndTheSkyOfTheChartsMoment)
 {
@@ -77,13 +77,13 @@ TEST_F(TableauxCarte, TheTechnicalDataTableGivesTheTimesAndTheSkyOfTheChartsMome
         EXPECT_TRUE(g->texte(9, 1).endsWith(QStringLiteral(" sec.")));
         const struct {
             int ligne;
-            double attendu, tolerance;   // hours or degrees
+            double attendu, tolerance; // hours or degrees
         } cas[] = {
-            {10, 13.0 + 39.0 / 60 + 24.0 / 3600, 2.0 / 3600},   // mean local time
-            {11, 13.5 + 25.0 / 3600, 4.0 / 3600},               // true local time
-            {12, 8.986 / 60, 4.0 / 3600},                       // equation of time
-            {14, 1.18601, 2.0 / 3600},                          // sidereal time
-            {15, 23.44452, 2.0 / 3600},                         // obliquity
+            {10, 13.0 + 39.0 / 60 + 24.0 / 3600, 2.0 / 3600}, // mean local time
+            {11, 13.5 + 25.0 / 3600, 4.0 / 3600},             // true local time
+            {12, 8.986 / 60, 4.0 / 3600},                     // equation of time
+            {14, 1.18601, 2.0 / 3600},                        // sidereal time
+            {15, 23.44452, 2.0 / 3600},                       // obliquity
         };
         for (const auto& c : cas) {
             SCOPED_TRACE(c.ligne);
@@ -99,7 +99,8 @@ TEST_F(TableauxCarte, TheTechnicalDataTableGivesTheTimesAndTheSkyOfTheChartsMome
         SlotCourant = 0;
         EXPECT_EQ(Visual::ServicesDescriptions.LigneDonneeTechnique(1), QStringLiteral("Jour Julien : 2438835.0625"));
         EXPECT_EQ(Visual::ServicesDescriptions.LigneDonneeTechnique(4), QStringLiteral("Nutation : - 16 \""));
-        EXPECT_TRUE(Visual::ServicesDescriptions.LigneDonneeTechnique(14).startsWith(QStringLiteral("Temps Sidéral :\n01h 11m")));
+        EXPECT_TRUE(Visual::ServicesDescriptions.LigneDonneeTechnique(14).startsWith(
+            QStringLiteral("Temps Sidéral :\n01h 11m")));
     });
 }
 
@@ -110,7 +111,7 @@ TEST_F(TableauxCarte, TheTechnicalDataColumnsFollowTheFilledLevels)
         const auto saisies = SaisiesNiveaux;
         struct Cas {
             std::array<int16_t, 4> commandes;
-            std::vector<int16_t> colonnes;   // SlotsColonnes 0 to the comments column
+            std::vector<int16_t> colonnes; // SlotsColonnes 0 to the comments column
         } cas[] = {
             {{78, 345, 345, 345}, {-1, 0, 99}},
             // Levels 0 and 2 filled, level 1 empty: the slots of levels 0 and 2 side by side.
@@ -121,7 +122,8 @@ TEST_F(TableauxCarte, TheTechnicalDataColumnsFollowTheFilledLevels)
             SaisiesNiveaux = {0, 1, 3, 3};
             DonneesTechniques::PreparerColonnesNiveaux();
             const std::vector<int16_t> lues(DonneesTechniques::SlotsColonnes.begin(),
-                                            DonneesTechniques::SlotsColonnes.begin() + DonneesTechniques::NbNiveauxColonnes + 2);
+                                            DonneesTechniques::SlotsColonnes.begin() +
+                                                DonneesTechniques::NbNiveauxColonnes + 2);
             EXPECT_EQ(lues, c.colonnes);
         }
         CommandesNiveaux = commandes;
@@ -146,7 +148,8 @@ TEST_F(TableauxCarte, TheDomitudeTablesGiveThePlacidusPlaceAndItsEcho)
         EXPECT_NEAR(Sexagesimal(g->texte(size_t(soleil), 1)), 246.780, 0.05);
         EXPECT_NEAR(Sexagesimal(g->texte(size_t(lune), 1)), 32.844, 0.05);
         // 4.7487 degrees north: "04N45".
-        EXPECT_TRUE(g->texte(size_t(lune), 2).startsWith(QStringLiteral("04N45"))) << g->texte(size_t(lune), 2).toStdString();
+        EXPECT_TRUE(g->texte(size_t(lune), 2).startsWith(QStringLiteral("04N45")))
+            << g->texte(size_t(lune), 2).toStdString();
 
         Declencher(fenetre, 461);
         g = GrilleCourante();
@@ -166,7 +169,8 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         // The columns the user chose for the grid of the table.
-        GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19, 20, 21, 22, 23, 24, 25, 26, 48, 49, 70, 16, 50, 65, 63, 62, 64, 72});
+        GrillesUtilisateur::EnregistrerColonnesUser(
+            1, {68, 19, 20, 21, 22, 23, 24, 25, 26, 48, 49, 70, 16, 50, 65, 63, 62, 64, 72});
         Declencher(fenetre, 57);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
@@ -177,8 +181,11 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
             const char* entete;
             double attendu, tolerance;
         } cas[] = {
-            {"Asc.Dr.", 355.1866, 0.02}, {"Déclin.", 2.0838, 0.02},  {"Hauteur", 35.413, 0.05},
-            {"Azimut", 28.118, 0.05},    {"Domitude Placidus", 246.780, 0.05},
+            {"Asc.Dr.", 355.1866, 0.02},
+            {"Déclin.", 2.0838, 0.02},
+            {"Hauteur", 35.413, 0.05},
+            {"Azimut", 28.118, 0.05},
+            {"Domitude Placidus", 246.780, 0.05},
         };
         for (const auto& c : cas) {
             const int col = Colonne(*g, QString::fromUtf8(c.entete));
@@ -192,10 +199,11 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
         const int maison = Ligne(*g, QStringLiteral("Maison I"), soleil);
         ASSERT_GT(maison, soleil);
         EXPECT_EQ(g->texte(size_t(maison - 1), 0), QString());
-        EXPECT_NEAR(Sexagesimal(g->texte(size_t(maison), size_t(Colonne(*g, QStringLiteral("Domitude Placidus"))))), 0.0,
-                    1e-6);
+        EXPECT_NEAR(Sexagesimal(g->texte(size_t(maison), size_t(Colonne(*g, QStringLiteral("Domitude Placidus"))))),
+                    0.0, 1e-6);
         // The Sun 35 degrees above the horizon in daylight.
-        EXPECT_EQ(g->texte(size_t(soleil), size_t(Colonne(*g, QStringLiteral("Visible")))), QStringLiteral("Est visible"));
+        EXPECT_EQ(g->texte(size_t(soleil), size_t(Colonne(*g, QStringLiteral("Visible")))),
+                  QStringLiteral("Est visible"));
     });
 }
 
