@@ -23,6 +23,7 @@
 #include "shell/ActionsMenus.h"
 #include "tables/DonneesTechniques.h"
 #include "tables/GrillesUtilisateur.h"
+#include "tables/PositionsAstronomiques.h"
 
 #include <QRegularExpression>
 
@@ -231,6 +232,16 @@ TEST_F(TableauxCarte, ThePointMenuShowsTheCoordinatesOfTheClickedPoint)
         EXPECT_NEAR(valeur(QStringLiteral("Domitude")), 246.780, 0.05);
         EXPECT_TRUE(LigneCarteCourante.contains(QStringLiteral("Est visible")) ||
                     LigneCarteCourante.contains(QStringLiteral("Est invisible")));
+
+        // A point beyond the range of its data: the one line "Hors Limites".
+        const Restaurer<double> mercure(LongitudeTropicalePoint[0][2]);
+        LongitudeTropicalePoint[0][2] = PositionsAstronomiques::kHorsLimites;
+        ObjetClique = {2, -1, 2};
+        LigneCarteCourante.clear();
+        ModeAffichage = 11;
+        ServicesActionsMenus.TableauPoint(12);
+        ModeAffichage = mode;
+        EXPECT_EQ(LigneCarteCourante, QStringLiteral("Hors Limites"));
     });
 }
 
