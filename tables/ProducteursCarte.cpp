@@ -6,6 +6,7 @@
 #include "tables/ProducteursTableaux.h"
 #include "tables/TableauIndex.h"
 #include "tables/TableauxDomitude.h"
+#include "techniques/PartiesArabes.h"
 
 namespace ProducteursCarte {
 
@@ -17,6 +18,7 @@ void Installer()
     ProducteursTableaux::Enregistrer(57, [] { PositionsAstronomiques::Produire(); });
     ProducteursTableaux::Enregistrer(295, [] { TableauIndex::Produire(); });
     TableauIndex::Installer();
+    Visual::ServicesDescriptions.LigneFichierPartsFigures = &I2::LigneFichierPoint;
     Visual::ServicesDescriptions.LigneDonneeTechnique = [](int16_t item) {
         return DonneesTechniques::LigneTexte(item);
     };

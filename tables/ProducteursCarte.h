@@ -3,7 +3,8 @@
 // their commands, so that the command layer and the developer's tool TableauCommande reach them
 // the same way: the technical data table (183), the domitude tables (87, 461), the astronomical
 // positions table (57) and the index table (295).
-// Installs the chart descriptions' technical-data line and the index grid's aspect cells.
+// Installs the chart descriptions' technical-data line and parts-file line, and the index grid's
+// aspect cells.
 //
 // Installer is called once at start-up by ProducteursListes::Installer.
 

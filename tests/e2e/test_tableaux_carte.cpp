@@ -12,6 +12,7 @@
 //   latitude 4.7487 north.
 
 #include "TableauxEssai.h"
+#include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
@@ -294,5 +295,22 @@ TEST_F(TableauxCarte, TheIndexTableHasThePointsTheHousesAndTheAspectGrid)
         EXPECT_EQ(cellule(colonneLune), QStringLiteral("."));
         EXPECT_EQ(cellule(colonneSoleil), QStringLiteral("154"));
         EXPECT_EQ(cellule(colonneJupiter), QStringLiteral("090"));
+    });
+}
+
+TEST_F(TableauxCarte, TheDescriptionOfAPartGivesItsLineOfThePartsFile)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(Visual::ServicesDescriptions.LigneFichierPartsFigures);
+        // Point 24 made the part of line 1 of the program's parts file (the Part of Fortune).
+        PointSupplementaire& r = TablePointsSupplementaires[0];
+        const PointSupplementaire memo = r;
+        r.Type = -1;
+        r.Code = 1;
+        const QString ligne = Visual::ServicesDescriptions.LigneFichierPartsFigures(24);
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("Part de Fortune"))) << ligne.toStdString();
+        r.Type = -12;
+        EXPECT_EQ(Visual::ServicesDescriptions.LigneFichierPartsFigures(24), QString());
+        r = memo;
     });
 }
