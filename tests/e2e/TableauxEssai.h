@@ -55,12 +55,17 @@ protected:
                         d->accept();
                 });
                 repondeur.start(20);
+                m_repondeur = &repondeur;
                 Commande(78);
                 ASSERT_EQ(CommandeFenetre, 78);
                 pendant(fenetre);
             },
             [&] { ThemeDuDemarrage(ligne); });
+        m_repondeur = nullptr;
     }
+    // Accepts the chart's own dialogs while the chart is opened; stopped by a test that answers a
+    // dialog itself.
+    QTimer* m_repondeur = nullptr;
     // The tables have no item of the menu bar: the command panels and the command list send
     // them to the dispatcher.
     static void Declencher(FrmPelwick&, int16_t commande)
