@@ -45,6 +45,7 @@
 #include "windows/InstallationReglagesDates.h"
 #include "windows/InstallationEphemerides.h"
 #include "windows/InstallationTableaux.h"
+#include "windows/InstallationTableauxCarte.h"
 #include "windows/InstallationTextesFenetres.h"
 
 #include <QApplication>
@@ -96,6 +97,8 @@ void InstallerServicesFenetres()
     ProducteursTraditionnels::Installer();
     // The positions and distances tables of the point lists among the table producers.
     ProducteursListes::Installer();
+    // The point menu's coordinates of the astronomical positions table.
+    TableauxCarteFenetres::Installer();
     Recherches::Installer();
     // The windows of the text modules: the single-text window of command 506.
     TextesFenetres::Installer();

@@ -18,6 +18,8 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
 #include "tables/GenresTableaux.h"
+#include "tables/GrilleMemoire.h"
+#include "tables/ProducteursCarte.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/ReglesTraditionnelles.h"
 
@@ -121,63 +123,12 @@ void TableauDistances(int16_t commande)
         }
     if (ModeAffichage == 0) ModeAffichage = 1;
     GenresTableaux::DefinirColonnesTableau(10);
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    EcrireTableauDistances(commande, SlotsAspects[0], SlotsAspects[1]);
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        EcrireTableauDistances(commande, SlotsAspects[0], SlotsAspects[1]);
+    });
 }
 
 // ---- Positions table of the chart levels ------------------------------------------------------
-
-struct CelluleGrille {
-    TypCelluleTableau cellule;
-    bool italique = false;
-};
-
-// The table laid out in memory before it is written row by row: the blocks of the levels are
-// written side by side, a column at a time.
-class Grille {
-public:
-    void Mettre(int ligne, int colonne, const TypCelluleTableau& c, bool italique = false)
-    {
-        m_cellules[{ligne, colonne}] = {c, italique};
-        m_derniere = std::max(m_derniere, ligne);
-    }
-    void Texte(int ligne, int colonne, const QString& t, int32_t couleur = 0)
-    {
-        TypCelluleTableau c;
-        c.Texte = t;
-        c.Couleur = couleur;
-        Mettre(ligne, colonne, c);
-    }
-    int Derniere() const { return m_derniere; }
-    // Rows start to fin (included) written through the table output; empty cells get "." except
-    // in the blank row.
-    void Ecrire(int ligneVide, size_t nombreColonnes) const
-    {
-        for (int l = 0; l <= m_derniere; ++l) {
-            for (size_t c = 0; c < nombreColonnes; ++c) {
-                ColonneTableauCourante = int16_t(c);
-                const auto it = m_cellules.find({l, int(c)});
-                if (it != m_cellules.end()) {
-                    ItaliqueCellule = it->second.italique && !it->second.cellule.Texte.isEmpty();
-                    GestionGrille::AjouterCellule(it->second.cellule);
-                } else if (l == ligneVide || TriTableau == -2) {
-                    GestionGrille::AjouterCellule(GestionGrille::FaireCellule(QString()));
-                } else {
-                    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleVide());
-                }
-            }
-            GestionGrille::FinLigneTableau();
-        }
-    }
-
-private:
-    std::map<std::pair<int, int>, CelluleGrille> m_cellules;
-    int m_derniere = -1;
-};
 
 int16_t Code(size_t colonne)
 {
@@ -226,40 +177,11 @@ QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double lon
     }
 }
 
-void EcrirePosition(Grille& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude, bool retro,
-                    bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index)
-{
-    const TypTexteCouleur t = MiseEnForme::FormatPositionPoint(slot, point, 0, 2, retro, ephemeride,
-                                                               longitude / FC::Degre, couleur);
-    TypCelluleTableau c;
-    c.prendre(t);
-    const qsizetype marque = c.Texte.indexOf(QStringLiteral("@&"));
-    if (marque >= 0 && Code(colonne + 1) == 73) {
-        TypCelluleTableau avant = c, apres = c;
-        avant.Texte = c.Texte.left(marque).trimmed();
-        avant.Symbole = false;
-        apres.Texte = c.Texte.mid(marque + 2).remove(QStringLiteral("@*"));
-        g.Mettre(ligne, int(colonne), avant);
-        g.Mettre(ligne, int(colonne + 1), apres);
-        ++colonne;
-    } else {
-        c.Texte.remove(QStringLiteral("@&"));
-        c.Texte.remove(QStringLiteral("@*"));
-        g.Mettre(ligne, int(colonne), c);
-    }
-    ++colonne;
-    if (SansPosition(longitude) || OptInt[52] == 0) return;
-    const int16_t k = Code(colonne);
-    if (k != 27 && k != 45 && k != 1) return;
-    const QString division = TexteDivision(OptInt[52], ligneMaison, ligneMaison ? index : point, longitude, slot);
-    if (!division.isEmpty()) g.Texte(ligne, int(colonne), division, couleur);
-}
-
 void TableauPositions()
 {
     Garde<int16_t> slotCourant(SlotCourant), commandeCarte(CommandeCarte), option52(OptInt[52]);
     if (GR::EstDessinCadran(TypeDessinCarte)) OptInt[52] = 0;
-    Grille g;
+    GrilleMemoire g;
     int ligne0 = 0;
     if (OptInt[67] == 2) {
         const size_t s = size_t(SlotCourant);
@@ -330,7 +252,7 @@ void TableauPositions()
                 if (p == kMC || p == kAscendant) angleEcrit = true;
                 const size_t s = size_t(slot);
                 const float vitesse = VitessePoint[s][size_t(p)];
-                EcrirePosition(g, ligne, debut, slot, p, LongitudePoint[s][size_t(p)], vitesse < 0 && vitesse != kSansValeur,
+                EcrirePositionCellule(g, ligne, debut, slot, p, LongitudePoint[s][size_t(p)], vitesse < 0 && vitesse != kSansValeur,
                                CANEW::EstPointEphemeride(p), nom.Couleur, false, -1);
                 if (slot > 0 && natale && !SansPosition(LongitudePoint[s][size_t(p)]))
                     g.Texte(ligne, int(natale), NomMaison(I8::MaisonDeLongitude(0, true, 0, LongitudePoint[s][size_t(p)])),
@@ -363,7 +285,7 @@ void TableauPositions()
             const int16_t n = d == 18 ? 8 : 12;
             for (int16_t h = 1; h <= n; ++h, ++ligne) {
                 g.Texte(ligne, 0, NomMaison(h));
-                EcrirePosition(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][size_t(h - 1)], false, false, 0,
+                EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][size_t(h - 1)], false, false, 0,
                                true, int16_t(h - 1));
             }
         }
@@ -381,14 +303,14 @@ void TableauPositions()
             TypCelluleTableau c;
             c.prendre(GestionOptions::NomPointCouleur(0, kAscendant, -1));
             g.Mettre(ligne, 0, c);
-            EcrirePosition(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][12], false, false, c.Couleur, true, 0);
+            EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][12], false, false, c.Couleur, true, 0);
             ++ligne;
         }
         if (d != -2) {
             TypCelluleTableau c;
             c.prendre(GestionOptions::NomPointCouleur(0, kMC, -1));
             g.Mettre(ligne, 0, c);
-            EcrirePosition(g, ligne, bloc.debut, slot, -1, FC::NormaliserDeuxPi(CuspesSlot[size_t(slot)][13] + FC::Pi),
+            EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, FC::NormaliserDeuxPi(CuspesSlot[size_t(slot)][13] + FC::Pi),
                            false, false, c.Couleur, true, 9);
         }
     }
@@ -403,15 +325,41 @@ void ProduirePositions()
     CommandeTableau = 56;
     if (ModeAffichage == 0) ModeAffichage = 1;
     GenresTableaux::DefinirColonnesTableau(13);
-    GestionGrille::OuvrirTableau();
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    TableauPositions();
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        TableauPositions();
+    });
 }
 
 }  // namespace
+
+void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude, bool retro,
+                    bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index)
+{
+    const TypTexteCouleur t = MiseEnForme::FormatPositionPoint(slot, point, 0, 2, retro, ephemeride,
+                                                               longitude / FC::Degre, couleur);
+    TypCelluleTableau c;
+    c.prendre(t);
+    const qsizetype marque = c.Texte.indexOf(QStringLiteral("@&"));
+    if (marque >= 0 && Code(colonne + 1) == 73) {
+        TypCelluleTableau avant = c, apres = c;
+        avant.Texte = c.Texte.left(marque).trimmed();
+        avant.Symbole = false;
+        apres.Texte = c.Texte.mid(marque + 2).remove(QStringLiteral("@*"));
+        g.Mettre(ligne, int(colonne), avant);
+        g.Mettre(ligne, int(colonne + 1), apres);
+        ++colonne;
+    } else {
+        c.Texte.remove(QStringLiteral("@&"));
+        c.Texte.remove(QStringLiteral("@*"));
+        g.Mettre(ligne, int(colonne), c);
+    }
+    ++colonne;
+    if (SansPosition(longitude) || OptInt[52] == 0) return;
+    const int16_t k = Code(colonne);
+    if (k != 27 && k != 45 && k != 1) return;
+    const QString division = TexteDivision(OptInt[52], ligneMaison, ligneMaison ? index : point, longitude, slot);
+    if (!division.isEmpty()) g.Texte(ligne, int(colonne), division, couleur);
+}
 
 QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c)
 {
@@ -457,6 +405,7 @@ void Installer()
     ProducteursTableaux::Enregistrer(56, [] { ProduirePositions(); });
     for (const int16_t c : {int16_t(29), int16_t(31), int16_t(47), int16_t(92), int16_t(495), int16_t(623)})
         ProducteursTableaux::Enregistrer(c, [c] { TableauDistances(c); });
+    ProducteursCarte::Installer();
 }
 
 }  // namespace ProducteursListes

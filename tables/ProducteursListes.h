@@ -16,6 +16,8 @@
 #include <QString>
 #include <cstdint>
 
+class GrilleMemoire;
+
 namespace ProducteursListes {
 
 void Installer();
@@ -24,5 +26,12 @@ void Installer();
 // a command ("." the same point of one chart or a row point without position, empty a column point
 // without position).
 QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t ligne, int16_t slotColonne, int16_t colonne);
+
+// The position of a point (point >= 0) or of a house cusp (ligneMaison, cusp `index`) of a slot
+// in row `ligne` from column `colonne`: its glyph part in the next column when that column is a
+// glyph column (code 73), then the division that option 52 asks for when the column after it
+// holds one (codes 27, 45, 1).
+void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude,
+                           bool retro, bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index);
 
 }  // namespace ProducteursListes

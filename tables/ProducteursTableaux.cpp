@@ -51,14 +51,7 @@ void TableauAspectsPaire(int16_t commande)
     GestionGrille::DefinirColonnes(ASP::ColonnesAspectsParDefaut());
     TriTableau = 1;
     ColonneTriTableau = GestionGrille::ChercherColonne(0, 4);
-    GestionGrille::OuvrirTableau();
-    // A listing (printed or in a file) starts with its heading lines; a window takes its caption
-    // and heading labels once its rows are in.
-    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
-    if (liste) TI::AfficherTitreCarte(CommandeTableau);
-    ASP::AfficherTableauAspects(-1, -1);
-    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
-    GestionGrille::TerminerTableau();
+    EcrireAvecTitre([] { ASP::AfficherTableauAspects(-1, -1); });
     SlotsAspects[0] = memo0;
     SlotsAspects[1] = memo1;
     CommandeCourante = memoCommande;
@@ -69,6 +62,16 @@ void TableauAspectsPaire(int16_t commande)
 void Enregistrer(int16_t commande, std::function<void()> producteur)
 {
     Registre()[commande] = std::move(producteur);
+}
+
+void EcrireAvecTitre(const std::function<void()>& lignes)
+{
+    GestionGrille::OuvrirTableau();
+    const bool liste = ModeAffichage == 2 || ModeAffichage == 3;
+    if (liste) TI::AfficherTitreCarte(CommandeTableau);
+    lignes();
+    if (!liste) TI::AfficherTitreCarte(CommandeTableau);
+    GestionGrille::TerminerTableau();
 }
 
 bool EstProduit(int16_t commande)

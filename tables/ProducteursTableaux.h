@@ -30,6 +30,11 @@ void EnregistrerProducteursDeBase();
 // The slot pair of an aspect pair command (first, second); false for another command.
 bool PaireAspects(int16_t commande, int16_t& premier, int16_t& second);
 
+// Opens the table, writes its rows with `lignes` and ends it, with the chart's title lines before
+// the rows on a listing (printed or in a file) and after them in a window, which takes its caption
+// and heading labels once its rows are in.
+void EcrireAvecTitre(const std::function<void()>& lignes);
+
 // The caption of a column code (style 0: the table's own form).
 QString TexteColonne(int16_t commande, int16_t code, int16_t style);
 // Writes the heading row of the table being written from the current column codes; `texte`

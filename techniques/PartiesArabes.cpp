@@ -229,6 +229,18 @@ QStringList LireLignesParts(const QString& chemin, QString* erreur)
     return lignes;
 }
 
+QString LigneFichierPoint(int16_t point)
+{
+    if (point < 24 || point > 46) return {};
+    const PointSupplementaire& r = TablePointsSupplementaires[size_t(point - 24)];
+    if (r.Type != -1 && r.Type != -21) return {};
+    int16_t programme = 0;
+    const QString chemin = GestionListe::GetFichierPartsFigures(r.Type == -21 ? -1 : 0, programme);
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return {};
+    const QStringList lignes = LireLignesParts(chemin);
+    return r.Code >= 1 && r.Code <= lignes.size() ? lignes[r.Code - 1] : QString();
+}
+
 void CalculerPointFichierParts(int16_t point, int16_t n, int16_t genre)
 {
     if (point < 24 || point > 46 || n < 1) return;

@@ -61,6 +61,11 @@ QStringList LireLignesParts(const QString& chemin, QString* erreur = nullptr);
 // its longitude becomes 360000. Nothing happens without the file or the line.
 void CalculerPointFichierParts(int16_t point, int16_t n, int16_t genre);
 
+// The source line of configurable point `point` (24..46) when it is a part (type -1) or a figure
+// (type -21) of the files: data line `Code` of its file; empty for any other point, without the
+// file or the line.
+QString LigneFichierPoint(int16_t point);
+
 }  // namespace I2
 
 namespace Techniques {

@@ -7,7 +7,7 @@
 //   day    354.7567  149.1388  127.6970  282.0791  333.3149  4.7487    153.9750
 //   night  354.2588  141.8660  259.1639  111.5567  46.7712   4.5080    147.3289
 
-#include "ProgrammeEssai.h"
+#include "TableauxEssai.h"
 #include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -26,71 +26,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QMenuBar>
-
-namespace {
-
-const GrilleTableau* GrilleCourante()
-{
-    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    return f ? &f->Modele().grille() : nullptr;
-}
-
-QString Vider(const GrilleTableau& g)
-{
-    QString r;
-    for (size_t l = 0; l < g.lignes.size(); ++l) {
-        for (size_t c = 0; c < 6; ++c) r += g.texte(l, c) + u'|';
-        r += u'\n';
-    }
-    return r;
-}
-
-// The first row from `depuis` whose column 0 reads `texte`; -1 when none.
-int Ligne(const GrilleTableau& g, const QString& texte, int depuis = 0)
-{
-    for (int l = depuis; l < int(g.lignes.size()); ++l)
-        if (g.texte(size_t(l), 0) == texte) return l;
-    return -1;
-}
-
-// 15 March 1965, 14:30 in Paris (UT+1), a day chart; 02:30, a night chart.
-const QString kJour =
-    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
-const QString kNuit =
-    QStringLiteral("Raroza*Jean,1965031502.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
-
-class TableauxListes : public ProgrammeEssai {
-protected:
-    // The chart line is the chart of the next start (the current-charts file), then it is shown.
-    void Demarrer(const QString& ligne, const std::function<void(FrmPelwick&)>& pendant)
-    {
-        Executer(
-            [&](FrmPelwick& fenetre) {
-                QTimer repondeur;
-                QObject::connect(&repondeur, &QTimer::timeout, [] {
-                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
-                        d->accept();
-                });
-                repondeur.start(20);
-                Commande(78);
-                ASSERT_EQ(CommandeFenetre, 78);
-                pendant(fenetre);
-            },
-            [&] { ThemeDuDemarrage(ligne); });
-    }
-    // The tables have no item of the menu bar: the command panels and the command list send
-    // them to the dispatcher.
-    static void Declencher(FrmPelwick&, int16_t commande)
-    {
-        CommandeCourante = commande;
-        GroupeMenu = 0;
-        QString libelle;
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
-    }
-};
-
-}  // namespace
 
 TEST_F(TableauxListes, ThePositionsTableOfANatalChartHasARowAPointWithItsPlace)
 {

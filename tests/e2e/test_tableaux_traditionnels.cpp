@@ -1,7 +1,7 @@
 // The traditional tables on the user's road: a natal chart, then the dignity table and the Firdaria
 // from the menu bar, each in a table window, with the chart and the options as they were afterwards.
 
-#include "ProgrammeEssai.h"
+#include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -35,52 +35,7 @@ QAction* ActionMenu(QMenuBar* barre, int commande)
     return nullptr;
 }
 
-// The grid of the current table window.
-const GrilleTableau* GrilleCourante()
-{
-    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    return f ? &f->Modele().grille() : nullptr;
-}
-
-// 15 March 1965, 14:30 in Paris (UT+1), a day chart; 02:30, a night chart.
-const QString kJour =
-    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
-const QString kNuit =
-    QStringLiteral("Raroza*Jean,1965031502.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
-
-class TableauxTraditionnels : public ProgrammeEssai {
-protected:
-    // The chart line is the chart of the next start (the current-charts file), then it is shown.
-    void Demarrer(const QString& ligne, const std::function<void(FrmPelwick&)>& pendant)
-    {
-        Executer(
-            [&](FrmPelwick& fenetre) {
-                QTimer repondeur;
-                QObject::connect(&repondeur, &QTimer::timeout, [] {
-                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
-                        d->accept();
-                });
-                repondeur.start(20);
-                m_repondeur = &repondeur;
-                Commande(78);
-                ASSERT_EQ(CommandeFenetre, 78);
-                pendant(fenetre);
-            },
-            [&] { ThemeDuDemarrage(ligne); });
-        m_repondeur = nullptr;
-    }
-    // Accepts the chart's own dialogs while the chart is opened; stopped by a test that answers a
-    // dialog itself.
-    QTimer* m_repondeur = nullptr;
-};
-
-// The first row of column 0 from `depuis` that reads `texte`; -1 when none.
-int Ligne(const GrilleTableau& g, const QString& texte, int depuis = 0)
-{
-    for (int l = depuis; l < int(g.lignes.size()); ++l)
-        if (g.texte(size_t(l), 0) == texte) return l;
-    return -1;
-}
+class TableauxTraditionnels : public TableauxListes {};
 
 TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTheChartAsItWas)
 {

@@ -1,0 +1,45 @@
+// bench-libs: tables drawing techniques astro options platform core ephemgen Qt6::Gui
+// All the tables of one natal chart built by their producers into the memory table, as the
+// command layer asks them: the positions of the levels (56), the distances tables (29, 31, 47,
+// 92, 495, 623), the astronomical positions (57), the domitude tables (87, 461), the technical data
+// (183) and the index table (295). The whole set is meant to take under 20 ms.
+#include "PreparationRoue.h"
+
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/SortieTableau.h"
+#include "tables/ProducteursListes.h"
+#include "tables/ProducteursTableaux.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int16_t kCommandes[] = {56, 29, 31, 47, 92, 495, 623, 57, 87, 461, 183, 295};
+
+void BM_TableauxDUnTheme(benchmark::State& state)
+{
+    bench_roue::Preparer();
+    ProducteursListes::Installer();
+    CommandesNiveaux = {78, 345, 345, 345};
+    SaisiesNiveaux = {0, 1, 3, 3};
+    SlotsAspects[0] = SlotsAspects[1] = 0;
+    size_t lignes = 0;
+    for (auto _ : state) {
+        lignes = 0;
+        for (const int16_t c : kCommandes) {
+            SlotCourant = 0;
+            ModeAffichage = 1;
+            if (!ProducteursTableaux::Produire(c)) {
+                state.SkipWithError("a table has no producer");
+                return;
+            }
+            lignes += GestionGrille::Memoire().lignes.size();
+        }
+        benchmark::DoNotOptimize(lignes);
+    }
+    state.counters["rows"] = double(lignes);
+}
+BENCHMARK(BM_TableauxDUnTheme)->Unit(benchmark::kMillisecond);
+
+}  // namespace

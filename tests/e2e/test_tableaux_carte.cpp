@@ -1,0 +1,316 @@
+// The tables of one chart on the user's road: a natal chart, then the technical data table (183),
+// the domitude tables (87, 461), the astronomical positions table (57) and the index table (295) in
+// table windows, and the coordinates of the point menu in the pop-up text.
+//
+// Reference values from references_carte.mjs (astronomy-engine 2.1.19; 15 March 1965, 13:30 UT,
+// Paris 48N52 002E21):
+//   Julian day 2438835.0625, -12709.9375 days from J2000.0, delta T 35.91 s, nutation in
+//   longitude -16.08", true obliquity 23.44452 degrees, local sidereal time 1.18601 h, equation of
+//   time -8.986 min (so the mean local time 13:39:24 and the true local time 13:30:25);
+//   the Sun: right ascension 355.1866, declination -2.0838, altitude 35.413, azimuth from the
+//   south 28.118, Placidus domitude 246.780 (its echo 293.220); the Moon: domitude 32.844,
+//   latitude 4.7487 north.
+
+#include "TableauxEssai.h"
+#include "astro/PointsConfigurables.h"
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "core/MenusContextuels.h"
+#include "core/Restaurer.h"
+#include "drawing/EtatTitres.h"
+#include "charts/EtatCartes.h"
+#include "drawing/DescriptionsCarte.h"
+#include "shell/ActionsMenus.h"
+#include "tables/DonneesTechniques.h"
+#include "tables/GrillesUtilisateur.h"
+#include "tables/PositionsAstronomiques.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The numbers of a text read as one quantity: "13h 39m 24s" or "23°26'40\"" as 13.656...,
+// the first number plus the second in sixtieths plus the third in 3600ths; negative after "- ".
+double Sexagesimal(const QString& texte)
+{
+    static const QRegularExpression nombre(QStringLiteral("[0-9]+(\\.[0-9]+)?"));
+    double v = 0, unite = 1;
+    for (auto it = nombre.globalMatch(texte); it.hasNext() && unite >= 1.0 / 3600;) {
+        v += it.next().captured().toDouble() * unite;
+        unite /= 60;
+    }
+    return texte.trimmed().startsWith(u'-') ? -v : v;
+}
+
+// The column of a heading in row 0; -1 when none.
+int Colonne(const GrilleTableau& g, const QString& entete)
+{
+    for (size_t c = 0; c < 40; ++c)
+        if (g.texte(0, c) == entete) return int(c);
+    return -1;
+}
+
+class TableauxCarte : public TableauxListes {};
+
+} // namespace
+
+TEST_F(TableauxCarte, TheTechnicalDataTableGivesTheTimesAndTheSkyOfTheChartsMoment)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 183);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        ASSERT_EQ(g->lignes.size(), 18u);
+        EXPECT_EQ(g->texte(0, 0), QString::fromUtf8("Données Techniques"));
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("Commentaires"));
+        EXPECT_EQ(g->texte(1, 0), QStringLiteral("Jour Julien"));
+        EXPECT_EQ(g->texte(1, 1), QStringLiteral("2438835.0625"));
+        EXPECT_EQ(g->texte(1, 2), QStringLiteral("depuis -4713"));
+        // Before J2000.0: "- " and the absolute value.
+        EXPECT_EQ(g->texte(2, 1), QStringLiteral("- 12709.9375"));
+        EXPECT_EQ(g->texte(3, 2), QStringLiteral("depuis 2000.0"));
+        // Nutation -16.08": "- 16" and the double quote.
+        EXPECT_EQ(g->texte(4, 0), QStringLiteral("+ Nutation"));
+        EXPECT_EQ(g->texte(4, 1), QStringLiteral("- 16 \""));
+        EXPECT_TRUE(g->texte(7, 1).startsWith(QStringLiteral("13h 30m"))) << g->texte(7, 1).toStdString();
+        EXPECT_NEAR(Sexagesimal(g->texte(9, 1)), 35.91, 1.0);
+        EXPECT_TRUE(g->texte(9, 1).endsWith(QStringLiteral(" sec.")));
+        const struct {
+            int ligne;
+            double attendu, tolerance; // hours or degrees
+        } cas[] = {
+            {10, 13.0 + 39.0 / 60 + 24.0 / 3600, 2.0 / 3600}, // mean local time
+            {11, 13.5 + 25.0 / 3600, 4.0 / 3600},             // true local time
+            {12, 8.986 / 60, 4.0 / 3600},                     // equation of time
+            {14, 1.18601, 2.0 / 3600},                        // sidereal time
+            {15, 23.44452, 2.0 / 3600},                       // obliquity
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.ligne);
+            EXPECT_NEAR(Sexagesimal(g->texte(size_t(c.ligne), 1)), c.attendu, c.tolerance)
+                << g->texte(size_t(c.ligne), 1).toStdString();
+        }
+        EXPECT_TRUE(g->texte(16, 1).startsWith(QStringLiteral("14h 30m"))) << g->texte(16, 1).toStdString();
+        EXPECT_TRUE(g->texte(17, 1).contains(QStringLiteral("1965"))) << g->texte(17, 1).toStdString();
+
+        // The same rows in the chart's description: the caption without its sign, the value after
+        // the label separator, the times on a line of their own.
+        ASSERT_TRUE(Visual::ServicesDescriptions.LigneDonneeTechnique);
+        SlotCourant = 0;
+        EXPECT_EQ(Visual::ServicesDescriptions.LigneDonneeTechnique(1), QStringLiteral("Jour Julien : 2438835.0625"));
+        EXPECT_EQ(Visual::ServicesDescriptions.LigneDonneeTechnique(4), QStringLiteral("Nutation : - 16 \""));
+        EXPECT_TRUE(Visual::ServicesDescriptions.LigneDonneeTechnique(14).startsWith(
+            QStringLiteral("Temps Sidéral :\n01h 11m")));
+    });
+}
+
+TEST_F(TableauxCarte, TheTechnicalDataColumnsFollowTheFilledLevels)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const auto commandes = CommandesNiveaux;
+        const auto saisies = SaisiesNiveaux;
+        struct Cas {
+            std::array<int16_t, 4> commandes;
+            std::vector<int16_t> colonnes; // SlotsColonnes 0 to the comments column
+        } cas[] = {
+            {{78, 345, 345, 345}, {-1, 0, 99}},
+            // Levels 0 and 2 filled, level 1 empty: the slots of levels 0 and 2 side by side.
+            {{78, 345, 83, 345}, {-1, 0, 3, 99}},
+        };
+        for (const Cas& c : cas) {
+            CommandesNiveaux = c.commandes;
+            SaisiesNiveaux = {0, 1, 3, 3};
+            DonneesTechniques::PreparerColonnesNiveaux();
+            const std::vector<int16_t> lues(DonneesTechniques::SlotsColonnes.begin(),
+                                            DonneesTechniques::SlotsColonnes.begin() +
+                                                DonneesTechniques::NbNiveauxColonnes + 2);
+            EXPECT_EQ(lues, c.colonnes);
+        }
+        CommandesNiveaux = commandes;
+        SaisiesNiveaux = saisies;
+    });
+}
+
+TEST_F(TableauxCarte, TheDomitudeTablesGiveThePlacidusPlaceAndItsEcho)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 87);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        // The natal level alone: points, domitude, latitude.
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("Latitude"));
+        EXPECT_EQ(g->texte(0, 3), QString());
+        const int soleil = Ligne(*g, QStringLiteral("Sol"));
+        const int lune = Ligne(*g, QStringLiteral("Lun"));
+        ASSERT_GT(soleil, 0);
+        ASSERT_GT(lune, 0);
+        EXPECT_NEAR(Sexagesimal(g->texte(size_t(soleil), 1)), 246.780, 0.05);
+        EXPECT_NEAR(Sexagesimal(g->texte(size_t(lune), 1)), 32.844, 0.05);
+        // 4.7487 degrees north: "04N45".
+        EXPECT_TRUE(g->texte(size_t(lune), 2).startsWith(QStringLiteral("04N45")))
+            << g->texte(size_t(lune), 2).toStdString();
+
+        Declencher(fenetre, 461);
+        g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("Domitude Echo"));
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("Point Echo"));
+        const int s = Ligne(*g, QStringLiteral("Sol"));
+        ASSERT_GT(s, 0);
+        EXPECT_NEAR(Sexagesimal(g->texte(size_t(s), 1)), 246.780, 0.05);
+        EXPECT_NEAR(Sexagesimal(g->texte(size_t(s), 2)), 293.220, 0.05);
+        EXPECT_FALSE(g->texte(size_t(s), 3).isEmpty());
+    });
+}
+
+TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHouses)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // The columns the user chose for the grid of the table.
+        GrillesUtilisateur::EnregistrerColonnesUser(
+            1, {68, 19, 20, 21, 22, 23, 24, 25, 26, 48, 49, 70, 16, 50, 65, 63, 62, 64, 72});
+        Declencher(fenetre, 57);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 19).toStdString());
+        const int soleil = Ligne(*g, QStringLiteral("Sol"));
+        ASSERT_GT(soleil, 0);
+        const struct {
+            const char* entete;
+            double attendu, tolerance;
+        } cas[] = {
+            {"Asc.Dr.", 355.1866, 0.02},
+            {"Déclin.", 2.0838, 0.02},
+            {"Hauteur", 35.413, 0.05},
+            {"Azimut", 28.118, 0.05},
+            {"Domitude Placidus", 246.780, 0.05},
+        };
+        for (const auto& c : cas) {
+            const int col = Colonne(*g, QString::fromUtf8(c.entete));
+            SCOPED_TRACE(c.entete);
+            ASSERT_GT(col, 0);
+            EXPECT_NEAR(std::fabs(Sexagesimal(g->texte(size_t(soleil), size_t(col)))), c.attendu, c.tolerance)
+                << g->texte(size_t(soleil), size_t(col)).toStdString();
+        }
+        EXPECT_TRUE(g->texte(size_t(soleil), size_t(Colonne(*g, QString::fromUtf8("Déclin.")))).contains(u'S'));
+        // The houses after a blank row: house I at the Ascendant (127.6970, references_parts.mjs).
+        const int maison = Ligne(*g, QStringLiteral("Maison I"), soleil);
+        ASSERT_GT(maison, soleil);
+        EXPECT_EQ(g->texte(size_t(maison - 1), 0), QString());
+        EXPECT_NEAR(Sexagesimal(g->texte(size_t(maison), size_t(Colonne(*g, QStringLiteral("Domitude Placidus"))))),
+                    0.0, 1e-6);
+        // The Sun 35 degrees above the horizon in daylight.
+        EXPECT_EQ(g->texte(size_t(soleil), size_t(Colonne(*g, QStringLiteral("Visible")))),
+                  QStringLiteral("Est visible"));
+    });
+}
+
+TEST_F(TableauxCarte, ThePointMenuShowsTheCoordinatesOfTheClickedPoint)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(ServicesActionsMenus.TableauPoint);
+        const int16_t mode = ModeAffichage;
+        ModeAffichage = 11;
+        SlotCourant = 0;
+        ObjetClique = {0, -1, 2};
+        LigneCarteCourante.clear();
+        ServicesActionsMenus.TableauPoint(12);
+        ModeAffichage = mode;
+        const QStringList lignes = LigneCarteCourante.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        SCOPED_TRACE(LigneCarteCourante.toStdString());
+        ASSERT_GE(lignes.size(), 10);
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Longitude : ")));
+        const auto valeur = [&](const QString& nom) {
+            for (const QString& l : lignes)
+                if (l.startsWith(nom + QStringLiteral(" : "))) return Sexagesimal(l.mid(nom.size() + 3));
+            return -1.0;
+        };
+        EXPECT_NEAR(valeur(QStringLiteral("Hauteur")), 35.413, 0.05);
+        EXPECT_NEAR(valeur(QStringLiteral("Domitude")), 246.780, 0.05);
+        EXPECT_TRUE(LigneCarteCourante.contains(QStringLiteral("Est visible")) ||
+                    LigneCarteCourante.contains(QStringLiteral("Est invisible")));
+
+        // A point beyond the range of its data: the one line "Hors Limites".
+        const Restaurer<double> mercure(LongitudeTropicalePoint[0][2]);
+        LongitudeTropicalePoint[0][2] = PositionsAstronomiques::kHorsLimites;
+        ObjetClique = {2, -1, 2};
+        LigneCarteCourante.clear();
+        ModeAffichage = 11;
+        ServicesActionsMenus.TableauPoint(12);
+        ModeAffichage = mode;
+        EXPECT_EQ(LigneCarteCourante, QStringLiteral("Hors Limites"));
+    });
+}
+
+TEST_F(TableauxCarte, TheIndexTableHasThePointsTheHousesAndTheAspectGrid)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 295);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        // The points block: the Sun at 354.7567 = 24 Pisces 45' 24" (references_parts.mjs).
+        EXPECT_EQ(g->texte(0, 1), QString::fromUtf8("Planètes"));
+        EXPECT_EQ(g->texte(1, 0), QStringLiteral("Soleil"));
+        EXPECT_EQ(g->texte(2, 0), QStringLiteral("Lune"));
+        EXPECT_EQ(g->texte(1, 1), QString::fromUtf8("24° 45' 24\" Poissons"));
+        // The houses block from column 3: house I at the Ascendant, 7 Leo 42'; twelve rows.
+        EXPECT_EQ(g->texte(1, 3), QStringLiteral("Maison I"));
+        EXPECT_EQ(g->texte(1, 4), QString::fromUtf8("07° 42'  Lion"));
+        EXPECT_EQ(g->texte(12, 3), QStringLiteral("Maison XII"));
+        EXPECT_EQ(g->texte(13, 3), QString());
+        EXPECT_EQ(g->texte(0, 5), QString());
+        // Points shown by their names: the grid is written when the table is redrawn from its
+        // window.
+        {
+            const Restaurer<bool> redessin(TableauRedessineEnPlace), glyphes(AvecFonteSymboles);
+            TableauRedessineEnPlace = true;
+            AvecFonteSymboles = false;
+            Declencher(fenetre, 295);
+            g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+        }
+        SCOPED_TRACE(Vider(*g, 20).toStdString());
+        // The grid from column 6: a row a point of the chart, a column a point.
+        int colonneSoleil = -1, colonneLune = -1, colonneJupiter = -1, ligneLune = -1;
+        for (size_t c = 7; c < 60; ++c) {
+            if (g->texte(0, c) == QStringLiteral("Soleil")) colonneSoleil = int(c);
+            if (g->texte(0, c) == QStringLiteral("Lune")) colonneLune = int(c);
+            if (g->texte(0, c) == QStringLiteral("Jupiter")) colonneJupiter = int(c);
+        }
+        for (size_t l = 1; l < g->lignes.size(); ++l)
+            if (g->texte(l, 6) == QStringLiteral("Lune")) ligneLune = int(l);
+        ASSERT_GT(colonneSoleil, 6);
+        ASSERT_GT(colonneLune, 6);
+        ASSERT_GT(colonneJupiter, 6);
+        ASSERT_GT(ligneLune, 0);
+        const auto cellule = [&](int c) { return g->texte(size_t(ligneLune), size_t(c)); };
+        // The Moon with itself: empty, then "."; the Sun and the Moon, 154.38 degrees apart, make
+        // the triseptile (3/7 of a turn, 154.29 degrees); the Moon (149.14) and Jupiter (52.35),
+        // 96.8 degrees apart, a square; the aspects written by their angles without glyphs.
+        EXPECT_EQ(cellule(colonneLune), QStringLiteral("."));
+        EXPECT_EQ(cellule(colonneSoleil), QStringLiteral("154"));
+        EXPECT_EQ(cellule(colonneJupiter), QStringLiteral("090"));
+    });
+}
+
+TEST_F(TableauxCarte, TheDescriptionOfAPartGivesItsLineOfThePartsFile)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(Visual::ServicesDescriptions.LigneFichierPartsFigures);
+        // Point 24 made the part of line 1 of the program's parts file (the Part of Fortune).
+        PointSupplementaire& r = TablePointsSupplementaires[0];
+        const PointSupplementaire memo = r;
+        r.Type = -1;
+        r.Code = 1;
+        const QString ligne = Visual::ServicesDescriptions.LigneFichierPartsFigures(24);
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("Part de Fortune"))) << ligne.toStdString();
+        r.Type = -12;
+        EXPECT_EQ(Visual::ServicesDescriptions.LigneFichierPartsFigures(24), QString());
+        r = memo;
+    });
+}

@@ -1,0 +1,21 @@
+#include "windows/InstallationTableauxCarte.h"
+
+#include "core/MenusContextuels.h"
+#include "shell/ActionsMenus.h"
+#include "tables/PositionsAstronomiques.h"
+
+namespace TableauxCarteFenetres {
+
+void Installer()
+{
+    auto precedent = ServicesActionsMenus.TableauPoint;
+    ServicesActionsMenus.TableauPoint = [precedent](int16_t rang) {
+        if (rang == 12) {
+            PositionsAstronomiques::TableauPositionsAstronomiques(ObjetClique.Index);
+            return;
+        }
+        if (precedent) precedent(rang);
+    };
+}
+
+}  // namespace TableauxCarteFenetres
