@@ -70,6 +70,10 @@ public:
     QString titre;
     int16_t genre = -1;
     bool entete = false;
+    // The module and text language of the document (FichierTexteCourant and LangueTextes when it
+    // was filled), read again when the text is rebuilt.
+    QString module;
+    int16_t langue = 0;
 
 private:
     std::vector<Ligne> m_lignes;

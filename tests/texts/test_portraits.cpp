@@ -12,11 +12,13 @@
 #include "core/EtatCarte.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/PortraitTelmane.h"
 #include "techniques/ReglesTraditionnelles.h"
 
+#include <QFile>
 #include <cmath>
 
 namespace {
@@ -32,10 +34,7 @@ protected:
     {
         DossiersTextes::SetUp();
         essai::ViderEtInstallerOptions();
-        for (int16_t code : {1, 7}) OptInt2[size_t(17 + code)] = 80;
-        for (int16_t code : {4, 5}) OptInt2[size_t(17 + code)] = 60;
-        OptInt2[17 + 3] = 40;
-        for (size_t k = 70; k <= 79; ++k) OptInt2[k] = 100;
+        OrbesEssai();
         OptStr[4] = QString(47, u'2');
         GestionShowTextes::InitAbreviations(1, true);
         FamilleTextes = 0;
@@ -503,6 +502,46 @@ TEST_F(PortraitEnfant, StrengthNotesOnlyInTheKeysOnlyDisplay)
     EXPECT_EQ(s[0], QStringLiteral("\u00a3Force SOL 100 True"));
     EXPECT_EQ(s[1], QStringLiteral("\u00a3Force LUN 10 False"));
     AfficherClefsTextes = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The driver on the Telmane portrait: the chart of slot 0 computed, Mercury's part chosen, its
+// section built and written from the family's module, the house direction option put back.
+TEST_F(Portraits, TheDriverBuildsTheChosenPartOfThePortrait)
+{
+    Ecrire(DossierProgramme + QStringLiteral("TlmTxtFR.rtf"),
+           QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\n"
+                          "_COMMENTAIRE\n"
+                          "_INTRO MER  \n"
+                          "Votre pens\\'e9e.\\par\n"
+                          "_END\n"
+                          "}\n"));
+    NomModuleTexte = QStringLiteral("TlmTxt");
+    CommandePrecedente = 323;
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    // 2000 April 11, 12:00 UT (JD 2451646.0).
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    OptInt[71] = 2;
+    m_choix = QStringLiteral("0001");
+    QString montre;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+        montre = rtf;
+    };
+    GestionShowTextes::CreerTexte(14, QStringLiteral("Portrait"));
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    const QStringList s = Section(3);
+    ASSERT_GE(s.size(), 2);
+    EXPECT_EQ(s[0], QStringLiteral("INTRO MER"));
+    EXPECT_TRUE(s[1].startsWith(QStringLiteral("MER "))) << s[1].toStdString();
+    EXPECT_TRUE(Section(0).isEmpty());
+    EXPECT_TRUE(montre.contains(QStringLiteral("Votre pens\\'e9e."))) << qPrintable(montre);
+    EXPECT_EQ(OptInt[71], 2);
+    EXPECT_FALSE(GenerationTexteEnCours);
 }
 
 }  // namespace
