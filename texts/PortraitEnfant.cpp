@@ -387,11 +387,7 @@ void PortraitEnfant()
     auto partie = [&choix](int n) { return choix.mid(n - 1, 1) == QStringLiteral("1"); };
     const bool p11 = partie(11), p12 = partie(12), p13 = partie(13);
     SlotCourant = 0;
-    const ForcesPlanetes forces = ServicesPortrait.ForcesSelonMethode ? ServicesPortrait.ForcesSelonMethode(17)
-                                                                      : ForcesPlanetes{kSansForce, kSansForce, kSansForce,
-                                                                                       kSansForce, kSansForce, kSansForce,
-                                                                                       kSansForce, kSansForce, kSansForce,
-                                                                                       kSansForce};
+    const ForcesPlanetes forces = ForcesDeMethode(17);
     const double asc = LongitudePoint[0][kAscendant];
     const int16_t signeAsc = I8::SigneDeLongitude(asc);
     const I8::Paire maitres = I8::MaitresDuSigne(-1, signeAsc, asc);

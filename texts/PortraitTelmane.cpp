@@ -111,6 +111,14 @@ QChar CaractereMotif(const char* motif, int index)
 
 // ---- Shared machinery -------------------------------------------------------------------------
 
+ForcesPlanetes ForcesDeMethode(int16_t methode)
+{
+    if (ServicesPortrait.ForcesSelonMethode) return ServicesPortrait.ForcesSelonMethode(methode);
+    ForcesPlanetes f;
+    f.fill(kSansForce);
+    return f;
+}
+
 void DebuterPortrait()
 {
     TableScoresPortrait = {};
@@ -208,11 +216,7 @@ void InitTableScores()
 {
     TableScoresPortrait = {};
     g_choisis = {};
-    const ForcesPlanetes f = ServicesPortrait.ForcesSelonMethode ? ServicesPortrait.ForcesSelonMethode(4)
-                                                                 : ForcesPlanetes{kSansForce, kSansForce, kSansForce,
-                                                                                  kSansForce, kSansForce, kSansForce,
-                                                                                  kSansForce, kSansForce, kSansForce,
-                                                                                  kSansForce};
+    const ForcesPlanetes f = ForcesDeMethode(4);
     // A planet of no value scores 0 and is never chosen; items 10 and 11 are no planets.
     for (size_t p = 0; p < 12; ++p) {
         const bool note = p < 10 && f[p] != kSansForce;

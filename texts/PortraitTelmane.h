@@ -41,6 +41,10 @@ struct ServicesPortraitType {
 };
 inline ServicesPortraitType ServicesPortrait;
 
+// The strengths of a method (ServicesPortrait.ForcesSelonMethode; every strength of no value while
+// it is not installed).
+ForcesPlanetes ForcesDeMethode(int16_t methode);
+
 // The score table of a portrait: [item][kind], a chosen item negated.
 inline std::array<std::array<float, 3>, 12> TableScoresPortrait{};
 inline int16_t OptionMaisonsSauvee = 0;

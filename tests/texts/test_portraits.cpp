@@ -434,7 +434,7 @@ TEST_F(PortraitEnfant, TheSunMercuryConjunctionHasAFixedOrbOfFiveDegrees)
 
 TEST_F(PortraitEnfant, SignPartsOfTheSunAndTheAscendant)
 {
-    m_choix = QStringLiteral("0010000000000");   // part 3 only
+    m_choix = QStringLiteral("0010000000000");   // the Sun sign and Ascendant only
     struct Cas {
         double soleil, asc;
         const char* sexe;
@@ -466,7 +466,7 @@ TEST_F(PortraitEnfant, SignPartsOfTheSunAndTheAscendant)
 
 TEST_F(PortraitEnfant, ALeoAscendantEndsTheRulerPartWithTheSun)
 {
-    m_choix = QStringLiteral("000000001");   // part 9
+    m_choix = QStringLiteral("000000001");   // the Ascendant rulers
     Placer(0, 20, 130);
     TelmaneForvic::PortraitEnfant();
     const QStringList s = Section(0);
@@ -477,7 +477,7 @@ TEST_F(PortraitEnfant, ALeoAscendantEndsTheRulerPartWithTheSun)
 
 TEST_F(PortraitEnfant, TheSummaryAloneWithNoRuleMetSaysSo)
 {
-    m_choix = QString(13, u'0') + u'1';   // part 14 only
+    m_choix = QString(13, u'0') + u'1';   // the summary only
     // No strengths: no planet dominant; the planets spread over the signs.
     TelmaneForvic::ServicesPortrait.ForcesSelonMethode = nullptr;
     TelmaneForvic::PortraitEnfant();
