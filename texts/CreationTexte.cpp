@@ -1,14 +1,19 @@
 #include "texts/CreationTexte.h"
 
 #include "astro/CalculTheme.h"
+#include "astro/PositionsPlanetes.h"
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LangueTextes.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "options/Options.h"
+#include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
 #include "texts/ConstructionNatale.h"
 #include "texts/ConstructionsCartes.h"
@@ -16,9 +21,13 @@
 #include "texts/EnteteTexte.h"
 #include "texts/GenerationRtf.h"
 #include "texts/ModulesTexte.h"
+#include "texts/RecherchesModules.h"
+#include "texts/LectureClef.h"
+#include "texts/PortraitTelmane.h"
 #include "texts/Substitution.h"
 
 #include <QFile>
+#include <vector>
 #include <cmath>
 
 namespace GestionShowTextes {
@@ -33,19 +42,21 @@ bool DansClasse(const char* classe, int16_t commande)
 
 // The globals a creation or its builders change, put back on every way out (a builder that
 // throws or stops half-way included): the chart slots and command state the builders set for
-// their own charts, the aspect slots, the age field, the titles option, the text language and
-// module, the display mode.
+// their own charts, the aspect slots, the age field, the titles option, the house direction option
+// of the portraits, the text language and module, the display mode.
 struct GardeCreation {
     int16_t aspects[2];
     int16_t slot;
     QString champ;
     int16_t slotCourant = SlotCourant, commande = CommandeCourante, carte = CommandeCarte;
-    int16_t mode = ModeAffichage, titres = OptInt[14], langue = LangueTextes;
+    int16_t mode = ModeAffichage, titres = OptInt[14], langue = LangueTextes, maisons = OptInt[71];
     QString module = NomModuleTexte, fichier = FichierTexteCourant;
     GardeCreation(int16_t s) : aspects{SlotsAspects[0], SlotsAspects[1]}, slot(s), champ(ComplementsSlot[size_t(s)].Codage1)
     {
         GenerationTexteEnCours = true;
         if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+        // The busy window "Création du texte..." with a tenth of its bar.
+        if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(1863), QString(), 0.1);
     }
     ~GardeCreation()
     {
@@ -55,6 +66,7 @@ struct GardeCreation {
         CommandeCarte = carte;
         ModeAffichage = mode;
         OptInt[14] = titres;
+        OptInt[71] = maisons;   // held at 1 while a portrait is composed
         NomModuleTexte = module;
         FichierTexteCourant = fichier;
         if (LangueCourante == 2) InitAbreviations(LangueCourante);
@@ -66,9 +78,85 @@ struct GardeCreation {
         AstuceEnAttente.clear();
         SlotsAspects[0] = aspects[0];
         SlotsAspects[1] = aspects[1];
+        if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
         if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     }
 };
+
+// The forecast charts of the Telmane portrait: slot 1 at its date, slot 2 point by point a week
+// (the Sun to Mars) or sixty days (Jupiter, Saturn) later; the Moon is not computed in slot 2.
+void PreparerPrevisions()
+{
+    SlotCourant = 2;
+    CalendrierSlot[2] = CalendrierSlot[1];
+    int16_t source = 0;
+    for (int16_t k = 0; k <= 6; ++k) {
+        JourJulienSlot[2] = JourJulienSlot[1] + (I8::EstPlaneteSociale(k) ? 60.0 : 7.0);
+        if (k == 1) continue;
+        JourJulienCalculSlot[2] = JourJulienSlot[2];
+        double jour = JourJulienSlot[2];
+        int16_t point = k;
+        CANEW::CalculerPositions(jour, point, source);
+    }
+    SlotCourant = 1;
+    JourJulienCalculSlot[1] = JourJulienSlot[1];
+    double jour = JourJulienSlot[1];
+    int16_t tous = -1;
+    CANEW::CalculerPositions(jour, tous, source);
+}
+
+// The groups of the Telmane portrait (family 0), each building its own section; returns the
+// header kind of the last group built and the number of keys built.
+int16_t GroupesTelmane(QString& copie, int16_t& paragraphes)
+{
+    int16_t genre = -1;
+    int16_t precedent = -1;
+    std::vector<int16_t> construites;
+    TelmaneForvic::DebuterPortrait();
+    while (copie.contains(u'1') && FC::TestInterruption()) {
+        if (precedent >= 0) GestionRTF::AjouterParagraphe(false, precedent, QStringLiteral("SEP<CR>"), FichierTexteCourant, {});
+        const int16_t g = int16_t(copie.indexOf(u'1'));
+        if (g <= 5) {
+            TelmaneForvic::SectionNatale(g);
+            genre = 0;
+        } else if (g <= 8) {
+            PreparerPrevisions();
+            const float facteur = OptInt2[253] == 1 ? 1.2f * 1.5f : 1.2f;
+            TelmaneForvic::SectionsPrevisions(facteur);
+            JourJulienSlot[2] = JourJulienSlot[1];
+            genre = 1;
+            for (int16_t i = 6; i <= 8; ++i) {
+                if (copie.size() <= i || copie[i] == u' ') DocumentTexte.NbClefs[size_t(i)] = 0;
+                else copie[i] = u' ';
+                construites.push_back(i);
+            }
+        } else if (g == 9) {
+            const auto& copier = ASTHEME::ServicesCalculInstalles().CopierSaisie;
+            if (copier) copier(1, 2);
+            for (int16_t slot : {2, 1}) {
+                SlotCourant = slot;
+                ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
+            }
+            TelmaneForvic::SectionCouple(1.0f);
+            if (DocumentTexte.NbClefs[9] == 0) TelmaneForvic::SectionCouple(1.2f);
+            genre = 2;
+        } else if (g == 10) {
+            SlotCourant = 2;
+            ASTHEME::ChercherDateLongitudeSoleil(LongitudePoint[0][0]);
+            ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
+            TelmaneForvic::SectionRevolutionSolaire();
+            genre = 3;
+        }
+        if (g < 6 || g > 8) construites.push_back(g);
+        if (g < copie.size()) copie[g] = u' ';
+        precedent = g;
+    }
+    TelmaneForvic::TerminerPortrait();
+    paragraphes = 0;
+    for (int16_t s : construites)
+        if (size_t(s) < DocumentTexte.NbClefs.size()) paragraphes = int16_t(paragraphes + DocumentTexte.NbClefs[size_t(s)]);
+    return genre;
+}
 
 bool EstCommandeNatale(int16_t c)
 {
@@ -79,6 +167,36 @@ bool EstCommandeNatale(int16_t c)
 }
 
 }  // namespace
+
+QString ParagrapheModule(const QString& clef, bool titre)
+{
+    const QString index = PreparerIndexModule(FichierTexteCourant);
+    bool trouve = false;
+    const QString texte = GestionRTF::LireTexteParClef(index, FichierTexteCourant, clef, trouve);
+    if (!trouve) return {};
+    QString avant;
+    if (titre) {
+        const auto& l = GestionTextes::ServicesListes.LibelleClefTexte;
+        bool t = false;
+        avant = GestionRTF::LireTexteParClef(
+            index, FichierTexteCourant,
+            Ressources::Texte(4182) + QStringLiteral("|TI|") + (l ? l(QStringLiteral(" - "), clef) : clef), t);
+    }
+    return GestionRTF::LireEnteteRtf(index, FichierTexteCourant) + avant + texte + GestionRTF::FinRtf();
+}
+
+bool AfficherParagrapheModule(const QString& clef, bool titre)
+{
+    const QString rtf = ParagrapheModule(clef, titre);
+    if (rtf.isEmpty()) return false;
+    if (ServicesCreation.AfficherTexteGenere) ServicesCreation.AfficherTexteGenere(FamilleTextes, clef, rtf);
+    return true;
+}
+
+bool EstModeSelection()
+{
+    return (FamilleTextes == 1 || FamilleTextes == 2 || FamilleTextes == 5) && CodeDemarrage == 210;
+}
 
 int16_t CreerTexte(int16_t codeSortie, const QString& titre)
 {
@@ -110,7 +228,13 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
     int16_t genre = -1;
     int16_t paragraphes = 0;
     const bool generique = FamilleTextes == 1 || FamilleTextes == 2;
-    if (generique && (commande == 422 || commande == 442)) {
+    if (FamilleTextes == 0 && DocumentTexte.Dimensionne()) {
+        entete = true;
+        genre = GroupesTelmane(copie, paragraphes);
+    } else if (FamilleTextes == 7 && DocumentTexte.Dimensionne()) {
+        TelmaneForvic::PortraitEnfant();
+        paragraphes = DocumentTexte.NbClefs[0];
+    } else if (generique && (commande == 422 || commande == 442)) {
         AjouterClefsComparaison();
         genre = 2;
     } else if (generique && (commande == 423 || commande == 443)) {
@@ -129,6 +253,10 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
         if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
     }
 
+    if (EstModeSelection() && ServicesCreation.AfficherSelection) {
+        CommandeCourante = CommandeCarte;
+        ServicesCreation.AfficherSelection(titre, genre, entete);
+    }
     int16_t code = codeSortie;
     bool ecrit = false;
     const int16_t page = GenererTexteRtf(entete, genre, titre, paragraphes, code, &ecrit);

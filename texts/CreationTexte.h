@@ -6,16 +6,18 @@
 // window and puts back every global it changed. GenerationTexteEnCours is set while it runs.
 //
 // Builders: the natal groups (421, 441), the comparison and its house overlays (422, 442), the
-// solar return (423, 443) and the degree symbols (425) of families 1 and 2. The dated texts, the
-// data texts, the strengths texts and the other families (author portraits, study engines,
-// Uranian texts) have builders of parts not built: their requests give an empty document. The
-// key table round trip and the pictures of a shown text are not built either.
+// solar return (423, 443) and the degree symbols (425) of families 1 and 2; the Telmane portrait
+// of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7.
+// The dated texts, the data texts, the strengths texts and the study engines and Uranian texts
+// have builders of parts not built: their requests give an empty document. The key table round
+// trip is not built. The busy window is shown while a text is made.
 //
 // Every global a creation or its builders change (chart slots and commands, aspect slots, the
 // titles option, the text language and module, the display mode) is put back on every way out.
 //
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
-// the text windows answer AfficherTexteGenere and CalculerCarteTexte (TextesFenetres::Installer).
+// the text windows answer AfficherTexteGenere, AfficherSelection and CalculerCarteTexte
+// (TextesFenetres::Installer).
 
 #include <QString>
 #include <cstdint>
@@ -31,8 +33,23 @@ struct ServicesCreationType {
     // Text windows: shows the generated rich text (its RTF) in the family's text window under
     // the title. Default: nothing is shown.
     std::function<void(int16_t famille, const QString& titre, const QString& rtf)> AfficherTexteGenere;
+    // Text windows: the ordered list editor filled with the keys of section 0 of the document, with
+    // its title, header kind and header flag (paragraph-selection mode). Default: no list shown.
+    std::function<void(const QString& titre, int16_t genre, bool entete)> AfficherSelection;
 };
 inline ServicesCreationType ServicesCreation;
+
+// The RTF of one paragraph of the current module (FichierTexteCourant) by key, as the module browsing
+// of start code 178 shows it: the module's RTF header, with `titre` the key's title paragraph, the
+// paragraph and the RTF end; "" when the module lacks the key.
+QString ParagrapheModule(const QString& clef, bool titre);
+// Shows that paragraph in the current family's text window; a key the module lacks leaves the
+// window as it was (false).
+bool AfficherParagrapheModule(const QString& clef, bool titre);
+
+// Paragraph-selection mode: families 1, 2 and 5 under start code 210 choose their paragraphs in the
+// ordered list editor.
+bool EstModeSelection();
 
 // Builds and shows the text (output code 14) or prints it (15). Returns the last page printed
 // (0 when none, and when nothing was written).

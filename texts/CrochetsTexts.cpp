@@ -6,6 +6,7 @@
 #include "texts/CreationTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/LectureClef.h"
+#include "texts/PortraitTelmane.h"
 #include "texts/RecherchesModules.h"
 #include "texts/Substitution.h"
 
@@ -52,11 +53,19 @@ void DeclarerTexts()
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 2> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 3> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
         CROCHET(t, AfficherTexteGenere, "nothing shown");
+        CROCHET(t, AfficherSelection, "no list of the paragraphs shown");
+    }
+    {
+        Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",
+                                                              "TelmaneForvic::ServicesPortrait",
+                                                              TelmaneForvic::ServicesPortrait);
+        CROCHET(t, ForcesSelonMethode, "no strengths: no planet is rated");
+        CROCHET(t, CopierPositionsSlot, "positions and cusps copied without the slot's drawing data");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "options/Options.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/CopiesSlots.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/FichiersReglages.h"
 #include "texts/AccesTexte.h"
@@ -20,9 +21,19 @@
 #include "texts/DocumentTexte.h"
 #include "texts/ImagesTexte.h"
 #include "texts/ModulesTexte.h"
+#include "texts/PortraitTelmane.h"
+#include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "texts/forms/FrmUnTexte.h"
 
+#include "core/DialoguesCommuns.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "tables/ImpressionTexteRiche.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextBrowser>
 
 namespace TextesFenetres {
@@ -52,6 +63,40 @@ void TexteModule(int16_t commande, int16_t titre)
     GestionShowTextes::CreerTexte(14, texte);
 }
 
+// Prints the text of the text window on the printer the user chooses (or into a PDF file through
+// the printer dialog), page after page with the title and the page numbers, margins 2000, 1600,
+// 1000 and 1440 twips from the paper's edges, under the busy window.
+void ImprimerTexte(FrmTexteCle& fenetre)
+{
+    DialogueAnnule = false;
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, &fenetre);
+    if (dialogue.exec() != QDialog::Accepted) {
+        DialogueAnnule = true;
+        return;
+    }
+    const int16_t mode = ModeAffichage;
+    ModeAffichage = 7;
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = fenetre.windowTitle();
+    demande.marges = {2000, 1600, 1000, 1440};
+    {
+        QPainter peintre(&imprimante);
+        if (peintre.isActive())
+            ImpressionTexteRiche::Imprimer(peintre, imprimante, *fenetre.rtfTexte->document(), demande);
+        else
+            Messages::Afficher(Ressources::TexteParametres(
+                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
+                                                                                   : imprimante.outputFileName()}));
+    }
+    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    ModeAffichage = mode;
+    CommandeCarte = 0;
+}
+
 }  // namespace
 
 void Installer()
@@ -68,6 +113,9 @@ void Installer()
         else if (suivant)
             suivant(commande);
     };
+    TelmaneForvic::ServicesPortrait.CopierPositionsSlot = [](int16_t cible, int16_t source) {
+        A2::CopierPositionsSlot(cible, source);
+    };
     AccesTexte::ServicesAcces.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
     GestionShowTextes::ServicesCreation.CalculerCarteTexte = [](int16_t commande) {
         CommandeCourante = CommandeCarte = commande;
@@ -75,12 +123,20 @@ void Installer()
         AS::PreparerTraceCarte();
         ASTHEME::LancerCalcul();
     };
+    GestionShowTextes::ServicesCreation.AfficherSelection = [](const QString& titre, int16_t genre, bool entete) {
+        FrmListView::Afficher(titre, genre, entete);
+    };
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = [](int16_t, const QString& titre, const QString& rtf) {
         FrmTexteCle* fenetre = FrmTexteCle::Afficher(titre, rtf);
         if (!fenetre) return;
         const QStringList erreurs = GestionShowTextes::GestionImage(
             *fenetre->rtfTexte->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
         for (const QString& e : erreurs) Messages::Afficher(e);
+        if (!fenetre->property("impression").toBool()) {
+            QObject::connect(fenetre, &FrmTexteCle::Imprimer, fenetre, [fenetre] { ImprimerTexte(*fenetre); });
+            fenetre->setProperty("impression", true);
+        }
+        fenetre->AutoriserImpression(true);
     };
 }
 

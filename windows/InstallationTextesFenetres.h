@@ -5,8 +5,11 @@
 // installed before; the search of the single-text window writes a table of kind 506
 // (AccesTexte::ServicesAcces.PreparerTableau) and a made text is shown in the rich-text window
 // (GestionShowTextes::ServicesCreation.AfficherTexteGenere), its pictures placed, until the text
-// windows are built. The charts of a text are computed with the command layer's chart levels
-// (GestionShowTextes::ServicesCreation.CalculerCarteTexte).
+// windows are built, with its print button (the text printed on numbered pages through the
+// printer dialog); under start code 210 the ordered list editor lists the text's keys
+// (ServicesCreation.AfficherSelection). The charts of a text are computed with the command layer's
+// chart levels (GestionShowTextes::ServicesCreation.CalculerCarteTexte); the portraits copy a
+// slot's positions with the command layer's copy (TelmaneForvic::ServicesPortrait.CopierPositionsSlot).
 
 namespace TextesFenetres {
 

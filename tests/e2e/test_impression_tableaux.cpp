@@ -4,6 +4,7 @@
 // the copy command puts the table on the clipboard; the spreadsheet command writes a workbook.
 
 #include "ProgrammeEssai.h"
+#include "LecturePdf.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/forms/ZoneMdi.h"
@@ -67,28 +68,11 @@ protected:
     QStringList m_messages;
 };
 
-// The program is looked for in the system's folders: the run's PATH is empty.
-QString Pdftotext()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
-                                                                        QStringLiteral("/usr/local/bin")});
-}
-
-QStringList PagesPdf(const QString& chemin)
-{
-    QProcess p;
-    p.start(Pdftotext(), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
 }  // namespace
 
 TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
 {
-    if (Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     m_pdf = m_maison.filePath(QStringLiteral("dignites.pdf"));
     Demarrer([this](FrmPelwick&) {
         Commande(368);
@@ -113,7 +97,7 @@ TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
                                                          "l'ouvrir.").arg(classeur)});
     });
     EXPECT_EQ(m_dialoguesImprimante, 1);
-    const QStringList pages = PagesPdf(m_pdf);
+    const QStringList pages = essai::PagesPdf(m_pdf);
     ASSERT_EQ(pages.size(), 1);
     // The heading row and the planets' rows of the dignity table.
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Thème Diurne"))) << pages[0].toStdString();

@@ -1,17 +1,28 @@
 // The natal interpretation as a user reaches it: its menu item makes the text of the chart from the
 // program's natal module and shows it in a rich-text window; the user's edited copy of the module
-// in Velmor_Rtf is read in its place, its index rebuilt.
+// in Velmor_Rtf is read in its place, its index rebuilt; its print button prints it on numbered
+// pages (the printer dialog answered as a user prints to a PDF file, read back with pdftotext of
+// poppler-utils).
 #include "ProgrammeEssai.h"
+#include "LecturePdf.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
+#include "core/LigneCommande.h"
+#include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTextBrowser>
+#include <QTreeWidget>
+#include <QTimer>
 
 namespace {
 
@@ -85,5 +96,106 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
             << copie.toStdString();
         EXPECT_FALSE(copie.contains(QStringLiteral("prend son temps"))) << copie.toStdString();
         if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+    });
+}
+
+TEST_F(TexteNatalProgramme, ThePrintButtonPrintsTheNatalTextOnNumberedPages)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("natal.pdf"));
+    int dialogues = 0;
+    QStringList messages;
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        TexteMontre();
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->CmdPrint->isVisible()) << "a module text can be printed";
+        // A long text: the user's copy of the module repeats the Sun's paragraph, so that the
+        // text runs over several pages.
+        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+        QDir().mkpath(dossier);
+        QFile f(dossier + QStringLiteral("NatalVelmorFR.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QString long_;
+        for (int i = 1; i <= 120; ++i)
+            long_ += QStringLiteral("Ligne %1 du Soleil en Taureau, pour remplir les pages.\\par\r\n").arg(i);
+        f.write(Cp1252::Encoder(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                               "\\pard\\plain\\f0\\fs22\r\n_COMMENTAIRE\r\n_SOL TAU             \r\n") +
+                                long_ + QStringLiteral("_END\r\n}\r\n")));
+        f.close();
+        TexteMontre();
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (auto* m = qobject_cast<QMessageBox*>(d)) messages << m->text();
+            if (qobject_cast<QPrintDialog*>(d)) {
+                ++dialogues;
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            }
+            d->accept();
+        });
+        repondeur.start(20);
+        t->CmdPrint->click();
+        repondeur.stop();
+        t->close();
+    });
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_GE(pages.size(), 2) << "the text runs over pages";
+    for (int n = 1; n <= pages.size(); ++n) {
+        SCOPED_TRACE(n);
+        // Every page carries the title and its number.
+        EXPECT_TRUE(pages[n - 1].contains(QStringLiteral("Anne Martin - Natal"))) << pages[n - 1].toStdString();
+        EXPECT_TRUE(pages[n - 1].contains(QStringLiteral("Page %1").arg(n))) << pages[n - 1].toStdString();
+    }
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Ligne 1 du Soleil en Taureau"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Ligne 120 du Soleil en Taureau"))) << pages.last().toStdString();
+}
+
+TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedList)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 210;
+        const QString complet = TexteMontre();
+        FrmListView* liste = FrmListView::Courante();
+        ASSERT_TRUE(liste);
+        EXPECT_TRUE(liste->isVisible());
+        const int lignes = liste->ListView1->topLevelItemCount();
+        ASSERT_GE(lignes, 2);
+        // Keep only the row of the Sun in Taurus, moved to the top.
+        int soleil = -1;
+        for (int i = 0; i < lignes; ++i)
+            if (liste->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == QStringLiteral("SOL TAU")) soleil = i;
+        ASSERT_GE(soleil, 0) << "the Sun's key is listed";
+        // The user clicks the Sun's row, types place 1 and presses the move button.
+        emit liste->ListView1->itemClicked(liste->ListView1->topLevelItem(soleil), 0);
+        ASSERT_TRUE(liste->CmdOkOrdre->isEnabled());
+        liste->TxOrdre->setText(QStringLiteral("1"));
+        liste->CmdOkOrdre->click();
+        EXPECT_EQ(liste->ListView1->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("SOL TAU"));
+        for (int i = 1; i < lignes; ++i) liste->ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        liste->CmdOP[0]->click();
+        QApplication::processEvents();
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        const QString choisi = t->rtfTexte->toPlainText();
+        EXPECT_TRUE(choisi.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << choisi.toStdString();
+        EXPECT_TRUE(complet.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << complet.toStdString();
+        // The Sun's row unchecked too: its paragraph is left out of the text made again.
+        liste->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        liste->CmdOP[0]->click();
+        QApplication::processEvents();
+        const QString sans = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        EXPECT_FALSE(sans.contains(QStringLiteral("Le Soleil en Taureau"))) << sans.toStdString();
+        CodeDemarrage = code;
+        liste->close();
+        t->close();
     });
 }

@@ -12,6 +12,7 @@
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "texts/LectureClef.h"
+#include "options/Options.h"
 #include "texts/ModulesTexte.h"
 
 #include <QDir>
@@ -62,6 +63,16 @@ protected:
         FlagAbandon = false;
         AfficherClefsTextes = false;
         FichierTexteCourant.clear();
+    }
+    // The orbs of the fixture charts (in options emptied by the test): conjunction and opposition 8,
+    // trine and square 6, sextile 4, the minor aspects 2 degrees, every point's factor 100 %.
+    static void OrbesEssai()
+    {
+        for (int16_t code : {1, 7}) OptInt2[size_t(17 + code)] = 80;
+        for (int16_t code : {4, 5}) OptInt2[size_t(17 + code)] = 60;
+        OptInt2[17 + 3] = 40;
+        for (int16_t code : {2, 6, 18, 20}) OptInt2[size_t(17 + code)] = 20;
+        for (size_t k = 70; k <= 79; ++k) OptInt2[k] = 100;
     }
     // Writes a file in Windows-1252; the text's "\n" become CR LF unless crlf is false.
     static QString Ecrire(const QString& chemin, const QString& texte, bool crlf = true)

@@ -30,11 +30,7 @@ protected:
     {
         DossiersTextes::SetUp();
         essai::ViderEtInstallerOptions();
-        for (int16_t code : {1, 7}) OptInt2[size_t(17 + code)] = 80;
-        for (int16_t code : {4, 5}) OptInt2[size_t(17 + code)] = 60;
-        OptInt2[17 + 3] = 40;
-        for (int16_t code : {2, 6, 18, 20}) OptInt2[size_t(17 + code)] = 20;
-        for (size_t k = 70; k <= 79; ++k) OptInt2[k] = 100;
+        OrbesEssai();
         QString montres(47, u'0');
         montres[0] = montres[4] = u'2';
         for (size_t i = 4; i <= 22; ++i) OptStr[i] = montres;

@@ -236,3 +236,34 @@ TEST_F(GenerationTexte, ACreationPutsBackWhatItsBuilderChangedWhenTheBuilderFail
 }
 
 }  // namespace
+
+namespace {
+
+// Browsing a module: one paragraph by key, with the title paragraph in front when asked, in the
+// module's RTF; a key the module lacks shows nothing.
+TEST_F(GenerationTexte, OneParagraphOfTheModuleIsShownByItsKey)
+{
+    QString titre, montre;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString& t, const QString& rtf) {
+        titre = t;
+        montre = rtf;
+    };
+    EXPECT_TRUE(GestionShowTextes::AfficherParagrapheModule(QStringLiteral("LUN CAN"), false));
+    EXPECT_EQ(titre, QStringLiteral("LUN CAN"));
+    EXPECT_TRUE(montre.startsWith(QStringLiteral("{\\rtf1"))) << qPrintable(montre);
+    EXPECT_TRUE(montre.contains(QStringLiteral("Lune en Cancer."))) << qPrintable(montre);
+    EXPECT_TRUE(montre.endsWith(QStringLiteral("\\par}"))) << qPrintable(montre);
+    // The title paragraph, the key's caption put in its |TI tag (the key itself while the script
+    // engine gives no captions).
+    const QString avecTitre = GestionShowTextes::ParagrapheModule(QStringLiteral("LUN CAN"), true);
+    const qsizetype t = avecTitre.indexOf(QStringLiteral("\\b LUN CAN\\b0"));
+    EXPECT_GE(t, 0) << qPrintable(avecTitre);
+    EXPECT_LT(t, avecTitre.indexOf(QStringLiteral("Lune en Cancer."))) << qPrintable(avecTitre);
+    montre.clear();
+    EXPECT_FALSE(GestionShowTextes::AfficherParagrapheModule(QStringLiteral("MAR SCO"), false));
+    EXPECT_TRUE(montre.isEmpty());
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+}
+
+}  // namespace

@@ -28,7 +28,12 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setDefault(true);
     connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    CmdPrint = new QPushButton(u'&' + Ressources::Texte(2042), this);
+    CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    CmdPrint->hide();
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmTexteCle::Imprimer);
     auto* boutons = new QHBoxLayout;
+    boutons->addWidget(CmdPrint);
     boutons->addStretch();
     boutons->addWidget(CmdOk);
     auto* l = new QVBoxLayout(this);
@@ -41,6 +46,7 @@ FrmTexteCle* FrmTexteCle::Afficher(const QString& titre, const QString& rtf)
 {
     if (!g_courante) g_courante = new FrmTexteCle(QApplication::activeWindow());
     FrmTexteCle* f = g_courante;
+    f->AutoriserImpression(false);
     f->setWindowTitle(titre);
     GestionRTF::RtfVersDocument(rtf, *f->rtfTexte->document());
     f->show();
@@ -49,3 +55,5 @@ FrmTexteCle* FrmTexteCle::Afficher(const QString& titre, const QString& rtf)
 }
 
 FrmTexteCle* FrmTexteCle::Courante() { return g_courante; }
+
+void FrmTexteCle::AutoriserImpression(bool oui) { CmdPrint->setVisible(oui); }

@@ -2,6 +2,8 @@
 // The window that shows the texts of paragraph keys: a modeless window over a read-only rich-text
 // browser, filled from the RTF of the keys (AccesTexte::ComposerTextesParClefs) through the RTF
 // layer's QTextDocument. One window at a time: showing other texts replaces the text shown.
+// A text that can be printed shows the print button (CmdPrint, "&Imprimer"), whose click asks the
+// layer that prints (the signal Imprimer).
 
 #include <QDialog>
 
@@ -19,5 +21,11 @@ public:
     static FrmTexteCle* Courante();
 
     QTextBrowser* rtfTexte;
+    QPushButton* CmdPrint;
     QPushButton* CmdOk;
+    // Shows or hides the print button (hidden for every new text).
+    void AutoriserImpression(bool oui);
+
+signals:
+    void Imprimer();
 };
