@@ -91,7 +91,7 @@ DAT1::ContexteEvenements ContexteCourant()
 
 }  // namespace
 
-frmOpt5::frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : QDialog(parent)
+frmOpt5::frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : DialogueBoucleOptions(parent)
 {
     setModal(true);
     setObjectName(QStringLiteral("frmOpt5"));
@@ -602,35 +602,20 @@ QWidget* frmOpt5::ControleNomme(const QString& nom) const
 
 void frmOpt5::CmdOP_Click(int index)
 {
-    if (index == 0) {
-        if (const auto refus = modele.Verifier()) {
-            if (QWidget* w = ControleNomme(refus->champ)) {
-                // Show the tab that holds the field.
-                for (int i = 0; i < PicTab->count(); ++i)
-                    if (PicTab->widget(i)->isAncestorOf(w)) PicTab->setCurrentIndex(i);
-                w->setFocus();
-            }
-            Messages::Afficher(refus->message, refus->titre);
-            return;
-        }
-        modele.EnregistrerOptions();
-        m_fermeture = true;
-        DialogueAnnule = false;
-        CommandeOptions = RetourParametresCarte ? 501 : 254;
-        accept();
+    if (index != 0) {
+        reject();
         return;
     }
-    m_fermeture = true;
-    DialogueAnnule = true;
-    GestionOptions::AnnulerOptions();
-    CommandeOptions = 254;
-    QDialog::reject();
-}
-
-void frmOpt5::reject()
-{
-    if (m_fermeture) QDialog::reject();
-    else CmdOP_Click(1);
+    if (const auto refus = modele.Verifier()) {
+        QWidget* w = ControleNomme(refus->champ);
+        // Show the tab that holds the field.
+        for (int i = 0; w && i < PicTab->count(); ++i)
+            if (PicTab->widget(i)->isAncestorOf(w)) PicTab->setCurrentIndex(i);
+        Refuser(w, refus->message, refus->titre);
+        return;
+    }
+    modele.EnregistrerOptions();
+    Accepter();
 }
 
 void frmOpt5::Installer()

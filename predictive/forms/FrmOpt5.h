@@ -10,7 +10,7 @@
 #include "options/BoucleOptions.h"
 #include "predictive/DialogueDates.h"
 
-#include <QDialog>
+#include "predictive/forms/FermetureDialogue.h"
 
 #include <array>
 #include <vector>
@@ -24,7 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class frmOpt5 : public QDialog {
+class frmOpt5 : public DialogueBoucleOptions {
     Q_OBJECT
 
 public:
@@ -64,7 +64,6 @@ public:
 
     // OK (0) and Cancel (1); Escape and the close box are Cancel.
     void CmdOP_Click(int index);
-    void reject() override;
     // The control a refused field names ("TxtDur(3)" ...), for the focus.
     QWidget* ControleNomme(const QString& nom) const;
 
@@ -78,5 +77,4 @@ private:
     QWidget* PagePresentation();
     void ConstruireMenus();
     void Rafraichir();
-    bool m_fermeture = false;
 };
