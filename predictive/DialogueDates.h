@@ -151,6 +151,11 @@ public:
     bool jourSemaine = false, numeroMois = false, gaucheDroite = false;
     bool positionsOffertes = false, positions = false;
     bool ageOffert = false, age = false;
+    // The natal aspects column (OptInt 218) and the natal houses of the first and second planet
+    // (OptInt 235 and 234) in the results.
+    bool aspectsNatalsOfferts = false, aspectsNatals = false;
+    bool maison1Offerte = false, maison1 = false;
+    bool maison2Offerte = false, maison2 = false;
     bool profectionsDiurnesOffertes = false, profectionsDiurnes = false;
 
     QChar LettreCourante() const;

@@ -438,7 +438,10 @@ QWidget* frmOpt5::PagePresentation()
                           {4920, true, &DialogueDates::Modele::numeroMois},
                           {5310, true, &DialogueDates::Modele::gaucheDroite},
                           {4990, modele.positionsOffertes, &DialogueDates::Modele::positions},
+                          {4803, modele.aspectsNatalsOfferts, &DialogueDates::Modele::aspectsNatals},
                           {5118, modele.ageOffert, &DialogueDates::Modele::age},
+                          {5119, modele.maison1Offerte, &DialogueDates::Modele::maison1},
+                          {5120, modele.maison2Offerte, &DialogueDates::Modele::maison2},
                           {0, modele.profectionsDiurnesOffertes, &DialogueDates::Modele::profectionsDiurnes}};
     for (const Case& c : cases) {
         if (!c.offerte) continue;
