@@ -151,6 +151,13 @@ QChar Modele::LettreCourante() const
     return ongletCourant >= 1 && ongletCourant <= lettres.size() ? lettres.at(ongletCourant - 1) : QChar();
 }
 
+bool Modele::CasesListesActives() const
+{
+    return presentation == kCodesPresentation[0] || presentation == kCodesPresentation[1];
+}
+
+bool Modele::NumeroMoisActif() const { return CasesListesActives() || presentation == kCodesPresentation[2]; }
+
 int16_t Modele::PanneauCourant() const
 {
     const QChar l = LettreCourante();

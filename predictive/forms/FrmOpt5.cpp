@@ -427,22 +427,25 @@ QWidget* frmOpt5::PagePresentation()
     }
     connect(groupe, &QButtonGroup::idClicked, this, [this](int k) {
         modele.presentation = DialogueDates::kCodesPresentation[size_t(k)];
+        Rafraichir();
     });
     l->addWidget(CadPres);
     struct Case {
         int32_t texte;
         bool offerte;
         bool DialogueDates::Modele::*valeur;
+        ActivationCase activation;
     };
-    const Case cases[] = {{4919, true, &DialogueDates::Modele::jourSemaine},
-                          {4920, true, &DialogueDates::Modele::numeroMois},
-                          {5310, true, &DialogueDates::Modele::gaucheDroite},
-                          {4990, modele.positionsOffertes, &DialogueDates::Modele::positions},
-                          {4803, modele.aspectsNatalsOfferts, &DialogueDates::Modele::aspectsNatals},
-                          {5118, modele.ageOffert, &DialogueDates::Modele::age},
-                          {5119, modele.maison1Offerte, &DialogueDates::Modele::maison1},
-                          {5120, modele.maison2Offerte, &DialogueDates::Modele::maison2},
-                          {0, modele.profectionsDiurnesOffertes, &DialogueDates::Modele::profectionsDiurnes}};
+    const Case cases[] = {
+        {4919, true, &DialogueDates::Modele::jourSemaine, ActivationCase::Listes},
+        {4920, true, &DialogueDates::Modele::numeroMois, ActivationCase::NumeroMois},
+        {5310, true, &DialogueDates::Modele::gaucheDroite, ActivationCase::Listes},
+        {4990, modele.positionsOffertes, &DialogueDates::Modele::positions, ActivationCase::Listes},
+        {4803, modele.aspectsNatalsOfferts, &DialogueDates::Modele::aspectsNatals, ActivationCase::Listes},
+        {5118, modele.ageOffert, &DialogueDates::Modele::age, ActivationCase::Listes},
+        {5119, modele.maison1Offerte, &DialogueDates::Modele::maison1, ActivationCase::Listes},
+        {5120, modele.maison2Offerte, &DialogueDates::Modele::maison2, ActivationCase::Listes},
+        {0, modele.profectionsDiurnesOffertes, &DialogueDates::Modele::profectionsDiurnes, ActivationCase::Toujours}};
     for (const Case& c : cases) {
         if (!c.offerte) continue;
         auto* b = new QCheckBox(c.texte ? Texte(c.texte) : Texte(4912).section(u'^', 0, 0), page);
@@ -450,6 +453,7 @@ QWidget* frmOpt5::PagePresentation()
         auto membre = c.valeur;
         connect(b, &QCheckBox::toggled, this, [this, membre](bool v) { modele.*membre = v; });
         l->addWidget(b);
+        CasesPresentation.push_back({b, c.activation});
     }
     l->addStretch();
     return page;
@@ -587,6 +591,9 @@ void frmOpt5::Rafraichir()
             if (DialogueDates::kCodesPresentation[k] == modele.presentation) ChxPres[k]->setChecked(true);
         ChxPres[1]->setEnabled(modele.listeDeuxDatesActive);
     }
+    for (const auto& [b, activation] : CasesPresentation)
+        b->setEnabled(activation == ActivationCase::Toujours
+                      || (activation == ActivationCase::Listes ? modele.CasesListesActives() : modele.NumeroMoisActif()));
 }
 
 QWidget* frmOpt5::ControleNomme(const QString& nom) const

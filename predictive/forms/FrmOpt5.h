@@ -13,6 +13,7 @@
 #include "predictive/forms/FermetureDialogue.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -61,6 +62,9 @@ public:
     QGroupBox* CadPres = nullptr;
     std::array<QRadioButton*, 5> ChxPres{};
     QMenuBar* Menus = nullptr;
+    // The boxes of the presentation tab, with the presentations that enable them.
+    enum class ActivationCase { Toujours, Listes, NumeroMois };
+    std::vector<std::pair<QCheckBox*, ActivationCase>> CasesPresentation;
 
     // OK (0) and Cancel (1); Escape and the close box are Cancel.
     void CmdOP_Click(int index);

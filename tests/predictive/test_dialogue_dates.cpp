@@ -154,6 +154,18 @@ TEST_F(DialogueDatesEssai, TheNatalHouseAndNatalAspectBoxesFollowTheCommand)
         EXPECT_EQ(OptInt[235], c.maison1 ? 1 : 0);
         EXPECT_EQ(OptInt[234], c.maison2 ? 1 : 0);
     }
+    // The list boxes are enabled for the two lists, the month number for the table of columns too.
+    const struct {
+        int16_t presentation;
+        bool listes, mois;
+    } presentations[] = {{0, true, true}, {1, true, true}, {2, false, true}, {4, false, false}, {6, false, false}};
+    Modele m;
+    Ouvrir(m, 106);
+    for (const auto& p : presentations) {
+        m.presentation = p.presentation;
+        EXPECT_EQ(m.CasesListesActives(), p.listes) << p.presentation;
+        EXPECT_EQ(m.NumeroMoisActif(), p.mois) << p.presentation;
+    }
 }
 
 TEST_F(DialogueDatesEssai, TheTransitsPanelWritesItsDurationSortOrbsEventsAndAspects)
