@@ -151,6 +151,13 @@ QChar Modele::LettreCourante() const
     return ongletCourant >= 1 && ongletCourant <= lettres.size() ? lettres.at(ongletCourant - 1) : QChar();
 }
 
+bool Modele::CasesListesActives() const
+{
+    return presentation == kCodesPresentation[0] || presentation == kCodesPresentation[1];
+}
+
+bool Modele::NumeroMoisActif() const { return CasesListesActives() || presentation == kCodesPresentation[2]; }
+
 int16_t Modele::PanneauCourant() const
 {
     const QChar l = LettreCourante();
@@ -196,6 +203,14 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     positions = OptInt[88] != 0;
     ageOffert = avecN;
     age = OptInt[233] != 0;
+    aspectsNatalsOfferts = !AS::DansClasseCommande("dialogue-dates-sans-aspects-natals", precedente);
+    aspectsNatals = OptInt[218] != 0;
+    const bool avecTheme = AS::DansClasseCommande("recherche-avec-theme", carte)
+                           || (CodeDemarrage == 295 && AS::DansClasseCommande("recherche-avec-theme-295", carte));
+    maison2Offerte = avecTheme && avecN;
+    maison2 = OptInt[234] != 0;
+    maison1Offerte = maison2Offerte && !AS::DansClasseCommande("recherche-directions", carte);
+    maison1 = OptInt[235] != 0;
     profectionsDiurnesOffertes = carte == 99;
     profectionsDiurnes = OptInt[221] != 0;
     methodeTertiaireOfferte = carte != 120 && A(reglage.drapeaux, {384, 385, 397});
@@ -516,6 +531,9 @@ void Modele::EnregistrerOptions()
         if (positionsOffertes) OptInt[88] = positions ? 1 : 0;
         OptInt[266] = gaucheDroite ? 1 : 0;
         if (ageOffert) OptInt[233] = age ? 1 : 0;
+        if (aspectsNatalsOfferts) OptInt[218] = aspectsNatals ? 1 : 0;
+        if (maison2Offerte) OptInt[234] = maison2 ? 1 : 0;
+        if (maison1Offerte) OptInt[235] = maison1 ? 1 : 0;
     }
     if (presentationVisible) OptInt[91] = presentation;
     if (profectionsDiurnesOffertes) OptInt[221] = profectionsDiurnes ? 1 : 0;

@@ -151,8 +151,18 @@ public:
     bool jourSemaine = false, numeroMois = false, gaucheDroite = false;
     bool positionsOffertes = false, positions = false;
     bool ageOffert = false, age = false;
+    // The natal aspects column (OptInt 218) and the natal houses of the first and second planet
+    // (OptInt 235 and 234) in the results.
+    bool aspectsNatalsOfferts = false, aspectsNatals = false;
+    bool maison1Offerte = false, maison1 = false;
+    bool maison2Offerte = false, maison2 = false;
     bool profectionsDiurnesOffertes = false, profectionsDiurnes = false;
 
+    // The boxes of the presentation tab that only a list of dates shows (day of the week,
+    // positions, natal aspects, left and right, age, natal houses) are enabled for the two lists;
+    // the month number for the table of columns as well.
+    bool CasesListesActives() const;
+    bool NumeroMoisActif() const;
     QChar LettreCourante() const;
     int16_t PanneauCourant() const;   // 0 N, 1..5, 6 "1"
     // The pace of the searches in days, for the size estimate (one day until the transit engine

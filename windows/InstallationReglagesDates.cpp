@@ -14,6 +14,7 @@
 #include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/FrmRechPas.h"
+#include "predictive/forms/FrmRectif.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
@@ -54,6 +55,16 @@ void Installer()
             DialogueAnnule = !accepte;
             if (accepte) OPNEW::LireEcrireOptions(false, true);
             return accepte;
+        }
+        if (nom == QLatin1String("FrmRectif")) {
+            // The planet, the aspects and the event dates of the rectification; its run needs at
+            // least one event date, which an accepted dialog always gives.
+            std::function<void()> aide;
+            if (ServicesDispatch.AfficherAide)
+                aide = [] { ServicesDispatch.AfficherAide(CommandeCourante); };
+            const bool accepte = FrmRectif::Afficher(aide);
+            DialogueAnnule = !accepte;
+            return accepte && NombreListeTextes >= 1;
         }
         if (nom == QLatin1String("AspFigures") && CommandeCourante == 433) {
             // The minimum numbers of aspects a date must have; the command's listing runs after OK.

@@ -23,7 +23,7 @@
 
 using Ressources::Texte;
 
-FrmIndice::FrmIndice(QWidget* parent) : QDialog(parent)
+FrmIndice::FrmIndice(QWidget* parent) : DialogueBoucleOptions(parent)
 {
     setModal(true);
     setObjectName(QStringLiteral("frmIndice"));
@@ -109,25 +109,10 @@ FrmIndice::FrmIndice(QWidget* parent) : QDialog(parent)
 void FrmIndice::CmdOk_Click()
 {
     if (const auto refus = modele.Enregistrer()) {
-        (refus->champ == QLatin1String("TxtDur") ? TxtDur : TxtDat)->setFocus();
-        Messages::Afficher(refus->message, windowTitle());
+        Refuser(refus->champ == QLatin1String("TxtDur") ? TxtDur : TxtDat, refus->message, windowTitle());
         return;
     }
-    m_fermeture = true;
-    DialogueAnnule = false;
-    CommandeOptions = RetourParametresCarte ? 501 : 254;
-    accept();
-}
-
-void FrmIndice::reject()
-{
-    if (!m_fermeture) {
-        m_fermeture = true;
-        DialogueAnnule = true;
-        GestionOptions::AnnulerOptions();
-        CommandeOptions = 254;
-    }
-    QDialog::reject();
+    Accepter();
 }
 
 void FrmIndice::Installer()

@@ -7,8 +7,7 @@
 
 #include "options/BoucleOptions.h"
 #include "predictive/CyclesIndices.h"
-
-#include <QDialog>
+#include "predictive/forms/FermetureDialogue.h"
 
 #include <array>
 #include <vector>
@@ -20,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class FrmIndice : public QDialog {
+class FrmIndice : public DialogueBoucleOptions {
     Q_OBJECT
 
 public:
@@ -40,10 +39,6 @@ public:
     QPushButton* CmdCan = nullptr;
 
     void CmdOk_Click();
-    void reject() override;
 
     static void Installer();
-
-private:
-    bool m_fermeture = false;
 };

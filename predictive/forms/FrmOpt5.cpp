@@ -91,7 +91,7 @@ DAT1::ContexteEvenements ContexteCourant()
 
 }  // namespace
 
-frmOpt5::frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : QDialog(parent)
+frmOpt5::frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : DialogueBoucleOptions(parent)
 {
     setModal(true);
     setObjectName(QStringLiteral("frmOpt5"));
@@ -427,19 +427,25 @@ QWidget* frmOpt5::PagePresentation()
     }
     connect(groupe, &QButtonGroup::idClicked, this, [this](int k) {
         modele.presentation = DialogueDates::kCodesPresentation[size_t(k)];
+        Rafraichir();
     });
     l->addWidget(CadPres);
     struct Case {
         int32_t texte;
         bool offerte;
         bool DialogueDates::Modele::*valeur;
+        ActivationCase activation;
     };
-    const Case cases[] = {{4919, true, &DialogueDates::Modele::jourSemaine},
-                          {4920, true, &DialogueDates::Modele::numeroMois},
-                          {5310, true, &DialogueDates::Modele::gaucheDroite},
-                          {4990, modele.positionsOffertes, &DialogueDates::Modele::positions},
-                          {5118, modele.ageOffert, &DialogueDates::Modele::age},
-                          {0, modele.profectionsDiurnesOffertes, &DialogueDates::Modele::profectionsDiurnes}};
+    const Case cases[] = {
+        {4919, true, &DialogueDates::Modele::jourSemaine, ActivationCase::Listes},
+        {4920, true, &DialogueDates::Modele::numeroMois, ActivationCase::NumeroMois},
+        {5310, true, &DialogueDates::Modele::gaucheDroite, ActivationCase::Listes},
+        {4990, modele.positionsOffertes, &DialogueDates::Modele::positions, ActivationCase::Listes},
+        {4803, modele.aspectsNatalsOfferts, &DialogueDates::Modele::aspectsNatals, ActivationCase::Listes},
+        {5118, modele.ageOffert, &DialogueDates::Modele::age, ActivationCase::Listes},
+        {5119, modele.maison1Offerte, &DialogueDates::Modele::maison1, ActivationCase::Listes},
+        {5120, modele.maison2Offerte, &DialogueDates::Modele::maison2, ActivationCase::Listes},
+        {0, modele.profectionsDiurnesOffertes, &DialogueDates::Modele::profectionsDiurnes, ActivationCase::Toujours}};
     for (const Case& c : cases) {
         if (!c.offerte) continue;
         auto* b = new QCheckBox(c.texte ? Texte(c.texte) : Texte(4912).section(u'^', 0, 0), page);
@@ -447,6 +453,7 @@ QWidget* frmOpt5::PagePresentation()
         auto membre = c.valeur;
         connect(b, &QCheckBox::toggled, this, [this, membre](bool v) { modele.*membre = v; });
         l->addWidget(b);
+        CasesPresentation.push_back({b, c.activation});
     }
     l->addStretch();
     return page;
@@ -584,6 +591,9 @@ void frmOpt5::Rafraichir()
             if (DialogueDates::kCodesPresentation[k] == modele.presentation) ChxPres[k]->setChecked(true);
         ChxPres[1]->setEnabled(modele.listeDeuxDatesActive);
     }
+    for (const auto& [b, activation] : CasesPresentation)
+        b->setEnabled(activation == ActivationCase::Toujours
+                      || (activation == ActivationCase::Listes ? modele.CasesListesActives() : modele.NumeroMoisActif()));
 }
 
 QWidget* frmOpt5::ControleNomme(const QString& nom) const
@@ -602,35 +612,20 @@ QWidget* frmOpt5::ControleNomme(const QString& nom) const
 
 void frmOpt5::CmdOP_Click(int index)
 {
-    if (index == 0) {
-        if (const auto refus = modele.Verifier()) {
-            if (QWidget* w = ControleNomme(refus->champ)) {
-                // Show the tab that holds the field.
-                for (int i = 0; i < PicTab->count(); ++i)
-                    if (PicTab->widget(i)->isAncestorOf(w)) PicTab->setCurrentIndex(i);
-                w->setFocus();
-            }
-            Messages::Afficher(refus->message, refus->titre);
-            return;
-        }
-        modele.EnregistrerOptions();
-        m_fermeture = true;
-        DialogueAnnule = false;
-        CommandeOptions = RetourParametresCarte ? 501 : 254;
-        accept();
+    if (index != 0) {
+        reject();
         return;
     }
-    m_fermeture = true;
-    DialogueAnnule = true;
-    GestionOptions::AnnulerOptions();
-    CommandeOptions = 254;
-    QDialog::reject();
-}
-
-void frmOpt5::reject()
-{
-    if (m_fermeture) QDialog::reject();
-    else CmdOP_Click(1);
+    if (const auto refus = modele.Verifier()) {
+        QWidget* w = ControleNomme(refus->champ);
+        // Show the tab that holds the field.
+        for (int i = 0; w && i < PicTab->count(); ++i)
+            if (PicTab->widget(i)->isAncestorOf(w)) PicTab->setCurrentIndex(i);
+        Refuser(w, refus->message, refus->titre);
+        return;
+    }
+    modele.EnregistrerOptions();
+    Accepter();
 }
 
 void frmOpt5::Installer()

@@ -10,9 +10,10 @@
 #include "options/BoucleOptions.h"
 #include "predictive/DialogueDates.h"
 
-#include <QDialog>
+#include "predictive/forms/FermetureDialogue.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -24,7 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class frmOpt5 : public QDialog {
+class frmOpt5 : public DialogueBoucleOptions {
     Q_OBJECT
 
 public:
@@ -61,10 +62,12 @@ public:
     QGroupBox* CadPres = nullptr;
     std::array<QRadioButton*, 5> ChxPres{};
     QMenuBar* Menus = nullptr;
+    // The boxes of the presentation tab, with the presentations that enable them.
+    enum class ActivationCase { Toujours, Listes, NumeroMois };
+    std::vector<std::pair<QCheckBox*, ActivationCase>> CasesPresentation;
 
     // OK (0) and Cancel (1); Escape and the close box are Cancel.
     void CmdOP_Click(int index);
-    void reject() override;
     // The control a refused field names ("TxtDur(3)" ...), for the focus.
     QWidget* ControleNomme(const QString& nom) const;
 
@@ -78,5 +81,4 @@ private:
     QWidget* PagePresentation();
     void ConstruireMenus();
     void Rafraichir();
-    bool m_fermeture = false;
 };

@@ -48,7 +48,7 @@ std::vector<QCheckBox*> BoitesPoints(QGroupBox* cadre, std::vector<CyclesGraphiq
 
 }  // namespace
 
-frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : QDialog(parent)
+frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : DialogueBoucleOptions(parent)
 {
     setModal(true);
     setObjectName(QStringLiteral("frmOpt5Cyc"));
@@ -269,25 +269,10 @@ void frmOpt5Cyc::CmdOk_Click()
         QWidget* w = refus->champ == QLatin1String("TxtDur")     ? static_cast<QWidget*>(TxtDur)
                      : refus->champ == QLatin1String("TxtHarmo") ? static_cast<QWidget*>(TxtHarmo)
                                                                  : static_cast<QWidget*>(TxtDat);
-        w->setFocus();
-        Messages::Afficher(refus->message, windowTitle());
+        Refuser(w, refus->message, windowTitle());
         return;
     }
-    m_fermeture = true;
-    DialogueAnnule = false;
-    CommandeOptions = RetourParametresCarte ? 501 : 254;
-    accept();
-}
-
-void frmOpt5Cyc::reject()
-{
-    if (!m_fermeture) {
-        m_fermeture = true;
-        DialogueAnnule = true;
-        GestionOptions::AnnulerOptions();
-        CommandeOptions = 254;
-    }
-    QDialog::reject();
+    Accepter();
 }
 
 void frmOpt5Cyc::Installer()

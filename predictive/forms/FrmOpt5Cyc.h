@@ -10,7 +10,7 @@
 #include "options/BoucleOptions.h"
 #include "predictive/CyclesGraphiques.h"
 
-#include <QDialog>
+#include "predictive/forms/FermetureDialogue.h"
 
 #include <array>
 #include <vector>
@@ -22,7 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class frmOpt5Cyc : public QDialog {
+class frmOpt5Cyc : public DialogueBoucleOptions {
     Q_OBJECT
 
 public:
@@ -56,11 +56,7 @@ public:
     QPushButton* CmdCan = nullptr;
 
     void CmdOk_Click();
-    void reject() override;
     void Rafraichir();
 
     static void Installer();
-
-private:
-    bool m_fermeture = false;
 };

@@ -21,7 +21,7 @@
 
 using Ressources::Texte;
 
-frmOptCyc2::frmOptCyc2(int32_t codeDemarrage, QWidget* parent) : QDialog(parent)
+frmOptCyc2::frmOptCyc2(int32_t codeDemarrage, QWidget* parent) : DialogueFermeture(parent)
 {
     setModal(true);
     setObjectName(QStringLiteral("frmOptCyc2"));
@@ -113,23 +113,14 @@ void frmOptCyc2::CmdOk_Click()
             const int i = modele.AnciennePlanete();
             w = i >= 0 && i < int(ChkPla.size()) ? static_cast<QWidget*>(ChkPla[size_t(i)]) : CadPla;
         }
-        w->setFocus();
-        Messages::Afficher(refus->message, refus->titre);
+        Refuser(w, refus->message, refus->titre);
         return;
     }
     OPNEW::LireEcrireOptions(false, true);
-    m_fermeture = true;
-    accept();
+    Accepter();
 }
 
-void frmOptCyc2::reject()
-{
-    if (!m_fermeture) {
-        m_fermeture = true;
-        modele.Annuler();
-    }
-    QDialog::reject();
-}
+void frmOptCyc2::Annuler() { modele.Annuler(); }
 
 bool frmOptCyc2::Afficher(int32_t codeDemarrage)
 {

@@ -5,7 +5,7 @@
 
 #include "predictive/CyclesDeuxPlanetes.h"
 
-#include <QDialog>
+#include "predictive/forms/FermetureDialogue.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmOptCyc2 : public QDialog {
+class frmOptCyc2 : public DialogueFermeture {
     Q_OBJECT
 
 public:
@@ -34,11 +34,10 @@ public:
     QPushButton* CmdCan = nullptr;
 
     void CmdOk_Click();
-    void reject() override;
 
     static bool Afficher(int32_t codeDemarrage);
 
 private:
     void MontrerPlanetes();
-    bool m_fermeture = false;
+    void Annuler() override;
 };

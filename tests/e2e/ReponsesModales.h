@@ -1,7 +1,8 @@
 #pragma once
 // Answers the modal windows of a user path in turn, as a user would: each step acts once on the
 // first modal window of its class; any other modal window is noted and closed (a message box with
-// its text).
+// its text). Only the newest living answerer acts: one that has done its steps no longer closes the
+// windows that a later answerer waits for (a second launch of the same command in one test).
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -19,18 +20,26 @@ public:
         QString classe;
         std::function<void(QWidget*)> action;
     };
-    explicit Reponses(std::vector<Etape> etapes) : m_etapes(std::move(etapes))
+    explicit Reponses(std::vector<Etape> etapes) : m_etapes(std::move(etapes)), m_precedent(s_courant)
     {
+        s_courant = this;
         m_minuterie.setInterval(10);
         connect(&m_minuterie, &QTimer::timeout, this, [this] { Regarder(); });
         m_minuterie.start();
     }
+    ~Reponses() override
+    {
+        if (s_courant == this) s_courant = m_precedent;
+    }
+    Reponses(const Reponses&) = delete;
+    Reponses& operator=(const Reponses&) = delete;
     QStringList autres;
     bool fini() const { return m_suivante >= m_etapes.size(); }
 
 private:
     void Regarder()
     {
+        if (s_courant != this) return;
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || w == m_dernier) return;
         const QString classe = QString::fromLatin1(w->metaObject()->className());
@@ -52,5 +61,7 @@ private:
     size_t m_suivante = 0;
     QPointer<QWidget> m_dernier;
     QTimer m_minuterie;
+    Reponses* m_precedent = nullptr;
+    static inline Reponses* s_courant = nullptr;
 };
 

@@ -13,12 +13,14 @@
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "options/OptionsVoisins.h"
 #include "predictive/forms/FrmIndice.h"
 #include "predictive/forms/FrmMiPoint.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/FrmRechPas.h"
+#include "predictive/forms/FrmRectif.h"
 #include "predictive/forms/MultiDat.h"
 #include "shell/Dispatch.h"
 
@@ -252,9 +254,7 @@ TEST_F(ReglagesCycles, TheTwoPlanetCycleWindowKeepsTwoPlanetsAndSavesOnOk)
 
 // Command 81 through the options loop: the time-dependent points are the second list, shown with
 // the second unit, and what OK stores; Cancel after changes leaves the options byte for byte.
-// Disabled: the second launch of 81 in the same session does not show the page again (the dispatch
-// ends on the natal chart, command 78); to find and mend with the graphic ephemeris.
-TEST_F(ReglagesCycles, DISABLED_TheGraphicCyclesPageStoresTheTransitingPointsOfTheChosenUnit)
+TEST_F(ReglagesCycles, TheGraphicCyclesPageStoresTheTransitingPointsOfTheChosenUnit)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -394,6 +394,78 @@ TEST_F(ReglagesCycles, TheStepByStepSearchTakesASignAndRefusesABoundOutOfRange)
     EXPECT_EQ(message, QStringLiteral("Valeur hors limite (de 0 à 360)"));
     EXPECT_EQ(titreMessage, QStringLiteral("Vénus"));
     EXPECT_EQ(focus, QStringLiteral("ZonPla1(3)"));
+}
+
+// Command 535: the planet, the aspects and the event dates of the rectification by transits. An
+// empty first date keeps the window open at its box; OK stores the planet, the aspects in their
+// list order and the dates; Cancel after changes erases the dates and leaves the options as they
+// were, byte for byte.
+TEST_F(ReglagesCycles, TheRectificationByTransitsKeepsAWrongDateOpenAndStoresOnOk)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    QString titre, message, focus, planete;
+    QStringList aspects;
+    bool aideActive = true;
+    Executer([&](FrmPelwick&) {
+        OptStr[11] = QString(47, u'0');
+        for (int p = 0; p <= 9; ++p) OptStr[11][p] = u'2';
+        OptInt[248] = 0;
+        OptionsVoisins::DefinirFichiers(79, QStringLiteral("01 05 "));
+        Reponses r({{QStringLiteral("FrmRectif"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmRectif*>(w);
+                         titre = f->windowTitle();
+                         for (auto* b : f->ChxPla)
+                             if (b->isChecked()) planete = b->text();
+                         for (auto* c : f->ChkAsp)
+                             if (c->isChecked()) aspects << c->text();
+                         aideActive = f->CmdOP[2]->isEnabled();
+                         f->ChxPla[4]->click();      // Mars
+                         f->ChkAsp[3]->click();      // the square
+                         f->TxtDat[0]->clear();
+                         f->CmdOP[0]->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                         message = static_cast<QMessageBox*>(w)->text();
+                         static_cast<QMessageBox*>(w)->accept();
+                     }},
+                    {QStringLiteral("FrmRectif"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmRectif*>(w);
+                         focus = f->focusWidget() ? f->focusWidget()->objectName() : QString();
+                         Taper(f->TxtDat[0], QStringLiteral("12.3.1990"));
+                         Taper(f->TxtDat[2], QStringLiteral("1.7.2001"));
+                         f->CmdOP[0]->click();
+                     }}});
+        Lancer(535, QStringLiteral("Rectification par les Transits"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(OptInt[248], 5);
+        EXPECT_EQ(OptionsVoisins::Fichiers(79), QStringLiteral("01 05 04 "));
+        EXPECT_EQ(NombreListeTextes, 2);
+        EXPECT_EQ(ListeTextes[1].trimmed(), QStringLiteral("12.Mar.1990"));
+        EXPECT_EQ(ListeTextes[3].trimmed(), QStringLiteral("01.Jul.2001"));
+
+        const QByteArray avant = OptionsEnMemoire(temp.path() + QStringLiteral("/avant.dat"));
+        Reponses annule({{QStringLiteral("FrmRectif"), [&](QWidget* w) {
+                              auto* f = static_cast<FrmRectif*>(w);
+                              f->ChxPla[0]->click();
+                              for (auto* c : f->ChkAsp) c->click();
+                              Taper(f->TxtDat[1], QStringLiteral("2.2.2002"));
+                              f->CmdOP[1]->click();
+                          }}});
+        Lancer(535, QStringLiteral("Rectification par les Transits"));
+        EXPECT_TRUE(annule.fini()) << qPrintable(annule.autres.join(u'|'));
+        EXPECT_EQ(NombreListeTextes, 0);
+        EXPECT_EQ(ListeTextes[1].at(0), QChar(0));
+        EXPECT_EQ(OptionsVoisins::Fichiers(79), QStringLiteral("01 05 04 "));
+        EXPECT_EQ(OptionsEnMemoire(temp.path() + QStringLiteral("/apres.dat")), avant);
+    });
+    EXPECT_EQ(titre, QStringLiteral("Rectification par les Transits"));
+    EXPECT_EQ(planete, QStringLiteral("Uranus"));
+    EXPECT_EQ(aspects, (QStringList{QStringLiteral("0°"), QStringLiteral("120°")}));
+    EXPECT_FALSE(aideActive);   // no help in this program yet
+    EXPECT_EQ(message, QStringLiteral("Date incorrecte."));
+    EXPECT_EQ(focus, QStringLiteral("TxtDat(0)"));
 }
 
 }  // namespace

@@ -127,6 +127,47 @@ TEST_F(DialogueDatesEssai, OkWithoutAChangeLeavesTheOptionsFileByteForByte)
     }
 }
 
+// The presentation boxes of the natal aspects and of the natal houses of the first and second
+// planet: offered by the command (a search with a natal chart and its natal points tab; the first
+// planet's house not for the directions; no natal aspects for the rising and setting of 310), and
+// what OK stores: the value of an offered box, the option as it was for a box not offered.
+TEST_F(DialogueDatesEssai, TheNatalHouseAndNatalAspectBoxesFollowTheCommand)
+{
+    const struct {
+        int16_t commande;
+        bool aspects, maison1, maison2;
+    } cas[] = {{106, true, true, true}, {112, true, false, true}, {113, true, false, false},
+               {310, false, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        OptInt[218] = OptInt[234] = OptInt[235] = 0;
+        Modele m;
+        Ouvrir(m, c.commande);
+        ASSERT_TRUE(m.lettres.contains(u'1'));
+        EXPECT_EQ(m.aspectsNatalsOfferts, c.aspects);
+        EXPECT_EQ(m.maison1Offerte, c.maison1);
+        EXPECT_EQ(m.maison2Offerte, c.maison2);
+        m.aspectsNatals = m.maison1 = m.maison2 = true;
+        ASSERT_FALSE(m.Verifier().has_value());
+        m.EnregistrerOptions();
+        EXPECT_EQ(OptInt[218], c.aspects ? 1 : 0);
+        EXPECT_EQ(OptInt[235], c.maison1 ? 1 : 0);
+        EXPECT_EQ(OptInt[234], c.maison2 ? 1 : 0);
+    }
+    // The list boxes are enabled for the two lists, the month number for the table of columns too.
+    const struct {
+        int16_t presentation;
+        bool listes, mois;
+    } presentations[] = {{0, true, true}, {1, true, true}, {2, false, true}, {4, false, false}, {6, false, false}};
+    Modele m;
+    Ouvrir(m, 106);
+    for (const auto& p : presentations) {
+        m.presentation = p.presentation;
+        EXPECT_EQ(m.CasesListesActives(), p.listes) << p.presentation;
+        EXPECT_EQ(m.NumeroMoisActif(), p.mois) << p.presentation;
+    }
+}
+
 TEST_F(DialogueDatesEssai, TheTransitsPanelWritesItsDurationSortOrbsEventsAndAspects)
 {
     Modele m;
