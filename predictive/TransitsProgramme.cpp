@@ -3,6 +3,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
+#include "astro/Eclipse.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Nutation.h"
 #include "astro/OrbesAspects.h"
@@ -339,6 +340,41 @@ bool SpanEphemerides(double& debut, double& fin)
     return trouve;
 }
 
+namespace {
+// The records of the eclipses being searched for a transit search; none outside such a search.
+std::vector<EnregistrementDate>* g_eclipses = nullptr;
+}  // namespace
+
+void EnregistrerEclipse(double jour, int16_t point1, int16_t point2, int16_t genre, const QString& libelle,
+                        double position, double valeur2, int16_t code)
+{
+    if (!g_eclipses) return;
+    EnregistrementDate e;
+    e.date1 = e.date2 = jour;
+    e.mobile[0] = int16_t(point1 + 48);
+    e.cible[0] = int16_t(point2 + 48);
+    e.genre = uint8_t(genre + 1);
+    e.commande = CommandeCarte;
+    e.evenement = code;
+    // The label's mark "¤" stands for no angle.
+    e.valeur = 0;
+    e.second = float(valeur2);
+    e.DefinirLibelle(libelle);
+    e.position1 = e.position2 = position;
+    g_eclipses->push_back(e);
+}
+
+std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin)
+{
+    std::vector<EnregistrementDate> r;
+    g_eclipses = &r;
+    struct Fin {
+        ~Fin() { g_eclipses = nullptr; }
+    } fin_;
+    Eclipse::ChercherEclipses(true, 0, debut, fin);
+    return r;
+}
+
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret)
 {
     RechercheTransits r;
@@ -427,6 +463,15 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
                     const auto m = RechercherSignesLunaisons(lunaisons, point, p.debut, p.fin, commande);
                     e.insert(e.end(), m.begin(), m.end());
                 }
+        std::stable_sort(e.begin(), e.end(),
+                         [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    }
+    // The eclipses of the period, asked in the aspectarians of the transits.
+    if ((commande == 113 || commande == 186) && Drapeau(40) && !r.resultat.interrompue &&
+        !LigneCommande.contains(QStringLiteral("/CONJ"), Qt::CaseInsensitive)) {
+        auto& e = r.resultat.enregistrements;
+        const std::vector<EnregistrementDate> eclipses = ChercherEclipsesPeriode(p.debut, p.fin);
+        e.insert(e.end(), eclipses.begin(), eclipses.end());
         std::stable_sort(e.begin(), e.end(),
                          [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
     }

@@ -54,6 +54,15 @@ const DatesPreparees& StationsPreparees();
 // The span of the planets' ephemeris files (day numbers); false when no file is open.
 bool SpanEphemerides(double& debut, double& fin);
 
+// The eclipses of a period (Eclipse::ChercherEclipses in results mode, for the Sun and the Moon of
+// slot 0) as records of the results file: the Sun as point, -60 as target, the eclipse's code as
+// event, kind 0 solar or 1 lunar, the Moon's longitude as both positions. The command layer installs
+// EnregistrerEclipse as the eclipse search's `Eclipse::Services.EnregistrerEvenement`; it records
+// only while ChercherEclipsesPeriode runs.
+void EnregistrerEclipse(double jour, int16_t point1, int16_t point2, int16_t genre, const QString& libelle,
+                        double position, double valeur2, int16_t code);
+std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin);
+
 struct RechercheTransits {
     bool lancee = false;     // false: the message says why nothing was searched
     QString message;         // what the user reads when the search did not run or was stopped
