@@ -4,8 +4,9 @@
 // zodiacal configurations, the aspectarians of the converse and tertiary directions, and the
 // eclipses among the events of the year's aspectarian. Reference times from astronomy-engine
 // 2.1.19 (tests/predictive/data/references_levers.mjs and references_aspectarians.mjs).
-#include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
 #include "astro/CalculTheme.h"
+#include "astro/Eclipse.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -14,55 +15,20 @@
 #include "predictive/FichierDates.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmRechPas.h"
+#include "shell/Dispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
-
-QAction* ActionMenu(QMenu* menu, int commande)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu()) {
-            if (QAction* t = ActionMenu(a->menu(), commande)) return t;
-        } else if (a->data().toInt() == commande) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
-QAction* ActionMenu(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->actions())
-        if (a->menu())
-            if (QAction* t = ActionMenu(a->menu(), commande)) return t;
-    return nullptr;
-}
-
-// 15 June 1990 12:30 UT in Paris; the searches from 1 January 2024 0h UT (day number 8765.5).
-void ChargerNatal()
-{
-    bool mauvaise = false;
-    SA::ChargerLigneCarte(true, 0, QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"),
-                          mauvaise);
-    ASSERT_FALSE(mauvaise);
-    const int16_t slot = SlotCourant;
-    SlotCourant = 0;
-    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
-    SlotCourant = slot;
-    JourJulienSlot[1] = 8765.5;
-    CalendrierSlot[1] = 0;
-    LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
-    LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
-}
 
 // The rows of the current table window, cells joined with "|".
 QStringList LignesTableau()
@@ -82,18 +48,13 @@ QStringList LignesTableau()
 // Triggers the enabled menu item of `commande` and waits for `fenetres` new table windows.
 void Declencher(FrmPelwick& fenetre, int commande, int fenetres, Veilleur& veilleur)
 {
-    QAction* action = ActionMenu(fenetre.menuBar(), commande);
+    QAction* action = ActionCommande(fenetre.menuBar(), commande);
     ASSERT_NE(action, nullptr) << commande;
     ASSERT_TRUE(action->isEnabled()) << commande;
     const int avant = FenetresTableau::NombreOuvertes();
     action->trigger();
     for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() < avant + fenetres; ++i) QTest::qWait(20);
     ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + fenetres) << commande << qPrintable(veilleur.vus.join(u'\n'));
-}
-
-std::map<QString, Veilleur::Reponse> OkReglagesRecherche()
-{
-    return {{QStringLiteral("frmOpt5"), [](QWidget* w) { static_cast<frmOpt5*>(w)->CmdOP[0]->click(); }}};
 }
 
 using TransitsMenu = ProgrammeEssai;
@@ -110,8 +71,10 @@ TEST_F(TransitsMenu, TheRisingsTableListsThePassagesOfTheDay)
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         const QStringList lignes = LignesTableau();
         ASSERT_FALSE(lignes.isEmpty());
-        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Planètes|Angle|Date|Position"))) << qPrintable(lignes[0]);
-        for (const char* attendue : {"Soleil|Lever|01.03.2024 06h 37 T.U.|", "Soleil|Méridien MC|01.03.2024 12h 03 T.U.|"}) {
+        // Under the heading row, the Sun's first passage: the IC at 00:02:54 UT.
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Soleil|Méridien FC|01.Mar.2024 00h 03 T.U.|")))
+            << qPrintable(lignes[0]);
+        for (const char* attendue : {"Soleil|Lever|01.Mar.2024 06h 37 T.U.|", "Soleil|Méridien MC|01.Mar.2024 12h 03 T.U.|"}) {
             bool trouve = false;
             for (const QString& l : lignes) trouve = trouve || l.startsWith(QString::fromUtf8(attendue));
             EXPECT_TRUE(trouve) << attendue << "\n" << qPrintable(lignes.join(u'\n'));
@@ -121,8 +84,8 @@ TEST_F(TransitsMenu, TheRisingsTableListsThePassagesOfTheDay)
 
 // The step-by-step search: the Moon in Aries over January 2024, every 0.1 day from 0h UT on the
 // 1st; one table for the Moon and one for the whole configuration, each with one run: from the
-// first step after the Moon's ingress into Aries (2024-01-15 16:48:28 UT, references_transits.mjs)
-// to the last step before its ingress into Taurus (2024-01-17 20:11:55 UT).
+// first step after the Moon's ingress into Aries (2024-01-16 04:48:28 UT, references_transits.mjs)
+// to the last step before its ingress into Taurus (2024-01-18 08:11:54 UT).
 TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
 {
     Executer([&](FrmPelwick&) {
@@ -143,33 +106,72 @@ TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
         for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() < avant + 2; ++i) QTest::qWait(20);
         ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 2) << qPrintable(veilleur.vus.join(u'\n'));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        // The last table is the whole configuration's; the Moon's is the one before it: both hold
-        // the one run.
+        // The last table is the whole configuration's (the Moon's is the one before it), under
+        // its heading row: the one run.
         const QStringList lignes = LignesTableau();
-        ASSERT_EQ(lignes.size(), 2) << qPrintable(lignes.join(u'\n'));
-        EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("15.01.2024 19h 12|17.01.2024 19h 12")))
-            << qPrintable(lignes.join(u'\n'));
+        ASSERT_EQ(lignes.size(), 1) << qPrintable(lignes.join(u'\n'));
+        EXPECT_EQ(lignes[0], QStringLiteral("16.Jan.2024 07h 12|18.Jan.2024 07h 12||"));
     });
 }
 
 // The aspectarians of the converse directions among themselves (359) and of the tertiary
-// directions to the natal chart (397) run from the menu and list their years in date order.
+// directions to the natal chart (397), which have no item of their own in the menu bar, sent to
+// the dispatcher with their captions: each lists its years in date order in a table window.
 TEST_F(TransitsMenu, TheConverseAndTertiaryAspectariansListTheirYears)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        for (const auto& [commande, libelle] : {std::pair{359, "Aspectarian Converses/Converses..."},
+                                                std::pair{397, "Aspectarian Tertiaires/Natal..."}}) {
+            JourJulienSlot[1] = 8765.5;
+            SortieRecherche = 1;
+            Veilleur veilleur(OkReglagesRecherche());
+            const int avant = FenetresTableau::NombreOuvertes();
+            CommandeCourante = int16_t(commande);
+            QString l = QString::fromUtf8(libelle);
+            AS::DispatcherCommande(l);
+            for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
+            const DAT1::LectureDates lecture = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(lecture.Reussie()) << qPrintable(lecture.erreur);
+            EXPECT_FALSE(lecture.enregistrements.empty()) << commande;
+            EXPECT_EQ(size_t(LignesTableau().size()), lecture.enregistrements.size()) << commande;
+            for (const EnregistrementDate& e : lecture.enregistrements) EXPECT_EQ(e.commande, commande);
+            EXPECT_TRUE(std::is_sorted(lecture.enregistrements.begin(), lecture.enregistrements.end(),
+                                       [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        }
+    });
+}
+
+// The eclipses asked among the events of the year's aspectarian (the last event flag of the
+// transits panel): the total eclipse of the Sun of 8 April 2024 at 18:17:19 UT (greatest eclipse,
+// references_levers.mjs) is a row of the list, named by its kind, within ten minutes.
+TEST_F(TransitsMenu, TheYearsAspectarianListsTheEclipsesAsked)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        for (const int commande : {359, 397}) {
-            JourJulienSlot[1] = 8765.5;
-            Veilleur veilleur(OkReglagesRecherche());
-            Declencher(fenetre, commande, 1, veilleur);
-            EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
-            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
-            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
-            EXPECT_FALSE(l.enregistrements.empty()) << commande;
-            for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, commande);
-            EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
-                                       [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
-        }
+        JourJulienSlot[1] = 8765.5;
+        SortieRecherche = 1;
+        OptStr[30] = OptStr[30].leftJustified(42, u'0');
+        OptStr[30][39] = u'1';
+        Veilleur veilleur(OkReglagesRecherche());
+        Declencher(fenetre, 113, 1, veilleur);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        std::vector<EnregistrementDate> eclipses;
+        for (const EnregistrementDate& e : l.enregistrements)
+            if (Eclipse::EstCodeEclipse(e.evenement)) eclipses.push_back(e);
+        ASSERT_EQ(eclipses.size(), 4u);
+        EXPECT_EQ(eclipses[1].evenement, 191);
+        EXPECT_NEAR(eclipses[1].date1, 8864.262031, 10.0 / 1440);
+        int16_t genre = -1;
+        const QString totale = Eclipse::GetTypeEclipse(191, genre);
+        bool trouve = false;
+        for (const QString& ligne : LignesTableau())
+            trouve = trouve || (ligne.contains(QStringLiteral("2024 18h")) && ligne.contains(u'|' + totale));
+        EXPECT_TRUE(trouve) << qPrintable(LignesTableau().join(u'\n'));
     });
 }
 
