@@ -115,9 +115,9 @@ TEST_F(LeversAngles, TheTableListsEachPassageWithItsMoment)
         lignes << c.join(u'|');
     }
     // The Sun rises at 06:36:57 UT (reference) and culminates at 12:02:48.
-    EXPECT_TRUE(lignes[2].startsWith(QStringLiteral("Soleil|Lever|01.03.2024 06h 37 T.U.|"))) << qPrintable(lignes.join(u'\n'));
-    EXPECT_TRUE(lignes[3].startsWith(QStringLiteral("Soleil|Méridien MC|01.03.2024 12h 03 T.U.|")))
-        << qPrintable(lignes.join(u'\n'));
+    // (The point's name is the program's; the e2e user path reads it.)
+    EXPECT_TRUE(lignes[2].contains(QStringLiteral("|Lever|01.03.2024 06h 37 T.U.|11° 10'"))) << qPrintable(lignes.join(u'\n'));
+    EXPECT_TRUE(lignes[3].contains(QStringLiteral("|Méridien MC|01.03.2024 12h 03 T.U.|"))) << qPrintable(lignes.join(u'\n'));
     EXPECT_EQ(JourJulienSlot[2], kMars2024);
     EXPECT_EQ(JourJulienCalculSlot[2], kMars2024);
 }
