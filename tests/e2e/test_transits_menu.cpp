@@ -74,7 +74,8 @@ TEST_F(TransitsMenu, TheRisingsTableListsThePassagesOfTheDay)
         // Under the heading row, the Sun's first passage: the IC at 00:02:54 UT.
         EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Soleil|Méridien FC|01.Mar.2024 00h 03 T.U.|")))
             << qPrintable(lignes[0]);
-        for (const char* attendue : {"Soleil|Lever|01.Mar.2024 06h 37 T.U.|", "Soleil|Méridien MC|01.Mar.2024 12h 03 T.U.|"}) {
+        for (const char* attendue :
+             {"Soleil|Lever|01.Mar.2024 06h 37 T.U.|", "Soleil|Méridien MC|01.Mar.2024 12h 03 T.U.|"}) {
             bool trouve = false;
             for (const QString& l : lignes) trouve = trouve || l.startsWith(QString::fromUtf8(attendue));
             EXPECT_TRUE(trouve) << attendue << "\n" << qPrintable(lignes.join(u'\n'));

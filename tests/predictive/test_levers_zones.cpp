@@ -116,8 +116,9 @@ TEST_F(LeversAngles, TheTableListsEachPassageWithItsMoment)
     }
     // The Sun rises at 06:36:57 UT (reference) and culminates at 12:02:48.
     // (The point's name is the program's; the e2e user path reads it.)
-    EXPECT_TRUE(lignes[2].contains(QStringLiteral("|Lever|01.03.2024 06h 37 T.U.|11° 10'"))) << qPrintable(lignes.join(u'\n'));
-    EXPECT_TRUE(lignes[3].contains(QStringLiteral("|Méridien MC|01.03.2024 12h 03 T.U.|"))) << qPrintable(lignes.join(u'\n'));
+    const QString tout = lignes.join(u'\n');
+    EXPECT_TRUE(lignes[2].contains(QStringLiteral("|Lever|01.03.2024 06h 37 T.U.|11° 10'"))) << qPrintable(tout);
+    EXPECT_TRUE(lignes[3].contains(QStringLiteral("|Méridien MC|01.03.2024 12h 03 T.U.|"))) << qPrintable(tout);
     EXPECT_EQ(JourJulienSlot[2], kMars2024);
     EXPECT_EQ(JourJulienCalculSlot[2], kMars2024);
 }
@@ -226,7 +227,8 @@ TEST_F(Zones, TheEclipsesOf2024AsEventsOfTheSearch)
     std::vector<Reference> attendues;
     for (const Reference& r : References("references_levers.tsv"))
         if (r.a == QLatin1String("solar") || r.a == QLatin1String("lunar")) attendues.push_back(r);
-    std::sort(attendues.begin(), attendues.end(), [](const Reference& a, const Reference& b) { return a.jour < b.jour; });
+    std::sort(attendues.begin(), attendues.end(),
+              [](const Reference& a, const Reference& b) { return a.jour < b.jour; });
     const std::vector<EnregistrementDate> e = DX::ChercherEclipsesPeriode(8765.5, 9131.5);
     ASSERT_EQ(e.size(), attendues.size());
     for (size_t i = 0; i < e.size(); ++i) {
