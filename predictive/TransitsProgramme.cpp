@@ -248,7 +248,9 @@ ParametresTransits ParametresCommande(int16_t commande)
     ParametresTransits p;
     p.commande = commande;
     PeriodeTransits(commande, p.debut, p.fin);
-    if (commande == 522) p.fin += 1;
+    // The thirty lunar days: command 522, or the transits aspectarian that its menu item runs.
+    const bool lunaires = commande == 522 || (commande == 113 && CommandePrecedente == 522);
+    if (lunaires) p.fin += 1;
 
     const QString& choix = OptStr[size_t(SlotPoints(commande))];
     const bool natal = ContreNatal(commande);
@@ -259,7 +261,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     const bool angles = natal && !EnTempsEphemerides(commande);
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
         if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q))) p.mobiles.push_back(q);
-    if (commande == 522) p.mobiles = {0, 1};
+    if (lunaires) p.mobiles = {0, 1};
 
     const int16_t index = SlotAspects(commande);
     p.aspects = Codes(ASP::GetChaineAspectsActifs(1, true, index, QStringLiteral(" ")));
@@ -269,7 +271,7 @@ ParametresTransits ParametresCommande(int16_t commande)
         if (std::find(p.aspects.begin(), p.aspects.end(), code) != p.aspects.end())
             p.programmables.emplace_back(code, double(GestionOptions::GetValAspProgrammable(i)));
     }
-    p.mode = commande == 522 ? 1 : DAT1::ModeCiblesCommande(commande);
+    p.mode = lunaires ? 1 : DAT1::ModeCiblesCommande(commande);
     if (p.mode < 1 || p.mode > 4) p.mode = 1;
     const int16_t slotPremier = natal ? 0 : 2;
     p.orbe = [slotPremier](int16_t code, int16_t a, int16_t b) {
@@ -289,7 +291,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     p.distancesExtremes = Drapeau(d.distances);
     p.vitessesExtremes = Drapeau(d.vitesses);
     p.vitesseNulle = Drapeau(d.vitesseNulle);
-    p.joursLunaires = commande == 522;
+    p.joursLunaires = lunaires;
     p.zonesRetrogrades = Drapeau(d.zonesRetrogrades);
     if (p.zonesRetrogrades) p.stationsPreparees = &StationsPreparees();
     p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
@@ -317,7 +319,7 @@ ParametresTransits ParametresCommande(int16_t commande)
                         std::find(p.aspectsDeclinaison.begin(), p.aspectsDeclinaison.end(), 8) !=
                             p.aspectsDeclinaison.end() ||
                         p.distancesExtremes || p.vitessesExtremes || p.declinaisonsExtremes ||
-                        p.declinaisonObliquite || commande == 522;
+                        p.declinaisonObliquite || lunaires;
     p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande));
     const bool antiscia =
         std::any_of(p.aspects.begin(), p.aspects.end(), [](int16_t c) { return c == 33 || c == 34; });

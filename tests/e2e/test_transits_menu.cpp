@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -173,6 +174,34 @@ TEST_F(TransitsMenu, TheYearsAspectarianListsTheEclipsesAsked)
         for (const QString& ligne : LignesTableau())
             trouve = trouve || (ligne.contains(QStringLiteral("2024 18h")) && ligne.contains(u'|' + totale));
         EXPECT_TRUE(trouve) << qPrintable(LignesTableau().join(u'\n'));
+    });
+}
+
+// The thirty lunar days of the menu: the aspectarian of the transits runs with the Sun and the
+// Moon alone and lists the beginnings of the lunar days, one after the other; the first day begins
+// at the new moon of 2024-01-11 11:57:56 UT (references_transits.mjs), to one minute.
+TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        SortieRecherche = 1;
+        Veilleur veilleur;
+        Declencher(fenetre, 522, 1, veilleur);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_GT(l.enregistrements.size(), 300u);
+        int suivant = -1;
+        bool nouvelleLune = false;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            ASSERT_GE(e.evenement, 50);
+            ASSERT_LE(e.evenement, 79);
+            if (suivant >= 0) EXPECT_EQ(e.evenement, suivant) << e.date1;
+            suivant = 50 + (e.evenement - 50 + 1) % 30;
+            nouvelleLune = nouvelleLune || (e.evenement == 50 && std::abs(e.date1 - 8775.998571) < 1.0 / 1440);
+        }
+        EXPECT_TRUE(nouvelleLune);
     });
 }
 
