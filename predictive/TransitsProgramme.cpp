@@ -65,8 +65,14 @@ bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <=
 // The aspectarians of the directions and progressions (technique B) and the heliocentric ones.
 bool EstTechniqueB(int16_t c) { return c == 187 || c == 359 || c == 385 || (c >= 395 && c <= 397) || c == 408; }
 bool EstHelio(int16_t c) { return c == 601 || c == 602; }
+// The converse transits: the sky as far before the birth as the date is after it.
+bool EstMiroir(int16_t c) { return c == 595 || c == 596; }
+double Miroir(double jour) { return 2 * JourJulienSlot[0] - jour; }
 // Against the points of the natal chart (slot 0) rather than among the moving points.
-bool ContreNatal(int16_t c) { return c == 186 || c == 395 || c == 396 || c == 397 || c == 408 || c == 602; }
+bool ContreNatal(int16_t c)
+{
+    return c == 186 || c == 395 || c == 396 || c == 397 || c == 408 || c == 596 || c == 602;
+}
 // The searches that run in the ephemeris time of their technique. The solar arc (408) moves the
 // natal points by the arc of the date itself: it runs in the calendar.
 bool EnTempsEphemerides(int16_t c) { return DAT1::EnTempsDirige(c) && c != 408; }
@@ -129,7 +135,8 @@ void EffacerOptionsDates()
 
 bool EstRechercheTransitsConstruite(int16_t commande)
 {
-    return commande == 113 || commande == 186 || commande == 522 || EstTechniqueB(commande) || EstHelio(commande);
+    return commande == 113 || commande == 186 || commande == 522 || EstTechniqueB(commande) || EstHelio(commande) ||
+           EstMiroir(commande);
 }
 
 bool PeriodeTransits(int16_t commande, double& debut, double& fin)
@@ -248,6 +255,12 @@ ParametresTransits ParametresCommande(int16_t commande)
     ParametresTransits p;
     p.commande = commande;
     PeriodeTransits(commande, p.debut, p.fin);
+    // The converse transits search the sky of the period mirrored about the birth.
+    if (EstMiroir(commande)) {
+        const double debut = Miroir(p.fin), fin = Miroir(p.debut);
+        p.debut = debut;
+        p.fin = fin;
+    }
     // The thirty lunar days: command 522, or the transits aspectarian that its menu item runs.
     const bool lunaires = commande == 522 || (commande == 113 && CommandePrecedente == 522);
     if (lunaires) p.fin += 1;
@@ -432,6 +445,16 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         for (EnregistrementDate& x : e) {
             x.date1 = DAT1::DateDeTempsDirige(commande, x.date1);
             x.date2 = DAT1::DateDeTempsDirige(commande, x.date2);
+        }
+        std::stable_sort(e.begin(), e.end(),
+                         [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    }
+    // The converse transits are dated at the calendar date that their sky mirrors.
+    if (EstMiroir(commande)) {
+        auto& e = r.resultat.enregistrements;
+        for (EnregistrementDate& x : e) {
+            x.date1 = Miroir(x.date1);
+            x.date2 = Miroir(x.date2);
         }
         std::stable_sort(e.begin(), e.end(),
                          [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });

@@ -116,15 +116,18 @@ TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
     });
 }
 
-// The aspectarians of the converse directions among themselves (359) and of the tertiary
-// directions to the natal chart (397), which have no item of their own in the menu bar, sent to
-// the dispatcher with their captions: each lists its years in date order in a table window.
-TEST_F(TransitsMenu, TheConverseAndTertiaryAspectariansListTheirYears)
+// The aspectarians of the converse directions among themselves (359), of the tertiary directions
+// to the natal chart (397) and of the converse transits (595 among themselves, 596 to the natal
+// chart), which have no item of their own in the menu bar, sent to the dispatcher with their
+// captions: each lists its period in date order in a table window.
+TEST_F(TransitsMenu, TheConverseAndTertiaryAspectariansListTheirPeriods)
 {
     Executer([&](FrmPelwick&) {
         ChargerNatal();
         for (const auto& [commande, libelle] : {std::pair{359, "Aspectarian Converses/Converses..."},
-                                                std::pair{397, "Aspectarian Tertiaires/Natal..."}}) {
+                                                std::pair{397, "Aspectarian Tertiaires/Natal..."},
+                                                std::pair{595, "Aspectarian Transits/Transits..."},
+                                                std::pair{596, "Aspectarian Transits/Natal..."}}) {
             JourJulienSlot[1] = 8765.5;
             SortieRecherche = 1;
             Veilleur veilleur(OkReglagesRecherche());

@@ -245,4 +245,49 @@ TEST_F(Zones, TheEclipsesOf2024AsEventsOfTheSearch)
     Eclipse::InstallerServices(avant);
 }
 
+class TransitsConverses : public Natal2024 {
+protected:
+    TransitsConverses() : Natal2024(596) {}
+};
+
+// The converse transits to the natal chart (596) search the sky of the period mirrored about the
+// birth and date each event at the calendar date it mirrors: the converse Sun on natal Mars on
+// 2024-08-29 05:30:47 UT (references_levers.mjs), exact to a minute, or inside its orb's entry and
+// exit when the orbs are on.
+TEST_F(TransitsConverses, TheConverseTransitsMirrorTheSkyAboutTheBirth)
+{
+    JourJulienSlot[1] = 8765.5;
+    CommandePrecedente = 596;
+    const DX::ParametresTransits p = DX::ParametresCommande(596);
+    double debut = 0, fin = 0;
+    ASSERT_TRUE(DX::PeriodeTransits(596, debut, fin));
+    EXPECT_DOUBLE_EQ(p.debut, 2 * JourJulienSlot[0] - fin);
+    EXPECT_DOUBLE_EQ(p.fin, 2 * JourJulienSlot[0] - debut);
+    ASSERT_GT(fin, 9006.73);
+
+    double reference = 0;
+    for (const Reference& r : References("references_levers.tsv"))
+        if (r.a == QLatin1String("converse")) reference = r.jour;
+    ASSERT_GT(reference, 0);
+    OptStr[19] = QString(47, u'9');
+    OptStr[19][0] = u'2';   // the converse Sun
+    OptStr[9] = QString(47, u'9');
+    OptStr[9][4] = u'2';    // natal Mars
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(596);
+    ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+    std::vector<double> dates;
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        EXPECT_GE(e.date1, debut - 1);
+        EXPECT_LE(e.date1, fin + 1);
+        if (e.evenement == 1 && e.Mobile() == 0 && e.Cible() == 4) dates.push_back(e.date1);
+    }
+    EXPECT_TRUE(std::is_sorted(r.resultat.enregistrements.begin(), r.resultat.enregistrements.end(),
+                               [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+    ASSERT_FALSE(dates.empty());
+    const bool exacte =
+        std::any_of(dates.begin(), dates.end(), [&](double d) { return std::fabs(d - reference) < kMinute; });
+    const bool encadree = dates.front() < reference && dates.back() > reference;
+    EXPECT_TRUE(exacte || encadree) << dates.front() << " " << dates.back();
+}
+
 }  // namespace

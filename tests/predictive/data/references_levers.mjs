@@ -1,5 +1,6 @@
-// Independent reference moments of the risings table and of the eclipses of the aspectarian
-// (tests/predictive/test_levers_zones.cpp), computed with the npm package astronomy-engine 2.1.19:
+// Independent reference moments of the risings table, of the eclipses of the aspectarian and of
+// the converse transits (tests/predictive/test_levers_zones.cpp), computed with the npm package
+// astronomy-engine 2.1.19:
 //   npm install astronomy-engine@2.1.19 && node references_levers.mjs
 // Day numbers are days from J2000.0 in universal time. Risings and settings are the geocentric
 // centre of the body on the true horizon (no refraction, no parallax), from its apparent
@@ -45,6 +46,18 @@ for (const body of ['Sun', 'Moon', 'Mars', 'Jupiter']) {
     if (g(t) < 0 && g(t + step) >= 0 && g(t + step) - g(t) < 1) out.push(['IC', bisect(g, t, t + step)]);
   }
   for (const [k, r] of out) console.log(body + '\t' + k + '\t' + r.toFixed(6) + '\t' + iso(r));
+}
+// The converse transits (596): the sky as far before the birth (15 June 1990 12:30 UT) as the date
+// is after it; the converse Sun reaches natal Mars (apparent longitude of date) on the date below.
+{
+  const N = J(Date.UTC(1990, 5, 15, 12, 30));
+  const mars = A.Ecliptic(A.GeoVector('Mars', T(N), true)).elon;
+  const f = (u) => ((A.SunPosition(T(2 * N - u)).elon - mars) % 360 + 540) % 360 - 180;
+  for (let t = J(Date.UTC(2024, 0, 1)); t < J(Date.UTC(2025, 0, 1)); t += 1)
+    if ((f(t) < 0) !== (f(t + 1) < 0) && Math.abs(f(t)) < 10) {
+      const r = bisect(f, t, t + 1);
+      console.log('converse\tSun-Mars\t' + r.toFixed(6) + '\t' + iso(r));
+    }
 }
 // The eclipses of 2024 (greatest eclipse, UT).
 let e = A.SearchGlobalSolarEclipse(T(J(Date.UTC(2024, 0, 1))));
