@@ -3,7 +3,8 @@
 // chart slot 2 at the place of slot 1 (longitude, declination from the tropical longitude and the
 // latitude at the true obliquity of the date, latitude, distance, speed), the period, points,
 // aspects, orbs and event flags of a transit command read from the option slots of the date
-// searches (the transits 113, 186, 522; the directions 187, 359, 385, 395-397 in the ephemeris
+// searches (the transits 113, 186, 522 and the converse transits 595, 596 on the sky mirrored about
+// the birth; the directions 187, 359, 385, 395-397 in the ephemeris
 // time of their technique and the solar arc 408; the heliocentric 601, 602 on a heliocentric slot
 // for the time of the search), the prepared conjunctions of Mercury and Venus with the Sun kept in
 // memory, the check that the period lies inside the ephemeris files, and the aspectarian of the
@@ -69,8 +70,9 @@ struct RechercheTransits {
     ResultatTransits resultat;
 };
 
-// Runs the search of a transit command (113, 186, 522) over the period of its options; a period
-// outside the ephemeris files is refused with a message; `arret` is polled after every step.
+// Runs the search of a transit command (113, 186, 522, 595, 596 ...) over the period of its
+// options; a period outside the ephemeris files is refused with a message; `arret` is polled after
+// every step.
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret = {});
 
 // Runs the aspectarian of `commande` and lists its events in date order through the table output;
