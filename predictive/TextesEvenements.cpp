@@ -1,5 +1,6 @@
 #include "predictive/TextesEvenements.h"
 
+#include "astro/Eclipse.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
@@ -24,6 +25,12 @@ bool EstEntree(int16_t m) { return m >= -34 && m <= -11; }
 TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
 {
     if (code == -1) return {};
+    if (Eclipse::EstCodeEclipse(code)) {
+        TypTexteCouleur r;
+        int16_t genre = -1;
+        r.Texte = Eclipse::GetTypeEclipse(code, genre);
+        return r;
+    }
     if (code >= 92 && code <= 111) {
         bool g = glyphe;
         int16_t c = code;
@@ -102,6 +109,9 @@ QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
     } else if (cible >= 0 && cible <= 46) {
         if (mobile > 46) return e.Libelle().trimmed();
         texte = QStringLiteral("%1°").arg(int(std::lround(e.valeur)) % 360, 3, 10, QLatin1Char('0'));
+    } else if (Eclipse::EstCodeEclipse(code)) {
+        // An eclipse: its kind in place of an angle.
+        return NomCodeEvenement(false, code).Texte;
     } else {
         bool g = false;
         int16_t c = cible;

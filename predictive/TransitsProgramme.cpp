@@ -3,6 +3,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
+#include "astro/Eclipse.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Nutation.h"
 #include "astro/OrbesAspects.h"
@@ -64,8 +65,14 @@ bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <=
 // The aspectarians of the directions and progressions (technique B) and the heliocentric ones.
 bool EstTechniqueB(int16_t c) { return c == 187 || c == 359 || c == 385 || (c >= 395 && c <= 397) || c == 408; }
 bool EstHelio(int16_t c) { return c == 601 || c == 602; }
+// The converse transits: the sky as far before the birth as the date is after it.
+bool EstMiroir(int16_t c) { return c == 595 || c == 596; }
+double Miroir(double jour) { return 2 * JourJulienSlot[0] - jour; }
 // Against the points of the natal chart (slot 0) rather than among the moving points.
-bool ContreNatal(int16_t c) { return c == 186 || c == 395 || c == 396 || c == 397 || c == 408 || c == 602; }
+bool ContreNatal(int16_t c)
+{
+    return c == 186 || c == 395 || c == 396 || c == 397 || c == 408 || c == 596 || c == 602;
+}
 // The searches that run in the ephemeris time of their technique. The solar arc (408) moves the
 // natal points by the arc of the date itself: it runs in the calendar.
 bool EnTempsEphemerides(int16_t c) { return DAT1::EnTempsDirige(c) && c != 408; }
@@ -128,7 +135,8 @@ void EffacerOptionsDates()
 
 bool EstRechercheTransitsConstruite(int16_t commande)
 {
-    return commande == 113 || commande == 186 || commande == 522 || EstTechniqueB(commande) || EstHelio(commande);
+    return commande == 113 || commande == 186 || commande == 522 || EstTechniqueB(commande) || EstHelio(commande) ||
+           EstMiroir(commande);
 }
 
 bool PeriodeTransits(int16_t commande, double& debut, double& fin)
@@ -247,7 +255,15 @@ ParametresTransits ParametresCommande(int16_t commande)
     ParametresTransits p;
     p.commande = commande;
     PeriodeTransits(commande, p.debut, p.fin);
-    if (commande == 522) p.fin += 1;
+    // The converse transits search the sky of the period mirrored about the birth.
+    if (EstMiroir(commande)) {
+        const double debut = Miroir(p.fin), fin = Miroir(p.debut);
+        p.debut = debut;
+        p.fin = fin;
+    }
+    // The thirty lunar days: command 522, or the transits aspectarian that its menu item runs.
+    const bool lunaires = commande == 522 || (commande == 113 && CommandePrecedente == 522);
+    if (lunaires) p.fin += 1;
 
     const QString& choix = OptStr[size_t(SlotPoints(commande))];
     const bool natal = ContreNatal(commande);
@@ -258,7 +274,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     const bool angles = natal && !EnTempsEphemerides(commande);
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
         if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q))) p.mobiles.push_back(q);
-    if (commande == 522) p.mobiles = {0, 1};
+    if (lunaires) p.mobiles = {0, 1};
 
     const int16_t index = SlotAspects(commande);
     p.aspects = Codes(ASP::GetChaineAspectsActifs(1, true, index, QStringLiteral(" ")));
@@ -268,7 +284,7 @@ ParametresTransits ParametresCommande(int16_t commande)
         if (std::find(p.aspects.begin(), p.aspects.end(), code) != p.aspects.end())
             p.programmables.emplace_back(code, double(GestionOptions::GetValAspProgrammable(i)));
     }
-    p.mode = commande == 522 ? 1 : DAT1::ModeCiblesCommande(commande);
+    p.mode = lunaires ? 1 : DAT1::ModeCiblesCommande(commande);
     if (p.mode < 1 || p.mode > 4) p.mode = 1;
     const int16_t slotPremier = natal ? 0 : 2;
     p.orbe = [slotPremier](int16_t code, int16_t a, int16_t b) {
@@ -288,7 +304,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     p.distancesExtremes = Drapeau(d.distances);
     p.vitessesExtremes = Drapeau(d.vitesses);
     p.vitesseNulle = Drapeau(d.vitesseNulle);
-    p.joursLunaires = commande == 522;
+    p.joursLunaires = lunaires;
     p.zonesRetrogrades = Drapeau(d.zonesRetrogrades);
     if (p.zonesRetrogrades) p.stationsPreparees = &StationsPreparees();
     p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
@@ -316,7 +332,7 @@ ParametresTransits ParametresCommande(int16_t commande)
                         std::find(p.aspectsDeclinaison.begin(), p.aspectsDeclinaison.end(), 8) !=
                             p.aspectsDeclinaison.end() ||
                         p.distancesExtremes || p.vitessesExtremes || p.declinaisonsExtremes ||
-                        p.declinaisonObliquite || commande == 522;
+                        p.declinaisonObliquite || lunaires;
     p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande));
     const bool antiscia =
         std::any_of(p.aspects.begin(), p.aspects.end(), [](int16_t c) { return c == 33 || c == 34; });
@@ -337,6 +353,41 @@ bool SpanEphemerides(double& debut, double& fin)
         trouve = true;
     }
     return trouve;
+}
+
+namespace {
+// The records of the eclipses being searched for a transit search; none outside such a search.
+std::vector<EnregistrementDate>* g_eclipses = nullptr;
+}  // namespace
+
+void EnregistrerEclipse(double jour, int16_t point1, int16_t point2, int16_t genre, const QString& libelle,
+                        double position, double valeur2, int16_t code)
+{
+    if (!g_eclipses) return;
+    EnregistrementDate e;
+    e.date1 = e.date2 = jour;
+    e.mobile[0] = int16_t(point1 + 48);
+    e.cible[0] = int16_t(point2 + 48);
+    e.genre = uint8_t(genre + 1);
+    e.commande = CommandeCarte;
+    e.evenement = code;
+    // The label's mark "¤" stands for no angle.
+    e.valeur = 0;
+    e.second = float(valeur2);
+    e.DefinirLibelle(libelle);
+    e.position1 = e.position2 = position;
+    g_eclipses->push_back(e);
+}
+
+std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin)
+{
+    std::vector<EnregistrementDate> r;
+    g_eclipses = &r;
+    struct Fin {
+        ~Fin() { g_eclipses = nullptr; }
+    } fin_;
+    Eclipse::ChercherEclipses(true, 0, debut, fin);
+    return r;
 }
 
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret)
@@ -398,6 +449,16 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         std::stable_sort(e.begin(), e.end(),
                          [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
     }
+    // The converse transits are dated at the calendar date that their sky mirrors.
+    if (EstMiroir(commande)) {
+        auto& e = r.resultat.enregistrements;
+        for (EnregistrementDate& x : e) {
+            x.date1 = Miroir(x.date1);
+            x.date2 = Miroir(x.date2);
+        }
+        std::stable_sort(e.begin(), e.end(),
+                         [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    }
     // The lunations, found once for the whole period and kept in memory: the lunar houses of the
     // aspectarian (recorded under command 556) and the signs of the new and full moons.
     const bool maisonsLunaires = commande == 113 && Drapeau(39);
@@ -427,6 +488,15 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
                     const auto m = RechercherSignesLunaisons(lunaisons, point, p.debut, p.fin, commande);
                     e.insert(e.end(), m.begin(), m.end());
                 }
+        std::stable_sort(e.begin(), e.end(),
+                         [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    }
+    // The eclipses of the period, asked in the aspectarians of the transits.
+    if ((commande == 113 || commande == 186) && Drapeau(40) && !r.resultat.interrompue &&
+        !LigneCommande.contains(QStringLiteral("/CONJ"), Qt::CaseInsensitive)) {
+        auto& e = r.resultat.enregistrements;
+        const std::vector<EnregistrementDate> eclipses = ChercherEclipsesPeriode(p.debut, p.fin);
+        e.insert(e.end(), eclipses.begin(), eclipses.end());
         std::stable_sort(e.begin(), e.end(),
                          [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
     }

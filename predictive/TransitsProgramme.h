@@ -3,7 +3,8 @@
 // chart slot 2 at the place of slot 1 (longitude, declination from the tropical longitude and the
 // latitude at the true obliquity of the date, latitude, distance, speed), the period, points,
 // aspects, orbs and event flags of a transit command read from the option slots of the date
-// searches (the transits 113, 186, 522; the directions 187, 359, 385, 395-397 in the ephemeris
+// searches (the transits 113, 186, 522 and the converse transits 595, 596 on the sky mirrored about
+// the birth; the directions 187, 359, 385, 395-397 in the ephemeris
 // time of their technique and the solar arc 408; the heliocentric 601, 602 on a heliocentric slot
 // for the time of the search), the prepared conjunctions of Mercury and Venus with the Sun kept in
 // memory, the check that the period lies inside the ephemeris files, and the aspectarian of the
@@ -54,14 +55,24 @@ const DatesPreparees& StationsPreparees();
 // The span of the planets' ephemeris files (day numbers); false when no file is open.
 bool SpanEphemerides(double& debut, double& fin);
 
+// The eclipses of a period (Eclipse::ChercherEclipses in results mode, for the Sun and the Moon of
+// slot 0) as records of the results file: the Sun as point, -60 as target, the eclipse's code as
+// event, kind 0 solar or 1 lunar, the Moon's longitude as both positions. The command layer installs
+// EnregistrerEclipse as the eclipse search's `Eclipse::Services.EnregistrerEvenement`; it records
+// only while ChercherEclipsesPeriode runs.
+void EnregistrerEclipse(double jour, int16_t point1, int16_t point2, int16_t genre, const QString& libelle,
+                        double position, double valeur2, int16_t code);
+std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin);
+
 struct RechercheTransits {
     bool lancee = false;     // false: the message says why nothing was searched
     QString message;         // what the user reads when the search did not run or was stopped
     ResultatTransits resultat;
 };
 
-// Runs the search of a transit command (113, 186, 522) over the period of its options; a period
-// outside the ephemeris files is refused with a message; `arret` is polled after every step.
+// Runs the search of a transit command (113, 186, 522, 595, 596 ...) over the period of its
+// options; a period outside the ephemeris files is refused with a message; `arret` is polled after
+// every step.
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret = {});
 
 // Runs the aspectarian of `commande` and lists its events in date order through the table output;

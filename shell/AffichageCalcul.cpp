@@ -179,7 +179,10 @@ void CalculerAfficherType()
         Figure(c);
         FinaliserFenetre();
         if (c == 55 || c == 415) CarteCalculee = true;
-    } else if (c == 181 || c == 310) {
+    } else if (c == 310) {
+        // The risings table of the day of slot 2, written into a table window.
+        if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(c);
+    } else if (c == 181) {
         if (ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(c);
         if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
     } else if (Parmi(c, {299, 300, 301, 393, 403, 404, 490})) {

@@ -1,8 +1,12 @@
 #include "tables/ProducteursTransits.h"
 
+#include "astro/Eclipse.h"
 #include "core/FC.h"
 #include "core/Messages.h"
+#include "core/SortieTableau.h"
+#include "predictive/LeversAngles.h"
 #include "predictive/TransitsProgramme.h"
+#include "predictive/ZonesZodiacales.h"
 #include "tables/ProducteursTableaux.h"
 
 namespace ProducteursTransits {
@@ -19,12 +23,26 @@ void Aspectarien(int16_t commande)
     if (!r.lancee) Messages::Afficher(r.message);
 }
 
+// The risings, settings and angle passages of the day of slot 2.
+void LeversAngles()
+{
+    GestionGrille::OuvrirTableau();
+    DX::TableauLeversAngles(-1, true);
+    GestionGrille::TerminerTableau();
+}
+
 }  // namespace
 
 void Installer()
 {
     for (const int16_t c : {int16_t(113), int16_t(186)})
         ProducteursTableaux::Enregistrer(c, [c] { Aspectarien(c); });
+    ProducteursTableaux::Enregistrer(310, &LeversAngles);
+    ProducteursTableaux::Enregistrer(545, &D2::RechercheZodiacalePasAPas);
+    // The eclipses found for the aspectarians become events of their search.
+    Eclipse::Services eclipses = Eclipse::ServicesInstalles();
+    eclipses.EnregistrerEvenement = &DX::EnregistrerEclipse;
+    Eclipse::InstallerServices(std::move(eclipses));
 }
 
 }  // namespace ProducteursTransits

@@ -3,7 +3,7 @@
 // factory settings accepted in the date-search dialog; the results come in a table window, in date
 // order, with their texts. The same search stopped by Escape leaves a results file that reads back
 // whole and no list.
-#include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -33,50 +33,6 @@
 #include <QTest>
 
 namespace {
-
-QAction* ActionCommande(QMenu* menu, int commande)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu()) {
-            if (QAction* t = ActionCommande(a->menu(), commande)) return t;
-        } else if (a->data().toInt() == commande) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
-QAction* ActionCommande(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->actions())
-        if (a->menu())
-            if (QAction* t = ActionCommande(a->menu(), commande)) return t;
-    return nullptr;
-}
-
-// 15 June 1990 12:30 UT in Paris; the transits from 1 January 2024 0h UT (day number 8765.5).
-void ChargerNatal()
-{
-    bool mauvaise = false;
-    SA::ChargerLigneCarte(true, 0, QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"),
-                          mauvaise);
-    ASSERT_FALSE(mauvaise);
-    // The natal chart computed, as the entry form leaves it.
-    const int16_t slot = SlotCourant;
-    SlotCourant = 0;
-    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
-    SlotCourant = slot;
-    JourJulienSlot[1] = 8765.5;
-    CalendrierSlot[1] = 0;
-    LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
-    LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
-}
-
-// The date-search options dialog answered with its OK button, the settings left as they are.
-std::map<QString, Veilleur::Reponse> OkReglagesRecherche()
-{
-    return {{QStringLiteral("frmOpt5"), [](QWidget* w) { static_cast<frmOpt5*>(w)->CmdOP[0]->click(); }}};
-}
 
 using RechercheDates = ProgrammeEssai;
 

@@ -1,0 +1,57 @@
+#pragma once
+// What the user paths of the date searches share: the menu item of a command, the natal chart of
+// 15 June 1990 12:30 UT in Paris with the searches from 1 January 2024 0h UT (day number 8765.5),
+// and the date-search options dialog answered with its OK button, the settings left as they are.
+#include "ProgrammeEssai.h"
+#include "astro/CalculTheme.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "predictive/forms/FrmOpt5.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <map>
+
+inline QAction* ActionCommande(QMenu* menu, int commande)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+            if (QAction* t = ActionCommande(a->menu(), commande)) return t;
+        } else if (a->data().toInt() == commande) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+inline QAction* ActionCommande(QMenuBar* barre, int commande)
+{
+    for (QAction* a : barre->actions())
+        if (a->menu())
+            if (QAction* t = ActionCommande(a->menu(), commande)) return t;
+    return nullptr;
+}
+
+inline void ChargerNatal()
+{
+    bool mauvaise = false;
+    SA::ChargerLigneCarte(true, 0, QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"),
+                          mauvaise);
+    ASSERT_FALSE(mauvaise);
+    // The natal chart computed, as the entry form leaves it.
+    const int16_t slot = SlotCourant;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    SlotCourant = slot;
+    JourJulienSlot[1] = 8765.5;
+    CalendrierSlot[1] = 0;
+    LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+    LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+}
+
+inline std::map<QString, Veilleur::Reponse> OkReglagesRecherche()
+{
+    return {{QStringLiteral("frmOpt5"), [](QWidget* w) { static_cast<frmOpt5*>(w)->CmdOP[0]->click(); }}};
+}

@@ -1,0 +1,211 @@
+// The transit engine's commands as a user runs them in the real program, offscreen: the natal chart
+// loaded from its chart line, the command chosen in the menu bar, its settings dialog accepted;
+// the results come in table windows. The risings table of a day, the step-by-step search of
+// zodiacal configurations, the aspectarians of the converse and tertiary directions, and the
+// eclipses among the events of the year's aspectarian. Reference times from astronomy-engine
+// 2.1.19 (tests/predictive/data/references_levers.mjs and references_aspectarians.mjs).
+#include "RechercheEssai.h"
+#include "astro/CalculTheme.h"
+#include "astro/Eclipse.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "options/Options.h"
+#include "predictive/FichierDates.h"
+#include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/FrmRechPas.h"
+#include "shell/Dispatch.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// The rows of the current table window, cells joined with "|".
+QStringList LignesTableau()
+{
+    QStringList lignes;
+    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!w) return lignes;
+    const ModeleGrille& m = w->Modele();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cellules;
+        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+        lignes << cellules.join(u'|');
+    }
+    return lignes;
+}
+
+// Triggers the enabled menu item of `commande` and waits for `fenetres` new table windows.
+void Declencher(FrmPelwick& fenetre, int commande, int fenetres, Veilleur& veilleur)
+{
+    QAction* action = ActionCommande(fenetre.menuBar(), commande);
+    ASSERT_NE(action, nullptr) << commande;
+    ASSERT_TRUE(action->isEnabled()) << commande;
+    const int avant = FenetresTableau::NombreOuvertes();
+    action->trigger();
+    for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() < avant + fenetres; ++i) QTest::qWait(20);
+    ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + fenetres) << commande << qPrintable(veilleur.vus.join(u'\n'));
+}
+
+using TransitsMenu = ProgrammeEssai;
+
+// The risings table of 1 March 2024 in Paris: the Sun rises at 06:36:57 UT and culminates at
+// 12:02:48 (references_levers.mjs), each row with the angle and the moment.
+TEST_F(TransitsMenu, TheRisingsTableListsThePassagesOfTheDay)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8825.5;
+        Veilleur veilleur(OkReglagesRecherche());
+        Declencher(fenetre, 310, 1, veilleur);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const QStringList lignes = LignesTableau();
+        ASSERT_FALSE(lignes.isEmpty());
+        // Under the heading row, the Sun's first passage: the IC at 00:02:54 UT.
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Soleil|Méridien FC|01.Mar.2024 00h 03 T.U.|")))
+            << qPrintable(lignes[0]);
+        for (const char* attendue :
+             {"Soleil|Lever|01.Mar.2024 06h 37 T.U.|", "Soleil|Méridien MC|01.Mar.2024 12h 03 T.U.|"}) {
+            bool trouve = false;
+            for (const QString& l : lignes) trouve = trouve || l.startsWith(QString::fromUtf8(attendue));
+            EXPECT_TRUE(trouve) << attendue << "\n" << qPrintable(lignes.join(u'\n'));
+        }
+    });
+}
+
+// The step-by-step search: the Moon in Aries over January 2024, every 0.1 day from 0h UT on the
+// 1st; one table for the Moon and one for the whole configuration, each with one run: from the
+// first step after the Moon's ingress into Aries (2024-01-16 04:48:28 UT, references_transits.mjs)
+// to the last step before its ingress into Taurus (2024-01-18 08:11:54 UT).
+TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        JourJulienSlot[3] = 8765.5 + 31;
+        Veilleur veilleur({{QStringLiteral("FrmRechPas"), [](QWidget* w) {
+                                auto* f = static_cast<FrmRechPas*>(w);
+                                for (int r = 0; r < int(f->ChkPla.size()); ++r)
+                                    if (f->ChkPla[r]->isChecked() != (r == 1)) f->ChkPla[r]->click();
+                                f->ZodPla[1]->activated(0);   // Aries for the Moon
+                                f->TxtPasOpti->setText(QStringLiteral("0.1"));
+                                f->CmdOk->click();
+                            }}});
+        const int avant = FenetresTableau::NombreOuvertes();
+        CommandeCourante = 545;
+        QString libelle = QStringLiteral("Recherches de configurations zodiacales pas à pas...");
+        AS::DispatcherCommande(libelle);
+        for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() < avant + 2; ++i) QTest::qWait(20);
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 2) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        // The last table is the whole configuration's (the Moon's is the one before it), under
+        // its heading row: the one run.
+        const QStringList lignes = LignesTableau();
+        ASSERT_EQ(lignes.size(), 1) << qPrintable(lignes.join(u'\n'));
+        EXPECT_EQ(lignes[0], QStringLiteral("16.Jan.2024 07h 12|18.Jan.2024 07h 12||"));
+    });
+}
+
+// The aspectarians of the converse directions among themselves (359), of the tertiary directions
+// to the natal chart (397) and of the converse transits (595 among themselves, 596 to the natal
+// chart), which have no item of their own in the menu bar, sent to the dispatcher with their
+// captions: each lists its period in date order in a table window.
+TEST_F(TransitsMenu, TheConverseAndTertiaryAspectariansListTheirPeriods)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        for (const auto& [commande, libelle] : {std::pair{359, "Aspectarian Converses/Converses..."},
+                                                std::pair{397, "Aspectarian Tertiaires/Natal..."},
+                                                std::pair{595, "Aspectarian Transits/Transits..."},
+                                                std::pair{596, "Aspectarian Transits/Natal..."}}) {
+            JourJulienSlot[1] = 8765.5;
+            SortieRecherche = 1;
+            Veilleur veilleur(OkReglagesRecherche());
+            const int avant = FenetresTableau::NombreOuvertes();
+            CommandeCourante = int16_t(commande);
+            QString l = QString::fromUtf8(libelle);
+            AS::DispatcherCommande(l);
+            for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
+            const DAT1::LectureDates lecture = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(lecture.Reussie()) << qPrintable(lecture.erreur);
+            EXPECT_FALSE(lecture.enregistrements.empty()) << commande;
+            EXPECT_EQ(size_t(LignesTableau().size()), lecture.enregistrements.size()) << commande;
+            for (const EnregistrementDate& e : lecture.enregistrements) EXPECT_EQ(e.commande, commande);
+            EXPECT_TRUE(std::is_sorted(lecture.enregistrements.begin(), lecture.enregistrements.end(),
+                                       [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        }
+    });
+}
+
+// The eclipses asked among the events of the year's aspectarian (the last event flag of the
+// transits panel): the total eclipse of the Sun of 8 April 2024 at 18:17:19 UT (greatest eclipse,
+// references_levers.mjs) is a row of the list, named by its kind, within ten minutes.
+TEST_F(TransitsMenu, TheYearsAspectarianListsTheEclipsesAsked)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        SortieRecherche = 1;
+        OptStr[30] = OptStr[30].leftJustified(42, u'0');
+        OptStr[30][39] = u'1';
+        Veilleur veilleur(OkReglagesRecherche());
+        Declencher(fenetre, 113, 1, veilleur);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        std::vector<EnregistrementDate> eclipses;
+        for (const EnregistrementDate& e : l.enregistrements)
+            if (Eclipse::EstCodeEclipse(e.evenement)) eclipses.push_back(e);
+        ASSERT_EQ(eclipses.size(), 4u);
+        EXPECT_EQ(eclipses[1].evenement, 191);
+        EXPECT_NEAR(eclipses[1].date1, 8864.262031, 10.0 / 1440);
+        int16_t genre = -1;
+        const QString totale = Eclipse::GetTypeEclipse(191, genre);
+        bool trouve = false;
+        for (const QString& ligne : LignesTableau())
+            trouve = trouve || (ligne.contains(QStringLiteral("2024 18h")) && ligne.contains(u'|' + totale));
+        EXPECT_TRUE(trouve) << qPrintable(LignesTableau().join(u'\n'));
+    });
+}
+
+// The thirty lunar days of the menu: the aspectarian of the transits runs with the Sun and the
+// Moon alone and lists the beginnings of the lunar days, one after the other; the first day begins
+// at the new moon of 2024-01-11 11:57:56 UT (references_transits.mjs), to one minute.
+TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        SortieRecherche = 1;
+        Veilleur veilleur;
+        Declencher(fenetre, 522, 1, veilleur);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_GT(l.enregistrements.size(), 300u);
+        int suivant = -1;
+        bool nouvelleLune = false;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            ASSERT_GE(e.evenement, 50);
+            ASSERT_LE(e.evenement, 79);
+            if (suivant >= 0) EXPECT_EQ(e.evenement, suivant) << e.date1;
+            suivant = 50 + (e.evenement - 50 + 1) % 30;
+            nouvelleLune = nouvelleLune || (e.evenement == 50 && std::abs(e.date1 - 8775.998571) < 1.0 / 1440);
+        }
+        EXPECT_TRUE(nouvelleLune);
+    });
+}
+
+}  // namespace
