@@ -103,6 +103,9 @@ struct ParametresChasse {
     int16_t optInt103 = 0;       // 1: retrograde crossings only
     int16_t optInt54 = 0;        // 1: mean nodes
     std::vector<int16_t> mobiles;   // in scan order
+    // The largest step (days) at a date of the points without stations of the symbolic searches;
+    // none: 10000 days.
+    std::function<double(double jour)> pasMaximum;
     QString marqueDirect = QStringLiteral("D"), marqueRetrograde = QStringLiteral("R");
 };
 

@@ -7,6 +7,7 @@
 #include "astro/CodesAspects.h"
 #include "astro/OrbesAspects.h"
 #include "astro/Symboliques.h"
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
@@ -15,6 +16,7 @@
 #include "core/FC.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
@@ -165,6 +167,13 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
     }
     debut = JourJulienSlot[1];
     fin = debut + duree * kAnneeTropique;
+    if (commandeCarte == 621) {
+        // The logarithmic scale of life starts at conception, and its arc is 0 there and at birth:
+        // the search starts at the first whole day whose arc is not 0 (a day past birth at most).
+        debut = std::max(debut, ASTHEME::GetDateConception());
+        for (int i = 0; i < 400 && ASTHEME::GetArcTempsLogarithmique(debut) == 0; ++i) debut += 1;
+        return debut < fin;
+    }
     if (commandeCarte == 591) {
         debut -= kAnneeTropique;
         fin += kAnneeTropique;
@@ -219,12 +228,8 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     if (commande == 112 || commande == 524) return RechercherDirectionsPrimaires(commande, chemin, arret);
     ResultatRecherche resultat;
     const GardeSlotCourant gardeSlot;
-    const int16_t commandeCarte = CommandeCarte;
+    const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;
-    struct Remettre {
-        int16_t c;
-        ~Remettre() { CommandeCarte = c; }
-    } remettre{commandeCarte};
 
     ParametresChasse p;
     p.commande = commande;
@@ -233,6 +238,12 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     p.marqueRetrograde = MarqueRetrograde();
     p.optInt103 = OptInt[103];
     p.optInt54 = OptInt[54];
+    // On the logarithmic scale of life a step covers at most the time of one radian of the scale.
+    if (commande == 621)
+        p.pasMaximum = [](double jour) {
+            const double v = ASTHEME::GetVitesseTempsLogarithmique(jour);
+            return v > 0 ? std::clamp(1 / v, 10.0, 10000.0) : 10000.0;
+        };
     if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin)) return resultat;
     // The technique kind of the pair natal / moving chart (2 transits, 4 directions and
     // progressions): its house ingresses at t + 4, sign ingresses at t + 9, stations at t + 14.
@@ -315,9 +326,16 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     // results and the periods still open at the end are read against it).
     if (DAT1::EnTempsDirige(commande))
         JourJulienSlot[2] = JourJulienSlot[1] + DAT1::DureeRecherche(commande, CommandePrecedente) * kAnneeTropique;
-    resultat.lancee = true;
-    resultat.interrompue = enregistreur.abandon || (arret && arret());
     resultat.compteurs = chasse.compteurs;
+    TerminerRecherche(resultat, enregistreur, chemin, arret && arret());
+    return resultat;
+}
+
+void TerminerRecherche(ResultatRecherche& resultat, DAT1::Enregistreur& enregistreur, const QString& chemin,
+                       bool arretDemande)
+{
+    resultat.lancee = true;
+    resultat.interrompue = enregistreur.abandon || arretDemande;
     AfficherMalgreArret = enregistreur.afficherMalgreArret;
     // Sorted by date: keys read once, equal dates keep the order found.
     auto& r = enregistreur.enregistrements;
@@ -328,7 +346,6 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     if (!chemin.isEmpty() && !DAT1::EcrireFichierDates(chemin, r, resultat.erreur))
         qCWarning(lcRecherche) << resultat.erreur;
     resultat.enregistrements = std::move(r);
-    return resultat;
 }
 
 }  // namespace DX

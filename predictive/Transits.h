@@ -65,6 +65,9 @@ struct ParametresTransits {
     // memory (DatesPreparees.h); nothing without it.
     bool zonesRetrogrades = false;
     const DatesPreparees* stationsPreparees = nullptr;
+    // In a sidereal zodiac, the ayanamsa (radians) at a day number, taken off the tropical station
+    // longitudes of the stations file; empty: tropical.
+    std::function<double(double jour)> ayanamsa;
     // The degrees of the conjunctions of Mercury and Venus with the Sun (110 the degree of the next
     // conjunction reached, 111 the degree of the last one passed) from prepared conjunctions kept
     // in memory (the planet as each record's point); nothing without them.

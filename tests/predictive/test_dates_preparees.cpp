@@ -196,4 +196,41 @@ TEST_F(ZonesRetrogrades, MercuryEntersAndLeavesAtTheStationDegrees)
     EXPECT_EQ(sorties, 2);
 }
 
+// In a sidereal zodiac the moving points' longitudes lose the ayanamsa; the tropical stations file
+// loses it too, at the stations' own dates: the zone is entered and left on the same days, at the
+// station degrees less the ayanamsa (a steady 24° here).
+TEST_F(ZonesRetrogrades, ASiderealZodiacTakesTheAyanamsaOffTheStationDegrees)
+{
+    const std::vector<int16_t> planetes{2, 3, 4, 5, 6, 7, 8, 9};
+    const DX::DatesPreparees stations(DX::StationsPlanetes(8400, 9500, DX::PositionsMobilesSlot2(planetes)));
+    DX::ParametresTransits p;
+    p.debut = 8765.5;
+    p.fin = 9131.5;
+    p.mobiles = {2};
+    p.zonesRetrogrades = true;
+    p.stationsPreparees = &stations;
+    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    const DX::ResultatTransits tropical = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    constexpr double kAyanamsa = 24.0;
+    p.ayanamsa = [](double) { return kAyanamsa * kDegre; };
+    const DX::FonctionMobiles tropicales = DX::PositionsMobilesSlot2(p.mobiles);
+    const DX::FonctionMobiles siderales = [&tropicales](double jour, const std::vector<int>& indices,
+                                                       std::vector<DX::Coordonnees>& sortie) {
+        tropicales(jour, indices, sortie);
+        for (int i : indices)
+            if (sortie[size_t(i)][0] != DX::kSansPosition)
+                sortie[size_t(i)][0] = std::fmod(sortie[size_t(i)][0] - kAyanamsa + 360.0, 360.0);
+    };
+    const DX::ResultatTransits sideral = DX::ChercherTransits(p, siderales);
+    ASSERT_EQ(sideral.enregistrements.size(), tropical.enregistrements.size());
+    ASSERT_FALSE(tropical.enregistrements.empty());
+    for (size_t i = 0; i < tropical.enregistrements.size(); ++i) {
+        const EnregistrementDate& t = tropical.enregistrements[i];
+        const EnregistrementDate& s = sideral.enregistrements[i];
+        EXPECT_EQ(s.evenement, t.evenement);
+        EXPECT_NEAR(s.date1, t.date1, 1.0 / 1440) << t.date1;
+        EXPECT_NEAR(std::remainder(s.position1 / kDegre - (t.position1 / kDegre - kAyanamsa), 360.0), 0, 0.001);
+    }
+}
+
 }  // namespace
