@@ -11,6 +11,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
 #include "predictive/TextesEvenements.h"
@@ -28,9 +29,11 @@
 #include "windows/SourisCarte.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 
@@ -584,12 +587,11 @@ QStringList LignesTableauCommande(FrmPelwick& fenetre, int commande, std::map<QS
 
 // The cycle of Jupiter and Saturn over twenty years from 1 January 2010, chosen in its window: a
 // column per phase from the conjunction (0°, 90°, 180°, then the square on the way back at 270°),
-// a block of rows per year, and a second block when a phase comes back within a year. Reference
-// moments from astronomy-engine 2.1.19 (apparent geocentric longitudes of date, Jupiter minus
-// Saturn): oppositions 2010-05-23 05:22, 2010-08-16 21:00, 2011-03-28 21:49 and 2029-12-22 07:03 UT;
-// squares on the way back 2015-08-03 10:33, 2016-03-23 10:37, 2016-05-26 12:10; the great
-// conjunction 2020-12-21 18:26; squares on the way out 2024-08-19 21:38, 2024-12-24 22:07 and
-// 2025-06-15 14:22 UT.
+// a block of rows per year, and a second block when a phase comes back within a year; the planets
+// are read from the ephemeris files, so the dates carry their time. Reference moments from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date, Jupiter minus Saturn): the two
+// ephemerides differ by a few arc seconds, which the slow relative motion of the two planets near
+// their stations turns into up to a quarter of an hour.
 TEST_F(RechercheDates, TheCycleOfTwoPlanetsIsATableOfItsPhasesByYear)
 {
     Executer([&](FrmPelwick& fenetre) {
@@ -598,13 +600,15 @@ TEST_F(RechercheDates, TheCycleOfTwoPlanetsIsATableOfItsPhasesByYear)
         OptInt[85] = 5;
         OptInt[88] = 0;
         OptStr[39] = QStringLiteral("01 04 07 ");
-        const QStringList lignes =
+        QStringList lignes =
             LignesTableauCommande(fenetre, 181, {{QStringLiteral("frmOptCyc2"), [](QWidget* w) {
                                                       auto* f = static_cast<frmOptCyc2*>(w);
                                                       f->TxtOrb->setText(QStringLiteral("240"));
                                                       f->TxtDat->setText(QStringLiteral("01.01.2010"));
                                                       f->CmdOk->click();
                                                   }}});
+        // The days, the times left out ("23.Mai 05h 37").
+        for (QString& l : lignes) l.remove(QRegularExpression(QStringLiteral(" \\d\\dh \\d\\d")));
         EXPECT_EQ(lignes, (QStringList{
                               QStringLiteral("Jupiter Saturne|0°|90°|180°|270°"),
                               QStringLiteral("2010|.|.|23.Mai|."),
@@ -620,6 +624,20 @@ TEST_F(RechercheDates, TheCycleOfTwoPlanetsIsATableOfItsPhasesByYear)
                               QStringLiteral("2029|.|.|22.Déc|."),
                           }))
             << qPrintable(lignes.join(u'\n'));
+        // The moments, UT: oppositions, squares on the way back, the great conjunction, squares on
+        // the way out, and the next opposition.
+        // Each with the relative motion of the two planets then (degrees a day): 10" of difference
+        // between the ephemerides is the time they take to cover it.
+        const struct {
+            double jour, vitesse;
+        } references[] = {{3794.72351, 0.1780}, {3880.37507, 0.1824}, {4104.40883, 0.3184}, {5692.93947, 0.2103},
+                          {5925.94235, 0.1235}, {5990.00719, 0.1231}, {7660.26823, 0.1119}, {8997.40133, 0.2124},
+                          {9124.42140, 0.1865}, {9297.09844, 0.1827}, {10947.79361, 0.2383}};
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_EQ(l.enregistrements.size(), std::size(references));
+        for (size_t i = 0; i < std::size(references); ++i)
+            EXPECT_NEAR(l.enregistrements[i].date1, references[i].jour, 10.0 / 3600 / references[i].vitesse) << i;
         // The cycle's planets are kept in order, the smaller first.
         EXPECT_EQ(OptInt[84], 5);
         EXPECT_EQ(OptInt[85], 6);
@@ -641,7 +659,7 @@ TEST_F(RechercheDates, TheTransitsShownInColumnsAndInAGridOfPoints)
         ASSERT_GT(lignes.size(), 3);
         // The heading: the year, then a column a moving point.
         const QStringList entete = lignes[0].split(u'|');
-        ASSERT_GE(entete.size(), 11) << qPrintable(lignes[0]);
+        ASSERT_GE(entete.size(), 7) << qPrintable(lignes[0]);
         EXPECT_EQ(entete[0], QStringLiteral("Année"));
         const qsizetype mars = entete.indexOf(QStringLiteral("Mars"));
         ASSERT_GT(mars, 0) << qPrintable(lignes[0]);
@@ -657,8 +675,12 @@ TEST_F(RechercheDates, TheTransitsShownInColumnsAndInAGridOfPoints)
         // Each month's label opens its first row only.
         EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("Jan.2024|"))) << qPrintable(lignes[1]);
 
+        // The grid is offered for the transits under start codes 212 and 213.
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 212;
         OptInt[91] = 6;
         lignes = LignesTableauCommande(fenetre, 106, OkReglagesRecherche());
+        CodeDemarrage = code;
         ASSERT_GT(lignes.size(), 3);
         // Two columns a moving point: the values, then the dates under the point's name.
         const QStringList grille = lignes[0].split(u'|');

@@ -154,6 +154,24 @@ TEST(DatesPreparees, AFileCutShortIsReportedAndLookedUpOnlyInsideWhatWasRead)
 class ZonesRetrogrades : public Natal2024 {
 protected:
     ZonesRetrogrades() : Natal2024(113) {}
+    // The stations of the planets around 2024, and the retrograde zones of Mercury over 2024.
+    const DX::DatesPreparees& Stations()
+    {
+        static const std::vector<int16_t> planetes{2, 3, 4, 5, 6, 7, 8, 9};
+        static const DX::DatesPreparees stations(DX::StationsPlanetes(8400, 9500, DX::PositionsMobilesSlot2(planetes)));
+        return stations;
+    }
+    DX::ParametresTransits ZonesMercure2024()
+    {
+        DX::ParametresTransits p;
+        p.debut = 8765.5;
+        p.fin = 9131.5;
+        p.mobiles = {2};
+        p.zonesRetrogrades = true;
+        p.stationsPreparees = &Stations();
+        p.pas = DX::PasTransits(p.mobiles, 0, false);
+        return p;
+    }
 };
 
 // Mercury in 2024: each retrograde zone is entered, before the retrograde station, at the degree
@@ -161,16 +179,8 @@ protected:
 // retrograde station (the station longitudes of the reference, to 0.01 degree).
 TEST_F(ZonesRetrogrades, MercuryEntersAndLeavesAtTheStationDegrees)
 {
-    const std::vector<int16_t> planetes{2, 3, 4, 5, 6, 7, 8, 9};
-    const DX::DatesPreparees stations(DX::StationsPlanetes(8400, 9500, DX::PositionsMobilesSlot2(planetes)));
-    ASSERT_FALSE(stations.EstVide());
-    DX::ParametresTransits p;
-    p.debut = 8765.5;
-    p.fin = 9131.5;
-    p.mobiles = {2};
-    p.zonesRetrogrades = true;
-    p.stationsPreparees = &stations;
-    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    ASSERT_FALSE(Stations().EstVide());
+    const DX::ParametresTransits p = ZonesMercure2024();
     const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
     // Retrograde and direct stations of Mercury in 2024 (references_recherche.tsv).
     struct Periode {
@@ -201,15 +211,7 @@ TEST_F(ZonesRetrogrades, MercuryEntersAndLeavesAtTheStationDegrees)
 // station degrees less the ayanamsa (a steady 24° here).
 TEST_F(ZonesRetrogrades, ASiderealZodiacTakesTheAyanamsaOffTheStationDegrees)
 {
-    const std::vector<int16_t> planetes{2, 3, 4, 5, 6, 7, 8, 9};
-    const DX::DatesPreparees stations(DX::StationsPlanetes(8400, 9500, DX::PositionsMobilesSlot2(planetes)));
-    DX::ParametresTransits p;
-    p.debut = 8765.5;
-    p.fin = 9131.5;
-    p.mobiles = {2};
-    p.zonesRetrogrades = true;
-    p.stationsPreparees = &stations;
-    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    DX::ParametresTransits p = ZonesMercure2024();
     const DX::ResultatTransits tropical = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
     constexpr double kAyanamsa = 24.0;
     p.ayanamsa = [](double) { return kAyanamsa * kDegre; };
