@@ -94,6 +94,9 @@ struct Evenement {
     int16_t evenement = 0;    // event code
 };
 
+// The largest step of a moving point (days) at a day number.
+using FonctionPasMaximum = std::function<double(double jour)>;
+
 struct ParametresChasse {
     int16_t commande = 106;
     double debut = 0, fin = 0;   // period, end exclusive (day numbers)
@@ -105,7 +108,7 @@ struct ParametresChasse {
     std::vector<int16_t> mobiles;   // in scan order
     // The largest step (days) at a date of the points without stations of the symbolic searches;
     // none: 10000 days.
-    std::function<double(double jour)> pasMaximum;
+    FonctionPasMaximum pasMaximum;
     QString marqueDirect = QStringLiteral("D"), marqueRetrograde = QStringLiteral("R");
 };
 

@@ -57,6 +57,9 @@ void TableauColonnes(std::vector<EnregistrementDate> enregistrements, const Opti
 // Points reached against moving points ("in a list pla./pla.").
 void GrillePointsPoints(std::vector<EnregistrementDate> enregistrements, const OptionsTableaux& o);
 
+// The angle in degrees of an aspect code.
+using FonctionAngleAspect = std::function<double(int16_t code)>;
+
 // The cycle of two planets.
 struct OptionsCycle {
     int16_t calendrier = 0;
@@ -64,8 +67,7 @@ struct OptionsCycle {
     QString aspects;                      // "NN " items of the chosen aspects
     int16_t lignesPositions = 0;          // OptInt 88: 1 or 2, the position row(s) under the dates
     bool avecHeure = false;               // the dates with their time
-    // Angle in degrees of an aspect code.
-    std::function<double(int16_t code)> angle;
+    FonctionAngleAspect angle;
 };
 // The phases of the cycle, by increasing angle: (code, angle in degrees).
 std::vector<std::pair<int16_t, double>> PhasesCycle(const OptionsCycle& o);
