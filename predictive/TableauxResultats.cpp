@@ -53,6 +53,23 @@ QString TexteDate(int16_t precision, int16_t style, int16_t calendrier, double j
 
 bool AUneFin(const EnregistrementDate& e) { return e.date2 != 0 && e.date2 != e.date1; }
 
+// Gives each chosen moving point `largeur` columns from column 1, with its name in the heading row
+// `decalage` columns into them; `colonne` takes each point's first column (-1: none). Returns the
+// number of columns of the table.
+int ColonnesMobiles(GrilleResultats& g, const FiltrePoint& choisi, int largeur, int decalage,
+                    std::array<int, kPoints>& colonne)
+{
+    colonne.fill(-1);
+    int n = 1;
+    for (int16_t p = 0; p < kPoints; ++p) {
+        if (!Accepte(choisi, p)) continue;
+        colonne[size_t(p)] = n;
+        g.Cellule(0, n + decalage) = CelluleNom(p);
+        n += largeur;
+    }
+    return n;
+}
+
 }  // namespace
 
 // ---- the grid ------------------------------------------------------------------------------------
@@ -101,14 +118,7 @@ void TableauColonnes(std::vector<EnregistrementDate> r, const OptionsTableaux& o
     GrilleResultats g;
     g.Cellule(0, 0) = CelluleTexte(Ressources::Texte(2202));
     std::array<int, kPoints> colonne{};
-    colonne.fill(-1);
-    int nbColonnes = 1;
-    for (int16_t p = 0; p < kPoints; ++p) {
-        if (!Accepte(o.mobileChoisi, p)) continue;
-        colonne[size_t(p)] = nbColonnes;
-        g.Cellule(0, nbColonnes) = CelluleNom(p);
-        nbColonnes += o.deuxColonnes ? 2 : 1;
-    }
+    const int nbColonnes = ColonnesMobiles(g, o.mobileChoisi, o.deuxColonnes ? 2 : 1, 0, colonne);
     int ligne = 0;
     int annee = 0, mois = 0;
     bool premier = true;
@@ -187,14 +197,7 @@ void GrillePointsPoints(std::vector<EnregistrementDate> r, const OptionsTableaux
         ligne += hauteur;
     }
     std::array<int, kPoints> colonne{};
-    colonne.fill(-1);
-    int nbColonnes = 1;
-    for (int16_t f = 0; f < kPoints; ++f) {
-        if (!Accepte(o.mobileChoisi, f)) continue;
-        colonne[size_t(f)] = nbColonnes;
-        g.Cellule(0, nbColonnes + 1) = CelluleNom(f);
-        nbColonnes += 2;
-    }
+    const int nbColonnes = ColonnesMobiles(g, o.mobileChoisi, 2, 1, colonne);
     std::vector<std::array<int, kPoints>> libre(kPoints);
     for (int16_t d = 0; d < kPoints; ++d) libre[size_t(d)].fill(premiere[size_t(d)]);
     for (const EnregistrementDate& e : r) {
