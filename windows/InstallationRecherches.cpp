@@ -53,8 +53,13 @@ QString CheminResultats(bool nouvelle)
 
 // Ends a completed search: the display kind of the command, the pairing of the list kinds, the
 // results file written again with the rows. A stopped search keeps the file as it was found.
+// The last search reached its largest number of results and shows what it found: its list ends
+// with a row "...".
+bool ListeCoupee = false;
+
 void TrierDates(const DX::ResultatRecherche& r)
 {
+    ListeCoupee = AfficherMalgreArret;
     if (AfficherMalgreArret) {
         AfficherMalgreArret = false;
         FlagAbandon = false;
@@ -207,7 +212,7 @@ void Afficher()
         DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
         break;
     default:
-        DAT1::ListerResultats(l.enregistrements, SortieRecherche);
+        DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
     }
 }
 
