@@ -1,5 +1,7 @@
 #include "predictive/Appariement.h"
 
+#include "core/CatalogueCommandes.h"
+
 #include <cmath>
 
 namespace DAT1 {
@@ -163,5 +165,17 @@ int16_t ChoisirModeAffichage(int16_t mode, int16_t precedente, int16_t optInt103
 }
 
 bool EstModeListe(int16_t mode) { return mode == 1 || mode == 4 || mode == 5 || mode == 6 || mode == 7; }
+
+bool EstSortieListeDates(bool drapeau, int16_t precedente, int16_t courante, int16_t mode)
+{
+    if (precedente == 339) return false;
+    return (drapeau || mode == 1) && AS::DansClasseCommande("sortie-liste-dates", courante);
+}
+
+bool AspectsNatalsActifs(bool drapeau, int16_t precedente, bool commandeListe, int16_t optInt218)
+{
+    if (AS::DansClasseCommande("aspects-natals-caches", precedente)) return false;
+    return !(drapeau && commandeListe && optInt218 == 0);
+}
 
 }  // namespace DAT1

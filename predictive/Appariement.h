@@ -3,7 +3,8 @@
 // period (entering and leaving an orb, a planet's successive sign or house ingresses, opposite
 // stations) become one record from a start date to an end date. Works on the records kept in
 // memory by the search (never re-reading the results file), with 32-bit row numbers and no cap on
-// their count. Also the display kinds of the results. No hook.
+// their count. Also the display kinds of the results and the tests that other layers ask of them
+// through hooks (installed by the windows' installer of the date searches).
 
 #include "predictive/FichierDates.h"
 
@@ -35,5 +36,13 @@ std::vector<EnregistrementDate> ApparierDates(const std::vector<EnregistrementDa
 // Display kinds (SortieRecherche): the kind a command imposes, and whether a kind is a list.
 int16_t ChoisirModeAffichage(int16_t modeCourant, int16_t commandePrecedente, int16_t optInt103);
 bool EstModeListe(int16_t mode);
+// Whether the running command writes its results as a list of dates (`drapeau` asks for it
+// whatever the kind): never for a horary question (339); for the date searches of the class
+// "sortie-liste-dates" when asked or in the kind "List (2 dates)".
+bool EstSortieListeDates(bool drapeau, int16_t commandePrecedente, int16_t commandeCourante, int16_t mode);
+// Whether the aspects inside the natal chart are shown beside the results: not after the commands of
+// the class "aspects-natals-caches"; with `drapeau`, not for a list command when integer option 218
+// is 0.
+bool AspectsNatalsActifs(bool drapeau, int16_t commandePrecedente, bool commandeListe, int16_t optInt218);
 
 }  // namespace DAT1

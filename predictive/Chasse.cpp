@@ -236,6 +236,7 @@ void Chasse::ParcourirPoint(int16_t p)
         float pasMaximum = 10000;
         if (symbolique) {
             versRetrograde = !(vitesse < 0);
+            if (m_p.pasMaximum) pasMaximum = float(m_p.pasMaximum(date));
         } else if (stations) {
             const auto per = m_periodes.Periode(date, debut, p);
             if (per) {

@@ -94,6 +94,9 @@ struct Evenement {
     int16_t evenement = 0;    // event code
 };
 
+// The largest step of a moving point (days) at a day number.
+using FonctionPasMaximum = std::function<double(double jour)>;
+
 struct ParametresChasse {
     int16_t commande = 106;
     double debut = 0, fin = 0;   // period, end exclusive (day numbers)
@@ -103,6 +106,9 @@ struct ParametresChasse {
     int16_t optInt103 = 0;       // 1: retrograde crossings only
     int16_t optInt54 = 0;        // 1: mean nodes
     std::vector<int16_t> mobiles;   // in scan order
+    // The largest step (days) at a date of the points without stations of the symbolic searches;
+    // none: 10000 days.
+    FonctionPasMaximum pasMaximum;
     QString marqueDirect = QStringLiteral("D"), marqueRetrograde = QStringLiteral("R");
 };
 

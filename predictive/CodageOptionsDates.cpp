@@ -1,15 +1,13 @@
 #include "predictive/CodageOptionsDates.h"
 
+#include "core/CatalogueCommandes.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace {
-
-bool Parmi(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
 
 // A number typed in a box: blanks around it, a comma read as the decimal point; nothing else.
 bool LireNombre(const QString& texte, double& valeur)
@@ -57,7 +55,7 @@ SlotsTechnique CodesTechniqueDates(int16_t t, int16_t c, int16_t precedente)
     switch (t) {
     case 1:
         s.lettre = u'A';
-        if (Parmi(c, {35, 186, 400, 405, 424, 444, 457, 596})) s.points = 19;
+        if (AS::DansClasseCommande("points-mobiles-19", c)) s.points = 19;
         else if (c == 310) s.points = 17;
         else if (c == 590) s.points = 16;
         else if (c == 601 || c == 602) s.points = 100;
@@ -77,7 +75,7 @@ SlotsTechnique CodesTechniqueDates(int16_t t, int16_t c, int16_t precedente)
         s = {u'P', 13, 56, 2, 73, 183, 35};
         break;
     case 5:
-        s = {u'X', int16_t(Parmi(c, {99, 121, 408, 621}) ? 18 : 14), 57, 3, 74, 184, 36};
+        s = {u'X', int16_t(AS::DansClasseCommande("recherche-symbolique", c) ? 18 : 14), 57, 3, 74, 184, 36};
         break;
     default:
         break;

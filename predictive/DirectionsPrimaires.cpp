@@ -12,12 +12,8 @@
 #include "options/Options.h"
 #include "options/Orbes.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcDirections, "velmor.recherche.directions")
 
 namespace D3 {
 
@@ -510,17 +506,7 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
             }
         }
     }
-    resultat.lancee = true;
-    resultat.interrompue = enregistreur.abandon || Arret();
-    AfficherMalgreArret = enregistreur.afficherMalgreArret;
-    auto& r = enregistreur.enregistrements;
-    std::stable_sort(r.begin(), r.end(),
-                     [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
-    NbEnregDates = int32_t(r.size());
-    resultat.chemin = chemin;
-    if (!chemin.isEmpty() && !DAT1::EcrireFichierDates(chemin, r, resultat.erreur))
-        qCWarning(lcDirections) << resultat.erreur;
-    resultat.enregistrements = std::move(r);
+    TerminerRecherche(resultat, enregistreur, chemin, Arret());
     return resultat;
 }
 

@@ -9,7 +9,7 @@
 
 namespace DAT1 {
 
-void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats)
+void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, bool coupee)
 {
     std::stable_sort(r.begin(), r.end(),
                      [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
@@ -30,6 +30,7 @@ void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats)
         GestionGrille::AjouterCelluleTexte(TexteValeurEvenement(e, modeResultats));
         GestionGrille::AjouterCelluleTexte(TexteNomEvenement(false, e.cible).Texte, true);
     }
+    if (coupee) GestionGrille::AjouterCelluleTexte(QStringLiteral("..."), true);
     GestionGrille::TerminerTableau();
 }
 

@@ -12,7 +12,9 @@
 namespace DAT1 {
 
 // Writes the table of `enregistrements` (the rows of the pairing); they are put in date order
-// first, equal dates keeping their order, with 32-bit rows and no cap on their count.
-void ListerResultats(std::vector<EnregistrementDate> enregistrements, int16_t modeResultats = 0);
+// first, equal dates keeping their order, with 32-bit rows and no cap on their count. A list cut
+// short (`coupee`: the search reached its largest number of results) ends with a row "...".
+void ListerResultats(std::vector<EnregistrementDate> enregistrements, int16_t modeResultats = 0,
+                     bool coupee = false);
 
 }  // namespace DAT1

@@ -7,6 +7,7 @@
 #include "astro/CodesAspects.h"
 #include "astro/OrbesAspects.h"
 #include "astro/Symboliques.h"
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
@@ -15,6 +16,7 @@
 #include "core/FC.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
@@ -31,8 +33,6 @@ namespace {
 
 constexpr double kAnneeTropique = 365.24219647;
 constexpr double kDegre = 0.017453292519943306;
-
-bool Parmi(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
 
 QString MarqueDirect() { return Ressources::Texte(1077); }
 QString MarqueRetrograde() { return Ressources::Texte(1078); }
@@ -105,16 +105,17 @@ double DureeRecherche(int16_t c, int16_t precedente)
 {
     if (precedente == 296) return OptInt2[54] / 12.0;
     if (precedente == 457) return OptInt2[54] / kAnneeTropique;
-    if (Parmi(c, {74, 604})) return OptInt[169] / kAnneeTropique;
-    if (Parmi(c, {81, 492, 603})) return OptInt[174] == 0 ? OptInt[175] / 12.0 : OptInt[175] / kAnneeTropique;
+    const auto classe = [c](const char* nom) { return AS::DansClasseCommande(nom, c); };
+    if (classe("duree-jours-169")) return OptInt[169] / kAnneeTropique;
+    if (classe("duree-175")) return OptInt[174] == 0 ? OptInt[175] / 12.0 : OptInt[175] / kAnneeTropique;
     if (c == 383) return OptInt[174] == 0 ? double(OptInt[175]) : OptInt[175] / 12.0;
-    if (Parmi(c, {98, 99, 103, 121, 384, 530, 621})) return OptInt2[57] / 12.0;
-    if (Parmi(c, {106, 405, 529})) return OptInt2[55] / 12.0;
-    if (Parmi(c, {113, 186, 310, 400, 522, 591, 595, 596, 601, 602})) return OptInt2[58] / 12.0;
+    if (classe("duree-mois-57")) return OptInt2[57] / 12.0;
+    if (classe("duree-mois-55")) return OptInt2[55] / 12.0;
+    if (classe("duree-mois-58")) return OptInt2[58] / 12.0;
     if (c == 181) return OptInt[86] / 12.0;
-    if (Parmi(c, {187, 359, 385, 395, 396, 397, 408, 553})) return OptInt2[59] / 12.0;
+    if (classe("duree-mois-59")) return OptInt2[59] / 12.0;
     if (c == 401) return 1;
-    if (Parmi(c, {403, 404})) return OptInt2[52] / 12.0;
+    if (classe("duree-mois-52")) return OptInt2[52] / 12.0;
     return OptInt2[54] / 12.0;
 }
 
@@ -165,6 +166,13 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
     }
     debut = JourJulienSlot[1];
     fin = debut + duree * kAnneeTropique;
+    if (commandeCarte == 621) {
+        // The logarithmic scale of life starts at conception, and its arc is 0 there and at birth:
+        // the search starts at the first whole day whose arc is not 0 (a day past birth at most).
+        debut = std::max(debut, ASTHEME::GetDateConception());
+        for (int i = 0; i < 400 && ASTHEME::GetArcTempsLogarithmique(debut) == 0; ++i) debut += 1;
+        return debut < fin;
+    }
     if (commandeCarte == 591) {
         debut -= kAnneeTropique;
         fin += kAnneeTropique;
@@ -181,25 +189,24 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
 
 int16_t SlotPointsMobiles(int16_t c)
 {
-    if (Parmi(c, {106, 405, 529})) return 12;
-    if (Parmi(c, {112, 524})) return 13;
+    if (AS::DansClasseCommande("points-mobiles-12", c)) return 12;
+    if (AS::DansClasseCommande("points-mobiles-13", c)) return 13;
     if (AS::DansClasseCommande("recherche-symbolique", c)) return 18;
     return 14;
 }
 
 int16_t SlotAspectsRecherche(int16_t c)
 {
-    if (Parmi(c, {98, 99, 103, 121, 384, 530, 621})) return 36;
-    if (Parmi(c, {106, 529, 591})) return 34;
-    if (Parmi(c, {112, 524})) return 35;
-    if (c == 405) return 34;
+    if (AS::DansClasseCommande("aspects-recherche-36", c)) return 36;
+    if (AS::DansClasseCommande("aspects-recherche-34", c)) return 34;
+    if (AS::DansClasseCommande("aspects-recherche-35", c)) return 35;
     return 32;
 }
 
 int16_t ModeCiblesCommande(int16_t c)
 {
-    if (Parmi(c, {181, 553, 591})) return 1;
-    if (Parmi(c, {468, 529, 530})) return 3;
+    if (AS::DansClasseCommande("cibles-exactes", c)) return 1;
+    if (AS::DansClasseCommande("cibles-entree-exacte", c)) return 3;
     int16_t indexCoefficient = 0;
     if (ASP::GetOptionOrbeTechnique(c, indexCoefficient) == 2) return 2;
     return ASP::GetCoefficientOrbeThemes(true, 0, 2) > 0 ? 2 : 1;
@@ -219,12 +226,8 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     if (commande == 112 || commande == 524) return RechercherDirectionsPrimaires(commande, chemin, arret);
     ResultatRecherche resultat;
     const GardeSlotCourant gardeSlot;
-    const int16_t commandeCarte = CommandeCarte;
+    const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;
-    struct Remettre {
-        int16_t c;
-        ~Remettre() { CommandeCarte = c; }
-    } remettre{commandeCarte};
 
     ParametresChasse p;
     p.commande = commande;
@@ -233,6 +236,12 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     p.marqueRetrograde = MarqueRetrograde();
     p.optInt103 = OptInt[103];
     p.optInt54 = OptInt[54];
+    // On the logarithmic scale of life a step covers at most the time of one radian of the scale.
+    if (commande == 621)
+        p.pasMaximum = [](double jour) {
+            const double v = ASTHEME::GetVitesseTempsLogarithmique(jour);
+            return v > 0 ? std::clamp(1 / v, 10.0, 10000.0) : 10000.0;
+        };
     if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin)) return resultat;
     // The technique kind of the pair natal / moving chart (2 transits, 4 directions and
     // progressions): its house ingresses at t + 4, sign ingresses at t + 9, stations at t + 14.
@@ -315,9 +324,16 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     // results and the periods still open at the end are read against it).
     if (DAT1::EnTempsDirige(commande))
         JourJulienSlot[2] = JourJulienSlot[1] + DAT1::DureeRecherche(commande, CommandePrecedente) * kAnneeTropique;
-    resultat.lancee = true;
-    resultat.interrompue = enregistreur.abandon || (arret && arret());
     resultat.compteurs = chasse.compteurs;
+    TerminerRecherche(resultat, enregistreur, chemin, arret && arret());
+    return resultat;
+}
+
+void TerminerRecherche(ResultatRecherche& resultat, DAT1::Enregistreur& enregistreur, const QString& chemin,
+                       bool arretDemande)
+{
+    resultat.lancee = true;
+    resultat.interrompue = enregistreur.abandon || arretDemande;
     AfficherMalgreArret = enregistreur.afficherMalgreArret;
     // Sorted by date: keys read once, equal dates keep the order found.
     auto& r = enregistreur.enregistrements;
@@ -328,7 +344,6 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     if (!chemin.isEmpty() && !DAT1::EcrireFichierDates(chemin, r, resultat.erreur))
         qCWarning(lcRecherche) << resultat.erreur;
     resultat.enregistrements = std::move(r);
-    return resultat;
 }
 
 }  // namespace DX

@@ -75,5 +75,9 @@ struct ResultatRecherche {
 // the option slots of the date searches, and writes the results file `chemin` (sorted by date).
 // `arret` is polled between steps (the stop request).
 ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret = {});
+// Ends a search of the chase or of the primary directions: the records sorted by date (equal
+// dates in the order found), the results file written, the stop and the record limit noted.
+void TerminerRecherche(ResultatRecherche& resultat, DAT1::Enregistreur& enregistreur, const QString& chemin,
+                       bool arretDemande);
 
 }  // namespace DX

@@ -2,6 +2,7 @@
 
 #include "astro/Eclipse.h"
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
@@ -72,11 +73,9 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
 {
     if (jour == kDateIndefinie) return QStringLiteral("...");
     int16_t p;
-    if (Parmi(commandeLigne, {69, 98, 99, 103, 121, 187, 359, 383, 395, 396, 397, 401, 408, 530, 553, 621}))
+    if (AS::DansClasseCommande("date-ligne-heures", commandeLigne))
         p = 3;
-    else if (mobile >= 19 && mobile <= 22 &&
-             Parmi(commandeLigne, {81, 106, 113, 149, 150, 186, 400, 405, 457, 492, 522, 529, 572, 595, 596, 601,
-                                   602, 603}))
+    else if (mobile >= 19 && mobile <= 22 && AS::DansClasseCommande("date-ligne-secondes-angles", commandeLigne))
         p = 0;
     else
         p = 2;
@@ -86,7 +85,7 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
         texte = GestionDate::NomJourSemaine(2, JourSemDat).remove(u'.') + u' ' + texte;
     texte += u' ' + MiseEnForme::FormatHeure(false, p, HeureDat);
     // The age of the native at that date, in years, months and days.
-    bool ages = !Parmi(commandeLigne, {81, 113, 187, 359, 383, 385, 492, 572, 595, 601, 603, 627});
+    bool ages = !AS::DansClasseCommande("date-ligne-sans-age", commandeLigne);
     if (CommandePrecedente == 457 || CommandePrecedente == 545) ages = false;
     if (CommandePrecedente == 303) ages = true;
     if (CommandeCourante == 535) ages = false;

@@ -562,7 +562,8 @@ void Moteur::TesterPas(int central)
                 // The zone between the two stations of the nearest retrograde period: entered when
                 // the planet first reaches the degree of the direct station, left when it passes
                 // the degree of the retrograde station again.
-                const DatesAutour l = m_p.stationsPreparees->Chercher(0, m_dates[size_t(central)], p, x * kRadian);
+                const DatesAutour l = m_p.stationsPreparees->Chercher(0, m_dates[size_t(central)], p, x * kRadian,
+                                                                            false, 0, m_p.ayanamsa);
                 if (l.trouve) ZonePreparee(c, central, l, 108);
             }
             if (m_p.conjonctionsPreparees && m_p.conjonctions && (p == 2 || p == 3) && x != kSansPosition) {

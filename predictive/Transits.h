@@ -37,6 +37,8 @@ using FonctionMobiles =
 using FonctionOrbe = std::function<double(int16_t code, int16_t premier, int16_t mobile)>;
 using FonctionObliquite = std::function<double(double jour)>;
 using FonctionArret = std::function<bool()>;
+// The ayanamsa of a sidereal zodiac at a day number, radians.
+using FonctionAyanamsa = std::function<double(double jour)>;
 
 struct PointFixe {
     int16_t code = 0;
@@ -65,6 +67,9 @@ struct ParametresTransits {
     // memory (DatesPreparees.h); nothing without it.
     bool zonesRetrogrades = false;
     const DatesPreparees* stationsPreparees = nullptr;
+    // In a sidereal zodiac, the ayanamsa (radians) at a day number, taken off the tropical station
+    // longitudes of the stations file; empty: tropical.
+    FonctionAyanamsa ayanamsa;
     // The degrees of the conjunctions of Mercury and Venus with the Sun (110 the degree of the next
     // conjunction reached, 111 the degree of the last one passed) from prepared conjunctions kept
     // in memory (the planet as each record's point); nothing without them.

@@ -12,12 +12,14 @@
 #include "astro/Symboliques.h"
 #include "charts/GestFichiers.h"
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -135,8 +137,7 @@ void EffacerOptionsDates()
 
 bool EstRechercheTransitsConstruite(int16_t commande)
 {
-    return commande == 113 || commande == 186 || commande == 522 || EstTechniqueB(commande) || EstHelio(commande) ||
-           EstMiroir(commande);
+    return AS::DansClasseCommande("recherche-transits-construite", commande);
 }
 
 bool PeriodeTransits(int16_t commande, double& debut, double& fin)
@@ -275,6 +276,13 @@ ParametresTransits ParametresCommande(int16_t commande)
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
         if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q))) p.mobiles.push_back(q);
     if (lunaires) p.mobiles = {0, 1};
+    // The cycle of two planets: the pair of the cycle, the smaller first (the options keep that
+    // order, which the table reads), aspects only.
+    const bool cycle = commande == 181;
+    if (cycle) {
+        if (OptInt[84] > OptInt[85]) std::swap(OptInt[84], OptInt[85]);
+        p.mobiles = {OptInt[84], OptInt[85]};
+    }
 
     const int16_t index = SlotAspects(commande);
     p.aspects = Codes(ASP::GetChaineAspectsActifs(1, true, index, QStringLiteral(" ")));
@@ -284,7 +292,7 @@ ParametresTransits ParametresCommande(int16_t commande)
         if (std::find(p.aspects.begin(), p.aspects.end(), code) != p.aspects.end())
             p.programmables.emplace_back(code, double(GestionOptions::GetValAspProgrammable(i)));
     }
-    p.mode = lunaires ? 1 : DAT1::ModeCiblesCommande(commande);
+    p.mode = (lunaires || cycle) ? 1 : DAT1::ModeCiblesCommande(commande);
     if (p.mode < 1 || p.mode > 4) p.mode = 1;
     const int16_t slotPremier = natal ? 0 : 2;
     p.orbe = [slotPremier](int16_t code, int16_t a, int16_t b) {
@@ -294,19 +302,24 @@ ParametresTransits ParametresCommande(int16_t commande)
     p.orbeAmas = OptInt2[26] / 10.0;
     p.orbeAmasDeclinaison = OptInt2[25] / 10.0;
 
-    p.entreesMaisons = natal && Drapeau(d.cuspes);
-    p.entreesSignes = Drapeau(d.signes);
-    p.stations = Drapeau(d.stations);
-    p.declinaisonNulle = Drapeau(d.declinaisonNulle);
-    p.declinaisonObliquite = Drapeau(d.declinaisonObliquite);
-    p.declinaisonsExtremes = Drapeau(d.declinaisonsExtremes);
-    p.latitudeNulle = Drapeau(d.latitude);
-    p.distancesExtremes = Drapeau(d.distances);
-    p.vitessesExtremes = Drapeau(d.vitesses);
-    p.vitesseNulle = Drapeau(d.vitesseNulle);
+    // The cycle of two planets searches their aspects alone.
+    const auto drapeau = [cycle](int position) { return !cycle && Drapeau(position); };
+    p.entreesMaisons = natal && drapeau(d.cuspes);
+    p.entreesSignes = drapeau(d.signes);
+    p.stations = drapeau(d.stations);
+    p.declinaisonNulle = drapeau(d.declinaisonNulle);
+    p.declinaisonObliquite = drapeau(d.declinaisonObliquite);
+    p.declinaisonsExtremes = drapeau(d.declinaisonsExtremes);
+    p.latitudeNulle = drapeau(d.latitude);
+    p.distancesExtremes = drapeau(d.distances);
+    p.vitessesExtremes = drapeau(d.vitesses);
+    p.vitesseNulle = drapeau(d.vitesseNulle);
     p.joursLunaires = lunaires;
-    p.zonesRetrogrades = Drapeau(d.zonesRetrogrades);
-    if (p.zonesRetrogrades) p.stationsPreparees = &StationsPreparees();
+    p.zonesRetrogrades = drapeau(d.zonesRetrogrades);
+    if (p.zonesRetrogrades) {
+        p.stationsPreparees = &StationsPreparees();
+        p.ayanamsa = AyanamsaDuZodiaque();
+    }
     p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
 
     if (natal) {
@@ -394,12 +407,8 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
 {
     RechercheTransits r;
     const GardeSlotCourant garde;
-    const int16_t commandeCarte = CommandeCarte;
+    const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;
-    struct Remettre {
-        int16_t c;
-        ~Remettre() { CommandeCarte = c; }
-    } remettre{commandeCarte};
 
     ParametresTransits p = ParametresCommande(commande);
     p.arret = arret;

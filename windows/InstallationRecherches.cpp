@@ -1,11 +1,15 @@
 #include "windows/InstallationRecherches.h"
 
+#include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/CodesAspects.h"
 #include "astro/SondesCrochets.h"
 #include "astro/Symboliques.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "core/Restaurer.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -17,6 +21,7 @@
 #include "predictive/Recherche.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/TableauMois.h"
+#include "predictive/TableauxResultats.h"
 #include "predictive/RechercheDepuisCarte.h"
 #include "predictive/TransitsProgramme.h"
 #include "drawing/Predicats.h"
@@ -48,8 +53,13 @@ QString CheminResultats(bool nouvelle)
 
 // Ends a completed search: the display kind of the command, the pairing of the list kinds, the
 // results file written again with the rows. A stopped search keeps the file as it was found.
+// The last search reached its largest number of results and shows what it found: its list ends
+// with a row "...".
+bool ListeCoupee = false;
+
 void TrierDates(const DX::ResultatRecherche& r)
 {
+    ListeCoupee = AfficherMalgreArret;
     if (AfficherMalgreArret) {
         AfficherMalgreArret = false;
         FlagAbandon = false;
@@ -164,10 +174,46 @@ void Afficher()
     }
     // The table format goes to a table of months; the graph of dates in the chart window is not
     // drawn here.
-    if (SortieRecherche == 4)
+    switch (SortieRecherche) {
+    case 2: case 6: {
+        DAT1::OptionsTableaux o;
+        o.calendrier = CalendrierSlot[2];
+        o.modeCibles = DAT1::ModeCiblesCommande(CommandeCarte);
+        o.deuxColonnes = FonteSymbolesA && AvecFonteSymboles;
+        o.dateReference = JourJulienSlot[1];
+        // The moving points chosen for the search, and the natal points of the date searches.
+        o.mobileChoisi = [](int16_t p) { return FC::PointSelectionne(false, 2, p, 1); };
+        o.cibleChoisie = [](int16_t p) {
+            const Restaurer<int16_t> garde(ModePointsSelection);
+            ModePointsSelection = -1;
+            return FC::PointSelectionne(false, 0, p, 1);
+        };
+        if (SortieRecherche == 2) DAT1::TableauColonnes(l.enregistrements, o);
+        else DAT1::GrillePointsPoints(l.enregistrements, o);
+        break;
+    }
+    case 3: {
+        DAT1::OptionsCycle o;
+        o.calendrier = CalendrierSlot[2];
+        o.planete1 = OptInt[84];
+        o.planete2 = OptInt[85];
+        o.aspects = OptStr[39];
+        o.lignesPositions = OptInt[88];
+        // The dates of the angles, of the Moon before the Sun and of the points read from an
+        // ephemeris file carry their time.
+        const auto exact = [](int16_t p) { return DX::EstAngle(p) || EtatPointSlot[SlotCourant][size_t(p)] == 4; };
+        o.avecHeure = (o.planete1 == 0 && o.planete2 == 1) || (o.planete1 >= 0 && o.planete1 < 48 && exact(o.planete1)) ||
+                      (o.planete2 >= 0 && o.planete2 < 48 && exact(o.planete2));
+        o.angle = [](int16_t code) { return ASP::AngleDeCode(code); };
+        DAT1::TableauCycle(l.enregistrements, o);
+        break;
+    }
+    case 4:
         DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
-    else
-        DAT1::ListerResultats(l.enregistrements, SortieRecherche);
+        break;
+    default:
+        DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
+    }
 }
 
 // The chart command a slot shows in the current chart window: the command of the level that
@@ -222,6 +268,13 @@ void Installer()
     // The point menu's two searches: both elements are the clicked point of the clicked level.
     ServicesActionsMenus.RechercheDepuisMenu = [](bool large, int16_t, int16_t point, int16_t genre) {
         RechercheDepuisCarte(large, SlotCourant, point, SlotCourant, point, genre);
+    };
+    // What the aspect lists ask of the running date search.
+    ASP::ServicesVoisinsAspects.SortieListeDates = [] {
+        return DAT1::EstSortieListeDates(false, CommandePrecedente, CommandeCourante, SortieRecherche);
+    };
+    ASP::ServicesVoisinsAspects.AspectsNatalsActifs = [] {
+        return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante), OptInt[218]);
     };
     ServicesDispatch.LancerRecherche = &Lancer;
     ServicesDispatch.AfficherResultatsDates = &Afficher;

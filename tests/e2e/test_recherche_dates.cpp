@@ -4,16 +4,20 @@
 // order, with their texts. The same search stopped by Escape leaves a results file that reads back
 // whole and no list.
 #include "RechercheEssai.h"
+#include "ProgrammeEssai.h"
+#include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/FrmOptCyc2.h"
 #include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -26,9 +30,11 @@
 #include "windows/SourisCarte.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 
@@ -504,6 +510,170 @@ TEST_F(RechercheDates, ThePrimaryDirectionsOfTheMenuAreListedInATableWindow)
             // by up to 10" (Pluto here by 2.4").
             EXPECT_NEAR(e->date1, a.jour, 1.0) << a.ligne;
         }
+    });
+}
+
+// A menu command run with its settings dialog answered: the rows of the table window it opens,
+// the cells of a row joined by "|".
+QStringList LignesTableauCommande(FrmPelwick& fenetre, int commande, std::map<QString, Veilleur::Reponse> reponses)
+{
+    QAction* action = ActionCommande(fenetre.menuBar(), commande);
+    EXPECT_NE(action, nullptr) << commande;
+    if (!action) return {};
+    EXPECT_TRUE(action->isEnabled()) << commande;
+    const int avant = FenetresTableau::NombreOuvertes();
+    Veilleur veilleur(std::move(reponses));
+    action->trigger();
+    for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+    EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande << qPrintable(veilleur.vus.join(u'\n'));
+    EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
+    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!w) return {};
+    const ModeleGrille& m = w->Modele();
+    QStringList lignes;
+    QStringList entete;
+    for (int c = 0; c < m.columnCount(); ++c) entete << m.headerData(c, Qt::Horizontal).toString();
+    lignes << entete.join(u'|');
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cellules;
+        for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
+        lignes << cellules.join(u'|');
+    }
+    return lignes;
+}
+
+// The cycle of Jupiter and Saturn over twenty years from 1 January 2010, chosen in its window: a
+// column per phase from the conjunction (0°, 90°, 180°, then the square on the way back at 270°),
+// a block of rows per year, and a second block when a phase comes back within a year; the planets
+// are read from the ephemeris files, so the dates carry their time. Reference moments from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date, Jupiter minus Saturn): the two
+// ephemerides differ by a few arc seconds, which the slow relative motion of the two planets near
+// their stations turns into up to a quarter of an hour.
+TEST_F(RechercheDates, TheCycleOfTwoPlanetsIsATableOfItsPhasesByYear)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt[84] = 6;
+        OptInt[85] = 5;
+        OptInt[88] = 0;
+        OptStr[39] = QStringLiteral("01 04 07 ");
+        QStringList lignes =
+            LignesTableauCommande(fenetre, 181, {{QStringLiteral("frmOptCyc2"), [](QWidget* w) {
+                                                      auto* f = static_cast<frmOptCyc2*>(w);
+                                                      f->TxtOrb->setText(QStringLiteral("240"));
+                                                      f->TxtDat->setText(QStringLiteral("01.01.2010"));
+                                                      f->CmdOk->click();
+                                                  }}});
+        // The days, the times left out ("23.Mai 05h 37").
+        for (QString& l : lignes) l.remove(QRegularExpression(QStringLiteral(" \\d\\dh \\d\\d")));
+        EXPECT_EQ(lignes, (QStringList{
+                              QStringLiteral("Jupiter Saturne|0°|90°|180°|270°"),
+                              QStringLiteral("2010|.|.|23.Mai|."),
+                              QStringLiteral("2010|.|.|16.Aou|."),
+                              QStringLiteral("2011|.|.|28.Mar|."),
+                              QStringLiteral("2015|.|.|.|03.Aou"),
+                              QStringLiteral("2016|.|.|.|23.Mar"),
+                              QStringLiteral("2016|.|.|.|26.Mai"),
+                              QStringLiteral("2020|21.Déc|.|.|."),
+                              QStringLiteral("2024|.|19.Aou|.|."),
+                              QStringLiteral("2024|.|24.Déc|.|."),
+                              QStringLiteral("2025|.|15.Jun|.|."),
+                              QStringLiteral("2029|.|.|22.Déc|."),
+                          }))
+            << qPrintable(lignes.join(u'\n'));
+        // The moments, UT: oppositions, squares on the way back, the great conjunction, squares on
+        // the way out, and the next opposition.
+        // Each with the relative motion of the two planets then (degrees a day): 10" of difference
+        // between the ephemerides is the time they take to cover it.
+        const struct {
+            double jour, vitesse;
+        } references[] = {{3794.72351, 0.1780}, {3880.37507, 0.1824}, {4104.40883, 0.3184}, {5692.93947, 0.2103},
+                          {5925.94235, 0.1235}, {5990.00719, 0.1231}, {7660.26823, 0.1119}, {8997.40133, 0.2124},
+                          {9124.42140, 0.1865}, {9297.09844, 0.1827}, {10947.79361, 0.2383}};
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_EQ(l.enregistrements.size(), std::size(references));
+        for (size_t i = 0; i < std::size(references); ++i)
+            EXPECT_NEAR(l.enregistrements[i].date1, references[i].jour, 10.0 / 3600 / references[i].vitesse) << i;
+        // The cycle's planets are kept in order, the smaller first.
+        EXPECT_EQ(OptInt[84], 5);
+        EXPECT_EQ(OptInt[85], 6);
+    });
+}
+
+// The transits of the year shown "in columns" and "in a list pla./pla.", the presentation chosen in
+// the date-search window. Reference moments as in the first test above (astronomy-engine 2.1.19):
+// Mars leaves the 8° orb of the opposition to the natal Sun on 2024-01-07 12:10 UT, enters the orb
+// of the conjunction with the natal Neptune (283.716°) on 2024-01-12 06:37 UT and leaves it on
+// 2024-02-02 10:23 UT.
+TEST_F(RechercheDates, TheTransitsShownInColumnsAndInAGridOfPoints)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt[91] = 2;
+        SortieRecherche = 0;
+        QStringList lignes = LignesTableauCommande(fenetre, 106, OkReglagesRecherche());
+        ASSERT_GT(lignes.size(), 3);
+        // The heading: the year, then a column a moving point.
+        const QStringList entete = lignes[0].split(u'|');
+        ASSERT_GE(entete.size(), 7) << qPrintable(lignes[0]);
+        EXPECT_EQ(entete[0], QStringLiteral("Année"));
+        const qsizetype mars = entete.indexOf(QStringLiteral("Mars"));
+        ASSERT_GT(mars, 0) << qPrintable(lignes[0]);
+        QStringList marsJanvier;
+        QString mois;
+        for (qsizetype i = 1; i < lignes.size(); ++i) {
+            const QStringList c = lignes[i].split(u'|');
+            if (c[0] != QStringLiteral(".")) mois = c[0];
+            if (mois == QStringLiteral("Jan.2024") && c.size() > mars) marsJanvier << c[mars].split(QStringLiteral(", "));
+        }
+        EXPECT_TRUE(marsJanvier.contains(QStringLiteral("Soleil 180°~ 07."))) << qPrintable(marsJanvier.join(u'\n'));
+        EXPECT_TRUE(marsJanvier.contains(QStringLiteral("Neptune 000°+ 12."))) << qPrintable(marsJanvier.join(u'\n'));
+        // Each month's label opens its first row only.
+        EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("Jan.2024|"))) << qPrintable(lignes[1]);
+
+        // The grid is offered for the transits under start codes 212 and 213.
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 212;
+        OptInt[91] = 6;
+        lignes = LignesTableauCommande(fenetre, 106, OkReglagesRecherche());
+        CodeDemarrage = code;
+        ASSERT_GT(lignes.size(), 3);
+        // Two columns a moving point: the values, then the dates under the point's name.
+        const QStringList grille = lignes[0].split(u'|');
+        EXPECT_EQ(grille[0], QStringLiteral("2024"));
+        const qsizetype dates = grille.indexOf(QStringLiteral("Mars"));
+        ASSERT_GT(dates, 1) << qPrintable(lignes[0]);
+        bool neptune = false;
+        for (qsizetype i = 1; i < lignes.size(); ++i) {
+            const QStringList c = lignes[i].split(u'|');
+            if (c[0] == QStringLiteral("Neptune") && c[dates - 1] == QStringLiteral("000°"))
+                neptune = c[dates] == QStringLiteral("12.01..02.Fév");
+            if (neptune) break;
+        }
+        EXPECT_TRUE(neptune) << qPrintable(lignes.join(u'\n'));
+    });
+}
+
+// The aspect lists ask the date searches, through the hooks the program installs at start-up,
+// whether the natal aspects are shown and whether the running search writes a list of dates.
+TEST_F(RechercheDates, TheAspectListsAskTheDateSearchesWhatTheyShow)
+{
+    Executer([&](FrmPelwick&) {
+        const auto& s = ASP::ServicesVoisinsAspects;
+        ASSERT_TRUE(s.AspectsNatalsActifs && s.SortieListeDates);
+        const int16_t precedente = CommandePrecedente, courante = CommandeCourante, sortie = SortieRecherche;
+        CommandePrecedente = 405;
+        EXPECT_FALSE(s.AspectsNatalsActifs());
+        CommandePrecedente = CommandeCourante = 106;
+        EXPECT_TRUE(s.AspectsNatalsActifs());
+        SortieRecherche = 1;
+        EXPECT_TRUE(s.SortieListeDates());
+        SortieRecherche = 0;
+        EXPECT_FALSE(s.SortieListeDates());
+        CommandePrecedente = precedente;
+        CommandeCourante = courante;
+        SortieRecherche = sortie;
     });
 }
 

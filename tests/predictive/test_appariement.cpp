@@ -112,4 +112,35 @@ TEST(Appariement, DisplayKinds)
     for (int16_t m = 0; m < 8; ++m) EXPECT_EQ(DAT1::EstModeListe(m), liste[m]) << m;
 }
 
+// The list of dates is written by the date searches when asked or in the kind "List (2 dates)",
+// never for a horary question; the natal aspects are hidden after the tables of the charts' own
+// searches (120, 310, 405, 522, 545, 601), and for a list command when option 218 is 0.
+TEST(Appariement, ListOfDatesAndNatalAspects)
+{
+    const struct {
+        bool drapeau;
+        int16_t precedente, courante, mode;
+        bool attendu;
+    } listes[] = {
+        {false, 106, 106, 1, true}, {false, 106, 106, 0, false}, {true, 106, 106, 0, true},
+        {true, 339, 106, 1, false}, {true, 113, 113, 1, false},  {false, 621, 621, 1, true},
+    };
+    for (const auto& c : listes)
+        EXPECT_EQ(DAT1::EstSortieListeDates(c.drapeau, c.precedente, c.courante, c.mode), c.attendu)
+            << c.drapeau << ' ' << c.precedente << ' ' << c.courante << ' ' << c.mode;
+    const struct {
+        bool drapeau;
+        int16_t precedente;
+        bool liste;
+        int16_t opt218;
+        bool attendu;
+    } natals[] = {
+        {false, 405, false, 1, false}, {false, 601, false, 1, false}, {false, 106, true, 0, true},
+        {true, 106, true, 0, false},   {true, 106, true, 1, true},    {true, 106, false, 0, true},
+    };
+    for (const auto& c : natals)
+        EXPECT_EQ(DAT1::AspectsNatalsActifs(c.drapeau, c.precedente, c.liste, c.opt218), c.attendu)
+            << c.drapeau << ' ' << c.precedente << ' ' << c.liste << ' ' << c.opt218;
+}
+
 }  // namespace

@@ -154,6 +154,24 @@ TEST(DatesPreparees, AFileCutShortIsReportedAndLookedUpOnlyInsideWhatWasRead)
 class ZonesRetrogrades : public Natal2024 {
 protected:
     ZonesRetrogrades() : Natal2024(113) {}
+    // The stations of the planets around 2024, and the retrograde zones of Mercury over 2024.
+    const DX::DatesPreparees& Stations()
+    {
+        static const std::vector<int16_t> planetes{2, 3, 4, 5, 6, 7, 8, 9};
+        static const DX::DatesPreparees stations(DX::StationsPlanetes(8400, 9500, DX::PositionsMobilesSlot2(planetes)));
+        return stations;
+    }
+    DX::ParametresTransits ZonesMercure2024()
+    {
+        DX::ParametresTransits p;
+        p.debut = 8765.5;
+        p.fin = 9131.5;
+        p.mobiles = {2};
+        p.zonesRetrogrades = true;
+        p.stationsPreparees = &Stations();
+        p.pas = DX::PasTransits(p.mobiles, 0, false);
+        return p;
+    }
 };
 
 // Mercury in 2024: each retrograde zone is entered, before the retrograde station, at the degree
@@ -161,16 +179,8 @@ protected:
 // retrograde station (the station longitudes of the reference, to 0.01 degree).
 TEST_F(ZonesRetrogrades, MercuryEntersAndLeavesAtTheStationDegrees)
 {
-    const std::vector<int16_t> planetes{2, 3, 4, 5, 6, 7, 8, 9};
-    const DX::DatesPreparees stations(DX::StationsPlanetes(8400, 9500, DX::PositionsMobilesSlot2(planetes)));
-    ASSERT_FALSE(stations.EstVide());
-    DX::ParametresTransits p;
-    p.debut = 8765.5;
-    p.fin = 9131.5;
-    p.mobiles = {2};
-    p.zonesRetrogrades = true;
-    p.stationsPreparees = &stations;
-    p.pas = DX::PasTransits(p.mobiles, 0, false);
+    ASSERT_FALSE(Stations().EstVide());
+    const DX::ParametresTransits p = ZonesMercure2024();
     const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
     // Retrograde and direct stations of Mercury in 2024 (references_recherche.tsv).
     struct Periode {
@@ -194,6 +204,35 @@ TEST_F(ZonesRetrogrades, MercuryEntersAndLeavesAtTheStationDegrees)
     }
     EXPECT_EQ(entrees, 2);
     EXPECT_EQ(sorties, 2);
+}
+
+// In a sidereal zodiac the moving points' longitudes lose the ayanamsa; the tropical stations file
+// loses it too, at the stations' own dates: the zone is entered and left on the same days, at the
+// station degrees less the ayanamsa (a steady 24° here).
+TEST_F(ZonesRetrogrades, ASiderealZodiacTakesTheAyanamsaOffTheStationDegrees)
+{
+    DX::ParametresTransits p = ZonesMercure2024();
+    const DX::ResultatTransits tropical = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    constexpr double kAyanamsa = 24.0;
+    p.ayanamsa = [](double) { return kAyanamsa * kDegre; };
+    const DX::FonctionMobiles tropicales = DX::PositionsMobilesSlot2(p.mobiles);
+    const DX::FonctionMobiles siderales = [&tropicales](double jour, const std::vector<int>& indices,
+                                                       std::vector<DX::Coordonnees>& sortie) {
+        tropicales(jour, indices, sortie);
+        for (int i : indices)
+            if (sortie[size_t(i)][0] != DX::kSansPosition)
+                sortie[size_t(i)][0] = std::fmod(sortie[size_t(i)][0] - kAyanamsa + 360.0, 360.0);
+    };
+    const DX::ResultatTransits sideral = DX::ChercherTransits(p, siderales);
+    ASSERT_EQ(sideral.enregistrements.size(), tropical.enregistrements.size());
+    ASSERT_FALSE(tropical.enregistrements.empty());
+    for (size_t i = 0; i < tropical.enregistrements.size(); ++i) {
+        const EnregistrementDate& t = tropical.enregistrements[i];
+        const EnregistrementDate& s = sideral.enregistrements[i];
+        EXPECT_EQ(s.evenement, t.evenement);
+        EXPECT_NEAR(s.date1, t.date1, 1.0 / 1440) << t.date1;
+        EXPECT_NEAR(std::remainder(s.position1 / kDegre - (t.position1 / kDegre - kAyanamsa), 360.0), 0, 0.001);
+    }
 }
 
 }  // namespace

@@ -58,6 +58,24 @@ TEST(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
         for (size_t c = 0; c < 5; ++c) EXPECT_EQ(m.Texte(l, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
 }
 
+// A search that reached its largest number of results and shows what it found ends its list with
+// a row "..."; a whole list has none.
+TEST(ListeResultats, AListCutShortEndsWithARowOfDots)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    GestionGrille::InstallerDestination(nullptr);
+    OptInt[223] = 0;
+    OptInt[233] = 0;
+    for (const bool coupee : {true, false}) {
+        DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90)}, 0, coupee);
+        const auto& m = GestionGrille::Memoire();
+        ASSERT_EQ(m.lignes.size(), coupee ? 3u : 2u) << coupee;
+        EXPECT_EQ(m.Texte(1, 2), QStringLiteral("Saturne"));
+        if (coupee) EXPECT_EQ(m.Texte(2, 0), QStringLiteral("..."));
+    }
+}
+
 TEST(TableauMois, EachEventIsARowWithItsValuesInTheMonthsOfItsDates)
 {
     LangueChargee langue{1, QStringLiteral("FR")};

@@ -254,10 +254,15 @@ TEST_F(References2024, DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesI
         {121, 3, 2, 2556.5, naissance + 16.924668 * annee, 0.5},
         // profections, thirty degrees a year: the third return of the arc
         {99, 3, 2, 9677.5, naissance + (16.924668 + 3 * 360) / 30 * annee, 0.05},
+        // the logarithmic scale of life from conception (a gestation of 0.0766615 year, ten units
+        // of the scale at birth): the arc 120 log10(x) - 120 reaches 16.924668° at x =
+        // 10^(136.924668 / 120) = 13.8369031, (x - 10) x 0.0766615 = 0.2941427 year after birth;
+        // the search starts on 1 January 1990, before birth.
+        {621, 3, 2, -3652.5, naissance + 0.2941427480 * annee, 0.05},
     };
     for (const Cas& c : cas) {
         OptStr[14] = OptStr[18] = QString(47, u'0');
-        OptStr[c.commande == 99 || c.commande == 121 ? 18 : 14][c.mobile] = u'2';
+        OptStr[c.commande == 99 || c.commande == 121 || c.commande == 621 ? 18 : 14][c.mobile] = u'2';
         OptStr[9] = QString(47, u'0');
         OptStr[9][c.natal] = u'2';
         OptStr[36] = QStringLiteral(" 01");
@@ -267,6 +272,7 @@ TEST_F(References2024, DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesI
         OptSimple[9] = 1;
         OptInt[49] = 0;
         OptInt[221] = 0;
+        OptInt[269] = 1;   // a gestation of 280 days
         JourJulienSlot[1] = c.debut;
         Messages::Enregistreur boites(Messages::Reponse::Ok);
         const auto r = DX::RechercherDates(c.commande, QString());

@@ -191,7 +191,9 @@ namespace {
 TEST(ClassesCommandesDonnees, EveryCommandOfAClassOrKeyHasARowUnlessInternal)
 {
     // Internal commands that the classes name but that no menu offers.
-    const std::set<int> internes{110, 111, 144, 358, 377, 507, 516, 525, 526, 529, 530, 546, 615, 617, 619, 626, 627};
+    // 572 dates the heliacal table's cells, 591 is the general aspectarian file of the searches.
+    const std::set<int> internes{110, 111, 144, 358, 377, 507, 516, 525, 526, 529, 530, 546, 572, 591,
+                                 615, 617, 619, 626, 627};
     for (const auto& [nom, ensemble] : TableCommandes::ClassesLivrees().ensembles)
         for (int c = 0; c < TableCommandes::kBorneCommandes; ++c)
             if (ensemble.test(size_t(c)) && !internes.count(c))
