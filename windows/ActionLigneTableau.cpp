@@ -89,6 +89,10 @@ void Executer(const EvenementLigne::Plan& p)
         A2::CopierLieuSaisie(p.slot, 1);
     }
     CommandeCourante = CommandeCarte;
+    // A chart opened at the row's date: while its slots are prepared, the technique's entry slot
+    // takes the date of the derived slot instead of its own.
+    Restaurer<bool> substitution(SubstitutionDateSlot1);
+    SubstitutionDateSlot1 = p.ligneCarte.isEmpty();
     AS::ExecuterCommande();
 }
 
