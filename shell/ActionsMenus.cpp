@@ -397,15 +397,15 @@ void ActionGrille(int16_t rang)
             const QString chemin = CheminRtfGrille();
             const bool ecrit = ServicesActionsMenus.EcrireTableauRtf && ServicesActionsMenus.EcrireTableauRtf(chemin);
             if (!ecrit || !QFileInfo::exists(chemin)) break;
-            // The rich text opens in the desktop's program for RTF documents, else in the word
-            // processor found at start; when none can, the user is told where the file is.
-            if (ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin)) break;
+            // The rich text opens in the word processor found at start; without one, in the
+            // desktop's program for RTF documents; when none can, the user is told where it is.
             const QString dossier = DossierDocuments + QStringLiteral("Velmor_MyRTF/");
             bool ouvert = false;
-            if (!CheminTraitementTexte.isEmpty()) {
-                ouvert = ServicesActionsMenus.Lancer ? ServicesActionsMenus.Lancer(CheminTraitementTexte, {chemin}, dossier)
-                                                     : QProcess::startDetached(CheminTraitementTexte, {chemin}, dossier);
+            if (!CheminWordPad.isEmpty()) {
+                ouvert = ServicesActionsMenus.Lancer ? ServicesActionsMenus.Lancer(CheminWordPad, {chemin}, dossier)
+                                                     : QProcess::startDetached(CheminWordPad, {chemin}, dossier);
             }
+            if (!ouvert) ouvert = ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin);
             if (!ouvert) Messages::Afficher(Ressources::TexteParametres(8205, {QStringLiteral("|1"), chemin}));
         }
         break;

@@ -159,7 +159,7 @@ ChoixDestination::Contexte FilePrnt::ContexteCourant()
 
 bool FilePrnt::Afficher()
 {
-    FilePrnt f(ContexteCourant(), QApplication::activeWindow());
+    FilePrnt f(ContexteCourant());
     f.exec();
     return !DialogueAnnule;
 }

@@ -91,8 +91,8 @@ void Etat(QWidget* w, const OptionsImprimante::Controle& c)
 } // namespace
 
 FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, OptionsImprimante::Contexte contexte,
-                             QWidget* parent)
-    : QDialog(parent), modele(imprimantes, std::move(contexte))
+                             QPrinter* imprimante, QWidget* parent)
+    : QDialog(parent), modele(imprimantes, std::move(contexte)), m_imprimante(imprimante)
 {
     setObjectName(QStringLiteral("FrmImprimante"));
     setWindowTitle(Ressources::Texte(2025));
@@ -294,13 +294,14 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     connect(CmdOk, &QPushButton::clicked, this, &FrmImprimante::CmdOk_Click);
     connect(CmdCan, &QPushButton::clicked, this, &FrmImprimante::reject);
     connect(CmdImp, &QPushButton::clicked, this, [this] {
+        if (!m_imprimante) return;
         // The system's print dialog, without selection, page numbers or print to file.
-        QPrintDialog d(&ImprimanteCourante(), this);
+        QPrintDialog d(m_imprimante, this);
         d.setOptions(QAbstractPrintDialog::PrintShowPageSize);
         if (d.exec() == QDialog::Accepted) {
-            const int i = int(modele.imprimantes.indexOf(ImprimanteCourante().printerName()));
+            const int i = int(modele.imprimantes.indexOf(m_imprimante->printerName()));
             if (i >= 0) modele.ChoisirImprimante(i);
-            modele.paysage = ImprimanteCourante().pageLayout().orientation() == QPageLayout::Landscape;
+            modele.paysage = m_imprimante->pageLayout().orientation() == QPageLayout::Landscape;
         }
         Montrer();
     });
@@ -434,10 +435,40 @@ void FrmImprimante::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-QPrinter& FrmImprimante::ImprimanteCourante()
+namespace {
+
+// The settings of the current printer (no name: the system's default printer).
+struct ReglagesImprimante {
+    QString nom;
+    int16_t orientation = 0;   // 0 as the printer has it
+    int resolution = 0;        // 0 as the printer has it
+    int couleur = -1;          // -1 as the printer has it
+};
+
+ReglagesImprimante& Reglages()
 {
-    static QPrinter imprimante(QPrinter::HighResolution);
-    return imprimante;
+    static ReglagesImprimante r;
+    return r;
+}
+
+} // namespace
+
+void FrmImprimante::PreparerImprimante(QPrinter& p)
+{
+    const ReglagesImprimante& r = Reglages();
+    if (!r.nom.isEmpty() && QPrinterInfo::availablePrinterNames().contains(r.nom)) p.setPrinterName(r.nom);
+    if (r.orientation != 0) p.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (r.resolution > 0) p.setResolution(r.resolution);
+    if (r.couleur >= 0) p.setColorMode(r.couleur == 1 ? QPrinter::Color : QPrinter::GrayScale);
+}
+
+void FrmImprimante::RetenirImprimante(const QPrinter& p)
+{
+    ReglagesImprimante& r = Reglages();
+    r.nom = p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
+    r.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    r.resolution = p.resolution();
+    r.couleur = p.colorMode() == QPrinter::Color ? 1 : 0;
 }
 
 OptionsImprimante::Contexte FrmImprimante::ContexteCourant()
@@ -467,9 +498,14 @@ OptionsImprimante::Contexte FrmImprimante::ContexteCourant()
 
 bool FrmImprimante::Afficher()
 {
-    ImprimantesQt imprimantes(ImprimanteCourante());
-    FrmImprimante f(imprimantes, ContexteCourant(), QApplication::activeWindow());
+    QPrinter imprimante(QPrinter::HighResolution);
+    PreparerImprimante(imprimante);
+    ImprimantesQt imprimantes(imprimante);
+    FrmImprimante f(imprimantes, ContexteCourant(), &imprimante);
     f.exec();
+    // The printer chosen and its orientation are the current ones at once; its colour and
+    // quality only when OK gave them.
+    RetenirImprimante(imprimante);
     return !DialogueAnnule;
 }
 

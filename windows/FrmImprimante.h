@@ -5,8 +5,9 @@
 // option slots (and, opened for printing, the printer's colour, quality and copies) and saves the
 // options file; Cancel, the close box and an Options menu item write nothing.
 //
-// The current printer of the program (ImprimanteCourante) lives here: the dialog sets it, and the
-// print command's system dialog starts from it.
+// The current printer of the program is kept here as its settings (name, orientation, resolution,
+// colour): the dialog works on a printer made from them and keeps what was chosen, and the print
+// command's system dialog starts from a printer made from them (PreparerImprimante).
 //
 // Installer() registers the dialog in the options loop (command 265) and, in front of the
 // command layer's form hook ServicesDispatch.AfficherFormulaire, answers "FrmImprimante" (the
@@ -33,7 +34,7 @@ class FrmImprimante : public QDialog {
 
 public:
     FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, OptionsImprimante::Contexte contexte,
-                  QWidget* parent = nullptr);
+                  QPrinter* imprimante = nullptr, QWidget* parent = nullptr);
     OptionsImprimante::Modele modele;
 
     QPushButton* CmdImp = nullptr;
@@ -74,8 +75,9 @@ public:
     void Montrer();
     void CmdOk_Click();
 
-    // The program's current printer.
-    static QPrinter& ImprimanteCourante();
+    // Gives a printer the current printer's settings; keeps a printer's settings as the current.
+    static void PreparerImprimante(QPrinter& imprimante);
+    static void RetenirImprimante(const QPrinter& imprimante);
     // The context of an opening from the command layer's state.
     static OptionsImprimante::Contexte ContexteCourant();
     // Shows the dialog modal on the current printer; true when accepted (the options saved).
@@ -92,5 +94,6 @@ private:
     void LireCases();
     void Fermer(bool ok);
     bool m_ferme = false;
+    QPrinter* m_imprimante = nullptr;
     int16_t m_suivantOuverture = 254;
 };

@@ -93,7 +93,8 @@ void Imprimer(bool tableau) {
     // The active window decides: a table window prints its table on pages of its own.
     FrmDonne* table = TableauActif();
     // The system's dialog starts from the printer and settings of the printer options dialog.
-    QPrinter& imprimante = FrmImprimante::ImprimanteCourante();
+    QPrinter imprimante(QPrinter::HighResolution);
+    FrmImprimante::PreparerImprimante(imprimante);
     imprimante.setCopyCount(table ? 1 : NombreCopies);
     QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
     if (dialogue.exec() != QDialog::Accepted) {
