@@ -37,6 +37,7 @@
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/TableCommandes.h"
 #include "shell/VueAgrandie.h"
 
@@ -395,10 +396,17 @@ void ActionGrille(int16_t rang)
         } else {
             const QString chemin = CheminRtfGrille();
             const bool ecrit = ServicesActionsMenus.EcrireTableauRtf && ServicesActionsMenus.EcrireTableauRtf(chemin);
-            if (!ecrit || !QFileInfo::exists(chemin) || CheminWordPad.isEmpty()) break;
+            if (!ecrit || !QFileInfo::exists(chemin)) break;
+            // The rich text opens in the word processor found at start; without one, in the
+            // desktop's program for RTF documents; when none can, the user is told where it is.
             const QString dossier = DossierDocuments + QStringLiteral("Velmor_MyRTF/");
-            if (ServicesActionsMenus.Lancer) ServicesActionsMenus.Lancer(CheminWordPad, {chemin}, dossier);
-            else QProcess::startDetached(CheminWordPad, {chemin}, dossier);
+            bool ouvert = false;
+            if (!CheminWordPad.isEmpty()) {
+                ouvert = ServicesActionsMenus.Lancer ? ServicesActionsMenus.Lancer(CheminWordPad, {chemin}, dossier)
+                                                     : QProcess::startDetached(CheminWordPad, {chemin}, dossier);
+            }
+            if (!ouvert) ouvert = ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin);
+            if (!ouvert) Messages::Afficher(Ressources::TexteParametres(8205, {QStringLiteral("|1"), chemin}));
         }
         break;
     case 16: {

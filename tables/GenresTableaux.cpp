@@ -2,7 +2,9 @@
 
 #include "astro/CalculTheme.h"
 #include "astro/Etoiles.h"
+#include "astro/AspectsVoisins.h"
 #include "astro/TableauxAspects.h"
+#include "core/CatalogueCommandes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -11,6 +13,7 @@
 #include "core/SortieTableau.h"
 #include "drawing/EtatTitres.h"
 #include "options/Options.h"
+#include "predictive/ModeAffichageDates.h"
 
 #include <optional>
 #include <vector>
@@ -97,6 +100,66 @@ std::vector<int16_t> RegleE()
     return std::vector<int16_t>(n, 44);
 }
 
+bool RechercheAvecTheme(int16_t commande)
+{
+    return AS::DansClasseCommande("recherche-avec-theme", commande) ||
+           (CodeDemarrage == 295 && AS::DansClasseCommande("recherche-avec-theme-295", commande));
+}
+
+// Rule C (kind 11): the results of a date search (or a cycle of dates), by the display mode of
+// the results (SortieRecherche) and the search's options.
+std::vector<int16_t> RegleC(Disposition& d)
+{
+    std::vector<int16_t> c;
+    const int16_t m = SortieRecherche;
+    if (DAT1::EstRechercheParCycle()) {
+        c.push_back(38);
+        if (m == 4) {
+            c.resize(14, 0);
+            return c;
+        }
+        for (int16_t p = 0; p <= 46; ++p) {
+            if (!FC::PointSelectionne(false, 2, p, 1)) continue;
+            c.push_back(46);
+            if (GlyphesSepares()) c.push_back(46);
+            if (m == 6) c.push_back(0);
+        }
+        return c;
+    }
+    const bool dirs = AS::DansClasseCommande("recherche-directions", CommandeCourante);
+    const bool liste = DAT1::EstSortieListeDates(false);
+    // The houses of the chart the search runs on (the level-3 chart is not offered yet).
+    const bool maisons = SystemeMaisonsSlot[0] != -6;
+    const bool avecTheme = RechercheAvecTheme(CommandeCarte);
+    const bool natals = !ASP::ServicesVoisinsAspects.AspectsNatalsActifs || ASP::ServicesVoisinsAspects.AspectsNatalsActifs();
+    const auto glyphe = [&](bool offert, int16_t code, int16_t& extra) {
+        c.push_back(offert ? code : int16_t(-1));
+        if (offert) extra = code;
+    };
+
+    if (AS::DansClasseCommande("recherche-colonne-carte", CommandeCourante)) c.push_back(31);
+    c.push_back(36);
+    if (dirs) c.push_back(-1);
+    else glyphe(OptInt[88] != 0 && CommandePrecedente != 522, liste ? int16_t(33) : int16_t(37), d.extra1);
+    if (avecTheme && !dirs && maisons && OptInt[235] == 1) c.push_back(28);
+    c.push_back(CommandeCourante == 545 ? int16_t(-1) : int16_t(35));
+    if (OptInt[266] == 1) c.push_back(6);
+    if (CommandeCourante == 535) c.push_back(52);
+    c.push_back(32);
+    if (dirs) {
+        if (m == 0) c.push_back(34);
+    } else {
+        glyphe(OptInt[88] != 0 && OptInt[88] != 2 && CommandePrecedente != 522, liste ? int16_t(37) : int16_t(33), d.extra2);
+    }
+    if (CommandeCourante == 535) d.colonneTri = int16_t(c.size() - 1);
+    if (avecTheme && maisons && OptInt[234] == 1) c.push_back(27);
+    c.push_back(38);
+    if (m == 1) c.push_back(39);
+    if (dirs) c.push_back(40);
+    if (natals && CommandeCourante != 535) c.push_back(7);
+    return c;
+}
+
 std::optional<Disposition> DispositionDe(int16_t genre)
 {
     Disposition d;
@@ -142,6 +205,7 @@ std::optional<Disposition> DispositionDe(int16_t genre)
         for (int16_t p = 0; p <= 9; ++p)
             if (FC::PointSelectionne(false, SlotCourant, p, 1)) c.push_back(19);
         break;
+    case 11: c = RegleC(d); break;
     case 12:
         c = {1, 42, 41, 38};
         if (CommandeCarte == 149 || CommandeCarte == 150) c.push_back(52);
@@ -196,7 +260,7 @@ std::optional<Disposition> DispositionDe(int16_t genre)
         d.tri = -2;
         break;
     case 27: c = {1, 52, 38, 18}; break;
-    default: return std::nullopt; // 9, 11 and out of range
+    default: return std::nullopt; // 9 and out of range
     }
     return d;
 }
@@ -205,7 +269,7 @@ std::optional<Disposition> DispositionDe(int16_t genre)
 
 bool EstGenreConstruit(int16_t genre)
 {
-    return genre >= 1 && genre <= 27 && genre != 9 && genre != 11;
+    return genre >= 1 && genre <= 27 && genre != 9;
 }
 
 bool DefinirColonnesTableau(int16_t genre)

@@ -11,8 +11,8 @@
 
 namespace GenresTableaux {
 
-// Kinds whose layout depends on subsystems not built yet: the houses table (9) and the date
-// search results (11). DefinirColonnesTableau leaves the columns as they are for them.
+// The houses table (9) is not built: its layout depends on which points the point lists show.
+// DefinirColonnesTableau leaves the columns as they are for it.
 bool EstGenreConstruit(int16_t genre);
 
 // Sets the columns of table kind `genre` (1 to 27). False, and nothing changed, for a kind that

@@ -1,6 +1,7 @@
 #include "windows/CrochetsDrawingForms.h"
 
 #include "core/Crochets.h"
+#include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FulCarte.h"
 #include "windows/MemoPopup.h"
@@ -13,6 +14,11 @@ namespace Crochets {
 // empty.
 void DeclarerDrawingForms()
 {
+    // The table windows tell the command layer that a table window became active, and hand it a
+    // double-click on a row.
+    DeclarerSeul("FenetresTableau", "SurActivation", FenetresTableau::SurActivation,
+                 "the chart window's flags stay (the output actions act on the chart)");
+    DeclarerSeul("FenetresTableau", "SurDoubleClic", FenetresTableau::SurDoubleClic, "nothing");
     {
         Declaration<GestionCarte::ServicesFenetresCarte, 14> t(
             "GestionCarte::ServicesFenetresCarte", "GestionCarte::ServicesFenetres", GestionCarte::ServicesFenetres);

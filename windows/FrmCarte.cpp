@@ -151,6 +151,7 @@ void FrmCarte::Activer()
     if (CommandeCarte != 0 && CommandeCarte != 254 && precedent != m_tag) AS::SauverChargerSession(0, true);
     FenetreCarteActive = true;
     CommandeTableau = 254;
+    CommandeFenetreActive = CommandeFenetre;
     CommandeCourante = CommandePrecedente = CommandeFenetre;
     // The option set the chart was drawn with.
     const int16_t dernier = Voisin::DernierJeuOptions();

@@ -70,7 +70,9 @@ void FrmChronocrates::ActualiserLieux()
 
 bool FrmChronocrates::Regler()
 {
-    FrmChronocrates f(Ancien::ReglagesChronocrates::Lire(), QApplication::activeWindow());
+    // No parent: the active window may be a busy window deleted later, which would delete this
+    // dialog on the stack with it.
+    FrmChronocrates f(Ancien::ReglagesChronocrates::Lire());
     if (f.exec() != QDialog::Accepted) return false;
     f.Reglages().Ecrire();
     return true;

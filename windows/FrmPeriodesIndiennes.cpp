@@ -57,7 +57,9 @@ HI::ReglagesDasas FrmPeriodesIndiennes::Reglages() const
 
 bool FrmPeriodesIndiennes::Regler()
 {
-    FrmPeriodesIndiennes f(HI::ReglagesDasas::Lire(), QApplication::activeWindow());
+    // No parent: the active window may be a busy window deleted later, which would delete this
+    // dialog on the stack with it.
+    FrmPeriodesIndiennes f(HI::ReglagesDasas::Lire());
     if (f.exec() != QDialog::Accepted) return false;
     f.Reglages().Ecrire();
     OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);

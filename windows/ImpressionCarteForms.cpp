@@ -1,4 +1,5 @@
 #include "windows/ImpressionCarteForms.h"
+#include "windows/FrmImprimante.h"
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -91,7 +92,10 @@ void Imprimer(bool tableau) {
     (void)tableau;
     // The active window decides: a table window prints its table on pages of its own.
     FrmDonne* table = TableauActif();
+    // The system's dialog starts from the printer and settings of the printer options dialog.
     QPrinter imprimante(QPrinter::HighResolution);
+    FrmImprimante::PreparerImprimante(imprimante);
+    imprimante.setCopyCount(table ? 1 : NombreCopies);
     QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;

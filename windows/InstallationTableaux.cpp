@@ -1,4 +1,6 @@
 #include "windows/InstallationTableaux.h"
+#include "windows/ActionLigneTableau.h"
+#include "windows/FrmImprimante.h"
 
 #include "astro/TableauxAspects.h"
 #include "core/Commandes.h"
@@ -169,6 +171,17 @@ void Installer()
         const std::vector<int16_t>& c = FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).colonnes;
         return colonne >= 0 && static_cast<size_t>(colonne) < c.size() ? c[static_cast<size_t>(colonne)] : int16_t(0);
     };
+    // An active table window is the window whose output Save, Copy, Print, e-mail and the
+    // spreadsheet export act on (a chart window's activation says the contrary).
+    FenetresTableau::SurActivation = [] {
+        FenetreCarteActive = false;
+        CommandeFenetreActive = CommandeTableau;
+    };
+    // The printer options dialog (the print command and the options loop's command 265) and the
+    // output destination dialog of the interpretation texts.
+    FrmImprimante::Installer();
+    // The double-click on a table row: the chart of its event.
+    ActionLigneTableau::Installer();
 }
 
 } // namespace Tableaux

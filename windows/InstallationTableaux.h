@@ -13,7 +13,10 @@
 // (ServicesMenusCartes.CommandeTableauCourant, DrapeauTableauCourant), and the table of a printed
 // chart page (ServicesImpression.ImprimerTableau, FermerTableau), the grid menu's rich-text file
 // (ServicesActionsMenus.EcrireTableauRtf, Lancer) and the spreadsheet command
-// (ServicesDispatch.ExporterTableur).
+// (ServicesDispatch.ExporterTableur), and the printer options dialog (windows/FrmImprimante: the
+// options loop's "FrmImprimante" and, in front of ServicesDispatch.AfficherFormulaire, the print
+// command's), and the row actions of the table windows (windows/ActionLigneTableau:
+// ServicesActionsMenus.AfficherEvenementLigne and the double-click).
 // Called once by Programme::InstallerServicesFenetres.
 
 namespace Tableaux {

@@ -1,4 +1,5 @@
 #include "tables/forms/ExportTableauFenetre.h"
+#include "tables/ChoixDestination.h"
 
 #include "core/Ressources.h"
 #include "drawing/Titres.h"
@@ -36,16 +37,9 @@ ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
 
 QString VerifierNomFichier(const QString& chemin, const QString& extension, QString& message)
 {
-    message.clear();
-    const QString nom = chemin.section(u'/', -1);
-    const bool refuse = nom.trimmed().isEmpty() || nom.contains(u'\\') || nom.contains(QChar(0)) ||
-                        nom == QLatin1String("..") || nom == QLatin1String(".") || nom.trimmed() == extension;
-    if (refuse) {
-        message = Ressources::TexteParametres(8202, {QStringLiteral("|1"), nom});
-        return {};
-    }
-    if (!nom.endsWith(extension, Qt::CaseInsensitive)) return chemin + extension;
-    return chemin;
+    const qsizetype barre = chemin.lastIndexOf(u'/');
+    const QString nom = ChoixDestination::Modele::VerifierNom(chemin.mid(barre + 1), extension, message);
+    return nom.isEmpty() ? QString() : chemin.left(barre + 1) + nom;
 }
 
 bool EcrireFichier(const QString& chemin, const QByteArray& octets, QString& message)

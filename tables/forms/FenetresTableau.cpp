@@ -121,6 +121,7 @@ FrmDonne* Creer(int16_t slot)
             if (w != sous) return;
             E().courante = slot;
             RestaurerContexte();
+            if (SurActivation) SurActivation();
         });
     }
     return f;

@@ -8,13 +8,14 @@
 //
 // Installed by windows/InstallationTableaux: the grid destination of output modes 0 and 1 shows
 // its finished grids here (Montrer); FC::services' current-table-window hooks read and set the
-// current slot.
+// current slot; SurActivation tells the command layer that a table window is active.
 
 #include "tables/GrilleTableau.h"
 #include "tables/ModeleGrille.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class FrmDonne;
@@ -35,6 +36,14 @@ struct Descripteur {
     float latitude = 0;
     std::vector<int16_t> colonnes;
 };
+
+// Run when a table window becomes the active window (its context given back first): the command
+// layer notes that the active window is a table window showing its table's command. Set by
+// windows/InstallationTableaux.
+inline std::function<void()> SurActivation;
+// Run by a double-click on a data row of the current table window (the row and cell made
+// current first): the row's action. Set by windows/ActionLigneTableau.
+inline std::function<void()> SurDoubleClic;
 
 // The marks of the ten slots ("-", "+", "1").
 QString Marques();

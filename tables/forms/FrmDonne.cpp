@@ -118,9 +118,18 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
     }
     if (objet != Grid1->viewport()) return QWidget::eventFilter(objet, evenement);
     const auto t = evenement->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease) return false;
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
+        return false;
     auto* e = static_cast<QMouseEvent*>(evenement);
     const QModelIndex i = Grid1->indexAt(e->position().toPoint());
+    if (t == QEvent::MouseButtonDblClick) {
+        // The row's action (the chart of a dated event ...).
+        if (e->button() != Qt::LeftButton || !i.isValid()) return false;
+        FenetresTableau::DefinirCourante(static_cast<int16_t>(Tag.toInt()));
+        Grid1->setCurrentIndex(i);
+        if (FenetresTableau::SurDoubleClic) FenetresTableau::SurDoubleClic();
+        return true;
+    }
     if (t == QEvent::MouseButtonPress) {
         FenetresTableau::DefinirCourante(static_cast<int16_t>(Tag.toInt()));
         if (e->button() == Qt::RightButton) {

@@ -365,6 +365,9 @@ const std::map<QString, QString> kEnregistrements = {
      QStringLiteral("the new page and stop request of one table print, given by its caller")},
     {QStringLiteral("ImpressionTexteRiche::Demande"),
      QStringLiteral("the chart drawing of one rich-text print, given by its caller")},
+    {QStringLiteral("EvenementLigne::Ligne"), QStringLiteral("the cells of the one table row a double-click acts on")},
+    {QStringLiteral("OptionsImprimante::Contexte"),
+     QStringLiteral("the command table's answers one opening of the printer options dialog reads")},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "shell/ActionsMenus.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/MenusPopup.h"
+#include "shell/OuvertureBureau.h"
 
 #include <QDir>
 #include <QFile>
@@ -382,18 +383,38 @@ TEST_F(ActionsMenusTest, GridRtfCopiesAreNumberedAndOpenedInTheWordProcessor)
     ASSERT_EQ(lances.size(), 1u);
     EXPECT_EQ(lances[0], (QStringList{QStringLiteral("/usr/bin/editor"), DossierTemp + QStringLiteral("Dat110Tmp1.rtf"),
                                       DossierDocuments + QStringLiteral("Velmor_MyRTF/")}));
-    // No word processor: the file is written, nothing is started.
+    // No word processor: the file is written and handed to the desktop's program for RTF
+    // documents; when none opens it either, the user is told where the file is.
     CheminWordPad.clear();
+    QStringList bureau;
+    bool bureauOuvre = true;
+    const auto ouvrir = ServicesBureau::OuvrirFichier;
+    ServicesBureau::OuvrirFichier = [&](const QString& chemin) {
+        bureau << chemin;
+        return bureauOuvre;
+    };
+    QStringList boites;
+    Messages::Installer([&](const QString& t, const QString&, Messages::Boutons) {
+        boites << t;
+        return Messages::Reponse::Ok;
+    });
     MenusPopup::ActionGrille(14);
     EXPECT_EQ(lances.size(), 1u);
     EXPECT_TRUE(QFile::exists(DossierTemp + QStringLiteral("Dat110Tmp2.rtf")));
+    EXPECT_EQ(bureau, QStringList{DossierTemp + QStringLiteral("Dat110Tmp2.rtf")});
+    EXPECT_TRUE(boites.isEmpty());
+    bureauOuvre = false;
+    MenusPopup::ActionGrille(14);
+    EXPECT_EQ(boites, QStringList{QStringLiteral("Le tableau est enregistré dans %1, mais aucun programme n'a pu "
+                                                 "l'ouvrir.").arg(DossierTemp + QStringLiteral("Dat110Tmp3.rtf"))});
+    ServicesBureau::OuvrirFichier = ouvrir;
     // Start code 81 copies the table as rich text instead.
     CodeDemarrage = 81;
     std::vector<int16_t> actions;
     ServicesActionsMenus.ActionTableau = [&](int16_t r) { actions.push_back(r); };
     MenusPopup::ActionGrille(14);
     EXPECT_EQ(actions, std::vector<int16_t>{14});
-    EXPECT_EQ(CompteurRtfGrille, 3);
+    EXPECT_EQ(CompteurRtfGrille, 4);
     CheminWordPad = wordpad;
 }
 

@@ -17,6 +17,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "shell/InstallationCommandes.h"
 #include "tables/GenresTableaux.h"
 #include "tables/GrillesUtilisateur.h"
 #include "tables/GrilleTableau.h"
@@ -200,8 +201,8 @@ TEST_F(GenresTableauxTest, KindsThatKeepTheCountAndKindsNotBuilt)
         ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(genre));
         EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{0, 0, 0, 0}));
     }
-    // The houses table and the date search results are not built: the columns stay.
-    for (int16_t genre : {9, 11, 0, 28}) {
+    // The houses table is not built: the columns stay.
+    for (int16_t genre : {9, 0, 28}) {
         GestionGrille::DefinirColonnes({1, 4, 2});
         EXPECT_FALSE(GenresTableaux::DefinirColonnesTableau(genre)) << genre;
         EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 4, 2}));
@@ -215,6 +216,56 @@ TEST_F(GenresTableauxTest, KindsThatKeepTheCountAndKindsNotBuilt)
     EXPECT_EQ(AlignementsColonnesTableau, (std::vector<int8_t>{1, 2, 0}));
     GenresTableaux::MemoriserColonnes(false);
     EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 3, 2}));
+}
+
+// The results of a date search (kind 11): the columns follow the display mode of the results,
+// the command's class (directions, searches with a chart, list outputs) and the search options.
+TEST_F(GenresTableauxTest, DateSearchResultsFollowTheDisplayModeAndTheCommand)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    const auto gardeOpt = OptInt;
+    const int16_t gardeSortie = SortieRecherche, gardePrecedente = CommandePrecedente;
+    using V = std::vector<int16_t>;
+    struct Cas {
+        const char* nom;
+        int16_t commande;
+        int16_t mode;
+        int16_t opt88;
+        bool glyphes;
+        V codes;
+        int16_t colonneTri;
+    };
+    const Cas cas[] = {
+        // A list of dates: the moving and reached points as glyph columns, the time column of
+        // mode 1, the natal-aspect column.
+        {"transits as a list", 98, 1, 1, false, {36, 33, 35, 32, 37, 38, 39, 7}, -1},
+        {"transits as a list, split fonts", 98, 1, 1, true, {36, 33, 73, 35, 32, 37, 73, 38, 39, 7}, -1},
+        // Option 88 = 2 drops the second point column; out of list mode the codes swap.
+        {"transits as a table, one point column", 98, 0, 2, false, {36, 37, 35, 32, -1, 38, 7}, -1},
+        {"file searches name their chart", 296, 0, 0, false, {31, 36, -1, 35, 32, -1, 38, 7}, -1},
+        // Directions: the point column hidden, the arc (mode 0) and the direction columns.
+        {"primary directions", 110, 0, 1, false, {36, -1, 35, 32, 34, 38, 40, 7}, -1},
+        // Rectification by transits: the second date, sorted by the column after the aspect.
+        {"rectification", 535, 0, 0, false, {36, -1, 35, 52, 32, -1, 38}, 5},
+        // A cycle shown as a table of months: the date column and thirteen blank ones.
+        {"two-planet cycle, month table", 181, 4, 0, false, {38, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Glyphes(c.glyphes);
+        OptInt[88] = c.opt88;
+        OptInt[103] = 0;
+        OptInt[234] = OptInt[235] = OptInt[266] = 0;
+        CommandeCourante = CommandePrecedente = c.commande;
+        CommandeCarte = 78;
+        SortieRecherche = c.mode;
+        ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(11));
+        EXPECT_EQ(CodesColonnesTableau, c.codes);
+        EXPECT_EQ(ColonneTriTableau, c.colonneTri);
+    }
+    OptInt = gardeOpt;
+    SortieRecherche = gardeSortie;
+    CommandePrecedente = gardePrecedente;
 }
 
 // ---- User grids ----

@@ -1,0 +1,23 @@
+#include "predictive/ModeAffichageDates.h"
+
+#include "core/CatalogueCommandes.h"
+#include "core/Commandes.h"
+#include "options/Options.h"
+
+namespace DAT1 {
+
+bool EstRechercheParCycle()
+{
+    if (CommandePrecedente == 181) return true;
+    if (CommandePrecedente == 303 || CommandePrecedente == 339 || CommandePrecedente == 522) return false;
+    return SortieRecherche >= 2 && SortieRecherche <= 7 && OptInt[103] != 1;
+}
+
+bool EstSortieListeDates(bool forcer)
+{
+    if (!forcer && SortieRecherche != 1) return false;
+    if (CommandePrecedente == 339) return false;
+    return AS::DansClasseCommande("sortie-liste-dates", CommandeCourante);
+}
+
+}  // namespace DAT1

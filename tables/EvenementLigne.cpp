@@ -1,0 +1,158 @@
+#include "tables/EvenementLigne.h"
+
+#include "core/GestionDate.h"
+#include "core/Ressources.h"
+
+#include <cmath>
+
+namespace EvenementLigne {
+
+namespace {
+
+// The opening rule of a row kind: the levels (-1: those of the chart window), the chart command
+// and the derived slot that takes the date; `miroir` when a converse table reflects the date
+// about the natal date.
+struct Regle {
+    int16_t genre;
+    int16_t niveaux;
+    int16_t commande;
+    int16_t slot;
+    bool miroir;
+};
+
+constexpr Regle kRegles[] = {
+    {69, -1, 71, 1, false},   {98, 2, 66, 1, false},    {99, 2, 41, 2, false},    {101, 2, 74, 2, false},
+    {103, 2, 71, 1, false},   {106, 2, 74, 2, true},    {113, 1, 74, 2, true},    {121, 2, 89, 2, true},
+    {149, -1, 74, 2, false},  {150, -1, 74, 2, false},  {186, 2, 74, 2, true},    {187, 1, 71, 1, false},
+    {310, 1, 74, 2, false},   {359, 1, 66, 1, false},   {377, 2, 74, 2, false},   {384, 2, 319, 1, false},
+    {385, 1, 319, 1, false},  {395, 2, 71, 1, false},   {396, 2, 66, 1, false},   {397, 2, 319, 1, false},
+    {405, 2, 74, 2, false},   {408, 2, 407, 1, false},  {522, 2, 74, 2, false},   {529, 2, 74, 2, false},
+    {530, 2, 71, 1, false},   {545, 1, 74, 2, false},   {553, 1, 71, 1, false},   {595, 1, 74, 2, true},
+    {596, 2, 74, 2, false},   {621, 2, 620, 2, false},
+};
+
+const Regle* RegleDe(int16_t genre)
+{
+    for (const Regle& r : kRegles)
+        if (r.genre == genre) return &r;
+    return nullptr;
+}
+
+int ColonneDe(const std::vector<int16_t>& codes, int16_t code)
+{
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == code) return int(i);
+    return -1;
+}
+
+} // namespace
+
+int16_t GenreDeLibelle(const QString& libelle, int16_t optInt44, int16_t& optInt100, bool& converse)
+{
+    // The labels are the short forms of the texts (after their "^" when they have one).
+    const auto Texte = [](int n) { return Ressources::Texte(n).section(u'^', -1); };
+    optInt100 = -1;
+    converse = false;
+    const QString l = libelle.trimmed();
+    const auto suite = [&Texte](int a, int b) { return Texte(a) + u' ' + Texte(b); };
+    struct Libelle {
+        QString texte;
+        int16_t genre;
+        int16_t optInt100; // -2: OptInt(44); -1: left
+        bool converse;
+    };
+    const Libelle libelles[] = {
+        {Texte(1821), 106, -1, false},
+        {Texte(1823), 98, -1, false},
+        {Texte(1824), 103, -1, false},
+        {Texte(3355), 384, -1, false},
+        {Texte(1825), 112, -2, false},
+        {suite(1825, 2537), 112, 0, false},
+        {suite(1825, 2538), 112, 1, false},
+        {Texte(4646), 524, -2, false},
+        {suite(4646, 4640), 525, 0, false},
+        {suite(4646, 4641), 526, 1, false},
+        {Texte(1826), 121, -1, false},
+        {Texte(5342), 621, -1, false},
+        {Texte(1371), 99, -1, false},
+        {Texte(1822), 113, -1, false},
+        {suite(1822, 3104), 601, -1, false},
+        {Texte(1827), 187, -1, false},
+        {Texte(3204), 359, -1, false},
+        {Texte(3364), 385, -1, false},
+        {Texte(3533), 186, -1, false},
+        {suite(3533, 3104), 602, -1, false},
+        {suite(1822, 3548), 595, -1, true},
+        {Texte(3560), 400, -1, false},
+        {Texte(3534), 395, -1, false},
+        {Texte(3564), 401, -1, false},
+        {Texte(3535), 396, -1, false},
+        {Texte(3536), 397, -1, false},
+        {suite(3533, 3548), 596, -1, true},
+    };
+    for (const Libelle& x : libelles) {
+        if (x.texte.isEmpty() || x.texte != l) continue;
+        optInt100 = x.optInt100 == -2 ? optInt44 : x.optInt100;
+        converse = x.converse;
+        return x.genre;
+    }
+    return 0;
+}
+
+Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(const QString&)>& numeroPoint)
+{
+    Plan p;
+    const auto cellule = [&](int c) { return ligne.cellule && c >= 0 ? ligne.cellule(c) : QString(); };
+    int16_t k = ligne.genre;
+    p.converse = ligne.converse;
+    if (k == 296 || k == 303) {
+        bool converse = false;
+        k = GenreDeLibelle(cellule(0), optInt44, p.optInt100, converse);
+        p.converse = p.converse || converse;
+    }
+    p.genre = k;
+
+    // A chart line of the row.
+    if (k == 617 || k == 245) {
+        p.ligneCarte = k == 617 ? cellule(ligne.colonne) : cellule(1);
+        p.commande = k == 617 ? 78 : 256;
+        p.slot = k == 617 ? 0 : 1;
+        p.niveaux = 1;
+        p.ouvrir = !p.ligneCarte.trimmed().isEmpty();
+        return p;
+    }
+
+    const int c = ColonneDe(ligne.codes, 38);
+    const Regle* r = RegleDe(k);
+    if (c < 0 || r == nullptr) return p;
+    const int d = ColonneDe(ligne.codes, 39);
+    p.niveaux = r->niveaux < 0 ? ligne.nombreNiveauxFenetre : r->niveaux;
+    p.commande = r->commande;
+    p.slot = r->slot;
+
+    int16_t calendrier = 0;
+    double t = GestionDate::LireDateTexte(cellule(c), calendrier);
+    if (t == GestionDate::JourTexteInvalide) return p;
+    int16_t calendrier2 = 0;
+    const double t2 = d >= 0 ? GestionDate::LireDateTexte(cellule(d), calendrier2) : GestionDate::JourTexteInvalide;
+
+    if (p.commande == 74 || p.commande == 604) {
+        p.transits = true;
+        if (d >= 0 && k != 545) {
+            p.effacerPoints = true;
+            const int m = ColonneDe(ligne.codes, 36);
+            p.pointMobile = m >= 0 && numeroPoint ? numeroPoint(cellule(m).trimmed()) : int16_t(-1);
+        }
+        if (t2 != GestionDate::JourTexteInvalide) {
+            p.avecEcart = true;
+            p.ecartJours = int16_t(std::lround(t2 - t));
+        }
+    }
+    if (r->miroir && p.converse) t = 2 * ligne.jourNatal - t;
+    p.date = t;
+    p.calendrier = calendrier;
+    p.ouvrir = true;
+    return p;
+}
+
+}  // namespace EvenementLigne

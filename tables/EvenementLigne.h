@@ -1,0 +1,59 @@
+#pragma once
+// What a double-click on a row of a table window opens: for the tables of dated events (date
+// searches of transits, directions, progressions, returns and lunations) the chart of the event,
+// the row's date becoming the date of a derived chart slot and the chart command of the technique
+// running on one, two or three levels with the row's moving point selected; for a chart line, the
+// chart of the line. This file decides it from the row and the window (Preparer); the command
+// layer's side (windows/ActionLigneTableau) sets the chart state from the plan and runs the chart.
+//
+// The kind of a row of a table that mixes several searches (296, 303) is read from the label of
+// its first column. Rows whose technique needs more than its date (the primary directions' recorded
+// settings, the three-level returns, the chart-file searches, the Uranian midpoints) are not
+// opened: Preparer says so with `ouvrir` false.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace EvenementLigne {
+
+// The row and its window, as read from the current table window.
+struct Ligne {
+    int16_t genre = 0;               // the window's table command
+    bool converse = false;           // the window's table is converse
+    std::vector<int16_t> codes;      // the column codes
+    std::function<QString(int colonne)> cellule; // the text of a cell of the row
+    int colonne = 0;                 // the clicked column
+    int16_t nombreNiveauxFenetre = 1;
+    double jourNatal = 0;            // JourJulienSlot(0), the mirror of the converse dates
+};
+
+struct Plan {
+    bool ouvrir = false;
+    int16_t genre = 0;               // K: the row's kind
+    int16_t niveaux = 0;             // L
+    int16_t commande = 0;            // M, the chart command
+    int16_t slot = 2;                // the derived slot that takes the date
+    double date = 0;                 // T
+    int16_t calendrier = 0;          // its calendar flag
+    QString ligneCarte;              // a chart line to open (617), else empty
+    // Transits: the moving point to select alone (-1: the selection stays), and the span of the
+    // row (OptInt(169) and OptInt(190)) when both dates are given.
+    bool transits = false;
+    bool effacerPoints = false;      // only the row's moving point is shown (OptStr(7))
+    int16_t pointMobile = -1;
+    bool avecEcart = false;
+    int16_t ecartJours = 0;
+    int16_t optInt100 = -1;          // the converse flag a label sets (-1 none)
+    bool converse = false;           // the window's table counts as converse
+};
+
+// The kind of a row of a mixed table from its label (0 for none): step 2's table. Sets
+// `optInt100` (-1 when the label leaves it) and `converse` for the labels that say so.
+int16_t GenreDeLibelle(const QString& libelle, int16_t optInt44, int16_t& optInt100, bool& converse);
+
+// The plan of a row. `numeroPoint` names a point from its name (-1 none).
+Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(const QString&)>& numeroPoint);
+
+}  // namespace EvenementLigne

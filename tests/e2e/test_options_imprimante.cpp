@@ -1,0 +1,106 @@
+// The printer options dialog on the user's paths: from the Options menu (command 265) its choices
+// are kept in the options file; before the print command it comes first, and Cancel prints
+// nothing; printing from a table window hides the chart page options (the active window is the
+// table window: Save, Copy, Print and e-mail act on the table).
+#include "ProgrammeEssai.h"
+
+#include "core/forms/ZoneMdi.h"
+#include "options/CycleOptions.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "shell/Dispatch.h"
+#include "tables/OptionsImprimante.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+#include "windows/FrmImprimante.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace {
+
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+class OptionsImprimanteChemin : public ProgrammeEssai {};
+
+TEST_F(OptionsImprimanteChemin, TheOptionsMenuKeepsTheChartPageChoicesInTheOptionsFile)
+{
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            f->TxtPerso->setText(QStringLiteral("Cabinet Dupont"));
+                            f->CasImpDate->setChecked(false);
+                            f->CasInfoTech->setChecked(true);
+                            f->CmdOk->click();
+                        }}});
+    Executer([this, &veilleur](FrmPelwick&) {
+        OptInt[67] = 1;
+        Commande(265);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        // The options file holds them: read back over other values in memory.
+        OptStr[0] = QStringLiteral("autre");
+        OptInt[67] = 1;
+        OptInt[225] = 0;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptStr[0], QStringLiteral("Cabinet Dupont"));
+        EXPECT_EQ(OptInt[67], 0);
+        EXPECT_EQ(OptInt[225], 1);
+    });
+}
+
+TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)
+{
+    Veilleur veilleur;
+    Executer(
+        [this, &veilleur](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            veilleur.vus.clear();
+            Commande(248);
+            // The printer options come first; cancelled, the system's print dialog never shows.
+            ASSERT_EQ(veilleur.vus.size(), 1) << veilleur.vus.join(u'\n').toStdString();
+            EXPECT_TRUE(veilleur.vus[0].startsWith(QStringLiteral("FrmImprimante"))) << veilleur.vus[0].toStdString();
+            EXPECT_TRUE(DialogueImprimanteFerme);
+            EXPECT_FALSE(DialogueAnnule);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+TEST_F(OptionsImprimanteChemin, PrintingATableWindowOffersNoChartPageOptions)
+{
+    bool cadreCiel = true, fondGrille = false, reponse = false;
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            reponse = true;
+                            cadreCiel = f->CadIPCiel->isVisibleTo(f);
+                            fondGrille = f->ChkFondGrille->isVisibleTo(f);
+                            f->CmdCan->click();
+                        }}});
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Commande(368);
+            FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(table, nullptr);
+            for (QMdiSubWindow* s : ZoneMdiPrincipale->subWindowList())
+                if (s->widget() == table) ZoneMdiPrincipale->setActiveSubWindow(s);
+            // The active window is the table window and shows the table of the last table command.
+            EXPECT_FALSE(FenetreCarteActive);
+            EXPECT_EQ(CommandeFenetreActive, CommandeTableau);
+            EXPECT_TRUE(AS::EstMemeCartePrecedente());
+            Commande(248);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+    ASSERT_TRUE(reponse);
+    EXPECT_FALSE(cadreCiel);
+    EXPECT_TRUE(fondGrille);
+    for (const QString& v : veilleur.vus) EXPECT_FALSE(v.startsWith(QStringLiteral("QPrintDialog"))) << v.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// What a double-click on a table row opens: the kind of a row of a mixed table read from its
+// label, the chart command, levels and slot of each kind of dated event, the moving point alone
+// and the span of a transit row, the converse mirror of the date about the natal date, and the
+// rows that open nothing (no date column, no date, a kind without an opening rule).
+#include "LangueTableaux.h"
+
+#include "core/GestionDate.h"
+#include "tables/EvenementLigne.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using EvenementLigne::Ligne;
+using EvenementLigne::Plan;
+
+int16_t Point(const QString& nom) { return nom == QLatin1String("Mars") ? 4 : -1; }
+
+Ligne Rangee(int16_t genre, std::vector<int16_t> codes, QStringList cellules)
+{
+    Ligne l;
+    l.genre = genre;
+    l.codes = std::move(codes);
+    l.cellule = [cellules](int c) { return c < cellules.size() ? cellules[c] : QString(); };
+    l.nombreNiveauxFenetre = 3;
+    return l;
+}
+
+TEST(EvenementLigne, TheLabelOfAMixedTableNamesTheKindOfItsRow)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        const char* libelle;
+        int16_t genre;
+        int16_t optInt100;
+        bool converse;
+    };
+    const Cas cas[] = {
+        {"Dir.Primaire", 112, 7, false},          // OptInt(44), given as 7
+        {"Dir.Primaire Directes", 112, 0, false},
+        {"Dir.Primaire Converses", 112, 1, false},
+        {"Dir.Tertiaire", 384, -1, false},        // the short form of its text
+        {"Profections", 99, -1, false},
+        {"Transit/Natal", 106, -1, false},        // French reads 1821 and 3533 alike: 106 first
+        {"Transit/Transit Héliocentrique", 601, -1, false},
+        {"Transit/Transit Converses", 595, -1, true},
+        {"  Progr./RS ", 401, -1, false},
+        {"Autre chose", 0, -1, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.libelle);
+        int16_t optInt100 = -5;
+        bool converse = true;
+        EXPECT_EQ(EvenementLigne::GenreDeLibelle(QString::fromUtf8(c.libelle), 7, optInt100, converse), c.genre);
+        EXPECT_EQ(optInt100, c.optInt100);
+        EXPECT_EQ(converse, c.converse);
+    }
+}
+
+TEST(EvenementLigne, ATransitRowOpensItsChartWithItsMovingPointAndSpan)
+{
+    // 1 March to 1 June 2000: 92 days.
+    const Plan p = EvenementLigne::Preparer(
+        Rangee(106, {36, 35, 32, 38, 39}, {QStringLiteral("Mars"), QStringLiteral("Carré"), QStringLiteral("Soleil"),
+                                            QStringLiteral("01.03.2000"), QStringLiteral("01.06.2000")}),
+        0, &Point);
+    ASSERT_TRUE(p.ouvrir);
+    EXPECT_EQ(p.genre, 106);
+    EXPECT_EQ(p.commande, 74);
+    EXPECT_EQ(p.niveaux, 2);
+    EXPECT_EQ(p.slot, 2);
+    EXPECT_TRUE(p.transits);
+    EXPECT_TRUE(p.effacerPoints);
+    EXPECT_EQ(p.pointMobile, 4);
+    EXPECT_TRUE(p.avecEcart);
+    EXPECT_EQ(p.ecartJours, 92);
+    int16_t calendrier = 0;
+    EXPECT_DOUBLE_EQ(p.date, GestionDate::LireDateTexte(QStringLiteral("01.03.2000"), calendrier));
+}
+
+TEST(EvenementLigne, KindsOpenTheirTechniqueOnTheirLevels)
+{
+    struct Cas {
+        int16_t genre;
+        int16_t commande, niveaux, slot;
+    };
+    const Cas cas[] = {
+        {98, 66, 2, 1}, {103, 71, 2, 1}, {113, 74, 1, 2}, {121, 89, 2, 2}, {187, 71, 1, 1},
+        {384, 319, 2, 1}, {408, 407, 2, 1}, {621, 620, 2, 2}, {69, 71, 3, 1}, // 69: the window's levels
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.genre);
+        const Plan p = EvenementLigne::Preparer(Rangee(c.genre, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990")}), 0, &Point);
+        ASSERT_TRUE(p.ouvrir);
+        EXPECT_EQ(p.commande, c.commande);
+        EXPECT_EQ(p.niveaux, c.niveaux);
+        EXPECT_EQ(p.slot, c.slot);
+        // Without a second date no point selection is imposed and no span is given.
+        EXPECT_FALSE(p.effacerPoints);
+        EXPECT_FALSE(p.avecEcart);
+    }
+}
+
+TEST(EvenementLigne, AConverseTableReflectsTheDateAboutTheNatalDate)
+{
+    Ligne l = Rangee(106, {38}, {QStringLiteral("11.07.1990")});
+    int16_t calendrier = 0;
+    const double t = GestionDate::LireDateTexte(QStringLiteral("11.07.1990"), calendrier);
+    l.jourNatal = t - 10;
+    l.converse = true;
+    EXPECT_DOUBLE_EQ(EvenementLigne::Preparer(l, 0, &Point).date, t - 20);
+    // Directions by a steady rate are not reflected.
+    l.genre = 103;
+    EXPECT_DOUBLE_EQ(EvenementLigne::Preparer(l, 0, &Point).date, t);
+}
+
+TEST(EvenementLigne, RowsWithoutADateOrARuleOpenNothing)
+{
+    const Plan positions = EvenementLigne::Preparer(Rangee(29, {1, 19}, {QStringLiteral("Soleil"), QStringLiteral("12°30")}), 0, &Point);
+    EXPECT_FALSE(positions.ouvrir);
+    const Plan sansDate = EvenementLigne::Preparer(Rangee(106, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("bientôt")}), 0, &Point);
+    EXPECT_FALSE(sansDate.ouvrir);
+    const Plan sansRegle = EvenementLigne::Preparer(Rangee(112, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990")}), 0, &Point);
+    EXPECT_FALSE(sansRegle.ouvrir);
+}
+
+TEST(EvenementLigne, AChartLineRowOpensTheChartOfTheLine)
+{
+    Ligne l = Rangee(617, {0, 0}, {QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,Paris"), QStringLiteral("x")});
+    const Plan p = EvenementLigne::Preparer(l, 0, &Point);
+    ASSERT_TRUE(p.ouvrir);
+    EXPECT_EQ(p.commande, 78);
+    EXPECT_EQ(p.slot, 0);
+    EXPECT_EQ(p.niveaux, 1);
+    EXPECT_EQ(p.ligneCarte, QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,Paris"));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "windows/ActionLigneTableau.h"
+
+#include "charts/EtatCartes.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/Restaurer.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
+#include "options/Options.h"
+#include "shell/ActionsMenus.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/CopiesSlots.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/NiveauxCarte.h"
+#include "tables/EvenementLigne.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <algorithm>
+
+namespace ActionLigneTableau {
+
+namespace {
+
+int16_t NumeroPoint(const QString& nom)
+{
+    const int16_t p = GestionOptions::NumeroPointNom(nom, 0);
+    return p >= 0 ? p : GestionOptions::NumeroPointNom(nom, 4);
+}
+
+}  // namespace
+
+void Executer(const EvenementLigne::Plan& p)
+{
+    if (!p.ouvrir) return;
+    // What the row changes for its run only.
+    Restaurer<int16_t> ecart(OptInt[190]);
+    Restaurer<int16_t> jours(OptInt[169]);
+    Restaurer<QString> mobiles(OptStr[7]);
+    if (p.optInt100 >= 0) OptInt[100] = p.optInt100;
+    SlotCourant = p.slot;
+    CommandeCarte = p.commande;
+    if (!p.ligneCarte.isEmpty()) {
+        LigneCarteCourante = p.ligneCarte;
+        bool erreur = false;
+        SA::ChargerLigneCarte(false, p.slot, p.ligneCarte, erreur);
+        if (erreur) return;
+        NombreNiveauxFenetre = 1;
+    } else {
+        if (p.transits) {
+            if (p.effacerPoints) {
+                GestionOptions::EffacerChainePoints(7);
+                if (p.pointMobile >= 0 && p.pointMobile < OptStr[7].size()) OptStr[7][p.pointMobile] = u'2';
+            }
+            OptInt[190] = p.avecEcart && CommandePrecedente != 535 ? 1 : 0;
+            if (OptInt[190] == 1) OptInt[169] = p.ecartJours;
+            if (SystemeMaisonsSlot[2] == -6) SystemeMaisonsSlot[2] = OptInt[1];
+        }
+        if (p.slot == 1) {
+            JourJulienSlot[2] = p.date;
+            CalendrierSlot[2] = p.calendrier;
+        }
+        JourJulienSlot[size_t(p.slot)] = p.date;
+        CalendrierSlot[size_t(p.slot)] = p.calendrier;
+        NombreNiveauxFenetre = p.niveaux;
+    }
+
+    AS::ReinitNiveaux();
+    AS::InitRegleNiveaux(CommandeCarte);
+    if (NombreNiveauxFenetre <= 1) {
+        TypeDisposition = 0;
+        CommandesNiveaux[0] = CommandeCarte;
+        SlotsAspects[1] = AS::EstCommandeNatale(CommandeCarte) ? 0 : 2;
+        SaisiesNiveaux[0] = SlotsAspects[1];
+    } else {
+        TypeDisposition = 1;
+        CommandesNiveaux[0] = 78;
+        SaisiesNiveaux[0] = 0;
+        CommandesNiveaux[size_t(p.slot)] = CommandeCarte;
+        SaisiesNiveaux[size_t(p.slot)] = 2;
+    }
+    AS::MemoriserNiveaux(CommandeCarte);
+    // The new chart is cast for the place of the first chart.
+    if (p.ligneCarte.isEmpty()) {
+        SourceLieuSlot[size_t(p.slot)] = SourceLieuSlot[1];
+        A2::CopierLieuSaisie(p.slot, 1);
+    }
+    CommandeCourante = CommandeCarte;
+    // A chart opened at the row's date: while its slots are prepared, the technique's entry slot
+    // takes the date of the derived slot instead of its own.
+    Restaurer<bool> substitution(SubstitutionDateSlot1);
+    SubstitutionDateSlot1 = p.ligneCarte.isEmpty();
+    AS::ExecuterCommande();
+}
+
+void AfficherEvenementLigne()
+{
+    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!f || f->LigneCourante() < 0) return;
+    const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
+    EvenementLigne::Ligne ligne;
+    // The rectification item of the grid menu names its own table.
+    ligne.genre = CommandeCourante == 535 ? int16_t(535) : d.genre;
+    ligne.codes = d.colonnes;
+    ligne.colonne = std::max(0, f->ColonneCourante());
+    ligne.nombreNiveauxFenetre = NombreNiveauxFenetre;
+    ligne.jourNatal = JourJulienSlot[0];
+    ligne.cellule = [f](int colonne) {
+        return f->Modele().grille().texte(size_t(f->LigneCourante()), size_t(colonne));
+    };
+    Executer(EvenementLigne::Preparer(ligne, OptInt[44], &NumeroPoint));
+}
+
+void Installer()
+{
+    ServicesActionsMenus.AfficherEvenementLigne = &AfficherEvenementLigne;
+    FenetresTableau::SurDoubleClic = &AfficherEvenementLigne;
+}
+
+}  // namespace ActionLigneTableau
