@@ -3,12 +3,16 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
+#include "options/Options.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/Ashtakavarga.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/DignitesAlmuten.h"
+#include "techniques/ForcesIndiennes.h"
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/Periodes.h"
 #include "techniques/PeriodesIndiennes.h"
@@ -71,6 +75,16 @@ void Installer()
             if (JourJulienSlot[0] != kSansDate) ASTHEME::CalculerThemeCommande(429, 0);
             HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); });
         });
+        ModeAffichage = 0;
+    });
+    // The planetary strengths table: computed here for the two Indian methods only; the command
+    // stays unavailable from the menus until the other methods are built.
+    ProducteursTableaux::Enregistrer(70, [] {
+        if (OptInt[38] != 6 && OptInt[38] != 8) {
+            Messages::Afficher(Ressources::Texte(8321));
+            return;
+        }
+        Rapport(70, [] { HI::TableauForcesIndiennes(); });
         ModeAffichage = 0;
     });
 }
