@@ -5,7 +5,9 @@
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/GeometrieRoue.h"
 #include "drawing/Titres.h"
 #include "options/Options.h"
 #include "tables/ProducteursTableaux.h"
@@ -73,7 +75,9 @@ void Installer()
             CommandeCarte = 429;
             SlotCourant = 0;
             if (JourJulienSlot[0] != kSansDate) ASTHEME::CalculerThemeCommande(429, 0);
-            HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); });
+            // The first companion table of a South Indian drawing is that of its navamsa chart.
+            const bool navamsa = HarmoniqueCarte == 0 && CompteurAnneaux == 1;
+            HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); }, navamsa);
         });
         ModeAffichage = 0;
     });
