@@ -3,7 +3,7 @@
 // may run them over whole chart files): the chart's data with the motion strength of Mercury to
 // Saturn (their phenomena, stations and positions at those dates), then the components. The
 // ephemeris files are written once by the generator for the two synodic periods around the chart.
-#include "Generation.h"
+#include "EphemeridesGenerees.h"
 #include "astro/CalculTheme.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
@@ -24,22 +24,7 @@ constexpr double kJour = 9200.3;   // 2025-03-09 19:12 UT
 
 QTemporaryDir* Fichiers()
 {
-    static QTemporaryDir* dossier = [] {
-        auto* d = new QTemporaryDir;
-        EphemGen::Ephemeride eph;
-        std::vector<EphemGen::ElementMoyen> moyens;
-        std::vector<EphemGen::ElementsOrbite> osculateurs;
-        std::string erreur;
-        std::vector<EphemGen::TableCorps> lon, lat, dis;
-        if (!eph.Charger(VELMOR_EPHEM_DONNEES, 1e-9)
-            || !EphemGen::LireElementsMoyens(std::string(VELMOR_EPHEM_DONNEES) + "elements_moyens.txt", moyens,
-                                             osculateurs, erreur)
-            || !EphemGen::CalculerTables(eph, 2451545 + kJour - 1700, 2451545 + kJour + 1700, 2, lon, lat, dis)
-            || !EphemGen::EcrireFichiers(d->path().toStdString() + "/", lon, lat, dis, moyens, osculateurs))
-            std::abort();
-        return d;
-    }();
-    return dossier;
+    return bench_elements::EphemeridesAutour(kJour, 1700);
 }
 
 void BM_ForcesIndiennesMethode8(benchmark::State& state)

@@ -500,16 +500,12 @@ TypCelluleTableau Texte(const QString& texte)
 
 TypCelluleTableau Nom(int16_t point)
 {
-    TypCelluleTableau c = Ancien::CellulePoint(point);
-    c.Symbole = false;
-    c.Texte = GestionOptions::NomPointCouleur(0, point, 4).Texte;
-    return c;
+    return CelluleNomPoint(point);
 }
 
 void Placer(int16_t ligne, int16_t colonne)
 {
-    Ancien::LigneTableau = ligne;
-    Ancien::ColonneTableau = colonne;
+    PlacerCurseur(ligne, colonne);
 }
 
 }  // namespace
