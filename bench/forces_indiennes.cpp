@@ -16,6 +16,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -48,7 +50,7 @@ void BM_ForcesIndiennesMethode8(benchmark::State& state)
     // The chart must have its planets and their motion strengths before the timing.
     const HI::DonneesForces d = HI::DonneesDuSlot(0, 8);
     for (size_t i = 0; i < 7; ++i)
-        if (!d.connue[i] || d.mouvement[i] < 0) std::abort();
+        if (!d.connue[i] || std::isnan(d.mouvement[i])) std::abort();
     double total = 0;
     for (auto _ : state) {
         SlotCourant = 0;

@@ -161,7 +161,7 @@ double ForceMouvement(const MouvementPhenomenes& m)
 
 double ForceMouvementPlanete(int16_t point, double naissance, const LongitudeADate& longitudeA)
 {
-    constexpr double kEchec = -0.01;
+    constexpr double kEchec = kMouvementInconnu;
     MouvementPhenomenes m;
     std::array<double, 2> choisie{};
     for (int16_t genre = 0; genre <= 1; ++genre) {
@@ -292,7 +292,9 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
         const QChar marque = r.marques[i];
         const double phase = marque == u'+' ? p : marque == u'-' ? 60 - p : 0;
         ajouter(i, kLunaison, phase * (m6 && t == 1 ? 2 : 1));
-        ajouter(i, kMouvement, d.mouvement[size_t(i)]);
+        // A motion that could not be dated is shown unknown and adds nothing.
+        if (std::isnan(d.mouvement[size_t(i)])) r.mouvementInconnu[size_t(i)] = true;
+        else ajouter(i, kMouvement, d.mouvement[size_t(i)]);
     }
 
     // The third of the day (Jupiter always has it) and the lords of time.
@@ -547,7 +549,10 @@ void TableauForcesIndiennes()
         for (int16_t c = 0; c < kNombreComposantes; ++c) {
             // Rahu and Ketu have only their divisional dignity and their exaltation.
             const bool sans = i > 6 && c != kDignite && c != kExaltation;
-            Ancien::AjouterCellule(Texte(sans ? QString() : FormatForce(r.composantes[size_t(i)][size_t(c)])));
+            const bool inconnu = c == kMouvement && i <= 6 && r.mouvementInconnu[size_t(i)];
+            Ancien::AjouterCellule(Texte(sans      ? QString()
+                                         : inconnu ? QStringLiteral("?")
+                                                   : FormatForce(r.composantes[size_t(i)][size_t(c)])));
         }
         Ancien::AjouterCellule(Texte(FormatForce(r.total[size_t(i)])));
         Ancien::AjouterCellule(Texte(i <= 6 ? FormatForce(r.total[size_t(i)] / 60) : QString()));

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace HI {
 
@@ -50,7 +51,7 @@ struct DonneesForces {
     std::array<bool, 9> connue{};           // a position exists
     std::array<double, 7> declinaison{};    // degrees
     std::array<int16_t, 7> maison{};        // house minus one, 0..11
-    std::array<double, 7> mouvement{};      // motion strength, computed by the caller
+    std::array<double, 7> mouvement{};      // motion strength, computed by the caller (or unknown)
     std::array<double, 12> cuspes{};        // degrees
     double ascendant = 0, mc = 0, descendant = 0, fondCiel = 0;   // degrees
     double heureSolaire = 0;                // hours from local noon, 0..24
@@ -71,6 +72,7 @@ struct GuerrePlanetes {
 struct ResultatForces {
     std::array<std::array<double, kNombreComposantes>, 9> composantes{};
     std::array<double, 9> total{};         // virupas
+    std::array<bool, 7> mouvementInconnu{};   // the motion could not be dated
     QString marques;                       // "+", "-", "." of Indian planets 0..6
     std::array<GuerrePlanetes, 10> guerres{};
     int16_t nombreGuerres = 0;
@@ -85,6 +87,9 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d);
 // motion strength of Mercury to Saturn; `longitudeA` gives the tropical longitude (degrees) and
 // motion of a chart point at a day number, false when it cannot be computed.
 using LongitudeADate = std::function<bool(int16_t point, double jour, double& longitude, double& vitesse)>;
+// The motion strength of a planet whose phenomena or station could not be computed: not a number,
+// shown "?" and added to no total.
+inline constexpr double kMouvementInconnu = std::numeric_limits<double>::quiet_NaN();
 double ForceMouvementPlanete(int16_t point, double naissance, const LongitudeADate& longitudeA);
 // The data of the chart computed in `slot` for the strengths method `methode`.
 DonneesForces DonneesDuSlot(int16_t slot, int16_t methode);

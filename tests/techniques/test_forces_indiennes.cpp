@@ -190,8 +190,17 @@ TEST(ForcesIndiennes, MotionStrengthOfASyntheticPlanet)
         ++appels;
         return false;
     };
-    EXPECT_DOUBLE_EQ(ForceMouvementPlanete(4, 1335.0, echec), -0.01);
+    EXPECT_TRUE(std::isnan(ForceMouvementPlanete(4, 1335.0, echec)));
     EXPECT_EQ(appels, 1);
+    // An unknown motion adds nothing to the planet's total.
+    DonneesForces d = Fixture(8);
+    const ResultatForces connu = CalculerForcesIndiennes(d);
+    d.mouvement[2] = kMouvementInconnu;
+    const ResultatForces r = CalculerForcesIndiennes(d);
+    EXPECT_TRUE(r.mouvementInconnu[2]);
+    EXPECT_FALSE(connu.mouvementInconnu[2]);
+    EXPECT_DOUBLE_EQ(r.total[2], connu.total[2]);
+    EXPECT_FALSE(std::isnan(r.total[2]));
     // Mars: retrograde for 36 days either side of its opposition of day 1335.245.
     const LongitudeADate mars = [](int16_t, double t, double& l, double& v) {
         const double o = DatePhenomene(1335.0, 4, 0, 0);
