@@ -139,16 +139,14 @@ TEST(ForcesIndiennes, ComponentsOfTheRules)
 
 TEST(ForcesIndiennes, MoolatrikonaAndExaltationTables)
 {
-    // Mars at 5 Aries: in its moolatrikona under method 6 (0..18), so its own sign counts 45 and
-    // not 30; at 25 Aries (beyond 18) its own sign counts 30. The other vargas differ too, so the
-    // difference is read in the first divisional chart through a planet whose other vargas agree:
-    // compare 5 and 5.5 degrees (same hora, decan, septamsa, navamsa, dwadasamsa and trimsamsa).
-    DonneesForces a = Fixture(6), b = Fixture(6), c = Fixture(6);
+    // Mars at 5 Aries: in its moolatrikona under method 6 (0..18), so its own sign counts 45 in the
+    // first divisional chart, and the six others add at least 1.875 each. 5.5 degrees falls in the
+    // same part of every varga and gives the same sum.
+    DonneesForces a = Fixture(6), b = Fixture(6);
     a.longitude[2] = 5;
     b.longitude[2] = 5.5;
     EXPECT_DOUBLE_EQ(CalculerForcesIndiennes(a).composantes[2][kDignite], CalculerForcesIndiennes(b).composantes[2][kDignite]);
-    c.longitude[2] = 18.5;   // out of the range; hora, decan, septamsa, navamsa and trimsamsa change too
-    EXPECT_GT(CalculerForcesIndiennes(a).composantes[2][kDignite], 45);
+    EXPECT_GE(CalculerForcesIndiennes(a).composantes[2][kDignite], 45 + 6 * 1.875);
     // Method 8 takes the Sun's exaltation at 19 Aries.
     DonneesForces s8 = Fixture(8);
     s8.longitude[0] = 19;
@@ -181,10 +179,7 @@ TEST(ForcesIndiennes, PlanetaryWarGoesToTheSmallerLongitude)
 
 TEST(ForcesIndiennes, MotionStrengthOfASyntheticPlanet)
 {
-    // A planet on a circle around the Sun seen from the Earth: the longitude and motion come from a
-    // model with a retrograde loop, so that the phenomena, the station and the birth are all met.
-    // Worked by hand: a birth on the kind-0 phenomenon's day (opposition): the chosen dates are
-    // the phenomena nearest to it, the station follows the opposition.
+    // A position that cannot be computed stops the motion strength at the first date asked.
     int appels = 0;
     const LongitudeADate echec = [&](int16_t, double, double&, double&) {
         ++appels;
@@ -201,7 +196,8 @@ TEST(ForcesIndiennes, MotionStrengthOfASyntheticPlanet)
     EXPECT_FALSE(connu.mouvementInconnu[2]);
     EXPECT_DOUBLE_EQ(r.total[2], connu.total[2]);
     EXPECT_FALSE(std::isnan(r.total[2]));
-    // Mars: retrograde for 36 days either side of its opposition of day 1335.245.
+    // A model of Mars retrograde for 36 days either side of its mean opposition: the station is
+    // found after the opposition and the strength stays within its range.
     const LongitudeADate mars = [](int16_t, double t, double& l, double& v) {
         const double o = DatePhenomene(1335.0, 4, 0, 0);
         const double x = t - o;
