@@ -3,7 +3,7 @@
 // configurable points, the angles' speeds), and the same with the prenatal syzygy and a few
 // midpoints among the configurable points. The files are written once by the generator for a
 // few weeks around the chart date.
-#include "Generation.h"
+#include "EphemeridesGenerees.h"
 #include "astro/CalculTheme.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
@@ -24,22 +24,7 @@ constexpr double kJour = 9200.3;   // 2025-03-09 19:12 UT
 
 QTemporaryDir* Fichiers()
 {
-    static QTemporaryDir* dossier = [] {
-        auto* d = new QTemporaryDir;
-        EphemGen::Ephemeride eph;
-        std::vector<EphemGen::ElementMoyen> moyens;
-        std::vector<EphemGen::ElementsOrbite> osculateurs;
-        std::string erreur;
-        std::vector<EphemGen::TableCorps> lon, lat, dis;
-        if (!eph.Charger(VELMOR_EPHEM_DONNEES, 1e-9)
-            || !EphemGen::LireElementsMoyens(std::string(VELMOR_EPHEM_DONNEES) + "elements_moyens.txt", moyens,
-                                             osculateurs, erreur)
-            || !EphemGen::CalculerTables(eph, 2451545 + kJour - 45, 2451545 + kJour + 45, 2, lon, lat, dis)
-            || !EphemGen::EcrireFichiers(d->path().toStdString() + "/", lon, lat, dis, moyens, osculateurs))
-            std::abort();
-        return d;
-    }();
-    return dossier;
+    return bench_elements::EphemeridesAutour(kJour, 45);
 }
 
 void Preparer(bool complet)

@@ -4,7 +4,8 @@ QString UsageTableauCommande()
 {
     return QStringLiteral(
         "usage: TableauCommande --chart \"<chart line>\" [--chart2 \"<chart line>\"] --command N\n"
-        "                       [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]\n");
+        "                       [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]\n"
+        "                       [--strengths-method N]\n");
 }
 
 QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTableauCommande& lus)
@@ -39,6 +40,12 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
                 l != QLatin1String("SP"))
                 return QStringLiteral("--lang takes FR, US, IT or SP, not \"%1\"").arg(valeur);
             lus.langue = l;
+        } else if (nom == QLatin1String("--strengths-method")) {
+            bool ok = false;
+            const int n = valeur.toInt(&ok);
+            if (!ok || n < 0 || n > 23)
+                return QStringLiteral("--strengths-method needs a method 0 to 23, not \"%1\"").arg(valeur);
+            lus.methodeForces = static_cast<int16_t>(n);
         } else {
             return QStringLiteral("unknown option %1").arg(nom);
         }

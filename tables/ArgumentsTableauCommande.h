@@ -4,6 +4,7 @@
 // through the table output as tab-separated text:
 //   TableauCommande --chart "<chart line>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
+//                   [--strengths-method N]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
@@ -19,6 +20,7 @@ struct ArgumentsTableauCommande {
     QDate a;
     QString fichier;
     QString langue = QStringLiteral("FR");
+    int16_t methodeForces = -1;   // the strengths method of the table (integer option 38), -1 the factory one
 };
 
 // Reads the arguments (without the program's name). Returns an empty text when they are sound,

@@ -3,12 +3,18 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/GeometrieRoue.h"
 #include "drawing/Titres.h"
+#include "options/Options.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/Ashtakavarga.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/DignitesAlmuten.h"
+#include "techniques/ForcesIndiennes.h"
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/Periodes.h"
 #include "techniques/PeriodesIndiennes.h"
@@ -69,8 +75,20 @@ void Installer()
             CommandeCarte = 429;
             SlotCourant = 0;
             if (JourJulienSlot[0] != kSansDate) ASTHEME::CalculerThemeCommande(429, 0);
-            HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); });
+            // The first companion table of a South Indian drawing is that of its navamsa chart.
+            const bool navamsa = HarmoniqueCarte == 0 && CompteurAnneaux == 1;
+            HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); }, navamsa);
         });
+        ModeAffichage = 0;
+    });
+    // The planetary strengths table: computed here for the two Indian methods only; the command
+    // stays unavailable from the menus until the other methods are built.
+    ProducteursTableaux::Enregistrer(70, [] {
+        if (OptInt[38] != 6 && OptInt[38] != 8) {
+            Messages::Afficher(Ressources::Texte(8321));
+            return;
+        }
+        Rapport(70, [] { HI::TableauForcesIndiennes(); });
         ModeAffichage = 0;
     });
 }

@@ -48,7 +48,8 @@ Ashtakavarga CalculerAshtakavarga(const ReglesAshtakavarga& regles, const std::a
 // The table of command 429 for the chart of slot 0 (computed in its own zodiac): a heading row of
 // the signs, a row per planet, its own sign in brackets, and the totals. A missing or damaged
 // Ashta.dat gives a message and no rows; a chart without a birth time counts no points from its
-// Ascendant.
-void TableauAshtakavarga(const std::function<void()>& titre);
+// Ascendant. With `navamsa` the signs are those of the navamsa (the ninefold longitudes), as the
+// companion table of the navamsa chart of the South Indian drawing shows them.
+void TableauAshtakavarga(const std::function<void()>& titre, bool navamsa = false);
 
 }  // namespace HI

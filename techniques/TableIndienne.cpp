@@ -57,10 +57,7 @@ TypCelluleTableau Cellule(const QString& texte)
 
 TypCelluleTableau CelluleNom(int16_t point)
 {
-    TypCelluleTableau c = Ancien::CellulePoint(point);
-    c.Symbole = false;
-    c.Texte = GestionOptions::NomPointCouleur(0, point, 4).Texte;
-    return c;
+    return CelluleNomPoint(point);
 }
 
 TypCelluleTableau CelluleSigne(int16_t signe, const QString& inverse)
@@ -74,11 +71,24 @@ TypCelluleTableau CelluleSigne(int16_t signe, const QString& inverse)
 
 void Placer(int16_t ligne, int16_t colonne)
 {
-    Ancien::LigneTableau = ligne;
-    Ancien::ColonneTableau = colonne;
+    PlacerCurseur(ligne, colonne);
 }
 
 }  // namespace
+
+TypCelluleTableau CelluleNomPoint(int16_t point)
+{
+    TypCelluleTableau c = Ancien::CellulePoint(point);
+    c.Symbole = false;
+    c.Texte = GestionOptions::NomPointCouleur(0, point, 4).Texte;
+    return c;
+}
+
+void PlacerCurseur(int16_t ligne, int16_t colonne)
+{
+    Ancien::LigneTableau = ligne;
+    Ancien::ColonneTableau = colonne;
+}
 
 std::array<int16_t, 4> SeigneursDuTemps(int16_t calendrier, int annee, int mois, int jour, double h,
                                         bool premiersJours)

@@ -8,6 +8,8 @@
 // The table runs on the chart of slot 0 in the chart's own zodiac, with no divisional factor; the
 // chart state, the options and the divisional factor (to its exact value) are given back after.
 
+#include "core/MiseEnFormeTypes.h"
+
 #include <QChar>
 #include <array>
 #include <cstdint>
@@ -32,6 +34,11 @@ QChar LettreRelation(int16_t relation);
 // The benefic mark of Indian planet 0..6: "+" benefic, "-" malefic, "." undecided; the Moon is
 // benefic from 97.5 degrees of elongation from the Sun to 207.2 (`elongation`, degrees).
 QChar MarqueBienfaisant(int16_t planete, double elongation);
+
+// The plain name of a chart point as a table cell (its colour, no glyph), and the report cursor
+// placed at a row and a column.
+TypCelluleTableau CelluleNomPoint(int16_t point);
+void PlacerCurseur(int16_t ligne, int16_t colonne);
 
 // The table of command 90, written through the report frame (techniques/CadreRapport.h).
 void TableauIndien();

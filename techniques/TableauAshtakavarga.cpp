@@ -4,6 +4,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -19,7 +20,7 @@
 
 namespace HI {
 
-void TableauAshtakavarga(const std::function<void()>& titre)
+void TableauAshtakavarga(const std::function<void()>& titre, bool navamsa)
 {
     const QString chemin = QDir(DossierProgramme).filePath(QStringLiteral("Ashta.dat"));
     QFile fichier(chemin);
@@ -40,7 +41,9 @@ void TableauAshtakavarga(const std::function<void()>& titre)
     for (int16_t j = 0; j < 8; ++j) {
         const int16_t point = OrdrePlanetesIndiennes(j < 7 ? j : int16_t(9));
         const double l = LongitudePoint[0][size_t(point)];
-        signes[size_t(j)] = l < kSansValeur ? I8::SigneDeRadians(l) : int16_t(-1);
+        signes[size_t(j)] = l >= kSansValeur ? int16_t(-1)
+                            : navamsa        ? I8::SigneDeDegres(LongitudeVarga(l / FC::Degre, 9))
+                                             : I8::SigneDeRadians(l);
     }
     // Without a birth time the Ascendant is unknown.
     if (SansHeureSlot[0] == 1) signes[7] = -1;

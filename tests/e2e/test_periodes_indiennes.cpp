@@ -4,6 +4,7 @@
 #include "ProgrammeEssai.h"
 #include "astro/Symboliques.h"
 #include "core/FC.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -279,6 +280,42 @@ TEST_F(PeriodesIndiennes, TheStartUpGivesTheWheelAndTheChartsTheIndianRules)
         EXPECT_EQ(ServicesRoue.TypeCarteIndienne(13), 16);
         EXPECT_EQ(ServicesRoue.TypeCarteIndienne(20), 60);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The companion tables of a South Indian drawing with its ashtakavarga table option: the chart's
+// ashtakavarga follows the drawing, after that of its navamsa chart. The Sun of the chart in
+// Lahiri's zodiac, 331.38 degrees (see above), is in Pisces and in the navamsa of Cancer (the
+// first ninth of a water sign counts from Cancer: Brihat Parashara Hora Shastra ch. 6), so the
+// bracketed own sign of the Sun's row moves from Pisces to Cancer.
+TEST_F(PeriodesIndiennes, TheSouthIndianDrawingShowsTheAshtakavargaOfItsNavamsaAndOfItsChart)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            OptInt[6] = 4;
+            OptInt[29] = 11;   // the South Indian drawing
+            const int avant = FenetresTableau::NombreOuvertes();
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            ASSERT_EQ(TypeDessinCarte, 11);
+            // The table option of the chart dialog ticked; the companion tables follow the drawing.
+            OptInt[299] = 1;
+            AS::AfficherTableauAssocie();
+            QApplication::processEvents();
+            ASSERT_GE(FenetresTableau::NombreOuvertes(), avant + 1);
+            QStringList soleils;
+            for (int16_t s = 0; s < 10; ++s)
+                if (FrmDonne* f = FenetresTableau::Fenetre(s); f && f->Modele().grille().lignes.size() == 9)
+                    for (size_t c = 1; c < 13; ++c)
+                        if (f->Modele().grille().texte(1, c).startsWith(u'['))
+                            soleils << f->Modele().grille().texte(0, c);
+            EXPECT_TRUE(soleils.contains(QStringLiteral("Poi"))) << qPrintable(soleils.join(u' '));
+            EXPECT_TRUE(soleils.contains(QStringLiteral("Can"))) << qPrintable(soleils.join(u' '));
+        },
+        [&] { ThemeDuDemarrage(kNaissance); });
 }
 
 }  // namespace

@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString erreur = LireArgumentsTableauCommande(texte.split(u'\n'), a);
     if (erreur.isEmpty() && (a.carte.trimmed().isEmpty() || a.commande < 0 || a.commande > 999)) std::abort();
     if (erreur.isEmpty() && a.de.isValid() && a.a < a.de) std::abort();
+    if (erreur.isEmpty() && (a.methodeForces < -1 || a.methodeForces > 23)) std::abort();
     return 0;
 }

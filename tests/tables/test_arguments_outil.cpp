@@ -17,7 +17,8 @@ TEST(ArgumentsTableauCommande, SoundArgumentsAreRead)
     EXPECT_EQ(a.commande, 279);
     EXPECT_EQ(a.langue, "FR");
     EXPECT_EQ(LireArgumentsTableauCommande({"--command", "280", "--chart", kLigne, "--chart2", kLigne, "--from",
-                                            "2026-01-01", "--to", "2026-12-31", "--lang", "us", "--file", "a.gam"},
+                                            "2026-01-01", "--to", "2026-12-31", "--lang", "us", "--file", "a.gam", "--strengths-method",
+                                            "8"},
                                            a),
               QString());
     EXPECT_EQ(a.carte2, kLigne);
@@ -25,6 +26,7 @@ TEST(ArgumentsTableauCommande, SoundArgumentsAreRead)
     EXPECT_EQ(a.a, QDate(2026, 12, 31));
     EXPECT_EQ(a.langue, "US");
     EXPECT_EQ(a.fichier, "a.gam");
+    EXPECT_EQ(a.methodeForces, 8);
 }
 
 TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
@@ -45,6 +47,8 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
         {{"--chart", kLigne, "--command", "279", "--from", "2026-01-01"}, "--from and --to go together"},
         {{"--chart", kLigne, "--command", "279", "--from", "2026-02-01", "--to", "2026-01-01"},
          "--to comes before --from"},
+        {{"--chart", kLigne, "--command", "70", "--strengths-method", "24"},
+         "--strengths-method needs a method 0 to 23, not \"24\""},
         {{"--chart", kLigne, "--command", "279", "--colour", "red"}, "unknown option --colour"},
         {{"chart", kLigne}, "unexpected argument \"chart\""},
     };

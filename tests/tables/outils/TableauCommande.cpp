@@ -5,6 +5,7 @@
 //
 //   TableauCommande --chart "<chart line as in a .gam file>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
+//                   [--strengths-method N]
 //
 // Command 549 writes the day positions of the user ephemeris for the days from --from to the day
 // before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
@@ -147,6 +148,8 @@ int main(int argc, char** argv)
         sortie.flush();
         return tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("command 549 wrote no day"), 1);
     }
+    // The strengths method of the tables that rank the planets (70).
+    if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;
     if (!ProducteursTableaux::EstProduit(a.commande))
         return Erreur(QStringLiteral("command %1 writes no table through this tool").arg(a.commande), 2);
     QTextStream sortie(stdout);
