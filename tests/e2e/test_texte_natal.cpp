@@ -14,6 +14,8 @@
 #include "core/LigneCommande.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "SaisiesDialogues.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -22,6 +24,9 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -197,5 +202,83 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedL
         CodeDemarrage = code;
         liste->close();
         t->close();
+    });
+}
+
+namespace {
+
+// Answers the chart entry form of the next entry: types the second chart into the form's second
+// level and accepts with the form's default button, or cancels it.
+void RepondreSaisie(bool accepter)
+{
+    SaisieFenetres::AvantAffichage = [accepter](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, accepter] {
+            if (!accepter) {
+                QTest::keyClick(&f, Qt::Key_Escape);
+                return;
+            }
+            const auto taper = [](QLineEdit* boite, const QString& texte) {
+                Taper(boite, texte);
+                emit boite->editingFinished();
+            };
+            // The second chart is typed in the full form.
+            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                f.CmdSimpl->click();
+                return;
+            }
+            taper(f.TxtNom[1], QStringLiteral("Durand"));
+            const char* const date[] = {"15", "5", "1990", "16", "30"};
+            for (int k = 0; k < 5; ++k) taper(f.Txts[size_t(6 + k)], QString::fromLatin1(date[k]));
+            if (f.Txts[11]->isVisible()) taper(f.Txts[11], QStringLiteral("0"));
+            for (QPushButton* b : f.CmdOk)
+                if (b && b->isVisible() && b->isDefault()) {
+                    b->click();
+                    return;
+                }
+            f.CmdOk[0]->click();
+        });
+    };
+}
+
+}  // namespace
+
+// The comparison from the menu: the natal chart shown, the command asks the second chart in the
+// entry form (a cancelled entry shows no text), then shows the paragraphs of the aspects that the
+// second chart's planets make to the natal ones. The second person is born the same day two hours
+// later: the Sun (about 5' on), the Moon (about 1 degree on, near half a degree an hour) and Mercury
+// stand on their natal places, the second Sun far from the natal Moon.
+TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBetweenTheCharts)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = nullptr;
+        for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+            if (a->data().toInt() == 422 && !a->isSeparator()) action = a;
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled()) << "the comparison module is shipped";
+
+        RepondreSaisie(false);
+        action->trigger();
+        QApplication::processEvents();
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        EXPECT_TRUE(!t || !t->isVisible()) << "a cancelled entry shows no text";
+
+        RepondreSaisie(true);
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
+        EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Durand"));
+        EXPECT_NEAR(JourJulienSlot[1], JourJulienSlot[0], 0.5);
+        const QString texte = t->rtfTexte->toPlainText();
+        for (const char* attendu : {"Les deux Soleils se rejoignent", "Les deux Lunes se rejoignent",
+                                    "Le Mercure de l'un rejoint celui de l'autre"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'autre"))) << texte.toStdString();
+        EXPECT_LT(texte.indexOf(QStringLiteral("Les deux Soleils")), texte.indexOf(QStringLiteral("Les deux Lunes")));
     });
 }
