@@ -239,6 +239,17 @@ void RepondreSaisie(bool accepter, const QStringList& date = {"15", "5", "1990",
     };
 }
 
+// The menu item of a text command, which must be enabled (its module is shipped).
+QAction* ActionMenu(FrmPelwick& fenetre, int commande)
+{
+    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) {
+            EXPECT_TRUE(a->isEnabled()) << commande;
+            return a;
+        }
+    return nullptr;
+}
+
 }  // namespace
 
 // The comparison from the menu: the natal chart shown, the command asks the second chart in the
@@ -251,11 +262,8 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
     Executer([](FrmPelwick& fenetre) {
         CarteAnne();
         MontrerThemeNatal();
-        QAction* action = nullptr;
-        for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-            if (a->data().toInt() == 422 && !a->isSeparator()) action = a;
+        QAction* action = ActionMenu(fenetre, 422);
         ASSERT_NE(action, nullptr);
-        EXPECT_TRUE(action->isEnabled()) << "the comparison module is shipped";
 
         RepondreSaisie(false);
         action->trigger();
@@ -291,11 +299,8 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
     Executer([](FrmPelwick& fenetre) {
         CarteAnne();
         MontrerThemeNatal();
-        QAction* action = nullptr;
-        for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-            if (a->data().toInt() == 423 && !a->isSeparator()) action = a;
+        QAction* action = ActionMenu(fenetre, 423);
         ASSERT_NE(action, nullptr);
-        EXPECT_TRUE(action->isEnabled()) << "the solar return module is shipped";
 
         RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
         action->trigger();
