@@ -1,5 +1,7 @@
 #include "windows/InstallationTextesFenetres.h"
 
+#include "atlas/EtatSaisie.h"
+#include "core/GestionDate.h"
 #include "astro/CalculTheme.h"
 #include "core/Commandes.h"
 #include "core/LangueTextes.h"
@@ -8,6 +10,7 @@
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
@@ -22,6 +25,8 @@
 #include "texts/ImagesTexte.h"
 #include "texts/ModulesTexte.h"
 #include "texts/PortraitTelmane.h"
+#include "texts/RecherchesModules.h"
+#include "texts/SauvegardeTextes.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "texts/forms/FrmUnTexte.h"
@@ -40,9 +45,8 @@ namespace TextesFenetres {
 
 namespace {
 
-// A text of the program's own modules (the natal text; the comparison and the solar return wait
-// for the text windows, which set up the second chart), as its text window makes it when it is
-// activated: the family, the module and its choice line (every
+// A text of the program's own modules (the natal text, the comparison, the solar return), as its
+// text window makes it when it is activated: the family, the module and its choice line (every
 // part chosen but the keys-only choice while the line holds none), the document emptied, then the
 // text made and shown under the command's caption with the chart's name.
 void TexteModule(int16_t commande, int16_t titre)
@@ -61,6 +65,33 @@ void TexteModule(int16_t commande, int16_t titre)
     GestionRTF::InitDocument();
     const QString texte = Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)});
     GestionShowTextes::CreerTexte(14, texte);
+}
+
+// The second chart of a comparison or of a solar return, entered before its text as the text
+// window's entry button enters it: the entry form on the chart kind of the text (85 a second chart,
+// 83 a solar return), the command of the chart window given back afterwards. A solar return is then
+// moved to the year of the day after the entered chart. False when the user cancels the entry.
+bool SaisirSecondTheme(int16_t commande)
+{
+    const int16_t type = GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
+    const int16_t carte = CommandeCarte;
+    const int16_t precedente = CommandePrecedente;
+    const int16_t genre = NiveauxSaisie.TypeSaisie;
+    // Both charts are asked: the natal one and the second one.
+    NiveauxSaisie.TypeSaisie = -1;
+    CommandeCarte = type;
+    FlagAbandon = false;
+    const FinSaisie fin = ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(type) : FinSaisie::Annulee;
+    CommandeCarte = carte;
+    CommandePrecedente = precedente;
+    NiveauxSaisie.TypeSaisie = genre;
+    if (fin == FinSaisie::Annulee) return false;
+    if (type == 83) {
+        GestionDate::GetDat0(0, CalendrierSlot[1], JourJulienSlot[1] + 1.0);
+        GestionTextes::ChangerAnneeRevolution(float(AnneeDat));
+    }
+    if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+    return true;
 }
 
 // Prints the text of the text window on the printer the user chooses (or into a PDF file through
@@ -110,6 +141,16 @@ void Installer()
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
         if (commande == 421)
             TexteModule(commande, 1158);
+        else if (commande == 422 || commande == 423) {
+            // The levels of the text's charts for the entry and the text; the chart window's own
+            // levels are given back afterwards.
+            const auto commandes = CommandesNiveaux;
+            const auto saisies = SaisiesNiveaux;
+            AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
+            if (SaisirSecondTheme(commande)) TexteModule(commande, commande == 422 ? 1159 : 1161);
+            CommandesNiveaux = commandes;
+            SaisiesNiveaux = saisies;
+        }
         else if (suivant)
             suivant(commande);
     };

@@ -162,10 +162,10 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             k += valeur;
         }
         k += texte.mid(depuis);
-        static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!\\-]*$"));
+        static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!\\-^\u00b0]*$"));
         if (!permis.match(k).hasMatch())
             faute(n,
-                  QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! -").arg(k));
+                  QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! - ^ \u00b0").arg(k));
         return k.trimmed();
     };
 

@@ -14,7 +14,8 @@
 // Key tokens: {P0}..{P46} point codes and {S1}..{S12} sign codes of the language, {M1}..{M12}
 // house codes, {ASP} {SIG} {MAI} {INTRO} the key prefixes, {TITRE} the title key, {ESPACE} the
 // spacing key, {COMMENTAIRE} the comment key; other key characters are capitals, digits, blanks
-// and . * ! - as the keys of the program are written.
+// and . * ! - ^ ° as the keys of the program are written (^ joins the two points of an aspect key,
+// ° marks the natal chart's point and leads the aspect's class).
 // Paragraph lines: plain text (escaped into RTF), with <b> </b>, <i> </i>, <u> </u> for bold,
 // italic and underline, "|XX" tags and the variable codes left as they are; a blank line is an
 // empty paragraph.

@@ -14,6 +14,8 @@
 #include "core/LigneCommande.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "SaisiesDialogues.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -22,6 +24,9 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -197,5 +202,124 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedL
         CodeDemarrage = code;
         liste->close();
         t->close();
+    });
+}
+
+namespace {
+
+// Answers the chart entry form of the next entry: types the second chart (day, month, year, hour,
+// minute) into the form's second level and accepts with the form's default button, or cancels it.
+void RepondreSaisie(bool accepter, const QStringList& date = {"15", "5", "1990", "16", "30"})
+{
+    SaisieFenetres::AvantAffichage = [accepter, date](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, accepter, date] {
+            if (!accepter) {
+                QTest::keyClick(&f, Qt::Key_Escape);
+                return;
+            }
+            const auto taper = [](QLineEdit* boite, const QString& texte) {
+                Taper(boite, texte);
+                emit boite->editingFinished();
+            };
+            // The second chart is typed in the full form.
+            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                f.CmdSimpl->click();
+                return;
+            }
+            taper(f.TxtNom[1], QStringLiteral("Durand"));
+            for (int k = 0; k < 5; ++k) taper(f.Txts[size_t(6 + k)], date[k]);
+            if (f.Txts[11]->isVisible()) taper(f.Txts[11], QStringLiteral("0"));
+            for (QPushButton* b : f.CmdOk)
+                if (b && b->isVisible() && b->isDefault()) {
+                    b->click();
+                    return;
+                }
+            f.CmdOk[0]->click();
+        });
+    };
+}
+
+// The menu item of a text command, which must be enabled (its module is shipped).
+QAction* ActionMenu(FrmPelwick& fenetre, int commande)
+{
+    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) {
+            EXPECT_TRUE(a->isEnabled()) << commande;
+            return a;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+// The comparison from the menu: the natal chart shown, the command asks the second chart in the
+// entry form (a cancelled entry shows no text), then shows the paragraphs of the aspects that the
+// second chart's planets make to the natal ones. The second person is born the same day two hours
+// later: the Sun (about 5' on), the Moon (about 1 degree on, near half a degree an hour) and Mercury
+// stand on their natal places, the second Sun far from the natal Moon.
+TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBetweenTheCharts)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = ActionMenu(fenetre, 422);
+        ASSERT_NE(action, nullptr);
+
+        RepondreSaisie(false);
+        action->trigger();
+        QApplication::processEvents();
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        EXPECT_TRUE(!t || !t->isVisible()) << "a cancelled entry shows no text";
+
+        RepondreSaisie(true);
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
+        EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Durand"));
+        EXPECT_NEAR(JourJulienSlot[1], JourJulienSlot[0], 0.5);
+        const QString texte = t->rtfTexte->toPlainText();
+        for (const char* attendu : {"Les deux Soleils se rejoignent", "Les deux Lunes se rejoignent",
+                                    "Le Mercure de l'un rejoint celui de l'autre"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'autre"))) << texte.toStdString();
+        EXPECT_LT(texte.indexOf(QStringLiteral("Les deux Soleils")), texte.indexOf(QStringLiteral("Les deux Lunes")));
+    });
+}
+
+// The solar return from the menu: the natal chart shown, the command asks the second chart, whose
+// year (here 2024) gives the return; the return chart is the moment the Sun comes back to its
+// natal longitude (near 54 degrees, 24 Taurus: about 2024 May 14-15), and the text reads the
+// return Sun in Taurus.
+TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = ActionMenu(fenetre, 423);
+        ASSERT_NE(action, nullptr);
+
+        RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - R\u00e9volution Solaire");
+        // 2024 May 14, 0h and May 16, 0h UT are JD 2460444.5 and 2460446.5.
+        EXPECT_GT(JourJulienSlot[2], 2460444.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2460446.5 - 2451545.0);
+        // The return Sun stands on the natal Sun of the charts as the entry form left them, near
+        // 54.4 degrees (the Almanac's apparent Sun of 1990 May 15 is about 54 degrees).
+        EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
+        EXPECT_NEAR(LongitudePoint[0][0] / 0.017453292519943295, 54.4, 0.2);
+        const QString texte = t->rtfTexte->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau demande de b\u00e2tir lentement")))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en B\u00e9lier"))) << texte.toStdString();
     });
 }
