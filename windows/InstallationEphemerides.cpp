@@ -13,7 +13,7 @@ namespace EphemeridesFenetres {
 void Installer()
 {
     ServicesDuDessin.GetNombreBandes = &GraphicEphemeris::GetEpaisseurTrait;
-    // The graphic cycles of the transits and of the progressions are drawn on the surface of the
+    // The graphic cycles of the transits are drawn on the surface of the
     // output mode; the other figures go on to the previous answer.
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (AS::DansClasseCommande("cycle-graphique-geocentrique", commande)) {
