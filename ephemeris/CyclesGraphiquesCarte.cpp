@@ -72,6 +72,7 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
     if (OptInt[170] == 0) OptInt[170] = OptInt[43];
     p.harmonique = std::max<int>(1, OptInt[170]);
     p.datesHorizontales = TypeDisposition != -4;
+    p.epaisseur = GetEpaisseurTrait();
     p.passagesSignes = DrapeauCoche(commande, true);
     if (OptInt[161] == 1) {
         const bool latitudeTransits = p.latitude && commande == 81;

@@ -345,7 +345,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             for (const QPointF& q : morceau) coins << s.VersPixels(q).toPoint();
             PlumeDessin plume;
             plume.Couleur = CouleurCourbe(c.point);
-            plume.Largeur = 1;
+            plume.Largeur = static_cast<int16_t>(std::max(1, p.epaisseur));
             s.PolyligneDispositif(coins, plume);
         }
     DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals));

@@ -45,6 +45,7 @@ struct ParametresGraphique {
     // `couleurCuspides`, each named near both ends.
     std::vector<std::pair<int16_t, double>> cuspides;
     int32_t couleurCuspides = 0x808080;
+    int epaisseur = 1;                   // pen width of the curves
 };
 
 // The geometry of the plot in the surface's units.

@@ -84,4 +84,27 @@ TEST(CyclesOptions, TheHarmonicComesFromTheDefaultWhenNoneIsChosenAndTheDatesMay
     TypeDisposition = 0;
 }
 
+// "Double the lines" (OptInt 193) draws the curves with a pen of 2.
+TEST(CyclesOptions, DoubledLinesDrawTheCurvesWithAWiderPen)
+{
+    env_ephemerides::Preparer();
+    for (const int16_t doubler : {0, 1}) {
+        Options(0, 1, 1);
+        OptInt[193] = doubler;
+        ParametresGraphique p = ParametresDesOptions(81);
+        p.fin = p.debut + 30;
+        SurfaceEnregistreuse s(QSize(1200, 800), 96);
+        s.Scale(0, 0, 1200, 800);
+        Dessiner(s, p, [](int16_t point, double jour) { return point * 0.5 + jour * 0.01; });
+        int courbes = 0;
+        for (const auto& q : s.Primitives())
+            if (q.genre == PrimitiveDessin::Genre::Polyligne && q.plume.Couleur == CouleurCourbe(0)) {
+                EXPECT_EQ(q.plume.Largeur, doubler ? 2 : 1);
+                ++courbes;
+            }
+        EXPECT_GT(courbes, 0);
+    }
+    OptInt[193] = 0;
+}
+
 }  // namespace
