@@ -22,7 +22,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeuxPi = 2 * kPi;
 constexpr int32_t kGrisFonce = 0x808080, kGrisClair = 0xC0C0C0;
 
-double DemiEchelle(const ParametresGraphique&) { return 35; }
+double DemiEchelle(const ParametresGraphique& p) { return p.latitude ? 17.5 : 35; }
 double Etendue(const ParametresGraphique& p) { return DemiEchelle(p) * 2 * kPi / 180; }
 
 void Ligne(SurfaceDessin& s, double x1, double y1, double x2, double y2, int32_t couleur)
@@ -284,6 +284,8 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         pas = 91.310546875;
     }
     g.pasJours = pas;
+    g.debut = p.debut;
+    g.fin = p.fin;
     const double etendueValeurs = p.datesHorizontales ? t.hauteur : t.largeur;
 
     g.courbes.resize(p.points.size());
@@ -343,7 +345,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             for (const QPointF& q : morceau) coins << s.VersPixels(q).toPoint();
             PlumeDessin plume;
             plume.Couleur = CouleurCourbe(c.point);
-            plume.Largeur = 1;
+            plume.Largeur = static_cast<int16_t>(std::max(1, p.epaisseur));
             s.PolyligneDispositif(coins, plume);
         }
     DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals));
@@ -357,9 +359,9 @@ int16_t GetEpaisseurTrait()
     return static_cast<int16_t>(largeur);
 }
 
-FonctionValeur PositionsSlot2(bool declinaison)
+FonctionValeur PositionsSlot2(bool declinaison, bool latitude)
 {
-    return [declinaison, jourCalcule = std::numeric_limits<double>::quiet_NaN()](int16_t point, double jour) mutable {
+    return [declinaison, latitude, jourCalcule = std::numeric_limits<double>::quiet_NaN()](int16_t point, double jour) mutable {
         GardeSlotCourant garde(2);
         if (jour != jourCalcule) {
             LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
@@ -369,6 +371,7 @@ FonctionValeur PositionsSlot2(bool declinaison)
             jourCalcule = jour;
         }
         const size_t p = static_cast<size_t>(point);
+        if (latitude) return LatitudePoint[2][p];
         if (!declinaison) return LongitudePoint[2][p];
         double d = 0, a = 0;
         AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][p], LongitudeTropicalePoint[2][p], d, a);

@@ -28,6 +28,7 @@ struct ParametresGraphique {
     double debut = 0, fin = 366;         // period, day numbers
     std::vector<int16_t> points;         // curve points (1 the Moon)
     bool declinaison = false;            // plot the declination instead of the longitude
+    bool latitude = false;               // with `declinaison`: an ecliptic latitude axis of +-17.5 degrees
     int harmonique = 1;                  // longitude axis covers 360 / h degrees
     bool datesHorizontales = true;       // time across (else downwards)
     bool valeursAbsolues = false;        // declinations folded to their absolute value
@@ -44,6 +45,7 @@ struct ParametresGraphique {
     // `couleurCuspides`, each named near both ends.
     std::vector<std::pair<int16_t, double>> cuspides;
     int32_t couleurCuspides = 0x808080;
+    int epaisseur = 1;                   // pen width of the curves
 };
 
 // The geometry of the plot in the surface's units.
@@ -86,6 +88,7 @@ std::vector<double> RepartirPositions(const std::vector<double>& positions, doub
 struct Graphique {
     Trace trace;
     std::vector<EtiquetteBord> etiquettes;
+    double debut = 0, fin = 0;   // the period drawn, day numbers, across the whole time axis
     double pasJours = 1;         // days between two samples
     std::vector<Courbe> courbes;
     int graduations = 0;         // graduations drawn on the value axis
@@ -127,7 +130,22 @@ Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const F
 // graphic cycles take it too (ServicesDuDessin.GetNombreBandes, installed by the windows layer).
 int16_t GetEpaisseurTrait();
 
-// The values of the chart computation: slot 2 computed at the date, with the place of slot 1.
-FonctionValeur PositionsSlot2(bool declinaison);
+// The values of the chart computation: slot 2 computed at the date, with the place of slot 1;
+// the declination, or with `latitude` the ecliptic latitude, instead of the longitude.
+FonctionValeur PositionsSlot2(bool declinaison, bool latitude = false);
+
+// The graph of a graphic cycles command (81 transits, 383 progressions) as its options page left
+// it: the period from the start date (chart slot 1) and its length, the transiting points of
+// OptStr(21), the kind of passage (OptInt 113: longitude, declination, latitude; distance drawn as
+// longitude), the harmonic (OptInt 170, or OptInt 43 when 0), north and south told apart
+// (OptInt 217), the presentation (TypeDisposition), the natal points (OptInt 161, OptStr 9) with
+// their aspect points (OptInt 162, OptStr 37 or 38 for 383) and the passages of OptStr(30) (house
+// cusps, signs). The natal chart must be computed in slot 0.
+ParametresGraphique ParametresDesOptions(int16_t commande);
+// Computes the natal chart, draws the graph of the command on the surface and leaves slot 2 at the
+// start of the period.
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande);
+// What the last run of DessinerCycles drew (the graph on show in the chart window).
+const Graphique& DernierGraphique();
 
 }  // namespace GraphicEphemeris
