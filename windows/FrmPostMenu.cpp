@@ -2,6 +2,7 @@
 
 #include "core/Ressources.h"
 #include "core/forms/FontesApplication.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "shell/EtatDispatch.h"
 
@@ -494,7 +495,7 @@ void FrmPostMenu::Installer()
 {
     PostMenu::InstallerServices(&FrmPostMenu::Montrer);
     ServicesParametres.Message = [](const QString& texte) {
-        QMessageBox::information(QApplication::activeWindow(), QString(), texte);
+        QMessageBox::information(FenetreParenteDialogue(), QString(), texte);
     };
     ServicesParametres.LargeurTexte = [](const QString& texte) {
         const QScreen* ecran = QApplication::primaryScreen();
@@ -502,7 +503,7 @@ void FrmPostMenu::Installer()
         return QFontMetricsF(QApplication::font()).horizontalAdvance(texte) * 1440.0 / dpi;
     };
     ServicesParametres.ChoisirDossier = [](const QString& titre, const QString& dossier) {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, dossier);
+        return QFileDialog::getExistingDirectory(FenetreParenteDialogue(), titre, dossier);
     };
     // The options dialogs that the options loop can show in this program: the orb dialogs (261)
     // and the date searches (263). The other entries of the dialog's Options menu (graphics,

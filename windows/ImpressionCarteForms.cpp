@@ -22,6 +22,7 @@
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FrmDonne.h"
 #include "tables/forms/ImpressionTableauFenetre.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -96,7 +97,7 @@ void Imprimer(bool tableau) {
     QPrinter imprimante(QPrinter::HighResolution);
     FrmImprimante::PreparerImprimante(imprimante);
     imprimante.setCopyCount(table ? 1 : NombreCopies);
-    QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
+    QPrintDialog dialogue(&imprimante, FenetreParenteDialogue());
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
         return;

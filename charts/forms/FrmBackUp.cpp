@@ -12,6 +12,7 @@
 #include "options/JeuxOptions.h"
 #include "options/OptionsVoisins.h"
 #include "options/forms/AideDialoguesForms.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -260,7 +261,7 @@ void SauvegardeRestauration(int16_t commande)
 {
     const bool restauration = commande != kCommandeSauvegarde;
     const QString propose = DossierSauvegardePropose();
-    frmPath dossier(restauration, Ressources::Texte(restauration ? 3340 : 3339), propose, QApplication::activeWindow());
+    frmPath dossier(restauration, Ressources::Texte(restauration ? 3340 : 3339), propose, FenetreParenteDialogue());
     if (dossier.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
         return;
@@ -268,7 +269,7 @@ void SauvegardeRestauration(int16_t commande)
     DialogueAnnule = false;
     OptionsVoisins::DefinirFichiers(54, dossier.dossier());
     OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
-    auto* fenetre = new FrmBackUp(restauration, QApplication::activeWindow());
+    auto* fenetre = new FrmBackUp(restauration, FenetreParenteDialogue());
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     fenetre->show();
     DossierCourant.clear();

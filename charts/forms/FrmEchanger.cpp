@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "charts/forms/FrmFichiers.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QFont>
@@ -172,14 +173,14 @@ namespace EchangeCartes {
 
 bool Echanger(const QString& fichier0, const QString& fichier1)
 {
-    FrmEchanger f(fichier0, fichier1, QApplication::activeWindow());
+    FrmEchanger f(fichier0, fichier1, FenetreParenteDialogue());
     if (!f.ouvert()) return false;
     return f.exec() == QDialog::Accepted;
 }
 
 void AfficherListe(const QString& legende, const QStringList& lignes)
 {
-    FrmEchanger f(legende, lignes, QApplication::activeWindow());
+    FrmEchanger f(legende, lignes, FenetreParenteDialogue());
     f.exec();
 }
 

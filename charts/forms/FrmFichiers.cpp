@@ -9,6 +9,7 @@
 #include "core/Ressources.h"
 #include "options/OptionsVoisins.h"
 #include "options/forms/Controles.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -226,7 +227,7 @@ namespace S0A {
 
 ResultatChoix ChoisirDansListe(const DemandeChoix& demande)
 {
-    FrmFichiers f(demande, QApplication::activeWindow());
+    FrmFichiers f(demande, FenetreParenteDialogue());
     f.exec();
     return f.resultat();
 }

@@ -16,6 +16,7 @@
 #include "core/Commandes.h"
 #include "core/Ressources.h"
 #include "options/JeuxOptions.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -55,7 +56,7 @@ S0A::ResultatChoix ChoisirDansListeVilles(const QString& titre, int selection, i
         d.ajouter = []() -> std::optional<QString> {
             QString ville;
             bool sansEnregistrer = false;
-            if (!NewVille::Saisir(QApplication::activeWindow(), ville, sansEnregistrer)) return std::nullopt;
+            if (!NewVille::Saisir(FenetreParenteDialogue(), ville, sansEnregistrer)) return std::nullopt;
             return sansEnregistrer ? QString() : u' ' + ville;
         };
     }

@@ -2,6 +2,7 @@
 
 #include "charts/GestFichiers.h"
 #include "core/Ressources.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,7 +14,7 @@ namespace ChoixFenetres {
 
 QStringList PresenterDialogueFichier(const AS::DemandeDialogue& d)
 {
-    QFileDialog dialogue(QApplication::activeWindow(), d.titre, d.dossier);
+    QFileDialog dialogue(FenetreParenteDialogue(), d.titre, d.dossier);
     dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
     dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile

@@ -64,6 +64,7 @@ TEST(ListeResultats, AListCutShortEndsWithARowOfDots)
 {
     LangueChargee langue{1, QStringLiteral("FR")};
     ASSERT_TRUE(langue.charge());
+    GestionOptions::InitNomsZodiaque();
     GestionGrille::InstallerDestination(nullptr);
     OptInt[223] = 0;
     OptInt[233] = 0;

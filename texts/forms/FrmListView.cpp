@@ -9,6 +9,7 @@
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/GenerationRtf.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QFile>
@@ -112,7 +113,7 @@ FrmListView::FrmListView(QWidget* parent) : QDialog(parent)
 
 FrmListView* FrmListView::Afficher(const QString& titre, int16_t genre, bool entete)
 {
-    if (!g_fenetre) g_fenetre = new FrmListView(QApplication::activeWindow());
+    if (!g_fenetre) g_fenetre = new FrmListView(FenetreParenteDialogue());
     FrmListView* f = g_fenetre;
     f->m_modele.Remplir(titre, genre, entete);
     f->EtiTitre->setText(titre);

@@ -2,6 +2,7 @@
 
 #include "core/Ressources.h"
 #include "texts/Rtf.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
 
 FrmTexteCle* FrmTexteCle::Afficher(const QString& titre, const QString& rtf)
 {
-    if (!g_courante) g_courante = new FrmTexteCle(QApplication::activeWindow());
+    if (!g_courante) g_courante = new FrmTexteCle(FenetreParenteDialogue());
     FrmTexteCle* f = g_courante;
     f->AutoriserImpression(false);
     f->setWindowTitle(titre);

@@ -11,6 +11,7 @@
 #include "texts/ModulesTexte.h"
 #include "texts/RecherchesModules.h"
 #include "texts/forms/FrmTexteCle.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -135,7 +136,7 @@ FrmUnTexte::FrmUnTexte(int16_t commande, QWidget* parent) : QDialog(parent), m_c
 
 FrmUnTexte* FrmUnTexte::Afficher(int16_t commande)
 {
-    if (!g_fenetre) g_fenetre = new FrmUnTexte(commande, QApplication::activeWindow());
+    if (!g_fenetre) g_fenetre = new FrmUnTexte(commande, FenetreParenteDialogue());
     g_fenetre->show();
     g_fenetre->raise();
     g_fenetre->activateWindow();
