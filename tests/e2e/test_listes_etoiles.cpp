@@ -73,8 +73,8 @@ TEST_F(ListesEtoiles, TheStarRowListsTheCataloguesStarsAtTheirPlaceOfTheChartsDa
         }
 
         // The crown and the click zones read the same list.
-        ASSERT_TRUE(Visual::ServicesCouronne.PointsListe);
-        const auto couronne = Visual::ServicesCouronne.PointsListe();
+        ASSERT_TRUE(ServicesCouronne.PointsListe);
+        const auto couronne = ServicesCouronne.PointsListe();
         ASSERT_EQ(couronne.size(), liste.size());
         EXPECT_EQ(couronne.front().nom, FichierListePoints::NomLisible(liste.front()));
         EXPECT_EQ(couronne.front().genres[1], 8);
