@@ -2,6 +2,7 @@
 
 #include "core/MenusContextuels.h"
 #include "shell/ActionsMenus.h"
+#include "windows/InstallationListesCarte.h"
 #include "tables/PositionsAstronomiques.h"
 
 namespace TableauxCarteFenetres {
@@ -16,6 +17,7 @@ void Installer()
         }
         if (precedent) precedent(rang);
     };
+    ListesCarteFenetres::Installer();
 }
 
 }  // namespace TableauxCarteFenetres
