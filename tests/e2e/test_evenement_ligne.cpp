@@ -49,10 +49,12 @@ protected:
 
 TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
 {
-    Veilleur veilleur;
     Executer(
         [&](FrmPelwick&) {
             MontrerThemeNatal();
+            // Made once the natal chart is shown: it cancels every window it does not know, and would race
+            // the chart parameters dialog that the natal chart's own helper accepts.
+            Veilleur veilleur;
             ASSERT_EQ(CommandeFenetre, 78);
             const QString selection = OptStr[7];
             const int16_t ecart = OptInt[190], jours = OptInt[169];
@@ -77,10 +79,12 @@ TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
 
 TEST_F(EvenementLigneChemin, ARowWithoutADateOpensNothing)
 {
-    Veilleur veilleur;
     Executer(
         [&](FrmPelwick&) {
             MontrerThemeNatal();
+            // Made once the natal chart is shown: it cancels every window it does not know, and would race
+            // the chart parameters dialog that the natal chart's own helper accepts.
+            Veilleur veilleur;
             FrmDonne* f = TableTransits(QStringLiteral("bientôt"), QString());
             ASSERT_NE(f, nullptr);
             DoubleClic(f, 1, 0);

@@ -56,10 +56,12 @@ TEST_F(OptionsImprimanteChemin, TheOptionsMenuKeepsTheChartPageChoicesInTheOptio
 
 TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)
 {
-    Veilleur veilleur;
     Executer(
-        [this, &veilleur](FrmPelwick&) {
+        [this](FrmPelwick&) {
             MontrerThemeNatal();
+            // Made once the natal chart is shown: it cancels every window it does not know, and would race
+            // the chart parameters dialog that the natal chart's own helper accepts.
+            Veilleur veilleur;
             ASSERT_EQ(CommandeFenetre, 78);
             veilleur.vus.clear();
             Commande(248);
