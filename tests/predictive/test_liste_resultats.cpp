@@ -27,16 +27,24 @@ EnregistrementDate Evenement(double jour, int16_t mobile, int16_t cible, int16_t
     return e;
 }
 
-TEST(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
+// The French texts and point names, the memory destination of the tables, and date lines without
+// the weekday and the native's age (a test before may have loaded the factory options, which ask
+// for the age).
+class ListeResultats : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_langue.charge());
+        GestionOptions::InitNomsZodiaque();
+        GestionGrille::InstallerDestination(nullptr);
+        OptInt[223] = 0;
+        OptInt[233] = 0;
+    }
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+};
+
+TEST_F(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
 {
-    LangueChargee langue{1, QStringLiteral("FR")};
-    ASSERT_TRUE(langue.charge());
-    GestionOptions::InitNomsZodiaque();
-    GestionGrille::InstallerDestination(nullptr);
-    // The date lines without the weekday and the native's age (a test before may have loaded the
-    // factory options, which ask for the age).
-    OptInt[223] = 0;
-    OptInt[233] = 0;
     // Day numbers count from 2000-01-01 12h UT (JD 2451545.0); JD 2460310.5 is 2024-01-01 0h.
     // 8790.25 is JD 2460335.25, 2024-01-25 at 18h; 8800.5 is 2024-02-05 at 0h; 8849.99999 is a
     // second before 2024-03-25 12h, shown at the minute it rounds to; 8830.5 is 2024-03-06 0h.
@@ -60,14 +68,8 @@ TEST(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
 
 // A search that reached its largest number of results and shows what it found ends its list with
 // a row "..."; a whole list has none.
-TEST(ListeResultats, AListCutShortEndsWithARowOfDots)
+TEST_F(ListeResultats, AListCutShortEndsWithARowOfDots)
 {
-    LangueChargee langue{1, QStringLiteral("FR")};
-    ASSERT_TRUE(langue.charge());
-    GestionOptions::InitNomsZodiaque();
-    GestionGrille::InstallerDestination(nullptr);
-    OptInt[223] = 0;
-    OptInt[233] = 0;
     for (const bool coupee : {true, false}) {
         DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90)}, 0, coupee);
         const auto& m = GestionGrille::Memoire();
