@@ -10,6 +10,11 @@ rapport="$PWD/Testing/ctest-junit.xml"
 mkdir -p Testing
 rm -f "$rapport"
 etat=0
+# The tests that run a program of the tree (TableauCommande, RechercheDates, the previews) keep its
+# desktop settings here, not in the user's own configuration folder; the test executables make a
+# folder of their own for each process.
+mkdir -p Testing/reglages
+export XDG_CONFIG_HOME="$PWD/Testing/reglages"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --output-junit "$rapport" ||
   etat=$?
 bash ../scripts/tests_sautes.sh "$rapport" || true
