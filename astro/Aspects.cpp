@@ -29,6 +29,7 @@
 #include <initializer_list>
 #include <memory>
 #include <vector>
+#include "core/CatalogueCommandes.h"
 
 namespace ASP {
 
@@ -390,7 +391,7 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     }
 
     // Parallels and contra-parallels of declination.
-    if (CommandeAuxiliaire == 184 || CommandeAuxiliaire == 190 || CommandeAuxiliaire == 29) {
+    if (AS::DansClasseCommande("tableau-paralleles", CommandeAuxiliaire)) {
         if (pointA < 0 || pointA > 46 || pointB < 0 || pointB > 46) return false;
         GardeSlotCourant garde;
         double d1 = 0, a1 = 0, d2 = 0, a2 = 0;

@@ -13,17 +13,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 namespace ASTHEME {
 
 namespace {
 
 constexpr double kAnneeTropique = 365.24219647;
-
-bool EstDans(int16_t c, std::initializer_list<int16_t> liste)
-{
-    return std::find(liste.begin(), liste.end(), c) != liste.end();
-}
 
 // Entry-slot copy: names, place, zone, flags and day number of slot a into slot b.
 void CopierSaisie(int16_t a, int16_t b)
@@ -140,7 +136,7 @@ void PreparerSlotsCommande()
         CalendrierSlot[1] = CalendrierSlot[2];
     }
     const int16_t c = CommandeCarte;
-    if (EstDans(c, {33, 74, 85, 256, 491, 565, 604})) {
+    if (AS::DansClasseCommande("slots-saisie-courante", c)) {
         if (c == 33 && CodeDemarrage == 7) CopierSaisie(0, 1);
         if (NiveauCourant == 2) {
             SlotCourant = 1;
@@ -149,17 +145,17 @@ void PreparerSlotsCommande()
             if (t == 3) CopierLieuSaisie(3, 3);
             else CopierSaisie(1, t);
         }
-    } else if (EstDans(c, {41, 72, 89, 104, 390, 407, 620})) {
+    } else if (AS::DansClasseCommande("slots-saisie-1", c)) {
         CopierSaisie(1, t);
-    } else if (EstDans(c, {40, 80, 523})) {
+    } else if (AS::DansClasseCommande("slots-natal-date-1", c)) {
         CopierSaisie(0, t);
         SourceLieuSlot[t] = SourceLieuSlot[1];
         JourJulienSlot[t] = JourJulienSlot[1];
-    } else if (EstDans(c, {48, 49, 50, 51, 83, 86, 115, 118, 149, 150, 313, 333, 352, 399, 423, 443, 452, 456, 494})) {
+    } else if (AS::DansClasseCommande("slots-revolution", c)) {
         const int16_t source = SourceLieuSlot[t];
         CopierSaisie(u, t);
         SourceLieuSlot[t] = source;
-        if (!EstDans(c, {48, 50, 149, 150, 49})) PlacerRevolution(t);
+        if (!AS::DansClasseCommande("slots-revolution-sans-recherche", c)) PlacerRevolution(t);
     } else if (c == 497) {
         const int16_t source = SourceLieuSlot[t];
         CopierSaisie(u, t);
@@ -175,7 +171,7 @@ void PreparerSlotsCommande()
         }
         DateRevolutionJour = x;
         JourJulienCalculSlot[1] = JourJulienSlot[1];
-    } else if (EstDans(c, {66, 71, 145, 374})) {
+    } else if (AS::DansClasseCommande("slots-progression", c)) {
         if (t == 3 && CommandePrecedente != 400) {
             CopierLieuSaisie(3, 3);
             JourJulienCalculSlot[4] = JourJulienSlot[3];
@@ -201,7 +197,7 @@ void PreparerSlotsCommande()
     } else if (c == 117) {
         SlotCourant = 1;
         CalculerThemeCommande(CommandeCourante, 0);
-    } else if (EstDans(c, {122, 410, 411, 412, 413, 414, 429, 505, 513})) {
+    } else if (AS::DansClasseCommande("slots-natal-en-2", c)) {
         SlotCourant = 2;
         CopierSaisie(0, 2);
     } else if (c == 148) {
@@ -249,7 +245,7 @@ void LancerCalcul()
     auto& sv = ServicesCalculInstalles();
     // 1. Busy window.
     if (sv.Progression) {
-        if (EstDans(CommandePrecedente, {36, 245, 266, 307, 433}))
+        if (AS::DansClasseCommande("calcul-par-lot", CommandePrecedente))
             sv.Progression(QString::number(CompteurCartesLot), QString(), -1);
         else
             sv.Progression(QString(), Ressources::Texte(1868), 0.2);
@@ -315,7 +311,7 @@ void LancerCalcul()
         // 5. Slots of the command.
         const int16_t commandeCarte = CommandeCarte;
         if (CommandePrecedente == 419) CommandeCarte = CommandesNiveaux[2];
-        if (CommandeCarte != 69 && !SlotsDejaPrepares && !EstDans(CommandeCourante, {44, 59, 432}))
+        if (CommandeCarte != 69 && !SlotsDejaPrepares && !AS::DansClasseCommande("slots-deja-prepares", CommandeCourante))
             PreparerSlotsCommande();
 
         // 6. By chart kind.

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <utility>
+#include "core/CatalogueCommandes.h"
 
 namespace {
 constexpr double kAnnee = 365.24219647;
@@ -416,7 +417,7 @@ void CalculerThemeDirige(double A)
         }
     }
 
-    const bool arcUnique = c == 41 || c == 89 || c == 335 || c == 390 || c == 407 || c == 620;
+    const bool arcUnique = AS::DansClasseCommande("directions-arc-unique", c);
     const int16_t methode = OptInt[94];
     float division = OptInt[247] == 1 ? 9.0f : (OptInt[247] == 2 ? 12.0f : 0.0f);
     double o = AyanamsaSlot[0];

@@ -11,6 +11,7 @@
 #include "options/Options.h"
 
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 namespace CANEW {
 namespace {
@@ -62,7 +63,7 @@ private:
 
 bool EstCommandePrevisionnelle(int16_t c)
 {
-    return c == 72 || c == 74 || c == 83 || c == 86 || c == 104 || c == 313;
+    return AS::DansClasseCommande("previsionnelle", c);
 }
 
 double GetAyanamsaBase(int16_t& zodiaque)

@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <utility>
+#include "core/CatalogueCommandes.h"
 
 namespace ASTHEME {
 namespace {
@@ -252,7 +253,7 @@ void ChercherRevolution(int16_t mode)
     default: break;
     }
 
-    if (c == 49 || c == 51 || c == 115) {
+    if (AS::DansClasseCommande("revolution-par-signe", c)) {
         const int16_t k = static_cast<int16_t>(IndexRevolution - 12 * Vb::Int(IndexRevolution / 12.0));
         IndexRevolution = k;
         T = SphereLocale::Interne::DebutSigne(k) + T + 1e-7;

@@ -1,11 +1,12 @@
 #pragma once
 // What a benchmark that draws the example chart's wheel needs once: the offscreen GUI
 // application, the example chart computed into slots 0-2, the shipped symbol fonts and the
-// wheel options of the drawing tests.
+// wheel options of the drawing tests, and the command classes the titles ask.
 #include "../tests/drawing/ThemeExemple.h"
 
 #include "core/GestionFontes.h"
 #include "drawing/CatalogueSymboles.h"
+#include "shell/InstallationCommandes.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -39,6 +40,7 @@ inline void Preparer()
     GestionFontes::LireTableFonte();
     AvecFonteSymboles = true;
     CatalogueSymboles::InitNumerosSymboles();
+    InstallationCommandes::InstallerServicesClasses();
     OptInt[2] = OptInt[7] = OptInt[8] = OptInt[28] = 100;
     OptInt[41] = OptInt[71] = OptInt[83] = OptInt[188] = 1;
     OptCouleur[241] = 0xFFFFFF;

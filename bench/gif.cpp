@@ -1,4 +1,4 @@
-// bench-libs: drawing astro options platform core ephemgen Qt6::Gui
+// bench-libs: shell drawing astro options platform core ephemgen Qt6::Gui
 // Writing a GIF of a drawn wheel: the example chart's natal wheel on a picture of 1000 x 1000
 // pixels, reduced to the 125-colour cube and LZW-coded (the file's bytes in memory), and the coding
 // alone.

@@ -1,4 +1,4 @@
-// bench-libs: drawing astro options platform core ephemgen Qt6::Gui
+// bench-libs: shell drawing astro options platform core ephemgen Qt6::Gui
 // Drawing a chart wheel: the natal wheel and the three-level wheel of the example chart, on the
 // image surface of 1000 x 1000 pixels and on the recording surface.
 #include "PreparationRoue.h"

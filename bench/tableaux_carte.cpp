@@ -1,4 +1,4 @@
-// bench-libs: tables drawing techniques astro options platform core ephemgen Qt6::Gui
+// bench-libs: shell tables drawing techniques astro options platform core ephemgen Qt6::Gui
 // All the tables of one natal chart built by their producers into the memory table, as the
 // command layer asks them: the positions of the levels (56), the distances tables (29, 31, 47,
 // 92, 495, 623), the astronomical positions (57), the domitude tables (87, 461), the technical data

@@ -5,6 +5,7 @@
 #include "drawing/DessinCarte.h"
 
 #include "drawing/RoueInterne.h"
+#include "core/CatalogueCommandes.h"
 
 using namespace RoueInterne;
 
@@ -47,7 +48,7 @@ void PreparerAnneau(int16_t type)
 {
     AnneauCommande33 = CommandeCarte == 33 && (SlotCourant == 1 || SlotCourant == 2);
     AnneauValeursSpeciales =
-        (CommandeCarte == 69 || CommandeCarte == 149 || CommandeCarte == 150) && (SlotCourant == 1 || SlotCourant == 2);
+        AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte) && (SlotCourant == 1 || SlotCourant == 2);
     AnneauPointsSansHeure = CommandeCarte == 104 && (SlotCourant == 1 || SlotCourant == 2);
     StyleCercleZodiacal = GR::EstDessinCercleZodiacal(type) && AnneauCourant == 1 ? 1 : 0;
     StyleCarre = GR::EstDessinCarre(type) && PremierAnneau();

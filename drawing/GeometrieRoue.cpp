@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "drawing/Predicats.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "core/CatalogueCommandes.h"
 
 using namespace RoueInterne;
 
@@ -104,7 +105,7 @@ float CalculerEchelleCarte()
     E *= GRZ::FacteurStyle(type);
     if (CouronneListe > 0) E *= 0.87f;
     if (GRZ::AfficherReglette(CommandeCarteFenetre)) E *= 0.92f;
-    if (CommandeCarte == 69 || CommandeCarte == 149 || CommandeCarte == 150) E *= 0.98f;
+    if (AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte)) E *= 0.98f;
     if ((Opt(82) == 1 || Opt(63) == 1) && type != 9) E *= 0.94f;
 
     GraduationsActives = false;
@@ -295,7 +296,7 @@ void CalculerOrientationRoue()
             case 7: R = GRZ::GetLongitudePointExterne(); break;
             default: {
                 const int16_t code = OrientationRoue == 8 ? 8 : 1;
-                if ((CommandeCarte == 69 || CommandeCarte == 149 || CommandeCarte == 150) && NombreAnneaux == 1) {
+                if (AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte) && NombreAnneaux == 1) {
                     R = 0;
                 } else if (NombreAnneaux >= 2) {
                     const int16_t l = ServicesRoue.NiveauAspectsCommande

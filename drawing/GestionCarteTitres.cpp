@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 using namespace TitresInterne;
 
@@ -73,7 +74,7 @@ double GetEchelleSurface()
 
 bool EstPageGraphique()
 {
-    if (Dans(CommandeCarte, {81, 383, 405, 492, 553, 603})) return true;
+    if (AS::DansClasseCommande("page-graphique", CommandeCarte)) return true;
     return ServicesDesTitres.EstRechercheEnGraphique && ServicesDesTitres.EstRechercheEnGraphique(CommandeCarte);
 }
 
@@ -189,7 +190,7 @@ void DefinirTypeNiveau()
 
 void DefinirSlotsDessin()
 {
-    if (Dans(CommandeCourante, {174, 175, 607, 608, 609, 610, 611, 612}) || TypeDisposition > 8) return;
+    if (AS::DansClasseCommande("pas-temps", CommandeCourante) || TypeDisposition > 8) return;
     if (TypeDisposition == 5 || TypeDisposition == 8) SlotsDessin[0] = 3;
     else if (Dans(TypeDisposition, {1, 4, 7})) SlotsDessin[0] = 2;
     else SlotsDessin[0] = (CommandeFenetre == 33 || CommandeFenetre == 148) ? 2 : 1;
@@ -269,16 +270,14 @@ QString GetTexteAspectsNiveaux()
 {
     const int16_t tc = CommandeTableau;
     const bool tableOk = tc == 0 ||
-                         Dans(tc, {24,  29,  30,  31,  43,  47,  52,  60,  61,  62,  91,  92,  124, 127, 128, 129, 184,
-                                   188, 190, 193, 278, 279, 280, 281, 340, 341, 342, 343, 371, 372, 464, 508, 509, 510,
-                                   511, 514, 518, 519, 586, 623, 629, 630, 631}) ||
+                         AS::DansClasseCommande("legende-aspects-niveaux", tc) ||
                          CommandeCarte == 120;
     if (!tableOk || GR::EstDessinCadran(TypeDessinCarte)) return {};
     const int16_t n = NiveauCourant >= 0 && NiveauCourant <= 3 ? NiveauCourant : 0;
     const int16_t a = SlotsAspectsNiveaux[n][0], b = SlotsAspectsNiveaux[n][1];
     if (a < 0 || b < 0 || a > 3 || b > 3) return {};
     auto libelle = [](int16_t slot) {
-        if (Dans(CommandeFenetre, {85, 256, 406, 565})) return GestionOptions::LibelleCarte(0, 0, false, slot);
+        if (AS::DansClasseCommande("libelle-niveau-carte", CommandeFenetre)) return GestionOptions::LibelleCarte(0, 0, false, slot);
         int16_t niveau = NiveauDeSaisie(slot);
         const int16_t commande = niveau >= 0 && niveau <= 3 ? CommandesNiveaux[size_t(niveau)] : CommandesNiveaux[0];
         return TI::DescriptionTechnique(slot, commande);
@@ -289,7 +288,7 @@ QString GetTexteAspectsNiveaux()
 
 QString GetLegendeOptions(int16_t commande)
 {
-    if (Dans(commande, {299, 300, 301, 393, 403, 404, 490}))
+    if (AS::DansClasseCommande("carte-monde", commande))
         return u'[' + GestionOptions::NomSystemeDirections(OptInt[2]).left(1) + u']';
     const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : 0;
     QString maisons;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include "core/CatalogueCommandes.h"
 
 namespace {
 bool Dans(int16_t v, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
@@ -49,7 +50,7 @@ bool EstAvecMaisons()
 {
     const int s = SlotCourant >= 0 && SlotCourant < 4 ? SlotCourant : 0;
     if (RegleCentreSlot[s] == 1 || GR::EstDessinCadran(TypeDessinCarte)) return false;
-    if (Dans(CommandeCarte, {75, 409, 458, 465})) return false;
+    if (AS::DansClasseCommande("dessin-sans-maisons", CommandeCarte)) return false;
     if (CommandeCarte == 74 && !CommandeParClavier && OptInt[275] == 1 && SlotCourant == 2) return false;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "core/MiseEnForme.h"
 #include "drawing/DessinSymboles.h"
 #include "options/ListesPoints.h"
+#include "core/CatalogueCommandes.h"
 
 using namespace RoueInterne;
 
@@ -66,8 +67,7 @@ void DessinerReglette(int16_t premier, int16_t second)
         const float u = anneaux == 2 ? (Opt(226) == 1 ? 0.5f : 0.3f) : (Opt(226) == 1 ? 0.1f : 0);
         x -= u * w;
     }
-    if ((k == 2 || k == 3) && (CommandeCarteFenetre == 33 || CommandeCarteFenetre == 69 || CommandeCarteFenetre == 149
-                               || CommandeCarteFenetre == 150)) {
+    if ((k == 2 || k == 3) && AS::DansClasseCommande("phases-lunaires", CommandeCarteFenetre)) {
         premier = 0;
         second = 1;
         anneaux = 1;

@@ -13,6 +13,7 @@
 #include "platform/SurfaceImprimante.h"
 
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ PaireSimple GetDecalageSurface()
 
 bool EstCarteCielInversee()
 {
-    return (CommandeCarte == 300 || CommandeCarte == 393 || CommandeCarte == 490) && OptInt[165] == 1;
+    return AS::DansClasseCommande("carte-ciel-inversible", CommandeCarte) && OptInt[165] == 1;
 }
 
 void LireRapportEcran()

@@ -15,6 +15,7 @@
 #include "drawing/EtatDessin.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "core/CatalogueCommandes.h"
 
 using namespace TitresInterne;
 
@@ -64,7 +65,7 @@ QString GetLigneRecherche(int16_t marqueStyle, int16_t precision, int32_t numero
     const int16_t k = CommandePrecedente == 358 ? 358 : CommandeCarte;
     int16_t style = 1;
     QString fin;
-    if (Dans(k, {98, 103, 187, 358, 359, 384, 385, 395, 396, 397, 401, 530})) {
+    if (AS::DansClasseCommande("date-recherche-avec-fin", k)) {
         style = 4;
         fin = MiseEnForme::FormatDate(4, precision, CalendrierSlot[2], DateFinRecherche);
     } else if (k == 400) {
@@ -96,12 +97,11 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
     int16_t c = (EstCommandeTableau(commande) || EstListeLunaisons(commande)) ? CommandeCarteFenetre : commande;
     if (c == 358) c = CommandeCarte;
     const bool plusieurs = Dans(TypeDisposition, {2, 3, 4, 5, 8});
-    if (Dans(c, {55, 75, 78, 107, 122, 146, 148, 305, 306, 327, 335, 336, 339, 364, 369, 391, 429, 434, 453, 465, 520,
-                 573, 574, 589}))
+    if (AS::DansClasseCommande("date-titre-carte-seule", c))
         return plusieurs ? D(0, 2, 1) : D(0, 1, 0);
-    if (Dans(c, {270, 458, 459})) return D(0, 2, 1);
+    if (AS::DansClasseCommande("date-titre-deux-niveaux", c)) return D(0, 2, 1);
     if (c == 553) return D(0, 2, 2);
-    if (Dans(c, {409, 410, 411, 412, 413, 414, 415, 451, 505, 513, 120, 357})) return D(0, 1, 0);
+    if (AS::DansClasseCommande("date-titre-natal-seul", c)) return D(0, 1, 0);
     switch (c) {
     case 490:
         SlotCourant = NiveauAspectsCommande(commande);
@@ -151,8 +151,7 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
     case 348: case 349: case 454: case 598: case 428: case 540: case 307: return {};
     default: break;
     }
-    if (Dans(c, {98, 99, 103, 106, 110, 111, 112, 113, 121, 181, 186, 187, 296, 303, 359, 384, 385, 395, 396, 397, 400,
-                 401, 405, 408, 457, 524, 525, 526, 530, 595, 596, 601, 602, 621}))
+    if (AS::DansClasseCommande("date-titre-recherche", c))
         return GetLigneRecherche(-1, 2, 1402);
     // Every other command: the date of slot 2.
     int16_t style = 2, lieu = 1;

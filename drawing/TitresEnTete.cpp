@@ -26,6 +26,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 using namespace TitresInterne;
 
@@ -227,13 +228,13 @@ int16_t GetGenreEnTete()
 {
     if (EstCompositeSynastrie(DescripteurTableau(2))) return 2;
     const int16_t c = CommandeCourante;
-    if (Dans(c, {29, 31, 47, 92, 495, 623})) {
+    if (AS::DansClasseCommande("titre-tableau-croise", c)) {
         SlotCourant = SlotsAspects[0];
         return -9;
     }
-    if (Dans(c, {91, 93, 188, 464})) return -9;
-    if (Dans(c, {56, 87, 183})) return -1;
-    if (Dans(c, {279, 364, 365, 366, 367, 370, 373, 541, 546, 635})) return -3;
+    if (AS::DansClasseCommande("titre-tableau-harmoniques", c)) return -9;
+    if (AS::DansClasseCommande("titre-tableau-positions", c)) return -1;
+    if (AS::DansClasseCommande("titre-tableau-traditionnel", c)) return -3;
     switch (c) {
     case 281: return -4;
     case 631: return -5;
@@ -243,7 +244,7 @@ int16_t GetGenreEnTete()
     case 413: SlotCourant = SlotsAspects[0]; return 1;
     default: break;
     }
-    if (Dans(c, {37, 53, 57, 64, 70, 101, 189, 295, 314, 326, 368, 378, 382, 461, 505, 513})) return 1;
+    if (AS::DansClasseCommande("titre-tableau-points", c)) return 1;
     return 0;
 }
 
@@ -321,12 +322,11 @@ void AfficherTitreCarte(int16_t commande)
     else noms = GetNomsTitre();
     QString legende;
     const int16_t cc = CommandeCourante;
-    if (Dans(cc, {36, 266, 310})) legende = titre;
+    if (AS::DansClasseCommande("legende-titre", cc)) legende = titre;
     else if (cc == 545) legende = LigneCarteCourante + QStringLiteral(" : ") + titre;
     else if (cc == 357) legende = titre + u' ' + OptionsVoisins::Fichiers(6) + QStringLiteral(" / ") + OptionsVoisins::Fichiers(3);
-    else if (Dans(cc, {245, 307, 348, 349, 433, 454, 506, 598})) legende = nomTechnique;
-    else if (Dans(cc, {81,  98,  99,  103, 106, 112, 113, 120, 121, 181, 186, 187, 296, 303, 358, 359, 383, 384, 385,
-                       395, 396, 397, 400, 401, 405, 408, 434, 457, 492, 522, 524, 530, 595, 596, 601, 602, 603, 621}))
+    else if (AS::DansClasseCommande("legende-technique", cc)) legende = nomTechnique;
+    else if (AS::DansClasseCommande("legende-titre-noms", cc))
         legende = LTrim(titre + QStringLiteral("  ") + noms);
     else legende = LTrim(nomTechnique + QStringLiteral("  ") + noms);
     if (mondiale && CommandeCarte != 545) legende = QStringLiteral("# ") + titre + QStringLiteral(" #");
@@ -334,7 +334,7 @@ void AfficherTitreCarte(int16_t commande)
     const int16_t genre = GetGenreEnTete();
 
     // The data lines.
-    if (Dans(cc, {101, 245, 307, 310, 339, 348, 349, 433, 454, 506, 598})) {
+    if (AS::DansClasseCommande("titre-sans-ligne-donnees", cc)) {
         lignes[0].clear();
     } else if (cc == 36 || cc == 266) {
         lignes[0] = GetLibelleCritereStatistique(OptInt2[279]);
@@ -356,17 +356,17 @@ void AfficherTitreCarte(int16_t commande)
         lignes[1] = T(5496) + u' ' + GetLigneDateTitre(1, 0, 2, 0);
     }
     const int16_t n = NiveauAspectsCommande(CommandeCarte);
-    if (Dans(CommandeCarte, {90, 120, 122, 148, 335, 369, 410, 411, 412, 413, 414, 429, 574, 589}) ||
+    if (AS::DansClasseCommande("titre-sans-ligne-aspects", CommandeCarte) ||
         (genre == 0 && CommandeCarte == 78 && cc != 382) || genre == -3 || genre == -5 || genre == -7 ||
         (genre == 1 && NombreAnneaux == 1 && SlotsAspects[0] != n && n != 2))
         lignes[2].clear();
     lignes[3] = (TypeDisposition == 5 || TypeDisposition == 8) ? GetLigneDateTitre(3, 1, 2, 0) : QString();
     bool sans3 = false;
     if (genre == 1) {
-        if (Dans(CommandeTableau, {37, 53, 57, 64, 70, 101, 189, 314, 326, 378, 382, 461, 505, 513}))
-            sans3 = NiveauAspectsDepart(CommandeCarteFenetre) != 3;
-        else if (CommandeTableau == 295)
+        if (CommandeTableau == 295)
             sans3 = SlotCourant != 3 && SlotsAspects[0] != 3 && SlotsAspects[1] != 3;
+        else if (AS::DansClasseCommande("titre-tableau-points", CommandeTableau))
+            sans3 = NiveauAspectsDepart(CommandeCarteFenetre) != 3;
         else sans3 = SlotsAspects[0] != 3;
     }
     if (genre == 2 || genre == -3 || genre == -4 || genre == -6 || sans3) lignes[3].clear();
@@ -374,8 +374,9 @@ void AfficherTitreCarte(int16_t commande)
         for (int i = 0; i < 4; ++i)
             if (i != SlotsAspects[0] && i != SlotsAspects[1]) lignes[size_t(i)].clear();
     int16_t niveauDepart = 0;
-    if (n > 0 && TypeDisposition == 0 && !Dans(CommandeCarte, {187, 357, 359, 385, 395, 396, 397, 401})) niveauDepart = -1;
-    if (Dans(CommandeCarte, {411, 412, 413, 414, 491}) || GR::EstDessinCadran(TypeDessinCarte) || CommandeTableau == 546)
+    if (n > 0 && TypeDisposition == 0 && !AS::DansClasseCommande("titre-niveaux-depuis-natal", CommandeCarte)) niveauDepart = -1;
+    if (AS::DansClasseCommande("titre-niveaux-sans-natal", CommandeCarte) || GR::EstDessinCadran(TypeDessinCarte) ||
+        CommandeTableau == 546)
         niveauDepart = -1;
     for (int16_t c : CommandesNiveaux)
         if (c == 78) niveauDepart = 0;

@@ -19,6 +19,7 @@
 #include "options/OptionsVoisins.h"
 
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 using namespace TitresInterne;
 
@@ -261,7 +262,7 @@ QString GetLigneDateTitre(int16_t slot, int16_t code, int16_t precision, int16_t
         if (OptInt[256] == 1 && !EstCompositeOuHelio(CommandeCarteFenetre)) {
             bool age = false;
             const int16_t c = CommandeCarteFenetre;
-            if (c == 78 || c == 256 || c == 406) age = CodeDemarrage == 336;
+            if (AS::DansClasseCommande("niveau-natal-age-336", c)) age = CodeDemarrage == 336;
             else if (c != 491) age = slot == 1 || slot == 2;
             if (age) {
                 const double reference = EstTransitsOuHoraire(c) ? JourJulienSlot[2] : GestionDate::JourMaintenant();
@@ -366,7 +367,7 @@ QString GetNomsNiveaux()
         if (dans(c, kSansNom)) continue;
         if (dans(c, kToujours)) slotNom = s;
         else if (dans(c, kSlotZero)) slotNom = s == 0 ? s : -1;
-        else if (c == 117 || c == 636 || c == 637) slotNom = (niveaux == 1 && NombreAnneaux == 1) ? s : -1;
+        else if (AS::DansClasseCommande("composite", c)) slotNom = (niveaux == 1 && NombreAnneaux == 1) ? s : -1;
         else if (NombreAnneaux == 1 && (niveaux == 1 || (niveaux == 2 && (TypeDisposition == 0 || TypeDisposition == 6))))
             slotNom = 0;
         if (slotNom < 0) continue;

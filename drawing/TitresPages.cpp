@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 using namespace TitresInterne;
 
@@ -134,7 +135,7 @@ namespace TI {
 
 QString FormeDateCartouche(int16_t slot, bool avecDrapeau)
 {
-    const bool drapeau = avecDrapeau && (Dans(CommandeCarte, {72, 74, 78, 104, 256, 406, 409, 604}) || CodeDemarrage == 114);
+    const bool drapeau = avecDrapeau && (AS::DansClasseCommande("date-cartouche-drapeau", CommandeCarte) || CodeDemarrage == 114);
     const int16_t style = SansHeureSlot[size_t(std::clamp<int16_t>(slot, 0, 3))] == 1 ? 4 : 2;
     return GetLigneDateHeureLieu(QString(), false, slot, style, true, drapeau ? 1 : 0, true, false, false);
 }
@@ -179,13 +180,13 @@ int16_t PreparerLignesDonnees(int16_t t)
     const GardeSlotCourant gardeSlot;
     int16_t sh = 2;
     const bool h = EstCarteMondiale(sh);
-    sh = Dans(CommandeCarte, {48, 49, 50, 51, 181, 490}) ? 0 : 2;
+    sh = AS::DansClasseCommande("date-mondiale-sans-heure", CommandeCarte) ? 0 : 2;
     int16_t premier = SlotCourant, dernier = SlotCourant;
     if (t == -2 || t == 0 || t == 6) {
         SlotCourant = NiveauAspectsCommande(CommandeCarte);
         dernier = 0;
         premier = SlotCourant <= 1 ? 0 : -1;
-        if (Dans(CommandeCarte, {85, 565, 256}) && NombreAnneaux == 1) premier = dernier = -2;
+        if (AS::DansClasseCommande("niveau-anneau-sans-date", CommandeCarte) && NombreAnneaux == 1) premier = dernier = -2;
     } else if (Dans(t, {1, 4, 5, 7, 8})) {
         premier = 0;
         dernier = 3;
@@ -198,7 +199,7 @@ int16_t PreparerLignesDonnees(int16_t t)
         premier = dernier = NiveauCourant == 0 ? 0 : NiveauCourant == 1 ? 2 : 1;
     }
     if (CommandeCarte == 334) premier = -1;
-    if (h || CommandeCarte == 405 || CommandeCarte == 36 || CommandeCarte == 266) premier = 0;
+    if (h || AS::DansClasseCommande("titre-depuis-premier-niveau", CommandeCarte)) premier = 0;
     const int16_t commandeCarte = CommandeCarte;
     for (int16_t i = premier; i <= dernier; ++i) {
         if (i < -2 || i > 3) continue;
@@ -211,20 +212,19 @@ int16_t PreparerLignesDonnees(int16_t t)
         } else if (h) {
             date = T(1397) + u' ' + GetLigneDateTitre(2, 1, 2, sh);
             marque = true;
-        } else if (Dans(CommandeCarte, {117, 636, 637})) {
+        } else if (AS::DansClasseCommande("composite", CommandeCarte)) {
             date = GetLigneDateTitre(0, 1, 2, 0) + QStringLiteral("  ") + T(1399) + QStringLiteral("  ") +
                    GetLigneDateTitre(1, 1, 2, 0);
         } else if (CommandeCarte == 376) {
             date = GetLigneDateRectifiee();
         } else if (CommandeCarte == 36 || CommandeCarte == 266) {
             date = NiveauCourant >= 0 && NiveauCourant <= 2 ? TitresFenetreCarte.libelles[size_t(NiveauCourant)] : QString();
-        } else if (Dans(CommandeCarte, {48, 49, 50, 51, 83, 86, 115, 118, 333, 456})) {
+        } else if (AS::DansClasseCommande("date-niveau-revolution", CommandeCarte)) {
             date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, false, 1, true, true, true);
             marque = true;
         } else if (CommandeCarte == 69 || CommandeCarte == 404) {
             date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, false, 1, true, false, false);
-        } else if (Dans(CommandeCarte, {98,  99,  103, 106, 110, 111, 112, 113, 121, 186, 187, 359, 384, 385, 395, 396,
-                                        397, 400, 401, 405, 408, 457, 524, 525, 526, 530, 595, 596, 601, 602, 621})) {
+        } else if (AS::DansClasseCommande("date-niveau-recherche", CommandeCarte)) {
             date = GetLigneRecherche(-1, 2, 1274);
         } else {
             date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, true, 1, true, true, true);
@@ -636,7 +636,7 @@ void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool 
     } else {
         noms = GetNomsTitre();
         description = DescriptionTechnique(SlotCourant, CommandeCarte);
-        const bool synastrieOrigine = Dans(CommandeOrigineFenetre, {85, 96, 117, 565, 636, 637});
+        const bool synastrieOrigine = AS::DansClasseCommande("composite-ou-helio", CommandeOrigineFenetre);
         const bool casSynastrie = GetDispositionTitre() == 1 && (CommandeCarte == 85 || CommandeCarte == 565) &&
                                   NiveauCourant == 1 && TypeDisposition == 2 && Impression();
         if (NombreImagesFenetre == 2) {
@@ -648,8 +648,7 @@ void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool 
             if (NiveauCourant == 1 && EstCompositeSynastrie(CommandeOrigineFenetre)) noms.clear();
             r.Taille = -1;
         }
-        if (Dans(CommandeCourante, {122, 304, 369, 429, 574}) || (CommandeCarte >= 410 && CommandeCarte <= 414) ||
-            CommandeCarte == 451 || CommandeCarte == 505)
+        if (AS::DansClasseCommande("titre-sans-description", CommandeCourante) || AS::DansClasseCommande("carte-sans-description", CommandeCarte))
             description.clear();
         if (casSynastrie) description = T(1349);
         int16_t modeLieu = 2;

@@ -25,6 +25,7 @@
 #include "options/OptionsVoisins.h"
 
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 using namespace TitresInterne;
 
@@ -407,7 +408,7 @@ QString GetNomTechnique(int16_t partie)
         case 127: case 128: case 129: case 193: case 343: {
             TitreCommande = ligne->texte;
             int32_t d = 0;
-            if (CommandeCarte == 299 || CommandeCarte == 300 || CommandeCarte == 393 || CommandeCarte == 490)
+            if (AS::DansClasseCommande("carte-sphere", CommandeCarte))
                 d = GetNumTexteCarteSphere(c != 128);
             else {
                 static constexpr int32_t kDessins[] = {2353, 2352, 2351, 2350, 2349, 2348, 0, 4355, 4356};

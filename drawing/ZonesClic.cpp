@@ -16,6 +16,7 @@
 #include <cmath>
 #include <numeric>
 #include <vector>
+#include "core/CatalogueCommandes.h"
 
 namespace Visual {
 
@@ -34,7 +35,7 @@ float Rapport()
 
 int16_t Entier(double v) { return Vb::CInt(v); }
 
-bool EstPhasesLunaires(int16_t c) { return c == 33 || c == 69 || c == 149 || c == 150; }
+bool EstPhasesLunaires(int16_t c) { return AS::DansClasseCommande("phases-lunaires", c); }
 
 void Pointer(int16_t p)
 {
@@ -252,7 +253,7 @@ void ChercherZone(bool depart, int16_t genre, float x, float y, int16_t slot)
                                                          : PlusHautEnregistre(xs, ys, v);
         n = std::min<int16_t>(n, kMaxMarquesLunaison);
         ChercherPlusProche(ZoneLunaison, xs, ys, std::max<int16_t>(premier, 1), n, z.lunaisonsR[size_t(v)], x, y, v);
-        if (TypeZoneTrouvee == ZoneLunaison && (CommandeCarte == 69 || CommandeCarte == 149 || CommandeCarte == 150)
+        if (TypeZoneTrouvee == ZoneLunaison && AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte)
             && (NiveauCourant == 1 || NiveauCourant == 2)) {
             SlotCourant = SaisiesNiveaux[0] == 2 ? int16_t(2) : int16_t(0);
             SlotsAspects[1] = 0;
@@ -352,7 +353,7 @@ void TrouverZone(bool selection, float x, float y, bool fixerAspects, int16_t sh
     if (TypeZoneTrouvee == ZoneAucune) {
         IndexZoneTrouvee = -1;
         const int16_t c = CommandeCourante;
-        const bool disque = c == 300 || c == 393 || c == 409 || c == 415 || c == 419;
+        const bool disque = AS::DansClasseCommande("disque-tournant", c);
         if (!disque || DistanceCentre(x, y) >= ZonesClic.rayonDisque[size_t(VueCourante())]) Pointer(0);
         return;
     }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include "core/CatalogueCommandes.h"
 
 namespace LectureCellules {
 
@@ -223,7 +224,7 @@ QString DecoderTexte(const GrilleTableau& g, int16_t mode, int16_t code, QString
         const QChar c = texte.at(2);
         texte.replace(c, QString(u' ') + c + u' ');
     }
-    if (Dans(table, {412, 413, 414, 426, 451, 491, 513}) || code == 8) {
+    if (AS::DansClasseCommande("tableau-liste-points-uraniens", table) || code == 8) {
         QString r;
         texte += separateur;
         qsizetype p = 0;

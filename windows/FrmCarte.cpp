@@ -27,6 +27,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include "core/CatalogueCommandes.h"
 
 // The shared key handlers of the chart, table and palette windows (their header holds globals
 // the dispatch state repeats).
@@ -283,11 +284,11 @@ void FrmCarte::DoubleClic(int index)
         return;
     }
     const int16_t c = CommandeFenetre;
-    if ((c == 300 || c == 393 || c == 415 || c == 419 || c == 490) && !Visual::UneSecondeDepuisRotation()) return;
+    if (AS::DansClasseCommande("carte-rotative", c) && !Visual::UneSecondeDepuisRotation()) return;
     FenetreCarteCourante = m_tag;
     AS::ChoisirFenetreLibre(false);
     if (CommandeCourante == 254) CommandeCourante = CommandePrecedente;
-    if (CommandeCourante == 0 || CommandeCourante == 36 || CommandeCourante == 266 || CommandeCourante == 337) return;
+    if (CommandeCourante == 0 || AS::DansClasseCommande("clic-sans-niveau", CommandeCourante)) return;
     CommandeCourante = AS::CommandeNiveauCourant();
     if (CommandeCourante != 0 && ServicesFenetres.AfficherPleinEcran) ServicesFenetres.AfficherPleinEcran();
 }

@@ -56,6 +56,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include "core/CatalogueCommandes.h"
 
 namespace Visual {
 
@@ -511,7 +512,7 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
         ZonesClic.angleCadran[n] = avant;
         return;
     }
-    if (CommandeCourante == 299 || CommandeCourante == 393 || CommandeCourante == 490) {
+    if (AS::DansClasseCommande("carte-zoomable", CommandeCourante)) {
         if (bouton & 1) {
             if (EstCarteCirculaire() || CarteNonZoomable) return;
             if (RectangleSourisVide) {

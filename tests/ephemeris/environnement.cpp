@@ -3,17 +3,12 @@
 // graphic cycles take their period from the date searches, which ask the command classes: the
 // classes the command layer installs at start-up.
 #include "common/EnvironnementFenetres.h"
-#include "shell/InstallationCommandes.h"
+#include "common/ClassesCommandesInstallees.h"
 
 namespace {
 
-class ClassesCommandes : public ::testing::Environment {
-public:
-    void SetUp() override { InstallationCommandes::InstallerServicesClasses(); }
-};
-
 const auto* const kEnvironnement =
     ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres("ephemeris_tests", true));
-const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesCommandes);
+const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesCommandesInstallees);
 
 }  // namespace

@@ -191,9 +191,11 @@ namespace {
 TEST(ClassesCommandesDonnees, EveryCommandOfAClassOrKeyHasARowUnlessInternal)
 {
     // Internal commands that the classes name but that no menu offers.
-    // 572 dates the heliacal table's cells, 591 is the general aspectarian file of the searches.
-    const std::set<int> internes{110, 111, 144, 358, 377, 507, 516, 525, 526, 529, 530, 546, 572, 591,
-                                 615, 617, 619, 626, 627};
+    // 572 dates the heliacal table's cells, 591 is the general aspectarian file of the searches;
+    // 24, 190 and 464 are tables of the table window, 337 the place picked on the plain world map,
+    // 44, 59 and 432 redraw one, two or three levels after a time step.
+    const std::set<int> internes{24,  44,  59,  110, 111, 144, 190, 337, 358, 377, 432, 464, 507, 516,
+                                 525, 526, 529, 530, 546, 572, 591, 615, 617, 619, 626, 627};
     for (const auto& [nom, ensemble] : TableCommandes::ClassesLivrees().ensembles)
         for (int c = 0; c < TableCommandes::kBorneCommandes; ++c)
             if (ensemble.test(size_t(c)) && !internes.count(c))

@@ -1,8 +1,10 @@
 // The table windows need the widget application object, offscreen.
+#include "common/ClassesCommandesInstallees.h"
 #include "common/EnvironnementFenetres.h"
 
 namespace {
 
 const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres("tables_tests"));
+const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesCommandesInstallees);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Titres.h"
 #include "platform/SurfaceImage.h"
+#include "shell/InstallationCommandes.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     Ressources::ChargerLangue(true);
     GestionDate::InitNomsMois();
     Dessin::InstallerServices();   // the drawing's services, as at start-up (aspect lines ...)
+    InstallationCommandes::InstallerServicesClasses();   // what the titles ask of a command
     DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
     GestionFontes::LireTableFonte();
     AvecFonteSymboles = true;
