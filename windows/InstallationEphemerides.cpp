@@ -13,10 +13,10 @@ namespace EphemeridesFenetres {
 void Installer()
 {
     ServicesDuDessin.GetNombreBandes = &GraphicEphemeris::GetEpaisseurTrait;
-    // The graphic cycles of the transits are drawn on the surface of the
+    // The graphic cycles are drawn on the surface of the
     // output mode; the other figures go on to the previous answer.
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
-        if (AS::DansClasseCommande("cycle-graphique-geocentrique", commande)) {
+        if (AS::DansClasseCommande("cycle-graphique", commande)) {
             if (SurfaceDessin* s = GR1::SurfaceCourante()) {
                 GraphicEphemeris::DessinerCycles(*s, commande);
                 GR1::RafraichirSurface();
