@@ -23,6 +23,8 @@ namespace GraphicEphemeris {
 
 namespace {
 
+constexpr double kAnneeTropiqueCycles = 365.24219647;
+
 // Places in OptStr(30) of the house cusps and signs boxes of the options page.
 int PositionDrapeau(int16_t commande, bool signes)
 {
@@ -144,7 +146,7 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
     return p;
 }
 
-Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande)
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps)
 {
     // The heliocentric cycles compute the moving chart, and the natal chart unless the start code
     // keeps it geocentric, from the Sun, for the time of the run.
@@ -183,7 +185,16 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande)
     Grandeur grandeur = latitude ? Grandeur::Latitude : p.declinaison ? Grandeur::Declinaison : Grandeur::Longitude;
     if (CodeDemarrage == 353 && !p.declinaison) grandeur = Grandeur::Distance;
     const std::vector<FonctionValeur> valeurs = GrandeursSlot2({grandeur, Grandeur::LongitudeTropicale});
-    g_dernier = Dessiner(surface, p, valeurs[0], valeurs[1]);
+    // The time axis in civil dates: the progressed period counts a year of life a day.
+    TraceurAxeTemps axe;
+    if (axeTemps) {
+        const double debut = commande == 383 ? JourJulienSlot[1] : p.debut;
+        const double fin = debut + (p.fin - p.debut) * (commande == 383 ? kAnneeTropiqueCycles : 1.0);
+        axe = [&axeTemps, debut, fin](SurfaceDessin& s, const Trace& t, bool horizontales) {
+            axeTemps(s, t, horizontales, debut, fin);
+        };
+    }
+    g_dernier = Dessiner(surface, p, valeurs[0], valeurs[1], axe);
     OptStr[21] = pointsMobiles;
     // Slot 2 back at the start of the period.
     JourJulienSlot[2] = JourJulienSlot[1];

@@ -125,7 +125,7 @@ void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF a, 
 }
 
 Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const FonctionValeur& valeur,
-                   const FonctionValeur& abscisse)
+                   const FonctionValeur& abscisse, const TraceurAxeTemps& axeTemps)
 {
     Graphique g;
     // Frame: the zone is the surface's scale; label bands measured in a 9.75-point font.
@@ -332,6 +332,12 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             }
     }
 
+    if (axeTemps && !p.latitudeLongitude) {
+        axeTemps(s, t, p.datesHorizontales);
+        s.Font().Name = QStringLiteral("Arial");
+        s.Font().Size = 9.75f;
+        s.SetForeColor(0);
+    }
     TracerCourbes(s, p, g, valeur, abscisse);
     DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals), p.milieux);
     return g;

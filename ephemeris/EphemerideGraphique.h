@@ -156,8 +156,10 @@ std::vector<double> PointsAspectNatal(double valeur, int16_t aspect, bool valeur
 // Draws the whole graph on the surface (its current scale) and returns what was drawn. `abscisse`
 // gives the tropical longitudes of the latitude-against-longitude graph. The events are let run at
 // every date; the stop request (FlagAbandon) ends the run there, with the pieces drawn so far.
+// `axeTemps`, when given, draws the time axis in the frame once the scales are drawn.
+using TraceurAxeTemps = std::function<void(SurfaceDessin& surface, const Trace& trace, bool datesHorizontales)>;
 Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur,
-                   const FonctionValeur& abscisse = {});
+                   const FonctionValeur& abscisse = {}, const TraceurAxeTemps& axeTemps = {});
 // The curves over the period, the second stage of Dessiner (the frame and scales of `g` drawn).
 void TracerCourbes(SurfaceDessin& surface, const ParametresGraphique& p, Graphique& g, const FonctionValeur& valeur,
                    const FonctionValeur& abscisse);
@@ -187,8 +189,11 @@ std::vector<FonctionValeur> GrandeursSlot2(const std::vector<Grandeur>& grandeur
 // cusps, signs). The natal chart must be computed in slot 0.
 ParametresGraphique ParametresDesOptions(int16_t commande);
 // Computes the natal chart, draws the graph of the command on the surface and leaves slot 2 at the
-// start of the period.
-Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande);
+// start of the period. `axeTemps` draws the calendar axis of the civil dates from `debut` to `fin`
+// (under the progressions the civil dates of the progressed period); none against the longitude.
+using TraceurAxeCivil =
+    std::function<void(SurfaceDessin& surface, const Trace& trace, bool datesHorizontales, double debut, double fin)>;
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps = {});
 // What the last run of DessinerCycles drew (the graph on show in the chart window).
 const Graphique& DernierGraphique();
 
