@@ -38,8 +38,8 @@ std::vector<QPointF> Tous(const Courbe& c)
 }
 
 // Midpoints: point 0 stands at 10°, point 4 moves from 340° through 0° to 20°. The plain mean of
-// the two jumps by half a turn when point 4 passes 0°; the curve keeps to the end of the midpoint
-// axis it follows (175° to 185°) instead. A pair not chosen is never drawn; the pair's pen is
+// the two jumps by half a turn when point 4 passes 0° (from 180° to 5°); the curve keeps to the
+// end of the midpoint axis it follows instead, from 175° to 195° (the opposite of 15°). A pair not chosen is never drawn; the pair's pen is
 // dashed, the points' own curves are solid.
 TEST(CyclesCourbes, AMidpointKeepsToItsEndOfTheAxis)
 {
@@ -61,7 +61,7 @@ TEST(CyclesCourbes, AMidpointKeepsToItsEndOfTheAxis)
     ASSERT_EQ(paire.morceaux.size(), 1u);
     const std::vector<QPointF> points = Tous(paire);
     EXPECT_NEAR(Lue(g, points.front(), 360), 175, 0.01);
-    EXPECT_NEAR(Lue(g, points.back(), 360), 185, 0.01);
+    EXPECT_NEAR(Lue(g, points.back(), 360), 195, 0.1);   // the last sample, less than a step before the end
     for (size_t i = 1; i < points.size(); ++i) EXPECT_LT(std::fabs(points[i].y() - points[i - 1].y()), 0.01 * g.trace.hauteur);
     EXPECT_TRUE(paire.tirets[0]);
     EXPECT_FALSE(g.courbes[0].tirets[0]);
@@ -104,7 +104,8 @@ TEST(CyclesCourbes, FoldedDeclinationsTouchTheBottomEdgeAndTheSouthIsDashed)
     EXPECT_GE(pleins, 2);
 }
 
-// The harmonic 4: a longitude of 100° stands at 4 x 10° = 40° of the 90° axis.
+// The harmonic 4: a longitude of 100° stands at 4 x 10° = 40° of the whole turn, the graduation 10
+// of the axis of 90°.
 TEST(CyclesCourbes, TheHarmonicFoldsTheLongitudesOnItsAxis)
 {
     env_ephemerides::Preparer();
@@ -113,7 +114,8 @@ TEST(CyclesCourbes, TheHarmonicFoldsTheLongitudesOnItsAxis)
     p.points = {0};
     p.harmonique = 4;
     const Graphique g = Dessiner(Surface(), p, [](int16_t, double) { return 100 * kDegre; });
-    EXPECT_NEAR(Lue(g, g.courbes[0].morceaux[0][0], 90), 40, 1e-6);
+    EXPECT_NEAR(Lue(g, g.courbes[0].morceaux[0][0], 360), 40, 1e-6);
+    EXPECT_NEAR(Lue(g, g.courbes[0].morceaux[0][0], 90), 10, 1e-6);
 }
 
 // A point that jumps a third of the axis between two samples leaves a gap without edge points,
@@ -179,23 +181,25 @@ TEST(CyclesCourbes, TheLatitudeAgainstTheLongitude)
     env_ephemerides::Preparer();
     ParametresGraphique p;
     p.debut = 8765.5;   // 1 January 2024
-    p.fin = p.debut + 30;
-    p.points = {1};
+    p.fin = p.debut + 400;
+    p.points = {1};   // the Moon: a sample a day
     p.declinaison = p.latitude = p.latitudeLongitude = true;
     const Graphique g = Dessiner(
-        Surface(), p, [](int16_t, double jour) { return (jour - 8765.5) / 10 * kDegre; },
+        Surface(), p, [](int16_t, double jour) { return (jour - 8765.5) / 100 * kDegre; },
         [](int16_t, double jour) { return (90 + 2 * (jour - 8765.5)) * kDegre; });
     const std::vector<QPointF> points = Tous(g.courbes[0]);
-    ASSERT_EQ(points.size(), 31u);
-    // 1 January: 90° at the equator; 31 January: 150° at 3° north.
+    ASSERT_EQ(points.size(), 401u);
+    // 1 January 2024: 90° at the equator; 400 days later: 890° = 170° at 4° north.
     EXPECT_NEAR(points.front().x(), g.trace.gauche + 0.25 * g.trace.largeur, 1e-6);
     EXPECT_NEAR(points.front().y(), g.trace.haut + 0.5 * g.trace.hauteur, 1e-6);
-    EXPECT_NEAR(points.back().x(), g.trace.gauche + 150.0 / 360 * g.trace.largeur, 1e-6);
-    EXPECT_NEAR(points.back().y(), g.trace.haut + (0.5 - 3 / 35.0) * g.trace.hauteur, 1e-6);
+    EXPECT_NEAR(points.back().x(), g.trace.gauche + 170.0 / 360 * g.trace.largeur, 1e-6);
+    EXPECT_NEAR(points.back().y(), g.trace.haut + (0.5 - 4 / 35.0) * g.trace.hauteur, 1e-6);
     QStringList dates;
     for (const auto& [q, texte] : g.datesEcrites) dates << texte;
-    EXPECT_EQ(dates, (QStringList{QStringLiteral("01.01"), QStringLiteral("11.01"), QStringLiteral("21.01"),
-                                  QStringLiteral("31.01")}));
+    ASSERT_EQ(dates.size(), 41);
+    EXPECT_EQ(dates.mid(0, 5), (QStringList{QStringLiteral("01.01"), QStringLiteral("11.01"), QStringLiteral("21.01"),
+                                            QStringLiteral("31.01"), QStringLiteral("10.02")}));
+    EXPECT_EQ(dates.back(), QStringLiteral("04.02"));   // 4 February 2025
     EXPECT_TRUE(g.etiquettes.empty());
     EXPECT_EQ(g.bornesSignes, 11);
 }
