@@ -12,6 +12,7 @@
 #include "options/Options.h"
 #include "core/LigneCommande.h"
 #include "predictive/forms/FrmIndice.h"
+#include "shell/BarreMenus.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
@@ -305,6 +306,8 @@ TEST_F(CyclesGraphiques, TheCyclicalIndexSumsTheDistancesOfTheSlowPlanets)
         ChargerNatal();
         const int32_t code = CodeDemarrage;
         CodeDemarrage = 85;
+        // The menu bar built under this start code offers the item.
+        A2::ConstruireMenus();
         OptionsCommunes();
         JourJulienSlot[1] = 9131.5;   // 1 January 2025
         OptInt[175] = 20;             // years
@@ -312,14 +315,19 @@ TEST_F(CyclesGraphiques, TheCyclicalIndexSumsTheDistancesOfTheSlowPlanets)
         QStringList vus;
         const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 492, vus);
         CodeDemarrage = code;
+        A2::ConstruireMenus();
         ASSERT_NE(g, nullptr);
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         EXPECT_EQ(CommandeCarte, 492);
         ASSERT_EQ(g->courbes.size(), 1u);
         const auto references = ReferencesCycles(QStringLiteral("indice"));
         ASSERT_EQ(references.size(), 3u);
-        for (size_t k = 0; k < 2; ++k)
-            EXPECT_LT(Ecart(ValeurLue(*g, g->courbes[0], references[k][0], 360), references[k][6]), 0.05)
+        // The length typed in the page counts years.
+        EXPECT_NEAR(g->fin - g->debut, 20 * 365.24219647, 1e-6);
+        // The first date is a sample; later ones are read on the chord between samples 25 days
+        // apart, while Jupiter loops.
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_LT(Ecart(ValeurLue(*g, g->courbes[0], references[k][0], 360), references[k][6]), k == 0 ? 0.01 : 0.3)
                 << references[k][0];
     });
 }

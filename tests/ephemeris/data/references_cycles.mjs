@@ -41,9 +41,9 @@ for (const [a, m, j] of [[2024, 0, 5], [2024, 0, 15], [2024, 0, 25]]) {
 }
 // 492: Jupiter to Pluto; the cyclical index of start code 85, 360 - (the sum of the angular
 // distances of every ordered pair of different planets) / 5, and the mean of the longitudes
-// taken as plain numbers of start code 86.
+// taken as plain numbers of start code 86. The axis is a turn: an index below 0 stands a turn higher.
 const lents = ['Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto'];
-for (const a of [2025, 2035, 2045]) {
+for (const a of [2025, 2035, 2044]) {
   const d = J(Date.UTC(a, 0, 1));
   const l = lents.map((b) => geo(b, d));
   let somme = 0;
