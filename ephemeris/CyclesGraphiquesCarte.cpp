@@ -5,6 +5,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "options/Options.h"
@@ -200,6 +201,10 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const Traceur
     JourJulienSlot[2] = JourJulienSlot[1];
     JourJulienCalculSlot[2] = JourJulienSlot[1];
     CalendrierSlot[2] = CalendrierSlot[1];
+    // The span of the period becomes the time-advance step of the tools palette (in civil days).
+    const auto& derives = ASTHEME::ServicesDerivesInstalles();
+    if (derives.AfficherPasAvanceTemps)
+        derives.AfficherPasAvanceTemps((p.fin - p.debut) * (commande == 383 ? kAnneeTropiqueCycles : 1.0));
     if (commande == 603) {
         // The natal chart computed from the Earth again.
         RegleCentreSlot[0] = centres.natal;

@@ -5,6 +5,8 @@
 #include "EnvironnementEphemerides.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "astro/ThemesDerives.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
@@ -105,6 +107,47 @@ TEST(CyclesOptions, DoubledLinesDrawTheCurvesWithAWiderPen)
         EXPECT_GT(courbes, 0);
     }
     OptInt[193] = 0;
+}
+
+// A run of the graphic cycles hands the span of its period to the tools palette as the time-advance
+// step (in civil days, the progressed period counting a year a day), leaves slot 2 at the start of
+// the period and the transiting points as the user chose them, and computes the heliocentric
+// cycles from the Sun for the time of the run only.
+TEST(CyclesOptions, ARunGivesItsSpanToThePaletteAndPutsBackWhatItBorrowed)
+{
+    env_ephemerides::Preparer();
+    struct Cas {
+        int16_t commande;
+        int16_t duree;      // OptInt(175), months (years for the progressions)
+        double pas;         // days
+    } cas[] = {{81, 6, 365.24219647 / 2}, {603, 12, 365.24219647}, {383, 2, 2 * 365.24219647}};
+    const ASTHEME::ServicesDerives avant = ASTHEME::ServicesDerivesInstalles();
+    double pas = 0;
+    ASTHEME::ServicesDerives d = avant;
+    d.AfficherPasAvanceTemps = [&pas](double p) { pas = p; };
+    ASTHEME::InstallerServicesDerives(d);
+    for (const Cas& c : cas) {
+        Options(0, 1, 1);
+        OptInt[175] = c.duree;
+        OptInt[171] = 1;   // midpoints asked, with a pair whose points were not chosen
+        for (QString& r : OptMiPoints) r = QString(47, u'0');
+        OptMiPoints[2][3] = u'1';
+        JourJulienSlot[0] = 8000.5;
+        const QString points = OptStr[21];
+        SurfaceEnregistreuse s(QSize(600, 400), 96);
+        s.Scale(0, 0, 1200, 800);
+        const Graphique g = DessinerCycles(s, c.commande);
+        EXPECT_NEAR(pas, c.pas, 1e-6) << c.commande;
+        EXPECT_EQ(JourJulienSlot[2], JourJulienSlot[1]) << c.commande;
+        EXPECT_EQ(OptStr[21], points) << c.commande;
+        EXPECT_EQ(RegleCentreSlot[0], 0) << c.commande;
+        EXPECT_EQ(RegleCentreSlot[2], 0) << c.commande;
+        // The midpoints: Mercury and Venus join the list for their pair (not for the
+        // heliocentric cycles, whose page does not offer them).
+        EXPECT_EQ(g.courbes.size(), c.commande == 603 ? 2u : 16u) << c.commande;
+    }
+    ASTHEME::InstallerServicesDerives(avant);
+    OptInt[171] = 0;
 }
 
 }  // namespace
