@@ -14,11 +14,15 @@
 #include "predictive/forms/FrmIndice.h"
 #include "shell/BarreMenus.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
+#include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QTextStream>
 #include <QTest>
@@ -329,6 +333,42 @@ TEST_F(CyclesGraphiques, TheCyclicalIndexSumsTheDistancesOfTheSlowPlanets)
         for (size_t k = 0; k < 3; ++k)
             EXPECT_LT(Ecart(ValeurLue(*g, g->courbes[0], references[k][0], 360), references[k][6]), k == 0 ? 0.01 : 0.3)
                 << references[k][0];
+    });
+}
+
+// A long run stopped by the user: the stop window is up while the curves are drawn; its button
+// ends the run at the current date, the pieces drawn so far stay, and the windows take input again
+// once the stop window is gone.
+TEST_F(CyclesGraphiques, TheStopButtonEndsALongRunWithWhatIsDrawn)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptionsCommunes();
+        JourJulienSlot[1] = 8765.5;
+        OptInt[174] = 0;
+        OptInt[175] = 1200;   // a hundred years of the Moon: a sample a day
+        PointsMobiles({1});
+        bool vue = false;
+        QTimer arret;
+        QObject::connect(&arret, &QTimer::timeout, [&] {
+            if (FrmEsc* f = FenetreArret::Courante(); f && f->isVisible() && !vue) {
+                vue = true;
+                f->Bouton()->click();
+            }
+        });
+        arret.start(2);
+        QStringList vus;
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 81, vus);
+        arret.stop();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        EXPECT_TRUE(vue);
+        EXPECT_TRUE(g->interrompu);
+        ASSERT_EQ(g->courbes.size(), 1u);
+        EXPECT_GT(g->courbes[0].dates.size(), 0u);
+        EXPECT_LT(g->courbes[0].dates.size(), 36000u);
+        EXPECT_TRUE(FenetreArret::Courante() == nullptr || !FenetreArret::Courante()->isVisible());
+        EXPECT_TRUE(fenetre.menuBar()->isEnabled());
     });
 }
 
