@@ -165,8 +165,9 @@ double ValeurLue(const GraphicEphemeris::Graphique& g, const GraphicEphemeris::C
 
 double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
 
-// A graphic cycles command run from its menu item, its options page accepted as the options stand.
-const GraphicEphemeris::Graphique* LancerCycles(FrmPelwick& fenetre, int16_t commande, QStringList& vus)
+// A graphic cycles command run from its menu item, its options page accepted as the options stand;
+// no other window comes up and the chart window shows the command.
+const GraphicEphemeris::Graphique* LancerCycles(FrmPelwick& fenetre, int16_t commande)
 {
     QAction* action = nullptr;
     for (QAction* a : fenetre.findChildren<QAction*>())
@@ -179,7 +180,8 @@ const GraphicEphemeris::Graphique* LancerCycles(FrmPelwick& fenetre, int16_t com
                        {QStringLiteral("FrmIndice"), [](QWidget* w) { static_cast<FrmIndice*>(w)->CmdOk->click(); }}});
     action->trigger();
     for (int i = 0; i < 250 && CommandeCarte != commande; ++i) QTest::qWait(20);
-    vus = veilleur.vus;
+    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    EXPECT_EQ(CommandeCarte, commande);
     return &GraphicEphemeris::DernierGraphique();
 }
 
@@ -216,11 +218,8 @@ TEST_F(CyclesGraphiques, TheProgressionsStartAtTheProgressedMomentOfTheStartDate
         JourJulienSlot[1] = 8765.5;
         OptInt[175] = 30;   // years
         PointsMobiles({0, 2, 3, 4});
-        QStringList vus;
-        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 383, vus);
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 383);
         ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
-        EXPECT_EQ(CommandeCarte, 383);
         ASSERT_EQ(g->courbes.size(), 4u);
         const auto references = ReferencesCycles(QStringLiteral("progresse"));
         ASSERT_EQ(references.size(), 3u);
@@ -247,11 +246,8 @@ TEST_F(CyclesGraphiques, TheHeliocentricCyclesFollowTheLongitudesSeenFromTheSun)
         JourJulienSlot[1] = 8765.5;
         OptInt[175] = 12;
         PointsMobiles({0, 2, 3, 4});
-        QStringList vus;
-        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 603, vus);
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 603);
         ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
-        EXPECT_EQ(CommandeCarte, 603);
         ASSERT_EQ(g->courbes.size(), 4u);
         for (const auto& r : ReferencesCycles(QStringLiteral("helio")))
             for (size_t i = 0; i < 4; ++i) {
@@ -278,10 +274,8 @@ TEST_F(CyclesGraphiques, TheMidpointOfAChosenPairIsDrawnBetweenItsPoints)
         OptInt[171] = 1;
         PointsMobiles({0, 4});
         OptMiPoints[0][4] = u'1';
-        QStringList vus;
-        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 81, vus);
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 81);
         ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         ASSERT_EQ(g->courbes.size(), 4u);   // (Sun, Sun), (Sun, Mars), (Mars, Sun), (Mars, Mars)
         const GraphicEphemeris::Courbe& paire = g->courbes[1];
         EXPECT_EQ(paire.point, 0);
@@ -316,13 +310,10 @@ TEST_F(CyclesGraphiques, TheCyclicalIndexSumsTheDistancesOfTheSlowPlanets)
         JourJulienSlot[1] = 9131.5;   // 1 January 2025
         OptInt[175] = 20;             // years
         PointsMobiles({5, 6, 7, 8, 9});
-        QStringList vus;
-        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 492, vus);
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 492);
         CodeDemarrage = code;
         A2::ConstruireMenus();
         ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
-        EXPECT_EQ(CommandeCarte, 492);
         ASSERT_EQ(g->courbes.size(), 1u);
         const auto references = ReferencesCycles(QStringLiteral("indice"));
         ASSERT_EQ(references.size(), 3u);
@@ -357,11 +348,9 @@ TEST_F(CyclesGraphiques, TheStopButtonEndsALongRunWithWhatIsDrawn)
             }
         });
         arret.start(2);
-        QStringList vus;
-        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 81, vus);
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 81);
         arret.stop();
         ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         EXPECT_TRUE(vue);
         EXPECT_TRUE(g->interrompu);
         ASSERT_EQ(g->courbes.size(), 1u);
