@@ -50,3 +50,8 @@ for (const a of [2025, 2035, 2044]) {
   for (const x of l) for (const y of l) somme += Math.abs(((x - y) % 360 + 540) % 360 - 180);
   ligne('indice', d, [...l, 360 - somme / 5, l.reduce((s, x) => s + x, 0) / 5]);
 }
+// The distances of start code 353: the Sun and Mars from the Earth (astronomical units).
+for (const j of [1, 15]) {
+  const d = J(Date.UTC(2024, 0, j));
+  ligne('distance', d, ['Sun', 'Mars'].map((b) => A.GeoVector(b, T(d), true).Length()));
+}
