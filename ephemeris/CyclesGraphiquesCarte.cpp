@@ -172,6 +172,8 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const Traceur
         ASTHEME::CalculerThemeCommande(commande, 0);
     }
     ParametresGraphique p = ParametresDesOptions(commande);
+    // The pairs are drawn both ways round (the pair mode every run sets).
+    OptInt[173] = 1;
     if (auto* imprimante = dynamic_cast<SurfaceImprimante*>(&surface); imprimante && ModeAffichage == 7)
         p.epaisseur = EpaisseurImpression(p.epaisseur, imprimante->PrintQuality());
     // The members of the pairs are computed with the moving chart for the time of the run.

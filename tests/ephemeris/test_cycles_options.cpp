@@ -130,6 +130,7 @@ TEST(CyclesOptions, ARunGivesItsSpanToThePaletteAndPutsBackWhatItBorrowed)
     ASTHEME::InstallerServicesDerives(d);
     for (const Cas& c : cas) {
         Options(0, 1, 1);
+        OptInt[173] = 0;
         OptInt[175] = c.duree;
         OptInt[171] = 1;   // midpoints asked, with a pair whose points were not chosen
         for (QString& r : OptMiPoints) r = QString(47, u'0');
@@ -144,6 +145,7 @@ TEST(CyclesOptions, ARunGivesItsSpanToThePaletteAndPutsBackWhatItBorrowed)
         EXPECT_EQ(OptStr[21], points) << c.commande;
         EXPECT_EQ(RegleCentreSlot[0], 0) << c.commande;
         EXPECT_EQ(RegleCentreSlot[2], 0) << c.commande;
+        EXPECT_EQ(OptInt[173], 1) << c.commande;
         // The midpoints: Mercury and Venus join the list for their pair (not for the
         // heliocentric cycles, whose page does not offer them).
         EXPECT_EQ(g.courbes.size(), c.commande == 603 ? 2u : 16u) << c.commande;
