@@ -1,5 +1,7 @@
-// The graphic cycles in the chart window: the options of the graphic cycles page turned into the
-// graph's parameters, and the run that computes the natal chart and draws the graph.
+// The graphic cycles in the chart window: the options of the graphic cycles page (or of the
+// planetary index page) turned into the graph's parameters, and the run that computes the natal
+// chart (from the Sun for the heliocentric cycles), draws the graph with its calendar axis and
+// puts back what it borrowed.
 
 #include "ephemeris/EphemerideGraphique.h"
 

@@ -180,13 +180,16 @@ FonctionValeur PositionsSlot2(bool declinaison, bool latitude = false);
 enum class Grandeur { Longitude, Declinaison, Latitude, LongitudeTropicale, Distance };
 std::vector<FonctionValeur> GrandeursSlot2(const std::vector<Grandeur>& grandeurs);
 
-// The graph of a graphic cycles command (81 transits, 383 progressions) as its options page left
-// it: the period from the start date (chart slot 1) and its length, the transiting points of
-// OptStr(21), the kind of passage (OptInt 113: longitude, declination, latitude; distance drawn as
-// longitude), the harmonic (OptInt 170, or OptInt 43 when 0), north and south told apart
-// (OptInt 217), the presentation (TypeDisposition), the natal points (OptInt 161, OptStr 9) with
-// their aspect points (OptInt 162, OptStr 37 or 38 for 383) and the passages of OptStr(30) (house
-// cusps, signs). The natal chart must be computed in slot 0.
+// The graph of a graphic cycles command (81 transits, 383 progressions, 603 heliocentric, 492 the
+// planetary cycles and index) as its options page left it: the period from the start date (chart
+// slot 1) and its length, the transiting points of OptStr(21), the kind of passage (OptInt 113:
+// longitude, declination, latitude; distance: the distances of the chosen pairs, or longitudes
+// when none is chosen; always longitudes for 603), the harmonic (OptInt 170, or OptInt 43 when 0),
+// north and south told apart (OptInt 217), the presentation (TypeDisposition), the midpoints of the
+// pairs of OptMiPoints (OptInt 171), the natal points (OptInt 161, OptStr 9) with their aspect
+// points (OptInt 162, OptStr 37 or 38 for 383) and the passages of OptStr(30) (house cusps,
+// signs); the cyclical index under start codes 85 and 86 (492), the latitude against the longitude
+// under 510. The natal chart must be computed in slot 0.
 ParametresGraphique ParametresDesOptions(int16_t commande);
 // Computes the natal chart, draws the graph of the command on the surface and leaves slot 2 at the
 // start of the period. `axeTemps` draws the calendar axis of the civil dates from `debut` to `fin`
