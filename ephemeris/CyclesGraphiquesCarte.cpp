@@ -1,14 +1,23 @@
-// The graphic cycles in the chart window: the options of the graphic cycles page turned into the
-// graph's parameters, and the run that computes the natal chart and draws the graph.
+// The graphic cycles in the chart window: the options of the graphic cycles page (or of the
+// planetary index page) turned into the graph's parameters, and the run that computes the natal
+// chart (from the Sun for the heliocentric cycles), draws the graph with its calendar axis and
+// puts back what it borrowed.
 
 #include "ephemeris/EphemerideGraphique.h"
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
+#include "platform/SurfaceImprimante.h"
+#include "astro/PointsConfigurables.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "predictive/PairesMiPoints.h"
 #include "predictive/Recherche.h"
 
 #include <QStringList>
@@ -16,6 +25,8 @@
 namespace GraphicEphemeris {
 
 namespace {
+
+constexpr double kAnneeTropiqueCycles = 365.24219647;
 
 // Places in OptStr(30) of the house cusps and signs boxes of the options page.
 int PositionDrapeau(int16_t commande, bool signes)
@@ -58,22 +69,61 @@ Graphique g_dernier;
 
 const Graphique& DernierGraphique() { return g_dernier; }
 
+int EpaisseurImpression(int largeur, int qualite)
+{
+    if (qualite < 0 || qualite >= 400) return 3 * largeur;
+    if (qualite >= 200) return 2 * largeur;
+    return largeur;
+}
+
 ParametresGraphique ParametresDesOptions(int16_t commande)
 {
     ParametresGraphique p;
     DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin);
     p.points = PointsChoisis(OptStr[21], false);
     // Kinds: 0 longitude, 1 declination, 2 latitude (the ecliptic latitude for the transits, the
-    // declination on the latitude axis otherwise), 3 distance, drawn as the longitudes.
-    const int16_t genre = OptInt[113];
-    p.declinaison = genre == 1 || genre == 2;
-    p.latitude = genre == 2;
-    p.valeursAbsolues = p.declinaison && OptInt[217] == 0;
+    // declination on the latitude axis otherwise), 3 distance, drawn as the longitudes; the
+    // heliocentric cycles are always longitudes.
+    const int16_t genre = commande == 603 ? int16_t(0) : OptInt[113];
+    const bool latitudeLongitude = CodeDemarrage == 510;
+    p.declinaison = genre == 1 || genre == 2 || latitudeLongitude;
+    p.latitude = genre == 2 || latitudeLongitude;
+    p.latitudeLongitude = latitudeLongitude;
+    p.valeursAbsolues = p.declinaison && OptInt[217] == 0 && !latitudeLongitude;
     if (OptInt[170] == 0) OptInt[170] = OptInt[43];
     p.harmonique = std::max<int>(1, OptInt[170]);
-    p.datesHorizontales = TypeDisposition != -4;
+    p.datesHorizontales = TypeDisposition != -4 || latitudeLongitude;
     p.epaisseur = GetEpaisseurTrait();
     p.passagesSignes = DrapeauCoche(commande, true);
+    // The cyclical index of the start codes that offer it.
+    if (commande == 492 && (CodeDemarrage == 85 || CodeDemarrage == 86)) p.indice = CodeDemarrage;
+
+    // The chosen pairs, each once, in the row of its first point; points that are midpoints
+    // themselves take no part.
+    const bool longitudes = !p.declinaison;
+    const bool distances = longitudes && genre == 3 && CodeDemarrage != 353;
+    const bool milieux = longitudes && OptInt[171] != 0 && commande != 603 && p.indice == 0 && !distances;
+    if (milieux || distances) {
+        for (int16_t i = 0; i < kNombrePoints; ++i) {
+            const QString& rangee = OptMiPoints[static_cast<size_t>(i)];
+            for (int16_t j = 0; j < kNombrePoints && j < rangee.size(); ++j) {
+                if (i == j || rangee.at(j) != u'1') continue;
+                if (PairesMiPoints::EstPointExcluPaires(i) || PairesMiPoints::EstPointExcluPaires(j)) continue;
+                p.paires.emplace_back(i, j);
+                for (const int16_t m : {i, j})
+                    if (std::find(p.points.begin(), p.points.end(), m) == p.points.end() &&
+                        std::find(p.membresPaires.begin(), p.membresPaires.end(), m) == p.membresPaires.end())
+                        p.membresPaires.push_back(m);
+            }
+        }
+        p.milieux = milieux;
+        p.distances = distances && !p.paires.empty();
+    }
+    for (int16_t n = 24; n < kNombrePoints; ++n)
+        if (TablePointsSupplementaires[static_cast<size_t>(n - 24)].Type == -7) p.sansBords.push_back(n);
+
+    // The natal lines: not for the cyclical index nor against the longitude.
+    if (commande == 492 || latitudeLongitude || p.distances) return p;
     if (OptInt[161] == 1) {
         const bool latitudeTransits = p.latitude && commande == 81;
         ParametresGraphique natal = p;
@@ -99,8 +149,22 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
     return p;
 }
 
-Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande)
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps)
 {
+    // The heliocentric cycles compute the moving chart, and the natal chart unless the start code
+    // keeps it geocentric, from the Sun, for the time of the run.
+    struct Centres {
+        int16_t natal = RegleCentreSlot[0], mobile = RegleCentreSlot[2];
+        ~Centres()
+        {
+            RegleCentreSlot[0] = natal;
+            RegleCentreSlot[2] = mobile;
+        }
+    } centres;
+    if (commande == 603) {
+        RegleCentreSlot[2] = 1;
+        if (CodeDemarrage != 266) RegleCentreSlot[0] = 1;
+    }
     // Slot 2 takes the place of slot 1, the natal chart is computed in slot 0.
     LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
     LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
@@ -109,12 +173,48 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande)
         GardeSlotCourant garde(0);
         ASTHEME::CalculerThemeCommande(commande, 0);
     }
-    const ParametresGraphique p = ParametresDesOptions(commande);
+    ParametresGraphique p = ParametresDesOptions(commande);
+    // The pairs are drawn both ways round (the pair mode every run sets).
+    OptInt[173] = 1;
+    if (auto* imprimante = dynamic_cast<SurfaceImprimante*>(&surface); imprimante && ModeAffichage == 7)
+        p.epaisseur = EpaisseurImpression(p.epaisseur, imprimante->PrintQuality());
+    // The members of the pairs are computed with the moving chart for the time of the run.
+    const QString pointsMobiles = OptStr[21];
+    for (const int16_t m : p.membresPaires)
+        if (m < OptStr[21].size() && OptStr[21].at(m) == u'0') OptStr[21][m] = u'1';
+
+    // The values: the ecliptic latitude for the transits, the declination on the latitude axis
+    // for the others; the distances under their start code; the tropical longitudes across
+    // against the latitude.
     const bool latitude = p.latitude && commande == 81;
-    g_dernier = Dessiner(surface, p, PositionsSlot2(p.declinaison && !latitude, latitude));
+    Grandeur grandeur = latitude ? Grandeur::Latitude : p.declinaison ? Grandeur::Declinaison : Grandeur::Longitude;
+    if (CodeDemarrage == 353 && !p.declinaison) grandeur = Grandeur::Distance;
+    const std::vector<FonctionValeur> valeurs = GrandeursSlot2({grandeur, Grandeur::LongitudeTropicale});
+    // The time axis in civil dates: the progressed period counts a year of life a day.
+    TraceurAxeTemps axe;
+    if (axeTemps) {
+        const double debut = commande == 383 ? JourJulienSlot[1] : p.debut;
+        const double fin = debut + (p.fin - p.debut) * (commande == 383 ? kAnneeTropiqueCycles : 1.0);
+        axe = [&axeTemps, debut, fin](SurfaceDessin& s, const Trace& t, bool horizontales) {
+            axeTemps(s, t, horizontales, debut, fin);
+        };
+    }
+    g_dernier = Dessiner(surface, p, valeurs[0], valeurs[1], axe);
+    OptStr[21] = pointsMobiles;
     // Slot 2 back at the start of the period.
     JourJulienSlot[2] = JourJulienSlot[1];
     JourJulienCalculSlot[2] = JourJulienSlot[1];
+    CalendrierSlot[2] = CalendrierSlot[1];
+    // The span of the period becomes the time-advance step of the tools palette (in civil days).
+    const auto& derives = ASTHEME::ServicesDerivesInstalles();
+    if (derives.AfficherPasAvanceTemps)
+        derives.AfficherPasAvanceTemps((p.fin - p.debut) * (commande == 383 ? kAnneeTropiqueCycles : 1.0));
+    if (commande == 603) {
+        // The natal chart computed from the Earth again.
+        RegleCentreSlot[0] = centres.natal;
+        GardeSlotCourant garde(0);
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    }
     return g_dernier;
 }
 

@@ -3,8 +3,10 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace GraphicEphemeris {
 
@@ -59,6 +62,7 @@ int32_t CouleurCourbe(int16_t point)
 double FractionEchelle(const ParametresGraphique& p, double v, bool* tirets)
 {
     if (tirets) *tirets = false;
+    if (p.distances) return v / kPi;
     if (p.declinaison) {
         if (p.valeursAbsolues) {
             if (tirets) *tirets = v < 0;
@@ -87,6 +91,21 @@ void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF a, 
                        QPointF& entree)
 {
     const double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    if (p.declinaison) {
+        // A folded curve reaching the equator touches the bottom edge (the left one with the
+        // dates down), where the unfolded segment would cross it.
+        if (p.datesHorizontales) {
+            const double y2p = p.valeursAbsolues ? 2 * t.bas - y2 : y2;
+            const double pente = (y2p - y1) / (x2 - x1 == 0 ? 1e-9 : x2 - x1);
+            sortie = {x1 + std::fabs((t.bas - y1) / (pente == 0 ? 1e-9 : pente)), t.bas};
+        } else {
+            const double x2p = p.valeursAbsolues ? 2 * t.gauche - x2 : x2;
+            const double pente = (y2 - y1) / (x2p - x1 == 0 ? 1e-9 : x2p - x1);
+            sortie = {t.gauche, y1 + std::fabs((t.gauche - x1) * pente)};
+        }
+        entree = sortie;
+        return;
+    }
     if (p.datesHorizontales) {
         const double sens = y2 > y1 ? 1 : -1;
         const double pente = (y2 - sens * t.hauteur - y1) / (x2 - x1 == 0 ? 1e-9 : x2 - x1);
@@ -105,7 +124,8 @@ void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF a, 
     }
 }
 
-Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const FonctionValeur& valeur)
+Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const FonctionValeur& valeur,
+                   const FonctionValeur& abscisse, const TraceurAxeTemps& axeTemps)
 {
     Graphique g;
     // Frame: the zone is the surface's scale; label bands measured in a 9.75-point font.
@@ -138,7 +158,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
 
     // Value axis: its numbers move right when the natal points' labels share the band.
     const double k = p.pointsNatals.empty() ? 0.5 : 0.7;
-    const bool signes = p.passagesSignes && !p.declinaison && std::max(1, p.harmonique) == 1;
+    const bool signes = p.passagesSignes && !p.declinaison && !p.distances && std::max(1, p.harmonique) == 1;
     auto graduer = [&](double f, int32_t couleur, double facteur, const QString& etiquette) {
         const double v = PositionDepuisFraction(p, t, f);
         if (p.datesHorizontales) {
@@ -167,12 +187,19 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             if (p.datesHorizontales) Ligne(s, t.gauche, v, t.droite, v, kGrisFonce);
             else Ligne(s, v, t.haut, v, t.bas, kGrisFonce);
             graduer(f, kGrisFonce, 0.1, QString::number(c));
+            // Against the longitude, the graduations of 10 degrees have a line at 8.5 degrees.
+            if (p.latitudeLongitude && std::abs(c) == 10) {
+                const double w = PositionDepuisFraction(p, t, FractionEchelle(p, (c > 0 ? 8.5 : -8.5) * kPi / 180));
+                Ligne(s, t.gauche, w, t.droite, w, kGrisFonce);
+                Ligne(s, x1 + 0.9 * largeurEtiquettes, w, x1 + largeurEtiquettes, w, kGrisFonce);
+            }
         }
     } else {
-        const int h = std::max(1, p.harmonique);
-        const double r = 360.0 / h;
-        const double majeur = h <= 1 ? 30 : h == 2 ? 10 : h <= 4 ? 5 : h <= 8 ? 2 : 1;
-        const double mineur = h <= 1 ? 10 : h == 2 ? 5 : h <= 4 ? 1 : h <= 8 ? 1 : 0.5;
+        // Longitudes over 360 / h degrees; the distances of pairs over 180 degrees.
+        const int h = p.distances ? 1 : std::max(1, p.harmonique);
+        const double r = p.distances ? 180.0 : 360.0 / h;
+        const double majeur = p.distances ? 10 : h <= 1 ? 30 : h == 2 ? 10 : h <= 4 ? 5 : h <= 8 ? 2 : 1;
+        const double mineur = p.distances ? 5 : h <= 1 ? 10 : h == 2 ? 5 : h <= 4 ? 1 : h <= 8 ? 1 : 0.5;
         for (double c = 0;; c += mineur) {
             const bool dernier = c >= r - 1e-9;
             if (dernier) c = r;
@@ -216,6 +243,43 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             s.Print(glyphe);
             if (signe == 0) continue;
             ligneTravers(PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180)), kGrisClair, true);
+            ++g.bornesSignes;
+        }
+        s.Font().Name = police;
+        s.SetForeColor(0);
+    }
+
+    if (p.latitudeLongitude) {
+        // The tropical longitude across: ticks above and below the plot every 10 degrees (the
+        // majors every 30), the signs' glyphs at 9.25 degrees north and south in the middle of
+        // their 30 degrees, the boundaries between them down the plot.
+        const QString police = s.Font().Name;
+        for (int c = 0; c <= 360; c += 10) {
+            const bool estMajeur = c % 30 == 0;
+            const double facteur = estMajeur ? 0.15 : 0.07;
+            const double x = t.gauche + c / 360.0 * t.largeur;
+            const int32_t couleur = estMajeur ? kGrisFonce : kGrisClair;
+            Ligne(s, x, y1 + (1 - facteur) * hauteurEtiquettes, x, y1 + hauteurEtiquettes, couleur);
+            Ligne(s, x, y2, x, y2 + facteur * hauteurEtiquettes, couleur);
+        }
+        s.Font().Name = QStringLiteral("VelmorA");
+        for (int signe = 0; signe < 12; ++signe) {
+            const QString glyphe(QChar(65 + signe));
+            const double x = t.gauche + (30 * signe + 15) / 360.0 * t.largeur;
+            s.SetForeColor(Voisin::CouleurElement(static_cast<int16_t>(181 + signe)));
+            for (const double lat : {-9.25, 9.25}) {
+                const double y = PositionDepuisFraction(p, t, FractionEchelle(p, lat * kPi / 180));
+                s.SetCurrentX(static_cast<float>(x - s.TextWidth(glyphe) / 2));
+                s.SetCurrentY(static_cast<float>(y - s.TextHeight(glyphe) / 2));
+                s.Print(glyphe);
+            }
+            if (signe == 0) continue;
+            const double xb = t.gauche + 30 * signe / 360.0 * t.largeur;
+            PlumeDessin plume;
+            plume.Style = StyleTrait::Tirets;
+            plume.Couleur = kGrisClair;
+            s.PolyligneDispositif(QPolygon({s.VersPixels(QPointF(xb, t.haut)).toPoint(), s.VersPixels(QPointF(xb, t.bas)).toPoint()}),
+                                  plume);
             ++g.bornesSignes;
         }
         s.Font().Name = police;
@@ -268,87 +332,14 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             }
     }
 
-    // Time step: a sample every 3 units of the time axis, at most one day with the Moon, at most
-    // 91.31 days.
-    const double axe = p.datesHorizontales ? t.largeur : t.hauteur;
-    double pas = (p.fin - p.debut) / (axe / 3);
-    double avance = 3;
-    if (pas == 0) pas = 0.1;
-    const bool lune = std::find(p.points.begin(), p.points.end(), int16_t(1)) != p.points.end();
-    if (lune && pas > 1) {
-        avance = 3 / pas;
-        pas = 1;
+    if (axeTemps && !p.latitudeLongitude) {
+        axeTemps(s, t, p.datesHorizontales);
+        s.Font().Name = QStringLiteral("Arial");
+        s.Font().Size = 9.75f;
+        s.SetForeColor(0);
     }
-    if (pas > 91.310546875) {
-        avance = avance * 91.310546875 / pas;
-        pas = 91.310546875;
-    }
-    g.pasJours = pas;
-    g.debut = p.debut;
-    g.fin = p.fin;
-    const double etendueValeurs = p.datesHorizontales ? t.hauteur : t.largeur;
-
-    g.courbes.resize(p.points.size());
-    struct Etat {
-        QPointF dernier;
-        bool tirets = false;
-    };
-    std::vector<Etat> etats(p.points.size());
-    double temps = p.datesHorizontales ? t.gauche : t.haut;
-    bool premier = true;
-    for (double jour = p.debut; jour <= p.fin + 1e-9; jour += pas, temps += avance) {
-        for (size_t i = 0; i < p.points.size(); ++i) {
-            Courbe& c = g.courbes[i];
-            c.point = p.points[i];
-            const double v = valeur(p.points[i], jour);
-            bool tirets = false;
-            const double f = FractionEchelle(p, v, &tirets);
-            const double position = PositionDepuisFraction(p, t, f);
-            const QPointF nouveau = p.datesHorizontales ? QPointF(temps, position) : QPointF(position, temps);
-            Etat& e = etats[i];
-            if (premier) {
-                c.morceaux.push_back({nouveau});
-            } else {
-                bool coupure = false, bord = false;
-                if (p.declinaison) {
-                    coupure = bord = tirets != e.tirets;
-                } else {
-                    const double d = p.datesHorizontales ? std::fabs(nouveau.y() - e.dernier.y())
-                                                         : std::fabs(nouveau.x() - e.dernier.x());
-                    coupure = d > etendueValeurs / 4;
-                    bord = d > 3 * etendueValeurs / 4;
-                }
-                if (coupure) {
-                    if (bord && !p.declinaison) {
-                        QPointF sortie, entree;
-                        PointsCoupureBord(p, t, e.dernier, nouveau, sortie, entree);
-                        c.morceaux.back().push_back(sortie);
-                        c.morceaux.push_back({entree});
-                    } else {
-                        c.morceaux.push_back({});
-                    }
-                }
-                c.morceaux.back().push_back(nouveau);
-            }
-            c.dates.push_back(jour);
-            e.dernier = nouveau;
-            e.tirets = tirets;
-        }
-        premier = false;
-    }
-
-    // The curves, piece by piece, in each point's colour.
-    for (const Courbe& c : g.courbes)
-        for (const auto& morceau : c.morceaux) {
-            if (morceau.size() < 2) continue;
-            QPolygon coins;
-            for (const QPointF& q : morceau) coins << s.VersPixels(q).toPoint();
-            PlumeDessin plume;
-            plume.Couleur = CouleurCourbe(c.point);
-            plume.Largeur = static_cast<int16_t>(std::max(1, p.epaisseur));
-            s.PolyligneDispositif(coins, plume);
-        }
-    DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals));
+    TracerCourbes(s, p, g, valeur, abscisse);
+    DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals), p.milieux);
     return g;
 }
 
@@ -359,24 +350,44 @@ int16_t GetEpaisseurTrait()
     return static_cast<int16_t>(largeur);
 }
 
+std::vector<FonctionValeur> GrandeursSlot2(const std::vector<Grandeur>& grandeurs)
+{
+    auto jourCalcule = std::make_shared<double>(std::numeric_limits<double>::quiet_NaN());
+    std::vector<FonctionValeur> r;
+    for (const Grandeur grandeur : grandeurs)
+        r.push_back([grandeur, jourCalcule](int16_t point, double jour) {
+            GardeSlotCourant garde(2);
+            if (jour != *jourCalcule) {
+                LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
+                LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
+                JourJulienSlot[2] = jour;
+                // A test start computes the progressions as the transits' charts.
+                const int16_t commande = CommandeCarte;
+                if (CodeDemarrage == 171 && CommandeCarte == 383) CommandeCarte = 81;
+                ASTHEME::CalculerTheme(jour, 0);
+                CommandeCarte = commande;
+                *jourCalcule = jour;
+            }
+            const size_t p = static_cast<size_t>(point);
+            switch (grandeur) {
+            case Grandeur::Latitude: return LatitudePoint[2][p];
+            case Grandeur::LongitudeTropicale: return LongitudeTropicalePoint[2][p];
+            case Grandeur::Distance: return static_cast<double>(DistancePoint[2][p]);
+            case Grandeur::Declinaison: {
+                double d = 0, a = 0;
+                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][p], LongitudeTropicalePoint[2][p], d, a);
+                return d;
+            }
+            case Grandeur::Longitude: break;
+            }
+            return LongitudePoint[2][p];
+        });
+    return r;
+}
+
 FonctionValeur PositionsSlot2(bool declinaison, bool latitude)
 {
-    return [declinaison, latitude, jourCalcule = std::numeric_limits<double>::quiet_NaN()](int16_t point, double jour) mutable {
-        GardeSlotCourant garde(2);
-        if (jour != jourCalcule) {
-            LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
-            LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
-            JourJulienSlot[2] = jour;
-            ASTHEME::CalculerTheme(jour, 0);
-            jourCalcule = jour;
-        }
-        const size_t p = static_cast<size_t>(point);
-        if (latitude) return LatitudePoint[2][p];
-        if (!declinaison) return LongitudePoint[2][p];
-        double d = 0, a = 0;
-        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][p], LongitudeTropicalePoint[2][p], d, a);
-        return d;
-    };
+    return GrandeursSlot2({latitude ? Grandeur::Latitude : declinaison ? Grandeur::Declinaison : Grandeur::Longitude})[0];
 }
 
 }  // namespace GraphicEphemeris

@@ -46,6 +46,25 @@ struct ParametresGraphique {
     std::vector<std::pair<int16_t, double>> cuspides;
     int32_t couleurCuspides = 0x808080;
     int epaisseur = 1;                   // pen width of the curves
+    // Midpoints (longitudes): one curve an ordered pair of the list, the chosen points followed by
+    // `membresPaires`, the members of the chosen pairs that were not chosen themselves. A point's
+    // own curve is drawn when it was chosen, the midpoint of two points when the pair (first point
+    // of its row, second point) is one of `paires`.
+    bool milieux = false;
+    std::vector<int16_t> membresPaires;
+    std::vector<std::pair<int16_t, int16_t>> paires;
+    // The angular distance of each of `paires` (0 to 180 degrees) instead of the longitudes.
+    bool distances = false;
+    // The cyclical index of the points as one curve: 85, 360 degrees less the sum of the angular
+    // distances of every ordered pair of different points over their number; 86, the mean of the
+    // absolute values of the points (a fifth of their sum).
+    int indice = 0;
+    // The latitude (vertical) against the tropical longitude (horizontal) instead of the dates,
+    // the day and the month written at every tenth date.
+    bool latitudeLongitude = false;
+    // Points whose curves never connect to the edges when they wrap (extra points that are
+    // midpoints themselves).
+    std::vector<int16_t> sansBords;
 };
 
 // The geometry of the plot in the surface's units.
@@ -59,7 +78,15 @@ struct Trace {
 
 struct Courbe {
     int16_t point = 0;
+    int16_t second = -1;                          // the second point of a pair, -1 for a point
     std::vector<std::vector<QPointF>> morceaux;   // pieces of polyline, in surface units
+    // Per piece: drawn dashed (a southern piece of folded declinations, a pair's midpoint), and
+    // its pen's colour.
+    std::vector<bool> tirets;
+    std::vector<int32_t> couleurs;
+    // The two ends of each stretch of the curve between the plot's edges (a gap left by a long
+    // jump does not end a stretch): the places of the labels.
+    std::vector<std::pair<QPointF, QPointF>> extremites;
     std::vector<double> dates;                    // the day number of every sample, in order
 };
 
@@ -94,6 +121,9 @@ struct Graphique {
     int graduations = 0;         // graduations drawn on the value axis
     int bornesSignes = 0;        // sign boundaries drawn
     int cuspides = 0;            // house cusp lines drawn
+    // With the latitude against the longitude: the dates written along the curves ("15.01").
+    std::vector<std::pair<QPointF, QString>> datesEcrites;
+    bool interrompu = false;     // the stop request ended the run before the end of the period
 };
 
 // Fraction of the value axis for a value (radians): longitude reduced by the harmonic and divided
@@ -110,41 +140,63 @@ void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF pre
 
 // Colour of a point's curve and labels, red in the low byte.
 int32_t CouleurCourbe(int16_t point);
-// Labels both ends of every piece of the curves of `g` (drawn on `s`), spreads them edge by edge and
-// draws them with their leader lines.
+// Labels both ends of every stretch of the curves of `g` (drawn on `s`, see Courbe::extremites),
+// spreads them edge by edge and draws them with their leader lines.
 // `natals` the labels of the natal points' and natal aspects' lines (groups 4 and 5, their position
-// recorded).
+// recorded); with `milieux` the labels of the midpoints' curves (a point's own curve smaller, the
+// pairs with both points' glyphs).
 void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales,
-                             std::vector<EtiquetteBord> natals = {});
+                             std::vector<EtiquetteBord> natals = {}, bool milieux = false);
 // The values of the natal aspect points of a natal point for an aspect code (radians): one point,
 // or two for the aspects of the classic and harmonic families other than the conjunction and the
 // opposition; the parallel and contra-parallel at the point itself (the contra-parallel at minus
 // its declination unless declinations are folded).
 std::vector<double> PointsAspectNatal(double valeur, int16_t aspect, bool valeursAbsolues);
 
-// Draws the whole graph on the surface (its current scale) and returns what was drawn.
-Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur);
+// Draws the whole graph on the surface (its current scale) and returns what was drawn. `abscisse`
+// gives the tropical longitudes of the latitude-against-longitude graph. The events are let run at
+// every date; the stop request (FlagAbandon) ends the run there, with the pieces drawn so far.
+// `axeTemps`, when given, draws the time axis in the frame once the scales are drawn.
+using TraceurAxeTemps = std::function<void(SurfaceDessin& surface, const Trace& trace, bool datesHorizontales)>;
+Graphique Dessiner(SurfaceDessin& surface, const ParametresGraphique& p, const FonctionValeur& valeur,
+                   const FonctionValeur& abscisse = {}, const TraceurAxeTemps& axeTemps = {});
+// The curves over the period, the second stage of Dessiner (the frame and scales of `g` drawn).
+void TracerCourbes(SurfaceDessin& surface, const ParametresGraphique& p, Graphique& g, const FonctionValeur& valeur,
+                   const FonctionValeur& abscisse);
 
 // Pen width of the curves: 2 when the options double the lines (OptInt(193) = 1), else 1, plus
 // OptInt(78) while printing (ModeAffichage 7). The chart wheel's rings and the time axis of the
 // graphic cycles take it too (ServicesDuDessin.GetNombreBandes, installed by the windows layer).
 int16_t GetEpaisseurTrait();
+// The pen width on a printer of a print quality (dots per inch, or a negative quality code):
+// doubled from 200, tripled from 400 and for the quality codes.
+int EpaisseurImpression(int largeur, int qualite);
 
 // The values of the chart computation: slot 2 computed at the date, with the place of slot 1;
 // the declination, or with `latitude` the ecliptic latitude, instead of the longitude.
 FonctionValeur PositionsSlot2(bool declinaison, bool latitude = false);
+// The same for the other quantities of a point in slot 2; the functions made by one call share
+// one computation of the chart a date.
+enum class Grandeur { Longitude, Declinaison, Latitude, LongitudeTropicale, Distance };
+std::vector<FonctionValeur> GrandeursSlot2(const std::vector<Grandeur>& grandeurs);
 
-// The graph of a graphic cycles command (81 transits, 383 progressions) as its options page left
-// it: the period from the start date (chart slot 1) and its length, the transiting points of
-// OptStr(21), the kind of passage (OptInt 113: longitude, declination, latitude; distance drawn as
-// longitude), the harmonic (OptInt 170, or OptInt 43 when 0), north and south told apart
-// (OptInt 217), the presentation (TypeDisposition), the natal points (OptInt 161, OptStr 9) with
-// their aspect points (OptInt 162, OptStr 37 or 38 for 383) and the passages of OptStr(30) (house
-// cusps, signs). The natal chart must be computed in slot 0.
+// The graph of a graphic cycles command (81 transits, 383 progressions, 603 heliocentric, 492 the
+// planetary cycles and index) as its options page left it: the period from the start date (chart
+// slot 1) and its length, the transiting points of OptStr(21), the kind of passage (OptInt 113:
+// longitude, declination, latitude; distance: the distances of the chosen pairs, or longitudes
+// when none is chosen; always longitudes for 603), the harmonic (OptInt 170, or OptInt 43 when 0),
+// north and south told apart (OptInt 217), the presentation (TypeDisposition), the midpoints of the
+// pairs of OptMiPoints (OptInt 171), the natal points (OptInt 161, OptStr 9) with their aspect
+// points (OptInt 162, OptStr 37 or 38 for 383) and the passages of OptStr(30) (house cusps,
+// signs); the cyclical index under start codes 85 and 86 (492), the latitude against the longitude
+// under 510. The natal chart must be computed in slot 0.
 ParametresGraphique ParametresDesOptions(int16_t commande);
 // Computes the natal chart, draws the graph of the command on the surface and leaves slot 2 at the
-// start of the period.
-Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande);
+// start of the period. `axeTemps` draws the calendar axis of the civil dates from `debut` to `fin`
+// (under the progressions the civil dates of the progressed period); none against the longitude.
+using TraceurAxeCivil =
+    std::function<void(SurfaceDessin& surface, const Trace& trace, bool datesHorizontales, double debut, double fin)>;
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps = {});
 // What the last run of DessinerCycles drew (the graph on show in the chart window).
 const Graphique& DernierGraphique();
 

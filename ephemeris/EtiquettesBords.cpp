@@ -92,6 +92,15 @@ TexteEtiquette TexteDuPoint(int16_t point)
     return {GestionOptions::AbreviationPoint(point), false};
 }
 
+// A midpoint's label: the two points' glyphs with the separator of the symbol font, or their
+// abbreviations around a slash when one has no glyph.
+TexteEtiquette TexteDeLaPaire(int16_t a, int16_t c)
+{
+    const TexteEtiquette x = TexteDuPoint(a), y = TexteDuPoint(c);
+    if (x.symbole && y.symbole) return {x.texte + GestionFontes::SeparateurSymboles(true, false) + y.texte, true};
+    return {GestionOptions::AbreviationPoint(a) + u'/' + GestionOptions::AbreviationPoint(c), false};
+}
+
 // A natal aspect's label: the aspect's glyph and the point's, in the symbol font.
 TexteEtiquette TexteAspectNatal(int16_t point, int16_t aspect)
 {
@@ -106,7 +115,8 @@ TexteEtiquette TexteAspectNatal(int16_t point, int16_t aspect)
 
 }  // namespace
 
-void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales, std::vector<EtiquetteBord> natals)
+void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales, std::vector<EtiquetteBord> natals,
+                             bool milieux)
 {
     const Trace& t = g.trace;
     const double largeurZone = t.x2 - t.x1, hauteurZone = t.y2 - t.y1;
@@ -119,23 +129,23 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
     std::array<std::vector<EtiquetteBord>, 6> groupes;
     for (EtiquetteBord& e : natals) groupes[e.groupe == 5 ? 5 : 4].push_back(std::move(e));
     for (const Courbe& c : g.courbes)
-        for (const auto& morceau : c.morceaux) {
-            if (morceau.empty()) continue;
-            int groupeDebut = GroupeBord(t, morceau.front(), 0.01 * std::fabs(largeurZone), rapport);
+        for (const auto& [debut, fin] : c.extremites) {
+            int groupeDebut = GroupeBord(t, debut, 0.01 * std::fabs(largeurZone), rapport);
             if (groupeDebut < 0) {
                 qCDebug(journalGraphique) << "curve start far from the edges, point" << c.point;
                 groupeDebut = 0;
             }
-            int groupeFin = GroupeBord(t, morceau.back(), 0.01 * std::fabs(hauteurZone), rapport);
+            int groupeFin = GroupeBord(t, fin, 0.01 * std::fabs(hauteurZone), rapport);
             if (groupeFin < 0) {
                 qCDebug(journalGraphique) << "curve end far from the edges, point" << c.point;
                 groupeFin = groupeDebut;
             }
-            for (const auto& [groupe, q] : {std::pair{groupeDebut, morceau.front()}, std::pair{groupeFin, morceau.back()}}) {
+            for (const auto& [groupe, q] : {std::pair{groupeDebut, debut}, std::pair{groupeFin, fin}}) {
                 EtiquetteBord e;
                 e.groupe = groupe;
                 e.position = groupe <= 1 ? q.y() : q.x();
                 e.point = c.point;
+                e.second = c.second;
                 groupes[static_cast<size_t>(groupe)].push_back(e);
             }
         }
@@ -153,7 +163,11 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
         std::stable_sort(groupe.begin(), groupe.end(),
                          [](const EtiquetteBord& a, const EtiquetteBord& b) { return a.position < b.position; });
         const bool enY = k <= 1 || (k == 4 && datesHorizontales);
-        const double ecart = enY ? 0.02 * std::fabs(largeurZone) * rapport : 0.02 * std::fabs(largeurZone);
+        // The labels of the midpoints stand closer along the sides and wider along the top and
+        // the bottom.
+        double ecart = enY ? 0.02 * std::fabs(largeurZone) * rapport : 0.02 * std::fabs(largeurZone);
+        if (milieux && k <= 1) ecart *= 0.8;
+        if (milieux && (k == 2 || k == 3)) ecart *= 1.5;
         std::vector<double> positions;
         for (const auto& e : groupe) positions.push_back(e.position);
         const std::vector<double> placees = k == 5 ? positions : RepartirPositions(positions, ecart);
@@ -209,9 +223,17 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
             if (k != 5)
                 s.Line(static_cast<float>(e.debutTrait.x()), static_cast<float>(e.debutTrait.y()),
                        static_cast<float>(e.finTrait.x()), static_cast<float>(e.finTrait.y()), couleur);
-            const TexteEtiquette texte = k == 5 ? TexteAspectNatal(e.point, e.second) : TexteDuPoint(e.point);
+            const bool paire = k != 5 && e.second != -1 && e.second != e.point;
+            const TexteEtiquette texte = k == 5 ? TexteAspectNatal(e.point, e.second)
+                                         : paire ? TexteDeLaPaire(e.point, e.second)
+                                                 : TexteDuPoint(e.point);
             s.Font().Name = texte.symbole ? policeSymboles : QStringLiteral("Arial");
-            s.Font().Size = taille * static_cast<float>(k == 5 ? 1.0 : texte.texte.size() > 4 ? 0.5 : texte.symbole ? 1.0 : 0.8);
+            // A point's own curve among the midpoints is labelled smaller, the axes less so.
+            const double facteur = k == 5 || paire ? 1.0
+                                   : e.second == e.point ? (e.point == 19 || e.point == 20 ? 0.75 : 0.5)
+                                   : texte.texte.size() > 4 ? 0.5
+                                   : texte.symbole ? 1.0 : 0.8;
+            s.Font().Size = taille * static_cast<float>(facteur);
             s.SetForeColor(couleur);
             s.SetCurrentX(static_cast<float>(e.texte.x() - s.TextWidth(texte.texte) / 2));
             s.SetCurrentY(static_cast<float>(e.texte.y() - s.TextHeight(texte.texte) / 2));

@@ -107,6 +107,8 @@ double DureeRecherche(int16_t c, int16_t precedente)
     if (precedente == 457) return OptInt2[54] / kAnneeTropique;
     const auto classe = [c](const char* nom) { return AS::DansClasseCommande(nom, c); };
     if (classe("duree-jours-169")) return OptInt[169] / kAnneeTropique;
+    // The planetary index page asks for the length in years.
+    if (c == 492) return OptInt[175];
     if (classe("duree-175")) return OptInt[174] == 0 ? OptInt[175] / 12.0 : OptInt[175] / kAnneeTropique;
     if (c == 383) return OptInt[174] == 0 ? double(OptInt[175]) : OptInt[175] / 12.0;
     if (classe("duree-mois-57")) return OptInt2[57] / 12.0;

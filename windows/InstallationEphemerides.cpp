@@ -1,24 +1,57 @@
 #include "windows/InstallationEphemerides.h"
 
 #include "core/CatalogueCommandes.h"
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/GestionDate.h"
+#include "drawing/AxeTemps.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/EtatDessin.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "ephemeris/forms/EpGenererEph.h"
+#include "options/Options.h"
 #include "shell/EtatDispatch.h"
 
+#include <cmath>
+
 namespace EphemeridesFenetres {
+
+namespace {
+
+// The calendar axis of the graphic cycles in the frame of the plot: graduations chosen for the
+// span from its first odd day, the calendar of slot 1.
+void AxeTempsCycles(SurfaceDessin& s, const GraphicEphemeris::Trace& t, bool horizontales, double debut, double fin)
+{
+    const int16_t calendrier = CalendrierSlot[1];
+    GestionDate::GetDat0(2, calendrier, debut);
+    const float jour = float(2 * std::floor((JourDat - 1) / 2) + 1);
+    const QString legende = TT::PasGraduationTemps(jour, MoisDat, AnneeDat, fin - debut);
+    TT::CadreAxeTemps c;
+    c.horizontal = horizontales;
+    c.gauche = float(t.x1);
+    c.largeurLibelles = float(t.largeurEtiquettes);
+    c.margeX = float(t.margeX);
+    c.droite = float(t.x2);
+    c.longueurX = float(t.largeur);
+    c.haut = float(t.y1);
+    c.zoneHaut = float(t.hauteurEtiquettes);
+    c.margeY = float(t.margeY);
+    c.bas = float(t.y2);
+    c.longueurY = float(t.hauteur);
+    TT::TracerAxeTemps(s, c, legende, debut, fin, calendrier, OptInt[277] == 1, OptCouleur[180]);
+}
+
+}  // namespace
 
 void Installer()
 {
     ServicesDuDessin.GetNombreBandes = &GraphicEphemeris::GetEpaisseurTrait;
-    // The graphic cycles of the transits are drawn on the surface of the
+    // The graphic cycles are drawn on the surface of the
     // output mode; the other figures go on to the previous answer.
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
-        if (AS::DansClasseCommande("cycle-graphique-geocentrique", commande)) {
+        if (AS::DansClasseCommande("cycle-graphique", commande)) {
             if (SurfaceDessin* s = GR1::SurfaceCourante()) {
-                GraphicEphemeris::DessinerCycles(*s, commande);
+                GraphicEphemeris::DessinerCycles(*s, commande, &AxeTempsCycles);
                 GR1::RafraichirSurface();
             }
         } else if (suivant) {

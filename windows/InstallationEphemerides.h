@@ -5,8 +5,8 @@
 //
 // Installer (called once at start-up by Programme::InstallerServicesFenetres) chains
 // ServicesDispatch.AfficherFenetre: other window names go on to the previous answer; chains
-// ServicesDispatch.DessinerFigure: the graphic cycles of the transits (class
-// "cycle-graphique-geocentrique") are drawn by GraphicEphemeris::DessinerCycles on the surface of
+// ServicesDispatch.DessinerFigure: the graphic cycles (class "cycle-graphique": transits,
+// progressions, heliocentric, cyclical index) are drawn by GraphicEphemeris::DessinerCycles on the surface of
 // the output mode, other figures go on; and installs ServicesDuDessin.GetNombreBandes, the pen width of the graphic cycles
 // (GraphicEphemeris::GetEpaisseurTrait).
 

@@ -1,7 +1,8 @@
-// The graphic cycles of the transits as a user runs them in the real program, offscreen: the natal
-// chart loaded from its chart line, "Graphic cycles" chosen in the menu bar, the options page
-// accepted with a year of the Sun, the Moon and Mars; the chart window then shows the graph, each
-// curve at the longitude of its point at the sampled dates.
+// The graphic cycles as a user runs them in the real program, offscreen: the natal chart loaded
+// from its chart line, a graphic cycles command chosen in the menu bar, its options page accepted;
+// the chart window then shows the graph, each curve at the value of its point at sampled dates:
+// the transits, the progressions, the heliocentric cycles, the midpoints of a pair and the
+// cyclical index.
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
@@ -9,13 +10,21 @@
 #include "core/Commandes.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/Options.h"
+#include "core/LigneCommande.h"
+#include "predictive/forms/FrmIndice.h"
+#include "shell/BarreMenus.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
+#include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
+#include <QTextStream>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -117,6 +126,238 @@ TEST_F(CyclesGraphiques, TheTransitsOfAYearAreDrawnInTheChartWindowAtTheirLongit
             }
             EXPECT_EQ(vus, 3);
         }
+    });
+}
+
+// The rows of a kind of the graphic cycles' reference table (astronomy-engine 2.1.19, see
+// tests/ephemeris/data/references_cycles.mjs): the day number, then the values.
+std::vector<std::vector<double>> ReferencesCycles(const QString& genre)
+{
+    std::vector<std::vector<double>> r;
+    QFile f(QStringLiteral(VELMOR_SOURCE_DIR "/tests/ephemeris/data/references_cycles.tsv"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(u'\t');
+        if (c.size() < 4 || c[0] != genre) continue;
+        std::vector<double> v;
+        for (qsizetype i = 2; i < c.size(); ++i) v.push_back(c[i].toDouble());
+        r.push_back(v);
+    }
+    return r;
+}
+
+// The value a curve shows at a day (dates across): its place on the time axis, the drawn line
+// there read back on the value axis of `etendue` degrees (-1 when the curve is not there).
+double ValeurLue(const GraphicEphemeris::Graphique& g, const GraphicEphemeris::Courbe& c, double jour, double etendue)
+{
+    const GraphicEphemeris::Trace& t = g.trace;
+    const double x = t.gauche + (jour - g.debut) * t.largeur / (g.fin - g.debut);
+    for (const auto& morceau : c.morceaux)
+        for (size_t k = 1; k < morceau.size(); ++k) {
+            const QPointF a = morceau[k - 1], b = morceau[k];
+            if (a.x() > x || b.x() < x || b.x() == a.x()) continue;
+            const double y = a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+            return (y - t.haut) / t.hauteur * etendue;
+        }
+    return -1;
+}
+
+double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+// A graphic cycles command run from its menu item, its options page accepted as the options stand;
+// no other window comes up and the chart window shows the command.
+const GraphicEphemeris::Graphique* LancerCycles(FrmPelwick& fenetre, int16_t commande)
+{
+    QAction* action = nullptr;
+    for (QAction* a : fenetre.findChildren<QAction*>())
+        if (!a->menu() && a->data().toInt() == commande) action = a;
+    EXPECT_NE(action, nullptr) << commande;
+    if (!action) return nullptr;
+    EXPECT_TRUE(action->isEnabled()) << commande;
+    const GraphicEphemeris::Graphique avant = GraphicEphemeris::DernierGraphique();
+    Veilleur veilleur({{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }},
+                       {QStringLiteral("FrmIndice"), [](QWidget* w) { static_cast<FrmIndice*>(w)->CmdOk->click(); }}});
+    action->trigger();
+    for (int i = 0; i < 250 && CommandeCarte != commande; ++i) QTest::qWait(20);
+    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    EXPECT_EQ(CommandeCarte, commande);
+    return &GraphicEphemeris::DernierGraphique();
+}
+
+// Only the given points move.
+void PointsMobiles(std::initializer_list<int> points)
+{
+    OptStr[21] = QString(47, u'0');
+    for (const int c : points) OptStr[21][c] = u'2';
+}
+
+void OptionsCommunes()
+{
+    CalendrierSlot[1] = 0;
+    OptInt[113] = 0;
+    OptInt[170] = 1;
+    OptInt[171] = 0;
+    OptInt[161] = 0;
+    OptInt[162] = 0;
+    OptInt[172] = 0;
+    OptInt[174] = 0;
+    TypeDisposition = 0;
+    for (QString& r : OptMiPoints) r = QString(47, u'0');
+}
+
+// Secondary progressions over 30 years of life from 1 January 2024: the period runs from the
+// progressed moment of the start date (a day of the ephemeris a year of life from the birth), and
+// the curves stand at the progressed longitudes of the Sun, Mercury, Venus and Mars there and
+// 10 and 20 years later.
+TEST_F(CyclesGraphiques, TheProgressionsStartAtTheProgressedMomentOfTheStartDate)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptionsCommunes();
+        JourJulienSlot[1] = 8765.5;
+        OptInt[175] = 30;   // years
+        PointsMobiles({0, 2, 3, 4});
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 383);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->courbes.size(), 4u);
+        const auto references = ReferencesCycles(QStringLiteral("progresse"));
+        ASSERT_EQ(references.size(), 3u);
+        EXPECT_NEAR(g->debut, references[0][0], 1e-4);
+        EXPECT_NEAR(g->fin - g->debut, 30.0, 1e-6);
+        for (const auto& r : references)
+            for (size_t i = 0; i < 4; ++i) {
+                const double v = ValeurLue(*g, g->courbes[i], r[0], 360);
+                EXPECT_LT(Ecart(v, r[1 + i]), 0.02) << g->courbes[i].point << " at " << r[0] << ": " << v;
+            }
+        // The start of the period is back in slot 2.
+        EXPECT_EQ(JourJulienSlot[2], 8765.5);
+    });
+}
+
+// The heliocentric cycles of 2024: the Earth, Mercury, Venus and Mars at their heliocentric
+// longitudes (seen from the Sun), whatever the kind of passage the options hold.
+TEST_F(CyclesGraphiques, TheHeliocentricCyclesFollowTheLongitudesSeenFromTheSun)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptionsCommunes();
+        OptInt[113] = 1;    // declination: not offered by this command
+        JourJulienSlot[1] = 8765.5;
+        OptInt[175] = 12;
+        PointsMobiles({0, 2, 3, 4});
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 603);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->courbes.size(), 4u);
+        for (const auto& r : ReferencesCycles(QStringLiteral("helio")))
+            for (size_t i = 0; i < 4; ++i) {
+                const double v = ValeurLue(*g, g->courbes[i], r[0], 360);
+                // Mercury moves 6 degrees a day at its perihelion, sampled 1.2 days apart.
+                EXPECT_LT(Ecart(v, r[1 + i]), i == 1 ? 0.15 : 0.02) << g->courbes[i].point << " at " << r[0] << ": " << v;
+            }
+        // The natal chart is computed from the Earth again.
+        EXPECT_EQ(RegleCentreSlot[0], 0);
+        EXPECT_EQ(RegleCentreSlot[2], 0);
+    });
+}
+
+// The transits of the Sun and Mars with their midpoint (the pair chosen in the midpoint list):
+// both points' own curves, the pair's curve dashed at the mean of the two longitudes, and no curve
+// for the pair taken the other way round.
+TEST_F(CyclesGraphiques, TheMidpointOfAChosenPairIsDrawnBetweenItsPoints)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptionsCommunes();
+        JourJulienSlot[1] = 8765.5;
+        OptInt[175] = 1;
+        OptInt[171] = 1;
+        PointsMobiles({0, 4});
+        OptMiPoints[0][4] = u'1';
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 81);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->courbes.size(), 4u);   // (Sun, Sun), (Sun, Mars), (Mars, Sun), (Mars, Mars)
+        const GraphicEphemeris::Courbe& paire = g->courbes[1];
+        EXPECT_EQ(paire.point, 0);
+        EXPECT_EQ(paire.second, 4);
+        EXPECT_TRUE(g->courbes[2].morceaux.empty());
+        ASSERT_FALSE(paire.tirets.empty());
+        EXPECT_TRUE(paire.tirets[0]);
+        EXPECT_FALSE(g->courbes[0].tirets[0]);
+        for (const auto& r : ReferencesCycles(QStringLiteral("milieu"))) {
+            EXPECT_LT(Ecart(ValeurLue(*g, g->courbes[0], r[0], 360), r[1]), 0.02) << r[0];
+            EXPECT_LT(Ecart(ValeurLue(*g, g->courbes[3], r[0], 360), r[2]), 0.02) << r[0];
+            EXPECT_LT(Ecart(ValeurLue(*g, paire, r[0], 360), r[3]), 0.02) << r[0];
+        }
+        // The pair is labelled with both points at its ends.
+        int etiquettes = 0;
+        for (const auto& e : g->etiquettes) etiquettes += e.point == 0 && e.second == 4;
+        EXPECT_EQ(etiquettes, 2);
+    });
+}
+
+// Under start code 85 the planetary index window leads to the cyclical index of Jupiter to Pluto:
+// one curve, at 360 degrees less the sum of the distances of the ordered pairs over five.
+TEST_F(CyclesGraphiques, TheCyclicalIndexSumsTheDistancesOfTheSlowPlanets)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 85;
+        // The menu bar built under this start code offers the item.
+        A2::ConstruireMenus();
+        OptionsCommunes();
+        JourJulienSlot[1] = 9131.5;   // 1 January 2025
+        OptInt[175] = 20;             // years
+        PointsMobiles({5, 6, 7, 8, 9});
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 492);
+        CodeDemarrage = code;
+        A2::ConstruireMenus();
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->courbes.size(), 1u);
+        const auto references = ReferencesCycles(QStringLiteral("indice"));
+        ASSERT_EQ(references.size(), 3u);
+        // The length typed in the page counts years.
+        EXPECT_NEAR(g->fin - g->debut, 20 * 365.24219647, 1e-6);
+        // The first date is a sample; later ones are read on the chord between samples 25 days
+        // apart, while Jupiter loops.
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_LT(Ecart(ValeurLue(*g, g->courbes[0], references[k][0], 360), references[k][6]), k == 0 ? 0.01 : 0.3)
+                << references[k][0];
+    });
+}
+
+// A long run stopped by the user: the stop window is up while the curves are drawn; its button
+// ends the run at the current date, the pieces drawn so far stay, and the windows take input again
+// once the stop window is gone.
+TEST_F(CyclesGraphiques, TheStopButtonEndsALongRunWithWhatIsDrawn)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptionsCommunes();
+        JourJulienSlot[1] = 8765.5;
+        OptInt[174] = 0;
+        OptInt[175] = 1200;   // a hundred years of the Moon: a sample a day
+        PointsMobiles({1});
+        bool vue = false;
+        QTimer arret;
+        QObject::connect(&arret, &QTimer::timeout, [&] {
+            if (FrmEsc* f = FenetreArret::Courante(); f && f->isVisible() && !vue) {
+                vue = true;
+                f->Bouton()->click();
+            }
+        });
+        arret.start(2);
+        const GraphicEphemeris::Graphique* g = LancerCycles(fenetre, 81);
+        arret.stop();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(vue);
+        EXPECT_TRUE(g->interrompu);
+        ASSERT_EQ(g->courbes.size(), 1u);
+        EXPECT_GT(g->courbes[0].dates.size(), 0u);
+        EXPECT_LT(g->courbes[0].dates.size(), 36000u);
+        EXPECT_TRUE(FenetreArret::Courante() == nullptr || !FenetreArret::Courante()->isVisible());
+        EXPECT_TRUE(fenetre.menuBar()->isEnabled());
     });
 }
 

@@ -5,10 +5,14 @@
 #include "EnvironnementEphemerides.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "astro/ThemesDerives.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +109,110 @@ TEST(CyclesOptions, DoubledLinesDrawTheCurvesWithAWiderPen)
         EXPECT_GT(courbes, 0);
     }
     OptInt[193] = 0;
+}
+
+// A run of the graphic cycles hands the span of its period to the tools palette as the time-advance
+// step (in civil days, the progressed period counting a year a day), leaves slot 2 at the start of
+// the period and the transiting points as the user chose them, and computes the heliocentric
+// cycles from the Sun for the time of the run only.
+TEST(CyclesOptions, ARunGivesItsSpanToThePaletteAndPutsBackWhatItBorrowed)
+{
+    env_ephemerides::Preparer();
+    struct Cas {
+        int16_t commande;
+        int16_t duree;      // OptInt(175), months (years for the progressions)
+        double pas;         // days
+    } cas[] = {{81, 6, 365.24219647 / 2}, {603, 12, 365.24219647}, {383, 2, 2 * 365.24219647}};
+    const ASTHEME::ServicesDerives avant = ASTHEME::ServicesDerivesInstalles();
+    double pas = 0;
+    ASTHEME::ServicesDerives d = avant;
+    d.AfficherPasAvanceTemps = [&pas](double p) { pas = p; };
+    ASTHEME::InstallerServicesDerives(d);
+    for (const Cas& c : cas) {
+        Options(0, 1, 1);
+        OptInt[173] = 0;
+        OptInt[175] = c.duree;
+        OptInt[171] = 1;   // midpoints asked, with a pair whose points were not chosen
+        for (QString& r : OptMiPoints) r = QString(47, u'0');
+        OptMiPoints[2][3] = u'1';
+        JourJulienSlot[0] = 8000.5;
+        const QString points = OptStr[21];
+        SurfaceEnregistreuse s(QSize(600, 400), 96);
+        s.Scale(0, 0, 1200, 800);
+        const Graphique g = DessinerCycles(s, c.commande);
+        EXPECT_NEAR(pas, c.pas, 1e-6) << c.commande;
+        EXPECT_EQ(JourJulienSlot[2], JourJulienSlot[1]) << c.commande;
+        EXPECT_EQ(OptStr[21], points) << c.commande;
+        EXPECT_EQ(RegleCentreSlot[0], 0) << c.commande;
+        EXPECT_EQ(RegleCentreSlot[2], 0) << c.commande;
+        EXPECT_EQ(OptInt[173], 1) << c.commande;
+        // The midpoints: Mercury and Venus join the list for their pair (not for the
+        // heliocentric cycles, whose page does not offer them).
+        EXPECT_EQ(g.courbes.size(), c.commande == 603 ? 2u : 16u) << c.commande;
+    }
+    ASTHEME::InstallerServicesDerives(avant);
+    OptInt[171] = 0;
+}
+
+// The start codes that change what is plotted: 510 the latitude against the longitude (north and
+// south told apart, dates across, no natal lines); 353 the distances of the points from the Earth
+// taken as numbers on the longitude axis, here the Sun and Mars at the first date of January 2024
+// against astronomy-engine 2.1.19 (data/references_cycles.tsv, its .mjs beside it); the
+// distances of the chosen pairs for the passage "in distance" otherwise.
+TEST(CyclesOptions, StartCodesAndTheDistanceKindChangeWhatIsPlotted)
+{
+    env_ephemerides::Preparer();
+    const int32_t code = CodeDemarrage;
+    Options(0, 0, 1);
+    OptInt[161] = 1;
+    OptStr[9] = QString(47, u'2');
+    TypeDisposition = -4;
+    CodeDemarrage = 510;
+    ParametresGraphique p = ParametresDesOptions(81);
+    EXPECT_TRUE(p.latitudeLongitude && p.latitude && p.declinaison);
+    EXPECT_FALSE(p.valeursAbsolues);
+    EXPECT_TRUE(p.datesHorizontales);
+    EXPECT_TRUE(p.pointsNatals.empty());
+    EXPECT_TRUE(p.cuspides.empty());
+    OptInt[161] = 0;
+    TypeDisposition = 0;
+
+    CodeDemarrage = 353;
+    Options(0, 1, 1);
+    OptStr[21] = QString(47, u'0');
+    OptStr[21][0] = OptStr[21][4] = u'2';
+    OptInt[174] = 1;
+    OptInt[175] = 14;   // days
+    SurfaceEnregistreuse s(QSize(1200, 800), 96);
+    s.Scale(0, 0, 1200, 800);
+    const Graphique g = DessinerCycles(s, 81);
+    CodeDemarrage = code;
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "references_cycles.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList distances;
+    while (!f.atEnd()) {
+        const QString l = QString::fromUtf8(f.readLine()).trimmed();
+        if (l.startsWith(QStringLiteral("distance\t"))) distances = l.split(u'\t');
+        if (!distances.isEmpty()) break;
+    }
+    ASSERT_EQ(distances.size(), 5);
+    ASSERT_EQ(g.courbes.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const QPointF q = g.courbes[i].morceaux.front().front();
+        const double lue = (q.y() - g.trace.haut) / g.trace.hauteur * 2 * 3.14159265358979323846;
+        EXPECT_NEAR(lue, distances[3 + static_cast<qsizetype>(i)].toDouble(), 1e-4) << g.courbes[i].point;
+    }
+
+    // "In distance" with two chosen pairs: their angular distances on an axis of 180 degrees.
+    Options(3, 1, 1);
+    for (QString& r : OptMiPoints) r = QString(47, u'0');
+    OptMiPoints[0][4] = OptMiPoints[4][5] = u'1';
+    p = ParametresDesOptions(81);
+    EXPECT_TRUE(p.distances);
+    EXPECT_EQ(p.paires, (std::vector<std::pair<int16_t, int16_t>>{{0, 4}, {4, 5}}));
+    EXPECT_EQ(p.membresPaires, (std::vector<int16_t>{4}));
+    for (QString& r : OptMiPoints) r = QString(47, u'0');
+    EXPECT_FALSE(ParametresDesOptions(81).distances);   // no pair: drawn as longitudes
 }
 
 }  // namespace
