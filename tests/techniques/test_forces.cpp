@@ -1,0 +1,311 @@
+// The strengths dispatcher and the methods 0 (seven criteria), 21 (angularity and clusters) and 23
+// (certified dominant) on a fixture chart whose expected scores are worked out by hand below.
+
+#include "FixtureRegles.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "core/Restaurer.h"
+#include "techniques/Forces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fixture chart: equal houses from 15 Aries (cusp n at 15 + 30 (n - 1)), the Ascendant at 15
+// Aries, the MC at 285, the Descendant at 195; the planets with their speeds (degrees a day) and
+// mundane positions (degrees). No planet lies on a boundary of a sign, a house, a sector or a
+// lunar mansion.
+struct PlaneteEssai {
+    double longitude, vitesse, mondaine;
+};
+constexpr PlaneteEssai kPlanetes[10] = {
+    {95, 0.96, 100},  {40, 13.0, 345},  {156, -0.9, 160}, {100, 1.2, 105},  {302, 0.5, 320},
+    {242, 0.05, 252}, {305, 0.08, 325}, {186, 0.04, 190}, {215, 0.01, 255}, {161, 0.02, 165},
+};
+
+class Forces : public FixtureRegles {
+protected:
+    void SetUp() override
+    {
+        FixtureRegles::SetUp();
+        m_forces = ForcesPlanetes;
+        OptStr[10] = QString(47, QLatin1Char('2'));
+        OptInt[1] = 0;
+        OptInt[38] = 0;
+        OptInt[51] = 0;
+        for (int p = 0; p < 10; ++p) Placer(p, kPlanetes[p].longitude, kPlanetes[p].vitesse, kPlanetes[p].mondaine);
+        Placer(20, 15, 0, 0);
+        Placer(19, 285, 0, 270);
+        Placer(22, 195, 0, 180);
+        m_programme = DossierProgramme;
+        DossierProgramme = m_dossier.path() + QLatin1Char('/');
+        FORCES::OublierForces0();
+    }
+    void TearDown() override
+    {
+        ForcesPlanetes = m_forces;
+        DossierProgramme = m_programme;
+        FORCES::OublierForces0();
+        FixtureRegles::TearDown();
+    }
+    static void Placer(int p, double longitude, double vitesse, double mondaine)
+    {
+        LongitudePoint[0][size_t(p)] = longitude * kDeg;
+        LongitudeTropicalePoint[0][size_t(p)] = longitude * kDeg;
+        VitessePoint[0][size_t(p)] = float(vitesse * kDeg);
+        PositionMondainePoint[0][size_t(p)] = float(mondaine * kDeg);
+    }
+    static float F(int p) { return ForcesPlanetes[0][size_t(p)]; }
+    void EcrireForces0(const QByteArray& contenu)
+    {
+        QFile f(DossierProgramme + QStringLiteral("Forces0.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        f.close();
+        FORCES::OublierForces0();
+    }
+    QTemporaryDir m_dossier;
+    QString m_programme;
+    TableForces m_forces;
+};
+
+// Method 0 without Forces0.dat, criterion by criterion (built-in tables of the method):
+//             1 Asc sign  2 sign         3 house      4 mansion        5 sector              6 sex      7 speed
+// Sun     95:  Ari 8      Can 0          III 0        m0 Sun 5         III 20/4.29 i4 -> 6   M fem -3   .96<.967 1
+// Moon    40:  Ari 0      Tau 9          I 0          m3 Mer 0         I 25/6 i4 -> 7        F fem +3   12.5..14 3
+// Mercury 156: Ari 2      Vir 13         V 0          m5 Ven 0         V 21/5 i4 -> 2        - 0        -1.8 -> -5
+// Venus  100:  Ari -2     Can 6          III 0        m0 Sun 0         III 25/4.29 i5 -> 8   F fem +3   1.2>1 5
+// Mars   302:  Ari 11     Aqu 2          X 3          m2 Mars 5        X 17/7.5 i2 -> 8      M mas +3   .33..62 3
+// Jupiter 242: Ari 5      Sag 10         VIII 0       m4 Jup 5         VIII 17/5 i3 -> 2     M mas +3   .05<.083 1
+// Saturn 305:  Ari -2     Aqu 10         X 3          m2 Mars 0        X 20/7.5 i2 -> 8      7 Aqu +3   .05..092 3
+// Uranus 186:  Ari 3      Lib 6          VI 1         m0 Sun 0         VI 21/5 i4 -> 7       M mas +3   .025..05 3
+// Neptune 215: Ari 0      Sco 6          VII 0        m2 Mars 0        VII 20/6 i3 -> 8      F fem +3   .01<.0139 1
+// Pluto  161:  Ari -1     Vir 1          V 0          m5 Ven 0         V 26/5 i5 -> 2        M fem -3   .02>.0194 5
+TEST_F(Forces, SevenCriteriaOfTheFixtureChartWithTheBuiltInTables)
+{
+    FORCES::CalculerForces();
+    const float attendus[10] = {17, 22, 12, 20, 35, 26, 25, 23, 18, 4};
+    for (int p = 0; p < 10; ++p) EXPECT_FLOAT_EQ(F(p), attendus[p]) << "planet " << p;
+    for (int p = 10; p <= 46; ++p) EXPECT_EQ(F(p), kSansForce) << p;
+}
+
+// In the last three degrees of a sign the Ascendant's next sign counts too (Taurus column of the
+// sign table added to criterion 1); at 26 degrees it does not.
+TEST_F(Forces, TheAscendantsNextSignCountsFromItsTwentySeventhDegree)
+{
+    const float base[10] = {17, 22, 12, 20, 35, 26, 25, 23, 18, 4};
+    const float taureau[10] = {0, 9, 3, 10, -3, 2, 6, -2, 3, 2};
+    for (const double asc : {26.0, 28.0}) {
+        SCOPED_TRACE(asc);
+        Placer(20, asc, 0, 0);
+        FORCES::CalculerForces();
+        for (int p = 0; p < 10; ++p) EXPECT_FLOAT_EQ(F(p), base[p] + (asc >= 27 ? taureau[p] : 0)) << p;
+    }
+}
+
+// A planet that is not shown scores 0, not "no score"; start code 339 ignores the weights file.
+TEST_F(Forces, AHiddenPlanetScoresZero)
+{
+    OptStr[10][4] = QLatin1Char('0');
+    FORCES::CalculerForces();
+    EXPECT_EQ(F(4), 0.0f);
+    EXPECT_FLOAT_EQ(F(5), 26);
+}
+
+// The weights file: a Sun section replaces its two lines; a missing house section is reported
+// once for the whole computation (not once per planet), and its sector criterion gives 0.
+TEST_F(Forces, TheWeightsFileReplacesTheSunsLinesAndAMissingSectionIsReportedOnce)
+{
+    // Sun: Aries 1 (criterion 1), Cancer 2 (criterion 2), house III 3 (criterion 3).
+    QByteArray contenu = "SOL:\r\n010000020000000000000000\r\n000003000000000000000000\r\nSexe:\r\nMF-FMM7MFM\r\n3303333333\r\n";
+    const char* maisons[12] = {"1110090807", "070604020202", nullptr, "10090807", "070604030202", "020202040710",
+                               "1010090807", "070604020405", "05060810", "10090808", "08070604", "04030204060811"};
+    const char* romains[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    for (int h = 0; h < 12; ++h)
+        if (maisons[h]) contenu += QByteArray(romains[h]) + ":\r\n" + maisons[h] + "\r\n";
+    EcrireForces0(contenu);
+    int messages = 0;
+    QString titre;
+    Messages::Installer([&](const QString&, const QString& t, Messages::Boutons) {
+        ++messages;
+        titre = t;
+        return Messages::Reponse::Ok;
+    });
+    FORCES::CalculerForces();
+    FORCES::CalculerForces();
+    Messages::Installer(nullptr);
+    EXPECT_EQ(messages, 1);
+    EXPECT_TRUE(titre.endsWith(QStringLiteral("Forces0.dat"))) << titre.toStdString();
+    // Sun: 1 + 2 + 3 + 5 + 0 (no section III) - 3 + 1; Venus (also in III): 20 - 8.
+    EXPECT_FLOAT_EQ(F(0), 9);
+    EXPECT_FLOAT_EQ(F(3), 12);
+    EXPECT_FLOAT_EQ(F(1), 22);
+    // Start code 339 keeps the built-in tables.
+    const Restaurer<int32_t> code(CodeDemarrage);
+    CodeDemarrage = 339;
+    FORCES::CalculerForces();
+    EXPECT_FLOAT_EQ(F(0), 17);
+}
+
+// Method 23 on the fixture chart. Major aspects (k = separation / 30 rounded half to even; orbs
+// 10, -, 6, 8, 8, -, 10, the deviation strictly less):
+//   Sun: Moon 55 (sext 5), Mercury 61, Venus 5, Uranus 91, Neptune 120 -> 5 (Pluto 66 dev 6: no)
+//   Moon: Sun, Mercury 116, Venus 60, Saturn 95, Neptune 175, Pluto 121, MC 115 -> 7
+//   Mercury: Sun, Moon, Venus 56, Jupiter 86, Neptune 59, Pluto 5 -> 6
+//   Venus: Sun, Moon, Mercury, Uranus 86, Neptune 115, Pluto 61, MC 175, Asc 85 -> 8
+//   Mars: Jupiter 60, Saturn 3, Uranus 116, Neptune 87 -> 4; Jupiter: Mercury, Mars, Saturn 63,
+//   Uranus 56 -> 4; Saturn: Moon, Mars, Jupiter, Uranus 119, Neptune 90 -> 5; Uranus: Sun, Venus,
+//   Mars, Jupiter, Saturn, Asc 171 -> 6; Neptune: Sun, Moon, Mercury, Venus, Mars, Saturn -> 6;
+//   Pluto: Moon, Mercury, Venus, MC 124 -> 4.
+// Criteria: Moon aspect 8.3 (Sun, Mercury, Venus, Saturn, Neptune, Pluto); five aspects 8.2 (Sun,
+// Moon, Mercury, Venus, Saturn, Uranus, Neptune); Ascendant ruler (Aries: Mars) 7.6; house XII
+// (mundane 330-360: the Moon at 345) 5.3; Descendant ruler (Libra: Venus) 5.2; Ascendant aspect
+// 4.7 (Venus, Uranus); house IX centred 1.9: Placidus, the middle of IX (255-285) is 270 and no
+// planet lies within 265-275; another system, mundane 250-260: Jupiter 252, Neptune 255.
+TEST_F(Forces, CertifiedDominantOfTheFixtureChart)
+{
+    struct Cas {
+        int16_t systeme;
+        float attendus[10];
+    } const cas[] = {
+        {0, {16.5f, 13.5f, 16.5f, 26.4f, 7.6f, 0.0f, 16.5f, 12.9f, 16.5f, 8.3f}},
+        {1, {16.5f, 13.5f, 16.5f, 26.4f, 7.6f, 1.9f, 16.5f, 12.9f, 18.4f, 8.3f}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.systeme);
+        OptInt[1] = c.systeme;
+        FORCES::ScoresCertifies();
+        for (int p = 0; p < 10; ++p) EXPECT_NEAR(F(p), c.attendus[p], 1e-4) << "planet " << p;
+    }
+}
+
+TEST(ForcesSecteur, StrictlyInsideTheForwardArc)
+{
+    struct {
+        double debut, fin, x;
+        bool dedans;
+    } const cas[] = {{330, 360, 345, true}, {330, 360, 330, false}, {330, 360, 0, false}, {330, 360, 359.9, true},
+                     {265, 275, 270, true}, {265, 275, 275, false}, {355, 5, 0, true},   {355, 5, 10, false}};
+    for (const auto& c : cas) EXPECT_EQ(FORCES::EstDansSecteur(c.debut, c.fin, c.x), c.dedans) << c.x;
+}
+
+// Clusters: three planets of one sign each closer than the gap to the next.
+TEST(ForcesAmas, ClustersOfThreePlanetsOrMoreInOneSign)
+{
+    struct {
+        std::array<double, 10> l;
+        float ecart;
+        const char* amas;
+    } const cas[] = {
+        {{1, 9, 17, 100, 130, 160, 190, 220, 250, 280}, 10, "0003"},   // differences 8 and 8
+        {{1, 9, 17, 100, 130, 160, 190, 220, 250, 280}, 8, ""},        // not closer than 8
+        {{1, 9, 100, 130, 160, 190, 220, 250, 280, 310}, 10, ""},      // two planets
+        {{25, 28, 31, 100, 130, 160, 190, 220, 250, 280}, 10, ""},     // across two signs
+        {{0.5, 2, 4, 20, 22, 24, 190, 220, 250, 280}, 10, "00030003"}, // two clusters in Aries
+        {{10, 50, 55, 58, 100, 130, 190, 220, 250, 280}, 10, "0103"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(FORCES::AmasDeLongitudes(c.l, c.ecart), QString::fromLatin1(c.amas));
+}
+
+TEST(ForcesTables, CodesColumnsAndDignityWeights)
+{
+    EXPECT_EQ(FORCES::MethodeDeCode(87), -1);
+    EXPECT_EQ(FORCES::MethodeDeCode(105), -1);
+    EXPECT_EQ(FORCES::MethodeDeCode(88), 0);
+    EXPECT_EQ(FORCES::MethodeDeCode(94), 18);
+    EXPECT_EQ(FORCES::MethodeDeCode(102), 6);
+    EXPECT_EQ(FORCES::PointDeColonneForce(0), -1);
+    EXPECT_EQ(FORCES::PointDeColonneForce(19), -1);
+    EXPECT_EQ(FORCES::PointDeColonneForce(12), 10);
+    EXPECT_EQ(FORCES::PointDeColonneForce(13), 26);
+    for (int16_t c : {1, 5, 10, 11, 12, 13, 14, 15, 16, 18})
+        EXPECT_EQ(FORCES::IndexPointForce(FORCES::PointDeColonneForce(c)), c) << c;
+    EXPECT_EQ(FORCES::IndexPointForce(20), 21);
+    // Each planet's dignity weights total 3.
+    for (int16_t p = 0; p <= 9; ++p) {
+        float total = 0;
+        for (int16_t s = 0; s < 12; ++s) total += FORCES::PoidsDignite(p, s);
+        EXPECT_FLOAT_EQ(total, 3) << p;
+    }
+    EXPECT_FLOAT_EQ(FORCES::PoidsDignite(9, 7), 1.5f);
+    EXPECT_FLOAT_EQ(FORCES::PoidsDignite(3, 11), 1.0f);
+    QString s, m;
+    FORCES::ScoreDignite(0, s, m);
+    EXPECT_EQ(s, QStringLiteral("080001000801-4010301-500"));
+    EXPECT_EQ(m, QStringLiteral("040000000400-3000000-200"));
+    s = QStringLiteral("x");
+    FORCES::ScoreDignite(10, s, m);
+    EXPECT_EQ(s, QStringLiteral("x"));
+}
+
+TEST_F(Forces, RankingsKeepEqualScoresInOrder)
+{
+    ForcesPlanetes[0].fill(kSansForce);
+    ForcesPlanetes[0][0] = 10;
+    ForcesPlanetes[0][1] = 30;
+    EXPECT_EQ(FORCES::ClasserPlanetesForces(0, 9), QStringLiteral("1023456789"));
+    EXPECT_EQ(FORCES::ClasserPlanetesForces(1, 9), QStringLiteral("01 00 "));
+    const float scores[10] = {5, 7, 7, 1, 9, 5, 0, 2, 3, 7};
+    for (int p = 0; p < 10; ++p) ForcesPlanetes[0][size_t(p)] = scores[p];
+    EXPECT_EQ(FORCES::ClasserPlanetesForces(0, 9), QStringLiteral("4129058736"));
+    EXPECT_EQ(FORCES::ClasserPlanetesForces(1, 9).left(12), QStringLiteral("04 01 02 09 "));
+}
+
+TEST_F(Forces, DispatcherResetsStopsAndKeepsTheFourStrongest)
+{
+    // A method without a computation leaves every point without a score.
+    for (int16_t m : {1, 7, 9, 10, 22}) {
+        ForcesPlanetes[0].fill(3);
+        OptInt[38] = m;
+        FORCES::CalculerForces();
+        for (int p = 0; p <= 46; ++p) ASSERT_EQ(F(p), kSansForce) << m << " " << p;
+    }
+    // No strengths for slot 1 of command 33: only the reset; slot 0 is untouched.
+    {
+        const Restaurer<int16_t> memo(CommandeMemorisee), slot(SlotCourant);
+        CommandeMemorisee = 33;
+        SlotCourant = 1;
+        ForcesPlanetes[1].fill(3);
+        ForcesPlanetes[0].fill(4);
+        OptInt[38] = 0;
+        FORCES::CalculerForces();
+        EXPECT_EQ(ForcesPlanetes[1][0], kSansForce);
+        EXPECT_EQ(ForcesPlanetes[1][47], 3);
+        EXPECT_EQ(ForcesPlanetes[0][0], 4);
+    }
+    // The statistics of distributions keep the four strongest: Mars 35, Jupiter 26, Saturn 25,
+    // Uranus 23.
+    {
+        const Restaurer<int16_t> precedente(CommandePrecedente);
+        CommandePrecedente = 349;
+        OptInt[38] = 0;
+        FORCES::CalculerForces();
+        for (int p = 0; p < 10; ++p) EXPECT_EQ(F(p) == -1, p != 4 && p != 5 && p != 6 && p != 7) << p;
+    }
+    // A method asked by number leaves the options as they were.
+    OptInt[38] = 23;
+    OptInt[51] = 1;
+    FORCES::ForcesSelonMethode(0);
+    EXPECT_EQ(OptInt[38], 23);
+    EXPECT_EQ(OptInt[51], 1);
+    EXPECT_FLOAT_EQ(F(4), 35);
+}
+
+TEST(ForcesVitesse, BoundsOfThePlanets)
+{
+    float b = -1, h = -1;
+    FORCES::BornesVitesse(10, b, h);
+    EXPECT_EQ(b, -1);
+    FORCES::BornesVitesse(2, b, h);
+    EXPECT_FLOAT_EQ(b, 50.0f / 60);
+    EXPECT_FLOAT_EQ(h, 1 + 40.0f / 60);
+    FORCES::BornesVitesse(11, b, h);
+    EXPECT_FLOAT_EQ(b, 0.37f);
+    EXPECT_FLOAT_EQ(h, 0.74f);
+}
+
+}  // namespace
