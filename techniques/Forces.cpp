@@ -453,6 +453,7 @@ void ForcesSeptCriteres()
         // 5: the sector of the house.
         {
             QString secteurs = h >= 1 && h <= 12 ? QString::fromLatin1(kSecteursForces0[size_t(h - 1)]) : QString();
+            // A house section missing from the file is reported and the built-in sectors serve.
             if (fichier && h >= 1 && h <= 12) {
                 QStringList ligne;
                 if (ChercherSection(f, GestionOptions::ChiffreRomain(h), 1, ligne))

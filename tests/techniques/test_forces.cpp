@@ -33,6 +33,8 @@ protected:
     {
         FixtureRegles::SetUp();
         m_forces = ForcesPlanetes;
+        // The point choice strings are read by the foundations through the options' arrays.
+        FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
         OptStr[10] = QString(47, QLatin1Char('2'));
         OptInt[1] = 0;
         OptInt[38] = 0;
@@ -48,6 +50,7 @@ protected:
     void TearDown() override
     {
         ForcesPlanetes = m_forces;
+        FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
         DossierProgramme = m_programme;
         FORCES::OublierForces0();
         FixtureRegles::TearDown();
@@ -117,7 +120,8 @@ TEST_F(Forces, AHiddenPlanetScoresZero)
 }
 
 // The weights file: a Sun section replaces its two lines; a missing house section is reported
-// once for the whole computation (not once per planet), and its sector criterion gives 0.
+// once for the whole computation (not once per planet), and its sectors come from the built-in
+// table.
 TEST_F(Forces, TheWeightsFileReplacesTheSunsLinesAndAMissingSectionIsReportedOnce)
 {
     // Sun: Aries 1 (criterion 1), Cancer 2 (criterion 2), house III 3 (criterion 3).
@@ -140,9 +144,9 @@ TEST_F(Forces, TheWeightsFileReplacesTheSunsLinesAndAMissingSectionIsReportedOnc
     Messages::Installer(nullptr);
     EXPECT_EQ(messages, 1);
     EXPECT_TRUE(titre.endsWith(QStringLiteral("Forces0.dat"))) << titre.toStdString();
-    // Sun: 1 + 2 + 3 + 5 + 0 (no section III) - 3 + 1; Venus (also in III): 20 - 8.
-    EXPECT_FLOAT_EQ(F(0), 9);
-    EXPECT_FLOAT_EQ(F(3), 12);
+    // Sun: 1 + 2 + 3 + 5 + 6 (built-in sectors of III) - 3 + 1; Venus (also in III) as before.
+    EXPECT_FLOAT_EQ(F(0), 15);
+    EXPECT_FLOAT_EQ(F(3), 20);
     EXPECT_FLOAT_EQ(F(1), 22);
     // Start code 339 keeps the built-in tables.
     const Restaurer<int32_t> code(CodeDemarrage);
