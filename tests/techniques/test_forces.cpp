@@ -155,6 +155,25 @@ TEST_F(Forces, TheWeightsFileReplacesTheSunsLinesAndAMissingSectionIsReportedOnc
     EXPECT_FLOAT_EQ(F(0), 17);
 }
 
+// The shipped Forces0.dat (written by the data generator from the built-in tables) gives the
+// scores of the built-in tables, without any message.
+TEST_F(Forces, TheShippedWeightsFileScoresAsTheBuiltInTables)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QStringLiteral("Forces0.dat"),
+                            DossierProgramme + QStringLiteral("Forces0.dat")));
+    FORCES::OublierForces0();
+    int messages = 0;
+    Messages::Installer([&](const QString&, const QString&, Messages::Boutons) {
+        ++messages;
+        return Messages::Reponse::Ok;
+    });
+    FORCES::CalculerForces();
+    Messages::Installer(nullptr);
+    EXPECT_EQ(messages, 0);
+    const float attendus[10] = {17, 22, 12, 20, 35, 26, 25, 23, 18, 4};
+    for (int p = 0; p < 10; ++p) EXPECT_FLOAT_EQ(F(p), attendus[p]) << "planet " << p;
+}
+
 // Method 23 on the fixture chart. Major aspects (k = separation / 30 rounded half to even; orbs
 // 10, -, 6, 8, 8, -, 10, the deviation strictly less):
 //   Sun: Moon 55 (sext 5), Mercury 61, Venus 5, Uranus 91, Neptune 120 -> 5 (Pluto 66 dev 6: no)
