@@ -510,6 +510,297 @@ void ForcesSeptCriteres()
     }
 }
 
+// ---- Method 2: angular distance in domitude and an iterated aspect share ------------------------
+float ScoreAngulaireDomitude(double x)
+{
+    for (int k = 0; k < 4; ++k) {
+        double d = std::fmod(std::fabs(x - 90.0 * k), 360.0);
+        if (d > 180) d = 360 - d;
+        if (d < 5) d = 5;
+        const bool axe = k == 0 || k == 3;   // the Ascendant and the MC
+        const double limite = axe ? 30 : 25, poids = axe ? 1.5 : 1.0;
+        if (d <= limite) return float(std::floor(poids * 30 / std::exp(d / 15)) + 1);
+    }
+    return 1;
+}
+
+namespace {
+
+// The nearest multiple h of 30 degrees (0..6) of the separation of two longitudes (degrees) and
+// the distance to it in degrees.
+void AspectTrentaine(double li, double lj, int& h, double& delta)
+{
+    const double x = (li - lj) / 360.0 + 0.5;
+    const double f = std::fabs(x - std::floor(x) - 0.5) * 12;
+    h = int(std::floor(f + 0.5));
+    delta = std::fabs(f - h) * 30;
+}
+
+}  // namespace
+
+ResultatDomitude CalculerDomitudeAspects(const std::array<double, 10>& mondaines, const std::array<double, 10>& longitudes)
+{
+    ResultatDomitude r;
+    std::array<float, 10>& C = r.angulaire;
+    std::array<float, 10>& A = r.aspects;
+    std::array<float, 10> B{};
+    for (size_t p = 0; p < 10; ++p) B[p] = C[p] = ScoreAngulaireDomitude(mondaines[p]);
+    float S = 1;
+    for (float b : B) S += b;
+    for (int passe = 0; passe < 3; ++passe) {
+        if (passe > 0)
+            for (float& b : B) b = b * 100 / S;
+        A[0] = 0;
+        for (size_t j = 1; j < 10; ++j) {
+            A[j] = 0;
+            for (size_t i = 0; i < j; ++i) {
+                int h = 0;
+                double delta = 0;
+                AspectTrentaine(longitudes[i], longitudes[j], h, delta);
+                if (h == 1 || h == 5) continue;
+                double orbe = i <= 4 ? 12 : 10;
+                if (i <= 1) {
+                    orbe += 2;
+                    if (i == 1 || j == 1) orbe += 4;
+                }
+                if (i == 0 && j >= 4) orbe += 1;
+                if (h >= 2 && h <= 4) orbe *= 0.6;
+                if (h == 2) orbe /= 2;
+                if (delta > orbe) continue;
+                const float w = float(QStringLiteral("6026416")[h].digitValue());
+                const float bonus = i < 2 ? w : 0;
+                A[j] = w / 30 * B[i] + A[j] + bonus;
+                A[i] = w / 30 * B[j] + A[i] + bonus / 4;
+                B[i] = A[i] + C[i];
+                B[j] = A[j] + C[j];
+            }
+        }
+        S = 1;
+        for (size_t p = 0; p < 10; ++p) S += passe < 2 ? B[p] : A[p];
+    }
+    r.somme = S;
+    for (size_t p = 0; p < 10; ++p) r.scores[p] = float(std::floor(100 * A[p] / S + C[p] + 0.5f));
+    return r;
+}
+
+void ForcesDomitudeAspects()
+{
+    const int16_t s = Slot();
+    std::array<double, 10> mondaines{}, longitudes{};
+    for (int16_t p = 0; p <= 9; ++p) {
+        mondaines[size_t(p)] = FC::Normaliser360(
+            SphereLocale::GetPositionMondainePoint(p, 2, LongitudeTropicalePoint[size_t(s)][size_t(p)]) * kRadDeg);
+        longitudes[size_t(p)] = LongitudeDegres(s, p);
+    }
+    const ResultatDomitude r = CalculerDomitudeAspects(mondaines, longitudes);
+    const auto ligne = [](const QString& titre, const std::array<float, 10>& v, float facteur) {
+        if (!ModeGrilleForces) return;
+        Cellule(titre);
+        for (int16_t p = 0; p <= 9; ++p) {
+            TypCelluleTableau c = Texte(Format(v[size_t(p)] * facteur, QStringLiteral("#0.0")));
+            c.Couleur = CellulePlanete(p).Couleur;
+            Ancien::AjouterCellule(c, p == 9);
+        }
+    };
+    if (ModeGrilleForces) {
+        Placer(0, 0);
+        CelluleSoulignee(Ressources::Texte(1630));
+        for (int16_t p = 0; p <= 9; ++p) Ancien::AjouterCellule(CellulePlanete(p), p == 9);
+    }
+    ligne(QStringLiteral("Distances à un Angle (en domitude Placidus)"), r.angulaire, 1);
+    ligne(QString::fromUtf8("Distance à l’aspect exact (3 itérations)"), r.aspects, 100 / r.somme);
+    if (ModeGrilleForces) CelluleSoulignee(Ressources::Texte(1728));
+    ligne(QString(), r.scores, 1);
+    for (int16_t p = 0; p <= 9; ++p) ForcesPlanetes[size_t(s)][size_t(p)] = r.scores[size_t(p)];
+}
+
+// ---- Method 17: angles, aspects, dignity and rulers -----------------------------------------------
+namespace {
+
+// A value taken to the nearest tenth (halves away from zero).
+double Dixieme(double v)
+{
+    return std::floor(v * 10 + 0.5) / 10;
+}
+
+QString TexteValeur(double v)
+{
+    return v == std::floor(v) ? Nombre(v) : Format(v, QStringLiteral("#.0"));
+}
+
+}  // namespace
+
+double ValeurAngleForvic(double d, double poids)
+{
+    if (d > 15) return 0;
+    if (CodeDemarrage == 121) return poids;
+    return d <= 4 ? 1.5 * poids : Dixieme(0.75 * poids + (1 - (d - 4) / 11) * 0.75 * poids);
+}
+
+void ForcesForvic()
+{
+    const int16_t s = Slot();
+    const auto montre = [s](int16_t p) { return p >= 0 && p <= 46 && FC::PointSelectionne(false, s, p, 1); };
+    const auto longitude = [s](int16_t p) { return LongitudeDegres(s, p); };
+    const auto separation = [&](int16_t a, double lb) {
+        double d = std::fabs(FC::Normaliser360(longitude(a) - lb));
+        return d > 180 ? 360 - d : d;
+    };
+    // The rulers of the sign each shown point occupies (at most two).
+    const auto maitres = [&](int16_t p) {
+        std::array<int16_t, 2> m{-1, -1};
+        if (!montre(p)) return m;
+        const I8::Paire r = I8::MaitresDuSigne(27, I8::kSansSigne, LongitudePoint[size_t(s)][size_t(p)]);
+        m = {r.premier, r.second};
+        return m;
+    };
+    const I8::Paire asc = I8::MaitresDuSigne(27, I8::kSansSigne, LongitudePoint[size_t(s)][20]);
+    const int16_t r1 = asc.premier, r2 = asc.second;
+    std::array<int, 10> marque{};
+    const int16_t decalage = ModeGrilleForces ? 1 : 0;
+    if (ModeGrilleForces) {
+        Placer(0, 0);
+        CelluleSoulignee(Ressources::Texte(1630));
+        for (const QString& t : {Ressources::Texte(4163), QStringLiteral("0°"), QStringLiteral("180°"), QStringLiteral("90°+120°"),
+                                 QStringLiteral("60°"), QStringLiteral("30+45+135+150"), Ressources::Texte(4602), Ressources::Texte(4984)})
+            Cellule(t);
+        CelluleSoulignee(Ressources::Texte(1728), true);
+    }
+    // Appends a text to a cell of the table.
+    const auto ecrire = [&](int16_t ligne, int16_t colonne, const QString& texte) {
+        if (!ModeGrilleForces) return;
+        Ancien::CompleterCellule(int16_t(Ancien::LigneBaseTableau + ligne), colonne, texte);
+    };
+    const auto crediter = [&](int16_t de, int16_t a, int16_t colonne, double v) {
+        if (v <= 0) return;
+        const double part = de == 0 ? v / 2 : de == 1 ? 2 * v / 3 : v;
+        if (de != 19 && de != 20) {
+            ForcesPlanetes[size_t(s)][size_t(de)] += float(part);
+            ecrire(int16_t(decalage + de), colonne, QLatin1Char('+') + TexteValeur(part) + GestionOptions::AbreviationPoint(a).toLower());
+        }
+        ForcesPlanetes[size_t(s)][size_t(a)] += float(v);
+        ecrire(int16_t(decalage + a), colonne, QLatin1Char('+') + TexteValeur(v) + GestionOptions::AbreviationPoint(de).toLower());
+    };
+    for (int16_t p = 0; p <= 9; ++p) ForcesPlanetes[size_t(s)][size_t(p)] = 0;
+
+    // Angles.
+    for (int16_t p = 0; p <= 9; ++p) {
+        if (!montre(p)) continue;
+        if (ModeGrilleForces) EcrireA(int16_t(p + 1), 0, CelluleNomPoint(p));
+        const double a = longitude(20), mc = longitude(19);
+        double total = 0;
+        for (const auto& [angle, poids] : {std::pair{a, 8.0}, {mc, 8.0}, {a + 180, 7.0}, {mc + 180, 7.0}}) {
+            total += ValeurAngleForvic(separation(p, angle), poids);
+        }
+        ForcesPlanetes[size_t(s)][size_t(p)] += float(total);
+        if (ModeGrilleForces && total > 0) EcrireA(int16_t(p + 1), 1, Texte(TexteValeur(total)));
+    }
+
+    // Aspects.
+    std::vector<int16_t> aspectants{20, 19, r1, r2};
+    for (int16_t p = 0; p <= 8; ++p)
+        if (p != r1 && p != r2) aspectants.push_back(p);
+    for (size_t n = 0; n < aspectants.size(); ++n) {
+        const int16_t P = aspectants[n];
+        if (P < 0 || !montre(P)) continue;
+        const bool planete = n >= 4;
+        const bool maitre = P == r1 || P == r2;
+        const bool luminaire = P == 0 || P == 1, rapide = P >= 2 && P <= 4;
+        for (int16_t Q = planete ? int16_t(P + 1) : int16_t(0); Q <= 9; ++Q) {
+            if (Q == P || !montre(Q)) continue;
+            if (!maitre && (Q == r1 || Q == r2)) continue;
+            const double d = separation(P, longitude(Q));
+            int aspect = -1;   // 0 conj, 1 opp, 2 square or trine, 3 sextile, 4 minor
+            if (d <= 13) aspect = 0;
+            if (std::fabs(d - 180) <= 13) aspect = 1;
+            if (std::fabs(d - 90) <= 8) aspect = 2;
+            if (std::fabs(d - 120) <= 9) aspect = 2;
+            if (std::fabs(d - 60) <= 4) aspect = 3;
+            for (double m : {30.0, 45.0, 150.0, 135.0})
+                if (std::fabs(d - m) <= 2) aspect = 4;
+            if (aspect < 0) continue;
+            const bool casMaitre = P == r1 || (P == r2 && Q != r1);
+            const bool qLuminaire = Q == 0 || Q == 1, qRapide = Q >= 2 && Q <= 4;
+            int& m = marque[size_t(Q)];
+            double v = 0;
+            int16_t colonne = 2;
+            switch (aspect) {
+            case 0:
+                if (casMaitre) {
+                    if (m) {
+                        v = 1;
+                    } else {
+                        v = CodeDemarrage == 121 ? 6 : d <= 3.5 ? 9 : Dixieme((1 - (d - 3.5) / 9.5) * 4.5 + 4.5);
+                        m = int(v);
+                    }
+                } else {
+                    v = P == 0 ? 5 : P == 1 ? 4 : rapide ? 1 : 0;
+                }
+                break;
+            case 1:
+                colonne = 3;
+                if (!(maitre || (planete && P <= 4))) break;
+                if (casMaitre) {
+                    v = m ? 1 : 4;
+                    if (!m) m = 4;
+                } else {
+                    v = P == 0 ? 3 : P == 1 ? 4 : rapide ? 1 : 0;
+                }
+                break;
+            case 2:
+            case 3:
+                colonne = aspect == 2 ? 4 : 5;
+                if (!(maitre || (planete && P <= 4) || P == 19 || P == 20)) break;
+                if (casMaitre) {
+                    v = qLuminaire ? 2 : qRapide ? 1 : 0;
+                    if (v > 0) {
+                        if (m) v = 1;
+                        else m = int(v);
+                    }
+                } else {
+                    v = luminaire || P == 19 || P == 20 ? 2 : rapide ? 1 : 0;
+                }
+                break;
+            default:
+                colonne = 6;
+                if (!(luminaire || maitre)) break;
+                if (casMaitre) {
+                    v = m ? 1 : 2;
+                    if (!m) m = 2;
+                } else {
+                    v = luminaire ? 2 : 0;
+                }
+                break;
+            }
+            crediter(P, Q, colonne, v);
+        }
+    }
+
+    // Rulerships.
+    for (const auto& [donneur, poids] : {std::pair<int16_t, int>{0, 3}, {1, 3}, {20, 3}, {r1, 3}, {19, 2}, {2, 1}, {3, 1}, {4, 1}}) {
+        if (donneur < 0 || !montre(donneur)) continue;
+        for (int16_t m : maitres(donneur)) {
+            if (m < 0 || m > 9) continue;
+            ForcesPlanetes[size_t(s)][size_t(m)] += float(poids);
+            ecrire(int16_t(decalage + m), 8, QLatin1Char('+') + QString::number(poids) + GestionOptions::AbreviationPoint(donneur).toLower());
+        }
+    }
+
+    // Dignity and total.
+    for (int16_t p = 0; p <= 9; ++p) {
+        if (!montre(p)) continue;
+        int dignite = 0;
+        if (I8::TesterDignite(2, p, LongitudePoint[size_t(s)][size_t(p)])) dignite += 4;
+        if (I8::TesterDignite(3, p, LongitudePoint[size_t(s)][size_t(p)])) dignite += 4;
+        ForcesPlanetes[size_t(s)][size_t(p)] += float(dignite);
+        if (ModeGrilleForces) {
+            if (dignite) EcrireA(int16_t(p + 1), 7, Texte(Nombre(dignite)));
+            EcrireA(int16_t(p + 1), 9, Texte(Nombre(ArrondiBanquier(ForcesPlanetes[size_t(s)][size_t(p)]))));
+        }
+    }
+    if (ModeGrilleForces) Placer(11, 0);
+}
+
 // ---- Method 21: angularity and clusters ---------------------------------------------------------
 namespace {
 
@@ -757,6 +1048,8 @@ void CalculerForces()
     const int16_t methode = OptInt[38];
     switch (methode) {
     case 0: ForcesSeptCriteres(); break;
+    case 2: ForcesDomitudeAspects(); break;
+    case 17: ForcesForvic(); break;
     case 6:
     case 8: ForcesIndiennesSlot(methode); break;
     case 21: ForcesAmasAngles(); break;

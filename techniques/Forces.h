@@ -69,10 +69,27 @@ bool MethodeDisponible(int16_t methode);
 
 // ---- Methods ------------------------------------------------------------------------------------
 void ForcesSeptCriteres();    // method 0
+void ForcesDomitudeAspects(); // method 2
+void ForcesForvic();          // method 17
 void ForcesAmasAngles();      // method 21
 void DominanteCertifiee();    // method 23, computing the mundane positions first
 // Method 23 on the mundane positions already in the slot.
 void ScoresCertifies();
+
+// Method 2 on the planets' mundane positions (degrees, 0 the Ascendant, 270 the MC) and
+// longitudes (degrees): the angular scores C, the aspect points A after the three passes, their
+// divisor S and the final scores.
+struct ResultatDomitude {
+    std::array<float, 10> angulaire{}, aspects{}, scores{};
+    float somme = 0;
+};
+ResultatDomitude CalculerDomitudeAspects(const std::array<double, 10>& mondaines, const std::array<double, 10>& longitudes);
+// The angular score of method 2 of a mundane position (degrees).
+float ScoreAngulaireDomitude(double mondaine);
+
+// The angle value of method 17 of a planet `d` degrees from an angle of weight `poids` (8 the
+// Ascendant and the MC, 7 the Descendant and the IC), to the nearest tenth.
+double ValeurAngleForvic(double d, double poids);
 
 // ---- Forces0.dat --------------------------------------------------------------------------------
 // The path of the weights file of method 0 (the program folder), and whether it is used.

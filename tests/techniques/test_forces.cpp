@@ -318,6 +318,55 @@ TEST_F(Forces, DispatcherResetsStopsAndKeepsTheFourStrongest)
     EXPECT_FLOAT_EQ(F(4), 35);
 }
 
+// Method 2's angular score: Int(weight x 30 / e^(d / 15)) + 1 at the first angle within its limit
+// (Ascendant and MC 30 degrees, weight 1.5; IC and Descendant 25, weight 1), d at least 5.
+TEST(ForcesDomitude, AngularScoreByDistanceToTheAngles)
+{
+    struct {
+        double mondaine;
+        float score;
+    } const cas[] = {
+        {3, 33},     // d raised to 5: 45 / e^(1/3) = 32.24
+        {45, 1},     // beyond every limit
+        {290, 12},   // 20 from the MC: 45 / e^(4/3) = 11.86
+        {100, 16},   // 10 from the IC: 30 / e^(2/3) = 15.40
+        {205, 6},    // 25 from the Descendant: 30 / e^(5/3) = 5.66
+        {206, 1},    // 26 from the Descendant, 64 from the MC
+        {330, 7},    // 30 from the Ascendant: 45 / e^2 = 6.09
+    };
+    for (const auto& c : cas) EXPECT_EQ(FORCES::ScoreAngulaireDomitude(c.mondaine), c.score) << c.mondaine;
+}
+
+// Method 2: Sun and Moon 0.5 degree apart and no other aspect in the chart (the other planets
+// placed outside every orb), every angular score C = 1. By hand, w = 6 and bonus 6:
+//   pass 0 (B = C): A(Moon) = 6/30 x 1 + 6 = 6.2, A(Sun) = 6/30 x 1 + 1.5 = 1.7; B = 2.7, 7.2, 1 x 8;
+//           S = 1 + 2.7 + 7.2 + 8 = 18.9
+//   pass 1 (B x 100 / S: 14.2857, 38.0952, 5.29101): A(Moon) = 8.85714, A(Sun) = 9.11905;
+//           B = 10.11905, 9.85714; S = 1 + 19.97619 + 8 x 5.29101 = 63.30423
+//   pass 2 (B x 100 / S: 15.98479, 15.57107): A(Moon) = 9.19696, A(Sun) = 4.61421;
+//           S = 1 + 4.61421 + 9.19696 = 14.81117
+//   scores Int(100 A / S + C + 0.5): Sun Int(32.65) = 32, Moon Int(63.59) = 63, the others 1.
+TEST(ForcesDomitude, SunMoonConjunctionSharesTheBonus)
+{
+    const std::array<double, 10> mondaines{45, 45, 45, 45, 45, 45, 45, 45, 45, 45};
+    const std::array<double, 10> longitudes{0, 0.5, 226.8, 336.9, 324.1, 309.0, 258.9, 281.8, 31.2, 293.9};
+    const FORCES::ResultatDomitude r = FORCES::CalculerDomitudeAspects(mondaines, longitudes);
+    EXPECT_NEAR(r.aspects[0], 4.61421, 1e-3);
+    EXPECT_NEAR(r.aspects[1], 9.19696, 1e-3);
+    EXPECT_NEAR(r.somme, 14.81117, 1e-3);
+    const float attendus[10] = {32, 63, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (size_t p = 0; p < 10; ++p) EXPECT_EQ(r.scores[p], attendus[p]) << p;
+}
+
+// Method 17's angle values: 1.5 x weight within 4 degrees, then falling to 0.75 x weight at 15.
+TEST(ForcesForvic, AngleValues)
+{
+    struct {
+        double d, poids, valeur;
+    } const cas[] = {{2, 8, 12}, {4, 7, 10.5}, {10, 7, 7.6}, {15, 8, 6}, {15.01, 8, 0}, {9.5, 8, 9}};
+    for (const auto& c : cas) EXPECT_DOUBLE_EQ(FORCES::ValeurAngleForvic(c.d, c.poids), c.valeur) << c.d;
+}
+
 TEST(ForcesVitesse, BoundsOfThePlanets)
 {
     float b = -1, h = -1;
