@@ -9,11 +9,13 @@
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Titres.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/Ashtakavarga.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/DignitesAlmuten.h"
+#include "techniques/FigurePlanetaire.h"
 #include "techniques/Forces.h"
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/HeuresPlanetaires.h"
@@ -80,6 +82,13 @@ void Installer()
             const bool navamsa = HarmoniqueCarte == 0 && CompteurAnneaux == 1;
             HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); }, navamsa);
         });
+        ModeAffichage = 0;
+    });
+    // The planetary pattern of the chart of the current level, in a message box.
+    ProducteursTableaux::Enregistrer(326, [] {
+        const int16_t s = SlotCourant;
+        const QString texte = Figure::FigureDuSlot(s).texte.trimmed();
+        Messages::Afficher(texte, Ressources::Texte(1901) + GestionOptions::LibelleCarte(0, 0, false, s) + QStringLiteral(") :"));
         ModeAffichage = 0;
     });
     // The planetary strengths table of the chart of the current level, by the method of the
