@@ -381,3 +381,56 @@ TEST(ForcesVitesse, BoundsOfThePlanets)
 }
 
 }  // namespace
+
+#include "techniques/DominantesTextes.h"
+
+namespace {
+
+// The dominants of a chart with three scored planets, worked by hand: the Sun 10 (15 Aries, house
+// 1, on the MC in mundane position), the Moon 5 (10 Cancer, house 4, mundane 45), Mercury 2.5
+// (20 Aries, house 1, mundane 180); the other planets shown with score 0; Ascendant in Leo, MC in
+// Capricorn. Total 17.5, bonus 0.15 x 17.5 = 2.625; tallies: Aries 10 then 12.5 -> 12 (halves to
+// even), Mercury 2.5 -> 2.
+TEST(ForcesDominantes, SumsPercentagesAndEmphasis)
+{
+    FORCES::DonneesDominantes d;
+    d.montre.fill(true);
+    d.force = {10, 5, 2.5, 0, 0, 0, 0, 0, 0, 0};
+    d.signe = {0, 3, 0, 6, 6, 6, 6, 6, 6, 6};
+    d.maison = {1, 4, 1, 7, 7, 7, 7, 7, 7, 7};
+    d.mondaine = {270, 45, 180, 200, 200, 200, 200, 200, 200, 200};
+    d.longitude = {15, 100, 20, 190, 190, 190, 190, 190, 190, 190};
+    d.signeAscendant = 4;
+    d.signeMC = 9;
+    const std::vector<double> V = FORCES::CalculerDominantes(d);
+    struct {
+        size_t i;
+        double v;
+        const char* quoi;
+    } const cas[] = {
+        {201, 10, "Sun"}, {203, 2.5, "Mercury"}, {101, 12.5, "Aries"}, {104, 5, "Cancer"},
+        {105, 2.625, "Leo: the Ascendant's bonus"}, {110, 2.625, "Capricorn: the MC's bonus"},
+        {211, 2.625, "bonus"}, {1, 15.125, "fire"}, {2, 2.625, "earth"}, {3, 0, "air"}, {4, 5, "water"},
+        {8, 12.5, "Aries-Libra"}, {5, 20.125, "cardinal: Aries, Cancer, Capricorn"}, {151, 12.5, "house 1"}, {154, 5, "house 4"},
+        {55, 17.5, "angular houses"}, {22, 15.125, "masculine signs"}, {73, 12.5, "odd houses"},
+        {26, 69, "fire %: 12 / 17.5"}, {226, 57, "Sun %: 10 / 17.5"}, {228, 11, "Mercury %: 2 / 17.5"},
+        {126, 69, "Aries %"}, {190, 20, "MC: the Sun on it, 2 x 10"}, {188, 5, "Ascendant: Moon 45 away"},
+        {191, 5, "IC: Moon 45 away"}, {189, 5, "Descendant: Mercury on it"},
+        {192, 20 * (75.0 / 90) + 5 * (70.0 / 90), "0 Aries: Sun 16.667 + Mercury 3.889"},
+        {194, 20 * (15.0 / 90) + 10 * (80.0 / 90) + 5 * (20.0 / 90), "0 Cancer"}, {193, 10 * (10.0 / 90), "0 Libra: Moon 80 away"}, {195, 0, "0 Capricorn"},
+    };
+    for (const auto& c : cas) EXPECT_NEAR(V[c.i], c.v, 1e-9) << c.i << " " << c.quoi;
+    // Start code 221: no bonus.
+    d.sansBonus = true;
+    const std::vector<double> W = FORCES::CalculerDominantes(d);
+    EXPECT_EQ(W[105], 0);
+    EXPECT_EQ(W[211], 0);
+    // No score at all: only the planet, sign and house variables.
+    d.force.fill(0);
+    bool nul = false;
+    const std::vector<double> Z = FORCES::CalculerDominantes(d, &nul);
+    EXPECT_TRUE(nul);
+    for (double x : Z) EXPECT_EQ(x, 0);
+}
+
+}  // namespace
