@@ -19,6 +19,7 @@
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/ForcesIndiennes.h"
+#include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/TableIndienne.h"
@@ -801,6 +802,72 @@ void ForcesForvic()
     if (ModeGrilleForces) Placer(11, 0);
 }
 
+// ---- Method 5: angles and aspects with the Ascendant ruler ---------------------------------------
+void ForcesMirvault()
+{
+    const int16_t s = Slot();
+    std::array<float, 48> scores{};
+    if (ModeGrilleForces) {
+        Placer(0, 0);
+        CelluleSoulignee(Ressources::Texte(1630));
+        Cellule(Ressources::Texte(4163));
+        Cellule(Ressources::Texte(4162));
+        CelluleSoulignee(Ressources::Texte(1728), true);
+        for (int16_t p = 0; p <= 9; ++p) Ancien::AjouterCellule(CelluleNomPoint(p), true);
+    }
+    // The rulers of the Ascendant's sign, the first one R1.
+    const I8::Paire maitres = I8::MaitresDuSigne(27, I8::kSansSigne, LongitudePoint[size_t(s)][20]);
+    for (int16_t r : {maitres.premier, maitres.second})
+        if (r >= 0 && r < 48) scores[size_t(r)] += 1;
+    const int16_t r1 = maitres.premier;
+    // The angles: orb 12 and 8 points for each of the four.
+    {
+        const Restaurer<bool> grille(ModeGrilleForces);
+        ModeGrilleForces = false;
+        std::array<int16_t, 33> angles{};
+        for (int n = 0; n < 4; ++n) {
+            angles[size_t(2 * n)] = 12;
+            angles[size_t(2 * n + 1)] = 8;
+        }
+        CritereAngles(angles, scores);
+    }
+    // Conjunctions and oppositions within 12 (6 points), squares and trines within 6 (3 points).
+    for (int16_t j = 1; j <= 9; ++j)
+        for (int16_t i = 0; i < j; ++i) {
+            int h = 0;
+            double delta = 0;
+            AspectTrentaine(LongitudeDegres(s, i), LongitudeDegres(s, j), h, delta);
+            float points = 0;
+            if ((h == 0 || h == 6) && delta <= 12) points = 6;
+            else if ((h == 3 || h == 4) && delta <= 6) points = 3;
+            if (points == 0) continue;
+            const auto fort = [r1](int16_t p) { return p == 0 || p == 1 || p == r1; };
+            if (fort(i) && j > 1) {
+                scores[size_t(j)] += points;
+            } else if (fort(j) && i > 1) {
+                scores[size_t(i)] += points;
+            } else {
+                scores[size_t(i)] += points / 2;
+                scores[size_t(j)] += points / 2;
+            }
+        }
+    for (int16_t p = 0; p <= 9; ++p) ForcesPlanetes[size_t(s)][size_t(p)] = scores[size_t(p)];
+}
+
+// ---- Method 15: the user's weights --------------------------------------------------------------
+void ForcesUtilisateur()
+{
+    const int16_t s = Slot();
+    std::array<float, 48> scores{};
+    if (!ForcesProgrammables(scores)) return;
+    for (int16_t colonne = 1; colonne <= 16; ++colonne) {
+        const int16_t p = PointDeColonneForce(colonne);
+        if (p >= 0 && p <= 46 && FC::PointSelectionne(false, s, p, 1)) ForcesPlanetes[size_t(s)][size_t(p)] = scores[size_t(p)];
+    }
+    if (CodeDemarrage == 105)
+        for (int16_t p : {19, 20}) ForcesPlanetes[size_t(s)][size_t(p)] = scores[size_t(p)];
+}
+
 // ---- Method 21: angularity and clusters ---------------------------------------------------------
 namespace {
 
@@ -1049,6 +1116,8 @@ void CalculerForces()
     switch (methode) {
     case 0: ForcesSeptCriteres(); break;
     case 2: ForcesDomitudeAspects(); break;
+    case 5: ForcesMirvault(); break;
+    case 15: ForcesUtilisateur(); break;
     case 17: ForcesForvic(); break;
     case 6:
     case 8: ForcesIndiennesSlot(methode); break;

@@ -70,6 +70,8 @@ bool MethodeDisponible(int16_t methode);
 // ---- Methods ------------------------------------------------------------------------------------
 void ForcesSeptCriteres();    // method 0
 void ForcesDomitudeAspects(); // method 2
+void ForcesMirvault();        // method 5
+void ForcesUtilisateur();     // method 15
 void ForcesForvic();          // method 17
 void ForcesAmasAngles();      // method 21
 void DominanteCertifiee();    // method 23, computing the mundane positions first

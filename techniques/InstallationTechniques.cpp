@@ -7,6 +7,7 @@
 #include "astro/Symboliques.h"
 #include "astro/TableauxAspects.h"
 #include "astro/ThemesDerives.h"
+#include "astro/AspectsVoisins.h"
 #include "astro/Eso.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
@@ -17,6 +18,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "techniques/Forces.h"
+#include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
 #include "techniques/PartiesArabes.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -65,6 +67,9 @@ void Installer()
         };
         Eso::InstallerServices(std::move(eso));
     }
+
+    // The aspect finder's weights of the user's strengths method (output mode 17).
+    ASP::ServicesVoisinsAspects.PoidsAspect = &FORCES::PoidsAspect;
 
     // Chart calculation: the southern chart test of each slot and of the derived charts.
     ASTHEME::ServicesCalculInstalles().EstCircumpolaire = &I8::EstThemeAustral;

@@ -434,3 +434,123 @@ TEST(ForcesDominantes, SumsPercentagesAndEmphasis)
 }
 
 }  // namespace
+
+#include "techniques/ForcesUtilisateur.h"
+
+namespace {
+
+FORCES::PoidsForcesU PoidsEssai()
+{
+    FORCES::PoidsForcesU p;
+    for (size_t s = 0; s < 6; ++s) {
+        p.titres[s] = QStringLiteral("Section %1").arg(s);
+        p.actifs[s] = int16_t(s % 2);
+    }
+    p.signesMaisons[0][3][0] = 7;      // the Sun in Cancer
+    p.signesMaisons[16][11][1] = -4;   // the last column in house XII
+    for (size_t k = 0; k < 33; ++k) p.lignes[1][k] = int16_t(k - 16);
+    p.criteres[0] = {QStringLiteral("SOL en M10, LUN en S04"), QStringLiteral("00"), QStringLiteral("Soleil, Lune"),
+                     QStringLiteral("Soleil"), QStringLiteral("5")};
+    p.criteres[99] = {QStringLiteral("a\tb"), QStringLiteral("04"), QString(), QStringLiteral("Mars"), QStringLiteral("-2")};
+    return p;
+}
+
+// The weights file keeps every field through a save and a read, a query holding a comma
+// included (TAB separators); a TAB inside a field is written as a blank.
+TEST(ForcesUtilisateur, WeightsFileRoundTrip)
+{
+    const FORCES::PoidsForcesU p = PoidsEssai();
+    QTemporaryDir dossier;
+    const QString chemin = dossier.path() + QStringLiteral("/ForcesU.dat");
+    ASSERT_TRUE(FORCES::EcrireForcesU(chemin, p));
+    FORCES::PoidsForcesU lu;
+    ASSERT_TRUE(FORCES::LireForcesU(chemin, lu));
+    EXPECT_EQ(lu.titres, p.titres);
+    EXPECT_EQ(lu.actifs, p.actifs);
+    EXPECT_EQ(lu.signesMaisons, p.signesMaisons);
+    EXPECT_EQ(lu.lignes, p.lignes);
+    EXPECT_EQ(lu.criteres[0], p.criteres[0]);
+    EXPECT_EQ(lu.criteres[99][0], QStringLiteral("a b"));
+    EXPECT_EQ(lu.criteres[99][4], QStringLiteral("-2"));
+    // A failed save reports it and leaves the previous file.
+    QString erreur;
+    EXPECT_FALSE(FORCES::EcrireForcesU(dossier.path() + QStringLiteral("/absent/ForcesU.dat"), p, &erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    FORCES::PoidsForcesU rien;
+    EXPECT_FALSE(FORCES::LireForcesU(dossier.path() + QStringLiteral("/autre.dat"), rien));
+}
+
+// Files of the earlier layout ("," separators) are read; a short line leaves its missing weights
+// at 0, an inactive section keeps its weights, lines outside a section are skipped.
+TEST(ForcesUtilisateur, EarlierLayoutAndShortLines)
+{
+    QByteArray t = "bruit\r\n#PLA SIG\r\nPlanetes en signe\r\n1\r\n";
+    for (int r = 0; r < 12; ++r) t += r == 3 ? "Can ,7,0,2\r\n" : "x,1\r\n";
+    t += "#PLA ANG 000\r\nAngles\r\n0\r\n10,5,0,0,3\r\n#LAA REQ\r\nCriteres\r\n1\r\nCritere 1 ,SOL en M10,00,Soleil,Soleil,5\r\n";
+    const FORCES::PoidsForcesU p = FORCES::AnalyserForcesU(t);
+    EXPECT_EQ(p.titres[0], QStringLiteral("Planetes en signe"));
+    EXPECT_EQ(p.actifs[0], 1);
+    EXPECT_EQ(p.signesMaisons[0][3][0], 7);
+    EXPECT_EQ(p.signesMaisons[2][3][0], 2);
+    EXPECT_EQ(p.signesMaisons[3][3][0], 0);
+    EXPECT_EQ(p.signesMaisons[0][0][0], 1);
+    EXPECT_EQ(p.actifs[4], 0);
+    EXPECT_EQ(p.lignes[2][0], 10);
+    EXPECT_EQ(p.lignes[2][4], 3);
+    EXPECT_EQ(p.lignes[2][5], 0);
+    EXPECT_EQ(p.criteres[0][0], QStringLiteral("SOL en M10"));
+    EXPECT_EQ(p.criteres[0][4], QStringLiteral("5"));
+    EXPECT_EQ(p.criteres[1][1], QString());
+}
+
+// Method 15 on the fixture chart: the Sun in Cancer gets the sign weight 7; the angles section
+// gives 4 within 30 degrees of the Ascendant (15 Aries): the Moon at 40. Without the file the
+// missing file is reported once per computation and no point is scored.
+TEST_F(Forces, UserMethodScoresTheActiveSections)
+{
+    QTemporaryDir documents;
+    const Restaurer<QString> dossier(DossierDocuments);
+    DossierDocuments = documents.path() + QLatin1Char('/');
+    OptInt[38] = 15;
+    int messages = 0;
+    Messages::Installer([&](const QString&, const QString&, Messages::Boutons) {
+        ++messages;
+        return Messages::Reponse::Ok;
+    });
+    FORCES::CalculerForces();
+    EXPECT_EQ(messages, 1);
+    for (int p = 0; p <= 46; ++p) EXPECT_EQ(F(p), kSansForce) << p;
+
+    FORCES::PoidsForcesU poids;
+    poids.actifs = {1, 0, 0, 0, 1, 0};
+    poids.signesMaisons[0][3][0] = 7;
+    poids.signesMaisons[1][3][1] = 9;   // inactive houses section
+    poids.lignes[2][0] = 30;
+    poids.lignes[2][1] = 4;
+    ASSERT_TRUE(QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options")));
+    ASSERT_TRUE(FORCES::EcrireForcesU(FORCES::CheminForcesU(), poids));
+    FORCES::CalculerForces();
+    Messages::Installer(nullptr);
+    EXPECT_EQ(messages, 1);
+    EXPECT_FLOAT_EQ(F(0), 7);
+    EXPECT_FLOAT_EQ(F(1), 4);
+    for (int p = 2; p <= 9; ++p) EXPECT_FLOAT_EQ(F(p), 0) << p;
+    EXPECT_EQ(F(19), kSansForce);
+}
+
+// Method 5: with Taurus rising (ruler Venus, one point), Mars 1 degree from Jupiter gives 3 to
+// each, the Sun square Saturn gives 3 to Saturn only; no other pair is within 12 degrees of a
+// conjunction or opposition or 6 of a square or trine, and no planet within 12 of an angle.
+TEST_F(Forces, MirvaultAnglesAndAspects)
+{
+    Cuspes(45);
+    Placer(20, 45, 0, 0);
+    const double l[10] = {150.5, 263.0, 14.5, 164.0, 208.5, 209.5, 60.5, 291.0, 277.5, 0.0};
+    for (int p = 0; p < 10; ++p) Placer(p, l[p], 0, 0);
+    OptInt[38] = 5;
+    FORCES::CalculerForces();
+    const float attendus[10] = {0, 0, 0, 1, 3, 3, 3, 0, 0, 0};
+    for (int p = 0; p < 10; ++p) EXPECT_FLOAT_EQ(F(p), attendus[p]) << p;
+}
+
+}  // namespace
