@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QTextStream>
 #include <algorithm>
@@ -119,6 +120,8 @@ struct Forces0 {
     qint64 taille = -1;
     bool present = false;
     QStringList lignes;
+    // The first line of each section key (the text before ":"), in upper case.
+    QHash<QString, qsizetype> sections;
     bool signale = false;   // a missing section was reported for this version of the file
 };
 Forces0& EtatForces0()
@@ -153,6 +156,11 @@ const Forces0& LireForces0()
     f.lignes = texte.split(QLatin1Char('\n'));
     for (QString& l : f.lignes)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    // Backwards, so that the first line of a key is the one kept.
+    for (qsizetype i = f.lignes.size() - 1; i >= 0; --i) {
+        const qsizetype deuxPoints = f.lignes[i].indexOf(QLatin1Char(':'));
+        if (deuxPoints > 0) f.sections.insert(f.lignes[i].left(deuxPoints).toUpper(), i);
+    }
     return f;
 }
 
@@ -160,14 +168,12 @@ const Forces0& LireForces0()
 // fewer lines after it).
 bool ChercherSection(const Forces0& f, const QString& cle, int n, QStringList& lignes)
 {
-    const QString debut = cle + QLatin1Char(':');
-    for (qsizetype i = 0; i < f.lignes.size(); ++i) {
-        if (!f.lignes[i].startsWith(debut, Qt::CaseInsensitive)) continue;
-        if (i + n >= f.lignes.size()) return false;
-        lignes = f.lignes.mid(i + 1, n);
-        return true;
-    }
-    return false;
+    const auto it = f.sections.constFind(cle.toUpper());
+    if (it == f.sections.constEnd()) return false;
+    const qsizetype i = it.value();
+    if (i + n >= f.lignes.size()) return false;
+    lignes = f.lignes.mid(i + 1, n);
+    return true;
 }
 
 // A missing house or sex section of an existing file: reported once for that version of the file.
@@ -426,24 +432,29 @@ void ForcesSeptCriteres()
         const double v = VitesseDegres(s, p);
         const int signe = std::clamp(int(l / 30.0), 0, 11);
 
-        QString signes, maisons;
-        ScoreDignite(p, signes, maisons);
+        std::array<int, 12> signes{}, maisons{};
+        for (size_t k = 0; k < 12; ++k) {
+            signes[k] = kSignesForces0[p][k];
+            maisons[k] = kMaisonsForces0[p][k];
+        }
         QStringList section;
         if (fichier && (ChercherSection(f, QString::fromLatin1(kClesPlanetesForces0[size_t(p)]), 2, section) ||
                         ChercherSection(f, NomsPoints[size_t(p)], 2, section))) {
-            signes = section[0];
-            maisons = section[1];
+            for (int k = 0; k < 12; ++k) {
+                signes[size_t(k)] = Champ(section[0], k);
+                maisons[size_t(k)] = Champ(section[1], k);
+            }
         }
         int total = 0;
         const auto critere = [&total](int valeur) {
-            Cellule(Nombre(valeur));
+            if (ModeGrilleForces) Cellule(Nombre(valeur));
             total += valeur;
         };
         // 1: the sign of the Ascendant (and the next one in its last three degrees).
-        critere(Champ(signes, a - 1) + (n ? Champ(signes, n - 1) : 0));
+        critere(signes[size_t(a - 1)] + (n ? signes[size_t(n - 1)] : 0));
         // 2: the planet's sign; 3: its house.
-        critere(Champ(signes, signe));
-        critere(h >= 1 && h <= 12 ? Champ(maisons, h - 1) : 0);
+        critere(signes[size_t(signe)]);
+        critere(h >= 1 && h <= 12 ? maisons[size_t(h - 1)] : 0);
         // 4: the lunar mansion of the quadrant, ruled in turn by Sun, Moon, Mars, Mercury, Jupiter,
         // Venus, Saturn.
         {
