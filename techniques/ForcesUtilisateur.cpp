@@ -125,7 +125,8 @@ QByteArray TexteForcesU(const PoidsForcesU& p)
     QStringList lignes;
     const QString tab = QStringLiteral("\t");
     for (int s = 0; s < 6; ++s) {
-        lignes << QString::fromLatin1(kEntetesForcesU[size_t(s)]) << Propre(p.titres[size_t(s)])
+        // The caption ends with a TAB, so that a caption holding a comma is read whole.
+        lignes << QString::fromLatin1(kEntetesForcesU[size_t(s)]) << Propre(p.titres[size_t(s)]) + tab
                << QString::number(p.actifs[size_t(s)]);
         if (s <= 1) {
             for (int rang = 0; rang < 12; ++rang) {
