@@ -89,7 +89,9 @@ QString Barre(double longueur)
 // The score as the list shows it, with its share of the total.
 QString TexteScore(int16_t methode, int16_t point, float score, double total)
 {
-    QString t = methode == 21 || score == std::floor(score) ? CStr(double(score)).trimmed() : Format(score, QStringLiteral("#0.0"));
+    // A Single as the program writes it by default: seven significant digits.
+    QString t = methode == 21 || score == std::floor(score) ? QString::number(double(score), 'g', 7)
+                                                           : Format(score, QStringLiteral("#0.0"));
     if (methode == 6) {
         const double maximum = point == 1 ? 360 : point == 2 ? 420 : point == 3 ? 330 : point == 5 ? 390 : 300;
         t += QStringLiteral(" (%") + Format(double(score) / maximum * 100, QStringLiteral("#00")) + QLatin1Char(')');
@@ -109,7 +111,8 @@ int32_t CouleurCritere(int16_t c)
 
 void TableauForces()
 {
-    Ancien::CadreRapport cadre(true, 20, true);
+    // The first cell is the table's own heading, not the day or night title.
+    Ancien::CadreRapport cadre(true, 20, true, true);
     const int16_t s = cadre.Slot();
     const Restaurer<int16_t> slot(SlotCourant);
     SlotCourant = s;

@@ -1,0 +1,96 @@
+// The planetary strengths on the user's road: a natal chart, then the strengths table (command 70)
+// under three methods, and the planetary pattern (command 326), with the options as they were.
+
+#include "TableauxEssai.h"
+#include "core/Messages.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
+
+#include <map>
+
+namespace {
+
+class ForcesTableau : public TableauxListes {};
+
+// The scores of the day chart (15 March 1965, 13:30 UT, Paris) from references_forces.mjs
+// (astronomy-engine 2.1.19 for the chart; each method's criteria written out independently).
+struct CasMethode {
+    int16_t methode;
+    const char* scores[10];   // Sun to Pluto, as the table writes them
+};
+constexpr CasMethode kMethodes[] = {
+    {0, {"13", "13", "14", "23", "-2", "23", "9", "-4", "23", "1"}},
+    {21, {"7.5", "0", "1.5", "7", "4.1", "4.8", "3.8", "2.1", "6.4", "4.3"}},
+    {23, {"15.8", "0", "4.7", "8.2", "8.2", "16.5", "0", "5.2", "8.2", "8.2"}},
+};
+const char* const kNoms[10] = {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
+
+TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        for (const CasMethode& c : kMethodes) {
+            SCOPED_TRACE(c.methode);
+            OptInt[38] = c.methode;
+            OptInt[51] = 0;
+            Commande(70);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), QStringLiteral("Forces"));
+            // The ten planets by decreasing strength, each with its bar and its score.
+            std::map<QString, QString> lus;
+            float precedent = 1e9f;
+            for (size_t l = 1; l <= 10; ++l) {
+                const QString score = g->texte(l, 2).section(QLatin1Char(' '), 0, 0);
+                lus[g->texte(l, 0)] = score;
+                EXPECT_LE(score.toFloat(), precedent) << Vider(*g, 3).toStdString();
+                precedent = score.toFloat();
+            }
+            for (size_t p = 0; p < 10; ++p)
+                EXPECT_EQ(lus[QString::fromUtf8(kNoms[p])], QString::fromLatin1(c.scores[p])) << kNoms[p] << "\n"
+                                                                                             << Vider(*g, 3).toStdString();
+        }
+        // The user's method is given back to the options.
+        OptInt[38] = options.Int[38];
+        OptInt[51] = options.Int[51];
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// Under method 23 with the criteria table asked, the criteria come first and the three strongest
+// planets follow.
+TEST_F(ForcesTableau, TheCertifiedDominantsCriteriaTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 23;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int entete = Ligne(*g, QString::fromUtf8("Dominante Planétaire Certifiée :"));
+        ASSERT_GE(entete, 0) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(entete + 1), 0), QString::fromUtf8("Aspect majeur à la Lune"));
+        EXPECT_EQ(g->texte(size_t(entete + 3), 0), QString::fromUtf8("Maître de l'Ascendant"));
+        const int total = entete + 8;
+        EXPECT_EQ(g->texte(size_t(total), 1), QStringLiteral("Total"));
+        // The Sun 15.8, Jupiter 16.5, Saturn 0.0 (references_forces.mjs).
+        EXPECT_EQ(g->texte(size_t(total), 2), QStringLiteral("15.8"));
+        EXPECT_EQ(g->texte(size_t(total), 7), QStringLiteral("16.5"));
+        EXPECT_EQ(g->texte(size_t(total), 8), QStringLiteral("0.0"));
+    });
+}
+
+// The planetary pattern of the chart in a message box titled with the chart.
+TEST_F(ForcesTableau, ThePlanetaryPatternInAMessageBox)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        Messages::Enregistreur boites;
+        Commande(326);
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.titres[0].startsWith(QString::fromUtf8("Figure géométrique proposée ("))) << boites.titres[0].toStdString();
+        EXPECT_FALSE(boites.textes[0].isEmpty());
+    });
+}
+
+}  // namespace
