@@ -1110,8 +1110,8 @@ bool GrilleForcesDemandee()
 
 bool MethodeDisponible(int16_t methode)
 {
-    // Method 0 falls back on its built-in tables; the other built methods need no file.
-    (void)methode;
+    // Method 0 falls back on its built-in tables; the user's method needs its weights file.
+    if (methode == 15) return QFileInfo::exists(CheminForcesU());
     return true;
 }
 

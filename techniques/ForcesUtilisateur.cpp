@@ -204,10 +204,15 @@ void PoidsAspect(int16_t pointA, int16_t pointB, float deviation, float orbe)
 bool ForcesProgrammables(std::array<float, 48>& scores)
 {
     PoidsForcesU p;
+    // A missing file is reported once, not at every computation nor while a chart is drawn; once
+    // the file is there again, a later loss is reported again.
+    static bool signale = false;
     if (!LireForcesU(CheminForcesU(), p)) {
-        Messages::Afficher(Ressources::Texte(1574) + QStringLiteral(" : ") + QStringLiteral("ForcesU.dat"));
+        if (!signale) Messages::Afficher(Ressources::Texte(1574) + QStringLiteral(" : ") + QStringLiteral("ForcesU.dat"));
+        signale = true;
         return false;
     }
+    signale = false;
     const int16_t s = int16_t(SlotCourant & 3);
     const auto cellule = [](const QString& t, bool fin = false) {
         if (ModeGrilleForces) Ancien::AjouterCellule(GestionGrille::FaireCellule(t), fin);

@@ -505,7 +505,8 @@ TEST(ForcesUtilisateur, EarlierLayoutAndShortLines)
 
 // Method 15 on the fixture chart: the Sun in Cancer gets the sign weight 7; the angles section
 // gives 4 within 30 degrees of the Ascendant (15 Aries): the Moon at 40. Without the file the
-// missing file is reported once per computation and no point is scored.
+// method is not available, the missing file is reported once (not at each computation) and no
+// point is scored.
 TEST_F(Forces, UserMethodScoresTheActiveSections)
 {
     QTemporaryDir documents;
@@ -517,6 +518,8 @@ TEST_F(Forces, UserMethodScoresTheActiveSections)
         ++messages;
         return Messages::Reponse::Ok;
     });
+    EXPECT_FALSE(FORCES::MethodeDisponible(15));
+    FORCES::CalculerForces();
     FORCES::CalculerForces();
     EXPECT_EQ(messages, 1);
     for (int p = 0; p <= 46; ++p) EXPECT_EQ(F(p), kSansForce) << p;
@@ -529,6 +532,7 @@ TEST_F(Forces, UserMethodScoresTheActiveSections)
     poids.lignes[2][1] = 4;
     ASSERT_TRUE(QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options")));
     ASSERT_TRUE(FORCES::EcrireForcesU(FORCES::CheminForcesU(), poids));
+    EXPECT_TRUE(FORCES::MethodeDisponible(15));
     FORCES::CalculerForces();
     Messages::Installer(nullptr);
     EXPECT_EQ(messages, 1);
