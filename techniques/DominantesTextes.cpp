@@ -70,20 +70,14 @@ std::vector<double> CalculerDominantes(const DonneesDominantes& d, bool* totalNu
         if (e > 180) e = 360 - e;
         if (e <= 90) V[variable] += (1 - e / 90) * 2 * f;
     };
-    for (size_t p = 0; p < 10; ++p) {
-        const double f = V[201 + p];
-        emphase(d.mondaine[p], 0, 188, f);
-        emphase(d.mondaine[p], 180, 189, f);
-        emphase(d.mondaine[p], 270, 190, f);
-        emphase(d.mondaine[p], 90, 191, f);
-    }
-    for (size_t p = 0; p < 10; ++p) {
-        const double f = V[201 + p];
-        emphase(d.longitude[p], 0, 192, f);
-        emphase(d.longitude[p], 90, 194, f);
-        emphase(d.longitude[p], 180, 193, f);
-        emphase(d.longitude[p], 270, 195, f);
-    }
+    // Ascendant, Descendant, MC, IC by mundane position; 0, 180, 90, 270 degrees of the zodiac.
+    static constexpr double kAngles[4] = {0, 180, 270, 90};
+    static constexpr double kPointsZodiaque[4] = {0, 180, 90, 270};
+    for (size_t p = 0; p < 10; ++p)
+        for (size_t k = 0; k < 4; ++k) {
+            emphase(d.mondaine[p], kAngles[k], 188 + k, V[201 + p]);
+            emphase(d.longitude[p], kPointsZodiaque[k], 192 + k, V[201 + p]);
+        }
     return V;
 }
 

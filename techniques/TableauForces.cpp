@@ -27,15 +27,12 @@
 
 namespace FORCES {
 
+using HI::CelluleNomPoint;
 using Vb::ArrondiBanquier;
 using Vb::CStr;
 using Vb::Format;
-using Vb::Val;
-using HI::CelluleNomPoint;
 
 namespace {
-
-constexpr double kRadDeg = 180.0 / FC::Pi;
 
 TypCelluleTableau Texte(const QString& texte, int32_t couleur = -1)
 {
@@ -59,7 +56,7 @@ Repartition RepartirCriteres(int16_t s, int16_t methode)
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, s, p, 1)) continue;
         const bool compte = p <= 9 || ((p == 19 || p == 20) && (methode == 11 || methode == 12 || (methode == 15 && CodeDemarrage == 105)));
-        const double l = FC::Normaliser360(LongitudePoint[size_t(s)][size_t(p)] * kRadDeg);
+        const double l = FC::Normaliser360(LongitudePoint[size_t(s)][size_t(p)] / FC::Degre);
         if (compte) {
             const float f = ForcesPlanetes[size_t(s)][size_t(p)];
             const float score = f == kSansForce ? 0.0f : f;
