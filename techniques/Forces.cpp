@@ -18,6 +18,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/DignitesAlmuten.h"
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
@@ -1132,6 +1133,14 @@ void CalculerForces()
     case 17: ForcesForvic(); break;
     case 6:
     case 8: ForcesIndiennesSlot(methode); break;
+    case 14: {
+        // The dignities of the seven traditional planets; the output mode stays the caller's.
+        const Restaurer<int16_t> mode(ModeAffichage);
+        const Ancien::ResultatDignites r = Ancien::DignitesPlanetes(true, false, false);
+        SlotCourant = s;
+        for (size_t p = 0; p <= 6; ++p) ForcesPlanetes[size_t(s)][p] = r.totaux[p];
+        break;
+    }
     case 21: ForcesAmasAngles(); break;
     case 23: DominanteCertifiee(); break;
     default: break;   // not computed here: the scores stay without value

@@ -57,6 +57,33 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
     });
 }
 
+// Method 14 scores the seven traditional planets by the totals of the dignity table (command 368)
+// of the same chart, and the output mode is the table's as for any other method.
+TEST_F(ForcesTableau, TheDignityMethodGivesTheTotalsOfTheDignityTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        Commande(368);
+        const GrilleTableau* d = GrilleCourante();
+        ASSERT_NE(d, nullptr);
+        std::map<QString, QString> totaux;
+        for (size_t l = 1; l <= 7; ++l) totaux[d->texte(l, 0)] = d->texte(l, 9).section(QLatin1Char('='), -1);
+        OptInt[38] = 14;
+        OptInt[51] = 0;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(g, d);
+        for (size_t l = 1; l <= 7; ++l) {
+            const QString nom = g->texte(l, 0);
+            ASSERT_TRUE(totaux.count(nom)) << nom.toStdString() << "\n" << Vider(*g, 3).toStdString();
+            const QString attendu = totaux[nom].isEmpty() ? QStringLiteral("0") : totaux[nom];
+            EXPECT_EQ(g->texte(l, 2).section(QLatin1Char(' '), 0, 0), attendu) << nom.toStdString();
+        }
+        EXPECT_EQ(g->texte(8, 0), QString());
+    });
+}
+
 // Under method 23 with the criteria table asked, the criteria come first and the three strongest
 // planets follow.
 TEST_F(ForcesTableau, TheCertifiedDominantsCriteriaTable)
