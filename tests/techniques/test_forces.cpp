@@ -558,3 +558,25 @@ TEST_F(Forces, MirvaultAnglesAndAspects)
 }
 
 }  // namespace
+
+namespace {
+
+// Method 21's angularity: a planet exactly 10 degrees from the Ascendant (15 Aries) or from the
+// Milieu Ecliptique 90 degrees before it gains a point that it loses 0.01 degree farther; the
+// other planets keep their scores (Neptune's aspects are the same at both places).
+TEST_F(Forces, AngularityWithinTenDegreesOfTheAscendantOrTheMilieuEcliptique)
+{
+    OptInt[38] = 21;
+    for (const auto& [dedans, dehors] : {std::pair{5.0, 4.99}, std::pair{275.0, 274.99}}) {
+        SCOPED_TRACE(dedans);
+        Placer(8, dedans, 0.01, 0);
+        FORCES::CalculerForces();
+        const auto avec = ForcesPlanetes[0];
+        Placer(8, dehors, 0.01, 0);
+        FORCES::CalculerForces();
+        EXPECT_NEAR(avec[8] - F(8), 1.0, 1e-5);
+        for (int p = 0; p < 8; ++p) EXPECT_FLOAT_EQ(avec[size_t(p)], F(p)) << p;
+    }
+}
+
+}  // namespace
