@@ -37,6 +37,21 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
             const GrilleTableau* g = GrilleCourante();
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->texte(0, 0), QStringLiteral("Forces"));
+            if (c.methode == 0) {
+                // The distribution beside the list, from the rounded scores by the signs of the
+                // reference positions: fixed Moon 13, Jupiter 23, Neptune 23; mutable Sun 13,
+                // Venus 23, Mars -2, Saturn 9, Uranus -4, Pluto 1; cardinal Mercury 14; water Sun,
+                // Venus, Saturn, Neptune; fire Moon, Mercury; earth Mars, Jupiter, Uranus, Pluto;
+                // Venus exalted in Pisces.
+                const char* attendu[12][2] = {{"Fixe", "59"}, {"Mutable", "40"}, {"Cardinal", "14"}, {"", ""},
+                                              {"Eau", "68"}, {"Feu", "27"}, {"Terre", "18"}, {"Air", "0"},
+                                              {"", ""}, {"Domicile", "0"}, {"Exaltation", "1"}, {"Exil", "0"}};
+                for (size_t l = 0; l < 12; ++l) {
+                    EXPECT_EQ(g->texte(l, 3), QString::fromUtf8(attendu[l][0])) << l << "\n" << Vider(*g, 6).toStdString();
+                    EXPECT_EQ(g->texte(l, 5), QString::fromUtf8(attendu[l][1])) << l;
+                }
+                EXPECT_EQ(g->texte(10, 4).trimmed(), QString::fromUtf8("Vénus"));
+            }
             // The ten planets by decreasing strength, each with its bar and its score.
             std::map<QString, QString> lus;
             float precedent = 1e9f;
