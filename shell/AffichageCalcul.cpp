@@ -19,7 +19,6 @@
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
-#include "shell/LegendeFigure.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -294,10 +293,6 @@ void TracerCarte()
     p.aspects = ModeAffichageAspects != 2 && !GR::EstDessinCadran(TypeDessinCarte);
     if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);
     PeintreRoue(*surface, p);
-    // The planetary pattern in front of the window caption (start codes 159 and 198, and the
-    // pattern display of the aspects).
-    if (ModeAffichage != 7 && (CodeDemarrage == 159 || CodeDemarrage == 198 || ModeAffichageAspects == 4))
-        AjouterLegendeFigure(p.slotsNiveaux[0] >= 0 ? p.slotsNiveaux[0] : int16_t(0));
     SlotCourant = p.slotsNiveaux[NombreAnneaux >= 2 && p.slotsNiveaux[1] >= 0 ? 1 : 0];
     AnneauCourant = std::max<int16_t>(anneauMemo, 1);
 }

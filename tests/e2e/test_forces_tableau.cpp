@@ -2,6 +2,8 @@
 // under three methods, and the planetary pattern (command 326), with the options as they were.
 
 #include "TableauxEssai.h"
+#include "astro/CalculTheme.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
@@ -120,6 +122,23 @@ TEST_F(ForcesTableau, TheCertifiedDominantsCriteriaTable)
         EXPECT_EQ(g->texte(size_t(total), 2), QStringLiteral("15.8"));
         EXPECT_EQ(g->texte(size_t(total), 7), QStringLiteral("16.5"));
         EXPECT_EQ(g->texte(size_t(total), 8), QStringLiteral("0.0"));
+    });
+}
+
+// Under start code 159 the pattern is put in front of the chart window's caption. The ten planets of
+// the day chart (references_forces.mjs) leave at most 109.8 degrees empty (Neptune 229.9 to Saturn
+// 339.7) with a single inner gap above 65 (Jupiter 52.3 to the Moon 149.1), and Pluto and Mars lie
+// 1.6 apart: no figure, and a gap of 10 or less: an asymmetric chart, whatever other points are
+// shown (they can only narrow the gaps).
+TEST_F(ForcesTableau, ThePatternNamedInTheChartCaption)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 159;
+        Commande(78);
+        const auto& lire = ASTHEME::ServicesCalculInstalles().LireLegendeFenetre;
+        ASSERT_TRUE(bool(lire));
+        EXPECT_TRUE(lire().contains(QString::fromUtf8("Thème Asymétrique"))) << lire().toStdString();
     });
 }
 
