@@ -183,7 +183,9 @@ void InstallerServices()
         return double(basse);
     };
     // The texts' strength of a planet ("F" substitution).
-    PO::ServicesSubstitution.ForcePlanete = [](int16_t slot, int16_t point) { return double(FORCES::Force(slot, point)); };
+    PO::ServicesSubstitution.ForcePlanete = [](int16_t slot, int16_t point) {
+        return double(FORCES::Force(slot, point));
+    };
     // The transit paths: the positions of slot 2 at each step, computed as a chart is.
     GRP::ServicesTransits.CalculerPositionsSlot = [](double jour) {
         int16_t tous = -1, source = 0;

@@ -88,7 +88,9 @@ void Installer()
     ProducteursTableaux::Enregistrer(326, [] {
         const int16_t s = SlotCourant;
         const QString texte = Figure::FigureDuSlot(s).texte.trimmed();
-        Messages::Afficher(texte, Ressources::Texte(1901) + GestionOptions::LibelleCarte(0, 0, false, s) + QStringLiteral(") :"));
+        const QString titre =
+            Ressources::Texte(1901) + GestionOptions::LibelleCarte(0, 0, false, s) + QStringLiteral(") :");
+        Messages::Afficher(texte, titre);
         ModeAffichage = 0;
     });
     // The planetary strengths table of the chart of the current level, by the method of the

@@ -93,7 +93,9 @@ DonneesDominantes DonneesDominantesSlot()
         d.montre[i] = FC::PointSelectionne(false, s, p, 1);
         d.signe[i] = I8::SigneDeLongitude(l);
         d.maison[i] = I8::MaisonDeLongitude(s, false, 0, l);
-        d.mondaine[i] = FC::Normaliser360(SphereLocale::GetPositionMondainePoint(p, OptInt[4], LongitudeTropicalePoint[size_t(s)][i]) * kRadDeg);
+        const double tropicale = LongitudeTropicalePoint[size_t(s)][i];
+        const double mondaine = SphereLocale::GetPositionMondainePoint(p, OptInt[4], tropicale);
+        d.mondaine[i] = FC::Normaliser360(mondaine * kRadDeg);
         d.longitude[i] = FC::Normaliser360(l * kRadDeg);
     }
     d.signeAscendant = I8::SigneDeLongitude(LongitudePoint[size_t(s)][20]);

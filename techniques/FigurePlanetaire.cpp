@@ -44,7 +44,8 @@ std::vector<PointAnneau> OrdreAnneau(int16_t slot)
     for (int16_t p = 0; p <= 46; ++p)
         if (FC::PointSelectionne(false, slot, p, 1))
             points.push_back({p, FC::Normaliser360(LongitudeTropicalePoint[s][size_t(p)] * kRadDeg)});
-    std::stable_sort(points.begin(), points.end(), [](const PointAnneau& a, const PointAnneau& b) { return a.longitude < b.longitude; });
+    std::stable_sort(points.begin(), points.end(),
+                     [](const PointAnneau& a, const PointAnneau& b) { return a.longitude < b.longitude; });
     if (points.size() < 2) return points;
     // Start just after the widest empty arc.
     size_t debut = 0;
@@ -100,8 +101,9 @@ ResultatFigure ClasserFigure(const std::vector<PointAnneau>& entree, bool echang
     f[kSeau] = g0 > 70.0f && g1 > 70.0f && g0 + g1 >= 180.0f && !f[kBouquet] && !f[kBol] && !f[kEventail];
     f[kLocomotive] = g0 >= 120.0f && !f[kBouquet] && !f[kEventail] && !f[kBol] && !f[kSeau];
     f[kBalancoire] = g0 > 120.0f && interieurMax > 120.0f;
-    f[kTrepied] = grands.size() == 2 && g0 > 100.0f && !f[kBouquet] && !f[kBol] && !f[kSeau] && !f[kLocomotive] && !f[kEventail];
-    const bool aucune = !(f[kBouquet] || f[kEventail] || f[kBol] || f[kSeau] || f[kLocomotive] || f[kBalancoire] || f[kTrepied]);
+    const bool enArc = f[kBouquet] || f[kBol] || f[kSeau] || f[kLocomotive] || f[kEventail];
+    f[kTrepied] = grands.size() == 2 && g0 > 100.0f && !enArc;
+    const bool aucune = !(enArc || f[kBalancoire] || f[kTrepied]);
     f[kSplash] = aucune && plusPetit > 10.0f;
     f[kAsymetrique] = aucune && plusPetit <= 10.0f;
     r.videPrincipal = g0;
@@ -129,20 +131,24 @@ ResultatFigure ClasserFigure(const std::vector<PointAnneau>& entree, bool echang
         r.tete = ordre.front().point;
         r.queue = ordre.back().point;
         r.groupes.push_back({ordre.front().point, ordre.back().point});
-        texteBouts = kFinLigne + kFinLigne + GestionOptions::NomPoint(r.tete) + QLatin1Char(' ') + Ressources::Texte(1616) +
-                     QStringLiteral(", ") + GestionOptions::NomPoint(r.queue) + QLatin1Char(' ') + Ressources::Texte(3062);
+        texteBouts = kFinLigne + kFinLigne + GestionOptions::NomPoint(r.tete) + QLatin1Char(' ') +
+                     Ressources::Texte(1616) + QStringLiteral(", ") + GestionOptions::NomPoint(r.queue) +
+                     QLatin1Char(' ') + Ressources::Texte(3062);
         float vide = g0;
         if (!f[kEventail]) {
             if (f[kSeau] || (f[kLocomotive] && g1 > 40.0f)) vide += g1;
             r.arcOccupe = 360.0f - vide;
             texteBouts += kFinLigne + QLatin1Char('(') + Ressources::Texte(1617) +
-                          Vb::Str(std::floor(double(r.arcOccupe) + 0.5)) + QChar(0xB0) + QLatin1Char(')') + kFinLigne + kFinLigne;
+                          Vb::Str(std::floor(double(r.arcOccupe) + 0.5)) + QChar(0xB0) + QLatin1Char(')') + kFinLigne +
+                          kFinLigne;
         } else {
             r.arcOccupe = 360.0f - vide;
         }
     } else if (f[kTrepied]) {
         const size_t a = rangs[grands[0]], b = rangs[grands[0] + 1], c = rangs[grands[1]], d = rangs[grands[1] + 1];
-        r.groupes = {{ordre[0].point, ordre[a].point}, {ordre[b].point, ordre[c].point}, {ordre[d].point, ordre[dernier].point}};
+        r.groupes = {{ordre[0].point, ordre[a].point},
+                     {ordre[b].point, ordre[c].point},
+                     {ordre[d].point, ordre[dernier].point}};
     }
 
     // The text, figure by figure.
@@ -168,7 +174,9 @@ ResultatFigure ClasserFigure(const std::vector<PointAnneau>& entree, bool echang
             nom(texte);
             r.texte += texteBouts + texteSauf;
         }
-    for (const auto& [genre, texte] : {std::pair{kBalancoire, 1623}, {kTrepied, 1624}, {kSplash, 1625}, {kAsymetrique, 1626}})
+    const std::pair<GenreFigure, int32_t> seules[] = {
+        {kBalancoire, 1623}, {kTrepied, 1624}, {kSplash, 1625}, {kAsymetrique, 1626}};
+    for (const auto& [genre, texte] : seules)
         if (f[genre]) {
             nom(texte);
             r.texte += kFinLigne + kFinLigne;

@@ -84,7 +84,8 @@ void Cellule(const QString& texte, bool finLigne = false)
 
 void CelluleSoulignee(const QString& texte, bool finLigne = false)
 {
-    if (ModeGrilleForces) Ancien::AjouterCellule(GestionGrille::FaireCelluleSoulignee(texte, OptCouleur[246]), finLigne);
+    if (ModeGrilleForces)
+        Ancien::AjouterCellule(GestionGrille::FaireCelluleSoulignee(texte, OptCouleur[246]), finLigne);
 }
 
 // A planet's label in its colour.
@@ -138,8 +139,8 @@ const Forces0& LireForces0()
     const QString chemin = CheminForces0();
     const QFileInfo info(chemin);
     const bool present = info.isFile();
-    if (chemin == f.chemin && present == f.present && (!present || (info.lastModified() == f.modifie && info.size() == f.taille)))
-        return f;
+    const bool inchange = !present || (info.lastModified() == f.modifie && info.size() == f.taille);
+    if (chemin == f.chemin && present == f.present && inchange) return f;
     f = Forces0{};
     f.chemin = chemin;
     f.present = present;
@@ -251,7 +252,8 @@ int16_t PointDeColonneForce(int16_t colonne)
     case 17:
         // The configurable point of special code 92 shown in the natal chart.
     {
-        const int16_t p = ASP::ServicesVoisinsAspects.PointDeCodeSpecial ? ASP::ServicesVoisinsAspects.PointDeCodeSpecial(92) : int16_t(-1);
+        const auto& pointDeCode = ASP::ServicesVoisinsAspects.PointDeCodeSpecial;
+        const int16_t p = pointDeCode ? pointDeCode(92) : int16_t(-1);
         return p >= 24 && p <= 46 && FC::PointSelectionne(false, 0, p, 1) ? p : int16_t(-1);
     }
     default: return -1;
@@ -339,7 +341,8 @@ QString AmasDeLongitudes(const std::array<double, 10>& longitudes, float ecart)
         if (l.size() < 3) continue;
         int suite = 1;
         const auto ajouter = [&] {
-            if (suite > 2) amas += QStringLiteral("%1%2").arg(signe, 2, 10, QLatin1Char('0')).arg(suite, 2, 10, QLatin1Char('0'));
+            if (suite > 2)
+                amas += QStringLiteral("%1%2").arg(signe, 2, 10, QLatin1Char('0')).arg(suite, 2, 10, QLatin1Char('0'));
         };
         for (size_t j = 1; j < l.size(); ++j) {
             if (float(l[j] - l[j - 1]) < ecart) {
@@ -413,7 +416,8 @@ void ForcesSeptCriteres()
     if (ModeGrilleForces) {
         Placer(0, 0);
         for (int32_t t : {1630, 1631, 1632}) CelluleSoulignee(Ressources::Texte(t));
-        CelluleSoulignee(Ressources::Texte(1633) + QLatin1Char(' ') + GestionOptions::NomSystemeMaisons(SystemeMaisonsSlot[size_t(s)], false));
+        CelluleSoulignee(Ressources::Texte(1633) + QLatin1Char(' ') +
+                         GestionOptions::NomSystemeMaisons(SystemeMaisonsSlot[size_t(s)], false));
         for (int32_t t : {1634, 1635, 1636, 1637}) CelluleSoulignee(Ressources::Texte(t));
         CelluleSoulignee(Ressources::Texte(1728), true);
     }
@@ -490,7 +494,8 @@ void ForcesSeptCriteres()
         }
         // 6: the sex of the planet against that of its sign.
         {
-            QString lettres = QString::fromLatin1(kLettresSexeForces0), tailles = QString::fromLatin1(kTaillesSexeForces0);
+            QString lettres = QString::fromLatin1(kLettresSexeForces0);
+            QString tailles = QString::fromLatin1(kTaillesSexeForces0);
             if (fichier) {
                 QStringList ligne;
                 if (ChercherSection(f, QStringLiteral("Sexe"), 2, ligne)) {
@@ -551,7 +556,8 @@ void AspectTrentaine(double li, double lj, int& h, double& delta)
 
 }  // namespace
 
-ResultatDomitude CalculerDomitudeAspects(const std::array<double, 10>& mondaines, const std::array<double, 10>& longitudes)
+ResultatDomitude CalculerDomitudeAspects(const std::array<double, 10>& mondaines,
+                                         const std::array<double, 10>& longitudes)
 {
     ResultatDomitude r;
     std::array<float, 10>& C = r.angulaire;
@@ -674,8 +680,9 @@ void ForcesForvic()
     if (ModeGrilleForces) {
         Placer(0, 0);
         CelluleSoulignee(Ressources::Texte(1630));
-        for (const QString& t : {Ressources::Texte(4163), QStringLiteral("0°"), QStringLiteral("180°"), QStringLiteral("90°+120°"),
-                                 QStringLiteral("60°"), QStringLiteral("30+45+135+150"), Ressources::Texte(4602), Ressources::Texte(4984)})
+        for (const QString& t : {Ressources::Texte(4163), QStringLiteral("0°"), QStringLiteral("180°"),
+                                 QStringLiteral("90°+120°"), QStringLiteral("60°"), QStringLiteral("30+45+135+150"),
+                                 Ressources::Texte(4602), Ressources::Texte(4984)})
             Cellule(t);
         CelluleSoulignee(Ressources::Texte(1728), true);
     }
@@ -689,10 +696,12 @@ void ForcesForvic()
         const double part = de == 0 ? v / 2 : de == 1 ? 2 * v / 3 : v;
         if (de != 19 && de != 20) {
             ForcesPlanetes[size_t(s)][size_t(de)] += float(part);
-            ecrire(int16_t(decalage + de), colonne, QLatin1Char('+') + TexteValeur(part) + GestionOptions::AbreviationPoint(a).toLower());
+            ecrire(int16_t(decalage + de), colonne,
+                   QLatin1Char('+') + TexteValeur(part) + GestionOptions::AbreviationPoint(a).toLower());
         }
         ForcesPlanetes[size_t(s)][size_t(a)] += float(v);
-        ecrire(int16_t(decalage + a), colonne, QLatin1Char('+') + TexteValeur(v) + GestionOptions::AbreviationPoint(de).toLower());
+        ecrire(int16_t(decalage + a), colonne,
+               QLatin1Char('+') + TexteValeur(v) + GestionOptions::AbreviationPoint(de).toLower());
     };
     for (int16_t p = 0; p <= 9; ++p) ForcesPlanetes[size_t(s)][size_t(p)] = 0;
 
@@ -790,12 +799,14 @@ void ForcesForvic()
     }
 
     // Rulerships.
-    for (const auto& [donneur, poids] : {std::pair<int16_t, int>{0, 3}, {1, 3}, {20, 3}, {r1, 3}, {19, 2}, {2, 1}, {3, 1}, {4, 1}}) {
+    const std::pair<int16_t, int> donneurs[] = {{0, 3}, {1, 3}, {20, 3}, {r1, 3}, {19, 2}, {2, 1}, {3, 1}, {4, 1}};
+    for (const auto& [donneur, poids] : donneurs) {
         if (donneur < 0 || !montre(donneur)) continue;
         for (int16_t m : maitres(donneur)) {
             if (m < 0 || m > 9) continue;
             ForcesPlanetes[size_t(s)][size_t(m)] += float(poids);
-            ecrire(int16_t(decalage + m), 8, QLatin1Char('+') + QString::number(poids) + GestionOptions::AbreviationPoint(donneur).toLower());
+            ecrire(int16_t(decalage + m), 8,
+                   QLatin1Char('+') + QString::number(poids) + GestionOptions::AbreviationPoint(donneur).toLower());
         }
     }
 
@@ -874,7 +885,8 @@ void ForcesUtilisateur()
     if (!ForcesProgrammables(scores)) return;
     for (int16_t colonne = 1; colonne <= 16; ++colonne) {
         const int16_t p = PointDeColonneForce(colonne);
-        if (p >= 0 && p <= 46 && FC::PointSelectionne(false, s, p, 1)) ForcesPlanetes[size_t(s)][size_t(p)] = scores[size_t(p)];
+        if (p >= 0 && p <= 46 && FC::PointSelectionne(false, s, p, 1))
+            ForcesPlanetes[size_t(s)][size_t(p)] = scores[size_t(p)];
     }
     if (CodeDemarrage == 105)
         for (int16_t p : {19, 20}) ForcesPlanetes[size_t(s)][size_t(p)] = scores[size_t(p)];
@@ -911,7 +923,8 @@ void ForcesAmasAngles()
             EcrireA(ligne, 0, c);
         };
         etiquette(1, Ressources::Texte(4599), false);
-        for (int16_t k = 0; k <= 9; ++k) etiquette(int16_t(2 + k), QLatin1Char('(') + NomsPoints[size_t(k)] + QLatin1Char(')'), true);
+        for (int16_t k = 0; k <= 9; ++k)
+            etiquette(int16_t(2 + k), QLatin1Char('(') + NomsPoints[size_t(k)] + QLatin1Char(')'), true);
         etiquette(12, Ressources::Texte(4600), false);
         etiquette(13, Ressources::Texte(4601), false);
         etiquette(14, Ressources::Texte(4602), false);
@@ -1023,7 +1036,9 @@ void ScoresCertifies()
     }
     // Primary rulers by sign, Aries to Pisces (modern rulers).
     static constexpr int16_t kMaitres[12] = {4, 3, 2, 1, 0, 2, 3, 9, 5, 6, 7, 8};
-    const auto mondaine = [s](int16_t p) { return FC::Normaliser360(PositionMondainePoint[size_t(s)][size_t(p)] * kRadDeg); };
+    const auto mondaine = [s](int16_t p) {
+        return FC::Normaliser360(PositionMondainePoint[size_t(s)][size_t(p)] * kRadDeg);
+    };
     const auto neuvieme = [&](int16_t p) {
         if (OptInt[1] == 0) {
             const double c9 = CuspeDegres(s, 8);
@@ -1091,7 +1106,8 @@ void ForcesIndiennesSlot(int16_t methode)
     const HI::DonneesForces d = HI::DonneesDuSlot(s, methode);
     const HI::ResultatForces r = HI::CalculerForcesIndiennes(d);
     for (int16_t i = 0; i <= 6; ++i)
-        if (d.connue[size_t(i)]) ForcesPlanetes[size_t(s)][size_t(HI::OrdrePlanetesIndiennes(i))] = float(r.total[size_t(i)]);
+        if (d.connue[size_t(i)])
+            ForcesPlanetes[size_t(s)][size_t(HI::OrdrePlanetesIndiennes(i))] = float(r.total[size_t(i)]);
 }
 
 bool CommandeSansGrille(int16_t commande)

@@ -85,7 +85,8 @@ struct ResultatDomitude {
     std::array<float, 10> angulaire{}, aspects{}, scores{};
     float somme = 0;
 };
-ResultatDomitude CalculerDomitudeAspects(const std::array<double, 10>& mondaines, const std::array<double, 10>& longitudes);
+ResultatDomitude CalculerDomitudeAspects(const std::array<double, 10>& mondaines,
+                                         const std::array<double, 10>& longitudes);
 // The angular score of method 2 of a mundane position (degrees).
 float ScoreAngulaireDomitude(double mondaine);
 

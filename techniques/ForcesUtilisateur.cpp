@@ -96,7 +96,8 @@ PoidsForcesU AnalyserForcesU(const QByteArray& octets)
             for (int rang = 0; rang < 12; ++rang) {
                 const QStringList c = Champs(suivante());
                 for (int col = 0; col < 17; ++col)
-                    if (col + 1 < c.size()) p.signesMaisons[size_t(col)][size_t(rang)][size_t(section)] = Entier(c[col + 1]);
+                    if (col + 1 < c.size())
+                        p.signesMaisons[size_t(col)][size_t(rang)][size_t(section)] = Entier(c[col + 1]);
             }
         } else if (section <= 4) {
             const QStringList c = Champs(suivante());
@@ -132,7 +133,8 @@ QByteArray TexteForcesU(const PoidsForcesU& p)
             for (int rang = 0; rang < 12; ++rang) {
                 QStringList c;
                 c << (s == 0 ? QStringLiteral("S%1").arg(rang + 1) : QStringLiteral("M%1").arg(rang + 1));
-                for (int col = 0; col < 17; ++col) c << QString::number(p.signesMaisons[size_t(col)][size_t(rang)][size_t(s)]);
+                for (int col = 0; col < 17; ++col)
+                    c << QString::number(p.signesMaisons[size_t(col)][size_t(rang)][size_t(s)]);
                 lignes << c.join(tab);
             }
         } else if (s <= 4) {
@@ -168,7 +170,8 @@ void CritereAngles(const std::array<int16_t, 33>& angles, std::array<float, 48>&
     for (int16_t colonne = 1; colonne <= 17; ++colonne) {
         const int16_t point = PointDeColonneForce(colonne);
         if (point < 0 || point > 47) continue;
-        const double l = FC::Normaliser360(LongitudeTropicalePoint[size_t(s)][size_t(std::min<int16_t>(point, 46))] * kRadDeg);
+        const size_t q = size_t(std::min<int16_t>(point, 46));
+        const double l = FC::Normaliser360(LongitudeTropicalePoint[size_t(s)][q] * kRadDeg);
         double valeur = 0;
         for (int n = 0; n < 4; ++n) {
             double d = std::fabs(FC::Normaliser360(l - SphereLocale::GetAngle(int16_t(n)) * kRadDeg));
@@ -208,7 +211,8 @@ bool ForcesProgrammables(std::array<float, 48>& scores)
     // the file is there again, a later loss is reported again.
     static bool signale = false;
     if (!LireForcesU(CheminForcesU(), p)) {
-        if (!signale) Messages::Afficher(Ressources::Texte(1574) + QStringLiteral(" : ") + QStringLiteral("ForcesU.dat"));
+        if (!signale)
+            Messages::Afficher(Ressources::Texte(1574) + QStringLiteral(" : ") + QStringLiteral("ForcesU.dat"));
         signale = true;
         return false;
     }

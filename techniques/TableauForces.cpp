@@ -55,7 +55,8 @@ Repartition RepartirCriteres(int16_t s, int16_t methode)
     Repartition r;
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, s, p, 1)) continue;
-        const bool compte = p <= 9 || ((p == 19 || p == 20) && (methode == 11 || methode == 12 || (methode == 15 && CodeDemarrage == 105)));
+        const bool anglesComptes = methode == 11 || methode == 12 || (methode == 15 && CodeDemarrage == 105);
+        const bool compte = p <= 9 || ((p == 19 || p == 20) && anglesComptes);
         const double l = FC::Normaliser360(LongitudePoint[size_t(s)][size_t(p)] / FC::Degre);
         if (compte) {
             const float f = ForcesPlanetes[size_t(s)][size_t(p)];
@@ -71,7 +72,8 @@ Repartition RepartirCriteres(int16_t s, int16_t methode)
             r.minForce = std::min(r.minForce, score);
         }
         for (int16_t c = 7; c <= 10; ++c)
-            if (I8::TesterDignite(int16_t(c - 5), p, LongitudePoint[size_t(s)][size_t(p)])) r.points[size_t(c)].push_back(p);
+            if (I8::TesterDignite(int16_t(c - 5), p, LongitudePoint[size_t(s)][size_t(p)]))
+                r.points[size_t(c)].push_back(p);
     }
     r.maxTotal = std::max(1, *std::max_element(r.totaux.begin(), r.totaux.end()));
     return r;

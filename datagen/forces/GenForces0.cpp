@@ -35,7 +35,8 @@ int main(int argc, char** argv)
         texte += Champs(FORCES::kSignesForces0[p]) + "\r\n";
         texte += Champs(FORCES::kMaisonsForces0[p]) + "\r\n";
     }
-    for (int h = 0; h < 12; ++h) texte += QByteArray(kRomains[h]) + ":\r\n" + FORCES::kSecteursForces0[size_t(h)] + "\r\n";
+    for (int h = 0; h < 12; ++h)
+        texte += QByteArray(kRomains[h]) + ":\r\n" + FORCES::kSecteursForces0[size_t(h)] + "\r\n";
     texte += QByteArray("Sexe:\r\n") + FORCES::kLettresSexeForces0 + "\r\n" + FORCES::kTaillesSexeForces0 + "\r\n";
 
     QDir().mkpath(QString::fromLocal8Bit(argv[1]));
