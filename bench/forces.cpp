@@ -3,6 +3,7 @@
 // method, method 0 under 0.1 ms, so that the statistics may run them over whole chart files; the
 // weights file of method 0 is parsed once, not at each chart).
 #include "EphemeridesGenerees.h"
+#include "ThemeParis.h"
 #include "astro/CalculTheme.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
@@ -33,17 +34,9 @@ void Preparer()
     OptInt.fill(0);
     OptInt[31] = 1;
     for (int k : {10, 11, 20}) OptStr[k] = QString(47, u'0').replace(0, 23, QString(23, u'2'));
-    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
-                                 static_cast<int>(OptStr.size()));
-    CANEW::InstallerServicesMoment();
     I8::ChoisirMaitrises(0);
     I8::ChoisirExaltations(0);
-    CommandeCarte = CommandeCourante = CommandePrecedente = CommandeBaseFenetre = 70;
-    JourJulienSlot[0] = kJour;
-    LongitudeLieuSlot[0] = 2.35f;
-    LatitudeLieuSlot[0] = 48.85f;
-    SlotCourant = 0;
-    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    bench_elements::CalculerThemeParis(kJour);
 }
 
 void BM_Forces(benchmark::State& state)
