@@ -4,6 +4,7 @@
 // Saturn (their phenomena, stations and positions at those dates), then the components. The
 // ephemeris files are written once by the generator for the two synodic periods around the chart.
 #include "EphemeridesGenerees.h"
+#include "ThemeParis.h"
 #include "astro/CalculTheme.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
@@ -38,15 +39,7 @@ void BM_ForcesIndiennesMethode8(benchmark::State& state)
     OptInt[31] = 1;
     OptInt[6] = 3;
     for (int k : {10, 11, 20}) OptStr[k] = QString(47, u'0').replace(0, 23, QString(23, u'1'));
-    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
-                                 static_cast<int>(OptStr.size()));
-    CANEW::InstallerServicesMoment();
-    CommandeCarte = CommandeCourante = CommandePrecedente = CommandeBaseFenetre = 70;
-    JourJulienSlot[0] = kJour;
-    LongitudeLieuSlot[0] = 2.35f;
-    LatitudeLieuSlot[0] = 48.85f;
-    SlotCourant = 0;
-    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    bench_elements::CalculerThemeParis(kJour);
     // The chart must have its planets and their motion strengths before the timing.
     const HI::DonneesForces d = HI::DonneesDuSlot(0, 8);
     for (size_t i = 0; i < 7; ++i)

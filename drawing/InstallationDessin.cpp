@@ -34,6 +34,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "predictive/TransitsProgramme.h"
+#include "techniques/Forces.h"
 #include "texts/Abreviations.h"
 #include "texts/EnteteTexte.h"
 #include "texts/Substitution.h"
@@ -171,6 +172,20 @@ void InstallerServices()
     ServicesRoue.GetEchelleSurface = [] { return float(GestionCarte::GetEchelleSurface()); };
     ServicesRoue.GetCorrectionHorizontale = &GestionCarte::GetCorrectionHorizontale;
     ServicesRoue.GetTailleCarte = &GestionCarte::GetTailleCarte;
+    // Strengths: the strength ring of the wheel reads the scores of each level, computed per
+    // level for command 102; the transit paths take the planets' slow-speed bound as their
+    // normal speed.
+    ServicesRoue.ForcePlanete = &FORCES::Force;
+    ServicesDuDessin.CalculerForces = &FORCES::CalculerForces;
+    GRP::ServicesTransits.VitesseNormale = [](int16_t point) {
+        float basse = 0, haute = 0;
+        FORCES::BornesVitesse(point, basse, haute);
+        return double(basse);
+    };
+    // The texts' strength of a planet ("F" substitution).
+    PO::ServicesSubstitution.ForcePlanete = [](int16_t slot, int16_t point) {
+        return double(FORCES::Force(slot, point));
+    };
     // The transit paths: the positions of slot 2 at each step, computed as a chart is.
     GRP::ServicesTransits.CalculerPositionsSlot = [](double jour) {
         int16_t tous = -1, source = 0;
@@ -290,6 +305,10 @@ QStringList ServicesManquants()
     verifier(bool(ServicesRoue.GetCorrectionHorizontale), "ServicesRoue::GetCorrectionHorizontale");
     verifier(bool(ServicesRoue.GetTailleCarte), "ServicesRoue::GetTailleCarte");
     verifier(bool(GRP::ServicesTransits.CalculerPositionsSlot), "GRP::ServicesTransits::CalculerPositionsSlot");
+    verifier(bool(ServicesRoue.ForcePlanete), "ServicesRoue::ForcePlanete");
+    verifier(bool(ServicesDuDessin.CalculerForces), "ServicesDuDessin::CalculerForces");
+    verifier(bool(GRP::ServicesTransits.VitesseNormale), "GRP::ServicesTransits::VitesseNormale");
+    verifier(bool(PO::ServicesSubstitution.ForcePlanete), "PO::ServicesSubstitution::ForcePlanete");
     verifier(bool(GRP::ServicesTransits.DecalageUT), "GRP::ServicesTransits::DecalageUT");
     verifier(bool(GRP::ServicesTransits.CalculerPasRecherche), "GRP::ServicesTransits::CalculerPasRecherche");
     verifier(bool(GRP::ServicesTransits.PasGraduationTemps), "GRP::ServicesTransits::PasGraduationTemps");

@@ -9,11 +9,14 @@
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Titres.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/Ashtakavarga.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/DignitesAlmuten.h"
+#include "techniques/FigurePlanetaire.h"
+#include "techniques/Forces.h"
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/Periodes.h"
@@ -81,14 +84,22 @@ void Installer()
         });
         ModeAffichage = 0;
     });
-    // The planetary strengths table: computed here for the two Indian methods only; the command
-    // stays unavailable from the menus until the other methods are built.
+    // The planetary pattern of the chart of the current level, in a message box.
+    ProducteursTableaux::Enregistrer(326, [] {
+        const int16_t s = SlotCourant;
+        const QString texte = Figure::FigureDuSlot(s).texte.trimmed();
+        const QString titre =
+            Ressources::Texte(1901) + GestionOptions::LibelleCarte(0, 0, false, s) + QStringLiteral(") :");
+        Messages::Afficher(texte, titre);
+        ModeAffichage = 0;
+    });
+    // The planetary strengths table of the chart of the current level, by the method of the
+    // options (the Indian methods with their own table of components).
     ProducteursTableaux::Enregistrer(70, [] {
-        if (OptInt[38] != 6 && OptInt[38] != 8) {
-            Messages::Afficher(Ressources::Texte(8321));
-            return;
-        }
-        Rapport(70, [] { HI::TableauForcesIndiennes(); });
+        if (OptInt[38] == 6 || OptInt[38] == 8)
+            Rapport(70, [] { HI::TableauForcesIndiennes(); });
+        else
+            Rapport(70, [] { FORCES::TableauForces(); });
         ModeAffichage = 0;
     });
 }

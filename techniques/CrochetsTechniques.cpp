@@ -2,6 +2,7 @@
 
 #include "core/Crochets.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/ForcesUtilisateur.h"
 
 namespace Crochets {
 
@@ -10,6 +11,11 @@ void DeclarerTechniques()
     {
         Declaration<Ancien::ServicesCadre, 1> t("Ancien::ServicesCadre", "Ancien::services", Ancien::services);
         CROCHET(t, TitreTableau, "the report's window keeps the table output's heading");
+    }
+    {
+        Declaration<FORCES::ServicesForcesU, 1> t("FORCES::ServicesForcesU", "FORCES::ServicesRequetesForces",
+                                                  FORCES::ServicesRequetesForces);
+        CROCHET(t, EvaluerRequete, "false: no criterion of the user's strengths holds");
     }
 }
 

@@ -7,17 +7,29 @@
 #include "astro/Symboliques.h"
 #include "astro/TableauxAspects.h"
 #include "astro/ThemesDerives.h"
+#include "astro/AspectsVoisins.h"
+#include "astro/Eso.h"
+#include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/Restaurer.h"
+#include "core/Vb.h"
 #include "core/Messages.h"
 #include "core/MiseEnFormeServices.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "techniques/Forces.h"
+#include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
 #include "techniques/PartiesArabes.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/Trutine.h"
 
 namespace Techniques {
+
+namespace {
+// The slot whose strengths the rulership table last asked for.
+int16_t EsoSlotForces = 0;
+}  // namespace
 
 void Installer()
 {
@@ -37,6 +49,27 @@ void Installer()
         if (!message.isEmpty()) Messages::Afficher(message);
     };
     Voisins.InverserMaison = &I8::InverserMaison;
+
+    // The rulership table's strength column: the scores of a slot by the method of the options.
+    {
+        Eso::Services eso;
+        eso.CalculerForces = [](int16_t slot) {
+            const Restaurer<int16_t> courant(SlotCourant);
+            SlotCourant = slot;
+            FORCES::CalculerForces();
+            EsoSlotForces = slot;
+            for (int16_t p = 0; p <= 9; ++p)
+                if (ForcesPlanetes[size_t(slot)][size_t(p)] != kSansForce) return true;
+            return false;
+        };
+        eso.ScorePlanete = [](int16_t planete) -> int16_t {
+            return Vb::CInt(double(FORCES::Force(EsoSlotForces, planete)));
+        };
+        Eso::InstallerServices(std::move(eso));
+    }
+
+    // The aspect finder's weights of the user's strengths method (output mode 17).
+    ASP::ServicesVoisinsAspects.PoidsAspect = &FORCES::PoidsAspect;
 
     // Chart calculation: the southern chart test of each slot and of the derived charts.
     ASTHEME::ServicesCalculInstalles().EstCircumpolaire = &I8::EstThemeAustral;

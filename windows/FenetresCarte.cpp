@@ -36,6 +36,7 @@
 #include "options/Options.h"
 #include "options/OptionsChemins.h"
 #include "options/OptionsFichier.h"
+#include "shell/LegendeFigure.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
@@ -484,6 +485,10 @@ void FinaliserFenetreCarte()
         // The window carries the chart's title and each level's label the drawing made.
         if (DessinCarteEnCours) {
             if (CommandeCarte != 0) TI::AfficherLegendesFenetre(CommandeCarte);
+            // The planetary pattern in front of the caption (start codes 159 and 198, and the
+            // pattern display of the aspects).
+            if (CodeDemarrage == 159 || CodeDemarrage == 198 || ModeAffichageAspects == 4)
+                AS::AjouterLegendeFigure(SlotCourant);
             MontrerTitres(f);
         }
         if (!CommandeParClavier) ActiverNiveauClique(1);

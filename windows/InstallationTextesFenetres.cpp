@@ -17,6 +17,7 @@
 #include "shell/CopiesSlots.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/FichiersReglages.h"
+#include "techniques/Forces.h"
 #include "texts/AccesTexte.h"
 #include "texts/Abreviations.h"
 #include "texts/AssistantsTextes.h"
@@ -153,6 +154,14 @@ void Installer()
         }
         else if (suivant)
             suivant(commande);
+    };
+    // The portraits' strengths of a method (4 Telmane, 17 Forvic) for the current slot.
+    TelmaneForvic::ServicesPortrait.ForcesSelonMethode = [](int16_t methode) {
+        FORCES::ForcesSelonMethode(methode);
+        TelmaneForvic::ForcesPlanetes f{};
+        const size_t s = size_t(SlotCourant & 3);
+        for (size_t p = 0; p < f.size(); ++p) f[p] = ::ForcesPlanetes[s][p];
+        return f;
     };
     TelmaneForvic::ServicesPortrait.CopierPositionsSlot = [](int16_t cible, int16_t source) {
         A2::CopierPositionsSlot(cible, source);

@@ -1,0 +1,197 @@
+// Independent reference values of the strengths table (command 70) of the test day chart (15 March
+// 1965, 13:30 UT, Paris 48N52 002E21): the chart from the npm package astronomy-engine 2.1.19 (the
+// apparent geocentric positions of date (true equator and equinox), their daily motions over one day, the Ascendant and MC
+// from the apparent sidereal time and the true obliquity, the Placidus cusps by the semi-arc
+// iteration, the Placidus mundane positions from the hour angle and the semi-arcs), then the
+// scores written out from the published criteria of three methods:
+// - seven criteria (built-in weights): sign of the Ascendant, sign, house, lunar mansion of the
+//   quadrant, sector of the house, sex of the sign, speed against the slow and fast bounds;
+// - angularity and clusters: Ascendant or Milieu Ecliptique within 10, fourteen aspects with
+//   their orbs, radiance, the Sun's aspects, dignity, rulers of the signs of the Ascendant, the
+//   Sun, the clusters and the MC, aspects to a ruler;
+// - the certified dominant: seven weighted criteria.
+//   npm install astronomy-engine && node references_forces.mjs
+// Prints the chart quantities, then one line per method: its ten scores, Sun to Pluto.
+import * as A from 'astronomy-engine';
+
+const lat = 48 + 52 / 60, lonE = 2 + 21 / 60;
+const t = A.MakeTime(new Date(Date.UTC(1965, 2, 15, 13, 30)));
+const rad = Math.PI / 180;
+const norm = (x, p = 360) => ((x % p) + p) % p;
+const tilt = A.e_tilt(t);
+const eps = tilt.tobl * rad;
+const bodies = [A.Body.Sun, A.Body.Moon, A.Body.Mercury, A.Body.Venus, A.Body.Mars, A.Body.Jupiter,
+  A.Body.Saturn, A.Body.Uranus, A.Body.Neptune, A.Body.Pluto];
+// Geocentric (not from a place on the Earth): the vector corrected for light time and aberration,
+// turned to the true equator and equinox of date.
+function position(body, time) {
+  const e = A.EquatorFromVector(A.RotateVector(A.Rotation_EQJ_EQD(time), A.GeoVector(body, time, true)));
+  const ra = e.ra * 15 * rad, dec = e.dec * rad;
+  const lon = norm(Math.atan2(Math.sin(ra) * Math.cos(eps) + Math.tan(dec) * Math.sin(eps), Math.cos(ra)) / rad);
+  return { lon, ra: e.ra * 15, dec: e.dec };
+}
+const P = bodies.map((b) => {
+  const p = position(b, t);
+  const a = position(b, t.AddDays(-0.5)).lon, c = position(b, t.AddDays(0.5)).lon;
+  p.speed = ((c - a + 540) % 360) - 180;
+  return p;
+});
+const L = P.map((p) => p.lon);
+
+const ramc = norm(A.SiderealTime(t) * 15 + lonE);
+const asc = norm(Math.atan2(Math.cos(ramc * rad), -(Math.sin(ramc * rad) * Math.cos(eps) + Math.tan(lat * rad) * Math.sin(eps))) / rad);
+const mc = norm(Math.atan2(Math.sin(ramc * rad), Math.cos(ramc * rad) * Math.cos(eps)) / rad);
+// Placidus: the cusp of 11, 12 (f = 1/3, 2/3 of the diurnal semi-arc from the MC) and 2, 3
+// (of the nocturnal semi-arc from the IC), by iteration on the declination of the cusp.
+function placidus(f, nocturne) {
+  let ra = norm(ramc + (nocturne ? 180 - 90 * f : 90 * f) * (nocturne ? -1 : 1));
+  let lon = 0;
+  for (let i = 0; i < 50; i++) {
+    lon = norm(Math.atan2(Math.sin(ra * rad), Math.cos(ra * rad) * Math.cos(eps)) / rad);
+    const dec = Math.asin(Math.sin(eps) * Math.sin(lon * rad)) / rad;
+    const ad = Math.asin(Math.tan(lat * rad) * Math.tan(dec * rad)) / rad;
+    ra = nocturne ? norm(ramc + 180 - f * (90 - ad)) : norm(ramc + f * (90 + ad));
+  }
+  return lon;
+}
+const cusps = new Array(12);
+cusps[0] = asc; cusps[9] = mc; cusps[6] = norm(asc + 180); cusps[3] = norm(mc + 180);
+cusps[10] = placidus(1 / 3, false); cusps[11] = placidus(2 / 3, false);
+cusps[1] = placidus(2 / 3, true); cusps[2] = placidus(1 / 3, true);
+cusps[4] = norm(cusps[10] + 180); cusps[5] = norm(cusps[11] + 180);
+cusps[7] = norm(cusps[1] + 180); cusps[8] = norm(cusps[2] + 180);
+function maison(l) {
+  for (let h = 0; h < 12; h++) {
+    const a = cusps[h], b = cusps[(h + 1) % 12];
+    if (norm(l - a) < norm(b - a)) return h + 1;
+  }
+  return 12;
+}
+function domitude(ra, dec) {
+  const h = norm(ramc - ra + 180) - 180;
+  const dsa = Math.acos(-Math.tan(lat * rad) * Math.tan(dec * rad)) / rad, nsa = 180 - dsa;
+  if (h >= -dsa && h <= dsa) return 270 - 90 * h / dsa;
+  if (h > dsa) return 180 - 90 * (h - dsa) / nsa;
+  return norm(90 - 90 * (h + 360 - 180) / nsa);
+}
+const M = P.map((p) => domitude(p.ra, p.dec));
+console.log(`ascendant\t${asc.toFixed(4)}\nmc\t${mc.toFixed(4)}`);
+console.log(`cusps\t${cusps.map((c) => c.toFixed(3)).join(' ')}`);
+P.forEach((p, i) => console.log(`planet${i}\t${p.lon.toFixed(4)}\t${p.speed.toFixed(4)}\thouse ${maison(p.lon)}\tmundane ${M[i].toFixed(3)}`));
+
+// ---- Seven criteria -----------------------------------------------------------------------------
+const signes = [[8, 0, 1, 0, 8, 1, -4, 1, 3, 1, -5, 0], [0, 9, 0, 9, 0, 3, 1, -1, 1, -2, 1, 3],
+  [2, 3, 8, 3, 2, 13, 5, 2, -1, 2, 6, -3], [-2, 10, 2, 6, 2, 2, 8, 1, 2, 5, 3, 9], [11, -3, 3, 1, 3, 2, -3, 10, 5, 7, 2, 6],
+  [5, 2, 1, 8, 6, -3, 6, 2, 10, 1, 5, 9], [-2, 6, 5, -3, 0, 5, 10, 2, 3, 10, 10, 2], [3, -2, 5, 6, -5, 8, 6, 9, 3, 6, 9, 6],
+  [0, 3, 5, 5, 10, -5, 3, 6, 6, 3, -2, 8], [-1, 2, -1, 1, 5, 1, 8, 1, 8, 1, 3, 1]];
+const maisons = [[4, 0, 0, 0, 4, 0, -3, 0, 0, 0, -2, 0], [0, 4, 0, 4, 0, 0, 0, -1, 0, -3, 0, 0], [0, 0, 2, 0, 0, 3, 0, 0, -1, 0, 0, -2],
+  [-1, 3, 0, 0, 0, -1, 2, -1, 0, 0, 0, 2], [4, -1, 0, -1, 1, 0, -1, 2, 0, 3, 0, 0], [0, 0, -1, 2, 0, -1, 0, 0, 2, 0, 0, 2],
+  [-1, 0, 0, -2, -1, 0, 1, 0, 0, 3, 2, 0], [0, -1, 0, 0, -2, 1, 0, 2, 0, 0, 2, 0], [0, 0, 0, 0, 2, -1, 0, 0, 0, 0, -1, 2],
+  [-1, 1, -1, 0, 0, 0, 2, 0, 2, 0, 0, 0]];
+const secteurs = [[11, 10, 9, 8, 7], [7, 6, 4, 2, 2, 2], [2, 2, 2, 4, 6, 8, 10], [10, 9, 8, 7], [7, 6, 4, 3, 2, 2], [2, 2, 2, 4, 7, 10],
+  [10, 10, 9, 8, 7], [7, 6, 4, 2, 4, 5], [5, 6, 8, 10], [10, 9, 8, 8], [8, 7, 6, 4], [4, 3, 2, 4, 6, 8, 11]];
+const bornes = [[58 / 60, 1], [12.5, 14], [50 / 60, 1 + 40 / 60], [0.6, 1], [20 / 60, 37 / 60], [5 / 60, 10 / 60], [3 / 60, 5.5 / 60],
+  [1.5 / 60, 0.05], [50 / 3600, (1 + 40 / 60) / 60], [30 / 3600, (1 + 10 / 60) / 60]];
+const regentsMansions = [0, 1, 4, 2, 5, 3, 6];
+const sexe = 'MF-FMM7MFM', tailles = [3, 3, 0, 3, 3, 3, 3, 3, 3, 3];
+const signeAsc = Math.floor(asc / 30), suivant = asc % 30 >= 27 ? (signeAsc + 1) % 12 : -1;
+const sept = L.map((l, p) => {
+  const s = Math.floor(l / 30), h = maison(l);
+  let total = signes[p][signeAsc] + (suivant >= 0 ? signes[p][suivant] : 0);
+  total += signes[p][s] + maisons[p][h - 1];
+  total += regentsMansions[Math.floor((l / 90 - Math.floor(l / 90)) * 7)] === p ? 5 : 0;
+  const c1 = cusps[h - 1], c2 = cusps[h % 12], largeur = norm(c2 - c1) / secteurs[h - 1].length;
+  total += secteurs[h - 1][Math.floor(norm(l - c1) / largeur)] ?? 0;
+  const masculin = s % 2 === 0;
+  const r = sexe[p] === 'M' ? (masculin ? 1 : -1) : sexe[p] === 'F' ? (masculin ? -1 : 1) : sexe[p] === '7' ? (s === 9 || s === 10 ? 1 : 0) : 0;
+  total += tailles[p] * r;
+  const v = P[p].speed, w = Math.abs(v < 0 ? 2 * v : v);
+  const vitesse = w < bornes[p][0] ? 1 : w <= bornes[p][1] ? 3 : 5;
+  return total + (v < 0 ? -vitesse : vitesse);
+});
+console.log(`method0\t${sept.join(' ')}`);
+
+// ---- Angularity and clusters -------------------------------------------------------------------
+const dignite = [[[4, 0], 1.5], [[3, 1], 1.5], [[5, 2], 1.5], [[6, 1, 11], 1], [[7, 0, 9], 1], [[11, 8, 3], 1], [[10, 9, 6], 1],
+  [[10, 7], 1.5], [[11, 4, 8], 1], [[7, 0], 1.5]];
+const poids = (p, s) => (dignite[p][0].includes(s) ? dignite[p][1] : 0);
+const amas = [];
+for (let s = 0; s < 12; s++) {
+  const l = L.filter((x) => Math.floor(x / 30) === s).sort((a, b) => a - b);
+  if (l.length < 3) continue;
+  let run = 1;
+  for (let j = 1; j < l.length; j++) {
+    if (l[j] - l[j - 1] < 10) run++;
+    else { if (run > 2) amas.push(s); run = 1; }
+  }
+  if (run > 2) amas.push(s);
+}
+const f21 = new Array(10).fill(0);
+for (const s of [Math.floor(asc / 30), Math.floor(L[0] / 30), ...amas, Math.floor(mc / 30)])
+  for (let p = 0; p < 10; p++) f21[p] += poids(p, s);
+const angles = [0, 60, 90, 120, 180, 30, 40, 45, 72, 108, 135, 144, 150, 162], orbes = [10, 4, 6, 8, 10, 2, 2, 2, 2, 2, 2, 2, 3, 3];
+for (let g = 0; g < 10; g++) {
+  const s = Math.floor(L[g] / 30);
+  let b = norm(asc - L[g]);
+  if (Math.abs(b - 90) <= 10) f21[g] += 1;
+  if (b > 180) b = 360 - b;
+  if (b <= 10) f21[g] += 1;
+  let n = 0, rayonnement = 0, configuration = false;
+  const cotes = [[0, 0, 0, 0, 0], [0, 0, 0, 0, 0]];
+  for (let i = 0; i < 10; i++) {
+    if (i === g) continue;
+    let e = norm(L[g] - L[i]);
+    const cote = e > 180 ? 1 : 0;
+    if (e > 180) e = 360 - e;
+    for (let k = 0; k < 14; k++) {
+      if (Math.abs(e - angles[k]) > orbes[k]) continue;
+      const m = k <= 4 ? 1 : 0.5;
+      if (i === 0) f21[g] += m;
+      if (poids(i, s) > 0) f21[g] += m;
+      rayonnement += k <= 4 ? 0.3 : 0.2;
+      n++;
+      if (k <= 4) {
+        cotes[cote][k]++;
+        if (k <= 3 && cotes[0][k] > 0 && cotes[1][k] > 0) configuration = true;
+      }
+    }
+  }
+  const ts = (cotes[0][3] && cotes[0][1]) || (cotes[1][3] && cotes[1][1]);
+  const oc = cotes[0][4] + cotes[1][4] > 0 && cotes[0][2] + cotes[1][2] > 0;
+  if (n >= 5 || ts || oc || configuration) f21[g] += rayonnement;
+  f21[g] += poids(g, s);
+}
+console.log(`method21\t${f21.map((x) => +x.toFixed(4)).join(' ')}`);
+
+// ---- Certified dominant ---------------------------------------------------------------------------
+const orbe23 = [10, 0, 6, 8, 8, 0, 10];
+const nb = new Array(10).fill(0), lune = new Array(10).fill(false), ascAsp = new Array(10).fill(false);
+const pts = [...L, null, null, null, null, null, null, null, null, null, mc, asc];
+for (let a = 0; a < 10; a++)
+  for (let b = a + 1; b <= 20; b++) {
+    if (pts[b] === null) continue;
+    const sep = Math.abs(norm(L[a] - pts[b] + 180) - 180);
+    let k = Math.round(sep / 30);
+    if (Math.abs(sep / 30 - Math.floor(sep / 30) - 0.5) < 1e-12 && k % 2) k--;
+    if (!(Math.abs(sep - 30 * k) < orbe23[k])) continue;
+    nb[a]++;
+    if (b < 10) nb[b]++;
+    if (a === 1 && b < 10) lune[b] = true;
+    if (b === 1) lune[a] = true;
+    if (b === 20) ascAsp[a] = true;
+  }
+const regents = [4, 3, 2, 1, 0, 2, 3, 9, 5, 6, 7, 8];
+const milieu9 = (() => { let c10 = cusps[9]; if (c10 < cusps[8]) c10 += 360; let m = (cusps[8] + c10) / 2; return m > 360 ? m - 360 : m; })();
+const dansArc = (d, f, x) => (norm(f - x + 180) - 180 > 0) && (norm(d - x + 180) - 180 < 0);
+const f23 = L.map((l, p) => {
+  let f = 0;
+  if (p !== 1 && lune[p]) f += 8.3;
+  if (nb[p] >= 5) f += 8.2;
+  if (regents[Math.floor(asc / 30)] === p) f += 7.6;
+  if (dansArc(330, 360, M[p])) f += 5.3;
+  if (regents[Math.floor(norm(asc + 180) / 30)] === p) f += 5.2;
+  if (ascAsp[p]) f += 4.7;
+  if (dansArc(norm(milieu9 - 5), milieu9 + 5, l)) f += 1.9;
+  return +f.toFixed(4);
+});
+console.log(`method23\t${f23.join(' ')}`);

@@ -1,0 +1,157 @@
+// The planetary strengths on the user's road: a natal chart, then the strengths table (command 70)
+// under three methods, and the planetary pattern (command 326), with the options as they were.
+
+#include "TableauxEssai.h"
+#include "astro/CalculTheme.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
+
+#include <map>
+
+namespace {
+
+class ForcesTableau : public TableauxListes {};
+
+// The scores of the day chart (15 March 1965, 13:30 UT, Paris) from references_forces.mjs
+// (astronomy-engine 2.1.19 for the chart; each method's criteria written out independently).
+struct CasMethode {
+    int16_t methode;
+    const char* scores[10];   // Sun to Pluto, as the table writes them
+};
+constexpr CasMethode kMethodes[] = {
+    {0, {"13", "13", "14", "23", "-2", "23", "9", "-4", "23", "1"}},
+    {21, {"7.5", "0", "1.5", "7", "4.1", "4.8", "3.8", "2.1", "6.4", "4.3"}},
+    {23, {"15.8", "0", "4.7", "8.2", "8.2", "16.5", "0", "5.2", "8.2", "8.2"}},
+};
+const char* const kNoms[10] = {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
+
+TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        for (const CasMethode& c : kMethodes) {
+            SCOPED_TRACE(c.methode);
+            OptInt[38] = c.methode;
+            OptInt[51] = 0;
+            Commande(70);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), QStringLiteral("Forces"));
+            if (c.methode == 0) {
+                // The distribution beside the list, from the rounded scores by the signs of the
+                // reference positions: fixed Moon 13, Jupiter 23, Neptune 23; mutable Sun 13,
+                // Venus 23, Mars -2, Saturn 9, Uranus -4, Pluto 1; cardinal Mercury 14; water Sun,
+                // Venus, Saturn, Neptune; fire Moon, Mercury; earth Mars, Jupiter, Uranus, Pluto;
+                // Venus exalted in Pisces.
+                const char* attendu[12][2] = {{"Fixe", "59"}, {"Mutable", "40"}, {"Cardinal", "14"}, {"", ""},
+                                              {"Eau", "68"}, {"Feu", "27"}, {"Terre", "18"}, {"Air", "0"},
+                                              {"", ""}, {"Domicile", "0"}, {"Exaltation", "1"}, {"Exil", "0"}};
+                for (size_t l = 0; l < 12; ++l) {
+                    EXPECT_EQ(g->texte(l, 3), QString::fromUtf8(attendu[l][0])) << l << "\n" << Vider(*g, 6).toStdString();
+                    EXPECT_EQ(g->texte(l, 5), QString::fromUtf8(attendu[l][1])) << l;
+                }
+                EXPECT_EQ(g->texte(10, 4).trimmed(), QString::fromUtf8("Vénus"));
+            }
+            // The ten planets by decreasing strength, each with its bar and its score.
+            std::map<QString, QString> lus;
+            float precedent = 1e9f;
+            for (size_t l = 1; l <= 10; ++l) {
+                const QString score = g->texte(l, 2).section(QLatin1Char(' '), 0, 0);
+                lus[g->texte(l, 0)] = score;
+                EXPECT_LE(score.toFloat(), precedent) << Vider(*g, 3).toStdString();
+                precedent = score.toFloat();
+            }
+            for (size_t p = 0; p < 10; ++p)
+                EXPECT_EQ(lus[QString::fromUtf8(kNoms[p])], QString::fromLatin1(c.scores[p])) << kNoms[p] << "\n"
+                                                                                             << Vider(*g, 3).toStdString();
+        }
+        // The user's method is given back to the options.
+        OptInt[38] = options.Int[38];
+        OptInt[51] = options.Int[51];
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// Method 14 scores the seven traditional planets by the totals of the dignity table (command 368)
+// of the same chart, and the output mode is the table's as for any other method.
+TEST_F(ForcesTableau, TheDignityMethodGivesTheTotalsOfTheDignityTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        Commande(368);
+        const GrilleTableau* d = GrilleCourante();
+        ASSERT_NE(d, nullptr);
+        std::map<QString, QString> totaux;
+        for (size_t l = 1; l <= 7; ++l) totaux[d->texte(l, 0)] = d->texte(l, 9).section(QLatin1Char('='), -1);
+        OptInt[38] = 14;
+        OptInt[51] = 0;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(g, d);
+        for (size_t l = 1; l <= 7; ++l) {
+            const QString nom = g->texte(l, 0);
+            ASSERT_TRUE(totaux.count(nom)) << nom.toStdString() << "\n" << Vider(*g, 3).toStdString();
+            const QString attendu = totaux[nom].isEmpty() ? QStringLiteral("0") : totaux[nom];
+            EXPECT_EQ(g->texte(l, 2).section(QLatin1Char(' '), 0, 0), attendu) << nom.toStdString();
+        }
+        EXPECT_EQ(g->texte(8, 0), QString());
+    });
+}
+
+// Under method 23 with the criteria table asked, the criteria come first and the three strongest
+// planets follow.
+TEST_F(ForcesTableau, TheCertifiedDominantsCriteriaTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 23;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int entete = Ligne(*g, QString::fromUtf8("Dominante Planétaire Certifiée :"));
+        ASSERT_GE(entete, 0) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(entete + 1), 0), QString::fromUtf8("Aspect majeur à la Lune"));
+        EXPECT_EQ(g->texte(size_t(entete + 3), 0), QString::fromUtf8("Maître de l'Ascendant"));
+        const int total = entete + 8;
+        EXPECT_EQ(g->texte(size_t(total), 1), QStringLiteral("Total"));
+        // The Sun 15.8, Jupiter 16.5, Saturn 0.0 (references_forces.mjs).
+        EXPECT_EQ(g->texte(size_t(total), 2), QStringLiteral("15.8"));
+        EXPECT_EQ(g->texte(size_t(total), 7), QStringLiteral("16.5"));
+        EXPECT_EQ(g->texte(size_t(total), 8), QStringLiteral("0.0"));
+    });
+}
+
+// Under start code 159 the pattern is put in front of the chart window's caption. The ten planets of
+// the day chart (references_forces.mjs) leave at most 109.8 degrees empty (Neptune 229.9 to Saturn
+// 339.7) with a single inner gap above 65 (Jupiter 52.3 to the Moon 149.1), and Pluto and Mars lie
+// 1.6 apart: no figure, and a gap of 10 or less: an asymmetric chart, whatever other points are
+// shown (they can only narrow the gaps).
+TEST_F(ForcesTableau, ThePatternNamedInTheChartCaption)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 159;
+        Commande(78);
+        const auto& lire = ASTHEME::ServicesCalculInstalles().LireLegendeFenetre;
+        ASSERT_TRUE(bool(lire));
+        EXPECT_TRUE(lire().contains(QString::fromUtf8("Thème Asymétrique"))) << lire().toStdString();
+    });
+}
+
+// The planetary pattern of the chart in a message box titled with the chart.
+TEST_F(ForcesTableau, ThePlanetaryPatternInAMessageBox)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        Messages::Enregistreur boites;
+        Commande(326);
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.titres[0].startsWith(QString::fromUtf8("Figure géométrique proposée ("))) << boites.titres[0].toStdString();
+        EXPECT_FALSE(boites.textes[0].isEmpty());
+    });
+}
+
+}  // namespace
