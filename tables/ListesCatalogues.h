@@ -1,0 +1,29 @@
+#pragma once
+// Two fillers of the point lists: the asteroids of the user's asteroid list, and the Arabic parts
+// or Uranian figures of the parts and figures files, computed for one chart slot.
+//
+// Each empties the list it is given, fills it and closes it (written once to its file); the
+// window's list for the chart background rows, the tables' list for the point-list tables.
+
+#include "techniques/ListePointsCarte.h"
+
+#include <cstdint>
+
+namespace GestionListe {
+
+// The asteroid of entry i (0..120) of the asteroid files is asked by the body code 220 + i.
+inline constexpr int16_t kPremierCodeAsteroide = 220;
+
+// One entry per named asteroid of the list (the unnamed and the unusable "@" entries are skipped
+// without a gap): name, colour of the asteroid's glyph record; Valeur1 longitude, Valeur2
+// latitude, Valeur3 body code, Valeur4 daily motion, all computed in point 23 of `slot`;
+// kind -5; codes 71, the list index, the colour index, 0. Stops at 385 entries.
+void AjouterAsteroidesListe(ListePoints& liste, int16_t slot);
+
+// The parts (figures false) or figures of the file in use for `slot`, one entry a data line that
+// gives a value, an identical entry once: name, colour OptCouleur(272), kind -1, Valeur1 the
+// longitude, the line's codes. `composite`: the chart is a composite (day and night unknown).
+// A missing file leaves the list as it was. At most 1151 lines are read.
+void ChargerPartsFigures(ListePoints& liste, bool figures, int16_t slot, bool composite);
+
+}  // namespace GestionListe
