@@ -16,6 +16,7 @@
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatTitres.h"
@@ -206,6 +207,34 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
         // The Sun 35 degrees above the horizon in daylight.
         EXPECT_EQ(g->texte(size_t(soleil), size_t(Colonne(*g, QStringLiteral("Visible")))),
                   QStringLiteral("Est visible"));
+    });
+}
+
+// Under start code 505 the speed column of the angles is read off the house circle at the chart's
+// moment. Worked from the sidereal time 1.18601 h and the obliquity 23.44452 of references_carte.mjs:
+// d(MC)/d(RAMC) = sec^2 RAMC / cos e / (1 + tan^2 RAMC / cos^2 e) = 1.07118, times 360.98565 degrees
+// a day = 386.680; the Ascendant (127.6970) moves 263.39 degrees a day at Paris 48N52.
+TEST_F(TableauxCarte, UnderStartCode505TheAnglesSpeedsComeFromTheHouseCircle)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19, 21});
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 505;
+        Declencher(fenetre, 57);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 3).toStdString());
+        const struct {
+            double longitude, vitesse;
+        } cas[] = {{19.28, 386.680}, {127.697, 263.39}};
+        for (const auto& c : cas) {
+            int ligne = -1;
+            for (size_t l = 1; l < g->lignes.size(); ++l)
+                if (std::fabs(Sexagesimal(g->texte(l, 1)) - std::fmod(c.longitude, 30.0)) < 0.05
+                    && std::fabs(Sexagesimal(g->texte(l, 2)) - c.vitesse) < 1.0)
+                    ligne = int(l);
+            EXPECT_GT(ligne, 0) << c.longitude;
+        }
     });
 }
 

@@ -23,6 +23,9 @@
 #include "drawing/GeometrieRoue.h"
 #include "drawing/ZonesClic.h"
 #include "options/Options.h"
+#include "charts/EtatCartes.h"
+#include "core/MenusContextuels.h"
+#include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
 #include "tables/TableauListePoints.h"
@@ -228,5 +231,33 @@ TEST_F(TableauxPointsListe, TheSiderealRingDrawsTheTraceStarsWithTheirClickZones
         }
         ModeAffichage = mode;
         OptInt = options;
+    });
+}
+
+// The rulership text of the point menu for the Sun of the day chart, at 354.7567 (24 Pisces 45',
+// references_parts.mjs): a mutable water sign that the Sun neither rules nor is exalted, exiled or
+// fallen in; the Sun in house IX (Placidus) and ruler of the houses whose cusp falls in Leo (house I
+// at 7 Leo 42'); Pisces ruled by Jupiter in the domicile table; the Moon at 29 Leo 08' in the Sun's
+// domicile; the 28th of the equal lunar mansions (354.7567 / (360 / 28) = 27.59).
+TEST_F(TableauxPointsListe, ThePointMenuShowsTheRulershipsOfTheClickedPoint)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(ServicesActionsMenus.TableauPoint);
+        const int16_t mode = ModeAffichage;
+        ModeAffichage = 11;
+        ObjetClique = {0, -1, 2};
+        LigneCarteCourante.clear();
+        ServicesActionsMenus.TableauPoint(14);
+        ModeAffichage = mode;
+        const QStringList lignes = LigneCarteCourante.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        SCOPED_TRACE(LigneCarteCourante.toStdString());
+        ASSERT_GE(lignes.size(), 8);
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Soleil : 24"))) << qPrintable(lignes[0]);
+        EXPECT_TRUE(lignes[0].contains(QStringLiteral("Poissons"))) << qPrintable(lignes[0]);
+        for (const char* attendu : {"Mutable", "Eau", "Pérégrin", "en Maison IX", "Maître Maison I",
+                                    "Jupiter Dispose de Soleil", "Dans son domicile : Lune", "Demeure Lunaire : 28"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(attendu))) << attendu;
+        for (const char* absent : {"Domicile", "Exaltation", "Exil", "Chute"})
+            EXPECT_FALSE(lignes.contains(QString::fromUtf8(absent))) << absent;
     });
 }
