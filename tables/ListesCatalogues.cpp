@@ -4,12 +4,14 @@
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "drawing/CatalogueSymboles.h"
 #include "options/CataloguesPoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "techniques/PartiesArabes.h"
 #include "techniques/ReglesTraditionnelles.h"
+#include "texts/Abreviations.h"
 
 #include <QFileInfo>
 
@@ -89,12 +91,37 @@ void ChargerPartsFigures(ListePoints& liste, bool figures, int16_t slot, bool co
         a.sauterIdentique = true;
         a.libelle.Texte = r.Nom.trimmed();
         a.libelle.Couleur = OptCouleur[kCouleurParts];
-        a.valeur1 = v;
+        a.valeur1 = FC::NormaliserDeuxPi(v);
         a.valeur4 = r.Valeur4;
         a.type = -1;
         a.codes = {int16_t(r.Codes[0]), int16_t(r.Codes[1]), int16_t(r.Codes[2]), 0};
         a.slot = slot;
         liste.Ajouter(a);
+    }
+    liste.Fermer();
+}
+
+void AjouterPointsSommes(ListePoints& liste, int16_t slot, int16_t a, int16_t b)
+{
+    liste.Effacer();
+    liste.Ouvrir();
+    if (!SlotValide(slot) || a < 0 || a > 46 || b < 0 || b > 46) {
+        liste.Fermer();
+        return;
+    }
+    const size_t s = size_t(slot);
+    const double la = LongitudePoint[s][size_t(a)], lb = LongitudePoint[s][size_t(b)];
+    for (int16_t p = 0; p <= 46; ++p) {
+        if (!FC::PointSelectionne(true, slot, p, 1)) continue;
+        if (liste.Nombre() > kDernierAjoutListe) break;
+        ListePoints::Ajout e;
+        e.libelle.Texte = TableAbreviations[p] + u'+' + TableAbreviations[a] + u'-' + TableAbreviations[b];
+        e.libelle.Couleur = OptCouleur[kCouleurParts];
+        e.valeur1 = FC::NormaliserDeuxPi(la + LongitudePoint[s][size_t(p)] - lb);
+        e.type = -1;
+        e.codes = {int16_t(p + 48), int16_t(a + 48), int16_t(b + 48), 0};
+        e.slot = slot;
+        liste.Ajouter(e);
     }
     liste.Fermer();
 }

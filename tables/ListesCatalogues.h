@@ -1,6 +1,7 @@
 #pragma once
-// Two fillers of the point lists: the asteroids of the user's asteroid list, and the Arabic parts
-// or Uranian figures of the parts and figures files, computed for one chart slot.
+// Fillers of the point lists: the asteroids of the user's asteroid list, the Arabic parts or
+// Uranian figures of the parts and figures files, and the sum points of two chosen points,
+// computed for one chart slot.
 //
 // Each empties the list it is given, fills it and closes it (written once to its file); the
 // window's list for the chart background rows, the tables' list for the point-list tables.
@@ -22,8 +23,13 @@ void AjouterAsteroidesListe(ListePoints& liste, int16_t slot);
 
 // The parts (figures false) or figures of the file in use for `slot`, one entry a data line that
 // gives a value, an identical entry once: name, colour OptCouleur(272), kind -1, Valeur1 the
-// longitude, the line's codes. `composite`: the chart is a composite (day and night unknown).
+// longitude brought into 0..2 pi, the line's codes. `composite`: the chart is a composite (day and night unknown).
 // A missing file leaves the list as it was. At most 1151 lines are read.
 void ChargerPartsFigures(ListePoints& liste, bool figures, int16_t slot, bool composite);
+
+// The sum points A + p - B of the chosen points A and B with each point p shown in `slot`: label
+// "p+A-B" by the points' abbreviations, colour OptCouleur(272), Valeur1 the sum brought into
+// 0..2 pi; kind -1; codes p, A, B (each + 48), 0.
+void AjouterPointsSommes(ListePoints& liste, int16_t slot, int16_t a, int16_t b);
 
 }  // namespace GestionListe

@@ -14,6 +14,7 @@
 #include "options/Options.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
+#include "shell/MenusPopup.h"
 #include "tables/ListesCatalogues.h"
 #include "techniques/ListeEtoiles.h"
 #include "techniques/ListePointsCarte.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int16_t kGenreAsteroides = 7;
 constexpr int16_t kGenreParts = 11;
 constexpr int16_t kGenreEtoiles = 13;
+constexpr int16_t kGenreSommes = 101;
 constexpr int16_t kGenreAntisces = 16;
 
 constexpr int16_t kSymboleEtoile = 327;
@@ -118,6 +120,7 @@ void Installer()
         case kGenreParts:
             GestionListe::ChargerPartsFigures(liste, false, SlotCourant, RoueServices::EstComposite(CommandeCarte));
             break;
+        case kGenreSommes: GestionListe::AjouterPointsSommes(liste, SlotCourant, PointsListe[0], PointsListe[1]); break;
         case kGenreEtoiles: GestionListe::AjouterEtoilesListe(liste, false); break;
         case kGenreAntisces: GestionListe::AjouterAntiscesListe(liste, SlotCourant); break;
         default: return precedent ? precedent(genre) : -1;

@@ -261,3 +261,29 @@ TEST_F(TableauxPointsListe, ThePointMenuShowsTheRulershipsOfTheClickedPoint)
             EXPECT_FALSE(lignes.contains(QString::fromUtf8(absent))) << absent;
     });
 }
+
+// The sum points of the two chosen points (the Uranian figures row of the point menu): with the
+// Moon and the Sun chosen, the Ascendant's entry is Asc + Moon - Sun, the day chart's Part of
+// Fortune, 282.0791 (references_parts.mjs).
+TEST_F(TableauxPointsListe, TheSumPointsOfTwoChosenPointsGiveTheFormulaOfEachShownPoint)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        PointsListe = {1, 0};
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(false, 101));
+        const auto liste = ListeFenetre();
+        ASSERT_GE(liste.size(), 10u);
+        bool vu = false;
+        for (const auto& r : liste) {
+            EXPECT_EQ(r.TypePoint, -1);
+            EXPECT_EQ(r.Codes[1], 1 + 48);
+            EXPECT_EQ(r.Codes[2], 0 + 48);
+            EXPECT_GE(r.Valeur1, 0.0f);
+            if (r.Codes[0] == 20 + 48) {
+                vu = true;
+                EXPECT_LT(Ecart(r.Valeur1 * kDeg, 282.0791), 0.05);
+                EXPECT_TRUE(FichierListePoints::NomLisible(r).contains(u'+')) << qPrintable(FichierListePoints::NomLisible(r));
+            }
+        }
+        EXPECT_TRUE(vu);
+    });
+}
