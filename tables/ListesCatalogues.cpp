@@ -5,6 +5,7 @@
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/Restaurer.h"
 #include "drawing/CatalogueSymboles.h"
 #include "options/CataloguesPoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -36,6 +37,12 @@ void AjouterAsteroidesListe(ListePoints& liste, int16_t slot)
     }
     GardeSlotCourant garde(slot);
     const size_t s = size_t(slot);
+    // Point 23 of the slot is the scratch point of the computation: the chart's own point 23 is
+    // given back afterwards.
+    const Restaurer<double> longitude(LongitudePoint[s][kPointTravail]), tropicale(LongitudeTropicalePoint[s][kPointTravail]),
+        latitude(LatitudePoint[s][kPointTravail]);
+    const Restaurer<float> distance(DistancePoint[s][kPointTravail]), vitesse(VitessePoint[s][kPointTravail]),
+        mondaine(PositionMondainePoint[s][kPointTravail]);
     for (int16_t i = 0; i < int16_t(NomsAsteroides.size()); ++i) {
         const QString& nom = NomsAsteroides[size_t(i)];
         if (nom.trimmed().isEmpty() || nom == QLatin1String("@")) continue;

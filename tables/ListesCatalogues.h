@@ -18,7 +18,8 @@ inline constexpr int16_t kPremierCodeAsteroide = 220;
 // One entry per named asteroid of the list (the unnamed and the unusable "@" entries are skipped
 // without a gap): name, colour of the asteroid's glyph record; Valeur1 longitude, Valeur2
 // latitude, Valeur3 body code, Valeur4 daily motion, all computed in point 23 of `slot`;
-// kind -5; codes 71, the list index, the colour index, 0. Stops at 385 entries.
+// kind -5; codes 71, the list index, the colour index, 0. Stops at 385 entries. The chart's own
+// point 23 is given back afterwards.
 void AjouterAsteroidesListe(ListePoints& liste, int16_t slot);
 
 // The parts (figures false) or figures of the file in use for `slot`, one entry a data line that
