@@ -121,7 +121,10 @@ TEST_F(TableauxPointsListe, ThePartsRowOfTheBackgroundMenuPutsThePartsAroundTheW
 TEST_F(TableauxPointsListe, TheAsteroidsRowAndTableGiveEachListedAsteroidItsPlace)
 {
     Demarrer(kAn2000, [&](FrmPelwick& fenetre) {
+        const auto longitudes = LongitudePoint;
         EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 7));
+        // The asteroids are computed in point 23, which the chart gets back.
+        EXPECT_EQ(LongitudePoint, longitudes);
         const auto liste = ListeFenetre();
         ASSERT_FALSE(liste.empty());
         const auto ceres = Trouver(liste, QStringLiteral("Ceres"));
