@@ -225,15 +225,14 @@ TEST_F(TableauxCarte, UnderStartCode505TheAnglesSpeedsComeFromTheHouseCircle)
         ASSERT_NE(g, nullptr);
         SCOPED_TRACE(Vider(*g, 3).toStdString());
         const struct {
+            const char* nom;
             double longitude, vitesse;
-        } cas[] = {{19.28, 386.680}, {127.697, 263.39}};
+        } cas[] = {{"MC", 19.28, 386.680}, {"AS", 127.697, 263.39}};
         for (const auto& c : cas) {
-            int ligne = -1;
-            for (size_t l = 1; l < g->lignes.size(); ++l)
-                if (std::fabs(Sexagesimal(g->texte(l, 1)) - std::fmod(c.longitude, 30.0)) < 0.05
-                    && std::fabs(Sexagesimal(g->texte(l, 2)) - c.vitesse) < 1.0)
-                    ligne = int(l);
-            EXPECT_GT(ligne, 0) << c.longitude;
+            const int ligne = Ligne(*g, QString::fromLatin1(c.nom));
+            ASSERT_GT(ligne, 0) << c.nom;
+            EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 1)), c.longitude, 0.02) << c.nom;
+            EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 2)), c.vitesse, 0.1) << c.nom;
         }
     });
 }
