@@ -102,10 +102,10 @@ TEST_F(TableauListe, DialColumnsShowTheRemainderOfEachDialSize)
     ASSERT_EQ(cellules.size(), 5);
     EXPECT_EQ(cellules[0], QStringLiteral("X"));
     // 22.5: 100 - 4 x 22.5 = 10; 45: 10; 90: 10; 360: 100.
-    EXPECT_TRUE(cellules[1].startsWith(QStringLiteral("10"))) << qPrintable(lignes[1]);
-    EXPECT_TRUE(cellules[2].startsWith(QStringLiteral("10"))) << qPrintable(lignes[1]);
-    EXPECT_TRUE(cellules[3].startsWith(QStringLiteral("10"))) << qPrintable(lignes[1]);
-    EXPECT_TRUE(cellules[4].startsWith(QStringLiteral("100"))) << qPrintable(lignes[1]);
+    EXPECT_EQ(cellules[1].trimmed(), QString::fromUtf8("010° 00'"));
+    EXPECT_EQ(cellules[2].trimmed(), QString::fromUtf8("010° 00'"));
+    EXPECT_EQ(cellules[3].trimmed(), QString::fromUtf8("010° 00'"));
+    EXPECT_EQ(cellules[4].trimmed(), QString::fromUtf8("100° 00'"));
 }
 
 // An empty list gives the heading row alone; an entry without a position leaves its position
