@@ -29,6 +29,8 @@ namespace PositionsAstronomiques {
 
 namespace {
 
+constexpr int16_t kPointMC = 19, kPointAscendant = 20;
+
 bool Connue(double v) { return v != kSansValeur && v != kHorsLimites && v != kJamaisLeve; }
 
 // The sidereal time of the slot for its moment (slot 3 keeps its own).
@@ -242,6 +244,10 @@ Valeurs CalculerValeurs(int16_t p, double hauteurSoleil)
         AutresCalAstronomie::CalculerParallaxePoint(0, v.longitude, v.latitude, DistancePoint[s][i]);
     v.distance = FC::EstPointSomme(p) ? kSansValeur : double(DistancePoint[s][i]);
     v.vitesse = VitessePoint[s][i];
+    // This start code reads the daily motion of the MC and the Ascendant off the house circle at
+    // the chart's moment.
+    if (CodeDemarrage == 505 && (p == kPointMC || p == kPointAscendant))
+        v.vitesse = AutresCalAstronomie::CalculerVitesseAngle(p, true, JourJulienSlot[s]).Vitesse;
     v.declinaison = v.ascension = v.hauteur = v.azimut = kSansValeur;
     if (position) {
         AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, v.latitude, v.longitude, v.declinaison, v.ascension);

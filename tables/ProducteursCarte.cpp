@@ -5,6 +5,7 @@
 #include "tables/PositionsAstronomiques.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/TableauIndex.h"
+#include "tables/TableauListePoints.h"
 #include "tables/TableauxDomitude.h"
 #include "techniques/PartiesArabes.h"
 
@@ -18,6 +19,7 @@ void Installer()
     ProducteursTableaux::Enregistrer(57, [] { PositionsAstronomiques::Produire(); });
     ProducteursTableaux::Enregistrer(295, [] { TableauIndex::Produire(); });
     TableauIndex::Installer();
+    TableauListePoints::Installer();
     Visual::ServicesDescriptions.LigneFichierPartsFigures = &I2::LigneFichierPoint;
     Visual::ServicesDescriptions.LigneDonneeTechnique = [](int16_t item) {
         return DonneesTechniques::LigneTexte(item);

@@ -21,6 +21,7 @@
 #include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
 #include "techniques/PartiesArabes.h"
+#include "techniques/PositionsHebdo.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/Trutine.h"
 
@@ -76,6 +77,8 @@ void Installer()
     // The conception chart of the Trutine of Hermes, computed into the current slot's moment
     // (chart kind 376 and its steps by lunar months).
     ASTHEME::ServicesCalculInstalles().CalculerTrutine = [] { Ancien::CalculerThemeConception(); };
+    // The weekly positions chart (chart kind 33): the followed point at its successive moments.
+    ASTHEME::ServicesCalculInstalles().CalculerSignificateurs = [] { GestionListe::CalculerPositionsHebdo(); };
     ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
     derives.EstCircumpolaire = &I8::EstThemeAustral;
     derives.CalculerHemisphere = &I8::CalculerHemisphere;

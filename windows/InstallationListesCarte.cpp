@@ -2,21 +2,105 @@
 
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "drawing/CatalogueSymboles.h"
 #include "drawing/CouronneZodiaque.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/Primitives.h"
+#include "drawing/Roue.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
+#include "options/Options.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
+#include "shell/MenusPopup.h"
+#include "tables/ListesCatalogues.h"
 #include "techniques/ListeEtoiles.h"
 #include "techniques/ListePointsCarte.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ListesCarteFenetres {
 
 namespace {
 
+constexpr int16_t kGenreAsteroides = 7;
+constexpr int16_t kGenreParts = 11;
 constexpr int16_t kGenreEtoiles = 13;
+constexpr int16_t kGenreSommes = 101;
 constexpr int16_t kGenreAntisces = 16;
+
+constexpr int16_t kSymboleEtoile = 327;
+constexpr int16_t kStyleFigures = 2;
+constexpr int16_t kStyleCiel = 5;
+
+// Glyph size of a star by its magnitude; 0 draws no glyph.
+float TailleEtoile(double magnitude)
+{
+    if (magnitude <= 0) return 2.1f;
+    if (magnitude <= 1) return 1.7f;
+    if (magnitude <= 2) return 1.3f;
+    if (magnitude <= 3) return 0.9f;
+    if (magnitude <= 4) return 0.5f;
+    return 0;
+}
+
+void Ecrire(float x, float y, const QString& texte, float taille, int16_t alignement, int32_t couleur)
+{
+    TypTexteCouleur t;
+    t.Texte = texte;
+    t.Taille = taille;
+    t.Couleur = couleur;
+    GR::AfficherTexte(false, alignement, 0, x, y, t);
+}
+
+// The stars of the sidereal ring, from the star trace list: on the ring at `rayon` (moved out by
+// their latitude when the constellation figures are drawn), the figures' lines between their
+// stars, the names of the bright ones, the glyph by magnitude with its click zone.
+void DessinerEtoilesTrace(float rayon, double rotation)
+{
+    GestionListe::ListePoints& liste = GestionListe::Liste(true, 0, 0, false);
+    GestionListe::AjouterEtoilesListe(liste, true);
+    liste.Ouvrir();
+    const int16_t style = OptInt[77];
+    bool precedente = false;
+    float xp = 0, yp = 0;
+    int32_t n = 0;
+    for (const GestionListe::PointListe& r : liste.Records()) {
+        ++n;
+        const double a = rotation - double(r.Valeur1);
+        float rayonEtoile = rayon;
+        if (style == kStyleFigures) rayonEtoile += float(double(r.Valeur2) / FC::Degre * 1.35);
+        const float x = rayonEtoile * float(std::cos(a));
+        const float y = rayonEtoile * GR::SinusEchelle(float(a));
+        const float taille = TailleEtoile(r.Valeur4);
+        const int16_t lien = r.Codes[2];
+        const QString nom = r.Nom.trimmed();
+        if (style == kStyleFigures) {
+            if (lien == 0 && precedente) GR1::TracerLigne(xp, yp, false, x, y, r.Couleur, 0);
+            else if (lien == 2) GR1::TracerCroix(x, y, 1, r.Couleur);
+            if (r.Valeur4 <= 1.5f && !nom.isEmpty()) Ecrire(x, y, nom, 0.55f, 8, r.Couleur);
+        } else if (style == kStyleCiel && !nom.isEmpty()) {
+            Ecrire(x, y, nom, 0.65f, x > 0 ? int16_t(5) : int16_t(8), r.Couleur);
+        }
+        if (taille > 0) {
+            TypTexteCouleur etoile = GR1::GetSymbole(true, kSymboleEtoile);
+            etoile.Taille = 0.6f * taille;
+            etoile.Couleur = r.Couleur;
+            GR::AfficherTexte(false, 11, 0, x, y, etoile);
+            Visual::MemoriserZoneClic(Visual::ZoneListeTrace, int16_t(std::min<int32_t>(n, 385)), x, y, 0);
+        }
+        if (lien != 2) {
+            precedente = true;
+            xp = x;
+            yp = y;
+        }
+    }
+    liste.DefinirNombre(n);
+    liste.Fermer();
+}
 
 }  // namespace
 
@@ -32,6 +116,11 @@ void Installer()
     ServicesActionsMenus.ConstruireListe = [precedent](int16_t genre) -> int32_t {
         GestionListe::ListePoints& liste = ListeFenetre();
         switch (genre) {
+        case kGenreAsteroides: GestionListe::AjouterAsteroidesListe(liste, SlotCourant); break;
+        case kGenreParts:
+            GestionListe::ChargerPartsFigures(liste, false, SlotCourant, RoueServices::EstComposite(CommandeCarte));
+            break;
+        case kGenreSommes: GestionListe::AjouterPointsSommes(liste, SlotCourant, PointsListe[0], PointsListe[1]); break;
         case kGenreEtoiles: GestionListe::AjouterEtoilesListe(liste, false); break;
         case kGenreAntisces: GestionListe::AjouterAntiscesListe(liste, SlotCourant); break;
         default: return precedent ? precedent(genre) : -1;
@@ -54,6 +143,7 @@ void Installer()
         }
         return points;
     };
+    ServicesRoue.DessinerEtoilesZodiaque = [](float rayon, double rotation) { DessinerEtoilesTrace(rayon, rotation); };
     Visual::ServicesZones.NombrePointsListe = [] {
         return int16_t(std::min<int32_t>(ListeFenetre().Nombre(), GestionListe::kDernierAjoutListe + 1));
     };

@@ -1,8 +1,12 @@
 #include "windows/InstallationTableauxCarte.h"
 
+#include "core/CartesSlots.h"
+#include "charts/EtatCartes.h"
+#include "core/EtatCarte.h"
 #include "core/MenusContextuels.h"
 #include "shell/ActionsMenus.h"
 #include "windows/InstallationListesCarte.h"
+#include "tables/MaitrisesPoint.h"
 #include "tables/PositionsAstronomiques.h"
 
 namespace TableauxCarteFenetres {
@@ -13,6 +17,11 @@ void Installer()
     ServicesActionsMenus.TableauPoint = [precedent](int16_t rang) {
         if (rang == 12) {
             PositionsAstronomiques::TableauPositionsAstronomiques(ObjetClique.Index);
+            return;
+        }
+        if (rang == 14) {
+            GardeSlotCourant garde(SlotsAspects[0]);
+            LigneCarteCourante = I2::TexteMaitrisesPoint(ObjetClique.Index);
             return;
         }
         if (precedent) precedent(rang);

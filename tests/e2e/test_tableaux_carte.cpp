@@ -16,6 +16,7 @@
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatTitres.h"
@@ -206,6 +207,33 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
         // The Sun 35 degrees above the horizon in daylight.
         EXPECT_EQ(g->texte(size_t(soleil), size_t(Colonne(*g, QStringLiteral("Visible")))),
                   QStringLiteral("Est visible"));
+    });
+}
+
+// Under start code 505 the speed column of the angles is read off the house circle at the chart's
+// moment. Worked from the sidereal time 1.18601 h and the obliquity 23.44452 of references_carte.mjs:
+// d(MC)/d(RAMC) = sec^2 RAMC / cos e / (1 + tan^2 RAMC / cos^2 e) = 1.07118, times 360.98565 degrees
+// a day = 386.680; the Ascendant (127.6970) moves 263.39 degrees a day at Paris 48N52.
+TEST_F(TableauxCarte, UnderStartCode505TheAnglesSpeedsComeFromTheHouseCircle)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19, 21});
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 505;
+        Declencher(fenetre, 57);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 3).toStdString());
+        const struct {
+            const char* nom;
+            double longitude, vitesse;
+        } cas[] = {{"MC", 19.28, 386.680}, {"AS", 127.697, 263.39}};
+        for (const auto& c : cas) {
+            const int ligne = Ligne(*g, QString::fromLatin1(c.nom));
+            ASSERT_GT(ligne, 0) << c.nom;
+            EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 1)), c.longitude, 0.02) << c.nom;
+            EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 2)), c.vitesse, 0.1) << c.nom;
+        }
     });
 }
 

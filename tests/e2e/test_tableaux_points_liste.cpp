@@ -1,0 +1,286 @@
+// The point-list tables and the catalogue rows of the chart background on the user's road: a natal
+// chart, then the parts table (37) and the asteroids table (493) through the dispatcher in table
+// windows, the parts and asteroid rows of the background menu run as the menu runs them, and the
+// weekly positions chart (33).
+//
+// Reference values:
+// - references_parts.mjs (astronomy-engine 2.1.19; 15 March 1965, Paris): Part of Fortune 282.0791
+//   by day (01:30 UT: 111.5567 by night), Part of Spirit 333.3149 by day.
+// - Ceres at 2000 Jan 1.0 UT: JPL's heliocentric ecliptic vector (-2.37753, 0.80078, 0.46284) AU
+//   less the Earth's (the Sun at 280.00 degrees, 0.98333 AU) gives a geocentric longitude of
+//   184.343 degrees and a latitude of +11.81 degrees (light time and aberration within 0.02).
+// - references_hebdo.mjs (astronomy-engine 2.1.19): the Moon at 15 March 1965 13:30 UT and every
+//   7 days after: 149.1388, 244.0649, 327.9284, 60.3418 degrees.
+
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "drawing/CouronneZodiaque.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/FichierListePoints.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/ZonesClic.h"
+#include "options/Options.h"
+#include "charts/EtatCartes.h"
+#include "core/MenusContextuels.h"
+#include "shell/ActionsMenus.h"
+#include "shell/EtatFenetres.h"
+#include "shell/MenusPopup.h"
+#include "tables/TableauListePoints.h"
+#include "techniques/ListePointsCarte.h"
+#include "techniques/PositionsHebdo.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kDeg = 180.0 / 3.14159265358979323846;
+
+// 1 January 2000, 00:00 at Greenwich (UT).
+const QString kAn2000 =
+    QStringLiteral("Essai*Ceres,2000010100.00,000E0000,51N2900,Royaume-Uni #Angleterre,Greenwich,00E00,M.,,,,");
+
+double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+class TableauxPointsListe : public TableauxListes {
+protected:
+    static std::vector<FichierListePoints::PointListe> ListeFenetre()
+    {
+        return FichierListePoints::LireRecords(
+            FichierListePoints::NomFichierListe(false, 1, FenetreCarteCourante, ModeAffichage == -1));
+    }
+    static std::optional<FichierListePoints::PointListe> Trouver(const std::vector<FichierListePoints::PointListe>& l,
+                                                                 const QString& nom)
+    {
+        for (const auto& r : l)
+            if (FichierListePoints::NomLisible(r) == nom) return r;
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableauxPointsListe, ThePartsTableListsTheChartsPartsInOrderOfLongitude)
+{
+    struct Cas {
+        QString ligne;
+        double fortune;
+        const char* debut;   // degrees and minutes (rounded) of the Part of Fortune
+        const char* signe;
+    } cas[] = {{kJour, 282.0791, "12° 05'", "Capricorne"}, {kNuit, 111.5567, "21° 33'", "Cancer"}};
+    for (const Cas& c : cas) {
+        Demarrer(c.ligne, [&](FrmPelwick& fenetre) {
+            Declencher(fenetre, 37);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g, 3).toStdString());
+            EXPECT_EQ(g->texte(0, 0), QStringLiteral("Parts"));
+            const int fortune = Ligne(*g, QStringLiteral("Part de Fortune"));
+            ASSERT_GT(fortune, 0);
+            const QString position = g->texte(size_t(fortune), 1) + g->texte(size_t(fortune), 2);
+            EXPECT_TRUE(position.startsWith(QString::fromUtf8(c.debut))) << qPrintable(position);
+            EXPECT_TRUE(position.contains(QString::fromUtf8(c.signe))) << qPrintable(position);
+            // The list behind the table: every part once, one row each (the window orders the
+            // rows by its own sort of the position column).
+            const auto records = TableauListePoints::ListeTableaux().Records();
+            ASSERT_GE(records.size(), 3u);
+            const auto f = Trouver(records, QStringLiteral("Part de Fortune"));
+            ASSERT_TRUE(f);
+            EXPECT_LT(Ecart(f->Valeur1 * kDeg, c.fortune), 0.05);
+            EXPECT_EQ(f->TypePoint, -1);
+            EXPECT_EQ(f->Couleur, OptCouleur[272]);
+            EXPECT_EQ(g->lignes.size(), records.size() + 1);
+            for (size_t l = 1; l < g->lignes.size(); ++l) EXPECT_TRUE(Trouver(records, g->texte(l, 0))) << l;
+        });
+    }
+}
+
+TEST_F(TableauxPointsListe, ThePartsRowOfTheBackgroundMenuPutsThePartsAroundTheWheel)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe);
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 11));
+        const auto liste = ListeFenetre();
+        const auto esprit = Trouver(liste, QStringLiteral("Part de l'Esprit"));
+        ASSERT_TRUE(esprit);
+        EXPECT_LT(Ecart(esprit->Valeur1 * kDeg, 333.3149), 0.05);
+        // The crown reads the same entries.
+        ASSERT_TRUE(ServicesCouronne.PointsListe);
+        EXPECT_EQ(ServicesCouronne.PointsListe().size(), liste.size());
+    });
+}
+
+TEST_F(TableauxPointsListe, TheAsteroidsRowAndTableGiveEachListedAsteroidItsPlace)
+{
+    Demarrer(kAn2000, [&](FrmPelwick& fenetre) {
+        const auto longitudes = LongitudePoint;
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 7));
+        // The asteroids are computed in point 23, which the chart gets back.
+        EXPECT_EQ(LongitudePoint, longitudes);
+        const auto liste = ListeFenetre();
+        ASSERT_FALSE(liste.empty());
+        const auto ceres = Trouver(liste, QStringLiteral("Ceres"));
+        ASSERT_TRUE(ceres);
+        EXPECT_LT(Ecart(ceres->Valeur1 * kDeg, 184.343), 0.03);
+        EXPECT_NEAR(ceres->Valeur2 * kDeg, 11.81, 0.05);
+        EXPECT_EQ(ceres->TypePoint, -5);
+        EXPECT_EQ(ceres->Codes[0], 71);
+        EXPECT_EQ(int(ceres->Valeur3), 220 + ceres->Codes[1]);
+        for (const auto& r : liste) EXPECT_FALSE(FichierListePoints::NomLisible(r).isEmpty());
+
+        // The table of the same asteroids: name, position, latitude.
+        Declencher(fenetre, 493);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 5).toStdString());
+        const int ligne = Ligne(*g, QStringLiteral("Ceres"));
+        ASSERT_GT(ligne, 0);
+        EXPECT_EQ(g->lignes.size(), liste.size() + 1);
+        QString rangee;
+        for (size_t k = 1; k < 5; ++k) rangee += g->texte(size_t(ligne), k) + u'|';
+        EXPECT_TRUE(rangee.startsWith(QString::fromUtf8("04° 2"))) << qPrintable(rangee);
+        EXPECT_TRUE(rangee.contains(QStringLiteral("Balance"))) << qPrintable(rangee);
+        EXPECT_TRUE(rangee.contains(QString::fromUtf8("N11°4")) || rangee.contains(QString::fromUtf8("N11°5")))
+            << qPrintable(rangee);
+    });
+}
+
+TEST_F(TableauxPointsListe, TheWeeklyChartShowsTheFollowedPointAtEachStep)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        const auto options = OptInt;
+        const int32_t code = CodeDemarrage;
+        OptInt[72] = 1;     // the Moon
+        OptInt[73] = 7;     // a week apart
+        OptInt[74] = 4;     // four moments
+        CodeDemarrage = 7;  // the moments start at the natal moment
+        Commande(33);
+        CodeDemarrage = code;
+        ASSERT_EQ(CommandeFenetre, 33);
+        ASSERT_EQ(GestionListe::LignesLegende.size(), 4);
+        const double lunes[] = {149.1388, 244.0649, 327.9284, 60.3418};
+        const auto& m = GestionListe::MomentsLegende;
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(m[k] - m[0], 7.0 * double(k), 1e-9) << k;
+            SCOPED_TRACE(GestionListe::LignesLegende[int(k)].toStdString());
+            EXPECT_TRUE(GestionListe::LignesLegende[int(k)].startsWith(QStringLiteral("Lune "))) << k;
+        }
+        // The wheel's slot holds the four positions as its points 0 to 3.
+        int16_t slot = -1;
+        for (int16_t s = 1; s <= 2; ++s)
+            if (Ecart(LongitudePoint[size_t(s)][0] * kDeg, lunes[0]) < 0.02) slot = s;
+        ASSERT_GE(slot, 0);
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_LT(Ecart(LongitudePoint[size_t(slot)][k] * kDeg, lunes[k]), 0.02) << k;
+            EXPECT_EQ(VitessePoint[size_t(slot)][k], float(kSansValeur)) << k;
+        }
+        OptInt = options;
+    });
+}
+
+// A number of moments above 46 is brought back to 46 in the option itself; none gives no legend.
+TEST_F(TableauxPointsListe, TheWeeklyChartKeepsAtMostFortySixMoments)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        const auto options = OptInt;
+        for (const auto& [demande, attendu] : {std::pair{60, 46}, std::pair{0, 0}}) {
+            OptInt[72] = 0;
+            OptInt[73] = 1;
+            OptInt[74] = int16_t(demande);
+            Commande(33);
+            EXPECT_EQ(OptInt[74], attendu);
+            EXPECT_EQ(GestionListe::LignesLegende.size(), attendu);
+        }
+        OptInt = options;
+    });
+}
+
+// The stars of the sidereal ring: the drawing installed at start-up fills the star trace list,
+// draws each star by its magnitude and records its click zone (list zones of kind 6).
+TEST_F(TableauxPointsListe, TheSiderealRingDrawsTheTraceStarsWithTheirClickZones)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        ASSERT_TRUE(ServicesRoue.DessinerEtoilesZodiaque);
+        const auto options = OptInt;
+        const int16_t mode = ModeAffichage;
+        ModeAffichage = 0;
+        for (const int16_t style : {int16_t(2), int16_t(5)}) {
+            OptInt[77] = style;
+            Visual::ZonesClic.listeX = {};
+            Visual::ZonesClic.listeY = {};
+            ServicesRoue.DessinerEtoilesZodiaque(500.0f, 0.0);
+            const auto trace = FichierListePoints::LireRecords(FichierListePoints::NomFichierListe(true, 0, 0, false));
+            ASSERT_FALSE(trace.empty()) << style;
+            EXPECT_EQ(Visual::ZonesClic.typeZonesListe, Visual::ZoneListeTrace);
+            // Every star bright enough for a glyph has its zone at its place on the ring (rotation
+            // 0: x = r cos(-longitude)); the list keeps at most 385 zones.
+            int zones = 0;
+            for (size_t i = 0; i < std::min<size_t>(trace.size(), 385); ++i) {
+                if (trace[i].Valeur4 > 4.0f) continue;
+                const float r = style == 2 ? 500.0f + float(trace[i].Valeur2 * kDeg * 1.35) : 500.0f;
+                EXPECT_NEAR(Visual::ZonesClic.listeX[i + 1][0], r * std::cos(-trace[i].Valeur1) + DecalageEcran.x, 1.0)
+                    << style << " " << qPrintable(FichierListePoints::NomLisible(trace[i]));
+                ++zones;
+            }
+            EXPECT_GT(zones, 10) << style;
+        }
+        ModeAffichage = mode;
+        OptInt = options;
+    });
+}
+
+// The rulership text of the point menu for the Sun of the day chart, at 354.7567 (24 Pisces 45',
+// written to the degree: 25; references_parts.mjs): a mutable water sign that the Sun neither rules nor is exalted, exiled or
+// fallen in; the Sun in house IX (Placidus) and ruler of the houses whose cusp falls in Leo (house I
+// at 7 Leo 42'); Pisces ruled by Jupiter in the domicile table; the Moon at 29 Leo 08' in the Sun's
+// domicile; the 28th of the equal lunar mansions (354.7567 / (360 / 28) = 27.59).
+TEST_F(TableauxPointsListe, ThePointMenuShowsTheRulershipsOfTheClickedPoint)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(ServicesActionsMenus.TableauPoint);
+        const int16_t mode = ModeAffichage;
+        ModeAffichage = 11;
+        ObjetClique = {0, -1, 2};
+        LigneCarteCourante.clear();
+        ServicesActionsMenus.TableauPoint(14);
+        ModeAffichage = mode;
+        const QStringList lignes = LigneCarteCourante.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        SCOPED_TRACE(LigneCarteCourante.toStdString());
+        ASSERT_GE(lignes.size(), 8);
+        EXPECT_EQ(lignes[0], QString::fromUtf8("Soleil : 25° Poissons"));
+        for (const char* attendu : {"Mutable", "Eau", "Pérégrin", "en Maison IX", "Maître Maison 1",
+                                    "Jupiter Dispose de Soleil", "Dans son domicile : Lune", "Demeure Lunaire : 28"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(attendu))) << attendu;
+        for (const char* absent : {"Domicile", "Exaltation", "Exil", "Chute"})
+            EXPECT_FALSE(lignes.contains(QString::fromUtf8(absent))) << absent;
+    });
+}
+
+// The sum points of the two chosen points (the Uranian figures row of the point menu): with the
+// Moon and the Sun chosen, the Ascendant's entry is Asc + Moon - Sun, the day chart's Part of
+// Fortune, 282.0791 (references_parts.mjs).
+TEST_F(TableauxPointsListe, TheSumPointsOfTwoChosenPointsGiveTheFormulaOfEachShownPoint)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        PointsListe = {1, 0};
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(false, 101));
+        const auto liste = ListeFenetre();
+        ASSERT_GE(liste.size(), 10u);
+        bool vu = false;
+        for (const auto& r : liste) {
+            EXPECT_EQ(r.TypePoint, -1);
+            EXPECT_EQ(r.Codes[1], 1 + 48);
+            EXPECT_EQ(r.Codes[2], 0 + 48);
+            EXPECT_GE(r.Valeur1, 0.0f);
+            if (r.Codes[0] == 20 + 48) {
+                vu = true;
+                EXPECT_LT(Ecart(r.Valeur1 * kDeg, 282.0791), 0.05);
+                EXPECT_TRUE(FichierListePoints::NomLisible(r).contains(u'+')) << qPrintable(FichierListePoints::NomLisible(r));
+            }
+        }
+        EXPECT_TRUE(vu);
+    });
+}
