@@ -13,6 +13,7 @@
 #include "techniques/PartiesArabes.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
+#include "core/CatalogueCommandes.h"
 
 #include <QFileInfo>
 
@@ -77,7 +78,7 @@ void ChargerPartsFigures(ListePoints& liste, bool figures, int16_t slot, bool co
     liste.Ouvrir();
     // The progressed and directed charts read their second slot in the first.
     int16_t lu = slot;
-    if (lu == 2 && (CommandeCarte == 89 || CommandeCarte == 121 || CommandeCarte == 620 || CommandeCarte == 621)) lu = 0;
+    if (lu == 2 && AS::DansClasseCommande("symbolique-slot-natal", CommandeCarte)) lu = 0;
     if (!SlotValide(lu)) {
         liste.Fermer();
         return;

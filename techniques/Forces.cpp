@@ -25,6 +25,7 @@
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/TableIndienne.h"
 #include "techniques/TablesForces0.h"
+#include "core/CatalogueCommandes.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -273,11 +274,9 @@ bool MethodeAvecGrille(int16_t methode)
 bool EstCarteAvecForces(int16_t commande, int16_t slot)
 {
     if (slot != 1 && slot != 2) return true;
-    if (commande == 33 || commande == 69 || commande == 149 || commande == 150) return false;
+    if (AS::DansClasseCommande("phases-lunaires", commande)) return false;
     const int16_t m = OptInt[38];
-    if (m == 6 || m == 8 || m == 14)
-        for (int16_t c : {88, 89, 117, 620, 636, 637})
-            if (commande == c) return false;
+    if ((m == 6 || m == 8 || m == 14) && AS::DansClasseCommande("sans-forces-par-dignites", commande)) return false;
     return true;
 }
 
@@ -1112,9 +1111,7 @@ void ForcesIndiennesSlot(int16_t methode)
 
 bool CommandeSansGrille(int16_t commande)
 {
-    for (int16_t c : {102, 245, 327, 328, 329, 350, 421, 441, 448, 557, 558, 587})
-        if (commande == c) return true;
-    return false;
+    return AS::DansClasseCommande("forces-sans-grille", commande);
 }
 
 }  // namespace
