@@ -8,7 +8,9 @@
 #include "EnvironnementRecherche.h"
 #include "astro/CodesAspects.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/PostMenuGestion.h"
+#include "options/GestionOptionsNoms.h"
 #include "predictive/DialogueDates.h"
 
 #include <QDir>
@@ -374,6 +376,98 @@ TEST_F(DialogueDatesEssai, TheSizeEstimateFollowsThePointsAndTheSpanAndLeavesThe
         EXPECT_EQ(Options(QStringLiteral("apres.dat")), avant);
         EXPECT_EQ(JourJulienSlot[1], jour);
     }
+}
+
+TEST_F(DialogueDatesEssai, TheLevel3AndConverseBoxesFollowTheCommandAndGoToTheNextTableOnOk)
+{
+    const struct {
+        int16_t commande;
+        bool niveau3, converse;
+    } cas[] = {{106, true, true}, {98, true, false}, {401, true, false}, {113, false, true},
+               {187, false, true}, {405, false, false}, {310, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        // The level-3 box opens unticked whatever the last search did.
+        RechercheSurNiveau3 = true;
+        ConverseTableauSuivant = false;
+        Modele m;
+        Ouvrir(m, c.commande);
+        EXPECT_EQ(m.niveau3Offert, c.niveau3);
+        EXPECT_EQ(m.converseOffert, c.converse);
+        EXPECT_FALSE(m.niveau3);
+        RechercheSurNiveau3 = false;
+        m.niveau3 = m.converse = true;
+        ASSERT_FALSE(m.Verifier().has_value());
+        m.EnregistrerOptions();
+        EXPECT_EQ(RechercheSurNiveau3, c.niveau3);
+        EXPECT_EQ(ConverseTableauSuivant, c.converse);
+    }
+    RechercheSurNiveau3 = ConverseTableauSuivant = false;
+    // The natal points frame names the level-3 chart while the box is ticked; the commands whose
+    // points belong to another chart keep its name.
+    const struct {
+        int16_t commande;
+        bool niveau3;
+        QString legende;
+    } legendes[] = {
+        {106, false, QStringLiteral("Thème Natal, Sélectionner les planètes ou points particuliers :")},
+        {106, true, QStringLiteral("Thème de Niveau 3, Sélectionner les planètes ou points particuliers :")},
+        {401, true, QStringLiteral("Révolution Solaire, Sélectionner les planètes ou points particuliers :")},
+    };
+    for (const auto& l : legendes) {
+        Modele m;
+        Ouvrir(m, l.commande);
+        m.niveau3 = l.niveau3;
+        EXPECT_EQ(m.LegendePointsNatal(), l.legende) << l.commande;
+    }
+    Modele m;
+    Ouvrir(m, 106);
+    EXPECT_EQ(m.legendeNiveau3, QStringLiteral("Calculer les aspects avec le thème de Niveau 3"));
+}
+
+namespace {
+int16_t g_secondaire = -1;
+bool EstSecondaireEssai(int16_t p) { return p == g_secondaire; }
+}  // namespace
+
+TEST_F(DialogueDatesEssai, AnAsteroidWhoseEphemerisMissesTheStartDateIsRefusedWithItsYears)
+{
+    // The ephemeris of the first point of the progressions panel runs from 2024-07-01 (day 8947.5
+    // from J2000) to 2039-12-31 (day 14608.5), one value every 10 days: a start date is accepted
+    // from 20 days after the first value to 20 days before the last.
+    Modele base;
+    Ouvrir(base, 187);
+    ASSERT_FALSE(base.panneaux[2].points.empty());
+    const int16_t code = base.panneaux[2].points.front().code;
+    const EnteteCorpsEphemeride garde = EnteteEphemerides.Corps[0][size_t(code)];
+    auto* const gardeService = FC::services.EstPointSecondaire;
+    EnteteEphemerides.Corps[0][size_t(code)] = {8947.5, 14608.5, 10.0f, 0.0f};
+    g_secondaire = code;
+    FC::services.EstPointSecondaire = &EstSecondaireEssai;
+    const QString nom = GestionOptions::NomPoint(code);
+    const struct {
+        const char* date;
+        bool refuse;
+    } cas[] = {{"01.01.2024", true}, {"10.07.2024", true}, {"01.01.2030", false}, {"15.12.2039", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.date);
+        Modele m;
+        Ouvrir(m, 187);
+        m.ChoisirTousPoints(2, false);
+        m.panneaux[2].points.front().coche = true;
+        m.dateDebut = QString::fromLatin1(c.date);
+        const double jour = JourJulienSlot[1];
+        const auto refus = m.Verifier();
+        EXPECT_EQ(JourJulienSlot[1], jour);
+        ASSERT_EQ(refus.has_value(), c.refuse);
+        if (!refus) continue;
+        EXPECT_EQ(refus->message, QStringLiteral("La date de recherche doit être comprise entre 2024 et 2039 : ") + nom);
+        EXPECT_EQ(refus->titre, QStringLiteral("Hors Limites"));
+        EXPECT_EQ(refus->champ, QStringLiteral("PP"));
+    }
+    EnteteEphemerides.Corps[0][size_t(code)] = garde;
+    FC::services.EstPointSecondaire = gardeService;
+    g_secondaire = -1;
 }
 
 }  // namespace
