@@ -357,7 +357,7 @@ TEST_F(DialogueDatesProgramme, ChangeChartDataOfTheRisingsRunsTheChartEntryAndSh
     EXPECT_FALSE(boutonTransits);
     ASSERT_TRUE(bouton);
     EXPECT_FALSE(saisie.isEmpty());
-    EXPECT_EQ(dateVue.left(10), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(dateVue.left(11), QStringLiteral("01.Mar.2024"));
 }
 
 // The length and the aspects chosen in the transits tab reach the search that OK runs: one month

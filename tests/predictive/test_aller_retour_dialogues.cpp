@@ -4,8 +4,7 @@
 // date-search tests. A first OK may settle what the factory options leave outside the dialog's
 // rules (a length of 0 stored as 1, equal planets of the two-planet cycle, a zone of no width that
 // takes no part, Uranus proposed for the rectification): the file is compared over the OK after it.
-#include "EnvironnementRecherche.h"
-#include "astro/CodesAspects.h"
+#include "EssaiNatalFrancais.h"
 #include "core/CartesSlots.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsFichier.h"
@@ -20,26 +19,15 @@
 #include "predictive/RecherchePasAPas.h"
 #include "predictive/RectificationTransits.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace {
 
-class AllerRetourDialogues : public ::testing::Test {
+class AllerRetourDialogues : public EssaiNatalFrancais {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_temp.isValid());
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-        ASSERT_TRUE(env_recherche::ChargerNatal(
-            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
-            << erreur.toStdString();
-        DossierTemp = m_temp.path() + u'/';
-        ASP::InstallerServicesOptions();
+        EssaiNatalFrancais::SetUp();
         m_jours = JourJulienSlot;
         JourJulienSlot[1] = 8765.5;   // 2024-01-01 0h UT
         JourJulienSlot[3] = 9130.5;   // a year later
@@ -48,17 +36,7 @@ protected:
     void TearDown() override
     {
         JourJulienSlot = m_jours;
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-        CommandeCarte = CommandePrecedente = 78;
-    }
-    QByteArray Options(const QString& nom)
-    {
-        const QString chemin = m_temp.path() + u'/' + nom;
-        EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
+        EssaiNatalFrancais::TearDown();
     }
     // The lines of the options file that differ, "line: before -> after", one a line.
     static QString Differences(const QByteArray& avant, const QByteArray& apres)
@@ -72,7 +50,6 @@ protected:
         }
         return d.join(u'\n');
     }
-    QTemporaryDir m_temp;
     decltype(JourJulienSlot) m_jours{};
 };
 

@@ -5,8 +5,7 @@
 // estimate that follows the points and the span and leaves the options as they were. Expected
 // values: the worked examples of the dialog's behaviour (tab strings, presets, Shift ranges) and
 // the French string table.
-#include "EnvironnementRecherche.h"
-#include "astro/CodesAspects.h"
+#include "EssaiNatalFrancais.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "core/ChoixTableauRecherche.h"
 #include "core/PostMenuGestion.h"
@@ -22,20 +21,12 @@ namespace {
 
 using DialogueDates::Modele;
 
-class DialogueDatesEssai : public ::testing::Test {
+class DialogueDatesEssai : public EssaiNatalFrancais {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_temp.isValid());
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-        ASSERT_TRUE(env_recherche::ChargerNatal(
-            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
-            << erreur.toStdString();
-        DossierTemp = m_temp.path() + u'/';
-        // The aspects offered and the order of the points, as the start-up sets them.
-        ASP::InstallerServicesOptions();
+        EssaiNatalFrancais::SetUp();
+        // The order of the points, as the start-up sets it.
         OrdrePointsListe.clear();
         for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 19, 21, 22, 14, 15, 18, 12, 13, 16, 10, 11})
             OrdrePointsListe += QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
@@ -44,27 +35,11 @@ protected:
         CalendrierSlot[1] = 0;
         m_contexte.fichiers = {true, true, true};
     }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-        CommandeCarte = CommandePrecedente = 78;
-    }
-    // The options as the options file holds them.
-    QByteArray Options(const QString& nom)
-    {
-        const QString chemin = m_temp.path() + u'/' + nom;
-        EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
     void Ouvrir(Modele& m, int16_t commande, const std::function<bool(int16_t)>& disponible = {})
     {
         CommandeCarte = CommandePrecedente = commande;
         m.Charger(commande, commande, m_contexte, disponible);
     }
-    QTemporaryDir m_temp;
     DAT1::ContexteEvenements m_contexte;
 };
 
