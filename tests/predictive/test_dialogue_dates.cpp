@@ -26,11 +26,6 @@ protected:
     void SetUp() override
     {
         EssaiNatalFrancais::SetUp();
-        // The order of the points, as the start-up sets it.
-        OrdrePointsListe.clear();
-        for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 19, 21, 22, 14, 15, 18, 12, 13, 16, 10, 11})
-            OrdrePointsListe += QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
-        for (int p = 26; p <= 46; ++p) OrdrePointsListe += QString::number(p);
         JourJulienSlot[1] = 8765.5;   // 2024-01-01 0h UT
         CalendrierSlot[1] = 0;
         m_contexte.fichiers = {true, true, true};
