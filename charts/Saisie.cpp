@@ -697,6 +697,20 @@ bool Mode2()
         ReglageCasDutAuto = false;
         EcrireCasDutAuto(true, true);
         RecalculDecalageDiffere[size_t(l)] = true;
+        // The boxes show the chart in the legal time of its stored offset. When the automatic
+        // offset differs (a chart kept in universal time, or in another legal time, shown in the
+        // simplified form), the boxes are written again in the automatic legal time, so that the
+        // chart accepted as it stands keeps its moment. Twice at most: the new legal time may fall
+        // on the other side of a change of offset. The switch to the simplified form warns of the
+        // change instead.
+        if (!BasculeVersSimplifiee && jour != kSansDate && SansHeureSlot[s] != 1 && DecalageUTSlot[s] != 99.0f) {
+            float montre = DecalageUTSlot[s];
+            for (int i = 0; i < 2 && std::fabs(DecalageSaisie - montre) > 0.000001f; ++i) {
+                montre = DecalageSaisie;
+                EcrireDates(c, jour + DecalageSaisie / 24.0, CalendrierSaisie, true);
+                Ete::CalculerDecalageUT();
+            }
+        }
         if (BasculeVersSimplifiee) {
             CalendrierSlot[s] = -1;
             if (std::fabs(DecalageSaisie - DecalageUTSlot[s]) > 0.000001) {

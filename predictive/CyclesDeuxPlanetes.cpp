@@ -19,23 +19,6 @@ namespace {
 
 bool Secondaire(int16_t p) { return FC::services.EstPointSecondaire && FC::services.EstPointSecondaire(p); }
 
-// Slot 1's date as the date box gives it, put back unless kept.
-struct GardeDateSlot1 {
-    double jour = JourJulienSlot[1];
-    int16_t type = TypeDecalageSlot[1];
-    float decalage = DecalageUTSlot[1];
-    int16_t heures = HeuresDecalageSlot[1];
-    bool garder = false;
-    ~GardeDateSlot1()
-    {
-        if (garder) return;
-        JourJulienSlot[1] = jour;
-        TypeDecalageSlot[1] = type;
-        DecalageUTSlot[1] = decalage;
-        HeuresDecalageSlot[1] = heures;
-    }
-};
-
 }  // namespace
 
 std::pair<int16_t, int16_t> PlanetesOuverture(int16_t p1, int16_t p2)
@@ -50,8 +33,11 @@ std::optional<Refus> VerifierEphemeride(int16_t code, double jour)
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[0][size_t(code)];
     if (e.Pas <= 0) return std::nullopt;   // no table read for it: nothing to check against
     if (e.Debut + 2.0 * e.Pas <= jour && jour <= e.Fin - 2.0 * e.Pas) return std::nullopt;
+    // The text names the years of the planets' files: those of this body's ephemeris take their
+    // place (marked first, so that a first year of 2100 is not replaced again).
     const QString texte = Ressources::TexteParametres(
-        1577, {QStringLiteral("|1"), QString::number(CANEW::GetAnneeDebutEphemeride(code)), QStringLiteral("|2"),
+        1577, {QStringLiteral("1700"), QStringLiteral("|1"), QStringLiteral("2100"), QStringLiteral("|2"),
+               QStringLiteral("|1"), QString::number(CANEW::GetAnneeDebutEphemeride(code)), QStringLiteral("|2"),
                QString::number(CANEW::GetAnneeFinEphemeride(code))});
     return Refus{texte + QStringLiteral(" : ") + GestionOptions::NomPoint(code), Ressources::Texte(5348),
                  QStringLiteral("ChkPla")};

@@ -8,6 +8,7 @@
 // back the two planets stored on opening (start code 356 stores them at each click). The window
 // over it is predictive/forms/FrmOptCyc2.h, shown by the command layer's form hook. No hook.
 
+#include "core/CartesSlots.h"
 #include "options/ListesPoints.h"
 
 #include <QString>
@@ -29,6 +30,23 @@ struct Refus {
 // The two planets of the opening: equal stored planets become 5 (or 6 when the other is 5) and
 // the other.
 std::pair<int16_t, int16_t> PlanetesOuverture(int16_t p1, int16_t p2);
+
+// Slot 1's date as the date box gives it, put back unless kept.
+struct GardeDateSlot1 {
+    double jour = JourJulienSlot[1];
+    int16_t type = TypeDecalageSlot[1];
+    float decalage = DecalageUTSlot[1];
+    int16_t heures = HeuresDecalageSlot[1];
+    bool garder = false;
+    ~GardeDateSlot1()
+    {
+        if (garder) return;
+        JourJulienSlot[1] = jour;
+        TypeDecalageSlot[1] = type;
+        DecalageUTSlot[1] = decalage;
+        HeuresDecalageSlot[1] = heures;
+    }
+};
 
 // Days of slot 1 covered by the ephemeris of a secondary body (two steps kept at each end); a
 // refusal when `jour` lies outside.

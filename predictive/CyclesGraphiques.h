@@ -47,6 +47,8 @@ struct Refus {
 bool PointSelectionnableHelio(int16_t code);
 // The boxes of n transiting points in two columns: the first holds n / 2 + 1 (integer division).
 int BoitesPremiereColonne(int n);
+// The help context of the page and of its midpoint pairs: 4050 for command 383, else 81.
+inline int32_t ContexteAide(int16_t commande) { return commande == 383 ? 4050 : 81; }
 
 class Modele {
 public:

@@ -1,7 +1,10 @@
 #include "predictive/DatesPreparees.h"
 
 #include "astro/MomentTheme.h"
+#include "core/CatalogueCommandes.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 
 #include <algorithm>
@@ -170,6 +173,11 @@ std::vector<EnregistrementDate> StationsPlanetes(double debut, double fin, const
     p.stations = true;
     p.pas = PasTransits(p.mobiles, 0, false);
     return ChercherTransits(p, planetes).enregistrements;
+}
+
+bool EstRechercheFenetreMemo(int16_t commande)
+{
+    return commande == 186 && CodeDemarrage == 120 && AS::DansClasseCommande("composite-synastrie", CommandeFenetre);
 }
 
 }  // namespace DX

@@ -70,4 +70,8 @@ std::function<double(double jour)> AyanamsaDuZodiaque();
 // (event 98 retrograde, 99 direct, position 1 the planet's longitude), as a stations file holds them.
 std::vector<EnregistrementDate> StationsPlanetes(double debut, double fin, const FonctionMobiles& planetes);
 
+// The aspectarian transit/natal (186) started, under start code 120, from a chart window that
+// shows a combined or composite chart: the search works on the chart memorized in that window.
+bool EstRechercheFenetreMemo(int16_t commande);
+
 }  // namespace DX

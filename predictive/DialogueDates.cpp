@@ -2,6 +2,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
@@ -16,6 +17,8 @@
 #include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "predictive/CyclesDeuxPlanetes.h"
+#include "predictive/DatesPreparees.h"
 #include "predictive/Recherche.h"
 
 #include <QFile>
@@ -156,6 +159,13 @@ bool Modele::CasesListesActives() const
     return presentation == kCodesPresentation[0] || presentation == kCodesPresentation[1];
 }
 
+QString Modele::LegendePointsNatal() const
+{
+    const int16_t p = commandePrecedente;
+    const int32_t carte = p == 120 ? 1210 : p == 400 ? 3563 : p == 401 ? 1353 : niveau3 ? 4474 : 1346;
+    return Ressources::Texte(carte) + QStringLiteral(", ") + Ressources::Texte(2544) + SuffixeLibelle;
+}
+
 bool Modele::NumeroMoisActif() const { return CasesListesActives() || presentation == kCodesPresentation[2]; }
 
 int16_t Modele::PanneauCourant() const
@@ -213,6 +223,13 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     maison1 = OptInt[235] != 0;
     profectionsDiurnesOffertes = carte == 99;
     profectionsDiurnes = OptInt[221] != 0;
+    niveau3Offert = AS::DansClasseCommande("dialogue-dates-niveau3", precedente);
+    niveau3 = false;
+    legendeNiveau3 = DX::EstRechercheFenetreMemo(carte) ? QStringLiteral("Calculer aspects avec thème de la dernière carte")
+                                                        : Ressources::Texte(4804);
+    converseOffert = AS::DansClasseCommande("dialogue-dates-converse", precedente);
+    converse = ConverseTableauSuivant;
+    saisieOfferte = precedente == 310;
     methodeTertiaireOfferte = carte != 120 && A(reglage.drapeaux, {384, 385, 397});
     methodeTertiaire = OptInt[49] == 1 ? 1 : 0;
 
@@ -490,13 +507,21 @@ std::optional<Refus> Modele::Verifier() const
             if (!d.valide) return Refus{d.message, titreForm, QStringLiteral("TxtOrbAmasDecli(1)")};
         }
     }
-    // The aspectarians need a moving point, but for 113 and 595.
+    // The aspectarians need a moving point, but for 113 and 595; the ephemeris of a secondary body
+    // ticked must cover the start date with two steps to spare.
     const int16_t c = commandeCarte;
     if (AS::DansClasseCommande("aspectarian-point-mobile", c) && commandePrecedente != 35) {
         const Panneau& p = panneaux[AS::DansClasseCommande("aspectarian-troisieme-panneau", c) ? 2 : 1];
+        const QString champ = QString::fromLatin1(p.codes.lettre == u'B' ? "PP" : "P1");
+        CyclesDeuxPlanetes::GardeDateSlot1 garde;
+        if (lettres != QStringLiteral("NTPX")) GestionOptions::DateTexteCarte(1, false, QStringLiteral("."), dateDebut);
+        for (const CasePoint& b : p.points) {
+            if (!b.coche) continue;
+            if (const auto r = CyclesDeuxPlanetes::VerifierEphemeride(b.code, JourJulienSlot[1]))
+                return Refus{r->message, r->titre, champ};
+        }
         const bool un = std::any_of(p.points.begin(), p.points.end(), [](const CasePoint& b) { return b.coche; });
-        if (!un && c != 113 && c != 595)
-            return Refus{Ressources::Texte(1554), titreForm, QString::fromLatin1(p.codes.lettre == u'B' ? "PP" : "P1")};
+        if (!un && c != 113 && c != 595) return Refus{Ressources::Texte(1554), titreForm, champ};
     }
     return std::nullopt;
 }
@@ -537,6 +562,8 @@ void Modele::EnregistrerOptions()
     }
     if (presentationVisible) OptInt[91] = presentation;
     if (profectionsDiurnesOffertes) OptInt[221] = profectionsDiurnes ? 1 : 0;
+    if (niveau3Offert) RechercheSurNiveau3 = niveau3;
+    if (converseOffert) ConverseTableauSuivant = converse;
     // The results of the search that follows are shown as the presentation says, whatever the
     // search before left (the transits calendar leaves the table of months).
     SortieRecherche = GestionOptions::SortieRechercheOptions(commandePrecedente);

@@ -157,10 +157,21 @@ public:
     bool maison1Offerte = false, maison1 = false;
     bool maison2Offerte = false, maison2 = false;
     bool profectionsDiurnesOffertes = false, profectionsDiurnes = false;
+    // The aspects measured against the level-3 chart (ChkNiv3: always unticked at the opening,
+    // RechercheSurNiveau3 on OK) and the results shown as a converse table (ChkRegresse:
+    // ConverseTableauSuivant on OK).
+    bool niveau3Offert = false, niveau3 = false;
+    QString legendeNiveau3;
+    bool converseOffert = false, converse = false;
+    // "Change chart data" of the risings and settings (310).
+    bool saisieOfferte = false;
 
     // The boxes of the presentation tab that only a list of dates shows (day of the week,
     // positions, natal aspects, left and right, age, natal houses) are enabled for the two lists;
     // the month number for the table of columns as well.
+    // The caption of the natal points frame: the chart the points belong to (the level-3 chart
+    // while its box is ticked), then the invitation to choose.
+    QString LegendePointsNatal() const;
     bool CasesListesActives() const;
     bool NumeroMoisActif() const;
     QChar LettreCourante() const;

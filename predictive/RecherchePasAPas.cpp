@@ -6,6 +6,10 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -40,9 +44,12 @@ int16_t SigneDesBornes(const QString& debut, const QString& fin, int16_t courant
     return -1;
 }
 
-void Modele::Charger()
+void Modele::Charger(int32_t codeDemarrage)
 {
     *this = Modele{};
+    modeFichier = codeDemarrage == 307;
+    nomFichier = OptionsVoisins::Fichiers(5);
+    dossierFichier = OptionsVoisins::Fichiers(7);
     titre = Ressources::NettoyerLibelle(Ressources::TexteMenu(4713, 0));
     dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
     // An end date not after the start: ten tropical years, or one, later (stored by OK only).
@@ -66,6 +73,20 @@ void Modele::Charger()
         l.retro = mouvements.at(p) == u'R';
         lignes.push_back(l);
     }
+}
+
+QString Modele::LegendeFichier() const
+{
+    return nomFichier.toLower() + MiseEnForme::EntreParentheses(dossierFichier);
+}
+
+void Modele::ChoisirFichier(const QString& chemin)
+{
+    const QFileInfo f(chemin);
+    if (chemin.isEmpty() || f.fileName().isEmpty()) return;
+    nomFichier = f.fileName();
+    dossierFichier = QDir::fromNativeSeparators(f.absolutePath());
+    if (!dossierFichier.endsWith(u'/')) dossierFichier += u'/';
 }
 
 void Modele::ChoisirSigne(int r, int signe)
@@ -99,11 +120,14 @@ std::optional<QString> Modele::VerifierPas() const
 std::optional<Refus> Modele::Enregistrer()
 {
     const QString point = QStringLiteral(".");
-    if (GestionOptions::DateTexteCarte(-1, false, point, dateDebut).isEmpty())
-        return Refus{Ressources::Texte(1548), titre, QStringLiteral("TxtDat")};
-    if (GestionOptions::DateTexteCarte(-1, false, point, dateFin).isEmpty())
-        return Refus{Ressources::Texte(1548), titre, QStringLiteral("TxtDatFin")};
-    if (auto m = VerifierPas()) return Refus{*m, titre, QStringLiteral("TxtPasOpti")};
+    // The chart-file mode asks neither the period nor the step: the hidden boxes keep theirs.
+    if (!modeFichier) {
+        if (GestionOptions::DateTexteCarte(-1, false, point, dateDebut).isEmpty())
+            return Refus{Ressources::Texte(1548), titre, QStringLiteral("TxtDat")};
+        if (GestionOptions::DateTexteCarte(-1, false, point, dateFin).isEmpty())
+            return Refus{Ressources::Texte(1548), titre, QStringLiteral("TxtDatFin")};
+        if (auto m = VerifierPas()) return Refus{*m, titre, QStringLiteral("TxtPasOpti")};
+    }
     const QString horsLimite = Ressources::TexteParametres(
         2418, {QStringLiteral("|1"), QStringLiteral("0"), QStringLiteral("|2"), QStringLiteral("360")});
     std::vector<std::pair<double, double>> bornes;
@@ -116,12 +140,22 @@ std::optional<Refus> Modele::Enregistrer()
         bornes.emplace_back(a, b);
     }
 
-    GestionOptions::DateTexteCarte(1, false, point, dateDebut);
-    GestionOptions::DateTexteCarte(3, false, point, dateFin);
     double v = 0;
-    LireNombre(pas, v);
-    OptReel[16] = double(float(v));
-    OptInt[236] = 0;
+    if (modeFichier) {
+        if (LireNombre(pas, v)) OptReel[16] = double(float(v));
+        OptInt[236] = domitude ? 1 : 0;
+        if (nomFichier != OptionsVoisins::Fichiers(5) || dossierFichier != OptionsVoisins::Fichiers(7)) {
+            OptionsVoisins::DefinirFichiers(5, nomFichier);
+            OptionsVoisins::DefinirFichiers(7, dossierFichier);
+            OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
+        }
+    } else {
+        GestionOptions::DateTexteCarte(1, false, point, dateDebut);
+        GestionOptions::DateTexteCarte(3, false, point, dateFin);
+        LireNombre(pas, v);
+        OptReel[16] = double(float(v));
+        OptInt[236] = 0;
+    }
     QString participants(47, u'0');
     QString mouvements = OptStr[64].leftJustified(47, u' ', true);
     for (size_t r = 0; r < lignes.size(); ++r) {

@@ -6,7 +6,10 @@
 // start is above the end) with the sign the bounds describe, and its motion, "D" direct or "R"
 // retrograde (OptStr 64; a retrograde point is a station too). Read on opening (an end date not
 // after the start shows ten or one tropical years later); OK checks the dates, the step and every
-// bound first and only then writes every slot; Cancel writes nothing. The window over it is
+// bound first and only then writes every slot; Cancel writes nothing. In the chart-file mode
+// (start code 307) the period and the step are not asked: the user chooses the chart file whose
+// charts are tested (file settings 5 and 7, stored and saved on OK only) and whether the zones
+// are house positions (OptInt 236, unticked at each opening). The window over it is
 // predictive/forms/FrmRechPas.h. No hook.
 
 #include <QString>
@@ -40,7 +43,17 @@ struct Modele {
     QString dateDebut, dateFin, pas;
     std::vector<Ligne> lignes;   // points 0 to 9 and 14
 
-    void Charger();
+    // The chart-file mode: the file chosen (name and folder, the folder ending with its
+    // separator), the zones as house positions.
+    bool modeFichier = false;
+    bool domitude = false;
+    QString nomFichier, dossierFichier;
+
+    void Charger(int32_t codeDemarrage = 0);
+    // The caption of the chart-file frame: the name in lower case, then the folder in brackets.
+    QString LegendeFichier() const;
+    // A chart file chosen in the open dialog (its full path).
+    void ChoisirFichier(const QString& chemin);
     // A sign picked in a row's list writes its bounds.
     void ChoisirSigne(int ligne, int signe);
     // "Retrograde" ticks "Station"; unticking "Station" unticks "Retrograde".

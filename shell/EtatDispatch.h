@@ -24,6 +24,7 @@
 // Everything runs on the user-interface thread.
 
 #include "core/CartesSlots.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 
@@ -62,7 +63,6 @@ inline bool ReaffichageEnCours = false;
 inline bool GardeReaffichage = false;      // the one redisplay before a copy, save or e-mail
 inline bool ExecutionInterne = false;      // the program runs the command by itself
 inline bool FenetreNeuve = false;          // the chart goes to a new chart window
-inline bool RechercheSurNiveau3 = false;   // the date search starts from the level-3 chart
 inline bool ListeCommandesEnCours = false; // a keyboard or panel command runs
 inline bool DateNiveau2Imposee = false;
 inline bool CarteMondeEnCours = false;

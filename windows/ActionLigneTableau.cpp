@@ -104,6 +104,7 @@ void AfficherEvenementLigne()
     EvenementLigne::Ligne ligne;
     // The rectification item of the grid menu names its own table.
     ligne.genre = CommandeCourante == 535 ? int16_t(535) : d.genre;
+    ligne.converse = d.converse;
     ligne.codes = d.colonnes;
     ligne.colonne = std::max(0, f->ColonneCourante());
     ligne.nombreNiveauxFenetre = NombreNiveauxFenetre;

@@ -3,6 +3,7 @@
 #include "core/Ressources.h"
 #include "options/CycleOptions.h"
 #include "options/OptionsFichier.h"
+#include "predictive/forms/BoutonsDialogue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,7 @@ FrmPeriodesIndiennes::FrmPeriodesIndiennes(const HI::ReglagesDasas& reglages, QW
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     boutons->addWidget(CmdOk);
     boutons->addWidget(CmdCan);
+    boutons->addWidget(DialoguesDates::BoutonAide(this));
     principal->addLayout(boutons);
     connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);

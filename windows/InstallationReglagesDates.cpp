@@ -3,6 +3,8 @@
 #include "charts/EtatCartes.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -49,11 +51,17 @@ void Installer()
             DialogueAnnule = !accepte;
             return accepte;
         }
-        if (nom == QLatin1String("FrmRechPas") && CodeDemarrage != 307) {
-            // The search mode; the search runs on the saved options.
-            const bool accepte = FrmRechPas::Afficher();
+        if (nom == QLatin1String("FrmRechPas")) {
+            // The search runs on the saved options. The chart-file mode stores its settings; the
+            // selection of the charts of the file is not built yet, so nothing runs after it.
+            const bool accepte = FrmRechPas::Afficher(CodeDemarrage);
             DialogueAnnule = !accepte;
             if (accepte) OPNEW::LireEcrireOptions(false, true);
+            if (accepte && CodeDemarrage == 307) {
+                Messages::Afficher(Ressources::Texte(8905), Ressources::NettoyerLibelle(Ressources::TexteMenu(4713, 0)));
+                DialogueAnnule = true;
+                return false;
+            }
             return accepte;
         }
         if (nom == QLatin1String("FrmRectif")) {

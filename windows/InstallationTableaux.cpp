@@ -2,6 +2,7 @@
 #include "windows/ActionLigneTableau.h"
 #include "windows/FrmImprimante.h"
 
+#include "astro/CalculTheme.h"
 #include "astro/TableauxAspects.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -92,6 +93,9 @@ void Installer()
     FC::services.FenetreTableauCourante = &FenetresTableau::Courante;
     FC::services.DefinirFenetreTableauCourante = &FenetresTableau::DefinirCourante;
     FC::services.RestaurerContexteFenetre = &FenetresTableau::RestaurerContexte;
+    // The chart computations measure against the level-3 chart while the current table was made
+    // with it.
+    ASTHEME::ServicesCalculInstalles().FenetreAvecNiveau3 = &FenetresTableau::CouranteAvecNiveau3;
     ServicesDesTitres.IndexFenetreTableau = &FenetresTableau::Courante;
 
     ProducteursTableaux::EnregistrerProducteursDeBase();

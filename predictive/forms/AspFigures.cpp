@@ -44,7 +44,7 @@ AspFigures::AspFigures(bool aspects, const std::vector<int16_t>& points, QWidget
     }
     l->addWidget(cadre);
     DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(1076), Texte(1074), CmdOk, CmdCan,
-                                            [this] { CmdOk_Click(); });
+                                            [this] { CmdOk_Click(); }, 3300);
 }
 
 void AspFigures::CmdOk_Click()

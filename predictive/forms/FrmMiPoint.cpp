@@ -1,7 +1,9 @@
 #include "predictive/forms/FrmMiPoint.h"
 
+#include "core/Commandes.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "predictive/CyclesGraphiques.h"
 #include "predictive/forms/BoutonsDialogue.h"
 
 #include <QAction>
@@ -57,7 +59,7 @@ FrmMiPoint::FrmMiPoint(const std::vector<int16_t>& candidats, int16_t commande, 
     DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan, [this] {
         modele.Enregistrer();
         accept();
-    });
+    }, CyclesGraphiques::ContexteAide(CommandeCourante));
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->availableGeometry();
         resize(r.width() * 95 / 100, r.height() * 95 / 100);

@@ -1,8 +1,11 @@
 #include "predictive/forms/FrmOpt5.h"
 
 #include "astro/FichiersEphemerides.h"
+#include "atlas/EtatSaisie.h"
+#include "charts/forms/FrmSaisie9.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
@@ -11,8 +14,10 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Onglets.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "predictive/forms/AspFigures.h"
+#include "predictive/forms/BoutonsDialogue.h"
 #include "predictive/forms/DirSymb.h"
 
 #include <QAction>
@@ -118,6 +123,12 @@ void frmOpt5::Construire()
     connect(TxtDat, &QLineEdit::textChanged, this, [this](const QString& t) { modele.dateDebut = t; });
     haut->addWidget(etiDat);
     haut->addWidget(TxtDat);
+    if (modele.saisieOfferte) {
+        CmdSaisie = new QPushButton(Texte(4366), this);
+        CmdSaisie->setObjectName(QStringLiteral("CmdSaisie"));
+        connect(CmdSaisie, &QPushButton::clicked, this, &frmOpt5::CmdSaisie_Click);
+        haut->addWidget(CmdSaisie);
+    }
     if (modele.lettres == QStringLiteral("NTPX")) {
         etiDat->hide();
         TxtDat->hide();
@@ -150,14 +161,38 @@ void frmOpt5::Construire()
     });
     principal->addWidget(PicTab);
 
+    // The level-3 chart and the converse table, outside the tabs.
+    auto* bas = new QHBoxLayout;
+    if (modele.niveau3Offert) {
+        ChkNiv3 = new QCheckBox(modele.legendeNiveau3, this);
+        ChkNiv3->setObjectName(QStringLiteral("ChkNiv3"));
+        connect(ChkNiv3, &QCheckBox::toggled, this, [this](bool v) {
+            modele.niveau3 = v;
+            if (CadPlaNat) CadPlaNat->setTitle(modele.LegendePointsNatal());
+        });
+        bas->addWidget(ChkNiv3);
+    }
+    if (modele.converseOffert) {
+        ChkRegresse = new QCheckBox(Texte(4768), this);
+        ChkRegresse->setObjectName(QStringLiteral("ChkRegresse"));
+        ChkRegresse->setChecked(modele.converse);
+        connect(ChkRegresse, &QCheckBox::toggled, this, [this](bool v) { modele.converse = v; });
+        bas->addWidget(ChkRegresse);
+    }
+    bas->addStretch();
+    principal->addLayout(bas);
+
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     const int32_t textes[2] = {1076, 1074};
     for (int i = 0; i < 2; ++i) {
         CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
         connect(CmdOP[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdOP_Click(i); });
         boutons->addWidget(CmdOP[size_t(i)]);
     }
+    CmdOP[2] = DialoguesDates::BoutonAide(this, modele.commandePrecedente, QStringLiteral("CmdOP(2)"));
+    boutons->addWidget(CmdOP[2]);
     CmdOP[0]->setDefault(true);
     principal->addLayout(boutons);
     Rafraichir();
@@ -382,9 +417,8 @@ QWidget* frmOpt5::PageNatals()
 {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
-    const int16_t p = modele.commandePrecedente;
-    const int32_t carte = p == 120 ? 1210 : p == 400 ? 3563 : p == 401 ? 1353 : 1346;
-    auto* cadre = new QGroupBox(Texte(carte) + QStringLiteral(", ") + Texte(2544) + SuffixeLibelle, page);
+    auto* cadre = new QGroupBox(modele.LegendePointsNatal(), page);
+    CadPlaNat = cadre;
     auto* g = new QGridLayout(cadre);
     int debut = 0;
     if (modele.avecOrbeOffert) {
@@ -626,6 +660,15 @@ void frmOpt5::CmdOP_Click(int index)
     }
     modele.EnregistrerOptions();
     Accepter();
+}
+
+void frmOpt5::CmdSaisie_Click()
+{
+    NiveauxSaisie.TypeSaisie = 3;
+    FlagAbandon = false;
+    SaisieFenetres::SaisirDonnees(modele.commandePrecedente);
+    modele.dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
+    TxtDat->setText(modele.dateDebut);
 }
 
 void frmOpt5::Installer()

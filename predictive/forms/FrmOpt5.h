@@ -50,7 +50,11 @@ public:
     QTabWidget* PicTab = nullptr;
     QLineEdit* TxtDat = nullptr;
     QLineEdit* TxtDur0 = nullptr;
-    std::array<QPushButton*, 2> CmdOP{};
+    std::array<QPushButton*, 3> CmdOP{};   // OK, Cancel, Help
+    QPushButton* CmdSaisie = nullptr;       // "Change chart data" (risings and settings)
+    QCheckBox* ChkNiv3 = nullptr;
+    QCheckBox* ChkRegresse = nullptr;
+    QGroupBox* CadPlaNat = nullptr;
     std::array<ControlesPanneau, 6> panneaux;
     std::vector<QCheckBox*> ChkPla;
     QCheckBox* ChkAvecOrbe = nullptr;
@@ -68,6 +72,9 @@ public:
 
     // OK (0) and Cancel (1); Escape and the close box are Cancel.
     void CmdOP_Click(int index);
+    // "Change chart data": the chart entry of the risings and settings, then the start date of
+    // the chart it leaves in slot 1.
+    void CmdSaisie_Click();
     // The control a refused field names ("TxtDur(3)" ...), for the focus.
     QWidget* ControleNomme(const QString& nom) const;
 

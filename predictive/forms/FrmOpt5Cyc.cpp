@@ -229,7 +229,7 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
         Rafraichir();
     });
     DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan,
-                                            [this] { CmdOk_Click(); });
+                                            [this] { CmdOk_Click(); }, CyclesGraphiques::ContexteAide(CommandeCourante));
     DialoguesDates::VerifierEnSortie(TxtDat, CmdCan, [this]() -> std::optional<QString> {
         if (GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), modele.date).isEmpty())
             return Texte(1548);

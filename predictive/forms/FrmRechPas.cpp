@@ -1,9 +1,11 @@
 #include "predictive/forms/FrmRechPas.h"
 
+#include "charts/DialoguesFichiers.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/JeuxOptions.h"
 #include "options/MemoMenu.h"
 #include "predictive/forms/BoutonsDialogue.h"
 #include "predictive/forms/ChampDate.h"
@@ -22,11 +24,11 @@
 
 using Ressources::Texte;
 
-FrmRechPas::FrmRechPas(QWidget* parent) : QDialog(parent)
+FrmRechPas::FrmRechPas(int32_t codeDemarrage, QWidget* parent) : QDialog(parent)
 {
     setModal(true);
     setObjectName(QStringLiteral("FrmRechPas"));
-    modele.Charger();
+    modele.Charger(codeDemarrage);
     setWindowTitle(modele.titre);
     auto* l = new QVBoxLayout(this);
     auto* bande = new QGridLayout;
@@ -51,17 +53,41 @@ FrmRechPas::FrmRechPas(QWidget* parent) : QDialog(parent)
         gras(w);
     bande->addWidget(etiDat, 0, 0);
     bande->addWidget(TxtDat, 1, 0);
-    bande->addWidget(new QLabel(Texte(4814), this), 0, 1);
+    auto* libDatFin = new QLabel(Texte(4814), this);
+    auto* libPas = new QLabel(Texte(4815), this);
+    bande->addWidget(libDatFin, 0, 1);
     bande->addWidget(TxtDatFin, 1, 1);
-    bande->addWidget(new QLabel(Texte(4815), this), 0, 2);
+    bande->addWidget(libPas, 0, 2);
     bande->addWidget(TxtPasOpti, 1, 2);
+    if (modele.modeFichier) {
+        for (QWidget* w : std::initializer_list<QWidget*>{etiDat, TxtDat, libDatFin, TxtDatFin, libPas, TxtPasOpti})
+            w->hide();
+        // The chart file whose charts are tested, and the button that chooses it.
+        auto* cadre = new QGroupBox(this);
+        auto* lc = new QHBoxLayout(cadre);
+        CadCmd = new QLabel(modele.LegendeFichier(), cadre);
+        CadCmd->setObjectName(QStringLiteral("CadCmd"));
+        CmdCmd = new QPushButton(Texte(4966), cadre);
+        CmdCmd->setObjectName(QStringLiteral("CmdCmd"));
+        connect(CmdCmd, &QPushButton::clicked, this, &FrmRechPas::CmdCmd_Click);
+        lc->addWidget(CmdCmd);
+        lc->addWidget(CadCmd, 1);
+        bande->addWidget(cadre, 0, 0, 2, 3);
+        ChkDomi = new QCheckBox(Texte(2262), this);
+        ChkDomi->setObjectName(QStringLiteral("ChkDomi"));
+        bande->addWidget(ChkDomi, 0, 3, 2, 1);
+    }
     l->addLayout(bande);
 
     auto* milieu = new QHBoxLayout;
     auto* CadPla = new QGroupBox(Texte(1850) + SuffixeLibelle, this);
     auto* g = new QGridLayout(CadPla);
     int colonne = 1;
-    for (int32_t t : {4817, 4818, 4819, 4820, 3059}) g->addWidget(new QLabel(Texte(t), CadPla), 0, colonne++);
+    for (int32_t t : {4817, 4818, 4819, 4820, 3059}) {
+        auto* lib = new QLabel(Texte(t), CadPla);
+        if (t == 4817) LibZod = lib;
+        g->addWidget(lib, 0, colonne++);
+    }
     QStringList signes;
     for (int16_t s = 0; s < 12; ++s) signes << GestionOptions::NomSigne(s);
     const QRegularExpression borne(QStringLiteral("^\\d{0,3}([.,]\\d{0,6})?$"));
@@ -128,6 +154,15 @@ FrmRechPas::FrmRechPas(QWidget* parent) : QDialog(parent)
     LibExplain->setStyleSheet(QStringLiteral("background-color: #ffffc0; border: 1px solid gray; padding: 6px;"));
     LibExplain->setMaximumWidth(240);
     milieu->addWidget(LibExplain);
+    LibExplain->setVisible(!modele.modeFichier);
+    if (ChkDomi) {
+        // House positions have no signs: the sign lists go while the box is ticked.
+        connect(ChkDomi, &QCheckBox::toggled, this, [this](bool b) {
+            modele.domitude = b;
+            LibZod->setVisible(!b);
+            for (QComboBox* z : ZodPla) z->setVisible(!b);
+        });
+    }
     l->addLayout(milieu);
 
     connect(TxtDat, &QLineEdit::textChanged, this, [this](const QString& t) { modele.dateDebut = t; });
@@ -136,13 +171,25 @@ FrmRechPas::FrmRechPas(QWidget* parent) : QDialog(parent)
     DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan,
                                             [this] { CmdOk_Click(); });
     for (QLineEdit* boite : {TxtDat, TxtDatFin}) {
+        if (modele.modeFichier) break;
         DialoguesDates::VerifierEnSortie(boite, CmdCan, [boite]() -> std::optional<QString> {
             if (GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), boite->text()).isEmpty())
                 return Texte(1548);
             return std::nullopt;
         }, windowTitle());
     }
-    DialoguesDates::VerifierEnSortie(TxtPasOpti, CmdCan, [this] { return modele.VerifierPas(); }, windowTitle());
+    if (!modele.modeFichier)
+        DialoguesDates::VerifierEnSortie(TxtPasOpti, CmdCan, [this] { return modele.VerifierPas(); }, windowTitle());
+}
+
+void FrmRechPas::CmdCmd_Click()
+{
+    NomFichierCourant = modele.nomFichier;
+    DossierCourant = modele.dossierFichier;
+    const QString chemin = AS::CheminDialogueFichier(9);
+    if (chemin.isEmpty()) return;
+    modele.ChoisirFichier(chemin.section(QChar(0), 0, 0));
+    CadCmd->setText(modele.LegendeFichier());
 }
 
 // The row's controls from the record: enabled with its box, the bounds and the sign they make.
@@ -178,8 +225,8 @@ void FrmRechPas::CmdOk_Click()
     accept();
 }
 
-bool FrmRechPas::Afficher()
+bool FrmRechPas::Afficher(int32_t codeDemarrage)
 {
-    FrmRechPas f;
+    FrmRechPas f(codeDemarrage);
     return f.exec() == QDialog::Accepted;
 }

@@ -1,6 +1,7 @@
 #include "tables/forms/FenetresTableau.h"
 
 #include "core/CartesSlots.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/GestionFontes.h"
 #include "core/SortieTableau.h"
@@ -135,6 +136,11 @@ void RemplirDescripteur(int16_t slot, const GrilleTableau& g)
     d.commandeOrigine = CommandeFenetre;
     d.avecSymboles = g.avecSymboles;
     d.fontesSeparees = g.fontesSeparees;
+    // The one-shot choices of the date-search dialog go with this table and no further.
+    d.niveauMemorise = RechercheSurNiveau3;
+    RechercheSurNiveau3 = false;
+    d.converse = ConverseTableauSuivant;
+    ConverseTableauSuivant = false;
     d.jourJulien = JourJulienSlot[0];
     d.longitude = LongitudeLieuSlot[0];
     d.latitude = LatitudeLieuSlot[0];
@@ -179,6 +185,12 @@ void DefinirCourante(int16_t slot)
 FrmDonne* Fenetre(int16_t slot)
 {
     return SlotValide(slot) ? Ouverte(slot) : nullptr;
+}
+
+bool CouranteAvecNiveau3()
+{
+    const int16_t c = Courante();
+    return Fenetre(c) && DescripteurSlot(c).niveauMemorise;
 }
 
 const Descripteur& DescripteurSlot(int16_t slot)

@@ -31,6 +31,10 @@ struct Descripteur {
     bool avecSymboles = false;
     bool fontesSeparees = false; // glyphs of the second symbol font beside a text font
     int16_t styleLogo = 0;       // the step of the logo's cycle (0 glyphs as set, 1/11 the other font, 2/12 names)
+    // The table was made with the memorized level-3 chart (RechercheSurNiveau3 at the opening),
+    // and was asked for as a converse table (ConverseTableauSuivant at the opening).
+    bool niveauMemorise = false;
+    bool converse = false;
     double jourJulien = 0;
     float longitude = 0;
     float latitude = 0;
@@ -44,6 +48,9 @@ inline std::function<void()> SurActivation;
 // Run by a double-click on a data row of the current table window (the row and cell made
 // current first): the row's action. Set by windows/ActionLigneTableau.
 inline std::function<void()> SurDoubleClic;
+
+// The current table window was made with the memorized level-3 chart.
+bool CouranteAvecNiveau3();
 
 // The marks of the ten slots ("-", "+", "1").
 QString Marques();

@@ -4,12 +4,16 @@
 // after changes, a preset and a size estimate leaves the options as they were; a wrong start date
 // keeps the dialog open at its box with the message.
 #include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
 #include "ReponsesModales.h"
 #include "SaisiesDialogues.h"
+#include "astro/CalculTheme.h"
 #include "core/Commandes.h"
+#include "core/FC.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "options/OptionsVoisins.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
@@ -17,10 +21,13 @@
 #include "shell/PostMenu.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -270,6 +277,171 @@ TEST_F(DialogueDatesProgramme, ADoubleClickOnTheSymbolicTimeKeyOpensTheSymbolicR
     });
     EXPECT_EQ(legende, QStringLiteral("Pas Dir.Symb."));
     EXPECT_FLOAT_EQ(vitesse, 13.1764f);
+}
+
+// The level-3 and converse boxes of the transits, outside the tabs: ticking the first names the
+// level-3 chart over the natal points; OK gives both to the table window of the search that
+// follows, whose chart computations then measure against the level-3 chart (through the hook the
+// program's start-up installs). Help is disabled while the program has no help.
+TEST_F(DialogueDatesProgramme, TheLevel3AndConverseBoxesGoWithTheTableOfTheSearch)
+{
+    QString avant, apres;
+    bool aide = true, boites = false;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         aide = f->CmdOP[2]->isEnabled();
+                         boites = f->ChkNiv3 && f->ChkRegresse && f->CadPlaNat;
+                         if (!boites) return f->CmdOP[1]->click();
+                         avant = f->CadPlaNat->title();
+                         f->ChkNiv3->click();
+                         f->ChkRegresse->click();
+                         apres = f->CadPlaNat->title();
+                         f->CmdOP[0]->click();
+                     }}});
+        const int ouvertes = FenetresTableau::NombreOuvertes();
+        Lancer(106, QStringLiteral("Transits"));
+        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == ouvertes; ++i) QTest::qWait(20);
+        EXPECT_TRUE(r.fini());
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), ouvertes + 1) << qPrintable(r.autres.join(u'|'));
+        const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
+        EXPECT_TRUE(d.niveauMemorise);
+        EXPECT_TRUE(d.converse);
+        // One-shot choices: the next table will not have them.
+        EXPECT_FALSE(RechercheSurNiveau3);
+        EXPECT_FALSE(ConverseTableauSuivant);
+        EXPECT_EQ(ASTHEME::GetSlotNiveau3(), 3);
+        FenetresTableau::FermerTout();
+        EXPECT_EQ(ASTHEME::GetSlotNiveau3(), 0);
+    });
+    EXPECT_FALSE(aide);
+    ASSERT_TRUE(boites);
+    EXPECT_EQ(avant, QStringLiteral("Thème Natal, Sélectionner les planètes ou points particuliers :"));
+    EXPECT_EQ(apres, QStringLiteral("Thème de Niveau 3, Sélectionner les planètes ou points particuliers :"));
+}
+
+// "Change chart data" of the risings and settings runs the chart entry from the dialog and shows
+// the start date the entry leaves in chart slot 1; the other searches have no such button.
+TEST_F(DialogueDatesProgramme, ChangeChartDataOfTheRisingsRunsTheChartEntryAndShowsItsDate)
+{
+    QString dateVue, saisie;
+    bool bouton = false, boutonTransits = true;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        OptionsVoisins::DefinirFichiers(63, QStringLiteral("c"));
+        Reponses t({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         boutonTransits = f->CmdSaisie != nullptr;
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(t.fini());
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         bouton = f->CmdSaisie && f->CmdSaisie->isVisible();
+                         if (!bouton) return f->CmdOP[1]->click();
+                         f->CmdSaisie->click();
+                         dateVue = f->TxtDat->text();
+                         f->CmdOP[1]->click();
+                     }},
+                    {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                         saisie = w->windowTitle();
+                         // The date the entry leaves in slot 1: 1 March 2024 0h UT.
+                         JourJulienSlot[1] = 8825.5;
+                         static_cast<QDialog*>(w)->reject();
+                     }}});
+        Lancer(310, QStringLiteral("Levers et couchers"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    EXPECT_FALSE(boutonTransits);
+    ASSERT_TRUE(bouton);
+    EXPECT_FALSE(saisie.isEmpty());
+    EXPECT_EQ(dateVue.left(11), QStringLiteral("01.Mar.2024"));
+}
+
+// The length and the aspects chosen in the transits tab reach the search that OK runs: one month
+// and the conjunction alone give the conjunctions of January 2024 only. Reference row (astronomy-
+// engine 2.1.19, as in the date-search user paths): Mars reaches the conjunction with natal
+// Neptune on 2024-01-12 06:36:59 UT, while its opposition to the natal Sun (2024-01-07) is left out.
+TEST_F(DialogueDatesProgramme, TheLengthAndAspectsChosenReachTheSearchThatOkRuns)
+{
+    QStringList lignes;
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur({{QStringLiteral("frmOpt5"), [](QWidget* w) {
+                                auto* f = static_cast<frmOpt5*>(w);
+                                frmOpt5::ControlesPanneau& t = f->panneaux[3];
+                                Taper(t.TxtDur, QStringLiteral("1"));
+                                const auto& aspects = f->modele.panneaux[3].aspects;
+                                for (size_t i = 0; i < t.aspects.size(); ++i)
+                                    if (t.aspects[i]->isChecked() != (aspects[i].code == 1)) t.aspects[i]->click();
+                                f->CmdOP[0]->click();
+                            }}});
+        transits->trigger();
+        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList cellules;
+            for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+            lignes << cellules.join(u'|');
+        }
+        EXPECT_EQ(OptInt2[55], 1);
+        EXPECT_EQ(OptStr[34], QStringLiteral("01 "));
+    });
+    ASSERT_FALSE(lignes.isEmpty());
+    EXPECT_TRUE(lignes.contains(QStringLiteral("12.Jan.2024 06h 38 (033a07m)||Mars|000°+|Neptune")))
+        << qPrintable(lignes.join(u'\n'));
+    for (const QString& l : lignes) {
+        EXPECT_TRUE(l.contains(QStringLiteral("|000°"))) << qPrintable(l);
+        EXPECT_TRUE(l.contains(QStringLiteral(".Jan.2024")) || l.startsWith(QStringLiteral("01.Fév.2024")))
+            << qPrintable(l);
+    }
+}
+
+// The size estimate of the transits aspectarian follows the points ticked and the length typed:
+// one natal point a moving point, a step a day, two aspects.
+TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLengthTyped)
+{
+    QStringList commentaires;
+    int natals = 0;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        for (int16_t p = 0; p <= 46; ++p) natals += FC::PointSelectionne(false, 0, p, 2) ? 1 : 0;
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         frmOpt5::ControlesPanneau& a = f->panneaux[1];
+                         const auto& aspects = f->modele.panneaux[1].aspects;
+                         for (size_t i = 0; i < a.aspects.size(); ++i)
+                             if (a.aspects[i]->isChecked() != (aspects[i].code == 1 || aspects[i].code == 4))
+                                 a.aspects[i]->click();
+                         for (QCheckBox* b : a.points)
+                             if (b->isChecked()) b->click();
+                         Taper(a.TxtDur, QStringLiteral("12"));
+                         a.points[0]->click();
+                         commentaires << a.EtiComment->text();
+                         a.points[1]->click();
+                         commentaires << a.EtiComment->text();
+                         Taper(a.TxtDur, QStringLiteral("24"));
+                         a.points[2]->click();
+                         commentaires << a.EtiComment->text();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(186, QStringLiteral("Aspectarian"));
+        EXPECT_TRUE(r.fini());
+    });
+    ASSERT_GT(natals, 0);
+    const auto attendu = [natals](int jours, int points) {
+        return QStringLiteral("%1 x [ %2 Couples planétaires x 2 Aspects = %3 + 0 Amas ]")
+            .arg(jours)
+            .arg(natals * points)
+            .arg(natals * points * 2);
+    };
+    EXPECT_EQ(commentaires, (QStringList{attendu(365, 1), attendu(365, 2), attendu(730, 3)}));
 }
 
 }  // namespace

@@ -281,6 +281,9 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
         EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Durand"));
         EXPECT_NEAR(JourJulienSlot[1], JourJulienSlot[0], 0.5);
+        // The natal chart, entered in universal time, keeps its moment through the entry of the
+        // second chart (to the second), whatever legal time the form shows it in.
+        EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400);
         const QString texte = t->rtfTexte->toPlainText();
         for (const char* attendu : {"Les deux Soleils se rejoignent", "Les deux Lunes se rejoignent",
                                     "Le Mercure de l'un rejoint celui de l'autre"})
@@ -301,6 +304,7 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         MontrerThemeNatal();
         QAction* action = ActionMenu(fenetre, 423);
         ASSERT_NE(action, nullptr);
+        const double soleilNatal = LongitudePoint[0][0];
 
         RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
         action->trigger();
@@ -317,6 +321,10 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         // 54.4 degrees (the Almanac's apparent Sun of 1990 May 15 is about 54 degrees).
         EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
         EXPECT_NEAR(LongitudePoint[0][0] / 0.017453292519943295, 54.4, 0.2);
+        // The natal chart keeps its moment through the entry: its Sun is where it was before the
+        // command (two hours off would move it by 0.08 degree).
+        EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400);
+        EXPECT_NEAR(LongitudePoint[0][0], soleilNatal, 1e-6);
         const QString texte = t->rtfTexte->toPlainText();
         EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau demande de b\u00e2tir lentement")))
             << texte.toStdString();

@@ -5,10 +5,11 @@
 // estimate that follows the points and the span and leaves the options as they were. Expected
 // values: the worked examples of the dialog's behaviour (tab strings, presets, Shift ranges) and
 // the French string table.
-#include "EnvironnementRecherche.h"
-#include "astro/CodesAspects.h"
+#include "EssaiNatalFrancais.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/PostMenuGestion.h"
+#include "options/GestionOptionsNoms.h"
 #include "predictive/DialogueDates.h"
 
 #include <QDir>
@@ -20,49 +21,20 @@ namespace {
 
 using DialogueDates::Modele;
 
-class DialogueDatesEssai : public ::testing::Test {
+class DialogueDatesEssai : public EssaiNatalFrancais {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_temp.isValid());
-        QString erreur;
-        ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
-            << erreur.toStdString();
-        ASSERT_TRUE(env_recherche::ChargerNatal(
-            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
-            << erreur.toStdString();
-        DossierTemp = m_temp.path() + u'/';
-        // The aspects offered and the order of the points, as the start-up sets them.
-        ASP::InstallerServicesOptions();
-        OrdrePointsListe.clear();
-        for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 19, 21, 22, 14, 15, 18, 12, 13, 16, 10, 11})
-            OrdrePointsListe += QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
-        for (int p = 26; p <= 46; ++p) OrdrePointsListe += QString::number(p);
+        EssaiNatalFrancais::SetUp();
         JourJulienSlot[1] = 8765.5;   // 2024-01-01 0h UT
         CalendrierSlot[1] = 0;
         m_contexte.fichiers = {true, true, true};
-    }
-    void TearDown() override
-    {
-        CANEW::FermerFichiersEphemerides(0, 5);
-        Ressources::ChargerLangue(false);
-        CommandeCarte = CommandePrecedente = 78;
-    }
-    // The options as the options file holds them.
-    QByteArray Options(const QString& nom)
-    {
-        const QString chemin = m_temp.path() + u'/' + nom;
-        EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
     }
     void Ouvrir(Modele& m, int16_t commande, const std::function<bool(int16_t)>& disponible = {})
     {
         CommandeCarte = CommandePrecedente = commande;
         m.Charger(commande, commande, m_contexte, disponible);
     }
-    QTemporaryDir m_temp;
     DAT1::ContexteEvenements m_contexte;
 };
 
@@ -374,6 +346,98 @@ TEST_F(DialogueDatesEssai, TheSizeEstimateFollowsThePointsAndTheSpanAndLeavesThe
         EXPECT_EQ(Options(QStringLiteral("apres.dat")), avant);
         EXPECT_EQ(JourJulienSlot[1], jour);
     }
+}
+
+TEST_F(DialogueDatesEssai, TheLevel3AndConverseBoxesFollowTheCommandAndGoToTheNextTableOnOk)
+{
+    const struct {
+        int16_t commande;
+        bool niveau3, converse;
+    } cas[] = {{106, true, true}, {98, true, false}, {401, true, false}, {113, false, true},
+               {187, false, true}, {405, false, false}, {310, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        // The level-3 box opens unticked whatever the last search did.
+        RechercheSurNiveau3 = true;
+        ConverseTableauSuivant = false;
+        Modele m;
+        Ouvrir(m, c.commande);
+        EXPECT_EQ(m.niveau3Offert, c.niveau3);
+        EXPECT_EQ(m.converseOffert, c.converse);
+        EXPECT_FALSE(m.niveau3);
+        RechercheSurNiveau3 = false;
+        m.niveau3 = m.converse = true;
+        ASSERT_FALSE(m.Verifier().has_value());
+        m.EnregistrerOptions();
+        EXPECT_EQ(RechercheSurNiveau3, c.niveau3);
+        EXPECT_EQ(ConverseTableauSuivant, c.converse);
+    }
+    RechercheSurNiveau3 = ConverseTableauSuivant = false;
+    // The natal points frame names the level-3 chart while the box is ticked; the commands whose
+    // points belong to another chart keep its name.
+    const struct {
+        int16_t commande;
+        bool niveau3;
+        QString legende;
+    } legendes[] = {
+        {106, false, QStringLiteral("Thème Natal, Sélectionner les planètes ou points particuliers :")},
+        {106, true, QStringLiteral("Thème de Niveau 3, Sélectionner les planètes ou points particuliers :")},
+        {401, true, QStringLiteral("Révolution Solaire, Sélectionner les planètes ou points particuliers :")},
+    };
+    for (const auto& l : legendes) {
+        Modele m;
+        Ouvrir(m, l.commande);
+        m.niveau3 = l.niveau3;
+        EXPECT_EQ(m.LegendePointsNatal(), l.legende) << l.commande;
+    }
+    Modele m;
+    Ouvrir(m, 106);
+    EXPECT_EQ(m.legendeNiveau3, QStringLiteral("Calculer les aspects avec le thème de Niveau 3"));
+}
+
+namespace {
+int16_t g_secondaire = -1;
+bool EstSecondaireEssai(int16_t p) { return p == g_secondaire; }
+}  // namespace
+
+TEST_F(DialogueDatesEssai, AnAsteroidWhoseEphemerisMissesTheStartDateIsRefusedWithItsYears)
+{
+    // The ephemeris of the first point of the progressions panel runs from 2024-07-01 (day 8947.5
+    // from J2000) to 2039-12-31 (day 14608.5), one value every 10 days: a start date is accepted
+    // from 20 days after the first value to 20 days before the last.
+    Modele base;
+    Ouvrir(base, 187);
+    ASSERT_FALSE(base.panneaux[2].points.empty());
+    const int16_t code = base.panneaux[2].points.front().code;
+    const EnteteCorpsEphemeride garde = EnteteEphemerides.Corps[0][size_t(code)];
+    auto* const gardeService = FC::services.EstPointSecondaire;
+    EnteteEphemerides.Corps[0][size_t(code)] = {8947.5, 14608.5, 10.0f, 0.0f};
+    g_secondaire = code;
+    FC::services.EstPointSecondaire = &EstSecondaireEssai;
+    const QString nom = GestionOptions::NomPoint(code);
+    const struct {
+        const char* date;
+        bool refuse;
+    } cas[] = {{"01.01.2024", true}, {"10.07.2024", true}, {"01.01.2030", false}, {"15.12.2039", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.date);
+        Modele m;
+        Ouvrir(m, 187);
+        m.ChoisirTousPoints(2, false);
+        m.panneaux[2].points.front().coche = true;
+        m.dateDebut = QString::fromLatin1(c.date);
+        const double jour = JourJulienSlot[1];
+        const auto refus = m.Verifier();
+        EXPECT_EQ(JourJulienSlot[1], jour);
+        ASSERT_EQ(refus.has_value(), c.refuse);
+        if (!refus) continue;
+        EXPECT_EQ(refus->message, QStringLiteral("La date de recherche doit être comprise entre 2024 et 2039 : ") + nom);
+        EXPECT_EQ(refus->titre, QStringLiteral("Hors Limites"));
+        EXPECT_EQ(refus->champ, QStringLiteral("PP"));
+    }
+    EnteteEphemerides.Corps[0][size_t(code)] = garde;
+    FC::services.EstPointSecondaire = gardeService;
+    g_secondaire = -1;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // six and five, equal stored planets opened as 5 or 6).
 #include "EssaiFrancais.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
 #include "predictive/CodageOptionsDates.h"
 #include "predictive/CyclesDeuxPlanetes.h"
 #include "predictive/CyclesGraphiques.h"
@@ -524,6 +525,58 @@ TEST_F(ReglagesCyclesEssai, AnEndDateBeforeTheStartShowsTenYearsLaterAndIsStored
     ASSERT_FALSE(m.Enregistrer().has_value());
     // Ten tropical years of 365.24219647 days, to the day.
     EXPECT_NEAR(JourJulienSlot[3] - JourJulienSlot[1], 3652.42, 1.0);
+    JourJulienSlot = garde;
+}
+
+TEST_F(ReglagesCyclesEssai, TheChartFileModeAsksNoPeriodAndStoresTheFileAndHousePositionsOnOkOnly)
+{
+    const auto garde = JourJulienSlot;
+    JourJulienSlot[1] = 8800.5;
+    JourJulienSlot[3] = 9000.5;
+    OptionsVoisins::DefinirFichiers(5, QStringLiteral("Celebres.gam"));
+    OptionsVoisins::DefinirFichiers(7, QStringLiteral("/maison/cartes/"));
+    OptReel[16] = 3;
+    OptInt[236] = 0;
+    const struct {
+        bool domitude;
+        bool fichierChoisi;
+        int16_t optInt236;
+        const char* nom;
+        const char* dossier;
+    } cas[] = {{true, true, 1, "Amis.gam", "/tmp/cartes/"}, {false, false, 0, "Celebres.gam", "/maison/cartes/"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RecherchePasAPas::Modele m;
+        m.Charger(307);
+        ASSERT_TRUE(m.modeFichier);
+        EXPECT_FALSE(m.domitude);   // unticked at each opening
+        EXPECT_EQ(m.LegendeFichier(), QStringLiteral("celebres.gam (/maison/cartes/)"));
+        // The period and the step are not asked: a date box left wrong is no refusal.
+        m.dateDebut = QStringLiteral("99.99.9999");
+        m.domitude = c.domitude;
+        if (c.fichierChoisi) {
+            m.ChoisirFichier(QStringLiteral("/tmp/cartes/Amis.gam"));
+            EXPECT_EQ(m.LegendeFichier(), QStringLiteral("amis.gam (/tmp/cartes/)"));
+            // Nothing is stored before OK.
+            EXPECT_EQ(OptionsVoisins::Fichiers(5), QStringLiteral("Celebres.gam"));
+        }
+        ASSERT_FALSE(m.Enregistrer().has_value());
+        EXPECT_EQ(OptInt[236], c.optInt236);
+        EXPECT_EQ(OptionsVoisins::Fichiers(5), QString::fromLatin1(c.nom));
+        EXPECT_EQ(OptionsVoisins::Fichiers(7), QString::fromLatin1(c.dossier));
+        EXPECT_EQ(OptReel[16], 3);
+        EXPECT_EQ(JourJulienSlot[1], 8800.5);
+        EXPECT_EQ(JourJulienSlot[3], 9000.5);
+        OptionsVoisins::DefinirFichiers(5, QStringLiteral("Celebres.gam"));
+        OptionsVoisins::DefinirFichiers(7, QStringLiteral("/maison/cartes/"));
+    }
+    // The search mode writes house positions off at every OK.
+    OptInt[236] = 1;
+    RecherchePasAPas::Modele r;
+    r.Charger(0);
+    EXPECT_FALSE(r.modeFichier);
+    ASSERT_FALSE(r.Enregistrer().has_value());
+    EXPECT_EQ(OptInt[236], 0);
     JourJulienSlot = garde;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The choices of the date-search dialog that go with the table of the search that follows: the
+// dialog sets them on OK, the dispatcher and the table window read them. They live in the lowest
+// layer that the three of them reach.
+
+// The date search starts from the level-3 chart (the level-3 box of the dialog; the dispatcher
+// clears it before the searches). The next table window notes it in its descriptor and clears it.
+inline bool RechercheSurNiveau3 = false;
+// One-shot: the next table window is a converse table (the converse box of the dialog); the table
+// window takes it over at its opening and clears it.
+inline bool ConverseTableauSuivant = false;
