@@ -1,0 +1,59 @@
+#include "windows/InstallationUranien.h"
+
+#include "astro/CalculTheme.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "drawing/DessinCarte.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/ZonesClic.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "techniques/Uranien.h"
+#include "windows/SourisCarte.h"
+
+#include <algorithm>
+
+namespace UranienFenetres {
+
+namespace {
+
+constexpr int16_t kCadranNatal = 415;
+
+// The 90-degree dial of the natal chart in the chart window being prepared.
+void DessinerCadranNatal()
+{
+    SurfaceDessin* surface = GR1::SurfaceCourante();
+    if (!surface) return;
+    SlotCourant = 0;
+    if (JourJulienSlot[0] == kSansDate) return;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    TypeDessinCarte = 13;
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {0, -1, -1};
+    p.commandes = {kCadranNatal, kCadranNatal, kCadranNatal};
+    p.aspects = false;
+    PeintreRoue(*surface, p);
+    GR1::RafraichirSurface();
+}
+
+}  // namespace
+
+void Installer()
+{
+    ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (commande == kCadranNatal) DessinerCadranNatal();
+        else if (suivant) suivant(commande);
+    };
+    Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {
+        (void)apercu;
+        const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+        Visual::ZonesClic.angleCadran[n] = angle;
+        AS::TracerCarte();
+        GR1::RafraichirSurface();
+    };
+    Visual::ServicesSouris.HarmoniqueCadran = [] { return Uranian::HarmoniqueDial(TypeDessinCarte); };
+}
+
+}  // namespace UranienFenetres
