@@ -44,7 +44,7 @@ void Libelle(SurfaceDessin& s, const QString& texte, QPointF centre, int32_t cou
     s.Print(texte);
 }
 
-QString NombreCadran(double f) { return Vb::Format(f, QStringLiteral("0.##")); }
+QString NombreCadran(double f) { return QString::number(f, 'g', 4); }
 
 // The graduated ring turning with the pointer: ticks inward from r, labels at rLibelles.
 void Graduations(SurfaceDessin& s, const MetriqueCadran& m, float H, double angle, double r, double rLibelles,

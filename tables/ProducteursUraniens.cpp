@@ -52,7 +52,8 @@ bool SansPosition(int16_t slot, int16_t point)
 TypCelluleTableau CelluleNom(int16_t point)
 {
     TypCelluleTableau c;
-    c.prendre(GestionOptions::NomPointCouleur(0, point, 512));
+    // The point's glyph when the tables show glyphs, else its name.
+    c.prendre(GestionOptions::NomPointCouleur(0, point, AvecFonteSymboles ? int16_t(-1) : int16_t(4)));
     return c;
 }
 

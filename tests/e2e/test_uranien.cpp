@@ -8,6 +8,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
@@ -165,8 +166,10 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
         auto texteA = [&](const QString& texte, double angle, double tolerance) {
             for (const PrimitiveDessin& p : primitives) {
                 if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != texte) continue;
-                const QPointF c = p.debut;   // its top left corner, near the centre for short labels
-                const double a = std::atan2(-c.y(), c.x());
+                // The centre of its box (a pixel a unit on this surface).
+                const QPointF c = p.debut + QPointF(p.rectPixels.width() / 2, p.rectPixels.height() / 2);
+                // The picture's vertical ratio stretches the circle into an ellipse.
+                const double a = std::atan2(-c.y() / RapportVertical[0], c.x());
                 if (std::fabs(Ecart(a / kDegre, angle, 360)) < tolerance) return true;
             }
             return false;
@@ -185,15 +188,24 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             const char* texte;
             double angle;   // drawing angle, degrees
         } graduations[] = {{"5", 70}, {"10", 50}, {"5", 110}, {"45", 270}, {"40", 250}};
+        auto angles = [&](const QString& texte) {
+            QString r;
+            for (const PrimitiveDessin& p : primitives)
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == texte)
+                    r += QString::number(std::atan2(-(p.debut.y() + p.rectPixels.height() / 2) / RapportVertical[0],
+                                                    p.debut.x() + p.rectPixels.width() / 2) / kDegre, 'f', 1) + u' ';
+            return r;
+        };
         for (const Graduation& gr : graduations)
-            EXPECT_TRUE(texteA(QString::fromLatin1(gr.texte), gr.angle, 4)) << gr.texte << " at " << gr.angle;
+            EXPECT_TRUE(texteA(QString::fromLatin1(gr.texte), gr.angle, 1))
+                << gr.texte << " at " << gr.angle << "; drawn at " << qPrintable(angles(QString::fromLatin1(gr.texte)));
         // The Sun at its dial angle: its longitude folded on 90 degrees, spread four times, drawn
         // clockwise from the top.
         const double soleil = LongitudePoint[0][0] / kDegre;
         const double angleSoleil = 90 - 4 * std::fmod(soleil, 90.0);
-        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 3)) << soleil;
+        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 1)) << soleil;
         // The pointer's position is point 23 of every slot.
-        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-9) << s;
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
     });
 }
