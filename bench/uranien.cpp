@@ -26,6 +26,11 @@ void BM_PositionsAvecPlanetesHypothetiques(benchmark::State& state)
     bench_elements::ElementsSoleil();
     CANEW::InstallerServicesMoment();
     Techniques::InstallerUranien();
+    // Points 39..46 are the hypothetical planets when shown (the chart windows' point list).
+    CANEW::ServicesPositions positions;
+    const bool avec = state.range(0) != 0;
+    positions.EstPlaneteHypothetique = [avec](int16_t p) { return avec && p >= 39 && p <= 46; };
+    CANEW::InstallerServicesPositions(std::move(positions));
     EtatJeuEphemerides = 2;
     SlotCourant = 0;
     double jour = -2636.5;
