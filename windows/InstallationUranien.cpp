@@ -5,8 +5,10 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "drawing/GeometrieRoue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
+#include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "techniques/Uranien.h"
@@ -38,6 +40,15 @@ void DessinerCadranNatal()
     GR1::RafraichirSurface();
 }
 
+// The pointer of the current level at an angle, and the chart window drawn again.
+void TournerCadran(float angle)
+{
+    const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+    Visual::ZonesClic.angleCadran[n] = angle;
+    AS::TracerCarte();
+    GR1::RafraichirSurface();
+}
+
 }  // namespace
 
 void Installer()
@@ -48,11 +59,16 @@ void Installer()
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {
         (void)apercu;
-        const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
-        Visual::ZonesClic.angleCadran[n] = angle;
-        AS::TracerCarte();
-        GR1::RafraichirSurface();
+        TournerCadran(angle);
     };
+    // The dial's item menu: the pointer set at typed degrees, folded onto the dial.
+    ServicesActionsMenus.DessinerDial = [](bool montrer, bool drapeau, double angle) {
+        (void)montrer;
+        (void)drapeau;
+        TournerCadran(float(angle));
+    };
+    ServicesActionsMenus.ReduireAuDial = [](double angle) { return double(Uranian::ReduireAuDial(float(angle))); };
+    ServicesRoue.DecalageDial = &Uranian::DecalageDial;
     Visual::ServicesSouris.HarmoniqueCadran = [] { return Uranian::HarmoniqueDial(TypeDessinCarte); };
 }
 

@@ -3,7 +3,8 @@
 // chart) drawn as the command's own figure (ServicesDispatch.DessinerFigure, chained before the
 // previous answer), and the dial turned by the mouse (Visual::ServicesSouris.DessinerCadran: the
 // level's pointer angle, then the chart window drawn again; HarmoniqueCadran: the harmonic of the
-// drawing type). Installer is called once at start-up by Programme::InstallerServicesFenetres.
+// drawing type), the pointer set from the dial's item menu (ServicesActionsMenus.DessinerDial and
+// ReduireAuDial) and the dial's rotation offset (ServicesRoue.DecalageDial). Installer is called once at start-up by Programme::InstallerServicesFenetres.
 
 namespace UranienFenetres {
 
