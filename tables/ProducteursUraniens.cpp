@@ -7,6 +7,7 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/Dossiers.h"
+#include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "core/Messages.h"
 #include "core/VbFormat.h"
@@ -39,6 +40,7 @@ constexpr int16_t kColonneSecondPoint = 2;
 constexpr int16_t kColonneValeur = 8;
 constexpr int16_t kColonneNumero = 52;
 constexpr int16_t kColonneSigne = 61;
+constexpr int16_t kColonneAnnee = 58;
 
 double Degres(double radians) { return radians / Vb::Degre; }
 
@@ -192,6 +194,55 @@ void TableauMiPoints(int16_t commande)
     if (commande == 413) EcrireFichierMiPoints(entrees);
 }
 
+// ---- The year list after the solar arc --------------------------------------------------------
+
+QString NomTexte(int16_t point) { return GestionOptions::NomPointCouleur(0, point, 4).Texte; }
+
+void ListeAnnees()
+{
+    CadreUranien cadre(426);
+    OptSimple[10] = 16;
+    const Uranian::DialMiPoints dial = Uranian::DialDeCommande(426, OptSimple[10], ArcDirectionUranien);
+    std::vector<int16_t> codes;
+    for (const int16_t c : Uranian::CodesListe(
+             Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1)))
+        if (c < 0 || !SansPosition(0, c)) codes.push_back(c);
+    const auto liste = Uranian::ListeAnnees(Uranian::ConstruireMiPoints(426, codes, 0, dial), dial, JourJulienSlot[2],
+                                            CalendrierSlot[2], Uranian::kAnneeTropique);
+    GestionDate::GetDat0(4, CalendrierSlot[2], JourJulienSlot[2]);
+    int mois = int(MoisDat);
+    const bool detaille = OptInt[18] == 1;
+    // Four quarters of a degree (three months each), one column each, read down.
+    std::vector<std::array<QString, 4>> grille;
+    std::array<size_t, 4> lignes{};
+    for (const Uranian::EntreeAnnee& a : liste) {
+        const Uranian::EntreeMiPoint& e = a.entree;
+        const size_t q = size_t(std::clamp(int(Vb::Int(4 * double(a.distance))), 0, 3));
+        QString texte;
+        if (e.point1 == -1 && e.point2 == -1) {
+            texte = QStringLiteral("---");
+        } else if (e.point1 == -1) {
+            mois = e.point2;
+        } else if (e.point1 == e.point2) {
+            texte = detaille ? NomTexte(e.point1) : u'*' + NomTexte(e.point1);
+        } else {
+            const QString signe = e.signe.trimmed();
+            texte = detaille ? NomTexte(e.point1) + u' ' + signe + u' ' + NomTexte(e.point2)
+                             : NomTexte(e.point1) + signe + NomTexte(e.point2);
+        }
+        texte += u' ' + MiseEnForme::FormatAngle(e.cle, 47) + u' ' + u' ' + QString::number(mois);
+        if (grille.size() <= lignes[q]) grille.resize(lignes[q] + 1);
+        grille[lignes[q]++][q] = texte;
+    }
+    GestionGrille::DefinirColonnes({kColonneAnnee, kColonneAnnee, kColonneAnnee, kColonneAnnee});
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (const auto& ligne : grille) {
+            for (const QString& t : ligne) Cellule(t);
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
 // ---- Uranian positions ----------------------------------------------------------------------
 
 void TableauPositions(int16_t slot, double decalage)
@@ -312,14 +363,15 @@ void Produire(int16_t commande)
         TableauPositions(0, 0);
         break;
     case 513: TableauMaisons(0); break;
+    case 426: ListeAnnees(); break;
     default: break;
     }
 }
 
 void Installer()
 {
-    for (const int16_t c : {int16_t(410), int16_t(411), int16_t(412), int16_t(413), int16_t(414), int16_t(451),
-                            int16_t(513)})
+    for (const int16_t c : {int16_t(410), int16_t(411), int16_t(412), int16_t(413), int16_t(414), int16_t(426),
+                            int16_t(451), int16_t(513)})
         ProducteursTableaux::Enregistrer(c, [c] { Produire(c); });
 
     // The captions of the directed charts.

@@ -7,6 +7,8 @@
 // - 412 the distances, 414 the half distances, 451 both from the directing arc, 413 the midpoints,
 //   in five groups of columns read down, one group after the other;
 // - 410 the Uranian tables: 414, 412 and 413, then 411;
+// - 426 the year list: the distances and half distances that the solar arc meets in the degree
+//   after it, a quarter of a degree (three months) a column, with the month of each;
 // - 513 the six house systems of the personal points.
 // Every list runs in dial mode (Uranian::ModeDial): the dial's point selection is in force while
 // it is computed and written, and the user's options are back whole afterwards.
@@ -21,7 +23,7 @@ namespace ProducteursUraniens {
 
 void Installer();
 
-// The table of a command (411, 412, 413, 414, 451, 410, 513) written through the table output.
+// The table of a command (411, 412, 413, 414, 426, 451, 410, 513) written through the table output.
 void Produire(int16_t commande);
 
 }  // namespace ProducteursUraniens

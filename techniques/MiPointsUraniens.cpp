@@ -2,6 +2,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 
@@ -99,6 +100,76 @@ void TrierMiPoints(std::vector<EntreeMiPoint>& e, bool inverse)
     for (size_t i = 0; i + 1 < e.size(); ++i)
         for (size_t j = i + 1; j < e.size(); ++j)
             if (inverse ? e[i].cle < e[j].cle : e[i].cle > e[j].cle) std::swap(e[i], e[j]);
+}
+
+std::vector<EntreeAnnee> ListeAnnees(std::vector<EntreeMiPoint> e, const DialMiPoints& dial, double jourDirige,
+                                     int16_t calendrier, double annee)
+{
+    const double H = dial.demiArc, dec = dial.decalage;
+    const bool inv = dial.inverse;
+    // The month markers: the first day of each of the twelve months after the directed date.
+    GestionDate::GetDat0(4, calendrier, jourDirige);
+    int mois = int(MoisDat), an = int(AnneeDat);
+    for (int k = 0; k < 12; ++k) {
+        if (++mois > 12) {
+            mois -= 12;
+            ++an;
+        }
+        int16_t cal = calendrier;
+        const double T = GestionDate::JourJ2000(cal, 1.0f, float(mois), float(an));
+        const double h = (T - jourDirige) / annee;
+        const double x = inv ? dec - h : dec + h;
+        double cle = x;
+        int16_t cote = 0;
+        if (x >= H) {
+            cle = H - (x - H);
+            cote = 1;
+        } else if (x < 0) {
+            cle = -x;
+            cote = -1;
+        }
+        e.push_back({float(cle), float(cote), float(x), -1, int16_t(mois), QString::number(mois)});
+    }
+    TrierMiPoints(e, inv);
+    const int n = int(e.size());
+    auto marque = [&](int i) { return e[size_t(i)].point1 == -1; };
+    // The entry where the arc stands: the first at or past it in the sort direction, or the one
+    // before it, over the month markers.
+    int i = 0;
+    while (i < n && !(inv ? e[size_t(i)].cle < dec : e[size_t(i)].cle >= dec)) ++i;
+    if (i == 0) {
+        while (i < n - 1 && marque(i)) ++i;
+    } else {
+        i = std::min(i, n) - 1;
+        while (i > 0 && marque(i)) --i;
+    }
+    std::vector<EntreeAnnee> r;
+    if (n == 0) return r;
+    r.push_back({e[size_t(i)], 0});
+    const double k1 = e[size_t(i)].cle;
+    const double bas = inv ? k1 - 1 : k1, haut = inv ? k1 : k1 + 1;
+    const int limite = std::min<int>(Vb::CInt(n / 2.0), 300);
+    int vus = 0;
+    for (int j = (i + 1) % n; vus < limite && j != i; j = (j + 1) % n) {
+        const EntreeMiPoint& x = e[size_t(j)];
+        if (x.cle < bas || x.cle > haut) break;
+        ++vus;
+        if (marque(j) && x.position != 0) continue;
+        r.push_back({x, float(inv ? dec - x.cle : x.cle - dec)});
+    }
+    // Past an end of the folded range the arc comes back: the reflected part of the window.
+    if ((inv && bas < 0) || (!inv && haut > H)) {
+        r.push_back({{float(inv ? 0 : H), 0, 0, -1, -1, QStringLiteral("---")}, float(inv ? dec : H - dec)});
+        const double rb = inv ? 0 : 2 * H - haut, rh = inv ? -bas : H;
+        for (int j = n - 1; vus < limite && j >= 0; --j) {
+            const EntreeMiPoint& x = e[size_t(j)];
+            if (x.cle < rb || x.cle > rh) continue;
+            ++vus;
+            if (marque(j) && x.position == 0) continue;
+            r.push_back({x, float(inv ? x.cle + dec : 2 * H - dec - x.cle)});
+        }
+    }
+    return r;
 }
 
 bool EstTableauMiPoints(int16_t commande)

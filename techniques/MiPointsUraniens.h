@@ -51,6 +51,21 @@ std::vector<EntreeMiPoint> ConstruireMiPoints(int16_t commande, const std::vecto
 // never exchanged with each other.
 void TrierMiPoints(std::vector<EntreeMiPoint>& entrees, bool inverse);
 
+// One entry of the year list (426): the entry (a distance, a half distance, a month marker with
+// point1 -1 and the month as point2, or the separator with both points -1) and its distance from
+// the directing arc, degrees (0 to 1: a quarter of a degree is three months).
+struct EntreeAnnee {
+    EntreeMiPoint entree;
+    float distance = 0;
+};
+
+// The year list of command 426: the distances and half distances (unsorted, from
+// ConstruireMiPoints) that the directing arc meets in the degree that follows it, with a month
+// marker for the first day of each of the twelve months after the directed date `jourDirige`
+// (calendar `calendrier`); `annee` is the length of a year of arc, days.
+std::vector<EntreeAnnee> ListeAnnees(std::vector<EntreeMiPoint> entrees, const DialMiPoints& dial, double jourDirige,
+                                     int16_t calendrier, double annee);
+
 // Whether a command's table is a midpoint or distance table.
 bool EstTableauMiPoints(int16_t commande);
 

@@ -407,3 +407,41 @@ TEST(MiPointsUraniens, TheDirectingArcSetsTheOffsetAndTheDirection)
     EXPECT_TRUE(Uranian::EstTableauMiPoints(413));
     EXPECT_FALSE(Uranian::EstTableauMiPoints(411));
 }
+
+TEST(MiPointsUraniens, TheYearListFollowsTheArcForOneDegreeWithTheMonths)
+{
+    // The arc folded to 5 degrees, moving forward; entries at 4.95 (the last one the arc has passed,
+    // where the list starts), 5.2, 5.9 and 6.5 degrees on the dial, and entries far behind the arc
+    // so that the scan limit (half the entries) is not reached.
+    Uranian::DialMiPoints dial;
+    dial.decalage = 5;
+    std::vector<Uranian::EntreeMiPoint> e = {
+        {4.95f, 0, 0, 8, 9, "="}, {5.2f, 0, 0, 0, 1, "="}, {5.9f, 0, 0, 2, 3, "/"}, {6.5f, 0, 0, 4, 5, "="}};
+    for (int k = 0; k < 40; ++k) e.push_back({1.0f, 0, 0, 6, 7, "="});
+    // 1 January 2000, 12h UT (day 0); a year of arc is a tropical year, so a month moves the arc by
+    // about a twelfth of a degree: the markers of 1 February to 1 December 2000 fall within
+    // [4.95, 5.95], that of 1 January 2001 (6.002) past it.
+    const auto liste = Uranian::ListeAnnees(e, dial, 0, 0, Uranian::kAnneeTropique);
+    ASSERT_GE(liste.size(), 3u);
+    EXPECT_EQ(liste[0].entree.point1, 8);
+    EXPECT_EQ(liste[0].distance, 0);
+    std::vector<int16_t> mois;
+    bool cinq = false, neuf = false;
+    for (size_t k = 1; k < liste.size(); ++k) {
+        const auto& a = liste[k];
+        SCOPED_TRACE(k);
+        EXPECT_GE(a.distance, liste[k - 1].distance - 1e-6f);
+        EXPECT_LT(a.distance, 1.0f);
+        EXPECT_NE(a.entree.point1, 4);   // 6.5 lies past the degree after the arc
+        EXPECT_NE(a.entree.point1, 6);   // far behind the arc
+        if (a.entree.point1 == 0) cinq = true;
+        if (a.entree.point1 == 2) {
+            neuf = true;
+            EXPECT_NEAR(a.distance, 0.9, 1e-5);
+        }
+        if (a.entree.point1 == -1) mois.push_back(a.entree.point2);
+    }
+    EXPECT_TRUE(cinq);
+    EXPECT_TRUE(neuf);
+    EXPECT_EQ(mois, (std::vector<int16_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
