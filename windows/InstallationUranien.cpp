@@ -70,6 +70,19 @@ void Installer()
     ServicesActionsMenus.ReduireAuDial = [](double angle) { return double(Uranian::ReduireAuDial(float(angle))); };
     ServicesRoue.DecalageDial = &Uranian::DecalageDial;
     Visual::ServicesSouris.HarmoniqueCadran = [] { return Uranian::HarmoniqueDial(TypeDessinCarte); };
+    // The midpoint lines drawn on a clicked point of a dial: the Uranian points of the chart and
+    // the orb of the harmonic.
+    Visual::ServicesSouris.ListePointsUraniens = [] {
+        std::vector<std::pair<int16_t, double>> points;
+        const QString liste = Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QString(), 1);
+        for (int i = 0; i + 1 < liste.size(); i += 2) {
+            const int16_t code = int16_t(liste.mid(i, 2).toInt());
+            const double l = Uranian::LongitudePointUranien(code, SlotCourant);
+            if (l != kSansValeur) points.emplace_back(code, l);
+        }
+        return points;
+    };
+    Visual::ServicesSouris.OrbeHarmonique = &Uranian::GetOrbeHarmonique;
 }
 
 }  // namespace UranienFenetres

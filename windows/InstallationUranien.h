@@ -4,7 +4,8 @@
 // previous answer), and the dial turned by the mouse (Visual::ServicesSouris.DessinerCadran: the
 // level's pointer angle, then the chart window drawn again; HarmoniqueCadran: the harmonic of the
 // drawing type), the pointer set from the dial's item menu (ServicesActionsMenus.DessinerDial and
-// ReduireAuDial) and the dial's rotation offset (ServicesRoue.DecalageDial). Installer is called once at start-up by Programme::InstallerServicesFenetres.
+// ReduireAuDial), the dial's rotation offset (ServicesRoue.DecalageDial), and the Uranian points
+// and harmonic orb of the midpoint lines drawn on a clicked dial point (ServicesSouris). Installer is called once at start-up by Programme::InstallerServicesFenetres.
 
 namespace UranienFenetres {
 
