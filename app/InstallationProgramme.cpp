@@ -34,6 +34,7 @@
 #include "tables/ProducteursListes.h"
 #include "tables/ProducteursTraditionnels.h"
 #include "tables/ProducteursTransits.h"
+#include "tables/ProducteursUraniens.h"
 #include "tables/ProducteursVie.h"
 #include "techniques/CrochetsTechniques.h"
 #include "texts/CrochetsTexts.h"
@@ -47,6 +48,7 @@
 #include "windows/InstallationTableaux.h"
 #include "windows/InstallationTableauxCarte.h"
 #include "windows/InstallationTextesFenetres.h"
+#include "windows/InstallationUranien.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -97,6 +99,11 @@ void InstallerServicesFenetres()
     ProducteursTraditionnels::Installer();
     // The positions and distances tables of the point lists among the table producers.
     ProducteursListes::Installer();
+    // The Uranian tables (positions, midpoints, distances, house systems) among the table
+    // producers; the arc captions of the titles and the dial answers of the item menu.
+    ProducteursUraniens::Installer();
+    // The Uranian dials: Ctrl+U's 90-degree dial and the pointer turned by the mouse.
+    UranienFenetres::Installer();
     // The point menu's coordinates of the astronomical positions table.
     TableauxCarteFenetres::Installer();
     Recherches::Installer();

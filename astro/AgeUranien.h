@@ -4,7 +4,8 @@
 
 namespace Uranian {
 
-// OptSimple(10) = (JourJulienCalculSlot(3) - JourJulienSlot(0)) / 365.24219647.
+// OptSimple(10) = (JourJulienCalculSlot(3) - JourJulienSlot(0)) / 365.24219647; an age at or
+// below 0 (or a natal chart without a date) leaves the harmonic unchanged.
 void CalculerAgeUranien();
 
 }  // namespace Uranian

@@ -2,6 +2,7 @@
 // on a surface handed in.
 
 #include "drawing/DessinAspects.h"
+#include "drawing/CadranUranien.h"
 #include "drawing/DessinCarte.h"
 
 #include "drawing/RoueInterne.h"
@@ -105,6 +106,11 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     AnneauCourant = 1;
     CompteurAnneaux = 0;
 
+    // The Uranian dials: a turning face and a ring of folded positions a level.
+    if (GR::EstDessinCadran(type)) {
+        DessinerCadranUranien(surface, p);
+        return;
+    }
     // The Indian types draw one chart a ring kind (rasi, navamsa, bhava) side by side.
     if (GR::EstDessinIndien(type)) NombreAnneaux = RoueServices::TypeAnneauUranien(type);
     if (GR::EstDessinCouronne(type) || TypeDisposition == 6 || TypeDisposition == 7 || TypeDisposition == 8) {

@@ -51,6 +51,7 @@
 #include "shell/MenusPopup.h"
 #include "shell/PostMenu.h"
 #include "techniques/InstallationTechniques.h"
+#include "techniques/InstallationUranien.h"
 #include "texts/Abreviations.h"
 
 #include <QDir>
@@ -109,6 +110,8 @@ void InitialiserFondations()
     // The rules library of traditional astrology answers the sign, house and ruler questions of
     // the layers below it; the options validation repairs damaged rulership tables through it.
     Techniques::Installer();
+    // Uranian astrology: the elements of the hypothetical planets, the solar arcs, the dial arcs.
+    Techniques::InstallerUranien();
     // The chart calculation lends its slot arrays and its configurable-point records to the
     // foundations and the options store before the options are read (reading them fills the
     // records of asteroid points).
@@ -277,6 +280,7 @@ void InstallerServicesCalcul()
     ASTHEME::CompleterServicesSphereLocale(sphere);
     InstallationCommandes::CompleterServicesSphereLocale(sphere);
     Techniques::CompleterServicesSphereLocale(sphere);
+    Techniques::CompleterServicesSphereLocaleUranien(sphere);
     SphereLocale::InstallerServices(std::move(sphere));
     // An asteroid point finds its entry of the asteroid files in its configurable-point record;
     // the point list tells which configurable points are hypothetical planets.

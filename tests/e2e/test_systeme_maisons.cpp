@@ -320,8 +320,10 @@ TEST_F(SystemeMaisonsParcours, TheFirstStartDrawsTheChosenSystem)
              }},
             {QStringLiteral("QDialog"), &ChoisirNewYork},
         });
-        // Every house system the calculation computes is offered, by the names of the options.
-        EXPECT_EQ(systemes.size(), 19) << qPrintable(systemes.join(u'|'));
+        // Every house system the calculation computes is offered, by the names of the options: the
+        // Uranian systems of the personal points (100..106) among them.
+        EXPECT_EQ(systemes.size(), 26) << qPrintable(systemes.join(u'|'));
+        EXPECT_TRUE(systemes.contains(QStringLiteral("Maison I = Point Externe 1"))) << qPrintable(systemes.join(u'|'));
         for (const char* s : {"Placidus", "Koch", "Régiomontanus", "Campanus", "Topocentrique", "Alcabitius",
                               "Equ. Porphyre", "Morinus", "Maison=Signe"})
             EXPECT_TRUE(systemes.contains(QString::fromUtf8(s))) << s;

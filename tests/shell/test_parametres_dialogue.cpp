@@ -703,6 +703,16 @@ TEST_F(DialogueParametres, TheHouseSystemListOffersEveryComputedSystemAndOkGives
         QStringLiteral("Egales MC=début M10"), QStringLiteral("Egales MC=milieu M10"),
         QStringLiteral("Méridien MC=milieu M10"), QStringLiteral("Méridien MC=début M10"), QStringLiteral("Morinus"),
         QStringLiteral("Dominion"), QStringLiteral("Asc-MC")};
+    // Without the reference point of the Uranian systems (a start-up run earlier in the process
+    // installs it): they are not offered.
+    const SphereLocale::Services avant = SphereLocale::Interne::ServicesInstalles();
+    SphereLocale::Services sansReference = avant;
+    sansReference.AngleReferenceDial = nullptr;
+    SphereLocale::InstallerServices(sansReference);
+    struct Remise {
+        const SphereLocale::Services& s;
+        ~Remise() { SphereLocale::InstallerServices(s); }
+    } remise{avant};
     OptInt[1] = 0;
     OptInt[71] = 0;
     OptInt[261] = 1;

@@ -1,0 +1,65 @@
+// bench-libs: drawing techniques astro options platform core ephemgen Qt6::Gui
+// Uranian astrology: the positions of a chart slot with the eight hypothetical planets shown and
+// without them (their element texts parsed at each computation: the difference is their cost,
+// to stay within 15% of the chart), and the 90-degree dial with three rings of the example chart
+// on an image of 1024 x 768 pixels (under 16 ms, so that the pointer follows a drag).
+#include "ElementsSoleil.h"
+#include "PreparationRoue.h"
+
+#include "drawing/DessinCarte.h"
+#include "drawing/ZonesClic.h"
+#include "platform/SurfaceImage.h"
+#include "techniques/InstallationUranien.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_PositionsAvecPlanetesHypothetiques(benchmark::State& state)
+{
+    OptInt.fill(0);
+    OptStr[10] = QString(47, u'1');
+    if (state.range(0) == 0)
+        for (int p = 39; p <= 46; ++p) OptStr[10][p] = u'0';
+    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
+                                 static_cast<int>(OptStr.size()));
+    bench_elements::ElementsSoleil();
+    CANEW::InstallerServicesMoment();
+    Techniques::InstallerUranien();
+    // Points 39..46 are the hypothetical planets when shown (the chart windows' point list).
+    CANEW::ServicesPositions positions;
+    const bool avec = state.range(0) != 0;
+    positions.EstPlaneteHypothetique = [avec](int16_t p) { return avec && p >= 39 && p <= 46; };
+    CANEW::InstallerServicesPositions(std::move(positions));
+    EtatJeuEphemerides = 2;
+    SlotCourant = 0;
+    double jour = -2636.5;
+    for (auto _ : state) {
+        int16_t point = -1, mode = 0;
+        JourCalculSoleil = -2451545.0;
+        CANEW::CalculerPositions(jour, point, mode);
+        benchmark::DoNotOptimize(LongitudePoint[0][46]);
+    }
+}
+BENCHMARK(BM_PositionsAvecPlanetesHypothetiques)->ArgName("hypothetiques")->Arg(0)->Arg(1);
+
+void BM_CadranTroisAnneaux(benchmark::State& state)
+{
+    bench_roue::Preparer();
+    SurfaceImage surface(QSize(1024, 768));
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {0, 1, 2};
+    p.commandes = {78, 74, 80};
+    float angle = -1.5f;
+    for (auto _ : state) {
+        // The pointer turned a little at each frame, as under a drag.
+        Visual::ZonesClic.angleCadran[0] = angle;
+        angle += 0.01f;
+        Dessin::DessinerCarte(surface, p);
+        benchmark::DoNotOptimize(LongitudePoint[0][23]);
+    }
+}
+BENCHMARK(BM_CadranTroisAnneaux)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,388 @@
+#include "tables/ProducteursUraniens.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "core/GestionFontes.h"
+#include "core/Messages.h"
+#include "core/VbFormat.h"
+#include "core/MiseEnForme.h"
+#include "core/Restaurer.h"
+#include "core/SortieTableau.h"
+#include "core/Vb.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/ServicesMemoPopup.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
+#include "options/Options.h"
+#include "predictive/FichierDates.h"
+#include "tables/ProducteursTableaux.h"
+#include "techniques/CadreRapport.h"
+#include "techniques/MiPointsUraniens.h"
+#include "techniques/Uranien.h"
+
+#include <array>
+#include <vector>
+
+namespace ProducteursUraniens {
+
+namespace {
+
+// Column kinds of the Uranian tables: a point's name, the sign between two points, the second
+// point, a value, the entry number of the midpoint list.
+constexpr int16_t kColonnePoint = 1;
+constexpr int16_t kColonneSecondPoint = 2;
+constexpr int16_t kColonneValeur = 8;
+constexpr int16_t kColonneNumero = 52;
+constexpr int16_t kColonneSigne = 61;
+constexpr int16_t kColonneAnnee = 58;
+
+double Degres(double radians) { return radians / Vb::Degre; }
+
+bool ADesPositions(int16_t slot) { return JourJulienSlot[size_t(slot)] != kSansDate; }
+
+bool SansPosition(int16_t slot, int16_t point)
+{
+    return point < 0 || point > 46 || LongitudePoint[size_t(slot)][size_t(point)] == kSansValeur;
+}
+
+TypCelluleTableau CelluleNom(int16_t point)
+{
+    TypCelluleTableau c;
+    // The point's glyph when the tables show glyphs, else its name.
+    c.prendre(GestionOptions::NomPointCouleur(0, point, AvecFonteSymboles ? int16_t(-1) : int16_t(4)));
+    return c;
+}
+
+void Cellule(const QString& texte) { GestionGrille::AjouterCelluleTexte(texte); }
+
+// The chart of the table computed with the dial's point selection; the shown chart, the options
+// and the command globals come back whole when the table is written.
+struct CadreUranien {
+    Ancien::InstantaneTheme etat = Ancien::InstantaneTheme::Prendre();
+    Restaurer<int16_t> modeAffichage{ModeAffichage};
+    Restaurer<int16_t> courante{CommandeCourante};
+    // Dial mode makes the drawing type a dial; the chart window keeps its own.
+    Restaurer<int16_t> typeDessin{TypeDessinCarte};
+    Uranian::ModeDial dial;
+
+    explicit CadreUranien(int16_t commande, bool calculer = true)
+    {
+        CommandeCourante = commande;
+        CommandeTableau = commande;
+        if (ModeAffichage == 0) ModeAffichage = 1;
+        if (!calculer || ModeAffichage == -1 || ModeAffichage == 7) return;
+        if (!ADesPositions(0)) return;
+        // The chart levels of the command, with the hypothetical planets now selected.
+        const Restaurer<int16_t> carte(CommandeCarte);
+        if (commande == 451 || commande == 426) {
+            CommandeCarte = commande;
+            ASTHEME::LancerCalcul();
+        } else {
+            SlotCourant = 0;
+            ASTHEME::CalculerThemeCommande(78, 0);
+        }
+    }
+    ~CadreUranien() { etat.Remettre(); }
+};
+
+// ---- Midpoints and distances ----------------------------------------------------------------
+
+void EcrireEntree(const Uranian::EntreeMiPoint& e, size_t numero, bool detaille, int16_t commande, int16_t debut)
+{
+    const TypCelluleTableau n1 = CelluleNom(e.point1), n2 = CelluleNom(e.point2);
+    if (e.point1 == e.point2) {
+        TypCelluleTableau c = n1;
+        if (detaille) ColonneTableauCourante = int16_t(debut + 2);
+        else if (!c.Symbole) c.Texte = u'*' + c.Texte;
+        GestionGrille::AjouterCellule(c);
+    } else if (detaille) {
+        GestionGrille::AjouterCellule(n1);
+        Cellule(e.signe.trimmed());
+        GestionGrille::AjouterCellule(n2);
+    } else {
+        ArialCellule = true;
+        TypCelluleTableau c = n1;
+        c.Symbole = false;
+        c.Texte = n1.Texte + u' ' + e.signe.trimmed() + u' ' + n2.Texte;
+        GestionGrille::AjouterCellule(c);
+    }
+    ColonneTableauCourante = int16_t(debut + (detaille ? 3 : 1));
+    Cellule(MiseEnForme::FormatAngleSimple(e.cle, OptSimple[10] >= 4 ? 47 : 57));
+    if (commande == 413) Cellule(QString::number(numero));
+}
+
+// The midpoint file of the table window just shown (MiPts<nn>.tmp in the temporary folder), read
+// by the midpoint report: record k holds entry k of the sorted list.
+void EcrireFichierMiPoints(const std::vector<Uranian::EntreeMiPoint>& entrees)
+{
+    const int16_t fenetre = FC::services.FenetreTableauCourante ? FC::services.FenetreTableauCourante() : 0;
+    if (DossierTemp.isEmpty()) return;
+    std::vector<EnregistrementDate> enregistrements;
+    enregistrements.reserve(entrees.size());
+    for (const Uranian::EntreeMiPoint& e : entrees) {
+        EnregistrementDate r;
+        r.mobile[0] = e.point1;
+        r.cible[0] = e.point2;
+        r.evenement = int16_t(std::min<size_t>(entrees.size(), 32767));
+        r.valeur = e.valeur;
+        r.position1 = e.cle;
+        enregistrements.push_back(r);
+    }
+    const QString chemin = DossierTemp + QStringLiteral("MiPts") + Vb::Format(fenetre, QStringLiteral("00"))
+                         + QStringLiteral(".tmp");
+    QString erreur;
+    if (!DAT1::EcrireFichierDates(chemin, enregistrements, erreur)) Messages::Afficher(erreur);
+}
+
+void TableauMiPoints(int16_t commande)
+{
+    CadreUranien cadre(commande);
+    // The lists of the command menu read the 22.5-degree dial.
+    OptSimple[10] = 16;
+    const int16_t slot = 0;
+    const Uranian::DialMiPoints dial = Uranian::DialDeCommande(commande, OptSimple[10], ArcDirectionUranien);
+    QString liste;
+    if (ModeUranien == 2) {
+        liste = Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1);
+    } else {
+        // The points shown in the chart, without the Descendant and the IC.
+        liste = GestionOptions::ListePointsAffiches(true, SlotsAspects[0], 1, QStringLiteral("§"));
+        liste.remove(QStringLiteral("22§")).remove(QStringLiteral("21§")).remove(u'§');
+    }
+    std::vector<int16_t> codes;
+    for (const int16_t c : Uranian::CodesListe(liste))
+        if (c < 0 || !SansPosition(slot, c)) codes.push_back(c);
+    std::vector<Uranian::EntreeMiPoint> entrees = Uranian::ConstruireMiPoints(commande, codes, slot, dial);
+    Uranian::TrierMiPoints(entrees, dial.inverse);
+
+    const bool detaille = OptInt[18] == 1;
+    std::vector<int16_t> groupe = detaille ? std::vector<int16_t>{kColonnePoint, kColonneSigne, kColonneSecondPoint,
+                                                                  kColonneValeur}
+                                           : std::vector<int16_t>{kColonnePoint, kColonneValeur};
+    if (commande == 413) groupe.push_back(kColonneNumero);
+    const int16_t w = int16_t(groupe.size());
+    std::vector<int16_t> colonnes;
+    for (int g = 0; g < 5; ++g) colonnes.insert(colonnes.end(), groupe.begin(), groupe.end());
+    GestionGrille::DefinirColonnes(colonnes);
+
+    const size_t n = entrees.size();
+    const size_t lignes = n / 5 + 1;
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (size_t h = 0; h < lignes; ++h) {
+            bool ecrit = false;
+            for (size_t g = 0; g < 5; ++g) {
+                const size_t e = h + g * lignes;
+                if (e >= n) continue;
+                Uranian::EntreeMiPoint& x = entrees[e];
+                float v = float(x.cle + dial.decalage);
+                if (v > dial.demiArc && commande != 413) v -= float(dial.demiArc);
+                x.cle = v;
+                const int16_t debut = int16_t(g * size_t(w));
+                ColonneTableauCourante = debut;
+                EcrireEntree(x, e + 1, detaille, commande, debut);
+                ecrit = true;
+            }
+            if (ecrit) GestionGrille::FinLigneTableau();
+        }
+    });
+    if (commande == 413) EcrireFichierMiPoints(entrees);
+}
+
+// ---- The year list after the solar arc --------------------------------------------------------
+
+QString NomTexte(int16_t point) { return GestionOptions::NomPointCouleur(0, point, 4).Texte; }
+
+void ListeAnnees()
+{
+    CadreUranien cadre(426);
+    OptSimple[10] = 16;
+    const Uranian::DialMiPoints dial = Uranian::DialDeCommande(426, OptSimple[10], ArcDirectionUranien);
+    std::vector<int16_t> codes;
+    for (const int16_t c : Uranian::CodesListe(
+             Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1)))
+        if (c < 0 || !SansPosition(0, c)) codes.push_back(c);
+    const auto liste = Uranian::ListeAnnees(Uranian::ConstruireMiPoints(426, codes, 0, dial), dial, JourJulienSlot[2],
+                                            CalendrierSlot[2], Uranian::kAnneeTropique);
+    GestionDate::GetDat0(4, CalendrierSlot[2], JourJulienSlot[2]);
+    int mois = int(MoisDat);
+    const bool detaille = OptInt[18] == 1;
+    // Four quarters of a degree (three months each), one column each, read down.
+    std::vector<std::array<QString, 4>> grille;
+    std::array<size_t, 4> lignes{};
+    for (const Uranian::EntreeAnnee& a : liste) {
+        const Uranian::EntreeMiPoint& e = a.entree;
+        const size_t q = size_t(std::clamp(int(Vb::Int(4 * double(a.distance))), 0, 3));
+        QString texte;
+        if (e.point1 == -1 && e.point2 == -1) {
+            texte = QStringLiteral("---");
+        } else if (e.point1 == -1) {
+            mois = e.point2;
+        } else if (e.point1 == e.point2) {
+            texte = detaille ? NomTexte(e.point1) : u'*' + NomTexte(e.point1);
+        } else {
+            const QString signe = e.signe.trimmed();
+            texte = detaille ? NomTexte(e.point1) + u' ' + signe + u' ' + NomTexte(e.point2)
+                             : NomTexte(e.point1) + signe + NomTexte(e.point2);
+        }
+        texte += u' ' + MiseEnForme::FormatAngle(e.cle, 47) + u' ' + u' ' + QString::number(mois);
+        if (grille.size() <= lignes[q]) grille.resize(lignes[q] + 1);
+        grille[lignes[q]++][q] = texte;
+    }
+    GestionGrille::DefinirColonnes({kColonneAnnee, kColonneAnnee, kColonneAnnee, kColonneAnnee});
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (const auto& ligne : grille) {
+            for (const QString& t : ligne) Cellule(t);
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
+// ---- Uranian positions ----------------------------------------------------------------------
+
+void TableauPositions(int16_t slot, double decalage)
+{
+    CadreUranien cadre(411);
+    OptInt[39] = 0;
+    const std::vector<int16_t> codes = Uranian::CodesListe(
+        Uranian::ListePointsUraniens(false, QStringLiteral("00"), false, QStringLiteral("-1"), 0));
+    const bool quarantecinq = CommandeCarte == 505 || CommandeCarte == 411 || cadre.courante.Valeur() == 56;
+    std::vector<int16_t> colonnes = {kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur};
+    if (quarantecinq) colonnes.push_back(kColonneValeur);
+    GestionGrille::DefinirColonnes(colonnes);
+    const size_t largeur = colonnes.size();
+
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        Cellule(QString());
+        Cellule(GestionOptions::NomCoordonnee(1) + SeparateurDeuxPoints);
+        Cellule(QStringLiteral("22°30'"));
+        if (quarantecinq) Cellule(QStringLiteral("45°"));
+        Cellule(QStringLiteral("90°"));
+        Cellule(QStringLiteral("360°"));
+        GestionGrille::FinLigneTableau();
+        for (const int16_t h : codes) {
+            if (h < 0) {
+                for (size_t k = 0; k < largeur; ++k) Cellule(QString());
+                GestionGrille::FinLigneTableau();
+                continue;
+            }
+            GestionGrille::AjouterCellule(CelluleNom(h));
+            // A point without a position: its cells stay blank.
+            if (SansPosition(slot, h)) {
+                for (size_t k = 1; k < largeur; ++k) Cellule(QString());
+                GestionGrille::FinLigneTableau();
+                continue;
+            }
+            const double l = LongitudePoint[size_t(slot)][size_t(h)];
+            const double w = FC::Normaliser360(Degres(l + decalage));
+            TypCelluleTableau c;
+            c.prendre(MiseEnForme::FormatPositionPoint(slot, h, 0, 2, VitessePoint[size_t(slot)][size_t(h)] < 0, false,
+                                                       Degres(l), -1));
+            GestionGrille::AjouterCellule(c);
+            Cellule(MiseEnForme::FormatAngle(w - 22.5 * Vb::Int(w / 22.5), 47));
+            if (quarantecinq) Cellule(MiseEnForme::FormatAngle(w - 45 * Vb::Int(w / 45), 47));
+            Cellule(MiseEnForme::FormatAngle(w - 90 * Vb::Int(w / 90), 47));
+            Cellule(MiseEnForme::FormatAngle(w, 17));
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
+// ---- Six house systems of the personal points -------------------------------------------------
+
+void TableauMaisons(int16_t slot)
+{
+    CadreUranien cadre(513);
+    std::vector<int16_t> codes;
+    for (const int16_t c : Uranian::CodesListe(
+             Uranian::ListePointsUraniens(false, QStringLiteral("00"), false, QString(), 1)))
+        if (c >= 0) codes.push_back(c);
+    const QString& selection = OptStr[slot == 0 ? 10 : slot == 3 ? 20 : 11];
+    const size_t lignes = 1 + 12 + codes.size();
+    std::vector<std::array<QString, 7>> grille(lignes);
+    for (int16_t n = 1; n <= 6; ++n) grille[0][size_t(n)] = GestionOptions::NomPoint(Uranian::PointPersonnel(n));
+    for (int16_t m = 1; m <= 12; ++m) {
+        bool replier = false;
+        int16_t h = m, flags = 0;
+        grille[size_t(m)][0] = GestionOptions::NomMaison(replier, h, flags).Texte;
+    }
+    for (size_t i = 0; i < codes.size(); ++i) grille[13 + i][0] = GestionOptions::NomPoint(codes[i]);
+    for (int16_t n = 1; n <= 6; ++n) {
+        const int16_t personnel = Uranian::PointPersonnel(n);
+        const QChar choix = personnel == 17 ? QChar(u'1') : (personnel < selection.size() ? selection[personnel] : QChar(u'0'));
+        double declinaison = 0;
+        const double reference = Uranian::ReferenceMaisonsPersonnelles(slot, personnel, declinaison);
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const int16_t h = codes[i];
+            QString& cellule = grille[13 + i][size_t(n)];
+            if (choix != u'1' && choix != u'2') continue;
+            if (h == personnel) {
+                cellule = QStringLiteral("..");
+                continue;
+            }
+            if (SansPosition(slot, h)) continue;
+            double l = LongitudePoint[size_t(slot)][size_t(h)];
+            if (personnel == 19) {
+                GardeSlotCourant garde(slot);
+                double dec = 0, ra = 0;
+                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, l, dec, ra);
+                l = ra;
+            }
+            const int k = int(Vb::Int(FC::Normaliser360(Degres(l) - reference) / 30)) % 12;
+            bool replier = false;
+            int16_t maison = int16_t(k + 1), flags = 0;
+            cellule = GestionOptions::NomMaison(replier, maison, flags).Texte;
+            QString& occupants = grille[size_t(k + 1)][size_t(n)];
+            occupants += (occupants.isEmpty() ? QString() : QStringLiteral(",")) + GestionOptions::NomPoint(h);
+        }
+    }
+    GestionGrille::DefinirColonnes({kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur,
+                                    kColonneValeur, kColonneValeur});
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (const auto& ligne : grille) {
+            for (const QString& t : ligne) Cellule(t);
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
+}  // namespace
+
+void Produire(int16_t commande)
+{
+    switch (commande) {
+    case 411: TableauPositions(0, 0); break;
+    case 412: case 413: case 414: case 451: TableauMiPoints(commande); break;
+    case 410:
+        for (const int16_t c : {int16_t(414), int16_t(412), int16_t(413)}) TableauMiPoints(c);
+        TableauPositions(0, 0);
+        break;
+    case 513: TableauMaisons(0); break;
+    case 426: ListeAnnees(); break;
+    default: break;
+    }
+}
+
+void Installer()
+{
+    for (const int16_t c : {int16_t(410), int16_t(411), int16_t(412), int16_t(413), int16_t(414), int16_t(426),
+                            int16_t(451), int16_t(513)})
+        ProducteursTableaux::Enregistrer(c, [c] { Produire(c); });
+
+    // The captions of the directed charts.
+    ServicesDesTitres.TexteArcSolaire = &Uranian::TexteArcSolaire;
+    ServicesDesTitres.TexteArcComplementaire = &Uranian::TexteArcComplementaire;
+
+    // The item menu of the dials: the dial option set, the Uranian points and their longitudes.
+    Visual::ServicesMemoPopup.OptionsDialEnVigueur = &Uranian::OptionsDialEnVigueur;
+    Visual::ServicesMemoPopup.ChargerOptionsDial = &Uranian::ChargerOptionsDial;
+    Visual::ServicesMemoPopup.LongitudePointUranien = &Uranian::LongitudePointUranien;
+    Visual::ServicesMemoPopup.ListeCodesPoints = &Uranian::ListeCodesPoints;
+}
+
+}  // namespace ProducteursUraniens

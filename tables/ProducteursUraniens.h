@@ -1,0 +1,29 @@
+#pragma once
+// The Uranian tables in the table output, registered under their commands with the table
+// producers (ProducteursTableaux), so that the command layer and the developer's tool
+// TableauCommande reach them the same way:
+// - 411 the Uranian positions (each Uranian point with its longitude and its positions folded on
+//   the 22.5, 45, 90 and 360-degree circles);
+// - 412 the distances, 414 the half distances, 451 both from the directing arc, 413 the midpoints,
+//   in five groups of columns read down, one group after the other;
+// - 410 the Uranian tables: 414, 412 and 413, then 411;
+// - 426 the year list: the distances and half distances that the solar arc meets in the degree
+//   after it, a quarter of a degree (three months) a column, with the month of each;
+// - 513 the six house systems of the personal points.
+// Every list runs in dial mode (Uranian::ModeDial): the dial's point selection is in force while
+// it is computed and written, and the user's options are back whole afterwards.
+//
+// Installer also gives the chart titles their solar-arc and complementary-arc captions and the
+// item menu of the dials its Uranian answers (drawing/ServicesMemoPopup.h). Called once at start-up
+// by Programme::InstallerServicesFenetres.
+
+#include <cstdint>
+
+namespace ProducteursUraniens {
+
+void Installer();
+
+// The table of a command (411, 412, 413, 414, 426, 451, 410, 513) written through the table output.
+void Produire(int16_t commande);
+
+}  // namespace ProducteursUraniens

@@ -1,0 +1,213 @@
+// Uranian astrology on the user's road: a natal chart, then the Uranian positions table with the
+// hypothetical planets, the midpoint list, and the 90-degree dial of Ctrl+U drawn on a recording
+// surface, with the chart and the options as they were afterwards.
+
+#include "../techniques/ElementsHypothetiques.h"
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "drawing/DessinCarte.h"
+#include "drawing/EtatDessin.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "platform/SurfaceEnregistreuse.h"
+#include "shell/Dispatch.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace elements_hypothetiques;
+
+// 15 March 1965, 14:30 at UT+1 (the chart kJour): JD 2438835.0625 UT.
+constexpr double kJourJulien = 2438835.0625;
+
+QAction* ActionMenu(QMenuBar* barre, int commande)
+{
+    for (QAction* a : barre->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+// Degrees of a written angle: "12°34'", "12°34'56"", "1 Lio 23°" ... the first number of degrees,
+// its minutes and seconds.
+double DegresEcrits(const QString& texte)
+{
+    static const QRegularExpression motif(QStringLiteral("(\\d+)\\s*°\\s*(\\d+)?'?\\s*(\\d+)?"));
+    const QRegularExpressionMatch m = motif.match(texte);
+    if (!m.hasMatch()) return -1;
+    return m.captured(1).toDouble() + m.captured(2).toDouble() / 60 + m.captured(3).toDouble() / 3600;
+}
+
+double Ecart(double a, double b, double periode)
+{
+    double d = std::fmod(a - b, periode);
+    if (d > periode / 2) d -= periode;
+    if (d < -periode / 2) d += periode;
+    return d;
+}
+
+class Uranien : public TableauxListes {};
+
+TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        Declencher(fenetre, 411);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->texte(0, 1).startsWith(QStringLiteral("Longitude"))) << qPrintable(Vider(*g));
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("22°30'"));
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("45°"));
+        EXPECT_EQ(g->texte(0, 4), QStringLiteral("90°"));
+        EXPECT_EQ(g->texte(0, 5), QStringLiteral("360°"));
+        for (const ElementsPublies& el : kHypothetiques) {
+            const QString nom = GestionOptions::NomPoint(el.point);
+            SCOPED_TRACE(qPrintable(nom));
+            const int l = Ligne(*g, nom);
+            ASSERT_GT(l, 0) << qPrintable(Vider(*g));
+            const double attendu = LongitudeGeocentrique(el, kJourJulien);
+            const double l360 = DegresEcrits(g->texte(size_t(l), 5));
+            // One arc minute of writing, and the nutation of the date.
+            EXPECT_NEAR(Ecart(l360, attendu, 360), 0, 0.03) << qPrintable(g->texte(size_t(l), 5));
+            EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(l), 2)), std::fmod(attendu, 22.5), 22.5), 0, 0.03);
+            EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(l), 3)), std::fmod(attendu, 45), 45), 0, 0.03);
+            EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(l), 4)), std::fmod(attendu, 90), 90), 0, 0.03);
+        }
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        EXPECT_EQ(CommandeFenetre, 78);
+    });
+}
+
+TEST_F(Uranien, TheMidpointListReadsDownItsGroupsInDialOrder)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        OptInt[18] = 0;   // the joined layout: a name cell and a value cell, then the entry number
+        Declencher(fenetre, 413);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        // The entries in reading order: down the first group of three columns, then the next.
+        struct Entree {
+            QString texte;
+            double valeur;
+            int numero;
+        };
+        std::vector<Entree> entrees;
+        for (size_t groupe = 0; groupe < 5; ++groupe)
+            for (size_t l = 0; l < g->lignes.size(); ++l) {
+                const QString t = g->texte(l, groupe * 3);
+                if (t.isEmpty()) continue;
+                entrees.push_back({t, DegresEcrits(g->texte(l, groupe * 3 + 1)), g->texte(l, groupe * 3 + 2).toInt()});
+            }
+        ASSERT_GT(entrees.size(), 100u) << qPrintable(Vider(*g, 15));
+        for (size_t k = 0; k < entrees.size(); ++k) {
+            EXPECT_EQ(entrees[k].numero, int(k + 1)) << k;
+            if (k > 0) EXPECT_LE(entrees[k - 1].valeur, entrees[k].valeur + 1.0 / 60) << qPrintable(entrees[k].texte);
+            EXPECT_GE(entrees[k].valeur, 0);
+            EXPECT_LT(entrees[k].valeur, 22.5);
+        }
+        // The Sun/Moon midpoint on the 22.5-degree dial, from the chart's own Sun and Moon.
+        const QString soleil = GestionOptions::NomPoint(0), lune = GestionOptions::NomPoint(1);
+        const double s = longitudes[0][0] / kDegre, m = longitudes[0][1] / kDegre;
+        double milieu = (s + m) / 2;
+        if (std::fabs(s - m) > 180) milieu += 180;
+        const double attendu = std::fmod(milieu, 22.5);
+        bool trouve = false;
+        for (const Entree& e : entrees)
+            if (e.texte == soleil + QStringLiteral(" / ") + lune) {
+                trouve = true;
+                EXPECT_NEAR(e.valeur, attendu, 1.0 / 60) << qPrintable(e.texte);
+            }
+        EXPECT_TRUE(trouve);
+        // A point alone is marked with "*"; the vernal point never stands alone.
+        bool seul = false;
+        for (const Entree& e : entrees) seul = seul || e.texte == u'*' + soleil;
+        EXPECT_TRUE(seul);
+        for (const Entree& e : entrees) EXPECT_NE(e.texte, u'*' + GestionOptions::NomPoint(17));
+        options.Remettre();
+    });
+}
+
+TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        // The chart window's drawing, drawn again on a recording surface.
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        ParametresDessinCarte parametres;
+        bool dessine = false;
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            parametres = p;
+            parametres.largeurEchelle = parametres.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, parametres);
+            dessine = true;
+        };
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        EXPECT_EQ(cadran->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+        ASSERT_TRUE(cadran->isEnabled());
+        cadran->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        ASSERT_TRUE(dessine);
+        EXPECT_EQ(parametres.typeDessin, 13);
+
+        const auto& primitives = enregistreuse.Primitives();
+        auto texteA = [&](const QString& texte, double angle, double tolerance) {
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != texte) continue;
+                // The centre of its box (a pixel a unit on this surface).
+                const QPointF c = p.debut + QPointF(p.rectPixels.width() / 2, p.rectPixels.height() / 2);
+                // The picture's vertical ratio stretches the circle into an ellipse.
+                const double a = std::atan2(-c.y() / RapportVertical[0], c.x());
+                if (std::fabs(Ecart(a / kDegre, angle, 360)) < tolerance) return true;
+            }
+            return false;
+        };
+        // The face: circles of radius 286 (the face) and 281 (the graduations).
+        auto cercle = [&](double r) {
+            for (const PrimitiveDessin& p : primitives)
+                if (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - r) < 0.01) return true;
+            return false;
+        };
+        EXPECT_TRUE(cercle(286));
+        EXPECT_TRUE(cercle(281));
+        // At rest the pointer reads 0 at the top (drawing angle 90): the graduation labels run every
+        // 5 degrees of the dial (20 degrees of drawing angle), counted from the pointer both ways.
+        struct Graduation {
+            const char* texte;
+            double angle;   // drawing angle, degrees
+        } graduations[] = {{"5", 70}, {"10", 50}, {"5", 110}, {"45", 270}, {"40", 250}};
+        auto angles = [&](const QString& texte) {
+            QString r;
+            for (const PrimitiveDessin& p : primitives)
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == texte)
+                    r += QString::number(std::atan2(-(p.debut.y() + p.rectPixels.height() / 2) / RapportVertical[0],
+                                                    p.debut.x() + p.rectPixels.width() / 2) / kDegre, 'f', 1) + u' ';
+            return r;
+        };
+        for (const Graduation& gr : graduations)
+            EXPECT_TRUE(texteA(QString::fromLatin1(gr.texte), gr.angle, 1))
+                << gr.texte << " at " << gr.angle << "; drawn at " << qPrintable(angles(QString::fromLatin1(gr.texte)));
+        // The Sun at its dial angle: its longitude folded on 90 degrees, spread four times, drawn
+        // clockwise from the top.
+        const double soleil = LongitudePoint[0][0] / kDegre;
+        const double angleSoleil = 90 - 4 * std::fmod(soleil, 90.0);
+        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 1)) << soleil;
+        // The pointer's position is point 23 of every slot.
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+}  // namespace

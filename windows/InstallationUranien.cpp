@@ -1,0 +1,88 @@
+#include "windows/InstallationUranien.h"
+
+#include "astro/CalculTheme.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "drawing/DessinCarte.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/ZonesClic.h"
+#include "shell/ActionsMenus.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "techniques/Uranien.h"
+#include "windows/SourisCarte.h"
+
+#include <algorithm>
+
+namespace UranienFenetres {
+
+namespace {
+
+constexpr int16_t kCadranNatal = 415;
+
+// The 90-degree dial of the natal chart in the chart window being prepared.
+void DessinerCadranNatal()
+{
+    SurfaceDessin* surface = GR1::SurfaceCourante();
+    if (!surface) return;
+    SlotCourant = 0;
+    if (JourJulienSlot[0] == kSansDate) return;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    TypeDessinCarte = 13;
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {0, -1, -1};
+    p.commandes = {kCadranNatal, kCadranNatal, kCadranNatal};
+    p.aspects = false;
+    PeintreRoue(*surface, p);
+    GR1::RafraichirSurface();
+}
+
+// The pointer of the current level at an angle, and the chart window drawn again.
+void TournerCadran(float angle)
+{
+    const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+    Visual::ZonesClic.angleCadran[n] = angle;
+    AS::TracerCarte();
+    GR1::RafraichirSurface();
+}
+
+}  // namespace
+
+void Installer()
+{
+    ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (commande == kCadranNatal) DessinerCadranNatal();
+        else if (suivant) suivant(commande);
+    };
+    Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {
+        (void)apercu;
+        TournerCadran(angle);
+    };
+    // The dial's item menu: the pointer set at typed degrees, folded onto the dial.
+    ServicesActionsMenus.DessinerDial = [](bool montrer, bool drapeau, double angle) {
+        (void)montrer;
+        (void)drapeau;
+        TournerCadran(float(angle));
+    };
+    ServicesActionsMenus.ReduireAuDial = [](double angle) { return double(Uranian::ReduireAuDial(float(angle))); };
+    ServicesRoue.DecalageDial = &Uranian::DecalageDial;
+    Visual::ServicesSouris.HarmoniqueCadran = [] { return Uranian::HarmoniqueDial(TypeDessinCarte); };
+    // The midpoint lines drawn on a clicked point of a dial: the Uranian points of the chart and
+    // the orb of the harmonic.
+    Visual::ServicesSouris.ListePointsUraniens = [] {
+        std::vector<std::pair<int16_t, double>> points;
+        const QString liste = Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QString(), 1);
+        for (int i = 0; i + 1 < liste.size(); i += 2) {
+            const int16_t code = int16_t(liste.mid(i, 2).toInt());
+            const double l = Uranian::LongitudePointUranien(code, SlotCourant);
+            if (l != kSansValeur) points.emplace_back(code, l);
+        }
+        return points;
+    };
+    Visual::ServicesSouris.OrbeHarmonique = &Uranian::GetOrbeHarmonique;
+}
+
+}  // namespace UranienFenetres
