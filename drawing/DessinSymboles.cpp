@@ -242,7 +242,10 @@ namespace GR1 {
 
 QString GetFichierSymbole(bool bitmap, int16_t code)
 {
+    // Picture files are named by the English point and sign codes, whatever the text language.
+    CodesImagesPoints = true;
     QString nom = ServicesDuDessin.CodeDePoint ? ServicesDuDessin.CodeDePoint(code) : QStringLiteral("P%1").arg(code);
+    CodesImagesPoints = false;
     nom.replace(u'\\', u'-');
     nom.replace(u'*', u'-');
     if (bitmap) return DossierSymbolesUtilisateur() + nom + QStringLiteral(".bmp");

@@ -1,0 +1,31 @@
+#include "windows/InstallationScripts.h"
+
+#include "astro/Etoiles.h"
+#include "core/GestionFontes.h"
+#include "drawing/EtatDessin.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/ActionsMenus.h"
+#include "texts/Abreviations.h"
+#include "texts/CodesScript.h"
+
+namespace ScriptsFenetres {
+
+void Installer()
+{
+    GestionShowTextes::ServicesCodes.CodeDePoint = SC3::CodeFixePoint;
+    Etoiles::Services().IndexDePoint = SC3::IndexDePoint;
+    GestionFontes::services.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
+    Voisins.CodeAspectScript = SC3::CodeAspect;
+    Voisins.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
+    ServicesDuDessin.CodeAspect = SC3::CodeAspect;
+    ServicesDuDessin.CodeDePoint = SC3::CodeDePoint;
+    ServicesDuDessin.CodeMaisonScript = SC3::CodeMaisonScript;
+    ServicesDuDessin.CodeSigne = SC3::CodeSigne;
+    ServicesDuDessin.IndexDePoint = SC3::IndexDePoint;
+    ServicesDuDessin.RemapIndexPoint = SC1::RemapIndexPoint;
+    ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
+    ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
+    ServicesActionsMenus.CodeSigne = SC3::CodeSigne;
+}
+
+}  // namespace ScriptsFenetres

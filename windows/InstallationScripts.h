@@ -1,0 +1,13 @@
+#pragma once
+// The script engine's code tables (texts/CodesScript.h), installed at start-up into the hooks that
+// ask for them: the fixed point codes of the text modules (GestionShowTextes::ServicesCodes), the
+// stars' point codes (Etoiles::Services.IndexDePoint), the study-engine point numbers of the glyph
+// fonts (GestionFontes::services.ConvertirIndexPoint), the aspect codes and point numbers of the
+// options (Voisins), the codes of the drawing (ServicesDuDessin: picture names, point lists, grid
+// captions, the glyph ring numbering) and those of the point menus (ServicesActionsMenus).
+
+namespace ScriptsFenetres {
+
+void Installer();
+
+}  // namespace ScriptsFenetres
