@@ -6,7 +6,11 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "texts/Abreviations.h"
+#include "tables/SortieListe.h"
 #include "texts/CodesScript.h"
+#include "texts/LecteurScript.h"
+
+#include <QApplication>
 
 namespace ScriptsFenetres {
 
@@ -26,6 +30,20 @@ void Installer()
     ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
     ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesActionsMenus.CodeSigne = SC3::CodeSigne;
+    // The lines that scripts write go to the listing writer.
+    ServicesSortieScript.ImprimerLigne = [](const QString& texte, int16_t style) { PO::ImprimerLigne(texte, style); };
+    ServicesSortieScript.LignesPage = [] { return PO::LignesPage; };
+    ServicesSortieScript.NouvellePage = [] {
+        PO::PiedDePage();
+        PO::SautDePage();
+        PO::EnTetePage();
+    };
+    ServicesSortieScript.CoupureLigne = [](const QString& texte) { return PO::CoupureLigne(texte); };
+    ServicesSortieScript.OuvrirListe = [](const QString& chemin, int16_t mode) {
+        PO::CheminListe = chemin;
+        PO::ModeOuvertureListe = mode;
+    };
+    ServicesSortieScript.Bip = [] { QApplication::beep(); };
 }
 
 }  // namespace ScriptsFenetres

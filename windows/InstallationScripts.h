@@ -4,7 +4,8 @@
 // stars' point codes (Etoiles::Services.IndexDePoint), the study-engine point numbers of the glyph
 // fonts (GestionFontes::services.ConvertirIndexPoint), the aspect codes and point numbers of the
 // options (Voisins), the codes of the drawing (ServicesDuDessin: picture names, point lists, grid
-// captions, the glyph ring numbering) and those of the point menus (ServicesActionsMenus).
+// captions, the glyph ring numbering) and those of the point menus (ServicesActionsMenus); the
+// listing writer that receives the lines scripts write (ServicesSortieScript).
 
 namespace ScriptsFenetres {
 
