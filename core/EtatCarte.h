@@ -17,9 +17,6 @@ inline int16_t CommandeTrace = 0;
 inline int16_t SlotsAspects[2] = {0, 0};
 // Where output goes: 1 table, 7 printer, other values the screen and files.
 inline int16_t ModeAffichage = 0;
-// Set by the glyph-picture namer around one call of the script engine's point codes: the points
-// 0..22 and the signs then take fixed English codes ("SUN", "ARI").
-inline bool CodesImagesPoints = false;
 // Centre rule of each chart slot 0 to 3: 0 normal, 1 and 3 heliocentric, 2 geocentric.
 inline int16_t RegleCentreSlot[4] = {};
 // Divisional or harmonic factor of the chart being drawn (0 or 1 for none).

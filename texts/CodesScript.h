@@ -12,12 +12,13 @@
 //
 // SC1 holds the two maps between the point numbering of scripts and options and the point indexes.
 //
-// CodesImagesPoints (core/EtatCarte.h) gives the English picture names. The hooks that reach these lookups from the lower layers (the fixed
+// CodesImagesPoints (core/CodesImages.h) gives the English picture names. The hooks that reach
+// these lookups from the lower layers (the fixed
 // point codes of GestionShowTextes::ServicesCodes, the stars' and the glyph fonts' point numbers,
 // the options' aspect codes) and from the drawing and the menus are installed at start-up by
 // ScriptsFenetres::Installer (windows/InstallationScripts.h).
 
-#include "core/EtatCarte.h"
+#include "core/CodesImages.h"
 
 #include <QString>
 #include <QStringList>
