@@ -1,10 +1,12 @@
 #include "windows/InstallationScripts.h"
 
 #include "astro/Etoiles.h"
+#include "charts/SauvegardeDonnees.h"
 #include "core/GestionFontes.h"
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
+#include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
 #include "tables/SortieListe.h"
 #include "texts/CodesScript.h"
@@ -30,6 +32,8 @@ void Installer()
     ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
     ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesActionsMenus.CodeSigne = SC3::CodeSigne;
+    // The default folder of the interpretation scripts, kept by a backup.
+    PO::ServicesSauvegarde.DossierScriptsDefaut = [] { return DossierScripts; };
     // The lines that scripts write go to the listing writer.
     ServicesSortieScript.ImprimerLigne = [](const QString& texte, int16_t style) { PO::ImprimerLigne(texte, style); };
     ServicesSortieScript.LignesPage = [] { return PO::LignesPage; };

@@ -5,7 +5,8 @@
 // fonts (GestionFontes::services.ConvertirIndexPoint), the aspect codes and point numbers of the
 // options (Voisins), the codes of the drawing (ServicesDuDessin: picture names, point lists, grid
 // captions, the glyph ring numbering) and those of the point menus (ServicesActionsMenus); the
-// listing writer that receives the lines scripts write (ServicesSortieScript).
+// listing writer that receives the lines scripts write (ServicesSortieScript); the default folder
+// of the scripts for the backup (PO::ServicesSauvegarde.DossierScriptsDefaut).
 
 namespace ScriptsFenetres {
 
