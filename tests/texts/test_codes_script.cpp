@@ -80,12 +80,12 @@ TEST_F(CodesScript, FixedPointCodesReadBothWays)
     EXPECT_EQ(SC3::IndexDePoint(QStringLiteral("LIS")), -3);
     const Code seuls[] = {{238, "CER"}, {243, "CHI"}, {256, "ERI"}, {265, "HAU"}, {290, "MAK"}, {321, "SED"}};
     for (const Code& c : seuls) EXPECT_EQ(SC3::CodeDePoint(c.nombre), QString::fromUtf8(c.code)) << c.nombre;
-    EXPECT_EQ(SC3::CodeDePoint(-2), QStringLiteral("VIE"));   // a sign written as a point: Aquarius
+    EXPECT_EQ(SC3::CodeDePoint(-2), QStringLiteral("VER"));   // a sign written as a point: Aquarius
     // The edge cases: the empty code, letter case, the points between the tables.
     EXPECT_EQ(SC3::IndexDePoint(QString()), -1);
     EXPECT_EQ(SC3::IndexDePoint(QStringLiteral("ESO")), -1);
     EXPECT_EQ(SC3::IndexDePoint(QStringLiteral("ex7")), -1);
-    for (int16_t n : {47, 56, 104, 118, 132, 158, 176, 183, 191, 199, 207, -4})
+    for (int16_t n : {47, 56, 104, 118, 132, 158, 176, 183, 191, 199, 207, -13})
         EXPECT_TRUE(SC3::CodeDePoint(n).isEmpty()) << n;
     for (int16_t n = 48; n <= 55; ++n) EXPECT_EQ(SC3::CodeDePoint(n), QStringLiteral("LUN")) << n;
 }
