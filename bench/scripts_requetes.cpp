@@ -23,6 +23,8 @@ constexpr double kDeg = 3.14159265358979323846 / 180.0;
 // 500 queries over the ten planets and the twelve signs, with aspects and criteria between them.
 QStringList Requetes()
 {
+    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
+                                 static_cast<int>(OptStr.size()));
     GestionShowTextes::InitAbreviations(1, true);
     GestionShowTextes::InitPrefixesClefs(1);
     for (size_t s = 4; s < 23; ++s) OptStr[s] = QString(60, u'1');

@@ -4,6 +4,7 @@
 // houses and aspects of the fixture positions worked out by hand (15° Aries is sign 1, etc.).
 
 #include "outils_textes.h"
+#include "common/OptionsVides.h"
 
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         DossiersTextes::SetUp();
-        OptInt[213] = 0;
+        essai::ViderEtInstallerOptions();
         GestionShowTextes::InitAbreviations(1, true);
         GestionShowTextes::InitPrefixesClefs(1);
         SC2::ReinitialiserEtat();
@@ -278,17 +279,18 @@ TEST_F(RequetesScript, SectorCountsIntoScriptVariables)
     // 12 sectors of longitude, variables on: the Sun at 15° Aries counts in sector 0.
     for (const char* l : {"@Y=03\xC3\x8D" "01:", "@Y=01\xC3\x8D" "01:", "@Y=02\xC3\x8D" "12:", "@Y=04\xC3\x8D" "01:"})
         SC2::EvaluerRequete(QString::fromUtf8(l));
-    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xSOL\xC2\xB0" "001:")), 0);   // sector 0, not 1
+    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xSOL\xC2\xB0" "001\xC2\xB0:")), 0);   // sector 0, not 1
     EXPECT_EQ(SC2::VariablesScript[0], 1.0f);
-    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xLUN\xC2\xB0" "003:")), -1);
+    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xLUN\xC2\xB0" "003\xC2\xB0:")), -1);
     EXPECT_EQ(SC2::VariablesScript[3], 3.0f);   // the increment is the number
-    // 99 sectors become 360 one-degree sectors, written back.
+    // 99 sectors become 360 one-degree sectors, written back (the Sun at 15.5°: sector 15).
+    Placer(0, 0, 15.5);
     SC2::EvaluerRequete(QString::fromUtf8("@Y=02\xC3\x8D" "99:"));
-    SC2::EvaluerRequete(QString::fromUtf8("@xSOL\xC2\xB0" "001:"));
+    SC2::EvaluerRequete(QString::fromUtf8("@xSOL\xC2\xB0" "001\xC2\xB0:"));
     EXPECT_EQ(Cellule(u'Y', 2), 360);
     EXPECT_EQ(SC2::VariablesScript[15], 1.0f);
     // A point without position counts nothing and is False.
-    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xVEN\xC2\xB0" "015:")), 0);
+    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xVEN\xC2\xB0" "015\xC2\xB0:")), 0);
 }
 
 TEST_F(RequetesScript, StatisticsSelectionStaysInTheUsersFolder)
