@@ -25,6 +25,10 @@ protected:
     void SetUp() override
     {
         DossiersTextes::SetUp();
+        m_longitudes = LongitudePoint;
+        m_tropicales = LongitudeTropicalePoint;
+        m_vitesses = VitessePoint;
+        m_latitudes = LatitudePoint;
         essai::ViderEtInstallerOptions();
         GestionShowTextes::InitAbreviations(1, true);
         GestionShowTextes::InitPrefixesClefs(1);
@@ -62,6 +66,10 @@ protected:
         SC2::ReinitialiserEtat();
         ComplementsSlot[0] = {};
         CommandeCourante = 254;
+        LongitudePoint = m_longitudes;
+        LongitudeTropicalePoint = m_tropicales;
+        VitessePoint = m_vitesses;
+        LatitudePoint = m_latitudes;
         DossiersTextes::TearDown();
     }
     static void Placer(int slot, int point, double degres)
@@ -80,6 +88,10 @@ protected:
     }
 
 private:
+    decltype(LongitudePoint) m_longitudes;
+    decltype(LongitudeTropicalePoint) m_tropicales;
+    decltype(VitessePoint) m_vitesses;
+    decltype(LatitudePoint) m_latitudes;
     std::array<QString, 23> m_chaines;
     int16_t m_commandeCarte = 0;
 };
