@@ -289,9 +289,10 @@ void LireLigneAnnexe(int entetes)
         gAnnexe.close();
         QString erreur;
         const QString chemin = CheminsScript::CheminLecture(NomFichierAnnexe, erreur);
-        gAnnexe.setFileName(chemin);
+        if (!chemin.isEmpty()) gAnnexe.setFileName(chemin);
         if (chemin.isEmpty() || !gAnnexe.open(QIODevice::ReadOnly)) {
-            SignalerErreur(1574, NomFichierAnnexe);
+            if (chemin.isEmpty()) Messages::Afficher(erreur, NomFichierAnnexe);
+            else SignalerErreur(1574, NomFichierAnnexe);
             NumFichierAnnexe = -1;
             return;
         }

@@ -329,6 +329,32 @@ TEST_F(RequetesScript, StatisticsSelectionStaysInTheUsersFolder)
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/dehors.gam")));
 }
 
+TEST_F(RequetesScript, CompanionFileFieldsOnePerChart)
+{
+    Ecrire(DossierDocuments + QStringLiteral("annexe.txt"), QStringLiteral("heading\nXXAB\nXXCD\n"));
+    const QString q = QStringLiteral("@5\"annexe.txt\"02030100AB:");   // 2 characters from column 3
+    SC2::CompteurCartes = 1;
+    Messages::Enregistreur boites;
+    EXPECT_EQ(SC2::EvaluerRequete(q), -1);
+    EXPECT_EQ(SC2::EvaluerRequete(q), -1);   // the same chart: the line already read
+    SC2::LigneFichierAnnexe = QStringLiteral("\u00FE");   // the next chart's script run
+    SC2::CompteurCartes = 2;
+    EXPECT_EQ(SC2::EvaluerRequete(q), 0);      // "CD"
+    SC2::LigneFichierAnnexe = QStringLiteral("\u00FE");
+    SC2::CompteurCartes = 3;
+    EXPECT_EQ(SC2::EvaluerRequete(q), 0);      // the file is exhausted: the run stops
+    EXPECT_TRUE(FlagAbandon);
+    EXPECT_TRUE(boites.textes.isEmpty());
+    // A name outside the documents folder is refused.
+    FlagAbandon = false;
+    SC2::LigneFichierAnnexe = QStringLiteral("\u00FE");
+    SC2::CompteurCartes = 1;
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@5\"../annexe.txt\"02030100AB:")), 0);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8850, {QStringLiteral("|1"), QStringLiteral("../annexe.txt")}));
+    SC2::CompteurCartes = 0;
+}
+
 TEST(NombreFinalScript, DigitsEndingAText)
 {
     const struct {
