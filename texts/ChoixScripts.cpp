@@ -4,6 +4,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ bool DecrireScript(const QString& chemin, const QString& premiereLigne, Script& 
     const qsizetype chapeau = premiereLigne.indexOf(u'^');
     if (chapeau >= 0 && chapeau <= 4) {
         prefixe = true;
-        numero = static_cast<int>(Vb::Val(premiereLigne.left(chapeau)));
+        numero = static_cast<int>(std::clamp(Vb::Val(premiereLigne.left(chapeau)), -1.0e6, 1.0e6));
         if (numero >= 8000 && numero <= 8999) s.titre = Ressources::Texte(numero);
     }
     const bool numeroTexte = numero >= 8000 && numero <= 8999;

@@ -3,6 +3,7 @@
 #include "core/Vb.h"
 #include "texts/Abreviations.h"
 
+#include <algorithm>
 #include <QFile>
 #include <array>
 
@@ -175,7 +176,7 @@ int16_t IndexDeCodeTechnique(const QString& code)
         if (l.genre == Genre::Technique && l.nombre != 125 && l.code == code) return l.nombre;
     // "D00" to "D99" in character-code order: "D5" reads as "D05", "D0" lies below "D00".
     if (code.compare(QLatin1String("D00")) >= 0 && code.compare(QLatin1String("D99")) <= 0)
-        return static_cast<int16_t>(18 + Vb::Val(code.mid(1)));
+        return static_cast<int16_t>(18 + std::clamp(Vb::Val(code.mid(1)), 0.0, 99.0));
     return NombreFixe(Genre::Technique, code, -1);
 }
 

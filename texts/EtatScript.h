@@ -8,6 +8,8 @@
 // ServicesForcesScript (declared by Crochets::DeclarerTexts, installed by the strengths owner; until
 // then every strength reads as "none", 360000).
 
+#include "core/Vb.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -86,6 +88,15 @@ inline int32_t CompteurCartes = 0;
 inline bool ModeSelectionEtendue = false;
 // The strengths detail table is being built.
 inline bool DetailForces = false;
+
+// The whole number that begins a text (Val), kept inside the range of an int: a script may write
+// "9E9" where two or three digits are expected.
+inline int ValEntier(const QString& texte)
+{
+    const double v = Vb::Val(texte);
+    if (!(v > -2147483648.0)) return v != v ? 0 : -2147483647 - 1;
+    return v < 2147483647.0 ? static_cast<int>(v) : 2147483647;
+}
 
 // Puts the whole shared state back to its start values (the criteria table too).
 void ReinitialiserEtat();

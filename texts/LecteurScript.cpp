@@ -16,6 +16,7 @@
 #include "texts/EtatScript.h"
 #include "texts/RequetesScript.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <vector>
@@ -90,7 +91,7 @@ bool SignatureTraitementTexte(const QByteArray& d)
            || (o(0) == 0xD0 && o(1) == 0xCF);
 }
 
-int LireEntier(const QString& t) { return static_cast<int>(Vb::Val(t)); }
+int LireEntier(const QString& t) { return SC2::ValEntier(t); }
 
 void Executer(int16_t& mode, ScriptOuvert& s)
 {
@@ -430,7 +431,7 @@ int16_t ExecuterCommande()
         const double v = Vb::Val(LireItem());
         if (t == QLatin1String("OPT") && i >= 0 && i < static_cast<int>(OptInt.size())) OptInt[size_t(i)] = Vb::CInt(v);
         else if (t == QLatin1String("ORB") && i >= 0 && i < static_cast<int>(OptInt2.size())) OptInt2[size_t(i)] = Vb::CInt(v);
-        else if (t == QLatin1String("OP!") && i >= 0 && i < static_cast<int>(OptSimple.size())) OptSimple[size_t(i)] = float(v);
+        else if (t == QLatin1String("OP!") && i >= 0 && i < static_cast<int>(OptSimple.size())) OptSimple[size_t(i)] = static_cast<float>(std::clamp(v, -3.0e38, 3.0e38));
         return 0;
     }
     if (t == QLatin1String("BEE")) {

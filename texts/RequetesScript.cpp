@@ -129,10 +129,10 @@ OperandeCritere LireOperandeCritere(const QString& q, int& pos, int chiffres)
     } else if (!c.isNull() && kReferences.contains(c)) {
         o.genre = OperandeCritere::Genre::RefRangee;
         o.lettre = c;
-        o.nombre = static_cast<int>(Vb::Val(Mid(q, pos + 1, chiffres)));
+        o.nombre = ValEntier(Mid(q, pos + 1, chiffres));
         pos += 1 + chiffres;
     } else {
-        o.nombre = static_cast<int>(Vb::Val(Mid(q, pos, chiffres)));
+        o.nombre = ValEntier(Mid(q, pos, chiffres));
         pos += chiffres;
     }
     return o;
@@ -216,7 +216,7 @@ void LireCritere(QChar lettre, Evaluation& e)
     if (Car(q, pos) == u'=') {
         ++pos;
     } else {
-        cible = static_cast<int>(Vb::Val(Mid(q, pos, 3)));
+        cible = ValEntier(Mid(q, pos, 3));
         pos += 3;
     }
     const int colonne = static_cast<int>(LettresTable.indexOf(lettre));
@@ -333,7 +333,7 @@ void LireTermeDonnees(QChar selecteur, Evaluation& e)
         }
     }
     if (genre == 5) {
-        for (int i = 0; i < 4; ++i) ValeursRequete[size_t(i)] = static_cast<int32_t>(Vb::Val(Mid(q, pos + 2 * i, 2)));
+        for (int i = 0; i < 4; ++i) ValeursRequete[size_t(i)] = ValEntier(Mid(q, pos + 2 * i, 2));
         pos += 8;
         const int L = ValeursRequete[0], C = ValeursRequete[1], H = ValeursRequete[2], D = ValeursRequete[3];
         LireLigneAnnexe(H);
@@ -415,14 +415,14 @@ void LireOperandes(Evaluation& e, bool avecAspect)
             if (!accepte && k == 1) {
                 const int rang = static_cast<int>(LettresCriteres.indexOf(code.left(1))) + 1;
                 const double v = code.isEmpty() ? 0 : rang > 0 ? Vb::Val(code.mid(1)) : Vb::Val(code);
-                NombreSecondOperande = {v != 0 ? Sature(std::llround(v)) : int16_t(1000),
+                NombreSecondOperande = {v != 0 ? Sature(std::llround(std::clamp(v, -1.0e9, 1.0e9))) : int16_t(1000),
                                         static_cast<int16_t>(rang > 0 && v != 0 ? rang : 0)};
                 accepte = v != 0;
             }
             if (code == QLatin1String("D-1")) accepte = true;
             pos += 3;
             if (code == QLatin1String("FO0")) {
-                SeuilForceRequete = Sature(std::llround(Vb::Val(Mid(q, pos, 3))));
+                SeuilForceRequete = Sature(ValEntier(Mid(q, pos, 3)));
                 pos += 3;
             }
             if (!accepte) {
@@ -508,7 +508,7 @@ int16_t NombreFinal(const QString& texte)
     qsizetype i = texte.size();
     while (i > 0 && texte[i - 1] >= u'0' && texte[i - 1] <= u'9') --i;
     if (i == texte.size()) return 0;
-    return Sature(std::llround(Vb::Val(texte.mid(i))));
+    return Sature(ValEntier(texte.mid(i)));
 }
 
 int16_t ClasserCode(int k, const QString& code)

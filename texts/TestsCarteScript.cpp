@@ -404,7 +404,7 @@ int16_t ScoresSignesMaisons()
             if (const int16_t p = SC3::IndexDePoint(liste.mid(i, 3)); EstPoint(p)) scores.emplace_back(p, 0);
     } else {
         for (qsizetype k = 0; 2 * k + 2 <= liste.size() && k <= 46; ++k)
-            if (const int w = static_cast<int>(Vb::Val(liste.mid(2 * k, 2))); w != 0)
+            if (const int w = ValEntier(liste.mid(2 * k, 2)); w != 0)
                 scores.emplace_back(SC1::ConvertirIndexPoint(static_cast<int16_t>(k)), w);
     }
     // The parameters of the second operand's list.
@@ -495,7 +495,7 @@ int16_t ScoresSignesMaisons()
                     continue;
                 }
                 if (e < 1) continue;
-                const int c = static_cast<int>(Vb::Val(table.mid(2 * e - 2, 2))) - 1;
+                const int c = ValEntier(table.mid(2 * e - 2, 2)) - 1;
                 if (P1 == -2) ajouter(c, poids);
                 else if (c == p) ajouter(p, poids);
             }
