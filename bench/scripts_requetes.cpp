@@ -79,7 +79,7 @@ void BM_Requetes10000Cartes(benchmark::State& state)
     Requetes();
     QString script = QStringLiteral("\u00AB@Y=03\u00CD01:\r\n\u00AB@Y=01\u00CD01:\r\n\u00AB@Y=02\u00CD12:\r\n"
                                     "\u00AB@Y=04\u00CD01:\r\n\u00AB@Y=05\u00CD00:\r\n");
-    for (int p = 0; p < 10; ++p) script += QStringLiteral("\u00AB@x%1\u00B0001:\r\n").arg(TableAbreviations[p]);
+    for (int p = 0; p < 10; ++p) script += QStringLiteral("\u00AB@x%1\u00B0001\u00B0:\r\n").arg(TableAbreviations[p]);
     ModeAffichage = 14;
     SC::CarteCalculeeScript = true;   // the run's "# CAL" line has been read
     for (auto _ : state) {
