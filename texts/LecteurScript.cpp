@@ -355,7 +355,8 @@ void ImprimerLigneConditionnelle(QString ligne, int16_t style)
         SC2::EtatTexteConditionnel = 0;
     }
     if (marque && ligne.trimmed().isEmpty()) return;
-    if (SC2::EtatTexteConditionnel == -1) return;
+    // Inside a false part nothing is printed, but the text before the mark that opened it is.
+    if (SC2::EtatTexteConditionnel == -1 && !(ouverture >= 0 && !fermee)) return;
     if (ModeAffichage != 2) {
         Imprimer(ligne, style);
         return;

@@ -171,6 +171,28 @@ TEST_F(LecteurScript, TextKeysFromDocFiles)
     EXPECT_TRUE(boites.titres.value(1).endsWith(QStringLiteral("ABSENT.DOC")));
 }
 
+TEST_F(LecteurScript, GuardedPartsOfTextLinesOverSeveralLines)
+{
+    struct Cas {
+        int16_t a;
+        QStringList attendues;
+    } cas[] = {
+        {1, {QString(), QStringLiteral("before inside "), QStringLiteral("still inside"), QStringLiteral(" after")}},
+        {0, {QString(), QStringLiteral("before "), QStringLiteral(" after")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.a);
+        lignes.clear();
+        Fixer('A', 1, c.a);
+        Lancer("# IMP\n"
+               "before \xC2\xAB@A=01:inside ' a comment\n"
+               "still inside\n"
+               "\xC2\xBB after\n"
+               "#\n");
+        EXPECT_EQ(lignes, c.attendues);
+    }
+}
+
 TEST_F(LecteurScript, PageMarksOnThePrinterAndOnAFile)
 {
     struct Cas {
