@@ -23,7 +23,8 @@ QString Resoudre(const QString& base, const QString& nom, QString& erreur)
     n.replace(u'\\', u'/');
     const bool lecteur = n.size() >= 2 && n[1] == u':';
     const QStringList parties = n.split(u'/', Qt::SkipEmptyParts);
-    if (n.isEmpty() || base.isEmpty() || QDir::isAbsolutePath(n) || lecteur || parties.contains(QStringLiteral(".."))) {
+    if (n.isEmpty() || base.isEmpty() || QDir::isAbsolutePath(n) || lecteur || parties.contains(QStringLiteral(".."))
+        || n.contains(QChar(u'\0'))) {
         erreur = Refus(nom);
         return {};
     }

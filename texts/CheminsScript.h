@@ -2,7 +2,8 @@
 // The files that scripts name: a script is data the user can edit or receive, so the names it
 // gives are kept inside the user's documents folder (DossierDocuments). A name is taken relative
 // to that folder (or to one of its sub-folders); "\" reads as "/"; an absolute name, a drive
-// letter, a ".." step, or a link that leads outside is refused with a message naming the file.
+// letter, a ".." step, a NUL character, or a link that leads outside is refused with a message
+// naming the file.
 
 #include <QString>
 
