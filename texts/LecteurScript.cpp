@@ -382,6 +382,24 @@ int16_t ExecuterCommande()
         SC2::VariablesScript.assign(size_t(std::clamp(n, 0, 100000)) + 1, 0.0f);
         return 0;
     }
+    if (t == QLatin1String("$00")) {
+        if (!VariablesADimensionner) return 0;
+        VariablesADimensionner = false;
+        std::fill(SC2::VariablesScript.begin(), SC2::VariablesScript.end(), 0.0f);
+        if (!(OptInt2[279] == 22 && (CommandeCourante == 36 || CommandeCourante == 266))) SC2::CompteurCartes = 1;
+        return 0;
+    }
+    if (t == QLatin1String("OP$")) {
+        const int i = LireEntier(LireItem());
+        const double v = Vb::Val(LireItem());
+        const QString texte = LireItem();
+        if (i < 0 || i >= static_cast<int>(OptStr.size())) return 0;
+        QString& option = OptStr[size_t(i)];
+        const int position = v > 0 ? Vb::CInt(std::min(v, 32767.0)) : 0;
+        if (v <= 0) option = texte;
+        else if (!texte.isEmpty() && position >= 1 && position <= option.size()) option[position - 1] = texte[0];
+        return 0;
+    }
     if (t == QLatin1String("LIS")) {
         MasquePointsScript = LireLigneParametre();
         return 0;

@@ -35,6 +35,8 @@ inline QString MasquePointsScript;
 inline bool CarteCalculeeScript = false;
 // The paragraph flag of IMP (1: the next line written opens a paragraph).
 inline int16_t ParagrapheScript = 0;
+// The first "$00" of a run dimensions the variables anew.
+inline bool VariablesADimensionner = false;
 // The number of scripts open, one inside another (0: none).
 inline int NiveauScript = 0;
 

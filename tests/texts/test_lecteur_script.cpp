@@ -125,7 +125,11 @@ TEST_F(LecteurScript, ParameterReadsOptionsAndVariables)
            "# ORB\n18,80\n"
            "# OP!\n10,\"4\"\n"
            "# $XX\n12\n"
-           "# LIS\n110100\n");
+           "# LIS\n110100\n"
+           "# OP$\n20,0,\"0000\"\n"
+           "# OP$\n20,2,\"9\"\n"
+           "# OP$\n20,7,\"9\"\n");
+    EXPECT_EQ(OptStr[20], QStringLiteral("0900"));   // a position beyond the text changes nothing
     EXPECT_EQ(OptInt[38], 6);
     EXPECT_EQ(OptInt2[18], 80);
     EXPECT_FLOAT_EQ(OptSimple[10], 4.0f);
@@ -134,6 +138,7 @@ TEST_F(LecteurScript, ParameterReadsOptionsAndVariables)
     OptInt[38] = 0;
     OptInt2[18] = 0;
     OptSimple[10] = 0;
+    OptStr[20].clear();
     SC2::VariablesScript.assign(401, 0.0f);
 }
 
