@@ -329,6 +329,30 @@ TEST_F(RequetesScript, StatisticsSelectionStaysInTheUsersFolder)
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/dehors.gam")));
 }
 
+TEST_F(RequetesScript, StatisticsCountTheChartsThatMeetAQuery)
+{
+    CommandeCourante = 266;
+    Fixer(u'A', 1, 1);
+    SC2::LigneScript = QStringLiteral("\u00AB@A=01: class 7");
+    EXPECT_EQ(SC2::EvaluerRequete(SC2::LigneScript.mid(1)), -1);
+    EXPECT_EQ(SC2::VariablesScript[7], 1.0f);
+    EXPECT_EQ(SC2::VariablesScript[0], 1.0f);
+    // A false query, a query without ":" and a run whose variables are written by the terms count nothing.
+    Fixer(u'A', 1, 0);
+    SC2::EvaluerRequete(SC2::LigneScript.mid(1));
+    Fixer(u'A', 1, 1);
+    SC2::EvaluerRequete(QStringLiteral("@A=01"));
+    Fixer(u'Y', 3, 1);
+    SC2::EvaluerRequete(SC2::LigneScript.mid(1));
+    EXPECT_EQ(SC2::VariablesScript[7], 1.0f);
+    EXPECT_EQ(SC2::VariablesScript[0], 1.0f);
+    // The extended selection of the statistics counts them all the same.
+    SC2::ModeSelectionEtendue = true;
+    SC2::EvaluerRequete(SC2::LigneScript.mid(1));
+    SC2::ModeSelectionEtendue = false;
+    EXPECT_EQ(SC2::VariablesScript[7], 2.0f);
+}
+
 TEST_F(RequetesScript, CompanionFileFieldsOnePerChart)
 {
     Ecrire(DossierDocuments + QStringLiteral("annexe.txt"), QStringLiteral("heading\nXXAB\nXXCD\n"));
