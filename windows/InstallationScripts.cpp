@@ -24,10 +24,8 @@ void Installer()
     Voisins.CodeAspectScript = SC3::CodeAspect;
     Voisins.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
     ServicesDuDessin.CodeAspect = SC3::CodeAspect;
-    ServicesDuDessin.CodeDePoint = SC3::CodeDePoint;
     ServicesDuDessin.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesDuDessin.CodeSigne = SC3::CodeSigne;
-    ServicesDuDessin.IndexDePoint = SC3::IndexDePoint;
     ServicesDuDessin.RemapIndexPoint = SC1::RemapIndexPoint;
     ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
     ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
