@@ -44,6 +44,7 @@
 #include "windows/InstallationListesFenetres.h"
 #include "windows/InstallationRecherches.h"
 #include "windows/InstallationReglagesDates.h"
+#include "windows/InstallationScripts.h"
 #include "windows/InstallationEphemerides.h"
 #include "windows/InstallationTableaux.h"
 #include "windows/InstallationTableauxCarte.h"
@@ -109,6 +110,8 @@ void InstallerServicesFenetres()
     Recherches::Installer();
     // The windows of the text modules: the single-text window of command 506.
     TextesFenetres::Installer();
+    // The script engine's codes of points, signs, houses and aspects.
+    ScriptsFenetres::Installer();
     SaisieFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart

@@ -4,6 +4,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/CodesImages.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
@@ -242,7 +243,10 @@ namespace GR1 {
 
 QString GetFichierSymbole(bool bitmap, int16_t code)
 {
+    // Picture files are named by the English point and sign codes, whatever the text language.
+    CodesImagesPoints = true;
     QString nom = ServicesDuDessin.CodeDePoint ? ServicesDuDessin.CodeDePoint(code) : QStringLiteral("P%1").arg(code);
+    CodesImagesPoints = false;
     nom.replace(u'\\', u'-');
     nom.replace(u'*', u'-');
     if (bitmap) return DossierSymbolesUtilisateur() + nom + QStringLiteral(".bmp");

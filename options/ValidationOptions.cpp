@@ -119,7 +119,8 @@ void MigrerNumerotationPoints() {
     for (int k = 9; k <= 22; ++k) {
         const QString ancien = OptStr[k];
         QString nouveau(ancien.size(), u'0');
-        for (int w = 0; w < ancien.size(); ++w) {
+        // Only the list numbers 0..46 name points (the conversion gives 0 for any other).
+        for (int w = 0; w < ancien.size() && w <= 46; ++w) {
             const int16_t p = Voisin::ConvertirIndexPoint(static_cast<int16_t>(w));
             if (p < 0 || p >= ancien.size()) continue;
             nouveau[p] = ancien[w];

@@ -5,6 +5,8 @@
 #include "texts/Abreviations.h"
 #include "texts/CreationTexte.h"
 #include "texts/EnteteTexte.h"
+#include "texts/EtatScript.h"
+#include "texts/LecteurScript.h"
 #include "texts/LectureClef.h"
 #include "texts/PortraitTelmane.h"
 #include "texts/RecherchesModules.h"
@@ -46,6 +48,25 @@ void DeclarerTexts()
         Declaration<GestionShowTextes::ServicesCodesType, 1> t(
             "GestionShowTextes::ServicesCodesType", "GestionShowTextes::ServicesCodes", GestionShowTextes::ServicesCodes);
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
+    }
+    {
+        Declaration<ServicesForcesScriptType, 5> t("ServicesForcesScriptType", "ServicesForcesScript",
+                                                   ServicesForcesScript);
+        CROCHET(t, ForcePoint, "360000: no strength");
+        CROCHET(t, FixerForcePoint, "nothing stored");
+        CROCHET(t, ClasserPlanetes, "empty: no planet ranked");
+        CROCHET(t, PointDeColonneForce, "-1: no strength column");
+        CROCHET(t, OrbeHarmonique, "1 degree");
+    }
+    {
+        Declaration<ServicesSortieScriptType, 6> t("ServicesSortieScriptType", "ServicesSortieScript",
+                                                   ServicesSortieScript);
+        CROCHET(t, ImprimerLigne, "nothing written");
+        CROCHET(t, LignesPage, "0 lines used");
+        CROCHET(t, NouvellePage, "no page break");
+        CROCHET(t, CoupureLigne, "the whole line");
+        CROCHET(t, OuvrirListe, "no listing file named");
+        CROCHET(t, Bip, "no sound");
     }
     {
         Declaration<AccesTexte::ServicesAccesType, 1> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",

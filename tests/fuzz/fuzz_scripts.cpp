@@ -1,0 +1,43 @@
+// Interpretation scripts: any bytes run as a script (conditions, commands and their parameter
+// lines, macros, guarded text lines), and read as a .DOC text file by the direct route of keys.
+
+#include "OutilsFuzz.h"
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "options/Options.h"
+#include "texts/Abreviations.h"
+#include "texts/EtatScript.h"
+#include "texts/LecteurScript.h"
+#include "texts/RequetesScript.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    OutilsFuzz::Initialiser();
+    static const bool pret = [] {
+        GestionShowTextes::InitAbreviations(1, true);
+        GestionShowTextes::InitPrefixesClefs(1);
+        return true;
+    }();
+    (void)pret;
+    const std::array<int16_t, 501> optInt = OptInt;
+    const std::array<int16_t, 501> optInt2 = OptInt2;
+    const std::array<float, 11> optSimple = OptSimple;
+    SC2::ReinitialiserEtat();
+    for (int16_t mode : {int16_t(0), int16_t(2), int16_t(3)}) {
+        ModeAffichage = mode == 0 ? 14 : mode;
+        FlagAbandon = false;
+        SC::LireScriptTexte(0, OutilsFuzz::Texte(data, size), QStringLiteral("fuzz.INT"));
+    }
+    FlagAbandon = false;
+    OutilsFuzz::EcrireFichier(QStringLiteral("FUZZ.DOC"), data, size);
+    SC::EcrireTexteClef(QStringLiteral("FUZZ"), QStringLiteral("SOL BEL"), QString());
+    SC::EcrireTexteClef(QStringLiteral("FUZZ"), OutilsFuzz::Texte(data, size).left(12), QString());
+    OutilsFuzz::Supprimer(QStringLiteral("FUZZ.DOC"));
+    OptInt = optInt;
+    OptInt2 = optInt2;
+    OptSimple = optSimple;
+    SC2::VariablesScript.assign(401, 0.0f);
+    ModeAffichage = 0;
+    return 0;
+}

@@ -1,0 +1,281 @@
+// The script reader, its commands and the direct route of text keys: scripts held as test strings
+// (with the Windows code page's marks), the lines they write through the listing service, the
+// cells of the criteria table, the .DOC files' signature refusal, ligatures and page marks, and the
+// bounds that end a hostile script with a message naming its line.
+
+#include "outils_textes.h"
+
+#include "core/CartesSlots.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "texts/Abreviations.h"
+#include "texts/EtatScript.h"
+#include "texts/LecteurScript.h"
+#include "texts/RequetesScript.h"
+
+#include <QFile>
+
+namespace {
+
+class LecteurScript : public DossiersTextes {
+protected:
+    void SetUp() override
+    {
+        DossiersTextes::SetUp();
+        OptInt[213] = 0;
+        OptInt[14] = 0;
+        GestionShowTextes::InitAbreviations(1, true);
+        GestionShowTextes::InitPrefixesClefs(1);
+        SC2::ReinitialiserEtat();
+        ModeAffichage = 14;
+        m_services = ServicesSortieScript;
+        ServicesSortieScript = {};
+        ServicesSortieScript.ImprimerLigne = [this](const QString& t, int16_t style) {
+            lignes << t;
+            styles << style;
+        };
+        ServicesSortieScript.LignesPage = [this] { return lignesPage; };
+        ServicesSortieScript.NouvellePage = [this] {
+            ++pages;
+            lignesPage = 0;
+        };
+    }
+    void TearDown() override
+    {
+        ServicesSortieScript = m_services;
+        SC2::ReinitialiserEtat();
+        DossiersTextes::TearDown();
+    }
+    // Runs a script given as UTF-8 text (its "\n" become CR LF as in the files).
+    void Lancer(const char* texte, int16_t mode = 0)
+    {
+        QString t = QString::fromUtf8(texte);
+        t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        SC::LireScriptTexte(mode, t, QStringLiteral("essai.INT"));
+    }
+    static int16_t Cellule(char lettre, int rangee)
+    {
+        return SC2::TableCriteres.Lire(static_cast<int>(SC2::LettresTable.indexOf(QLatin1Char(lettre))), rangee);
+    }
+    static void Fixer(char lettre, int rangee, int16_t v)
+    {
+        SC2::TableCriteres.Ecrire(static_cast<int>(SC2::LettresTable.indexOf(QLatin1Char(lettre))), rangee, v);
+    }
+    QStringList lignes;
+    QList<int16_t> styles;
+    int32_t lignesPage = 0;
+    int pages = 0;
+
+private:
+    ServicesSortieScriptType m_services;
+};
+
+TEST_F(LecteurScript, ConditionsCommandsCommentsAndMacros)
+{
+    Fixer('A', 1, 1);
+    Lancer("[0^]Essai\n"
+           "' a comment line\n"
+           "\xC2\xAB@A=01: ' a caption after the colon\n"
+           "# IMP\n"
+           "first line\n"
+           "#\n"
+           "\xC2\xAB@B=01:\n"
+           "# IMP\n"
+           "not written\n"
+           "#\n"
+           "MACRO F 05\n"
+           "\xC2\xBB\n"
+           "MACRO G 06\n"
+           "# IMP\n"
+           "last line\n"
+           "#\n");
+    EXPECT_EQ(lignes, (QStringList{QString(), QStringLiteral("first line"), QString(), QStringLiteral("last line")}));
+    EXPECT_EQ(Cellule('F', 5), 0);    // written after a false condition
+    EXPECT_EQ(Cellule('G', 6), -1);   // after "»" the condition holds again
+}
+
+TEST_F(LecteurScript, UnknownTokensBadMacrosAndTheEndCommand)
+{
+    Messages::Enregistreur boites;
+    Lancer("#END\n"
+           "# XYZ\n"
+           "MACRO Z 05\n"
+           "MACRO A 13\n"
+           "MACRO A 05\n");
+    EXPECT_EQ(boites.textes, (QStringList{Ressources::Texte(1609), Ressources::Texte(1609), Ressources::Texte(1601),
+                                          Ressources::Texte(1601)}));
+    EXPECT_EQ(boites.titres.value(0), QStringLiteral("#END"));
+    EXPECT_EQ(Cellule('A', 5), -1);
+    // "þFF." skips the command lines until "# END" clears it, but a failed condition skips that
+    // "# END" too.
+    boites.textes.clear();
+    Fixer('A', 1, 1);
+    Lancer("\xC2\xAB@A=01&@\xC3\xBE" "FF.:\n"
+           "# IMP\nskipped\n#\n"
+           "# END\n"
+           "# IMP\nwritten\n#\n");
+    EXPECT_EQ(lignes.filter(QStringLiteral("skipped")).size(), 0);
+    EXPECT_EQ(lignes.filter(QStringLiteral("written")).size(), 1);
+    EXPECT_TRUE(boites.textes.isEmpty());
+}
+
+TEST_F(LecteurScript, ParameterReadsOptionsAndVariables)
+{
+    Lancer("# OPT\n 38 , 6\n"
+           "# ORB\n18,80\n"
+           "# OP!\n10,\"4\"\n"
+           "# $XX\n12\n"
+           "# LIS\n110100\n"
+           "# OP$\n20,0,\"0000\"\n"
+           "# OP$\n20,2,\"9\"\n"
+           "# OP$\n20,7,\"9\"\n");
+    EXPECT_EQ(OptStr[20], QStringLiteral("0900"));   // a position beyond the text changes nothing
+    EXPECT_EQ(OptInt[38], 6);
+    EXPECT_EQ(OptInt2[18], 80);
+    EXPECT_FLOAT_EQ(OptSimple[10], 4.0f);
+    EXPECT_EQ(SC2::VariablesScript.size(), 13u);
+    EXPECT_EQ(SC::MasquePointsScript, QStringLiteral("110100"));
+    OptInt[38] = 0;
+    OptInt2[18] = 0;
+    OptSimple[10] = 0;
+    OptStr[20].clear();
+    SC2::VariablesScript.assign(401, 0.0f);
+}
+
+TEST_F(LecteurScript, TextKeysFromDocFiles)
+{
+    Ecrire(DossierDocuments + QStringLiteral("NATAL.DOC"),
+           QString::fromUtf8("before the first key\n"
+                             "_SOL BEL\n"
+                             "Le c\u0153ur du B\u00E9lier. \u0152uvre.\n"
+                             "\u00AB@A=01:only when A\u00BB and always\n"
+                             "_SOL TAU\n"
+                             "Taureau\n"));
+    Fixer('A', 1, 0);
+    VitessePoint[0][2] = 1;
+    Lancer("# FIC\nNATAL\nsol bel\n"
+           "# RET\n0,NATAL,2\n");
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(lignes[0], QString());   // the paragraph opens with an empty line
+    EXPECT_EQ(lignes[1], QStringLiteral("Le coeur du B\u00E9lier. OEuvre."));
+    EXPECT_EQ(lignes[2], QStringLiteral(" and always"));
+    EXPECT_EQ(lignes.size(), 3);       // Mercury is direct: no "R" key
+    // A word processor's file is refused with a message; a missing file names its path.
+    QFile f(DossierDocuments + QStringLiteral("WORD.DOC"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xD0\xCF\x11\xE0_SOL BEL\r\ntext\r\n"));
+    f.close();
+    Messages::Enregistreur boites;
+    lignes.clear();
+    EXPECT_FALSE(SC::EcrireTexteClef(QStringLiteral("WORD"), QStringLiteral("SOL BEL"), QString()));
+    EXPECT_TRUE(lignes.isEmpty());
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes[0].contains(Ressources::Texte(3279)));
+    EXPECT_FALSE(SC::EcrireTexteClef(QStringLiteral("ABSENT"), QStringLiteral("SOL BEL"), QString()));
+    EXPECT_EQ(boites.textes.value(1), Ressources::Texte(1575));
+    EXPECT_TRUE(boites.titres.value(1).endsWith(QStringLiteral("ABSENT.DOC")));
+}
+
+TEST_F(LecteurScript, GuardedPartsOfTextLinesOverSeveralLines)
+{
+    struct Cas {
+        int16_t a;
+        QStringList attendues;
+    } cas[] = {
+        {1, {QString(), QStringLiteral("before inside "), QStringLiteral("still inside"), QStringLiteral(" after")}},
+        {0, {QString(), QStringLiteral("before "), QStringLiteral(" after")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.a);
+        lignes.clear();
+        Fixer('A', 1, c.a);
+        Lancer("# IMP\n"
+               "before \xC2\xAB@A=01:inside ' a comment\n"
+               "still inside\n"
+               "\xC2\xBB after\n"
+               "#\n");
+        EXPECT_EQ(lignes, c.attendues);
+    }
+}
+
+TEST_F(LecteurScript, PageMarksOnThePrinterAndOnAFile)
+{
+    struct Cas {
+        const char* ligne;
+        int16_t mode;
+        int32_t utilisees;
+        int pagesAttendues;
+        int16_t avance;
+    } cas[] = {
+        {"~10Heading", 2, 50, 1, 1},   // 50 + 10 + 1 > 55: a new page first
+        {"~10Heading", 2, 40, 0, 1},
+        {"[05Heading", 2, 3, 0, 1},    // fewer than 8 lines used: stays, advance 1
+        {"[05Heading", 2, 20, 1, 1},   // 20 > 5: a new page
+        {"[30Heading", 2, 10, 0, 7},   // stays, followed by six empty lines
+        {"[30Heading", 3, 10, 0, 1},   // a listing file: the mark goes, the advance is 1
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        lignes.clear();
+        styles.clear();
+        pages = 0;
+        lignesPage = c.utilisees;
+        ModeAffichage = c.mode;
+        int16_t p = 0;
+        SC::EcrireLigneTexte(p, QString::fromUtf8(c.ligne), 1);
+        EXPECT_EQ(pages, c.pagesAttendues);
+        ASSERT_EQ(lignes.size(), 1);
+        EXPECT_EQ(lignes[0], QStringLiteral("Heading"));
+        EXPECT_EQ(styles[0], c.avance);
+    }
+}
+
+TEST_F(LecteurScript, FilesNamedByScriptsStayInTheDocumentsFolder)
+{
+    QString chemin;
+    ServicesSortieScript.OuvrirListe = [&chemin](const QString& c, int16_t) { chemin = c; };
+    Lancer("# OPE\nliste,1\n");
+    EXPECT_EQ(chemin, QDir::cleanPath(DossierDocuments + QStringLiteral("liste.RTF")));
+    for (const char* nom : {"../liste.rtf", "/tmp/liste.rtf", "C:\\liste.rtf", "a\\..\\..\\liste.rtf"}) {
+        SCOPED_TRACE(nom);
+        chemin.clear();
+        Messages::Enregistreur boites;
+        Lancer(QStringLiteral("# OPE\n\"%1\",1\n").arg(QString::fromUtf8(nom)).toUtf8().constData());
+        EXPECT_TRUE(chemin.isEmpty());
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8850, {QStringLiteral("|1"), QString::fromUtf8(nom)}));
+        EXPECT_FALSE(SC::EcrireTexteClef(QString::fromUtf8(nom), QStringLiteral("SOL BEL"), QString()));
+    }
+}
+
+TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
+{
+    // A line longer than the bound.
+    {
+        Messages::Enregistreur boites;
+        const QByteArray longue = "# IMP\n" + QByteArray(SC::kLongueurLigneMax + 10, 'x') + "\n#\n";
+        Lancer(longue.constData());
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8853, {QStringLiteral("|1"), QStringLiteral("2")}));
+        EXPECT_TRUE(FlagAbandon);
+    }
+    // A block that never ends reads to the end of the script and stops there.
+    {
+        FlagAbandon = false;
+        Messages::Enregistreur boites;
+        QByteArray texte = "# IMP\n";
+        for (int i = 0; i < 1000; ++i) texte += "line\n";
+        Lancer(texte.constData());
+        EXPECT_EQ(lignes.size(), 1001);
+        EXPECT_TRUE(boites.textes.isEmpty());
+    }
+    // A missing script.
+    {
+        Messages::Enregistreur boites;
+        SC::LireScript(0, DossierDocuments + QStringLiteral("absent.INT"));
+        EXPECT_EQ(boites.textes, QStringList{Ressources::Texte(1574)});
+        EXPECT_TRUE(FlagAbandon);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,410 @@
+// The chart query language: values, side effects and error numbers of queries, over fixture charts
+// placed directly in the chart slots. The expected values follow the query language's published
+// rules (operators, criteria, chart-data terms, control terms) and, for the chart terms, the signs,
+// houses and aspects of the fixture positions worked out by hand (15° Aries is sign 1, etc.).
+
+#include "outils_textes.h"
+#include "common/OptionsVides.h"
+
+#include "core/CartesSlots.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "texts/Abreviations.h"
+#include "texts/EtatScript.h"
+#include "texts/RequetesScript.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+class RequetesScript : public DossiersTextes {
+protected:
+    void SetUp() override
+    {
+        DossiersTextes::SetUp();
+        m_longitudes = LongitudePoint;
+        m_tropicales = LongitudeTropicalePoint;
+        m_vitesses = VitessePoint;
+        m_latitudes = LatitudePoint;
+        essai::ViderEtInstallerOptions();
+        GestionShowTextes::InitAbreviations(1, true);
+        GestionShowTextes::InitPrefixesClefs(1);
+        SC2::ReinitialiserEtat();
+        CommandeCourante = 35;
+        for (size_t s = 0; s < 23; ++s) m_chaines[s] = OptStr[s];
+        for (size_t s = 4; s < 23; ++s) OptStr[s] = QString(60, u'1');
+        m_commandeCarte = CommandeCarte;
+        CommandeCarte = 1;
+        OrbesEssai();
+        // The natal chart (slot 0) and the level-2 chart (slot 2): every point undefined but these.
+        for (int s : {0, 1, 2}) {
+            for (int p = 0; p < kNombrePoints; ++p) {
+                LongitudePoint[size_t(s)][size_t(p)] = kSansValeur;
+                LongitudeTropicalePoint[size_t(s)][size_t(p)] = kSansValeur;
+                VitessePoint[size_t(s)][size_t(p)] = 1;
+                LatitudePoint[size_t(s)][size_t(p)] = 0;
+            }
+            SansHeureSlot[size_t(s)] = 0;
+        }
+        Placer(0, 0, 15);    // Sun 15° Aries
+        Placer(0, 1, 105);   // Moon 15° Cancer
+        Placer(0, 2, 20);    // Mercury 20° Aries (conjunct the Sun)
+        Placer(0, 4, 195);   // Mars 15° Libra (opposite the Sun)
+        VitessePoint[0][2] = -0.5f;   // Mercury retrograde
+        Placer(2, 0, 45);    // level 2: Sun 15° Taurus
+        Placer(2, 2, 135);   // level 2: Mercury 15° Leo (trine the natal Sun)
+        ComplementsSlot[0] = {QStringLiteral("M"), QString(), QStringLiteral("AB "), QString(),
+                              QStringLiteral("rock|jazz")};
+    }
+    void TearDown() override
+    {
+        for (size_t s = 0; s < 23; ++s) OptStr[s] = m_chaines[s];
+        CommandeCarte = m_commandeCarte;
+        SC2::ReinitialiserEtat();
+        ComplementsSlot[0] = {};
+        CommandeCourante = 254;
+        LongitudePoint = m_longitudes;
+        LongitudeTropicalePoint = m_tropicales;
+        VitessePoint = m_vitesses;
+        LatitudePoint = m_latitudes;
+        DossiersTextes::TearDown();
+    }
+    static void Placer(int slot, int point, double degres)
+    {
+        LongitudePoint[size_t(slot)][size_t(point)] = degres * kDeg;
+        LongitudeTropicalePoint[size_t(slot)][size_t(point)] = degres * kDeg;
+    }
+    // The cell of a criterion letter.
+    static int16_t Cellule(QChar lettre, int rangee)
+    {
+        return SC2::TableCriteres.Lire(static_cast<int>(SC2::LettresTable.indexOf(lettre)), rangee);
+    }
+    static void Fixer(QChar lettre, int rangee, int16_t v)
+    {
+        SC2::TableCriteres.Ecrire(static_cast<int>(SC2::LettresTable.indexOf(lettre)), rangee, v);
+    }
+
+private:
+    decltype(LongitudePoint) m_longitudes;
+    decltype(LongitudeTropicalePoint) m_tropicales;
+    decltype(VitessePoint) m_vitesses;
+    decltype(LatitudePoint) m_latitudes;
+    std::array<QString, 23> m_chaines;
+    int16_t m_commandeCarte = 0;
+};
+
+struct CelluleAttendue {
+    char lettre;
+    int rangee;
+    int16_t valeur;
+};
+
+struct CasRequete {
+    const char* requete;
+    int16_t attendu;
+    std::vector<CelluleAttendue> avant;     // cells set before
+    std::vector<CelluleAttendue> apres;     // cells expected after
+    std::vector<int> erreurs;       // error texts shown, in order
+};
+
+TEST_F(RequetesScript, QueryTableValuesSideEffectsAndErrors)
+{
+    const CasRequete cas[] = {
+        // Statistics settings written by condition lines.
+        {"@Y=03\xC3\x8D" "01:", -1, {}, {{'Y', 3, 1}}, {}},
+        // Flags tested, grouped, negated; "=" assigns the query so far.
+        {"@A=01:", -1, {{'A', 1, 1}}, {}, {}},
+        {"@A=01:", 0, {}, {}, {}},
+        {"(@A=01+@B=02):", -1, {{'B', 2, 5}}, {}, {}},
+        {"(@A=01+@B=02):", 0, {}, {}, {}},
+        {"|@A=01:", -1, {}, {}, {}},
+        {"|(@A=01+@B=02):", 0, {{'A', 1, 1}}, {}, {}},
+        {"@A=01&@B=02:", 0, {{'A', 1, 1}}, {}, {}},
+        {"@A=01x@B=02:", 0, {{'A', 1, 1}, {'B', 2, 1}}, {}, {}},
+        {"@A=01=@C=02:", -1, {{'A', 1, 1}}, {{'C', 2, -1}}, {}},
+        {"@A=01=@C=02:", 0, {}, {{'C', 2, 0}}, {}},
+        // Value criteria: comparisons stored in the row or the target, arithmetic, banker's halves.
+        {"@Q=Q01>05:", -1, {{'Q', 1, 7}}, {{'Q', 1, -1}}, {}},
+        {"@Q=Q01>05:", 0, {{'Q', 1, 3}}, {{'Q', 1, 0}}, {}},
+        {"@Q12=Q01>05:", -1, {{'Q', 1, 7}}, {{'Q', 12, -1}, {'Q', 1, 7}}, {}},
+        {"@R03=07/02:", -1, {}, {{'R', 3, 4}}, {}},
+        {"@R03=05/02:", -1, {}, {{'R', 3, 2}}, {}},
+        {"@R03=05/00:", -1, {{'R', 3, 9}}, {{'R', 3, 0}}, {}},
+        {"@R03=05\xC3\x85" "04:", -1, {}, {{'R', 3, 9}}, {}},
+        {"@R03=05\xC3\x84" "07:", -1, {}, {{'R', 3, -2}}, {}},
+        {"@R03=05*04:", -1, {}, {{'R', 3, 20}}, {}},
+        {"@R03=05\xC3\x8D" "123:", -1, {}, {{'R', 3, 123}}, {}},
+        {"@R03=05+04:", -1, {{'R', 3, 9}}, {{'R', 3, 0}}, {}},   // "+" is no value operator: 0 stored
+        // Over rows 1..12 with a "^" reference.
+        {"@S=^Q\xC3\x85" "01:", -1, {{'Q', 4, 6}}, {{'S', 4, 7}, {'S', 5, 1}}, {}},
+        // A connective that forbids the criterion: nothing evaluated.
+        {"@A=01\xC3\x8D@R03=05\xC3\x8D" "09:", -1, {{'R', 3, 1}}, {{'R', 3, 1}}, {}},
+        // Chart data: sex, free fields, notes.
+        {"@0=M.:", -1, {}, {}, {}},
+        {"@0#M.:", 0, {}, {}, {}},
+        {"@1=..:", -1, {}, {}, {}},
+        {"@2=AB:", -1, {}, {}, {}},
+        {"@2<AC:", -1, {}, {}, {}},
+        {"@4\"jazz|\"\"\":", -1, {}, {}, {}},
+        {"@4\"blues|jazz|\"\"\":", -1, {}, {}, {}},
+        {"@4\"blues|folk|\"\"\":", 0, {}, {}, {}},
+        {"@4\"roc\"\"\":", -1, {}, {}, {}},
+        // Control terms: "d" keeps the value, a query without ":" keeps its last value.
+        {"@d:", 0, {}, {}, {}},
+        {"@A=01&@d:", -1, {{'A', 1, 1}}, {}, {}},
+        {"@A=01", -1, {{'A', 1, 1}}, {}, {}},
+        // Errors and what follows them.
+        {"X@A=01:", 0, {{'A', 1, 1}}, {}, {1596}},
+        {"@K01:", 0, {}, {}, {1587, 1605, 1596}},
+        {"@A=01):", 0, {{'A', 1, 1}}, {}, {1604}},   // a ")" with nothing open
+        {"@A=01;@B=01:", 0, {{'A', 1, 1}}, {}, {1605}},
+        {"(@A=01)):", -1, {{'A', 1, 1}}, {}, {1605, 1596}},
+        {"@0?M.:", 0, {}, {}, {1602}},
+        {"@aA07SOL\xC2\xB0LUN\xC2\xB0:", 0, {}, {}, {1600}},
+        {"@xZZZ\xC2\xB0SOL\xC2\xB0:", 0, {}, {}, {1599}},
+        {"@xSOL*BEL\xC2\xB0:", -1, {}, {}, {1603}},
+        {"@xSOL\xC2\xB0" "BEL?:", -1, {}, {}, {1603}},
+    };
+    for (const CasRequete& c : cas) {
+        const QString q = QString::fromUtf8(c.requete);
+        SCOPED_TRACE(q.toStdString());
+        SC2::ReinitialiserEtat();
+        FlagAbandon = false;
+        for (const CelluleAttendue& k : c.avant) Fixer(QChar::fromLatin1(k.lettre), k.rangee, k.valeur);
+        Messages::Enregistreur boites;
+        EXPECT_EQ(SC2::EvaluerRequete(q), c.attendu);
+        for (const CelluleAttendue& k : c.apres)
+            EXPECT_EQ(Cellule(QChar::fromLatin1(k.lettre), k.rangee), k.valeur) << k.lettre << k.rangee;
+        QStringList attendues;
+        for (int n : c.erreurs) attendues << Ressources::Texte(n);
+        EXPECT_EQ(boites.textes, attendues);
+    }
+}
+
+TEST_F(RequetesScript, ErrorTitlesAndCancelStopsTheReading)
+{
+    Messages::Enregistreur boites(Messages::Reponse::Annuler);
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@xZZZ\u00B0SOL\u00B0:")), 0);
+    ASSERT_EQ(boites.titres.size(), 1);   // Cancel ends the reading before the next error
+    EXPECT_EQ(boites.titres[0], QStringLiteral("ZZZ:@xZZZ\u00B0SOL\u00B0:"));
+    EXPECT_TRUE(FlagAbandon);
+    FlagAbandon = false;
+    Messages::Enregistreur ok;
+    SC2::EvaluerRequete(QStringLiteral("@A=01;@B=01:"));
+    ASSERT_EQ(ok.titres.size(), 1);
+    EXPECT_EQ(ok.titres[0], QStringLiteral("6:@A=01;@B=01:"));
+    SC2::EvaluerRequete(QStringLiteral("X@A=01:"));
+    EXPECT_EQ(ok.titres.value(1), QStringLiteral("X@A=01:"));
+}
+
+TEST_F(RequetesScript, VariableOffsetsSkipControlAndScriptVariables)
+{
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@Y=05\u00CD02:")), -1);
+    EXPECT_EQ(SC2::DecalageVariables, 24);
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@Y=05\u00CD00:")), -1);
+    EXPECT_EQ(SC2::DecalageVariables, 0);
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@Y=06\u00CD03:")), -1);
+    EXPECT_DOUBLE_EQ(SC2::RotationSecteurs, 15.0);
+    // "$" after a True term adds the second operand; after a False one it stores the value back.
+    SC2::EvaluerRequete(QStringLiteral("@Y=03\u00CD01:"));
+    SC2::EvaluerRequete(QStringLiteral("@Y=05\u00CD01:"));   // offset 12
+    SC2::VariablesScript[17] = 4;
+    Fixer(u'A', 1, 1);
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@A=01&@$05=$05?01:")), -1);
+    EXPECT_EQ(SC2::VariablesScript[17], 5.0f);
+    Fixer(u'A', 1, 0);
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@A=01&@$05=$05?01:")), 0);
+    EXPECT_EQ(SC2::VariablesScript[17], 5.0f);
+    // Without cell (Y, 3) = 1 the variables are not written.
+    Fixer(u'Y', 3, 0);
+    SC2::EvaluerRequete(QStringLiteral("@$05=$05\u00C501:"));
+    EXPECT_EQ(SC2::VariablesScript[17], 5.0f);
+    // Skip control: only after a True query so far; the reading then stops.
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@\u00FEFF.:")), 0);
+    EXPECT_EQ(SC2::SautScript, 0);
+    Fixer(u'A', 1, 1);
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@A=01&@\u00FEFF.&@B=01:")), -1);
+    EXPECT_EQ(SC2::SautScript, 1);
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@A=01:")), 0);   // nothing read while skipping
+    SC2::SautScript = 0;
+    SC2::EvaluerRequete(QStringLiteral("@A=01&@\u00FEXYZ:"));
+    EXPECT_EQ(SC2::SautScript, -1);
+    SC2::SautScript = 0;
+    SC2::EvaluerRequete(QStringLiteral("@A=01&@\u00FEEND:"));
+    EXPECT_EQ(SC2::SautScript, 0);
+}
+
+TEST_F(RequetesScript, ChartTermsSignsHousesMotionAndPasses)
+{
+    struct Cas {
+        const char* requete;
+        int16_t attendu;
+    } cas[] = {
+        {"@xSOL\xC2\xB0" "BEL\xC2\xB0:", -1},   // Sun 15° Aries in Aries
+        {"@xSOL\xC2\xB0TAU\xC2\xB0:", 0},
+        {"@xSOL\xC2\xB0" "bel\xC2\xB0:", -1},   // sign codes are upper-cased
+        {"@xSOL^TAU^:", -1},                 // the level-2 Sun, 15° Taurus
+        {"@xSOL^BEL\xC2\xB0:", 0},
+        // The second operand's passes: "*" either chart, "." both (level-2 Mercury 15° Leo, trine).
+        {"@aA00SOL\xC2\xB0MER*:", -1},
+        {"@aA00SOL\xC2\xB0MER.:", 0},
+        {"@aA04SOL\xC2\xB0MER*:", -1},
+        {"@aA04SOL\xC2\xB0MER.:", 0},
+        {"@aA04SOL\xC2\xB0MER^:", -1},
+        {"@xSOL\xC2\xB0" "SG0\xC2\xB0" "010000000000000000000000:", -1},   // sign list: Aries
+        {"@xSOL\xC2\xB0" "SG0\xC2\xB0" "000100000000000000000000:", 0},
+        {"@xLUN\xC2\xB0" "CAN\xC2\xB0:", -1},
+        {"@xMER\xC2\xB0RET\xC2\xB0:", -1},      // Mercury retrograde
+        {"@xMER\xC2\xB0" "DIR\xC2\xB0:", 0},
+        {"@xSOL\xC2\xB0" "DIR\xC2\xB0:", -1},
+        {"@xSOL\xC2\xB0Q01\xC2\xB0:", -1},      // Aries is fire
+        {"@xLUN\xC2\xB0Q04\xC2\xB0:", -1},      // Cancer is water
+        {"@xLUN\xC2\xB0T01\xC2\xB0:", -1},      // Cancer is cardinal
+        {"@xLUN\xC2\xB0T02\xC2\xB0:", 0},
+        {"@xSOL\xC2\xB0SOL\xC2\xB0:", -1},      // the same point
+        {"@xSOL\xC2\xB0LUN\xC2\xB0:", 0},
+        // Aspects with the test orbs: Sun-Mercury conjunction, Sun-Mars opposition, Sun-Moon square.
+        {"@aA00SOL\xC2\xB0MER\xC2\xB0:", -1},
+        {"@aA06SOL\xC2\xB0MAR\xC2\xB0:", -1},
+        {"@aA03SOL\xC2\xB0LUN\xC2\xB0:", -1},
+        {"@aA04SOL\xC2\xB0LUN\xC2\xB0:", 0},
+        {"@aA00SOL\xC2\xB0VEN\xC2\xB0:", 0},   // Venus has no position
+        {"@aA00SOL\xC2\xB0PL0\xC2\xB0" "0000010000:", -1},   // list: item 2 is Mercury
+        {"@aA00SOL\xC2\xB0PL0\xC2\xB0" "0001000000:", 0},    // item 1, the Moon: no conjunction
+        {"@aA00PL0\xC2\xB0" "0000000001MER\xC2\xB0:", 0},    // Mars conjunct Mercury? no
+        {"@aA06PL0\xC2\xB0" "0000000001SOL\xC2\xB0:", -1},   // Mars opposite the Sun
+    };
+    for (const Cas& c : cas) {
+        const QString q = QString::fromUtf8(c.requete);
+        SCOPED_TRACE(q.toStdString());
+        Messages::Enregistreur boites;
+        EXPECT_EQ(SC2::EvaluerRequete(q), c.attendu);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    }
+}
+
+TEST_F(RequetesScript, SectorCountsIntoScriptVariables)
+{
+    // 12 sectors of longitude, variables on: the Sun at 15° Aries counts in sector 0.
+    for (const char* l : {"@Y=03\xC3\x8D" "01:", "@Y=01\xC3\x8D" "01:", "@Y=02\xC3\x8D" "12:", "@Y=04\xC3\x8D" "01:"})
+        SC2::EvaluerRequete(QString::fromUtf8(l));
+    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xSOL\xC2\xB0" "001\xC2\xB0:")), 0);   // sector 0, not 1
+    EXPECT_EQ(SC2::VariablesScript[0], 1.0f);
+    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xLUN\xC2\xB0" "003\xC2\xB0:")), -1);
+    EXPECT_EQ(SC2::VariablesScript[3], 3.0f);   // the increment is the number
+    // 99 sectors become 360 one-degree sectors, written back (the Sun at 15.5°: sector 15).
+    Placer(0, 0, 15.5);
+    SC2::EvaluerRequete(QString::fromUtf8("@Y=02\xC3\x8D" "99:"));
+    SC2::EvaluerRequete(QString::fromUtf8("@xSOL\xC2\xB0" "001\xC2\xB0:"));
+    EXPECT_EQ(Cellule(u'Y', 2), 360);
+    EXPECT_EQ(SC2::VariablesScript[15], 1.0f);
+    // A point without position counts nothing and is False.
+    EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xVEN\xC2\xB0" "015\xC2\xB0:")), 0);
+}
+
+TEST_F(RequetesScript, StatisticsSelectionStaysInTheUsersFolder)
+{
+    CommandeCourante = 245;
+    SC2::LigneCarteCourante = QStringLiteral("Doe,John,1.1.1950");
+    SC2::LigneScript = QStringLiteral("\u00AB@A=01:\"choisis.gam\"");
+    Fixer(u'A', 1, 1);
+    Messages::Enregistreur boites;
+    EXPECT_EQ(SC2::EvaluerRequete(SC2::LigneScript.mid(1)), -1);
+    EXPECT_EQ(SC2::VariablesScript[0], 1.0f);
+    QFile f(DossierDocuments + QStringLiteral("Velmor_Gam/choisis.gam"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Doe,John,1.1.1950\r\n"));
+    for (const char* nom : {"../dehors.gam", "/tmp/dehors.gam", "C:\\dehors.gam", "a\\..\\..\\dehors.gam"}) {
+        SCOPED_TRACE(nom);
+        boites.textes.clear();
+        SC2::LigneScript = QStringLiteral("\u00AB@A=01:\"") + QString::fromUtf8(nom) + u'"';
+        SC2::EvaluerRequete(SC2::LigneScript.mid(1));
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.textes[0].contains(QString::fromUtf8(nom))) << boites.textes[0].toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/../dehors.gam")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/dehors.gam")));
+}
+
+TEST_F(RequetesScript, StatisticsCountTheChartsThatMeetAQuery)
+{
+    CommandeCourante = 266;
+    Fixer(u'A', 1, 1);
+    SC2::LigneScript = QStringLiteral("\u00AB@A=01: class 7");
+    EXPECT_EQ(SC2::EvaluerRequete(SC2::LigneScript.mid(1)), -1);
+    EXPECT_EQ(SC2::VariablesScript[7], 1.0f);
+    EXPECT_EQ(SC2::VariablesScript[0], 1.0f);
+    // A false query, a query without ":" and a run whose variables are written by the terms count nothing.
+    Fixer(u'A', 1, 0);
+    SC2::EvaluerRequete(SC2::LigneScript.mid(1));
+    Fixer(u'A', 1, 1);
+    SC2::EvaluerRequete(QStringLiteral("@A=01"));
+    Fixer(u'Y', 3, 1);
+    SC2::EvaluerRequete(SC2::LigneScript.mid(1));
+    EXPECT_EQ(SC2::VariablesScript[7], 1.0f);
+    EXPECT_EQ(SC2::VariablesScript[0], 1.0f);
+    // The extended selection of the statistics counts them all the same.
+    SC2::ModeSelectionEtendue = true;
+    SC2::EvaluerRequete(SC2::LigneScript.mid(1));
+    SC2::ModeSelectionEtendue = false;
+    EXPECT_EQ(SC2::VariablesScript[7], 2.0f);
+}
+
+TEST_F(RequetesScript, CompanionFileFieldsOnePerChart)
+{
+    Ecrire(DossierDocuments + QStringLiteral("annexe.txt"), QStringLiteral("heading\nXXAB\nXXCD\n"));
+    const QString q = QStringLiteral("@5\"annexe.txt\"02030100AB:");   // 2 characters from column 3
+    SC2::CompteurCartes = 1;
+    Messages::Enregistreur boites;
+    EXPECT_EQ(SC2::EvaluerRequete(q), -1);
+    EXPECT_EQ(SC2::EvaluerRequete(q), -1);   // the same chart: the line already read
+    SC2::LigneFichierAnnexe = QStringLiteral("\u00FE");   // the next chart's script run
+    SC2::CompteurCartes = 2;
+    EXPECT_EQ(SC2::EvaluerRequete(q), 0);      // "CD"
+    SC2::LigneFichierAnnexe = QStringLiteral("\u00FE");
+    SC2::CompteurCartes = 3;
+    EXPECT_EQ(SC2::EvaluerRequete(q), 0);      // the file is exhausted: the run stops
+    EXPECT_TRUE(FlagAbandon);
+    EXPECT_TRUE(boites.textes.isEmpty());
+    // A name outside the documents folder is refused.
+    FlagAbandon = false;
+    SC2::LigneFichierAnnexe = QStringLiteral("\u00FE");
+    SC2::CompteurCartes = 1;
+    EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@5\"../annexe.txt\"02030100AB:")), 0);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8850, {QStringLiteral("|1"), QStringLiteral("../annexe.txt")}));
+    SC2::CompteurCartes = 0;
+}
+
+TEST(NombreFinalScript, DigitsEndingAText)
+{
+    const struct {
+        const char* texte;
+        int16_t attendu;
+    } cas[] = {{"\xC2\xAB@A=01:x 12", 12}, {"abc", 0}, {"", 0}, {"a007", 7}, {"x-5", 5}, {"123", 123}};
+    for (const auto& c : cas) EXPECT_EQ(SC2::NombreFinal(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+}
+
+TEST(CombinaisonScript, ConnectivesAndNegation)
+{
+    const struct {
+        int16_t connectif;
+        bool negation;
+        int16_t terme, courante, attendu;
+    } cas[] = {{0, false, -1, -1, -1}, {0, false, -1, 0, 0},  {1, false, 0, -1, -1}, {2, false, -1, 0, 0},
+               {3, false, -1, -1, 0},  {3, false, 0, -1, -1}, {4, false, 0, -1, 0},  {6, false, -1, 0, -1},
+               {0, true, 0, -1, -1},   {1, true, -1, 0, 0}};
+    for (const auto& c : cas) {
+        bool n = c.negation;
+        int16_t t = c.terme, r = c.courante;
+        SC2::CombinerValeur(c.connectif, n, t, r);
+        EXPECT_EQ(t, c.attendu) << c.connectif;
+        EXPECT_EQ(r, c.attendu);
+        EXPECT_FALSE(n);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The files that scripts name: a script is data the user can edit or receive, so the names it
+// gives are kept inside the user's documents folder (DossierDocuments). A name is taken relative
+// to that folder (or to one of its sub-folders); "\" reads as "/"; an absolute name, a drive
+// letter, a ".." step, a NUL character, or a link that leads outside is refused with a message
+// naming the file.
+
+#include <QString>
+
+namespace CheminsScript {
+
+// The path of a file a script reads, or "" with `erreur` set.
+QString CheminLecture(const QString& nom, QString& erreur);
+// The path of a file a script writes, in `sousDossier` of the documents folder (made when
+// missing), or "" with `erreur` set.
+QString CheminEcriture(const QString& nom, const QString& sousDossier, QString& erreur);
+
+}  // namespace CheminsScript

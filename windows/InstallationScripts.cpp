@@ -1,0 +1,51 @@
+#include "windows/InstallationScripts.h"
+
+#include "astro/Etoiles.h"
+#include "charts/SauvegardeDonnees.h"
+#include "core/GestionFontes.h"
+#include "drawing/EtatDessin.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/ActionsMenus.h"
+#include "shell/FichiersReglages.h"
+#include "texts/Abreviations.h"
+#include "tables/SortieListe.h"
+#include "texts/CodesScript.h"
+#include "texts/LecteurScript.h"
+
+#include <QApplication>
+
+namespace ScriptsFenetres {
+
+void Installer()
+{
+    GestionShowTextes::ServicesCodes.CodeDePoint = SC3::CodeFixePoint;
+    Etoiles::Services().IndexDePoint = SC3::IndexDePoint;
+    GestionFontes::services.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
+    Voisins.CodeAspectScript = SC3::CodeAspect;
+    Voisins.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
+    ServicesDuDessin.CodeAspect = SC3::CodeAspect;
+    ServicesDuDessin.CodeMaisonScript = SC3::CodeMaisonScript;
+    ServicesDuDessin.CodeSigne = SC3::CodeSigne;
+    ServicesDuDessin.RemapIndexPoint = SC1::RemapIndexPoint;
+    ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
+    ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
+    ServicesActionsMenus.CodeSigne = SC3::CodeSigne;
+    // The default folder of the interpretation scripts, kept by a backup.
+    PO::ServicesSauvegarde.DossierScriptsDefaut = [] { return DossierScripts; };
+    // The lines that scripts write go to the listing writer.
+    ServicesSortieScript.ImprimerLigne = [](const QString& texte, int16_t style) { PO::ImprimerLigne(texte, style); };
+    ServicesSortieScript.LignesPage = [] { return PO::LignesPage; };
+    ServicesSortieScript.NouvellePage = [] {
+        PO::PiedDePage();
+        PO::SautDePage();
+        PO::EnTetePage();
+    };
+    ServicesSortieScript.CoupureLigne = [](const QString& texte) { return PO::CoupureLigne(texte); };
+    ServicesSortieScript.OuvrirListe = [](const QString& chemin, int16_t mode) {
+        PO::CheminListe = chemin;
+        PO::ModeOuvertureListe = mode;
+    };
+    ServicesSortieScript.Bip = [] { QApplication::beep(); };
+}
+
+}  // namespace ScriptsFenetres

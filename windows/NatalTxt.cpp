@@ -1,0 +1,137 @@
+#include "windows/NatalTxt.h"
+
+#include "charts/forms/FrmSaisie9.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/FC.h"
+#include "core/Ressources.h"
+#include "core/LangueTextes.h"
+#include "options/JeuxOptions.h"
+#include "options/Options.h"
+#include "options/OrbesTables.h"
+#include "shell/FichiersReglages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(parent), m_genre(genre)
+{
+    setWindowTitle(titre);
+    setModal(true);
+    auto* colonne = new QVBoxLayout(this);
+    LibInt = new QLabel(Ressources::Texte(4813) + GestionOptions::SeparateurDeuxPointsLangue(), this);
+    QFont gras = LibInt->font();
+    gras.setBold(true);
+    LibInt->setFont(gras);
+    colonne->addWidget(LibInt);
+    // The scripts of the kind, from the user's rich-text folder and the scripts folder.
+    QString& memoire = Fichiers[47];
+    if (memoire.size() < 20) memoire = memoire.leftJustified(20, u' ');
+    const QStringList chemins = ChoixScripts::ListerScripts(DossierDocuments + QStringLiteral("Velmor_Rtf/"),
+                                                            DossierScripts, Fichiers[8]);
+    m_choix = ChoixScripts::Preparer(chemins, LangueCourante, CommandePrecedente,
+                                     ChoixScripts::IndexMemorise(memoire, genre));
+    m_groupe = new QButtonGroup(this);
+    for (size_t i = 0; i < m_choix.scripts.size(); ++i) {
+        auto* b = new QRadioButton(m_choix.scripts[i].titre, this);
+        b->setToolTip(m_choix.scripts[i].chemin);
+        m_groupe->addButton(b, static_cast<int>(i));
+        m_options << b;
+        colonne->addWidget(b);
+    }
+    CasImpTitre = new QCheckBox(Ressources::Texte(2027), this);
+    CasImpTitre->setFont(gras);
+    CasImpTitre->setVisible(m_choix.titresVisibles);
+    CasImpTitre->setChecked(OptInt[14] != 0);
+    colonne->addWidget(CasImpTitre);
+    auto* boutons = new QHBoxLayout;
+    const int32_t textes[3] = {1076, 1074, 1201};
+    for (int i = 0; i < 3; ++i) {
+        CmdOP[i] = new QPushButton(Ressources::Texte(textes[i]), this);
+        boutons->addWidget(CmdOP[i]);
+    }
+    CmdOP[0]->setDefault(true);
+    CmdOP[2]->setEnabled(false);   // the help pages come with the help subsystem
+    CmdSaisie = new QPushButton(Ressources::Texte(2184), this);
+    CmdSaisie->setStyleSheet(QStringLiteral("background-color: #ffffc0"));
+    boutons->addWidget(CmdSaisie);
+    CmdMoins1R = new QPushButton(Ressources::Texte(4767), this);
+    CmdPlus1R = new QPushButton(Ressources::Texte(4766), this);
+    for (QPushButton* b : {CmdMoins1R, CmdPlus1R}) {
+        b->setVisible(CommandeCarte == 83);
+        boutons->addWidget(b);
+    }
+    colonne->addLayout(boutons);
+    connect(m_groupe, &QButtonGroup::idClicked, this, [this](int i) { Cliquer(i); });
+    connect(CmdOP[0], &QPushButton::clicked, this, [this] { Fermer(false); });
+    connect(CmdOP[1], &QPushButton::clicked, this, [this] { Fermer(true); });
+    connect(CmdSaisie, &QPushButton::clicked, this, [this] {
+        const QString nom = NomFichierCourant, dossier = DossierCourant;
+        const int16_t commande = CommandeCourante, carte = CommandeCarte;
+        if (CommandeCarte == 106 || CommandeCarte == 311 || CommandeCarte == 312 || CommandeCarte == 328)
+            CommandeCarte = 78;
+        FlagAbandon = false;
+        SaisieFenetres::SaisirDonnees(CommandeCarte);
+        CommandeCarte = carte;
+        NomFichierCourant = nom;
+        DossierCourant = dossier;
+        CommandeCourante = commande;
+    });
+    connect(CmdPlus1R, &QPushButton::clicked, this, [this] { ChangerRevolution(365.24219647); });
+    connect(CmdMoins1R, &QPushButton::clicked, this, [this] { ChangerRevolution(-365.24219647); });
+    if (m_choix.selection >= 0) {
+        m_options[m_choix.selection]->setChecked(true);
+        Cliquer(m_choix.selection);
+    }
+}
+
+void NatalTxt::Cliquer(int index)
+{
+    const bool actif = ChoixScripts::TitresActifs(m_choix, index, CommandePrecedente);
+    CasImpTitre->setEnabled(actif);
+    QString texte = Ressources::Texte(2027);
+    if (actif) texte += QStringLiteral(" (") + Ressources::Texte(4941) + u')';
+    CasImpTitre->setText(texte);
+}
+
+void NatalTxt::ChangerRevolution(double jours)
+{
+    JourJulienSlot[1] += jours;
+    JourJulienSlot[2] += jours;
+}
+
+void NatalTxt::Fermer(bool annuler)
+{
+    if (m_ferme) return;
+    m_ferme = true;
+    DialogueAnnule = annuler;
+    QString nom, dossier;
+    if (!annuler) {
+        const int i = m_groupe->checkedId();
+        if (i >= 0 && i < static_cast<int>(m_choix.scripts.size())) {
+            const QFileInfo f(m_choix.scripts[size_t(i)].chemin);
+            nom = f.fileName();
+            dossier = f.absolutePath() + u'/';
+            Fichiers[47] = ChoixScripts::Memoriser(Fichiers[47], m_genre, i);
+        }
+        if (CasImpTitre->isVisible() || m_choix.titresVisibles) OptInt[14] = CasImpTitre->isChecked() ? 1 : 0;
+        DialogueAnnule = nom.isEmpty();
+    }
+    NomFichierCourant = nom;
+    DossierCourant = dossier;
+    done(DialogueAnnule ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void NatalTxt::closeEvent(QCloseEvent* e)
+{
+    Fermer(true);
+    e->accept();
+}
