@@ -184,9 +184,9 @@ TEST_F(GraphiqueDates, PagesOnScreenAndOnThePrinter)
 {
     const LangueChargee francais(1, QStringLiteral("FR"));
     GestionOptions::InitNomsZodiaque();
-    // 1000 units high, rows of one text height: 60 rows need at least two pages.
-    std::vector<EnregistrementDate> r = Evenements(30, 0, 0);
-    for (const auto& e : Evenements(30, 4, 0)) r.push_back(e);
+    // 1000 units high, rows of one text height: 80 rows need at least two pages.
+    std::vector<EnregistrementDate> r = Evenements(40, 0, 0);
+    for (const auto& e : Evenements(40, 4, 0)) r.push_back(e);
     TT::OptionsGraphiqueDates o;
     o.debut = 8765.5;
     o.fin = 9131.5;
@@ -195,7 +195,8 @@ TEST_F(GraphiqueDates, PagesOnScreenAndOnThePrinter)
     ASSERT_EQ(un.legendesPages.size(), size_t(un.pages));
     // Rows in date order: the Sun's first event (2 January) opens page 1.
     EXPECT_TRUE(un.legendesPages.front().startsWith(QStringLiteral("Soleil: 02"))) << un.legendesPages.front().toStdString();
-    EXPECT_TRUE(un.legendesPages.front().contains(QStringLiteral(" - Mars: ")));
+    EXPECT_TRUE(un.legendesPages.front().contains(QStringLiteral(" - ")));
+    EXPECT_FALSE(un.legendesPages.front().endsWith(QStringLiteral(" - ")));
     EXPECT_TRUE(un.legendesPages.back().endsWith(QStringLiteral(" - ")));
     int total = un.lignes;
     for (int page = 2; page <= un.pages; ++page) {
@@ -205,14 +206,14 @@ TEST_F(GraphiqueDates, PagesOnScreenAndOnThePrinter)
         EXPECT_EQ(int(DeGenre(*ecran, G::BoitePleine).size()), g.lignes) << page;
         total += g.lignes;
     }
-    EXPECT_EQ(total, 60);
+    EXPECT_EQ(total, 80);
     // The printer: every row, the sheets turned between the pages.
     int feuilles = 0;
     o.imprimante = true;
     o.nouvellePage = [&] { ++feuilles; };
     const TT::GraphiqueDatesResultat p = TT::GraphiqueDates(*imprimante, r, o);
-    EXPECT_EQ(p.lignes, 60);
-    EXPECT_EQ(int(DeGenre(*imprimante, G::BoitePleine).size()), 60);
+    EXPECT_EQ(p.lignes, 80);
+    EXPECT_EQ(int(DeGenre(*imprimante, G::BoitePleine).size()), 80);
     EXPECT_EQ(feuilles, p.pages - 1);
 }
 

@@ -111,6 +111,8 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         ASSERT_NE(calendrier, nullptr);
         ASSERT_TRUE(calendrier->isEnabled());
         const int avant = FenetresTableau::NombreOuvertes();
+        // The rows in date order, not in blocks by moving point.
+        OptStr[30][0] = u'1';
         PageGraphiqueDates = 5;
         Veilleur veilleur(OkReglagesRecherche());
         calendrier->trigger();
