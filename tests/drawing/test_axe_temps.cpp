@@ -241,6 +241,9 @@ TEST_F(GraphiqueDates, GroupedRowsAndTheStopRequest)
     ASSERT_EQ(marques.size(), 6);
     // Mars' rows (dates 100 days later) are the first three.
     for (int i = 0; i < 3; ++i) EXPECT_GT(marques[i].debut.x(), marques[3].debut.x()) << i;
+    // A row is one text height of Arial 10.
+    ecran->Font().Name = QStringLiteral("Arial");
+    ecran->Font().Size = 10;
     const double h = std::abs(ecran->TextHeight(QStringLiteral("X")));
     EXPECT_NEAR(marques[1].debut.y() - marques[0].debut.y(), h, 0.01);
     EXPECT_NEAR(marques[3].debut.y() - marques[2].debut.y(), 1.25 * h, 0.01);
