@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -195,7 +196,8 @@ TEST_F(DirectionsNatales, TheMidheavenEntersTheTermsAtTheRightAscensionOfTheirSt
             return d.Mobile() == 19 && d.Cible() == t.maitre - 67 && std::abs(d.date1 - date) < 0.5;
         });
         ASSERT_NE(trouve, r.enregistrements.end()) << t.debutTerme;
-        EXPECT_EQ(trouve->Libelle(), QStringLiteral("\u00A4EAR"));
+        // The label as stored: the ANSI codes of "¤EAR".
+        EXPECT_EQ(std::string(trouve->libelle.data(), 4), std::string("\xA4" "EAR"));
         EXPECT_EQ(trouve->evenement, 0);
         EXPECT_EQ(trouve->commande, 110);
     }
