@@ -130,14 +130,15 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
         ASSERT_GT(l.enregistrements.size(), 50u);
 
-        // The page chooser: the first page opens on the first event of the year, Mars entering the
-        // 8° orb of the conjunction with the natal Uranus on 2024-01-04 (see the first test).
+        // The page chooser: the first page opens on a row of Mars from the start of the year, Mars
+        // being in the 8° orb of the opposition to the natal Sun until 2024-01-07 (see the first
+        // test), its period starting with the search's.
         FrmPageSuiv* pages = PagesGraphique::Courante();
         ASSERT_NE(pages, nullptr);
         ASSERT_TRUE(pages->isVisible());
         ASSERT_GE(pages->ChxPageSuiv.size(), 2u);
         EXPECT_EQ(pages->windowTitle(), QStringLiteral("Graphique des Dates"));
-        EXPECT_TRUE(pages->ChxPageSuiv[0]->text().startsWith(QStringLiteral("Mars: 04.Jan.2024")))
+        EXPECT_TRUE(pages->ChxPageSuiv[0]->text().startsWith(QStringLiteral("Mars: 01.Jan.2024")))
             << qPrintable(pages->ChxPageSuiv[0]->text());
         EXPECT_TRUE(pages->ChxPageSuiv.back()->text().endsWith(QStringLiteral(" - ")));
         EXPECT_TRUE(GestionCarte::ServicesFenetres.AmenerPageSuivante && GestionCarte::ServicesFenetres.AmenerPageSuivante());
