@@ -1,7 +1,9 @@
 #include "drawing/GraphiqueDates.h"
 
 #include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
 #include "drawing/AxeTemps.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "predictive/TextesEvenements.h"
@@ -14,6 +16,7 @@ namespace TT {
 namespace {
 
 constexpr int32_t kGrisClair = 0xC0C0C0;
+constexpr int16_t kMobileIgnore = 999;   // a primary-direction period that ends before the search
 
 // Each component 255 - (255 - c) / 20: the colour of a bar's inside.
 int32_t Nuancer(int32_t c)
@@ -25,36 +28,36 @@ int32_t Nuancer(int32_t c)
 // One row: the records of one event (same moving points, target and event code), in date order.
 struct Ligne {
     std::vector<const EnregistrementDate*> occurrences;
+    int page = 1;
+    float y = 0;
 };
 
-}  // namespace
-
-GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<EnregistrementDate>& enregistrements,
-                                      double debut, double fin, int page, int16_t calendrier)
+QString NomComplet(int16_t code)
 {
-    GraphiqueDatesResultat r;
-    const double duree = fin - debut;
-    s.SetDrawStyle(0);
-    s.Font().Name = QStringLiteral("Arial");
-    s.Font().Size = 10;
-    const float h = float(std::abs(s.TextHeight(QStringLiteral("X"))));
-    const float wX = float(std::abs(s.TextWidth(QStringLiteral("X"))));
-    const float m = 10;
-    const float gauche = s.ScaleLeft(), haut = s.ScaleTop();
-    const float droite = gauche + s.ScaleWidth(), bas = haut + s.ScaleHeight();
-    const float yT = haut + m, yB = bas - m;
-    const float xL = gauche + m, xR = droite - m;
-    const float Lz = 0.1f * (xR - xL), Ls = xR - xL - Lz;
-    const float y0 = yT + 1.5f * h;
-    auto x = [&](double d) { return float(xL + Lz + Ls * (std::clamp(d, debut, fin) - debut) / duree); };
+    const int i = 13 + code;
+    return i >= 0 && i < int(NomsPoints.size()) ? NomsPoints[size_t(i)] : QString();
+}
 
-    // The rows, in the order of their first record by date.
+// The label of a row in the page chooser.
+QString LegendeLigne(const Ligne& l, const OptionsGraphiqueDates& o)
+{
+    const EnregistrementDate& e = *l.occurrences.front();
+    if (o.grouper) return NomComplet(e.Mobile()) + u'/' + NomComplet(e.Cible());
+    return NomComplet(e.Mobile()) + QStringLiteral(": ") + MiseEnForme::FormatDate(2, 2, o.calendrier, e.date1);
+}
+
+// The rows in date order of their first record; grouped, in blocks by moving point from 18 down
+// to 0 (other moving points are left out). `blocs` receives the index of the first row of each
+// non-empty block.
+std::vector<Ligne> Lignes(const std::vector<EnregistrementDate>& enregistrements, bool grouper, std::vector<size_t>& blocs)
+{
     std::vector<const EnregistrementDate*> tries;
-    for (const EnregistrementDate& e : enregistrements) tries.push_back(&e);
+    tries.reserve(enregistrements.size());
+    for (const EnregistrementDate& e : enregistrements)
+        if (e.Mobile() != kMobileIgnore && (!grouper || (e.Mobile() >= 0 && e.Mobile() <= 18))) tries.push_back(&e);
     std::stable_sort(tries.begin(), tries.end(), [](auto* a, auto* b) { return a->date1 < b->date1; });
     std::vector<Ligne> lignes;
     for (const EnregistrementDate* e : tries) {
-        if (e->Mobile() == 999) continue;
         auto meme = std::find_if(lignes.begin(), lignes.end(), [&](const Ligne& l) {
             const EnregistrementDate* p = l.occurrences.front();
             return p->mobile == e->mobile && p->cible == e->cible && p->evenement == e->evenement;
@@ -62,16 +65,115 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         if (meme == lignes.end()) lignes.push_back({{e}});
         else meme->occurrences.push_back(e);
     }
-    const int parPage = std::max(1, int((yB - y0) / h));
-    r.pages = std::max(1, int((lignes.size() + size_t(parPage) - 1) / size_t(parPage)));
-    page = std::clamp(page, 1, r.pages);
+    blocs.clear();
+    if (!grouper) {
+        if (!lignes.empty()) blocs.push_back(0);
+        return lignes;
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
+        return a.occurrences.front()->Mobile() > b.occurrences.front()->Mobile();
+    });
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (i == 0 || lignes[i].occurrences.front()->Mobile() != lignes[i - 1].occurrences.front()->Mobile())
+            blocs.push_back(i);
+    return lignes;
+}
 
-    float y = y0;
-    const size_t premiere = size_t(page - 1) * size_t(parPage);
-    for (size_t i = premiere; i < lignes.size() && i < premiere + size_t(parPage); ++i) {
+}  // namespace
+
+GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<EnregistrementDate>& enregistrements,
+                                      const OptionsGraphiqueDates& o)
+{
+    GraphiqueDatesResultat r;
+    const double debut = o.debut, fin = o.fin;
+    const double duree = fin > debut ? fin - debut : 1;
+    s.SetDrawStyle(0);
+    s.Font().Name = QStringLiteral("Arial");
+    s.Font().Size = 10;
+    const float h = float(std::abs(s.TextHeight(QStringLiteral("X"))));
+    const float wX = float(std::abs(s.TextWidth(QStringLiteral("X"))));
+    const float m = 10;
+    ZoneGraphique z;
+    if (o.zone) {
+        z = *o.zone;
+    } else {
+        z.gauche = s.ScaleLeft();
+        z.haut = s.ScaleTop();
+        z.droite = z.gauche + s.ScaleWidth();
+        z.bas = z.haut + s.ScaleHeight();
+    }
+    const float yT = z.haut + m, yB = z.bas - m;
+    const float xL = z.gauche + m, xR = z.droite - m;
+    const float Lz = 0.1f * (xR - xL), Ls = xR - xL - Lz;
+    const float y0 = yT + 1.5f * h;
+    auto x = [&](double d) { return float(xL + Lz + Ls * (std::clamp(d, debut, fin) - debut) / duree); };
+
+    // Layout: each row placed at y, then y grows by a row; past the bottom the next row opens a
+    // new page. A quarter row separates two non-empty blocks of moving points.
+    std::vector<size_t> blocs;
+    std::vector<Ligne> lignes = Lignes(enregistrements, o.grouper, blocs);
+    {
+        int page = 1;
+        float y = y0;
+        QString legende;
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            if (o.grouper && i > 0 && std::binary_search(blocs.begin(), blocs.end(), i)) y += 0.25f * h;
+            const QString libelle = LegendeLigne(lignes[i], o);
+            if (legende.isEmpty()) legende = libelle;
+            lignes[i].page = page;
+            lignes[i].y = y;
+            y += h;
+            if (y > yB && i + 1 < lignes.size()) {
+                r.legendesPages.push_back(legende + QStringLiteral(" - ") + libelle);
+                legende.clear();
+                ++page;
+                y = y0;
+            }
+        }
+        r.legendesPages.push_back(legende + QStringLiteral(" - "));
+        r.pages = page;
+    }
+    const int montree = std::clamp(o.page, 1, r.pages);
+
+    // The caption of the axis, from the start rounded down to an odd day.
+    GestionDate::GetDat0(2, o.calendrier, debut);
+    const float jour = float(2 * std::floor((JourDat - 1) / 2) + 1);
+    const float moisDebut = float(MoisDat), anneeDebut = float(AnneeDat);
+    auto axe = [&](float basLignes) {
+        const QString legende = PasGraduationTemps(jour, moisDebut, anneeDebut, fin - debut);
+        CadreAxeTemps c;
+        c.horizontal = true;
+        c.gauche = xL;
+        c.largeurLibelles = Lz;
+        c.droite = xR;
+        c.longueurX = xR - xL - Lz;
+        c.haut = yT;
+        c.zoneHaut = h;
+        c.bas = basLignes + h / 2;
+        c.longueurY = c.bas - c.haut - c.zoneHaut;
+        TracerAxeTemps(s, c, legende, debut, fin, o.calendrier, o.debutUnite, o.couleurCadre);
+    };
+
+    float yFin = y0;
+    int pageCourante = 0;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        if (i % 50 == 0 && o.arret && o.arret()) {
+            r.arrete = true;
+            break;
+        }
         const Ligne& l = lignes[i];
+        if (!o.imprimante && l.page != montree) continue;
+        if (o.imprimante && l.page != pageCourante) {
+            if (pageCourante != 0) {
+                axe(yFin);
+                if (o.nouvellePage) o.nouvellePage();
+            }
+            pageCourante = l.page;
+        }
+        const float y = l.y;
         const EnregistrementDate& e = *l.occurrences.front();
-        // The label, right-aligned at the end of the label zone: the moving points, then the target.
+        // The label, right-aligned at the end of the label zone: the moving points, then the
+        // target unless it is none, a house, a sign or an event of its own.
         const int16_t cible = e.Cible();
         const bool sansCible = e.cible[0] == 0 || (cible >= -34 && cible <= -11) || (cible >= 92 && cible <= 111);
         QString libelle = DAT1::TexteNomEvenement(false, e.mobile).Texte;
@@ -82,10 +184,10 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         s.SetCurrentY(y);
         s.Print(libelle);
         s.Line(xL + Lz, y + 0.9f * h, xR, y + 0.9f * h, kGrisClair);
-        for (const EnregistrementDate* o : l.occurrences) {
-            const double fin1 = (o->date2 == 0 || o->date2 == kDateIndefinie) ? o->date1 : o->date2;
-            float xS = x(o->date1), xE = x(std::max(o->date1, fin1));
-            // A single date: a mark one text width wide centred on its date.
+        for (const EnregistrementDate* occ : l.occurrences) {
+            const double fin1 = (occ->date2 == 0 || occ->date2 == kDateIndefinie) ? occ->date1 : occ->date2;
+            float xS = x(occ->date1), xE = x(std::max(occ->date1, fin1));
+            // A single date: a mark half a text width wide centred on its date.
             if (xE - xS < 2) {
                 xS -= wX / 4;
                 xE += wX / 4;
@@ -93,34 +195,34 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
             const int32_t couleur = 0x800000;
             s.Line(xS, y + 0.1f * h, xE, y + 0.9f * h, Nuancer(couleur), GenreLigne::BoitePleine);
             s.Line(xS, y + 0.1f * h, xE, y + 0.9f * h, couleur, GenreLigne::Boite);
-            const QString texte = DAT1::TexteValeurEvenement(*o, 0);
-            if (!texte.isEmpty() && xE - xS >= 20) {
-                s.Font().Size = 8;
-                s.SetCurrentX(float((xS + xE) / 2 - std::abs(s.TextWidth(texte)) / 2));
-                s.SetCurrentY(y + 0.1f * h);
-                s.Print(texte);
-            }
+            const QString texte = DAT1::TexteValeurEvenement(*occ, 0);
+            if (texte.isEmpty()) continue;
+            s.Font().Size = 8;
+            // In the middle of a long bar, to the right of a short one.
+            const float largeur = float(std::abs(s.TextWidth(texte)));
+            s.SetCurrentX(xE - xS >= 20 ? float((xS + xE) / 2 - largeur / 2) : xE + wX / 2);
+            s.SetCurrentY(y + 0.1f * h);
+            s.Print(texte);
         }
-        y += h;
+        yFin = y + h;
         ++r.lignes;
     }
-
-    // The time axis under the rows.
-    GestionDate::GetDat0(2, calendrier, debut);
-    const float jour = float(2 * std::floor((JourDat - 1) / 2) + 1);
-    const QString legende = PasGraduationTemps(jour, MoisDat, AnneeDat, duree);
-    CadreAxeTemps c;
-    c.horizontal = true;
-    c.gauche = xL;
-    c.largeurLibelles = Lz;
-    c.droite = xR;
-    c.longueurX = xR - xL - Lz;
-    c.haut = yT;
-    c.zoneHaut = h;
-    c.bas = y + h / 2;
-    c.longueurY = c.bas - c.haut - c.zoneHaut;
-    TracerAxeTemps(s, c, legende, debut, fin, calendrier, OptInt[277] == 1, OptCouleur[180]);
+    // The time axis under the rows of the page (of the last page on the printer).
+    axe(yFin);
     return r;
+}
+
+GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<EnregistrementDate>& enregistrements,
+                                      double debut, double fin, int page, int16_t calendrier)
+{
+    OptionsGraphiqueDates o;
+    o.debut = debut;
+    o.fin = fin;
+    o.page = page;
+    o.calendrier = calendrier;
+    o.debutUnite = OptInt[277] == 1;
+    o.couleurCadre = OptCouleur[180];
+    return GraphiqueDates(s, enregistrements, o);
 }
 
 }  // namespace TT

@@ -11,9 +11,12 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
+#include "techniques/ReglesTraditionnelles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace D3 {
 
@@ -289,6 +292,28 @@ bool Drapeau(int position)
 
 bool Choisi(const QString& liste, int16_t code) { return code >= 0 && code < liste.size() && liste.at(code) == u'2'; }
 
+// The terms of the zodiac in the term system chosen: the start of each (degrees) and its ruler, in
+// order from 0 degrees.
+struct Terme {
+    int32_t debut = 0, fin = 0;
+    int16_t maitre = -1;
+};
+std::vector<Terme> TermesZodiaque(int16_t systeme)
+{
+    std::vector<Terme> r;
+    for (double l = 0; l < 360 && r.size() < 72;) {
+        Terme t;
+        t.maitre = I8::MaitreDuTerme(false, l * FC::Degre, systeme, t.debut, t.fin);
+        if (t.maitre < 0 || t.fin <= l) break;
+        r.push_back(t);
+        l = t.fin;
+    }
+    return r;
+}
+
+// The event code of a term start: 1000 + its ruler (the recorder makes it the term's target code).
+constexpr int16_t kCodeTerme = 1000;
+
 // Position of a point of the natal chart in the tropical zodiac: longitude and latitude (radians);
 // 119, 120 and 121 stand for the Sun, the Moon and the Part of Fortune at their mundane position.
 bool PositionNatale(int16_t code, double& longitude, double& latitude)
@@ -377,6 +402,9 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
     });
     const int t = ASP::GetTypePaireThemes(0, 2);
     const bool signes = Drapeau(t + 9);
+    // Term boundaries: position 17 of the flags for the primary directions.
+    const bool termes = Drapeau(17);
+    const std::vector<Terme> listeTermes = termes ? TermesZodiaque(OptInt[64]) : std::vector<Terme>{};
     const QString listeNatale = OptStr[13];
     const QString listeMobile = OptStr[9];
 
@@ -439,6 +467,17 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
                         const auto date = D3::DateDeArc(cle, *arc, j0, taux, soleil);
                         if (date) Enregistrer(*arc, *date, int16_t(k - 34), s, -1, 0, 0, int16_t(k - 34));
                     }
+                // The term starts coming to the significator: it enters the term (the Ascendant alone
+                // under start code 105).
+                if (codeS == 20 || CodeDemarrage != 105)
+                    for (const Terme& terme : listeTermes) {
+                        const double debutTerme = terme.debut * FC::Degre + 5e-10;
+                        const auto arc = D3::ArcPrimaire(sphere, reglages, s, int16_t(kCodeTerme + terme.maitre),
+                                                         debutTerme, 0, 0);
+                        if (!arc) continue;
+                        const auto date = D3::DateDeArc(cle, *arc, j0, taux, soleil);
+                        if (date) Enregistrer(*arc, *date, codeS, s, -1, 0, 0, int16_t(kCodeTerme + terme.maitre));
+                    }
                 if (entree < 0) return;
             }
             for (int16_t p = 0; p <= dernierPromissor; ++p) {
@@ -472,21 +511,26 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
             }
         }
     }
-    // The converse ingresses: the sign starts as significators reached by the chosen points.
-    if ((sensChoisi == 1 || sensChoisi == 2) && signes && !Arret() && !enregistreur.abandon) {
+    // The converse ingresses: the sign starts, then the ends of the terms walking back from 360
+    // degrees, as significators reached by the chosen points (the Ascendant alone under start code
+    // 105).
+    std::vector<std::pair<int16_t, double>> limites;
+    if (signes)
+        for (int k = 1; k <= 12; ++k) limites.emplace_back(int16_t(k % 12 - 34), (k % 12) * 30 * FC::Degre);
+    for (auto t = listeTermes.rbegin(); t != listeTermes.rend(); ++t)
+        limites.emplace_back(int16_t(kCodeTerme + t->maitre), std::fmod(t->fin, 360) * FC::Degre);
+    if ((sensChoisi == 1 || sensChoisi == 2) && !limites.empty() && !Arret() && !enregistreur.abandon) {
         OptInt[44] = 1;
         reglages.sens = 1;
         reglages.methode = commande == 524 ? 4 : remettre.methode;
         reglages.latitudeAspect = commande == 524 ? 1 : remettre.latitude;
         const int16_t cle = commande == 524 ? 5 : remettre.cle;
         const double taux = D3::TauxCleTemps(cle, j0, soleil, OptSimple[9]);
-        for (int k = 1; k <= 12; ++k) {
-            const int16_t signe = int16_t(k % 12);
-            const D3::Significateur s =
-                D3::PreparerSignificateur(sphere, reglages, int16_t(signe - 34), signe * 30 * FC::Degre, 0, 0);
+        for (const auto& [code, longitude] : limites) {
+            const D3::Significateur s = D3::PreparerSignificateur(sphere, reglages, code, longitude, 0, 0);
             if (!s.valide) continue;
             for (int16_t p = 0; p <= 121; ++p) {
-                if (!Choisi(listeNatale, p)) continue;
+                if (!Choisi(listeNatale, p) || (CodeDemarrage == 105 && p != 20)) continue;
                 double lp = 0, bp = 0;
                 if (!PositionNatale(p, lp, bp)) continue;
                 if (reglages.latitudeAspect == 0 || EstAngle(p) || p > 46) bp = 0;

@@ -77,8 +77,15 @@ void Enregistreur::Enregistrer(const DX::Evenement& e)
     }
     r.valeur = valeur == kSansValeurDate ? valeur : float(FC::Normaliser360(valeur));
     r.second = second;
+    // A term start (event code 1000 + its ruler): the term is the target, under the term mark.
+    int16_t cible = e.cible;
+    if (e.evenement >= 1000) {
+        cible = int16_t(e.evenement - 1067);
+        r.evenement = 0;
+        libelle = Ressources::Texte(5290);
+    }
     r.DefinirLibelle(libelle);
-    r.cible[0] = int16_t(e.cible + 48);
+    r.cible[0] = int16_t(cible + 48);
     r.mobile[0] = int16_t(e.mobile + 48);
     // Directed time back to the calendar.
     r.date1 = r.date2 = DateDeTempsDirige(m_commande, e.jour);

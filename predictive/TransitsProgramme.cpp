@@ -3,6 +3,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
+#include "astro/DeltaT.h"
 #include "astro/Eclipse.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Nutation.h"
@@ -65,16 +66,13 @@ std::vector<int16_t> Codes(const QString& chaine)
 bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <= 36); }
 
 // The aspectarians of the directions and progressions (technique B) and the heliocentric ones.
-bool EstTechniqueB(int16_t c) { return c == 187 || c == 359 || c == 385 || (c >= 395 && c <= 397) || c == 408; }
-bool EstHelio(int16_t c) { return c == 601 || c == 602; }
+bool EstTechniqueB(int16_t c) { return AS::DansClasseCommande("transits-technique-b", c); }
+bool EstHelio(int16_t c) { return AS::DansClasseCommande("aspectarian-helio", c); }
 // The converse transits: the sky as far before the birth as the date is after it.
-bool EstMiroir(int16_t c) { return c == 595 || c == 596; }
+bool EstMiroir(int16_t c) { return AS::DansClasseCommande("transits-converses", c); }
 double Miroir(double jour) { return 2 * JourJulienSlot[0] - jour; }
 // Against the points of the natal chart (slot 0) rather than among the moving points.
-bool ContreNatal(int16_t c)
-{
-    return c == 186 || c == 395 || c == 396 || c == 397 || c == 408 || c == 596 || c == 602;
-}
+bool ContreNatal(int16_t c) { return AS::DansClasseCommande("transits-contre-natal", c); }
 // The searches that run in the ephemeris time of their technique. The solar arc (408) moves the
 // natal points by the arc of the date itself: it runs in the calendar.
 bool EnTempsEphemerides(int16_t c) { return DAT1::EnTempsDirige(c) && c != 408; }
@@ -378,7 +376,8 @@ void EnregistrerEclipse(double jour, int16_t point1, int16_t point2, int16_t gen
 {
     if (!g_eclipses) return;
     EnregistrementDate e;
-    e.date1 = e.date2 = jour;
+    // The eclipse series gives the greatest eclipse in dynamical time; the results are in UT.
+    e.date1 = e.date2 = jour - DELTAT::CalculerDeltaT(float(2000 + jour / 365.24219647)) / 86400.0;
     e.mobile[0] = int16_t(point1 + 48);
     e.cible[0] = int16_t(point2 + 48);
     e.genre = uint8_t(genre + 1);

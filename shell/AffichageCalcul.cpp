@@ -65,9 +65,16 @@ void RechercheDates()
     }
     CommandesNiveaux[2] = c;
     const bool redessin = (SortieRecherche == 4 && ModeAffichage == 7) || ModeAffichage == -1;
-    const bool fenetre = redessin || ModeAffichage == 0;
+    bool fenetre = redessin || ModeAffichage == 0;
     if (fenetre) PreparerFenetre(false);
     if (!redessin && ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(c);
+    // A command whose results always take the table format (the sort chose it) draws its graph of
+    // dates in a chart window, though it was started for a table.
+    if (!fenetre && ModeAffichage == 1 && SortieRecherche == 4 && FC::TestInterruption()) {
+        ModeAffichage = 0;
+        fenetre = true;
+        PreparerFenetre(false);
+    }
     if (FC::TestInterruption()) {
         JourJulienCalculSlot[1] = JourJulienSlot[1];
         if (ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();

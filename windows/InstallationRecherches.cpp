@@ -18,13 +18,23 @@
 #include "predictive/Appariement.h"
 #include "predictive/FichierDates.h"
 #include "predictive/ListeResultats.h"
+#include "predictive/PageGraphique.h"
 #include "predictive/Recherche.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/TableauMois.h"
 #include "predictive/TableauxResultats.h"
 #include "predictive/RechercheDepuisCarte.h"
 #include "predictive/TransitsProgramme.h"
+#include "astro/OrbesAspects.h"
+#include "drawing/GraphiqueDates.h"
 #include "drawing/Predicats.h"
+#include "drawing/Roue.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/Titres.h"
+#include "options/forms/AideDialoguesForms.h"
+#include "platform/SurfaceImprimante.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmPageSuiv.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
@@ -164,6 +174,68 @@ void Lancer(int16_t commande)
     TrierDates(r);
 }
 
+// Rows of the graph in blocks by moving point: the transit searches, the primary directions and
+// the secondary progressions each have their "date-sorted" flag in OptStr(30); "0" groups.
+bool GrouperGraphique()
+{
+    const int16_t paire = ASP::GetTypePaireThemes(0, 2);
+    if (paire < 2 || paire > 4) return false;
+    const qsizetype i = paire - 2;
+    return i < OptStr[30].size() && OptStr[30].at(i) == u'0';
+}
+
+// The table format drawn as the graph of dates on the surface of the output mode: on screen the
+// page chosen (a new graph lays out its pages, shows the first and offers the others in the page
+// chooser), on the printer every page; the chart heading under it on screen.
+void DessinerGraphique(const std::vector<EnregistrementDate>& enregistrements)
+{
+    // Without a known printer the drawing goes to the screen (the ratio says so and sets mode 0).
+    GR1::CalculerRapportSurface();
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return;
+    const bool imprimante = ModeAffichage == 7;
+    if (!imprimante) {
+        s->SetBackColor(OptCouleur[241]);
+        s->Cls();
+    }
+    TT::OptionsGraphiqueDates o;
+    o.debut = JourJulienSlot[1];
+    o.fin = JourJulienSlot[2];
+    o.calendrier = CalendrierSlot[1];
+    const bool nouvelle = PageGraphiqueDates < 1;
+    o.page = nouvelle ? 1 : PageGraphiqueDates;
+    o.grouper = GrouperGraphique();
+    o.imprimante = imprimante;
+    if (auto* papier = dynamic_cast<SurfaceImprimante*>(s)) o.nouvellePage = [papier] { papier->NouvellePage(); };
+    o.arret = [] {
+        FC::DoEventsSiLibre();
+        return FlagAbandon;
+    };
+    const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
+    if (z.droite > z.gauche && z.bas > z.haut) o.zone = TT::ZoneGraphique{z.gauche, z.haut, z.droite, z.bas};
+    o.couleurCadre = OptCouleur[180];
+    o.debutUnite = OptInt[277] == 1;
+    const TT::GraphiqueDatesResultat r = TT::GraphiqueDates(*s, enregistrements, o);
+    if (r.arrete) qCInfo(lcRecherches) << "graph of dates stopped after" << r.lignes << "rows";
+    if (imprimante) return;
+    TI::AfficherTitreCarte(CommandeCarte);
+    if (!nouvelle) return;
+    PageGraphiqueDates = 1;
+    QStringList legendes;
+    for (const QString& l : r.legendesPages) legendes << l;
+    // OK in the chooser draws the chosen page in the same chart picture.
+    const int16_t niveau = NiveauCourant;
+    PagesGraphique::Montrer(FenetrePrincipaleOptions, legendes, [niveau](int page) {
+        const Restaurer<int16_t> mode(ModeAffichage);
+        const Restaurer<int16_t> garde(NiveauCourant);
+        ModeAffichage = 0;
+        NiveauCourant = niveau;
+        PageGraphiqueDates = page;
+        if (ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        GR1::RafraichirSurface();
+    });
+}
+
 void Afficher()
 {
     if (NomFichierDates.isEmpty()) return;
@@ -172,8 +244,13 @@ void Afficher()
         Messages::Afficher(l.erreur);
         return;
     }
-    // The table format goes to a table of months; the graph of dates in the chart window is not
-    // drawn here.
+    // The table format is drawn as the graph of dates on a chart picture, the enlarged view, the
+    // lesson picture or the printer, and written as a table of months to a table.
+    const bool dessin = ModeAffichage == 0 || ModeAffichage == -1 || ModeAffichage == 12 || ModeAffichage == 7;
+    if (SortieRecherche == 4 && dessin) {
+        DessinerGraphique(l.enregistrements);
+        return;
+    }
     switch (SortieRecherche) {
     case 2: case 6: {
         DAT1::OptionsTableaux o;
@@ -276,6 +353,8 @@ void Installer()
     ASP::ServicesVoisinsAspects.AspectsNatalsActifs = [] {
         return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante), OptInt[218]);
     };
+    // The page chooser of the graph of dates stays in front of the chart window.
+    GestionCarte::ServicesFenetres.AmenerPageSuivante = &PagesGraphique::AmenerDevant;
     ServicesDispatch.LancerRecherche = &Lancer;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
     // The date cells of the heliacal table are result dates of command 572 (minutes, no age).

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "options/BoucleOptions.h"
 #include "options/Options.h"
+#include "predictive/PageGraphique.h"
 
 void DialogueFermeture::reject()
 {
@@ -30,6 +31,8 @@ void DialogueBoucleOptions::Accepter()
 {
     DialogueAnnule = false;
     CommandeOptions = RetourParametresCarte ? 501 : 254;
+    // A new search: its graph of dates starts again at its first page.
+    PageGraphiqueDates = 0;
     DialogueFermeture::Accepter();
 }
 

@@ -159,6 +159,104 @@ TEST_F(GraphiqueDates, AYearOfTransitsHasOneMarkPerEventAtItsDate)
     EXPECT_TRUE(textes.contains(QStringLiteral("Soleil Jupiter"))) << textes.join(u'|').toStdString();
 }
 
+// Records of one moving point reaching one target: `n` exact events a day apart from the 2nd of
+// January 2024 noon, each its own row (its own target).
+std::vector<EnregistrementDate> Evenements(int n, int16_t mobile, int16_t premiereCible)
+{
+    std::vector<EnregistrementDate> r;
+    for (int i = 0; i < n; ++i) {
+        EnregistrementDate e;
+        e.date1 = e.date2 = 8767.0 + i;
+        e.cible[0] = int16_t(48 + premiereCible + i);
+        e.mobile[0] = int16_t(48 + mobile);
+        e.evenement = 1;
+        e.genre = 1;
+        e.commande = 106;
+        r.push_back(e);
+    }
+    return r;
+}
+
+// A result longer than a page: on screen the pages are counted and captioned with their first and
+// last rows (the last with its first row alone), the page asked is drawn alone; on the printer every
+// page is drawn, a new sheet between two, each with its axis.
+TEST_F(GraphiqueDates, PagesOnScreenAndOnThePrinter)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    // 1000 units high, rows of one text height: 80 rows need at least two pages.
+    std::vector<EnregistrementDate> r = Evenements(40, 0, 0);
+    for (const auto& e : Evenements(40, 4, 0)) r.push_back(e);
+    TT::OptionsGraphiqueDates o;
+    o.debut = 8765.5;
+    o.fin = 9131.5;
+    const TT::GraphiqueDatesResultat un = TT::GraphiqueDates(*ecran, r, o);
+    ASSERT_GE(un.pages, 2);
+    ASSERT_EQ(un.legendesPages.size(), size_t(un.pages));
+    // Rows in date order: the Sun's first event (2 January) opens page 1.
+    EXPECT_TRUE(un.legendesPages.front().startsWith(QStringLiteral("Soleil: 02"))) << un.legendesPages.front().toStdString();
+    EXPECT_TRUE(un.legendesPages.front().contains(QStringLiteral(" - ")));
+    EXPECT_FALSE(un.legendesPages.front().endsWith(QStringLiteral(" - ")));
+    EXPECT_TRUE(un.legendesPages.back().endsWith(QStringLiteral(" - ")));
+    int total = un.lignes;
+    for (int page = 2; page <= un.pages; ++page) {
+        ecran->Vider();
+        o.page = page;
+        const TT::GraphiqueDatesResultat g = TT::GraphiqueDates(*ecran, r, o);
+        EXPECT_EQ(int(DeGenre(*ecran, G::BoitePleine).size()), g.lignes) << page;
+        total += g.lignes;
+    }
+    EXPECT_EQ(total, 80);
+    // The printer: every row, the sheets turned between the pages.
+    int feuilles = 0;
+    o.imprimante = true;
+    o.nouvellePage = [&] { ++feuilles; };
+    const TT::GraphiqueDatesResultat p = TT::GraphiqueDates(*imprimante, r, o);
+    EXPECT_EQ(p.lignes, 80);
+    EXPECT_EQ(int(DeGenre(*imprimante, G::BoitePleine).size()), 80);
+    EXPECT_EQ(feuilles, p.pages - 1);
+}
+
+// Grouped, the rows come in blocks by moving point from the highest code down (Mars, 4, before
+// the Sun, 0, though the Sun's events are earlier) with a quarter row between the blocks, and the
+// captions read moving point / target. The stop request, polled before the first row, leaves the
+// rows out and still draws the axis.
+TEST_F(GraphiqueDates, GroupedRowsAndTheStopRequest)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    std::vector<EnregistrementDate> r = Evenements(3, 0, 2);
+    for (auto e : Evenements(3, 4, 5)) {
+        e.date1 = e.date2 = e.date1 + 100;
+        r.push_back(e);
+    }
+    TT::OptionsGraphiqueDates o;
+    o.debut = 8765.5;
+    o.fin = 9131.5;
+    o.grouper = true;
+    const TT::GraphiqueDatesResultat g = TT::GraphiqueDates(*ecran, r, o);
+    ASSERT_EQ(g.lignes, 6);
+    EXPECT_EQ(g.legendesPages.front(), QStringLiteral("Mars/Jupiter - "));
+    const QList<PrimitiveDessin> marques = DeGenre(*ecran, G::BoitePleine);
+    ASSERT_EQ(marques.size(), 6);
+    // Mars' rows (dates 100 days later) are the first three.
+    for (int i = 0; i < 3; ++i) EXPECT_GT(marques[i].debut.x(), marques[3].debut.x()) << i;
+    // A row is one text height of Arial 10.
+    ecran->Font().Name = QStringLiteral("Arial");
+    ecran->Font().Size = 10;
+    const double h = std::abs(ecran->TextHeight(QStringLiteral("X")));
+    EXPECT_NEAR(marques[1].debut.y() - marques[0].debut.y(), h, 0.01);
+    EXPECT_NEAR(marques[3].debut.y() - marques[2].debut.y(), 1.25 * h, 0.01);
+
+    ecran->Vider();
+    o.arret = [] { return true; };
+    const TT::GraphiqueDatesResultat arrete = TT::GraphiqueDates(*ecran, r, o);
+    EXPECT_TRUE(arrete.arrete);
+    EXPECT_EQ(arrete.lignes, 0);
+    EXPECT_TRUE(DeGenre(*ecran, G::BoitePleine).isEmpty());
+    EXPECT_GE(DeGenre(*ecran, G::Boite).size(), 3);
+}
+
 // The transit paths label their dates through the time axis that the drawing layer's installer
 // puts in place: a span of 400 days gives two-digit years.
 TEST(AxeTemps, TransitPathLabelsComeFromTheTimeAxis)

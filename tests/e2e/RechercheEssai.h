@@ -7,11 +7,14 @@
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "tables/forms/FenetresTableau.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <map>
 
 inline QAction* ActionCommande(QMenu* menu, int commande)
@@ -54,4 +57,18 @@ inline void ChargerNatal()
 inline std::map<QString, Veilleur::Reponse> OkReglagesRecherche()
 {
     return {{QStringLiteral("frmOpt5"), [](QWidget* w) { static_cast<frmOpt5*>(w)->CmdOP[0]->click(); }}};
+}
+
+// The user's gesture (a menu item triggered, a point dropped), then the events let run until one
+// more table window is open (`attentes` waits of 20 ms at most); a failure names the windows the
+// caller's watcher answered or cancelled meanwhile.
+inline ::testing::AssertionResult OuvreTableau(const std::function<void()>& geste, const Veilleur& veilleur,
+                                              int attentes = 250)
+{
+    const int avant = FenetresTableau::NombreOuvertes();
+    geste();
+    for (int i = 0; i < attentes && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
+    if (FenetresTableau::NombreOuvertes() == avant + 1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << FenetresTableau::NombreOuvertes() - avant << " table windows opened; seen: "
+                                         << qPrintable(veilleur.vus.join(u'\n'));
 }

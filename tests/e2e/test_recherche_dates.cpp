@@ -15,6 +15,8 @@
 #include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
+#include "predictive/PageGraphique.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmOptCyc2.h"
@@ -26,7 +28,13 @@
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/FrmPageSuiv.h"
 #include "windows/FrmPostMenu.h"
+#include "core/Restaurer.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceEnregistreuse.h"
+#include "shell/EtatDispatch.h"
+#include <QRadioButton>
 #include "windows/SourisCarte.h"
 
 #include <QAction>
@@ -49,12 +57,9 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         QAction* transits = ActionCommande(fenetre.menuBar(), 106);
         ASSERT_NE(transits, nullptr);
         ASSERT_TRUE(transits->isEnabled());
-        const int avant = FenetresTableau::NombreOuvertes();
         Veilleur veilleur(OkReglagesRecherche());
-        transits->trigger();
         // The command runs from the event loop once the menu has closed.
-        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(OuvreTableau([&] { transits->trigger(); }, veilleur));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
         ASSERT_NE(w, nullptr);
@@ -91,7 +96,14 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
     });
 }
 
-TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
+// The transits in calendar format (405) from the menu, factory settings: the graph of dates is
+// drawn in the chart window, a row an event over the year's time axis, and no table opens. The
+// year's rows need more than one page of the picture: the page chooser offers each page under the
+// labels of its first and last rows, and its OK draws the page clicked. Printed (the printer being
+// the recording surface), every record of the results file is a bar from its first to its last date
+// (a mark at its date for a single date) along the scale of the time axis. Written to a table, the
+// same results are the table of months.
+TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWindow)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
@@ -99,10 +111,87 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
         ASSERT_NE(calendrier, nullptr);
         ASSERT_TRUE(calendrier->isEnabled());
         const int avant = FenetresTableau::NombreOuvertes();
+        // The rows in date order, not in blocks by moving point.
+        OptStr[30][0] = u'1';
+        PageGraphiqueDates = 5;
         Veilleur veilleur(OkReglagesRecherche());
         calendrier->trigger();
-        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        // The dialog's OK asks for a new graph (page 0); the drawing shows its first page.
+        for (int i = 0; i < 250 && PageGraphiqueDates != 1; ++i) QTest::qWait(20);
+        QTest::qWait(50);
+        ASSERT_EQ(PageGraphiqueDates, 1) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant);
+        EXPECT_EQ(CommandeFenetre, 405);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        const QImage page1 = carte->Pic[0]->Surface().Image();
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_GT(l.enregistrements.size(), 50u);
+
+        // The page chooser: the first page opens on a row of Mars from the start of the year, Mars
+        // being in the 8° orb of the opposition to the natal Sun until 2024-01-07 (see the first
+        // test), its period starting with the search's.
+        FrmPageSuiv* pages = PagesGraphique::Courante();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_TRUE(pages->isVisible());
+        ASSERT_GE(pages->ChxPageSuiv.size(), 2u);
+        EXPECT_EQ(pages->windowTitle(), QStringLiteral("Graphique des Dates"));
+        EXPECT_TRUE(pages->ChxPageSuiv[0]->text().startsWith(QStringLiteral("Mars: 01.Jan.2024")))
+            << qPrintable(pages->ChxPageSuiv[0]->text());
+        EXPECT_TRUE(pages->ChxPageSuiv.back()->text().endsWith(QStringLiteral(" - ")));
+        EXPECT_TRUE(GestionCarte::ServicesFenetres.AmenerPageSuivante && GestionCarte::ServicesFenetres.AmenerPageSuivante());
+        pages->ChxPageSuiv[1]->click();
+        pages->CmdOk->click();
+        QTest::qWait(50);
+        EXPECT_EQ(PageGraphiqueDates, 2);
+        EXPECT_NE(carte->Pic[0]->Surface().Image(), page1);
+        EXPECT_EQ(PagesGraphique::Courante(), pages);
+
+        // Printed on the recording surface: each record a bar at its dates.
+        SurfaceEnregistreuse papier(QSize(2000, 2800), 300);
+        {
+            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
+            const Restaurer<int16_t> mode(ModeAffichage);
+            const Restaurer<float> rapport(RapportVertical[1]);
+            Surfaces.imprimante = &papier;
+            RapportVertical[1] = 1;
+            ModeAffichage = 7;
+            ServicesDispatch.AfficherResultatsDates();
+        }
+        const double debut = JourJulienSlot[1], fin = JourJulienSlot[2];
+        EXPECT_DOUBLE_EQ(debut, 8765.5);
+        EXPECT_NEAR(fin - debut, 366, 1);
+        QList<PrimitiveDessin> barres;
+        const PrimitiveDessin* zone = nullptr;
+        for (const PrimitiveDessin& p : papier.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::BoitePleine) barres << p;
+            // The plot area of the time axis, outlined in light grey: the scale runs along it.
+            if (!zone && p.genre == PrimitiveDessin::Genre::Boite && p.couleur == 0xC0C0C0) zone = &p;
+        }
+        ASSERT_NE(zone, nullptr);
+        ASSERT_EQ(size_t(barres.size()), l.enregistrements.size());
+        const double x0 = std::min(zone->debut.x(), zone->fin.x()), x1 = std::max(zone->debut.x(), zone->fin.x());
+        const auto x = [&](double jour) { return x0 + (x1 - x0) * (std::clamp(jour, debut, fin) - debut) / (fin - debut); };
+        const double tolerance = (x1 - x0) / (fin - debut) * 0.01;   // a hundredth of a day
+        for (const EnregistrementDate& e : l.enregistrements) {
+            const double dernier = (e.date2 == 0 || e.date2 == kDateIndefinie) ? e.date1 : std::max(e.date1, e.date2);
+            const bool trouvee = std::any_of(barres.begin(), barres.end(), [&](const PrimitiveDessin& b) {
+                const double g = std::min(b.debut.x(), b.fin.x()), d = std::max(b.debut.x(), b.fin.x());
+                if (x(dernier) - x(e.date1) < 2) return std::abs((g + d) / 2 - x(e.date1)) < tolerance;
+                return std::abs(g - x(e.date1)) < tolerance && std::abs(d - x(dernier)) < tolerance;
+            });
+            EXPECT_TRUE(trouvee) << e.date1 << " " << e.date2;
+        }
+
+        // Written to a table: the table of months.
+        {
+            const Restaurer<int16_t> mode(ModeAffichage);
+            ModeAffichage = 1;
+            ServicesDispatch.AfficherResultatsDates();
+        }
+        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1);
         FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
         ASSERT_NE(w, nullptr);
         const ModeleGrille& m = w->Modele();
@@ -119,6 +208,9 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreATableOfMonths)
         ASSERT_GE(neptune, 0);
         // Mars enters the conjunction's orb on 12 January and leaves it in February.
         EXPECT_EQ(m.data(m.index(neptune, 1)).toString(), QStringLiteral("000°+"));
+        pages->CmdCan->click();
+        QTest::qWait(20);
+        EXPECT_FALSE(GestionCarte::ServicesFenetres.AmenerPageSuivante());
     });
 }
 
@@ -166,12 +258,8 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             // OK gives back the saved presentation, the list.
             SortieRecherche = 4;
             const int16_t centre = RegleCentreSlot[2];
-            const int avant = FenetresTableau::NombreOuvertes();
             Veilleur veilleur(OkReglagesRecherche());
-            action->trigger();
-            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1)
-                << c.commande << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur)) << c.commande;
             EXPECT_TRUE(veilleur.vus.isEmpty()) << c.commande << qPrintable(veilleur.vus.join(u'\n'));
             // The heliocentric rule of the moving slot lasts for the search only.
             EXPECT_EQ(RegleCentreSlot[2], centre) << c.commande;
@@ -249,14 +337,15 @@ TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsTh
         };
         for (const auto& c : cas) {
             JourJulienSlot[1] = 8765.5;
-            const int avant = FenetresTableau::NombreOuvertes();
             Veilleur veilleur;
-            QTest::mousePress(carte->Pic[0], Qt::LeftButton, {}, pixel(0));
-            QTest::mouseMove(carte->Pic[0], pixel(c.cible));
-            QTest::mouseRelease(carte->Pic[0], Qt::LeftButton, {}, pixel(c.cible));
-            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1)
-                << c.cible << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(OuvreTableau(
+                [&] {
+                    QTest::mousePress(carte->Pic[0], Qt::LeftButton, {}, pixel(0));
+                    QTest::mouseMove(carte->Pic[0], pixel(c.cible));
+                    QTest::mouseRelease(carte->Pic[0], Qt::LeftButton, {}, pixel(c.cible));
+                },
+                veilleur))
+                << c.cible;
             EXPECT_TRUE(veilleur.vus.isEmpty()) << c.cible << qPrintable(veilleur.vus.join(u'\n'));
             FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
             ASSERT_NE(w, nullptr);
@@ -350,11 +439,8 @@ TEST_F(RechercheDates, EachDirectionAndProgressionOfTheMenuListsItsYearsInATable
             ASSERT_NE(action, nullptr) << commande;
             ASSERT_TRUE(action->isEnabled()) << commande;
             JourJulienSlot[1] = 8765.5;
-            const int avant = FenetresTableau::NombreOuvertes();
             Veilleur veilleur(OkReglagesRecherche());
-            action->trigger();
-            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande;
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur)) << commande;
             EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
             const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
             ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
@@ -464,11 +550,8 @@ TEST_F(RechercheDates, ThePrimaryDirectionsOfTheMenuAreListedInATableWindow)
         QAction* primaires = ActionCommande(fenetre.menuBar(), 112);
         ASSERT_NE(primaires, nullptr);
         ASSERT_TRUE(primaires->isEnabled());
-        const int avant = FenetresTableau::NombreOuvertes();
         Veilleur veilleur(OkReglagesRecherche());
-        primaires->trigger();
-        for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-        ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(OuvreTableau([&] { primaires->trigger(); }, veilleur));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
         ASSERT_NE(w, nullptr);
@@ -521,11 +604,8 @@ QStringList LignesTableauCommande(FrmPelwick& fenetre, int commande, std::map<QS
     EXPECT_NE(action, nullptr) << commande;
     if (!action) return {};
     EXPECT_TRUE(action->isEnabled()) << commande;
-    const int avant = FenetresTableau::NombreOuvertes();
     Veilleur veilleur(std::move(reponses));
-    action->trigger();
-    for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-    EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande << qPrintable(veilleur.vus.join(u'\n'));
+    EXPECT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 500)) << commande;
     EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
     FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
     if (!w) return {};

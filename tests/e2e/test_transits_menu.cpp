@@ -131,12 +131,9 @@ TEST_F(TransitsMenu, TheConverseAndTertiaryAspectariansListTheirPeriods)
             JourJulienSlot[1] = 8765.5;
             SortieRecherche = 1;
             Veilleur veilleur(OkReglagesRecherche());
-            const int avant = FenetresTableau::NombreOuvertes();
             CommandeCourante = int16_t(commande);
             QString l = QString::fromUtf8(libelle);
-            AS::DispatcherCommande(l);
-            for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
-            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << commande << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(OuvreTableau([&] { AS::DispatcherCommande(l); }, veilleur, 500)) << commande;
             EXPECT_TRUE(veilleur.vus.isEmpty()) << commande << qPrintable(veilleur.vus.join(u'\n'));
             const DAT1::LectureDates lecture = DAT1::LireFichierDates(NomFichierDates);
             ASSERT_TRUE(lecture.Reussie()) << qPrintable(lecture.erreur);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -158,6 +159,49 @@ TEST_F(DirectionsNatales, TheDirectionsToTheMidheavenFallAtTheRightAscensionOfTh
             << d.Mobile() << ' ' << d.second;
     }
     EXPECT_GE(versMilieu, 3);
+}
+
+// The term boundaries asked for (position 17 of the date-search flags): each term start of the
+// zodiac comes to the Midheaven at the arc of its right ascension from the RAMC, one degree a year,
+// and is recorded as the Midheaven entering the term of its ruler (target code ruler - 67) under the
+// term mark. The Egyptian terms of Leo and Virgo as Ptolemy gives them (Tetrabiblos I.20): Leo
+// Jupiter 0-6, Venus 6-11, Saturn 11-18, Mercury 18-24, Mars 24-30; Virgo Mercury 0-7, Venus 7-17,
+// Jupiter 17-21, Mars 21-28, Saturn 28-30.
+TEST_F(DirectionsNatales, TheMidheavenEntersTheTermsAtTheRightAscensionOfTheirStart)
+{
+    JourJulienSlot[1] = JourJulienSlot[0] + 30 * D3::kAnneeTropique;
+    OptInt2[56] = 40 * 12;
+    OptInt[64] = 0;
+    OptStr[13][19] = u'2';
+    while (OptStr[30].size() < 17) OptStr[30] += u'0';
+    OptStr[30][16] = u'1';
+    const DX::ResultatRecherche r = DX::RechercherDates(112, QString());
+    ASSERT_TRUE(r.lancee);
+    const double ramc = TempsSideralSlot[0];
+    const double e = ObliquiteSlot[0];
+    const double debut = JourJulienSlot[1], fin = JourJulienSlot[1] + 40 * D3::kAnneeTropique;
+    struct {
+        double debutTerme;   // degrees
+        int16_t maitre;
+    } termes[] = {{120, 5}, {126, 3}, {131, 6}, {138, 2}, {144, 4}, {150, 2}, {157, 3}, {167, 5}, {171, 4}, {178, 6}};
+    int attendus = 0;
+    for (const auto& t : termes) {
+        const double l = t.debutTerme * kDeg;
+        double arc = std::fmod(std::atan2(std::cos(e) * std::sin(l), std::cos(l)) - ramc, 2 * M_PI);
+        if (arc < 0) arc += 2 * M_PI;
+        const double date = JourJulienSlot[0] + arc / kDeg * D3::kAnneeTropique;
+        if (date <= debut || date > fin) continue;
+        ++attendus;
+        const auto trouve = std::find_if(r.enregistrements.begin(), r.enregistrements.end(), [&](const auto& d) {
+            return d.Mobile() == 19 && d.Cible() == t.maitre - 67 && std::abs(d.date1 - date) < 0.5;
+        });
+        ASSERT_NE(trouve, r.enregistrements.end()) << t.debutTerme;
+        // The label as stored: the ANSI codes of "¤EAR".
+        EXPECT_EQ(std::string(trouve->libelle.data(), 4), std::string("\xA4" "EAR"));
+        EXPECT_EQ(trouve->evenement, 0);
+        EXPECT_EQ(trouve->commande, 110);
+    }
+    EXPECT_GE(attendus, 5);
 }
 
 }  // namespace

@@ -212,8 +212,9 @@ TEST_F(Zones, TheMoonInAriesBetweenItsTwoIngresses)
 }
 
 // The eclipses of 2024 as events of the aspectarian: the total and annular eclipses of the Sun and
-// the penumbral and partial eclipses of the Moon at their greatest, within ten minutes of the
-// reference (the syzygy series of the eclipse module), the Sun as point and -60 as target.
+// the penumbral and partial eclipses of the Moon at their greatest, in UT within a minute of the
+// reference (the syzygy series of the eclipse module gives dynamical time, 69 s later in 2024;
+// it then agrees to 25..40 s), the Sun as point and -60 as target.
 TEST_F(Zones, TheEclipsesOf2024AsEventsOfTheSearch)
 {
     const Eclipse::Services avant = Eclipse::ServicesInstalles();
@@ -232,7 +233,7 @@ TEST_F(Zones, TheEclipsesOf2024AsEventsOfTheSearch)
     const std::vector<EnregistrementDate> e = DX::ChercherEclipsesPeriode(8765.5, 9131.5);
     ASSERT_EQ(e.size(), attendues.size());
     for (size_t i = 0; i < e.size(); ++i) {
-        EXPECT_NEAR(e[i].date1, attendues[i].jour, 10 * kMinute) << i;
+        EXPECT_NEAR(e[i].date1, attendues[i].jour, kMinute) << i;
         const auto& c = codes.at(attendues[i].b);
         EXPECT_NE(std::find(c.begin(), c.end(), e[i].evenement), c.end()) << i << " " << e[i].evenement;
         EXPECT_EQ(e[i].Genre(), attendues[i].a == QLatin1String("solar") ? 0 : 1);
