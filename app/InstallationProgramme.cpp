@@ -16,6 +16,7 @@
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
 #include "drawing/CrochetsDrawing.h"
+#include "help/forms/InstallationAide.h"
 #include "windows/CrochetsDrawingForms.h"
 #include "windows/FenetresCarte.h"
 #include "windows/ImpressionCarteForms.h"
@@ -103,6 +104,8 @@ void InstallerServicesFenetres()
     // The windows of the text modules: the single-text window of command 506.
     TextesFenetres::Installer();
     SaisieFenetres::Installer();
+    // Help by number in every help hook, F1, the tips window.
+    AideFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
     // command, the levels set by the dialog.
