@@ -98,43 +98,36 @@ QStringList ClesContextuelles()
     return cles;
 }
 
-Registre& RegistreAstuces()
-{
-    static Registre r{[](const QString& nom) { return RegKeys::LireOption(nom); },
-                      [](const QString& nom, const QString& valeur) { RegKeys::EcrireOption(nom, valeur); }};
-    return r;
-}
-
 bool AuDemarrage()
 {
-    return RegistreAstuces().Lire(QStringLiteral("Tips at Startup")) == QStringLiteral("Yes");
+    return RegKeys::LireOption(QStringLiteral("Tips at Startup")) == QStringLiteral("Yes");
 }
 
 void SetAuDemarrage(bool oui)
 {
-    RegistreAstuces().Ecrire(QStringLiteral("Tips at Startup"), oui ? QStringLiteral("Yes") : QStringLiteral("No"));
+    RegKeys::EcrireOption(QStringLiteral("Tips at Startup"), oui ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 int32_t IndexCourant()
 {
     bool ok = false;
-    const int v = RegistreAstuces().Lire(QStringLiteral("Tips current")).trimmed().toInt(&ok);
+    const int v = RegKeys::LireOption(QStringLiteral("Tips current")).trimmed().toInt(&ok);
     return ok && v > 0 ? v : 0;
 }
 
 void SetIndexCourant(int32_t index)
 {
-    RegistreAstuces().Ecrire(QStringLiteral("Tips current"), QString::number(index));
+    RegKeys::EcrireOption(QStringLiteral("Tips current"), QString::number(index));
 }
 
 bool Arretee(const QString& cle)
 {
-    return RegistreAstuces().Lire(cle).trimmed() == QStringLiteral("1");
+    return RegKeys::LireOption(cle).trimmed() == QStringLiteral("1");
 }
 
 void SetArretee(const QString& cle, bool arretee)
 {
-    RegistreAstuces().Ecrire(cle, arretee ? QStringLiteral("1") : QStringLiteral("0"));
+    RegKeys::EcrireOption(cle, arretee ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void ReactiverContextuelles()

@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
 // The text of the pending contextual tip (the key is AstuceEnAttente), or empty to take it from the
 // tips file.
@@ -49,14 +48,7 @@ Contextuelle LireContextuelle(const QStringList& lignes, const QString& cle);
 // The keys of the contextual tips: "Z001" to "Z010" and "Y001".
 QStringList ClesContextuelles();
 
-// The registry values the tips use (under "Options"); installed with the registry's own reader
-// and writer by default.
-struct Registre {
-    std::function<QString(const QString& nom)> Lire;
-    std::function<void(const QString& nom, const QString& valeur)> Ecrire;
-};
-Registre& RegistreAstuces();
-
+// The registry values the tips use, per user under "Options" (RegKeys).
 // "Tips at Startup" holds "Yes".
 bool AuDemarrage();
 void SetAuDemarrage(bool oui);

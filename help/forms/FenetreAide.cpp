@@ -28,7 +28,6 @@ QString SansEsperluette(QString t)
 FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FenetreAide"));
-    setAttribute(Qt::WA_DeleteOnClose);
     auto* colonne = new QVBoxLayout(this);
     auto* barre = new QHBoxLayout;
     m_precedent = new QPushButton(this);
@@ -64,7 +63,7 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_imprimer, &QPushButton::clicked, this, [this] { Imprimer(); });
     // A link followed hides the message of a missing page.
     connect(m_navigateur, &QTextBrowser::sourceChanged, this, [this](const QUrl&) {
-        if (!m_message->text().isEmpty() && m_navigateur->isBackwardAvailable()) m_message->setVisible(false);
+        if (!m_montre) m_message->setVisible(false);
     });
     Legender();
     resize(720, 560);
@@ -83,6 +82,7 @@ void FenetreAide::Legender()
 void FenetreAide::Montrer(const QString& chemin, const QString& index, const QString& manque)
 {
     Legender();
+    m_montre = true;
     m_index = index;
     m_message->clear();
     m_message->setVisible(false);
@@ -94,6 +94,7 @@ void FenetreAide::Montrer(const QString& chemin, const QString& index, const QSt
         if (!index.isEmpty() && QFileInfo::exists(index)) m_navigateur->setSource(QUrl::fromLocalFile(index));
         else m_navigateur->setHtml(QStringLiteral("<p>") + manque.toHtmlEscaped() + QStringLiteral("</p>"));
     }
+    m_montre = false;
     show();
     raise();
     activateWindow();
@@ -120,6 +121,7 @@ void FenetreAide::Imprimer()
 
 FenetreAide* FenetreAide::Instance()
 {
+    // One viewer for the program: closing it hides it, and the next request shows it again.
     if (!g_fenetre) g_fenetre = new FenetreAide;
     return g_fenetre;
 }

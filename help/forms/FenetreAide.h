@@ -45,4 +45,5 @@ private:
     QPushButton* m_imprimer = nullptr;
     QLabel* m_libelleRecherche = nullptr;
     QString m_index;
+    bool m_montre = false;  // a page requested is being shown (its message stays)
 };

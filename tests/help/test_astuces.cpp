@@ -3,6 +3,7 @@
 // contextual lines with and without their caption, and the tips window offscreen: the start-up box,
 // the next tip, a contextual tip stopped for good and every contextual tip shown again.
 #include "core/Dossiers.h"
+#include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "help/Astuces.h"
 #include "help/forms/FrmAstuce.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
@@ -29,19 +29,16 @@ const QStringList kLignes = {
     QStringLiteral("  Plain, kept as written  "),   // 8
 };
 
-// The registry of the tips in memory, put back when the test ends.
-class RegistreEnMemoire {
+// The registry values of the tips (per user, in the test's own folder), emptied for each test.
+class RegistreVide {
 public:
-    RegistreEnMemoire() : m_avant(Astuces::RegistreAstuces())
+    RegistreVide()
     {
-        Astuces::RegistreAstuces() = {[this](const QString& n) { return valeurs.count(n) ? valeurs[n] : QString(); },
-                                      [this](const QString& n, const QString& v) { valeurs[n] = v; }};
+        for (const QString& n : Astuces::ClesContextuelles() + QStringList{QStringLiteral("Tips current"), QStringLiteral("Tips at Startup")})
+            RegKeys::EcrireOption(n, QString());
     }
-    ~RegistreEnMemoire() { Astuces::RegistreAstuces() = m_avant; }
-    std::map<QString, QString> valeurs;
-
-private:
-    Astuces::Registre m_avant;
+    QString operator[](const QString& nom) const { return RegKeys::LireOption(nom); }
+    void Ecrire(const QString& nom, const QString& valeur) { RegKeys::EcrireOption(nom, valeur); }
 };
 
 }  // namespace
@@ -117,26 +114,26 @@ protected:
     void TearDown() override { DossierProgramme = m_avant; }
     QTemporaryDir m_dossier;
     QString m_avant;
-    RegistreEnMemoire m_registre;
+    RegistreVide m_registre;
 };
 
 TEST_F(FenetreAstuces, TheTipOfTheDayMovesOnAndKeepsItsPlaceAndTheStartUpChoice)
 {
-    m_registre.valeurs[QStringLiteral("Tips at Startup")] = QStringLiteral("Yes");
+    m_registre.Ecrire(QStringLiteral("Tips at Startup"), QStringLiteral("Yes"));
     auto* f = new FrmAstuce(QString(), QString());
     EXPECT_EQ(f->lblTipText->text(), QStringLiteral("Second, a natal module"));
     EXPECT_TRUE(f->CmdNextTip->isVisibleTo(f));
     EXPECT_TRUE(f->chkLoadTipsAtStartup->isChecked());
     f->CmdNextTip->click();
     EXPECT_EQ(f->lblTipText->text(), QStringLiteral("Eligible by its second code"));
-    EXPECT_EQ(m_registre.valeurs[QStringLiteral("Tips current")], QStringLiteral("5"));
+    EXPECT_EQ(m_registre[QStringLiteral("Tips current")], QStringLiteral("5"));
     f->chkLoadTipsAtStartup->click();
-    EXPECT_EQ(m_registre.valeurs[QStringLiteral("Tips at Startup")], QStringLiteral("No"));
+    EXPECT_EQ(m_registre[QStringLiteral("Tips at Startup")], QStringLiteral("No"));
     // "Display the contextual tips again": every contextual key back to "0" when it closes.
-    m_registre.valeurs[QStringLiteral("Z004")] = QStringLiteral("1");
+    m_registre.Ecrire(QStringLiteral("Z004"), QStringLiteral("1"));
     f->ChkNePlusAfficher->setChecked(true);
     f->cmdOK->click();
-    for (const QString& cle : Astuces::ClesContextuelles()) EXPECT_EQ(m_registre.valeurs[cle], QStringLiteral("0")) << qPrintable(cle);
+    for (const QString& cle : Astuces::ClesContextuelles()) EXPECT_EQ(m_registre[cle], QStringLiteral("0")) << qPrintable(cle);
     // The next opening goes on from the place kept.
     auto* g = new FrmAstuce(QString(), QString());
     EXPECT_EQ(g->lblTipText->text(), QStringLiteral("A code starting with Z"));
@@ -151,10 +148,10 @@ TEST_F(FenetreAstuces, AContextualTipShowsItsCaptionAndCanBeStoppedForGood)
     EXPECT_FALSE(f->CmdNextTip->isVisibleTo(f));
     EXPECT_FALSE(f->chkLoadTipsAtStartup->isVisibleTo(f));
     // Loading the file moved the tip of the day one line on.
-    EXPECT_EQ(m_registre.valeurs[QStringLiteral("Tips current")], QStringLiteral("2"));
+    EXPECT_EQ(m_registre[QStringLiteral("Tips current")], QStringLiteral("2"));
     f->ChkNePlusAfficher->setChecked(true);
     f->cmdOK->click();
-    EXPECT_EQ(m_registre.valeurs[QStringLiteral("Z001")], QStringLiteral("1"));
+    EXPECT_EQ(m_registre[QStringLiteral("Z001")], QStringLiteral("1"));
     EXPECT_TRUE(Astuces::Arretee(QStringLiteral("Z001")));
     // A text given by the command is shown as it is; closing without the box stops nothing.
     auto* g = new FrmAstuce(QStringLiteral("Z002"), QStringLiteral("Given text"));
