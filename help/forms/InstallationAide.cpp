@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace AideFenetres {
@@ -33,9 +34,17 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress) return false;
-        const auto* touche = static_cast<QKeyEvent*>(e);
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+        auto* touche = static_cast<QKeyEvent*>(e);
         if (touche->key() != Qt::Key_F1 || touche->modifiers() != Qt::NoModifier) return false;
+        if (e->type() == QEvent::ShortcutOverride) {
+            // In the main window and its chart windows F1 is the key of the help of what is under
+            // way, not of the Help menu's item that carries it; a dialog's own F1 goes on.
+            const auto* w = objet->isWidgetType() ? static_cast<QWidget*>(objet)->window() : nullptr;
+            if (!qobject_cast<const QMainWindow*>(w)) return false;
+            touche->accept();
+            return true;
+        }
         int32_t sujet = SujetObjet(objet);
         if (sujet <= 0) sujet = CommandeCourante;
         AfficherAide(sujet, false);

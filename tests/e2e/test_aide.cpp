@@ -3,7 +3,9 @@
 // opens the contents; the tip of the day shows at start-up when asked for, "Next Tip" shows the
 // next one, and the Help menu's tips command goes on from there.
 #include "RechercheEssai.h"
+#include "core/EtatCarte.h"
 #include "core/RegKeys.h"
+#include "drawing/Predicats.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
@@ -11,6 +13,7 @@
 #include "windows/FrmPostMenu.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -85,6 +88,18 @@ TEST_F(AideUtilisateur, F1InTheNatalParametersDialogOpensTheNatalPageInTheChosen
 TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTheContentsWithAMessage)
 {
     Executer([&](FrmPelwick& fenetre) {
+        // F1 in the main window: the page of the chart command under way, not the Help menu's item.
+        fenetre.activateWindow();
+        QTest::keyClick(&fenetre, Qt::Key_F1);
+        FenetreAide* f1 = FenetreAide::Ouverte();
+        ASSERT_NE(f1, nullptr);
+        ASSERT_TRUE(f1->isVisible());
+        const QString attendue = AIDEWIN::Sujets().PageOuDefaut(
+            AIDEWIN::SujetDemande(CommandeCourante, GR::EstDessinCadran(TypeDessinCarte)), false);
+        EXPECT_NE(attendue, QStringLiteral("Sommaire")) << CommandeCourante;
+        EXPECT_EQ(QFileInfo(f1->Navigateur()->source().toLocalFile()).fileName(), attendue + QStringLiteral(".htm"));
+        EXPECT_FALSE(f1->Message()->isVisible());
+        f1->close();
         QAction* sommaire = ActionCommande(fenetre.menuBar(), 344);
         ASSERT_NE(sommaire, nullptr);
         ASSERT_TRUE(sommaire->isEnabled());
