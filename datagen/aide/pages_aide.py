@@ -15,6 +15,10 @@ import sys
 import urllib.parse
 
 LANGUES = ["FR", "US", "IT", "SP"]
+# The pages of the top menus (the topic table's numbers 1000 to 2000) and the menus they describe.
+PAGES_MENUS = {"MenuFichiers": "Men0", "MenuNatal": "Men1", "MenuCompar": "Men2", "MenuTransits": "Men3",
+               "MenuRevol": "Men4", "MenuDirect": "Men5", "MenuTextes": "Men8", "MenuAide": "Men7",
+               "MenuOptions": "Men6"}
 
 
 def lire_tsv(chemin):
@@ -129,12 +133,23 @@ def main():
                     f.write('<p><a href="%s">%s</a></p>\n' % (lien("Sommaire"), html.escape(textes[8963])))
                 f.write("</body></html>\n")
 
+        def liste_menu(tableau):
+            entrees = []
+            for t, index, c, _ in items:
+                if t == tableau and c > 0 and c in titre_cmd:
+                    entrees.append('<li><a href="%s">%s</a></li>' % (lien(page_de(sujets, c)),
+                                                                   html.escape(titre_cmd[c] or str(c))))
+            return "<ul>%s</ul>" % "".join(entrees) if entrees else ""
+
         for page, cmds in sorted(pages.items()):
             if page == "Sommaire":
                 continue
             titres = [titre_cmd.get(c, "") for c in cmds if titre_cmd.get(c, "")]
             titre = titres[0] if titres else page.strip()
             corps = prose.get(page, "")
+            if page in PAGES_MENUS and PAGES_MENUS[page] in menus:
+                titre = legende(textes.get(menus[PAGES_MENUS[page]][1], "")) or titre
+                corps += liste_menu(PAGES_MENUS[page])
             for c in cmds:
                 lignes = ["<li>%s %d</li>" % (html.escape(textes[8973]), c)]
                 if c in menu_de:
