@@ -28,6 +28,8 @@ QString SansEsperluette(QString t)
 FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FenetreAide"));
+    // F1 in the viewer: the page on using help.
+    setProperty("HelpContextID", 292);
     auto* colonne = new QVBoxLayout(this);
     auto* barre = new QHBoxLayout;
     m_precedent = new QPushButton(this);
