@@ -62,7 +62,7 @@ def page_de(sujets, n):
 
 def legende(texte):
     t = re.sub(r"\|\d", "", texte or "").replace("&", "")
-    t = t.split("|")[0].strip()
+    t = t.split("|")[0].split("^")[0].strip()
     return t.rstrip(".").strip() or ""
 
 
