@@ -154,3 +154,32 @@ TEST_F(AideUtilisateur, ATipShowsAtStartAndNextShowsTheNextOne)
     EXPECT_EQ(vus[1], textes[2]);
     EXPECT_EQ(vus[2], textes[3]);
 }
+
+TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsIt)
+{
+    QString titre, texte;
+    bool revue = true;
+    Executer([&](FrmPelwick&) {
+        // A command left the key of its tip pending; the dispatcher shows it after the command.
+        AstuceEnAttente = QStringLiteral("Z001");
+        AS::AfficherAstuce();
+        FrmAstuce* f = FrmAstuce::Ouverte();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        titre = f->windowTitle();
+        texte = f->lblTipText->text();
+        EXPECT_FALSE(f->CmdNextTip->isVisible());
+        EXPECT_TRUE(AstuceEnAttente.isEmpty());
+        f->ChkNePlusAfficher->setChecked(true);
+        f->cmdOK->click();
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Z001")), QStringLiteral("1"));
+        // Stopped: the next time the command asks for it, nothing shows.
+        AstuceEnAttente = QStringLiteral("Z001");
+        AS::AfficherAstuce();
+        revue = FrmAstuce::Ouverte() && FrmAstuce::Ouverte()->isVisible();
+    });
+    // The shipped French line: "Z001|Options^Cette commande reprend ..."
+    EXPECT_EQ(titre, QStringLiteral("Options"));
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Cette commande reprend les options"))) << qPrintable(texte);
+    EXPECT_FALSE(revue);
+}
