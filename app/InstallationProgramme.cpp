@@ -16,6 +16,7 @@
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
 #include "drawing/CrochetsDrawing.h"
+#include "help/forms/InstallationAide.h"
 #include "windows/CrochetsDrawingForms.h"
 #include "windows/FenetresCarte.h"
 #include "windows/ImpressionCarteForms.h"
@@ -113,6 +114,8 @@ void InstallerServicesFenetres()
     // The script engine's codes of points, signs, houses and aspects.
     ScriptsFenetres::Installer();
     SaisieFenetres::Installer();
+    // Help by number in every help hook, F1, the tips window.
+    AideFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
     // command, the levels set by the dialog.

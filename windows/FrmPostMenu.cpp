@@ -28,6 +28,7 @@
 #include <QValidator>
 #include <QPainter>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <cmath>
 
 #include <algorithm>
@@ -228,6 +229,9 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     // format), and the keyboard's click.
     m_aide = Creer(&m.CmdOP[2], Genre::Bouton, zone, [&m] { PostMenu::AfficherAide(m.SujetAide(), false); });
     m_aide->installEventFilter(this);
+    // F1 opens the same help as the Help button.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { PostMenu::AfficherAide(m_modele.SujetAide(), false); });
     if (auto* ok = qobject_cast<QPushButton*>(Widget(&m.CmdOP[0]))) ok->setDefault(true);
     // The user's screen-font percentage, then the frames in bold (Synchroniser).
     GestionFontes::AppliquerTailleEcran(this);

@@ -1,0 +1,113 @@
+#include "help/forms/InstallationAide.h"
+
+#include "atlas/AtlasSaisie.h"
+#include "charts/DialoguesFichiers.h"
+#include "charts/forms/FrmFichiers.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/Ressources.h"
+#include "drawing/Predicats.h"
+#include "help/Astuces.h"
+#include "help/SujetsAide.h"
+#include "help/forms/FenetreAide.h"
+#include "help/forms/FrmAstuce.h"
+#include "shell/BarresLaterales.h"
+#include "shell/Clavier.h"
+#include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
+#include "shell/TableCommandes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QWidget>
+
+namespace AideFenetres {
+
+namespace {
+
+// F1 anywhere in the program: the help of what has the focus.
+class FiltreF1 : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+        auto* touche = static_cast<QKeyEvent*>(e);
+        if (touche->key() != Qt::Key_F1 || touche->modifiers() != Qt::NoModifier) return false;
+        if (e->type() == QEvent::ShortcutOverride) {
+            // In the main window and its chart windows F1 is the key of the help of what is under
+            // way, not of the Help menu's item that carries it; a dialog's own F1 goes on.
+            const auto* w = objet->isWidgetType() ? static_cast<QWidget*>(objet)->window() : nullptr;
+            if (!qobject_cast<const QMainWindow*>(w)) return false;
+            touche->accept();
+            return true;
+        }
+        int32_t sujet = SujetObjet(objet);
+        if (sujet <= 0) sujet = CommandeCourante;
+        AfficherAide(sujet, false);
+        return true;
+    }
+};
+
+}  // namespace
+
+int32_t SujetObjet(const QObject* objet)
+{
+    for (const QObject* o = objet; o; o = o->parent()) {
+        const QVariant v = o->property("HelpContextID");
+        if (v.isValid() && v.toLongLong() > 0) return int32_t(v.toLongLong());
+    }
+    return 0;
+}
+
+void AfficherAide(int32_t sujet, bool /*autreFormat*/)
+{
+    if (sujet == -1) sujet = AIDEWIN::CommandeAide;
+    AIDEWIN::CommandeAide = sujet;
+    sujet = AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte));
+    const AIDEWIN::TableSujets& table = AIDEWIN::Sujets();
+    const QString fichier = Ressources::Texte(1008);
+    const QString page = table.PageOuDefaut(sujet, false);
+    const QString chemin = AIDEWIN::CheminPage(DossierProgramme, fichier, page);
+    const QString index = AIDEWIN::CheminPage(DossierProgramme, fichier, AIDEWIN::kPageIndex);
+    QString manque = Ressources::Texte(index.isEmpty() ? 8967 : 8966);
+    manque.replace(QStringLiteral("|1"), QString::number(sujet));
+    FenetreAide::Instance()->Montrer(chemin, index, manque);
+}
+
+void Installer()
+{
+    ServicesDispatch.AfficherAide = [](int32_t sujet) { AfficherAide(sujet, false); };
+    ServicesParametres.AfficherAide = &AfficherAide;
+    servicesAtlas.AfficherAide = &AfficherAide;
+    ServicesChoixFenetres.AfficherAide = &AfficherAide;
+    Clavier::Services.AfficherAideCommande = [] { AfficherAide(SujetAide, false); };
+    Metro::ServicesPanneaux.AfficherAideCommande = [](int16_t commande) { AfficherAide(commande, false); };
+    TableCommandes::Services.CodeModule = [](int16_t module) { return AIDEWIN::CodeModule(module); };
+    // The tips window: command 417 and the start-up (the tip of the day), the contextual tips.
+    ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,
+                                                                                    const QString& parametre) {
+        if (nom.compare(QStringLiteral("frmAstuce"), Qt::CaseInsensitive) == 0) FrmAstuceOuverture::Ouvrir({}, {});
+        else if (suivant) suivant(nom, parametre);
+    };
+    ServicesDispatch.AfficherAstuce = [] {
+        const QString cle = AstuceEnAttente;
+        const QString texte = TexteAstuce;
+        AstuceEnAttente.clear();
+        TexteAstuce.clear();
+        if (cle.isEmpty() || Astuces::Arretee(cle)) return;
+        FrmAstuceOuverture::Ouvrir(cle, texte);
+    };
+    if (auto* app = QCoreApplication::instance()) {
+        static QObject* filtre = nullptr;
+        if (!filtre) {
+            filtre = new FiltreF1(app);
+            app->installEventFilter(filtre);
+        }
+    }
+}
+
+}  // namespace AideFenetres

@@ -1,0 +1,27 @@
+#pragma once
+// Help as the program reaches it. AfficherAide opens the help page of a command or dialog number in
+// the help viewer, in the language of the texts; Installer (called once at start-up by
+// Programme::InstallerServicesFenetres) installs it into every help hook (the dispatcher's help
+// commands, the Help buttons of the chart parameters dialog, the atlas forms and the chart-file
+// dialogs, the key handler's and the command panels' help), opens the tips window for the window
+// name "frmAstuce" (command 417 and the start-up) and for the contextual tips, and adds F1 to the
+// whole application: F1 opens the page of the focused control's or window's help context number,
+// or else of the command under way.
+
+#include <cstdint>
+
+class QObject;
+
+namespace AideFenetres {
+
+// The help page of a number: -1 is the last number asked (CommandeAide); 0 and 254 the contents;
+// the natal chart drawn as a dial the page of the dials. The other format flag changes nothing: the
+// help has one format.
+void AfficherAide(int32_t sujet, bool autreFormat = false);
+
+// The help context number of an object or of its nearest parent that has one (0: none).
+int32_t SujetObjet(const QObject* objet);
+
+void Installer();
+
+}  // namespace AideFenetres

@@ -1,0 +1,185 @@
+// Help and tips as the user meets them, in the program started as it starts: F1 in the natal chart's
+// parameters dialog opens the natal chart's page in the language chosen; the Help menu's contents
+// opens the contents; the tip of the day shows at start-up when asked for, "Next Tip" shows the
+// next one, and the Help menu's tips command goes on from there.
+#include "RechercheEssai.h"
+#include "core/EtatCarte.h"
+#include "core/RegKeys.h"
+#include "drawing/Predicats.h"
+#include "help/SujetsAide.h"
+#include "help/forms/FenetreAide.h"
+#include "help/forms/FrmAstuce.h"
+#include "shell/GestionLangue.h"
+#include "windows/FrmPostMenu.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QtTest/QTest>
+
+namespace {
+
+// The commands run here are put back for the runs of the tests that follow in this process.
+class AideUtilisateur : public ProgrammeEssai {
+protected:
+    void SetUp() override
+    {
+        ProgrammeEssai::SetUp();
+        m_commandes = {CommandeCourante, CommandePrecedente, CommandeCarte};
+    }
+    void TearDown() override
+    {
+        CommandeCourante = m_commandes[0];
+        CommandePrecedente = m_commandes[1];
+        CommandeCarte = m_commandes[2];
+        ProgrammeEssai::TearDown();
+    }
+    std::array<int16_t, 3> m_commandes{};
+};
+
+// The text of the general tips of the language's shipped tips file, in file order.
+QStringList TextesAstuces()
+{
+    QFile f(DossierProgramme + QStringLiteral("Tip") + CodeLangueTexte + QStringLiteral(".Txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+    QStringList textes;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!l.trimmed().isEmpty()) textes << l.section(u'|', -1);
+    return textes;
+}
+
+}  // namespace
+
+TEST_F(AideUtilisateur, F1InTheNatalParametersDialogOpensTheNatalPageInTheChosenLanguage)
+{
+    QString source, texte, message;
+    bool dialogueVu = false;
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("IT"));
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                dialogueVu = true;
+                                QTest::keyClick(w, Qt::Key_F1);
+                                if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
+                                    source = a->Navigateur()->source().toLocalFile();
+                                    texte = a->Navigateur()->toPlainText();
+                                    message = a->Message()->isVisible() ? a->Message()->text() : QString();
+                                    a->close();
+                                }
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        natal->trigger();
+        for (int i = 0; i < 200 && !dialogueVu; ++i) QTest::qWait(10);
+    },
+             [] {
+                 // The program started with the Italian switch.
+                 Programme::LireLigneCommande({QStringLiteral("/IT")}, QCoreApplication::applicationDirPath());
+                 GestionLangue::ChoisirLangue();
+             });
+    ASSERT_TRUE(dialogueVu);
+    EXPECT_TRUE(source.endsWith(QStringLiteral("/aiuto/html/Natal.htm"))) << qPrintable(source);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Il tema natale viene calcolato"))) << qPrintable(texte.left(200));
+    EXPECT_EQ(message, QString());
+}
+
+TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTheContentsWithAMessage)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        // F1 in the main window: the page of the chart command under way, not the Help menu's item.
+        fenetre.activateWindow();
+        QTest::keyClick(&fenetre, Qt::Key_F1);
+        FenetreAide* f1 = FenetreAide::Ouverte();
+        ASSERT_NE(f1, nullptr);
+        ASSERT_TRUE(f1->isVisible());
+        const QString attendue = AIDEWIN::Sujets().PageOuDefaut(
+            AIDEWIN::SujetDemande(CommandeCourante, GR::EstDessinCadran(TypeDessinCarte)), false);
+        EXPECT_NE(attendue, QStringLiteral("Sommaire")) << CommandeCourante;
+        EXPECT_EQ(QFileInfo(f1->Navigateur()->source().toLocalFile()).fileName(), attendue + QStringLiteral(".htm"));
+        EXPECT_FALSE(f1->Message()->isVisible());
+        f1->close();
+        QAction* sommaire = ActionCommande(fenetre.menuBar(), 344);
+        ASSERT_NE(sommaire, nullptr);
+        ASSERT_TRUE(sommaire->isEnabled());
+        sommaire->trigger();
+        FenetreAide* a = FenetreAide::Ouverte();
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        const QString dossier = AIDEWIN::NomDossierAide(Ressources::Texte(1008));
+        EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/Sommaire.htm")));
+        EXPECT_FALSE(a->Message()->isVisible());
+        // A number whose page is not shipped: the contents, and a message naming the topic.
+        ServicesDispatch.AfficherAide(18999);
+        EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/Sommaire.htm")));
+        ASSERT_TRUE(a->Message()->isVisible());
+        EXPECT_TRUE(a->Message()->text().contains(QStringLiteral("18999"))) << qPrintable(a->Message()->text());
+        // The search finds words of the page and tells when they are absent.
+        a->Recherche()->setText(QStringLiteral("zzzz-absent"));
+        EXPECT_FALSE(a->Chercher());
+        a->close();
+    });
+}
+
+TEST_F(AideUtilisateur, ATipShowsAtStartAndNextShowsTheNextOne)
+{
+    QStringList vus;
+    QStringList textes;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            textes = TextesAstuces();
+            ASSERT_GT(textes.size(), 10);
+            FrmAstuce* f = FrmAstuce::Ouverte();
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(f->chkLoadTipsAtStartup->isChecked());
+            vus << f->lblTipText->text();
+            f->CmdNextTip->click();
+            vus << f->lblTipText->text();
+            f->cmdOK->click();
+            // The tips command of the menu goes on from the place reached.
+            QAction* astuces = ActionCommande(fenetre.menuBar(), 417);
+            ASSERT_NE(astuces, nullptr);
+            ASSERT_TRUE(astuces->isEnabled());
+            astuces->trigger();
+            FrmAstuce* g = FrmAstuce::Ouverte();
+            ASSERT_NE(g, nullptr);
+            vus << g->lblTipText->text();
+            g->close();
+        },
+        [] { RegKeys::EcrireOption(QStringLiteral("Tips at Startup"), QStringLiteral("Yes")); });
+    ASSERT_EQ(vus.size(), 3);
+    EXPECT_EQ(vus[0], textes[1]);  // the second line first
+    EXPECT_EQ(vus[1], textes[2]);
+    EXPECT_EQ(vus[2], textes[3]);
+}
+
+TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsIt)
+{
+    QString titre, texte;
+    bool revue = true;
+    Executer([&](FrmPelwick&) {
+        // A command left the key of its tip pending; the dispatcher shows it after the command.
+        AstuceEnAttente = QStringLiteral("Z001");
+        AS::AfficherAstuce();
+        FrmAstuce* f = FrmAstuce::Ouverte();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        titre = f->windowTitle();
+        texte = f->lblTipText->text();
+        EXPECT_FALSE(f->CmdNextTip->isVisible());
+        EXPECT_TRUE(AstuceEnAttente.isEmpty());
+        f->ChkNePlusAfficher->setChecked(true);
+        f->cmdOK->click();
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Z001")), QStringLiteral("1"));
+        // Stopped: the next time the command asks for it, nothing shows.
+        AstuceEnAttente = QStringLiteral("Z001");
+        AS::AfficherAstuce();
+        revue = FrmAstuce::Ouverte() && FrmAstuce::Ouverte()->isVisible();
+    });
+    // The shipped French line: "Z001|Options^Cette commande reprend ..."
+    EXPECT_EQ(titre, QStringLiteral("Options"));
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Cette commande reprend les options"))) << qPrintable(texte);
+    EXPECT_FALSE(revue);
+}
