@@ -1,4 +1,4 @@
-// bench-libs: drawing techniques astro options platform core ephemgen Qt6::Gui
+// bench-libs: shell drawing techniques astro options platform core ephemgen Qt6::Gui
 // Uranian astrology: the positions of a chart slot with the eight hypothetical planets shown and
 // without them (their element texts parsed at each computation: the difference is their cost,
 // to stay within 15% of the chart), and the 90-degree dial with three rings of the example chart
