@@ -1,0 +1,34 @@
+#include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
+
+#include "core/forms/DialoguesCommuns.h"
+#include "dialoguesoptions/forms/FrmOpt1.h"
+#include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/V7FrmFileOpt.h"
+#include "options/BoucleOptions.h"
+
+namespace DialoguesOptions {
+
+namespace {
+
+template <typename Page>
+void Enregistrer(const char* nom)
+{
+    GestionOptions::EnregistrerDialogue(QLatin1String(nom), [](const GestionOptions::ContexteDialogue&) {
+        Page f(FenetreParenteDialogue());
+        f.exec();
+    });
+}
+
+}  // namespace
+
+void Installer()
+{
+    Enregistrer<FrmOpt1>("frmOpt1");
+    Enregistrer<FrmOpt2>("frmOpt2");
+    Enregistrer<FrmOptSymb>("frmOptSymb");
+    // The copy and the deletion of an option set.
+    V7FrmFileOpt::Installer();
+}
+
+}  // namespace DialoguesOptions

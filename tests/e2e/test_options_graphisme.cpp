@@ -1,0 +1,173 @@
+// The graphics and display page on the user's path: a natal chart on screen, Options -> graphics
+// and display, the traditional square and Aries at the top chosen; Preview draws the chart again
+// while the options file stays as it was; OK saves the choice. And the options pages of the loop,
+// one table over the registry: an untouched OK, a Cancel after changes and a Preview then Cancel
+// leave the options file byte for byte as it was.
+#include "ProgrammeEssai.h"
+
+#include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmOpt1.h"
+#include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "options/BoucleOptions.h"
+#include "options/CycleOptions.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QRadioButton* Entree(const std::vector<QRadioButton*>& boutons, int tag)
+{
+    for (QRadioButton* b : boutons)
+        if (b->property("Tag").toInt() == tag) return b;
+    return nullptr;
+}
+
+class OptionsGraphisme : public ProgrammeEssai {};
+
+TEST_F(OptionsGraphisme, PreviewDrawsTheSquareChartWithoutSavingAndOkSavesIt)
+{
+    bool vu = false, fichierIntactApresApercu = false;
+    QImage avantApercu, apresApercu;
+    QString legende;
+    QByteArray fichierAvant;
+    QString chemin;
+    Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmOpt1*>(w);
+                            vu = true;
+                            QRadioButton* carre = Entree(f->ChxMethode, 6);
+                            QRadioButton* belier = Entree(f->ChxGauche, 4);
+                            if (!carre || !belier) {
+                                f->CmdOP[1]->click();
+                                return;
+                            }
+                            legende = carre->text();
+                            belier->click();
+                            carre->click();
+                            // The square chart has no Aspects tab and no orientation choice.
+                            EXPECT_FALSE(belier->isEnabled());
+                            EXPECT_TRUE(f->CmdOP[0]->isEnabled());
+                            avantApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
+                            f->CmdOP[0]->click();
+                            EXPECT_TRUE(f->isVisible());   // the page stays open
+                            apresApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
+                            fichierIntactApresApercu = Contenu(chemin) == fichierAvant;
+                            f->CmdGo->click();
+                        }}});
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+            veilleur.vus.clear();
+            chemin = OPNEW::CheminOptionsCourant(true);
+            fichierAvant = Contenu(chemin);
+            ASSERT_FALSE(fichierAvant.isEmpty());
+            ASSERT_EQ(OptInt[29], 0);
+            Commande(259);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(legende, Ressources::Texte(2143));
+            EXPECT_TRUE(fichierIntactApresApercu);
+            EXPECT_FALSE(avantApercu.isNull());
+            EXPECT_NE(avantApercu, apresApercu) << "the preview drew the chart again";
+            EXPECT_FALSE(DialogueAnnule);
+            // The options file holds the choice: read back over other values in memory.
+            EXPECT_NE(Contenu(chemin), fichierAvant);
+            OptInt[29] = 0;
+            OptInt[188] = 1;
+            OPNEW::LireEcrireOptions(false, false);
+            EXPECT_EQ(OptInt[29], 6);
+            EXPECT_EQ(OptInt[188], 4);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// Each page of the loop built on the options-page base, reached from the main window's Options
+// menu: how a user changes something on it.
+struct PageEssai {
+    int16_t commande;
+    const char* classe;
+    std::function<void(QWidget*)> changer;
+};
+
+const PageEssai kPages[] = {
+    {259, "FrmOpt1",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOpt1*>(w);
+         Entree(f->ChxMethode, 13)->click();
+         f->CasDbl->click();
+         f->TX1[2]->setText(QStringLiteral("150"));
+     }},
+    {260, "FrmOpt2",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOpt2*>(w);
+         for (size_t r = 0; r < 3 && r < f->ChkPl1.size(); ++r) f->ChkAs1[r]->click();
+         f->CmdDetails->click();
+         f->CmdHarmo->click();
+     }},
+    {547, "FrmOptSymb",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOptSymb*>(w);
+         f->ChxSymbPla[4]->click();
+         f->ChxSymbZod[5]->click();
+         if (f->ChxPla[5]->isVisible()) f->ChxPla[5]->click();
+     }},
+};
+
+enum class Fin { OkSansToucher, AnnulerApresChangement, ApercuPuisAnnuler };
+
+TEST_F(OptionsGraphisme, EveryPageLeavesTheOptionsFileAsItWasUnlessTheUserAcceptsAChange)
+{
+    for (const PageEssai& page : kPages) {
+        for (const Fin fin : {Fin::OkSansToucher, Fin::AnnulerApresChangement, Fin::ApercuPuisAnnuler}) {
+            SCOPED_TRACE(testing::Message() << "page " << page.commande << " ending " << int(fin));
+            bool vu = false;
+            Veilleur veilleur({{QString::fromLatin1(page.classe), [&](QWidget* w) {
+                                    vu = true;
+                                    auto* p = static_cast<PageOptions*>(w);
+                                    if (fin == Fin::OkSansToucher) {
+                                        p->CmdGo->click();
+                                        return;
+                                    }
+                                    page.changer(w);
+                                    if (fin == Fin::ApercuPuisAnnuler) p->CmdOP[0]->click();
+                                    p->CmdOP[1]->click();
+                                }}});
+            Executer(
+                [&](FrmPelwick&) {
+                    MontrerThemeNatal();
+                    veilleur.vus.clear();
+                    const QString chemin = OPNEW::CheminOptionsCourant(true);
+                    const QByteArray avant = Contenu(chemin);
+                    const auto memoire = InstantaneOptions::Prendre();
+                    ASSERT_FALSE(avant.isEmpty());
+                    Commande(page.commande);
+                    EXPECT_TRUE(vu);
+                    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+                    EXPECT_EQ(Contenu(chemin), avant);
+                    EXPECT_TRUE(InstantaneOptions::Prendre() == memoire);
+                },
+                [] { ThemeDuDemarrage(kJour); });
+        }
+    }
+}
+
+}  // namespace
