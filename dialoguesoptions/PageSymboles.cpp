@@ -24,6 +24,15 @@ int GroupeDuPoint(int16_t point)
 
 QString Caractere(int32_t c) { return c >= 32 ? QString(QChar(char16_t(c))) : QString(); }
 
+// The twelve points in the symbols font (fixe) or the astrological font; a point without a
+// character is left out.
+QString ApercuPoints(const Etat& e, bool fixe)
+{
+    QString r;
+    for (int16_t p = 0; p <= 11; ++p) r += Caractere(GestionFontes::CaractereSymbole(fixe, CodeGlyphe(e, p)));
+    return r;
+}
+
 }  // namespace
 
 const std::array<Groupe, 6>& Groupes()
@@ -70,12 +79,7 @@ int16_t CodeGlyphe(const Etat& e, int16_t point)
     }
 }
 
-QString ApercuPointsSymboles(const Etat& e)
-{
-    QString r;
-    for (int16_t p = 0; p <= 11; ++p) r += Caractere(GestionFontes::CaractereSymbole(true, CodeGlyphe(e, p)));
-    return r;
-}
+QString ApercuPointsSymboles(const Etat& e) { return ApercuPoints(e, true); }
 
 QString ApercuSignesSymboles(const Etat& e)
 {
@@ -91,12 +95,7 @@ QString ApercuSignesSymboles2()
     return r;
 }
 
-QString ApercuPointsAstro(const Etat& e)
-{
-    QString r;
-    for (int16_t p = 0; p <= 11; ++p) r += Caractere(GestionFontes::CaractereSymbole(false, CodeGlyphe(e, p)));
-    return r;
-}
+QString ApercuPointsAstro(const Etat& e) { return ApercuPoints(e, false); }
 
 QString ApercuSignesAstro(const Etat& e)
 {

@@ -201,7 +201,7 @@ TEST_F(Graphisme, AcceptingWritesWhatTheUserChanged)
         {"cursor set: the first option is 3", [](auto& e) { e.souris = 0; }, [] { return OptInt[231] == 3; }},
         {"zodiac size typed and never confirmed", [](auto& e) { e.tailles[1] = QStringLiteral("151"); },
          [] { return OptInt[7] == 150; }},
-        {"sidereal zodiac: the second option is 0", [](auto& e) { e.zodiaqueSideral = 2; }, [] { return OptInt[77] == 2; }},
+        {"sidereal zodiac: the third option stores 2", [](auto& e) { e.zodiaqueSideral = 2; }, [] { return OptInt[77] == 2; }},
         {"threshold as typed", [](auto& e) { e.seuilStation = QStringLiteral("2.75"); }, [] { return OptReel[71] == 2.75; }},
         {"false aspects", [](auto& e) { e.fauxAspects = true; }, [] { return OptInt2[2] == 1; }},
         {"a dial with the Halvek dial", [](auto& e) { e.typeDessin = 13; e.cadran = 1; }, [] { return OptInt[155] == 1; }},

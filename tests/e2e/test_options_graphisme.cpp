@@ -9,16 +9,20 @@
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -168,6 +172,69 @@ TEST_F(OptionsGraphisme, EveryPageLeavesTheOptionsFileAsItWasUnlessTheUserAccept
                 [] { ThemeDuDemarrage(kJour); });
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the question of the option files dialog with Yes and notes every box's text.
+Veilleur::Reponse BoiteOui(QStringList& textes)
+{
+    return [&textes](QWidget* w) {
+        auto* m = static_cast<QMessageBox*>(w);
+        textes << m->text();
+        if (QAbstractButton* oui = m->button(QMessageBox::Yes)) oui->click();
+        else m->accept();
+    };
+}
+
+Veilleur::Reponse ChoisirFichier(const QString& nom)
+{
+    return [nom](QWidget* w) {
+        auto* f = static_cast<V7FrmFileOpt*>(w);
+        for (QRadioButton* b : f->ChxNamFilOpt)
+            if (b->property("Tag").toString().endsWith(nom)) b->click();
+        f->CmdOP[0]->click();
+    };
+}
+
+TEST_F(OptionsGraphisme, TheOptionsMenuRefusesADamagedCopyAndDeletesAnotherSet)
+{
+    QStringList textes;
+    Executer([&](FrmPelwick&) {
+        // A chart on screen: the copy redraws it with the options copied.
+        MontrerThemeNatal();
+        const QString courant = OPNEW::CheminOptionsCourant(true);
+        const QString dossier = QFileInfo(courant).path() + u'/';
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, dossier + QStringLiteral("Options01.opt"), true));
+        {
+            const QByteArray complet = Contenu(courant);
+            QFile f(dossier + QStringLiteral("Options02.opt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(complet.left(complet.size() / 3));
+        }
+        const QByteArray avant = Contenu(courant);
+        {
+            Veilleur veilleur({{QStringLiteral("V7FrmFileOpt"), ChoisirFichier(QStringLiteral("Options02.opt"))},
+                               {QStringLiteral("QMessageBox"), BoiteOui(textes)}});
+            Commande(387);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        ASSERT_EQ(textes.size(), 2) << qPrintable(textes.join(u'\n'));
+        EXPECT_EQ(textes[1], Ressources::TexteParametres(8810, {QStringLiteral("|1"), QStringLiteral("Options02.opt")}));
+        EXPECT_EQ(Contenu(courant), avant);
+        textes.clear();
+        {
+            Veilleur veilleur({{QStringLiteral("V7FrmFileOpt"), ChoisirFichier(QStringLiteral("Options01.opt"))},
+                               {QStringLiteral("QMessageBox"), BoiteOui(textes)}});
+            Commande(388);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        EXPECT_EQ(textes.size(), 1) << qPrintable(textes.join(u'\n'));
+        EXPECT_FALSE(QFileInfo::exists(dossier + QStringLiteral("Options01.opt")));
+        EXPECT_TRUE(QFileInfo::exists(dossier + QStringLiteral("Options02.opt")));
+    }, [] { ThemeDuDemarrage(kJour); });
 }
 
 }  // namespace
