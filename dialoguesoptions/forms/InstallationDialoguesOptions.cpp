@@ -4,6 +4,7 @@
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
 
@@ -27,6 +28,11 @@ void Installer()
     Enregistrer<FrmOpt1>("frmOpt1");
     Enregistrer<FrmOpt2>("frmOpt2");
     Enregistrer<FrmOptSymb>("frmOptSymb");
+    // The parts (502) and figures (504) editor: the loop hands it its command.
+    GestionOptions::EnregistrerDialogue(QStringLiteral("FrmParts"), [](const GestionOptions::ContexteDialogue& c) {
+        FrmParts f(c.numero, FenetreParenteDialogue());
+        f.exec();
+    });
     // The copy and the deletion of an option set.
     V7FrmFileOpt::Installer();
 }

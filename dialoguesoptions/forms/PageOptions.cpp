@@ -92,9 +92,17 @@ void PageOptions::DefinirOnglets(const QString& lettres)
 
 void PageOptions::FinChargement() { DialogueEnChargement = false; }
 
+void PageOptions::SansApercu()
+{
+    m_sansApercu = true;
+    CmdOP[0]->setVisible(false);
+    CmdOP[0]->setEnabled(false);
+    CmdGo->setDefault(true);
+}
+
 void PageOptions::Apercu()
 {
-    if (m_ferme || !ApercuCarte::Possible()) return;
+    if (m_ferme || m_sansApercu || !ApercuCarte::Possible()) return;
     Ecrire();
     m_apercu = true;
     ApercuCarte::Redessiner();

@@ -46,6 +46,8 @@ protected:
     void DefinirOnglets(const QString& lettres);
     // The end of the set-up.
     void FinChargement();
+    // A page without a preview (its Preview button hidden).
+    void SansApercu();
     // Writes the record into the options (only what the user changed).
     virtual void Ecrire() = 0;
 
@@ -55,7 +57,7 @@ protected:
 
 private:
     int16_t m_commande, m_onglets;
-    bool m_ferme = false, m_apercu = false;
+    bool m_ferme = false, m_apercu = false, m_sansApercu = false;
     QVBoxLayout* m_contenu = nullptr;
     QVBoxLayout* m_principal = nullptr;
 };

@@ -8,7 +8,9 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/FichierParts.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
@@ -19,12 +21,14 @@
 #include "windows/FrmCarte.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -134,6 +138,13 @@ const PageEssai kPages[] = {
          f->ChxSymbZod[5]->click();
          if (f->ChxPla[5]->isVisible()) f->ChxPla[5]->click();
      }},
+    {502, "FrmParts",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmParts*>(w);
+         f->TxtPart->setText(QStringLiteral("Essai"));
+         f->CmbPla[0]->setCurrentIndex(1);
+         f->CmdAdd->click();
+     }},
 };
 
 enum class Fin { OkSansToucher, AnnulerApresChangement, ApercuPuisAnnuler };
@@ -168,6 +179,8 @@ TEST_F(OptionsGraphisme, EveryPageLeavesTheOptionsFileAsItWasUnlessTheUserAccept
                     EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
                     EXPECT_EQ(Contenu(chemin), avant);
                     EXPECT_TRUE(InstantaneOptions::Prendre() == memoire);
+                    // The parts editor writes its file only for a change accepted.
+                    EXPECT_FALSE(QFileInfo::exists(FichierParts::CheminUtilisateur(false)));
                 },
                 [] { ThemeDuDemarrage(kJour); });
         }
@@ -235,6 +248,40 @@ TEST_F(OptionsGraphisme, TheOptionsMenuRefusesADamagedCopyAndDeletesAnotherSet)
         EXPECT_FALSE(QFileInfo::exists(dossier + QStringLiteral("Options01.opt")));
         EXPECT_TRUE(QFileInfo::exists(dossier + QStringLiteral("Options02.opt")));
     }, [] { ThemeDuDemarrage(kJour); });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhenChanged)
+{
+    QStringList nomsDefaut;
+    Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmParts*>(w);
+                            for (const FichierParts::Part& p : f->Fichier().parts) nomsDefaut << p.nom;
+                            // The first part unticked: kept in the file, marked "!".
+                            if (f->ListView1->topLevelItemCount() > 0)
+                                f->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+                            f->CmdGo->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        Commande(502);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_FALSE(nomsDefaut.isEmpty()) << "the program's default parts are offered";
+        QFile f(FichierParts::CheminUtilisateur(false));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(lignes.size(), nomsDefaut.size());
+        EXPECT_TRUE(lignes[0].startsWith(u'!' + nomsDefaut[0] + u',')) << qPrintable(lignes[0]);
+        // No numeric factor reaches the user's file.
+        for (const QString& l : lignes)
+            for (const QString& facteur : l.split(u',').mid(1)) {
+                bool nombre = false;
+                QString(facteur).remove(u'-').remove(u'$').remove(u'^').toInt(&nombre);
+                EXPECT_FALSE(nombre) << qPrintable(l);
+            }
+    });
 }
 
 }  // namespace
