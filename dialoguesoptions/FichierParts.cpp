@@ -33,6 +33,9 @@ QString CodeNumerique(int n, const Dictionnaire& d)
         return p >= 0 && p <= 46 && d.codePoint ? d.codePoint(p) : QString();
     }
     if (n >= 101 && n <= 112) return d.codeMaison ? d.codeMaison(int16_t(n - 100)) : QString();
+    // The Part of Spirit and the Part of Fortune (chart point 16) as the program computes them.
+    if (n == 200) return QStringLiteral("ESP");
+    if (n == 201) return d.codePoint ? d.codePoint(16) : QString();
     return {};
 }
 
@@ -138,7 +141,11 @@ Fichier Lire(const QStringList& lignes, bool ancien, const Dictionnaire& d)
             continue;
         }
         if (!EstDonnees(ligne)) continue;
-        f.parts.push_back(LirePart(ligne, ancien, d));
+        // A remark after the factors ("'" on) stays, as a comment line before its part: the
+        // factors themselves must stay codes the tables can read.
+        const qsizetype remarque = ligne.indexOf(u'\'');
+        if (remarque > 0) f.commentaires.back() << ligne.mid(remarque).trimmed();
+        f.parts.push_back(LirePart(remarque > 0 ? ligne.left(remarque) : ligne, ancien, d));
         f.commentaires.emplace_back();
     }
     return f;

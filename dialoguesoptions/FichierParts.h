@@ -8,11 +8,13 @@
 // "PNL", "ESP") or a literal holding "#".
 //
 // The program's default parts file uses an older numeric form: the factors are numbers (0..46 a
-// point in the scripts' numbering, 101..112 the cusps), the third and fifth factors are
+// point in the scripts' numbering, 101..112 the cusps, 200 the Part of Spirit, 201 the Part of
+// Fortune), the third and fifth factors are
 // subtracted unless marked "-", and a last digit 1..9 of the name is dropped. Whatever is read is
 // written back in the code form.
 //
-// The editor keeps the comment lines ("'") of the user's file with the part they stand before,
+// The editor keeps the comment lines ("'") of the user's file with the part they stand before (a
+// remark after a part's factors becomes a comment line before the part),
 // reads every line (no limit on the count), and writes the file through a temporary file that
 // replaces it only once complete.
 

@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 
 class Chk1 : public QDialog {
+    Q_OBJECT
+
 public:
     explicit Chk1(QWidget* parent = nullptr);
     QLabel* LibExplain = nullptr;

@@ -18,6 +18,8 @@ class QToolButton;
 class QVBoxLayout;
 
 class Fond : public QDialog {
+    Q_OBJECT
+
 public:
     explicit Fond(QWidget* parent = nullptr);
 

@@ -18,6 +18,8 @@ class QRadioButton;
 class QScrollBar;
 
 class FrmOpt1 : public PageOptions {
+    Q_OBJECT
+
 public:
     explicit FrmOpt1(QWidget* parent = nullptr);
 

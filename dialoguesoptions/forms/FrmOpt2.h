@@ -14,6 +14,8 @@ class QGroupBox;
 class QLabel;
 
 class FrmOpt2 : public PageOptions {
+    Q_OBJECT
+
 public:
     explicit FrmOpt2(QWidget* parent = nullptr);
 

@@ -13,6 +13,8 @@ class QLabel;
 class QRadioButton;
 
 class FrmOptSymb : public PageOptions {
+    Q_OBJECT
+
 public:
     explicit FrmOptSymb(QWidget* parent = nullptr);
 

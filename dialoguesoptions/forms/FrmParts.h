@@ -18,6 +18,8 @@ class QLineEdit;
 class QTreeWidget;
 
 class FrmParts : public PageOptions {
+    Q_OBJECT
+
 public:
     // commande: 502 the parts, 504 the figures.
     explicit FrmParts(int16_t commande, QWidget* parent = nullptr);

@@ -23,6 +23,8 @@ class QPushButton;
 class QVBoxLayout;
 
 class PageOptions : public QDialog {
+    Q_OBJECT
+
 public:
     // commande: the loop's number of the page (259 ...); onglets: its dialog number for the tab
     // strip (0 without tabs).

@@ -12,6 +12,8 @@ class QPushButton;
 class QRadioButton;
 
 class V7FrmFileOpt : public QDialog {
+    Q_OBJECT
+
 public:
     // legende: the caption; tag: text 3398 "Copier" or 2080 "Supprimer".
     V7FrmFileOpt(const QString& legende, const QString& tag, QWidget* parent = nullptr);

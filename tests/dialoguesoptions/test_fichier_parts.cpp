@@ -53,7 +53,9 @@ TEST(FichierParts, LinesAreReadAndWrittenBackInTheCodeForm)
         {"Monde3,In Mundo 12,$^1,0", true, "Monde,In Mundo ASC,$^LUN,-SOL"},
         {"Rien,12,300", true, "Rien,ASC"},                          // a number naming nothing
         {"Deg,12,#30", true, "Deg,ASC,#30"},
-        {"Vide,,,", false, "Vide,"},                               // still a part when read again
+        {"Vide,,,", false, "Vide,"},                                // still a part when read again
+        {"Esprit1,200", true, "Esprit,ESP"},                        // the Part of Spirit
+        {"Courage,101,$201,$4", true, "Courage,M01,$P16,-$P04"},    // the Part of Fortune, point 16
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);
@@ -77,14 +79,23 @@ TEST(FichierParts, CommentsStayWithTheirPartAndNothingIsCut)
                              QStringLiteral("' the end")};
     FichierParts::Fichier f = FichierParts::Lire(lignes, false, Dico());
     ASSERT_EQ(f.parts.size(), 2u);
+    // A remark after the factors becomes a comment line before its part.
+    EXPECT_EQ(FichierParts::Ecrire(FichierParts::Lire({QStringLiteral("Fortune1,201 'PT/PA")}, true, Dico())),
+              (QStringList{QStringLiteral("'PT/PA"), QStringLiteral("Fortune,P16")}));
     EXPECT_EQ(FichierParts::Ecrire(f), (QStringList{QStringLiteral("' my parts"), QStringLiteral("A,ASC"),
                                                    QStringLiteral("' about B"), QStringLiteral("B,LUN"),
                                                    QStringLiteral("' the end")}));
+    // The last part removed, its comment stays, now among those that end the file; a part added
+    // comes after the last part.
     FichierParts::Supprimer(f, 1);
     FichierParts::Ajouter(f, FichierParts::LirePart(QStringLiteral("C,SOL"), false, Dico()));
     EXPECT_EQ(FichierParts::Ecrire(f), (QStringList{QStringLiteral("' my parts"), QStringLiteral("A,ASC"),
-                                                   QStringLiteral("' about B"), QStringLiteral("C,SOL"),
+                                                   QStringLiteral("C,SOL"), QStringLiteral("' about B"),
                                                    QStringLiteral("' the end")}));
+    // The first part removed: its comment stands before the next one.
+    FichierParts::Supprimer(f, 0);
+    EXPECT_EQ(FichierParts::Ecrire(f), (QStringList{QStringLiteral("' my parts"), QStringLiteral("C,SOL"),
+                                                   QStringLiteral("' about B"), QStringLiteral("' the end")}));
     QStringList beaucoup;
     for (int i = 0; i < 1300; ++i) beaucoup << QStringLiteral("P%1,ASC").arg(i);
     EXPECT_EQ(FichierParts::Lire(beaucoup, false, Dico()).parts.size(), 1300u);

@@ -90,8 +90,11 @@ TEST_F(Fichiers, TheCopyListOffersTheFactoryFileFirstAndNotTheCurrentFile)
 {
     Ecrire(QStringLiteral("Options.dat"), 1);
     Ecrire(QStringLiteral("Options05.opt"), 5);
+    // The factory file is never written by the options store: made aside, then copied in place.
     essai::RemplirOptions(9);
-    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, DossierProgramme + QStringLiteral("Options.Bak"), true));
+    const QString temp = DossierTemp + QStringLiteral("o.dat");
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, temp, true));
+    ASSERT_TRUE(QFile::copy(temp, DossierProgramme + QStringLiteral("Options.Bak")));
     const auto copie = FichiersOptions::Lister(false, QStringLiteral("Options.dat"));
     ASSERT_EQ(copie.size(), 3u);
     EXPECT_TRUE(copie[0].chemin.endsWith(QStringLiteral("Options.Bak")));
