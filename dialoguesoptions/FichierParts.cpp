@@ -51,17 +51,20 @@ Facteur LireFacteur(QString t, int position, bool ancien, const Dictionnaire& d)
         f.inverse = true;
         t = t.mid(1);
     }
-    const qsizetype dollar = t.indexOf(u'$');
+    // Everything up to the mark goes with it: a code holds neither "$" nor "^".
+    const qsizetype dollar = t.lastIndexOf(u'$');
     if (dollar >= 0) {
         f.diurne = true;
         t = t.mid(dollar + 1);
     }
-    const qsizetype chapeau = t.indexOf(u'^');
+    const qsizetype chapeau = t.lastIndexOf(u'^');
     if (chapeau >= 0) {
         f.maitre = true;
         t = t.mid(chapeau + 1);
     }
-    t = t.trimmed();
+    // What is left names the factor: marks repeated there mean nothing more.
+    for (t = t.trimmed(); t.startsWith(u'-') || t.startsWith(kInMundo, Qt::CaseInsensitive); t = t.trimmed())
+        t = t.mid(t.startsWith(u'-') ? 1 : kInMundo.size());
     if (t.contains(u'#')) {
         f.litteral = t;
         return f;
@@ -83,8 +86,8 @@ Dictionnaire DictionnaireProgramme()
 {
     Dictionnaire d;
     d.codePoint = [](int16_t p) { return GestionShowTextes::CodeDePoint(p).trimmed(); };
-    d.codeMaison = [](int16_t m) { return GestionShowTextes::CodeMaisonTexte(m); };
-    d.convertirIndexPoint = [](int16_t n) { return Voisin::ConvertirIndexPoint(n); };
+    d.codeMaison = &GestionShowTextes::CodeMaisonTexte;
+    d.convertirIndexPoint = &Voisin::ConvertirIndexPoint;
     return d;
 }
 
@@ -97,7 +100,8 @@ Part LirePart(const QString& ligne, bool ancien, const Dictionnaire& d)
         p.affichee = false;
         nom = nom.mid(1);
     }
-    if (ancien && !nom.isEmpty() && nom.back() >= u'1' && nom.back() <= u'9') nom.chop(1);
+    // The older form's operand count; a name made of that digit alone stays a name.
+    if (ancien && nom.size() > 1 && nom.back() >= u'1' && nom.back() <= u'9') nom.chop(1);
     p.nom = nom;
     for (qsizetype i = 1; i < champs.size(); ++i) {
         if (champs[i].trimmed().isEmpty()) continue;

@@ -20,7 +20,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 namespace FichierParts {
@@ -40,11 +39,12 @@ struct Part {
     bool operator==(const Part&) const = default;
 };
 
-// How codes and numbers name the points and houses (the text language's abbreviations).
+// How codes and numbers name the points and houses (the text language's abbreviations): plain
+// functions, the program's or a test's.
 struct Dictionnaire {
-    std::function<QString(int16_t point)> codePoint;        // chart point 0..46
-    std::function<QString(int16_t maison)> codeMaison;      // house 1..12
-    std::function<int16_t(int16_t n)> convertirIndexPoint;  // scripts' numbering to the program's
+    QString (*codePoint)(int16_t point) = nullptr;          // chart point 0..46
+    QString (*codeMaison)(int16_t maison) = nullptr;        // house 1..12
+    int16_t (*convertirIndexPoint)(int16_t n) = nullptr;    // scripts' numbering to the program's
 };
 Dictionnaire DictionnaireProgramme();
 

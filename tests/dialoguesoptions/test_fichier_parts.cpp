@@ -54,7 +54,8 @@ TEST(FichierParts, LinesAreReadAndWrittenBackInTheCodeForm)
         {"Rien,12,300", true, "Rien,ASC"},                          // a number naming nothing
         {"Deg,12,#30", true, "Deg,ASC,#30"},
         {"Vide,,,", false, "Vide,"},                                // still a part when read again
-        {"Esprit1,200", true, "Esprit,ESP"},                        // the Part of Spirit
+        {"Esprit1,200", true, "Esprit,ESP"},
+        {"7,12", true, "7,ASC"},                                    // a digit alone stays the name                        // the Part of Spirit
         {"Courage,101,$201,$4", true, "Courage,M01,$P16,-$P04"},    // the Part of Fortune, point 16
     };
     for (const Cas& c : cas) {
