@@ -3,7 +3,6 @@
 #include "core/Commandes.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
-#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -54,7 +53,7 @@ std::array<EntreeMenuOptions, 12> EntreesMenuOptions()
             e.visible = true;
         }
         e.texteTitre = TitreCommande;
-        e.actif = e.commande != CommandeOptions && DialogueDisponible(e.commande);
+        e.actif = e.commande != CommandeOptions;
         e.aide = e.commande;
         e.legende = Ressources::TextePartie(e.texteTitre, 1);
         e.tag = QString::number(e.commande);

@@ -38,7 +38,7 @@ PageOptions::PageOptions(int16_t commande, int16_t onglets, QWidget* parent)
         QAction* a = menu->addAction(e.legende);
         a->setObjectName(QStringLiteral("MenOpt(%1)").arg(i));
         a->setVisible(e.visible);
-        a->setEnabled(e.actif);
+        a->setEnabled(e.actif && GestionOptions::DialogueDisponible(e.commande));
         a->setData(e.commande);
         const int16_t suivant = e.commande;
         connect(a, &QAction::triggered, this, [this, suivant] { Accepter(suivant); });

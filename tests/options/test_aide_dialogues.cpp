@@ -1,6 +1,5 @@
 // Dialog helpers: placing, the Options menu, the orb-method menu and the fitting of texts.
 #include "options/AideDialogues.h"
-#include "options/BoucleOptions.h"
 #include "test_noms_commun.h"
 
 using namespace GestionOptions;
@@ -46,15 +45,10 @@ TEST_F(AideDialogues, PlacingNeverNegative)
 TEST_F(AideDialogues, OptionsMenu)
 {
     CommandeOptions = 261;
-    // An entry is offered when its dialog is registered with the options loop.
-    GestionOptions::EnregistrerDialogue(QStringLiteral("frmOpt1"), [](const ContexteDialogue&) {});
-    GestionOptions::EnregistrerDialogue(QStringLiteral("frmOpt4"), {});
     std::array<EntreeMenuOptions, 12> e = EntreesMenuOptions();
-    GestionOptions::EnregistrerDialogue(QStringLiteral("frmOpt1"), {});
     EXPECT_EQ(e[2].commande, 261);
     EXPECT_FALSE(e[2].actif);   // the dialog being shown is greyed
     EXPECT_TRUE(e[0].actif);
-    EXPECT_FALSE(e[3].actif);   // the colours dialog, not registered
     EXPECT_TRUE(e[0].visible);
     EXPECT_EQ(e[0].legende, Ressources::TextePartie(1179, 1));
     EXPECT_EQ(e[11].tag, QStringLiteral("418"));

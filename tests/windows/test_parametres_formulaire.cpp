@@ -149,9 +149,6 @@ TEST_F(FormulaireParametres, WidgetsShowTheModelAndClicksReachIt)
 
 TEST_F(FormulaireParametres, OptionsMenuEntryClosesAsOkAndNamesTheNextDialog)
 {
-    // The entry of a dialog registered with the options loop (here a stand-in for page 264).
-    GestionOptions::EnregistrerDialogue(QStringLiteral("frmOpt6"), [](const GestionOptions::ContexteDialogue&) {});
-    m_modele.Ouvrir();
     FrmPostMenu form(m_modele);
     form.show();
     ASSERT_NE(form.MenuOptions(), nullptr);
@@ -164,7 +161,6 @@ TEST_F(FormulaireParametres, OptionsMenuEntryClosesAsOkAndNamesTheNextDialog)
     EXPECT_FALSE(DialogueAnnule);
     EXPECT_EQ(CommandeOptions, 264);
     EXPECT_FALSE(m_modele.Visible());
-    GestionOptions::EnregistrerDialogue(QStringLiteral("frmOpt6"), {});
 }
 
 TEST_F(FormulaireParametres, FixedAscendantValueTakesOnlyTheKeysOfANumber)
