@@ -79,34 +79,36 @@ TEST_F(OptionsGraphisme, PreviewDrawsTheSquareChartWithoutSavingAndOkSavesIt)
     QString legende;
     QByteArray fichierAvant;
     QString chemin;
-    Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
-                            auto* f = static_cast<FrmOpt1*>(w);
-                            vu = true;
-                            QRadioButton* carre = Entree(f->ChxMethode, 6);
-                            QRadioButton* belier = Entree(f->ChxGauche, 4);
-                            if (!carre || !belier) {
-                                f->CmdOP[1]->click();
-                                return;
-                            }
-                            legende = carre->text();
-                            belier->click();
-                            carre->click();
-                            // The square chart has no Aspects tab and no orientation choice.
-                            EXPECT_FALSE(belier->isEnabled());
-                            EXPECT_TRUE(f->CmdOP[0]->isEnabled());
-                            avantApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
-                            f->CmdOP[0]->click();
-                            EXPECT_TRUE(f->isVisible());   // the page stays open
-                            apresApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
-                            fichierIntactApresApercu = Contenu(chemin) == fichierAvant;
-                            f->CmdGo->click();
-                        }}});
     Executer(
         [&](FrmPelwick&) {
             MontrerThemeNatal();
             ASSERT_EQ(CommandeFenetre, 78);
             ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
-            veilleur.vus.clear();
+            // Made once the natal chart is shown: it cancels every window it does not know, and
+            // would race the chart parameters dialog that the natal chart's helper accepts.
+            Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt1*>(w);
+                                    vu = true;
+                                    QRadioButton* carre = Entree(f->ChxMethode, 6);
+                                    QRadioButton* belier = Entree(f->ChxGauche, 4);
+                                    if (!carre || !belier) {
+                                        f->CmdOP[1]->click();
+                                        return;
+                                    }
+                                    legende = carre->text();
+                                    belier->click();
+                                    carre->click();
+                                    // The square chart has no Aspects tab and no orientation choice.
+                                    EXPECT_FALSE(belier->isEnabled());
+                                    EXPECT_TRUE(f->CmdOP[0]->isEnabled());
+                                    avantApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
+                                    f->CmdOP[0]->click();
+                                    EXPECT_TRUE(f->isVisible());   // the page stays open
+                                    apresApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
+                                    fichierIntactApresApercu = Contenu(chemin) == fichierAvant;
+                                    f->CmdGo->click();
+                                }}});
+
             chemin = OPNEW::CheminOptionsCourant(true);
             fichierAvant = Contenu(chemin);
             ASSERT_FALSE(fichierAvant.isEmpty());
@@ -177,21 +179,21 @@ TEST_F(OptionsGraphisme, EveryPageLeavesTheOptionsFileAsItWasUnlessTheUserAccept
         for (const Fin fin : {Fin::OkSansToucher, Fin::AnnulerApresChangement, Fin::ApercuPuisAnnuler}) {
             SCOPED_TRACE(testing::Message() << "page " << page.commande << " ending " << int(fin));
             bool vu = false;
-            Veilleur veilleur({{QString::fromLatin1(page.classe), [&](QWidget* w) {
-                                    vu = true;
-                                    auto* p = static_cast<PageOptions*>(w);
-                                    if (fin == Fin::OkSansToucher) {
-                                        p->CmdGo->click();
-                                        return;
-                                    }
-                                    page.changer(w);
-                                    if (fin == Fin::ApercuPuisAnnuler) p->CmdOP[0]->click();
-                                    p->CmdOP[1]->click();
-                                }}});
             Executer(
                 [&](FrmPelwick&) {
                     MontrerThemeNatal();
-                    veilleur.vus.clear();
+                    Veilleur veilleur({{QString::fromLatin1(page.classe), [&](QWidget* w) {
+                                            vu = true;
+                                            auto* p = static_cast<PageOptions*>(w);
+                                            if (fin == Fin::OkSansToucher) {
+                                                p->CmdGo->click();
+                                                return;
+                                            }
+                                            page.changer(w);
+                                            if (fin == Fin::ApercuPuisAnnuler) p->CmdOP[0]->click();
+                                            p->CmdOP[1]->click();
+                                        }}});
+
                     const QString chemin = OPNEW::CheminOptionsCourant(true);
                     const QByteArray avant = Contenu(chemin);
                     const auto memoire = InstantaneOptions::Prendre();
