@@ -15,6 +15,7 @@
 #include "core/forms/DialoguesCommuns.h"
 #include "core/forms/FCFenetres.h"
 #include "core/forms/FontesApplication.h"
+#include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
 #include "drawing/CrochetsDrawing.h"
 #include "help/forms/InstallationAide.h"
 #include "windows/CrochetsDrawingForms.h"
@@ -83,6 +84,8 @@ void InstallerServicesFenetres()
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
+    // The options pages of chart display: graphics and display, planets and points.
+    DialoguesOptions::Installer();
     ReglagesDates::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
     ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);

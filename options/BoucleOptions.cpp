@@ -73,6 +73,26 @@ int16_t SortieRechercheOptions(int16_t commande)
 QString CheminInstantane() { return DossierTemp + QStringLiteral("Options.tmp"); }
 QString CheminEtatApercu() { return DossierTemp + QStringLiteral("Appliquer.Tmp"); }
 
+QString NomDialogueCommande(int16_t commande) {
+    switch (commande) {
+        case 261: return OptInt[62] != 0 ? QStringLiteral("OrbTab3") : QStringLiteral("frmOpt3");
+        case 263: return QStringLiteral("frmOpt5");
+        case 501: return QStringLiteral("FrmPostMenu");
+        case 502:
+        case 504: return QStringLiteral("FrmParts");
+        default: return NomDialogue(commande);
+    }
+}
+
+bool DialogueDisponible(int16_t commande) {
+    // The date-search settings run on the saved ones when their dialog is missing.
+    if (commande == 263) return true;
+    const QString nom = NomDialogueCommande(commande);
+    if (nom.isEmpty()) return false;
+    const auto it = Dialogues().constFind(nom);
+    return it != Dialogues().constEnd() && *it;
+}
+
 void EnregistrerDialogue(const QString& nom, DialogueOptions dialogue) {
     if (dialogue) Dialogues().insert(nom, std::move(dialogue));
     else Dialogues().remove(nom);

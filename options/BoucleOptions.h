@@ -35,6 +35,13 @@ using DialogueOptions = std::function<void(const ContexteDialogue&)>;
 // "frmOptSymb". An empty function removes it.
 void EnregistrerDialogue(const QString& nom, DialogueOptions dialogue);
 
+// The one registry of the loop's dialogs: the form that shows the dialog of a command (259 ...
+// 547, 501; for 261 the orb dialog of the current orb method), and whether that form is
+// registered. The Options menus of the dialogs and the parameters dialog's menu offer a command
+// only when its dialog is there; a dialog not registered is never shown as accepted.
+QString NomDialogueCommande(int16_t commande);
+bool DialogueDisponible(int16_t commande);
+
 // Runs the loop from dialog n; the caption of the command is handed to dialogs 263 and 501.
 void AfficherOptions(int16_t n, const QString& legende = QString());
 

@@ -14,11 +14,23 @@ bool DialogueValide(int16_t n) { return n >= 0 && n <= 8; }
 
 }  // namespace
 
+void MigrerMemoireOnglets()
+{
+    const auto lettre = [](int16_t v) { return (v >= 'A' && v <= 'Z') || (v >= 'a' && v <= 'z'); };
+    for (int16_t n = 0; n <= 8; ++n) {
+        int16_t& ancien = OptInt2[AncienSlotMemoireOnglet(n)];
+        if (!lettre(ancien)) continue;
+        int16_t& nouveau = OptInt2[SlotMemoireOnglet(n)];
+        if (nouveau == 0) nouveau = ancien;
+        ancien = 0;
+    }
+}
+
 void DefinirOnglets(int16_t n, const QString& lettres)
 {
     if (!DialogueValide(n)) return;
     LettresOnglets[n] = lettres.left(7);
-    const int16_t memo = OptInt2[190 + n];
+    const int16_t memo = OptInt2[SlotMemoireOnglet(n)];
     const int p = memo > 0 ? static_cast<int>(LettresOnglets[n].indexOf(QChar(memo))) : -1;
     OngletCourant[n] = static_cast<int16_t>(p >= 0 ? p + 1 : 1);
 }
@@ -59,7 +71,7 @@ int16_t GererOnglets(int16_t n, int largeurTwips, int32_t x, int32_t y)
     const int16_t t = OngletSous(n, x, y);
     if (t == 0) return 0;
     OngletCourant[n] = t;
-    if (!DialogueEnChargement) OptInt2[190 + n] = static_cast<int16_t>(LettresOnglets[n][t - 1].unicode());
+    if (!DialogueEnChargement) OptInt2[SlotMemoireOnglet(n)] = static_cast<int16_t>(LettresOnglets[n][t - 1].unicode());
     return t;
 }
 

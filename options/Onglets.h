@@ -1,7 +1,9 @@
 #pragma once
 // Module TABS: the tab strip of the options dialogs. Each dialog number has its tab letters (one
-// letter a tab, at most 7); the tab chosen last is remembered in OptInt2(190 + dialog) as the
-// character code of its letter, so that the dialog reopens on it. This part keeps the geometry
+// letter a tab, at most 7); the tab chosen last is remembered in OptInt2(SlotMemoireOnglet(dialog))
+// as the character code of its letter, so that the dialog reopens on it. Older options files kept
+// that letter in OptInt2(190 + dialog), which are the line styles of aspect codes 43 to 51: the
+// validation of the options moves such a letter (MigrerMemoireOnglets). This part keeps the geometry
 // of the strip, hit-tests a point, names the tabs and tells which page a tab shows; the strip
 // itself is drawn by options/forms/BarreOnglets.h.
 
@@ -23,6 +25,14 @@ inline std::array<int16_t, 8> DroiteOnglet{};
 inline std::array<int16_t, 8> BasOnglet{};
 
 namespace TABS {
+
+// The slot of OptInt2 that remembers the tab of dialog 0..8.
+constexpr int SlotMemoireOnglet(int16_t dialogue) { return 300 + dialogue; }
+// The old slot of that memory, shared with an aspect's line style.
+constexpr int AncienSlotMemoireOnglet(int16_t dialogue) { return 190 + dialogue; }
+// Moves a tab letter found in an old slot to the new one (unless the new slot already remembers a
+// tab) and gives the old slot back its factory line style 0. Running it twice changes nothing.
+void MigrerMemoireOnglets();
 
 void DefinirOnglets(int16_t dialogue, const QString& lettres);
 

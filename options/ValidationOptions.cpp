@@ -4,6 +4,7 @@
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "options/Onglets.h"
 #include "options/Options.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -234,6 +235,7 @@ void ValiderOptions() {
         if (OptInt[n] > 1) OptInt[n] = 0;
 
     // 5.
+    TABS::MigrerMemoireOnglets();
     if (OptInt2[140] > 1) OptInt2[140] = 0;
     if (OptInt2[141] > 3) OptInt2[141] = 0;
     if (OptInt2[142] > 2) OptInt2[142] = 0;

@@ -1,5 +1,7 @@
 #include "windows/FrmPostMenu.h"
 
+#include "options/BoucleOptions.h"
+
 #include "core/Ressources.h"
 #include "core/forms/FontesApplication.h"
 #include "core/forms/DialoguesCommuns.h"
@@ -509,13 +511,8 @@ void FrmPostMenu::Installer()
     ServicesParametres.ChoisirDossier = [](const QString& titre, const QString& dossier) {
         return QFileDialog::getExistingDirectory(FenetreParenteDialogue(), titre, dossier);
     };
-    // The options dialogs that the options loop can show in this program: the orb dialogs (261)
-    // and the date searches (263). The other entries of the dialog's Options menu (graphics,
-    // points, colours, symbols, techniques, lists, printer, parts, start-up) lead to options
-    // dialogs that are not built: the loop would end without a dialog and the chart command with
-    // it, so those entries stay disabled. The owner of those dialogs replaces this answer when
-    // they land.
-    ServicesParametres.DialogueOptionsDisponible = [](int16_t dialogue) { return dialogue == 261 || dialogue == 263; };
+    // The entries of the dialog's Options menu: those whose dialog the options loop can show.
+    ServicesParametres.DialogueOptionsDisponible = [](int16_t dialogue) { return GestionOptions::DialogueDisponible(dialogue); };
     ServicesParametres.HauteurEcran = [] {
         const QScreen* ecran = QApplication::primaryScreen();
         return ecran ? ecran->size().height() * 1440.0 / ecran->logicalDotsPerInchY() : 15360.0;

@@ -3,6 +3,7 @@
 #include "core/Ressources.h"
 #include "core/forms/FontesApplication.h"
 #include "options/AideDialogues.h"
+#include "options/BoucleOptions.h"
 #include "options/ListesPoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -146,7 +147,8 @@ void InitMenuOptions(QWidget* form)
         }
         a->setText(e.legende);
         a->setVisible(e.visible);
-        a->setEnabled(e.actif);
+        // A dialog not registered with the options loop is not offered.
+        a->setEnabled(e.actif && GestionOptions::DialogueDisponible(e.commande));
         a->setData(e.tag);
         MettreAide(a, e.aide);
     }

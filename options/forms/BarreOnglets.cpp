@@ -30,7 +30,7 @@ void BarreOnglets::Choisir(int index)
     OngletCourant[m_dialogue] = static_cast<int16_t>(index + 1);
     const QChar lettre = LettresOnglets[m_dialogue][index];
     // The opening shows the remembered page without writing it; a choice writes it.
-    if (!DialogueEnChargement) OptInt2[190 + m_dialogue] = static_cast<int16_t>(lettre.unicode());
+    if (!DialogueEnChargement) OptInt2[TABS::SlotMemoireOnglet(m_dialogue)] = static_cast<int16_t>(lettre.unicode());
     AfficherPage();
     emit ongletChoisi(lettre);
 }

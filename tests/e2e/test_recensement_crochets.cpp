@@ -357,6 +357,7 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("DX::Chasse"), QStringLiteral("one date search's chase, with its recorder and stop request")},
     {QStringLiteral("Ancien::CielTrutine"), QStringLiteral("the Moon and Ascendant one Trutine search reads")},
     {QStringLiteral("DAT1::ContexteAppariement"), QStringLiteral("the period and positions one pairing of results reads")},
+    {QStringLiteral("FichierParts::Dictionnaire"), QStringLiteral("how one read of a parts file names points and houses")},
     {QStringLiteral("DestinationPopUp"),
      QStringLiteral("the pop-up destination's window, set on it by the windows' installer of output mode 16")},
     {QStringLiteral("DispositionTableau::EntreeEnTete"),

@@ -2,6 +2,7 @@
 #include "core/Commandes.h"
 #include "options/AideDialogues.h"
 #include "options/Onglets.h"
+#include "options/ValidationOptions.h"
 #include "test_noms_commun.h"
 
 namespace {
@@ -56,39 +57,39 @@ TEST_F(Onglets, Geometry)
 
 TEST_F(Onglets, RememberedTab)
 {
-    OptInt2[191] = 'M';
+    OptInt2[301] = 'M';
     TABS::DefinirOnglets(1, QStringLiteral("GZpMPA"));
     EXPECT_EQ(OngletCourant[1], 4);
     EXPECT_EQ(TABS::LettreCourante(1), u'M');
     // A letter no longer among the tabs: the first tab.
-    OptInt2[191] = 'X';
+    OptInt2[301] = 'X';
     TABS::DefinirOnglets(1, QStringLiteral("GZpMPA"));
     EXPECT_EQ(OngletCourant[1], 1);
-    OptInt2[191] = 0;
+    OptInt2[301] = 0;
     TABS::DefinirOnglets(1, QStringLiteral("GZpMPA"));
     EXPECT_EQ(OngletCourant[1], 1);
     // Opening (during loading) selects the remembered tab without writing it; a click writes it.
-    OptInt2[191] = 'p';
+    OptInt2[301] = 'p';
     TABS::DefinirOnglets(1, QStringLiteral("GZpMPA"));
     TABS::PlacerOnglets(1, 11910);
     DialogueEnChargement = true;
-    OptInt2[191] = 'p';
+    OptInt2[301] = 'p';
     EXPECT_EQ(TABS::GererOnglets(1, 11910, GaucheOnglet[3], HautOnglet[3]), 3);
-    EXPECT_EQ(OptInt2[191], 'p');
+    EXPECT_EQ(OptInt2[301], 'p');
     DialogueEnChargement = false;
     EXPECT_EQ(TABS::GererOnglets(1, 11910, GaucheOnglet[6] + 1, 20), 6);
     EXPECT_EQ(OngletCourant[1], 6);
-    EXPECT_EQ(OptInt2[191], 'A');
+    EXPECT_EQ(OptInt2[301], 'A');
     // A click outside the tabs changes nothing.
     EXPECT_EQ(TABS::GererOnglets(1, 11910, 5, 40), 0);
     EXPECT_EQ(OngletCourant[1], 6);
-    EXPECT_EQ(OptInt2[191], 'A');
+    EXPECT_EQ(OptInt2[301], 'A');
     // Each dialog remembers in its own slot.
     TABS::DefinirOnglets(8, QStringLiteral("PZ"));
     TABS::PlacerOnglets(8, 6000);
     TABS::GererOnglets(8, 6000, GaucheOnglet[2], 10);
-    EXPECT_EQ(OptInt2[198], 'Z');
-    EXPECT_EQ(OptInt2[191], 'A');
+    EXPECT_EQ(OptInt2[308], 'Z');
+    EXPECT_EQ(OptInt2[301], 'A');
 }
 
 TEST_F(Onglets, CaptionsAndPages)
@@ -126,4 +127,43 @@ TEST_F(Onglets, CaptionsAndPages)
     EXPECT_EQ(TABS::CouleurLegende(5, true), 0xFFFFFF);
     EXPECT_EQ(TABS::CouleurLegende(5, false), 1007);
     EXPECT_EQ(TABS::CouleurLegende(6, false), 128 << 16);
+}
+
+// The tab memory once shared its slots with the line styles of aspect codes 43 to 51
+// (OptInt2(147 + code)): a tab click changed how those aspects were drawn.
+TEST_F(Onglets, ATabClickLeavesTheAspectLineStylesAlone)
+{
+    for (int16_t n = 0; n <= 8; ++n) OptInt2[190 + n] = 2;
+    TABS::DefinirOnglets(1, QStringLiteral("GZpMPA"));
+    TABS::PlacerOnglets(1, 11910);
+    EXPECT_EQ(TABS::GererOnglets(1, 11910, GaucheOnglet[4] + 1, 20), 4);
+    EXPECT_EQ(OptInt2[TABS::SlotMemoireOnglet(1)], 'M');
+    for (int16_t n = 0; n <= 8; ++n) EXPECT_EQ(OptInt2[190 + n], 2) << "line style of aspect code " << 43 + n;
+}
+
+TEST_F(Onglets, TheValidationMovesATabLetterOfAnOlderFileOutOfTheLineStyles)
+{
+    struct Cas {
+        int16_t dialogue, ancien, nouveau;   // before: old slot, new slot
+        int16_t ancienApres, nouveauApres;
+    };
+    const Cas cas[] = {
+        {1, 'A', 0, 0, 'A'},     // a letter is moved and the style restored
+        {8, 'Z', 0, 0, 'Z'},
+        {4, 'p', 0, 0, 'p'},
+        {2, 3, 0, 3, 0},         // a line style stays
+        {3, 0, 0, 0, 0},
+        {5, 'M', 'G', 0, 'G'},   // the new slot already remembers a tab: it wins
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "dialog " << c.dialogue << " old " << c.ancien << " new " << c.nouveau);
+        OptInt2[190 + c.dialogue] = c.ancien;
+        OptInt2[TABS::SlotMemoireOnglet(c.dialogue)] = c.nouveau;
+        OPNEW::ValiderOptions();
+        EXPECT_EQ(OptInt2[190 + c.dialogue], c.ancienApres);
+        EXPECT_EQ(OptInt2[TABS::SlotMemoireOnglet(c.dialogue)], c.nouveauApres);
+        OPNEW::ValiderOptions();   // a second run changes nothing more
+        EXPECT_EQ(OptInt2[190 + c.dialogue], c.ancienApres);
+        EXPECT_EQ(OptInt2[TABS::SlotMemoireOnglet(c.dialogue)], c.nouveauApres);
+    }
 }

@@ -8,9 +8,11 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/PostMenuGestion.h"
+#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "options/forms/DialoguesOrbesForms.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "windows/FrmPostMenu.h"
@@ -258,10 +260,13 @@ TEST_F(FormulaireParametres, HelpAnswersThePressOfEitherButtonOnce)
 
 TEST_F(FormulaireParametres, OnlyTheOptionsDialogsOfThisProgramAreOffered)
 {
-    // The program's answer: the orb dialogs are there, the other options dialogs are not.
+    // The program's answer comes from the options loop's registry: the orb dialogs registered
+    // (as the start-up does) are offered, the graphics page, not registered here, is not.
     m_modele.Fermer(false);
     const auto dispatch = ServicesDispatch;
     FrmPostMenu::Installer();
+    DialoguesOrbesFenetres::Installer();
+    GestionOptions::EnregistrerDialogue(QStringLiteral("frmOpt1"), {});
     ModelePostMenu modele;
     modele.Ouvrir();
     FrmPostMenu form(modele);

@@ -1,0 +1,39 @@
+#pragma once
+// The symbols page (547) of the options loop: the window over the record of
+// dialoguesoptions/PageSymboles.h. Tab "P" (frame CadPla): the planets' styles ChxSymbPla(0..4)
+// and their designs ChxPla(4..18); tab "Z" (frame CadZod): the signs' styles ChxSymbZod(0..5) and
+// the Capricorn designs ChxPla(2..3); the previews of the font styles; the two advanced switches
+// CmdAvance (Mercury and Venus exchanged) and CmdAvanceSigne (signs of the southern hemisphere).
+
+#include "dialoguesoptions/PageSymboles.h"
+#include "dialoguesoptions/forms/PageOptions.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+class FrmOptSymb : public PageOptions {
+    Q_OBJECT
+
+public:
+    explicit FrmOptSymb(QWidget* parent = nullptr);
+
+    std::array<QRadioButton*, 6> ChxSymbZod{};
+    std::array<QRadioButton*, 5> ChxSymbPla{};
+    std::array<QRadioButton*, 19> ChxPla{};   // 2..18 used
+    std::array<QGroupBox*, 7> CadSym{};       // 1..6 used
+    QGroupBox* CadSymbPla = nullptr;
+    std::array<QLabel*, 6> LibPlaAf{}, LibZodAf{};   // 1, 4 (and 5 for the signs) used
+    QPushButton *CmdAvance = nullptr, *CmdAvanceSigne = nullptr;
+
+    PageSymboles::Etat Lire() const;
+
+protected:
+    void Ecrire() override;
+
+private:
+    void Appliquer();
+    void Avance(bool signes);
+    static QString GR1Caractere(int16_t code);
+    PageSymboles::Etat m_reference;
+};

@@ -1,0 +1,40 @@
+#include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
+
+#include "core/forms/DialoguesCommuns.h"
+#include "dialoguesoptions/forms/FrmOpt1.h"
+#include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmParts.h"
+#include "dialoguesoptions/forms/V7FrmFileOpt.h"
+#include "options/BoucleOptions.h"
+
+namespace DialoguesOptions {
+
+namespace {
+
+template <typename Page>
+void Enregistrer(const char* nom)
+{
+    GestionOptions::EnregistrerDialogue(QLatin1String(nom), [](const GestionOptions::ContexteDialogue&) {
+        Page f(FenetreParenteDialogue());
+        f.exec();
+    });
+}
+
+}  // namespace
+
+void Installer()
+{
+    Enregistrer<FrmOpt1>("frmOpt1");
+    Enregistrer<FrmOpt2>("frmOpt2");
+    Enregistrer<FrmOptSymb>("frmOptSymb");
+    // The parts (502) and figures (504) editor: the loop hands it its command.
+    GestionOptions::EnregistrerDialogue(QStringLiteral("FrmParts"), [](const GestionOptions::ContexteDialogue& c) {
+        FrmParts f(c.numero, FenetreParenteDialogue());
+        f.exec();
+    });
+    // The copy and the deletion of an option set.
+    V7FrmFileOpt::Installer();
+}
+
+}  // namespace DialoguesOptions

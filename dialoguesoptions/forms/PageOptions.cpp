@@ -1,0 +1,138 @@
+#include "dialoguesoptions/forms/PageOptions.h"
+
+#include "core/Commandes.h"
+#include "core/Ressources.h"
+#include "dialoguesoptions/ApercuCarte.h"
+#include "options/AideDialogues.h"
+#include "options/BoucleOptions.h"
+#include "options/Options.h"
+#include "options/forms/BarreOnglets.h"
+#include "shell/EtatDispatch.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PageOptions::PageOptions(int16_t commande, int16_t onglets, QWidget* parent)
+    : QDialog(parent), m_commande(commande), m_onglets(onglets)
+{
+    DialogueEnChargement = true;
+    setModal(true);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_principal = new QVBoxLayout(this);
+
+    // The Options menu: one entry a page of the loop, this page's disabled, a page not built too.
+    MenuBarre = new QMenuBar(this);
+    MenuBarre->setObjectName(QStringLiteral("MenuBarre"));
+    QMenu* menu = MenuBarre->addMenu(GestionOptions::LegendeMenuOptions());
+    menu->setObjectName(QStringLiteral("MenOpt1"));
+    const int16_t memo = CommandeOptions;
+    CommandeOptions = commande;
+    const auto entrees = GestionOptions::EntreesMenuOptions();
+    CommandeOptions = memo;
+    for (size_t i = 0; i < entrees.size(); ++i) {
+        const GestionOptions::EntreeMenuOptions& e = entrees[i];
+        QAction* a = menu->addAction(e.legende);
+        a->setObjectName(QStringLiteral("MenOpt(%1)").arg(i));
+        a->setVisible(e.visible);
+        a->setEnabled(e.actif && GestionOptions::DialogueDisponible(e.commande));
+        a->setData(e.commande);
+        const int16_t suivant = e.commande;
+        connect(a, &QAction::triggered, this, [this, suivant] { Accepter(suivant); });
+    }
+    m_principal->setMenuBar(MenuBarre);
+
+    m_contenu = new QVBoxLayout;
+    m_principal->addLayout(m_contenu);
+
+    // Help and OK, then Cancel and Preview.
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    const int32_t textes[3] = {4970, 1074, 1201};
+    for (size_t i = 0; i < 3; ++i) {
+        CmdOP[i] = new QPushButton(Ressources::Texte(textes[i]), this);
+        CmdOP[i]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
+        CmdOP[i]->setAutoDefault(false);
+    }
+    CmdGo = new QPushButton(Ressources::Texte(1076), this);
+    CmdGo->setObjectName(QStringLiteral("CmdGo"));
+    CmdGo->setAutoDefault(false);
+    for (QPushButton* b : {CmdOP[2], CmdGo, CmdOP[1], CmdOP[0]}) boutons->addWidget(b);
+    CmdOP[0]->setDefault(true);
+    CmdOP[0]->setEnabled(ApercuCarte::Possible());
+    m_principal->addLayout(boutons);
+
+    connect(CmdOP[0], &QPushButton::clicked, this, [this] { Apercu(); });
+    connect(CmdGo, &QPushButton::clicked, this, [this] { Accepter(); });
+    connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(CmdOP[2], &QPushButton::clicked, this, [this] {
+        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(m_commande);
+    });
+}
+
+bool PageOptions::Chargement() { return DialogueEnChargement; }
+
+void PageOptions::DefinirOnglets(const QString& lettres)
+{
+    if (m_onglets <= 0) return;
+    const bool chargement = DialogueEnChargement;
+    DialogueEnChargement = true;   // laying the strip out again chooses a tab without writing it
+    if (PicTab) {
+        m_principal->removeWidget(PicTab);
+        PicTab->deleteLater();
+    }
+    PicTab = new BarreOnglets(m_onglets, lettres, this, this);
+    PicTab->setObjectName(QStringLiteral("PicTab"));
+    m_principal->insertWidget(0, PicTab);
+    DialogueEnChargement = chargement;
+}
+
+void PageOptions::FinChargement() { DialogueEnChargement = false; }
+
+void PageOptions::SansApercu()
+{
+    m_sansApercu = true;
+    CmdOP[0]->setVisible(false);
+    CmdOP[0]->setEnabled(false);
+    CmdGo->setDefault(true);
+}
+
+void PageOptions::Apercu()
+{
+    if (m_ferme || m_sansApercu || !ApercuCarte::Possible()) return;
+    Ecrire();
+    m_apercu = true;
+    ApercuCarte::Redessiner();
+}
+
+void PageOptions::Accepter(int16_t suivant)
+{
+    if (m_ferme) return;
+    m_ferme = true;
+    Ecrire();
+    DialogueAnnule = false;
+    CommandeOptions = suivant >= 0 ? suivant : RetourParametresCarte ? int16_t(501) : int16_t(254);
+    QDialog::accept();
+}
+
+void PageOptions::reject()
+{
+    if (!m_ferme) {
+        m_ferme = true;
+        GestionOptions::AnnulerOptions();
+        if (m_apercu) ApercuCarte::Redessiner();
+        DialogueAnnule = true;
+        CommandeOptions = 254;
+    }
+    QDialog::reject();
+}
+
+void PageOptions::closeEvent(QCloseEvent* e)
+{
+    // The close box accepts the page.
+    e->ignore();
+    Accepter();
+}

@@ -1,0 +1,317 @@
+// The graphics and display page on the user's path: a natal chart on screen, Options -> graphics
+// and display, the traditional square and Aries at the top chosen; Preview draws the chart again
+// while the options file stays as it was; OK saves the choice. And the options pages of the loop,
+// one table over the registry: an untouched OK, a Cancel after changes and a Preview then Cancel
+// leave the options file byte for byte as it was.
+#include "ProgrammeEssai.h"
+
+#include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmOpt1.h"
+#include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/FichierParts.h"
+#include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmParts.h"
+#include "dialoguesoptions/forms/V7FrmFileOpt.h"
+#include "options/BoucleOptions.h"
+#include "options/CycleOptions.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The slots that differ between two states of the options, for the failure messages.
+QString Differences(const InstantaneOptions& a, const InstantaneOptions& b)
+{
+    QStringList r;
+    for (size_t i = 0; i < a.Int.size(); ++i)
+        if (a.Int[i] != b.Int[i]) r << QStringLiteral("OptInt(%1) %2 -> %3").arg(i).arg(a.Int[i]).arg(b.Int[i]);
+    for (size_t i = 0; i < a.Int2.size(); ++i)
+        if (a.Int2[i] != b.Int2[i]) r << QStringLiteral("OptInt2(%1) %2 -> %3").arg(i).arg(a.Int2[i]).arg(b.Int2[i]);
+    for (size_t i = 0; i < a.Str.size(); ++i)
+        if (a.Str[i] != b.Str[i]) r << QStringLiteral("OptStr(%1) %2 -> %3").arg(i).arg(a.Str[i], b.Str[i]);
+    for (size_t i = 0; i < a.Couleur.size(); ++i)
+        if (a.Couleur[i] != b.Couleur[i]) r << QStringLiteral("OptCouleur(%1)").arg(i);
+    for (size_t i = 0; i < a.Reel.size(); ++i)
+        if (a.Reel[i] != b.Reel[i]) r << QStringLiteral("OptReel(%1) %2 -> %3").arg(i).arg(a.Reel[i]).arg(b.Reel[i]);
+    if (a.Simple != b.Simple) r << QStringLiteral("OptSimple");
+    if (a.Zod != b.Zod) r << QStringLiteral("OptZod");
+    if (a.PointsDef != b.PointsDef) r << QStringLiteral("OptPointsDef");
+    if (a.MiPoints != b.MiPoints) r << QStringLiteral("OptMiPoints");
+    if (a.Titre != b.Titre) r << QStringLiteral("OptTitre");
+    return r.join(u'\n');
+}
+
+QRadioButton* Entree(const std::vector<QRadioButton*>& boutons, int tag)
+{
+    for (QRadioButton* b : boutons)
+        if (b->property("Tag").toInt() == tag) return b;
+    return nullptr;
+}
+
+class OptionsGraphisme : public ProgrammeEssai {};
+
+TEST_F(OptionsGraphisme, PreviewDrawsTheSquareChartWithoutSavingAndOkSavesIt)
+{
+    bool vu = false, fichierIntactApresApercu = false;
+    QImage avantApercu, apresApercu;
+    QString legende;
+    QByteArray fichierAvant;
+    QString chemin;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+            // Made once the natal chart is shown: it cancels every window it does not know, and
+            // would race the chart parameters dialog that the natal chart's helper accepts.
+            Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt1*>(w);
+                                    vu = true;
+                                    QRadioButton* carre = Entree(f->ChxMethode, 6);
+                                    QRadioButton* belier = Entree(f->ChxGauche, 4);
+                                    if (!carre || !belier) {
+                                        f->CmdOP[1]->click();
+                                        return;
+                                    }
+                                    legende = carre->text();
+                                    belier->click();
+                                    carre->click();
+                                    // The square chart has no Aspects tab and no orientation choice.
+                                    EXPECT_FALSE(belier->isEnabled());
+                                    EXPECT_TRUE(f->CmdOP[0]->isEnabled());
+                                    avantApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
+                                    f->CmdOP[0]->click();
+                                    EXPECT_TRUE(f->isVisible());   // the page stays open
+                                    apresApercu = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image().copy();
+                                    fichierIntactApresApercu = Contenu(chemin) == fichierAvant;
+                                    f->CmdGo->click();
+                                }}});
+
+            chemin = OPNEW::CheminOptionsCourant(true);
+            fichierAvant = Contenu(chemin);
+            ASSERT_FALSE(fichierAvant.isEmpty());
+            ASSERT_EQ(OptInt[29], 0);
+            Commande(259);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(legende, Ressources::Texte(2143));
+            EXPECT_TRUE(fichierIntactApresApercu);
+            EXPECT_FALSE(avantApercu.isNull());
+            EXPECT_NE(avantApercu, apresApercu) << "the preview drew the chart again";
+            EXPECT_FALSE(DialogueAnnule);
+            // The options file holds the choice: read back over other values in memory.
+            EXPECT_NE(Contenu(chemin), fichierAvant);
+            OptInt[29] = 0;
+            OptInt[188] = 1;
+            OPNEW::LireEcrireOptions(false, false);
+            EXPECT_EQ(OptInt[29], 6);
+            EXPECT_EQ(OptInt[188], 4);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// Each page of the loop built on the options-page base, reached from the main window's Options
+// menu: how a user changes something on it.
+struct PageEssai {
+    int16_t commande;
+    const char* classe;
+    std::function<void(QWidget*)> changer;
+};
+
+const PageEssai kPages[] = {
+    {259, "FrmOpt1",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOpt1*>(w);
+         Entree(f->ChxMethode, 13)->click();
+         f->CasDbl->click();
+         f->TX1[2]->setText(QStringLiteral("150"));
+     }},
+    {260, "FrmOpt2",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOpt2*>(w);
+         for (size_t r = 0; r < 3 && r < f->ChkPl1.size(); ++r) f->ChkAs1[r]->click();
+         f->CmdDetails->click();
+         f->CmdHarmo->click();
+     }},
+    {547, "FrmOptSymb",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOptSymb*>(w);
+         f->ChxSymbPla[4]->click();
+         f->ChxSymbZod[5]->click();
+         if (f->ChxPla[5]->isVisible()) f->ChxPla[5]->click();
+     }},
+    {502, "FrmParts",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmParts*>(w);
+         f->TxtPart->setText(QStringLiteral("Essai"));
+         f->CmbPla[0]->setCurrentIndex(1);
+         f->CmdAdd->click();
+     }},
+};
+
+enum class Fin { OkSansToucher, AnnulerApresChangement, ApercuPuisAnnuler };
+
+TEST_F(OptionsGraphisme, EveryPageLeavesTheOptionsFileAsItWasUnlessTheUserAcceptsAChange)
+{
+    for (const PageEssai& page : kPages) {
+        for (const Fin fin : {Fin::OkSansToucher, Fin::AnnulerApresChangement, Fin::ApercuPuisAnnuler}) {
+            SCOPED_TRACE(testing::Message() << "page " << page.commande << " ending " << int(fin));
+            bool vu = false;
+            Executer(
+                [&](FrmPelwick&) {
+                    MontrerThemeNatal();
+                    Veilleur veilleur({{QString::fromLatin1(page.classe), [&](QWidget* w) {
+                                            vu = true;
+                                            auto* p = static_cast<PageOptions*>(w);
+                                            if (fin == Fin::OkSansToucher) {
+                                                p->CmdGo->click();
+                                                return;
+                                            }
+                                            page.changer(w);
+                                            if (fin == Fin::ApercuPuisAnnuler) p->CmdOP[0]->click();
+                                            p->CmdOP[1]->click();
+                                        }}});
+
+                    const QString chemin = OPNEW::CheminOptionsCourant(true);
+                    const QByteArray avant = Contenu(chemin);
+                    const auto memoire = InstantaneOptions::Prendre();
+                    ASSERT_FALSE(avant.isEmpty());
+                    Commande(page.commande);
+                    EXPECT_TRUE(vu);
+                    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+                    EXPECT_EQ(Contenu(chemin), avant);
+                    // OptInt(167) notes the zodiac the second level was drawn with: ending a page of
+                    // the loop brings it to the zodiac option, as every dialog of the loop does.
+                    auto apres = InstantaneOptions::Prendre();
+                    apres.Int[167] = memoire.Int[167];
+                    EXPECT_TRUE(apres == memoire) << qPrintable(Differences(memoire, apres));
+                    // The parts editor writes its file only for a change accepted.
+                    EXPECT_FALSE(QFileInfo::exists(FichierParts::CheminUtilisateur(false)));
+                },
+                [] { ThemeDuDemarrage(kJour); });
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the question of the option files dialog with Yes and notes every box's text.
+Veilleur::Reponse BoiteOui(QStringList& textes)
+{
+    return [&textes](QWidget* w) {
+        auto* m = static_cast<QMessageBox*>(w);
+        textes << m->text();
+        if (QAbstractButton* oui = m->button(QMessageBox::Yes)) oui->click();
+        else m->accept();
+    };
+}
+
+Veilleur::Reponse ChoisirFichier(const QString& nom)
+{
+    return [nom](QWidget* w) {
+        auto* f = static_cast<V7FrmFileOpt*>(w);
+        for (QRadioButton* b : f->ChxNamFilOpt)
+            if (b->property("Tag").toString().endsWith(nom)) b->click();
+        f->CmdOP[0]->click();
+    };
+}
+
+TEST_F(OptionsGraphisme, TheOptionsMenuRefusesADamagedCopyAndDeletesAnotherSet)
+{
+    QStringList textes;
+    Executer([&](FrmPelwick&) {
+        // A chart on screen: the copy redraws it with the options copied.
+        MontrerThemeNatal();
+        const QString courant = OPNEW::CheminOptionsCourant(true);
+        const QString dossier = QFileInfo(courant).path() + u'/';
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, dossier + QStringLiteral("Options01.opt"), true));
+        {
+            const QByteArray complet = Contenu(courant);
+            QFile f(dossier + QStringLiteral("Options02.opt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(complet.left(complet.size() / 3));
+        }
+        const QByteArray avant = Contenu(courant);
+        {
+            Veilleur veilleur({{QStringLiteral("V7FrmFileOpt"), ChoisirFichier(QStringLiteral("Options02.opt"))},
+                               {QStringLiteral("QMessageBox"), BoiteOui(textes)}});
+            Commande(387);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        ASSERT_EQ(textes.size(), 2) << qPrintable(textes.join(u'\n'));
+        EXPECT_EQ(textes[1], Ressources::TexteParametres(8810, {QStringLiteral("|1"), QStringLiteral("Options02.opt")}));
+        EXPECT_EQ(Contenu(courant), avant);
+        textes.clear();
+        {
+            Veilleur veilleur({{QStringLiteral("V7FrmFileOpt"), ChoisirFichier(QStringLiteral("Options01.opt"))},
+                               {QStringLiteral("QMessageBox"), BoiteOui(textes)}});
+            Commande(388);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        EXPECT_EQ(textes.size(), 1) << qPrintable(textes.join(u'\n'));
+        EXPECT_FALSE(QFileInfo::exists(dossier + QStringLiteral("Options01.opt")));
+        EXPECT_TRUE(QFileInfo::exists(dossier + QStringLiteral("Options02.opt")));
+    }, [] { ThemeDuDemarrage(kJour); });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhenChanged)
+{
+    QStringList nomsDefaut;
+    Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmParts*>(w);
+                            for (const FichierParts::Part& p : f->Fichier().parts) nomsDefaut << p.nom;
+                            // The first part unticked: kept in the file, marked "!".
+                            if (f->ListView1->topLevelItemCount() > 0)
+                                f->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+                            f->CmdGo->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        Commande(502);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_FALSE(nomsDefaut.isEmpty()) << "the program's default parts are offered";
+        QFile f(FichierParts::CheminUtilisateur(false));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lignes;
+        for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            if (!l.startsWith(u'\'')) lignes << l;   // the comments of the default file are kept
+        ASSERT_EQ(lignes.size(), nomsDefaut.size());
+        EXPECT_TRUE(lignes[0].startsWith(u'!' + nomsDefaut[0] + u',')) << qPrintable(lignes[0]);
+        // No numeric factor reaches the user's file.
+        for (const QString& l : lignes)
+            for (const QString& facteur : l.split(u',').mid(1)) {
+                bool nombre = false;
+                QString(facteur).remove(u'-').remove(u'$').remove(u'^').toInt(&nombre);
+                EXPECT_FALSE(nombre) << qPrintable(l);
+            }
+    });
+}
+
+}  // namespace
