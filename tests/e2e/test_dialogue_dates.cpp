@@ -315,7 +315,7 @@ TEST_F(DialogueDatesProgramme, TheLevel3AndConverseBoxesGoWithTheTableOfTheSearc
         FenetresTableau::FermerTout();
         EXPECT_EQ(ASTHEME::GetSlotNiveau3(), 0);
     });
-    EXPECT_FALSE(aide);
+    EXPECT_TRUE(aide);   // the program installs its help at start-up
     ASSERT_TRUE(boites);
     EXPECT_EQ(avant, QStringLiteral("Thème Natal, Sélectionner les planètes ou points particuliers :"));
     EXPECT_EQ(apres, QStringLiteral("Thème de Niveau 3, Sélectionner les planètes ou points particuliers :"));

@@ -369,6 +369,9 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("EvenementLigne::Ligne"), QStringLiteral("the cells of the one table row a double-click acts on")},
     {QStringLiteral("OptionsImprimante::Contexte"),
      QStringLiteral("the command table's answers one opening of the printer options dialog reads")},
+    {QStringLiteral("TT::OptionsGraphiqueDates"),
+     QStringLiteral("the new page and stop request of one drawing of the graph of dates, given by its caller")},
+    {QStringLiteral("FrmPageSuiv"), QStringLiteral("the page chooser's action on OK, given by the graph that opens it")},
 };
 
 }  // namespace

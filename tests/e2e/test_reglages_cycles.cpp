@@ -463,7 +463,7 @@ TEST_F(ReglagesCycles, TheRectificationByTransitsKeepsAWrongDateOpenAndStoresOnO
     EXPECT_EQ(titre, QStringLiteral("Rectification par les Transits"));
     EXPECT_EQ(planete, QStringLiteral("Uranus"));
     EXPECT_EQ(aspects, (QStringList{QStringLiteral("0°"), QStringLiteral("120°")}));
-    EXPECT_FALSE(aideActive);   // no help in this program yet
+    EXPECT_TRUE(aideActive);   // the program installs its help at start-up
     EXPECT_EQ(message, QStringLiteral("Date incorrecte."));
     EXPECT_EQ(focus, QStringLiteral("TxtDat(0)"));
 }

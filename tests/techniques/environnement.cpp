@@ -1,0 +1,9 @@
+// The strengths ask the command classes which charts get no strengths: every test of this folder
+// runs with the classes the command layer installs at start-up.
+#include "common/ClassesCommandesInstallees.h"
+
+namespace {
+
+const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new ClassesCommandesInstallees);
+
+}  // namespace
