@@ -5,6 +5,7 @@
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
+#include "core/CatalogueCommandes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,8 @@ std::vector<EntreeMiPoint> ConstruireMiPoints(int16_t commande, const std::vecto
 {
     std::vector<EntreeMiPoint> r;
     const bool milieux = commande == 413 || commande == 491;
-    const bool distances = commande == 412 || commande == 451 || commande == 426;
-    const bool demiDistances = commande == 414 || commande == 451 || commande == 426;
+    const bool distances = AS::DansClasseCommande("uranien-distances", commande);
+    const bool demiDistances = AS::DansClasseCommande("uranien-demi-distances", commande);
     const double A = dial.arc, H = dial.demiArc;
     const int passes = commande == 491 ? 2 : 1;
     for (int passe = 0; passe < passes; ++passe) {

@@ -11,6 +11,7 @@
 #include "options/Options.h"
 #include "options/OrbesTables.h"
 #include "shell/FichiersReglages.h"
+#include "core/CatalogueCommandes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,7 +77,7 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
     connect(CmdSaisie, &QPushButton::clicked, this, [this] {
         const QString nom = NomFichierCourant, dossier = DossierCourant;
         const int16_t commande = CommandeCourante, carte = CommandeCarte;
-        if (CommandeCarte == 106 || CommandeCarte == 311 || CommandeCarte == 312 || CommandeCarte == 328)
+        if (AS::DansClasseCommande("saisie-natale-texte", CommandeCarte))
             CommandeCarte = 78;
         FlagAbandon = false;
         SaisieFenetres::SaisirDonnees(CommandeCarte);
