@@ -3,6 +3,7 @@
 #include "astro/Etoiles.h"
 #include "charts/SauvegardeDonnees.h"
 #include "core/GestionFontes.h"
+#include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
@@ -10,7 +11,12 @@
 #include "texts/Abreviations.h"
 #include "tables/SortieListe.h"
 #include "texts/CodesScript.h"
+#include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
+#include "texts/RequetesScript.h"
+#include "techniques/Forces.h"
+#include "techniques/ForcesUtilisateur.h"
+#include "techniques/Uranien.h"
 
 #include <QApplication>
 
@@ -46,6 +52,25 @@ void Installer()
         PO::ModeOuvertureListe = mode;
     };
     ServicesSortieScript.Bip = [] { QApplication::beep(); };
+    // The strengths and the harmonic orbs that the queries read, and the queries that the user's
+    // strength criteria ask.
+    ServicesForcesScript.ForcePoint = [](int16_t slot, int16_t point) { return FORCES::Force(slot, point); };
+    ServicesForcesScript.FixerForcePoint = [](int16_t slot, int16_t point, float valeur) {
+        if (slot < 0 || slot >= int16_t(ForcesPlanetes.size()) || point < 0 ||
+            point >= int16_t(ForcesPlanetes[size_t(slot)].size()))
+            return;
+        ForcesPlanetes[size_t(slot)][size_t(point)] = valeur;
+    };
+    ServicesForcesScript.ClasserPlanetes = [](int16_t slot, int16_t places) {
+        const Restaurer<int16_t> courant(SlotCourant);
+        SlotCourant = slot;
+        return FORCES::ClasserPlanetesForces(0, places);
+    };
+    ServicesForcesScript.PointDeColonneForce = &FORCES::PointDeColonneForce;
+    ServicesForcesScript.OrbeHarmonique = [](double h) { return double(Uranian::GetOrbeHarmonique(float(h))); };
+    FORCES::ServicesRequetesForces.EvaluerRequete = [](const QString& requete) {
+        return SC2::EvaluerRequete(requete) != 0;
+    };
 }
 
 }  // namespace ScriptsFenetres

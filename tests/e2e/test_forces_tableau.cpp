@@ -7,6 +7,8 @@
 #include "core/Messages.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
+#include "techniques/ForcesUtilisateur.h"
+#include "texts/EtatScript.h"
 
 #include <map>
 
@@ -151,6 +153,29 @@ TEST_F(ForcesTableau, ThePlanetaryPatternInAMessageBox)
         ASSERT_EQ(boites.textes.size(), 1);
         EXPECT_TRUE(boites.titres[0].startsWith(QString::fromUtf8("Figure géométrique proposée ("))) << boites.titres[0].toStdString();
         EXPECT_FALSE(boites.textes[0].isEmpty());
+    });
+}
+
+// The interpretation scripts read the strengths the program computed: after the strengths table of
+// the certified dominants (method 23), a script's ranking of the planets starts with Jupiter (16.5)
+// then the Sun (15.8), and a script reads Jupiter's score; the user's strength criteria are chart
+// queries of the script engine (a query that holds, one that does not).
+TEST_F(ForcesTableau, ScriptsReadTheStrengthsAndTheUserCriteriaAreChartQueries)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        OptInt[38] = 23;
+        OptInt[51] = 0;
+        Commande(70);
+        ASSERT_TRUE(ServicesForcesScript.ClasserPlanetes && ServicesForcesScript.ForcePoint);
+        EXPECT_TRUE(ServicesForcesScript.ClasserPlanetes(0, 9).startsWith(QStringLiteral("50")))
+            << ServicesForcesScript.ClasserPlanetes(0, 9).toStdString();
+        EXPECT_NEAR(ServicesForcesScript.ForcePoint(0, 5), 16.5f, 0.05f);
+        ASSERT_TRUE(FORCES::ServicesRequetesForces.EvaluerRequete);
+        EXPECT_TRUE(FORCES::ServicesRequetesForces.EvaluerRequete(QStringLiteral("@R03=05*04:")));
+        EXPECT_FALSE(FORCES::ServicesRequetesForces.EvaluerRequete(QStringLiteral("@A=01:")));
+        OptInt[38] = options.Int[38];
+        OptInt[51] = options.Int[51];
     });
 }
 
