@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh -DVELMOR_BUILD_TESTS=ON
+# The test build leaves out the libraries' debug information (about a fifth of their compile time):
+# the tests are compiled without it already, and their executables are linked without it.
+bash scripts/build.sh -DVELMOR_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 cd "${BUILD_DIR:-build}"
 rapport="$PWD/Testing/ctest-junit.xml"
 mkdir -p Testing
