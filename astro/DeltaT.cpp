@@ -129,4 +129,9 @@ float CalculerDeltaT(float annee)
     return static_cast<float>(r);
 }
 
+double TempsUniversel(double jourDynamique)
+{
+    return jourDynamique - CalculerDeltaT(static_cast<float>(2000 + jourDynamique / 365.24219647)) / 86400.0;
+}
+
 }  // namespace DELTAT

@@ -10,4 +10,8 @@ namespace DELTAT {
 // 2000 + day / 365.24219647 and divide the result by 86400 to get days. NaN gives 0.
 float CalculerDeltaT(float annee);
 
+// The universal time of a day number given in dynamical time (what the mean-lunation and
+// eclipse series give): the day number less Delta T of its year.
+double TempsUniversel(double jourDynamique);
+
 }  // namespace DELTAT

@@ -5,6 +5,7 @@
 
 #include "astro/Analytique.h"
 #include "astro/AutresCalAstronomie.h"
+#include "astro/DeltaT.h"
 #include "astro/GardeSlot.h"
 #include "astro/MomentTheme.h"
 #include "astro/ThemesDerives.h"
@@ -215,13 +216,15 @@ void ChercherEclipses(bool modeResultats, int16_t slot, double debut, double fin
             if (s.code != 0 && s.maximum != kSansDate && std::fabs(d - s.maximum) <= 2) {
                 int16_t genre = -1;
                 const QString type = GetTypeEclipse(s.code, genre);
+                // The series gives the greatest eclipse in dynamical time; tables and events are in UT.
+                const double maximum = DELTAT::TempsUniversel(s.maximum);
                 SlotCourant = kSlotTravail;
-                ASTHEME::Interne::CalculerPoint(0, s.maximum);
-                ASTHEME::Interne::CalculerPoint(1, s.maximum);
+                ASTHEME::Interne::CalculerPoint(0, maximum);
+                ASTHEME::Interne::CalculerPoint(1, maximum);
                 const double lune = LongitudePoint[kSlotTravail][1];
                 if (modeResultats) {
                     if (g_services.EnregistrerEvenement)
-                        g_services.EnregistrerEvenement(s.maximum, 0, -60, genre, QStringLiteral("\u00A4"), lune, -9999,
+                        g_services.EnregistrerEvenement(maximum, 0, -60, genre, QStringLiteral("\u00A4"), lune, -9999,
                                                         s.code);
                 } else {
                     TypCelluleTableau c;
@@ -230,7 +233,7 @@ void ChercherEclipses(bool modeResultats, int16_t slot, double debut, double fin
                     c = TypCelluleTableau{};
                     c.prendre(MiseEnForme::FormatPositionPoint(kSlotTravail, 1, 0, 0, false, false, lune / FC::Degre, -1));
                     GestionGrille::AjouterCellule(c);
-                    GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatDateHeure(4, 2, CalendrierSlot[slot], s.maximum)
+                    GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatDateHeure(4, 2, CalendrierSlot[slot], maximum)
                                                        + QStringLiteral(" ") + Ressources::Texte(1212));
                     GestionGrille::AjouterCelluleTexte(type, true);
                 }
@@ -273,7 +276,8 @@ QString GetTexteEclipse()
         return QString();
     }
     const QString mots = s.centrale && !s.lunaire ? Ressources::Texte(1674) : Ressources::Texte(1273);
-    const QString moment = MiseEnForme::FormatDate(4, 2, CalendrierSlot[slot], s.maximum) + QStringLiteral(" ")
+    const QString moment = MiseEnForme::FormatDate(4, 2, CalendrierSlot[slot], DELTAT::TempsUniversel(s.maximum))
+                           + QStringLiteral(" ")
                            + MiseEnForme::FormatHeure(false, 2, HeureDat);
     const QString nom = GestionOptions::NomPoint(genre == 1 ? 1 : 0);
     if (tableau) {

@@ -47,13 +47,15 @@ QString GetTypeEclipse(int16_t code, int16_t& genre);
 bool EstCodeEclipse(int16_t code);
 
 // Eclipses between two day numbers, for the Sun and Moon of a slot: a table row each, or in
-// results mode an event of the date search. Slot 2 is the working slot and is put back.
+// results mode an event of the date search, at the greatest eclipse in UT (the program's Delta T
+// taken from the series' dynamical time). Slot 2 is the working slot and is put back.
 void ChercherEclipses(bool modeResultats, int16_t slot, double debut, double fin);
 // The eclipse table of a year from the date of SlotCourant (four columns).
 void AfficherTableEclipses();
 
 // The eclipse within two days of the date of SlotCourant ("" when none; under the eclipse table
-// command the syzygy's eclipse whatever its distance); in table output mode its cells too.
+// command the syzygy's eclipse whatever its distance), its greatest eclipse in UT; in table
+// output mode its cells too.
 QString GetTexteEclipse();
 // The texts of the charts of the current window, joined with ", ".
 QString GetTexteEclipsesThemes();
@@ -95,7 +97,7 @@ void DessinerLigneEclipse();
 
 // ---- Services of the subsystems above, installed by them --------------------------------------
 struct Services {
-    // Date searches: records one found event (date, first and second point, kind, label,
+    // Date searches: records one found event (date in UT, first and second point, kind, label,
     // position, second value, event code). Default: nothing recorded.
     std::function<void(double jour, int16_t point1, int16_t point2, int16_t genre, const QString& libelle,
                        double position, double valeur2, int16_t code)> EnregistrerEvenement;

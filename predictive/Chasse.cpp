@@ -2,6 +2,7 @@
 
 #include "core/CatalogueCommandes.h"
 #include "core/FC.h"
+#include "core/Mapi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -361,6 +362,9 @@ void Chasse::EnregistrerAtteinte(int16_t p, int32_t t, double jour, double longi
     const int16_t code = m_c.codes[size_t(t)];
     const int16_t cmd = m_p.commande;
     if (code == p && !(std::abs(jour - m_p.jourNatal) > 1 || (vitesse < 0) != departRetrograde)) return;
+    // The node date search keeps the pairs of a lunar node with a planet that the author
+    // study's settings ask for; the directions of the nodes only the nodes reached by Sun..Saturn.
+    if (cmd == 529 && !mapi::TestCoupleNoeuds(code, p)) return;
     if (cmd == 530 && !((code == 12 || code == 13) && p >= 0 && p <= 6)) return;
     if (jour < m_p.debut || jour >= m_p.fin) return;
     Evenement e;

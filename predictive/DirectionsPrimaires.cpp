@@ -405,6 +405,11 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
     // Term boundaries: position 17 of the flags for the primary directions.
     const bool termes = Drapeau(17);
     const std::vector<Terme> listeTermes = termes ? TermesZodiaque(OptInt[64]) : std::vector<Terme>{};
+    // A natal chart read with inverted signs (southern hemisphere) meets at each sign start the
+    // opposite sign, and its terms stand half a circle away.
+    const bool inverse = InversionSignesSlot[0] != 0;
+    const auto CodeSigne = [inverse](int k) { return int16_t((inverse ? (k + 6) % 12 : k % 12) - 34); };
+    const double decalageTermes = inverse ? 180.0 : 0.0;
     const QString listeNatale = OptStr[13];
     const QString listeMobile = OptStr[9];
 
@@ -462,16 +467,17 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
                 if (signes)
                     for (int16_t k = 0; k < 12; ++k) {
                         const double debutSigne = k * 30 * FC::Degre;
-                        const auto arc = D3::ArcPrimaire(sphere, reglages, s, int16_t(k - 34), debutSigne, 0, 0);
+                        const int16_t signe = CodeSigne(k);
+                        const auto arc = D3::ArcPrimaire(sphere, reglages, s, signe, debutSigne, 0, 0);
                         if (!arc) continue;
                         const auto date = D3::DateDeArc(cle, *arc, j0, taux, soleil);
-                        if (date) Enregistrer(*arc, *date, int16_t(k - 34), s, -1, 0, 0, int16_t(k - 34));
+                        if (date) Enregistrer(*arc, *date, signe, s, -1, 0, 0, signe);
                     }
                 // The term starts coming to the significator: it enters the term (the Ascendant alone
                 // under start code 105).
                 if (codeS == 20 || CodeDemarrage != 105)
                     for (const Terme& terme : listeTermes) {
-                        const double debutTerme = terme.debut * FC::Degre + 5e-10;
+                        const double debutTerme = std::fmod(terme.debut + decalageTermes, 360.0) * FC::Degre + 5e-10;
                         const auto arc = D3::ArcPrimaire(sphere, reglages, s, int16_t(kCodeTerme + terme.maitre),
                                                          debutTerme, 0, 0);
                         if (!arc) continue;
@@ -516,9 +522,9 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
     // 105).
     std::vector<std::pair<int16_t, double>> limites;
     if (signes)
-        for (int k = 1; k <= 12; ++k) limites.emplace_back(int16_t(k % 12 - 34), (k % 12) * 30 * FC::Degre);
+        for (int k = 1; k <= 12; ++k) limites.emplace_back(CodeSigne(k), (k % 12) * 30 * FC::Degre);
     for (auto t = listeTermes.rbegin(); t != listeTermes.rend(); ++t)
-        limites.emplace_back(int16_t(kCodeTerme + t->maitre), std::fmod(t->fin, 360) * FC::Degre);
+        limites.emplace_back(int16_t(kCodeTerme + t->maitre), std::fmod(t->fin + decalageTermes, 360) * FC::Degre);
     if ((sensChoisi == 1 || sensChoisi == 2) && !limites.empty() && !Arret() && !enregistreur.abandon) {
         OptInt[44] = 1;
         reglages.sens = 1;

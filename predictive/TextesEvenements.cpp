@@ -20,6 +20,10 @@ namespace {
 
 bool Parmi(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
 bool EstEntree(int16_t m) { return m >= -34 && m <= -11; }
+bool SignesInverses()
+{
+    return SlotCourant >= 0 && SlotCourant < int16_t(InversionSignesSlot.size()) && InversionSignesSlot[size_t(SlotCourant)];
+}
 
 }  // namespace
 
@@ -47,7 +51,10 @@ TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
     }
     if (code >= -34 && code <= -23) {
         int16_t k = glyphe ? 18 : 0;
-        return GestionOptions::NomSigneCouleur(k, int16_t(code + 35), 4);
+        TypTexteCouleur r = GestionOptions::NomSigneCouleur(k, int16_t(code + 35), 4);
+        // The signs of a chart read inverted (southern hemisphere) are marked.
+        if (SignesInverses()) r.Texte.prepend(u'*');
+        return r;
     }
     return GestionOptions::NomPointCouleur(0, code, 4);
 }

@@ -57,10 +57,12 @@ class Moteur {
 public:
     Moteur(const ParametresTransits& p, const FonctionMobiles& f) : m_p(p), m_position(f)
     {
-        const size_t n = p.mobiles.size();
+        // The fixed points that follow the date are sampled after the moving points.
+        const size_t n = p.mobiles.size() + (p.fixesMobiles ? p.fixes.size() : 0);
         for (auto& a : m_anneau) a.assign(n, Coordonnees{});
         m_travail.assign(n, Coordonnees{});
         for (size_t i = 0; i < n; ++i) m_tous.push_back(int(i));
+        m_cuspes = p.cuspes;
         for (int16_t c : p.aspects) m_aspects[size_t(std::clamp<int16_t>(c, 0, 99))] = true;
         for (int16_t c : p.aspectsDeclinaison) m_aspectsDecl[size_t(std::clamp<int16_t>(c, 0, 99))] = true;
         for (int16_t c : {9, 16, 19, 24})
@@ -79,7 +81,9 @@ private:
     // ---- values of the candidates -------------------------------------------------------------
     double X(const Candidat& c, int place, bool fixe, const std::vector<Coordonnees>& m) const
     {
-        return fixe ? m_p.fixes[size_t(place)].c[size_t(c.coord)] : m[size_t(place)][size_t(c.coord)];
+        if (!fixe) return m[size_t(place)][size_t(c.coord)];
+        if (m_p.fixesMobiles && c.coord == 0) return m[m_p.mobiles.size() + size_t(place)][0];
+        return m_p.fixes[size_t(place)].c[size_t(c.coord)];
     }
     double Valeur(const Candidat& c, const std::vector<Coordonnees>& m) const;
     bool Proche(const Candidat& c, double s) const;
@@ -122,6 +126,7 @@ private:
     std::vector<int16_t> m_amasLongitude;
     std::vector<std::pair<int16_t, std::vector<int>>> m_groupes;   // kind, places
     std::vector<double> m_zerosCandidat;
+    std::vector<double> m_cuspes;   // the cusps of the step's fixed chart
     TamponTransits m_tampon;
     ResultatTransits m_r;
     double m_pas = 1;
@@ -196,6 +201,7 @@ void Moteur::Calculer(const Candidat& c, double jour)
     places.clear();
     if (c.mobile >= 0) places.push_back(c.mobile);
     if (c.premier >= 0 && !c.premierFixe) places.push_back(c.premier);
+    if (c.premier >= 0 && c.premierFixe && m_p.fixesMobiles) places.push_back(int(m_p.mobiles.size()) + c.premier);
     for (int i : c.groupe) places.push_back(i);
     m_position(jour, places, m_travail);
     m_r.compteurs.positions += long(places.size());
@@ -480,7 +486,8 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
     c.coord = 0;
     const int16_t a = fixe ? m_p.fixes[size_t(premier)].code : m_p.mobiles[size_t(premier)];
     const int16_t b = m_p.mobiles[size_t(mobile)];
-    const double xa = fixe ? m_p.fixes[size_t(premier)].c[0] : centre[size_t(premier)][0];
+    const double xa = X(c, premier, fixe, centre);
+    if (xa == kSansPosition) return;
     const double d = Reduire360(xa - centre[size_t(mobile)][0]);
     auto essayer = [&](int16_t code, double cible) {
         if (code <= 0 || code > 99 || !m_aspects[size_t(code)]) return;
@@ -526,6 +533,7 @@ void Moteur::TesterPas(int central)
     const bool declinaison = !m_p.aspectsDeclinaison.empty() || m_p.declinaisonNulle || m_p.declinaisonObliquite ||
                              m_p.declinaisonsExtremes;
     const double obliquite = m_p.obliquite ? m_p.obliquite(m_dates[size_t(central)]) : 23.4392911;
+    if (m_p.cuspesDate && m_p.entreesMaisons) m_cuspes = m_p.cuspesDate(m_dates[size_t(central)]);
 
     // Stelliums.
     for (const auto& [genre, groupe] : m_groupes) {
@@ -536,6 +544,8 @@ void Moteur::TesterPas(int central)
         c.orbe = true;
         c.cible = genre == 8 ? m_p.orbeAmasDeclinaison : m_p.orbeAmas;
         if (fixes) {
+            // The natal point of the group is a fixed point, not a moving one.
+            c.premierFixe = true;
             for (size_t f = 0; f < m_p.fixes.size(); ++f) {
                 c.premier = int(f);
                 Affiner(c, central);
@@ -579,18 +589,18 @@ void Moteur::TesterPas(int central)
                     Affiner(c, central);
                 }
             }
-            if (m_p.entreesMaisons && !m_p.cuspes.empty() && x != kSansPosition) {
-                const int nb = int(m_p.cuspes.size());
+            if (m_p.entreesMaisons && !m_cuspes.empty() && x != kSansPosition) {
+                const int nb = int(m_cuspes.size());
                 int h = nb - 1;
                 for (int k = 0; k < nb; ++k)
-                    if (Reduire360(x - m_p.cuspes[size_t(k)]) < Reduire360(m_p.cuspes[size_t((k + 1) % nb)] -
-                                                                             m_p.cuspes[size_t(k)])) {
+                    if (Reduire360(x - m_cuspes[size_t(k)]) < Reduire360(m_cuspes[size_t((k + 1) % nb)] -
+                                                                         m_cuspes[size_t(k)])) {
                         h = k;
                         break;
                     }
                 for (int k : {h, (h + 1) % nb}) {
                     c.genre = int16_t(k - 22);
-                    c.cible = Reduire360(m_p.cuspes[size_t(k)]);
+                    c.cible = Reduire360(m_cuspes[size_t(k)]);
                     Affiner(c, central);
                 }
             }

@@ -28,7 +28,8 @@ using Coordonnees = std::array<double, 5>;
 inline constexpr double kSansPosition = 360000.0;
 
 // Computes the moving points `indices` (places in the moving-point list) at a day number into
-// `sortie` (one entry per moving point; the others are left as they are).
+// `sortie` (one entry per moving point; the others are left as they are). With fixed points that
+// follow the date, the places after the moving points are those points (their longitude only).
 using FonctionMobiles =
     std::function<void(double jour, const std::vector<int>& indices, std::vector<Coordonnees>& sortie)>;
 
@@ -76,6 +77,12 @@ struct ParametresTransits {
     bool conjonctionsPreparees = false;
     const DatesPreparees* conjonctions = nullptr;
     std::vector<double> cuspes;   // house cusps of the fixed chart, degrees (8 or 12), for house ingresses
+    // The fixed chart follows the date (transits to the progressions): the longitudes of the
+    // fixed points come from the position function at the places after the moving points
+    // (mobiles.size() + place in `fixes`), their other coordinates stay those of `fixes`; the cusps
+    // of each step from `cuspesDate` (none: `cuspes`).
+    bool fixesMobiles = false;
+    std::function<std::vector<double>(double jour)> cuspesDate;
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step
 };

@@ -3,13 +3,14 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
-#include "astro/DeltaT.h"
 #include "astro/Eclipse.h"
 #include "astro/FichiersEphemerides.h"
+#include "astro/GardeSlot.h"
 #include "astro/Nutation.h"
 #include "astro/OrbesAspects.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
+#include "astro/ThemesDerivesInterne.h"
 #include "astro/Symboliques.h"
 #include "charts/GestFichiers.h"
 #include "core/CartesSlots.h"
@@ -249,6 +250,57 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
     };
 }
 
+namespace {
+// The progressed date of a day: its time key under the current command.
+double DateProgressee(double jour)
+{
+    bool versTechnique = true;
+    return Symboliques::GetCleTemps(false, versTechnique, jour);
+}
+}  // namespace
+
+bool PointProgressable(int16_t code) { return (code >= 0 && code <= 16) || EstAngleMobile(code); }
+
+FonctionMobiles PositionsProgressions(const std::vector<int16_t>& mobiles, const std::vector<PointFixe>& fixes)
+{
+    const FonctionMobiles ciel = PositionsMobilesSlot2(mobiles);
+    const size_t n = mobiles.size();
+    std::vector<int16_t> codes;
+    for (const PointFixe& f : fixes) codes.push_back(f.code);
+    return [ciel, n, codes](double jour, const std::vector<int>& indices, std::vector<Coordonnees>& sortie) {
+        static thread_local std::vector<int> duCiel;
+        duCiel.clear();
+        bool progresses = false;
+        for (int i : indices) {
+            if (size_t(i) < n) duCiel.push_back(i);
+            else progresses = true;
+        }
+        if (!duCiel.empty()) ciel(jour, duCiel, sortie);
+        if (!progresses) return;
+        const double date = DateProgressee(jour);
+        const GardeSlotCourant garde(3);
+        for (int i : indices) {
+            if (size_t(i) < n) continue;
+            double l = 0, v = 0;
+            AutresCalAstronomie::CalculerPointDirige(codes[size_t(i) - n], date, l, v);
+            sortie[size_t(i)][0] = l == kSansValeur || !std::isfinite(l) ? kSansPosition : std::fmod(l + 360.0, 360.0);
+        }
+    };
+}
+
+std::vector<double> CuspesProgressees(double jour)
+{
+    const GardeSlotCourant garde(3);
+    // The houses of the progressed moment, its time of day included.
+    JourJulienSlot[3] = DateProgressee(jour);
+    SphereLocale::CalculerMaisonsDate(OptInt[1], 3, JourJulienSlot[3]);
+    const int16_t nombre = SystemeMaisonsSlot[3] == 18 ? 8 : 12;
+    std::vector<double> cuspes;
+    for (int16_t i = 0; i < nombre; ++i)
+        cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 3) / kDegre + 720.0, 360.0));
+    return cuspes;
+}
+
 ParametresTransits ParametresCommande(int16_t commande)
 {
     ParametresTransits p;
@@ -320,10 +372,13 @@ ParametresTransits ParametresCommande(int16_t commande)
     }
     p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
 
+    // The transits to the progressions: the natal points move with the progressed date.
+    p.fixesMobiles = AS::DansClasseCommande("transits-progressions", commande);
     if (natal) {
         const QString& choixNatal = OptStr[9];
         for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code) {
             if (choixNatal.at(code) != u'2') continue;
+            if (p.fixesMobiles && !PointProgressable(code)) continue;
             const double l = LongitudePoint[0][size_t(code)];
             if (l == kSansValeur || !std::isfinite(l)) continue;
             PointFixe f;
@@ -376,8 +431,7 @@ void EnregistrerEclipse(double jour, int16_t point1, int16_t point2, int16_t gen
 {
     if (!g_eclipses) return;
     EnregistrementDate e;
-    // The eclipse series gives the greatest eclipse in dynamical time; the results are in UT.
-    e.date1 = e.date2 = jour - DELTAT::CalculerDeltaT(float(2000 + jour / 365.24219647)) / 86400.0;
+    e.date1 = e.date2 = jour;
     e.mobile[0] = int16_t(point1 + 48);
     e.cible[0] = int16_t(point2 + 48);
     e.genre = uint8_t(genre + 1);
@@ -444,7 +498,17 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
             ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3})));
         p.conjonctions = &conjonctions;
     }
-    r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
+    if (p.fixesMobiles) {
+        // The progressed chart is computed in slot 3, lent for the search, at the birth place.
+        const GardeSlotCalcul prete(3);
+        ASTHEME::Interne::CopierSlotCalcul(0, 3);
+        LongitudeLieuSlot[3] = LongitudeLieuSlot[0];
+        LatitudeLieuSlot[3] = LatitudeLieuSlot[0];
+        if (p.entreesMaisons) p.cuspesDate = &CuspesProgressees;
+        r.resultat = ChercherTransits(p, PositionsProgressions(p.mobiles, p.fixes));
+    } else {
+        r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
+    }
     r.lancee = true;
     // The directions were searched in the ephemeris time of their technique: their dates are
     // given in the calendar (a converse technique runs backwards, so they are sorted again).

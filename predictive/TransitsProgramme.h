@@ -3,8 +3,8 @@
 // chart slot 2 at the place of slot 1 (longitude, declination from the tropical longitude and the
 // latitude at the true obliquity of the date, latitude, distance, speed), the period, points,
 // aspects, orbs and event flags of a transit command read from the option slots of the date
-// searches (the transits 113, 186, 522 and the converse transits 595, 596 on the sky mirrored about
-// the birth; the directions 187, 359, 385, 395-397 in the ephemeris
+// searches (the transits 113, 186, 522, the transits to the progressions 400, and the converse
+// transits 595, 596 on the sky mirrored about the birth; the directions 187, 359, 385, 395-397 in the ephemeris
 // time of their technique and the solar arc 408; the heliocentric 601, 602 on a heliocentric slot
 // for the time of the search), the prepared conjunctions of Mercury and Venus with the Sun kept in
 // memory, the check that the period lies inside the ephemeris files, and the aspectarian of the
@@ -39,6 +39,17 @@ bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& 
 
 // The moving points of slot 2 at a date (places of `mobiles`), from the chart calculation.
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles);
+
+// The transits to the progressions (400): the moving points of slot 2 as above and, at the places
+// after them, the longitudes of the natal points `fixes` progressed to the date's time key (a day
+// for a year from the birth), computed in slot 3 at the birth place: the planets and nodes from
+// the ephemeris, the angles from the houses of the progressed date. The caller lends slot 3.
+FonctionMobiles PositionsProgressions(const std::vector<int16_t>& mobiles, const std::vector<PointFixe>& fixes);
+// The house cusps (degrees) of the progressed chart at a date, in the house system of the options,
+// computed in slot 3 (lent by the caller): eight sectors under house system 18, else twelve.
+std::vector<double> CuspesProgressees(double jour);
+// Whether a natal point has a progressed position here (planets, nodes and angles).
+bool PointProgressable(int16_t code);
 
 // Clears the special event flags of the date-search flag string (house cusps, signs, stations,
 // declination, latitude, distance and speed events, retrograde zones, prepared conjunctions, lunar

@@ -4,11 +4,14 @@
 // 2009 July 22, the total lunar eclipse of 1997 September 16), and the eclipses of a year.
 
 #include "astro/Eclipse.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "test_calcul_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <cmath>
 #include <vector>
@@ -18,6 +21,9 @@ namespace {
 using test_calcul::CalculTest;
 
 constexpr double kJ2000 = 2451545.0;
+// NASA (Espenak & Meeus, five-millennium canon): the greatest eclipse of 2009 July 22 at 02:35:21
+// UT, 02:36:25 TD.
+constexpr double kMaximum2009UT = 2455034.5 - kJ2000 + (2 + 35 / 60.0 + 21 / 3600.0) / 24;
 
 struct CasEclipse {
     const char* nom;
@@ -139,6 +145,14 @@ TEST_F(EclipsesPeriode, TheEclipsesOfAYearAreListedAndSlotTwoComesBack)
         EXPECT_EQ(t.Texte(i, 3), Eclipse::GetTypeEclipse(attendus[i], genre)) << i;
         EXPECT_TRUE(t.Texte(i, 2).endsWith(Ressources::Texte(1212))) << i;
     }
+    // The total eclipse of July 22 under the heading "UT": NASA's greatest eclipse at 02:35:21 UT
+    // (02:36:25 TD), the row's minute within half a minute of it; the dynamical time of the series
+    // (02:36:36) would show 02h 37.
+    QStringList proches;
+    for (int k = -3; k <= 3; ++k)
+        proches << MiseEnForme::FormatDateHeure(4, 2, 0, kMaximum2009UT + k * 10.0 / 86400) + QStringLiteral(" ")
+                       + Ressources::Texte(1212);
+    EXPECT_TRUE(proches.contains(t.Texte(3, 2))) << qPrintable(t.Texte(3, 2)) << " " << qPrintable(proches.join(u','));
 
     EXPECT_EQ(SlotCourant, 1);
     EXPECT_EQ(JourJulienSlot[2], 1234.5);
@@ -168,7 +182,8 @@ TEST_F(EclipsesPeriode, InResultsModeEachEclipseIsAnEventAtItsMaximum)
     EXPECT_EQ(evenements[1].code, 191);
     EXPECT_EQ(evenements[1].genre, 0);
     EXPECT_EQ(evenements[1].point2, -60);
-    EXPECT_NEAR(evenements[1].jour + kJ2000, 2455034.6086, 0.004);
+    // NASA: greatest eclipse at 02:35:21 UT; the series' 02:36:36 TD less the program's Delta T.
+    EXPECT_NEAR(evenements[1].jour, kMaximum2009UT, 30.0 / 86400);
     // The Moon at the total eclipse of 2009 July 22: 29 degrees of Cancer.
     EXPECT_NEAR(evenements[1].position / test_calcul::kDeg, 119.45, 0.2);
     EXPECT_EQ(evenements[0].genre, 1);
@@ -201,6 +216,12 @@ TEST_F(EclipsesPeriode, TheChartTextNamesAnEclipseWithinTwoDaysOnly)
     CommandeCourante = 78;
     JourJulienSlot[0] = 2455034.6 - kJ2000;
     EXPECT_TRUE(Eclipse::GetTexteEclipse().contains(Ressources::Texte(1669)));
+    // The moment of the greatest eclipse in UT (NASA 02:35:21), not in the series' dynamical time.
+    bool proche = false;
+    for (int k = -3; k <= 3; ++k)
+        proche = proche || Eclipse::GetTexteEclipse().endsWith(
+                               MiseEnForme::FormatDateHeure(4, 2, 0, kMaximum2009UT + k * 10.0 / 86400));
+    EXPECT_TRUE(proche) << qPrintable(Eclipse::GetTexteEclipse());
     JourJulienSlot[0] = 2455034.6 - kJ2000 + 2.5;
     EXPECT_TRUE(Eclipse::GetTexteEclipse().isEmpty());
     CommandeCourante = 101;

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -202,6 +203,54 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
             nouvelleLune = nouvelleLune || (e.evenement == 50 && std::abs(e.date1 - 8775.998571) < 1.0 / 1440);
         }
         EXPECT_TRUE(nouvelleLune);
+    });
+}
+
+// The transits to the progressions (400) from the menu: the natal points move with the progressed
+// date (the sky a day after the birth for each year of life). The transiting Sun meets the
+// progressed Moon on 2024-06-11 15:31:01 UT and the progressed Sun on 2024-07-18 20:02:46 UT;
+// transiting Mars stands 90 degrees behind the progressed Moon on 2024-04-16 08:09:00 UT
+// (references_progressions.mjs, astronomy-engine 2.1.19), each to two minutes. The progressed Moon
+// moves 13 degrees a year: held at its place of January it would be met weeks earlier.
+TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        SortieRecherche = 1;
+        // Exact dates only; the Sun and Mars moving, against the Sun and the Moon among others.
+        OptInt2[185] = 1;
+        OptStr[19][0] = OptStr[19][4] = OptStr[9][0] = OptStr[9][1] = u'2';
+        Veilleur veilleur(OkReglagesRecherche());
+        Declencher(fenetre, 400, 1, veilleur);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        // Each with the row as the list shows it: the date to the minute (either of the two
+        // minutes nearest the reference) and the moving point, the angle and the progressed point.
+        const struct {
+            int16_t mobile, cible, aspect;
+            double jour;
+            const char* minutes[2];
+            const char* points;
+        } attendus[] = {{0, 1, 1, 8928.146534, {"11.Jun.2024 15h 30", "11.Jun.2024 15h 31"}, "|Soleil|000°|Lune"},
+                        {0, 0, 1, 8965.335251, {"18.Jul.2024 20h 02", "18.Jul.2024 20h 03"}, "|Soleil|000°|Soleil"},
+                        {4, 1, 4, 8871.839582, {"16.Avr.2024 08h 08", "16.Avr.2024 08h 09"}, "|Mars|270°|Lune"}};
+        const QStringList lignes = LignesTableau();
+        for (const auto& a : attendus) {
+            const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
+                return x.Mobile() == a.mobile && x.Cible() == a.cible && x.evenement == a.aspect &&
+                       std::abs(x.date1 - a.jour) < 2.0 / 1440;
+            });
+            EXPECT_NE(e, l.enregistrements.end()) << a.points;
+            bool trouve = false;
+            for (const QString& ligne : lignes)
+                trouve = trouve || ((ligne.startsWith(QString::fromUtf8(a.minutes[0])) ||
+                                     ligne.startsWith(QString::fromUtf8(a.minutes[1]))) &&
+                                    ligne.endsWith(QString::fromUtf8(a.points)));
+            EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
+        }
+        for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, 400);
     });
 }
 

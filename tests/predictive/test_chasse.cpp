@@ -4,6 +4,8 @@
 // because it turns retrograde between.
 #include "predictive/Chasse.h"
 
+#include "core/Mapi.h"
+
 #include <QMap>
 
 #include <cmath>
@@ -187,6 +189,47 @@ TEST(Chasse, APointStartingRetrogradeHitsTheTargetItStandsOnAtOnce)
     });
     ASSERT_EQ(e.size(), 1u);
     EXPECT_NEAR(e[0].jour, 0, 1e-3);
+}
+
+// The node date search (529) keeps only the node pairs that the author study's settings allow
+// (here a moving mean node on a natal Sun..Saturn; a slow planet on a natal node is the other
+// setting); the directions of the nodes (530) keep a natal node reached by Sun..Saturn. Natal
+// points: North Node at 50, Sun at 80, Jupiter at 110; the Moon moves a degree a day from 30,
+// the mean node a degree a day back from 130.
+TEST(Chasse, TheNodeSearchesKeepOnlyTheNodePairsTheyAskFor)
+{
+    const auto aspects = DX::PreparerListeAspects(QStringLiteral("01 "), Decrire);
+    const std::vector<DX::PointNatal> natals{{12, 50.0, {}}, {0, 80.0, {}}, {5, 110.0, {}}};
+    const struct {
+        int16_t commande, mobile;
+        bool lentesNoeuds, noeudsPlanetes;
+        std::vector<int16_t> cibles;
+    } cas[] = {
+        {529, 12, false, true, {5, 0}},   // the moving node on Jupiter, then the Sun, not on itself
+        {529, 12, true, false, {}},       // that setting is for the slow planets
+        {529, 1, true, true, {}},         // the Moon is neither a node nor a slow planet
+        {530, 1, false, false, {12}},     // the Moon directed to the node only
+        {106, 1, false, false, {12, 0, 5}},
+    };
+    for (const auto& c : cas) {
+        OptionEtudePlanetesLentesNoeuds = c.lentesNoeuds;
+        OptionEtudeNoeudsPlanetes = c.noeudsPlanetes;
+        DX::ParametresChasse p;
+        p.commande = c.commande;
+        p.debut = 0;
+        p.fin = 100;
+        p.jourNatal = -10000;
+        p.optInt54 = 1;
+        p.mobiles = {c.mobile};
+        const auto e = Chercher(p, aspects, natals, 1, [](int16_t point, double j, double& l, double& v) {
+            v = point == 1 ? 1 : -1;
+            l = point == 1 ? 30 + j : 130 - j;
+        });
+        std::vector<int16_t> cibles;
+        for (const auto& x : e) cibles.push_back(x.cible);
+        EXPECT_EQ(cibles, c.cibles) << c.commande << " " << c.mobile;
+    }
+    OptionEtudePlanetesLentesNoeuds = OptionEtudeNoeudsPlanetes = false;
 }
 
 // A slow planet swinging about a steady drift: stations where its speed is 0.

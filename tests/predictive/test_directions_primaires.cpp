@@ -8,6 +8,7 @@
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "predictive/DirectionsPrimaires.h"
+#include "predictive/TextesEvenements.h"
 
 #include <gtest/gtest.h>
 
@@ -164,44 +165,84 @@ TEST_F(DirectionsNatales, TheDirectionsToTheMidheavenFallAtTheRightAscensionOfTh
 // The term boundaries asked for (position 17 of the date-search flags): each term start of the
 // zodiac comes to the Midheaven at the arc of its right ascension from the RAMC, one degree a year,
 // and is recorded as the Midheaven entering the term of its ruler (target code ruler - 67) under the
-// term mark. The Egyptian terms of Leo and Virgo as Ptolemy gives them (Tetrabiblos I.20): Leo
-// Jupiter 0-6, Venus 6-11, Saturn 11-18, Mercury 18-24, Mars 24-30; Virgo Mercury 0-7, Venus 7-17,
-// Jupiter 17-21, Mars 21-28, Saturn 28-30.
+// term mark. The Egyptian terms as Ptolemy gives them (Tetrabiblos I.20): Leo Jupiter 0-6, Venus
+// 6-11, Saturn 11-18, Mercury 18-24, Mars 24-30; Virgo Mercury 0-7, Venus 7-17, Jupiter 17-21,
+// Mars 21-28, Saturn 28-30; Aquarius Mercury 0-7, Venus 7-13, Jupiter 13-20, Mars 20-25, Saturn
+// 25-30; Pisces Venus 0-12, Jupiter 12-16, Mercury 16-19, Mars 19-28, Saturn 28-30.
+// A chart read with inverted signs (southern hemisphere) has its zodiac half a circle away: the
+// terms of Aquarius and Pisces stand where those of Leo and Virgo stood, and the sign starts (also
+// asked, position 12) bear the opposite sign's code; their names are marked "*".
 TEST_F(DirectionsNatales, TheMidheavenEntersTheTermsAtTheRightAscensionOfTheirStart)
 {
-    JourJulienSlot[1] = JourJulienSlot[0] + 30 * D3::kAnneeTropique;
-    OptInt2[56] = 40 * 12;
-    OptInt[64] = 0;
-    OptStr[13][19] = u'2';
-    while (OptStr[30].size() < 17) OptStr[30] += u'0';
-    OptStr[30][16] = u'1';
-    const DX::ResultatRecherche r = DX::RechercherDates(112, QString());
-    ASSERT_TRUE(r.lancee);
-    const double ramc = TempsSideralSlot[0];
-    const double e = ObliquiteSlot[0];
-    const double debut = JourJulienSlot[1], fin = JourJulienSlot[1] + 40 * D3::kAnneeTropique;
-    struct {
-        double debutTerme;   // degrees
+    struct Terme {
+        double debut;   // degrees of the zodiac of the chart
         int16_t maitre;
-    } termes[] = {{120, 5}, {126, 3}, {131, 6}, {138, 2}, {144, 4}, {150, 2}, {157, 3}, {167, 5}, {171, 4}, {178, 6}};
-    int attendus = 0;
-    for (const auto& t : termes) {
-        const double l = t.debutTerme * kDeg;
-        double arc = std::fmod(std::atan2(std::cos(e) * std::sin(l), std::cos(l)) - ramc, 2 * M_PI);
-        if (arc < 0) arc += 2 * M_PI;
-        const double date = JourJulienSlot[0] + arc / kDeg * D3::kAnneeTropique;
-        if (date <= debut || date > fin) continue;
-        ++attendus;
-        const auto trouve = std::find_if(r.enregistrements.begin(), r.enregistrements.end(), [&](const auto& d) {
-            return d.Mobile() == 19 && d.Cible() == t.maitre - 67 && std::abs(d.date1 - date) < 0.5;
-        });
-        ASSERT_NE(trouve, r.enregistrements.end()) << t.debutTerme;
-        // The label as stored: the ANSI codes of "¤EAR".
-        EXPECT_EQ(std::string(trouve->libelle.data(), 4), std::string("\xA4" "EAR"));
-        EXPECT_EQ(trouve->evenement, 0);
-        EXPECT_EQ(trouve->commande, 110);
+    };
+    const std::vector<Terme> leonVierge = {{120, 5}, {126, 3}, {131, 6}, {138, 2}, {144, 4},
+                                           {150, 2}, {157, 3}, {167, 5}, {171, 4}, {178, 6}};
+    const std::vector<Terme> verseauPoissons = {{300, 2}, {307, 3}, {313, 5}, {320, 4}, {325, 6},
+                                                {330, 3}, {342, 5}, {346, 2}, {349, 4}, {358, 6}};
+    const struct {
+        bool inverse;
+        const std::vector<Terme>& termes;
+    } cas[] = {{false, leonVierge}, {true, verseauPoissons}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.inverse ? "inverted signs" : "signs as they are");
+        JourJulienSlot[1] = JourJulienSlot[0] + 30 * D3::kAnneeTropique;
+        OptInt2[56] = 40 * 12;
+        OptInt[64] = 0;
+        OptStr[13][19] = u'2';
+        while (OptStr[30].size() < 17) OptStr[30] += u'0';
+        OptStr[30][16] = u'1';
+        OptStr[30][11] = u'1';
+        InversionSignesSlot[0] = c.inverse ? 1 : 0;
+        const DX::ResultatRecherche r = DX::RechercherDates(112, QString());
+        InversionSignesSlot[0] = 0;
+        ASSERT_TRUE(r.lancee);
+        const double ramc = TempsSideralSlot[0];
+        const double e = ObliquiteSlot[0];
+        const double debut = JourJulienSlot[1], fin = JourJulienSlot[1] + 40 * D3::kAnneeTropique;
+        // The date at which a longitude of the sky (degrees) reaches the Midheaven; 0 outside the period.
+        const auto DateAuMilieu = [&](double degres) {
+            const double l = degres * kDeg;
+            double arc = std::fmod(std::atan2(std::cos(e) * std::sin(l), std::cos(l)) - ramc, 2 * M_PI);
+            if (arc < 0) arc += 2 * M_PI;
+            const double date = JourJulienSlot[0] + arc / kDeg * D3::kAnneeTropique;
+            return date <= debut || date > fin ? 0.0 : date;
+        };
+        int attendus = 0;
+        for (const Terme& t : c.termes) {
+            const double date = DateAuMilieu(std::fmod(t.debut + (c.inverse ? 180 : 0), 360.0));
+            if (date == 0) continue;
+            ++attendus;
+            const auto trouve = std::find_if(r.enregistrements.begin(), r.enregistrements.end(), [&](const auto& d) {
+                return d.Mobile() == 19 && d.Cible() == t.maitre - 67 && std::abs(d.date1 - date) < 0.5;
+            });
+            ASSERT_NE(trouve, r.enregistrements.end()) << t.debut;
+            // The label as stored: the ANSI codes of "¤EAR".
+            EXPECT_EQ(std::string(trouve->libelle.data(), 4), std::string("\xA4" "EAR"));
+            EXPECT_EQ(trouve->evenement, 0);
+            EXPECT_EQ(trouve->commande, 110);
+        }
+        EXPECT_GE(attendus, 5);
+        // The sign starts of the sky (0 Aries, 30 Taurus ...) reaching the Midheaven.
+        int signes = 0;
+        for (int k = 0; k < 12; ++k) {
+            const double date = DateAuMilieu(k * 30.0);
+            if (date == 0) continue;
+            ++signes;
+            const int16_t code = int16_t((c.inverse ? (k + 6) % 12 : k) - 34);
+            const auto trouve = std::find_if(r.enregistrements.begin(), r.enregistrements.end(), [&](const auto& d) {
+                return d.Cible() == 19 && d.Mobile() == code && std::abs(d.date1 - date) < 0.5;
+            });
+            EXPECT_NE(trouve, r.enregistrements.end()) << k;
+            const GardeSlotCourant garde(0);
+            InversionSignesSlot[0] = c.inverse ? 1 : 0;
+            EXPECT_EQ(DAT1::NomCodeEvenement(false, code).Texte.startsWith(u'*'), c.inverse);
+            InversionSignesSlot[0] = 0;
+        }
+        EXPECT_GE(signes, 1);
     }
-    EXPECT_GE(attendus, 5);
 }
 
 }  // namespace

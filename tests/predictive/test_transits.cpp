@@ -634,6 +634,88 @@ TEST(TransitsRegles, StelliumEntersIsExactAndLeaves)
     EXPECT_NEAR(r.enregistrements[0].position1 / 0.017453292519943306, 20, 1e-6);
 }
 
+// Fixed points that follow the date (the transits to the progressions): a point at one degree a
+// day meets a target that starts 10 degrees ahead and moves at 0.2 degree a day, and one that
+// starts 30 degrees ahead and moves back at 0.5 degree a day: at 12.5 and 20 days, where targets
+// held at their first places would be met at 10 and 30 days. Their codes are the fixed points'.
+TEST(TransitsRegles, FixedPointsThatFollowTheDateAreMetWhereTheyStand)
+{
+    DX::ParametresTransits p;
+    p.debut = 100;
+    p.fin = 140;
+    p.pas = 1;
+    p.mobiles = {0};
+    p.aspects = {1};
+    p.fixesMobiles = true;
+    DX::PointFixe a, b, c;
+    a.code = 1;
+    b.code = 4;
+    c.code = 20;
+    c.c[0] = 200;   // never reached
+    p.fixes = {a, b, c};
+    const DX::FonctionMobiles positions = [](double jour, const std::vector<int>& indices,
+                                             std::vector<DX::Coordonnees>& sortie) {
+        const double t = jour - 100;
+        for (int i : indices) {
+            ASSERT_LT(size_t(i), sortie.size());
+            const double l = i == 0 ? t : (i == 1 ? 10 + 0.2 * t : (i == 2 ? 30 - 0.5 * t : 200.0));
+            sortie[size_t(i)] = {std::fmod(l + 720, 360), 0, 0, 1, i == 0 ? 1.0 : 0.0};
+        }
+    };
+    const DX::ResultatTransits r = DX::ChercherTransits(p, positions);
+    std::vector<std::pair<double, int16_t>> conjonctions;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 1) conjonctions.emplace_back(e.date1, e.Cible());
+    ASSERT_EQ(conjonctions.size(), 2u);
+    EXPECT_NEAR(conjonctions[0].first, 112.5, 1e-5);
+    EXPECT_EQ(conjonctions[0].second, 1);
+    EXPECT_NEAR(conjonctions[1].first, 120, 1e-5);
+    EXPECT_EQ(conjonctions[1].second, 4);
+}
+
+// A stellium of two moving points with a natal point, with more natal points than moving ones: the
+// refinement computes the two moving points only, never a natal point's place taken as a moving
+// one (which lies past the moving points' table). The Sun (a degree a day from 0) and Mercury
+// (a degree a day back from 12) gather with natal Venus at 5 within a degree on day 6, the least
+// spread, inside the 2-degree orb.
+TEST(TransitsRegles, AStelliumWithTheNatalChartComputesOnlyTheMovingPoints)
+{
+    DX::ParametresTransits p;
+    p.debut = 100;
+    p.fin = 110;
+    p.pas = 1;
+    p.mobiles = {0, 2};
+    p.aspects = {16};
+    p.orbeAmas = 2;
+    // Venus last: its place in the natal list lies past the two moving points.
+    for (const auto& [code, l] : {std::pair{1, 40.0}, std::pair{4, 80.0}, std::pair{5, 120.0}, std::pair{3, 5.0}}) {
+        DX::PointFixe f;
+        f.code = int16_t(code);
+        f.c[0] = l;
+        p.fixes.push_back(f);
+    }
+    bool horsTable = false;
+    const DX::FonctionMobiles positions = [&](double jour, const std::vector<int>& indices,
+                                              std::vector<DX::Coordonnees>& sortie) {
+        for (int i : indices) {
+            if (size_t(i) >= sortie.size() || i >= 2) {
+                horsTable = true;
+                continue;
+            }
+            const double l = i == 0 ? jour - 100 : 112 - jour;
+            sortie[size_t(i)] = {std::fmod(l + 720, 360), 0, 0, 1, i == 0 ? 1.0 : -1.0};
+        }
+    };
+    const DX::ResultatTransits r = DX::ChercherTransits(p, positions);
+    EXPECT_FALSE(horsTable);
+    const auto exact = std::find_if(r.enregistrements.begin(), r.enregistrements.end(),
+                                    [](const EnregistrementDate& e) {
+                                        return e.evenement == 16 && e.Cible() == 3 && e.genre == 1;
+                                    });
+    ASSERT_NE(exact, r.enregistrements.end());
+    EXPECT_NEAR(exact->date1, 106, 0.1);
+}
+
 }  // namespace
 
 namespace {
