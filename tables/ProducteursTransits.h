@@ -1,7 +1,8 @@
 #pragma once
 // The aspectarians of the transit engine in the table output: the year's aspectarian of the
-// transits among themselves (command 113) and of the transits to the natal chart (186), listed in
-// date order from the engine of predictive/TransitsProgramme.h, registered under their commands
+// transits among themselves (command 113), of the transits to the natal chart (186) and to the
+// progressed chart (400), listed in date order from the engine of predictive/TransitsProgramme.h,
+// registered under their commands
 // with the table producers (ProducteursTableaux) so that the developer's tool TableauCommande
 // reaches them. A period outside the ephemeris files shows its message and writes no table; a
 // search stopped by the user lists what it found and ends with a row saying so. The search polls
