@@ -210,7 +210,7 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
 // date (the sky a day after the birth for each year of life). The transiting Sun meets the
 // progressed Moon on 2024-06-11 15:31:01 UT and the progressed Sun on 2024-07-18 20:02:46 UT;
 // transiting Mars stands 90 degrees behind the progressed Moon on 2024-04-16 08:09:00 UT
-// (references_progressions.mjs, astronomy-engine 2.1.19), each to two minutes. The progressed Moon
+// (references_aspectarians.mjs, astronomy-engine 2.1.19), each to two minutes. The progressed Moon
 // moves 13 degrees a year: held at its place of January it would be met weeks earlier.
 TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
 {

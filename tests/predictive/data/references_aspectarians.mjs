@@ -1,5 +1,5 @@
 // Independent reference moments of the aspectarians and of the searches started from a chart
-// (tests/e2e/test_recherche_dates.cpp), computed with the npm package astronomy-engine 2.1.19:
+// (tests/e2e/test_recherche_dates.cpp, test_transits_menu.cpp), computed with the npm package astronomy-engine 2.1.19:
 //   npm install astronomy-engine@2.1.19 && node references_aspectarians.mjs
 // Day numbers are days from J2000.0 in universal time. Geocentric longitudes are apparent, on the
 // true ecliptic of date; heliocentric ones are geometric, retarded by the light time from the
@@ -93,3 +93,13 @@ for (const [name, target, edge] of [['Uranus', geo('Uranus', N), 127], ['Saturn'
   }
 show('408 directed Mercury 8 deg before natal Jupiter',
   bisect((t) => wrap(geo('Mercury', N) + arc(t) - geo('Jupiter', N)) + 8, d(2023, 6, 1), d(2025, 1, 1)));
+// The transits to the progressions (400): the progressed chart of a date is the sky a day after
+// the birth for each tropical year of life. The transiting Sun on the progressed Moon and on the
+// progressed Sun, and transiting Mars 90 degrees behind the progressed Moon, in 2024.
+for (const [name, body, target, angle] of [['400 Sun on the progressed Sun', 'Sun', 'Sun', 0],
+                                           ['400 Sun on the progressed Moon', 'Sun', 'Moon', 0],
+                                           ['400 Mars 90 deg behind the progressed Moon', 'Mars', 'Moon', -90]])
+  for (let t = d(2024, 1, 1); t < d(2025, 1, 1); t += 1) {
+    const f = (u) => wrap(geo(body, u) - geo(target, secondaire(u)) - angle);
+    if (f(t) < 0 && f(t + 1) >= 0) show(name, bisect(f, t, t + 1));
+  }
