@@ -1,5 +1,6 @@
 // Independent reference moments of the aspectarians and of the searches started from a chart
-// (tests/e2e/test_recherche_dates.cpp, test_transits_menu.cpp), computed with the npm package astronomy-engine 2.1.19:
+// (tests/e2e/test_recherche_dates.cpp, test_transits_menu.cpp), computed with the npm package
+// astronomy-engine 2.1.19:
 //   npm install astronomy-engine@2.1.19 && node references_aspectarians.mjs
 // Day numbers are days from J2000.0 in universal time. Geocentric longitudes are apparent, on the
 // true ecliptic of date; heliocentric ones are geometric, retarded by the light time from the
