@@ -276,9 +276,8 @@ QString GetTexteEclipse()
         return QString();
     }
     const QString mots = s.centrale && !s.lunaire ? Ressources::Texte(1674) : Ressources::Texte(1273);
-    const QString moment = MiseEnForme::FormatDate(4, 2, CalendrierSlot[slot], DELTAT::TempsUniversel(s.maximum))
-                           + QStringLiteral(" ")
-                           + MiseEnForme::FormatHeure(false, 2, HeureDat);
+    // The date and its hour formatted in sequence: the hour is the one the date's formatting leaves.
+    const QString moment = MiseEnForme::FormatDateHeure(4, 2, CalendrierSlot[slot], DELTAT::TempsUniversel(s.maximum));
     const QString nom = GestionOptions::NomPoint(genre == 1 ? 1 : 0);
     if (tableau) {
         GestionGrille::AjouterCelluleTexte(nom);

@@ -451,8 +451,8 @@ TEST_F(CrochetsAspects, ThePressOnTheEnlargedViewIsThePressOfTheChartPictures)
 }
 
 // A chart drawn within two days of an eclipse names it after its date line, above the picture:
-// the total solar eclipse of 11 August 1999 (greatest eclipse 11:03 UT, NASA Five Millennium
-// Canon of Solar Eclipses) for a chart of that day at Paris.
+// the total solar eclipse of 11 August 1999 (greatest eclipse 11:03:04 UT, 11:04:09 TD, NASA Five
+// Millennium Canon of Solar Eclipses) for a chart of that day at Paris, its moment in UT.
 class TitreEclipse : public ProgrammeDemarre {
 protected:
     QByteArray LigneCarte() const override
@@ -466,7 +466,7 @@ TEST_F(TitreEclipse, AChartOfAnEclipseDayNamesTheEclipseAboveItsPicture)
     DessinerTheme();
     if (HasFatalFailure()) return;
     const QString libelle = Fenetre0()->LabelData[0]->text();
-    EXPECT_TRUE(libelle.contains(QStringLiteral(", Soleil : Eclipse Totale Centrale le 11.Aou.1999 ")))
+    EXPECT_TRUE(libelle.contains(QStringLiteral(", Soleil : Eclipse Totale Centrale le 11.Aou.1999 11h 03")))
         << libelle.toStdString();
 }
 
