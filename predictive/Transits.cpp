@@ -521,6 +521,19 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
     }
     essayer(33, 0);
     essayer(34, 0);
+    // The natal separation of the pair, the point ahead first.
+    if (!fixe && m_aspects[80] && m_p.separationsNatales.size() == m_p.mobiles.size()) {
+        const double na = m_p.separationsNatales[size_t(premier)], nb = m_p.separationsNatales[size_t(mobile)];
+        if (na == kSansPosition || nb == kSansPosition) return;
+        const double s = Reduire180(na - nb);
+        if (s < 0) std::swap(c.premier, c.mobile);
+        const double xp = centre[size_t(c.premier)][0], xm = centre[size_t(c.mobile)][0];
+        if (xp == kSansPosition || xm == kSansPosition) return;
+        c.genre = 80;
+        c.reference = c.cible = std::abs(s);
+        c.orbe = false;
+        Affiner(c, central);
+    }
 }
 
 void Moteur::TesterPas(int central)

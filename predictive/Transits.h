@@ -83,6 +83,10 @@ struct ParametresTransits {
     // of each step from `cuspesDate` (none: `cuspes`).
     bool fixesMobiles = false;
     std::function<std::vector<double>(double jour)> cuspesDate;
+    // The return of the natal separations (code 80): the longitude of each moving point in the
+    // natal chart (degrees, one a moving point); a pair of moving points is met again when it
+    // stands as far apart as at the birth. Empty: not searched.
+    std::vector<double> separationsNatales;
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step
 };

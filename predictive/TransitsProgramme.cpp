@@ -372,6 +372,15 @@ ParametresTransits ParametresCommande(int16_t commande)
     }
     p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
 
+    // Under start code 356 the pairs of moving points are also met at their natal separation
+    // (code 80 among the aspects).
+    if (CodeDemarrage == 356 && std::find(p.aspects.begin(), p.aspects.end(), int16_t(80)) != p.aspects.end())
+        for (int16_t q : p.mobiles) {
+            const double l = LongitudePoint[0][size_t(q == 13 ? 12 : q)];
+            const bool connue = l != kSansValeur && std::isfinite(l);
+            p.separationsNatales.push_back(connue ? std::fmod(l / kDegre + (q == 13 ? 180.0 : 0.0) + 720.0, 360.0)
+                                                  : kSansPosition);
+        }
     // The transits to the progressions: the natal points move with the progressed date.
     p.fixesMobiles = AS::DansClasseCommande("transits-progressions", commande);
     if (natal) {

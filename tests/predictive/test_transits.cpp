@@ -716,6 +716,33 @@ TEST(TransitsRegles, AStelliumWithTheNatalChartComputesOnlyTheMovingPoints)
     EXPECT_NEAR(exact->date1, 106, 0.1);
 }
 
+// The return of a natal separation (code 80): two points 40 degrees apart at the birth, the one
+// at 50 ahead of the one at 10, are met again when the moving Sun (a degree a day from 0) stands
+// 40 degrees behind Mars (held at 100), on day 60, once; the same pair without natal separations
+// gives nothing.
+TEST(TransitsRegles, APairIsMetAgainAtItsNatalSeparation)
+{
+    DX::ParametresTransits p;
+    p.debut = 0;
+    p.fin = 100;
+    p.pas = 1;
+    p.mobiles = {0, 4};
+    p.aspects = {80};
+    p.separationsNatales = {10, 50};
+    const DX::FonctionMobiles positions = [](double jour, const std::vector<int>& indices,
+                                             std::vector<DX::Coordonnees>& sortie) {
+        for (int i : indices) sortie[size_t(i)] = {i == 0 ? std::fmod(jour + 720, 360) : 100.0, 0, 0, 1, i == 0 ? 1.0 : 0.0};
+    };
+    const DX::ResultatTransits r = DX::ChercherTransits(p, positions);
+    ASSERT_EQ(r.enregistrements.size(), 1u);
+    EXPECT_EQ(r.enregistrements[0].evenement, 80);
+    EXPECT_NEAR(r.enregistrements[0].date1, 60, 1e-5);
+    EXPECT_EQ(r.enregistrements[0].Cible(), 4);
+    EXPECT_EQ(r.enregistrements[0].Mobile(), 0);
+    p.separationsNatales.clear();
+    EXPECT_TRUE(DX::ChercherTransits(p, positions).enregistrements.empty());
+}
+
 }  // namespace
 
 namespace {
