@@ -634,18 +634,26 @@ TEST(TransitsRegles, StelliumEntersIsExactAndLeaves)
     EXPECT_NEAR(r.enregistrements[0].position1 / 0.017453292519943306, 20, 1e-6);
 }
 
+// The parameters of an engine run over a period at one step a day.
+DX::ParametresTransits ParametresMoteurParJour(double debut, double fin, std::vector<int16_t> mobiles,
+                                      std::vector<int16_t> aspects)
+{
+    DX::ParametresTransits p;
+    p.debut = debut;
+    p.fin = fin;
+    p.pas = 1;
+    p.mobiles = std::move(mobiles);
+    p.aspects = std::move(aspects);
+    return p;
+}
+
 // Fixed points that follow the date (the transits to the progressions): a point at one degree a
 // day meets a target that starts 10 degrees ahead and moves at 0.2 degree a day, and one that
 // starts 30 degrees ahead and moves back at 0.5 degree a day: at 12.5 and 20 days, where targets
 // held at their first places would be met at 10 and 30 days. Their codes are the fixed points'.
 TEST(TransitsRegles, FixedPointsThatFollowTheDateAreMetWhereTheyStand)
 {
-    DX::ParametresTransits p;
-    p.debut = 100;
-    p.fin = 140;
-    p.pas = 1;
-    p.mobiles = {0};
-    p.aspects = {1};
+    DX::ParametresTransits p = ParametresMoteurParJour(100, 140, {0}, {1});
     p.fixesMobiles = true;
     DX::PointFixe a, b, c;
     a.code = 1;
@@ -680,12 +688,7 @@ TEST(TransitsRegles, FixedPointsThatFollowTheDateAreMetWhereTheyStand)
 // spread, inside the 2-degree orb.
 TEST(TransitsRegles, AStelliumWithTheNatalChartComputesOnlyTheMovingPoints)
 {
-    DX::ParametresTransits p;
-    p.debut = 100;
-    p.fin = 110;
-    p.pas = 1;
-    p.mobiles = {0, 2};
-    p.aspects = {16};
+    DX::ParametresTransits p = ParametresMoteurParJour(100, 110, {0, 2}, {16});
     p.orbeAmas = 2;
     // Venus last: its place in the natal list lies past the two moving points.
     for (const auto& [code, l] : {std::pair{1, 40.0}, std::pair{4, 80.0}, std::pair{5, 120.0}, std::pair{3, 5.0}}) {
@@ -722,12 +725,7 @@ TEST(TransitsRegles, AStelliumWithTheNatalChartComputesOnlyTheMovingPoints)
 // gives nothing.
 TEST(TransitsRegles, APairIsMetAgainAtItsNatalSeparation)
 {
-    DX::ParametresTransits p;
-    p.debut = 0;
-    p.fin = 100;
-    p.pas = 1;
-    p.mobiles = {0, 4};
-    p.aspects = {80};
+    DX::ParametresTransits p = ParametresMoteurParJour(0, 100, {0, 4}, {80});
     p.separationsNatales = {10, 50};
     const DX::FonctionMobiles positions = [](double jour, const std::vector<int>& indices,
                                              std::vector<DX::Coordonnees>& sortie) {
