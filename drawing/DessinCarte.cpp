@@ -57,6 +57,19 @@ void PreparerAnneau(int16_t type)
     AnneauMondain = type == 15 || (AnneauCourant >= 2 && (CommandeCarte == 148 || GR::EstDessinCercleZodiacal(type)));
 }
 
+// The points of one chart of a square or Indian layout (the chart `compteur` of the layout), from
+// the slot of the first level.
+void DessinerCarteCarree(int16_t type, int16_t premier, int16_t compteur)
+{
+    SlotCourant = premier;
+    AnneauCourant = 1;
+    CompteurAnneaux = compteur;
+    PreparerAnneau(type);
+    GR1::IniDisCouronne();
+    GRP::PlacerPointsAnneau(0, premier, true);
+    GRP::DessinerAnneau();
+}
+
 // The grid of twenty divisional charts (command 589): the chart of the slot is computed again with
 // the vargas of each division in turn (the chart calculation applies the factor of the chart
 // drawn), and its points are placed and drawn in that division's square. The chart itself is
@@ -75,13 +88,7 @@ void DessinerCartesDivisionnelles(int16_t type, int16_t premier)
         const int16_t n = int16_t(c - 3);
         HarmoniqueCarte = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
         calculer();
-        SlotCourant = premier;
-        AnneauCourant = 1;
-        CompteurAnneaux = c;
-        PreparerAnneau(type);
-        GR1::IniDisCouronne();
-        GRP::PlacerPointsAnneau(0, premier, true);
-        GRP::DessinerAnneau();
+        DessinerCarteCarree(type, premier, c);
     }
     CompteurAnneaux = 0;
     HarmoniqueCarte = 0;
@@ -156,13 +163,7 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
         } else if (GR::EstDessinCarre(type)) {
             const int16_t cartes = type == 6 ? int16_t(1) : RoueServices::TypeAnneauUranien(type);
             for (int16_t c = 0; c < cartes; ++c) {
-                SlotCourant = premier;
-                AnneauCourant = 1;
-                CompteurAnneaux = c;
-                PreparerAnneau(type);
-                GR1::IniDisCouronne();
-                GRP::PlacerPointsAnneau(0, premier, true);
-                GRP::DessinerAnneau();
+                DessinerCarteCarree(type, premier, c);
                 if (c == 0 && type == 6) GRM::DessinerMaisonsAngles();
             }
             CompteurAnneaux = 0;

@@ -304,6 +304,10 @@ TEST_F(PeriodesIndiennes, TheSouthIndianDrawingShowsTheAshtakavargaOfItsNavamsaA
             ASSERT_EQ(TypeDessinCarte, 11);
             // The table option of the chart dialog ticked; the companion tables follow the drawing.
             OptInt[299] = 1;
+            // No divisional chart chosen (the dialog's list of a South Indian chart starts with the
+            // layout of three charts, 0; a run of the dialog built for another drawing type leaves
+            // 1, the chart alone, which has no navamsa companion).
+            HarmoniqueCarte = 0;
             AS::AfficherTableauAssocie();
             QApplication::processEvents();
             ASSERT_GE(FenetresTableau::NombreOuvertes(), avant + 1);
