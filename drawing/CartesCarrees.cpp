@@ -177,6 +177,9 @@ void DessinerContourCase(int16_t forme, float x, float y, float w, float h)
 void DessinerCartesIndiennes(int16_t nombre, float echelle)
 {
     const int16_t type = TypeDessinCarte;
+    // The frames of the twenty divisional charts name each chart's division; the factor of the
+    // chart drawn stays as it was.
+    const float harmonique = HarmoniqueCarte;
     CompteurAnneaux = 0;
     float gx = 2, gy = 2 * RapportVertical[0];
     const int s = S(SlotCourant);
@@ -292,6 +295,7 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
         ++CompteurAnneaux;
     }
     CompteurAnneaux = 0;
+    HarmoniqueCarte = harmonique;
 }
 
 }  // namespace GRZ

@@ -171,7 +171,7 @@ QString PartiePosition(int16_t p, int16_t s, bool avecPosition, bool detail, con
         r += QStringLiteral(" (") + Position(s, LongitudeTropicalePoint[size_t(s)][size_t(p)], 4) + u' ' + T(4706)
              + u')';
     if (TypeDessinCarte == 10 || TypeDessinCarte == 11 || TypeDessinCarte == 18 || TypeDessinCarte == 19) {
-        const QString m = ServicesDescriptions.MaisonLunaire ? ServicesDescriptions.MaisonLunaire(p) : QString();
+        const QString m = ServicesDescriptions.MaisonLunaire ? ServicesDescriptions.MaisonLunaire(p, s) : QString();
         if (!m.isEmpty()) r += u' ' + m;
     }
     if (OptInt[270] == 1 && (p == 2 || p == 3)) r += u' ' + TextePhasePlanete(p, s);

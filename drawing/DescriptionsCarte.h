@@ -54,8 +54,9 @@ struct ServicesDescriptionsCarte {
     std::function<int16_t(double longitude, int16_t systeme, int32_t& debut, int32_t& fin)> MaitreDuTerme;
     // The label of a lunar day 0..29. Default: TexteJourLunaireCourt.
     std::function<QString(int16_t jour)> TexteJourLunaire;
-    // The lunar mansion of a point with its text. Default: empty.
-    std::function<QString(int16_t point)> MaisonLunaire;
+    // The nakshatra of a point of a slot with its lord and sub-lord (the Indian wheels). Default:
+    // empty.
+    std::function<QString(int16_t point, int16_t slot)> MaisonLunaire;
     // The point's line of the declinations table. Default: empty.
     std::function<QString(int16_t point)> LigneDeclinaisons;
     // One technical-data line of the current slot. Default: empty.

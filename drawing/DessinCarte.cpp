@@ -6,6 +6,7 @@
 #include "drawing/DessinCarte.h"
 
 #include "drawing/RoueInterne.h"
+#include "astro/CalculTheme.h"
 #include "core/CatalogueCommandes.h"
 
 using namespace RoueInterne;
@@ -54,6 +55,45 @@ void PreparerAnneau(int16_t type)
     StyleCercleZodiacal = GR::EstDessinCercleZodiacal(type) && AnneauCourant == 1 ? 1 : 0;
     StyleCarre = GR::EstDessinCarre(type) && PremierAnneau();
     AnneauMondain = type == 15 || (AnneauCourant >= 2 && (CommandeCarte == 148 || GR::EstDessinCercleZodiacal(type)));
+}
+
+// The points of one chart of a square or Indian layout (the chart `compteur` of the layout), from
+// the slot of the first level.
+void DessinerCarteCarree(int16_t type, int16_t premier, int16_t compteur)
+{
+    SlotCourant = premier;
+    AnneauCourant = 1;
+    CompteurAnneaux = compteur;
+    PreparerAnneau(type);
+    GR1::IniDisCouronne();
+    GRP::PlacerPointsAnneau(0, premier, true);
+    GRP::DessinerAnneau();
+}
+
+// The grid of twenty divisional charts (command 589): the chart of the slot is computed again with
+// the vargas of each division in turn (the chart calculation applies the factor of the chart
+// drawn), and its points are placed and drawn in that division's square. The chart itself is
+// computed back afterwards with no factor, so that the aspects, the lists and the next drawing
+// read its own positions.
+void DessinerCartesDivisionnelles(int16_t type, int16_t premier)
+{
+    // The South Indian squares read the positions of slot 0.
+    const int16_t calcul = type == 11 ? int16_t(0) : premier;
+    const double jour = JourJulienSlot[size_t(calcul)];
+    const auto calculer = [&] {
+        SlotCourant = calcul;
+        ASTHEME::CalculerTheme(jour, 0);
+    };
+    for (int16_t c = 4; c <= 23; ++c) {
+        const int16_t n = int16_t(c - 3);
+        HarmoniqueCarte = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
+        calculer();
+        DessinerCarteCarree(type, premier, c);
+    }
+    CompteurAnneaux = 0;
+    HarmoniqueCarte = 0;
+    calculer();
+    SlotCourant = premier;
 }
 
 }  // namespace
@@ -118,16 +158,12 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     } else {
         float rotation = 0;
         GRZ::DessinerRoue(0, rotation);
-        if (GR::EstDessinCarre(type)) {
+        if (GR::EstDessinCarre(type) && CommandeCarte == 589) {
+            DessinerCartesDivisionnelles(type, premier);
+        } else if (GR::EstDessinCarre(type)) {
             const int16_t cartes = type == 6 ? int16_t(1) : RoueServices::TypeAnneauUranien(type);
             for (int16_t c = 0; c < cartes; ++c) {
-                SlotCourant = premier;
-                AnneauCourant = 1;
-                CompteurAnneaux = c;
-                PreparerAnneau(type);
-                GR1::IniDisCouronne();
-                GRP::PlacerPointsAnneau(0, premier, true);
-                GRP::DessinerAnneau();
+                DessinerCarteCarree(type, premier, c);
                 if (c == 0 && type == 6) GRM::DessinerMaisonsAngles();
             }
             CompteurAnneaux = 0;

@@ -4,6 +4,8 @@
 
 #include "drawing/InstallationDessin.h"
 
+#include "astro/CalculTheme.h"
+
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatDessin.h"
@@ -39,6 +41,9 @@ void InstallerReglesTraditionnelles()
     // grid of twenty divisional charts.
     ServicesRoue.SigneVersPoint = &HI::PointMaitreNakshatra;
     ServicesRoue.TypeCarteIndienne = &HI::DivisionVarga;
+    // The chart of a divisional or harmonic drawing (the chart dialog's choice, each chart of the
+    // grid of twenty divisional charts) is computed with the vargas of its factor.
+    ASTHEME::ServicesCalculInstalles().AppliquerHarmonique = [] { HI::AppliquerHarmonique(HarmoniqueCarte); };
 
     ASP::ServicesAspectsRoue.MaitreDuSigne = &I8::MaitreDuSigne;
 
@@ -50,6 +55,9 @@ void InstallerReglesTraditionnelles()
         return I8::MaitreDuTerme(true, longitude, systeme, debut, fin);
     };
     Visual::ServicesDescriptions.TexteJourLunaire = &I8::TexteJourLunaire;
+    Visual::ServicesDescriptions.MaisonLunaire = [](int16_t point, int16_t slot) {
+        return HI::NakshatraDuPoint(slot, point);
+    };
 
     ServicesDesTitres.MaitreAnneeProfection = &I8::MaitreAnneeProfection;
 }

@@ -524,6 +524,7 @@ void TableauForcesIndiennes()
     } remise{etat};
     const Restaurer<float> facteur(FacteurDivisionnel);
     FacteurDivisionnel = 0;
+    const SansFacteurDivision sansFacteur;
     if (!GestionOptions::ZodiaqueSideralActif(0)) OptInt[6] = methode == 6 ? 10 : 3;
     Ancien::CadreRapport cadre(true, 20, false, true);
     if (!cadre.Ecrit()) return;

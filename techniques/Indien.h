@@ -13,7 +13,7 @@
 //   Ketu has no period: a lord of 0 years is skipped everywhere.
 //
 // Pure functions of their arguments, apart from the start code (the cycle) and integer option 258
-// (the alternative hora) read where said. Installed into the lower layers by Techniques::Installer
+// (the alternative hora) read where said, and AppliquerHarmonique, which works on a chart slot. Installed into the lower layers by Techniques::Installer
 // (Symboliques::Services.LongitudeVarga) and by the drawing layer's installer of the rules
 // (ServicesRoueDessin.SigneVersPoint, ServicesRoueDessin.TypeCarteIndienne).
 
@@ -62,6 +62,32 @@ struct MaitreSousMaitre {
     int16_t sousMaitre = 0;
 };
 MaitreSousMaitre MaitresNakshatra(double longitude);
+// The lord and the sub-lord of a longitude (degrees) as one text, "lord/sub-lord", named with the
+// name flags of GestionOptions::NomPointCouleur (the separator is the symbol fonts' one when the
+// lord is a glyph). When the wheel shows the 28 lunar mansions (its extra ring 6), the planet of
+// the mansion and the planet of the seventh of the mansion in which the longitude falls.
+QString MaitreEtSousMaitre(double longitude, int16_t drapeaux);
+// The nakshatra of a point of a chart slot with its lord and sub-lord, "Name (lord/sub-lord)", as
+// the descriptions of the points of the Indian wheels show it; empty for a point without a
+// position.
+QString NakshatraDuPoint(int16_t slot, int16_t point);
+
+// The divisional or harmonic chart of the current slot: every position becomes its longitude in the
+// divisional chart of `facteur` (LongitudeVarga; a point without a position keeps none), the
+// tropical longitudes follow with the sidereal offset in use, slot 3 keeps the chart's own
+// tropical Sun, and the houses are computed again from the new Ascendant (the systems built from
+// the angles keep theirs, any other becomes the equal houses from the Ascendant). Nothing when
+// |facteur| is 1 or less, or while a SansFacteurDivision lives. Installed as the chart
+// calculation's harmonic step by the drawing layer, which owns the factor of the chart drawn.
+void AppliquerHarmonique(float facteur);
+// While it lives, AppliquerHarmonique does nothing: the Indian tables compute the chart itself.
+class SansFacteurDivision {
+public:
+    SansFacteurDivision();
+    ~SansFacteurDivision();
+    SansFacteurDivision(const SansFacteurDivision&) = delete;
+    SansFacteurDivision& operator=(const SansFacteurDivision&) = delete;
+};
 
 // Planetary periods (dasas) from the Moon at birth. Starts are UT day numbers.
 struct SousPeriodeDasa {

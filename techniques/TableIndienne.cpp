@@ -151,6 +151,7 @@ void TableauIndien()
     // No divisional factor while the table runs; the exact factor comes back after.
     const Restaurer<float> facteur(FacteurDivisionnel);
     FacteurDivisionnel = 0;
+    const SansFacteurDivision sansFacteur;
     Ancien::CadreRapport cadre(true, 24, false, true);
     if (!cadre.Ecrit()) return;
     // Houses counted in the zodiac's direction while the table runs (the frame puts it back).

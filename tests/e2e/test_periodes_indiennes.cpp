@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
@@ -303,6 +304,10 @@ TEST_F(PeriodesIndiennes, TheSouthIndianDrawingShowsTheAshtakavargaOfItsNavamsaA
             ASSERT_EQ(TypeDessinCarte, 11);
             // The table option of the chart dialog ticked; the companion tables follow the drawing.
             OptInt[299] = 1;
+            // No divisional chart chosen (the dialog's list of a South Indian chart starts with the
+            // layout of three charts, 0; a run of the dialog built for another drawing type leaves
+            // 1, the chart alone, which has no navamsa companion).
+            HarmoniqueCarte = 0;
             AS::AfficherTableauAssocie();
             QApplication::processEvents();
             ASSERT_GE(FenetresTableau::NombreOuvertes(), avant + 1);
@@ -319,3 +324,72 @@ TEST_F(PeriodesIndiennes, TheSouthIndianDrawingShowsTheAshtakavargaOfItsNavamsaA
 }
 
 }  // namespace
+
+namespace essai_dasas_lahiri {
+
+// A date of the periods table ("Lord : dd.Mmm.yyyy", French months) as a day; invalid when the
+// month is not one of those this test meets.
+QDate DateCellule(const QString& cellule)
+{
+    const QString d = cellule.section(QStringLiteral(" : "), 1);
+    static const QStringList mois = {QStringLiteral("Jan"), QString::fromUtf8("Fév"), QStringLiteral("Mar")};
+    const QStringList parties = d.split(u'.');
+    if (parties.size() != 3) return {};
+    const int m = int(mois.indexOf(parties[1])) + 1;
+    return m > 0 ? QDate(parties[2].toInt(), m, parties[0].toInt()) : QDate();
+}
+
+// The Vimshottari periods of the chart in Lahiri's zodiac, from the menu bar, against the dates
+// of tests/e2e/references_dasas.mjs (astronomy-engine 2.1.19: the Moon at 125.763 degrees, in
+// Magha, Ketu's nakshatra, 3.974 years of Ketu remaining at birth), to 4 days over the 120 years:
+// Ketu's sub-periods over before the birth are left out (its row starts with Rahu's), then Venus
+// from 6 March 1969 to Mercury from 6 March 2065.
+TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartInLahirisZodiac)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            OptInt[6] = 4;
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            OptInt[24] = 0;
+            OptInt[32] = 0;
+            QTimer::singleShot(0, [] {
+                if (auto* f = qobject_cast<FrmPeriodesIndiennes*>(QApplication::activeModalWidget())) f->CmdOk->click();
+            });
+            QAction* periodes = ActionMenu(fenetre, 122);
+            ASSERT_NE(periodes, nullptr);
+            periodes->trigger();
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            ASSERT_GE(g->lignes.size(), 11u);
+            EXPECT_EQ(g->texte(1, 5), QStringLiteral("Noeud Sud"));
+            // 3.97429 years: 3 years, 11.69 months, 0.69 of a month of 30 days 20.7 days (a day
+            // less with a Moon some arc seconds further on).
+            EXPECT_TRUE(g->texte(1, 6) == QStringLiteral("003a 11m 21j") || g->texte(1, 6) == QStringLiteral("003a 11m 20j"))
+                << qPrintable(g->texte(1, 6));
+            struct Cas {
+                size_t ligne, colonne;
+                const char* maitre;
+                QDate date;
+            } cas[] = {
+                {2, 1, "Noeud Lune Vrai", QDate(1965, 2, 3)}, {2, 2, "Jupiter", QDate(1966, 2, 22)},
+                {2, 3, "Saturne", QDate(1967, 1, 29)},        {2, 4, "Mercure", QDate(1968, 3, 8)},
+                {3, 1, "Vénus", QDate(1969, 3, 6)},           {4, 1, "Soleil", QDate(1989, 3, 6)},
+                {5, 1, "Lune", QDate(1995, 3, 6)},            {6, 1, "Mars", QDate(2005, 3, 6)},
+                {7, 1, "Noeud Lune Vrai", QDate(2012, 3, 5)}, {8, 1, "Jupiter", QDate(2030, 3, 6)},
+                {9, 1, "Saturne", QDate(2046, 3, 6)},         {10, 1, "Mercure", QDate(2065, 3, 6)},
+            };
+            EXPECT_EQ(g->texte(2, 0), QStringLiteral("Noeud Sud"));
+            for (const Cas& c : cas) {
+                const QString cellule = g->texte(c.ligne, c.colonne);
+                EXPECT_TRUE(cellule.startsWith(QString::fromUtf8(c.maitre) + QStringLiteral(" : "))) << qPrintable(cellule);
+                const QDate d = DateCellule(cellule);
+                ASSERT_TRUE(d.isValid()) << qPrintable(cellule);
+                EXPECT_LE(std::abs(d.daysTo(c.date)), 4) << qPrintable(cellule);
+            }
+        },
+        [&] { ThemeDuDemarrage(kNaissance); });
+}
+
+}  // namespace essai_dasas_lahiri

@@ -2,7 +2,11 @@
 // periods, against the classical tables.
 
 #include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "techniques/Indien.h"
 
@@ -212,6 +216,73 @@ TEST_F(Indien, TheCycleOf108YearsSkipsKetu)
     // The subs of a Ketu nakshatra skip Ketu and still fill it.
     EXPECT_EQ(HI::MaitresNakshatra(0.1).sousMaitre, kVenus);
     EXPECT_EQ(HI::MaitresNakshatra(13.3).sousMaitre, kMercure);
+}
+
+// The factor applied to a slot of a chart without birth time (no Ascendant, hence no houses to
+// compute): a factor of 1.5 is the plain harmonic, 359 degrees giving 178.5 (538.5 reduced) and
+// never a rounded factor; the Sun's tropical longitude keeps the sidereal offset; a point without
+// a position keeps none; nothing is done while the Indian tables suspend the factor.
+TEST_F(Indien, TheFactorOfASlotMovesItsPositionsButNotThoseItHasNot)
+{
+    const int16_t slot = SlotCourant;
+    SlotCourant = 1;
+    auto& L = LongitudePoint[1];
+    auto& T = LongitudeTropicalePoint[1];
+    const auto L0 = L, T0 = T;
+    const double soleil3 = LongitudeTropicalePoint[3][0];
+    L.fill(kSansValeur);
+    T.fill(kSansValeur);
+    L[0] = 359 * FC::Degre;
+    T[0] = FC::NormaliserDeuxPi(L[0] + 24 * FC::Degre);
+    L[1] = 10 * FC::Degre;
+    T[1] = 34 * FC::Degre;
+    L[5] = kCuspeSansValeur;
+    {
+        const HI::SansFacteurDivision suspendu;
+        HI::AppliquerHarmonique(1.5f);
+        EXPECT_EQ(L[0], 359 * FC::Degre);
+    }
+    HI::AppliquerHarmonique(1.5f);
+    EXPECT_NEAR(L[0] / FC::Degre, 178.5, 1e-9);
+    EXPECT_NEAR(T[0] / FC::Degre, 202.5, 1e-9);
+    EXPECT_NEAR(L[1] / FC::Degre, 15.0, 1e-9);
+    EXPECT_NEAR(T[1] / FC::Degre, 39.0, 1e-9);
+    EXPECT_EQ(L[2], kSansValeur);
+    EXPECT_EQ(L[5], kCuspeSansValeur);
+    EXPECT_EQ(L[20], kSansValeur);
+    EXPECT_NEAR(LongitudeTropicalePoint[3][0] / FC::Degre, 23.0, 1e-9);
+    L = L0;
+    T = T0;
+    LongitudeTropicalePoint[3][0] = soleil3;
+    SlotCourant = slot;
+}
+
+// The lord and sub-lord as the descriptions name them: 0 deg Ketu/Ketu, 0.8 deg past the first sub
+// of Ketu (7/9 of a degree) Ketu/Venus, 13 deg 20' the second nakshatra's first sub Venus/Venus,
+// 120 and 240 deg the cycle again, and just below 360 the last sub of Revati, Mercury/Saturn; with the 28 lunar mansions on the wheel (its extra ring 6), 0 deg
+// Venus/Sun and 12.9 deg, just into the second mansion, Saturn/Sun.
+TEST_F(Indien, TheLordAndSubLordOfALongitudeAsText)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    GestionOptions::InitNomsZodiaque();
+    const int16_t anneau = AnneauSupplementaire;
+    AnneauSupplementaire = 0;
+    const QString ketu = GestionOptions::NomPointCouleur(0, 13, 4).Texte;
+    const QString venus = GestionOptions::NomPointCouleur(0, 3, 4).Texte;
+    ASSERT_FALSE(ketu.isEmpty());
+    struct Cas {
+        double longitude;
+        QString texte;
+    } cas[] = {{0, ketu + u'/' + ketu},          {0.77, ketu + u'/' + ketu},  {0.8, ketu + u'/' + venus},
+               {40.0 / 3, venus + u'/' + venus}, {120, ketu + u'/' + ketu},  {240.0001, ketu + u'/' + ketu},
+               {-0.0001, GestionOptions::NomPointCouleur(0, 2, 4).Texte + u'/' + GestionOptions::NomPointCouleur(0, 6, 4).Texte}};
+    for (const Cas& c : cas) EXPECT_EQ(HI::MaitreEtSousMaitre(c.longitude, 4), c.texte) << c.longitude;
+    AnneauSupplementaire = 6;
+    const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte;
+    EXPECT_EQ(HI::MaitreEtSousMaitre(0, 4), venus + u'/' + soleil);
+    EXPECT_EQ(HI::MaitreEtSousMaitre(12.9, 4), GestionOptions::NomPointCouleur(0, 6, 4).Texte + u'/' + soleil);
+    AnneauSupplementaire = anneau;
 }
 
 }  // namespace
