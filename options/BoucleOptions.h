@@ -15,6 +15,8 @@ inline int16_t ZoneCommandeOptions = 0;
 inline bool RetourParametresCarte = false;
 // The printer settings dialog has been shown in this loop.
 inline bool ImprimanteVue = false;
+// A dialog of the last run of the loop was accepted (the charts are drawn again with the options).
+inline bool OptionsAccepteesBoucle = false;
 
 namespace GestionOptions {
 

@@ -3,8 +3,11 @@
 #include "core/forms/DialoguesCommuns.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOpt4.h"
+#include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "dialoguesoptions/forms/FrmParts.h"
+#include "dialoguesoptions/forms/FrmPointExterne.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
 
@@ -27,6 +30,8 @@ void Installer()
 {
     Enregistrer<FrmOpt1>("frmOpt1");
     Enregistrer<FrmOpt2>("frmOpt2");
+    Enregistrer<FrmOpt4>("frmOpt4");
+    Enregistrer<FrmOpt6>("frmOpt6");
     Enregistrer<FrmOptSymb>("frmOptSymb");
     // The parts (502) and figures (504) editor: the loop hands it its command.
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmParts"), [](const GestionOptions::ContexteDialogue& c) {
@@ -35,6 +40,8 @@ void Installer()
     });
     // The copy and the deletion of an option set.
     V7FrmFileOpt::Installer();
+    // The external points (command 42 and the parameters dialog's buttons).
+    FrmPointExterne::Installer();
 }
 
 }  // namespace DialoguesOptions

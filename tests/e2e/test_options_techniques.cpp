@@ -1,0 +1,113 @@
+// The techniques and calculations page on the user's path: a natal chart on screen, Options ->
+// techniques, Koch houses, the sidereal Lahiri zodiac and the mean node chosen, OK: the chart is
+// computed again with them. Reference values: tests/e2e/references_sideral.mjs (astronomy-engine
+// 2.1.19 for the Sun and the precession, the Lahiri offset of the Indian Astronomical Ephemeris
+// at 2000-01-01, Meeus's mean node).
+#include "ProgrammeEssai.h"
+
+#include "core/CartesSlots.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmOpt6.h"
+#include "options/CycleOptions.h"
+#include "options/Options.h"
+#include "options/forms/BarreOnglets.h"
+#include "options/OptionsFichier.h"
+#include "windows/FenetresCarte.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <cmath>
+
+namespace essai_techniques {
+
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+// references_sideral.mjs
+constexpr double kSoleilTropical = 354.75668;
+constexpr double kSoleilSideral = 331.39011;
+constexpr double kNoeudMoyenSideral = 54.71725;
+
+double Degres(double radians) { return std::fmod(radians * 180.0 / M_PI + 720.0, 360.0); }
+
+double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+class OptionsTechniques : public ProgrammeEssai {};
+
+TEST_F(OptionsTechniques, KochLahiriAndTheMeanNodeRecomputeTheChart)
+{
+    bool vu = false;
+    double soleilAvant = 0;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+            soleilAvant = Degres(LongitudePoint[0][0]);
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    vu = true;
+                                    f->ChxMai[1]->click();    // Koch
+                                    f->ChxSid[4]->click();    // Lahiri
+                                    f->ChxNL[1]->click();     // mean node
+                                    f->CmdGo->click();
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(OptInt[1], 1);
+            EXPECT_EQ(OptInt[6], 4);
+            EXPECT_EQ(OptInt[54], 1);
+            EXPECT_EQ(SystemeMaisonsSlot[0], 1);
+            // The chart computed again: the Sun and the mean node at their sidereal longitudes.
+            EXPECT_LT(Ecart(Degres(LongitudePoint[0][0]), kSoleilSideral), 0.01) << Degres(LongitudePoint[0][0]);
+            EXPECT_LT(Ecart(Degres(LongitudePoint[0][12]), kNoeudMoyenSideral), 0.02) << Degres(LongitudePoint[0][12]);
+            // Saved.
+            OptInt[1] = OptInt[6] = OptInt[54] = 0;
+            OPNEW::LireEcrireOptions(false, false);
+            EXPECT_EQ(OptInt[1], 1);
+            EXPECT_EQ(OptInt[6], 4);
+            EXPECT_EQ(OptInt[54], 1);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+    EXPECT_LT(Ecart(soleilAvant, kSoleilTropical), 0.01) << soleilAvant;
+}
+
+TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
+{
+    QStringList messages;
+    bool ouvertApresRefus = false;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                QRadioButton* rondais = nullptr;
+                                for (QRadioButton* b : f->ChxFor)
+                                    if (b->property("Tag").toInt() == 6) rondais = b;
+                                if (!rondais) {
+                                    f->CmdOP[1]->click();
+                                    return;
+                                }
+                                f->ChxSid[0]->click();
+                                rondais->click();
+                                f->CmdGo->click();   // refused: the message, the page stays
+                                ouvertApresRefus = f->isVisible();
+                                f->ChxSid[4]->click();
+                                f->CmdGo->click();
+                            }},
+                           {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                messages << static_cast<QMessageBox*>(w)->text();
+                                static_cast<QMessageBox*>(w)->accept();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], Ressources::Texte(1994));
+    EXPECT_TRUE(ouvertApresRefus);
+    EXPECT_EQ(OptInt[38], 6);
+    EXPECT_EQ(OptInt[6], 4);
+}
+
+}  // namespace essai_techniques
