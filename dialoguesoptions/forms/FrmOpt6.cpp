@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "dialoguesoptions/forms/FrmForces.h"
 #include "dialoguesoptions/forms/FrmZodInegal.h"
 #include "dialoguesoptions/forms/Maitrise.h"
@@ -353,6 +354,15 @@ void FrmOpt6::Construire()
             f.exec();
             DialogueAnnule = false;   // the sub-dialog's answer does not close this page
         });
+    connect(CmdTerme, &QPushButton::clicked, this, [this] {
+        if (Chargement()) return;
+        FrmEcranChoix f(1, this);
+        f.exec();
+        DialogueAnnule = false;
+        // The houses' kinds name the terms system just chosen.
+        bool d = false;
+        Chx52[5]->setText(TI::GetLibelleTypeMaisons(5, 3, d));
+    });
     connect(CmdUser, &QPushButton::clicked, this, [this] {
         if (Chargement()) return;
         FrmForces f(this);
@@ -449,8 +459,6 @@ void FrmOpt6::ReglesMethode()
     const int16_t m = m_etat.methode;
     ChkDetail->setVisible(m >= 0 && PageTechniques::DetailOffert(m));
     CmdUser->setEnabled(m == 15);
-    // The terms systems' own dialog is not part of the program yet: its button stays disabled.
-    CmdTerme->setEnabled(false);
 }
 
 bool FrmOpt6::Valider()

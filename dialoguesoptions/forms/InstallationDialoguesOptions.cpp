@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
 
 #include "core/forms/DialoguesCommuns.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
@@ -42,6 +43,8 @@ void Installer()
     V7FrmFileOpt::Installer();
     // The external points (command 42 and the parameters dialog's buttons).
     FrmPointExterne::Installer();
+    // The graphic presets (548) and the tree of life's variants (459).
+    FrmEcranChoix::Installer();
 }
 
 }  // namespace DialoguesOptions

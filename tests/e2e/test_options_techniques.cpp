@@ -8,14 +8,20 @@
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "dialoguesoptions/forms/FrmOpt6.h"
+#include "dialoguesoptions/forms/FrmPointExterne.h"
+#include "dialoguesoptions/forms/Maitrise.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/forms/BarreOnglets.h"
 #include "options/OptionsFichier.h"
 #include "windows/FenetresCarte.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -30,6 +36,12 @@ const QString kJour =
 constexpr double kSoleilTropical = 354.75668;
 constexpr double kSoleilSideral = 331.39011;
 constexpr double kNoeudMoyenSideral = 54.71725;
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 double Degres(double radians) { return std::fmod(radians * 180.0 / M_PI + 720.0, 360.0); }
 
@@ -78,8 +90,10 @@ TEST_F(OptionsTechniques, KochLahiriAndTheMeanNodeRecomputeTheChart)
 TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
 {
     QStringList messages;
+    QString attendu;
     bool ouvertApresRefus = false;
     Executer([&](FrmPelwick&) {
+        attendu = Ressources::Texte(1994);
         Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
                                 auto* f = static_cast<FrmOpt6*>(w);
                                 QRadioButton* rondais = nullptr;
@@ -104,10 +118,112 @@ TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefused
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], Ressources::Texte(1994));
+    EXPECT_EQ(messages[0], attendu);
     EXPECT_TRUE(ouvertApresRefus);
     EXPECT_EQ(OptInt[38], 6);
     EXPECT_EQ(OptInt[6], 4);
+}
+
+TEST_F(OptionsTechniques, ARulershipPresetThenCancelLeavesTheOptionsAsTheyWere)
+{
+    bool vu = false;
+    QString domicilesDansLaTable;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                f->PicTab->setCurrentIndex(f->PicTab->count() - 1);   // the strengths tab
+                                f->CmdDomi->click();   // the rulership dialog, answered below
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("Maitrise"), [&](QWidget* w) {
+                                auto* m = static_cast<Maitrise*>(w);
+                                vu = true;
+                                m->Men1[3]->trigger();   // another table of rulers
+                                domicilesDansLaTable = m->Table().chaines[0];
+                                m->CmdOP[0]->click();
+                            }}});
+        const QString chemin = OPNEW::CheminOptionsCourant(true);
+        const QByteArray avant = Contenu(chemin);
+        const QString domiciles = OptStr[27];
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(vu);
+        EXPECT_NE(domicilesDansLaTable, domiciles);
+        EXPECT_EQ(OptStr[27], domiciles);
+        EXPECT_EQ(Contenu(chemin), avant);
+    });
+}
+
+TEST_F(OptionsTechniques, ExternalPointsAreCheckedWholeBeforeTheyAreStored)
+{
+    QStringList messages;
+    QString attendu;
+    int passages = 0;
+    Executer([&](FrmPelwick&) {
+        attendu = Ressources::Texte(1551);
+        Veilleur veilleur({{QStringLiteral("FrmPointExterne"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmPointExterne*>(w);
+                                ++passages;
+                                if (f->TxtPtExt.size() < 3) {
+                                    f->CmdOP[1]->click();
+                                    return;
+                                }
+                                f->TxtPtExt[0]->setText(QStringLiteral("15.30"));
+                                f->TxtPtExt[2]->setText(QStringLiteral("10000"));
+                                f->CmdOP[0]->click();   // refused: nothing stored, the dialog stays
+                                EXPECT_TRUE(f->isVisible());
+                                EXPECT_NE(OptReel[10], 15.5);
+                                f->TxtPtExt[2]->setText(QStringLiteral("200.1530R"));
+                                f->CmdOP[0]->click();
+                            }},
+                           {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                messages << static_cast<QMessageBox*>(w)->text();
+                                static_cast<QMessageBox*>(w)->accept();
+                            }}});
+        Commande(42);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_NEAR(OptReel[10], 15.5, 1e-5);
+        EXPECT_NEAR(OptReel[12], -(200 + 15 / 60.0 + 30 / 3600.0), 1e-5);
+        // Saved.
+        OptReel[10] = OptReel[12] = 0;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_NEAR(OptReel[10], 15.5, 1e-5);
+    });
+    EXPECT_EQ(passages, 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], attendu);
+}
+
+TEST_F(OptionsTechniques, AGraphicPresetIsSavedOnOkOnlyAndCancelPutsEveryOptionBack)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                Veilleur veilleur({{QStringLiteral("FrmEcranChoix"), [&](QWidget* w) {
+                                        auto* f = static_cast<FrmEcranChoix*>(w);
+                                        ASSERT_EQ(f->ChxOpt1.size(), 12u);
+                                        f->ChxOpt1[7]->click();   // black and white, for a book
+                                        f->CmdOp[0]->click();    // preview
+                                        EXPECT_TRUE(f->isVisible());
+                                        (ok ? f->CmdGo : f->CmdOp[1])->click();
+                                    }}});
+                const QString chemin = OPNEW::CheminOptionsCourant(true);
+                const QByteArray avant = Contenu(chemin);
+                const auto memoire = InstantaneOptions::Prendre();
+                Commande(548);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+                if (ok) {
+                    EXPECT_EQ(OptInt[212], 7);
+                    EXPECT_NE(Contenu(chemin), avant);
+                } else {
+                    EXPECT_TRUE(InstantaneOptions::Prendre() == memoire);
+                    EXPECT_EQ(Contenu(chemin), avant);
+                }
+            },
+            [] { ThemeDuDemarrage(kJour); });
+    }
 }
 
 }  // namespace essai_techniques
