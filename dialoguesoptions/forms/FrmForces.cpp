@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/FrmForces.h"
 
 #include "core/Commandes.h"
+#include "dialoguesoptions/forms/BoutonsDialogue.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
@@ -28,28 +29,6 @@
 using Ressources::Texte;
 
 namespace {
-
-std::array<QPushButton*, 3> BoutonsDialogue(QDialog* d, QVBoxLayout* l, int16_t aide)
-{
-    std::array<QPushButton*, 3> b{};
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    const int32_t textes[3] = {1076, 1074, 1201};
-    for (size_t i = 0; i < 3; ++i) {
-        b[i] = new QPushButton(Texte(textes[i]), d);
-        b[i]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
-        b[i]->setAutoDefault(false);
-        h->addWidget(b[i]);
-    }
-    b[0]->setDefault(true);
-    l->addLayout(h);
-    QObject::connect(b[0], &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(b[1], &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(b[2], &QPushButton::clicked, d, [aide] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(aide);
-    });
-    return b;
-}
 
 int Choix(const std::array<QRadioButton*, 4>& b)
 {
@@ -137,7 +116,7 @@ FrmGrille::FrmGrille(FORCES::PoidsForcesU& poids, int table, const QString& lege
         // Only a criterion's row can be deleted, never the headings.
         if (GrilleForces::SupprimerCritere(m_poids, Grid1->currentRow())) Afficher();
     });
-    CmdOP = BoutonsDialogue(this, l, CommandeCourante);
+    CmdOP = BoutonsOkAnnulerAide(this, l, CommandeCourante);
     Afficher();
 }
 
@@ -217,7 +196,7 @@ FrmForces::FrmForces(QWidget* parent) : QDialog(parent)
         connect(CmdGrille[size_t(i)], &QPushButton::clicked, this, [this, i] { OuvrirGrille(i); });
     }
     l->addLayout(g);
-    CmdOP = BoutonsDialogue(this, l, 264);
+    CmdOP = BoutonsOkAnnulerAide(this, l, 264);
 }
 
 void FrmForces::OuvrirGrille(int table)

@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/FrmPointExterne.h"
 
 #include "core/Commandes.h"
+#include "dialoguesoptions/forms/BoutonsDialogue.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/forms/DialoguesCommuns.h"
@@ -62,22 +63,13 @@ FrmPointExterne::FrmPointExterne(bool carteExterne, QWidget* parent)
         TxtPtExt.push_back(t);
     }
     l->addWidget(cadre);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    const int32_t textes[3] = {1076, 1074, 1201};
-    for (size_t i = 0; i < 3; ++i) {
-        CmdOP[i] = new QPushButton(Texte(textes[i]), this);
-        CmdOP[i]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
-        CmdOP[i]->setAutoDefault(false);
-        boutons->addWidget(CmdOP[i]);
-    }
-    CmdOP[0]->setDefault(true);
+    CmdOP = BoutonsOkAnnulerAide(this, l, CommandeCourante);
+    auto* boutons = static_cast<QBoxLayout*>(l->itemAt(l->count() - 1)->layout());
     CmdGo = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdGo->setObjectName(QStringLiteral("CmdGo"));
     CmdGo->setAutoDefault(false);
     CmdGo->setVisible(!carteExterne && ApercuCarte::Possible());
     boutons->addWidget(CmdGo);
-    l->addLayout(boutons);
     if (!carteExterne) {
         auto* explication = new QLabel(Ressources::TexteParametres(4459, {QStringLiteral("|1"), Texte(3603), QStringLiteral("|2"),
                                                                           Ressources::TexteMenu(1180, 1), QStringLiteral("|3"),
@@ -89,11 +81,6 @@ FrmPointExterne::FrmPointExterne(bool carteExterne, QWidget* parent)
         explication->setStyleSheet(QStringLiteral("background-color:#ffffc0"));
         l->addWidget(explication);
     }
-    connect(CmdOP[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(CommandeCourante);
-    });
     connect(CmdGo, &QPushButton::clicked, this, [this] {
         m_reafficher = true;
         accept();

@@ -2,6 +2,7 @@
 
 #include "core/forms/DialoguesCommuns.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
@@ -45,6 +46,8 @@ void Installer()
     FrmPointExterne::Installer();
     // The graphic presets (548) and the tree of life's variants (459).
     FrmEcranChoix::Installer();
+    // The user's columns of the astronomical positions (57) and of general astrology (625).
+    FrmGrilleUser::Installer();
 }
 
 }  // namespace DialoguesOptions

@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/Maitrise.h"
 
 #include "core/Commandes.h"
+#include "dialoguesoptions/forms/BoutonsDialogue.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
@@ -90,22 +91,7 @@ Maitrise::Maitrise(int genre, QWidget* parent) : QDialog(parent), m_table(Maitri
         l->addWidget(cadre);
     }
 
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    const int32_t textes[3] = {1076, 1074, 1201};
-    for (size_t i = 0; i < 3; ++i) {
-        CmdOP[i] = new QPushButton(Texte(textes[i]), this);
-        CmdOP[i]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
-        CmdOP[i]->setAutoDefault(false);
-        boutons->addWidget(CmdOP[i]);
-    }
-    CmdOP[0]->setDefault(true);
-    l->addLayout(boutons);
-    connect(CmdOP[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(264);
-    });
+    CmdOP = BoutonsOkAnnulerAide(this, l, 264);
     Afficher();
 }
 

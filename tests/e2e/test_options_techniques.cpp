@@ -9,6 +9,9 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
+#include "options/OptionsVoisins.h"
+#include "tables/GrillesUtilisateur.h"
 #include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/FrmPointExterne.h"
 #include "dialoguesoptions/forms/Maitrise.h"
@@ -21,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -221,6 +225,35 @@ TEST_F(OptionsTechniques, AGraphicPresetIsSavedOnOkOnlyAndCancelPutsEveryOptionB
                     EXPECT_TRUE(InstantaneOptions::Prendre() == memoire);
                     EXPECT_EQ(Contenu(chemin), avant);
                 }
+            },
+            [] { ThemeDuDemarrage(kJour); });
+    }
+}
+
+TEST_F(OptionsTechniques, TheUsersColumnsOfTheAstronomicalPositionsAreStoredOnOkOnly)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QStringList choisies;
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19});
+                const QString avant = OptionsVoisins::Fichiers(202);
+                Veilleur veilleur({{QStringLiteral("FrmGrilleUser"), [&](QWidget* w) {
+                                        auto* f = static_cast<FrmGrilleUser*>(w);
+                                        f->LisFic[1]->setCurrentRow(0);
+                                        f->CmdUp[1]->click();   // "Descendre": longitude first
+                                        f->LisFic[0]->setCurrentRow(0);
+                                        f->Cmd0To1->click();    // latitude shown
+                                        for (int i = 0; i < f->LisFic[1]->count(); ++i)
+                                            choisies << f->LisFic[1]->item(i)->text();
+                                        (ok ? f->CmdOK : f->CmdCan)->click();
+                                    }}});
+                Commande(57);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+                EXPECT_EQ(choisies.size(), 3);
+                EXPECT_EQ(OptionsVoisins::Fichiers(202), ok ? QStringLiteral("019,068,020,") : avant);
             },
             [] { ThemeDuDemarrage(kJour); });
     }

@@ -11,6 +11,7 @@
 #include "dialoguesoptions/PointsExternes.h"
 #include "dialoguesoptions/ZodiaqueInegal.h"
 
+#include <QStringList>
 #include <cmath>
 #include <cstdlib>
 
