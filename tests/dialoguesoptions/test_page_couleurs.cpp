@@ -149,3 +149,61 @@ TEST(Couleurs, OkWritesWhatChangedAndKeepsASignBackgroundModeOfTwo)
 }
 
 }  // namespace essai_page_couleurs
+
+namespace essai_page_couleurs {
+
+TEST(Couleurs, PresetsChangeTheWorkingCopyOnlyUntilOk)
+{
+    const auto garde = InstantaneOptions::Prendre();
+    OptInt[93] = 0;
+    const PageCouleurs::Etat o = PageCouleurs::Ouvrir(false);
+    PageCouleurs::Etat e = o;
+    PageCouleurs::DefinirCouleur(e, u'D', 0, RGB(1, 2, 3));
+    const auto avant = InstantaneOptions::Prendre();
+    // Scheme 4, "NOIRBLANC", of the shipped display data.
+    PageCouleurs::Etat p = PageCouleurs::Preconfiguration(e, o, 9, QStringLiteral(VELMOR_DATA_DIR "Config2.dat"));
+    EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
+    EXPECT_EQ(p.preset, 9);
+    EXPECT_NE(p.table, o.table);
+    // "Revenir aux choix précédents" gives back the opening record.
+    const PageCouleurs::Etat r = PageCouleurs::Preconfiguration(p, o, 0);
+    EXPECT_EQ(r.table, o.table);
+    EXPECT_EQ(PageCouleurs::FondFenetres(r), PageCouleurs::FondFenetres(o));
+    EXPECT_EQ(PageCouleurs::Accepter(o, r), 0);
+    // OK after the scheme writes it.
+    EXPECT_GT(PageCouleurs::Accepter(o, p), 0);
+    EXPECT_EQ(OptInt[93], 9);
+    EXPECT_EQ(OptCouleur, p.table);
+    garde.Remettre();
+}
+
+TEST(Couleurs, SignPresets)
+{
+    PageCouleurs::Etat e;
+    e.divers = {{242, 242, QStringLiteral("Fond"), RGB(0, 0, 0), 0}};
+    for (size_t i = 0; i < 12; ++i) {
+        e.zodiaque[i + 1] = RGB(int(10 * i), 0, 0);
+        e.fondSigne[i] = RGB(0, int(10 * i), 200);
+        e.modeFond[i] = i == 0 ? 2 : 0;
+    }
+    const PageCouleurs::Etat depart = e;
+    PageCouleurs::PresetSignes(e, 3);
+    PageCouleurs::PresetSignes(e, 3);   // swapped twice: the colours it started from
+    EXPECT_EQ(e.zodiaque, [&] { auto z = depart.zodiaque; z[0] = RGB(128, 0, 128); return z; }());
+    EXPECT_EQ(e.fondSigne, depart.fondSigne);
+    EXPECT_EQ(e.modeFond[0], 2);   // a mode of 2 is kept
+    EXPECT_EQ(e.modeFond[5], 1);
+    PageCouleurs::PresetSignes(e, 0);   // backgrounds off, their colours kept
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(e.modeFond[i], 0);
+    EXPECT_EQ(e.fondSigne, depart.fondSigne);
+    PageCouleurs::PresetSignes(e, 9);   // the brown palette: a black zodiac item
+    EXPECT_EQ(e.zodiaque[0], 0);
+    EXPECT_EQ(e.zodiaque[1], GestionCouleurs::CouleurBordeaux);
+    const int32_t f = e.fondSigne[2];
+    PageCouleurs::PresetSignes(e, 4);
+    PageCouleurs::PresetSignes(e, 4);   // pastel twice: lighter each time
+    EXPECT_GT(GestionCouleurs::Rouge(e.fondSigne[2]) + GestionCouleurs::Vert(e.fondSigne[2]),
+              GestionCouleurs::Rouge(f) + GestionCouleurs::Vert(f));
+}
+
+}  // namespace essai_page_couleurs
