@@ -76,6 +76,13 @@ void AfficherTableau()
         DialogueAnnule = c != 57;
         return;
     }
+    // The fixed-star positions: nothing in a heliocentric chart; their settings first.
+    if (c == 53 && CommandeCarte == 107) return;
+    if (c == 53 && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
+        !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmEtoilesPos"))) {
+        DialogueAnnule = true;
+        return;
+    }
     if (Parmi(c, {213, 214, 243, 244, 605, 606})) {
         Feuilleter(c);
         return;

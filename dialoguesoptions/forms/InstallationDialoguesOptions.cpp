@@ -2,6 +2,7 @@
 
 #include "core/forms/DialoguesCommuns.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "dialoguesoptions/forms/FrmEtoilesPos.h"
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
@@ -48,6 +49,8 @@ void Installer()
     FrmEcranChoix::Installer();
     // The user's columns of the astronomical positions (57) and of general astrology (625).
     FrmGrilleUser::Installer();
+    // The settings of the fixed-star positions (53).
+    FrmEtoilesPos::Installer();
 }
 
 }  // namespace DialoguesOptions
