@@ -4,6 +4,7 @@
 #include "ProgrammeEssai.h"
 
 #include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
 #include "dialoguesoptions/forms/SelecteurCouleur.h"
 #include "options/CycleOptions.h"
@@ -14,6 +15,7 @@
 #include "windows/FrmCarte.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -68,6 +70,34 @@ TEST_F(OptionsCouleurs, ADarkBlueWindowBackgroundIsTheBackgroundOfTheChartDrawnA
             EXPECT_EQ(OptCouleur[241], bleu);
         },
         [] { ThemeDuDemarrage(kJour); });
+}
+
+TEST_F(OptionsCouleurs, TheGraphicsPagesBackgroundLinkOpensTheColoursOnTheWindowBackground)
+{
+    QString page, element, attendu;
+    bool coche = false;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            attendu = Ressources::Texte(2008);
+            Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt1*>(w);
+                                    emit f->LibCoulFondCarte[0]->linkActivated(QStringLiteral("#"));
+                                }},
+                               {QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt4*>(w);
+                                    page = f->Page();
+                                    element = f->EtiFC->text();
+                                    coche = f->Div[0]->isChecked();
+                                    f->CmdOP[1]->click();
+                                }}});
+            Commande(259);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        },
+        [] { ThemeDuDemarrage(kJour); });
+    EXPECT_EQ(page, QStringLiteral("D"));
+    EXPECT_EQ(element, attendu);
+    EXPECT_TRUE(coche);
 }
 
 }  // namespace essai_couleurs
