@@ -9,6 +9,8 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "dialoguesoptions/forms/FrmForces.h"
+#include "techniques/ForcesUtilisateur.h"
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
 #include "options/OptionsVoisins.h"
 #include "tables/GrillesUtilisateur.h"
@@ -24,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>
@@ -256,6 +259,57 @@ TEST_F(OptionsTechniques, TheUsersColumnsOfTheAstronomicalPositionsAreStoredOnOk
                 EXPECT_EQ(OptionsVoisins::Fichiers(202), ok ? QStringLiteral("019,068,020,") : avant);
             },
             [] { ThemeDuDemarrage(kJour); });
+    }
+}
+
+TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        bool grille = false;
+        Executer([&](FrmPelwick&) {
+            const QString chemin = FORCES::CheminForcesU();
+            FORCES::PoidsForcesU depart;
+            depart.actifs[2] = 1;
+            ASSERT_TRUE(FORCES::EcrireForcesU(chemin, depart));
+            const QByteArray avant = Contenu(chemin);
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    for (QRadioButton* b : f->ChxFor)
+                                        if (b->property("Tag").toInt() == 15) b->click();
+                                    f->CmdUser->click();   // the personal method, answered below
+                                    f->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmForces*>(w);
+                                    f->ChkFor[0]->click();   // the signs table on
+                                    f->CmdGrille[0]->click();
+                                    (ok ? f->CmdOP[0] : f->CmdOP[1])->click();
+                                }},
+                               {QStringLiteral("FrmGrille"), [&](QWidget* w) {
+                                    auto* g = static_cast<FrmGrille*>(w);
+                                    grille = true;
+                                    g->TxtAjouter->setText(QStringLiteral("4"));
+                                    g->ChxAjouter[0]->click();
+                                    g->CmdAjouter->click();
+                                    g->CmdOP[0]->click();
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            FORCES::PoidsForcesU relu;
+            ASSERT_TRUE(FORCES::LireForcesU(chemin, relu));
+            if (ok) {
+                EXPECT_NE(Contenu(chemin), avant);
+                EXPECT_EQ(relu.actifs[0], 1);
+                int total = 0;
+                for (const auto& colonne : relu.signesMaisons)
+                    for (const auto& signe : colonne) total += signe[0];
+                EXPECT_GE(total, 12 * 4);   // every sign's ruler has the bonus
+            } else {
+                EXPECT_EQ(Contenu(chemin), avant);
+            }
+        });
+        EXPECT_TRUE(grille);
     }
 }
 
