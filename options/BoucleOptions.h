@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 
-// Part of the next dialog that a jump label asks to open (0 none).
+// Part of the next dialog that a jump label asks to open (0 none; 4: the planets and points page
+// with the focus on the point PointDemandePage).
 inline int16_t ZoneCommandeOptions = 0;
+inline int16_t PointDemandePage = 0;
 // The loop has shown the chart parameters dialog: later dialogs return to it (501).
 inline bool RetourParametresCarte = false;
 // The printer settings dialog has been shown in this loop.

@@ -213,8 +213,15 @@ void FrmOpt6::Construire()
         LibAff[i] = Lien(cadres[i].first, Texte(5005), QStringLiteral("LibAff(%1)").arg(i));
         cadres[i].second->addWidget(LibAff[i], 0, Qt::AlignRight);
         gl->addWidget(cadres[i].first, int(i), 0);
-        // The link accepts the page and opens the planets and points page next.
-        connect(LibAff[i], &QLabel::linkActivated, this, [this] { Accepter(260); });
+        // The link accepts the page and opens the planets and points page next, on the point.
+        static constexpr int16_t kPoints[3] = {16, 12, 18};
+        const int16_t point = kPoints[i];
+        connect(LibAff[i], &QLabel::linkActivated, this, [this, point] {
+            ZoneCommandeOptions = 4;
+            PointDemandePage = point;
+            Accepter(260);
+            if (isVisible()) ZoneCommandeOptions = 0;   // refused: the page stays open
+        });
     }
     auto* droite = new QVBoxLayout;
     CasDgh = Nomme(new QCheckBox(Texte(1963), cadDiv), QStringLiteral("CasDgh"));

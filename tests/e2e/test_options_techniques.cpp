@@ -14,6 +14,7 @@
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
 #include "options/OptionsVoisins.h"
 #include "tables/GrillesUtilisateur.h"
+#include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/FrmPointExterne.h"
 #include "dialoguesoptions/forms/Maitrise.h"
@@ -26,9 +27,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -311,6 +314,28 @@ TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
         });
         EXPECT_TRUE(grille);
     }
+}
+
+TEST_F(OptionsTechniques, TheNodesDisplayLinkOpensThePointsPageOnTheNode)
+{
+    QString focus, attendu;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                emit f->LibAff[1]->linkActivated(QStringLiteral("#"));
+                            }},
+                           {QStringLiteral("FrmOpt2"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt2*>(w);
+                                for (QCheckBox* b : f->ChkPl1)
+                                    if (b->property("Tag").toInt() == 12) attendu = b->objectName();
+                                if (QWidget* q = f->focusWidget()) focus = q->objectName();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_FALSE(attendu.isEmpty());
+    EXPECT_EQ(focus, attendu);
 }
 
 }  // namespace essai_techniques
