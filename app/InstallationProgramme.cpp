@@ -84,9 +84,10 @@ void InstallerServicesFenetres()
     FC::InstallerPompeEvenements();
     GestionOptionsFenetres::InstallerAjusterLegende();
     DialoguesOrbesFenetres::Installer();
-    // The options pages of chart display: graphics and display, planets and points.
-    DialoguesOptions::Installer();
     ReglagesDates::Installer();
+    // The options pages of chart display and techniques, and the forms they add to the commands
+    // and to the chart parameters dialog (after the date settings, whose forms they chain to).
+    DialoguesOptions::Installer();
     ImpressionCarteFenetres::InstallerImpressionCarte();
     ChoixFenetres::Installer(ServicesDispatch.DialogueFichier, ServicesDispatch.ExecuterAutre);
     FrmPostMenu::Installer();

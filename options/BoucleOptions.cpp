@@ -119,6 +119,7 @@ void AfficherOptions(int16_t n, const QString& legende) {
     OPNEW::LireEcrireFichierOptions(0, CheminInstantane(), true);
     ZoneCommandeOptions = 0;
     ImprimanteVue = false;
+    OptionsAccepteesBoucle = false;
 
     while (true) {
         const int16_t c = CommandeOptions;
@@ -214,6 +215,7 @@ void AfficherOptions(int16_t n, const QString& legende) {
             if (FC::donneesSlots.slotCourant) *FC::donneesSlots.slotCourant = ModePointsSelection;
             else OptionsVoisins::Ecrire(Etat::SlotCourant, ModePointsSelection);
             OPNEW::LireEcrireOptions(false, true);
+            OptionsAccepteesBoucle = true;
             // What this dialog accepted is now the state a later Cancel goes back to.
             OPNEW::LireEcrireFichierOptions(0, CheminInstantane(), true);
         }

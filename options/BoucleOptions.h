@@ -9,12 +9,16 @@
 #include <cstdint>
 #include <functional>
 
-// Part of the next dialog that a jump label asks to open (0 none).
+// Part of the next dialog that a jump label asks to open (0 none; 4: the planets and points page
+// with the focus on the point PointDemandePage).
 inline int16_t ZoneCommandeOptions = 0;
+inline int16_t PointDemandePage = 0;
 // The loop has shown the chart parameters dialog: later dialogs return to it (501).
 inline bool RetourParametresCarte = false;
 // The printer settings dialog has been shown in this loop.
 inline bool ImprimanteVue = false;
+// A dialog of the last run of the loop was accepted (the charts are drawn again with the options).
+inline bool OptionsAccepteesBoucle = false;
 
 namespace GestionOptions {
 

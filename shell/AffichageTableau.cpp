@@ -68,6 +68,21 @@ void AfficherTableau()
     GroupeMenu = 0;
     CarteCalculee = true;
     const int16_t c = CommandeCourante;
+    // The user's columns of the astronomical positions and of general astrology are chosen
+    // first, unless the command came from a right click or a shortcut or the table is drawn
+    // again; Cancel builds no table.
+    if ((c == 57 || c == 625) && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
+        !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmGrilleUser"))) {
+        DialogueAnnule = c != 57;
+        return;
+    }
+    // The fixed-star positions: nothing in a heliocentric chart; their settings first.
+    if (c == 53 && CommandeCarte == 107) return;
+    if (c == 53 && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
+        !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmEtoilesPos"))) {
+        DialogueAnnule = true;
+        return;
+    }
     if (Parmi(c, {213, 214, 243, 244, 605, 606})) {
         Feuilleter(c);
         return;

@@ -13,6 +13,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
+#include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/JeuxOptions.h"
@@ -275,6 +276,9 @@ void Dispatcher(QString& libelle)
         MontrerFenetrePrincipale();
     } else if (Parmi(c, {259, 260, 502, 504, 261, 262, 547, 263, 264, 265, 500, 418, 498})) {
         AfficherOptions(c, libelle);
+        // The chart on screen is computed and drawn again with the options accepted.
+        if (OptionsAccepteesBoucle && CarteCalculee && CommandeCarte != 0 && CommandeFenetre != 254)
+            AS::RechargerOptionsRafraichir(true, false, CommandeCarte);
         MontrerFenetrePrincipale();
     } else if (c == 499) {
         Formulaire(QStringLiteral("FrmOptMAJ"));

@@ -113,6 +113,12 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent)
     AfficherNiveaux();
     FinChargement();
     MajBoutonAxes();
+    // A link of the techniques page asks for a point's display box.
+    if (ZoneCommandeOptions == 4) {
+        const int r = Ligne(PointDemandePage);
+        if (r >= 0) ChkPl1[size_t(r)]->setFocus();
+        ZoneCommandeOptions = 0;
+    }
 }
 
 int FrmOpt2::Ligne(int16_t point) const

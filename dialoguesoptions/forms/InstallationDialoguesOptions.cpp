@@ -1,10 +1,16 @@
 #include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
 
 #include "core/forms/DialoguesCommuns.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "dialoguesoptions/forms/FrmEtoilesPos.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOpt4.h"
+#include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "dialoguesoptions/forms/FrmParts.h"
+#include "dialoguesoptions/forms/FrmPointExterne.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
 
@@ -27,6 +33,8 @@ void Installer()
 {
     Enregistrer<FrmOpt1>("frmOpt1");
     Enregistrer<FrmOpt2>("frmOpt2");
+    Enregistrer<FrmOpt4>("frmOpt4");
+    Enregistrer<FrmOpt6>("frmOpt6");
     Enregistrer<FrmOptSymb>("frmOptSymb");
     // The parts (502) and figures (504) editor: the loop hands it its command.
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmParts"), [](const GestionOptions::ContexteDialogue& c) {
@@ -35,6 +43,14 @@ void Installer()
     });
     // The copy and the deletion of an option set.
     V7FrmFileOpt::Installer();
+    // The external points (command 42 and the parameters dialog's buttons).
+    FrmPointExterne::Installer();
+    // The graphic presets (548) and the tree of life's variants (459).
+    FrmEcranChoix::Installer();
+    // The user's columns of the astronomical positions (57) and of general astrology (625).
+    FrmGrilleUser::Installer();
+    // The settings of the fixed-star positions (53).
+    FrmEtoilesPos::Installer();
 }
 
 }  // namespace DialoguesOptions

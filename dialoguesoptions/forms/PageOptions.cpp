@@ -102,7 +102,7 @@ void PageOptions::SansApercu()
 
 void PageOptions::Apercu()
 {
-    if (m_ferme || m_sansApercu || !ApercuCarte::Possible()) return;
+    if (m_ferme || m_sansApercu || !ApercuCarte::Possible() || !Valider()) return;
     Ecrire();
     m_apercu = true;
     ApercuCarte::Redessiner();
@@ -110,7 +110,7 @@ void PageOptions::Apercu()
 
 void PageOptions::Accepter(int16_t suivant)
 {
-    if (m_ferme) return;
+    if (m_ferme || !Valider()) return;
     m_ferme = true;
     Ecrire();
     DialogueAnnule = false;

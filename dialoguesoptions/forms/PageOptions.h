@@ -52,6 +52,8 @@ protected:
     void SansApercu();
     // Writes the record into the options (only what the user changed).
     virtual void Ecrire() = 0;
+    // Whether the record may be written; a page that refuses says why and stays open.
+    virtual bool Valider() { return true; }
 
     void Apercu();
     void Accepter(int16_t suivant = -1);

@@ -8,12 +8,16 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOpt4.h"
+#include "dialoguesoptions/forms/FrmOpt6.h"
+#include "dialoguesoptions/forms/SelecteurCouleur.h"
 #include "dialoguesoptions/FichierParts.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
+#include "options/forms/BarreOnglets.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
@@ -154,6 +158,28 @@ const PageEssai kPages[] = {
          for (size_t r = 0; r < 3 && r < f->ChkPl1.size(); ++r) f->ChkAs1[r]->click();
          f->CmdDetails->click();
          f->CmdHarmo->click();
+     }},
+    {262, "FrmOpt4",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOpt4*>(w);
+         f->PicTab->setCurrentIndex(2);
+         f->Div[0]->click();
+         f->Selecteur->txtRGB[2]->setText(QStringLiteral("128"));
+         f->PicTab->setCurrentIndex(1);
+         f->ChkZod[3]->click();
+         f->Zod[5]->click();
+         f->Selecteur->PointerSpectre(40, 60);
+         f->ChxCoPl[2]->click();
+     }},
+    {264, "FrmOpt6",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOpt6*>(w);
+         f->ChxMai[1]->click();
+         f->ChxSid[1]->click();
+         f->TxtZod->setText(QStringLiteral("23.5125"));
+         f->ChxNL[1]->click();
+         f->LibReinit->linkActivated(QStringLiteral("#"));
+         f->ChxSid[4]->click();
      }},
     {547, "FrmOptSymb",
      [](QWidget* w) {

@@ -1,0 +1,45 @@
+#pragma once
+// The colour picker of the colours page: a hue and saturation spectrum with its cross-hair, a
+// lightness bar with its arrow, a sample, and the six boxes hue, saturation, lightness, red,
+// green, blue (0..255; hue 255 stands for 360 degrees). Each user change emits the colour typed
+// or pointed at; AfficherCouleur loads a colour without emitting.
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QGroupBox;
+
+class SelecteurCouleur : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SelecteurCouleur(QWidget* parent = nullptr);
+
+    QLabel* picSpectre = nullptr;
+    QLabel* picLum = nullptr;
+    QLabel* picColor = nullptr;
+    QGroupBox* CadHLSRGB = nullptr;
+    std::array<QLineEdit*, 3> txtHLS{}, txtRGB{};
+
+    void AfficherCouleur(int32_t couleur);
+    // The colour of the RGB boxes.
+    int32_t CouleurSaisie() const;
+    // A click (or a drag) on the spectrum or on the lightness bar, in the 0..255 scales.
+    void PointerSpectre(int x, int y);
+    void PointerLuminosite(int y);
+
+signals:
+    void couleurChoisie(int32_t couleur);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void MiseAJour(bool depuisRGB, bool ecrireRGB);
+    void BoiteChangee(bool rgb, int i);
+    void Ecrire(QLineEdit* boite, int valeur);
+    bool m_occupe = false;
+};

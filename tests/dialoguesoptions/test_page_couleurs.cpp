@@ -1,0 +1,209 @@
+// The colours page: the picker's conversions both ways, the rule that shows an item on a
+// contrasting background, the places and line styles of the aspects, and what OK writes (only
+// what the user changed; a sign background mode of 2 kept).
+// Reference HLS values: Python's colorsys (rgb_to_hls / hls_to_rgb), scaled to 0..255.
+#include "dialoguesoptions/PageCouleurs.h"
+#include "drawing/GestionCouleurs.h"
+#include "options/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace essai_page_couleurs {
+
+using GestionCouleurs::RGB;
+
+TEST(Couleurs, ThePickerBoxesConvertBothWays)
+{
+    struct Cas {
+        int r, g, b;
+        PageCouleurs::HLS hls;   // hue and saturation truncated, lightness rounded halves to even
+    };
+    const Cas cas[] = {
+        {0, 0, 128, {170, 255, 64}},
+        {255, 0, 0, {0, 255, 128}},       // lightness 127.5 rounds to 128
+        {12, 200, 97, {104, 226, 106}},   // colorsys: 104.215, 226.132, 106.0
+        {255, 255, 255, {0, 0, 255}},
+        {128, 128, 128, {0, 0, 128}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.r << "," << c.g << "," << c.b);
+        const PageCouleurs::HLS v = PageCouleurs::HLSDeCouleur(RGB(c.r, c.g, c.b));
+        EXPECT_EQ(v.teinte, c.hls.teinte);
+        EXPECT_EQ(v.saturation, c.hls.saturation);
+        EXPECT_EQ(v.luminosite, c.hls.luminosite);
+    }
+    // From the HLS boxes (colorsys hls_to_rgb, nearest whole numbers).
+    EXPECT_EQ(PageCouleurs::CouleurDeHLS({170, 255, 64}), RGB(0, 0, 128));
+    EXPECT_EQ(PageCouleurs::CouleurDeHLS({0, 255, 128}), RGB(255, 1, 1));
+    EXPECT_EQ(PageCouleurs::CouleurDeHLS({85, 128, 200}), RGB(172, 228, 172));
+    EXPECT_EQ(PageCouleurs::CouleurDeHLS({42, 0, 100}), RGB(100, 100, 100));
+    // A value below 0 counts as 0.
+    EXPECT_EQ(PageCouleurs::CouleurDeHLS({-5, -1, 100}), RGB(100, 100, 100));
+
+    // The typed boxes: the number the text begins with, at most 255.
+    bool borne = false;
+    EXPECT_EQ(PageCouleurs::ValeurBoite(QStringLiteral("300"), &borne), 255);
+    EXPECT_TRUE(borne);
+    EXPECT_EQ(PageCouleurs::ValeurBoite(QStringLiteral(""), &borne), 0);
+    EXPECT_FALSE(borne);
+    EXPECT_EQ(PageCouleurs::ValeurBoite(QStringLiteral("12a"), &borne), 12);
+}
+
+TEST(Couleurs, AnItemThatCannotBeToldFromTheWindowBackgroundShowsOnItsContrastingColour)
+{
+    const int32_t noir = 0, blanc = RGB(255, 255, 255), gris = RGB(8, 8, 8), bleu = RGB(0, 0, 128);
+    struct Cas {
+        const char* quoi;
+        int32_t fond, couleur, fenetre;
+        bool contraste;
+    };
+    const Cas cas[] = {
+        {"black on the black window background", noir, noir, noir, true},
+        {"both darker than 16", noir, gris, noir, true},
+        {"both lighter than 239", blanc, RGB(250, 250, 245), blanc, true},
+        {"the same colour", bleu, bleu, bleu, true},
+        {"another colour", bleu, RGB(255, 255, 0), bleu, false},
+        {"dark items on a background that is not the window's", gris, noir, bleu, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const int32_t f = PageCouleurs::FondAffiche(c.fond, c.couleur, c.fenetre);
+        if (c.contraste) EXPECT_EQ(f, GestionCouleurs::CouleurQBContraste(c.couleur));
+        else EXPECT_EQ(f, c.fond);
+    }
+    // A black item on black shows on dark grey (the QB colour of black with the other brightness).
+    EXPECT_NE(PageCouleurs::FondAffiche(noir, noir, noir), noir);
+}
+
+TEST(Couleurs, AspectsStandInTheirFamilyColumnWithTheirLineStyle)
+{
+    const auto& ordre = GestionCouleurs::OrdreAspects();
+    // The five major aspects in rows 1 to 5 of column 0, codes 42 to 49 in column 3 from row 0,
+    // the declination aspects in rows 1 to 4 of column 4.
+    std::array<int, 5> lignesMax{};
+    for (size_t r = 0; r < ordre.size(); ++r) {
+        const PageCouleurs::Place p = PageCouleurs::PlaceAspect(int(r), ordre[r]);
+        ASSERT_GE(p.colonne, 0);
+        ASSERT_LE(p.colonne, 4);
+        EXPECT_GE(p.ligne, 0) << "rank " << r << " code " << ordre[r];
+        lignesMax[size_t(p.colonne)] = std::max(lignesMax[size_t(p.colonne)], p.ligne);
+    }
+    EXPECT_EQ(PageCouleurs::PlaceAspect(0, 1).ligne, 1);
+    EXPECT_EQ(lignesMax[0], 5);
+    EXPECT_EQ(lignesMax[1], 9);
+    EXPECT_EQ(lignesMax[2], 9);
+    EXPECT_EQ(lignesMax[3], 7);
+    EXPECT_EQ(lignesMax[4], 4);
+
+    EXPECT_EQ(PageCouleurs::StyleAspect(4, 7), 1);    // a square stored 7: dotted
+    EXPECT_EQ(PageCouleurs::StyleAspect(1, -1), 0);   // the conjunction: not shown
+    EXPECT_EQ(PageCouleurs::StyleAspect(7, 2), 2);
+    EXPECT_EQ(PageCouleurs::StyleAspect(10, 9), 2);
+    EXPECT_EQ(PageCouleurs::TextesStyles(1)[0], 4556);
+    EXPECT_EQ(PageCouleurs::TextesStyles(4)[1], 3423);
+    EXPECT_EQ(PageCouleurs::TextesStyles(33)[0], 0);   // no choice for the parallels
+
+    EXPECT_EQ(PageCouleurs::LignesPoints(40), 10);
+    EXPECT_EQ(PageCouleurs::LignesPoints(60), 12);
+    EXPECT_EQ(PageCouleurs::LignesPoints(3), 10);
+}
+
+TEST(Couleurs, OkWritesWhatChangedAndKeepsASignBackgroundModeOfTwo)
+{
+    const auto garde = InstantaneOptions::Prendre();
+    PageCouleurs::Etat o;
+    o.modePlanetes = 0;
+    o.points = {{194, 1, QStringLiteral("Lune"), RGB(1, 2, 3), 0}};
+    o.divers = {{242, 242, QStringLiteral("Fond"), RGB(255, 255, 255), 0}};
+    o.aspects = {{151, 4, QStringLiteral("Carré"), RGB(255, 0, 0), 1}};
+    o.pageAspects = true;
+    o.modeFond[0] = 2;   // a mode the user keeps
+    o.modeFond[1] = 0;
+    OptCouleur[123] = 2;
+    OptCouleur[124] = 0;
+    OptCouleur[241] = OptCouleur[242] = RGB(255, 255, 255);
+    OptInt2[151] = 7;
+    EXPECT_EQ(PageCouleurs::Accepter(o, o), 0);
+    EXPECT_EQ(OptInt2[151], 7);   // an untouched style stays as stored
+
+    // Unticking then ticking sign 1 brings its 2 back; ticking sign 2 stores 1.
+    PageCouleurs::Etat e = o;
+    PageCouleurs::CocherFondSigne(e, o, 0, false);
+    EXPECT_EQ(e.modeFond[0], 0);
+    PageCouleurs::CocherFondSigne(e, o, 0, true);
+    PageCouleurs::CocherFondSigne(e, o, 1, true);
+    EXPECT_EQ(e.modeFond[0], 2);
+    EXPECT_EQ(e.modeFond[1], 1);
+    PageCouleurs::DefinirCouleur(e, u'D', 0, RGB(0, 0, 128));
+    PageCouleurs::DefinirCouleur(e, u'A', 0, RGB(0, 255, 0));
+    e.aspects[0].style = 2;
+    EXPECT_EQ(PageCouleurs::Accepter(o, e), 5);   // mode of sign 2, 242, 241, aspect colour and style
+    EXPECT_EQ(OptCouleur[123], 2);
+    EXPECT_EQ(OptCouleur[124], 1);
+    EXPECT_EQ(OptCouleur[242], RGB(0, 0, 128));
+    EXPECT_EQ(OptCouleur[241], RGB(0, 0, 128));
+    EXPECT_EQ(OptCouleur[151], RGB(0, 255, 0));
+    EXPECT_EQ(OptInt2[151], 2);
+    EXPECT_EQ(CouleurFond, RGB(0, 0, 128));
+    garde.Remettre();
+}
+
+}  // namespace essai_page_couleurs
+
+namespace essai_page_couleurs {
+
+TEST(Couleurs, PresetsChangeTheWorkingCopyOnlyUntilOk)
+{
+    const auto garde = InstantaneOptions::Prendre();
+    OptInt[93] = 0;
+    const PageCouleurs::Etat o = PageCouleurs::Ouvrir(false);
+    PageCouleurs::Etat e = o;
+    PageCouleurs::DefinirCouleur(e, u'D', 0, RGB(1, 2, 3));
+    const auto avant = InstantaneOptions::Prendre();
+    // Scheme 4, "NOIRBLANC", of the shipped display data.
+    PageCouleurs::Etat p = PageCouleurs::Preconfiguration(e, o, 9, QStringLiteral(VELMOR_DATA_DIR "Config2.dat"));
+    EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
+    EXPECT_EQ(p.preset, 9);
+    EXPECT_NE(p.table, o.table);
+    // "Revenir aux choix précédents" gives back the opening record.
+    const PageCouleurs::Etat r = PageCouleurs::Preconfiguration(p, o, 0);
+    EXPECT_EQ(r.table, o.table);
+    EXPECT_EQ(PageCouleurs::FondFenetres(r), PageCouleurs::FondFenetres(o));
+    EXPECT_EQ(PageCouleurs::Accepter(o, r), 0);
+    // OK after the scheme writes it.
+    EXPECT_GT(PageCouleurs::Accepter(o, p), 0);
+    EXPECT_EQ(OptInt[93], 9);
+    EXPECT_EQ(OptCouleur, p.table);
+    garde.Remettre();
+}
+
+TEST(Couleurs, SignPresets)
+{
+    PageCouleurs::Etat e;
+    e.divers = {{242, 242, QStringLiteral("Fond"), RGB(0, 0, 0), 0}};
+    for (size_t i = 0; i < 12; ++i) {
+        e.zodiaque[i + 1] = RGB(int(10 * i), 0, 0);
+        e.fondSigne[i] = RGB(0, int(10 * i), 200);
+        e.modeFond[i] = i == 0 ? 2 : 0;
+    }
+    const PageCouleurs::Etat depart = e;
+    PageCouleurs::PresetSignes(e, 3);
+    PageCouleurs::PresetSignes(e, 3);   // swapped twice: the colours it started from
+    EXPECT_EQ(e.zodiaque, [&] { auto z = depart.zodiaque; z[0] = RGB(128, 0, 128); return z; }());
+    EXPECT_EQ(e.fondSigne, depart.fondSigne);
+    EXPECT_EQ(e.modeFond[0], 2);   // a mode of 2 is kept
+    EXPECT_EQ(e.modeFond[5], 1);
+    PageCouleurs::PresetSignes(e, 0);   // backgrounds off, their colours kept
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(e.modeFond[i], 0);
+    EXPECT_EQ(e.fondSigne, depart.fondSigne);
+    PageCouleurs::PresetSignes(e, 9);   // the brown palette: a black zodiac item
+    EXPECT_EQ(e.zodiaque[0], 0);
+    EXPECT_EQ(e.zodiaque[1], GestionCouleurs::CouleurBordeaux);
+    const int32_t f = e.fondSigne[2];
+    PageCouleurs::PresetSignes(e, 4);
+    PageCouleurs::PresetSignes(e, 4);   // pastel twice: lighter each time
+    EXPECT_GT(GestionCouleurs::Rouge(e.fondSigne[2]) + GestionCouleurs::Vert(e.fondSigne[2]),
+              GestionCouleurs::Rouge(f) + GestionCouleurs::Vert(f));
+}
+
+}  // namespace essai_page_couleurs

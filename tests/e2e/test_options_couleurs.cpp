@@ -1,0 +1,103 @@
+// The colours page on the user's path: a natal chart on screen, Options -> colours, the window
+// background typed as red 0, green 0, blue 128 in the picker, OK: the options file holds the
+// colour and the chart drawn again shows it as its background.
+#include "ProgrammeEssai.h"
+
+#include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmOpt1.h"
+#include "dialoguesoptions/forms/FrmOpt4.h"
+#include "dialoguesoptions/forms/SelecteurCouleur.h"
+#include "options/CycleOptions.h"
+#include "options/Options.h"
+#include "options/forms/BarreOnglets.h"
+#include "options/OptionsFichier.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace essai_couleurs {
+
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class OptionsCouleurs : public ProgrammeEssai {};
+
+TEST_F(OptionsCouleurs, ADarkBlueWindowBackgroundIsTheBackgroundOfTheChartDrawnAgain)
+{
+    bool vu = false;
+    QString element;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+            Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt4*>(w);
+                                    vu = true;
+                                    // The tab D, its first item "Fond des fenêtres".
+                                    f->PicTab->setCurrentIndex(2);
+                                    f->Div[0]->click();
+                                    element = f->EtiFC->text();
+                                    f->Selecteur->txtRGB[0]->setText(QStringLiteral("0"));
+                                    f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
+                                    f->Selecteur->txtRGB[2]->setText(QStringLiteral("128"));
+                                    f->CmdGo->click();
+                                }}});
+            Commande(262);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(element, Ressources::Texte(2008));
+            const int32_t bleu = 128 << 16;
+            EXPECT_EQ(OptCouleur[242], bleu);
+            EXPECT_EQ(OptCouleur[241], bleu);
+            // The chart drawn again: its corner is the window background.
+            const QImage image = GestionCarte::FenetreCourante()->Pic[0]->Surface().Image();
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.pixelColor(3, 3), QColor(0, 0, 128)) << qPrintable(image.pixelColor(3, 3).name());
+            // Saved: the options read back from the file hold it.
+            OptCouleur[242] = OptCouleur[241] = 0;
+            OPNEW::LireEcrireOptions(false, false);
+            EXPECT_EQ(OptCouleur[242], bleu);
+            EXPECT_EQ(OptCouleur[241], bleu);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+TEST_F(OptionsCouleurs, TheGraphicsPagesBackgroundLinkOpensTheColoursOnTheWindowBackground)
+{
+    QString page, element, attendu;
+    bool coche = false;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            attendu = Ressources::Texte(2008);
+            Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt1*>(w);
+                                    emit f->LibCoulFondCarte[0]->linkActivated(QStringLiteral("#"));
+                                }},
+                               {QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt4*>(w);
+                                    page = f->Page();
+                                    element = f->EtiFC->text();
+                                    coche = f->Div[0]->isChecked();
+                                    f->CmdOP[1]->click();
+                                }}});
+            Commande(259);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        },
+        [] { ThemeDuDemarrage(kJour); });
+    EXPECT_EQ(page, QStringLiteral("D"));
+    EXPECT_EQ(element, attendu);
+    EXPECT_TRUE(coche);
+}
+
+}  // namespace essai_couleurs

@@ -1,0 +1,341 @@
+// The techniques and calculations page on the user's path: a natal chart on screen, Options ->
+// techniques, Koch houses, the sidereal Lahiri zodiac and the mean node chosen, OK: the chart is
+// computed again with them. Reference values: tests/e2e/references_sideral.mjs (astronomy-engine
+// 2.1.19 for the Sun and the precession, the Lahiri offset of the Indian Astronomical Ephemeris
+// at 2000-01-01, Meeus's mean node).
+#include "ProgrammeEssai.h"
+
+#include "core/CartesSlots.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "dialoguesoptions/forms/FrmForces.h"
+#include "techniques/ForcesUtilisateur.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
+#include "options/OptionsVoisins.h"
+#include "tables/GrillesUtilisateur.h"
+#include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOpt6.h"
+#include "dialoguesoptions/forms/FrmPointExterne.h"
+#include "dialoguesoptions/forms/Maitrise.h"
+#include "options/CycleOptions.h"
+#include "options/Options.h"
+#include "options/forms/BarreOnglets.h"
+#include "options/OptionsFichier.h"
+#include "windows/FenetresCarte.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <cmath>
+
+namespace essai_techniques {
+
+const QString kJour =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+// references_sideral.mjs
+constexpr double kSoleilTropical = 354.75668;
+constexpr double kSoleilSideral = 331.39011;
+constexpr double kNoeudMoyenSideral = 54.71725;
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+double Degres(double radians) { return std::fmod(radians * 180.0 / M_PI + 720.0, 360.0); }
+
+double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+class OptionsTechniques : public ProgrammeEssai {};
+
+TEST_F(OptionsTechniques, KochLahiriAndTheMeanNodeRecomputeTheChart)
+{
+    bool vu = false;
+    double soleilAvant = 0;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+            soleilAvant = Degres(LongitudePoint[0][0]);
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    vu = true;
+                                    f->ChxMai[1]->click();    // Koch
+                                    f->ChxSid[4]->click();    // Lahiri
+                                    f->ChxNL[1]->click();     // mean node
+                                    f->CmdGo->click();
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(OptInt[1], 1);
+            EXPECT_EQ(OptInt[6], 4);
+            EXPECT_EQ(OptInt[54], 1);
+            EXPECT_EQ(SystemeMaisonsSlot[0], 1);
+            // The chart computed again: the Sun and the mean node at their sidereal longitudes.
+            EXPECT_LT(Ecart(Degres(LongitudePoint[0][0]), kSoleilSideral), 0.01) << Degres(LongitudePoint[0][0]);
+            EXPECT_LT(Ecart(Degres(LongitudePoint[0][12]), kNoeudMoyenSideral), 0.02) << Degres(LongitudePoint[0][12]);
+            // Saved.
+            OptInt[1] = OptInt[6] = OptInt[54] = 0;
+            OPNEW::LireEcrireOptions(false, false);
+            EXPECT_EQ(OptInt[1], 1);
+            EXPECT_EQ(OptInt[6], 4);
+            EXPECT_EQ(OptInt[54], 1);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+    EXPECT_LT(Ecart(soleilAvant, kSoleilTropical), 0.01) << soleilAvant;
+}
+
+TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
+{
+    QStringList messages;
+    QString attendu;
+    bool ouvertApresRefus = false;
+    Executer([&](FrmPelwick&) {
+        attendu = Ressources::Texte(1994);
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                QRadioButton* rondais = nullptr;
+                                for (QRadioButton* b : f->ChxFor)
+                                    if (b->property("Tag").toInt() == 6) rondais = b;
+                                if (!rondais) {
+                                    f->CmdOP[1]->click();
+                                    return;
+                                }
+                                f->ChxSid[0]->click();
+                                rondais->click();
+                                f->CmdGo->click();   // refused: the message, the page stays
+                                ouvertApresRefus = f->isVisible();
+                                f->ChxSid[4]->click();
+                                f->CmdGo->click();
+                            }},
+                           {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                messages << static_cast<QMessageBox*>(w)->text();
+                                static_cast<QMessageBox*>(w)->accept();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], attendu);
+    EXPECT_TRUE(ouvertApresRefus);
+    EXPECT_EQ(OptInt[38], 6);
+    EXPECT_EQ(OptInt[6], 4);
+}
+
+TEST_F(OptionsTechniques, ARulershipPresetThenCancelLeavesTheOptionsAsTheyWere)
+{
+    bool vu = false;
+    QString domicilesDansLaTable;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                f->PicTab->setCurrentIndex(f->PicTab->count() - 1);   // the strengths tab
+                                f->CmdDomi->click();   // the rulership dialog, answered below
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("Maitrise"), [&](QWidget* w) {
+                                auto* m = static_cast<Maitrise*>(w);
+                                vu = true;
+                                m->Men1[3]->trigger();   // another table of rulers
+                                domicilesDansLaTable = m->Table().chaines[0];
+                                m->CmdOP[0]->click();
+                            }}});
+        const QString chemin = OPNEW::CheminOptionsCourant(true);
+        const QByteArray avant = Contenu(chemin);
+        const QString domiciles = OptStr[27];
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(vu);
+        EXPECT_NE(domicilesDansLaTable, domiciles);
+        EXPECT_EQ(OptStr[27], domiciles);
+        EXPECT_EQ(Contenu(chemin), avant);
+    });
+}
+
+TEST_F(OptionsTechniques, ExternalPointsAreCheckedWholeBeforeTheyAreStored)
+{
+    QStringList messages;
+    QString attendu;
+    int passages = 0;
+    Executer([&](FrmPelwick&) {
+        attendu = Ressources::Texte(1551);
+        Veilleur veilleur({{QStringLiteral("FrmPointExterne"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmPointExterne*>(w);
+                                ++passages;
+                                if (f->TxtPtExt.size() < 3) {
+                                    f->CmdOP[1]->click();
+                                    return;
+                                }
+                                f->TxtPtExt[0]->setText(QStringLiteral("15.30"));
+                                f->TxtPtExt[2]->setText(QStringLiteral("10000"));
+                                f->CmdOP[0]->click();   // refused: nothing stored, the dialog stays
+                                EXPECT_TRUE(f->isVisible());
+                                EXPECT_NE(OptReel[10], 15.5);
+                                f->TxtPtExt[2]->setText(QStringLiteral("200.1530R"));
+                                f->CmdOP[0]->click();
+                            }},
+                           {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                messages << static_cast<QMessageBox*>(w)->text();
+                                static_cast<QMessageBox*>(w)->accept();
+                            }}});
+        Commande(42);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_NEAR(OptReel[10], 15.5, 1e-5);
+        EXPECT_NEAR(OptReel[12], -(200 + 15 / 60.0 + 30 / 3600.0), 1e-5);
+        // Saved.
+        OptReel[10] = OptReel[12] = 0;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_NEAR(OptReel[10], 15.5, 1e-5);
+    });
+    EXPECT_EQ(passages, 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], attendu);
+}
+
+TEST_F(OptionsTechniques, AGraphicPresetIsSavedOnOkOnlyAndCancelPutsEveryOptionBack)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                Veilleur veilleur({{QStringLiteral("FrmEcranChoix"), [&](QWidget* w) {
+                                        auto* f = static_cast<FrmEcranChoix*>(w);
+                                        ASSERT_EQ(f->ChxOpt1.size(), 12u);
+                                        f->ChxOpt1[7]->click();   // black and white, for a book
+                                        f->CmdOp[0]->click();    // preview
+                                        EXPECT_TRUE(f->isVisible());
+                                        (ok ? f->CmdGo : f->CmdOp[1])->click();
+                                    }}});
+                const QString chemin = OPNEW::CheminOptionsCourant(true);
+                const QByteArray avant = Contenu(chemin);
+                const auto memoire = InstantaneOptions::Prendre();
+                Commande(548);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+                if (ok) {
+                    EXPECT_EQ(OptInt[212], 7);
+                    EXPECT_NE(Contenu(chemin), avant);
+                } else {
+                    EXPECT_TRUE(InstantaneOptions::Prendre() == memoire);
+                    EXPECT_EQ(Contenu(chemin), avant);
+                }
+            },
+            [] { ThemeDuDemarrage(kJour); });
+    }
+}
+
+TEST_F(OptionsTechniques, TheUsersColumnsOfTheAstronomicalPositionsAreStoredOnOkOnly)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QStringList choisies;
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19});
+                const QString avant = OptionsVoisins::Fichiers(202);
+                Veilleur veilleur({{QStringLiteral("FrmGrilleUser"), [&](QWidget* w) {
+                                        auto* f = static_cast<FrmGrilleUser*>(w);
+                                        f->LisFic[1]->setCurrentRow(0);
+                                        f->CmdUp[1]->click();   // "Descendre": longitude first
+                                        f->LisFic[0]->setCurrentRow(0);
+                                        f->Cmd0To1->click();    // latitude shown
+                                        for (int i = 0; i < f->LisFic[1]->count(); ++i)
+                                            choisies << f->LisFic[1]->item(i)->text();
+                                        (ok ? f->CmdOK : f->CmdCan)->click();
+                                    }}});
+                Commande(57);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+                EXPECT_EQ(choisies.size(), 3);
+                EXPECT_EQ(OptionsVoisins::Fichiers(202), ok ? QStringLiteral("019,068,020,") : avant);
+            },
+            [] { ThemeDuDemarrage(kJour); });
+    }
+}
+
+TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        bool grille = false;
+        Executer([&](FrmPelwick&) {
+            const QString chemin = FORCES::CheminForcesU();
+            FORCES::PoidsForcesU depart;
+            depart.actifs[2] = 1;
+            ASSERT_TRUE(FORCES::EcrireForcesU(chemin, depart));
+            const QByteArray avant = Contenu(chemin);
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    for (QRadioButton* b : f->ChxFor)
+                                        if (b->property("Tag").toInt() == 15) b->click();
+                                    f->CmdUser->click();   // the personal method, answered below
+                                    f->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmForces*>(w);
+                                    f->ChkFor[0]->click();   // the signs table on
+                                    f->CmdGrille[0]->click();
+                                    (ok ? f->CmdOP[0] : f->CmdOP[1])->click();
+                                }},
+                               {QStringLiteral("FrmGrille"), [&](QWidget* w) {
+                                    auto* g = static_cast<FrmGrille*>(w);
+                                    grille = true;
+                                    g->TxtAjouter->setText(QStringLiteral("4"));
+                                    g->ChxAjouter[0]->click();
+                                    g->CmdAjouter->click();
+                                    g->CmdOP[0]->click();
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            FORCES::PoidsForcesU relu;
+            ASSERT_TRUE(FORCES::LireForcesU(chemin, relu));
+            if (ok) {
+                EXPECT_NE(Contenu(chemin), avant);
+                EXPECT_EQ(relu.actifs[0], 1);
+                int total = 0;
+                for (const auto& colonne : relu.signesMaisons)
+                    for (const auto& signe : colonne) total += signe[0];
+                EXPECT_GE(total, 12 * 4);   // every sign's ruler has the bonus
+            } else {
+                EXPECT_EQ(Contenu(chemin), avant);
+            }
+        });
+        EXPECT_TRUE(grille);
+    }
+}
+
+TEST_F(OptionsTechniques, TheNodesDisplayLinkOpensThePointsPageOnTheNode)
+{
+    QString focus, attendu;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                emit f->LibAff[1]->linkActivated(QStringLiteral("#"));
+                            }},
+                           {QStringLiteral("FrmOpt2"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt2*>(w);
+                                for (QCheckBox* b : f->ChkPl1)
+                                    if (b->property("Tag").toInt() == 12) attendu = b->objectName();
+                                if (QWidget* q = f->focusWidget()) focus = q->objectName();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_FALSE(attendu.isEmpty());
+    EXPECT_EQ(focus, attendu);
+}
+
+}  // namespace essai_techniques
