@@ -309,10 +309,17 @@ QString OuvrirLigneListeModules(const QString& chemin, const QString& commande)
     return GestionShowTextes::CopierModuleUtilisateur(chemin);
 }
 
+QString OuvrirLigneListeClefs(const QString& module)
+{
+    if (CodeDemarrage != 250 || !QFileInfo(module).isFile())
+        return {};
+    return GestionShowTextes::CopierModuleUtilisateur(module);
+}
+
 void ListerClefsModule(const QString& module, int16_t commande)
 {
     PreparerTableauModules(540);
-    GestionGrille::OuvrirTableau();
+    GestionGrille::OuvrirTableau(module);
     GestionGrille::DefinirColonnes({30, 0});
     GestionShowTextes::InitAbreviations(LangueTextes);
     CommandesNiveaux[0] = 78;

@@ -61,7 +61,12 @@ void ListerModulesTexte();
 // opened in the word processor. "" for a row without a module file (the heading) or a copy that
 // cannot be made (its message shown).
 QString OuvrirLigneListeModules(const QString& chemin, const QString& commande);
-// The keys of a module as a table (caption of the key, the key line): the index's entries that
+// A double click on a row of a module's key list (table 540, titled with the module's path): under
+// start code 250 the module is opened in the word processor, as the user's copy in Velmor_Rtf (made
+// when missing), whose path is returned; "" otherwise.
+QString OuvrirLigneListeClefs(const QString& module);
+// The keys of a module as a table of kind 540 titled with the module's path (caption of the key, the
+// key line): the index's entries that
 // start with "_", hold two characters or more and are neither the comment nor the end mark. A
 // module without an index gives the table with its header only. The chart levels 0 and 2 take
 // the commands 78 and `commande`.

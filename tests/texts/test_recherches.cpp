@@ -174,7 +174,11 @@ TEST_F(Recherches, OpeningAListedModuleEditsTheUsersCopyNeverTheProgramsFile)
     ASSERT_EQ(t.lignes.size(), 2u);
     EXPECT_EQ(t.Texte(1, 1), QStringLiteral("_SOL BEL"));
     EXPECT_EQ(CommandeCarte, 540);
+    EXPECT_EQ(t.titre, copie) << "the key list names its module";
+    // A key row of that list opens the user's copy under this start code only.
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeClefs(livre), copie);
     CodeDemarrage = 0;
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeClefs(livre), QString());
     CommandesNiveaux = {345, 345, 345, 345};
 }
 
