@@ -13,6 +13,7 @@
 #include "core/Ressources.h"
 #include "texts/Brouilleur.h"
 #include "texts/DocumentTexte.h"
+#include "texts/LecteurScript.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Substitution.h"
 
@@ -536,6 +537,14 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
         QString r;
         texte = PO::SubstituerVariables(3, r, texte);
         texte = PO::SubstituerVariables(4, r, texte);
+    } else if (ModeAffichage == 14 && !texte.isEmpty()) {
+        // The paragraph's conditions, on the chart of the text: one mark in family 0, two in the
+        // families 1, 2, 3 and 5, none elsewhere.
+        const int marques = FamilleTextes == 0 ? 1 : (FamilleTextes == 1 || FamilleTextes == 2 || FamilleTextes == 3 ||
+                                                      FamilleTextes == 5)
+                                                         ? 2
+                                                         : 0;
+        texte = SC::EvaluerConditionsTexte(texte, saut, marques);
     }
     if (ServicesLecture.EstTexteStandard && ServicesLecture.EstTexteStandard(c))
         texte = OterReferencesImages(texte);
