@@ -175,7 +175,8 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
     const QString fin = textes.value(4180, QStringLiteral("END"));
     static const QRegularExpression jeton(QStringLiteral("\\{([A-Z]+)(\\d*)\\}"));
 
-    auto clefDe = [&](int n, const QString& texte) {
+    // The tokens of a key or a condition replaced by the codes of the source's language.
+    auto jetons = [&](int n, const QString& texte) {
         QString k;
         qsizetype depuis = 0;
         QRegularExpressionMatchIterator it = jeton.globalMatch(texte);
@@ -202,6 +203,10 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             k += valeur;
         }
         k += texte.mid(depuis);
+        return k;
+    };
+    auto clefDe = [&](int n, const QString& texte) {
+        const QString k = jetons(n, texte);
         static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!\\-^\u00b0]*$"));
         if (!permis.match(k).hasMatch())
             faute(n,
@@ -271,7 +276,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
                     faute(condition, QStringLiteral("condition guards no text"));
                 if (!pile.isEmpty() || accolades != 0)
                     faute(numero, QStringLiteral("a tag or brace left open across a condition"));
-                sortie << ConditionRtf(p.lignes[k].mid(2).trimmed(), marques, fautes);
+                sortie << ConditionRtf(jetons(numero, p.lignes[k].mid(2).trimmed()), marques, fautes);
                 for (const QString& f : fautes)
                     faute(numero, f);
                 condition = numero;

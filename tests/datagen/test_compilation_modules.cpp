@@ -54,6 +54,16 @@ TEST(CompilationModules, ConditionsTakeTheMarksOfTheFamilyAndQuotationMarksStayT
                                                         QStringLiteral("(@A=01+@B=01):\\par\r\nSi vrai.\\par\r\n")))
             << qPrintable(Cp1252::Decoder(r.contenu));
     }
+    // The key tokens of a condition follow the language of the source.
+    for (const char* langue : {"FR", "US"}) {
+        const auto t = CompilationModule::Compiler(Source(QStringLiteral("= K\n?? @x{P0}\u00b0{S2}\u00b0:\nTaureau.\n"),
+                                                          QLatin1String(langue)),
+                                                   QStringLiteral("s.txt"), kTextes);
+        ASSERT_TRUE(t.erreurs.isEmpty()) << qPrintable(t.erreurs.join(u'\n'));
+        EXPECT_TRUE(Cp1252::Decoder(t.contenu).contains(QStringLiteral("\\'ab\\'ab@x%1\u00b0TAU\u00b0:\\par\r\nTaureau.")
+                                                            .arg(QLatin1String(langue) == u"FR" ? "SOL" : "SUN")))
+            << qPrintable(Cp1252::Decoder(t.contenu));
+    }
     // A quotation in a family of two marks is text (its marks escaped).
     const auto r = CompilationModule::Compiler(Source(QStringLiteral("= K\n\u00ab Oui \u00bb, dit-il.\n")),
                                                QStringLiteral("s.txt"), kTextes);

@@ -82,6 +82,11 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         EXPECT_GE(entete, 0) << texte.toStdString();
         EXPECT_GT(soleil, entete) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << "another sign's paragraph";
+        // The header's conditions on the chart: the part for a Sun in Taurus only.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de ce th\u00e8me est en Taureau, un signe de terre.")))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("est en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("@x"))) << "no condition is shown";
 
         // The user's copy of the module, edited in Velmor_Rtf: its paragraph is shown instead, in the
         // window still open.
