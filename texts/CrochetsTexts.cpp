@@ -30,9 +30,10 @@ void DeclarerTexts()
         CROCHET(t, PositionSecondaire, "empty: nothing appended to a position");
     }
     {
-        Declaration<GestionTextes::ServicesListesType, 1> t(
+        Declaration<GestionTextes::ServicesListesType, 2> t(
             "GestionTextes::ServicesListesType", "GestionTextes::ServicesListes", GestionTextes::ServicesListes);
         CROCHET(t, LibelleClefTexte, "the key as it stands");
+        CROCHET(t, PreparerTableau, "the module lists take the current table kind");
     }
     {
         Declaration<GestionShowTextes::ServicesEnteteType, 6> t(

@@ -14,6 +14,7 @@
 #include "texts/Abreviations.h"
 #include "texts/CheminsScript.h"
 #include "texts/EtatScript.h"
+#include "texts/LectureClef.h"
 #include "texts/RequetesScript.h"
 
 #include <algorithm>
@@ -469,6 +470,36 @@ int16_t ExecuterCommande()
         return 0;
     }
     return -1;
+}
+
+QString EvaluerConditionsTexte(const QString& texte, const QString& finLigne, int marques)
+{
+    if (marques < 1 || finLigne.isEmpty())
+        return texte;
+    QString marque(marques, QChar(0x00AB));
+    if (!texte.contains(marque)) {
+        marque = QStringLiteral("\\'ab").repeated(marques);
+        if (!texte.contains(marque))
+            return texte;
+    }
+    qsizetype p = texte.indexOf(marque);
+    QString garde = texte.left(p);
+    while (p >= 0) {
+        const qsizetype debut = p + marque.size();
+        const qsizetype fin = texte.indexOf(finLigne, debut);
+        const qsizetype reste = fin < 0 ? texte.size() : fin + finLigne.size();
+        QString requete = GestionRTF::RtfVersTexte(true, texte.mid(debut, (fin < 0 ? texte.size() : fin) - debut)).trimmed();
+        // The query runs up to its ":" included, as in the guarded lines of the scripts.
+        if (const qsizetype deuxPoints = requete.indexOf(u':'); deuxPoints >= 0)
+            requete.truncate(deuxPoints + 1);
+        const qsizetype suivante = texte.indexOf(marque, reste);   // always after p: the loop ends
+        const QChar premier = requete.isEmpty() ? QChar() : requete[0];
+        const bool requeteValide = premier == u'(' || premier == u')' || premier == u'@' || premier == u'|';
+        if (requeteValide && SC2::EvaluerRequete(requete) != 0)
+            garde += texte.mid(reste, suivante < 0 ? -1 : suivante - reste);
+        p = suivante;
+    }
+    return garde;
 }
 
 }  // namespace SC

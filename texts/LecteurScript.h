@@ -63,6 +63,12 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
 void EcrireLigneTexte(int16_t& paragraphe, QString ligne, int16_t avance);
 // Prints a text line whose parts are guarded by queries ("«"/"®" query ":" ... "»"/"¯").
 void ImprimerLigneConditionnelle(QString ligne, int16_t style);
+// The conditions of a module paragraph resolved: a condition opens at `marques` "«" (or, when the
+// paragraph holds no such mark, their RTF escapes "\'ab") and runs to the end of its line
+// (`finLigne`); the text after that line, up to the next condition, is kept only when the query
+// holds. The text before the first condition is always kept. A condition that is not a query
+// (its first character is none of "(" ")" "@" "|") does not hold.
+QString EvaluerConditionsTexte(const QString& texte, const QString& finLigne, int marques);
 // The key of a text as the files hold it: upper case, accents folded, padded or cut to 11.
 QString NormaliserClef(const QString& clef);
 

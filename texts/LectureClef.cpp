@@ -13,12 +13,15 @@
 #include "core/Ressources.h"
 #include "texts/Brouilleur.h"
 #include "texts/DocumentTexte.h"
+#include "texts/LecteurScript.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Substitution.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 #include <QHash>
 
 #include <memory>
@@ -129,7 +132,8 @@ QFile* ModuleOuvert(const QString& module)
     if (ouverts.size() > 8)
         ouverts.clear();
     auto f = std::make_shared<QFile>(module);
-    if (!f->open(QIODevice::ReadOnly))
+    // Each paragraph is one read at its offset: no buffer to fill and throw away.
+    if (!f->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return nullptr;
     ouverts.insert(module, Ouvert{etat, f});
     return f.get();
@@ -220,23 +224,22 @@ Lecture LireAvecIndex(const IndexCharge& idx, const QString& module, const QStri
         return Lecture::Incoherente;
     }
     QFile& f = *ouvert;
-    const qint64 taille = f.size();
+    const qint64 taille = EtatDe(module).taille;   // the module's state for this reading
     if (debut < 1 || suivant < debut + 2 || suivant > taille) {
         incoherence = QStringLiteral("offsets %1 and %2 in a module of %3 bytes").arg(debut).arg(suivant).arg(taille);
         return Lecture::Incoherente;
     }
-    char marque = 0;
-    if (!f.seek(debut - 1) || !f.getChar(&marque) || marque != '_') {
+    // The paragraph with the two key underscores around it, read at once.
+    const QByteArray bloc = f.seek(debut - 1) ? f.read(suivant - debut + 1) : QByteArray();
+    if (bloc.isEmpty() || bloc.front() != '_') {
         incoherence = QStringLiteral("no key at offset %1").arg(debut);
         return Lecture::Incoherente;
     }
-    const QByteArray octets = f.read(suivant - debut - 1);
-    char marqueSuivante = 0;
-    if (octets.size() != suivant - debut - 1 || !f.getChar(&marqueSuivante) || marqueSuivante != '_') {
+    if (bloc.size() != suivant - debut + 1 || bloc.back() != '_') {
         incoherence = QStringLiteral("no key at offset %1").arg(suivant);
         return Lecture::Incoherente;
     }
-    resultat = Cp1252::Decoder(octets);
+    resultat = Cp1252::Decoder(bloc.constData() + 1, bloc.size() - 2);
     const qsizetype saut = resultat.indexOf(u'\n');
     if (saut >= 0)
         resultat = resultat.mid(saut + 1);
@@ -502,6 +505,9 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
     if (module.trimmed().isEmpty())
         return QString();
     QString fichier = module;
+    // One state of the module file for the whole reading, taken from the system once.
+    std::optional<EtatModuleFixe> fixe;
+    fixe.emplace(fichier);
     if (!EtatDe(fichier).Existe()) {
         const QFileInfo info(module);
         const QString base = info.completeBaseName();
@@ -519,6 +525,8 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
             }
         if (fichier.isEmpty())
             return QString();
+        fixe.reset();
+        fixe.emplace(fichier);
     }
     const QString haut = fichier.toUpper();
     const bool dechiffrer = haut.contains(QStringLiteral(".TYY"));
@@ -536,6 +544,14 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
         QString r;
         texte = PO::SubstituerVariables(3, r, texte);
         texte = PO::SubstituerVariables(4, r, texte);
+    } else if (ModeAffichage == 14 && !texte.isEmpty()) {
+        // The paragraph's conditions, on the chart of the text: one mark in family 0, two in the
+        // families 1, 2, 3 and 5, none elsewhere.
+        const int marques = FamilleTextes == 0 ? 1 : (FamilleTextes == 1 || FamilleTextes == 2 || FamilleTextes == 3 ||
+                                                      FamilleTextes == 5)
+                                                         ? 2
+                                                         : 0;
+        texte = SC::EvaluerConditionsTexte(texte, saut, marques);
     }
     if (ServicesLecture.EstTexteStandard && ServicesLecture.EstTexteStandard(c))
         texte = OterReferencesImages(texte);

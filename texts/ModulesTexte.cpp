@@ -169,13 +169,57 @@ QString CopierModuleUtilisateur(const QString& module)
 
 namespace GestionRTF {
 
+namespace {
+
+struct EtatFixe {
+    bool actif = false;
+    QString chemin;
+    EtatFichier etat;
+};
+
+EtatFixe& Fixe()
+{
+    static EtatFixe fixe;
+    return fixe;
+}
+
+EtatFichier EtatSysteme(const QString& chemin);
+
+}  // namespace
+
+EtatModuleFixe::EtatModuleFixe(const QString& chemin)
+{
+    if (Fixe().actif)
+        return;
+    Fixe().etat = EtatSysteme(chemin);
+    Fixe().chemin = chemin;
+    Fixe().actif = m_actif = true;
+}
+
+EtatModuleFixe::~EtatModuleFixe()
+{
+    if (m_actif)
+        Fixe() = EtatFixe{};
+}
+
 EtatFichier EtatDe(const QString& chemin)
+{
+    if (Fixe().actif && chemin == Fixe().chemin)
+        return Fixe().etat;
+    return EtatSysteme(chemin);
+}
+
+namespace {
+
+EtatFichier EtatSysteme(const QString& chemin)
 {
     struct stat s {};
     if (chemin.isEmpty() || ::stat(QFile::encodeName(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
         return {};
     return {static_cast<qint64>(s.st_size), static_cast<qint64>(s.st_mtim.tv_sec) * 1000000000LL + s.st_mtim.tv_nsec};
 }
+
+}  // namespace
 
 bool EstFichierRtf(const QString& chemin)
 {

@@ -89,6 +89,19 @@ struct EtatFichier {
     bool operator==(const EtatFichier&) const = default;
 };
 EtatFichier EtatDe(const QString& chemin);
+// While one reading of a paragraph runs, the module's state is taken once: EtatDe of that path
+// answers the state read when the scope opened (the reading sees one state of the module, and
+// asks the system once). Scopes do not nest: an inner one changes nothing.
+class EtatModuleFixe {
+public:
+    explicit EtatModuleFixe(const QString& chemin);
+    ~EtatModuleFixe();
+    EtatModuleFixe(const EtatModuleFixe&) = delete;
+    EtatModuleFixe& operator=(const EtatModuleFixe&) = delete;
+
+private:
+    bool m_actif = false;
+};
 // The first line of an index for the module as it is now on disk ("" when it cannot be read).
 QString EmpreinteModule(const QString& module);
 // True when the index is missing, unreadable or made for another state of the module.

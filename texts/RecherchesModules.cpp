@@ -3,7 +3,9 @@
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/EtatCarte.h"
 #include "core/LangueTextes.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -264,8 +266,21 @@ QString FichierRtfModule(int16_t genre, int16_t& commande)
     return legende;
 }
 
+namespace {
+
+// The table of a module listing: its kind, the chart command of the list, the table output.
+void PreparerTableauModules(int16_t commande)
+{
+    CommandeCourante = CommandeCarte = commande;
+    ModeAffichage = 1;
+    if (ServicesListes.PreparerTableau) ServicesListes.PreparerTableau(commande);
+}
+
+}  // namespace
+
 void ListerModulesTexte()
 {
+    PreparerTableauModules(428);
     GestionGrille::OuvrirTableau();
     GestionGrille::DefinirColonnes({14, 14, 0});
     GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1278), 0));
@@ -283,9 +298,28 @@ void ListerModulesTexte()
     GestionGrille::TerminerTableau();
 }
 
+QString OuvrirLigneListeModules(const QString& chemin, const QString& commande)
+{
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
+        return {};
+    if (CodeDemarrage == 250) {
+        ListerClefsModule(chemin, int16_t(commande.toInt()));
+        return {};
+    }
+    return GestionShowTextes::CopierModuleUtilisateur(chemin);
+}
+
+QString OuvrirLigneListeClefs(const QString& module)
+{
+    if (CodeDemarrage != 250 || !QFileInfo(module).isFile())
+        return {};
+    return GestionShowTextes::CopierModuleUtilisateur(module);
+}
+
 void ListerClefsModule(const QString& module, int16_t commande)
 {
-    GestionGrille::OuvrirTableau();
+    PreparerTableauModules(540);
+    GestionGrille::OuvrirTableau(module);
     GestionGrille::DefinirColonnes({30, 0});
     GestionShowTextes::InitAbreviations(LangueTextes);
     CommandesNiveaux[0] = 78;

@@ -24,6 +24,9 @@ struct ServicesListesType {
     // Interpretation scripts: the readable caption of a paragraph key, its parts joined by the
     // separator. Default: the key as it stands.
     std::function<QString(const QString& separateur, const QString& clef)> LibelleClefTexte;
+    // Table windows: the next table opened is of the kind given (428 the module list, 540 the
+    // keys of a module). Default: the table takes the current kind.
+    std::function<void(int16_t genre)> PreparerTableau;
 };
 inline ServicesListesType ServicesListes;
 
@@ -49,9 +52,21 @@ QString EcrireMotsClefs(const QString& module, const QString& index, const QStri
 // One row of the module catalogue (kinds 1 to 26): sets NomModuleTexte and FichierTexteCourant
 // (the module's file, "" when missing), `commande` to the chart command; returns the caption.
 QString FichierRtfModule(int16_t genre, int16_t& commande);
-// The list of the modules present, as a three-column table (caption, path, command).
+// The list of the modules present, as a three-column table (caption, path, command) of kind 428.
 void ListerModulesTexte();
-// The keys of a module as a table (caption of the key, the key line): the index's entries that
+// A double click on a row of the module list, given the row's path and hidden command: under start
+// code 250 the module's keys are listed (table 540) and "" is returned; otherwise the module is
+// first copied into the user's Velmor_Rtf folder (the program's folder may be read only, and the
+// user's copy is the one the texts read from then on) and the path of that copy is returned, to be
+// opened in the word processor. "" for a row without a module file (the heading) or a copy that
+// cannot be made (its message shown).
+QString OuvrirLigneListeModules(const QString& chemin, const QString& commande);
+// A double click on a row of a module's key list (table 540, titled with the module's path): under
+// start code 250 the module is opened in the word processor, as the user's copy in Velmor_Rtf (made
+// when missing), whose path is returned; "" otherwise.
+QString OuvrirLigneListeClefs(const QString& module);
+// The keys of a module as a table of kind 540 titled with the module's path (caption of the key, the
+// key line): the index's entries that
 // start with "_", hold two characters or more and are neither the comment nor the end mark. A
 // module without an index gives the table with its header only. The chart levels 0 and 2 take
 // the commands 78 and `commande`.

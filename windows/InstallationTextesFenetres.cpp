@@ -36,6 +36,8 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "tables/ImpressionTexteRiche.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -136,6 +138,8 @@ void Installer()
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (commande == 506)
             FrmUnTexte::Afficher(commande);
+        else if (commande == 428)
+            GestionTextes::ListerModulesTexte();
         else if (suivant)
             suivant(commande);
     };
@@ -167,6 +171,25 @@ void Installer()
         A2::CopierPositionsSlot(cible, source);
     };
     AccesTexte::ServicesAcces.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
+    GestionTextes::ServicesListes.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
+    // A double click in the module list: the module's keys (start code 250) or the user's copy of
+    // the module opened in the word processor; in a module's key list under start code 250, the
+    // user's copy of the module opened too; any other table keeps its row action.
+    FenetresTableau::SurDoubleClic = [suivant = FenetresTableau::SurDoubleClic]() {
+        const int16_t slot = FenetresTableau::Courante();
+        FrmDonne* f = FenetresTableau::Fenetre(slot);
+        const int16_t genre = f ? FenetresTableau::DescripteurSlot(slot).genre : 0;
+        if (genre != 428 && genre != 540) {
+            if (suivant) suivant();
+            return;
+        }
+        if (f->LigneCourante() < 0) return;
+        auto cellule = [f](size_t colonne) { return f->Modele().grille().texte(size_t(f->LigneCourante()), colonne); };
+        const QString copie = genre == 428 ? GestionTextes::OuvrirLigneListeModules(cellule(1), cellule(2))
+                                           : GestionTextes::OuvrirLigneListeClefs(f->Modele().grille().titre);
+        if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
+            ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
+    };
     GestionShowTextes::ServicesCreation.CalculerCarteTexte = [](int16_t commande) {
         CommandeCourante = CommandeCarte = commande;
         AS::NombreNiveauxCommande(commande);

@@ -46,6 +46,40 @@ QString MotCommentaire(int16_t langue, const QHash<int, QString>& textes)
     }
 }
 
+// The tags that the program puts into paragraphs through their keys ("|IM" the picture tags
+// "|IMG..."); a tag of the program not listed here is added to the list with its first use.
+const QSet<QString>& BalisesConnues()
+{
+    static const QSet<QString> balises = {
+        QStringLiteral("TI"), QStringLiteral("LE"), QStringLiteral("A2"), QStringLiteral("T1"), QStringLiteral("T2"),
+        QStringLiteral("NE"), QStringLiteral("VI"), QStringLiteral("V2"), QStringLiteral("N2"), QStringLiteral("JJ"),
+        QStringLiteral("J2"), QStringLiteral("DA"), QStringLiteral("CF"), QStringLiteral("NN"), QStringLiteral("ST"),
+        QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("RN"), QStringLiteral("RS"), QStringLiteral("PP"),
+        QStringLiteral("EI"), QStringLiteral("MA"), QStringLiteral("CO"), QStringLiteral("IM")};
+    return balises;
+}
+
+// A condition line ("?? query") into the module's form: the family's opening marks as RTF escapes
+// and the query as it stands (the reader evaluates it as plain text).
+QString ConditionRtf(const QString& requete, int marques, QStringList& fautes)
+{
+    const QChar premier = requete.isEmpty() ? QChar() : requete[0];
+    if (premier != u'(' && premier != u')' && premier != u'@' && premier != u'|')
+        fautes << QStringLiteral("condition \"%1\" is not a query (it starts with ( ) @ or |)").arg(requete);
+    int profondeur = 0;
+    for (const QChar c : requete) {
+        if (c == u'(') ++profondeur;
+        else if (c == u')' && --profondeur < 0) break;
+        if (c == u'\\' || c == u'{' || c == u'}' || c == u'_' || c == QChar(0x00AB) || c == QChar(0x00BB))
+            fautes << QStringLiteral("character %1 in a condition").arg(c);
+        else if (Cp1252::OctetDe(c.unicode()) < 0)
+            fautes << QStringLiteral("character U+%1 outside Windows-1252").arg(c.unicode(), 4, 16, QChar(u'0'));
+    }
+    if (profondeur != 0)
+        fautes << QStringLiteral("unbalanced parentheses in condition \"%1\"").arg(requete);
+    return QStringLiteral("\\'ab").repeated(marques) + requete + QStringLiteral("\\par");
+}
+
 // A paragraph line into RTF: escapes, markup, Windows-1252 escapes above 128.
 QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile)
 {
@@ -74,6 +108,11 @@ QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile
         if (c == u'_') {
             fautes << QStringLiteral("underscore in a paragraph (it would be read as a key)");
             continue;
+        }
+        if (c == u'|' && i + 1 < ligne.size() && ligne[i + 1].isUpper()) {
+            const QString nom = ligne.mid(i + 1, 2);
+            if (!BalisesConnues().contains(nom))
+                fautes << QStringLiteral("unknown tag |%1").arg(nom);
         }
         if (c == u'\\' || c == u'{' || c == u'}') {
             r += u'\\';
@@ -130,12 +169,14 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         return res;
     GestionShowTextes::InitAbreviations(langue, true);
     const int largeur = famille == 0 ? 11 : 20;
+    const int marques = famille == 0 ? 1 : 2;   // the opening marks of a condition
     const QString titre = textes.value(4182);
     const QString commentaire = MotCommentaire(langue, textes);
     const QString fin = textes.value(4180, QStringLiteral("END"));
     static const QRegularExpression jeton(QStringLiteral("\\{([A-Z]+)(\\d*)\\}"));
 
-    auto clefDe = [&](int n, const QString& texte) {
+    // The tokens of a key or a condition replaced by the codes of the source's language.
+    auto jetons = [&](int n, const QString& texte) {
         QString k;
         qsizetype depuis = 0;
         QRegularExpressionMatchIterator it = jeton.globalMatch(texte);
@@ -162,6 +203,10 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             k += valeur;
         }
         k += texte.mid(depuis);
+        return k;
+    };
+    auto clefDe = [&](int n, const QString& texte) {
+        const QString k = jetons(n, texte);
         static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!\\-^\u00b0]*$"));
         if (!permis.match(k).hasMatch())
             faute(n,
@@ -198,7 +243,10 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             faute(p.ligne, QStringLiteral("empty key"));
             continue;
         }
-        if (p.clef.size() > largeur)
+        // The title and spacing keys are the program's own, wider than the 11 characters of family
+        // 0: its readers compare them on their first 11, as any key.
+        const bool cadre = p.clef == titre || p.clef == u"ESPACEPARAGRAPHE";
+        if (p.clef.size() > largeur && !cadre)
             faute(p.ligne, QStringLiteral("key \"%1\" is %2 characters wide, over %3")
                                .arg(p.clef)
                                .arg(p.clef.size())
@@ -217,14 +265,36 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         sortie << QStringLiteral("_") + p.clef.leftJustified(largeur);
         QList<QString> pile;
         int accolades = 0;
+        int condition = 0;             // line of the last condition, 0 before the first
+        bool texteGarde = false;       // a text line follows it
+        const QString ouverture(marques, QChar(0x00AB));
         for (int k = 0; k < p.lignes.size(); ++k) {
+            const int numero = p.ligne + 1 + k;
             QStringList fautes;
+            if (p.lignes[k].startsWith(QStringLiteral("??"))) {
+                if (condition > 0 && !texteGarde)
+                    faute(condition, QStringLiteral("condition guards no text"));
+                if (!pile.isEmpty() || accolades != 0)
+                    faute(numero, QStringLiteral("a tag or brace left open across a condition"));
+                sortie << ConditionRtf(jetons(numero, p.lignes[k].mid(2).trimmed()), marques, fautes);
+                for (const QString& f : fautes)
+                    faute(numero, f);
+                condition = numero;
+                texteGarde = false;
+                continue;
+            }
+            if (p.lignes[k].contains(ouverture))
+                faute(numero, QStringLiteral("\"%1\" in the text would open a condition (write a condition as a line "
+                                             "\"?? query\")").arg(ouverture));
+            texteGarde = true;
             const QString rtf = LigneRtf(p.lignes[k], fautes, pile);
             for (const QString& f : fautes)
-                faute(p.ligne + 1 + k, f);
+                faute(numero, f);
             accolades += static_cast<int>(p.lignes[k].count(u'{') - p.lignes[k].count(u'}'));
             sortie << rtf + QStringLiteral("\\par");
         }
+        if (condition > 0 && !texteGarde)
+            faute(condition, QStringLiteral("condition guards no text"));
         if (!pile.isEmpty())
             faute(p.ligne,
                   QStringLiteral("unbalanced tag <%1> in the paragraph").arg(pile.join(QStringLiteral("> <"))));

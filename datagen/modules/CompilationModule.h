@@ -18,12 +18,16 @@
 // ° marks the natal chart's point and leads the aspect's class).
 // Paragraph lines: plain text (escaped into RTF), with <b> </b>, <i> </i>, <u> </u> for bold,
 // italic and underline, "|XX" tags and the variable codes left as they are; a blank line is an
-// empty paragraph.
+// empty paragraph; a line "?? query" opens a condition (the lines after it, up to the next
+// condition or the paragraph's end, are shown when the query holds), compiled into the family's
+// opening marks. README.md beside this file describes the format for the writers of modules.
 //
 // The compilation fails (one message per fault, "file:line: ...") on an unknown token, a key that
 // repeats another after normalisation, a key wider than the family's width, a missing title or
 // spacing key, a character outside Windows-1252, an unbalanced <b> <i> <u> tag or brace, an
-// underscore in a paragraph, and a source without @module, @langue or @entete.
+// unknown "|XX" tag, an underscore in a paragraph, a condition that is not a query, has
+// unbalanced parentheses, guards no text or crosses an open tag, the opening marks of a condition
+// written as text, and a source without @module, @langue or @entete.
 
 #include <QByteArray>
 #include <QHash>

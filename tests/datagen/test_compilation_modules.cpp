@@ -36,6 +36,41 @@ TEST(CompilationModules, WritesPaddedKeyLinesParagraphsAndTheEndMarker)
                              "\\par\r\nSuite \\i l\\'e9g\\'e8re\\i0 .\\par\r\n_LUN M05             \r\n_END\r\n}\r\n"));
 }
 
+TEST(CompilationModules, ConditionsTakeTheMarksOfTheFamilyAndQuotationMarksStayText)
+{
+    struct Cas {
+        int famille;
+        int largeur;
+        const char* marques;
+    } cas[] = {{1, 20, "\\'ab\\'ab"}, {0, 11, "\\'ab"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.famille);
+        const auto r = CompilationModule::Compiler(
+            Source(QStringLiteral("= K\nToujours.\n?? (@A=01+@B=01):\nSi vrai.\n"), QStringLiteral("FR"), c.famille),
+            QStringLiteral("s.txt"), kTextes);
+        ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
+        EXPECT_TRUE(Cp1252::Decoder(r.contenu).contains(QStringLiteral("_K").leftJustified(1 + c.largeur) + QStringLiteral("\r\nToujours.\\par\r\n") +
+                                                        QLatin1String(c.marques) +
+                                                        QStringLiteral("(@A=01+@B=01):\\par\r\nSi vrai.\\par\r\n")))
+            << qPrintable(Cp1252::Decoder(r.contenu));
+    }
+    // The key tokens of a condition follow the language of the source.
+    for (const char* langue : {"FR", "US"}) {
+        const auto t = CompilationModule::Compiler(Source(QStringLiteral("= K\n?? @x{P0}\u00b0{S2}\u00b0:\nTaureau.\n"),
+                                                          QLatin1String(langue)),
+                                                   QStringLiteral("s.txt"), kTextes);
+        ASSERT_TRUE(t.erreurs.isEmpty()) << qPrintable(t.erreurs.join(u'\n'));
+        EXPECT_TRUE(Cp1252::Decoder(t.contenu).contains(QStringLiteral("\\'ab\\'ab@x%1\u00b0TAU\u00b0:\\par\r\nTaureau.")
+                                                            .arg(QLatin1String(langue) == u"FR" ? "SOL" : "SUN")))
+            << qPrintable(Cp1252::Decoder(t.contenu));
+    }
+    // A quotation in a family of two marks is text (its marks escaped).
+    const auto r = CompilationModule::Compiler(Source(QStringLiteral("= K\n\u00ab Oui \u00bb, dit-il.\n")),
+                                               QStringLiteral("s.txt"), kTextes);
+    ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
+    EXPECT_TRUE(Cp1252::Decoder(r.contenu).contains(QStringLiteral("\\'ab Oui \\'bb, dit-il.\\par")));
+}
+
 TEST(CompilationModules, KeysFollowTheLanguageOfTheSource)
 {
     struct Cas {
@@ -81,6 +116,21 @@ TEST(CompilationModules, FaultsThatStopTheBuild)
          QStringLiteral("s.txt:1: no spacing key \"ESPACEPARAGRAPHE\"")},
         {QStringLiteral("@module E\n@langue DE\n@entete {\\rtf1\n"),
          QStringLiteral("s.txt:1: no @langue among FR, US, IT, SP")},
+        {Source(QStringLiteral("= K\nPour |T3 seul.\n")), QStringLiteral("s.txt:12: unknown tag |T3")},
+        // Conditions: a query, balanced, guarding text, never across an open tag; the opening
+        // marks of a condition are never plain text.
+        {Source(QStringLiteral("= K\n?? SOL\nx\n")),
+         QStringLiteral("s.txt:12: condition \"SOL\" is not a query (it starts with ( ) @ or |)")},
+        {Source(QStringLiteral("= K\n?? (@A=01:\nx\n")),
+         QStringLiteral("s.txt:12: unbalanced parentheses in condition \"(@A=01:\"")},
+        {Source(QStringLiteral("= K\n?? @A=01:\n?? @B=01:\ny\n")), QStringLiteral("s.txt:12: condition guards no text")},
+        {Source(QStringLiteral("= K\nx\n?? @A=01:\n")), QStringLiteral("s.txt:13: condition guards no text")},
+        {Source(QStringLiteral("= K\n<b>x\n?? @A=01:\ny</b>\n")),
+         QStringLiteral("s.txt:13: a tag or brace left open across a condition")},
+        {Source(QStringLiteral("= K\nun \u00ab\u00ab mot\n")),
+         QStringLiteral("s.txt:12: \"\u00ab\u00ab\" in the text would open a condition (write a condition as a line \"?? query\")")},
+        {Source(QStringLiteral("= K\nun \u00ab mot \u00bb\n"), QStringLiteral("FR"), 0),
+         QStringLiteral("s.txt:12: \"\u00ab\" in the text would open a condition (write a condition as a line \"?? query\")")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.erreur.toStdString());

@@ -14,10 +14,13 @@
 #include "core/LigneCommande.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "SaisiesDialogues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -26,6 +29,7 @@
 #include <QTreeWidget>
 #include <QAction>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +82,11 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         EXPECT_GE(entete, 0) << texte.toStdString();
         EXPECT_GT(soleil, entete) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << "another sign's paragraph";
+        // The header's conditions on the chart: the part for a Sun in Taurus only.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de ce th\u00e8me est en Taureau, un signe de terre.")))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("est en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("@x"))) << "no condition is shown";
 
         // The user's copy of the module, edited in Velmor_Rtf: its paragraph is shown instead, in the
         // window still open.
@@ -329,5 +338,75 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau demande de b\u00e2tir lentement")))
             << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en B\u00e9lier"))) << texte.toStdString();
+    });
+}
+
+// The module list (428) as a user edits a module: without a copy of the user's, the list names the
+// shipped natal module; a double click copies it into the user's Velmor_Rtf folder and opens that copy in the text editor found at
+// start-up; the natal text then reads the copy, and an edit of the copy that keeps its size shows at
+// once (its index is rebuilt from the size and the full modification time of the file).
+TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextReadsIt)
+{
+    // The text editor the program finds at start-up, standing in for the user's: it notes the file
+    // it is given.
+    const QString note = m_maison.filePath(QStringLiteral("ouvert.txt"));
+    {
+        QFile editeur(m_programmes.filePath(QStringLiteral("gedit")));
+        ASSERT_TRUE(editeur.open(QIODevice::WriteOnly));
+        editeur.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + note.toUtf8() + "'\n");
+        editeur.close();
+        editeur.setPermissions(editeur.permissions() | QFile::ExeOwner);
+    }
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        const QString avant = TexteMontre();
+        ASSERT_TRUE(avant.contains(QStringLiteral("prend son temps"))) << avant.toStdString();
+        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+        // The first start gave the user copies of the shipped modules; this user has removed them.
+        const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
+        ASSERT_TRUE(QFile::exists(copie));
+        ASSERT_TRUE(QFile::remove(copie));
+
+        CommandeCourante = 428;
+        QString libelle = Ressources::Texte(4757);
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+        const int16_t slot = FenetresTableau::Courante();
+        FrmDonne* f = FenetresTableau::Fenetre(slot);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(FenetresTableau::DescripteurSlot(slot).genre, 428);
+        const GrilleTableau& g = f->Modele().grille();
+        int ligne = -1;
+        for (size_t r = 0; r < g.lignes.size(); ++r)
+            if (g.texte(r, 1).endsWith(QStringLiteral("/NatalVelmorFR.rtf"))) ligne = int(r);
+        ASSERT_GE(ligne, 1) << "the shipped natal module is listed";
+        EXPECT_EQ(g.texte(size_t(ligne), 0).toStdString(),
+                  "Interpr\u00e9tation du Th\u00e8me Natal (Interpr\u00e9tation Velmor)");
+        const QString livre = g.texte(size_t(ligne), 1);
+        EXPECT_TRUE(livre.startsWith(DossierProgramme)) << livre.toStdString();
+
+        f->Grid1->show();
+        const QModelIndex i = f->Grid1->model()->index(ligne - 1, 0);   // the heading row is the view's header
+        QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, {}, f->Grid1->visualRect(i).center());
+        for (int attente = 0; attente < 300 && QFileInfo(note).size() <= 0; ++attente) QTest::qWait(10);
+        QFile n(note);
+        ASSERT_TRUE(n.open(QIODevice::ReadOnly)) << "the text editor was started";
+        EXPECT_EQ(QString::fromUtf8(n.readAll()).toStdString(), copie.toStdString());
+        QFile a(livre), b(copie);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        QByteArray octets = b.readAll();
+        EXPECT_EQ(a.readAll(), octets) << "the copy holds the shipped module";
+        b.close();
+
+        // The user's edit, of the same size.
+        octets.replace("prend son temps", "PREND SON TEMPS");
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write(octets);
+        b.close();
+        const QString apres = TexteMontre();
+        EXPECT_TRUE(apres.contains(QStringLiteral("Le Soleil en Taureau PREND SON TEMPS"))) << apres.toStdString();
+        EXPECT_TRUE(apres.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << apres.toStdString();
+        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
     });
 }

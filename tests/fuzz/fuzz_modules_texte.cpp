@@ -1,6 +1,7 @@
 // The text modules: any bytes read as an RTF module (through its index, rebuilt for it, and by
 // scanning), as a scrambled module, and as an index file paired with a fixed module; the keyed
-// reading of a few keys with tag pairs and break marks, the header reader, and the variable codes
+// reading of a few keys with tag pairs and break marks, for a shown text (conditions resolved)
+// and for the lessons, the header reader, the conditions of a paragraph, and the variable codes
 // of a paragraph.
 
 #include "OutilsFuzz.h"
@@ -10,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "texts/LecteurScript.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Substitution.h"
@@ -34,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             GestionRTF::ConstruireIndex(module, index);
             for (const QString& k : clefs) {
                 bool trouve = false;
-                GestionRTF::LireTexteParClef(index, module, k, trouve);
                 for (int16_t mode : {13, 14}) {
-                    ModeAffichage = mode;
+                    ModeAffichage = mode;   // 14: a shown text, whose conditions are resolved
+                    GestionRTF::LireTexteParClef(index, module, k, trouve);
                     GestionRTF::LireTexteParClef(QString(), module, k, trouve);
                 }
             }
@@ -58,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         GestionRTF::LireEnteteRtf(index, module);
     }
+    // The conditions of a paragraph, as each family and kind of module marks them.
+    for (int marques : {1, 2})
+        for (const QString& fin : {QStringLiteral("\r\n"), QStringLiteral("\\par")})
+            SC::EvaluerConditionsTexte(OutilsFuzz::Texte(data, size), fin, marques);
     GestionRTF::PreparerClef(OutilsFuzz::Texte(data, size));
     GestionRTF::RtfVersTexte(true, OutilsFuzz::Texte(data, size));
     GestionRTF::RtfVersTexte(false, OutilsFuzz::Texte(data, size));

@@ -4,6 +4,8 @@
 
 #include "core/Messages.h"
 #include "texts/DocumentTexte.h"
+#include "texts/EtatScript.h"
+#include "texts/LecteurScript.h"
 
 #include <QFileInfo>
 
@@ -329,3 +331,72 @@ TEST(ConvertisseursRtf, TextToRtfAndBack)
 }
 
 }  // namespace
+
+namespace conditions_lecture {
+
+void FixerCritere(QChar lettre, int rangee, int16_t valeur)
+{
+    SC2::TableCriteres.Ecrire(static_cast<int>(SC2::LettresTable.indexOf(lettre)), rangee, valeur);
+}
+
+// The conditions of a paragraph keep the parts whose queries hold (criteria A true, B false).
+TEST(ConditionsParagraphe, GuardedPartsFollowTheirQueries)
+{
+    SC2::ReinitialiserEtat();
+    FixerCritere(u'A', 1, 1);
+    FixerCritere(u'B', 1, 0);
+    const QString crlf = QStringLiteral("\r\n");
+    struct Cas {
+        QString texte, fin;
+        int marques;
+        QString attendu;
+    } cas[] = {
+        {QStringLiteral("Avant.\\par\r\n\u00ab\u00ab@A=01:\\par\r\nSi A.\\par\r\n\u00ab\u00ab@B=01:\\par\r\nSi B.\\par\r\n"), crlf, 2,
+         QStringLiteral("Avant.\\par\r\nSi A.\\par\r\n")},
+        // The marks as the compiled modules write them (RTF escapes), a query with its connectives.
+        {QStringLiteral("\\'ab\\'ab@B=01:\\par\r\nSi B.\\par\r\n\\'ab\\'ab(@B=01+@A=01):\\par\r\nSi A.\\par\r\n"), crlf, 2,
+         QStringLiteral("Si A.\\par\r\n")},
+        // Family 0: one mark; the break token of a protected module.
+        {QStringLiteral("x \u00ab@A=01:\r\ny"), crlf, 1, QStringLiteral("x y")},
+        {QStringLiteral("\\'ab\\'ab@A=01:\\par Si A.\\par "), QStringLiteral("\\par"), 2, QStringLiteral(" Si A.\\par ")},
+        // Not a query: the part is dropped; a condition at the very end guards nothing.
+        {QStringLiteral("a\u00ab\u00abSOL BEL\r\nb"), crlf, 2, QStringLiteral("a")},
+        {QStringLiteral("a\u00ab\u00ab@A=01:"), crlf, 2, QStringLiteral("a")},
+        // A quotation is no condition when two marks open one; no mark leaves the text as it is.
+        {QStringLiteral("\u00ab Oui \u00bb\r\n"), crlf, 2, QStringLiteral("\u00ab Oui \u00bb\r\n")},
+        {QStringLiteral("Rien."), crlf, 2, QStringLiteral("Rien.")},
+    };
+    Messages::Enregistreur boites;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        EXPECT_EQ(SC::EvaluerConditionsTexte(c.texte, c.fin, c.marques).toStdString(), c.attendu.toStdString());
+    }
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'\n').toStdString();
+    SC2::ReinitialiserEtat();
+}
+
+// Read for a shown text (output mode 14), a paragraph of a module keeps only its parts whose
+// conditions hold; read for the lessons (mode 13), the reading does not resolve them.
+TEST_F(LectureModule, AShownTextResolvesTheConditionsOfItsParagraphs)
+{
+    const QString m = Ecrire(DossierProgramme + QStringLiteral("CondFR.rtf"),
+                             QStringLiteral("{\\rtf1\\ansi\n_COMMENTAIRE\n_SOL BEL\nToujours.\\par\n"
+                                            "\\'ab\\'ab@A=01:\\par\nSi A.\\par\n\\'ab\\'ab@B=01:\\par\nSi B.\\par\n_END\n}\n"));
+    const QString idx = GestionShowTextes::PreparerIndexModule(QStringLiteral("CondFR"));
+    SC2::ReinitialiserEtat();
+    FixerCritere(u'A', 1, 1);
+    FixerCritere(u'B', 1, 0);
+    const int16_t mode = ModeAffichage, famille = FamilleTextes;
+    FamilleTextes = 1;
+    bool t = false;
+    ModeAffichage = 14;
+    EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, QStringLiteral("SOL BEL"), t).toStdString(),
+              "Toujours.\\par\r\nSi A.\\par\r\n");
+    ModeAffichage = 13;
+    EXPECT_TRUE(GestionRTF::LireTexteParClef(idx, m, QStringLiteral("SOL BEL"), t).contains(QStringLiteral("Si B.")));
+    ModeAffichage = mode;
+    FamilleTextes = famille;
+    SC2::ReinitialiserEtat();
+}
+
+}  // namespace conditions_lecture

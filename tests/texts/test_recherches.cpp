@@ -2,8 +2,12 @@
 
 #include "outils_textes.h"
 
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
 #include "core/SortieTableau.h"
 #include "texts/RecherchesModules.h"
+
+#include <QFile>
 
 namespace {
 
@@ -128,6 +132,53 @@ TEST_F(Recherches, TheKeysOfAModuleAreListedWithoutItsCommentAndEnd)
     GestionGrille::Memoire() = TableauMemoire{};
     GestionTextes::ListerClefsModule(brouille, 421);
     EXPECT_EQ(GestionGrille::Memoire().lignes.size(), 1u);
+    CommandesNiveaux = {345, 345, 345, 345};
+}
+
+TEST_F(Recherches, OpeningAListedModuleEditsTheUsersCopyNeverTheProgramsFile)
+{
+    LangueTextes = 1;
+    const QByteArray contenu = "{\\rtf1\r\n_COMMENTAIRE\r\n_SOL BEL\r\nLe texte livr\\'e9.\\par\r\n_END\r\n}\r\n";
+    const QString livre = DossierProgramme + QStringLiteral("NatalVelmorFR.rtf");
+    {
+        QFile f(livre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
+    QFile::remove(copie);
+    CodeDemarrage = 0;
+    // The heading row names no file: nothing is opened.
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeModules(QStringLiteral("Fichier"), QString()), QString());
+    // The row of the shipped module: a copy is made in Velmor_Rtf and that copy is the file opened.
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeModules(livre, QStringLiteral("78")), copie);
+    QFile c(copie);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), contenu);
+    c.close();
+    // The copy is now the module the texts read, and the list shows it; the user's edits are kept
+    // when it is opened again.
+    EXPECT_EQ(GestionShowTextes::TrouverFichierModule(QStringLiteral("NatalVelmorFR")), copie);
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly | QIODevice::Append));
+    c.write("edit");
+    c.close();
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeModules(copie, QStringLiteral("78")), copie);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(c.readAll().endsWith("edit"));
+    c.close();
+    // Under start code 250 the row lists the module's keys instead (table 540) and opens nothing.
+    CodeDemarrage = 250;
+    GestionGrille::Memoire() = TableauMemoire{};
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeModules(copie, QStringLiteral("78")), QString());
+    const TableauMemoire& t = GestionGrille::Memoire();
+    ASSERT_EQ(t.lignes.size(), 2u);
+    EXPECT_EQ(t.Texte(1, 1), QStringLiteral("_SOL BEL"));
+    EXPECT_EQ(CommandeCarte, 540);
+    EXPECT_EQ(t.titre, copie) << "the key list names its module";
+    // A key row of that list opens the user's copy under this start code only.
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeClefs(livre), copie);
+    CodeDemarrage = 0;
+    EXPECT_EQ(GestionTextes::OuvrirLigneListeClefs(livre), QString());
     CommandesNiveaux = {345, 345, 345, 345};
 }
 
