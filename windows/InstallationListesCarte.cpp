@@ -15,7 +15,9 @@
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
+#include "tables/ListesAstronomiques.h"
 #include "tables/ListesCatalogues.h"
+#include "tables/ListesMiPoints.h"
 #include "techniques/ListeEtoiles.h"
 #include "techniques/ListePointsCarte.h"
 
@@ -31,6 +33,10 @@ constexpr int16_t kGenreParts = 11;
 constexpr int16_t kGenreEtoiles = 13;
 constexpr int16_t kGenreSommes = 101;
 constexpr int16_t kGenreAntisces = 16;
+constexpr int16_t kGenreMiPoints = 6;
+constexpr int16_t kGenreMiPointsPoint = 100;
+constexpr int16_t kGenreHypothetiques = 9;
+constexpr int16_t kGenreAutresPoints = 10;
 
 constexpr int16_t kSymboleEtoile = 327;
 constexpr int16_t kStyleFigures = 2;
@@ -123,6 +129,17 @@ void Installer()
         case kGenreSommes: GestionListe::AjouterPointsSommes(liste, SlotCourant, PointsListe[0], PointsListe[1]); break;
         case kGenreEtoiles: GestionListe::AjouterEtoilesListe(liste, false); break;
         case kGenreAntisces: GestionListe::AjouterAntiscesListe(liste, SlotCourant); break;
+        case kGenreMiPoints:
+        case kGenreMiPointsPoint: {
+            GestionListe::DemandeMiPoints d;
+            d.genre = 93;
+            d.menuFond = true;
+            d.pointChoisi = genre == kGenreMiPointsPoint ? PointsListe[1] : int16_t(-1);
+            GestionListe::AjouterMiPointsListe(liste, d);
+            return liste.Nombre();
+        }
+        case kGenreHypothetiques: GestionListe::AjouterPointsSupplementaires(liste, SlotCourant); break;
+        case kGenreAutresPoints: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, CommandeCourante); break;
         default: return precedent ? precedent(genre) : -1;
         }
         SlotsAspects[0] = SlotCourant;

@@ -8,6 +8,7 @@
 #include "windows/InstallationListesCarte.h"
 #include "tables/MaitrisesPoint.h"
 #include "tables/PositionsAstronomiques.h"
+#include "tables/TableauListePoints.h"
 
 namespace TableauxCarteFenetres {
 
@@ -17,6 +18,11 @@ void Installer()
     ServicesActionsMenus.TableauPoint = [precedent](int16_t rang) {
         if (rang == 12) {
             PositionsAstronomiques::TableauPositionsAstronomiques(ObjetClique.Index);
+            return;
+        }
+        if (rang == 18) {
+            // The midpoint-harmonic conjunctions of the clicked point.
+            TableauListePoints::Produire(91, ObjetClique.Index);
             return;
         }
         if (rang == 14) {
