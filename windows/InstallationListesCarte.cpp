@@ -1,5 +1,6 @@
 #include "windows/InstallationListesCarte.h"
 
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -11,13 +12,16 @@
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
+#include "shell/NiveauxCarte.h"
 #include "tables/ListesAstronomiques.h"
 #include "tables/ListesCatalogues.h"
 #include "tables/ListesMiPoints.h"
+#include "tables/ListesStations.h"
 #include "techniques/ListeEtoiles.h"
 #include "techniques/ListePointsCarte.h"
 
@@ -37,6 +41,7 @@ constexpr int16_t kGenreMiPoints = 6;
 constexpr int16_t kGenreMiPointsPoint = 100;
 constexpr int16_t kGenreHypothetiques = 9;
 constexpr int16_t kGenreAutresPoints = 10;
+constexpr int16_t kGenreStations = 5;
 
 constexpr int16_t kSymboleEtoile = 327;
 constexpr int16_t kStyleFigures = 2;
@@ -138,6 +143,11 @@ void Installer()
             GestionListe::AjouterMiPointsListe(liste, d);
             return liste.Nombre();
         }
+        case kGenreStations:
+            SlotCourant = AS::NiveauAspectsCommande(CommandeFenetre);
+            // A moment outside the ephemeris files: no stations, and no list drawn.
+            if (!GestionListe::AjouterStationsListe(liste, SlotCourant)) FlagAbandon = true;
+            break;
         case kGenreHypothetiques: GestionListe::AjouterPointsSupplementaires(liste, SlotCourant); break;
         case kGenreAutresPoints: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, CommandeCourante); break;
         default: return precedent ? precedent(genre) : -1;
@@ -159,6 +169,10 @@ void Installer()
             points.push_back(std::move(p));
         }
         return points;
+    };
+    // The station list of the chart calculation, for the marks of the stationary planets.
+    ASTHEME::ServicesCalculInstalles().AjouterStations = [](bool reinitialiser, double) {
+        GestionListe::AjouterStationsFichier(reinitialiser, SlotCourant);
     };
     ServicesRoue.DessinerEtoilesZodiaque = [](float rayon, double rotation) { DessinerEtoilesTrace(rayon, rotation); };
     Visual::ServicesZones.NombrePointsListe = [] {
