@@ -5,6 +5,7 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/CouronneZodiaque.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Primitives.h"
@@ -23,6 +24,7 @@
 #include "tables/ListesMiPoints.h"
 #include "tables/ListesStations.h"
 #include "techniques/ListeEtoiles.h"
+#include "texts/CodesScript.h"
 #include "techniques/ListePointsCarte.h"
 
 #include <algorithm>
@@ -173,6 +175,16 @@ void Installer()
     // The station list of the chart calculation, for the marks of the stationary planets.
     ASTHEME::ServicesCalculInstalles().AjouterStations = [](bool reinitialiser, double) {
         GestionListe::AjouterStationsFichier(reinitialiser, SlotCourant);
+    };
+    // The point lines of the configurable points name their points by number, so that the files
+    // read the same whatever the text language; a line that names them by script code ("SO.",
+    // "EX3") is read too.
+    ServicesDuDessin.IndexDePoint = [](const QString& code) -> int16_t {
+        bool nombre = false;
+        const int n = code.trimmed().toInt(&nombre);
+        if (nombre) return n >= 0 && n <= 999 ? int16_t(n) : int16_t(-1);
+        const int16_t p = SC3::IndexDePoint(code);
+        return p >= 0 ? p : SC3::IndexDePoint(code.trimmed());
     };
     ServicesRoue.DessinerEtoilesZodiaque = [](float rayon, double rotation) { DessinerEtoilesTrace(rayon, rotation); };
     Visual::ServicesZones.NombrePointsListe = [] {

@@ -29,3 +29,33 @@ console.log(`Asc\t${ascendant(lat).toFixed(4)}\nMC\t${mc.toFixed(4)}\nEast point
 const milieu = (a, b) => { const d = norm(b - a); return norm(d <= 180 ? a + d / 2 : a + d / 2 + 180); };
 for (let i = 0; i < 10; ++i)
   for (let j = i + 1; j < 10; ++j) console.log(`${bodies[i]}/${bodies[j]}\t${milieu(l[i], l[j]).toFixed(4)}`);
+// The stations of Mercury to Pluto before and after the chart's moment: the days where the
+// apparent longitude of date stops moving (its daily motion changes sign), found by bisection.
+const jour0 = t.ut;
+const vitesse = (b, ut) => {
+  const a = lonAt(b, ut - 0.5), c = lonAt(b, ut + 0.5);
+  return ((c - a + 540) % 360) - 180;
+};
+function lonAt(b, ut) {
+  const tt = A.MakeTime(ut);
+  const r = A.Rotation_EQJ_ECT(tt);
+  return A.SphereFromVector(A.RotateVector(r, A.GeoVector(A.Body[b], tt, true))).lon;
+}
+for (const b of bodies.slice(2)) {
+  const found = [];
+  for (const sens of [-1, 1]) {
+    for (let d = 0; d < 800; ++d) {
+      const u1 = jour0 + sens * d, u2 = jour0 + sens * (d + 1);
+      if (Math.sign(vitesse(b, u1)) !== Math.sign(vitesse(b, u2))) {
+        let lo = Math.min(u1, u2), hi = Math.max(u1, u2);
+        const s0 = Math.sign(vitesse(b, lo));
+        for (let k = 0; k < 40; ++k) { const m = (lo + hi) / 2; if (Math.sign(vitesse(b, m)) === s0) lo = m; else hi = m; }
+        const kind = s0 > 0 ? 'r' : 'd';
+        const date = A.MakeTime(lo).date.toISOString().slice(0, 16);
+        found.push(`${sens < 0 ? 'before' : 'after'} ${kind} ${date} ${lonAt(b, lo).toFixed(2)} ${lo.toFixed(2)}`);
+        break;
+      }
+    }
+  }
+  console.log(`${b}\t${found.join('\t')}`);
+}
