@@ -17,6 +17,7 @@
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
 #include "tables/TableauListePoints.h"
+#include "techniques/PartiesArabes.h"
 #include "techniques/Uranien.h"
 
 #include <QFile>
@@ -249,5 +250,21 @@ TEST_F(ListesMiPoints, APointLineNamesItsPointsByNumberOrByScriptCode)
         const QString ligne = QStringLiteral("AUT,30,169,PS,%0");
         GestionListeCarte::TraiterLignePoint(ligne, true);
         EXPECT_EQ(OptPointsDef[30], ligne);
+    });
+}
+
+TEST_F(ListesMiPoints, ANumericPartsLineReadsItsPointsInTheScriptNumbering)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        // 21 is the Ascendant and 20 the MC in the numbering of the scripts; 1 the Moon, 0 the
+        // Sun. Ascendant + Moon - Sun is the Part of Fortune by day: 282.0791
+        // (references_parts.mjs); MC + Moon - Sun from references_mipoints.mjs: 19.2772 + 149.1388
+        // - 354.7567 = 173.6593.
+        I2::Evaluation e;
+        e.fichierProgramme = true;
+        const auto fortune = I2::EvaluerLignePart(QStringLiteral("Essai3,21,1,0"), 0, e);
+        EXPECT_LT(Ecart(fortune.Valeur1 * kDeg, 282.0791), 0.05);
+        const auto mc = I2::EvaluerLignePart(QStringLiteral("Essai3,20,1,0"), 0, e);
+        EXPECT_LT(Ecart(mc.Valeur1 * kDeg, 173.6593), 0.05);
     });
 }
