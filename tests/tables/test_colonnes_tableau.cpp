@@ -201,12 +201,19 @@ TEST_F(GenresTableauxTest, KindsThatKeepTheCountAndKindsNotBuilt)
         ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(genre));
         EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{0, 0, 0, 0}));
     }
-    // The houses table is not built: the columns stay.
-    for (int16_t genre : {9, 0, 28}) {
+    // Kinds out of range: the columns stay.
+    for (int16_t genre : {0, 28}) {
         GestionGrille::DefinirColonnes({1, 4, 2});
         EXPECT_FALSE(GenresTableaux::DefinirColonnesTableau(genre)) << genre;
         EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 4, 2}));
     }
+    // Kind 9, the index table: the positions block, then the cusps (not on this chart's axis
+    // rule), a blank column, no grid.
+    OptInt[283] = 1;
+    OptInt[284] = 0;
+    OptInt[285] = 0;
+    ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(9));
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 18, 27, 0}));
     // A kept layout comes back after a change; without one nothing moves.
     GestionGrille::DefinirColonnes({1, 3, 2});
     GenresTableaux::MemoriserColonnes(true);
