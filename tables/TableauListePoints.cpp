@@ -20,6 +20,7 @@
 #include "tables/ListesAstronomiques.h"
 #include "tables/ListesCatalogues.h"
 #include "tables/ListesMiPoints.h"
+#include "tables/ListesVilles.h"
 #include "predictive/TextesEvenements.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/ListePointsCarte.h"
@@ -257,6 +258,8 @@ void Remplir(int16_t commande)
         break;
     case 493: GestionListe::AjouterAsteroidesListe(liste, SlotCourant); break;
     case 189: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, commande); break;
+    // Prepared for the town list, which no table command asks for.
+    case 517: GestionListe::ListerVillesDastrel(liste, 0); break;
     case 91:
     case 93:
     case 188: {

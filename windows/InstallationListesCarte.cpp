@@ -23,6 +23,7 @@
 #include "tables/ListesCatalogues.h"
 #include "tables/ListesMiPoints.h"
 #include "tables/ListesStations.h"
+#include "tables/ListesVilles.h"
 #include "techniques/ListeEtoiles.h"
 #include "texts/CodesScript.h"
 #include "techniques/ListePointsCarte.h"
@@ -44,6 +45,7 @@ constexpr int16_t kGenreMiPointsPoint = 100;
 constexpr int16_t kGenreHypothetiques = 9;
 constexpr int16_t kGenreAutresPoints = 10;
 constexpr int16_t kGenreStations = 5;
+constexpr int16_t kGenreVilles = 12;
 
 constexpr int16_t kSymboleEtoile = 327;
 constexpr int16_t kStyleFigures = 2;
@@ -150,6 +152,7 @@ void Installer()
             // A moment outside the ephemeris files: no stations, and no list drawn.
             if (!GestionListe::AjouterStationsListe(liste, SlotCourant)) FlagAbandon = true;
             break;
+        case kGenreVilles: GestionListe::ListerVillesDastrel(liste, 0); break;
         case kGenreHypothetiques: GestionListe::AjouterPointsSupplementaires(liste, SlotCourant); break;
         case kGenreAutresPoints: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, CommandeCourante); break;
         default: return precedent ? precedent(genre) : -1;

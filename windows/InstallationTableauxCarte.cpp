@@ -8,6 +8,7 @@
 #include "windows/InstallationListesCarte.h"
 #include "tables/MaitrisesPoint.h"
 #include "tables/PositionsAstronomiques.h"
+#include "tables/ListesVilles.h"
 #include "tables/TableauListePoints.h"
 
 namespace TableauxCarteFenetres {
@@ -31,6 +32,11 @@ void Installer()
             return;
         }
         if (precedent) precedent(rang);
+    };
+    // The towns whose MC or Ascendant meets a point on the dial (the miscellaneous menu).
+    ServicesActionsMenus.TableauVillesPoint = [](int16_t, double longitude, const QString& titre) {
+        GestionListe::ListerVillesDastrel(TableauListePoints::ListeTableaux(), longitude);
+        GestionListe::TableauPaysOrbe(titre);
     };
     ListesCarteFenetres::Installer();
 }

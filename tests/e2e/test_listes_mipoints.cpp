@@ -14,6 +14,7 @@
 #include "drawing/FichierListePoints.h"
 #include "drawing/PointsSupplementaires.h"
 #include "options/Options.h"
+#include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
 #include "tables/TableauListePoints.h"
@@ -266,5 +267,43 @@ TEST_F(ListesMiPoints, ANumericPartsLineReadsItsPointsInTheScriptNumbering)
         EXPECT_LT(Ecart(fortune.Valeur1 * kDeg, 282.0791), 0.05);
         const auto mc = I2::EvaluerLignePart(QStringLiteral("Essai3,20,1,0"), 0, e);
         EXPECT_LT(Ecart(mc.Valeur1 * kDeg, 173.6593), 0.05);
+    });
+}
+
+TEST_F(ListesMiPoints, TheTownListShowsTheTownsWhoseMCOrAscendantMeetsThePoint)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        // London (51.5085 N, 0.1257 W): the right ascension of its geodetic MC is 359.8743, its MC
+        // atan2(sin RA, cos RA cos e) = 359.863 (e = 23.4393), 0.137 before 0 Aries. On the dial of
+        // the chart (90 degrees, orb 1 degree) it meets the reference 0. Paris (2.3488 E: MC 2.56,
+        // Ascendant 116.25 = 26.25 on the dial) does not.
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 12));
+        const auto villes = ListeFenetre();
+        ASSERT_FALSE(villes.empty());
+        std::optional<Record> londres;
+        for (const Record& r : villes) {
+            EXPECT_EQ(r.TypePoint, -22);
+            EXPECT_NE(FichierListePoints::NomLisible(r), QStringLiteral("Paris"));
+            if (FichierListePoints::NomLisible(r) == QStringLiteral("London")) londres = r;
+        }
+        ASSERT_TRUE(londres);
+        EXPECT_EQ(londres->Codes[0], 161 + 48);
+        EXPECT_NEAR(londres->Valeur3, -0.137, 0.01);
+        EXPECT_NEAR(londres->Valeur1, 359.863, 0.01);
+
+        // The table of the towns of a point (the miscellaneous menu): town, country, orbs.
+        ASSERT_TRUE(ServicesActionsMenus.TableauVillesPoint);
+        ServicesActionsMenus.TableauVillesPoint(0, 0.0, QStringLiteral("Villes (~ 0°)"));
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 6).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Villes (~ 0°)"));
+        const int l = Ligne(*g, QStringLiteral("London"));
+        ASSERT_GT(l, 0);
+        EXPECT_EQ(g->texte(size_t(l), 1), QStringLiteral("United Kingdom"));
+        EXPECT_EQ(g->texte(size_t(l), 2), QStringLiteral("M"));
+        EXPECT_TRUE(g->texte(size_t(l), 3).startsWith(QStringLiteral("0°08")) ||
+                    g->texte(size_t(l), 3).startsWith(QStringLiteral("00°08")))
+            << qPrintable(g->texte(size_t(l), 3));
     });
 }
