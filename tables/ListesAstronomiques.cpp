@@ -1,5 +1,6 @@
 #include "tables/ListesAstronomiques.h"
 
+#include "tables/ListesCatalogues.h"
 #include "astro/Analytique.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/PositionsPlanetes.h"
@@ -23,8 +24,6 @@ constexpr int16_t kPointTravail = 23;
 constexpr int16_t kCouleurAutres = 271;
 constexpr int16_t kPremierHypothetique = 39, kDernierHypothetique = 46;
 constexpr int16_t kTexteHypothetiques = 3188;   // "Cupidon|CU" .. "Poséidon|PO"
-
-bool SlotValide(int16_t slot) { return slot >= 0 && slot < kNombreSlots; }
 
 // Point 23 of a slot given back when the filler ends.
 class GardePointTravail {

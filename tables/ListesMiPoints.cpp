@@ -1,5 +1,6 @@
 #include "tables/ListesMiPoints.h"
 
+#include "tables/ListesCatalogues.h"
 #include "astro/Aspects.h"
 #include "astro/OrbesAspects.h"
 #include "astro/TableauxAspects.h"
@@ -27,8 +28,6 @@ constexpr int16_t kPointVernal = 17;
 constexpr int16_t kPointUranienMercureJupiter = 100;
 constexpr int16_t kOptionPartiesArbre = 181;
 constexpr int16_t kOptionTriArbre = 182;
-
-bool SlotValide(int16_t slot) { return slot >= 0 && slot < kNombreSlots; }
 
 PointCode PointDuSlot(int16_t point, int16_t slot)
 {

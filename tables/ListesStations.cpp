@@ -1,5 +1,6 @@
 #include "tables/ListesStations.h"
 
+#include "tables/ListesCatalogues.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
@@ -16,8 +17,6 @@ namespace GestionListe {
 namespace {
 
 constexpr int16_t kStationRetrograde = 98;
-
-bool SlotValide(int16_t slot) { return slot >= 0 && slot < kNombreSlots; }
 
 // Appends the two stations of each planet around the slot's moment; false when the moment lies
 // outside the ephemeris span.
