@@ -126,7 +126,7 @@ double Ascendant(int16_t s) { return CuspesTropicalesSlot[s][12]; }
 
 // Special point chosen by code (-17). Returns false when the code stores nothing itself (the
 // common store is then skipped).
-bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w)
+bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w, bool sansSelection = false)
 {
     const bool sansMaisons = SystemeMaisonsEnCours == -6 || CentreSlot[s] != 0;
     switch (code) {
@@ -165,7 +165,7 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w)
         w.tropicale = g_services.BarycentrePlanetes ? g_services.BarycentrePlanetes(n, s) : kSansValeur;
         return true;
     case 65: case 66:
-        if (Selectionne(s, n)) {
+        if (sansSelection || Selectionne(s, n)) {
             GardeSlotCourant garde(s);
             if (s > 0) {
                 double jour = JourJulienSlot[s];
@@ -178,7 +178,7 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w)
         }
         return true;
     case 67: case 68: case 69: case 70:
-        if (Selectionne(s, n)) {
+        if (sansSelection || Selectionne(s, n)) {
             const int16_t paire = code <= 68 ? 0 : 1;
             const bool premier = code == 67 || code == 69;
             PlacerPointsSphereLocale(s, paire, premier ? n : -1, premier ? -1 : n);
@@ -311,6 +311,32 @@ double LunaisonPrecedente(double angle, double jour)
 }  // namespace
 
 void InstallerServicesPoints(ServicesPoints s) { g_services = std::move(s); }
+
+bool CalculerPointCode(int16_t slot, int16_t code, double& tropicale, double& latitude, float& vitesse)
+{
+    tropicale = kSansValeur;
+    latitude = 0;
+    vitesse = 0;
+    if (slot < 0 || slot >= kNombreSlots) return false;
+    const size_t s = size_t(slot);
+    constexpr int16_t n = 23;
+    Travail w;
+    int16_t c = code;
+    if (code >= 176 && code <= 183) {
+        if (!CalculerHypothetique(slot, code)) return false;
+        w = DepuisPoint(slot, n);
+    } else if (!PointSpecial(slot, n, c, w, true)) {
+        // The nodes and Black Moons are computed into the point itself; an unknown code has none.
+        if (c < 0) return false;
+        w = DepuisPoint(slot, n);
+    }
+    JourJulienCalculSlot[s] = JourJulienSlot[s];
+    if (w.tropicale == kSansValeur) return false;
+    tropicale = FC::NormaliserDeuxPi(w.tropicale);
+    latitude = w.latitude;
+    vitesse = w.vitesse;
+    return true;
+}
 ServicesPoints& ServicesPointsInstalles() { return g_services; }
 
 PointSupplementaire* PointSupplementaireDe(int16_t point)

@@ -31,6 +31,12 @@ void CalculerSyzygiePrenatale(double& nouvelleLune, double& pleineLune);
 // numbers of the slot (-1 not wanted), without speed.
 void PlacerPointsSphereLocale(int16_t slot, int16_t code, int16_t premier, int16_t second);
 
+// The point of a special code (the codes of the points chosen by code, and the elliptic bodies
+// 176..183) computed in point 23 of the slot, the scratch point, whether or not point 23 is
+// shown: its tropical longitude (0..2 pi), latitude and daily motion; false when it has no
+// position. The caller gives point 23 back when it needs it.
+bool CalculerPointCode(int16_t slot, int16_t code, double& tropicale, double& latitude, float& vitesse);
+
 // Record of point n (24..46), nullptr for any other point.
 PointSupplementaire* PointSupplementaireDe(int16_t point);
 // Lends the records to the point selection test of the foundations and to the naming services.

@@ -2,8 +2,9 @@
 // All the tables of one natal chart built by their producers into the memory table, as the
 // command layer asks them: the positions of the levels (56), the distances tables (29, 31, 47,
 // 92, 495, 623), the astronomical positions (57), the domitude tables (87, 461), the technical data
-// (183), the index table (295), and the point-list tables of the parts (37) and the asteroids
-// (493). The whole set is meant to take under 20 ms.
+// (183), the index table (295), and the point-list tables of the parts (37), the asteroids (493),
+// the midpoints (93, 91, 188) and the other astronomical points (189). The whole set is meant to
+// take under 20 ms.
 #include "PreparationRoue.h"
 
 #include "core/Commandes.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int16_t kCommandes[] = {56, 29, 31, 47, 92, 495, 623, 57, 87, 461, 183, 295, 37, 493};
+constexpr int16_t kCommandes[] = {56, 29, 31, 47, 92, 495, 623, 57, 87, 461, 183, 295, 37, 493, 93, 91, 188, 189};
 
 void BM_TableauxDUnTheme(benchmark::State& state)
 {

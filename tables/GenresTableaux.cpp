@@ -1,5 +1,7 @@
 #include "tables/GenresTableaux.h"
 
+#include "tables/TableauIndex.h"
+
 #include "astro/CalculTheme.h"
 #include "astro/Etoiles.h"
 #include "astro/AspectsVoisins.h"
@@ -198,6 +200,8 @@ std::optional<Disposition> DispositionDe(int16_t genre)
         d.colonneTri = 1;
         break;
     case 6: c = {14, 1, 15, 16, 17}; break;
+    // The index table: positions, cusps and the aspect grid of the points the index offers.
+    case 9: c = TableauIndex::ColonnesIndex(); break;
     case 8:
     case 15: c.assign(CodesColonnesTableau.size(), 0); break;
     case 10:
@@ -269,7 +273,7 @@ std::optional<Disposition> DispositionDe(int16_t genre)
 
 bool EstGenreConstruit(int16_t genre)
 {
-    return genre >= 1 && genre <= 27 && genre != 9;
+    return genre >= 1 && genre <= 27;
 }
 
 bool DefinirColonnesTableau(int16_t genre)

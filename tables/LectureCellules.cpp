@@ -4,13 +4,16 @@
 #include "astro/PointsConfigurables.h"
 #include "core/Commandes.h"
 #include "core/GestionFontes.h"
+#include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "drawing/Predicats.h"
 #include "drawing/TextesGrille.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Orbes.h"
 #include "options/OrbesTables.h"
 #include "tables/TriGrille.h"
+#include "texts/Abreviations.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -105,7 +108,12 @@ QString DecoderGlyphes(const GrilleTableau& g, const CelluleGrille& cel, int16_t
     const QString echoCourt = Ressources::TextePartie(4284, 2), echoLong = Ressources::TextePartie(4284, 1);
     QString r;
     bool premier = true;
-    for (const QChar ch : texte) {
+    // The point letters of the dials and of the Uranian charts' point columns: "A" the Ascendant,
+    // "M" the MC (as the options name them), the vernal point's glyph.
+    const bool lettres = (texte.trimmed().size() == 1 && GR::EstDessinCadran(TypeDessinCarte)) ||
+                         (code >= 0 && code <= 2 && AS::DansClasseCommande("carte-uranienne", CommandeCarte));
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar ch = texte.at(i);
         const char16_t c = ch.unicode();
         if (c < 1) continue;
         const bool tete = premier;
@@ -165,6 +173,24 @@ QString DecoderGlyphes(const GrilleTableau& g, const CelluleGrille& cel, int16_t
                 }
                 break;
             default: break;
+            }
+        }
+        if (lettres) {
+            int16_t point = -1;
+            if (celluleB && i + 1 < texte.size()) {
+                const QString paire = texte.mid(i, 2);
+                if (paire == QLatin1String("AS")) point = 20;
+                else if (paire == QLatin1String("MC") || paire == QLatin1String("MH")) point = 19;
+                if (point >= 0) ++i;
+            }
+            if (point < 0) {
+                if (c == u'A' && OptInt2[199] == 1) point = 20;
+                else if (c == u'M' && OptInt2[200] == 1) point = 19;
+                else if (ch == CaractereSymbole(264) || (cel.symbole2 && c == 216)) point = 17;
+            }
+            if (point >= 0) {
+                r += GestionShowTextes::LibellePointParType(mode, point);
+                continue;
             }
         }
         if (cel.symbole2) {

@@ -24,9 +24,9 @@ namespace {
 constexpr int16_t kPointTravail = 23;
 constexpr int16_t kCouleurParts = 272;
 
-bool SlotValide(int16_t slot) { return slot >= 0 && slot < kNombreSlots; }
-
 }  // namespace
+
+bool SlotValide(int16_t slot) { return slot >= 0 && slot < kNombreSlots; }
 
 void AjouterAsteroidesListe(ListePoints& liste, int16_t slot)
 {

@@ -12,6 +12,9 @@
 
 namespace GestionListe {
 
+// A chart slot the fillers can read (0 to kNombreSlots - 1).
+bool SlotValide(int16_t slot);
+
 // The asteroid of entry i (0..120) of the asteroid files is asked by the body code 220 + i.
 inline constexpr int16_t kPremierCodeAsteroide = 220;
 

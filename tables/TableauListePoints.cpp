@@ -17,7 +17,11 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "tables/GenresTableaux.h"
+#include "tables/ListesAstronomiques.h"
 #include "tables/ListesCatalogues.h"
+#include "tables/ListesMiPoints.h"
+#include "tables/ListesVilles.h"
+#include "predictive/TextesEvenements.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/ListePointsCarte.h"
 
@@ -33,6 +37,8 @@ using GestionListe::PointListe;
 constexpr double kSansPosition = 360000.0;
 constexpr int16_t kCouleurSecondaire = 261;
 constexpr int16_t kCodeSymboles = 73;
+constexpr int16_t kCodeGroupe = 13;
+const QString kConnecteur = QStringLiteral("-----|-----");
 
 bool APosition(float v) { return double(v) != kSansPosition; }
 double Degres(double radians) { return radians / FC::Degre; }
@@ -49,6 +55,8 @@ TypCelluleTableau Nom(int16_t point)
     c.prendre(GestionOptions::NomPointCouleur(0, point, Style()));
     return c;
 }
+
+QString NomTexte(int16_t point) { return GestionOptions::NomPointCouleur(0, point, 4).Texte; }
 
 // The position cell of a longitude (radians); the text may carry the "@&" glyph marks.
 TypCelluleTableau Position(double longitude, bool retrograde)
@@ -90,6 +98,13 @@ size_t EcrireScindee(TypCelluleTableau c, size_t k)
     return 1;
 }
 
+// The mark of a pair of one point in the midpoint tree.
+QString MarqueMemePoint(const TypCelluleTableau& c)
+{
+    if (c.Symbole && c.Symbole2) return QStringLiteral("+");
+    return FonteSymbolesA ? QStringLiteral("#") : QStringLiteral("*");
+}
+
 struct Cellule {
     TypCelluleTableau c;
     bool scindee = false;
@@ -112,6 +127,7 @@ Cellule Remplir(int16_t code, const PointListe& r)
         break;
     case 9: {
         c = Nom(b);
+        if (CommandeCourante == 188 && CodeDemarrage == 335 && a == b) c.Texte = MarqueMemePoint(c) + u' ' + c.Texte;
         if (CodeDemarrage == 92) {
             const qsizetype barre = r.Nom.indexOf(u'|');
             if (barre >= 0 && r.Nom.mid(barre + 1).trimmed() != QLatin1String("."))
@@ -119,6 +135,11 @@ Cellule Remplir(int16_t code, const PointListe& r)
         }
         break;
     }
+    case 12:
+        c = Nom(a);
+        if (CodeDemarrage == 335 && a == b) c.Texte += u' ' + MarqueMemePoint(c);
+        break;
+    case 13: c = Texte(kConnecteur, OptCouleur[kCouleurSecondaire]); break;
     case 10:
         c = Nom(t);
         c.Couleur = OptCouleur[kCouleurSecondaire];
@@ -156,6 +177,7 @@ Cellule Remplir(int16_t code, const PointListe& r)
         if (APosition(v)) c.Texte = MiseEnForme::FormatAngle(Degres(v), 14);
         break;
     }
+    case 32: c.prendre(DAT1::NomCodeEvenement(AvecFonteSymboles, a)); break;
     case 37:
         if (APosition(r.Valeur1)) {
             c = Position(r.Valeur1, false);
@@ -215,6 +237,10 @@ std::vector<int32_t> Ordre(const std::vector<PointListe>& records)
 int16_t GenreTableau(int16_t commande)
 {
     switch (commande) {
+    case 91:
+    case 93:
+    case 188: return 4;
+    case 189: return 7;
     case 37: return 5;
     case 493: return 23;
     case 505: return 19;
@@ -231,8 +257,48 @@ void Remplir(int16_t commande)
         GestionListe::ChargerPartsFigures(liste, commande == 505, SlotCourant, RoueServices::EstComposite(CommandeCarte));
         break;
     case 493: GestionListe::AjouterAsteroidesListe(liste, SlotCourant); break;
+    case 189: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, commande); break;
+    // Prepared for the town list, which no table command asks for.
+    case 517: GestionListe::ListerVillesDastrel(liste, 0); break;
+    case 91:
+    case 93:
+    case 188: {
+        GestionListe::DemandeMiPoints d;
+        d.genre = commande;
+        d.harmonique = OptSimple[10];
+        GestionListe::AjouterMiPointsListe(liste, d);
+        break;
+    }
     default: break;
     }
+}
+
+// The midpoint tree (group column, code 13): an entry whose third point differs from the group
+// point of the rows above first gets a row of its own for that point, in the group column (with
+// its position when the planets' positions are asked); the pair rows that follow carry the
+// connector there. Returns the group point.
+int16_t EcrireGroupe(const PointListe& r, int16_t groupe)
+{
+    const int16_t colonne = GestionGrille::ChercherColonne(0, kCodeGroupe);
+    const int16_t c = Point(r.Codes[2]);
+    if (colonne < 0 || c < 0 || c > 46 || c == groupe) return groupe;
+    ColonneTableauCourante = colonne;
+    TypCelluleTableau nom = Nom(c);
+    const QString angle = OptInt[43] == 1 ? MiseEnForme::FormatAngle(Degres(r.Valeur2), 14) : QString();
+    if (!angle.isEmpty() && FonteSymbolesA && AvecFonteSymboles) {
+        GestionGrille::AjouterCellule(nom);
+        GestionGrille::AjouterCellule(GestionGrille::FaireCellule(angle));
+    } else {
+        if (!angle.isEmpty()) {
+            // The angle in the text font: the point is then named in it too.
+            if (nom.Symbole) nom.Texte = NomTexte(c);
+            nom.Symbole = false;
+            nom.Texte += u' ' + angle;
+        }
+        GestionGrille::AjouterCellule(nom);
+    }
+    GestionGrille::FinLigneTableau();
+    return c;
 }
 
 }  // namespace
@@ -246,9 +312,11 @@ void EcrireTableauListe(int16_t point)
     const std::vector<PointListe> records = liste.Records();
     ProducteursTableaux::EcrireLigneUser(QString());
     const size_t colonnes = CodesColonnesTableau.size();
+    int16_t groupe = -1;
     for (const int32_t i : Ordre(records)) {
         const PointListe& r = records[size_t(i)];
         if (point != -1 && CommandeCourante == 91 && Point(r.Codes[2]) != point) continue;
+        groupe = EcrireGroupe(r, groupe);
         for (size_t k = 0; k < colonnes; ++k) {
             const int16_t code = CodeColonne(k);
             if (code == kCodeSymboles) continue;   // filled with the position before it
@@ -266,7 +334,7 @@ void EcrireTableauListe(int16_t point)
     liste.Fermer();
 }
 
-void Produire(int16_t commande)
+void Produire(int16_t commande, int16_t point)
 {
     Restaurer<int16_t> courante(CommandeCourante);
     CommandeCourante = commande;
@@ -274,13 +342,13 @@ void Produire(int16_t commande)
     if (ModeAffichage == 0) ModeAffichage = 1;
     Remplir(commande);
     GenresTableaux::DefinirColonnesTableau(GenreTableau(commande));
-    ProducteursTableaux::EcrireAvecTitre([] { EcrireTableauListe(-1); });
+    ProducteursTableaux::EcrireAvecTitre([point] { EcrireTableauListe(point); });
 }
 
 void Installer()
 {
-    for (const int16_t c : {int16_t(37), int16_t(493), int16_t(505)})
-        ProducteursTableaux::Enregistrer(c, [c] { Produire(c); });
+    for (const int16_t c : {int16_t(37), int16_t(91), int16_t(93), int16_t(188), int16_t(189), int16_t(493), int16_t(505)})
+        ProducteursTableaux::Enregistrer(c, [c] { Produire(c, -1); });
 }
 
 }  // namespace TableauListePoints

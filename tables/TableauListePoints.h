@@ -24,9 +24,9 @@ GestionListe::ListePoints& ListeTableaux();
 // whose third point is that point.
 void EcrireTableauListe(int16_t point);
 
-// Fills the tables' list for command `commande` (37, 493, 505) and writes its table through the
-// table output (columns of its table kind, heading, rows, chart title).
-void Produire(int16_t commande);
+// Fills the tables' list for command `commande` and writes its table through the table output
+// (columns of its table kind, heading, rows, chart title); `point` as for EcrireTableauListe.
+void Produire(int16_t commande, int16_t point = -1);
 
 void Installer();
 

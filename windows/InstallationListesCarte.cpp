@@ -1,9 +1,11 @@
 #include "windows/InstallationListesCarte.h"
 
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/CouronneZodiaque.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Primitives.h"
@@ -11,12 +13,19 @@
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
+#include "shell/NiveauxCarte.h"
+#include "tables/ListesAstronomiques.h"
 #include "tables/ListesCatalogues.h"
+#include "tables/ListesMiPoints.h"
+#include "tables/ListesStations.h"
+#include "tables/ListesVilles.h"
 #include "techniques/ListeEtoiles.h"
+#include "texts/CodesScript.h"
 #include "techniques/ListePointsCarte.h"
 
 #include <algorithm>
@@ -31,6 +40,12 @@ constexpr int16_t kGenreParts = 11;
 constexpr int16_t kGenreEtoiles = 13;
 constexpr int16_t kGenreSommes = 101;
 constexpr int16_t kGenreAntisces = 16;
+constexpr int16_t kGenreMiPoints = 6;
+constexpr int16_t kGenreMiPointsPoint = 100;
+constexpr int16_t kGenreHypothetiques = 9;
+constexpr int16_t kGenreAutresPoints = 10;
+constexpr int16_t kGenreStations = 5;
+constexpr int16_t kGenreVilles = 12;
 
 constexpr int16_t kSymboleEtoile = 327;
 constexpr int16_t kStyleFigures = 2;
@@ -123,6 +138,23 @@ void Installer()
         case kGenreSommes: GestionListe::AjouterPointsSommes(liste, SlotCourant, PointsListe[0], PointsListe[1]); break;
         case kGenreEtoiles: GestionListe::AjouterEtoilesListe(liste, false); break;
         case kGenreAntisces: GestionListe::AjouterAntiscesListe(liste, SlotCourant); break;
+        case kGenreMiPoints:
+        case kGenreMiPointsPoint: {
+            GestionListe::DemandeMiPoints d;
+            d.genre = 93;
+            d.menuFond = true;
+            d.pointChoisi = genre == kGenreMiPointsPoint ? PointsListe[1] : int16_t(-1);
+            GestionListe::AjouterMiPointsListe(liste, d);
+            return liste.Nombre();
+        }
+        case kGenreStations:
+            SlotCourant = AS::NiveauAspectsCommande(CommandeFenetre);
+            // A moment outside the ephemeris files: no stations, and no list drawn.
+            if (!GestionListe::AjouterStationsListe(liste, SlotCourant)) FlagAbandon = true;
+            break;
+        case kGenreVilles: GestionListe::ListerVillesDastrel(liste, 0); break;
+        case kGenreHypothetiques: GestionListe::AjouterPointsSupplementaires(liste, SlotCourant); break;
+        case kGenreAutresPoints: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, CommandeCourante); break;
         default: return precedent ? precedent(genre) : -1;
         }
         SlotsAspects[0] = SlotCourant;
@@ -142,6 +174,20 @@ void Installer()
             points.push_back(std::move(p));
         }
         return points;
+    };
+    // The station list of the chart calculation, for the marks of the stationary planets.
+    ASTHEME::ServicesCalculInstalles().AjouterStations = [](bool reinitialiser, double) {
+        GestionListe::AjouterStationsFichier(reinitialiser, SlotCourant);
+    };
+    // The point lines of the configurable points name their points by number, so that the files
+    // read the same whatever the text language; a line that names them by script code ("SO.",
+    // "EX3") is read too.
+    ServicesDuDessin.IndexDePoint = [](const QString& code) -> int16_t {
+        bool nombre = false;
+        const int n = code.trimmed().toInt(&nombre);
+        if (nombre) return n >= 0 && n <= 999 ? int16_t(n) : int16_t(-1);
+        const int16_t p = SC3::IndexDePoint(code);
+        return p >= 0 ? p : SC3::IndexDePoint(code.trimmed());
     };
     ServicesRoue.DessinerEtoilesZodiaque = [](float rayon, double rotation) { DessinerEtoilesTrace(rayon, rotation); };
     Visual::ServicesZones.NombrePointsListe = [] {

@@ -8,6 +8,8 @@
 #include "windows/InstallationListesCarte.h"
 #include "tables/MaitrisesPoint.h"
 #include "tables/PositionsAstronomiques.h"
+#include "tables/ListesVilles.h"
+#include "tables/TableauListePoints.h"
 
 namespace TableauxCarteFenetres {
 
@@ -19,12 +21,22 @@ void Installer()
             PositionsAstronomiques::TableauPositionsAstronomiques(ObjetClique.Index);
             return;
         }
+        if (rang == 18) {
+            // The midpoint-harmonic conjunctions of the clicked point.
+            TableauListePoints::Produire(91, ObjetClique.Index);
+            return;
+        }
         if (rang == 14) {
             GardeSlotCourant garde(SlotsAspects[0]);
             LigneCarteCourante = I2::TexteMaitrisesPoint(ObjetClique.Index);
             return;
         }
         if (precedent) precedent(rang);
+    };
+    // The towns whose MC or Ascendant meets a point on the dial (the miscellaneous menu).
+    ServicesActionsMenus.TableauVillesPoint = [](int16_t, double longitude, const QString& titre) {
+        GestionListe::ListerVillesDastrel(TableauListePoints::ListeTableaux(), longitude);
+        GestionListe::TableauPaysOrbe(titre);
     };
     ListesCarteFenetres::Installer();
 }

@@ -118,10 +118,11 @@ FrmDonne* Creer(int16_t slot)
     if (ZoneMdiPrincipale) {
         QMdiSubWindow* sous = ZoneMdiPrincipale->addSubWindow(f);
         sous->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(ZoneMdiPrincipale, &QMdiArea::subWindowActivated, f, [slot, sous](QMdiSubWindow* w) {
+        QObject::connect(ZoneMdiPrincipale, &QMdiArea::subWindowActivated, f, [slot, sous, f](QMdiSubWindow* w) {
             if (w != sous) return;
             E().courante = slot;
             RestaurerContexte();
+            f->DisposerSiEtroite();
             if (SurActivation) SurActivation();
         });
     }

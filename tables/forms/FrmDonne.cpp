@@ -413,6 +413,14 @@ int FrmDonne::DisposerEnTete()
     return Px(m_enTete.hautGrille);
 }
 
+void FrmDonne::DisposerSiEtroite()
+{
+    constexpr int kGrilleEtroite = 2300;
+    if (Tw(Grid1->width()) >= kGrilleEtroite) return;
+    QResizeEvent evenement(size(), size());
+    resizeEvent(&evenement);
+}
+
 void FrmDonne::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);

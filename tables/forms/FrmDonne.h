@@ -73,6 +73,8 @@ public:
     // showing: as wide as the grid, as high as the grid and 500 twips below it, within the main
     // window's room; the frame is shown first, to know its borders.
     void AjusterCadre(QWidget* cadre);
+    // Lays the window out again when its grid is narrower than 2300 twips (on activation).
+    void DisposerSiEtroite();
     // The last layout of the head and of the grid (twips).
     const DispositionTableau::EnTete& EnTeteDispose() const { return m_enTete; }
     const DispositionTableau::TailleGrille& GrilleDisposee() const { return m_grille; }

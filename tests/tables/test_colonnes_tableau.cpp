@@ -8,6 +8,7 @@
 #include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -201,12 +202,19 @@ TEST_F(GenresTableauxTest, KindsThatKeepTheCountAndKindsNotBuilt)
         ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(genre));
         EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{0, 0, 0, 0}));
     }
-    // The houses table is not built: the columns stay.
-    for (int16_t genre : {9, 0, 28}) {
+    // Kinds out of range: the columns stay.
+    for (int16_t genre : {0, 28}) {
         GestionGrille::DefinirColonnes({1, 4, 2});
         EXPECT_FALSE(GenresTableaux::DefinirColonnesTableau(genre)) << genre;
         EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 4, 2}));
     }
+    // Kind 9, the index table: the positions block, then the cusps (not on this chart's axis
+    // rule), a blank column, no grid.
+    OptInt[283] = 1;
+    OptInt[284] = 0;
+    OptInt[285] = 0;
+    ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(9));
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{1, 18, 27, 0}));
     // A kept layout comes back after a change; without one nothing moves.
     GestionGrille::DefinirColonnes({1, 3, 2});
     GenresTableaux::MemoriserColonnes(true);
@@ -483,6 +491,45 @@ TEST(LectureCellules, TheSelectionGroupFollowsTheGlyphs)
     g.avecSymboles = false;
     EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 2), ma + u' ' + ve);
     EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 4), QString());
+}
+
+// On a dial a lone "M" or "A" is the MC's or the Ascendant's letter when the options name them by
+// letters (OptInt2 200 and 199); otherwise "M" is the Sun's glyph of the main font.
+TEST(LectureCellules, DialLettersNameTheAnglesWhenTheOptionsAskForThem)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    const bool fonteA = FonteSymbolesA;
+    FonteSymbolesA = false;
+    GestionFontes::LireTableFonte();
+    const int16_t type = TypeDessinCarte, lettreA = OptInt2[199], lettreM = OptInt2[200];
+    GrilleTableau g;
+    g.commande = 61;
+    g.codes = {1};
+    const auto lire = [&](const QString& t) {
+        CelluleGrille c;
+        c.texte = t;
+        c.symbole = true;
+        g.lignes = {{CelluleGrille{}}, {c}};
+        QString texte = t;
+        return LectureCellules::TexteCellule(g, 0, 1, 0, texte).trimmed();
+    };
+    TypeDessinCarte = 13;   // the 90-degree dial
+    OptInt2[199] = OptInt2[200] = 1;
+    EXPECT_EQ(lire(QStringLiteral("M")), GestionOptions::NomPoint(19));
+    EXPECT_EQ(lire(QStringLiteral("A")), GestionOptions::NomPoint(20));
+    OptInt2[200] = 0;
+    EXPECT_EQ(lire(QStringLiteral("M")), QStringLiteral("Soleil"));
+    // Not a dial: the glyph again.
+    OptInt2[200] = 1;
+    TypeDessinCarte = 0;
+    EXPECT_EQ(lire(QStringLiteral("M")), QStringLiteral("Soleil"));
+    TypeDessinCarte = type;
+    OptInt2[199] = lettreA;
+    OptInt2[200] = lettreM;
+    FonteSymbolesA = fonteA;
+    GestionFontes::LireTableFonte();
 }
 
 // Glyph cells are read with the mapping of the font they were written in, whatever the symbol

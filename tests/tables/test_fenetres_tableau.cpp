@@ -3,12 +3,16 @@
 // click turns the order; the grid rendered whole to a picture.
 #include "LangueTableaux.h"
 
+#include "core/forms/ZoneMdi.h"
 #include "tables/TriGrille.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -176,3 +180,46 @@ TEST_F(FenetresTableauTest, TheHeadingOfTheTitlesGivesTheCaptionAndLabels)
 }
 
 } // namespace
+
+namespace essai_fenetre_etroite {
+
+// A window whose grid is narrower than 2300 twips is laid out again when it becomes active: its
+// grid comes back under the heading wherever it was; a wide grid is left where it is.
+TEST_F(FenetresTableauTest, ANarrowGridIsLaidOutAgainWhenItsWindowIsActivated)
+{
+    LangueTableaux langue(2);
+    ASSERT_TRUE(langue.charge);
+    QMdiArea zone;
+    zone.resize(1200, 900);
+    zone.show();
+    QMdiArea* precedente = ZoneMdiPrincipale;
+    ZoneMdiPrincipale = &zone;
+    GrilleTableau g = Table(QStringLiteral("Etroite"), 61, {{QStringLiteral("a"), QStringLiteral("1")}});
+    GestionGrille::FinirGrille(g);
+    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+    ASSERT_NE(f, nullptr);
+    GrilleTableau autre = Table(QStringLiteral("Autre"), 62, {{QStringLiteral("b"), QStringLiteral("2")}});
+    GestionGrille::FinirGrille(autre);
+    FrmDonne* f2 = FenetresTableau::Montrer(std::move(autre));
+    ASSERT_NE(f2, nullptr);
+    QApplication::processEvents();
+    const QPoint place = f->Grid1->pos();
+    f->Grid1->setFixedWidth(60);   // 900 twips at 15 twips a pixel
+    f->Grid1->move(place.x(), place.y() + 300);
+    auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sous, nullptr);
+    zone.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f2->parentWidget()));
+    zone.setActiveSubWindow(sous);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Grid1->pos(), place);
+    // A wide grid stays where it is.
+    f->Grid1->setFixedWidth(400);
+    f->Grid1->move(place.x(), place.y() + 300);
+    f->DisposerSiEtroite();
+    EXPECT_EQ(f->Grid1->pos().y(), place.y() + 300);
+    FenetresTableau::FermerTout();
+    QApplication::processEvents();
+    ZoneMdiPrincipale = precedente;
+}
+
+}  // namespace essai_fenetre_etroite

@@ -1,0 +1,172 @@
+#include "tables/ListesVilles.h"
+
+#include "astro/FichiersEphemerides.h"
+#include "core/CDNewReg.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
+#include "core/Messages.h"
+#include "core/Restaurer.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "core/EtatCarte.h"
+#include "drawing/EtatTitres.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "tables/GenresTableaux.h"
+#include "tables/ProducteursTableaux.h"
+#include "tables/TableauListePoints.h"
+#include "techniques/Uranien.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <cmath>
+
+namespace GestionListe {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcVilles, "velmor.villes")
+
+constexpr double kIllisible = -9999;
+constexpr int16_t kCodeMC = 161 + 48, kCodeAscendant = 160 + 48, kSansCode = '/';
+constexpr int16_t kCouleurVilles = 263;
+constexpr int32_t kTexteIllisibles = 8816;   // "Positions illisibles dans la liste des villes : |1"
+constexpr qsizetype kIllisiblesMontres = 10;
+
+std::vector<QString>& Pays()
+{
+    static std::vector<QString>& p = *new std::vector<QString>;
+    return p;
+}
+
+QString FichierVilles()
+{
+    if (CodeDemarrage == 364) {
+        const QString kivo = CANEW::TrouverFichierDonnees(QStringLiteral("VillesDastrelKivo.dat"));
+        if (!kivo.isEmpty()) return kivo;
+    }
+    return CANEW::TrouverFichierDonnees(QStringLiteral("VillesDastrel.dat"));
+}
+
+// The distance in degrees of a longitude (degrees) to the reference on the dial of period e.
+double Distance(double degres, double reference, double e)
+{
+    const double l = FC::RamenerPeriode(degres * FC::Degre, e);
+    return FC::NormaliserCentre(l - reference, e) / FC::Degre;
+}
+
+TypCelluleTableau Cellule(const QString& texte)
+{
+    return GestionGrille::FaireCellule(texte);
+}
+
+}  // namespace
+
+double LirePositionSigne(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    const int16_t signe = GestionOptions::NumeroSigneAbrev(t.right(2));
+    if (t.size() < 3 || signe < 0) return kIllisible;
+    bool ok = false;
+    const double v = t.chopped(2).toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < 0 || v >= 30.6) return kIllisible;
+    return FC::SexagesimalEnDecimal(true, v) + 30.0 * signe;
+}
+
+void ListerVillesDastrel(ListePoints& liste, double reference)
+{
+    const Restaurer<int16_t> courante(CommandeCourante), secondaire(CommandeSecondaire);
+    CommandeCourante = CommandeSecondaire = 517;
+    liste.Effacer();
+    liste.Ouvrir();
+    Pays().clear();
+    QFile f(FichierVilles());
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        liste.Fermer();
+        return;
+    }
+    // The harmonic of the dial drawn, for this list only.
+    const Restaurer<float> harmonique(OptSimple[10]), harmoniqueCourant(HarmoniqueCourant);
+    Uranian::FixerHarmoniqueDial();
+    const float h = OptSimple[10] > 0 ? OptSimple[10] : 1.0f;
+    const double e = FC::DeuxPi / double(h);
+    const double orbe = Uranian::GetOrbeHarmonique(h);
+    const double ref = FC::RamenerPeriode(reference, e);
+    QStringList illisibles;
+    while (!f.atEnd() && liste.Nombre() <= kDernierAjoutListe) {
+        QString ligne = QString::fromUtf8(f.readLine());
+        while (ligne.endsWith(u'\n') || ligne.endsWith(u'\r')) ligne.chop(1);
+        const QStringList champs = CDNewReg::DechiffrerLigneAtlas(ligne).split(u'\t');
+        if (champs.size() < 4) continue;
+        double positions[2] = {LirePositionSigne(champs[2]), LirePositionSigne(champs[3])};
+        bool dansOrbe[2] = {false, false};
+        double distances[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            if (positions[i] == kIllisible) {
+                illisibles << champs[2 + i].trimmed();
+                continue;
+            }
+            distances[i] = Distance(positions[i], ref, e);
+            dansOrbe[i] = orbe >= std::fabs(distances[i]);
+        }
+        if (!dansOrbe[0] && !dansOrbe[1]) continue;
+        ListePoints::Ajout a;
+        a.libelle.Texte = champs[0].trimmed();
+        a.libelle.Symbole = false;
+        a.libelle.Couleur = OptCouleur[kCouleurVilles];
+        a.valeur1 = positions[0] == kIllisible ? 0 : positions[0];
+        a.valeur2 = positions[1] == kIllisible ? 0 : positions[1];
+        a.valeur3 = distances[0];
+        a.valeur4 = std::fabs(distances[1]);
+        a.type = -22;
+        a.codes = {dansOrbe[0] ? kCodeMC : kSansCode, dansOrbe[1] ? kCodeAscendant : kSansCode, 0, 0};
+        if (liste.Ajouter(a)) Pays().push_back(champs[1].trimmed());
+    }
+    liste.Fermer();
+    if (!illisibles.isEmpty()) {
+        // One message for the whole file, the faulty texts logged.
+        qCWarning(lcVilles) << "unreadable positions in" << f.fileName() << illisibles;
+        QStringList montres = illisibles.mid(0, kIllisiblesMontres);
+        if (illisibles.size() > kIllisiblesMontres) montres << QStringLiteral("...");
+        Messages::Afficher(Ressources::TexteParametres(kTexteIllisibles, {QStringLiteral("|1"), montres.join(QStringLiteral(", "))}));
+    }
+}
+
+const std::vector<QString>& PaysVilles() { return Pays(); }
+
+void TableauPaysOrbe(const QString& titre)
+{
+    const Restaurer<int16_t> courante(CommandeCourante);
+    CommandeCourante = 517;
+    CommandeTableau = 517;
+    ModeAffichage = 1;
+    GenresTableaux::DefinirColonnesTableau(22);
+    ListePoints& liste = TableauListePoints::ListeTableaux();
+    liste.Ouvrir();
+    const std::vector<PointListe> records = liste.Records();
+    liste.Fermer();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        const int32_t emphase = OptCouleur[246];
+        for (const QString& t : {titre, Ressources::Texte(2192), QStringLiteral("M"), Ressources::Texte(2054),
+                                 QStringLiteral("A"), Ressources::Texte(2054)})
+            GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(t, emphase));
+        GestionGrille::FinLigneTableau();
+        for (size_t i = 0; i < records.size(); ++i) {
+            const PointListe& r = records[i];
+            GestionGrille::AjouterCellule(Cellule(r.Nom.trimmed()));
+            GestionGrille::AjouterCellule(Cellule(i < Pays().size() ? Pays()[i] : QString()));
+            const bool mc = r.Codes[0] != kSansCode, asc = r.Codes[1] != kSansCode;
+            GestionGrille::AjouterCellule(Cellule(mc ? QStringLiteral("M") : QStringLiteral(".")));
+            GestionGrille::AjouterCellule(
+                Cellule(mc ? MiseEnForme::FormatAngleSimple(std::fabs(r.Valeur3), 31) : QStringLiteral(".")));
+            GestionGrille::AjouterCellule(Cellule(asc ? QStringLiteral("A") : QStringLiteral(".")));
+            GestionGrille::AjouterCellule(
+                Cellule(asc ? MiseEnForme::FormatAngleSimple(r.Valeur4, 31) : QStringLiteral(".")));
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
+}  // namespace GestionListe

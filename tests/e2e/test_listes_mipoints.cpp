@@ -1,0 +1,309 @@
+// The midpoint, hypothetical-planet, astronomical-point and station lists on the user's road: a
+// natal chart, then the rows of the chart background menu run as the menu runs them (midpoints,
+// the midpoints of a clicked point, the hypothetical planets, the other points, the stations),
+// and the tables of the same lists through the dispatcher (93, 91, 188, 189).
+//
+// Reference values: references_mipoints.mjs (astronomy-engine 2.1.19; 15 March 1965, 13:30 UT,
+// Paris 48N52 002E21): the apparent longitudes of date of the Sun to Pluto, the Ascendant, the
+// East point and the stations of Mercury to Pluto before and after the moment.
+
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "drawing/FichierListePoints.h"
+#include "drawing/PointsSupplementaires.h"
+#include "options/Options.h"
+#include "shell/ActionsMenus.h"
+#include "shell/EtatFenetres.h"
+#include "shell/MenusPopup.h"
+#include "tables/TableauListePoints.h"
+#include "techniques/PartiesArabes.h"
+#include "techniques/Uranien.h"
+
+#include <QFile>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+namespace essai_mipoints {
+
+constexpr double kDeg = 180.0 / 3.14159265358979323846;
+
+// Sun to Pluto, degrees (references_mipoints.mjs).
+constexpr double kReferences[10] = {354.7567, 149.1388, 11.3377, 347.7454, 166.3650,
+                                    52.3485,  339.6702, 162.2840, 229.8530, 164.7748};
+
+double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+// The nearer midpoint of two longitudes, degrees.
+double Milieu(double a, double b)
+{
+    const double d = std::fmod(b - a + 720.0, 360.0);
+    return std::fmod(d <= 180 ? a + d / 2 : a + d / 2 + 180, 360.0);
+}
+
+using Record = FichierListePoints::PointListe;
+
+std::vector<Record> ListeFenetre()
+{
+    return FichierListePoints::LireRecords(
+        FichierListePoints::NomFichierListe(false, 1, FenetreCarteCourante, ModeAffichage == -1));
+}
+
+int Point(uint8_t code) { return int(code) - 48; }
+
+class ListesMiPoints : public TableauxListes {};
+
+}  // namespace essai_mipoints
+
+using namespace essai_mipoints;
+
+TEST_F(ListesMiPoints, TheMidpointsRowListsThePlanetPairsAtTheirMidpoints)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe);
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 6));
+        const auto liste = ListeFenetre();
+        ASSERT_FALSE(liste.empty());
+        std::set<std::pair<int, int>> paires;
+        for (const Record& r : liste) {
+            const int a = Point(r.Codes[0]), b = Point(r.Codes[1]);
+            SCOPED_TRACE(FichierListePoints::NomLisible(r).toStdString());
+            // Under the chart background menu: two different planets, each pair once.
+            EXPECT_NE(a, b);
+            EXPECT_TRUE(a >= 0 && a <= 9 && b >= 0 && b <= 9);
+            EXPECT_TRUE(paires.insert({std::min(a, b), std::max(a, b)}).second);
+            EXPECT_EQ(r.TypePoint, -7);
+            EXPECT_LT(Ecart(r.Valeur1 * kDeg, Milieu(kReferences[a], kReferences[b])), 0.02);
+        }
+        EXPECT_EQ(paires.size(), 45u);
+        // The label names the two points in full.
+        for (const Record& r : liste)
+            if (Point(r.Codes[0]) == 0 && Point(r.Codes[1]) == 1)
+                EXPECT_EQ(FichierListePoints::NomLisible(r), QStringLiteral("Soleil/Lune"));
+
+        // The midpoints of a clicked point (row 3 of the point menu): Mars with each planet.
+        PointsListe[1] = 4;
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 100));
+        const auto mars = ListeFenetre();
+        EXPECT_EQ(mars.size(), 9u);
+        for (const Record& r : mars) EXPECT_EQ(Point(r.Codes[1]), 4);
+    });
+}
+
+TEST_F(ListesMiPoints, TheMidpointTablesShowTheMidpointsOnTheDialOfTheHarmonic)
+{
+    Demarrer(kJour, [&](FrmPelwick& fenetre) {
+        // The full circle: every midpoint at its place in the zodiac, sorted by longitude.
+        OptSimple[10] = 1.0f;
+        Declencher(fenetre, 93);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 5).toStdString());
+        bool soleilLune = false;
+        for (size_t l = 1; l < g->lignes.size(); ++l)
+            if (g->texte(l, 0) == QStringLiteral("Soleil") && g->texte(l, 1) == QStringLiteral("Lune")) {
+                soleilLune = true;
+                // 71.9477 degrees: 11° 57' Gemini.
+                const QString position = g->texte(l, 2) + g->texte(l, 3);
+                EXPECT_TRUE(position.contains(QStringLiteral("11°")) && position.contains(QStringLiteral("Gémeaux")))
+                    << qPrintable(position);
+            }
+        EXPECT_TRUE(soleilLune);
+
+        // The 90-degree dial: each midpoint that meets a point within the dial's orb, and only those.
+        OptSimple[10] = 4.0f;
+        const double orbe = Uranian::GetOrbeHarmonique(4.0f);
+        ASSERT_GT(orbe, 0.05);
+        Declencher(fenetre, 91);
+        const auto entrees = TableauListePoints::ListeTableaux().Records();
+        std::set<std::tuple<int, int, int>> trouves;
+        for (const Record& r : entrees) {
+            const int a = Point(r.Codes[0]), b = Point(r.Codes[1]), c = Point(r.Codes[2]);
+            EXPECT_LT(r.Valeur4, orbe);
+            if (a > 9 || b > 9 || c > 9 || a < 0 || b < 0 || c < 0) continue;
+            trouves.insert({a, b, c});
+        }
+        int attendus = 0;
+        for (int a = 0; a <= 9; ++a)
+            for (int b = a; b <= 9; ++b)
+                for (int c = 0; c <= 9; ++c) {
+                    if (a == b && b == c) continue;
+                    const double m = std::fmod(Milieu(kReferences[a], kReferences[b]), 90.0);
+                    const double d = std::fabs(std::remainder(m - std::fmod(kReferences[c], 90.0), 90.0));
+                    if (std::fabs(d - orbe) < 0.02) continue;   // too near the orb's edge to judge
+                    const bool attendu = d < orbe;
+                    attendus += attendu;
+                    EXPECT_EQ(trouves.count({a, b, c}), attendu ? 1u : 0u) << a << '/' << b << " = " << c << " by " << d;
+                }
+        EXPECT_GT(attendus, 3);
+        const GrilleTableau* g91 = GrilleCourante();
+        ASSERT_NE(g91, nullptr);
+        EXPECT_EQ(g91->lignes.size(), entrees.size() + 1);
+
+        // The midpoint tree: a row for each group point, then its pairs with the connector.
+        OptInt[181] = 1;
+        Declencher(fenetre, 188);
+        const GrilleTableau* arbre = GrilleCourante();
+        ASSERT_NE(arbre, nullptr);
+        SCOPED_TRACE(Vider(*arbre, 4).toStdString());
+        int groupes = 0, paires = 0;
+        for (size_t l = 1; l < arbre->lignes.size(); ++l) {
+            if (arbre->texte(l, 1) == QStringLiteral("-----|-----")) {
+                ++paires;
+                EXPECT_FALSE(arbre->texte(l, 2).isEmpty());
+            } else {
+                ++groupes;
+                EXPECT_TRUE(arbre->texte(l, 0).isEmpty());
+                EXPECT_FALSE(arbre->texte(l, 1).isEmpty());
+            }
+        }
+        EXPECT_EQ(size_t(paires), TableauListePoints::ListeTableaux().Records().size());
+        EXPECT_GT(groupes, 1);
+    });
+}
+
+TEST_F(ListesMiPoints, TheHypotheticalPlanetsAndTheOtherPointsRowsComputeTheirPoints)
+{
+    Demarrer(kJour, [&](FrmPelwick& fenetre) {
+        const auto longitudes = LongitudePoint;
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 9));
+        EXPECT_EQ(LongitudePoint, longitudes);   // point 23 given back
+        const auto hypothetiques = ListeFenetre();
+        ASSERT_EQ(hypothetiques.size(), 8u);
+        EXPECT_EQ(FichierListePoints::NomLisible(hypothetiques[0]), QStringLiteral("Cupidon"));
+        EXPECT_EQ(FichierListePoints::NomLisible(hypothetiques[7]), QStringLiteral("Poséidon"));
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(hypothetiques[i].TypePoint, -3);
+            EXPECT_EQ(Point(hypothetiques[i].Codes[0]), int(39 + i));
+            EXPECT_EQ(hypothetiques[i].Couleur, OptCouleur[size_t(247 + i)]);
+            EXPECT_GE(hypothetiques[i].Valeur1, 0.0f);
+        }
+
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 10));
+        EXPECT_EQ(LongitudePoint, longitudes);
+        const auto autres = ListeFenetre();
+        ASSERT_GT(autres.size(), 20u);
+        std::map<QString, double> valeurs;
+        for (const Record& r : autres) {
+            EXPECT_EQ(r.TypePoint, -2);
+            EXPECT_EQ(r.Couleur, OptCouleur[271]);
+            EXPECT_TRUE(r.Valeur1 >= 0 && r.Valeur1 < 6.2832f);
+            valeurs[FichierListePoints::NomLisible(r)] = r.Valeur1 * kDeg;
+        }
+        // The East point (the Ascendant at latitude 0) and the Ascendant less a quarter turn.
+        std::optional<double> est;
+        for (const auto& [nom, v] : valeurs)
+            if (Ecart(v, 106.4037) < 0.05) est = v;
+        EXPECT_TRUE(est) << "no East point at 106.40";
+        int quarts = 0;
+        for (const auto& [nom, v] : valeurs) quarts += Ecart(v, 127.6970 - 90) < 0.05 || Ecart(v, 127.6970 + 90) < 0.05;
+        EXPECT_EQ(quarts, 2);
+
+        // The table of the same points, sorted by longitude.
+        Declencher(fenetre, 189);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->lignes.size(), TableauListePoints::ListeTableaux().Records().size() + 1);
+    });
+}
+
+TEST_F(ListesMiPoints, TheStationsRowListsTheStationsAroundTheChart)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        const bool liste = ServicesMenusPopup.AfficherListe(true, 5);
+        const auto stations = ListeFenetre();
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(stations.size(), 16u);
+        // Mercury: direct on 29 December 1964 at 258.58, retrograde on 29 March 1965 at 23.26;
+        // Jupiter: direct on 10 January 1965 at 46.10, retrograde on 19 October 1965 at 91.32.
+        struct Cas {
+            size_t rang;
+            int planete;
+            char lettre;
+            double longitude, jour;
+        } cas[] = {{0, 2, 'd', 258.58, -12786.40}, {1, 2, 'r', 23.26, -12695.88},
+                   {6, 5, 'd', 46.10, -12774.11},  {7, 5, 'r', 91.32, -12491.69}};
+        for (const Cas& c : cas) {
+            const Record& r = stations[c.rang];
+            SCOPED_TRACE(FichierListePoints::NomLisible(r).toStdString());
+            EXPECT_EQ(r.TypePoint, -10);
+            EXPECT_EQ(Point(r.Codes[0]), c.planete);
+            EXPECT_EQ(char(r.Codes[1]), c.lettre);
+            EXPECT_LT(Ecart(r.Valeur1 * kDeg, c.longitude), 0.05);
+            EXPECT_NEAR(r.Valeur3, c.jour, 0.6);
+        }
+    });
+}
+
+TEST_F(ListesMiPoints, APointLineNamesItsPointsByNumberOrByScriptCode)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        // Numbers, as the program writes the lines, and the script codes ("VPT" the vernal point).
+        EXPECT_EQ(GestionListeCarte::IndexDePoint(QStringLiteral("30")), 30);
+        EXPECT_EQ(GestionListeCarte::IndexDePoint(QStringLiteral("EX3")), 125);
+        EXPECT_EQ(GestionListeCarte::IndexDePoint(QStringLiteral("VPT")), 17);
+        EXPECT_EQ(GestionListeCarte::IndexDePoint(QStringLiteral("zzz")), -1);
+        // A line read by the program's own reader.
+        const QString ligne = QStringLiteral("AUT,30,169,PS,%0");
+        GestionListeCarte::TraiterLignePoint(ligne, true);
+        EXPECT_EQ(OptPointsDef[30], ligne);
+    });
+}
+
+TEST_F(ListesMiPoints, ANumericPartsLineReadsItsPointsInTheScriptNumbering)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        // 21 is the Ascendant and 20 the MC in the numbering of the scripts; 1 the Moon, 0 the
+        // Sun. Ascendant + Moon - Sun is the Part of Fortune by day: 282.0791
+        // (references_parts.mjs); MC + Moon - Sun from references_mipoints.mjs: 19.2772 + 149.1388
+        // - 354.7567 = 173.6593.
+        I2::Evaluation e;
+        e.fichierProgramme = true;
+        const auto fortune = I2::EvaluerLignePart(QStringLiteral("Essai3,21,1,0"), 0, e);
+        EXPECT_LT(Ecart(fortune.Valeur1 * kDeg, 282.0791), 0.05);
+        const auto mc = I2::EvaluerLignePart(QStringLiteral("Essai3,20,1,0"), 0, e);
+        EXPECT_LT(Ecart(mc.Valeur1 * kDeg, 173.6593), 0.05);
+    });
+}
+
+TEST_F(ListesMiPoints, TheTownListShowsTheTownsWhoseMCOrAscendantMeetsThePoint)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        // London (51.5085 N, 0.1257 W): the right ascension of its geodetic MC is 359.8743, its MC
+        // atan2(sin RA, cos RA cos e) = 359.863 (e = 23.4393), 0.137 before 0 Aries. On the dial of
+        // the chart (90 degrees, orb 1 degree) it meets the reference 0. Paris (2.3488 E: MC 2.56,
+        // Ascendant 116.25 = 26.25 on the dial) does not.
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 12));
+        const auto villes = ListeFenetre();
+        ASSERT_FALSE(villes.empty());
+        std::optional<Record> londres;
+        for (const Record& r : villes) {
+            EXPECT_EQ(r.TypePoint, -22);
+            EXPECT_NE(FichierListePoints::NomLisible(r), QStringLiteral("Paris"));
+            if (FichierListePoints::NomLisible(r) == QStringLiteral("London")) londres = r;
+        }
+        ASSERT_TRUE(londres);
+        EXPECT_EQ(londres->Codes[0], 161 + 48);
+        EXPECT_NEAR(londres->Valeur3, -0.137, 0.01);
+        EXPECT_NEAR(londres->Valeur1, 359.863, 0.01);
+
+        // The table of the towns of a point (the miscellaneous menu): town, country, orbs.
+        ASSERT_TRUE(ServicesActionsMenus.TableauVillesPoint);
+        ServicesActionsMenus.TableauVillesPoint(0, 0.0, QStringLiteral("Villes (~ 0°)"));
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 6).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Villes (~ 0°)"));
+        const int l = Ligne(*g, QStringLiteral("London"));
+        ASSERT_GT(l, 0);
+        EXPECT_EQ(g->texte(size_t(l), 1), QStringLiteral("United Kingdom"));
+        EXPECT_EQ(g->texte(size_t(l), 2), QStringLiteral("M"));
+        EXPECT_TRUE(g->texte(size_t(l), 3).startsWith(QStringLiteral("0°08")) ||
+                    g->texte(size_t(l), 3).startsWith(QStringLiteral("00°08")))
+            << qPrintable(g->texte(size_t(l), 3));
+    });
+}
