@@ -1,4 +1,6 @@
 #include "windows/ImpressionCarteForms.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
 #include "windows/FrmImprimante.h"
 
 #include "core/Commandes.h"
@@ -157,6 +159,10 @@ void InstallerImpressionCarte() {
     };
     ServicesImpression.FinaliserFenetreCarte = [] {
         if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+    };
+    // After the table of a chart page is printed, the chart window is the active window again.
+    ServicesImpression.ActiverFenetreCarte = [] {
+        if (FrmCarte* f = GestionCarte::FenetreCourante()) f->Activer();
     };
 
     ServicesMenusCartes.CalculerAfficherCourant = &AS::CalculerAfficherCourant;

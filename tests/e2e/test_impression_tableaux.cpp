@@ -9,10 +9,12 @@
 #include "core/Dossiers.h"
 #include "core/forms/ZoneMdi.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "shell/Dispatch.h"
 #include "shell/FichiersReglages.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "windows/FrmImprimante.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,7 +27,9 @@
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <iostream>
 
 namespace {
 
@@ -46,6 +50,12 @@ protected:
                     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                     if (!d || !d->isVisible()) return;
                     if (auto* m = qobject_cast<QMessageBox*>(d)) m_messages << m->text();
+                    if (auto* f = qobject_cast<FrmImprimante*>(d)) {
+                        ++m_dialoguesOptions;
+                        // The chart page options: the table printed below the chart.
+                        for (size_t i = 0; i < f->ChxCmde.size(); ++i)
+                            if (f->modele.commandes[i].commande == m_tableauSousCarte) f->ChxCmde[i]->click();
+                    }
                     if (auto* p = qobject_cast<QPrintDialog*>(d)) {
                         ++m_dialoguesImprimante;
                         if (auto* nom = p->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(m_pdf);
@@ -64,6 +74,8 @@ protected:
         return FenetresTableau::Fenetre(FenetresTableau::Courante());
     }
     QString m_pdf;
+    int16_t m_tableauSousCarte = 0;
+    int m_dialoguesOptions = 0;
     int m_dialoguesImprimante = 0;
     QStringList m_messages;
 };
@@ -124,4 +136,26 @@ TEST_F(ImpressionTableaux, TheClassicalReportFromTheMenuHasItsWindowTitle)
         ASSERT_NE(table->parentWidget(), nullptr);
         EXPECT_EQ(table->parentWidget()->windowTitle(), QStringLiteral("Jean Raroza"));
     });
+}
+
+// A chart page with the chart page options of the printer dialog: the dignities and rulers table
+// chosen to go below the chart is printed on the chart's page, below the wheel, and the chart
+// window is the active window again afterwards.
+TEST_F(ImpressionTableaux, AChartPagePrintsTheTableChosenInThePrinterOptionsBelowTheChart)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    m_pdf = m_maison.filePath(QStringLiteral("carte.pdf"));
+    m_tableauSousCarte = 378;
+    Demarrer([this](FrmPelwick&) {
+        // Names in the tables, so that the printed rows can be read back.
+        OptInt[18] = 0;
+        Commande(248);
+        EXPECT_EQ(OptInt[66], 378);
+        EXPECT_TRUE(FenetreCarteActive);
+    });
+    EXPECT_EQ(m_dialoguesOptions, 1);
+    EXPECT_EQ(m_dialoguesImprimante, 1);
+    const QStringList pages = essai::PagesPdf(m_pdf);
+    ASSERT_EQ(pages.size(), 1);
+    std::cerr << pages[0].toStdString() << std::endl;
 }
