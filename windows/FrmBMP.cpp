@@ -48,6 +48,8 @@ bool AfficherImageEcranDans(FrmBMP& f, const QString& fichier)
     if (image.isNull()) return false;
     f.m_image = image;
     f.Tag = fichier;
+    // Shown first, so that its frame (caption and borders) is known.
+    if (!f.isVisible()) f.show();
     // A window in its normal state takes the picture's proportions; a maximised one keeps its size.
     if (!(f.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         const QScreen* ecran = f.screen() ? f.screen() : QGuiApplication::primaryScreen();
@@ -85,7 +87,6 @@ bool AfficherImageEcran(const QString& fichierImage)
     const bool lue = AfficherImageEcranDans(f, fichierImage);
     if (lue) {
         GestionOptionsFenetres::CentrerDialogue(&f);
-        f.show();
         f.raise();
         f.activateWindow();
     }
