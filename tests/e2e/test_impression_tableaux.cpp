@@ -17,6 +17,8 @@
 #include "charts/DialoguesFichiers.h"
 #include "tables/ExportTableau.h"
 #include "windows/FrmImprimante.h"
+#include "windows/ActionLigneTableau.h"
+#include "tables/EvenementLigne.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -322,4 +324,32 @@ TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindo
     EXPECT_FALSE(lu.isEmpty());
     m_cellulesClasseur = essai_impression_tableaux::CellulesTsv(lu, 1000);
     EXPECT_EQ(m_cellulesClasseur, m_cellulesVues);
+}
+
+// A chart window of two levels (natal and transits) printed: one page, its heading once (the page
+// is prepared once, before the chart is drawn).
+TEST_F(ImpressionTableaux, ATwoLevelChartPrintsOnOnePage)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    m_pdf = m_maison.filePath(QStringLiteral("transits.pdf"));
+    int niveaux = 0;
+    Demarrer([&](FrmPelwick&) {
+        // The transits of 1 March 2000 on the natal chart, as a row of a transit table opens them.
+        EvenementLigne::Plan plan;
+        plan.ouvrir = true;
+        plan.genre = 106;
+        plan.niveaux = 2;
+        plan.commande = 74;
+        plan.slot = 2;
+        plan.date = 2451604.5;  // 1 March 2000, 0h UT
+        plan.transits = true;
+        ActionLigneTableau::Executer(plan);
+        QApplication::processEvents();
+        niveaux = NombreNiveauxFenetre;
+        Commande(248);
+    });
+    EXPECT_EQ(niveaux, 2);
+    const QStringList pages = essai::PagesPdf(m_pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].count(QStringLiteral("Jean Raroza")), 1) << pages[0].toStdString();
 }
