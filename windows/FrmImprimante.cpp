@@ -475,8 +475,12 @@ int16_t FrmImprimante::OrientationImprimante()
     if (const auto* papier = dynamic_cast<const SurfaceImprimante*>(Surfaces.imprimante)) return papier->Orientation();
     const ReglagesImprimante& r = Reglages();
     if (r.orientation != 0) return r.orientation;
-    QPrinter defaut;
-    return defaut.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    // The default printer's, asked once.
+    static const int16_t defaut = [] {
+        QPrinter p;
+        return p.pageLayout().orientation() == QPageLayout::Landscape ? int16_t(2) : int16_t(1);
+    }();
+    return defaut;
 }
 
 void FrmImprimante::RetenirImprimante(const QPrinter& p)
