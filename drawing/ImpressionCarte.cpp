@@ -245,6 +245,15 @@ void PreparerPageImprimante(bool avecTitres) {
         BordDroitCartePage = t > 1.05f ? ZoneCartePage.droite / t * 10000.0f : ZoneCartePage.droite;
     }
     CadreCartePage = ZoneCartePage;
+    ZoneCarteImprimee = ZoneCartePage;
+    const auto pixels = [papier](const RectangleSimple& r) {
+        const QPointF a = papier->VersPixels(QPointF(r.gauche, r.haut));
+        const QPointF b = papier->VersPixels(QPointF(r.droite, r.bas));
+        return RectangleSimple{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
+                               static_cast<float>(b.y())};
+    };
+    ZonePageCartePixels = pixels(ZoneDessinPage);
+    ZoneCarteImprimeePixels = pixels(ZoneCartePage);
     const bool commande458 =
         ServicesImpression.EstCommandeAffichee ? ServicesImpression.EstCommandeAffichee(458) : CommandeCarte == 458;
     if (avecTitres && !commande458) DessinerTitresCarte(ZoneCartePage);

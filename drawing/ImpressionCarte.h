@@ -30,6 +30,11 @@ inline std::array<float, 2> PositionTableauPage{};
 inline RectangleSimple CadreCartePage;
 // The drawable zone of the page (page less margins and title lines).
 inline RectangleSimple ZoneDessinPage;
+// The same zone and the chart's area on it (ZoneCarteImprimee) in the device's pixels, recorded
+// when a chart page is prepared: a table printed on the chart's page goes below the chart, whatever
+// scale the drawing of the chart left on the printer.
+inline RectangleSimple ZonePageCartePixels;
+inline RectangleSimple ZoneCarteImprimeePixels;
 // Horizontal extent used by the footer and the table routines.
 inline float BordDroitCartePage = 0;
 // A chart drawing is under way (the table routines of a chart read it).

@@ -24,6 +24,8 @@ public:
     bool NouvellePage();
     // EndDoc: ends and sends the document; later drawing does nothing.
     void FinDocument();
+    // The device printed on (the layer that made it may cancel its job).
+    QPagedPaintDevice* Peripherique() const { return m_peripherique; }
 
 protected:
     QSize TaillePeripherique() const override;

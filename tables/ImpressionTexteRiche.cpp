@@ -1,6 +1,10 @@
 #include "tables/ImpressionTexteRiche.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QImage>
+#include <QTextBlock>
+#include <QUrl>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -41,6 +45,63 @@ std::vector<Morceau> Decouper(const QTextDocument& d)
 }
 
 }  // namespace
+
+void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande)
+{
+    const QString tag = QStringLiteral("<$");
+    // Image sizes of a document are in pixels of a 96 dpi screen, scaled by the layout to its
+    // device; block margins are in the device's pixels.
+    const QPaintDevice* peripherique = document.documentLayout() ? document.documentLayout()->paintDevice() : nullptr;
+    const double versEcran = peripherique && peripherique->logicalDpiY() > 0 ? 96.0 / peripherique->logicalDpiY() : 1.0;
+    int numero = 0;
+    for (QTextCursor trouve = document.find(tag, 0, QTextDocument::FindCaseSensitively); !trouve.isNull();
+         trouve = document.find(tag, trouve.position(), QTextDocument::FindCaseSensitively)) {
+        const int debut = trouve.selectionStart();
+        // The name ends within 30 characters, on the tag's line, before any other tag.
+        QString suite = document.toPlainText().mid(debut, 30);
+        for (const QChar fin : {QChar(u'\n'), QChar(u'<')}) {
+            const qsizetype k = suite.indexOf(fin, fin == u'<' ? tag.size() : 0);
+            if (k >= 0) suite.truncate(k);
+        }
+        const qsizetype bmp = suite.indexOf(QLatin1String(".bmp"), 0, Qt::CaseInsensitive);
+        QTextCursor c(&document);
+        c.setPosition(debut);
+        c.setPosition(debut + static_cast<int>(bmp >= 0 ? bmp + 4 : tag.size()), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        trouve = c;
+        if (bmp < 0) continue;
+        const QString nom = suite.mid(tag.size(), bmp + 4 - tag.size());
+        const bool temporaire = nom.startsWith(QLatin1String("OvnTmp"));
+        double echelle = temporaire ? 0.1 : nom.startsWith(QLatin1String("OvnEntete")) ? 0.4 : 0.2;
+        if (!temporaire && paysage) echelle *= 0.7;
+        const QString dossier = temporaire ? demande.dossierTemp : demande.dossierProgramme;
+        if (dossier.isEmpty() || nom.contains(u'/') || nom.contains(u'\\')) continue;
+        const QImage image(QDir(dossier).filePath(nom));
+        if (image.isNull() || image.width() <= 0) continue;
+        const double l = largeur * echelle;
+        const double h = l * image.height() / image.width();
+        const QUrl url(QStringLiteral("image-page-%1").arg(++numero));
+        document.addResource(QTextDocument::ImageResource, url, image);
+        // The picture in a block of its own; the text after it goes on in a block like its own.
+        const QTextBlockFormat formatTexte = c.blockFormat();
+        if (!c.atBlockStart()) c.insertBlock(formatTexte);
+        QTextBlockFormat formatImage = formatTexte;
+        formatImage.setAlignment(Qt::AlignLeft);
+        formatImage.setLeftMargin((largeur - l) * 0.55);
+        formatImage.setRightMargin(0);
+        formatImage.setTextIndent(0);
+        formatImage.setTopMargin(0);
+        formatImage.setBottomMargin(0);
+        c.setBlockFormat(formatImage);
+        QTextImageFormat f;
+        f.setName(url.toString());
+        f.setWidth(l * versEcran);
+        f.setHeight(h * versEcran);
+        c.insertImage(f);
+        c.insertBlock(formatTexte);
+        trouve = c;
+    }
+}
 
 EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
                           double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur)
@@ -145,6 +206,7 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
         // The empty runs around tags print nothing; an empty document prints one page.
         if (morceau.isEmpty() && morceaux.size() > 1) continue;
         morceau.documentLayout()->setPaintDevice(&peripherique);
+        PlacerImages(morceau, zoneTexte.width(), mise.orientation() == QPageLayout::Landscape, demande);
         morceau.setPageSize(zoneTexte.size());
         const int pages = std::max(1, morceau.pageCount());
         for (int p = 0; p < pages; ++p) {

@@ -7,7 +7,14 @@
 // Tags in the text steer the pages: "<page>" ends the page there (the tag is not printed);
 // "<carte>" followed by the name of a saved chart state ending in ".Tmp" is taken out of the text
 // (never printed, not even in white) and the chart is drawn on a page of its own, which is
-// counted and carries no heading. There is no page limit.
+// counted and carries no heading. "<$" followed by a picture file name ending in ".bmp" (within
+// 30 characters of the tag) places the picture in the flow of the text: the text before it, the
+// picture below, the text after it below the picture; a picture taller than the room left on the
+// page goes with the text after it to the next page. A name beginning with "OvnTmp" lies in the
+// temporary folder and is printed at a tenth of the printable width; any other lies in the program
+// folder and is printed at 0.4 of the width ("OvnEntete...") or 0.2, times 0.7 on a landscape page;
+// the picture's left edge is at 0.55 of the room it leaves. A tag whose picture cannot be read is
+// left out. There is no page limit.
 //
 // Draws with a QPainter opened on a paged device (a QPrinter or a QPdfWriter); the chart drawing
 // is the caller's (a callback). Owns nothing global.
@@ -51,7 +58,13 @@ struct Demande {
     Marges marges;
     // Draws the saved chart `etat` on the current page inside `zone` (device pixels).
     std::function<void(QPainter&, const QRectF& zone, const QString& etat)> dessinerCarte;
+    // The folders of the pictures of "<$" tags.
+    QString dossierTemp, dossierProgramme;
 };
+
+// Replaces the "<$" tags of a document by their pictures in blocks of their own, for a printable
+// width of `largeur` in the layout's units (device pixels of the layout's paint device).
+void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande);
 
 // Prints the document on the device (its painter opened by the caller on the same device);
 // returns the page counter after the last page.

@@ -15,6 +15,7 @@
 #include "drawing/EtatTitres.h"
 #include "drawing/CouronneZodiaque.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
@@ -397,6 +398,11 @@ void PreparerFenetreCarte(bool avecTitres)
     }
     if (mode != 0) {
         if (mode == 7 || mode == -1 || mode == 12 || mode == 9) {
+            if (mode == 7) {
+                GestionCarte::PreparerPageImprimante(avecTitres);
+                if (DialogueAnnule) return;
+                CadreCartePage = GetCadreNiveauPage();
+            }
             if (DialogueAnnule) return;
             ValeurTitre = 0;
             GRP::CalculerEchelleCarte();

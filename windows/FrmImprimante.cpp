@@ -6,6 +6,8 @@
 #include "core/LigneCommande.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Predicats.h"
@@ -14,6 +16,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/forms/AideDialoguesForms.h"
+#include "platform/SurfaceImprimante.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
@@ -299,7 +302,10 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
         QPrintDialog d(m_imprimante, this);
         d.setOptions(QAbstractPrintDialog::PrintShowPageSize);
         if (d.exec() == QDialog::Accepted) {
-            const int i = int(modele.imprimantes.indexOf(m_imprimante->printerName()));
+            // The printer chosen is found by its name whatever its case (the last of equal names).
+            int i = -1;
+            for (int k = 0; k < modele.imprimantes.size(); ++k)
+                if (modele.imprimantes[k].compare(m_imprimante->printerName(), Qt::CaseInsensitive) == 0) i = k;
             if (i >= 0) modele.ChoisirImprimante(i);
             modele.paysage = m_imprimante->pageLayout().orientation() == QPageLayout::Landscape;
         }
@@ -462,6 +468,21 @@ void FrmImprimante::PreparerImprimante(QPrinter& p)
     if (r.couleur >= 0) p.setColorMode(r.couleur == 1 ? QPrinter::Color : QPrinter::GrayScale);
 }
 
+int16_t FrmImprimante::OrientationImprimante()
+{
+    // While a page is printed, the page's own orientation (the user may have turned it in the
+    // system's print dialog); otherwise the current printer's.
+    if (const auto* papier = dynamic_cast<const SurfaceImprimante*>(Surfaces.imprimante)) return papier->Orientation();
+    const ReglagesImprimante& r = Reglages();
+    if (r.orientation != 0) return r.orientation;
+    // The default printer's, asked once.
+    static const int16_t defaut = [] {
+        QPrinter p;
+        return p.pageLayout().orientation() == QPageLayout::Landscape ? int16_t(2) : int16_t(1);
+    }();
+    return defaut;
+}
+
 void FrmImprimante::RetenirImprimante(const QPrinter& p)
 {
     ReglagesImprimante& r = Reglages();
@@ -524,4 +545,8 @@ void FrmImprimante::Installer()
         if (nom == QLatin1String("FilePrnt")) return FilePrnt::Afficher();
         return precedent ? precedent(nom) : true;
     };
+    // The printer's orientation decides whether a chart page carries its table (a portrait page).
+    RequetesDessin::Services.OrientationImprimante = &OrientationImprimante;
+    ServicesDesTitres.EstImpressionPaysage = &AS::EstImpressionPaysage;
+    ServicesImpression.EstImpressionPaysage = &AS::EstImpressionPaysage;
 }

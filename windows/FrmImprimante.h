@@ -9,6 +9,9 @@
 // colour): the dialog works on a printer made from them and keeps what was chosen, and the print
 // command's system dialog starts from a printer made from them (PreparerImprimante).
 //
+// Installer() also answers the printer's orientation to the drawing layer, and whether a chart page
+// carries its table (the command layer's rule, which needs the orientation).
+//
 // Installer() registers the dialog in the options loop (command 265) and, in front of the
 // command layer's form hook ServicesDispatch.AfficherFormulaire, answers "FrmImprimante" (the
 // print command 248) and "FilePrnt" (the destination of a standard interpretation text,
@@ -78,6 +81,9 @@ public:
     // Gives a printer the current printer's settings; keeps a printer's settings as the current.
     static void PreparerImprimante(QPrinter& imprimante);
     static void RetenirImprimante(const QPrinter& imprimante);
+    // The orientation of the printer (1 portrait, 2 landscape): the page being printed, else the
+    // current printer's.
+    static int16_t OrientationImprimante();
     // The context of an opening from the command layer's state.
     static OptionsImprimante::Contexte ContexteCourant();
     // Shows the dialog modal on the current printer; true when accepted (the options saved).

@@ -1,8 +1,11 @@
 #include "windows/ImpressionCarteForms.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
 #include "windows/FrmImprimante.h"
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/forms/ZoneMdi.h"
 #include "drawing/EtatDessin.h"
 #include "options/JeuxOptions.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -81,6 +85,18 @@ bool ImprimerCarteVersPdf(const QString& chemin) {
     pdf.setResolution(300);
     pdf.setCreator(QStringLiteral("Velmor11"));
     return ImprimerCarteSur(pdf);
+}
+
+void AnnulerImpression() {
+    auto* papier = dynamic_cast<SurfaceImprimante*>(Surfaces.imprimante);
+    if (papier == nullptr || !papier->Actif()) return;
+    auto* imprimante = dynamic_cast<QPrinter*>(papier->Peripherique());
+    // A printer's job is cancelled; an output that cannot be cancelled (a file) ends here, and a
+    // file is not left half written as if the print had been made.
+    const bool annule = imprimante != nullptr && imprimante->abort();
+    papier->FinDocument();
+    if (!annule && imprimante != nullptr && !imprimante->outputFileName().isEmpty())
+        QFile::remove(imprimante->outputFileName());
 }
 
 FrmDonne* TableauActif() {
@@ -146,6 +162,10 @@ void InstallerImpressionCarte() {
     ServicesDispatch.Copier = &Copier;
     ServicesDispatch.EnregistrerTableau = &EnregistrerTableau;
 
+    // The stop button of a print cancels the printer's job.
+    FC::services.AnnulerImpression = &AnnulerImpression;
+    Attente::Services.AnnulerImpression = &AnnulerImpression;
+
     ServicesImpression.CalculerAfficherCourant = &AS::CalculerAfficherCourant;
     ServicesImpression.TracerCarte = &AS::TracerCarte;
     ServicesImpression.AfficherTableau = &AS::AfficherTableau;
@@ -157,6 +177,10 @@ void InstallerImpressionCarte() {
     };
     ServicesImpression.FinaliserFenetreCarte = [] {
         if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+    };
+    // After the table of a chart page is printed, the chart window is the active window again.
+    ServicesImpression.ActiverFenetreCarte = [] {
+        if (FrmCarte* f = GestionCarte::FenetreCourante()) f->Activer();
     };
 
     ServicesMenusCartes.CalculerAfficherCourant = &AS::CalculerAfficherCourant;

@@ -12,6 +12,8 @@
 //   EnregistrerTableau, and
 //   DialogueFichier (the program's save dialog of a file kind, AS::DialogueFichier);
 //   ServicesImpression (computing, drawing and table printing of the command layer);
+//   ServicesImpression.ActiverFenetreCarte (the chart window active again after its page's table);
+//   FC::services and Attente::Services .AnnulerImpression (the stop of a print cancels the job);
 //   ServicesMenusCartes.CalculerAfficherCourant; the options store's RemplirMenuJeuxOptions;
 //   RapportVertical(1), the printer's vertical ratio, from the default printer's page, and the same
 //   ratio as RapportImprimante, which enables the File menu's print item.
@@ -40,6 +42,9 @@ void Imprimer(bool tableau);
 QImage ImageFenetreActive();
 // Writes the active table window's picture as a JPEG file; false when it cannot be written.
 bool EnregistrerImageTableau(const QString& chemin);
+// The stop of a print: the current printer's job cancelled; a print to a file that cannot be
+// cancelled is ended and its file removed.
+void AnnulerImpression();
 // Copies the active table window's whole table (text, HTML, RTF, picture), else the current
 // chart picture, to the clipboard.
 void Copier(bool tableau);

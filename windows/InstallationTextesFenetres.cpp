@@ -1,5 +1,7 @@
 #include "windows/InstallationTextesFenetres.h"
 
+#include "core/Dossiers.h"
+
 #include "atlas/EtatSaisie.h"
 #include "core/GestionDate.h"
 #include "astro/CalculTheme.h"
@@ -116,6 +118,8 @@ void ImprimerTexte(FrmTexteCle& fenetre)
     ImpressionTexteRiche::Demande demande;
     demande.titre = fenetre.windowTitle();
     demande.marges = {2000, 1600, 1000, 1440};
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
     {
         QPainter peintre(&imprimante);
         if (peintre.isActive())

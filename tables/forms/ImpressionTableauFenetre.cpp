@@ -122,6 +122,18 @@ void ImprimerSurPageCarte(bool terminer, bool moitieDroite)
     o.miseEnPage.zonePageCarte = page;
     o.miseEnPage.zoneCarte = page;
     o.miseEnPage.zoneCarte.bas = std::clamp(static_cast<float>(debutTw.y()), page.haut, page.bas);
+    // The page and the chart's area as the chart page recorded them: the rows go below the chart.
+    if (ZoneCarteImprimeePixels.droite > ZoneCarteImprimeePixels.gauche &&
+        ZonePageCartePixels.droite > ZonePageCartePixels.gauche) {
+        const auto twips = [papier](const RectangleSimple& r) {
+            const QPointF a = papier->DepuisPixels(QPointF(r.gauche, r.haut));
+            const QPointF b = papier->DepuisPixels(QPointF(r.droite, r.bas));
+            return RectangleSimple{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
+                                   static_cast<float>(b.y())};
+        };
+        o.miseEnPage.zonePageCarte = twips(ZonePageCartePixels);
+        o.miseEnPage.zoneCarte = twips(ZoneCarteImprimeePixels);
+    }
     ImpressionTableau::Imprimer(*papier, table, o);
     if (modeAvant == ModeEchelle::Utilisateur) {
         papier->SetScaleMode(ModeEchelle::Utilisateur);

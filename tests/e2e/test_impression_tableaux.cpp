@@ -9,10 +9,16 @@
 #include "core/Dossiers.h"
 #include "core/forms/ZoneMdi.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "shell/Dispatch.h"
 #include "shell/FichiersReglages.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "charts/DialoguesFichiers.h"
+#include "tables/ExportTableau.h"
+#include "windows/FrmImprimante.h"
+#include "windows/ActionLigneTableau.h"
+#include "tables/EvenementLigne.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,6 +31,10 @@
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTextCursor>
+#include <QRadioButton>
 #include <QStandardPaths>
 
 namespace {
@@ -46,6 +56,12 @@ protected:
                     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                     if (!d || !d->isVisible()) return;
                     if (auto* m = qobject_cast<QMessageBox*>(d)) m_messages << m->text();
+                    if (auto* f = qobject_cast<FrmImprimante*>(d)) {
+                        ++m_dialoguesOptions;
+                        // The chart page options: the table printed below the chart.
+                        for (size_t i = 0; i < f->ChxCmde.size(); ++i)
+                            if (f->modele.commandes[i].commande == m_tableauSousCarte) f->ChxCmde[i]->click();
+                    }
                     if (auto* p = qobject_cast<QPrintDialog*>(d)) {
                         ++m_dialoguesImprimante;
                         if (auto* nom = p->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(m_pdf);
@@ -64,6 +80,9 @@ protected:
         return FenetresTableau::Fenetre(FenetresTableau::Courante());
     }
     QString m_pdf;
+    QList<QStringList> m_cellulesVues, m_cellulesClasseur;
+    int16_t m_tableauSousCarte = 0;
+    int m_dialoguesOptions = 0;
     int m_dialoguesImprimante = 0;
     QStringList m_messages;
 };
@@ -124,4 +143,213 @@ TEST_F(ImpressionTableaux, TheClassicalReportFromTheMenuHasItsWindowTitle)
         ASSERT_NE(table->parentWidget(), nullptr);
         EXPECT_EQ(table->parentWidget()->windowTitle(), QStringLiteral("Jean Raroza"));
     });
+}
+
+// A chart page with the chart page options of the printer dialog: the dignities and rulers table
+// chosen to go below the chart is printed on the chart's page, below the wheel, and the chart
+// window is the active window again afterwards.
+TEST_F(ImpressionTableaux, AChartPagePrintsTheTableChosenInThePrinterOptionsBelowTheChart)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    m_pdf = m_maison.filePath(QStringLiteral("carte.pdf"));
+    m_tableauSousCarte = 378;
+    Demarrer([this](FrmPelwick&) {
+        // Names in the tables, so that the printed rows can be read back.
+        OptInt[18] = 0;
+        Commande(248);
+        EXPECT_EQ(OptInt[66], 378);
+        EXPECT_TRUE(FenetreCarteActive);
+    });
+    EXPECT_EQ(m_dialoguesOptions, 1);
+    EXPECT_EQ(m_dialoguesImprimante, 1);
+    const QStringList pages = essai::PagesPdf(m_pdf);
+    ASSERT_EQ(pages.size(), 1);
+    // The table's rows below the chart: the upper 60 % of the A4 page (842 points high) holds the
+    // chart and none of the table's headings, the lower 40 % holds the table.
+    auto texte = [this](int haut, int hauteur) {
+        QProcess p;
+        p.start(essai::Pdftotext(), {QStringLiteral("-layout"), QStringLiteral("-y"), QString::number(haut),
+                                     QStringLiteral("-H"), QString::number(hauteur), QStringLiteral("-W"),
+                                     QStringLiteral("595"), m_pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString carte = texte(0, 505), dessous = texte(505, 337);
+    EXPECT_TRUE(carte.contains(QStringLiteral("Jean Raroza"))) << carte.toStdString();
+    for (const char* mot : {"Domicile", "Exaltation", "Almuten", "Maison III"}) {
+        EXPECT_FALSE(carte.contains(QString::fromUtf8(mot))) << mot;
+        EXPECT_TRUE(dessous.contains(QString::fromUtf8(mot))) << mot << "\n" << dessous.toStdString();
+    }
+    for (const char* planete : {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"})
+        EXPECT_TRUE(dessous.contains(QString::fromUtf8(planete))) << planete;
+}
+
+namespace essai_impression_tableaux {
+
+// The cells of a table window as the user sees them: the header row, then every row, visible
+// columns only.
+QList<QStringList> CellulesVues(const FrmDonne& f)
+{
+    QList<QStringList> r;
+    const auto& m = f.Modele();
+    QStringList entete;
+    for (int c = 0; c < m.columnCount(); ++c)
+        if (!f.Grid1->isColumnHidden(c)) entete << m.headerData(c, Qt::Horizontal).toString().trimmed();
+    r << entete;
+    for (int l = 0; l < m.rowCount(); ++l) {
+        QStringList ligne;
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (!f.Grid1->isColumnHidden(c)) {
+                const QString t = m.index(l, c).data().toString().trimmed();
+                ligne << (t == QLatin1String(".") ? QString() : t);
+            }
+        r << ligne;
+    }
+    return r;
+}
+
+// The last `n` lines of a tab-separated text as cells (the caption lines come first).
+QList<QStringList> CellulesTsv(const QString& texte, qsizetype n)
+{
+    QStringList lignes = texte.split(QStringLiteral("\r\n"));
+    while (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
+    QList<QStringList> r;
+    for (qsizetype i = std::max<qsizetype>(0, lignes.size() - n); i < lignes.size(); ++i) {
+        QStringList cellules;
+        for (const QString& c : lignes[i].split(u'\t')) cellules << c.trimmed();
+        r << cellules;
+    }
+    return r;
+}
+
+// The cells of the first table of an HTML text.
+QList<QStringList> CellulesHtml(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QList<QStringList> r;
+    for (QTextFrame* cadre : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(cadre);
+        if (!table) continue;
+        for (int l = 0; l < table->rows(); ++l) {
+            QStringList ligne;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cellule = table->cellAt(l, c);
+                QTextCursor curseur = cellule.firstCursorPosition();
+                curseur.setPosition(cellule.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                ligne << curseur.selectedText().trimmed();
+            }
+            r << ligne;
+        }
+        break;
+    }
+    return r;
+}
+
+}  // namespace essai_impression_tableaux
+
+// A table exported every way the user has, each read back with the same cells as the window
+// shows: the copy command's text and HTML, the save command's RTF file (chosen in the file
+// dialog), the spreadsheet command's workbook (read with python3-openpyxl).
+TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindow)
+{
+    using namespace essai_impression_tableaux;
+    const QString rtf = m_maison.filePath(QStringLiteral("dignites"));
+    Demarrer([&](FrmPelwick&) {
+        OptInt[18] = 0;
+        Commande(368);
+        FrmDonne* table = TableCourante();
+        ASSERT_NE(table, nullptr);
+        for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
+            if (w->widget() == table) ZoneMdiPrincipale->setActiveSubWindow(w);
+        const QList<QStringList> vues = CellulesVues(*table);
+        m_cellulesVues = vues;
+        ASSERT_GT(vues.size(), 7);
+        EXPECT_TRUE(vues[0].contains(QStringLiteral("Thème Diurne")));
+
+        Commande(294);
+        const QMimeData* copie = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(copie, nullptr);
+        EXPECT_EQ(CellulesTsv(copie->text(), vues.size()), vues);
+        EXPECT_EQ(CellulesHtml(copie->html()), vues);
+
+        // The save command: the file dialog gives a name without extension, ".rtf" is added.
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{rtf}; });
+        Commande(277);
+        AS::InstallerPresentateur(nullptr);
+        QFile fichier(rtf + QStringLiteral(".rtf"));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        const QByteArray document = fichier.readAll();
+        EXPECT_TRUE(document.startsWith("{\\rtf1\\ansi\\ansicpg1252")) << document.left(80).toStdString();
+        EXPECT_TRUE(document.trimmed().endsWith("\\pard\\cf0\\b0\\par}"));
+        // Every cell in its row's line, in the order of the window.
+        const QList<QByteArray> lignes = document.split('\n');
+        qsizetype depuis = 0;
+        for (const QStringList& ligne : vues) {
+            qsizetype trouvee = -1;
+            for (qsizetype i = depuis; i < lignes.size() && trouvee < 0; ++i) {
+                qsizetype position = 0;
+                bool toutes = true;
+                for (const QString& c : ligne) {
+                    position = c.isEmpty() ? position : lignes[i].indexOf(ExportTableau::EchapperRtf(c), position);
+                    if (position < 0) toutes = false;
+                    if (!toutes) break;
+                }
+                if (toutes && lignes[i].contains("\\par")) trouvee = i;
+            }
+            ASSERT_GE(trouvee, 0) << ligne.join(u'|').toStdString();
+            depuis = trouvee + 1;
+        }
+
+        // The temporary folder goes with the program: the workbook is read back from a copy.
+        Commande(467);
+        QFile::remove(m_maison.filePath(QStringLiteral("classeur.xlsx")));
+        EXPECT_TRUE(QFile::copy(DossierTemp + QStringLiteral("Tableau.xlsx"), m_maison.filePath(QStringLiteral("classeur.xlsx"))));
+    });
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    QProcess essai;
+    if (!python.isEmpty()) essai.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+    if (python.isEmpty() || !essai.waitForFinished(60000) || essai.exitCode() != 0)
+        GTEST_SKIP() << "python3-openpyxl is not installed: the workbook is not read back";
+    QProcess lecture;
+    lecture.start(python, {QStringLiteral("-c"),
+                           QStringLiteral("import sys, openpyxl\n"
+                                          "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                          "for row in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=ws.max_column):\n"
+                                          "    print('\\t'.join('' if c.value is None else str(c.value) for c in row))\n"),
+                           m_maison.filePath(QStringLiteral("classeur.xlsx"))});
+    ASSERT_TRUE(lecture.waitForFinished(60000));
+    ASSERT_EQ(lecture.exitCode(), 0) << lecture.readAllStandardError().toStdString();
+    const QString lu = QString::fromUtf8(lecture.readAllStandardOutput()).replace(u'\n', QStringLiteral("\r\n"));
+    EXPECT_FALSE(lu.isEmpty());
+    m_cellulesClasseur = essai_impression_tableaux::CellulesTsv(lu, 1000);
+    EXPECT_EQ(m_cellulesClasseur, m_cellulesVues);
+}
+
+// A chart window of two levels (natal and transits) printed: one page, its heading once (the page
+// is prepared once, before the chart is drawn).
+TEST_F(ImpressionTableaux, ATwoLevelChartPrintsOnOnePage)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    m_pdf = m_maison.filePath(QStringLiteral("transits.pdf"));
+    int niveaux = 0;
+    Demarrer([&](FrmPelwick&) {
+        // The transits of 1 March 2000 on the natal chart, as a row of a transit table opens them.
+        EvenementLigne::Plan plan;
+        plan.ouvrir = true;
+        plan.genre = 106;
+        plan.niveaux = 2;
+        plan.commande = 74;
+        plan.slot = 2;
+        plan.date = 2451604.5;  // 1 March 2000, 0h UT
+        plan.transits = true;
+        ActionLigneTableau::Executer(plan);
+        QApplication::processEvents();
+        niveaux = NombreNiveauxFenetre;
+        Commande(248);
+    });
+    EXPECT_EQ(niveaux, 2);
+    const QStringList pages = essai::PagesPdf(m_pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].count(QStringLiteral("Jean Raroza")), 1) << pages[0].toStdString();
 }

@@ -3,7 +3,13 @@
 // of its own without the tag's text, and a long document is printed whole (no page limit).
 #include "tables/ImpressionTexteRiche.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QImage>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <memory>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -118,3 +124,71 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     ASSERT_EQ(r.pages.size(), 150);
     EXPECT_TRUE(r.pages[149].contains(QStringLiteral("Page de texte 150")));
 }
+
+namespace essai_images_texte {
+
+// A document laid out on an A4 PDF page at 300 dpi, its "<$" tags replaced by their pictures.
+struct Mise {
+    QTemporaryDir dossier;
+    QString pdf;
+    std::unique_ptr<QPdfWriter> ecrivain;
+    QTextDocument document;
+    double largeur = 1800;  // printable width, device pixels
+    Mise()
+    {
+        pdf = dossier.filePath(QStringLiteral("m.pdf"));
+        ecrivain = std::make_unique<QPdfWriter>(pdf);
+        ecrivain->setResolution(300);
+        document.documentLayout()->setPaintDevice(ecrivain.get());
+        document.setDocumentMargin(0);
+        document.setTextWidth(largeur);
+    }
+    QString Image(const QString& nom, QSize taille, const QString& sous = QString())
+    {
+        QDir(dossier.path()).mkpath(sous.isEmpty() ? QStringLiteral(".") : sous);
+        QImage image(taille, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString chemin = QDir(dossier.filePath(sous)).filePath(nom);
+        EXPECT_TRUE(image.save(chemin, "BMP"));
+        return chemin;
+    }
+};
+
+TEST(ImpressionTexteRicheImages, APictureTagBecomesThePictureBetweenTheTextBeforeAndAfterIt)
+{
+    Mise m;
+    m.Image(QStringLiteral("Roue.bmp"), {200, 100}, QStringLiteral("programme"));
+    m.Image(QStringLiteral("OvnTmp1.BMP"), {100, 100}, QStringLiteral("temp"));
+    Demande demande;
+    demande.dossierProgramme = m.dossier.filePath(QStringLiteral("programme"));
+    demande.dossierTemp = m.dossier.filePath(QStringLiteral("temp"));
+    m.document.setPlainText(QStringLiteral("Avant<$Roue.bmpApres\nSuite<$Absente.bmp fin <$sans nom\nx<$OvnTmp1.BMP"));
+    PlacerImages(m.document, m.largeur, false, demande);
+    // The tags are gone; the text around the pictures goes on in blocks of their own.
+    QStringList blocs;
+    for (QTextBlock b = m.document.begin(); b.isValid(); b = b.next()) blocs << b.text();
+    const QString objet(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(blocs, (QStringList{QStringLiteral("Avant"), objet, QStringLiteral("Apres"), QStringLiteral("Suite fin sans nom"),
+                                  QStringLiteral("x"), objet, QString()}));
+    // Sizes on the page: a fifth of the printable width for a program picture, a tenth for a
+    // temporary one, with the picture's proportions, 0.55 of the room left on its left.
+    auto* mise = m.document.documentLayout();
+    const QTextBlock roue = m.document.findBlockByNumber(1);
+    const QTextBlock temporaire = m.document.findBlockByNumber(5);
+    EXPECT_NEAR(mise->blockBoundingRect(roue).height(), 0.2 * m.largeur / 2, 3);
+    EXPECT_NEAR(mise->blockBoundingRect(temporaire).height(), 0.1 * m.largeur, 3);
+    const double gauche = mise->blockBoundingRect(roue).left() + roue.layout()->lineAt(0).x();
+    EXPECT_NEAR(gauche, (m.largeur - 0.2 * m.largeur) * 0.55, 3);
+    EXPECT_NEAR(roue.layout()->lineAt(0).naturalTextWidth(), 0.2 * m.largeur, 3);
+
+    // On a landscape page a program picture is printed at 0.7 of its size.
+    Mise paysage;
+    paysage.Image(QStringLiteral("Roue.bmp"), {200, 100});
+    demande.dossierProgramme = paysage.dossier.path();
+    paysage.document.setPlainText(QStringLiteral("<$Roue.bmp"));
+    PlacerImages(paysage.document, paysage.largeur, true, demande);
+    EXPECT_NEAR(paysage.document.documentLayout()->blockBoundingRect(paysage.document.firstBlock()).height(),
+                0.7 * 0.2 * paysage.largeur / 2, 3);
+}
+
+}  // namespace essai_images_texte

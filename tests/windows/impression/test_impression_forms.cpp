@@ -12,10 +12,13 @@
 #include "platform/SurfaceImage.h"
 #include "platform/SurfaceImprimante.h"
 #include "shell/EtatDispatch.h"
+#include "shell/Attente.h"
+#include "core/FC.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -134,4 +137,38 @@ TEST_F(ImpressionForms, TheInstallerSetsEveryServiceItOwns) {
     EXPECT_TRUE(OptionsVoisins::services.RemplirMenuJeuxOptions);
     // The printer is known from the start.
     EXPECT_GT(RapportVertical[1], 0);
+}
+
+// The stop button during a print, through the installed services: the stop request polled by the
+// print cancels the job; a print to a file, which a printer cannot cancel, leaves no half-written
+// file behind. Outside the printer mode the request cancels nothing.
+TEST_F(ImpressionForms, TheStopOfAPrintCancelsItsJob) {
+    const auto fc = FC::services;
+    const auto attente = Attente::Services;
+    ImpressionCarteFenetres::InstallerImpressionCarte();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    for (const bool parLesFenetres : {false, true}) {
+        const QString chemin = dossier.filePath(parLesFenetres ? QStringLiteral("b.pdf") : QStringLiteral("a.pdf"));
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(chemin);
+        SurfaceImprimante papier(&imprimante);
+        ASSERT_TRUE(papier.Actif());
+        Surfaces.imprimante = &papier;
+        papier.Line(0, 0, 100, 100);
+        FlagAbandon = true;
+        ModeAffichage = 3;
+        EXPECT_FALSE(FC::TestInterruption());
+        EXPECT_TRUE(papier.Actif());
+        ModeAffichage = 7;
+        // The print polls the request, or the stop window enables the windows again.
+        if (parLesFenetres) AS::ActiverFenetres(true);
+        else EXPECT_FALSE(FC::TestInterruption());
+        EXPECT_FALSE(papier.Actif());
+        EXPECT_FALSE(QFile::exists(chemin));
+        FlagAbandon = false;
+    }
+    FC::services = fc;
+    Attente::Services = attente;
 }
