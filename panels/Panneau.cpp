@@ -168,6 +168,17 @@ void Panneau::Disposer(bool trier)
     Enregistrer();
 }
 
+Place PlaceGlissee(const Grille& g, float x, float y, int32_t derniereLigne)
+{
+    const double c = (x - g.MargeX()) / g.PasX();
+    const double fraction = c - Vb::Int(c);
+    int32_t colonne = static_cast<int32_t>(Vb::Int(c)) + (fraction > 0.7 ? 1 : 0);
+    int32_t ligne = Vb::CLng((y - g.MargeY()) / g.PasY());
+    colonne = std::clamp(colonne, g.PremiereColonne(), g.DerniereColonne());
+    ligne = std::clamp(ligne, 0, std::max<int32_t>(0, std::min(derniereLigne, g.DerniereLigne())));
+    return {colonne, ligne};
+}
+
 // ---- The function screen ----
 
 int16_t ModeLancement(bool maj, bool ctrl, const QString& metr1Click)
@@ -465,7 +476,9 @@ void BarreCarte::Generer()
         if (c == 269 || (c >= 901 && c <= 999)) {
             if (!m_sources.JeuOptionsNomme || !m_sources.JeuOptionsNomme(c)) continue;
         }
-        const std::optional<Place> p = ChercherPlaceBarre(true, curseur);
+        // A narrow window repeats its edge columns: a place taken already is passed over.
+        std::optional<Place> p = ChercherPlaceBarre(true, curseur);
+        while (p && !m_fichier.LirePlace(*p).EstLibre()) p = ChercherPlaceBarre(true, curseur);
         if (!p) break;
         const QString legende = m_sources.LegendeBarre ? m_sources.LegendeBarre(c) : QString();
         CreerBouton(c, legende, GetCouleurTexteBarre(true), GetCouleurFondBouton(1.1f), *p);

@@ -107,6 +107,11 @@ protected:
     int32_t m_lignesMax = 11;
 };
 
+// The place a dragged button snaps to from its wanted position (twips, relative to the grid's
+// origin): the column goes up once the fraction passes 0.7, the row to the nearest; both kept
+// within the grid's columns and rows 0 to the last row a button may take.
+Place PlaceGlissee(const Grille& g, float x, float y, int32_t derniereLigne);
+
 // ---- The function screen ----
 
 // The launch mode of a click on a function-screen button: Shift+Ctrl 3, Shift 2, Ctrl 1; a plain
