@@ -20,20 +20,20 @@ void SeparerTag(const QString& tag, QString& legende, QString& infoBulle)
 }
 
 std::vector<LigneLegende> DisposerLegende(const QString& legende, float largeur, float hauteur, bool tuile,
-                                          const MesureTexte& m)
+                                          const LargeurTexte& mesure, float hauteurLigne)
 {
     std::vector<LigneLegende> r;
-    const float libre = hauteur - m.hauteurLigne;
+    const float libre = hauteur - hauteurLigne;
     const float utile = largeur - 300;
-    auto centre = [&](const QString& t) { return (largeur - m.largeur(t)) / 2; };
-    if (m.largeur(legende) <= utile) {
+    auto centre = [&](const QString& t) { return (largeur - mesure(t)) / 2; };
+    if (mesure(legende) <= utile) {
         r.push_back({legende, tuile ? 150.0f : centre(legende), libre / 2});
         return r;
     }
     // The longest beginning that ends before a space and fits; the rest on a second line.
     qsizetype coupe = -1;
     for (qsizetype p = legende.indexOf(u' '); p >= 0; p = legende.indexOf(u' ', p + 1)) {
-        if (m.largeur(legende.left(p)) <= utile) coupe = p;
+        if (mesure(legende.left(p)) <= utile) coupe = p;
         else break;
     }
     const float o = tuile ? 65.0f : 5.0f;
@@ -47,13 +47,13 @@ std::vector<LigneLegende> DisposerLegende(const QString& legende, float largeur,
     while (l2.startsWith(u' ')) l2.remove(0, 1);
     r.push_back({l1, tuile ? 150.0f : centre(l1), o});
     float g2 = 150;
-    if (!tuile && m.largeur(l2 + u'X') <= utile) g2 = centre(l2);
+    if (!tuile && mesure(l2 + u'X') <= utile) g2 = centre(l2);
     r.push_back({l2, g2, u});
     return r;
 }
 
 FaceBouton FaceTuile(const QString& tag, int32_t fond, int32_t texte, int32_t fondFenetre, float largeur, float hauteur,
-                     const MesureTexte& m)
+                     const LargeurTexte& mesure, float hauteurLigne)
 {
     FaceBouton f;
     f.debut = GestionCouleurs::NuancerCouleur(fond, -1.2f);
@@ -64,12 +64,12 @@ FaceBouton FaceTuile(const QString& tag, int32_t fond, int32_t texte, int32_t fo
     f.couleurTexte = texte;
     QString legende;
     SeparerTag(tag, legende, f.infoBulle);
-    f.lignes = DisposerLegende(legende, largeur, hauteur, true, m);
+    f.lignes = DisposerLegende(legende, largeur, hauteur, true, mesure, hauteurLigne);
     return f;
 }
 
 FaceBouton FaceBarre(const QString& tag, bool disponible, bool italique, float largeur, float hauteur,
-                     const MesureTexte& m)
+                     const LargeurTexte& mesure, float hauteurLigne)
 {
     FaceBouton f;
     const int32_t fond = OptCouleur[241];
@@ -82,7 +82,7 @@ FaceBouton FaceBarre(const QString& tag, bool disponible, bool italique, float l
     f.italique = italique;
     QString legende;
     SeparerTag(tag, legende, f.infoBulle);
-    f.lignes = DisposerLegende(legende, largeur, hauteur, false, m);
+    f.lignes = DisposerLegende(legende, largeur, hauteur, false, mesure, hauteurLigne);
     return f;
 }
 

@@ -30,22 +30,20 @@ struct FaceBouton {
     std::vector<LigneLegende> lignes;
 };
 
-struct MesureTexte {
-    std::function<float(const QString&)> largeur;   // twips
-    float hauteurLigne = 200;                        // twips
-};
+// The width of a text in twips, as the window's font measures it.
+using LargeurTexte = std::function<float(const QString&)>;
 
 // Splits a tag "caption|tool tip" (trimmed; without "|" both are the whole text).
 void SeparerTag(const QString& tag, QString& legende, QString& infoBulle);
 // The caption's lines and their places for a button of a width and height.
 std::vector<LigneLegende> DisposerLegende(const QString& legende, float largeur, float hauteur, bool tuile,
-                                          const MesureTexte& m);
+                                          const LargeurTexte& mesure, float hauteurLigne);
 // The face of a tile of the function screen (back colour of the button, of the window).
 FaceBouton FaceTuile(const QString& tag, int32_t fond, int32_t texte, int32_t fondFenetre, float largeur, float hauteur,
-                     const MesureTexte& m);
+                     const LargeurTexte& mesure, float hauteurLigne);
 // The face of a chart bar's button from the chart background OptCouleur(241); `disponible` gives
 // its text colour; `italique` marks display toggles and browsing commands.
 FaceBouton FaceBarre(const QString& tag, bool disponible, bool italique, float largeur, float hauteur,
-                     const MesureTexte& m);
+                     const LargeurTexte& mesure, float hauteurLigne);
 
 }  // namespace Metro

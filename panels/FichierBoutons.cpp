@@ -152,7 +152,7 @@ bool FichierBoutons::Enregistrer()
     QString erreur;
     const auto r = FichierUtilisateur::Ecrire(m_chemin, Octets(), &erreur, /*siChange=*/true);
     if (r == FichierUtilisateur::Resultat::Echec) {
-        if (!m_echecSignale && SignalerEchec) SignalerEchec(m_chemin, erreur);
+        if (!m_echecSignale) FichierUtilisateur::SignalerEchec(m_chemin, erreur);
         m_echecSignale = true;
         return false;
     }

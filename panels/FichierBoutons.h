@@ -126,8 +126,8 @@ public:
     // Empties the file (its records, and the high-water marks to -1); written by Enregistrer.
     void Vider();
 
-    // Writes the whole file safely. A failure is reported once (through the signal installed
-    // below) until a write succeeds again. True when the file holds the records.
+    // Writes the whole file safely. A failure is reported to the user once (the message of a
+    // failed save) until a write succeeds again. True when the file holds the records.
     bool Enregistrer();
 
     // The first record in record order, over the whole grid, whose used flag is set and whose
@@ -144,9 +144,6 @@ public:
     int32_t derniereColonne = -1;
     int32_t derniereLigne = -1;
     void Relever(Place p);
-
-    // The failure signal of Enregistrer (path, reason); installed by the panels' windows.
-    static inline std::function<void(const QString& chemin, const QString& erreur)> SignalerEchec;
 
 private:
     QString m_chemin;

@@ -181,6 +181,15 @@ Place PlaceGlissee(const Grille& g, float x, float y, int32_t derniereLigne)
 
 // ---- The function screen ----
 
+float DecalageDefilement(float gauche, float dx, int32_t derniereColonne)
+{
+    const float limite = float(std::max(0, derniereColonne)) * 2600.0f + 300;
+    float d = 2 * dx;
+    if (gauche + d < -limite) d = -limite - gauche;
+    if (gauche + d > 2600) d = 2600 - gauche;
+    return d;
+}
+
 int16_t ModeLancement(bool maj, bool ctrl, const QString& metr1Click)
 {
     if (maj && ctrl) return 3;
@@ -246,7 +255,7 @@ void EcranFonctions::Construire()
 {
     m_tuiles.clear();
     int n = -1;
-    if (m_fichier.Existe() && m_fichier.NombreLus() > 0) {
+    if (m_fichier.NombreLus() > 0) {
         m_fichier.derniereColonne = 0;
         m_fichier.derniereLigne = 0;
         bool rafraichir = false, reecrire = false;

@@ -114,6 +114,11 @@ Place PlaceGlissee(const Grille& g, float x, float y, int32_t derniereLigne);
 
 // ---- The function screen ----
 
+// The sideways shift (twips) of the background whose left edge is at `gauche` for a drag of dx:
+// twice the drag, the left edge kept between 2600 and minus the left of the highest used column
+// (measured with the column pitch, so that every used column can be reached).
+float DecalageDefilement(float gauche, float dx, int32_t derniereColonne);
+
 // The launch mode of a click on a function-screen button: Shift+Ctrl 3, Shift 2, Ctrl 1; a plain
 // click the value of "Metr1Click" rounded, when it is 1, 2 or 3, else 3.
 int16_t ModeLancement(bool maj, bool ctrl, const QString& metr1Click);

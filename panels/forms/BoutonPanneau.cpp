@@ -28,7 +28,8 @@ QColor Couleur(int32_t c) { return QColor(RougeDe(c), VertDe(c), BleuDe(c)); }
 int EnPixels(float twips) { return static_cast<int>(std::lround(twips * Dpi() / 1440.0)); }
 float EnTwips(int pixels) { return static_cast<float>(pixels * 1440.0 / Dpi()); }
 
-BoutonPanneau::BoutonPanneau(bool barre, int index, QWidget* parent) : QWidget(parent), m_barre(barre), m_index(index)
+BoutonPanneau::BoutonPanneau(bool barre, int index, ProprietaireBoutons* proprietaire, QWidget* parent)
+    : QWidget(parent), m_barre(barre), m_index(index), m_proprietaire(proprietaire)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -50,12 +51,13 @@ void BoutonPanneau::paintEvent(QPaintEvent*)
     QPainter p(this);
     QFont f = font();
     const QFontMetricsF fm(f);
-    MesureTexte m;
-    m.largeur = [&fm](const QString& t) { return EnTwips(static_cast<int>(std::ceil(fm.horizontalAdvance(t)))); };
-    m.hauteurLigne = EnTwips(static_cast<int>(std::ceil(fm.height())));
+    const LargeurTexte mesure = [&fm](const QString& t) {
+        return EnTwips(static_cast<int>(std::ceil(fm.horizontalAdvance(t))));
+    };
+    const float ligne = EnTwips(static_cast<int>(std::ceil(fm.height())));
     const float w = EnTwips(width()), h = EnTwips(height());
-    const FaceBouton face =
-        m_barre ? FaceBarre(tag, disponible, italique, w, h, m) : FaceTuile(tag, couleurFond, couleurTexte, fondFenetre, w, h, m);
+    const FaceBouton face = m_barre ? FaceBarre(tag, disponible, italique, w, h, mesure, ligne)
+                                    : FaceTuile(tag, couleurFond, couleurTexte, fondFenetre, w, h, mesure, ligne);
     setToolTip(face.infoBulle);
     // The gradient at 132 degrees, from the top-left corner.
     const double a = 132.0 * M_PI / 180.0;
@@ -101,24 +103,24 @@ void BoutonPanneau::paintEvent(QPaintEvent*)
 
 void BoutonPanneau::mousePressEvent(QMouseEvent* e)
 {
-    if (Enfonce) Enfonce(this, e);
+    if (m_proprietaire) m_proprietaire->Enfonce(this, e);
 }
 
 void BoutonPanneau::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!survole && Entre) Entre(this);
+    if (!survole && m_proprietaire) m_proprietaire->Entre(this);
     QWidget::mouseMoveEvent(e);
 }
 
 void BoutonPanneau::enterEvent(QEnterEvent* e)
 {
-    if (Entre) Entre(this);
+    if (m_proprietaire) m_proprietaire->Entre(this);
     QWidget::enterEvent(e);
 }
 
 void BoutonPanneau::keyPressEvent(QKeyEvent* e)
 {
-    if (Touche) Touche(this, e);
+    if (m_proprietaire) m_proprietaire->Touche(this, e);
 }
 
 }  // namespace Metro

@@ -12,6 +12,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/Listes.h"
@@ -197,7 +198,7 @@ void FermerPopUpAide()
 
 // ---- The function screen ----
 
-FrmMetro1::FrmMetro1(QWidget* parent) : QWidget(parent, Qt::Window)
+FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmMetro1"));
     setWindowTitle(Ressources::Texte(5121));
@@ -215,35 +216,38 @@ FrmMetro1::FrmMetro1(QWidget* parent) : QWidget(parent, Qt::Window)
     ImgClose = CreerImgClose(Pic1, Ressources::Texte(5073));
     QObject::connect(ImgClose, &QToolButton::clicked, this, [this] { SupprimerSurvole(); });
     Deplacement = new PoigneeDeplacement(Grille::Ecran(), this);
-    Deplacement->Deposer = [this](BoutonPanneau* b, Place place) {
-        m_modele->Deposer(b->Index(), place);
-        b->marqueEdition = 0;
-        Deplacement->HideHandles();
-        Synchroniser();
-    };
-    Deplacement->Terminer = [this](BoutonPanneau* b) {
-        b->marqueEdition = 0;
-        Deplacement->HideHandles();
-        b->Disposer();
-    };
     FichierBoutons fichier(NomFichierBoutons(DossierDocuments, true, 0), Grille::Ecran());
-    m_modele = std::make_unique<EcranFonctions>(std::move(fichier), SourcesProgramme());
+    m_modele = std::make_unique<EcranFonctions>(std::move(fichier), std::move(sources));
     m_modele->mode = PanneauFonctions;
-    // Placed over the main window's area.
-    if (QWidget* principale = FenetrePrincipale()) setGeometry(principale->geometry());
-    else resize(1000, 700);
+    resize(1000, 700);
 }
 
 FrmMetro1::~FrmMetro1() = default;
 
+void FrmMetro1::Enfonce(BoutonPanneau* b, QMouseEvent* e) { CliquerBouton(b, e->button(), e->modifiers()); }
+
+void FrmMetro1::Touche(BoutonPanneau*, QKeyEvent* e) { PasserTouche(e); }
+
+void FrmMetro1::Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne)
+{
+    m_modele->Deposer(b->Index(), {colonne, ligne});
+    b->marqueEdition = 0;
+    Deplacement->HideHandles();
+    Synchroniser();
+}
+
+void FrmMetro1::TerminerEdition(BoutonPanneau* b)
+{
+    b->marqueEdition = 0;
+    Deplacement->HideHandles();
+    b->Disposer();
+}
+
 BoutonPanneau* FrmMetro1::Bouton(size_t i)
 {
     while (CmdMetro.size() <= i) {
-        auto* b = new BoutonPanneau(false, static_cast<int>(CmdMetro.size()), Pic1);
+        auto* b = new BoutonPanneau(false, static_cast<int>(CmdMetro.size()), this, Pic1);
         b->setObjectName(QStringLiteral("CmdMetro"));
-        b->Enfonce = [this](BoutonPanneau* x, QMouseEvent* e) { CliquerBouton(x, e->button(), e->modifiers()); };
-        b->Entre = [this](BoutonPanneau* x) { EntrerBouton(x); };
-        b->Touche = [](BoutonPanneau*, QKeyEvent* e) { PasserTouche(e); };
         CmdMetro.push_back(b);
     }
     return CmdMetro[i];
@@ -262,6 +266,8 @@ void FrmMetro1::resizeEvent(QResizeEvent* e)
 void FrmMetro1::ConstruirePanneau()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // To the right of the main window's side band, below its menus.
+    if (FenetrePrincipaleOptions) GestionOptionsFenetres::PlacerFenetreDroite(this);
     Pic1->move(0, 0);
     resizeEvent(nullptr);
     IndexBoutonSurvole = -1;
@@ -418,13 +424,8 @@ void FrmMetro1::SupprimerSurvole()
 
 void FrmMetro1::Defiler(int x0, int x)
 {
-    // Up to the left edge of the highest used column, and 2600 twips to the right.
-    const float limite = std::max(0, m_modele->Fichier().derniereColonne) * 2600.0f + 300;
     const float gauche = EnTwips(Pic1->x());
-    float d = 2 * EnTwips(x - x0);
-    if (gauche + d < -limite) d = -limite - gauche;
-    if (gauche + d > 2600) d = 2600 - gauche;
-    Pic1->move(EnPixels(gauche + d), Pic1->y());
+    Pic1->move(EnPixels(gauche + DecalageDefilement(gauche, EnTwips(x - x0), m_modele->Fichier().derniereColonne)), Pic1->y());
 }
 
 bool FrmMetro1::eventFilter(QObject* o, QEvent* e)
@@ -499,7 +500,7 @@ void DechargerEcranFonctions()
 
 // ---- The chart bars ----
 
-FrmMetroCart::FrmMetroCart(int slot, int16_t typeCarte) : QWidget(nullptr), m_slot(slot)
+FrmMetroCart::FrmMetroCart(int slot, int16_t typeCarte, SourcesPanneau sources) : QWidget(nullptr), m_slot(slot)
 {
     setObjectName(QStringLiteral("FrmMetroCart"));
     // See-through: nothing of the bar is painted but its buttons, and the mask gives every other
@@ -519,40 +520,50 @@ FrmMetroCart::FrmMetroCart(int slot, int16_t typeCarte) : QWidget(nullptr), m_sl
         Synchroniser();
     });
     Deplacement = new PoigneeDeplacement(Grille::Barre(0), this);
-    Deplacement->Deposer = [this](BoutonPanneau* b, Place place) {
-        m_modele->Deposer(b->Index(), place);
-        b->marqueEdition = 0;
-        Deplacement->HideHandles();
-        Synchroniser();
-    };
-    Deplacement->Terminer = [this](BoutonPanneau* b) {
-        b->marqueEdition = 0;
-        Deplacement->HideHandles();
-        b->Disposer();
-    };
     FichierBoutons fichier(NomFichierBoutons(DossierDocuments, false, typeCarte), Grille::Barre(0));
-    m_modele = std::make_unique<BarreCarte>(std::move(fichier), SourcesProgramme(), typeCarte);
+    m_modele = std::make_unique<BarreCarte>(std::move(fichier), std::move(sources), typeCarte);
 }
 
 FrmMetroCart::~FrmMetroCart() = default;
 
+void FrmMetroCart::Enfonce(BoutonPanneau* b, QMouseEvent* e) { CliquerBouton(b, e->button(), e->modifiers()); }
+
+void FrmMetroCart::Touche(BoutonPanneau*, QKeyEvent* e) { PasserTouche(e); }
+
+void FrmMetroCart::Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne)
+{
+    m_modele->Deposer(b->Index(), {colonne, ligne});
+    b->marqueEdition = 0;
+    Deplacement->HideHandles();
+    Synchroniser();
+}
+
+void FrmMetroCart::TerminerEdition(BoutonPanneau* b)
+{
+    b->marqueEdition = 0;
+    Deplacement->HideHandles();
+    b->Disposer();
+}
+
 BoutonPanneau* FrmMetroCart::Bouton(size_t i)
 {
     while (CmdMetro.size() <= i) {
-        auto* b = new BoutonPanneau(true, static_cast<int>(CmdMetro.size()), this);
+        auto* b = new BoutonPanneau(true, static_cast<int>(CmdMetro.size()), this, this);
         b->setObjectName(QStringLiteral("CmdMetro"));
-        b->Enfonce = [this](BoutonPanneau* x, QMouseEvent* e) { CliquerBouton(x, e->button(), e->modifiers()); };
-        b->Entre = [this](BoutonPanneau* x) { EntrerBouton(x); };
-        b->Touche = [](BoutonPanneau*, QKeyEvent* e) { PasserTouche(e); };
         CmdMetro.push_back(b);
     }
     return CmdMetro[i];
 }
 
-void FrmMetroCart::PlacerSur(FrmCarte* fenetre)
+void FrmMetroCart::PlacerSur(QWidget* fenetre)
 {
     if (!fenetre) return;
-    if (parentWidget() != fenetre) setParent(fenetre);
+    if (parentWidget() != fenetre) {
+        // The chart window's resizes lay the bar and its grid out again.
+        if (parentWidget()) parentWidget()->removeEventFilter(this);
+        setParent(fenetre);
+        fenetre->installEventFilter(this);
+    }
     setGeometry(fenetre->rect());
     const GrilleBarreCarte g = CalculerGrilleBarre(EnTwips(width()), EnTwips(height()), 0);
     m_modele->ChangerGrille(g, LignesMaxBarre(EnTwips(height())));
@@ -707,6 +718,11 @@ void FrmMetroCart::EntrerBouton(BoutonPanneau* b)
 
 bool FrmMetroCart::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == parentWidget() && e->type() == QEvent::Resize && !parentWidget()->isMinimized()) {
+        PlacerSur(parentWidget());
+        Synchroniser();
+        return false;
+    }
     if (o != this) return false;
     if (e->type() == QEvent::MouseMove) {
         if (PopUpAideAffiche) FermerPopUpAide();

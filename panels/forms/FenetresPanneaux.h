@@ -8,6 +8,7 @@
 // hands to the hook tables.
 
 #include "panels/Panneau.h"
+#include "panels/forms/BoutonPanneau.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +21,6 @@ class FrmCarte;
 
 namespace Metro {
 
-class BoutonPanneau;
 class PoigneeDeplacement;
 
 // The program's sources of the panels (command table, menus, texts, option sets).
@@ -28,9 +28,9 @@ SourcesPanneau SourcesProgramme();
 // The caption of a chart bar's button (GetLegendeCommande).
 QString GetLegendeCommande(int32_t commande);
 
-class FrmMetro1 : public QWidget {
+class FrmMetro1 : public QWidget, public ProprietaireBoutons {
 public:
-    explicit FrmMetro1(QWidget* parent);
+    explicit FrmMetro1(QWidget* parent, SourcesPanneau sources = SourcesProgramme());
     ~FrmMetro1() override;
 
     QWidget* Pic1 = nullptr;
@@ -54,6 +54,12 @@ public:
     void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod);
     // The sideways scroll of a drag on the background from x0 to x (pixels).
     void Defiler(int x0, int x);
+    // The buttons' events.
+    void Enfonce(BoutonPanneau* b, QMouseEvent* e) override;
+    void Entre(BoutonPanneau* b) override { EntrerBouton(b); }
+    void Touche(BoutonPanneau* b, QKeyEvent* e) override;
+    void Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne) override;
+    void TerminerEdition(BoutonPanneau* b) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -68,9 +74,9 @@ private:
     int m_xEnfonce = 0;
 };
 
-class FrmMetroCart : public QWidget {
+class FrmMetroCart : public QWidget, public ProprietaireBoutons {
 public:
-    FrmMetroCart(int slot, int16_t typeCarte);
+    FrmMetroCart(int slot, int16_t typeCarte, SourcesPanneau sources = SourcesProgramme());
     ~FrmMetroCart() override;
 
     int Slot() const { return m_slot; }
@@ -82,7 +88,7 @@ public:
     BarreCarte& Modele() { return *m_modele; }
 
     // Laid over a chart window (its child, its whole area), the grid computed for its size.
-    void PlacerSur(FrmCarte* fenetre);
+    void PlacerSur(QWidget* fenetre);
     // Builds the buttons from the file (generated when empty).
     void Construire();
     void Synchroniser();
@@ -91,6 +97,12 @@ public:
     // Shows only the buttons inside the chart window; the rest of the bar lets the mouse through.
     void MasquerBoutonsHorsFenetre();
     void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod);
+    // The buttons' events.
+    void Enfonce(BoutonPanneau* b, QMouseEvent* e) override;
+    void Entre(BoutonPanneau* b) override { EntrerBouton(b); }
+    void Touche(BoutonPanneau* b, QKeyEvent* e) override;
+    void Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne) override;
+    void TerminerEdition(BoutonPanneau* b) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -6,6 +6,7 @@
 #include "core/RegKeys.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/Listes.h"
@@ -79,10 +80,6 @@ void AjouterBoutonBarre(int16_t commande)
 
 void Installer()
 {
-    Metro::FichierBoutons::SignalerEchec = [](const QString& chemin, const QString& erreur) {
-        FichierUtilisateur::SignalerEchec(chemin, erreur);
-    };
-
     auto& p = Metro::ServicesPanneaux;
     p.AfficherEcranFonctions = [] { Metro::AfficherEcranFonctions(); };
     p.EcranFonctionsCharge = [] { return Metro::EcranFonctionsFenetre() != nullptr; };
@@ -137,7 +134,12 @@ void Installer()
     p.PopUpVisible = [] { return Metro::PopUpAideAffiche; };
     p.DechargerPopUp = [] { Metro::FermerPopUpAide(); };
     p.DessinerBandesLaterales = [] {
-        if (FrmPelwick* m = Principale()) Metro::DessinerBandesLaterales(m->barreGauche(), m->barreDroite());
+        FrmPelwick* m = Principale();
+        if (!m) return;
+        // The windows placed to the right of the main window's band (the function screen) know it.
+        FenetrePrincipaleOptions = m;
+        BarreLateraleOptions = m->barreDroite();
+        Metro::DessinerBandesLaterales(m->barreGauche(), m->barreDroite());
     };
 
     auto& a = BoutonAutomatique::Services;
@@ -156,7 +158,13 @@ void Installer()
         return couleur;
     };
     a.CreerBouton = [](int16_t c, const QString& libelle, int16_t couleur) {
-        if (Metro::FrmMetro1* e = Metro::EcranFonctionsFenetre()) e->AjouterCommande(c, libelle, couleur);
+        Metro::FrmMetro1* e = Metro::EcranFonctionsFenetre();
+        if (!e) return;
+        // A command dispatched without a caption (a key, a script) takes its menu item's.
+        QString legende = libelle;
+        int16_t groupe = couleur;
+        if (legende.trimmed().isEmpty() && !e->Modele().LegendeMenu(c, legende, groupe)) return;
+        e->AjouterCommande(c, legende, couleur);
     };
     a.AjouterBoutonBarreCarte = [](int16_t c) { AjouterBoutonBarre(c); };
 

@@ -3,7 +3,7 @@
 // answer (the side bands and the panel menu of the main window, the function screen, the chart
 // bars and their cursor timer, the automatic buttons of the dispatcher, the keys 583 and 584, the
 // palette colours, the button file's name for the options store, the panel window of the
-// dispatch's window list) and the failure signal of the button files.
+// dispatch's window list).
 
 namespace Panneaux {
 

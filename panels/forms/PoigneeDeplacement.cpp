@@ -61,9 +61,9 @@ bool PoigneeDeplacement::eventFilter(QObject* o, QEvent* e)
         m_enDeplacement = false;
         if (m_deplace && b->pos() != m_depart) {
             const Place p = m_grille.PlaceDe(EnTwips(b->x()) + 1, EnTwips(b->y()) + 1);
-            if (Deposer) Deposer(b, p);
-        } else if (Terminer) {
-            Terminer(b);
+            if (b->Proprietaire()) b->Proprietaire()->Deposer(b, p.colonne, p.ligne);
+        } else if (b->Proprietaire()) {
+            b->Proprietaire()->TerminerEdition(b);
         }
         return true;
     }

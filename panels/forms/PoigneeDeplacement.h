@@ -4,14 +4,13 @@
 // place (kept within the grid and the rows the window shows), and where it is released the
 // panel's model moves its record there (shifting the buttons that follow when the place is
 // taken). A left click without a move ends the edit mode. An event filter on the button in edit
-// mode; the button keeps its size.
+// mode; the button keeps its size; the drop and the click go to the button's window.
 
 #include "panels/FichierBoutons.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <functional>
 
 namespace Metro {
 
@@ -29,10 +28,6 @@ public:
     void HideHandles();
     BoutonPanneau* Cible() const { return m_cible; }
     bool EnDeplacement() const { return m_enDeplacement; }
-
-    // The button was released at a place (a move of its record), or clicked without a move.
-    std::function<void(BoutonPanneau*, Place)> Deposer;
-    std::function<void(BoutonPanneau*)> Terminer;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

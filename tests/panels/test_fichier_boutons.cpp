@@ -1,5 +1,6 @@
 // The button file: the 84-byte record, the grid arithmetic of the function screen and of the
 // chart bars, and the file kept in memory and written whole.
+#include "core/Messages.h"
 #include "panels/FichierBoutons.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ TEST(RecordCodec, LaysTheFieldsOutLittleEndianWithABlankPaddedCaption)
     ASSERT_EQ(o.size(), 84);
     // used -1, command 78, colours, then the caption in Windows-1252 ("è" is 0xE8).
     EXPECT_EQ(o.left(14).toHex(), QByteArray("ffff4e000000ffffff00d3482700"));
-    EXPECT_EQ(static_cast<uchar>(o[17]), 0xE8);
+    EXPECT_EQ(static_cast<uchar>(o[16]), 0xE8);
     EXPECT_EQ(o.right(1), QByteArray(" "));
     const BoutonMetro r = Decoder(o.constData(), o.size());
     EXPECT_EQ(r, b);
@@ -139,14 +140,13 @@ TEST_F(FichierEssai, AFailedWriteKeepsTheOldFileAndIsReportedOnce)
     QFile bloque(m_dossier.path() + QStringLiteral("/Velmor_Dat"));
     ASSERT_TRUE(bloque.open(QIODevice::WriteOnly));
     bloque.close();
-    int signales = 0;
-    FichierBoutons::SignalerEchec = [&signales](const QString&, const QString&) { ++signales; };
+    Messages::Enregistreur messages;
     FichierBoutons f(Chemin(), Grille::Ecran());
     f.EcrirePlace({0, 0}, BoutonMetro::Bouton(78, 0, 0, QStringLiteral("Natal")));
     EXPECT_FALSE(f.Enregistrer());
     EXPECT_FALSE(f.Enregistrer());
-    EXPECT_EQ(signales, 1);
-    FichierBoutons::SignalerEchec = nullptr;
+    ASSERT_EQ(messages.textes.size(), 1);
+    EXPECT_TRUE(messages.textes[0].contains(Chemin())) << messages.textes[0].toStdString();
 }
 
 TEST(NomsFichiers, OneFileForTheScreenAndOnePerChartKind)

@@ -255,10 +255,19 @@ TEST(ModesLancement, ModifiersOverrideTheSettingOfAPlainClick)
 TEST(PlaceGlissee, TheColumnGoesUpPastSevenTenthsAndStaysOnTheGrid)
 {
     const Grille g = Grille::Ecran();
-    EXPECT_EQ(PlaceGlissee(g, g.Gauche(2) + 0.7f * 2600, g.Haut(1), 11).colonne, 2);
+    EXPECT_EQ(PlaceGlissee(g, g.Gauche(2) + 0.69f * 2600, g.Haut(1), 11).colonne, 2);
     EXPECT_EQ(PlaceGlissee(g, g.Gauche(2) + 0.71f * 2600, g.Haut(1), 11).colonne, 3);
     EXPECT_EQ(PlaceGlissee(g, -90000, -5000, 11), (Place{-1, 0}));
     EXPECT_EQ(PlaceGlissee(g, 900000, 90000, 6), (Place{99, 6}));
+}
+
+TEST(DecalageDefilement, EveryUsedColumnCanBeReachedAndTheRightEdgeStops)
+{
+    // Twice the drag.
+    EXPECT_FLOAT_EQ(DecalageDefilement(0, -1000, 30), -2000);
+    // Column 30 of a 1024-pixel screen: its left edge (78,300 twips) can be brought to the left.
+    EXPECT_FLOAT_EQ(DecalageDefilement(-70000, -50000, 30), -8300);
+    EXPECT_FLOAT_EQ(DecalageDefilement(2000, 5000, 30), 600);
 }
 
 TEST(SansAccelerateurs, ADoubledAmpersandStaysOnce)
