@@ -196,9 +196,98 @@ void FermerPopUpAide()
     PopUpAideAffiche = false;
 }
 
+// ---- The windows of buttons ----
+
+FenetreBoutons::FenetreBoutons(bool barre, Grille grille, int32_t texteFermer, QWidget* parent, Qt::WindowFlags f)
+    : QWidget(parent, f), m_barre(barre)
+{
+    ImgClose = CreerImgClose(this, Ressources::Texte(texteFermer));
+    QObject::connect(ImgClose, &QToolButton::clicked, this, [this] { SupprimerSurvole(); });
+    Deplacement = new PoigneeDeplacement(grille, this);
+}
+
+BoutonPanneau* FenetreBoutons::Bouton(size_t i)
+{
+    while (CmdMetro.size() <= i) {
+        auto* b = new BoutonPanneau(m_barre, static_cast<int>(CmdMetro.size()), this, Conteneur());
+        b->setObjectName(QStringLiteral("CmdMetro"));
+        CmdMetro.push_back(b);
+    }
+    return CmdMetro[i];
+}
+
+void FenetreBoutons::Enfonce(BoutonPanneau* b, QMouseEvent* e) { CliquerBouton(b, e->button(), e->modifiers()); }
+
+void FenetreBoutons::Touche(BoutonPanneau*, QKeyEvent* e) { PasserTouche(e); }
+
+void FenetreBoutons::Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne)
+{
+    ModelePanneau().Deposer(b->Index(), {colonne, ligne});
+    b->marqueEdition = 0;
+    Deplacement->HideHandles();
+    Synchroniser();
+}
+
+void FenetreBoutons::TerminerEdition(BoutonPanneau* b)
+{
+    b->marqueEdition = 0;
+    Deplacement->HideHandles();
+    b->Disposer();
+}
+
+void FenetreBoutons::BasculerEdition(BoutonPanneau* b, bool ctrl, bool maj)
+{
+    if (!ctrl && !maj)
+        for (BoutonPanneau* x : CmdMetro)
+            if (x->marqueEdition == 1) {
+                x->marqueEdition = 0;
+                Deplacement->HideHandles();
+                x->Disposer();
+            }
+    if (b->marqueEdition == 1 && (ctrl || maj)) {
+        b->marqueEdition = 0;
+        Deplacement->HideHandles();
+        b->Disposer();
+    } else {
+        b->marqueEdition = 1;
+        Deplacement->AttachControl(b);
+        b->update();
+    }
+}
+
+void FenetreBoutons::Entre(BoutonPanneau* b)
+{
+    if (b->Index() == IndexBoutonSurvole) return;
+    if (IndexBoutonSurvole >= 0 && size_t(IndexBoutonSurvole) < CmdMetro.size()) {
+        BoutonPanneau* avant = CmdMetro[size_t(IndexBoutonSurvole)];
+        if (avant->marqueEdition == 0) avant->Disposer();
+    }
+    // The help button's pop-up, closed by any other button.
+    if (b->commande == 575) AfficherAideSurvol(b);
+    else if (PopUpAideAffiche) FermerPopUpAide();
+    b->survole = true;
+    b->update();
+    ImgClose->setParent(b);
+    ImgClose->move(b->width() - ImgClose->width() - EnPixels(30), EnPixels(30));
+    ImgClose->show();
+    ImgClose->raise();
+    IndexBoutonSurvole = b->Index();
+}
+
+void FenetreBoutons::SupprimerSurvole()
+{
+    auto* b = dynamic_cast<BoutonPanneau*>(ImgClose->parentWidget());
+    if (!b) return;
+    ImgClose->hide();
+    ImgClose->setParent(Conteneur());
+    ModelePanneau().Supprimer(b->Index());
+    Synchroniser();
+}
+
 // ---- The function screen ----
 
-FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources) : QWidget(parent, Qt::Window)
+FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources)
+    : FenetreBoutons(false, Grille::Ecran(), 5073, parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmMetro1"));
     setWindowTitle(Ressources::Texte(5121));
@@ -213,9 +302,7 @@ FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources) : QWidget(parent, 
     Pic1->setFocusPolicy(Qt::StrongFocus);
     Pic1->setMouseTracking(true);
     Pic1->installEventFilter(this);
-    ImgClose = CreerImgClose(Pic1, Ressources::Texte(5073));
-    QObject::connect(ImgClose, &QToolButton::clicked, this, [this] { SupprimerSurvole(); });
-    Deplacement = new PoigneeDeplacement(Grille::Ecran(), this);
+    ImgClose->setParent(Pic1);
     FichierBoutons fichier(NomFichierBoutons(DossierDocuments, true, 0), Grille::Ecran());
     m_modele = std::make_unique<EcranFonctions>(std::move(fichier), std::move(sources));
     m_modele->mode = PanneauFonctions;
@@ -224,34 +311,6 @@ FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources) : QWidget(parent, 
 
 FrmMetro1::~FrmMetro1() = default;
 
-void FrmMetro1::Enfonce(BoutonPanneau* b, QMouseEvent* e) { CliquerBouton(b, e->button(), e->modifiers()); }
-
-void FrmMetro1::Touche(BoutonPanneau*, QKeyEvent* e) { PasserTouche(e); }
-
-void FrmMetro1::Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne)
-{
-    m_modele->Deposer(b->Index(), {colonne, ligne});
-    b->marqueEdition = 0;
-    Deplacement->HideHandles();
-    Synchroniser();
-}
-
-void FrmMetro1::TerminerEdition(BoutonPanneau* b)
-{
-    b->marqueEdition = 0;
-    Deplacement->HideHandles();
-    b->Disposer();
-}
-
-BoutonPanneau* FrmMetro1::Bouton(size_t i)
-{
-    while (CmdMetro.size() <= i) {
-        auto* b = new BoutonPanneau(false, static_cast<int>(CmdMetro.size()), this, Pic1);
-        b->setObjectName(QStringLiteral("CmdMetro"));
-        CmdMetro.push_back(b);
-    }
-    return CmdMetro[i];
-}
 
 void FrmMetro1::resizeEvent(QResizeEvent* e)
 {
@@ -340,22 +399,7 @@ void FrmMetro1::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::Keyb
     if (b->tag.trimmed().isEmpty()) return;
     const bool ctrl = mod & Qt::ControlModifier, maj = mod & Qt::ShiftModifier;
     if (bouton == Qt::RightButton) {
-        if (!ctrl && !maj)
-            for (BoutonPanneau* x : CmdMetro)
-                if (x->marqueEdition == 1) {
-                    x->marqueEdition = 0;
-                    Deplacement->HideHandles();
-                    x->Disposer();
-                }
-        if (b->marqueEdition == 1 && (ctrl || maj)) {
-            b->marqueEdition = 0;
-            Deplacement->HideHandles();
-            b->Disposer();
-        } else {
-            b->marqueEdition = 1;
-            Deplacement->AttachControl(b);
-            b->update();
-        }
+        BasculerEdition(b, ctrl, maj);
     } else {
         CommandeCourante = b->commande;
         if (b->commande == 575) {
@@ -391,35 +435,6 @@ void FrmMetro1::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::Keyb
         }
     }
     HeureDernierClicBouton = SecondesDepuisMinuit();
-}
-
-void FrmMetro1::EntrerBouton(BoutonPanneau* b)
-{
-    if (b->Index() == IndexBoutonSurvole) return;
-    if (b->commande == 575) AfficherAideSurvol(b);
-    else if (PopUpAideAffiche) FermerPopUpAide();
-    if (IndexBoutonSurvole >= 0 && size_t(IndexBoutonSurvole) < CmdMetro.size()) {
-        BoutonPanneau* avant = CmdMetro[size_t(IndexBoutonSurvole)];
-        if (avant->marqueEdition == 0) avant->Disposer();
-    }
-    b->survole = true;
-    b->update();
-    ImgClose->setParent(b);
-    ImgClose->move(b->width() - ImgClose->width() - EnPixels(30), EnPixels(30));
-    ImgClose->setProperty("index", b->Index());
-    ImgClose->show();
-    ImgClose->raise();
-    IndexBoutonSurvole = b->Index();
-}
-
-void FrmMetro1::SupprimerSurvole()
-{
-    auto* b = dynamic_cast<BoutonPanneau*>(ImgClose->parentWidget());
-    if (!b) return;
-    ImgClose->hide();
-    ImgClose->setParent(Pic1);
-    m_modele->Supprimer(b->Index());
-    Synchroniser();
 }
 
 void FrmMetro1::Defiler(int x0, int x)
@@ -500,7 +515,8 @@ void DechargerEcranFonctions()
 
 // ---- The chart bars ----
 
-FrmMetroCart::FrmMetroCart(int slot, int16_t typeCarte, SourcesPanneau sources) : QWidget(nullptr), m_slot(slot)
+FrmMetroCart::FrmMetroCart(int slot, int16_t typeCarte, SourcesPanneau sources)
+    : FenetreBoutons(true, Grille::Barre(0), 5075, nullptr), m_slot(slot)
 {
     setObjectName(QStringLiteral("FrmMetroCart"));
     // See-through: nothing of the bar is painted but its buttons, and the mask gives every other
@@ -510,50 +526,12 @@ FrmMetroCart::FrmMetroCart(int slot, int16_t typeCarte, SourcesPanneau sources) 
     setAutoFillBackground(false);
     setMouseTracking(true);
     installEventFilter(this);
-    ImgClose = CreerImgClose(this, Ressources::Texte(5075));
-    QObject::connect(ImgClose, &QToolButton::clicked, this, [this] {
-        auto* b = dynamic_cast<BoutonPanneau*>(ImgClose->parentWidget());
-        if (!b) return;
-        ImgClose->hide();
-        ImgClose->setParent(this);
-        m_modele->Supprimer(b->Index());
-        Synchroniser();
-    });
-    Deplacement = new PoigneeDeplacement(Grille::Barre(0), this);
     FichierBoutons fichier(NomFichierBoutons(DossierDocuments, false, typeCarte), Grille::Barre(0));
     m_modele = std::make_unique<BarreCarte>(std::move(fichier), std::move(sources), typeCarte);
 }
 
 FrmMetroCart::~FrmMetroCart() = default;
 
-void FrmMetroCart::Enfonce(BoutonPanneau* b, QMouseEvent* e) { CliquerBouton(b, e->button(), e->modifiers()); }
-
-void FrmMetroCart::Touche(BoutonPanneau*, QKeyEvent* e) { PasserTouche(e); }
-
-void FrmMetroCart::Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne)
-{
-    m_modele->Deposer(b->Index(), {colonne, ligne});
-    b->marqueEdition = 0;
-    Deplacement->HideHandles();
-    Synchroniser();
-}
-
-void FrmMetroCart::TerminerEdition(BoutonPanneau* b)
-{
-    b->marqueEdition = 0;
-    Deplacement->HideHandles();
-    b->Disposer();
-}
-
-BoutonPanneau* FrmMetroCart::Bouton(size_t i)
-{
-    while (CmdMetro.size() <= i) {
-        auto* b = new BoutonPanneau(true, static_cast<int>(CmdMetro.size()), this, this);
-        b->setObjectName(QStringLiteral("CmdMetro"));
-        CmdMetro.push_back(b);
-    }
-    return CmdMetro[i];
-}
 
 void FrmMetroCart::PlacerSur(QWidget* fenetre)
 {
@@ -634,22 +612,7 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
     if (b->tag.isEmpty()) return;
     const bool ctrl = mod & Qt::ControlModifier, maj = mod & Qt::ShiftModifier;
     if (bouton == Qt::RightButton) {
-        if (!ctrl && !maj)
-            for (BoutonPanneau* x : CmdMetro)
-                if (x->marqueEdition == 1) {
-                    x->marqueEdition = 0;
-                    Deplacement->HideHandles();
-                    x->Disposer();
-                }
-        if (b->marqueEdition == 1 && (ctrl || maj)) {
-            b->marqueEdition = 0;
-            Deplacement->HideHandles();
-            b->Disposer();
-        } else {
-            b->marqueEdition = 1;
-            Deplacement->AttachControl(b);
-            b->update();
-        }
+        BasculerEdition(b, ctrl, maj);
         HeureDernierClicBouton = SecondesDepuisMinuit();
         return;
     }
@@ -696,24 +659,6 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
         g_ecran->lower();
     }
     HeureDernierClicBouton = SecondesDepuisMinuit();
-}
-
-void FrmMetroCart::EntrerBouton(BoutonPanneau* b)
-{
-    if (b->Index() == IndexBoutonSurvole) return;
-    if (IndexBoutonSurvole >= 0 && size_t(IndexBoutonSurvole) < CmdMetro.size()) {
-        BoutonPanneau* avant = CmdMetro[size_t(IndexBoutonSurvole)];
-        if (avant->marqueEdition == 0) avant->Disposer();
-    }
-    if (b->commande == 575) AfficherAideSurvol(b);
-    else if (PopUpAideAffiche) FermerPopUpAide();
-    b->survole = true;
-    b->update();
-    ImgClose->setParent(b);
-    ImgClose->move(b->width() - ImgClose->width() - EnPixels(30), EnPixels(30));
-    ImgClose->show();
-    ImgClose->raise();
-    IndexBoutonSurvole = b->Index();
 }
 
 bool FrmMetroCart::eventFilter(QObject* o, QEvent* e)

@@ -28,89 +28,99 @@ SourcesPanneau SourcesProgramme();
 // The caption of a chart bar's button (GetLegendeCommande).
 QString GetLegendeCommande(int32_t commande);
 
-class FrmMetro1 : public QWidget, public ProprietaireBoutons {
+// What the function screen and a chart bar share: their buttons (made on demand, never
+// removed), the close cross of the button under the mouse, the move handle, the edit mode of a
+// right click, the hover and the deletion of a button.
+class FenetreBoutons : public QWidget, public ProprietaireBoutons {
 public:
-    explicit FrmMetro1(QWidget* parent, SourcesPanneau sources = SourcesProgramme());
-    ~FrmMetro1() override;
-
-    QWidget* Pic1 = nullptr;
-    QToolButton* ImgClose = nullptr;
     std::vector<BoutonPanneau*> CmdMetro;
-    PoigneeDeplacement* Deplacement = nullptr;   // DeplacementEcranFonctions
+    QToolButton* ImgClose = nullptr;
+    PoigneeDeplacement* Deplacement = nullptr;   // DeplacementEcranFonctions, DeplacementBarres
     int IndexBoutonSurvole = -1;
 
-    EcranFonctions& Modele() { return *m_modele; }
-    // Builds the screen from its file (generated when missing or nearly empty) and shows it.
-    void ConstruirePanneau();
-    // Deletes the file and generates the screen again in the mode.
-    void Reinitialiser(int16_t mode);
+    virtual Panneau& ModelePanneau() = 0;
     // The buttons laid out again from the model.
-    void Synchroniser();
-    // A command run by the dispatcher gets its button (false when it had one or no room).
-    bool AjouterCommande(int16_t commande, const QString& legende, int16_t indexCouleur);
-    // Repacks or sorts the buttons.
-    void Disposer(bool trier);
-    // A click on a button (the launch modes, the help button, the edit mode).
-    void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod);
-    // The sideways scroll of a drag on the background from x0 to x (pixels).
-    void Defiler(int x0, int x);
-    // The buttons' events.
+    virtual void Synchroniser() = 0;
+    // A click on a button (the launch, the help button, the edit mode).
+    virtual void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod) = 0;
+
     void Enfonce(BoutonPanneau* b, QMouseEvent* e) override;
-    void Entre(BoutonPanneau* b) override { EntrerBouton(b); }
+    void Entre(BoutonPanneau* b) override;
     void Touche(BoutonPanneau* b, QKeyEvent* e) override;
     void Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne) override;
     void TerminerEdition(BoutonPanneau* b) override;
 
 protected:
+    FenetreBoutons(bool barre, Grille grille, int32_t texteFermer, QWidget* parent, Qt::WindowFlags f = {});
+    // The widget the buttons stand on.
+    virtual QWidget* Conteneur() { return this; }
+    BoutonPanneau* Bouton(size_t i);
+    // A right click: alone, exactly this button in edit mode; with Shift or Ctrl, this one toggled.
+    void BasculerEdition(BoutonPanneau* b, bool ctrl, bool maj);
+    // The close cross of the button under the mouse deletes it.
+    void SupprimerSurvole();
+
+private:
+    bool m_barre;
+};
+
+class FrmMetro1 : public FenetreBoutons {
+public:
+    explicit FrmMetro1(QWidget* parent, SourcesPanneau sources = SourcesProgramme());
+    ~FrmMetro1() override;
+
+    QWidget* Pic1 = nullptr;
+
+    EcranFonctions& Modele() { return *m_modele; }
+    Panneau& ModelePanneau() override { return *m_modele; }
+    // Builds the screen from its file (generated when missing or nearly empty) and shows it.
+    void ConstruirePanneau();
+    // Deletes the file and generates the screen again in the mode.
+    void Reinitialiser(int16_t mode);
+    void Synchroniser() override;
+    // A command run by the dispatcher gets its button (false when it had one or no room).
+    bool AjouterCommande(int16_t commande, const QString& legende, int16_t indexCouleur);
+    // Repacks or sorts the buttons.
+    void Disposer(bool trier);
+    void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod) override;
+    // The sideways scroll of a drag on the background from x0 to x (pixels).
+    void Defiler(int x0, int x);
+
+protected:
+    QWidget* Conteneur() override { return Pic1; }
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void EntrerBouton(BoutonPanneau* b);
-    void SupprimerSurvole();
-    BoutonPanneau* Bouton(size_t i);
-
     std::unique_ptr<EcranFonctions> m_modele;
     int m_xEnfonce = 0;
 };
 
-class FrmMetroCart : public QWidget, public ProprietaireBoutons {
+class FrmMetroCart : public FenetreBoutons {
 public:
     FrmMetroCart(int slot, int16_t typeCarte, SourcesPanneau sources = SourcesProgramme());
     ~FrmMetroCart() override;
 
     int Slot() const { return m_slot; }
     int16_t TypeCarte() const { return m_modele->TypeCarte(); }
-    std::vector<BoutonPanneau*> CmdMetro;
-    QToolButton* ImgClose = nullptr;
-    PoigneeDeplacement* Deplacement = nullptr;
-    int IndexBoutonSurvole = -1;
     BarreCarte& Modele() { return *m_modele; }
+    Panneau& ModelePanneau() override { return *m_modele; }
 
     // Laid over a chart window (its child, its whole area), the grid computed for its size.
     void PlacerSur(QWidget* fenetre);
     // Builds the buttons from the file (generated when empty).
     void Construire();
-    void Synchroniser();
+    void Synchroniser() override;
     // Colours and availability of every button, then the mask.
     void MajBoutons();
     // Shows only the buttons inside the chart window; the rest of the bar lets the mouse through.
     void MasquerBoutonsHorsFenetre();
-    void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod);
-    // The buttons' events.
-    void Enfonce(BoutonPanneau* b, QMouseEvent* e) override;
-    void Entre(BoutonPanneau* b) override { EntrerBouton(b); }
-    void Touche(BoutonPanneau* b, QKeyEvent* e) override;
-    void Deposer(BoutonPanneau* b, int32_t colonne, int32_t ligne) override;
-    void TerminerEdition(BoutonPanneau* b) override;
+    void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void EntrerBouton(BoutonPanneau* b);
-    BoutonPanneau* Bouton(size_t i);
-
     int m_slot;
     std::unique_ptr<BarreCarte> m_modele;
 };
