@@ -4,6 +4,7 @@
 // the chart (laid over the window, its grid, the availability and colours of its buttons, the
 // mask, the repaint).
 #include "core/Dossiers.h"
+#include "panels/Couleurs.h"
 #include "panels/Listes.h"
 #include "panels/Panneau.h"
 #include "panels/forms/FenetresPanneaux.h"

@@ -12,7 +12,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
-#include "options/forms/AideDialoguesForms.h"
+#include "options/AideDialogues.h"
 #include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/Listes.h"
@@ -326,7 +326,14 @@ void FrmMetro1::ConstruirePanneau()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // To the right of the main window's side band, below its menus.
-    if (FenetrePrincipaleOptions) GestionOptionsFenetres::PlacerFenetreDroite(this);
+    if (QWidget* principale = FenetrePrincipale()) {
+        const QScreen* ecran = principale->screen();
+        const QSize taille = ecran ? ecran->availableSize() : QSize(1024, 768);
+        const GestionOptions::Rectangle r = GestionOptions::PositionFenetreDroite(
+            static_cast<int>(EnTwips(principale->y())), static_cast<int>(EnTwips(taille.width())),
+            static_cast<int>(EnTwips(taille.height())), 200);
+        setGeometry(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
+    }
     Pic1->move(0, 0);
     resizeEvent(nullptr);
     IndexBoutonSurvole = -1;
@@ -600,11 +607,12 @@ void FrmMetroCart::MasquerBoutonsHorsFenetre()
     const QRect zone = rect();
     for (BoutonPanneau* b : CmdMetro) {
         const bool voir = b->commande >= 1 && zone.contains(b->geometry());
-        b->setVisible(voir);
+        if (voir != b->isVisibleTo(this)) b->setVisible(voir);
         if (voir) masque += b->geometry();
     }
     // An empty mask would show the whole widget: one transparent pixel stands in for no button.
-    setMask(masque.isEmpty() ? QRegion(0, 0, 1, 1) : masque);
+    if (masque.isEmpty()) masque = QRegion(0, 0, 1, 1);
+    if (masque != mask()) setMask(masque);
 }
 
 void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod)

@@ -6,7 +6,6 @@
 #include "core/RegKeys.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
-#include "options/forms/AideDialoguesForms.h"
 #include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/Listes.h"
@@ -134,12 +133,7 @@ void Installer()
     p.PopUpVisible = [] { return Metro::PopUpAideAffiche; };
     p.DechargerPopUp = [] { Metro::FermerPopUpAide(); };
     p.DessinerBandesLaterales = [] {
-        FrmPelwick* m = Principale();
-        if (!m) return;
-        // The windows placed to the right of the main window's band (the function screen) know it.
-        FenetrePrincipaleOptions = m;
-        BarreLateraleOptions = m->barreDroite();
-        Metro::DessinerBandesLaterales(m->barreGauche(), m->barreDroite());
+        if (FrmPelwick* m = Principale()) Metro::DessinerBandesLaterales(m->barreGauche(), m->barreDroite());
     };
 
     auto& a = BoutonAutomatique::Services;
