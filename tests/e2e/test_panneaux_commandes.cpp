@@ -14,6 +14,7 @@
 #include "windows/FrmCarte.h"
 
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace essai_panneaux_e2e {
@@ -65,7 +66,21 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         // The first showing generated the internal list: the help button, then the natal chart.
         BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
         ASSERT_NE(natal, nullptr);
-        EXPECT_EQ(Tuile(ecran->CmdMetro, 575)->tag.trimmed(), Ressources::Texte(5051));
+        BoutonPanneau* aide = Tuile(ecran->CmdMetro, 575);
+        ASSERT_NE(aide, nullptr);
+        EXPECT_EQ(aide->tag.trimmed(), Ressources::Texte(5051));
+        // The mouse over the help button shows the screen's help of the language in a pop-up.
+        QEvent survol(QEvent::Enter);
+        QApplication::sendEvent(aide, &survol);
+        EXPECT_TRUE(PopUpAideAffiche);
+        QTextEdit* popUp = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) popUp = qobject_cast<QTextEdit*>(w);
+        ASSERT_NE(popUp, nullptr);
+        EXPECT_TRUE(popUp->toPlainText().contains(QStringLiteral("Ctrl+"))) << popUp->toPlainText().toStdString();
+        QEvent ailleurs(QEvent::Enter);
+        QApplication::sendEvent(natal, &ailleurs);
+        EXPECT_FALSE(PopUpAideAffiche);
         Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
                                 dialogueVu = true;
                                 static_cast<QDialog*>(w)->reject();
