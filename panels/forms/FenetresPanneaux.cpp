@@ -18,6 +18,8 @@
 #include "panels/Listes.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/PoigneeDeplacement.h"
+#include "drawing/CouronneZodiaque.h"
+#include "shell/ActionsMenus.h"
 #include "shell/BarreMenus.h"
 #include "shell/BarresLaterales.h"
 #include "shell/ClassesCommandes.h"
@@ -643,9 +645,15 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
             QString tableau;
             if (const auto* a = ArticleDe(c, &tableau); a && tableau == QLatin1String("Men6")) A2::CliquerMenu(tableau, a->index);
             MajBarresCartes();
+        } else if (const int16_t onglet = AS::OngletDeCommande(c); onglet >= 0) {
+            // A table of the palette's strip (asteroids, stars, parts ...): its points on the chart.
+            CommandeCourante = 127;
+            AS::Reafficher(1, false);
+            GestionListe::AfficherListe(true, onglet);
+            Visual::DessinerCouronneZodiaque(true);
         } else {
             GroupeMenu = 1;
-            if (EstCommandeDirecteBarre(c) || AS::OngletDeCommande(c) >= 0) {
+            if (EstCommandeDirecteBarre(c)) {
                 GroupeMenu = 0;
                 ExecutionDirecte = true;
                 AS::ExecuterCommandeClavier(c, CommandeFenetre == 33 ? true : maj);

@@ -178,6 +178,13 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         QApplication::processEvents();
         EXPECT_NE(carte->LabelData[0]->text(), avant);
         EXPECT_EQ(CommandeBoutonClique, 175);
+        // The asteroids' button shows their points on the chart; the bar stays over the chart.
+        BoutonPanneau* asteroides = Tuile(barre->CmdMetro, 576);
+        ASSERT_NE(asteroides, nullptr);
+        Cliquer(asteroides);
+        EXPECT_EQ(CommandeBoutonClique, 576);
+        EXPECT_EQ(BarreCourante(), barre);
+        EXPECT_EQ(barre->parentWidget(), carte);
     });
 }
 
