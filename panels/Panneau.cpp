@@ -154,15 +154,21 @@ void Panneau::Disposer(bool trier)
         p = CaseSuivante(*p);
     }
     // The sequence ran out (a small bar, a low screen): the rest take the first free places of the
-    // grid, so that no record is lost.
+    // grid where a button may stand, else any free record, so that no record is lost.
     for (const BoutonMetro& b : restants) {
+        int32_t libre = 0;
         for (int32_t n = 1; n <= g.NombreEnregistrements(); ++n) {
             const Place q = g.PlaceDuNumero(n);
-            if (!m_fichier.LirePlace(q).EstLibre() || !PlaceValide(q, false)) continue;
-            m_fichier.Ecrire(n, b);
-            m_fichier.Relever(q);
-            break;
+            if (!m_fichier.LirePlace(q).EstLibre()) continue;
+            if (PlaceValide(q, false)) {
+                libre = n;
+                break;
+            }
+            if (libre == 0) libre = -n;
         }
+        if (libre == 0) continue;   // never: the records held come from this grid
+        m_fichier.Ecrire(std::abs(libre), b);
+        m_fichier.Relever(g.PlaceDuNumero(std::abs(libre)));
     }
     Recharger();
     Enregistrer();

@@ -365,6 +365,17 @@ TEST_F(BarreEssai, RepackingABarKeepsEveryRecord)
     EXPECT_GE(b.Fichier().ChercherCommande(56), 1);
 }
 
+TEST_F(BarreEssai, ABarWithNoUsablePlaceStillKeepsItsRecordsWhenRepacked)
+{
+    // A window too narrow for any place of the generated layout.
+    BarreCarte b = Barre(1336, 3352);
+    b.Fichier().EcrirePlace({0, 1}, BoutonMetro::Bouton(78, 0, 0, QStringLiteral("a")));
+    b.Fichier().EcrirePlace({0, 2}, BoutonMetro::Bouton(74, 0, 0, QStringLiteral("b")));
+    b.Disposer(false);
+    EXPECT_GE(b.Fichier().ChercherCommande(78), 1);
+    EXPECT_GE(b.Fichier().ChercherCommande(74), 1);
+}
+
 TEST(EmplacementsBarres, ATwelfthKindTakesTheSlotUsedLeastRecently)
 {
     EmplacementsBarres e;
