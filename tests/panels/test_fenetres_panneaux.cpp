@@ -1,10 +1,14 @@
 // The helpers of the panels' windows offscreen: the caption layout of a face, the side band's
 // squares, the panel options dialog and the subclassing of a widget's events.
+#include "common/LangueChargee.h"
+#include "core/MenusContextuels.h"
 #include "core/RegKeys.h"
 #include "panels/Couleurs.h"
 #include "panels/FaceBouton.h"
 #include "panels/OptionsPanneau.h"
+#include "panels/forms/FenetresPanneaux.h"
 #include "panels/forms/FrmOptMetro.h"
+#include "shell/BarresLaterales.h"
 #include "panels/forms/SousClasseur.h"
 
 #include <QApplication>
@@ -109,6 +113,36 @@ TEST_F(OptionsPanneauEssai, TheBarsDialogHidesTheClickFrameAndCancelWritesNothin
     ok.accept();
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("MetrCartAdd")), QStringLiteral("Yes"));
     EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
+}
+
+TEST(MenuPanneau, TheScreensMenuOffersTheFourResetsTheBarsOneReset)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    RegKeys::EcrireOption(QStringLiteral("Metr1Activate"), QStringLiteral("Yes"));
+    RegKeys::EcrireOption(QStringLiteral("MetrCartDeActivate"), QStringLiteral("No"));
+    auto visibles = [] {
+        std::vector<int> v;
+        const auto& e = Menu(MenuContextuel::Metr).Entrees;
+        for (size_t i = 0; i < e.size(); ++i)
+            if (e[i].Visible) v.push_back(int(i));
+        return v;
+    };
+    const auto& e = Menu(MenuContextuel::Metr).Entrees;
+    MenuDepuisEcran = true;
+    MenuEcranFonctions();
+    EXPECT_EQ(visibles(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(e[0].Caption, QStringLiteral("Afficher..."));
+    EXPECT_EQ(e[8].Caption, QStringLiteral("Réinitialiser avec ordre interne et couleurs fixées"));
+    EXPECT_EQ(e[11].Caption, QStringLiteral("Activer au démarrage"));
+    EXPECT_TRUE(e[11].Checked);
+    for (int i : {1, 4, 9}) EXPECT_EQ(e[size_t(i)].Caption, QStringLiteral("-"));
+    MenuDepuisEcran = false;
+    MenuEcranFonctions();
+    EXPECT_EQ(visibles(), (std::vector<int>{0, 1, 2, 3, 4, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(e[8].Caption, QStringLiteral("Réinitialiser"));
+    EXPECT_FALSE(e[11].Checked);
+    MenuDepuisEcran = true;
 }
 
 // An object that takes the wheel and lets everything else go on.
