@@ -58,7 +58,8 @@ void BoutonPanneau::paintEvent(QPaintEvent*)
     const float w = EnTwips(width()), h = EnTwips(height());
     const FaceBouton face = m_barre ? FaceBarre(tag, disponible, italique, w, h, mesure, ligne)
                                     : FaceTuile(tag, couleurFond, couleurTexte, fondFenetre, w, h, mesure, ligne);
-    setToolTip(face.infoBulle);
+    // The help button shows its pop-up instead of a tool tip.
+    setToolTip(commande == 575 ? QString() : face.infoBulle);
     // The gradient at 132 degrees, from the top-left corner.
     const double a = 132.0 * M_PI / 180.0;
     const QPointF centre(width() / 2.0, height() / 2.0);
@@ -109,7 +110,8 @@ void BoutonPanneau::mousePressEvent(QMouseEvent* e)
 void BoutonPanneau::mouseMoveEvent(QMouseEvent* e)
 {
     if (!survole && m_proprietaire) m_proprietaire->Entre(this);
-    QWidget::mouseMoveEvent(e);
+    // Taken here: the background's own mouse move closes the help pop-up.
+    e->accept();
 }
 
 void BoutonPanneau::enterEvent(QEnterEvent* e)

@@ -166,7 +166,8 @@ void AfficherAideSurvol(QWidget* bouton)
     if (!g_popUp) {
         g_popUp = new QTextEdit;
         g_popUp->setObjectName(QStringLiteral("FrmNewPopUp"));
-        g_popUp->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        g_popUp->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        g_popUp->setAttribute(Qt::WA_ShowWithoutActivating);
         g_popUp->setReadOnly(true);
         g_popUp->setAttribute(Qt::WA_DeleteOnClose);
         QPalette p = g_popUp->palette();
