@@ -25,6 +25,7 @@
 #include "options/CrochetsOptions.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
+#include "panels/forms/InstallationPanneaux.h"
 #include "shell/CrochetsShell.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
@@ -120,6 +121,8 @@ void InstallerServicesFenetres()
     SaisieFenetres::Installer();
     // Help by number in every help hook, F1, the tips window.
     AideFenetres::Installer();
+    // The command panels: the side bands, the function screen, the chart bars, their menu.
+    Panneaux::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
     // command, the levels set by the dialog.

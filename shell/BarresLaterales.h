@@ -70,6 +70,9 @@ struct ServicesPanneauxType {
     std::function<void(bool visible)> MontrerBarre;
     std::function<bool()> PopUpVisible;
     std::function<void()> DechargerPopUp;
+    // Paints the main window's two side bands and shows them (once, at start-up). Default: they
+    // stay hidden.
+    std::function<void()> DessinerBandesLaterales;
 };
 inline ServicesPanneauxType ServicesPanneaux;
 

@@ -93,7 +93,7 @@ void DeclarerShell()
     }
     DeclarerSeul("BarreMenus", "AppliquerBarre", BarreMenus::AppliquerBarre, "nothing (the window keeps its bar)");
     {
-        Declaration<Metro::ServicesPanneauxType, 21> t("Metro::ServicesPanneauxType", "Metro::ServicesPanneaux",
+        Declaration<Metro::ServicesPanneauxType, 22> t("Metro::ServicesPanneauxType", "Metro::ServicesPanneaux",
                                                        Metro::ServicesPanneaux);
         CROCHET(t, AfficherEcranFonctions, "nothing");
         CROCHET(t, EcranFonctionsCharge, "false");
@@ -116,6 +116,7 @@ void DeclarerShell()
         CROCHET(t, MontrerBarre, "nothing");
         CROCHET(t, PopUpVisible, "false");
         CROCHET(t, DechargerPopUp, "nothing");
+        CROCHET(t, DessinerBandesLaterales, "the side bands stay hidden");
     }
     {
         Declaration<BoutonAutomatique::ServicesPanneau, 7> t(

@@ -276,6 +276,7 @@ bool Demarrer(FenetreDemarrage& f)
     EvenementsBloques = true;
     if (f.Montrer) f.Montrer();
     EvenementsBloques = false;
+    if (Metro::ServicesPanneaux.DessinerBandesLaterales) Metro::ServicesPanneaux.DessinerBandesLaterales();
     DossierCourant = DossierProgramme;
     PanneauFonctions = PanneauDepart(RegKeys::LireOption(QStringLiteral("Metr1Idx")));
     if (f.Tailler) f.Tailler(A2::TaillerFenetrePrincipale(LigneCommande, CodeDemarrage, f.ecranLargeur, f.ecranHauteur));

@@ -138,6 +138,10 @@ TEST_F(DemarrageProgramme, PaletteIsChosenFilledAndShownAndThePanelComesFromTheR
         etapes.push_back(onglets ? QStringLiteral("montrer onglets") : QStringLiteral("montrer"));
     };
     RegKeys::EcrireOption(QStringLiteral("Metr1Idx"), QStringLiteral("5"));
+    // A user with a function screen of their own (without its button file, the first start
+    // generates the screen with the menus' colours, panel 6).
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+    QFile(DossierDocuments + QStringLiteral("Velmor_Dat/BoutonsMenu.Dat")).open(QIODevice::WriteOnly);
     const bool onglets = PaletteOnglets;
     FenetreDemarrage f;
     const bool demarre = Demarrage::Demarrer(f);

@@ -1,0 +1,32 @@
+#pragma once
+// The panel options dialog: whether a button is added for each command run, and (function screen
+// only) what a plain click on a button does. Reads and writes panels/OptionsPanneau.h; Cancel
+// writes nothing.
+
+#include "panels/OptionsPanneau.h"
+
+#include <QDialog>
+#include <array>
+
+class QGroupBox;
+class QRadioButton;
+class QPushButton;
+
+class FrmOptMetro : public QDialog {
+public:
+    // ecran: the function screen's settings; else the chart bars'.
+    FrmOptMetro(bool ecran, QWidget* parent = nullptr);
+
+    QGroupBox* CadAddViaMenu = nullptr;
+    std::array<QRadioButton*, 2> ChxAddMenu{};
+    QGroupBox* CadClick = nullptr;
+    std::array<QRadioButton*, 3> ChxClick{};
+    std::array<QPushButton*, 3> CmdOP{};
+
+    // The record of the controls.
+    Metro::OptionsPanneau Choix() const;
+    void accept() override;
+
+private:
+    bool m_ecran;
+};

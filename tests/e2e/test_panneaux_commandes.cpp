@@ -1,0 +1,191 @@
+// The command panels as the user meets them, in the program started as main() starts it: the left
+// side band shows and a click on it shows the function screen; a tile of the natal chart opens the
+// chart's parameters dialog; a tile dragged to another place is there again at the next start; a
+// chart bar appears over the chart window, as a child of it, and its button runs its command.
+#include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
+#include "core/RegKeys.h"
+#include "panels/forms/BoutonPanneau.h"
+#include "panels/EtatPanneaux.h"
+#include "panels/forms/FenetresPanneaux.h"
+#include "shell/BarresLaterales.h"
+#include "shell/Clavier.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace essai_panneaux_e2e {
+
+using namespace Metro;
+
+class PanneauxUtilisateur : public ProgrammeEssai {
+protected:
+    static BoutonPanneau* Tuile(const std::vector<BoutonPanneau*>& boutons, int16_t commande)
+    {
+        for (BoutonPanneau* b : boutons)
+            if (b->commande == commande && b->isVisible()) return b;
+        return nullptr;
+    }
+    static void Cliquer(QWidget* w, Qt::MouseButton bouton = Qt::LeftButton, Qt::KeyboardModifiers mod = {})
+    {
+        QTest::mousePress(w, bouton, mod, QPoint(w->width() / 2, w->height() / 2));
+        QTest::mouseRelease(w, bouton, mod, QPoint(w->width() / 2, w->height() / 2));
+        QApplication::processEvents();
+    }
+    // A drag with the left button, by `delta` pixels, of a tile in edit mode.
+    static void Glisser(QWidget* w, QPoint delta)
+    {
+        const QPoint centre(w->width() / 2, w->height() / 2);
+        const QPoint global = w->mapToGlobal(centre);
+        auto envoyer = [w](QEvent::Type t, QPoint g, Qt::MouseButton b, Qt::MouseButtons bs) {
+            QMouseEvent e(t, QPointF(w->mapFromGlobal(g)), QPointF(g), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        envoyer(QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k) envoyer(QEvent::MouseMove, global + delta * k / 4, Qt::NoButton, Qt::LeftButton);
+        envoyer(QEvent::MouseButtonRelease, global + delta, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpensTheParametersDialog)
+{
+    bool dialogueVu = false;
+    Executer([&](FrmPelwick& fenetre) {
+        DechargerEcranFonctions();
+        ASSERT_TRUE(fenetre.barreGauche()->isVisible());
+        ASSERT_TRUE(fenetre.barreDroite()->isVisible());
+        EXPECT_EQ(EcranFonctionsFenetre(), nullptr);
+        Cliquer(fenetre.barreGauche());
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        EXPECT_TRUE(ecran->isVisible());
+        // The first showing generated the internal list: the help button, then the natal chart.
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        BoutonPanneau* aide = Tuile(ecran->CmdMetro, 575);
+        ASSERT_NE(aide, nullptr);
+        EXPECT_EQ(aide->tag.trimmed(), Ressources::Texte(5051));
+        // The mouse over the help button shows the screen's help of the language in a pop-up.
+        QEvent survol(QEvent::Enter);
+        QApplication::sendEvent(aide, &survol);
+        EXPECT_TRUE(PopUpAideAffiche);
+        QTextEdit* popUp = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) popUp = qobject_cast<QTextEdit*>(w);
+        ASSERT_NE(popUp, nullptr);
+        EXPECT_TRUE(popUp->toPlainText().contains(QStringLiteral("Ctrl+"))) << popUp->toPlainText().toStdString();
+        QEvent ailleurs(QEvent::Enter);
+        QApplication::sendEvent(natal, &ailleurs);
+        EXPECT_FALSE(PopUpAideAffiche);
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                dialogueVu = true;
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        Cliquer(natal);
+        for (int i = 0; i < 200 && !dialogueVu; ++i) QTest::qWait(10);
+        // The screen comes back behind the other windows once the command has returned.
+        EXPECT_TRUE(ecran->isVisible());
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        // The tile's close cross deletes it; the natal chart run from the menus gets a tile again,
+        // captioned as its menu item.
+        natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        QEvent entree(QEvent::Enter);
+        QApplication::sendEvent(natal, &entree);
+        ASSERT_TRUE(ecran->ImgClose->isVisible());
+        ASSERT_EQ(ecran->ImgClose->parentWidget(), natal);
+        ecran->ImgClose->click();
+        EXPECT_EQ(Tuile(ecran->CmdMetro, 78), nullptr);
+        QAction* action = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(action, nullptr);
+        dialogueVu = false;
+        action->trigger();
+        for (int i = 0; i < 200 && !dialogueVu; ++i) QTest::qWait(10);
+        BoutonPanneau* nouvelle = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(nouvelle, nullptr);
+        EXPECT_EQ(nouvelle->tag.trimmed(), action->text().remove(u'&'));
+    });
+    EXPECT_TRUE(dialogueVu);
+}
+
+TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
+{
+    QPoint place;
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ecran->resize(1024, 720);
+        QApplication::processEvents();
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        const QPoint avant = natal->pos();
+        // A right click puts it into edit mode; a drag two columns to the right moves it.
+        Cliquer(natal, Qt::RightButton);
+        EXPECT_EQ(natal->marqueEdition, 1);
+        Glisser(natal, QPoint(2 * EnPixels(2600), 0));
+        natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        EXPECT_NE(natal->pos(), avant);
+        place = natal->pos();
+    });
+    ASSERT_FALSE(place.isNull());
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        EXPECT_EQ(natal->pos(), place);
+        // Only one button of the command after the move.
+        int nombre = 0;
+        for (BoutonPanneau* b : ecran->CmdMetro) nombre += b->isVisible() && b->commande == 78 ? 1 : 0;
+        EXPECT_EQ(nombre, 1);
+    });
+}
+
+TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCommand)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        // Command 584 (the right arrow's) shows the bar of the chart kind.
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_EQ(barre->parentWidget(), carte);
+        EXPECT_TRUE(barre->isVisible());
+        EXPECT_EQ(barre->TypeCarte(), 78);
+        EXPECT_EQ(barre->geometry(), carte->rect());
+        // Only the buttons take the mouse: the mask is made of them.
+        BoutonPanneau* pas = Tuile(barre->CmdMetro, 175);
+        ASSERT_NE(pas, nullptr);
+        EXPECT_TRUE(barre->mask().contains(pas->geometry().center()));
+        EXPECT_FALSE(barre->mask().contains(barre->rect().center()));
+        EXPECT_TRUE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Dat/Boutons78.Dat")));
+        // "+1 pas" steps the chart's time at once: the title line changes.
+        const QString avant = carte->LabelData[0]->text();
+        Cliquer(pas);
+        QApplication::processEvents();
+        EXPECT_NE(carte->LabelData[0]->text(), avant);
+        EXPECT_EQ(CommandeBoutonClique, 175);
+        // The asteroids' button shows their points on the chart; the bar stays over the chart.
+        BoutonPanneau* asteroides = Tuile(barre->CmdMetro, 576);
+        ASSERT_NE(asteroides, nullptr);
+        Cliquer(asteroides);
+        EXPECT_EQ(CommandeBoutonClique, 576);
+        EXPECT_EQ(BarreCourante(), barre);
+        EXPECT_EQ(barre->parentWidget(), carte);
+    });
+}
+
+}  // namespace essai_panneaux_e2e

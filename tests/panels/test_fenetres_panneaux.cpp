@@ -1,0 +1,202 @@
+// The helpers of the panels' windows offscreen: the caption layout of a face, the side band's
+// squares, the panel options dialog and the subclassing of a widget's events.
+#include "common/LangueChargee.h"
+#include "core/MenusContextuels.h"
+#include "core/RegKeys.h"
+#include "panels/Couleurs.h"
+#include "panels/FaceBouton.h"
+#include "panels/OptionsPanneau.h"
+#include "panels/forms/FenetresPanneaux.h"
+#include "panels/forms/FrmOptMetro.h"
+#include "shell/BarresLaterales.h"
+#include "panels/forms/SousClasseur.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QImage>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace essai_fenetres_panneaux {
+
+using namespace Metro;
+
+// Ten twips a character, lines 200 twips high.
+float Largeur(const QString& t) { return 10.0f * float(t.size()); }
+
+TEST(DisposerLegende, OneLineWhileItFitsThenTwoCutBeforeASpace)
+{
+    // A 2300-twip tile leaves 2000 twips: 200 characters fit exactly.
+    const QString juste = QString(100, u'a') + u' ' + QString(99, u'b');
+    auto lignes = DisposerLegende(juste, 2300, 650, true, Largeur, 200);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_FLOAT_EQ(lignes[0].gauche, 150);
+    EXPECT_FLOAT_EQ(lignes[0].haut, 225);
+    lignes = DisposerLegende(juste + u'c', 2300, 650, true, Largeur, 200);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].texte, QString(100, u'a'));
+    EXPECT_EQ(lignes[1].texte, QString(99, u'b') + u'c');
+    EXPECT_FLOAT_EQ(lignes[0].haut, 65);
+    EXPECT_FLOAT_EQ(lignes[1].haut, 385);
+    // Without a space the whole caption is the first line, at the first-line offset.
+    lignes = DisposerLegende(QString(250, u'x'), 2300, 650, true, Largeur, 200);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_FLOAT_EQ(lignes[0].haut, 65);
+    // Bar buttons centre their lines.
+    lignes = DisposerLegende(QStringLiteral("Zoom"), 1500, 400, false, Largeur, 200);
+    EXPECT_FLOAT_EQ(lignes[0].gauche, 730);
+}
+
+TEST(SeparerTag, TheToolTipFollowsTheFirstBar)
+{
+    QString legende, bulle;
+    SeparerTag(QStringLiteral(" Aspects identiques|Asp.Id|Liste des aspects identiques  "), legende, bulle);
+    EXPECT_EQ(legende, QStringLiteral("Aspects identiques"));
+    EXPECT_EQ(bulle, QStringLiteral("Asp.Id|Liste des aspects identiques"));
+    SeparerTag(QStringLiteral("Natal"), legende, bulle);
+    EXPECT_EQ(bulle, QStringLiteral("Natal"));
+}
+
+TEST(BandeLaterale, TheLeftBandCyclesThreePaletteColoursTheRightOneKeepsTheShade)
+{
+    const int32_t fond = 0x303030;
+    const QImage gauche = MotifBandeLaterale(13, 1, fond, 0xFFFFFF);
+    ASSERT_EQ(gauche.height(), 39);
+    auto bgr = [](QRgb p) { return int32_t(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16)); };
+    EXPECT_EQ(bgr(gauche.pixel(6, 6)), GetCouleurPalette(4));
+    EXPECT_EQ(bgr(gauche.pixel(6, 19)), GetCouleurPalette(7));
+    EXPECT_EQ(bgr(gauche.pixel(6, 32)), GetCouleurPalette(5));
+    EXPECT_EQ(bgr(gauche.pixel(0, 0)), 0xFFFFFF);
+    const QImage droite = MotifBandeLaterale(13, 2, fond, 0xFFFFFF);
+    EXPECT_EQ(bgr(droite.pixel(6, 19)), fond);
+}
+
+class OptionsPanneauEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* n : {"Metr1Add", "MetrCartAdd", "Metr1Click"}) RegKeys::EcrireOption(QString::fromLatin1(n), QString());
+    }
+};
+
+TEST_F(OptionsPanneauEssai, AbsentOrOddValuesShowAddingAndTheSimplifiedScreen)
+{
+    for (const char* clic : {"", "0", "4", "x"}) {
+        SCOPED_TRACE(clic);
+        RegKeys::EcrireOption(QStringLiteral("Metr1Click"), QString::fromLatin1(clic));
+        FrmOptMetro d(true);
+        EXPECT_TRUE(d.ChxAddMenu[0]->isChecked());
+        EXPECT_TRUE(d.ChxClick[2]->isChecked());
+        d.accept();
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Add")), QStringLiteral("Yes"));
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Click")), QStringLiteral("3"));
+    }
+}
+
+TEST_F(OptionsPanneauEssai, TheBarsDialogHidesTheClickFrameAndCancelWritesNothing)
+{
+    RegKeys::EcrireOption(QStringLiteral("MetrCartAdd"), QStringLiteral("No"));
+    FrmOptMetro d(false);
+    EXPECT_TRUE(d.CadClick->isHidden());
+    EXPECT_TRUE(d.ChxAddMenu[1]->isChecked());
+    d.ChxAddMenu[0]->setChecked(true);
+    d.CmdOP[1]->click();
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("MetrCartAdd")), QStringLiteral("No"));
+    EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
+    FrmOptMetro ok(false);
+    ok.ChxAddMenu[0]->setChecked(true);
+    ok.accept();
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("MetrCartAdd")), QStringLiteral("Yes"));
+    EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
+}
+
+TEST(MenuPanneau, TheScreensMenuOffersTheFourResetsTheBarsOneReset)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    RegKeys::EcrireOption(QStringLiteral("Metr1Activate"), QStringLiteral("Yes"));
+    RegKeys::EcrireOption(QStringLiteral("MetrCartDeActivate"), QStringLiteral("No"));
+    auto visibles = [] {
+        std::vector<int> v;
+        const auto& e = Menu(MenuContextuel::Metr).Entrees;
+        for (size_t i = 0; i < e.size(); ++i)
+            if (e[i].Visible) v.push_back(int(i));
+        return v;
+    };
+    const auto& e = Menu(MenuContextuel::Metr).Entrees;
+    MenuDepuisEcran = true;
+    MenuEcranFonctions();
+    EXPECT_EQ(visibles(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(e[0].Caption, QStringLiteral("Afficher..."));
+    EXPECT_EQ(e[8].Caption, QStringLiteral("Réinitialiser avec ordre interne et couleurs fixées"));
+    EXPECT_EQ(e[11].Caption, QStringLiteral("Activer au démarrage"));
+    EXPECT_TRUE(e[11].Checked);
+    for (int i : {1, 4, 9}) EXPECT_EQ(e[size_t(i)].Caption, QStringLiteral("-"));
+    MenuDepuisEcran = false;
+    MenuEcranFonctions();
+    EXPECT_EQ(visibles(), (std::vector<int>{0, 1, 2, 3, 4, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(e[8].Caption, QStringLiteral("Réinitialiser"));
+    EXPECT_FALSE(e[11].Checked);
+    MenuDepuisEcran = true;
+}
+
+// An object that takes the wheel and lets everything else go on.
+class Roulette : public mSubClasser::ISubclasser {
+public:
+    bool WindowProc(QObject* o, QEvent* e) override
+    {
+        vus.push_back(e->type());
+        if (e->type() == QEvent::Wheel) return true;
+        return mSubClasser::AppelerProcedureOrigine(info, o, e);
+    }
+    mSubClasser::InfoSubclasser info;
+    std::vector<QEvent::Type> vus;
+};
+
+class Temoin : public QWidget {
+public:
+    int roues = 0, clics = 0;
+
+protected:
+    void wheelEvent(QWheelEvent*) override { ++roues; }
+    void mousePressEvent(QMouseEvent*) override { ++clics; }
+};
+
+TEST(SousClasseur, OnlyTheListedEventsReachTheObjectWhichMayPassThemOn)
+{
+    Temoin w;
+    Roulette r;
+    auto roue = [&w] {
+        QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    auto clic = [&w] {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    mSubClasser::Subclasser(r.info, &r, &w, {QEvent::Wheel});
+    roue();
+    clic();
+    EXPECT_EQ(w.roues, 0);
+    EXPECT_EQ(w.clics, 1);
+    EXPECT_EQ(r.vus, (std::vector<QEvent::Type>{QEvent::Wheel}));
+    // Hooked again with an empty list: the first filter goes, every event reaches the object.
+    mSubClasser::Subclasser(r.info, &r, &w, {});
+    r.vus.clear();
+    clic();
+    EXPECT_EQ(w.clics, 2);
+    EXPECT_EQ(std::count(r.vus.begin(), r.vus.end(), QEvent::MouseButtonPress), 1);
+    mSubClasser::ArreterSubclasser(r.info);
+    mSubClasser::ArreterSubclasser(r.info);
+    roue();
+    EXPECT_EQ(w.roues, 1);
+    EXPECT_FALSE(r.info.Accroche());
+}
+
+}  // namespace essai_fenetres_panneaux
