@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace essai_eclipses {
+
 namespace {
 
 using test_calcul::CalculTest;
@@ -277,3 +279,5 @@ TEST_F(EclipsesPeriode, ANewMoonWithoutCentralEclipseHasNoPath)
 }
 
 }  // namespace
+
+}  // namespace essai_eclipses

@@ -27,6 +27,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace essai_impression_tableaux {
+
 namespace {
 
 // 15 March 1965, 14:30 in Paris (UT+1), a day chart.
@@ -125,3 +127,5 @@ TEST_F(ImpressionTableaux, TheClassicalReportFromTheMenuHasItsWindowTitle)
         EXPECT_EQ(table->parentWidget()->windowTitle(), QStringLiteral("Jean Raroza"));
     });
 }
+
+}  // namespace essai_impression_tableaux

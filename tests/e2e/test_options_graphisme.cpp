@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+namespace essai_options_graphisme {
+
 namespace {
 
 const QString kJour =
@@ -315,3 +317,5 @@ TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhen
 }
 
 }  // namespace
+
+}  // namespace essai_options_graphisme

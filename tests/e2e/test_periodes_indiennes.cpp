@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace essai_periodes_indiennes {
+
 namespace {
 
 // 15 March 1965, 14:30 in Paris (UT+1).
@@ -319,3 +321,5 @@ TEST_F(PeriodesIndiennes, TheSouthIndianDrawingShowsTheAshtakavargaOfItsNavamsaA
 }
 
 }  // namespace
+
+}  // namespace essai_periodes_indiennes

@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace essai_texte_natal {
+
 namespace {
 
 using TexteNatalProgramme = ProgrammeEssai;
@@ -331,3 +333,5 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en B\u00e9lier"))) << texte.toStdString();
     });
 }
+
+}  // namespace essai_texte_natal

@@ -29,6 +29,8 @@
 #include <QTest>
 #include <cmath>
 
+namespace essai_transits_menu {
+
 namespace {
 
 // The rows of the current table window, cells joined with "|".
@@ -206,3 +208,5 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
 }
 
 }  // namespace
+
+}  // namespace essai_transits_menu

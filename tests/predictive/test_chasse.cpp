@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_chasse {
+
 namespace {
 
 DX::DescriptionAspect Decrire(int16_t code)
@@ -251,3 +253,5 @@ TEST(Chasse, ANatalPointInARetrogradeLoopIsCrossedThreeTimesAndTheStationsAreRec
 }
 
 }  // namespace
+
+}  // namespace essai_chasse

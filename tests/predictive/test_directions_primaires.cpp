@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+namespace essai_directions_primaires {
+
 namespace {
 
 constexpr double kDeg = 0.017453292519943295;
@@ -205,3 +207,5 @@ TEST_F(DirectionsNatales, TheMidheavenEntersTheTermsAtTheRightAscensionOfTheirSt
 }
 
 }  // namespace
+
+}  // namespace essai_directions_primaires

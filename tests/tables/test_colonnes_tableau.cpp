@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_colonnes_tableau {
+
 namespace {
 
 // ---- The captions file ----
@@ -589,3 +591,5 @@ TEST(LectureCellules, ConfigurablePointsAreNamedWithTheirKind)
 }
 
 } // namespace
+
+}  // namespace essai_colonnes_tableau

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fenetres_tableau {
+
 namespace {
 
 // The widget application object comes from the executable's environment (environnement.cpp).
@@ -176,3 +178,5 @@ TEST_F(FenetresTableauTest, TheHeadingOfTheTitlesGivesTheCaptionAndLabels)
 }
 
 } // namespace
+
+}  // namespace essai_fenetres_tableau

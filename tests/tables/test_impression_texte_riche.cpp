@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_impression_texte_riche {
+
 namespace {
 
 using namespace ImpressionTexteRiche;
@@ -118,3 +120,5 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     ASSERT_EQ(r.pages.size(), 150);
     EXPECT_TRUE(r.pages[149].contains(QStringLiteral("Page de texte 150")));
 }
+
+}  // namespace essai_impression_texte_riche

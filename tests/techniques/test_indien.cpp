@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 
+namespace essai_indien {
+
 namespace {
 
 // Indian indexes.
@@ -215,3 +217,5 @@ TEST_F(Indien, TheCycleOf108YearsSkipsKetu)
 }
 
 }  // namespace
+
+}  // namespace essai_indien

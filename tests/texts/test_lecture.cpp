@@ -10,6 +10,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace essai_lecture {
+
 namespace {
 
 // A small natal module: header, comment key, three paragraphs, a title paragraph, a line with a
@@ -329,3 +331,5 @@ TEST(ConvertisseursRtf, TextToRtfAndBack)
 }
 
 }  // namespace
+
+}  // namespace essai_lecture

@@ -5,6 +5,8 @@
 #include "core/SortieTableau.h"
 #include "texts/RecherchesModules.h"
 
+namespace essai_recherches {
+
 namespace {
 
 using GestionTextes::RapportMotsClefs;
@@ -132,3 +134,5 @@ TEST_F(Recherches, TheKeysOfAModuleAreListedWithoutItsCommentAndEnd)
 }
 
 }  // namespace
+
+}  // namespace essai_recherches

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_impression_forms {
+
 namespace {
 
 class ImpressionForms : public ::testing::Test {
@@ -135,3 +137,5 @@ TEST_F(ImpressionForms, TheInstallerSetsEveryServiceItOwns) {
     // The printer is known from the start.
     EXPECT_GT(RapportVertical[1], 0);
 }
+
+}  // namespace essai_impression_forms
