@@ -1,4 +1,5 @@
 #include "astro/Analytique.h"
+#include "astro/ConstantesCalcul.h"
 
 #include "astro/Nutation.h"
 #include "astro/PositionsPlanetes.h"
@@ -12,14 +13,10 @@
 namespace CANEW {
 namespace {
 
-constexpr double kDeuxPi = 6.28318530717959;
-constexpr double kDegre = 0.0174532925199433;
-constexpr double kSeconde = 4.848136811095362e-6;
 constexpr double kGauss = 0.01720209895;   // Gaussian gravitational constant, radians a day
 
 std::function<QString(int16_t)> g_elementsHypothetique;
 
-double Reduire(double a) { return Vb::ModuloPositif(a, kDeuxPi); }
 
 double ElementMoyen(int k, double jour) { return Reduire(ValeursElementsMoyens[k] + TauxElementsMoyens[k] * jour); }
 

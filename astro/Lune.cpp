@@ -1,4 +1,5 @@
 #include "astro/Lune.h"
+#include "astro/ConstantesCalcul.h"
 
 #include "astro/Analytique.h"
 #include "astro/LuneBas.h"
@@ -16,16 +17,12 @@
 namespace CANEW {
 namespace {
 
-constexpr double kDeuxPi = 6.28318530717959;
-constexpr double kDegre = 0.0174532925199433;
-constexpr double kSeconde = 4.848136811095362e-6;
 constexpr double kDemiGrandAxeMoyen = 383397.6;   // km
 constexpr double kExcentriciteMoyenne = 0.055544;
 constexpr double kInclinaisonMoyenne = 0.09000197;
 // Gravitational parameter of the Earth and the Moon, km^3 a day^2.
 constexpr double kMuTerreLune = 403503.2418 * 86400.0 * 86400.0;
 
-double Reduire(double a) { return Vb::ModuloPositif(a, kDeuxPi); }
 
 // Periodic terms of the Moon's longitude (1e-6 degree) and distance (1e-3 km): multiples of
 // D, M, M', F.

@@ -1,4 +1,5 @@
 #include "astro/MomentTheme.h"
+#include "astro/ConstantesCalcul.h"
 
 #include "astro/Analytique.h"
 #include "astro/AutresCalAstronomie.h"
@@ -16,11 +17,7 @@
 namespace CANEW {
 namespace {
 
-constexpr double kDeuxPi = 6.28318530717959;
-constexpr double kDegre = 0.0174532925199433;
-constexpr double kSeconde = 4.848136811095362e-6;
 
-double Reduire(double a) { return Vb::ModuloPositif(a, kDeuxPi); }
 
 // Offsets at J2000 of the sidereal zodiacs 2..12, degrees.
 double OffsetDegres(int16_t code)

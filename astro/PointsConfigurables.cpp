@@ -1,4 +1,5 @@
 #include "astro/PointsConfigurables.h"
+#include "astro/ConstantesCalcul.h"
 
 #include "astro/Analytique.h"
 #include "astro/AutresCalAstronomie.h"
@@ -18,7 +19,6 @@ namespace ASTHEME {
 namespace {
 
 constexpr double kAnneeTropique = 365.24219647;
-constexpr double kMoisSynodique = 29.53059;
 constexpr float kSansVitesse = static_cast<float>(kSansValeur);
 
 ServicesPoints g_services;

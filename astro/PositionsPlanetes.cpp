@@ -1,4 +1,5 @@
 #include "astro/PositionsPlanetes.h"
+#include "astro/ConstantesCalcul.h"
 
 #include "astro/Analytique.h"
 #include "astro/AutresCalAstronomie.h"
@@ -23,7 +24,6 @@ bool EstJeuAsteroidesClassique() { return CodeDemarrage == 354; }
 
 namespace {
 
-constexpr double kDeuxPi = 6.28318530717959;
 constexpr double kAnneeTropique = 365.24219647;
 // Planet files that start on or after this day, or exactly at Julian day 625649.5, hold
 // apparent longitudes (with the nutation).
@@ -32,7 +32,6 @@ constexpr double kDebutFichierLongApparent = 625649.5 - 2451545.0;
 
 ServicesPositions g_services;
 
-double Reduire(double a) { return Vb::ModuloPositif(a, kDeuxPi); }
 double NormaliserPi(double a) { return Vb::ModuloPositif(a + Vb::Pi, kDeuxPi) - Vb::Pi; }
 
 bool EstLuneNoire(int p) { return p == 14 || p == 15 || p == 18; }

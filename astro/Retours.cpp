@@ -3,6 +3,7 @@
 // of a directed Sun, and the stepping of a shown chart by whole units of its kind.
 
 #include "astro/ThemesDerives.h"
+#include "astro/ConstantesCalcul.h"
 #include "astro/ThemesDerivesInterne.h"
 
 #include "astro/AutresCalAstronomie.h"
@@ -23,7 +24,6 @@ namespace ASTHEME {
 namespace {
 
 constexpr double kAnnee = 365.24219647;
-constexpr double kMoisSynodique = 29.53059;
 constexpr double kMoisSideral = 27.3215816;
 constexpr double kPrecision = 5e-6;
 

@@ -1,5 +1,6 @@
 // The automatic UT offset of the current entry level, with its messages.
 
+#include "atlas/AtlasSaisie.h"
 #include "atlas/BaseEte.h"
 #include "atlas/Ete.h"
 #include "atlas/EtatSaisie.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-void Message(const QString& texte, int32_t couleur)
-{
-    if (servicesSaisie.AfficherMessageSaisie) servicesSaisie.AfficherMessageSaisie(texte, couleur);
-}
+using AtlasAide::Message;
 
 void AfficherDecalage()
 {

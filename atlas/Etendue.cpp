@@ -12,11 +12,7 @@
 
 namespace {
 
-int Niveau()
-{
-    const int n = NiveauxSaisie.NiveauSaisieCourant;
-    return n >= 0 && n <= 2 ? n : 0;
-}
+using AtlasAide::Niveau;
 
 // Measures the extent of the level's country; gives the number of its towns.
 int64_t MesurerPays(int n)

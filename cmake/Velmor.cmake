@@ -1,4 +1,5 @@
 # Helpers shared by every folder of the tree.
+include(${CMAKE_CURRENT_LIST_DIR}/SuitesGTest.cmake)
 
 # The executables' linker: lld (Debian package lld, installed by scripts/deps.sh) when the compiler
 # can use it. The tree links some eighty executables, most of them against the same big static
@@ -26,23 +27,52 @@ option(VELMOR_SPLIT_DWARF "Keep the debug information in .dwo files beside the o
 if(VELMOR_SPLIT_DWARF AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   add_compile_options(-gsplit-dwarf)
 endif()
+# Batches ("unity build"): the files of each library and test executable are compiled eight at a
+# time, each batch as one translation unit that includes them. A file spends half its compile time or
+# more reading the same tens of thousands of lines of Qt, standard, GoogleTest and our own headers; a
+# batch reads them once for eight files, which halves the time of a build from scratch. So the files
+# of one target must not define the same file-local name twice (a function or constant of an
+# anonymous namespace): the helpers of a test file live in a namespace named after the file
+# (namespace essai_<file> { ... } around everything after the includes); a library file that still
+# repeats a name of another file of its folder is named in its folder's velmor_library(... SEPARATE)
+# list and compiled on its own. -DVELMOR_UNITY_BUILD=OFF compiles file by file (a change to one
+# file then rebuilds only that file, and a missing include shows).
+option(VELMOR_UNITY_BUILD "Compile the files of each library and test executable in batches of eight" ON)
+
+# velmor_batches(<target> [files compiled on their own...])
+function(velmor_batches target)
+  if(VELMOR_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(ARGN)
+      set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
+endfunction()
+
 #
 # velmor_library(<name> [DEPENDS libs...] [FORMS_DEPENDS libs...])
 #   Builds the folder's logic (*.cpp beside this CMakeLists, Qt6::Core only) as the static
 #   library <name>, and its windows (forms/*.cpp, Qt6::Widgets) as <name>_forms when present.
+#   SEPARATE names the files (forms/x.cpp for a window's) compiled on their own, out of the batches.
 function(velmor_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;FORMS_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;FORMS_DEPENDS;SEPARATE" ${ARGN})
+  set(_seuls)
+  foreach(f IN LISTS ARG_SEPARATE)
+    list(APPEND _seuls ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
   file(GLOB _sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
+  velmor_batches(${name} ${_seuls})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/forms)
     file(GLOB _forms CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/forms/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/forms/*.h)
     if(_forms)
       add_library(${name}_forms STATIC ${_forms})
       target_link_libraries(${name}_forms PUBLIC ${name} Qt6::Widgets ${ARG_FORMS_DEPENDS})
+      velmor_batches(${name}_forms ${_seuls})
     endif()
   endif()
 endfunction()
@@ -79,15 +109,16 @@ function(velmor_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VELMOR_TEST_COMPILE_OPTIONS})
   target_link_options(${name} PRIVATE ${VELMOR_TEST_LINK_OPTIONS})
+  velmor_batches(${name})
+  if(VELMOR_UNITY_BUILD)
+    # A test's class derives from its fixture of the file's anonymous namespace; once the file is
+    # included by its batch, GCC takes it for a header and warns of that on every test.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_compile_definitions(${name} PRIVATE
     VELMOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/"
     VELMOR_DATA_DIR="${VELMOR_DATA_DIR}/")
-  # The list is read when ctest starts; on a loaded machine the first start of a large test
-  # program can take longer than the 5 s default.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  velmor_suites_gtest(${name})
 endfunction()
 
 # Precompiled headers.

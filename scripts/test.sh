@@ -11,6 +11,10 @@ cd "${BUILD_DIR:-build}"
 rapport="$PWD/Testing/ctest-junit.xml"
 mkdir -p Testing
 rm -f "$rapport"
+# Each test process writes its GoogleTest report here (cmake/SuitesGTest.cmake): the skipped tests
+# and their reasons are read from them at the end.
+rm -rf Testing/gtest
+mkdir -p Testing/gtest
 etat=0
 # The tests that run a program of the tree (TableauCommande, RechercheDates, the previews) keep its
 # desktop settings here, not in the user's own configuration folder; the test executables make a
@@ -19,5 +23,5 @@ mkdir -p Testing/reglages
 export XDG_CONFIG_HOME="$PWD/Testing/reglages"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --output-junit "$rapport" ||
   etat=$?
-bash ../scripts/tests_sautes.sh "$rapport" || true
+bash ../scripts/tests_sautes.sh Testing/gtest || true
 exit "$etat"

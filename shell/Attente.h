@@ -26,7 +26,7 @@ inline bool PoliceSymboles = false;
 // ("1" open).
 inline bool CartePreparee = false;
 inline float RapportImprimante = 0;
-inline QString FenetresTableau;
+inline QString FenetresTableauOuvertes;
 
 namespace Attente {
 

@@ -60,7 +60,7 @@ bool Sature(int64_t v, int16_t& sortie)
 
 void AjouterVariable(int n, float valeur)
 {
-    if (n >= 0 && n < static_cast<int>(VariablesScript.size())) VariablesScript[size_t(n)] += valeur;
+    if (n >= 0 && n < static_cast<int>(SC2::VariablesScript.size())) SC2::VariablesScript[size_t(n)] += valeur;
 }
 
 // ---- Sector counts for the statistics of distributions -----------------------------------------
@@ -114,7 +114,7 @@ int16_t CompterSecteur(int16_t N)
     int secteur = 0;
     if (K == 9) secteur = maison - 1 + DecalageVariables;
     else secteur = static_cast<int>(std::floor(FC::Normaliser360(std::fabs(V * kDegres + RotationSecteurs)) / largeur)) + DecalageVariables;
-    const int U = static_cast<int>(VariablesScript.size()) - 1;
+    const int U = static_cast<int>(SC2::VariablesScript.size()) - 1;
     int16_t resultat = Faux;
     if (V >= 0) {
         resultat = secteur == N ? Vrai : Faux;
@@ -124,7 +124,7 @@ int16_t CompterSecteur(int16_t N)
     if (TableCriteres.Lire(kColonneY, 3) == 1 && secteur <= U && definie) {
         if (N == 999) {
             for (int i = DecalageVariables; i <= DecalageVariables + 11; ++i)
-                if (i != secteur && i >= 0 && i <= U) VariablesScript[size_t(i)] = 0;
+                if (i != secteur && i >= 0 && i <= U) SC2::VariablesScript[size_t(i)] = 0;
         } else {
             const int16_t rang = NombreSecondOperande[1];
             float increment = N;

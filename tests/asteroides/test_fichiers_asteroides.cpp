@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace essai_fichiers_asteroides {
+
 using namespace AsteroidesGen;
 
 namespace {
@@ -303,3 +305,5 @@ TEST(FichiersLivres, NamesCodesAndCoverage)
         EXPECT_LT(s.r, 3.1);
     }
 }
+
+}  // namespace essai_fichiers_asteroides

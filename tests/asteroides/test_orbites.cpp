@@ -11,6 +11,8 @@
 #include <cmath>
 #include <fstream>
 
+namespace essai_orbites {
+
 using namespace AsteroidesGen;
 
 namespace {
@@ -315,3 +317,5 @@ TEST(Couverture, YearsOfTheBuildSpans)
         EXPECT_DOUBLE_EQ(v.fin, (c.max + 1 - 2000) * kJoursAnnee);
     }
 }
+
+}  // namespace essai_orbites

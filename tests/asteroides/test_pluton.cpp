@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+namespace essai_pluton {
+
 using namespace AsteroidesGen;
 using EphemGen::Pluton;
 
@@ -165,3 +167,5 @@ TEST_F(PlutonFichiers, FilesFollowTheSeriesAndRunOnAtBothEnds)
     for (double bout : {Pluton::kDebut, Pluton::kFin})
         for (double dt = -40; dt <= 40; dt += 1.37) comparer(bout + dt, 0.1);
 }
+
+}  // namespace essai_pluton

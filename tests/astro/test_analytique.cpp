@@ -7,6 +7,8 @@
 #include <erfa.h>
 #endif
 
+namespace essai_analytique {
+
 using namespace test_positions;
 
 class Analytique : public PositionsTest {};
@@ -190,3 +192,5 @@ TEST_F(Analytique, PlanetsAgainstAnIndependentTheory)
     }
 }
 #endif
+
+}  // namespace essai_analytique

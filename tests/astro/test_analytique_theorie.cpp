@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace essai_analytique_theorie {
+
 using namespace test_positions;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(AnalytiqueTheorie, VenusOfTheTextbookExample)
     const double lambda = Longitude(-2568.5, 3);
     EXPECT_NEAR(EcartDegres(lambda, 313.08102 - 16.749 / 3600), 0, 0.02);
 }
+
+}  // namespace essai_analytique_theorie

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_aspects {
+
 namespace {
 
 constexpr double kDeg = 0.017453292519943306;
@@ -383,3 +385,5 @@ TEST_F(Aspects, AspectKeyFile)
 }
 
 }  // namespace
+
+}  // namespace essai_aspects

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace essai_aspects_regles {
+
 namespace {
 
 constexpr double kDeg = 0.017453292519943306;
@@ -506,3 +508,5 @@ TEST_F(ReglesAspects, NatalSideOfADateSearch)
 }
 
 }  // namespace
+
+}  // namespace essai_aspects_regles

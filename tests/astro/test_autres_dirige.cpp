@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace essai_autres_dirige {
+
 using namespace test_positions;
 
 namespace {
@@ -213,3 +215,5 @@ TEST_F(PointDirige, PointsWithoutAMovingPosition)
 }
 
 }  // namespace
+
+}  // namespace essai_autres_dirige

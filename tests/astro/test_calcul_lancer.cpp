@@ -6,6 +6,8 @@
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 
+namespace essai_calcul_lancer {
+
 using namespace test_calcul;
 
 namespace {
@@ -237,3 +239,5 @@ TEST_F(CalculTest, DateSearchCommandAsksForTheNatalAspects)
 }
 
 }  // namespace
+
+}  // namespace essai_calcul_lancer

@@ -4,6 +4,8 @@
 
 #include "astro/SlotsCalcules.h"
 
+namespace essai_calcul_theme {
+
 using namespace test_calcul;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(CalculTest, PartOfFortuneFromTheSameRun)
 }
 
 }  // namespace
+
+}  // namespace essai_calcul_theme

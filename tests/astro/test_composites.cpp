@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace essai_composites {
+
 using namespace test_positions;
 
 namespace {
@@ -243,3 +245,5 @@ TEST_F(Composites, DirectionCaptions)
     EXPECT_EQ(ASTHEME::GetLibelleDirection(2), QStringLiteral("5342-Pimbre"));
     EXPECT_EQ(ASTHEME::GetLibelleDirection(3), QStringLiteral("5342/1354"));
 }
+
+}  // namespace essai_composites

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_coordonnees {
+
 namespace {
 
 constexpr double kDegre = 0.017453292519943306;
@@ -203,3 +205,5 @@ TEST_F(Coordonnees, OccultationByTheMoon)
     EXPECT_FALSE(AutresCalAstronomie::CalculerAspectMondainLocal(20, 1));
     EXPECT_FALSE(AutresCalAstronomie::CalculerAspectMondainLocal(47, 1));
 }
+
+}  // namespace essai_coordonnees

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+namespace essai_deltat {
+
 // Away from the joints each era keeps its published rule: values computed by hand from the
 // rules (parabolas in centuries from 2000 or from 1810, the tables read between their entries).
 TEST(DeltaT, PublishedRulesAwayFromTheJoints)
@@ -75,3 +77,5 @@ TEST(DeltaT, NotANumberGivesZero)
 {
     EXPECT_EQ(DELTAT::CalculerDeltaT(std::nanf("")), 0.0f);
 }
+
+}  // namespace essai_deltat

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace essai_derives {
+
 using namespace test_positions;
 
 namespace {
@@ -265,3 +267,5 @@ TEST_F(Derives, LatitudeAtAMundanePosition)
     const double M = SphereLocale::CalculerPositionMondaine(2, alpha, delta);
     EXPECT_EQ(SphereLocale::CalculerArcPrimaire(FC::NormaliserDeuxPi(M + kPi), 40 * kDeg), kSansValeur);
 }
+
+}  // namespace essai_derives

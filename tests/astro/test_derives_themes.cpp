@@ -14,6 +14,8 @@
 #include <cmath>
 #include <optional>
 
+namespace essai_derives_themes {
+
 using namespace test_positions;
 
 namespace {
@@ -369,3 +371,5 @@ TEST_F(ThemesDerives, CompositeOfProgressedCharts)
     EXPECT_NEAR(EcartDegres(niveau3, soleil(date)), 0, 1e-6);
     EXPECT_GT(std::fabs(EcartDegres(niveau3, soleil(a))), 1);
 }
+
+}  // namespace essai_derives_themes

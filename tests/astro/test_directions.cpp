@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_directions {
+
 namespace {
 
 constexpr double kDegre = 0.017453292519943306;
@@ -124,3 +126,5 @@ TEST_F(Directions, DirectedSiderealTime)
     const double attendu = std::fmod((280.46061837 + 360.98564736629 * d6h - 11.884 / 3600) * kDegre, 2 * M_PI);
     EXPECT_NEAR(TempsSideralSlot[2], attendu, 0.2 / 3600 * kDegre);
 }
+
+}  // namespace essai_directions

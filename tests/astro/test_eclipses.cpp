@@ -16,6 +16,8 @@
 #include <cmath>
 #include <vector>
 
+namespace essai_eclipses {
+
 namespace {
 
 using test_calcul::CalculTest;
@@ -298,3 +300,5 @@ TEST_F(EclipsesPeriode, ANewMoonWithoutCentralEclipseHasNoPath)
 }
 
 }  // namespace
+
+}  // namespace essai_eclipses

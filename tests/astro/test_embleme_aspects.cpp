@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace essai_embleme_aspects {
+
 namespace {
 
 using Longitudes = std::array<double, 10>;
@@ -105,3 +107,5 @@ TEST(EmblemeAspects, CentresExactly110DegreesApartTakeTheMiddleState)
 }
 
 }  // namespace
+
+}  // namespace essai_embleme_aspects

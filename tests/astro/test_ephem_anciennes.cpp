@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace essai_ephem_anciennes {
+
 using namespace EphemGen;
 
 namespace {
@@ -247,3 +249,5 @@ TEST(TheoriesAnciennes, PlutoWithoutASourceOnlyInsideItsSeries)
     EXPECT_FALSE(e.Apparente(kPluton, Pluton::kFin + 0.01, s));
     EXPECT_FALSE(e.Apparente(kPluton, Pluton::kDebut - 365, s));
 }
+
+}  // namespace essai_ephem_anciennes

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace essai_ephem_fichiers {
+
 using namespace EphemGen;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(FichiersGeneresAvantPluton, PlutoLeftOutOfASpanBeforeItsTheory)
         EXPECT_FALSE(t.valeurs.empty()) << t.code;
     }
 }
+
+}  // namespace essai_ephem_fichiers

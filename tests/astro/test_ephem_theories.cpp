@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace essai_ephem_theories {
+
 using namespace EphemGen;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(TheoriesEphemerides, WhichTablesHoldTheNutation)
     EXPECT_EQ(PasCorps(8, true), 2.0);
     EXPECT_EQ(PasCorps(1, true), 0.5);
 }
+
+}  // namespace essai_ephem_theories

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_eso {
+
 namespace {
 
 constexpr double kDeg = 0.0174532925199433;
@@ -95,3 +97,5 @@ TEST_F(EsoTable, RowsOfTheSunInLeoAndOfANode)
 }
 
 }  // namespace
+
+}  // namespace essai_eso

@@ -30,6 +30,8 @@
 #include <erfa.h>
 #endif
 
+namespace essai_etoiles {
+
 namespace {
 
 constexpr double kDeg = 0.0174532925199433;
@@ -560,3 +562,5 @@ TEST_F(EtoilesTest, StarAspectsLeaveOutMarkedStarsAndCategoriesWithoutOrb)
 }
 
 }  // namespace
+
+}  // namespace essai_etoiles

@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+namespace essai_fichiers_ephemerides {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -475,3 +477,5 @@ TEST_F(FichiersEphemeridesTest, UnloadedWindowIsNeverReused)
     ASSERT_TRUE(CANEW::ValeurEphemeride(2, 0, -2451545.0, v));
     EXPECT_NEAR(v, 3.0, 1e-6);
 }
+
+}  // namespace essai_fichiers_ephemerides

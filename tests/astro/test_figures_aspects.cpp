@@ -18,6 +18,8 @@
 #include <cmath>
 #include <vector>
 
+namespace essai_figures_aspects {
+
 namespace {
 
 constexpr double kDeg = 0.017453292519943306;
@@ -228,3 +230,5 @@ TEST_F(FiguresAspects, MeanDirectionOfTheShownPlanets)
 }
 
 }  // namespace
+
+}  // namespace essai_figures_aspects

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace essai_heliaque {
+
 namespace {
 
 using test_calcul::CalculTest;
@@ -148,3 +150,5 @@ TEST_F(HeliaqueCalcul, ABodyWithoutMagnitudeKeepsTheFixedLimits)
 }
 
 }  // namespace
+
+}  // namespace essai_heliaque

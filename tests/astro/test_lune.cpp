@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace essai_lune {
+
 using namespace test_positions;
 
 class Lune : public PositionsTest {};
@@ -139,3 +141,5 @@ TEST_F(Lune, TrueBlackMoonLiesAtTheEmptyFocus)
     EXPECT_NEAR(DistancePoint[0][14] * CANEW::kUniteAstronomique, 2 * el.a * el.e, 1.0);
     EXPECT_LT(std::fabs(Degres(LatitudePoint[0][14])), 0.6);
 }
+
+}  // namespace essai_lune

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_lunebas {
+
 namespace {
 constexpr double kDegre = 0.0174532925199433;
 }
@@ -31,3 +33,5 @@ TEST(LuneBas, TrueValuesAddTheMeanTheyAreGiven)
     EXPECT_DOUBLE_EQ(LuneBas::CalculerNoeudVrai(1234.5, 1.0), 1.0 + periodique);
     EXPECT_NE(periodique, 0.0);
 }
+
+}  // namespace essai_lunebas

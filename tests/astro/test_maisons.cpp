@@ -10,6 +10,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_maisons {
+
 namespace {
 
 using namespace TestSphere;
@@ -282,3 +284,5 @@ TEST_F(Maisons, MeridianAndMorinus)
 }
 
 }  // namespace
+
+}  // namespace essai_maisons

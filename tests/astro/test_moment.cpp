@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace essai_moment {
+
 using namespace test_positions;
 
 class Moment : public PositionsTest {};
@@ -120,3 +122,5 @@ TEST_F(Moment, GalacticCentreAndPlane)
     EXPECT_NEAR((l1 - l0) / kDeg * 3600, 5026.86, 1e-6);
     EXPECT_EQ(b0, b1);
 }
+
+}  // namespace essai_moment

@@ -7,6 +7,8 @@
 #include <erfa.h>
 #endif
 
+namespace essai_nutation {
+
 namespace {
 constexpr double kSeconde = 4.848136811095362e-6;
 constexpr double kDegre = 0.017453292519943306;
@@ -58,3 +60,5 @@ TEST(Nutation, AgreesWithTheIauRoutinesFrom1600To2400)
     }
 }
 #endif
+
+}  // namespace essai_nutation

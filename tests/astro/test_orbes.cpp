@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_orbes {
+
 namespace {
 
 class Orbes : public ::testing::Test {
@@ -178,3 +180,5 @@ TEST_F(Orbes, OverlapCheckOnlyUnderItsStartCode)
 }
 
 }  // namespace
+
+}  // namespace essai_orbes

@@ -6,6 +6,8 @@
 #include "astro/PositionsPlanetes.h"
 #include "astro/SlotsCalcules.h"
 
+namespace essai_points_config {
+
 using namespace test_calcul;
 
 namespace {
@@ -324,3 +326,5 @@ TEST_F(CalculTest, PlanetsFromFilesRefreshedWhenFilesClosed)
 }
 
 }  // namespace
+
+}  // namespace essai_points_config

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace essai_positions {
+
 using namespace test_positions;
 
 class Positions : public PositionsTest {};
@@ -230,3 +232,5 @@ TEST_F(Positions, LunationPointOfAnotherDate)
     AutresCalAstronomie::InstallerServices({});
     SlotCourant = 0;
 }
+
+}  // namespace essai_positions

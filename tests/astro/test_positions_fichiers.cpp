@@ -20,6 +20,8 @@
 #include <random>
 #include <vector>
 
+namespace essai_positions_fichiers {
+
 using namespace test_positions;
 
 namespace {
@@ -699,3 +701,5 @@ TEST_F(FichiersAsteroides, WithoutAsteroidFilesChironIsCleared)
 }
 
 }  // namespace
+
+}  // namespace essai_positions_fichiers

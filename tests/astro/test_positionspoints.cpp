@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_positionspoints {
+
 TEST(CartesSlots, PositionRecordRoundTrip)
 {
     PositionPoint p{1.5, 1.6, -0.1, 2.5f, -0.01f, 0.7f};
@@ -42,3 +44,5 @@ TEST(CartesSlots, DateOfASlot)
     EXPECT_EQ(ASTHEME::GetDateSlot(3), 99.25);
     EXPECT_EQ(ASTHEME::GetDateSlot(5), ASTHEME::GetDateSlot(3));
 }
+
+}  // namespace essai_positionspoints

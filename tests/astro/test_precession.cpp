@@ -9,6 +9,8 @@
 #include <erfa.h>
 #endif
 
+namespace essai_precession {
+
 namespace {
 constexpr double kSeconde = 4.848136811095362e-6;
 }
@@ -84,3 +86,5 @@ TEST(Precession, AgreesWithTheIauLongTermRoutines)
     }
 }
 #endif
+
+}  // namespace essai_precession

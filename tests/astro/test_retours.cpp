@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace essai_retours {
+
 using namespace test_positions;
 
 namespace {
@@ -340,3 +342,5 @@ TEST_F(Retours, ConceptionStepGivesBackTheAscendantRule)
     }
     EXPECT_EQ(reglesVues, (std::vector<int16_t>{2, 2}));
 }
+
+}  // namespace essai_retours

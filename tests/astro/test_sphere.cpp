@@ -12,6 +12,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_sphere {
+
 namespace {
 
 using namespace TestSphere;
@@ -182,3 +184,5 @@ TEST_F(Sphere, EastPointAndVertex)
     const double ic = Deg(CuspesTropicalesSlot[0][13]);
     EXPECT_LT(std::fmod(Deg(vertex) - ic + 360, 360), 180);
 }
+
+}  // namespace essai_sphere

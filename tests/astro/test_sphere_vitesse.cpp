@@ -8,6 +8,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_sphere_vitesse {
+
 namespace {
 
 constexpr double kDegre = 0.017453292519943306;
@@ -58,3 +60,5 @@ TEST_F(VitesseAngle, SpeedOfTheAscendantFollowsTheHouseCircle)
     LongitudeTropicalePoint[0][0] = 0.3;
     EXPECT_EQ(AutresCalAstronomie::CalculerVitesseAngle(0, false, JourJulienSlot[0]).Vitesse, 360000.0f);
 }
+
+}  // namespace essai_sphere_vitesse

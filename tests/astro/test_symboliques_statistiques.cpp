@@ -16,6 +16,8 @@
 #include <set>
 #include <cmath>
 
+namespace essai_symboliques_statistiques {
+
 namespace {
 
 using test_calcul::CalculTest;
@@ -229,3 +231,5 @@ TEST_F(SphereMondaineTable, OnlyStartCode253AddsTheSecondTable)
 }
 
 }  // namespace
+
+}  // namespace essai_symboliques_statistiques

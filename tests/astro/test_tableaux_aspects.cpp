@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace essai_tableaux_aspects {
+
 namespace {
 
 constexpr double kRad = 0.017453292519943306;
@@ -259,3 +261,5 @@ TEST_F(CalculTest, AspectTableOfTheUlmChart)
     ASP::ServicesVoisinsAspects = {};
     CodesColonnesTableau.clear();
 }
+
+}  // namespace essai_tableaux_aspects

@@ -18,6 +18,8 @@
 #include <erfa.h>
 #endif
 
+namespace essai_temps_sideral {
+
 namespace {
 
 using namespace TestSphere;
@@ -96,3 +98,5 @@ TEST_F(TempsSideral, TextbookAscendantAndMidheaven)
     RecordProperty("mc_arcsec", std::to_string(EcartSecondes(C[13] + M_PI, 54.0464 * kDegre)));
     RecordProperty("ramc_arcsec", std::to_string(EcartSecondes(TempsSideralSlot[0], ramcManuel * kDegre)));
 }
+
+}  // namespace essai_temps_sideral

@@ -6,6 +6,8 @@
 #include <QTextStream>
 #include <cmath>
 
+namespace essai_atlas {
+
 namespace {
 
 // Reference coordinates of GeoNames (the source of the atlas), degrees.
@@ -330,3 +332,5 @@ TEST_F(AtlasTest, CoordinateTexts)
 }
 
 }  // namespace
+
+}  // namespace essai_atlas

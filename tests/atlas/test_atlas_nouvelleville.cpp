@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+namespace essai_atlas_nouvelleville {
+
 namespace {
 
 class NouvelleVille : public AtlasTest {
@@ -188,3 +190,5 @@ TEST_F(NouvelleVille, OkWritesTheFormAndCancelWritesNothing)
 }
 
 }  // namespace
+
+}  // namespace essai_atlas_nouvelleville

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+namespace essai_basevilles {
+
 namespace {
 
 class BaseVillesTest : public AtlasTest {
@@ -285,3 +287,5 @@ TEST_F(BaseVillesTest, RegionFileLimits)
 }
 
 }  // namespace
+
+}  // namespace essai_basevilles

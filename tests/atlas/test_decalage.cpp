@@ -14,6 +14,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace essai_decalage {
+
 namespace {
 
 double Jour(int a, int m, int j, double heure)
@@ -171,3 +173,5 @@ TEST_F(DecalageCarte, SlotFromTheDatabase)
 }
 
 }  // namespace
+
+}  // namespace essai_decalage

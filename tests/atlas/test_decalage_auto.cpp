@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_decalage_auto {
+
 namespace {
 
 struct Message {
@@ -225,3 +227,5 @@ TEST_F(DecalageAuto, JulianCalendarWarning)
 }
 
 }  // namespace
+
+}  // namespace essai_decalage_auto

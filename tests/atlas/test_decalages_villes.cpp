@@ -27,6 +27,8 @@
 
 #ifdef VELMOR_DECALAGES_ATTENDUS
 
+namespace essai_decalages_villes {
+
 namespace {
 
 struct Paire {
@@ -226,3 +228,5 @@ TEST_F(DecalagesVilles, TownsAtZoneBordersGetTheirZonesOffsetFromTheAtlas)
 }  // namespace
 
 #endif
+
+}  // namespace essai_decalages_villes

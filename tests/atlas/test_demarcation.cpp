@@ -10,6 +10,8 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+namespace essai_demarcation {
+
 namespace {
 
 struct Ville {
@@ -93,3 +95,5 @@ TEST_F(Demarcation, PointsRunEastToWestAndAreAtMostTwentyThree)
 }
 
 }  // namespace
+
+}  // namespace essai_demarcation

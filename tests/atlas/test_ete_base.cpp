@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace essai_ete_base {
+
 namespace {
 
 const QStringList kJeu = {"Ete11.idx", "Ete11.dat", "EteN11.idx", "EteN11FR.dat"};
@@ -259,3 +261,5 @@ TEST_F(BaseEteTest, FullDeviceDuringTheReplacementKeepsTheOldSet)
 }
 
 }  // namespace
+
+}  // namespace essai_ete_base

@@ -11,6 +11,8 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+namespace essai_ete_tzdata {
+
 namespace {
 
 constexpr double kTolerance = 0.01 + 1e-6;   // hours
@@ -175,3 +177,5 @@ TEST_F(EteTzdata, ChaqueNumeroContreSaZone)
 }
 
 }  // namespace
+
+}  // namespace essai_ete_tzdata

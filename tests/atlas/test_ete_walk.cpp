@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace essai_ete_walk {
+
 namespace {
 
 struct Change {
@@ -239,3 +241,5 @@ TEST(EteInit, MissingFilesGiveAMessage)
 }
 
 }  // namespace
+
+}  // namespace essai_ete_walk

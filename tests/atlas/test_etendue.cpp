@@ -3,6 +3,8 @@
 #include "atlas/Etendue.h"
 #include "test_atlas_outils.h"
 
+namespace essai_etendue {
+
 namespace {
 
 class EtendueTest : public AtlasTest {
@@ -118,3 +120,5 @@ TEST_F(EtendueTest, NearbyTownsOfTwoCountries)
 }
 
 }  // namespace
+
+}  // namespace essai_etendue

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace essai_fichiers_abimes {
+
 namespace {
 
 class ZonesAbimees : public ::testing::Test {
@@ -179,3 +181,5 @@ TEST(EteAbime, ARangeBeyondTheDataFileIsCut)
 }
 
 }  // namespace
+
+}  // namespace essai_fichiers_abimes

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_listeete {
+
 namespace {
 
 class ListeEte : public ::testing::Test {
@@ -122,3 +124,5 @@ TEST_F(ListeEte, EndMarkerAndUnnamedNumbers)
 }
 
 }  // namespace
+
+}  // namespace essai_listeete

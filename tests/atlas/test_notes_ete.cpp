@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_notes_ete {
+
 namespace {
 
 struct Message {
@@ -94,3 +96,5 @@ TEST_F(NotesEte, AutomaticOffsetOfAGermanTownShowsNoEmptyMessage)
 }
 
 }  // namespace
+
+}  // namespace essai_notes_ete

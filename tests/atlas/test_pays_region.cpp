@@ -3,6 +3,8 @@
 
 #include "test_atlas_outils.h"
 
+namespace essai_pays_region {
+
 namespace {
 
 TEST(ClesPays, CountryKeys)
@@ -141,3 +143,5 @@ TEST_F(PaysRegionTest, GivesTheDisplayNameAndCutsTheHoursSuffix)
 }
 
 }  // namespace
+
+}  // namespace essai_pays_region

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_temps {
+
 namespace {
 
 TEST(Temps, JD0DonneLeJourDe0hTU)
@@ -73,3 +75,5 @@ TEST(Temps, LesChampsSontGardesSansControle)
 }
 
 }  // namespace
+
+}  // namespace essai_temps

@@ -7,6 +7,8 @@
 #include "core/Cp1252.h"
 #include "test_atlas_outils.h"
 
+namespace essai_villes {
+
 namespace {
 
 class VillesUtilisateur : public AtlasTest {
@@ -161,3 +163,5 @@ TEST_F(VillesUtilisateurEchec, FullDeviceKeepsTheTownsAndTellsTheUser)
 }
 
 }  // namespace
+
+}  // namespace essai_villes

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_zones {
+
 namespace {
 
 struct Message {
@@ -211,3 +213,5 @@ TEST(CodesDecalage, KindsOfTheAutomaticBox)
 }
 
 }  // namespace
+
+}  // namespace essai_zones

@@ -23,6 +23,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace essai_zones_generees {
+
 namespace {
 
 struct Message {
@@ -266,3 +268,5 @@ TEST_F(ZonesGenerees, EveryRecordIsFoundByTheReader)
 }
 
 }  // namespace
+
+}  // namespace essai_zones_generees

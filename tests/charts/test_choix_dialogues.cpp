@@ -8,6 +8,8 @@
 #include "options/OptionsVoisins.h"
 #include "outils_cartes.h"
 
+namespace essai_choix_dialogues {
+
 namespace {
 
 class ChoixDialoguesTest : public CartesTest {
@@ -174,3 +176,5 @@ TEST_F(ChoixDialoguesTest, SavingIntoTheProgramOrBackupFolderIsRefused)
 }
 
 }  // namespace
+
+}  // namespace essai_choix_dialogues

@@ -4,6 +4,8 @@
 #include "charts/EchangeCartes.h"
 #include "outils_cartes.h"
 
+namespace essai_choix_echange {
+
 namespace {
 
 QString Ligne(const QString& nom, int annee)
@@ -115,3 +117,5 @@ TEST_F(ChoixEchangeTest, AProtectedCollectionTakesNoChart)
 }
 
 }  // namespace
+
+}  // namespace essai_choix_echange

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace essai_choix_listes {
+
 namespace {
 
 QString Ligne(const QString& nom, const QString& date, const QString& ville = QStringLiteral("Paris"))
@@ -313,3 +315,5 @@ TEST_F(ChoixListesTest, DeletingFromTheChartListSetsTheFileSettingsLineOfTheLeve
 }
 
 }  // namespace
+
+}  // namespace essai_choix_listes

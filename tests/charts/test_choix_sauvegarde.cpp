@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QSettings>
 
+namespace essai_choix_sauvegarde {
+
 namespace {
 
 class ChoixSauvegardeTest : public CartesTest {
@@ -202,3 +204,5 @@ TEST_F(ChoixSauvegardeTest, ChartsOfTheLatestEarlierVersionComeIntoTheChartFolde
 }
 
 }  // namespace
+
+}  // namespace essai_choix_sauvegarde

@@ -5,6 +5,8 @@
 
 #include "charts/DialogueDecalage.h"
 
+namespace essai_dialogue_decalage {
+
 namespace {
 
 TEST_F(SaisieTest, OffsetDialogOpensFromTheLevelsOffsetAndKind)
@@ -107,3 +109,5 @@ TEST_F(SaisieTest, OffsetDialogTakesATimeZoneOfTheList)
 }
 
 }  // namespace
+
+}  // namespace essai_dialogue_decalage

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace essai_echanges {
+
 namespace {
 
 // A QCK line of 'Doe, John' born 15 March 1950 at 2:30 PM, zone -01:00, Paris.
@@ -185,3 +187,5 @@ TEST_F(EchangesTest, AafNotesAndRatingAndTheConversion)
 }
 
 }  // namespace
+
+}  // namespace essai_echanges

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <unistd.h>
 
+namespace essai_ecriture {
+
 namespace {
 
 SaisieNiveau NiveauReference()
@@ -306,3 +308,5 @@ TEST_F(EcritureTest, TownTypedInTheChooserGoesToThePlaceFileOfItsCountry)
 }
 
 }  // namespace
+
+}  // namespace essai_ecriture

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace essai_fichiers {
+
 namespace {
 
 class FichiersTest : public CartesTest {};
@@ -218,3 +220,5 @@ TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
 }
 
 }  // namespace
+
+}  // namespace essai_fichiers

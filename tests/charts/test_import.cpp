@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace essai_import {
+
 namespace {
 
 class ImportTest : public CartesTest {
@@ -116,3 +118,5 @@ TEST_F(ImportTest, DamagedWorkbookIsReportedNotImported)
 }
 
 }  // namespace
+
+}  // namespace essai_import

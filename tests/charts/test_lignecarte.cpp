@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace essai_lignecarte {
+
 namespace {
 
 // Julian day of 1965 March 15, 0h UT: 2438834.5 (1965 January 1.0 is 2438761.5, plus 73 days).
@@ -224,3 +226,5 @@ TEST_F(LigneCarteTest, ProtectedLinesDecipherBackToChartLines)
 }
 
 }  // namespace
+
+}  // namespace essai_lignecarte

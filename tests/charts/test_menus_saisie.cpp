@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace essai_menus_saisie {
+
 namespace {
 
 QString Fr(int32_t n) { return Ressources::Texte(n); }
@@ -749,3 +751,5 @@ TEST_F(MenusSaisieTest, NewChartLabelOfTheSimplifiedFormAsksForTheName)
 }
 
 }  // namespace
+
+}  // namespace essai_menus_saisie

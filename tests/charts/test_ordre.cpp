@@ -8,6 +8,8 @@
 
 #include <random>
 
+namespace essai_ordre {
+
 namespace {
 
 QString Ligne(const QString& nom)
@@ -115,3 +117,5 @@ TEST_F(OrdreTest, RemovingLineThreeSkipsEmptyLines)
 }
 
 }  // namespace
+
+}  // namespace essai_ordre

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QSettings>
 
+namespace essai_recherche_saisie {
+
 namespace {
 
 QString Ligne(const QString& nom, const QString& date, const QString& ville = QStringLiteral("Paris"))
@@ -453,3 +455,5 @@ TEST(ModeleChoixRecherche, RightButtonOnSearchBringsTheFullListBackWithoutDuplic
 }
 
 }  // namespace
+
+}  // namespace essai_recherche_saisie

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace essai_saisie {
+
 namespace {
 
 double Jour(int j, int m, int a, double heureUT)
@@ -462,3 +464,5 @@ TEST_F(SaisieTest, BothFormsStopTheOkOnADividedCountryWithoutItsRegion)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie

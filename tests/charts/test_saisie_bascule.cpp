@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace essai_saisie_bascule {
+
 namespace {
 
 // What the simplified form says after a switch when the automatic offset of the natal level (1
@@ -205,3 +207,5 @@ TEST_F(SaisieTest, DesignedPlacesOfTheControls)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_bascule

@@ -4,6 +4,8 @@
 
 #include "outils_saisie.h"
 
+namespace essai_saisie_coordonnees {
+
 namespace {
 
 class CoordonneesTest : public SaisieTest {
@@ -198,3 +200,5 @@ TEST_F(CoordonneesTest, TypingANewTownClearsTheCoordinatesLeftInTheLevel)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_coordonnees

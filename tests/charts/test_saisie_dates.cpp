@@ -7,6 +7,8 @@
 #include "charts/FlecheSaisie.h"
 #include "charts/SaisieDates.h"
 
+namespace essai_saisie_dates {
+
 namespace {
 
 class DatesTest : public SaisieTest {
@@ -268,3 +270,5 @@ TEST_F(DatesTest, CalendarMarksOfTheUniversalTimeLabel)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_dates

@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+namespace essai_saisie_lignes {
+
 namespace {
 
 class SaisieLignesTest : public SaisieTest {
@@ -580,3 +582,5 @@ TEST_F(SaisieLignesTest, BatchStartCodeBrowsesToTheEndOrToTheFirstCorrectedChart
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_lignes

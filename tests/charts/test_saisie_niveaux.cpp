@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+namespace essai_saisie_niveaux {
+
 namespace {
 
 TEST_F(SaisieTest, AnInterpretationTextBeforeTheEntryLeavesTheSecondsOut)
@@ -288,3 +290,5 @@ TEST_F(SaisieTest, ALevelShowsItsChartsMomentToTheNearestSecond)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_niveaux

@@ -8,6 +8,8 @@
 #include "charts/FlecheSaisie.h"
 #include "charts/LigneCarte.h"
 
+namespace essai_saisie_pays {
+
 namespace {
 
 class SaisiePaysTest : public SaisieTest {
@@ -440,3 +442,5 @@ TEST_F(SaisiePaysTest, ThePlaceFieldMarksOnlyDividedCountries)
         EXPECT_EQ(zone, QString::fromUtf8(r.zone));
     }
 }
+
+}  // namespace essai_saisie_pays

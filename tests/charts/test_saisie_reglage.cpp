@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace essai_saisie_reglage {
+
 namespace {
 
 class SaisieReglageTest : public SaisieTest {
@@ -256,3 +258,5 @@ TEST_F(SaisieReglageTest, TheLocalSphereTakesThePlaceOfSlotTwo)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_reglage

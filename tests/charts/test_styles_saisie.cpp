@@ -6,6 +6,8 @@
 #include "charts/StylesSaisie.h"
 #include "drawing/GestionCouleurs.h"
 
+namespace essai_styles_saisie {
+
 namespace {
 
 uint32_t Rvb(int r, int g, int b) { return uint32_t(r | (g << 8) | (b << 16)); }
@@ -217,3 +219,5 @@ TEST_F(StylesSaisieTest, NoticesBringTheBoxIntoViewUntilTheUserSwapsItOnce)
 }
 
 }  // namespace
+
+}  // namespace essai_styles_saisie

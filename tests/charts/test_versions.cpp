@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_versions {
+
 namespace {
 
 TEST(VersionsPrecedentes, FoldersOfEachVersionBesideTheUserFolder)
@@ -46,3 +48,5 @@ TEST(VersionsPrecedentes, FoldersOfEachVersionBesideTheUserFolder)
 }
 
 }  // namespace
+
+}  // namespace essai_versions

@@ -28,6 +28,11 @@
 #include <vector>
 #include <memory>
 
+#include "charts/forms/ImpressionListeCartes.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+namespace essai_choix_fenetres {
+
 namespace {
 
 QString Ligne(const QString& nom, int annee)
@@ -330,8 +335,6 @@ TEST(ChoixInstallation, TheInstallerSetsEveryHookOfTheChoosers)
 }  // namespace
 
 // The printed chart list, on the recording surface.
-#include "charts/forms/ImpressionListeCartes.h"
-#include "platform/SurfaceEnregistreuse.h"
 
 namespace {
 
@@ -374,3 +377,5 @@ TEST_F(ChoixFenetresTest, APrintedListRunsOnNewPagesWithTheirHeads)
 }
 
 }  // namespace
+
+}  // namespace essai_choix_fenetres

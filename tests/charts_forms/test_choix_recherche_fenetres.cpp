@@ -18,6 +18,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "charts/DialoguesFichiers.h"
+#include "charts/Saisie.h"
+#include "charts/forms/InstallationChoix.h"
+#include "core/Commandes.h"
+#include "core/Messages.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/JeuxOptions.h"
+#include <QDir>
+
+namespace essai_choix_recherche_fenetres {
+
 namespace {
 
 class RechercheFenetresTest : public ::testing::Test {
@@ -103,16 +114,6 @@ TEST_F(RechercheFenetresTest, TheLinkToTheBackupPageShowsInFrenchRestoresOnly)
 
 }  // namespace
 
-#include "charts/DialoguesFichiers.h"
-#include "charts/Saisie.h"
-#include "charts/forms/InstallationChoix.h"
-#include "core/Commandes.h"
-#include "core/Messages.h"
-#include "options/GestionOptionsNomsVoisins.h"
-#include "options/JeuxOptions.h"
-
-#include <QDir>
-
 namespace {
 
 TEST_F(RechercheFenetresTest, TheEntrysSaveDialogRefusesTheProgramAndBackupFolders)
@@ -170,3 +171,5 @@ TEST_F(RechercheFenetresTest, TheEntrysSaveDialogRefusesTheProgramAndBackupFolde
 }
 
 }  // namespace
+
+}  // namespace essai_choix_recherche_fenetres

@@ -32,6 +32,8 @@
 
 #include <map>
 
+namespace essai_menus_fenetres {
+
 namespace {
 
 // To look at the forms: VELMOR_IMAGES_SAISIE names a folder where each form is saved as a picture.
@@ -195,3 +197,5 @@ TEST_F(MenusFenetresTest, SwapButtonShowsTheMessagesOrTheNotes)
 }
 
 }  // namespace
+
+}  // namespace essai_menus_fenetres

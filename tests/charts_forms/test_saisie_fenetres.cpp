@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace essai_saisie_fenetres {
+
 namespace {
 
 // To look at the forms: VELMOR_IMAGES_SAISIE names a folder where the form shown is saved as a
@@ -344,3 +346,5 @@ TEST_F(SaisieFenetresTest, StartUpInstallsEveryHookOfTheEntry)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_fenetres

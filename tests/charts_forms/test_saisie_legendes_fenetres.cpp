@@ -58,6 +58,8 @@
 #include <map>
 #include <memory>
 
+namespace essai_saisie_legendes_fenetres {
+
 namespace {
 
 // Entry forms in one language, with the summer-time data of the build tree.
@@ -1134,3 +1136,5 @@ TEST_F(LegendesFenetresTest, TheNameKeysChangeLevelAndShiftOnOkSavesTheSecondLev
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_legendes_fenetres

@@ -41,6 +41,8 @@
 #include <algorithm>
 #include <map>
 
+namespace essai_saisie_lieux_fenetre {
+
 namespace {
 
 class SaisieLieuxFenetreTest : public ::testing::Test {
@@ -461,3 +463,5 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
     for (const QString& t : trouvees[QStringLiteral("York")])
         EXPECT_TRUE(t.section(QStringLiteral(" - "), 0, 0).contains(QStringLiteral("York"))) << t.toStdString();
 }
+
+}  // namespace essai_saisie_lieux_fenetre

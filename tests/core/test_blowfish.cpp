@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_blowfish {
+
 namespace {
 
 QByteArray Octets(const char* hex) { return QByteArray::fromHex(hex); }
@@ -236,3 +238,5 @@ TEST(CleChiffreTest, KeyTextAndSettingOverride)
     s.sync();
     EXPECT_EQ(CleChiffre::TexteCle(), QStringLiteral("autre clé"));
 }
+
+}  // namespace essai_blowfish

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_cdnewreg {
+
 namespace {
 
 const QChar kPrefixe(u'\u00DB');
@@ -114,3 +116,5 @@ TEST(CDNewReg, HexDigits)
     for (const Cas& c : {Cas{0, "00"}, Cas{13, "0D"}, Cas{16, "10"}, Cas{171, "AB"}, Cas{255, "FF"}, Cas{256, ""}, Cas{-1, ""}})
         EXPECT_EQ(CDNewReg::OctetEnHex(c.v), QString::fromLatin1(c.hex)) << c.v;
 }
+
+}  // namespace essai_cdnewreg

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_crochets {
+
 namespace {
 
 struct ServicesEssai {
@@ -122,3 +124,5 @@ TEST(Crochets, AMissingOrDoubledDeclarationIsReportedWithItsTable)
     EXPECT_EQ(tables[QStringLiteral("EssaiSeuls")], std::make_pair(2, 2));
     EXPECT_EQ(Crochets::Tous().size(), 9u);
 }
+
+}  // namespace essai_crochets

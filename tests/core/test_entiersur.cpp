@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace essai_entiersur {
+
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -48,3 +50,5 @@ TEST(EntierSur, NanGivesTheFallbackAndOutOfRangeSaturates)
 }
 
 }  // namespace
+
+}  // namespace essai_entiersur

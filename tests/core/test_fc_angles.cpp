@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace essai_fc_angles {
+
 namespace {
 
 constexpr double kPi = FC::Pi;
@@ -272,3 +274,5 @@ TEST(FCNombres, Conveniences)
 }
 
 }  // namespace
+
+}  // namespace essai_fc_angles

@@ -12,6 +12,8 @@
 #include <array>
 #include <set>
 
+namespace essai_fc_niveaux {
+
 namespace {
 
 std::array<int16_t, 501> g_int{};
@@ -385,3 +387,5 @@ TEST_F(FCEvenements, PumpingOnlyWhenFree)
 }
 
 }  // namespace
+
+}  // namespace essai_fc_niveaux

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace essai_fc_textes {
+
 namespace {
 
 TEST(FCTextes, CountsOverlappingOccurrences)
@@ -166,3 +168,5 @@ TEST(MessageMenu, SentenceNamesTheMenuAndTheCommand)
 }
 
 }  // namespace
+
+}  // namespace essai_fc_textes

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fichier_utilisateur {
+
 using essai_echec::DossierLectureSeule;
 using essai_echec::DossierPlein;
 using FichierUtilisateur::Resultat;
@@ -185,3 +187,5 @@ TEST(FichierUtilisateur, CopyFromAMissingSourceFailsAndKeepsTheTarget)
     EXPECT_TRUE(FichierUtilisateur::Copier(cible, d.path() + QStringLiteral("/copie.dat")));
     EXPECT_EQ(Lire(d.path() + QStringLiteral("/copie.dat")), QByteArray("garde"));
 }
+
+}  // namespace essai_fichier_utilisateur

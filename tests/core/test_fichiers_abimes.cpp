@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_fichiers_abimes {
+
 namespace {
 
 QStringList g_ajoutees;
@@ -241,3 +243,5 @@ TEST_F(BibliothequeAbimee, ACutOrDamagedLibraryIsRefusedWithAMessage)
 }
 
 }  // namespace
+
+}  // namespace essai_fichiers_abimes

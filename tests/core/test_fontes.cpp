@@ -17,6 +17,8 @@
 #include <array>
 #include <set>
 
+namespace essai_fontes {
+
 namespace {
 
 std::array<int16_t, 501> g_optInt{};
@@ -366,3 +368,5 @@ TEST_F(Fontes, PointCodesOfTexts)
 }
 
 }  // namespace
+
+}  // namespace essai_fontes

@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace essai_fontes_formes {
+
 namespace {
 
 class FontesFormes : public ::testing::Test {
@@ -299,3 +301,5 @@ TEST_F(FontesFormes, PumpingLetsOnlyTheStopWindowAndEscapeThrough)
 }
 
 }  // namespace
+
+}  // namespace essai_fontes_formes

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_format {
+
 namespace {
 
 struct CasNombre {
@@ -85,3 +87,5 @@ TEST(VbFormat, DatePatterns)
         EXPECT_EQ(Vb::Format(m, QString::fromUtf8(c.motif)), QString::fromUtf8(c.attendu)) << c.motif;
     EXPECT_EQ(Vb::Format(Vb::DateHeure{44, 1, 1}, QStringLiteral("yyyy")), QStringLiteral("0044"));
 }
+
+}  // namespace essai_format

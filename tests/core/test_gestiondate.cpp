@@ -9,6 +9,8 @@
 #include <limits>
 #include <gtest/gtest.h>
 
+namespace essai_gestiondate {
+
 namespace {
 
 constexpr double kJ2000 = 2451545.0;
@@ -305,3 +307,5 @@ TEST(GestionDate, AnHourOutsideTheDayIsLoggedWithoutABox)
     EXPECT_TRUE(journal[0].startsWith(QStringLiteral("velmor.dates: ut in GetDat0: hour nan for day nan")))
         << journal[0].toStdString();
 }
+
+}  // namespace essai_gestiondate

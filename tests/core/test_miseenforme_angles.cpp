@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace essai_miseenforme_angles {
+
 using namespace MiseEnForme;
 
 namespace {
@@ -214,3 +216,5 @@ TEST(MiseEnFormeAngles, GlyphCharactersAndTheirFallbacks)
     CodesSymboles.T1[0][343] = sauve343;
     CodesSymboles.T1[0][369] = sauve369;
 }
+
+}  // namespace essai_miseenforme_angles

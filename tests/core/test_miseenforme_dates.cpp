@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace essai_miseenforme_dates {
+
 using namespace MiseEnForme;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(MiseEnFormeDates, WithTheShippedFrenchTexts)
     CodeLangueTexte = QStringLiteral("XX");
     DossierProgramme = dossier;
 }
+
+}  // namespace essai_miseenforme_dates

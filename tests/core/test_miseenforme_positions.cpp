@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_miseenforme_positions {
+
 using namespace MiseEnForme;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(MiseEnFormePositions, HeadingsAndLabels)
     EncadrerLibelle(QStringLiteral("["));
     EXPECT_EQ(CelluleTableau.Texte, QStringLiteral("x+Ny"));
 }
+
+}  // namespace essai_miseenforme_positions

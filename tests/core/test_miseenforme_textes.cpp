@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_miseenforme_textes {
+
 using namespace MiseEnForme;
 
 TEST(MiseEnFormeTextes, BracketsAndQuotes)
@@ -43,3 +45,5 @@ TEST(MiseEnFormeTextes, FoldingOfAccents)
     EXPECT_EQ(SansAccents(1, QString::fromUtf8("ñÑçÇ")), QString::fromUtf8("ñNçC"));
     EXPECT_EQ(SansAccents(0, QString::fromUtf8("æøß")), QString::fromUtf8("æøß"));   // not in the table
 }
+
+}  // namespace essai_miseenforme_textes

@@ -4,6 +4,8 @@
 #include <array>
 #include <gtest/gtest.h>
 
+namespace essai_polygone_memoos {
+
 namespace {
 
 std::array<QString, 101> g_chaines;
@@ -31,3 +33,5 @@ TEST(MemoOsTest, RestoresTheThreeSelectionsOnly)
     EXPECT_EQ(g_chaines[12], QStringLiteral("changed"));   // other slots are never touched
     MemoOs::DefinirAccesOptStr(nullptr);
 }
+
+}  // namespace essai_polygone_memoos

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_regkeys {
+
 namespace {
 
 class RegKeysTest : public ::testing::Test {
@@ -65,3 +67,5 @@ TEST_F(RegKeysTest, ScreenFontPercentageIsBounded)
         EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Size Screen Font")), QString::number(static_cast<int>(c.attendu)));
     }
 }
+
+}  // namespace essai_regkeys

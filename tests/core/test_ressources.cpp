@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 
+namespace essai_ressources {
+
 TEST(Ressources, FormsOfACaret)
 {
     LangueChargee l(1, QStringLiteral("FR"));
@@ -91,3 +93,5 @@ TEST(Ressources, MissingLibraryGivesAMessageAndNoTextsObject)
     LangueCourante = 0;
     DossierProgramme = avant;
 }
+
+}  // namespace essai_ressources

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_sortie_tableau {
+
 namespace {
 
 // A destination that records the calls in order, to check what reaches an installed back end.
@@ -154,3 +156,5 @@ TEST(SortieTableau, ChercherColonneFindsTheFirstColumnOfACodeFromAStart)
 }
 
 }  // namespace
+
+}  // namespace essai_sortie_tableau

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace essai_valeurs_extremes {
+
 namespace {
 
 TEST(ValeursExtremes, HexAndOctalWordsOfVal)
@@ -83,3 +85,5 @@ TEST(ValeursExtremes, CompactDatesWithImpossibleFields)
 }
 
 }  // namespace
+
+}  // namespace essai_valeurs_extremes

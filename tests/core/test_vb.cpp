@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_vb {
+
 TEST(Vb, IntIsFloorAndFixTruncates)
 {
     EXPECT_EQ(Vb::Int(2.7), 2.0);
@@ -119,3 +121,5 @@ TEST(Enregistrement, FileByRecordNumber)
     EXPECT_FALSE(f.lire(4, e));
     EXPECT_FALSE(f.lire(0, e));
 }
+
+}  // namespace essai_vb

@@ -1,8 +1,12 @@
 // The dialog tests need the widget application object, offscreen.
 #include "common/EnvironnementFenetres.h"
 
+namespace essai_environnement {
+
 namespace {
 
 const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres("core_forms_tests"));
 
 }  // namespace
+
+}  // namespace essai_environnement

@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+namespace essai_dialogues_communs {
+
 namespace {
 
 void Touche(QWidget* w, int touche, const QString& texte = QString())
@@ -202,3 +204,5 @@ TEST(BarreAttente, ProgressAndAnimation)
     s.Afficher(QStringLiteral("x"), QString(), 0);
     EXPECT_FALSE(s.Lib->isVisible());
 }
+
+}  // namespace essai_dialogues_communs

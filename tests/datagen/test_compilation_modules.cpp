@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_compilation_modules {
+
 namespace {
 
 const QHash<int, QString> kTextes = {{4179, QStringLiteral("COMMENTO")},
@@ -141,3 +143,5 @@ TEST(CompilationModules, FaultsThatStopTheBuild)
 }
 
 }  // namespace
+
+}  // namespace essai_compilation_modules

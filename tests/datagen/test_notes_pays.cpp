@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace essai_notes_pays {
+
 namespace {
 
 class NotesPaysTest : public ::testing::Test {
@@ -153,3 +155,5 @@ TEST(NotesPaysFichiers, TheCountryNotesOfTheBuild)
 }
 
 }  // namespace
+
+}  // namespace essai_notes_pays

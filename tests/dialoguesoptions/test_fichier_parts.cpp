@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_fichier_parts {
+
 namespace {
 
 FichierParts::Dictionnaire Dico()
@@ -129,3 +131,5 @@ TEST(FichierParts, TheUserFileIsWrittenWholeOrNotAtAll)
 }
 
 }  // namespace
+
+}  // namespace essai_fichier_parts

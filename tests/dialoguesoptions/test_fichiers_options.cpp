@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace essai_fichiers_options {
+
 namespace {
 
 class Fichiers : public essai::DossiersEssai {
@@ -109,3 +111,5 @@ TEST_F(Fichiers, TheCopyListOffersTheFactoryFileFirstAndNotTheCurrentFile)
 }
 
 }  // namespace
+
+}  // namespace essai_fichiers_options

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_page_graphisme {
+
 namespace {
 
 class Graphisme : public ::testing::Test {
@@ -257,3 +259,5 @@ TEST(FondCarte, PicturesAreListedJpegFirstAtMostAHundredInTwoSeries)
 }
 
 }  // namespace
+
+}  // namespace essai_page_graphisme

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_page_points {
+
 namespace {
 
 class Points : public ::testing::Test {
@@ -137,3 +139,5 @@ TEST_F(Points, AcceptingWritesTheChangedDigitsAndKeepsThePointsNotListed)
 }
 
 }  // namespace
+
+}  // namespace essai_page_points

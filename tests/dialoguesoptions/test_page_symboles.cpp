@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_page_symboles {
+
 namespace {
 
 TEST(Symboles, EachPointTakesTheGlyphOfItsDesign)
@@ -62,3 +64,5 @@ TEST(Symboles, OnlyTheChoicesTheUserChangedAreWritten)
 }
 
 }  // namespace
+
+}  // namespace essai_page_symboles

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace essai_axe_temps {
+
 namespace {
 
 using G = PrimitiveDessin::Genre;
@@ -319,3 +321,5 @@ TEST_F(GraphiqueDates, EngineYearOfTransitsPageByPage)
 }
 
 }  // namespace
+
+}  // namespace essai_axe_temps

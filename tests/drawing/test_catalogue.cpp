@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <cmath>
 
+namespace essai_catalogue {
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
@@ -239,3 +241,5 @@ TEST_F(Catalogue, MoonGlyphBySixthsNeverGivesTheNewOrFullMoon)
     OptInt2[141] = 4;
     EXPECT_TRUE(GR1::GetSymbole(true, 1).Texte.isEmpty());
 }
+
+}  // namespace essai_catalogue

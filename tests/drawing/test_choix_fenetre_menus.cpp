@@ -7,6 +7,8 @@
 
 #include <set>
 
+namespace essai_choix_fenetre_menus {
+
 namespace {
 
 using GestionCarte::ChoisirFenetre;
@@ -105,3 +107,5 @@ TEST(TablesMenusCarte, ApplyingATableShowsExactlyTheRowsWhoseConditionHolds)
 }
 
 }  // namespace
+
+}  // namespace essai_choix_fenetre_menus

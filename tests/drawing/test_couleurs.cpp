@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+namespace essai_couleurs {
+
 using namespace GestionCouleurs;
 
 class Couleurs : public FixtureDessin {};
@@ -286,3 +288,5 @@ TEST(ImagesFond, HarmonisationTurnsTheHuesAroundThePicture)
     EXPECT_EQ(OptCouleur[50], RGB(255, 150, 150));   // entries of no class are left alone
     OptCouleur = avant;
 }
+
+}  // namespace essai_couleurs

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace essai_couronne {
+
 namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
@@ -223,3 +225,5 @@ TEST_F(DessinCouronne, PairedItemsAreJoinedByArcsUnderTheirStartCode) {
     // The second of each pair: radius RC + 5 x its first kind number.
     EXPECT_EQ(rayonsArcs(), (std::vector<double>{640 + 10, 640 + 20}));
 }
+
+}  // namespace essai_couronne

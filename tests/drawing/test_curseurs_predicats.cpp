@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_curseurs_predicats {
+
 TEST(Curseurs, BusyRequestsNest)
 {
     CompteurAttente = 0;
@@ -128,3 +130,5 @@ TEST(Predicats, PicturesRingsHousesAndStrip)
     EXPECT_FALSE(GRZ::EstCommandeAvecReglette(42));
     TypeReglette = 0;
 }
+
+}  // namespace essai_curseurs_predicats

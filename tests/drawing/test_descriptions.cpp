@@ -32,6 +32,8 @@
 #include <cmath>
 #include <memory>
 
+namespace essai_descriptions {
+
 namespace {
 
 using namespace Visual;
@@ -477,3 +479,5 @@ TEST(FichierListePoints, FileNamesFollowTheKindAndTheView)
 }
 
 }  // namespace
+
+}  // namespace essai_descriptions

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+namespace essai_dessin_aspects {
+
 namespace {
 
 using G = PrimitiveDessin::Genre;
@@ -448,3 +450,5 @@ TEST_F(DessinAspects, SignRulerDiagramJoinsTheSignsWhoseRulersAreAspected)
 }
 
 }  // namespace
+
+}  // namespace essai_dessin_aspects

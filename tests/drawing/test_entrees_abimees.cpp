@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <random>
 
+namespace essai_entrees_abimees {
+
 TEST(EntreesAbimees, RandomPointLinesNeverTouchAnotherSlot)
 {
     const auto table = TablePointsSupplementaires;
@@ -57,3 +59,5 @@ TEST(EntreesAbimees, DamagedSchemeFilesAreReadAsFarAsTheyGo)
     }
     OptCouleur = avant;
 }
+
+}  // namespace essai_entrees_abimees

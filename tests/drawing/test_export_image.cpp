@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_export_image {
+
 namespace {
 
 // A chart-like picture whose width is not a multiple of 4 (rows padded in 24-bit formats).
@@ -168,3 +170,5 @@ TEST(ExportImage, TheChartPictureIsTheCurrentLevelsImage) {
     DossierCourant.clear();
     NomFichierCourant.clear();
 }
+
+}  // namespace essai_export_image

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_gif {
+
 namespace {
 
 QImage ImageIndexee8(int w, int h, const std::function<int(int, int)>& indice) {
@@ -260,3 +262,5 @@ TEST(Gif, WritingReplacesAnExistingFileAndFailsCleanlyElsewhere) {
     EXPECT_FALSE(GIF::EnregistrerGIF(QImage(), dossier.filePath(QStringLiteral("vide.gif"))));
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("vide.gif"))));
 }
+
+}  // namespace essai_gif

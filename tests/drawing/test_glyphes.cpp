@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+namespace essai_glyphes {
+
 namespace {
 using G = PrimitiveDessin::Genre;
 }  // namespace
@@ -178,3 +180,5 @@ TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)
     EXPECT_EQ(zone, 102);   // a sign's click zone, item n - 1
     ServicesDuDessin.MemoriserZoneClic = nullptr;
 }
+
+}  // namespace essai_glyphes

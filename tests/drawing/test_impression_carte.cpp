@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_impression_carte {
+
 using GestionCarte::CalculerEchellePage;
 using GestionCarte::EchellePage;
 using GestionCarte::EntreeEchellePage;
@@ -281,3 +283,5 @@ TEST_F(ImpressionNiveaux, AChartInsideAPageReadsOnlyAPlainFileOfTheTemporaryFold
     EXPECT_EQ(findocuments, 0);
     DossierTemp = ancienTemp;
 }
+
+}  // namespace essai_impression_carte

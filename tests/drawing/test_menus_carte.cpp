@@ -19,6 +19,8 @@
 #include "options/JeuxOptions.h"
 #include "options/OptionsVoisins.h"
 
+namespace essai_menus_carte {
+
 namespace {
 
 class MenusCarte : public FixtureDessin {
@@ -325,3 +327,5 @@ TEST_F(MenusCarte, TheAxisChoiceOpensInItsAxisMode) {
     EXPECT_EQ(vu, 3);
     Visual::ModeEcranChoix = 0;
 }
+
+}  // namespace essai_menus_carte

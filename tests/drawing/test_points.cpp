@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace essai_points {
+
 using namespace GestionListeCarte;
 
 class LignesPoints : public FixtureDessin {
@@ -209,3 +211,5 @@ TEST(LieuxPoints, PlacesOfThePlaceBoundPoints)
     DossierProgramme = p;
     LieuxPointsLocaux = lieux;
 }
+
+}  // namespace essai_points

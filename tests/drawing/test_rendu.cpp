@@ -17,6 +17,8 @@
 #include <QDir>
 #include <cmath>
 
+namespace essai_rendu {
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
@@ -188,3 +190,5 @@ TEST_F(Rendu, MixedTextAndTheChartWindowMarker)
     EXPECT_GT(gris, 50);
     Sauver(*image, "texte.png");
 }
+
+}  // namespace essai_rendu

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <random>
 
+namespace essai_roue {
+
 namespace {
 
 // Scale of the classic type at the test surface: 1.25 (OptInt(7) = 100) x 0.98 (one ring)
@@ -702,3 +704,5 @@ TEST_F(Roue, AStripWithoutPointsDrawsItsAxisAndThirtyOneTicks)
     EXPECT_TRUE(ASegment(490, 410, 490, -410, 0.01f));
     TypeReglette = 0;
 }
+
+}  // namespace essai_roue

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace essai_surfaces_primitives {
+
 namespace {
 using G = PrimitiveDessin::Genre;
 constexpr double kPi = 3.14159265358979323846;
@@ -294,3 +296,5 @@ TEST_F(Primitives, LandscapePrintingCorrectsTheRatioOnlyForCommand305)
     EXPECT_NEAR(RapportVertical[0], 2800.0 / 2000.0, 1e-3);
     Surfaces.imprimante = imprimante.get();
 }
+
+}  // namespace essai_surfaces_primitives

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+namespace essai_texte {
+
 namespace {
 using G = PrimitiveDessin::Genre;
 
@@ -186,3 +188,5 @@ TEST_F(TexteSymboles, NothingIsWrittenInTableOutput)
     ModeAffichage = 0;
     EXPECT_TRUE(ecran->Primitives().isEmpty());
 }
+
+}  // namespace essai_texte

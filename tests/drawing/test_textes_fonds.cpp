@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+namespace essai_textes_fonds {
+
 namespace {
 using G = PrimitiveDessin::Genre;
 }  // namespace
@@ -155,3 +157,5 @@ TEST(ImagesFondListe, EmptyFolderGivesAnEmptyList)
     EXPECT_TRUE(ListeImagesFond[2].endsWith(QLatin1String("Fond1.bmp")));
     DossierDocuments = docs;
 }
+
+}  // namespace essai_textes_fonds

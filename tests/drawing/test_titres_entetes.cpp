@@ -13,6 +13,8 @@
 #include <tuple>
 #include <gtest/gtest.h>
 
+namespace essai_titres_entetes {
+
 class EnTetesTitres : public FixtureTitres {};
 
 TEST_F(EnTetesTitres, ChartWindowHeadingNamesTheTechniqueAndThePerson)
@@ -384,3 +386,5 @@ TEST_F(EnTetesTitres, PrintedSizeAndLevelKinds)
         EXPECT_EQ(SlotsDessin[0], attendu) << disposition;
     }
 }
+
+}  // namespace essai_titres_entetes

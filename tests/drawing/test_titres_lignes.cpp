@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_titres_lignes {
+
 class LignesTitres : public FixtureTitres {};
 
 TEST_F(LignesTitres, NamesOfASlotInTheirStoredAndShownForms)
@@ -167,3 +169,5 @@ TEST_F(LignesTitres, DatedPlaceLineAlwaysHasItsComma)
     OptStr[2] = QStringLiteral("Paris");
     EXPECT_TRUE(TT::GetTexteLeDate().startsWith(QStringLiteral("Paris, le ")));
 }
+
+}  // namespace essai_titres_lignes

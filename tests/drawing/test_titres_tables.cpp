@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_titres_tables {
+
 using namespace TablesTitres;
 
 TEST(TablesTitres, ReaderKeepsWellFormedRowsAndReportsTheOthers)
@@ -109,3 +111,5 @@ TEST_F(TablesTextes, EveryTextTheTablesNameIsInTheFourStringTables)
             if (n.texte) EXPECT_NE(T(n.texte), QString::number(n.texte)) << code << " command " << c;
     }
 }
+
+}  // namespace essai_titres_tables

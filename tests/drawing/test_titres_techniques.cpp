@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_titres_techniques {
+
 class TechniquesTitres : public FixtureTitres {
 protected:
     static QString Description(int16_t slot, int16_t commande, bool date = false, int16_t variante = 0)
@@ -129,3 +131,5 @@ TEST_F(TechniquesTitres, InstalledForTheLevelLabels)
     EXPECT_EQ(S(GestionOptions::LibelleCarte(0, 0, false, 3)), S(T(3034)));
     Voisins.GetDescriptionTechnique = nullptr;
 }
+
+}  // namespace essai_titres_techniques

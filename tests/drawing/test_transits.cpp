@@ -14,6 +14,8 @@
 #include <QtEndian>
 #include <cmath>
 
+namespace essai_transits {
+
 namespace {
 
 using G = PrimitiveDessin::Genre;
@@ -253,3 +255,5 @@ TEST_F(Transits, DamagedStationFilesAreReadSafely)
 }
 
 }  // namespace
+
+}  // namespace essai_transits

@@ -7,6 +7,8 @@
 
 #include <QLineF>
 
+namespace essai_zones_clic {
+
 namespace {
 
 using namespace Visual;
@@ -204,3 +206,5 @@ TEST_F(ZonesClicTest, EveryPointSignAndHouseZoneIsAtTheCentreOfADrawnGlyph)
 }
 
 }  // namespace
+
+}  // namespace essai_zones_clic

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
+namespace essai_acces_texte {
+
 namespace {
 
 using AccesTexteProgramme = ProgrammeEssai;
@@ -95,3 +97,5 @@ TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
         if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
     });
 }
+
+}  // namespace essai_acces_texte

@@ -19,6 +19,8 @@
 #include <QTextBrowser>
 #include <QtTest/QTest>
 
+namespace essai_aide {
+
 namespace {
 
 // The commands run here are put back for the runs of the tests that follow in this process.
@@ -183,3 +185,5 @@ TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsI
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Cette commande reprend les options"))) << qPrintable(texte);
     EXPECT_FALSE(revue);
 }
+
+}  // namespace essai_aide

@@ -7,6 +7,7 @@
 // window and chart windows but not of the messages it shows; while the left button is held on a
 // chart picture, what is redrawn keeps the drawing type on show.
 #include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
@@ -38,16 +39,11 @@
 #include <QMenuBar>
 #include <QTest>
 
+namespace essai_crochets_commandes {
+
 namespace {
 
 using CrochetsCommandes = ProgrammeEssai;
-
-QAction* ActionCommande(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
 
 // Puts an executable script named `nom` in `dossier`, a program that ends at once.
 void PoserProgramme(const QString& dossier, const QString& nom)
@@ -314,3 +310,5 @@ TEST_F(CrochetsCommandes, TheGraphicCyclesTakeTheirPenWidthFromTheirOptions)
 }
 
 }  // namespace
+
+}  // namespace essai_crochets_commandes

@@ -29,6 +29,8 @@
 #include <cmath>
 #include <map>
 
+namespace essai_cycles_graphiques {
+
 namespace {
 
 // 15 June 1990 12:30 UT in Paris; the graph from 1 January 2024 0h UT (day number 8765.5).
@@ -362,3 +364,5 @@ TEST_F(CyclesGraphiques, TheStopButtonEndsALongRunWithWhatIsDrawn)
 }
 
 }  // namespace
+
+}  // namespace essai_cycles_graphiques

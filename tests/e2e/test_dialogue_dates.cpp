@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace essai_dialogue_dates {
+
 namespace {
 
 class DialogueDatesProgramme : public ProgrammeEssai {};
@@ -445,3 +447,5 @@ TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLength
 }
 
 }  // namespace
+
+}  // namespace essai_dialogue_dates

@@ -11,6 +11,8 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "texts/Substitution.h"
 
+namespace essai_elements_textes {
+
 namespace {
 
 using ElementsTextes = ProgrammeEssai;
@@ -181,3 +183,5 @@ TEST_F(ElementsTextes, TheAspectListOfASlotFollowsTheChartOfTheWindow)
         SlotsAspects[1] = 0;
     });
 }
+
+}  // namespace essai_elements_textes

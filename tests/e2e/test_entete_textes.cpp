@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLocale>
 
+namespace essai_entete_textes {
+
 namespace {
 
 using EnteteTextes = ProgrammeEssai;
@@ -207,3 +209,5 @@ TEST_F(EnteteTextes, ThePartsAndStarsOfTheChartWindowsListHaveTextKeys)
         f.remove();
     });
 }
+
+}  // namespace essai_entete_textes

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+namespace essai_ephemerides {
+
 namespace {
 
 // 15 March 1965, 14:30 in Paris (48°52' N).
@@ -83,3 +85,5 @@ TEST_F(Ephemerides, AYearOfDeclinationTablesAndTheTablesOfHouses)
 }
 
 }  // namespace
+
+}  // namespace essai_ephemerides

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTest>
 
+namespace essai_evenement_ligne {
+
 namespace {
 
 const QString kJour =
@@ -94,3 +96,5 @@ TEST_F(EvenementLigneChemin, ARowWithoutADateOpensNothing)
 }
 
 }  // namespace
+
+}  // namespace essai_evenement_ligne

@@ -8,6 +8,8 @@
 
 #include <QMessageBox>
 
+namespace essai_fenetre_attente {
+
 namespace {
 
 class FenetreAttente : public ProgrammeEssai {};
@@ -41,3 +43,5 @@ TEST_F(FenetreAttente, AMessageShownWhileTheBusyWindowIsUpOutlivesIt)
 }
 
 }  // namespace
+
+}  // namespace essai_fenetre_attente

@@ -12,6 +12,8 @@
 
 #include <map>
 
+namespace essai_forces_tableau {
+
 namespace {
 
 class ForcesTableau : public TableauxListes {};
@@ -180,3 +182,5 @@ TEST_F(ForcesTableau, ScriptsReadTheStrengthsAndTheUserCriteriaAreChartQueries)
 }
 
 }  // namespace
+
+}  // namespace essai_forces_tableau

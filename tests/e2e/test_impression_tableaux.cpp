@@ -37,6 +37,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
+namespace essai_impression_tableaux {
+
 namespace {
 
 // 15 March 1965, 14:30 in Paris (UT+1), a day chart.
@@ -184,7 +186,7 @@ TEST_F(ImpressionTableaux, AChartPagePrintsTheTableChosenInThePrinterOptionsBelo
         EXPECT_TRUE(dessous.contains(QString::fromUtf8(planete))) << planete;
 }
 
-namespace essai_impression_tableaux {
+namespace cellules_vues {
 
 // The cells of a table window as the user sees them: the header row, then every row, visible
 // columns only.
@@ -246,14 +248,14 @@ QList<QStringList> CellulesHtml(const QString& html)
     return r;
 }
 
-}  // namespace essai_impression_tableaux
+}  // namespace cellules_vues
 
 // A table exported every way the user has, each read back with the same cells as the window
 // shows: the copy command's text and HTML, the save command's RTF file (chosen in the file
 // dialog), the spreadsheet command's workbook (read with python3-openpyxl).
 TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindow)
 {
-    using namespace essai_impression_tableaux;
+    using namespace cellules_vues;
     const QString rtf = m_maison.filePath(QStringLiteral("dignites"));
     Demarrer([&](FrmPelwick&) {
         OptInt[18] = 0;
@@ -322,7 +324,7 @@ TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindo
     ASSERT_EQ(lecture.exitCode(), 0) << lecture.readAllStandardError().toStdString();
     const QString lu = QString::fromUtf8(lecture.readAllStandardOutput()).replace(u'\n', QStringLiteral("\r\n"));
     EXPECT_FALSE(lu.isEmpty());
-    m_cellulesClasseur = essai_impression_tableaux::CellulesTsv(lu, 1000);
+    m_cellulesClasseur = cellules_vues::CellulesTsv(lu, 1000);
     EXPECT_EQ(m_cellulesClasseur, m_cellulesVues);
 }
 
@@ -353,3 +355,4 @@ TEST_F(ImpressionTableaux, ATwoLevelChartPrintsOnOnePage)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].count(QStringLiteral("Jean Raroza")), 1) << pages[0].toStdString();
 }
+}  // namespace essai_impression_tableaux

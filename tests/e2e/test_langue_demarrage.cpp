@@ -26,6 +26,8 @@
 #include <map>
 #include <gtest/gtest.h>
 
+namespace essai_langue_demarrage {
+
 namespace {
 
 class LangueDemarrage : public ::testing::Test {
@@ -191,3 +193,5 @@ TEST_F(LangueDemarrage, TheLanguageChosenInTheToolsProgramOutweighsTheEnvironmen
         EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - English Version"));
     });
 }
+
+}  // namespace essai_langue_demarrage

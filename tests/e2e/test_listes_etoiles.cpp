@@ -20,6 +20,8 @@
 #include <cmath>
 #include <optional>
 
+namespace essai_listes_etoiles {
+
 namespace {
 
 constexpr double kDeg = 180.0 / 3.14159265358979323846;
@@ -137,3 +139,5 @@ TEST(NomsEtoilesListe, ShortLongAndSkyChartNames)
         EXPECT_EQ(glyphe, c.glyphe) << c.court;
     }
 }
+
+}  // namespace essai_listes_etoiles

@@ -57,8 +57,6 @@ int Point(uint8_t code) { return int(code) - 48; }
 
 class ListesMiPoints : public TableauxListes {};
 
-}  // namespace essai_mipoints
-
 using namespace essai_mipoints;
 
 TEST_F(ListesMiPoints, TheMidpointsRowListsThePlanetPairsAtTheirMidpoints)
@@ -307,3 +305,5 @@ TEST_F(ListesMiPoints, TheTownListShowsTheTownsWhoseMCOrAscendantMeetsThePoint)
             << qPrintable(g->texte(size_t(l), 3));
     });
 }
+
+}  // namespace essai_mipoints

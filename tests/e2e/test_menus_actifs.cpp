@@ -28,6 +28,8 @@
 #include <QSet>
 #include <memory>
 
+namespace essai_menus_actifs {
+
 namespace {
 
 // The items of a menu that are ticked (the option set in use ...).
@@ -222,3 +224,5 @@ TEST_F(MenusActifs, ThePopupRowsOfAWaitingCommandAreShownDisabled)
         }
     });
 }
+
+}  // namespace essai_menus_actifs

@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+namespace essai_options_graphisme {
+
 namespace {
 
 const QString kJour =
@@ -341,3 +343,5 @@ TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhen
 }
 
 }  // namespace
+
+}  // namespace essai_options_graphisme

@@ -22,6 +22,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+namespace essai_options_imprimante {
+
 namespace {
 
 const QString kJour =
@@ -106,3 +108,5 @@ TEST_F(OptionsImprimanteChemin, PrintingATableWindowOffersNoChartPageOptions)
 }
 
 }  // namespace
+
+}  // namespace essai_options_imprimante

@@ -5,6 +5,7 @@
 // program quits (its private temporary folder goes) and starts again, and the chart is offered
 // again. Then the parameters dialog's "Change chart data" on a first start, and the entry's box.
 #include "MaisonEssai.h"
+#include "RechercheEssai.h"
 #include "common/ProcessusSeul.h"
 #include "atlas/EtatSaisie.h"
 #include "charts/forms/FrmFichiers.h"
@@ -52,6 +53,8 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace essai_parcours_utilisateur {
 
 namespace {
 
@@ -121,7 +124,8 @@ private:
 };
 
 // Types text into a box as keys, then leaves it (its editing is finished).
-void Taper(QLineEdit* boite, const QString& texte)
+// Types the text into the box and confirms it, as leaving the box does.
+void TaperPuisValider(QLineEdit* boite, const QString& texte)
 {
     ASSERT_NE(boite, nullptr);
     boite->setFocus();
@@ -141,13 +145,6 @@ double Encre()
         for (int x = 0; x < i.width(); ++x)
             if (i.pixel(x, y) != 0xFFFFFFFF) ++n;
     return static_cast<double>(n) / (i.width() * i.height());
-}
-
-QAction* ActionCommande(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
 }
 
 // Records what the title block writes in each corner of the picture.
@@ -259,16 +256,16 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
             {QStringLiteral("FrmSaisieSimpl"), [](QWidget* w) { static_cast<FenetreSaisie*>(w)->CmdSimpl->click(); }},
             {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
                  auto* f = static_cast<FenetreSaisie*>(w);
-                 Taper(f->TxtNom[0], QStringLiteral("Raroza"));
-                 Taper(f->Txts[0], QStringLiteral("15"));
-                 Taper(f->Txts[1], QStringLiteral("3"));
-                 Taper(f->Txts[2], QStringLiteral("1965"));
-                 Taper(f->Txts[3], QStringLiteral("14"));
-                 Taper(f->Txts[4], QStringLiteral("30"));
+                 TaperPuisValider(f->TxtNom[0], QStringLiteral("Raroza"));
+                 TaperPuisValider(f->Txts[0], QStringLiteral("15"));
+                 TaperPuisValider(f->Txts[1], QStringLiteral("3"));
+                 TaperPuisValider(f->Txts[2], QStringLiteral("1965"));
+                 TaperPuisValider(f->Txts[3], QStringLiteral("14"));
+                 TaperPuisValider(f->Txts[4], QStringLiteral("30"));
                  // The form opens on the chart shown: its seconds are replaced too.
-                 if (f->Txts[5]->isVisible()) Taper(f->Txts[5], QStringLiteral("0"));
-                 Taper(f->TxtPays[0], QStringLiteral("France"));
-                 Taper(f->TxtVil[0], QStringLiteral("Paris"));
+                 if (f->Txts[5]->isVisible()) TaperPuisValider(f->Txts[5], QStringLiteral("0"));
+                 TaperPuisValider(f->TxtPays[0], QStringLiteral("France"));
+                 TaperPuisValider(f->TxtVil[0], QStringLiteral("Paris"));
                  f->CmdVil[0]->click();
              }},
             // The form opens on the chart shown (the present moment at the usual place, Paris): the
@@ -397,7 +394,7 @@ TEST_F(ParcoursUtilisateur, ANewOptionSetIsNamedByTheUserAndCheckedInTheOptionsM
         Utilisateur u({{QStringLiteral("FrmSaisieTexte"), [&libelle](QWidget* w) {
                             auto* d = static_cast<FrmSaisieTexte*>(w);
                             libelle = d->LibTexte->text();
-                            Taper(d->txtTexte, QStringLiteral("Mes options \"lunaires\""));
+                            TaperPuisValider(d->txtTexte, QStringLiteral("Mes options \"lunaires\""));
                             d->CmdOk->click();
                         }}});
         nouveau->trigger();
@@ -512,8 +509,8 @@ TEST_F(ParcoursUtilisateur, ChangeChartDataOpensTheFormOnTheChartShown)
                  auto* f = static_cast<FenetreSaisie*>(w);
                  anneeForme = f->Txts[2]->text();
                  villeForme = f->TxtVil[0]->text();
-                 Taper(f->Txts[0], QStringLiteral("31"));
-                 Taper(f->Txts[1], QStringLiteral("4"));
+                 TaperPuisValider(f->Txts[0], QStringLiteral("31"));
+                 TaperPuisValider(f->Txts[1], QStringLiteral("4"));
                  noteJour = f->Notes[0]->toPlainText();
                  f->CmdOk[0]->click();
              }},
@@ -585,3 +582,5 @@ TEST_F(ParcoursUtilisateur, AThreeLevelPresentationMakesTheEntryAskForThreeLevel
         EXPECT_EQ(types, (std::vector<int16_t>{-2, -1}));
     });
 }
+
+}  // namespace essai_parcours_utilisateur

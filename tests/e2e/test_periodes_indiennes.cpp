@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace essai_periodes_indiennes {
+
 namespace {
 
 // 15 March 1965, 14:30 in Paris (UT+1).
@@ -393,3 +395,4 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartInLahirisZodiac)
 }
 
 }  // namespace essai_dasas_lahiri
+}  // namespace essai_periodes_indiennes

@@ -29,6 +29,8 @@
 #include <map>
 #include <set>
 
+namespace essai_recensement_crochets {
+
 namespace {
 
 const QString kListe = QStringLiteral(VELMOR_SOURCE_DIR "/shell/donnees/CrochetsEnAttente.tsv");
@@ -422,3 +424,5 @@ TEST(DeclarationsCrochets, EveryHookTableOfTheSourcesIsDeclaredWithAllItsHooks)
                                      "Crochets*.cpp):\n  "
                                   << qPrintable(fautes.join(QStringLiteral("\n  ")));
 }
+
+}  // namespace essai_recensement_crochets

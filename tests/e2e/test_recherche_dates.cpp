@@ -46,6 +46,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace essai_recherche_dates {
+
 namespace {
 
 using RechercheDates = ProgrammeEssai;
@@ -758,3 +760,5 @@ TEST_F(RechercheDates, TheAspectListsAskTheDateSearchesWhatTheyShow)
 }
 
 }  // namespace
+
+}  // namespace essai_recherche_dates

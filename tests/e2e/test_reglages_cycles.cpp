@@ -36,6 +36,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace essai_reglages_cycles {
+
 namespace {
 
 QStringList Legendes(const std::vector<QCheckBox*>& boites)
@@ -469,3 +471,5 @@ TEST_F(ReglagesCycles, TheRectificationByTransitsKeepsAWrongDateOpenAndStoresOnO
 }
 
 }  // namespace
+
+}  // namespace essai_reglages_cycles

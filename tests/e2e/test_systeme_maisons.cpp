@@ -7,6 +7,7 @@
 // program quits and starts again (a new process in the same home): the dialog offers the same
 // system, the chart is computed with it again, and its heading still names the place.
 #include "MaisonEssai.h"
+#include "RechercheEssai.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/CartesSlots.h"
@@ -45,6 +46,8 @@
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
+
+namespace essai_systeme_maisons {
 
 namespace {
 
@@ -99,7 +102,8 @@ private:
     QTimer m_minuterie;
 };
 
-void Taper(QLineEdit* boite, const QString& texte)
+// Types the text into the box and confirms it, as leaving the box does.
+void TaperPuisValider(QLineEdit* boite, const QString& texte)
 {
     ASSERT_NE(boite, nullptr);
     boite->setFocus();
@@ -113,13 +117,6 @@ void Cliquer(FrmPostMenu* d, const Controle& c)
     auto* b = qobject_cast<QAbstractButton*>(d->Widget(&c));
     ASSERT_NE(b, nullptr);
     b->click();
-}
-
-QAction* ActionCommande(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
 }
 
 // The house-system list of the dialog as the user sees it: shown, and the system it shows.
@@ -296,7 +293,7 @@ TEST_F(SystemeMaisonsParcours, TheFirstStartDrawsTheChosenSystem)
                  if (fois == 1) {
                      // Back with the country and its zone: the town, from the zone's towns.
                      EXPECT_EQ(f->TxtZon[0]->text().toStdString(), std::string("USA NEW YORK"));
-                     Taper(f->TxtVil[0], QStringLiteral("New York City"));
+                     TaperPuisValider(f->TxtVil[0], QStringLiteral("New York City"));
                      f->CmdVil[0]->click();
                      return;
                  }
@@ -307,15 +304,15 @@ TEST_F(SystemeMaisonsParcours, TheFirstStartDrawsTheChosenSystem)
                      return;
                  }
                  // 4 July 1990, 10:30 in New York City (UT-4 that summer).
-                 Taper(f->TxtNom[0], QStringLiteral("Testny"));
-                 Taper(f->Txts[0], QStringLiteral("4"));
-                 Taper(f->Txts[1], QStringLiteral("7"));
-                 Taper(f->Txts[2], QStringLiteral("1990"));
-                 Taper(f->Txts[3], QStringLiteral("10"));
-                 Taper(f->Txts[4], QStringLiteral("30"));
+                 TaperPuisValider(f->TxtNom[0], QStringLiteral("Testny"));
+                 TaperPuisValider(f->Txts[0], QStringLiteral("4"));
+                 TaperPuisValider(f->Txts[1], QStringLiteral("7"));
+                 TaperPuisValider(f->Txts[2], QStringLiteral("1990"));
+                 TaperPuisValider(f->Txts[3], QStringLiteral("10"));
+                 TaperPuisValider(f->Txts[4], QStringLiteral("30"));
                  // The form opens on the chart shown: its seconds are replaced too, and the place
                  // is chosen from the country button.
-                 if (f->Txts[5]->isVisible()) Taper(f->Txts[5], QStringLiteral("0"));
+                 if (f->Txts[5]->isVisible()) TaperPuisValider(f->Txts[5], QStringLiteral("0"));
                  f->CmdPay[0]->click();
              }},
             {QStringLiteral("QDialog"), &ChoisirNewYork},
@@ -403,3 +400,5 @@ TEST_F(SystemeMaisonsParcours, TheNextStartOffersTheSameSystemAndPlace)
         EXPECT_TRUE(entete.endsWith(QStringLiteral("W 40°42'51N  New York City"))) << qPrintable(entete);
     });
 }
+
+}  // namespace essai_systeme_maisons

@@ -29,6 +29,8 @@
 
 #include <QRegularExpression>
 
+namespace essai_tableaux_carte {
+
 namespace {
 
 // The numbers of a text read as one quantity: "13h 39m 24s" or "23°26'40\"" as 13.656...,
@@ -342,3 +344,5 @@ TEST_F(TableauxCarte, TheDescriptionOfAPartGivesItsLineOfThePartsFile)
         r = memo;
     });
 }
+
+}  // namespace essai_tableaux_carte

@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QMenuBar>
 
+namespace essai_tableaux_listes {
+
 TEST_F(TableauxListes, ThePositionsTableOfANatalChartHasARowAPointWithItsPlace)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -100,3 +102,5 @@ TEST_F(TableauxListes, ThePartOfFortuneOfADayAndOfANightChartFromTheProgramsPart
         });
     }
 }
+
+}  // namespace essai_tableaux_listes

@@ -35,6 +35,8 @@
 #include <cmath>
 #include <optional>
 
+namespace essai_tableaux_points_liste {
+
 namespace {
 
 constexpr double kDeg = 180.0 / 3.14159265358979323846;
@@ -284,3 +286,5 @@ TEST_F(TableauxPointsListe, TheSumPointsOfTwoChosenPointsGiveTheFormulaOfEachSho
         EXPECT_TRUE(vu);
     });
 }
+
+}  // namespace essai_tableaux_points_liste

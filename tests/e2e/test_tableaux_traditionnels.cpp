@@ -26,6 +26,8 @@
 #include <QMenuBar>
 #include <vector>
 
+namespace essai_tableaux_traditionnels {
+
 namespace {
 
 QAction* ActionMenu(QMenuBar* barre, int commande)
@@ -288,3 +290,5 @@ TEST_F(TableauxTraditionnels, TheTemperamentWithItsGlyphColumn)
 }
 
 }  // namespace
+
+}  // namespace essai_tableaux_traditionnels

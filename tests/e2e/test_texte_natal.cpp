@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace essai_texte_natal {
+
 namespace {
 
 using TexteNatalProgramme = ProgrammeEssai;
@@ -410,3 +412,4 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
     });
 }
+}  // namespace essai_texte_natal

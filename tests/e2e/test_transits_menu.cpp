@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace essai_transits_menu {
+
 namespace {
 
 // The rows of the current table window, cells joined with "|".
@@ -255,3 +257,5 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
 }
 
 }  // namespace
+
+}  // namespace essai_transits_menu

@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+namespace essai_trutine {
+
 namespace {
 
 constexpr double kDegre = 3.14159265358979323846 / 180.0;
@@ -214,3 +216,5 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
 }
 
 }  // namespace
+
+}  // namespace essai_trutine

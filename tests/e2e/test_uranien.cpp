@@ -20,6 +20,8 @@
 #include <cmath>
 #include <vector>
 
+namespace essai_uranien {
+
 namespace {
 
 using namespace elements_hypothetiques;
@@ -211,3 +213,5 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
 }
 
 }  // namespace
+
+}  // namespace essai_uranien

@@ -5,6 +5,8 @@
 #include "common/EnvironnementFenetres.h"
 #include "common/ClassesCommandesInstallees.h"
 
+namespace essai_environnement {
+
 namespace {
 
 const auto* const kEnvironnement =
@@ -12,3 +14,5 @@ const auto* const kEnvironnement =
 const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesCommandesInstallees);
 
 }  // namespace
+
+}  // namespace essai_environnement

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_cycles_courbes {
+
 namespace {
 
 using namespace GraphicEphemeris;
@@ -233,3 +235,5 @@ TEST(CyclesCourbes, ThePrinterQualityWidensThePen)
 }
 
 }  // namespace
+
+}  // namespace essai_cycles_courbes

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace essai_cycles_options {
+
 namespace {
 
 using namespace GraphicEphemeris;
@@ -216,3 +218,5 @@ TEST(CyclesOptions, StartCodesAndTheDistanceKindChangeWhatIsPlotted)
 }
 
 }  // namespace
+
+}  // namespace essai_cycles_options

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_dialogue_ephemerides {
+
 namespace {
 
 class DialogueEphemerides : public ::testing::Test {
@@ -217,3 +219,5 @@ TEST_F(DialogueEphemerides, TheStripColourStepsThroughTheFileSettings)
 }
 
 }  // namespace
+
+}  // namespace essai_dialogue_ephemerides

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_ephemeride_graphique {
+
 namespace {
 
 using namespace GraphicEphemeris;
@@ -291,3 +293,5 @@ TEST(EphemerideGraphique, GraduationsByHarmonicAndForDeclinations)
 }
 
 }  // namespace
+
+}  // namespace essai_ephemeride_graphique

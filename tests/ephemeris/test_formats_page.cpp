@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_formats_page {
+
 namespace {
 
 TEST(FormatsPage, LongitudesWithinTheSignToATenthOfAMinute)
@@ -99,3 +101,5 @@ TEST(FormatsPage, AspectarianSpreadsBlankCellsOverTheChangesOfDay)
 }
 
 }  // namespace
+
+}  // namespace essai_formats_page

@@ -22,6 +22,8 @@
 #include <set>
 #include <gtest/gtest.h>
 
+namespace essai_pages_ephemerides {
+
 namespace {
 
 class PagesTest : public ::testing::Test {
@@ -219,3 +221,5 @@ TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
 }
 
 }  // namespace
+
+}  // namespace essai_pages_ephemerides

@@ -18,6 +18,8 @@
 #include <map>
 #include <gtest/gtest.h>
 
+namespace essai_pages_tableaux {
+
 namespace {
 
 constexpr double kPixelsParUnite = 10;   // a recording surface of 1650 x 2500 pixels for 165 x 250 units
@@ -321,3 +323,5 @@ TEST(CelluleLongitudeJour, SignAndMotionGlyphs)
 }
 
 }  // namespace
+
+}  // namespace essai_pages_tableaux

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_positions_jour {
+
 namespace {
 
 double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
@@ -168,3 +170,5 @@ TEST_F(PositionsJourTest, NodesAreMarkedAndNoTemporaryFileIsWritten)
 }
 
 }  // namespace
+
+}  // namespace essai_positions_jour

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+namespace essai_reglages_ephemerides {
+
 namespace {
 
 TEST(ReglagesEphemerides, LatitudeTextsAsDegreesAPointAndMinutes)
@@ -101,3 +103,5 @@ TEST(ReglagesEphemerides, SettingsKeptPerUser)
 }
 
 }  // namespace
+
+}  // namespace essai_reglages_ephemerides

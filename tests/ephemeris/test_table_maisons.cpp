@@ -5,6 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_table_maisons {
+
 namespace {
 
 constexpr double kDeg = M_PI / 180;
@@ -104,3 +106,5 @@ TEST(TableMaisons, KochStopsAtNinetyDegreesMinusTheObliquity)
 }
 
 }  // namespace
+
+}  // namespace essai_table_maisons

@@ -1,8 +1,12 @@
 // The tips and help window tests need the widget application object, offscreen.
 #include "common/EnvironnementFenetres.h"
 
+namespace essai_environnement {
+
 namespace {
 
 const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres("aide_tests"));
 
 }  // namespace
+
+}  // namespace essai_environnement

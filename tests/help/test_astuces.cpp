@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_astuces {
+
 namespace {
 
 const QStringList kLignes = {
@@ -160,3 +162,5 @@ TEST_F(FenetreAstuces, AContextualTipShowsItsCaptionAndCanBeStoppedForGood)
     EXPECT_FALSE(Astuces::Arretee(QStringLiteral("Z002")));
     QApplication::processEvents();
 }
+
+}  // namespace essai_astuces

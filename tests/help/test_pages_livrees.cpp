@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace essai_pages_livrees {
+
 namespace {
 
 QString TexteLangue(const QString& langue, int numero)
@@ -90,3 +92,5 @@ TEST(PagesLivrees, PagesNameTheirCommandMenuAndShortcutInTheirLanguage)
         for (const QString& a : c.attendus) EXPECT_TRUE(html.contains(a)) << c.fichier << ' ' << c.page << ": " << qPrintable(a);
     }
 }
+
+}  // namespace essai_pages_livrees

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_sujets_aide {
+
 namespace {
 
 AIDEWIN::TableSujets TableLivree()
@@ -161,3 +163,5 @@ TEST(SujetsAide, HelpDocumentsAreNamedByTheModuleOfTheirCommand)
     EXPECT_EQ(AIDEWIN::CodeModule(20), QStringLiteral("TAR"));
     EXPECT_EQ(AIDEWIN::CodeModule(28), QStringLiteral("FVC"));
 }
+
+}  // namespace essai_sujets_aide

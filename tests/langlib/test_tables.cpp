@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace essai_tables {
+
 namespace {
 
 const QStringList kCodes{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")};
@@ -271,3 +273,5 @@ TEST(TablesDeTextes, FormsAndPartsGiveTheMatchingPieceInEveryLanguage)
         }
     }
 }
+
+}  // namespace essai_tables

@@ -2,6 +2,8 @@
 #include "options/AideDialogues.h"
 #include "test_noms_commun.h"
 
+namespace essai_aide_dialogues {
+
 using namespace GestionOptions;
 
 namespace {
@@ -126,3 +128,5 @@ TEST_F(AideDialogues, FittingTexts)
     TronquerTexteLargeur(1000, 1, t, l);
     EXPECT_EQ(t, QStringLiteral("Lune"));
 }
+
+}  // namespace essai_aide_dialogues

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace essai_boucle {
+
 using essai::DossiersEssai;
 
 namespace {
@@ -234,3 +236,5 @@ TEST_F(Boucle, DialogueInconnuTermineLaBoucle) {
 }
 
 }  // namespace
+
+}  // namespace essai_boucle

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+namespace essai_dialogues_orbes {
+
 using namespace GestionOptions;
 
 namespace {
@@ -275,3 +277,5 @@ TEST_F(DialoguesOrbes, ComparisonExampleDropsFurtherDigits)
         if (l.rang == 1) l.visible = false;
     EXPECT_EQ(ExempleComparaison(d).count(QStringLiteral("[")), 4);
 }
+
+}  // namespace essai_dialogues_orbes

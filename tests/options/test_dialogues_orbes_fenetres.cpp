@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace essai_dialogues_orbes_fenetres {
+
 namespace {
 
 class FenetresOrbes : public EtatNoms {
@@ -287,3 +289,5 @@ TEST_F(FenetresOrbes, ThePrintedTableFillsItsWidthWithDottedBoxesAndRightAligned
     EXPECT_EQ(p.back().texte, page.autres + QStringLiteral(" : 25%"));
     EXPECT_GT(p.back().debut.y(), derniere.bottom());
 }
+
+}  // namespace essai_dialogues_orbes_fenetres

@@ -17,6 +17,8 @@
 
 #include <map>
 
+namespace essai_factory {
+
 namespace {
 
 const QString kSource = QStringLiteral(VELMOR_TEST_DATA "../../../");
@@ -258,3 +260,5 @@ TEST(CatalogueOptions, CouvreLesCasesLuesParLeCodeDesOptions) {
 }
 
 }  // namespace
+
+}  // namespace essai_factory

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <map>
 
+namespace essai_jeux {
+
 using essai::DossiersEssai;
 
 namespace {
@@ -233,3 +235,5 @@ TEST_F(Jeux, CopierEtSupprimerPassentParLeDialogueDesFichiers) {
 }
 
 }  // namespace
+
+}  // namespace essai_jeux

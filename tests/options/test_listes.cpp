@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace essai_listes {
+
 using namespace GestionOptions;
 
 namespace {
@@ -301,3 +303,5 @@ TEST(PagesCouleurs, FramesByLetter)
     EXPECT_TRUE(PagesCouleursPourLettre(u'D', false).CadDiv);
     EXPECT_TRUE(PagesCouleursPourLettre(u'Z', false).CadZod);
 }
+
+}  // namespace essai_listes

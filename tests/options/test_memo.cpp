@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_memo {
+
 using namespace GestionOptions;
 
 namespace {
@@ -307,3 +309,5 @@ TEST_F(Memo, TextOptionSwitch)
     TT::BasculerOptionsTexte(5, false);
     CommandePrecedente = 0;
 }
+
+}  // namespace essai_memo

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_memo_date {
+
 using namespace GestionOptions;
 
 namespace {
@@ -103,3 +105,5 @@ TEST_F(DateCarte, ASlotTakesTheDateAtMidnightUT)
     EXPECT_EQ(DateTexteCarte(1, false, QString(), QStringLiteral("%1.%2.%3").arg(JourDat).arg(MoisDat).arg(AnneeDat)), propre);
     EXPECT_EQ(TypeDecalageSlot[1], 1);
 }
+
+}  // namespace essai_memo_date

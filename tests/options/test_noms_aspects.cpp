@@ -4,6 +4,8 @@
 #include "core/Vb.h"
 #include "test_noms_commun.h"
 
+namespace essai_noms_aspects {
+
 using namespace GestionOptions;
 using Ressources::Texte;
 using Ressources::TextePartie;
@@ -309,3 +311,5 @@ TEST(FormatNombre, Patterns)
                         {0.5, "#.#", ".5"}, {22.5, "#.#", "22.5"}, {36, "#0.000", "36.000"}})
         EXPECT_EQ(FormatNombre(c.v, QString::fromLatin1(c.f)), QString::fromLatin1(c.r)) << c.v << " " << c.f;
 }
+
+}  // namespace essai_noms_aspects

@@ -3,6 +3,8 @@
 #include "options/OptionsVoisins.h"
 #include "test_noms_commun.h"
 
+namespace essai_noms_niveaux {
+
 using namespace GestionOptions;
 using Ressources::Texte;
 
@@ -270,3 +272,5 @@ TEST_F(Niveaux, LevelButtonsOfThePalette)
         EXPECT_EQ(NiveauDuBouton(c.bouton, QString::fromLatin1(c.legende), c.recente), c.slot) << c.bouton << c.legende << c.trace;
     }
 }
+
+}  // namespace essai_noms_niveaux

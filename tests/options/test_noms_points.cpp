@@ -1,6 +1,8 @@
 // Naming of signs and points.
 #include "test_noms_commun.h"
 
+namespace essai_noms_points {
+
 using namespace GestionOptions;
 using Ressources::Texte;
 using Ressources::TextePartie;
@@ -330,3 +332,5 @@ TEST_F(NomsPointsFR, LunarPhases)
     n = 1;
     EXPECT_EQ(NomPhaseLunaire(parRang, n, f4).Texte, TextePartie(1033, 1));
 }
+
+}  // namespace essai_noms_points

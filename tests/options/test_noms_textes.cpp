@@ -4,6 +4,8 @@
 #include "options/OrbesTables.h"
 #include "test_noms_commun.h"
 
+namespace essai_noms_textes {
+
 using namespace GestionOptions;
 
 namespace {
@@ -69,3 +71,5 @@ TEST_F(TextesFR, MenusAndTabsQuotedInFrench)
     EXPECT_TRUE(t.majeurs.legende.startsWith(QStringLiteral("Majeurs")));
     EXPECT_TRUE(t.mineurs.legende.startsWith(QStringLiteral("Mineurs")));
 }
+
+}  // namespace essai_noms_textes

@@ -5,6 +5,8 @@
 #include "options/ValidationOptions.h"
 #include "test_noms_commun.h"
 
+namespace essai_onglets {
+
 namespace {
 
 class Onglets : public EtatNoms {
@@ -167,3 +169,5 @@ TEST_F(Onglets, TheValidationMovesATabLetterOfAnOlderFileOutOfTheLineStyles)
         EXPECT_EQ(OptInt2[TABS::SlotMemoireOnglet(c.dialogue)], c.nouveauApres);
     }
 }
+
+}  // namespace essai_onglets

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace essai_optionsfichier {
+
 using essai::DossiersEssai;
 
 namespace {
@@ -291,3 +293,5 @@ TEST_F(FichierOptions, OptionsDatSemeDepuisLeDossierProgramme) {
 }
 
 }  // namespace
+
+}  // namespace essai_optionsfichier

@@ -22,6 +22,8 @@
 #include "common/DossiersEchec.h"
 #include "common/LangueChargee.h"
 
+namespace essai_optionsfichier_cycle {
+
 using essai::DossiersEssai;
 
 namespace {
@@ -349,3 +351,5 @@ TEST_F(CycleOptions, InitialisationPreteLesTableauxAuxFondations) {
 }
 
 }  // namespace
+
+}  // namespace essai_optionsfichier_cycle

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+namespace essai_orbes {
+
 using namespace GestionOptions;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(Orbes, ColourSlotsAndGroupColours)
         EXPECT_EQ(OptCouleur[g.slot], g.couleur) << g.code;
     }
 }
+
+}  // namespace essai_orbes

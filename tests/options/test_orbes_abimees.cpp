@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace essai_orbes_abimees {
+
 using namespace GestionOptions;
 
 namespace {
@@ -72,3 +74,5 @@ TEST(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
 }
 
 }  // namespace
+
+}  // namespace essai_orbes_abimees

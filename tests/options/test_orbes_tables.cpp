@@ -2,6 +2,8 @@
 #include "options/OrbesTables.h"
 #include "test_noms_commun.h"
 
+namespace essai_orbes_tables {
+
 using namespace GestionOptions;
 
 namespace {
@@ -93,3 +95,5 @@ TEST_F(TablesOrbes, ProgrammableLabels)
     EXPECT_FALSE(l[13].visible);
     EXPECT_EQ(l[0].fond, 0xFFFFF0);
 }
+
+}  // namespace essai_orbes_tables

@@ -19,6 +19,8 @@
 
 #include <functional>
 
+namespace essai_sauvegardes_echouees {
+
 namespace {
 
 struct Ecrivain {
@@ -117,3 +119,5 @@ TEST_F(SauvegardesOptions, FullDeviceKeepsEachFileAndTellsTheUser)
         ChoixPresentation = 0;
     }
 }
+
+}  // namespace essai_sauvegardes_echouees

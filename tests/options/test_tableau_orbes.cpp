@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace essai_tableau_orbes {
+
 using namespace GestionOptions;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(TableauOrbes, ApplyingExampleUsesTheRuleAndPutsItBack)
     EXPECT_EQ(OptInt2[1], 0);
     EXPECT_FALSE(e.description.isEmpty());
 }
+
+}  // namespace essai_tableau_orbes

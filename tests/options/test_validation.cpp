@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+namespace essai_validation {
+
 using essai::DossiersEssai;
 
 namespace {
@@ -302,3 +304,5 @@ TEST_F(Migration, Version111) {
 }
 
 }  // namespace
+
+}  // namespace essai_validation

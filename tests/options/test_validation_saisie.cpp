@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace essai_validation_saisie {
+
 namespace {
 
 class DecoupageSaisie : public ::testing::Test {
@@ -72,3 +74,5 @@ TEST_F(DecoupageSaisie, NombreTropGrandLaisseLeTamponTelQuel) {
 }
 
 }  // namespace
+
+}  // namespace essai_validation_saisie

@@ -16,6 +16,8 @@
 #include <map>
 #include <vector>
 
+namespace essai_pays {
+
 namespace {
 
 struct LignePays {
@@ -415,3 +417,5 @@ TEST(PaysTextes, WordingsTheProgramFixes)
         }
     }
 }
+
+}  // namespace essai_pays

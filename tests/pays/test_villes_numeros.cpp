@@ -9,6 +9,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace essai_villes_numeros {
+
 namespace {
 
 struct Ville {
@@ -134,3 +136,5 @@ TEST(VillesNumeros, PuertoRicoHasItsTowns)
 }
 
 }  // namespace
+
+}  // namespace essai_villes_numeros

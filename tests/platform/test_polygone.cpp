@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_polygone {
+
 namespace {
 
 using G = PrimitiveDessin::Genre;
@@ -155,3 +157,5 @@ TEST(PolygoneTest, DrawingEmptiesTheFigureAndGivesUpThePen)
     EXPECT_EQ(d[1].pointsPixels, QPolygon({QPoint(1, 1), QPoint(5, 1)}));
     EXPECT_EQ(d[1].plume.Couleur, 0x123456);
 }
+
+}  // namespace essai_polygone

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_surface {
+
 namespace {
 
 using G = PrimitiveDessin::Genre;
@@ -423,3 +425,5 @@ TEST(SurfaceImprimanteTest, PdfDocumentInDeviceDots)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
 }
+
+}  // namespace essai_surface

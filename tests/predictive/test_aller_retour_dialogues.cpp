@@ -21,6 +21,8 @@
 
 #include <functional>
 
+namespace essai_aller_retour_dialogues {
+
 namespace {
 
 class AllerRetourDialogues : public EssaiNatalFrancais {
@@ -129,3 +131,5 @@ TEST_F(AllerRetourDialogues, OkWithoutAChangeLeavesTheOptionsFileByteForByte)
 }
 
 }  // namespace
+
+}  // namespace essai_aller_retour_dialogues

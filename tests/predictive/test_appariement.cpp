@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_appariement {
+
 namespace {
 
 constexpr double kDebut = 100, kFin = 465;
@@ -144,3 +146,5 @@ TEST(Appariement, ListOfDatesAndNatalAspects)
 }
 
 }  // namespace
+
+}  // namespace essai_appariement

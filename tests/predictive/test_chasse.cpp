@@ -11,6 +11,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_chasse {
+
 namespace {
 
 DX::DescriptionAspect Decrire(int16_t code)
@@ -294,3 +296,5 @@ TEST(Chasse, ANatalPointInARetrogradeLoopIsCrossedThreeTimesAndTheStationsAreRec
 }
 
 }  // namespace
+
+}  // namespace essai_chasse

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_codage_options_dates {
+
 namespace {
 
 using DAT1::EtatPoint;
@@ -250,3 +252,5 @@ TEST_F(SaisiesOptionsDates, TypedNumbersAreReadAtTheirBoundsOrRefusedWithTheirMe
 }
 
 }  // namespace
+
+}  // namespace essai_codage_options_dates

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace essai_dates_preparees {
+
 namespace {
 
 constexpr double kDegre = M_PI / 180;
@@ -236,3 +238,5 @@ TEST_F(ZonesRetrogrades, ASiderealZodiacTakesTheAyanamsaOffTheStationDegrees)
 }
 
 }  // namespace
+
+}  // namespace essai_dates_preparees

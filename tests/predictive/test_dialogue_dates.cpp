@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_dialogue_dates {
+
 namespace {
 
 using DialogueDates::Modele;
@@ -441,3 +443,5 @@ TEST_F(DialogueDatesEssai, AnAsteroidWhoseEphemerisMissesTheStartDateIsRefusedWi
 }
 
 }  // namespace
+
+}  // namespace essai_dialogue_dates

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace essai_directions_primaires {
+
 namespace {
 
 constexpr double kDeg = 0.017453292519943295;
@@ -246,3 +248,5 @@ TEST_F(DirectionsNatales, TheMidheavenEntersTheTermsAtTheRightAscensionOfTheirSt
 }
 
 }  // namespace
+
+}  // namespace essai_directions_primaires

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_directions_symboliques {
+
 namespace {
 
 using DirectionsSymboliques::Modele;
@@ -73,3 +75,5 @@ TEST_F(DirectionsSymboliquesEssai, ATypedRateIsReadOrRefusedBeforeAnythingIsStor
 }
 
 }  // namespace
+
+}  // namespace essai_directions_symboliques

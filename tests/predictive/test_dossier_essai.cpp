@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_dossier_essai {
+
 TEST(DossierEssai, RelativeFilesLandInTheProcessTemporaryFolder)
 {
     const QString courant = QDir::currentPath();
@@ -18,3 +20,5 @@ TEST(DossierEssai, RelativeFilesLandInTheProcessTemporaryFolder)
     EXPECT_TRUE(QFile::exists(courant + QStringLiteral("/Options.sav")));
     EXPECT_TRUE(QFile::remove(QStringLiteral("Options.sav")));
 }
+
+}  // namespace essai_dossier_essai

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fatum {
+
 namespace {
 
 using FatumEssai = EssaiFrancais;
@@ -52,3 +54,5 @@ TEST_F(FatumEssai, CoefficientsAreStoredOnlyWhenEachReadsAsANumber)
 }
 
 }  // namespace
+
+}  // namespace essai_fatum

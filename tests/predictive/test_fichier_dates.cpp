@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace essai_fichier_dates {
+
 namespace {
 
 EnregistrementDate Exemple(double jour)
@@ -195,3 +197,5 @@ TEST(FichierDates, TheResultsFileIsNamedAfterItsWindowAndTheGenerationSwitches)
 }
 
 }  // namespace
+
+}  // namespace essai_fichier_dates

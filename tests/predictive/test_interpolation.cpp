@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace essai_interpolation {
+
 namespace {
 
 DAT1::Interpolation5 Echantillonner(const std::function<double(double)>& f)
@@ -113,3 +115,5 @@ TEST(Interpolation, AnExtremumSearchThatRunsAwayFailsWithTheMeanOfItsLastTwoIter
 }
 
 }  // namespace
+
+}  // namespace essai_interpolation

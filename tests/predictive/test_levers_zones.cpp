@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace essai_levers_zones {
+
 namespace {
 
 struct Reference {
@@ -292,3 +294,5 @@ TEST_F(TransitsConverses, TheConverseTransitsMirrorTheSkyAboutTheBirth)
 }
 
 }  // namespace
+
+}  // namespace essai_levers_zones

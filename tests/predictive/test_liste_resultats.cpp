@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_liste_resultats {
+
 namespace {
 
 EnregistrementDate Evenement(double jour, int16_t mobile, int16_t cible, int16_t code, const char* libelle,
@@ -168,3 +170,5 @@ TEST(TextesEvenements, DatesOfOneEventForTheScripts)
 }
 
 }  // namespace
+
+}  // namespace essai_liste_resultats

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_orbes_fixes_dates {
+
 namespace {
 
 using OrbesFixesDates::Modele;
@@ -92,3 +94,5 @@ TEST_F(OrbesFixesEssai, MinimumCountsAreTwoCharactersAnAspectAndOnlyNumbersFromM
 }
 
 }  // namespace
+
+}  // namespace essai_orbes_fixes_dates

@@ -13,6 +13,8 @@
 
 #include <array>
 
+namespace essai_recherche_depuis_carte {
+
 namespace {
 
 constexpr double kAnnee = 365.24219647;
@@ -207,3 +209,5 @@ TEST_F(RechercheDepuisCarte, OneElementOfADialOfHarmonic16SearchesItsPassagesWit
 }
 
 }  // namespace
+
+}  // namespace essai_recherche_depuis_carte

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_rectification_transits {
+
 namespace {
 
 using RectificationTransits::Modele;
@@ -167,3 +169,5 @@ TEST_F(RectificationEssai, OpeningAndCancelEraseTheEventList)
 }
 
 }  // namespace
+
+}  // namespace essai_rectification_transits

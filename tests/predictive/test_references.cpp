@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace essai_references {
+
 namespace {
 
 struct Reference {
@@ -356,3 +358,5 @@ TEST_F(RechercheInterrompue, AStoppedSearchLeavesAReadableFileOfWhatItFound)
 }
 
 }  // namespace
+
+}  // namespace essai_references

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_reglages_cycles {
+
 namespace {
 
 class ReglagesCyclesEssai : public EssaiFrancais {
@@ -581,3 +583,5 @@ TEST_F(ReglagesCyclesEssai, TheChartFileModeAsksNoPeriodAndStoresTheFileAndHouse
 }
 
 }  // namespace
+
+}  // namespace essai_reglages_cycles

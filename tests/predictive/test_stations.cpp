@@ -6,6 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_stations {
+
 namespace {
 
 constexpr double kJ2000 = 2451545.0;
@@ -129,3 +131,5 @@ TEST(Stations, PlutosReferenceStationMovesWithTheDate)
 }
 
 }  // namespace
+
+}  // namespace essai_stations

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace essai_tableaux_resultats {
+
 namespace {
 
 constexpr double kDegre = M_PI / 180;
@@ -177,3 +179,5 @@ TEST_F(TableauxResultats, TheCycleTableGivesAYearABlockAndAPhaseAColumn)
 }
 
 }  // namespace
+
+}  // namespace essai_tableaux_resultats

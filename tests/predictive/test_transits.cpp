@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <map>
 
+namespace essai_transits {
+
 namespace {
 
 struct Reference {
@@ -866,3 +868,5 @@ TEST_F(ArcSolaire, TheSolarArcMovesTheNatalPointsByTheArcOfTheDate)
 }
 
 }  // namespace
+
+}  // namespace essai_transits

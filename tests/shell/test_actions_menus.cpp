@@ -34,6 +34,8 @@
 
 #include <cmath>
 
+namespace essai_actions_menus {
+
 namespace {
 
 constexpr double kDeg = M_PI / 180.0;
@@ -632,3 +634,5 @@ TEST_F(ActionsMenusTest, AspectRowsPutTheSlotPairBackAndKeepTheSlotUsed)
     }
     EXPECT_TRUE(affiches.empty());
 }
+
+}  // namespace essai_actions_menus

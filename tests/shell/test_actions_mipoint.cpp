@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace essai_actions_mipoint {
+
 namespace {
 
 constexpr double kDeg = M_PI / 180.0;
@@ -262,3 +264,5 @@ TEST_F(ActionsMiPointTest, MandalaAndSearchBoxMenusActOnlyOnTheirRows)
     EXPECT_EQ(recherches, QStringList{QStringLiteral("row3")});
     EXPECT_TRUE(angles.empty());
 }
+
+}  // namespace essai_actions_mipoint

@@ -11,6 +11,8 @@
 #include <map>
 #include <gtest/gtest.h>
 
+namespace essai_attente {
+
 namespace {
 
 class AttenteTest : public ::testing::Test {
@@ -28,7 +30,7 @@ protected:
     {
         Attente::Services = {};
         EtatFenetresCarte = QStringLiteral("----------");
-        FenetresTableau.clear();
+        FenetresTableauOuvertes.clear();
         FlagAbandon = false;
         ModeAffichage = 0;
         CommandeCarte = 254;
@@ -43,13 +45,13 @@ protected:
 TEST_F(AttenteTest, OnlyOpenWindowsAreDisabled)
 {
     EtatFenetresCarte = QStringLiteral("-1+1------");
-    FenetresTableau = QStringLiteral("01");
+    FenetresTableauOuvertes = QStringLiteral("01");
     AS::ActiverFenetres(false);
     const std::vector<std::pair<int, bool>> attendu{{0, false}, {100, false}, {201, false}, {203, false}, {301, false}};
     EXPECT_EQ(actives, attendu);
     actives.clear();
     EtatFenetresCarte = QStringLiteral("----------");
-    FenetresTableau.clear();
+    FenetresTableauOuvertes.clear();
     AS::ActiverFenetres(false);
     EXPECT_EQ(actives.size(), 2u) << "the main window and the palette";
 }
@@ -114,3 +116,5 @@ TEST_F(AttenteTest, FontFlagsAreOnlyNarrowed)
 }
 
 }  // namespace
+
+}  // namespace essai_attente

@@ -13,6 +13,8 @@
 #include <map>
 #include <set>
 
+namespace essai_barre_menus {
+
 namespace {
 
 using BarreMenus::Barre;
@@ -266,3 +268,5 @@ TEST(BarreMenus, AnItemWhoseWorkIsNotBuiltIsShownDisabledWithItsCaption)
     // A disabled item still stands between its neighbours: both separators show.
     EXPECT_EQ(Montres(b.menus[0]), (std::vector<int>{10, 0, 11, 0, 12}));
 }
+
+}  // namespace essai_barre_menus

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_barres_laterales {
+
 namespace {
 
 class BarresLateralesTest : public ::testing::Test {
@@ -323,3 +325,5 @@ TEST(BarresLaterales, StartPanelFromTheRegistryValue)
         EXPECT_EQ(Demarrage::PanneauDepart(QString::fromLatin1(c.valeur)), c.panneau);
     }
 }
+
+}  // namespace essai_barres_laterales

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_bouton_automatique {
+
 namespace {
 
 class BoutonAutomatiqueTest : public ::testing::Test {
@@ -106,3 +108,5 @@ TEST_F(BoutonAutomatiqueTest, ColouredByMenuGroupOnPanels6And8AndOptionSetsOnThe
 }
 
 }  // namespace
+
+}  // namespace essai_bouton_automatique

@@ -12,6 +12,8 @@
 #include <set>
 #include <gtest/gtest.h>
 
+namespace essai_classes_commandes {
+
 namespace {
 
 class ClassesCommandesTest : public ::testing::Test {
@@ -267,3 +269,5 @@ TEST(ClassesCommandesAttente, TheShippedClassesLetTheBuiltChartCommandsRun)
 }
 
 }  // namespace
+
+}  // namespace essai_classes_commandes

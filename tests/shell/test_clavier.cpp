@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace essai_clavier {
+
 namespace {
 
 class ClavierTest : public ::testing::Test {
@@ -268,3 +270,5 @@ TEST_F(ClavierTest, TechnicalInformationNamesTheVersionAndLanguage)
 }
 
 }  // namespace
+
+}  // namespace essai_clavier

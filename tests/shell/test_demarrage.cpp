@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_demarrage {
+
 TEST(Demarrage, DateOrderFromTheShortFormat)
 {
     struct Cas { const char* format; const char* ordre; };
@@ -25,3 +27,5 @@ TEST(Demarrage, CipherSelfTestAndForcedUnicode)
     CodeDemarrage = 0;
     ModeUnicodeChiffre = false;
 }
+
+}  // namespace essai_demarrage

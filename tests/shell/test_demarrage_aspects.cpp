@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_aspects {
+
 TEST(DemarrageAspects, TableRowAndOrbServicesSetAfterStartUp)
 {
     QTemporaryDir documents;
@@ -25,3 +27,5 @@ TEST(DemarrageAspects, TableRowAndOrbServicesSetAfterStartUp)
     DossierLocal = local;
     DossierAppData = appData;
 }
+
+}  // namespace essai_demarrage_aspects

@@ -18,6 +18,8 @@
 #include <utility>
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_calcul {
+
 using namespace test_positions;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(DemarrageCalcul, ServicesOfTheBuiltOwnersAreInstalledWithTheCalculation)
     ASP::ServicesTableaux.OrbeCategoriePoint = nullptr;
     Etoiles::Services() = {};
 }
+
+}  // namespace essai_demarrage_calcul

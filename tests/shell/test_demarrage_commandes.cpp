@@ -19,6 +19,8 @@
 #include <initializer_list>
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_commandes {
+
 TEST(DemarrageCommandes, EveryCommandHookIsSetAfterStartUp)
 {
     QTemporaryDir documents;
@@ -123,3 +125,5 @@ TEST(DemarrageCommandes, TheLowerLayersGetFromTheCatalogueWhatTheirFormerListsSa
     DossierLocal = local;
     DossierAppData = appData;
 }
+
+}  // namespace essai_demarrage_commandes

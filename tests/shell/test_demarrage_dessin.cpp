@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_dessin {
+
 TEST(DemarrageDessin, EveryDrawingHookIsSetAfterStartUp)
 {
     QTemporaryDir documents;
@@ -44,3 +46,5 @@ TEST(DemarrageDessin, EveryDrawingHookIsSetAfterStartUp)
     DossierLocal = local;
     DossierAppData = appData;
 }
+
+}  // namespace essai_demarrage_dessin

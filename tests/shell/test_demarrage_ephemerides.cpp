@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_ephemerides {
+
 namespace {
 
 class DemarrageEphemerides : public ::testing::Test {
@@ -74,3 +76,5 @@ TEST_F(DemarrageEphemerides, ShippedFilesOpen)
     EXPECT_FALSE(FC::services.EstPointSansFichier(0, 4));
     EXPECT_FALSE(FC::services.EstPointSansFichier(0, 1));
 }
+
+}  // namespace essai_demarrage_ephemerides

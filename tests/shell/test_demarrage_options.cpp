@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_options {
+
 namespace {
 
 class DemarrageOptions : public UtilisateurOptions {
@@ -135,4 +137,6 @@ TEST_F(DemarrageOptions, UnreadableFileIsReportedAsDamagedAndKept)
     EXPECT_TRUE(Lire(DossierAppData + QStringLiteral("Options.dat.old")) == illisible);
     EXPECT_TRUE(Lire(Standard()) == Lire(OPNEW::CheminOptionsOrigine()));
 }
+
+}  // namespace essai_demarrage_options
 

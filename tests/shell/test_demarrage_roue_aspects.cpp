@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_roue_aspects {
+
 TEST(DemarrageRoueAspects, WheelEntriesAndAspectDrawingAreInstalled)
 {
     QTemporaryDir documents;
@@ -39,3 +41,5 @@ TEST(DemarrageRoueAspects, WheelEntriesAndAspectDrawingAreInstalled)
     DossierLocal = local;
     DossierAppData = appData;
 }
+
+}  // namespace essai_demarrage_roue_aspects

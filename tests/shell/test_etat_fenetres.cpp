@@ -20,6 +20,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+namespace essai_etat_fenetres {
+
 namespace {
 
 class EtatFenetresTest : public ::testing::Test {
@@ -291,3 +293,5 @@ TEST_F(EtatFenetresTest, AFreeWindowIsChosenOrCreated)
 }
 
 }  // namespace
+
+}  // namespace essai_etat_fenetres

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_fichiers_reglages {
+
 namespace {
 
 QByteArray Lire(const QString& chemin)
@@ -359,3 +361,5 @@ TEST_F(FichiersReglagesTest, SlotTakesItsSavedLineAndItsChartFile)
 }
 
 }  // namespace
+
+}  // namespace essai_fichiers_reglages

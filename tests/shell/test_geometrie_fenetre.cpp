@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_geometrie_fenetre {
+
 namespace {
 
 class GeometrieTest : public ::testing::Test {
@@ -135,3 +137,5 @@ TEST(Geometrie, CreditLineOfInterpretationCommands)
     EXPECT_TRUE(A2::VersionProgramme(true).endsWith(u'b'));
     EXPECT_FALSE(A2::VersionProgramme(false).endsWith(u'b'));
 }
+
+}  // namespace essai_geometrie_fenetre

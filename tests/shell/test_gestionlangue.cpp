@@ -14,6 +14,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+namespace essai_gestionlangue {
+
 namespace {
 
 // The locale variables, saved and cleared for a test and put back after it.
@@ -237,3 +239,5 @@ TEST_F(ChoixLangueTest, QtDialogsSpeakTheInterfaceLanguage)
     EXPECT_FALSE(GestionLangue::ChargerTraductionsQt());
     EXPECT_EQ(annuler(), QStringLiteral("Cancel"));
 }
+
+}  // namespace essai_gestionlangue

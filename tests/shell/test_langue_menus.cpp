@@ -17,6 +17,8 @@
 #include <map>
 #include <set>
 
+namespace essai_langue_menus {
+
 namespace {
 
 // Every caption a user can meet in the menus, by item ("Men1/12 #45": array, index, command).
@@ -166,3 +168,5 @@ TEST(LangueMenus, EnglishCaptionsOfTheItemsOnceInFrench)
     ASSERT_FALSE(textes.isEmpty());
     for (const QString& t : textes) EXPECT_EQ(t, QStringLiteral("Texts - Child's Chart Forvic...")) << t.toStdString();
 }
+
+}  // namespace essai_langue_menus

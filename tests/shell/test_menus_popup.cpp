@@ -14,6 +14,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace essai_menus_popup {
+
 namespace {
 
 const MenusPopup::Catalogue& Livre()
@@ -269,3 +271,5 @@ TEST_F(MenusPopupTest, ARowWhoseCommandWaitsIsRefusedWithABeepAndTheOthersAct)
     EXPECT_EQ(bips, 1);
     ServicesDispatch.Bip = bip;
 }
+
+}  // namespace essai_menus_popup

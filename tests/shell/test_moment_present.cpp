@@ -10,6 +10,11 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include "charts/MenusSaisie.h"
+#include "shell/InstallationMenusSaisie.h"
+
+namespace essai_moment_present {
+
 namespace {
 
 TEST(MomentPresent, TheSlotHoldsTheUniversalInstantWhateverTheUsualOffset)
@@ -42,9 +47,6 @@ TEST(MomentPresent, TheSlotHoldsTheUniversalInstantWhateverTheUsualOffset)
 
 }  // namespace
 
-#include "charts/MenusSaisie.h"
-#include "shell/InstallationMenusSaisie.h"
-
 namespace {
 
 // The entry menus reach the chart list of a level's file, the name search and the chart browser
@@ -60,3 +62,5 @@ TEST(ServicesMenusSaisieDemarrage, TheFileListTheNameSearchAndTheBrowserAreInsta
 }
 
 }  // namespace
+
+}  // namespace essai_moment_present

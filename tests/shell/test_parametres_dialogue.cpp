@@ -34,6 +34,8 @@
 
 #include <random>
 
+namespace essai_parametres_dialogue {
+
 namespace {
 
 class DialogueParametres : public ::testing::Test {
@@ -921,3 +923,5 @@ TEST_F(ListesLieux, DamagedPlaceFilesNeverBreakTheList)
 }
 
 }  // namespace
+
+}  // namespace essai_parametres_dialogue

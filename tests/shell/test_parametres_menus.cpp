@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_parametres_menus {
+
 namespace {
 
 class MenusParametres : public ::testing::Test {
@@ -473,3 +475,5 @@ TEST_F(MenusParametres, DataEntrySetsTheLevelsOfTheChosenPresentation)
 }
 
 }  // namespace
+
+}  // namespace essai_parametres_menus

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_popup_texte {
+
 namespace {
 
 // A font where every character is 100 twips wide and "X" 240 twips high, on a screen of
@@ -99,3 +101,5 @@ TEST_F(PopUpTexteTest, ControlsFollowTheWindowSize)
 }
 
 }  // namespace
+
+}  // namespace essai_popup_texte

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_premier_demarrage {
+
 namespace {
 
 void Ecrire(const QString& chemin, const QByteArray& contenu)
@@ -228,3 +230,5 @@ TEST(PremierDemarrage, HelpTextsManualNameAndFileDate)
     const GestFichiers::DateFichier present = VERSION::DateFichier(chemin);
     EXPECT_EQ(present.Annee, QDate::currentDate().year());
 }
+
+}  // namespace essai_premier_demarrage

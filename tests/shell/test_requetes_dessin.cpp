@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_requetes_dessin {
+
 namespace {
 
 class RequetesDessinTest : public ::testing::Test {
@@ -75,3 +77,5 @@ TEST_F(RequetesDessinTest, RingStyleAndFontSizeLabels)
 }
 
 }  // namespace
+
+}  // namespace essai_requetes_dessin

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_saisie_recalcul {
+
 namespace {
 
 TEST(RecalculSaisie, OfferedOverAWindowHoldingTheChartOfAnotherCommand)
@@ -35,3 +37,5 @@ TEST(RecalculSaisie, OfferedOverAWindowHoldingTheChartOfAnotherCommand)
 }
 
 }  // namespace
+
+}  // namespace essai_saisie_recalcul

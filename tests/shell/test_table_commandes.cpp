@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_table_commandes {
+
 namespace {
 
 // Puts back every global the command table reads.
@@ -342,3 +344,5 @@ TEST(TableCommandesDonnees, TheReaderOfClassesReportsBrokenLines)
 }
 
 }  // namespace
+
+}  // namespace essai_table_commandes

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_arguments_outil {
+
 namespace {
 
 const QString kLigne =
@@ -60,3 +62,5 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
 }
 
 } // namespace
+
+}  // namespace essai_arguments_outil

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_choix_destination {
+
 namespace {
 
 using ChoixDestination::Contexte;
@@ -140,3 +142,5 @@ TEST_F(ChoixDestinationTest, ATypedFileNameIsCheckedBeforeAnythingIsWritten)
 }
 
 }  // namespace
+
+}  // namespace essai_choix_destination

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_colonnes_tableau {
+
 namespace {
 
 // ---- The captions file ----
@@ -636,3 +638,5 @@ TEST(LectureCellules, ConfigurablePointsAreNamedWithTheirKind)
 }
 
 } // namespace
+
+}  // namespace essai_colonnes_tableau

@@ -20,6 +20,8 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+namespace essai_disposition_tableau {
+
 namespace {
 
 using namespace DispositionTableau;
@@ -252,3 +254,5 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
 }
 
 } // namespace
+
+}  // namespace essai_disposition_tableau

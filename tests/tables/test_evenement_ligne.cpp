@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_evenement_ligne {
+
 namespace {
 
 using EvenementLigne::Ligne;
@@ -137,3 +139,5 @@ TEST(EvenementLigne, AChartLineRowOpensTheChartOfTheLine)
 }
 
 }  // namespace
+
+}  // namespace essai_evenement_ligne

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_evenements_tableau {
+
 namespace {
 
 CelluleGrille Cellule(const QString& texte, int32_t couleur = 0x0000C0)
@@ -103,3 +105,5 @@ TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
     Cliquer(f, 0, 0, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("15.03.1965.14.30.0"));
 }
+
+}  // namespace essai_evenements_tableau

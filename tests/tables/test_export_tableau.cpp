@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_export_tableau {
+
 namespace {
 
 CelluleGrille Cellule(const QString& texte, int32_t couleur = 0)
@@ -297,3 +299,5 @@ TEST(ExportTableau, AWorkbookReadBackHoldsTheSameCells)
     EXPECT_EQ(lignes[4], QStringLiteral("left|right|center"));
     EXPECT_EQ(lignes[5], ExportXlsx::kPoliceSymboles);
 }
+
+}  // namespace essai_export_tableau

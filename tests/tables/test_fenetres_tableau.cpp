@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fenetres_tableau {
+
 namespace {
 
 // The widget application object comes from the executable's environment (environnement.cpp).
@@ -223,3 +225,4 @@ TEST_F(FenetresTableauTest, ANarrowGridIsLaidOutAgainWhenItsWindowIsActivated)
 }
 
 }  // namespace essai_fenetre_etroite
+}  // namespace essai_fenetres_tableau

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_grille_tableau {
+
 namespace {
 
 // The grid destination installed for output mode 1, as the program installs it, and removed after.
@@ -190,3 +192,5 @@ TEST(GrilleTableau, TheTsvDestinationWritesOneLineARow)
 }
 
 } // namespace
+
+}  // namespace essai_grille_tableau

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_impression_tableau {
+
 namespace {
 
 using namespace ImpressionTableau;
@@ -317,3 +319,5 @@ TEST(ImpressionTableauPageCarte, RowsBelowTheChartAreCutWithDotsWhenTheAreaIsFul
     EXPECT_FALSE(textes.contains(QStringLiteral("Jamais sur une page de carte")));
     EXPECT_EQ(textes.count(QStringLiteral("Valeur")), 1);
 }
+
+}  // namespace essai_impression_tableau

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_impression_texte_riche {
+
 namespace {
 
 using namespace ImpressionTexteRiche;
@@ -192,3 +194,4 @@ TEST(ImpressionTexteRicheImages, APictureTagBecomesThePictureBetweenTheTextBefor
 }
 
 }  // namespace essai_images_texte
+}  // namespace essai_impression_texte_riche

@@ -13,6 +13,8 @@
 
 #include <map>
 
+namespace essai_options_imprimante {
+
 namespace {
 
 using OptionsImprimante::Contexte;
@@ -345,3 +347,5 @@ TEST_F(OptionsImprimanteTest, TheFooterRefusesCommasAndQuotes)
 }
 
 }  // namespace
+
+}  // namespace essai_options_imprimante

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_sortie_liste {
+
 namespace {
 
 QByteArray Lire(const QString& chemin)
@@ -430,3 +432,5 @@ TEST_F(SortieListe, ThePaperFactorFollowsTheSheetWidth)
 }
 
 } // namespace
+
+}  // namespace essai_sortie_liste

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_tableau_liste_points {
+
 namespace {
 
 struct Entree {
@@ -147,3 +149,5 @@ TEST_F(TableauListe, TheMidpointsOfOnePointKeepTheEntriesOfThatPoint)
     EXPECT_EQ(lignes[1], soleil + QStringLiteral(" /|") + lune + u'|' + saturne);
     EXPECT_EQ(lignes[2], u'|' + mars + u'|' + saturne);
 }
+
+}  // namespace essai_tableau_liste_points

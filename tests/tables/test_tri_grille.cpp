@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_tri_grille {
+
 namespace {
 
 CelluleGrille C(const QString& t, bool italique = false)
@@ -199,3 +201,5 @@ TEST(TriGrille, PlainColumnsSortByTextCaseIgnored)
 }
 
 } // namespace
+
+}  // namespace essai_tri_grille

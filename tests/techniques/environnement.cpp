@@ -2,8 +2,12 @@
 // runs with the classes the command layer installs at start-up.
 #include "common/ClassesCommandesInstallees.h"
 
+namespace essai_environnement {
+
 namespace {
 
 const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new ClassesCommandesInstallees);
 
 }  // namespace
+
+}  // namespace essai_environnement

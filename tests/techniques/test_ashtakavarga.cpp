@@ -10,6 +10,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace essai_ashtakavarga {
+
 namespace {
 
 QByteArray FichierDuProgramme()
@@ -132,3 +134,5 @@ TEST(Ashtakavarga, ADamagedFileIsRefusedWithItsLineAndReason)
         EXPECT_EQ(l.raison, c.raison) << c.quoi;
     }
 }
+
+}  // namespace essai_ashtakavarga

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace essai_cadre_rapport {
+
 namespace {
 
 constexpr double kDeg = FC::Pi / 180.0;
@@ -240,3 +242,5 @@ TEST(PointsDuJour, WeekdayOrderOfThePlanetsAsChartPoints)
 }
 
 }  // namespace
+
+}  // namespace essai_cadre_rapport

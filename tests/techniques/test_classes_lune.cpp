@@ -7,6 +7,8 @@
 #include "astro/PointsConfigurables.h"
 #include "core/EtatCarte.h"
 
+namespace essai_classes_lune {
+
 namespace {
 
 using Classes = FixtureRegles;
@@ -165,3 +167,5 @@ TEST_F(Classes, MaitreDeLAnneeDeProfection)
 }
 
 }  // namespace
+
+}  // namespace essai_classes_lune

@@ -8,6 +8,8 @@
 #include "options/ValidationOptions.h"
 #include "techniques/InstallationTechniques.h"
 
+namespace essai_dignites {
+
 namespace {
 
 enum Planete : int16_t { Soleil = 0, Lune = 1, Mercure = 2, Venus = 3, Mars = 4, Jupiter = 5, Saturne = 6 };
@@ -286,3 +288,5 @@ TEST_F(Dignites, TablesEndommageesRepareesAvecUnMessage)
 }
 
 }  // namespace
+
+}  // namespace essai_dignites

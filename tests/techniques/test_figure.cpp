@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_figure {
+
 namespace {
 
 using namespace Figure;
@@ -97,3 +99,5 @@ TEST(FigurePlanetaire, BucketShowsTheOccupiedArcWithoutTheIsolatedPlanet)
 }
 
 }  // namespace
+
+}  // namespace essai_figure

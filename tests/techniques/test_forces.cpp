@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "techniques/DominantesTextes.h"
+#include "techniques/ForcesUtilisateur.h"
+
+namespace essai_forces {
+
 namespace {
 
 // The fixture chart: equal houses from 15 Aries (cusp n at 15 + 30 (n - 1)), the Ascendant at 15
@@ -382,8 +387,6 @@ TEST(ForcesVitesse, BoundsOfThePlanets)
 
 }  // namespace
 
-#include "techniques/DominantesTextes.h"
-
 namespace {
 
 // The dominants of a chart with three scored planets, worked by hand: the Sun 10 (15 Aries, house
@@ -434,8 +437,6 @@ TEST(ForcesDominantes, SumsPercentagesAndEmphasis)
 }
 
 }  // namespace
-
-#include "techniques/ForcesUtilisateur.h"
 
 namespace {
 
@@ -580,3 +581,5 @@ TEST_F(Forces, AngularityWithinTenDegreesOfTheAscendantOrTheMilieuEcliptique)
 }
 
 }  // namespace
+
+}  // namespace essai_forces

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace essai_forces_indiennes {
+
 namespace {
 
 using namespace HI;
@@ -219,3 +221,5 @@ TEST(ForcesIndiennes, StrengthFormat)
 }
 
 }  // namespace
+
+}  // namespace essai_forces_indiennes

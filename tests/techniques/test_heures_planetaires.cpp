@@ -22,6 +22,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_heures_planetaires {
+
 namespace {
 
 // The rulers of the hours from the day's own planet (weekday order: 0 Sun, 1 Moon, 2 Mars,
@@ -210,3 +212,5 @@ TEST_F(HeuresPlanetairesTest, WhereTheSunDoesNotSetTheReportSaysSoAndGivesNoRule
 }
 
 }  // namespace
+
+}  // namespace essai_heures_planetaires

@@ -15,6 +15,8 @@
 #include <array>
 #include <cmath>
 
+namespace essai_indien {
+
 namespace {
 
 // Indian indexes.
@@ -286,3 +288,5 @@ TEST_F(Indien, TheLordAndSubLordOfALongitudeAsText)
 }
 
 }  // namespace
+
+}  // namespace essai_indien

@@ -16,6 +16,8 @@
 
 #include <cstring>
 
+namespace essai_liste_points {
+
 using GestionListe::ListePoints;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(Antisces, MirrorInTheSolsticeAxisAndItsOpposite)
         EXPECT_NEAR(a.contreAntisce / kDeg, c.contre, 1e-9);
     }
 }
+
+}  // namespace essai_liste_points

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace essai_parties_arabes {
+
 namespace {
 
 class PartiesArabes : public FixtureRegles {
@@ -156,3 +158,5 @@ TEST_F(PartiesArabes, ADamagedOrCutFileKeepsTheLinesBeforeTheDamageAndSaysWhere)
     EXPECT_TRUE(I2::LireLignesParts(dossier.path() + QStringLiteral("/absent.dat"), &erreur).isEmpty());
     EXPECT_EQ(erreur, QStringLiteral("Le fichier des parts absent.dat ne peut pas être lu."));
 }
+
+}  // namespace essai_parties_arabes

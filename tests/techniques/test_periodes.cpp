@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_periodes {
+
 namespace {
 
 // 15 March 1965, 13:30 UT.
@@ -198,3 +200,5 @@ TEST_F(FixtureRegles, SevenPeriodsOfTheReturnShownAsCaptionLines)
 }
 
 }  // namespace
+
+}  // namespace essai_periodes

@@ -9,6 +9,8 @@
 #include "techniques/CadreRapport.h"
 #include "techniques/RapportsVie.h"
 
+namespace essai_rapports_vie {
+
 namespace {
 
 class RapportsVie : public FixtureRegles {
@@ -166,3 +168,5 @@ TEST(TexteAnnees, YearsOfLifeLine)
 }
 
 }  // namespace
+
+}  // namespace essai_rapports_vie

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace essai_signes_maisons {
+
 namespace {
 
 using Signes = FixtureRegles;
@@ -192,3 +194,5 @@ TEST_F(Signes, InversionDuGlypheSelonLOption)
 }
 
 }  // namespace
+
+}  // namespace essai_signes_maisons

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_table_indienne {
+
 namespace {
 
 constexpr int16_t kSoleil = 0, kLune = 1, kMars = 2, kMercure = 3, kJupiter = 4, kVenus = 5, kSaturne = 6,
@@ -116,3 +118,5 @@ TEST(TableIndienne, NakshatraLordsAndSignRulersOfTheSignificators)
         EXPECT_EQ(HI::MaitreSigneIndien(int16_t(s - 12)), maitres[s]) << s;
     }
 }
+
+}  // namespace essai_table_indienne

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace essai_trutine {
+
 namespace {
 
 // A sky of uniform motions: the Moon at its mean daily motion, the Ascendant turning once a
@@ -195,3 +197,5 @@ TEST_F(TrutineTheme, SolutionsHoldInTheTextbookSky)
 }
 
 }  // namespace
+
+}  // namespace essai_trutine

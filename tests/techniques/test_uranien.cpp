@@ -17,6 +17,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace essai_uranien {
+
 using namespace test_positions;
 using namespace elements_hypothetiques;
 
@@ -445,3 +447,5 @@ TEST(MiPointsUraniens, TheYearListFollowsTheArcForOneDegreeWithTheMonths)
     EXPECT_TRUE(neuf);
     EXPECT_EQ(mois, (std::vector<int16_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
+
+}  // namespace essai_uranien

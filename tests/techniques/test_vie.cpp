@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace essai_vie {
+
 namespace {
 
 // A chart of slot 0 given by the longitudes (degrees) of the seven planets, with the house
@@ -275,3 +277,5 @@ TEST_F(Vie, TemperamentOfAChartWorkedByHand)
 }
 
 }  // namespace
+
+}  // namespace essai_vie

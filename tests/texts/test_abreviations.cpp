@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_abreviations {
+
 namespace {
 
 TEST(Abreviations, SunInAriesAndTheLanguageEntries)
@@ -86,3 +88,5 @@ TEST(Abreviations, ALanguageOutsideTheTableLeavesItsEntriesEmpty)
 }
 
 }  // namespace
+
+}  // namespace essai_abreviations

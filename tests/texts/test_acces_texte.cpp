@@ -9,6 +9,8 @@
 #include "texts/Abreviations.h"
 #include "texts/Rtf.h"
 
+namespace essai_acces_texte {
+
 namespace {
 
 // QStrings compared as UTF-8 so that a failure prints the texts.
@@ -192,3 +194,5 @@ TEST_F(AccesTexteModule, TheLexiconOfTheTextLanguage)
 }
 
 }  // namespace
+
+}  // namespace essai_acces_texte

@@ -7,6 +7,8 @@
 #include "texts/AssistantsTextes.h"
 #include "texts/DocumentTexte.h"
 
+namespace essai_assistants {
+
 namespace {
 
 using namespace GestionShowTextes;
@@ -85,3 +87,5 @@ TEST_F(AssistantsDocument, KeysOnlyChoicePositionAndDatedTextSlots)
 }
 
 }  // namespace
+
+}  // namespace essai_assistants

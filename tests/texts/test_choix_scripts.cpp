@@ -7,6 +7,8 @@
 #include "core/Ressources.h"
 #include "texts/ChoixScripts.h"
 
+namespace essai_choix_scripts {
+
 namespace {
 
 using DialogueScripts = DossiersTextes;
@@ -85,3 +87,5 @@ TEST_F(DialogueScripts, FoldersLanguagesAndTheRememberedChoice)
 }
 
 }  // namespace
+
+}  // namespace essai_choix_scripts

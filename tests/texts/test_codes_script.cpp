@@ -9,6 +9,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace essai_codes_script {
+
 namespace {
 
 struct Code {
@@ -254,3 +256,5 @@ TEST(TableCodesScript, FaultyLinesAreSkippedWithTheirLineNumber)
 }
 
 }  // namespace
+
+}  // namespace essai_codes_script

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace essai_construction_natale {
+
 namespace {
 
 constexpr double kDegre = 3.14159265358979323846 / 180.0;
@@ -112,3 +114,5 @@ TEST_F(ConstructionNatale, AnAspectMetAgainIsLeftOutWhenAskedAndSpecialGroupsHav
 }
 
 }  // namespace
+
+}  // namespace essai_construction_natale

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace essai_constructions_cartes {
+
 namespace {
 
 constexpr double kDegre = 3.14159265358979323846 / 180.0;
@@ -199,3 +201,5 @@ TEST_F(ConstructionsCartes, TheDegreeTextsGiveTheDegreeOfEachPointInEachChosenMo
 }
 
 }  // namespace
+
+}  // namespace essai_constructions_cartes

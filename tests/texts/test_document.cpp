@@ -5,6 +5,8 @@
 #include "core/Messages.h"
 #include "texts/DocumentTexte.h"
 
+namespace essai_document {
+
 namespace {
 
 class Document : public DossiersTextes {
@@ -129,3 +131,5 @@ TEST_F(Document, AddingOutsideTheDocumentAddsNothing)
 }
 
 }  // namespace
+
+}  // namespace essai_document

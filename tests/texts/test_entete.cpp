@@ -7,6 +7,8 @@
 #include "texts/Abreviations.h"
 #include "texts/EnteteTexte.h"
 
+namespace essai_entete {
+
 namespace {
 
 TEST(CodePeriodePrevision, TheCommandAndTheChoiceLineChooseThePeriod)
@@ -61,3 +63,5 @@ TEST(CodesPointsTextes, TwoLetterCodesFollowTheChosenTextLanguage)
 }
 
 }  // namespace
+
+}  // namespace essai_entete

@@ -16,6 +16,8 @@
 
 #include <stdexcept>
 
+namespace essai_generation {
+
 namespace {
 
 #define EXPECT_TEXTE(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
@@ -267,3 +269,5 @@ TEST_F(GenerationTexte, OneParagraphOfTheModuleIsShownByItsKey)
 }
 
 }  // namespace
+
+}  // namespace essai_generation

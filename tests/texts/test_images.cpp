@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 
+namespace essai_images {
+
 namespace {
 
 class ImagesTexte : public DossiersTextes {
@@ -123,3 +125,5 @@ TEST_F(ImagesTexte, ATextWithoutMarkersOrTagsIsLeftAsItIs)
 }
 
 }  // namespace
+
+}  // namespace essai_images

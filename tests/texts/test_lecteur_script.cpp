@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+namespace essai_lecteur_script {
+
 namespace {
 
 class LecteurScript : public DossiersTextes {
@@ -279,3 +281,5 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
 }
 
 }  // namespace
+
+}  // namespace essai_lecteur_script

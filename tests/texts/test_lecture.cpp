@@ -12,6 +12,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace essai_lecture {
+
 namespace {
 
 // A small natal module: header, comment key, three paragraphs, a title paragraph, a line with a
@@ -400,3 +402,4 @@ TEST_F(LectureModule, AShownTextResolvesTheConditionsOfItsParagraphs)
 }
 
 }  // namespace conditions_lecture
+}  // namespace essai_lecture

@@ -6,6 +6,8 @@
 #include "texts/DocumentTexte.h"
 #include "texts/ListeOrdonnee.h"
 
+namespace essai_liste_ordonnee {
+
 namespace {
 
 class ListeOrdonneeEssai : public DossiersTextes {
@@ -141,3 +143,5 @@ TEST_F(ListeOrdonneeEssai, TheDocumentIsRebuiltFromTheCheckedRowsInOrder)
 }
 
 }  // namespace
+
+}  // namespace essai_liste_ordonnee

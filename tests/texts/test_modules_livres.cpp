@@ -6,6 +6,8 @@
 #include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
 
+namespace essai_modules_livres {
+
 namespace {
 
 class ModulesLivres : public DossiersTextes {
@@ -84,3 +86,5 @@ TEST_F(ModulesLivres, TheUsersEditedCopyIsReadInsteadAndItsIndexRebuilt)
 }
 
 }  // namespace
+
+}  // namespace essai_modules_livres

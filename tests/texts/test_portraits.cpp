@@ -21,6 +21,8 @@
 #include <QFile>
 #include <cmath>
 
+namespace essai_portraits {
+
 namespace {
 
 constexpr double kDegre = 3.14159265358979323846 / 180.0;
@@ -545,3 +547,5 @@ TEST_F(Portraits, TheDriverBuildsTheChosenPartOfThePortrait)
 }
 
 }  // namespace
+
+}  // namespace essai_portraits

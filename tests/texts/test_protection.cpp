@@ -8,6 +8,8 @@
 #include "texts/Brouilleur.h"
 #include "texts/ProtectionModules.h"
 
+namespace essai_protection {
+
 namespace {
 
 TEST(Brouilleur, RoundTripsGiveTheLineBackAndNeverShowAnUnderscore)
@@ -153,3 +155,5 @@ TEST_F(ModulesProteges, AKeyWithControlWordsInsideIsRefused)
 }
 
 }  // namespace
+
+}  // namespace essai_protection

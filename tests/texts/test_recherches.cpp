@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+namespace essai_recherches {
+
 namespace {
 
 using GestionTextes::RapportMotsClefs;
@@ -183,3 +185,5 @@ TEST_F(Recherches, OpeningAListedModuleEditsTheUsersCopyNeverTheProgramsFile)
 }
 
 }  // namespace
+
+}  // namespace essai_recherches

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <cmath>
 
+namespace essai_requetes_script {
+
 namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
@@ -408,3 +410,5 @@ TEST(CombinaisonScript, ConnectivesAndNegation)
 }
 
 }  // namespace
+
+}  // namespace essai_requetes_script

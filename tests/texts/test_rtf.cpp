@@ -12,6 +12,8 @@
 #include <QTextImageFormat>
 #include <gtest/gtest.h>
 
+namespace essai_rtf {
+
 namespace {
 
 QString PngHex()
@@ -167,3 +169,5 @@ TEST(CoucheRtf, DeepNestingAndLongWordsAreBounded)
 }
 
 }  // namespace
+
+}  // namespace essai_rtf

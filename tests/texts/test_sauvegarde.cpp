@@ -7,6 +7,8 @@
 #include "core/Messages.h"
 #include "texts/SauvegardeTextes.h"
 
+namespace essai_sauvegarde {
+
 namespace {
 
 using SauvegardeTexte = DossiersTextes;
@@ -96,3 +98,5 @@ TEST(DispositionTexte, TheTextBoxFillsTheFormAndANarrowFormIsWidened)
 }
 
 }  // namespace
+
+}  // namespace essai_sauvegarde

@@ -10,6 +10,8 @@
 #include "texts/Substitution.h"
 
 
+namespace essai_substitution {
+
 namespace {
 
 class Substitution : public DossiersTextes {
@@ -227,3 +229,5 @@ TEST_F(ElementsCarte, SlotMomentItemsAndTheirUnits)
 }
 
 }  // namespace
+
+}  // namespace essai_substitution

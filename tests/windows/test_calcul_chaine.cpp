@@ -55,6 +55,8 @@
 #include <erfam.h>
 #endif
 
+namespace essai_calcul_chaine {
+
 namespace {
 
 constexpr double kSecondeArc = M_PI / (180 * 3600);
@@ -390,3 +392,5 @@ TEST_F(CalculChaine, BusyWindowShowsTheCalculationItIsWaitingFor)
 }
 
 }  // namespace
+
+}  // namespace essai_calcul_chaine

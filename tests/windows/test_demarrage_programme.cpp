@@ -37,6 +37,8 @@
 #include <memory>
 #include <optional>
 
+namespace essai_demarrage_programme {
+
 namespace {
 
 // A new user's home in a temporary folder and the program prepared in it as main() prepares it,
@@ -332,3 +334,5 @@ TEST_P(DemarrageSphere, SlotTwoTakesThePlaceOfSlotOneAndTheMomentItsLineNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lignes42, DemarrageSphere, ::testing::Values(CasSphere{"1", 0}, CasSphere{"2", 1}));
+
+}  // namespace essai_demarrage_programme

@@ -55,6 +55,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_demarrage_services {
+
 namespace {
 
 class DemarrageServices : public UtilisateurOptions {
@@ -485,4 +487,6 @@ TEST_F(DemarrageServices, AnAtlasSearchShowsTheBusyPointerWhileItReads)
     AtlasAide::Occupe(false);
     EXPECT_EQ(::PointeurEcran, 0);
 }
+
+}  // namespace essai_demarrage_services
 

@@ -30,6 +30,8 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+namespace essai_fenetre_principale {
+
 namespace {
 
 // The captions of the visible actions of a menu (separators as "-").
@@ -317,3 +319,5 @@ TEST(FenetrePrincipale, PlainTextCopyTakesTheFocusedTextBox)
     EXPECT_FALSE(FrmPelwick::CopierTexteActif(erreur));
     EXPECT_FALSE(erreur.isEmpty());
 }
+
+}  // namespace essai_fenetre_principale

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+namespace essai_instance_unique {
+
 TEST(InstanceUnique, ASecondStartDoesNotBecomeTheFirstAndHandsOverItsChart)
 {
     const QString nom = QStringLiteral("Velmor11-test-") + QUuid::createUuid().toString(QUuid::Id128);
@@ -84,3 +86,5 @@ TEST(InstanceUnique, ASecondStartTellsTheUserAndEndsUnlessStartCode954)
     EXPECT_EQ(retitres, 1);
     EXPECT_EQ(recus, QStringList{QStringLiteral("/home/u/b.gam")});
 }
+
+}  // namespace essai_instance_unique

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace essai_natal_txt {
+
 namespace {
 
 class DialogueNatalTxt : public ::testing::Test {
@@ -131,3 +133,5 @@ TEST_F(DialogueNatalTxt, CancelEscapeAndNoScriptGiveNothingBack)
 }
 
 }  // namespace
+
+}  // namespace essai_natal_txt

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+namespace essai_parametres_apercu {
+
 namespace {
 
 QString LireEtape(const QString& chemin)
@@ -108,3 +110,5 @@ TEST(ParametresApercu, DISABLED_ApercuSousXvfb)
 }
 
 }  // namespace
+
+}  // namespace essai_parametres_apercu

@@ -31,6 +31,8 @@
 #include <QValidator>
 #include <gtest/gtest.h>
 
+namespace essai_parametres_formulaire {
+
 namespace {
 
 // A key pressed and released on a widget, through the application (shortcuts included).
@@ -285,3 +287,5 @@ TEST_F(FormulaireParametres, OnlyTheOptionsDialogsOfThisProgramAreOffered)
 }
 
 }  // namespace
+
+}  // namespace essai_parametres_formulaire

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace essai_rappel_dossier_cartes {
+
 namespace {
 
 TEST(RappelSauvegarde, HelpMenuEndsWithTheReminderWhichOpensOnce)
@@ -130,3 +132,5 @@ TEST_P(VerificationDossierCartes, StartCodesOneAndTwoBringTheChartsOfTheEarlierV
 INSTANTIATE_TEST_SUITE_P(CodesDemarrage, VerificationDossierCartes, ::testing::Values(0, 1, 2));
 
 }  // namespace
+
+}  // namespace essai_rappel_dossier_cartes

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+namespace essai_vue_agrandie_popup {
+
 namespace {
 
 void Application()
@@ -214,3 +216,5 @@ TEST_F(VueAgrandieTest, ClosingReturnsLikeTheButton)
 }
 
 }  // namespace
+
+}  // namespace essai_vue_agrandie_popup

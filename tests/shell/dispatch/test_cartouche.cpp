@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace essai_cartouche {
+
 namespace {
 
 class CartoucheTest : public FixtureDispatch {
@@ -337,3 +339,5 @@ TEST_F(CartoucheTest, InstalledForTheChartTitles)
 }
 
 }  // namespace
+
+}  // namespace essai_cartouche

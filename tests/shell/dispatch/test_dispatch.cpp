@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace essai_dispatch {
+
 namespace {
 
 // Radians of degrees and minutes, as the chart calculation tests compare them.
@@ -424,3 +426,5 @@ TEST_F(ReaffichageTest, AListShownIsOnlyTabledAgain)
 }
 
 }  // namespace
+
+}  // namespace essai_dispatch

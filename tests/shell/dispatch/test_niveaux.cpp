@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/CalculTheme.h"
+#include "drawing/GeometrieRoue.h"
+#include "shell/InstallationDispatch.h"
+
+namespace essai_niveaux {
+
 namespace {
 
 using Niveaux = std::array<int16_t, 4>;
@@ -181,10 +187,6 @@ TEST_F(NiveauxTest, TranslationsBetweenLevelsSlotsAndCommands)
 
 }  // namespace
 
-#include "astro/CalculTheme.h"
-#include "drawing/GeometrieRoue.h"
-#include "shell/InstallationDispatch.h"
-
 namespace {
 
 TEST(InstallationDispatch, EveryHookOfTheDispatchIsSetAndAnswersFromTheLevels)
@@ -201,3 +203,5 @@ TEST(InstallationDispatch, EveryHookOfTheDispatchIsSetAndAnswersFromTheLevels)
 }
 
 }  // namespace
+
+}  // namespace essai_niveaux

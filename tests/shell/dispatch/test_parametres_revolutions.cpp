@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+namespace essai_parametres_revolutions {
+
 namespace {
 
 class RevolutionsDialogue : public FixtureDispatch {
@@ -147,3 +149,5 @@ TEST_F(RevolutionsDialogue, ASolarReturnOnTheThirdLevelFollowsTheNatalSun)
 }
 
 }  // namespace
+
+}  // namespace essai_parametres_revolutions

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_requetes_trace {
+
 namespace {
 
 TEST(RequetesTrace, WidestPartOfATitleText)
@@ -55,3 +57,5 @@ TEST(RequetesTrace, PictureFormatFromTheLayoutsPictures)
 }
 
 }  // namespace
+
+}  // namespace essai_requetes_trace

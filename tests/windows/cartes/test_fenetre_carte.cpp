@@ -48,6 +48,8 @@
 #include <memory>
 #include <vector>
 
+namespace essai_fenetre_carte {
+
 namespace {
 
 using namespace Visual;
@@ -914,3 +916,5 @@ TEST(MinuterieFenetres, EachStepTurnsTheSphereByThePaletteStepAndLeavesABareLong
 }
 
 }  // namespace
+
+}  // namespace essai_fenetre_carte

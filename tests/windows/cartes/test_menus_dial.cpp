@@ -33,6 +33,8 @@
 
 #include <vector>
 
+namespace essai_menus_dial {
+
 namespace {
 
 using namespace Visual;
@@ -429,3 +431,5 @@ TEST_F(PressionsCarte, TheNextAspectUnderTheMouseIsFoundWithoutLosingTheItem)
 }
 
 }  // namespace
+
+}  // namespace essai_menus_dial

@@ -26,6 +26,8 @@
 
 #include <vector>
 
+namespace essai_souris_descriptions {
+
 namespace {
 
 using namespace Visual;
@@ -307,3 +309,5 @@ TEST_F(FigureCirculaire, APressAwayFromEveryPointSelectsNothing)
 }
 
 }  // namespace
+
+}  // namespace essai_souris_descriptions

@@ -26,6 +26,8 @@
 #include <cmath>
 #include <vector>
 
+namespace essai_souris_menus {
+
 namespace {
 
 using namespace Visual;
@@ -382,3 +384,5 @@ TEST(InstallationFenetres, EveryServiceTheChartWindowsOwnIsSetAtStartUp)
 }
 
 }  // namespace
+
+}  // namespace essai_souris_menus

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_impression_forms {
+
 namespace {
 
 class ImpressionForms : public ::testing::Test {
@@ -172,3 +174,4 @@ TEST_F(ImpressionForms, TheStopOfAPrintCancelsItsJob) {
     FC::services = fc;
     Attente::Services = attente;
 }
+}  // namespace essai_impression_forms

@@ -59,6 +59,8 @@
 #include <memory>
 #include <vector>
 
+namespace essai_bout_en_bout {
+
 namespace {
 
 class BoutEnBout : public ProgrammeDemarre {
@@ -230,3 +232,5 @@ TEST_F(BoutEnBout, ANewUsersNatalChartIsDrawnClickedSavedAndPrinted)
 }
 
 }  // namespace
+
+}  // namespace essai_bout_en_bout

@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <array>
 
+namespace essai_crochets_aspects {
+
 namespace {
 
 // Reads the visible entries of each popup menu that opens while it lives, and closes the menu. A
@@ -533,3 +535,5 @@ TEST_F(CrochetsAspects, TheSquareChartNamesBothChartsOfAComposite)
 }
 
 }  // namespace
+
+}  // namespace essai_crochets_aspects

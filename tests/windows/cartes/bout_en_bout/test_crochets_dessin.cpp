@@ -37,6 +37,8 @@
 
 #include <cmath>
 
+namespace essai_crochets_dessin {
+
 namespace {
 
 class CrochetsDessin : public ProgrammeDemarre {
@@ -470,3 +472,5 @@ TEST_F(CrochetsDessin, OnThePrinterTheWheelTakesThePrintedSize)
 }
 
 }  // namespace
+
+}  // namespace essai_crochets_dessin

@@ -22,6 +22,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+namespace essai_liste_aspects {
+
 namespace {
 
 class ListeAspects : public ProgrammeDemarre {
@@ -167,3 +169,5 @@ TEST_F(ListeAspects, ThePopUpTextMeasuresItsColumnsWhileAsked)
 }
 
 } // namespace
+
+}  // namespace essai_liste_aspects

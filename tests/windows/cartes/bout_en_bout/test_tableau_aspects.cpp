@@ -29,6 +29,8 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+namespace essai_tableau_aspects {
+
 namespace {
 
 class TableauAspects : public ProgrammeDemarre {
@@ -378,3 +380,5 @@ TEST_F(TableauAspects, TheLogoRedrawsTheTableInItsWindowInTheNextStyle)
 }
 
 } // namespace
+
+}  // namespace essai_tableau_aspects
