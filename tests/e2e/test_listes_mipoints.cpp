@@ -57,7 +57,6 @@ int Point(uint8_t code) { return int(code) - 48; }
 
 class ListesMiPoints : public TableauxListes {};
 
-using namespace essai_mipoints;
 
 TEST_F(ListesMiPoints, TheMidpointsRowListsThePlanetPairsAtTheirMidpoints)
 {
