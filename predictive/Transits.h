@@ -40,6 +40,8 @@ using FonctionObliquite = std::function<double(double jour)>;
 using FonctionArret = std::function<bool()>;
 // The ayanamsa of a sidereal zodiac at a day number, radians.
 using FonctionAyanamsa = std::function<double(double jour)>;
+// The house cusps (1..12, degrees) that hold at a day number.
+using FonctionCuspes = std::function<std::vector<double>(double jour)>;
 
 struct PointFixe {
     int16_t code = 0;
@@ -82,7 +84,7 @@ struct ParametresTransits {
     // (mobiles.size() + place in `fixes`), their other coordinates stay those of `fixes`; the cusps
     // of each step from `cuspesDate` (none: `cuspes`).
     bool fixesMobiles = false;
-    std::function<std::vector<double>(double jour)> cuspesDate;
+    FonctionCuspes cuspesDate;
     // The return of the natal separations (code 80): the longitude of each moving point in the
     // natal chart (degrees, one a moving point); a pair of moving points is met again when it
     // stands as far apart as at the birth. Empty: not searched.

@@ -386,6 +386,8 @@ TEST_F(ParcoursUtilisateur, TheNextStartOffersTheSameChart)
 TEST_F(ParcoursUtilisateur, ANewOptionSetIsNamedByTheUserAndCheckedInTheOptionsMenu)
 {
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start only";
+    // The options menu keeps what an earlier run of the program in this process made of it.
+    if (!DansUnProcessusAPart(kSeul)) return;
     QString libelle;
     Executer([&](FrmPelwick& fenetre) {
         QAction* nouveau = ActionCommande(fenetre.menuBar(), 386);

@@ -44,28 +44,6 @@ void Touche(QWidget* w, Qt::Key touche)
     QApplication::sendEvent(w, &relache);
 }
 
-// The widgets' application object, made once for the executable.
-class EnvironnementFenetres : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QApplication::instance()) m_app = new QApplication(m_argc, m_argv);
-    }
-    void TearDown() override
-    {
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    int m_argc = 1;
-    char m_nom[20] = "windows_tests";
-    char* m_argv[2] = {m_nom, nullptr};
-    QApplication* m_app = nullptr;
-};
-const auto* const kEnvironnement = ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);
-
 class FormulaireParametres : public ::testing::Test {
 protected:
     void SetUp() override
