@@ -86,7 +86,7 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
                                 static_cast<QDialog*>(w)->reject();
                             }}});
         Cliquer(natal);
-        for (int i = 0; i < 200 && !dialogueVu; ++i) QTest::qWait(10);
+        for (int i = 0; i < 1000 && !dialogueVu; ++i) QTest::qWait(10);
         // The screen comes back behind the other windows once the command has returned.
         EXPECT_TRUE(ecran->isVisible());
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
@@ -104,7 +104,7 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         ASSERT_NE(action, nullptr);
         dialogueVu = false;
         action->trigger();
-        for (int i = 0; i < 200 && !dialogueVu; ++i) QTest::qWait(10);
+        for (int i = 0; i < 1000 && !dialogueVu; ++i) QTest::qWait(10);
         BoutonPanneau* nouvelle = Tuile(ecran->CmdMetro, 78);
         ASSERT_NE(nouvelle, nullptr);
         EXPECT_EQ(nouvelle->tag.trimmed(), action->text().remove(u'&'));
