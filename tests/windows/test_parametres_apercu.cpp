@@ -4,8 +4,7 @@
 // word written into the file named by VELMOR_APERCU ("suivant": next return, "precedent":
 // previous return, "maisons": two levels and the specific house system, "photo": a picture of
 // the dialog beside that file, "ok"), then the chart drawn into images saved beside that file.
-//   VELMOR_APERCU=/tmp/etape ./windows_tests --gtest_also_run_disabled_tests \
-//       --gtest_filter='*Apercu*'
+//   VELMOR_APERCU=/tmp/etape ./windows_tests --gtest_also_run_disabled_tests --gtest_filter='*Apercu*'
 
 #include "drawing/ThemeExemple.h"
 

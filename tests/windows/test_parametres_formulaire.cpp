@@ -200,13 +200,21 @@ TEST_F(FormulaireParametres, EveryShownChoiceAndFrameOfTheDialogIsNamed)
         modele.Ouvrir();
         FrmPostMenu form(modele);
         form.show();
-        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&form) && qobject_cast<const QRadioButton*>(b)) EXPECT_FALSE(b->text().isEmpty());
-        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&form) && qobject_cast<const QCheckBox*>(b)) EXPECT_FALSE(b->text().isEmpty());
-        for (const QGroupBox* g : form.findChildren<QGroupBox*>())
-            if (g->isVisibleTo(&form) && !g->findChildren<QRadioButton*>().isEmpty())
+        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+            if (b->isVisibleTo(&form) && qobject_cast<const QRadioButton*>(b)) {
+                EXPECT_FALSE(b->text().isEmpty());
+            }
+        }
+        for (const QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+            if (b->isVisibleTo(&form) && qobject_cast<const QCheckBox*>(b)) {
+                EXPECT_FALSE(b->text().isEmpty());
+            }
+        }
+        for (const QGroupBox* g : form.findChildren<QGroupBox*>()) {
+            if (g->isVisibleTo(&form) && !g->findChildren<QRadioButton*>().isEmpty()) {
                 EXPECT_FALSE(g->title().isEmpty());
+            }
+        }
         form.reject();
     }
 }
