@@ -113,12 +113,14 @@ ReglageCommande ReglerCommande(int16_t p, int32_t codeDemarrage, const std::func
         if (ok(121) || ok(621) || ok(99) || ok(408)) d.push_back(121);
         if (p == 296) {
             const QString& choix = OptStr[8];
-            auto pris = [&choix](std::initializer_list<int> positions) {
+            auto pris = [&choix](const std::vector<int>& positions) {
                 for (const int i : positions)
                     if (i <= choix.size() && choix.at(i - 1) == u'1') return true;
                 return false;
             };
-            const std::vector<std::pair<int16_t, std::initializer_list<int>>> positions{
+            // Vectors, not initializer lists: the arrays behind a list stored in a container end
+            // with the statement that builds it.
+            const std::vector<std::pair<int16_t, std::vector<int>>> positions{
                 {113, {1, 14}}, {187, {2}}, {186, {3, 13}}, {106, {4}}, {103, {5}}, {98, {6}}, {121, {7, 8}},
                 {112, {9}}, {359, {10}}, {384, {11}}, {385, {12}}, {395, {15}}, {396, {16}}, {397, {17}}};
             std::vector<int16_t> gardes;

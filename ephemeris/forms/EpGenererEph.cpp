@@ -306,7 +306,12 @@ void EpGenererEph::AideFocus(QObject* objet, bool entree)
         TxtComment->setText(Ressources::Texte(4748));
 }
 
-EpGenererEph::~EpGenererEph() = default;
+// The year boxes check their text when they lose the focus, which the dialog's own destruction
+// makes them do once this class is gone: they are let go first.
+EpGenererEph::~EpGenererEph()
+{
+    for (QLineEdit* t : TxtAnnee) disconnect(t, nullptr, this, nullptr);
+}
 
 int16_t EpGenererEph::SystemeChoisi() const
 {
