@@ -178,10 +178,8 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         QApplication::processEvents();
         EXPECT_NE(carte->LabelData[0]->text(), avant);
         EXPECT_EQ(CommandeBoutonClique, 175);
-        // The asteroids' button shows their points on the chart; the bar stays over the chart. The
-        // step redraws the chart, and the bar lays its buttons out again after it: wait for them.
-        BoutonPanneau* asteroides = nullptr;
-        for (int i = 0; i < 1000 && !(asteroides = Tuile(barre->CmdMetro, 576)); ++i) QTest::qWait(10);
+        // The asteroids' button shows their points on the chart; the bar stays over the chart.
+        BoutonPanneau* asteroides = Tuile(barre->CmdMetro, 576);
         ASSERT_NE(asteroides, nullptr);
         Cliquer(asteroides);
         EXPECT_EQ(CommandeBoutonClique, 576);
