@@ -20,7 +20,6 @@ namespace GestionListe {
 
 namespace {
 
-constexpr int16_t kPointTravail = 23;
 constexpr int16_t kCouleurAutres = 271;
 constexpr int16_t kPremierHypothetique = 39, kDernierHypothetique = 46;
 constexpr int16_t kTexteHypothetiques = 3188;   // "Cupidon|CU" .. "Poséidon|PO"

@@ -21,7 +21,6 @@ namespace GestionListe {
 
 namespace {
 
-constexpr int16_t kPointTravail = 23;
 constexpr int16_t kCouleurParts = 272;
 
 }  // namespace

@@ -18,6 +18,9 @@ bool SlotValide(int16_t slot);
 // The asteroid of entry i (0..120) of the asteroid files is asked by the body code 220 + i.
 inline constexpr int16_t kPremierCodeAsteroide = 220;
 
+// The slot's point that the list fillers compute one point after another into, given back after.
+inline constexpr int16_t kPointTravail = 23;
+
 // One entry per named asteroid of the list (the unnamed and the unusable "@" entries are skipped
 // without a gap): name, colour of the asteroid's glyph record; Valeur1 longitude, Valeur2
 // latitude, Valeur3 body code, Valeur4 daily motion, all computed in point 23 of `slot`;

@@ -2,6 +2,7 @@
 
 #include "core/EtatCarte.h"
 #include "core/Ressources.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/forms/ZoneMdi.h"
 #include "drawing/EtatDessin.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 QPointer<FulCarte> g_instance;
 
-int TwipsEnPixels(const QWidget* w, double twips) { return int(twips * std::max(1, w->logicalDpiX()) / 1440.0 + 0.5); }
 double PixelsEnTwips(const QWidget* w, double pixels) { return pixels * 1440.0 / std::max(1, w->logicalDpiX()); }
 
 int16_t Bouton(Qt::MouseButtons b)

@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/FrmOpt1.h"
 
+#include "dialoguesoptions/forms/Fabrique.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/PostMenuGestion.h"
@@ -32,12 +33,8 @@ using Ressources::Texte;
 
 QString AvecSep(int32_t t) { return Texte(t) + SuffixeLibelle; }
 
-template <typename T>
-T* Nomme(T* w, const QString& nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using FabriqueOptions::Nomme;
+using FabriqueOptions::Choix;
 
 QCheckBox* Case(QWidget* parent, QLayout* l, int32_t texte, const char* nom)
 {
@@ -62,14 +59,6 @@ QGroupBox* Groupe(QWidget* parent, QLayout* l, const QString& titre, const char*
     }
     l->addWidget(cadre);
     return cadre;
-}
-
-template <size_t N>
-int16_t Choix(const std::array<QRadioButton*, N>& boutons)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (boutons[i] && boutons[i]->isChecked()) return int16_t(i);
-    return -1;
 }
 
 template <size_t N>

@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/FrmOpt4.h"
 
+#include "dialoguesoptions/forms/Fabrique.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/SelecteurCouleur.h"
@@ -32,12 +33,7 @@ using Ressources::Texte;
 
 QString Hexa(int32_t c) { return QStringLiteral("#%1%2%3").arg(c & 0xFF, 2, 16, QLatin1Char('0')).arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0')).arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0')); }
 
-template <typename T>
-T* Nomme(T* w, const QString& nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using FabriqueOptions::Nomme;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/FrmOpt6.h"
 
+#include "dialoguesoptions/forms/Fabrique.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -32,12 +33,8 @@ using Ressources::Texte;
 
 QString AvecSep(const QString& t) { return t + SuffixeLibelle; }
 
-template <typename T>
-T* Nomme(T* w, const QString& nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using FabriqueOptions::Nomme;
+using FabriqueOptions::Choix;
 
 // A group of option buttons in a frame; none need be chosen.
 template <size_t N>
@@ -54,15 +51,7 @@ void Boutons(QWidget* parent, QBoxLayout* l, const char* nom, std::array<QRadioB
 }
 
 template <size_t N>
-int16_t Choix(const std::array<QRadioButton*, N>& b)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (b[i] && b[i]->isChecked()) return int16_t(i);
-    return -1;
-}
-
-template <size_t N>
-void Choisir(const std::array<QRadioButton*, N>& b, int16_t i)
+void ChoisirOuAucun(const std::array<QRadioButton*, N>& b, int16_t i)
 {
     if (i >= 0 && size_t(i) < N && b[size_t(i)]) b[size_t(i)]->setChecked(true);
     else
@@ -415,21 +404,21 @@ void FrmOpt6::Remplir()
     const bool chargement = DialogueEnChargement;
     DialogueEnChargement = true;
     const PageTechniques::Etat e = m_etat;   // the toggles below write the record again
-    Choisir(ChxMai, e.maisons);
-    Choisir(Chx30, e.chx30);
-    Choisir(ChxDomi, e.domitude);
-    Choisir(Chx52, e.chx52);
+    ChoisirOuAucun(ChxMai, e.maisons);
+    ChoisirOuAucun(Chx30, e.chx30);
+    ChoisirOuAucun(ChxDomi, e.domitude);
+    ChoisirOuAucun(Chx52, e.chx52);
     Chk66->setChecked(e.polaire);
     ChkLatGeogra->setChecked(e.latitudeGeographique);
     TxtAnticip->setText(e.anticipation);
-    Choisir(ChxPart, e.part);
-    Choisir(ChxNL, e.noeud);
-    Choisir(ChxLN, e.luneNoire);
+    ChoisirOuAucun(ChxPart, e.part);
+    ChoisirOuAucun(ChxNL, e.noeud);
+    ChoisirOuAucun(ChxLN, e.luneNoire);
     CasDgh->setChecked(e.heures);
-    Choisir(ChxDT, e.deltaT);
-    Choisir(ChxPara, e.parallaxe);
-    Choisir(ChxOccult, e.occultation);
-    Choisir(ChxDC2, e.hora);
+    ChoisirOuAucun(ChxDT, e.deltaT);
+    ChoisirOuAucun(ChxPara, e.parallaxe);
+    ChoisirOuAucun(ChxOccult, e.occultation);
+    ChoisirOuAucun(ChxDC2, e.hora);
     ChkHelioLune->setChecked(e.luneHelio);
     for (QRadioButton* b : ChxSid) b->setChecked(b->property("Tag").toInt() == e.zodiaque);
     CasZodIne->setChecked(e.inegales);
