@@ -129,7 +129,7 @@ void DeclarerAstro()
         CROCHET(t, ValeurSyzygie, "no value");
         CROCHET(t, GetLieuPoint, "0 and 0");
         CROCHET(t, EffacerPositionDessin, "nothing");
-        CROCHET(t, ChercherLunaisonPrecedente, "an iteration on the Moon and the Sun of slot 2");
+        CROCHET(t, ChercherLunaisonPrecedente, "the lunation search itself (NLPROG)");
     }
     {
         Declaration<CANEW::ServicesPositions, 2> t("CANEW::ServicesPositions", "CANEW::ServicesPositionsInstalles()",

@@ -3,6 +3,7 @@
 
 #include "astro/Analytique.h"
 #include "astro/AutresCalAstronomie.h"
+#include "astro/Lunaisons.h"
 #include "astro/MomentTheme.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SlotsCalcules.h"
@@ -279,35 +280,6 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w, bool sansSele
     }
 }
 
-// The default search of the last lunation before a date: Newton steps on the mean synodic
-// motion with the Moon and the Sun of slot 2, to 0.00035 day.
-double LunaisonPrecedente(double angle, double jour)
-{
-    GardeSlotCourant garde(2);
-    auto elongation = [](double t) {
-        for (int16_t p : {int16_t(0), int16_t(1)}) {
-            double d = t;
-            int16_t point = p, mode = 0;
-            CANEW::CalculerPositions(d, point, mode);
-        }
-        return LongitudeTropicalePoint[2][1] - LongitudeTropicalePoint[2][0];
-    };
-    const double cible = angle * FC::Degre;
-    double t = jour;
-    // First step backwards to the last such phase by the mean motion, then to the nearest.
-    double ecart = FC::NormaliserDeuxPi(elongation(t) - cible);
-    t -= ecart / FC::DeuxPi * kMoisSynodique;
-    for (int i = 0; i < 30; ++i) {
-        ecart = FC::NormaliserPi(elongation(t) - cible);
-        const double pas = ecart / FC::DeuxPi * kMoisSynodique;
-        t -= pas;
-        if (std::fabs(pas) < 0.00035) break;
-    }
-    // The phase must lie before the date; a step past it goes one month back.
-    if (t >= jour) t = LunaisonPrecedente(angle, jour - kMoisSynodique / 2);
-    return t;
-}
-
 }  // namespace
 
 void InstallerServicesPoints(ServicesPoints s) { g_services = std::move(s); }
@@ -438,8 +410,10 @@ void CalculerSyzygiePrenatale(double& nouvelleLune, double& pleineLune)
         for (int phase = 0; phase < 2; ++phase) {
             if ((phase == 0 && !nouvelle) || (phase == 1 && !pleine)) continue;
             const double angle = phase == 0 ? 0.0 : 180.0;
-            const double date = g_services.ChercherLunaisonPrecedente ? g_services.ChercherLunaisonPrecedente(angle, d)
-                                                                     : LunaisonPrecedente(angle, d);
+            double suivante = kSansDate;
+            const double date = g_services.ChercherLunaisonPrecedente
+                                    ? g_services.ChercherLunaisonPrecedente(angle, d)
+                                    : d + NLPROG::ChercherLunaison(-1, d, d, 0, angle, suivante);
             (phase == 0 ? nouvelleLune : pleineLune) = date;
             JourJulienSlot[2] = date;
             double jour = date;

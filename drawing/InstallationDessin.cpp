@@ -4,6 +4,7 @@
 #include "astro/Eclipse.h"
 #include "astro/Etoiles.h"
 #include "astro/FichiersEphemerides.h"
+#include "astro/Lunaisons.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/TableauxAspects.h"
@@ -151,6 +152,12 @@ void InstallerServices()
     // the square chart, as the window caption gives them.
     ServicesDesTitres.TexteEclipsesThemes = &Eclipse::GetTexteEclipsesThemes;
     ServicesRoue.NomsTitre = &TI::GetNomsTitre;
+    // The lunar-house crown turns on the Moon at the new and the full moon of the slot's lunation.
+    ServicesRoue.GetDateSyzygie = [](int16_t genre, int16_t slot) {
+        double trouvee = kSansDate;
+        const size_t s = size_t(slot);
+        return NLPROG::GetDateSyzygie(genre, CalendrierSlot[s], JourJulienSlot[s], JourJulienSlot[s], trouvee);
+    };
 
     // The glyph catalogue: the asteroid set of points 26-29, and the asteroids of the list read
     // with the ephemeris files (entry n: its code 220-340 and name; an entry without a code names

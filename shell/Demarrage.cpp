@@ -4,6 +4,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/Lunaisons.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/SlotsCalcules.h"
 #include "astro/CodesAspects.h"
@@ -134,6 +135,9 @@ void InitialiserFondations()
     SphereLocale::CompleterServicesAstronomie(services);
     Techniques::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));
+    // The lunation search: the prenatal syzygy, the lunation points of another date, the syzygy
+    // point and the heliacal Moon.
+    NLPROG::InstallerServices();
     InstallerServicesCalcul();
     // The command table and classes answer the lower layers' questions about commands, and the
     // chart-window state files serve their snapshots.
