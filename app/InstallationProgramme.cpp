@@ -32,6 +32,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
+#include "speciaux/InstallationSpeciaux.h"
 #include "tables/InstallationListes.h"
 #include "tables/SortieListe.h"
 #include "tables/ProducteursListes.h"
@@ -123,6 +124,8 @@ void InstallerServicesFenetres()
     AideFenetres::Installer();
     // The command panels: the side bands, the function screen, the chart bars, their menu.
     Panneaux::Installer();
+    // The special displays: the lunation charts and tables.
+    Speciaux::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
     // command, the levels set by the dialog.

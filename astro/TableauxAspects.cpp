@@ -87,6 +87,11 @@ void OuvrirFenetreTableau()
     if (ModeAffichage == 0) ModeAffichage = 1;
 }
 
+
+std::vector<int16_t> ColonnesMemorisees;
+
+}  // namespace
+
 // A position cell, split at "@&" in two cells when the table window asks for it.
 void AjouterCelluleScindee(const TypTexteCouleur& r)
 {
@@ -108,10 +113,6 @@ void AjouterCelluleScindee(const TypTexteCouleur& r)
     apres.Texte = c.Texte.mid(i + 2).remove(QStringLiteral("@*"));
     GestionGrille::AjouterCellule(apres);
 }
-
-std::vector<int16_t> ColonnesMemorisees;
-
-}  // namespace
 
 std::vector<int16_t> ColonnesAspectsParDefaut()
 {

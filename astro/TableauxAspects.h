@@ -11,6 +11,7 @@
 // is written (GardePointTemporaire).
 
 #include "astro/Aspects.h"
+#include "core/MiseEnFormeTypes.h"
 
 #include <QString>
 #include <array>
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace ASP {
+
+// A position cell, split at "@&" in two cells when the table window asks for it.
+void AjouterCelluleScindee(const TypTexteCouleur& r);
 
 // What the tables ask of the subsystems above them. Each owner installs its function at
 // start-up; a missing one gives the least answer noted.

@@ -1,0 +1,21 @@
+#include "speciaux/InstallationSpeciaux.h"
+
+#include "core/CatalogueCommandes.h"
+#include "drawing/ZonesClic.h"
+#include "shell/EtatDispatch.h"
+#include "speciaux/PhasesLunaires.h"
+
+namespace Speciaux {
+
+void Installer()
+{
+    // The lunation charts (the yearly new and full moons, the progressed lunation).
+    ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (AS::DansClasseCommande("phase-lunaire-datee", commande)) NLPROG::TableauPhases();
+        else if (suivant) suivant(commande);
+    };
+    // The click marks of the phases: one per phase of the last lunation chart.
+    Visual::ServicesZones.NombreMarquesLunaison = [] { return int16_t(DernierePhaseSlot[2] + 1); };
+}
+
+}  // namespace Speciaux

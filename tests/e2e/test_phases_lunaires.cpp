@@ -1,0 +1,148 @@
+// The yearly new and full moons on the user's road: a natal chart, the start date of 1 January
+// 2024 0h UT, "Yearly New Moons..." (or "Yearly Full Moons...") from the menu bar, its parameters
+// dialog accepted: the chart window shows the wheel of the phases and a table window lists the
+// thirteen phases with their eclipses.
+//
+// Reference values:
+// - tests/astro/references_lunaisons.mjs (astronomy-engine 2.1.19): the new moons of 2024 from
+//   11 January 11:57:56 UT and the full moons from 27 December 2023 00:33:52 UT.
+// - NASA's eclipse catalogue (Espenak): 2024 April 8 total solar, 2024 October 2 annular solar,
+//   2024 March 25 penumbral lunar, 2024 September 18 partial lunar; no other eclipse falls on
+//   these phases.
+
+#include "RechercheEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "speciaux/PhasesLunaires.h"
+#include "tables/ModeleGrille.h"
+#include "tables/forms/FrmDonne.h"
+#include "windows/FrmPostMenu.h"
+
+#include <QDateTime>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace essai_phases_lunaires {
+
+namespace {
+
+// The rows of the current table window, cells joined with "|".
+QStringList LignesTableau()
+{
+    QStringList lignes;
+    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!w) return lignes;
+    const ModeleGrille& m = w->Modele();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cellules;
+        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+        lignes << cellules.join(u'|');
+    }
+    return lignes;
+}
+
+// The longitude (degrees) of a positions cell such as 20° 44' 25" Capricorne; -1 when unread.
+double DegresDeCellule(const QString& cellule)
+{
+    static const char* const kSignes[12] = {"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
+                                            "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau", "Poissons"};
+    const QStringList champs = cellule.simplified().split(u' ');
+    if (champs.size() != 4) return -1;
+    for (int s = 0; s < 12; ++s)
+        if (champs[3] == QString::fromUtf8(kSignes[s]))
+            return 30.0 * s + champs[0].chopped(1).toDouble() + champs[1].chopped(1).toDouble() / 60.0
+                   + champs[2].chopped(1).toDouble() / 3600.0;
+    return -1;
+}
+
+std::map<QString, Veilleur::Reponse> OkParametres()
+{
+    return {{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                 for (QPushButton* b : w->findChildren<QPushButton*>())
+                     if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+                         b->click();
+                         return;
+                     }
+             }}};
+}
+
+constexpr double kNouvelles[13] = {8775.99857, 8805.45813, 8834.87567, 8864.26488, 8893.64061, 8923.02658, 8952.45693,
+                                   8981.96782, 9011.58070, 9041.28466, 9071.03321, 9100.76535, 9130.43571};
+// The full moon of 27 December 2023 lies less than a quarter of a month before the start date: it
+// opens the list.
+constexpr double kPleines[13] = {8760.52353, 8790.24633, 8820.02164, 8849.79239, 8879.49280, 8909.07898, 8938.54751, 8967.92893,
+                                 8997.26826, 9026.60760, 9055.97704, 9085.39517, 9114.87656};
+
+using PhasesLunaires = ProgrammeEssai;
+
+}  // namespace
+
+TEST_F(PhasesLunaires, TheYearsNewAndFullMoonsAreListedWithTheirEclipses)
+{
+    struct Cas {
+        int commande;
+        const double* attendues;
+        QString nom;
+        double luneJanvier;                // the Moon at the phase of January 2024, degrees
+        std::map<int, QString> eclipses;   // row -> the eclipse cell
+    } cas[] = {
+        // references_lunaisons.mjs: the Moon at 290.7465 degrees on 11 January, at 125.2519 degrees
+        // on 25 January.
+        {149, kNouvelles, QStringLiteral("Nouvelle Lune"), 290.7465,
+         {{3, QStringLiteral("Eclipse Totale")}, {9, QStringLiteral("Eclipse Annulaire")}}},
+        {150, kPleines, QStringLiteral("Pleine Lune"), 125.2519,
+         {{3, QStringLiteral("Eclipse Pénombrale")}, {9, QStringLiteral("Eclipse Partielle")}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Executer([&](FrmPelwick& fenetre) {
+            ChargerNatal();
+            const double natal = JourJulienSlot[0];
+            const double soleilNatal = LongitudePoint[0][0], luneNatale = LongitudePoint[0][1];
+            Veilleur veilleur(OkParametres());
+            QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(action, nullptr);
+            ASSERT_TRUE(action->isEnabled());
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            const QStringList lignes = LignesTableau();
+            ASSERT_EQ(lignes.size(), 13) << qPrintable(lignes.join(u'\n'));
+            const int ligneJanvier = c.commande == 149 ? 0 : 1;
+            for (int i = 0; i < 13; ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_NEAR(DatesPhasesLunaison[size_t(i)], c.attendues[i], 1.0 / 1440);
+                const QStringList cellules = lignes[i].split(u'|');
+                ASSERT_EQ(cellules.size(), 5) << qPrintable(lignes[i]);
+                EXPECT_EQ(cellules[0], c.nom);
+                // At a new moon the Moon stands on the Sun, at a full moon opposite it.
+                if (c.commande == 149) EXPECT_EQ(cellules[1], cellules[2]);
+                else EXPECT_NE(cellules[1], cellules[2]);
+                // The UT date of the reference (day numbers count from 2000 January 1, 12h UT).
+                const QDateTime ut = QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC)
+                                         .addMSecs(qint64(std::llround(c.attendues[i] * 86400000.0)));
+                static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun",
+                                                      "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
+                const QString jour = QStringLiteral("%1.%2.%3")
+                                         .arg(ut.date().day(), 2, 10, QChar(u'0'))
+                                         .arg(QString::fromUtf8(kMois[ut.date().month() - 1]))
+                                         .arg(ut.date().year());
+                EXPECT_TRUE(cellules[3].startsWith(jour)) << qPrintable(cellules[3]) << " " << qPrintable(jour);
+                const auto e = c.eclipses.find(i);
+                EXPECT_EQ(cellules[4], e == c.eclipses.end() ? QStringLiteral(" ") : e->second);
+            }
+            EXPECT_NEAR(DegresDeCellule(lignes[ligneJanvier].split(u'|')[1]), c.luneJanvier, 0.01)
+                << qPrintable(lignes[ligneJanvier]);
+            // The wheel's captions: one per phase, the name and the date.
+            EXPECT_EQ(NbPointsSpeciaux, 13);
+            EXPECT_TRUE(LibellesPointsSpeciaux[size_t(ligneJanvier + 1)].startsWith(c.nom + QStringLiteral(", ")))
+                << qPrintable(LibellesPointsSpeciaux[size_t(ligneJanvier + 1)]);
+            // The natal chart is as it was.
+            EXPECT_EQ(JourJulienSlot[0], natal);
+            EXPECT_EQ(LongitudePoint[0][0], soleilNatal);
+            EXPECT_EQ(LongitudePoint[0][1], luneNatale);
+        });
+    }
+}
+
+}  // namespace essai_phases_lunaires
