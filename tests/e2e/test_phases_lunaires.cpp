@@ -145,4 +145,45 @@ TEST_F(PhasesLunaires, TheYearsNewAndFullMoonsAreListedWithTheirEclipses)
     }
 }
 
+// "Progressed New Moon" in sixteen phases: sixteen rows named by their angles, the progressed
+// phases at their real dates one after the other; in two phases, the new and the full moon.
+TEST_F(PhasesLunaires, TheProgressedLunationListsItsPhasesByTheNumberChosen)
+{
+    // astronomy-engine 2.1.19: the first new moon after the birth (15 June 1990 12:30 UT) on 22 June
+    // 1990 18:55 UT and full moon on 8 July 1990 01:24 UT; a day for a year puts them on 20 September
+    // 1997 21:37 UT and 28 December 2012 05:12 UT.
+    struct Cas {
+        int16_t option;
+        QStringList noms;
+        QString premiere, derniere;   // the day of the first and of the last row
+    } cas[] = {
+        {4, {"Phase 000", "Phase 030", "Phase 045", "Phase 060", "Phase 090", "Phase 120", "Phase 135", "Phase 150",
+             "Phase 180", "Phase 210", "Phase 225", "Phase 240", "Phase 270", "Phase 300", "Phase 315", "Phase 330"},
+         QStringLiteral("20.Sep.1997"), QString()},
+        {0, {"Nouvelle Lune", "Pleine Lune"}, QStringLiteral("20.Sep.1997"), QStringLiteral("28.Déc.2012")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.option);
+        Executer([&](FrmPelwick& fenetre) {
+            ChargerNatal();
+            OptInt[19] = c.option;
+            OptInt[116] = 0;
+            Veilleur veilleur(OkParametres());
+            QAction* action = ActionCommande(fenetre.menuBar(), 69);
+            ASSERT_NE(action, nullptr);
+            ASSERT_TRUE(action->isEnabled());
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur));
+            const QStringList lignes = LignesTableau();
+            ASSERT_EQ(lignes.size(), c.noms.size()) << qPrintable(lignes.join(u'\n'));
+            for (int i = 0; i < lignes.size(); ++i) {
+                EXPECT_EQ(lignes[i].split(u'|')[0], c.noms[i]);
+                if (i > 0) EXPECT_GT(DatesPhasesLunaison[size_t(i)], DatesPhasesLunaison[size_t(i - 1)]);
+            }
+            EXPECT_TRUE(lignes.first().split(u'|')[3].startsWith(c.premiere)) << qPrintable(lignes.first());
+            if (!c.derniere.isEmpty())
+                EXPECT_TRUE(lignes.last().split(u'|')[3].startsWith(c.derniere)) << qPrintable(lignes.last());
+        });
+    }
+}
+
 }  // namespace essai_phases_lunaires
