@@ -33,6 +33,7 @@
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 #include "speciaux/InstallationSpeciaux.h"
+#include "speciaux/forms/InstallationSpeciauxFenetres.h"
 #include "tables/InstallationListes.h"
 #include "tables/SortieListe.h"
 #include "tables/ProducteursListes.h"
@@ -126,6 +127,8 @@ void InstallerServicesFenetres()
     Panneaux::Installer();
     // The special displays: the lunation charts and tables.
     Speciaux::Installer();
+    // The calculator window.
+    SpeciauxFenetres::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
     // command, the levels set by the dialog.

@@ -1,0 +1,9 @@
+#pragma once
+// The windows of the special displays: the calculator opened by the dispatcher's window service
+// for the name "Calculator". Called once at start-up by the program's installer.
+
+namespace SpeciauxFenetres {
+
+void Installer();
+
+}  // namespace SpeciauxFenetres
