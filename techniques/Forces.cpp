@@ -19,6 +19,7 @@
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/DignitesAlmuten.h"
+#include "techniques/ScoresDignites.h"
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
@@ -1156,6 +1157,9 @@ void CalculerForces()
     }
     case 21: ForcesAmasAngles(); break;
     case 23: DominanteCertifiee(); break;
+    // The scores of the essential dignities of the seven traditional planets.
+    case 19:
+    case 20: MA::CalculerDignites(1); break;
     default: break;   // not computed here: the scores stay without value
     }
     if (ModeGrilleForces) Ancien::FinLigne();
