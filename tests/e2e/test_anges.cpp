@@ -1,0 +1,105 @@
+// The angels and the planetary rulers of a moment, for a natal chart loaded as the user loads it.
+//
+// Reference values:
+// - references_anges.mjs (astronomy-engine 2.1.19): the natal Sun of 15 June 1990 12:30 UT at
+//   84.1494 degrees (24 Gemini: the 17th five-degree span), the Sun of 1 January 2024 0h UT at
+//   280.0389 (195 whole degrees beyond it: angel 52 of the day), and the Sun's passages over the
+//   starts and ends of that angel's five periods.
+// - The planetary hours of the tradition: the first hour of a day belongs to the ruler of the day
+//   (Sunday the Sun, Monday the Moon, Tuesday Mars, Wednesday Mercury, Thursday Jupiter, Friday
+//   Venus, Saturday Saturn), each next hour to the next planet in the Chaldean order (Saturn,
+//   Jupiter, Mars, Sun, Venus, Mercury, Moon); counted here from local midnight.
+// - The traditional list of the 72 angel names (datagen/anges/anges.tsv).
+
+#include "RechercheEssai.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "options/Options.h"
+#include "speciaux/Anges.h"
+
+namespace essai_anges {
+
+namespace {
+
+using AngesEtHeures = ProgrammeEssai;
+
+// The ruler (chart point) of hour h (0..23 from midnight) of weekday d (0 Sunday), by the
+// Chaldean order.
+int16_t MaitreHeureChaldeen(int d, int h)
+{
+    const int16_t chaldeen[7] = {6, 5, 4, 0, 3, 2, 1};   // Saturn Jupiter Mars Sun Venus Mercury Moon
+    const int16_t maitresJours[7] = {0, 1, 4, 2, 5, 3, 6};
+    int debut = 0;
+    while (chaldeen[debut] != maitresJours[d]) ++debut;
+    return chaldeen[(debut + h) % 7];
+}
+
+void Charger(const QString& ligne)
+{
+    bool mauvaise = false;
+    SA::ChargerLigneCarte(true, 0, ligne, mauvaise);
+    ASSERT_FALSE(mauvaise);
+}
+
+}  // namespace
+
+TEST_F(AngesEtHeures, TheAngelsAndRulersOfABirthAndOfADay)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        OptInt[12] = 0;   // hours from midnight
+        JourJulienSlot[2] = 8765.5;   // 1 January 2024, 0h UT
+        CalendrierSlot[2] = 0;
+        const MA::Anges a = MA::CalculerAnges();
+        EXPECT_NEAR(a.soleilNatal, 84.1494, 0.003);
+        EXPECT_EQ(a.angeNatal, 17);
+        EXPECT_EQ(MA::LireAnge(a.angeNatal), QStringLiteral("17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40"));
+        // Friday 15 June 1990, 12:39 local mean time in Paris (2°21' east): the thirteenth hour.
+        EXPECT_EQ(a.jourSemaine, 5);
+        EXPECT_EQ(MA::PointDuJour(a.maitreJour), 3);   // Venus
+        EXPECT_EQ(MA::PointDuJour(a.maitreHeure), MaitreHeureChaldeen(5, 12));
+        EXPECT_EQ(a.angeServant, 38);
+        EXPECT_EQ(a.angeDuJour, 52);
+        EXPECT_EQ(MA::LireAnge(52), QStringLiteral("52 Imamiah, régit 15°-20° Sagittaire, sert de 17h00 à 17h20"));
+        // The five periods: the Sun's passages over 135.1494 + 72 k and one degree further.
+        const double attendues[5][2] = {{8619.4218, 8620.4653}, {8693.3156, 8694.3213}, {8764.6270, 8765.6084},
+                                        {8835.7455, 8836.7469}, {8909.3175, 8910.3585}};
+        const auto periodes = MA::PeriodesAnge(a);
+        for (int k = 0; k < 5; ++k)
+            for (int i = 0; i < 2; ++i)
+                EXPECT_NEAR(periodes[size_t(k)][size_t(i)], attendues[k][i], 10.0 / 1440) << k << " " << i;
+        EXPECT_EQ(JourJulienSlot[2], 8765.5);
+        // When slot 2's Sun stands on the natal Sun, the angel of the day is the first.
+        JourJulienSlot[2] = JourJulienSlot[0];
+        EXPECT_EQ(MA::CalculerAnges().angeDuJour, 1);
+    });
+}
+
+// Far from Greenwich the hour and the weekday are both those of the place: 23:30 UT on Friday 15
+// June 1990 is 08:49 on Saturday in Tokyo (139°42' east), the ninth hour of Saturday.
+TEST_F(AngesEtHeures, TheHourRulerFarFromGreenwichIsTheLocalOne)
+{
+    Executer([&](FrmPelwick&) {
+        Charger(QStringLiteral("Essai,1990061523.30,139E4200,35N4100,Japon,Tokyo,UT,M.,,,,"));
+        OptInt[12] = 0;
+        JourJulienSlot[2] = JourJulienSlot[0];
+        const MA::Anges a = MA::CalculerAnges();
+        EXPECT_EQ(a.jourSemaine, 6);
+        EXPECT_NEAR(a.heure, 8 + 48.8 / 60, 0.02);
+        EXPECT_EQ(MA::PointDuJour(a.maitreJour), 6);   // Saturn
+        EXPECT_EQ(MA::PointDuJour(a.maitreHeure), MaitreHeureChaldeen(6, 8));
+        EXPECT_EQ(MA::PointDuJour(a.maitreHeure), 5);   // Jupiter
+        EXPECT_EQ(a.angeServant, 27);
+        // West of Greenwich: 02:00 UT on Saturday 16 June 1990 is 18:07 on Friday in Los Angeles
+        // (118°15' west), the nineteenth hour of Friday.
+        Charger(QStringLiteral("Essai,1990061602.00,118W1500,34N0300,USA,Los Angeles,UT,M.,,,,"));
+        JourJulienSlot[2] = JourJulienSlot[0];
+        const MA::Anges b = MA::CalculerAnges();
+        EXPECT_EQ(b.jourSemaine, 5);
+        EXPECT_NEAR(b.heure, 18 + 7 / 60.0, 0.02);
+        EXPECT_EQ(MA::PointDuJour(b.maitreHeure), MaitreHeureChaldeen(5, 18));
+    });
+}
+
+}  // namespace essai_anges
