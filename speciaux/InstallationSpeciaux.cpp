@@ -3,15 +3,18 @@
 #include "core/CatalogueCommandes.h"
 #include "drawing/ZonesClic.h"
 #include "shell/EtatDispatch.h"
+#include "speciaux/PageAnges.h"
 #include "speciaux/PhasesLunaires.h"
 
 namespace Speciaux {
 
 void Installer()
 {
-    // The lunation charts (the yearly new and full moons, the progressed lunation).
+    // The lunation charts (the yearly new and full moons, the progressed lunation) and the page of
+    // the angelic periods.
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (AS::DansClasseCommande("phase-lunaire-datee", commande)) NLPROG::TableauPhases();
+        else if (AS::DansClasseCommande("page-anges", commande)) MA::AfficherAngeDuJour();
         else if (suivant) suivant(commande);
     };
     // The click marks of the phases: one per phase of the last lunation chart.

@@ -17,6 +17,13 @@
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "speciaux/Anges.h"
+#include "drawing/EtatDessin.h"
+#include "shell/EtatDispatch.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+#include "core/Restaurer.h"
+
+#include <QPushButton>
 
 namespace essai_anges {
 
@@ -99,6 +106,63 @@ TEST_F(AngesEtHeures, TheHourRulerFarFromGreenwichIsTheLocalOne)
         EXPECT_EQ(b.jourSemaine, 5);
         EXPECT_NEAR(b.heure, 18 + 7 / 60.0, 0.02);
         EXPECT_EQ(MA::PointDuJour(b.maitreHeure), MaitreHeureChaldeen(5, 18));
+    });
+}
+
+// "Angelic Periods and Horary Rulers..." from the menu, its parameters dialog accepted: the page
+// shows the angel of the day in the centre, the natal and serving angels above the wheel, the
+// rulers below it and the dates of the five periods around it; the natal chart is as it was.
+TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt[12] = 0;
+        const double natal = JourJulienSlot[0];
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                for (QPushButton* b : w->findChildren<QPushButton*>())
+                                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+                                        b->click();
+                                        return;
+                                    }
+                            }}});
+        QAction* action = ActionCommande(fenetre.menuBar(), 305);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(CommandeCarte, 305);
+        // The page printed, on a recording sheet.
+        SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
+        {
+            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
+            const Restaurer<int16_t> mode(ModeAffichage);
+            const Restaurer<float> rapport(RapportVertical[1]);
+            Surfaces.imprimante = &enregistreuse;
+            RapportVertical[1] = 1;
+            ModeAffichage = 7;
+            ServicesDispatch.DessinerFigure(305);
+        }
+        QStringList textes;
+        for (const PrimitiveDessin& p : enregistreuse.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+        // The rulers of Friday's thirteenth hour; the angels; the periods of references_anges.mjs to
+        // the minute (UT).
+        for (const char* attendu :
+             {"Vénus", "Mars", "52 Imamiah, régit 15°-20° Sagittaire, sert de 17h00 à 17h20", "du 07.Aou.2023 22h 07",
+              " au 08 23h 10 tu", "du 20.Oct.2023 19h 34", " au 21 19h 42 tu", "du 31.Déc.2023 03h 02",
+              " au 01 02h 36 tu", "du 11.Mar.2024 05h 53", " au 12 05h 55 tu", "du 23.Mai.2024 19h 37",
+              " au 24 20h 36 tu"})
+            EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu << "\n" << qPrintable(textes.join(u'\n'));
+        EXPECT_TRUE(textes.contains(QStringLiteral(
+            " = 17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40 ; Ange servant = 38 Haamiah, régit 5°-10° "
+            "Balance, sert de 12h20 à 12h40")))
+            << qPrintable(textes.join(u'\n'));
+        // The star: five lines on the inner radius between the middles of the periods.
+        int segments = 0;
+        for (const PrimitiveDessin& p : enregistreuse.Primitives()) segments += p.genre == PrimitiveDessin::Genre::Segment;
+        EXPECT_GE(segments, 15);
+        EXPECT_EQ(JourJulienSlot[0], natal);
     });
 }
 
