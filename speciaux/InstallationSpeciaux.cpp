@@ -3,7 +3,9 @@
 #include "core/CatalogueCommandes.h"
 #include "drawing/ZonesClic.h"
 #include "shell/EtatDispatch.h"
+#include "options/Options.h"
 #include "speciaux/PageAnges.h"
+#include "speciaux/Rectification.h"
 #include "speciaux/PhasesLunaires.h"
 
 namespace Speciaux {
@@ -15,6 +17,11 @@ void Installer()
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (AS::DansClasseCommande("phase-lunaire-datee", commande)) NLPROG::TableauPhases();
         else if (AS::DansClasseCommande("page-anges", commande)) MA::AfficherAngeDuJour();
+        else if (suivant) suivant(commande);
+    };
+    // The rectification by transits, once its dialog was accepted: the planet chosen there.
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (AS::DansClasseCommande("rectification-transits", commande)) Rectif::RectifierHeure(int16_t(OptInt[248] - 1));
         else if (suivant) suivant(commande);
     };
     // The click marks of the phases: one per phase of the last lunation chart.
