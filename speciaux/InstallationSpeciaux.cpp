@@ -4,6 +4,7 @@
 #include "drawing/ZonesClic.h"
 #include "shell/EtatDispatch.h"
 #include "options/Options.h"
+#include "speciaux/CourbesForces.h"
 #include "speciaux/PageAnges.h"
 #include "speciaux/Rectification.h"
 #include "speciaux/PhasesLunaires.h"
@@ -17,6 +18,7 @@ void Installer()
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (AS::DansClasseCommande("phase-lunaire-datee", commande)) NLPROG::TableauPhases();
         else if (AS::DansClasseCommande("page-anges", commande)) MA::AfficherAngeDuJour();
+        else if (AS::DansClasseCommande("courbes-forces", commande)) MA::AfficherCourbes();
         else if (suivant) suivant(commande);
     };
     // The rectification by transits, once its dialog was accepted: the planet chosen there.
