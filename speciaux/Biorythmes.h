@@ -7,6 +7,7 @@
 // keep the same phases.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
