@@ -116,7 +116,7 @@ QStringList LignesCourbe(const Courbe& c, double naissance, double debut, int du
     r << (Ressources::Texte(2199) + QStringLiteral("     ")).left(5) + centrer(4793) + centrer(4794) + centrer(4795);
     for (int k = 1; k <= duree; ++k) {
         const double jour = debut + k - 1;
-        QString ligne = MiseEnForme::FormatDate(7, 1, -1, jour).left(5);
+        QString ligne = MiseEnForme::FormatDate(7, 1, GestionDate::CalendrierJulien(jour), jour).left(5);
         for (int cycle = 0; cycle < 3; ++cycle) {
             const int16_t p = Position(cycle, naissance, jour);
             ligne += p > 0 ? c.textes[size_t(cycle)][size_t(p)] : QString(w, u' ');
@@ -151,6 +151,50 @@ std::vector<Periode> Periodes(const Courbe& c, double naissance, double debut, i
     }
     // The last period ends with the span, or on the day after it when it began there.
     if (!r.empty()) r.back().fin = changementFinal ? jour : jour - 1;
+    return r;
+}
+
+}  // namespace Biorythmes
+
+namespace Biorythmes {
+
+Resultat Calculer(const Demande& d, const Courbe& courbe, const QString& cadreNaissance, const QString& cadreDebut)
+{
+    Resultat r;
+    const auto naissance = LireDate(d.jourNaissance, d.moisNaissance, d.anneeNaissance);
+    if (!naissance) {
+        r.message = cadreNaissance + u' ' + Ressources::Texte(1551);
+        r.champ = 0;
+        return r;
+    }
+    const auto debut = LireDate(d.jourDebut, d.moisDebut, d.anneeDebut);
+    if (!debut) {
+        r.message = cadreDebut + u' ' + Ressources::Texte(1551);
+        r.champ = 1;
+        return r;
+    }
+    if (*debut < *naissance) {
+        r.message = Ressources::Texte(4797);
+        r.champ = 1;
+        return r;
+    }
+    if (d.duree < 2) {
+        r.message = Ressources::Texte(4798);
+        r.champ = 2;
+        return r;
+    }
+    r.naissance = *naissance;
+    r.debut = *debut;
+    if (d.courbes) r.courbe = LignesCourbe(courbe, r.naissance, r.debut, d.duree);
+    if (d.periodes) {
+        r.periodes = Periodes(courbe, r.naissance, r.debut, d.duree);
+        for (const Periode& p : r.periodes) {
+            GestionDate::GetDat0(0, GestionDate::CalendrierJulien(p.debut), p.debut);
+            const QString de = MiseEnForme::FormatJourMois();
+            const QString a = MiseEnForme::FormatDate(4, 4, GestionDate::CalendrierJulien(p.fin), p.fin);
+            r.titresPeriodes << Ressources::TexteParametres(1274, {QStringLiteral("|1"), de, QStringLiteral("|2"), a});
+        }
+    }
     return r;
 }
 

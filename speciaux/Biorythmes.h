@@ -48,3 +48,30 @@ struct Periode {
 std::vector<Periode> Periodes(const Courbe& c, double naissance, double debut, int duree);
 
 }  // namespace Biorythmes
+
+namespace Biorythmes {
+
+// What the biorhythm window asks for, as typed.
+struct Demande {
+    int jourNaissance = 0, moisNaissance = 0, anneeNaissance = 0;
+    int jourDebut = 0, moisDebut = 0, anneeDebut = 0;
+    int duree = 31;
+    bool courbes = true, periodes = true;
+};
+
+struct Resultat {
+    // A refusal: the message, the box to go back to (0 the birth day, 1 the start day, 2 the
+    // duration), nothing computed.
+    QString message;
+    int champ = -1;
+    double naissance = 0, debut = 0;
+    QStringList courbe;              // the text curve, header first
+    std::vector<Periode> periodes;
+    QStringList titresPeriodes;      // "from ... to ..." of each period
+};
+
+// Checks the dates and the span and computes the curve and the periods; `cadreNaissance` and
+// `cadreDebut` are the captions of the two date frames that name a wrong date.
+Resultat Calculer(const Demande& d, const Courbe& courbe, const QString& cadreNaissance, const QString& cadreDebut);
+
+}  // namespace Biorythmes

@@ -1,6 +1,7 @@
 #include "speciaux/forms/InstallationSpeciauxFenetres.h"
 
 #include "shell/EtatDispatch.h"
+#include "speciaux/forms/BioW.h"
 #include "speciaux/forms/Calculator.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ void Installer()
                                                                                     const QString& parametre) {
         if (nom.compare(QStringLiteral("Calculator"), Qt::CaseInsensitive) == 0)
             Calculator::Ouvrir(QApplication::activeWindow());
+        else if (nom.compare(QStringLiteral("Biorythmes"), Qt::CaseInsensitive) == 0)
+            BioW::Ouvrir(QApplication::activeWindow());
         else if (suivant)
             suivant(nom, parametre);
     };

@@ -1,0 +1,227 @@
+#include "speciaux/forms/BioW.h"
+
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString T(int32_t n) { return Ressources::Texte(n); }
+
+// The bars run over negative values so that the up arrow raises the number.
+struct Borne {
+    int min, max;
+};
+constexpr Borne kBornes[7] = {{-31, -1}, {-12, -1}, {-2100, 0}, {-93, -2}, {-31, -1}, {-12, -1}, {-2100, 0}};
+
+}  // namespace
+
+BioW::BioW(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BioW"));
+    setProperty("HelpContextID", 554);
+    setWindowTitle(T(4792));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* page = new QVBoxLayout(this);
+    auto* haut = new QHBoxLayout;
+    auto* cadNom = new QGroupBox(T(2578), this);
+    TxtNom = new QLineEdit(cadNom);
+    TxtNom->setObjectName(QStringLiteral("TxtNom"));
+    (new QVBoxLayout(cadNom))->addWidget(TxtNom);
+    haut->addWidget(cadNom);
+    for (int c = 0; c < 2; ++c) {
+        Cad1[size_t(c)] = new QGroupBox(c == 0 ? T(4800) : T(4799), this);
+        Cad1[size_t(c)]->setObjectName(QStringLiteral("Cad1(%1)").arg(c));
+        auto* g = new QGridLayout(Cad1[size_t(c)]);
+        const int premier = c == 0 ? 4 : 0;
+        const int32_t libelles[3] = {2199, 1820, 2202};
+        for (int k = 0; k < 3; ++k) {
+            const int i = premier + k;
+            g->addWidget(new QLabel(T(libelles[k]), Cad1[size_t(c)]), 0, k);
+            Txts[size_t(i)] = new QLineEdit(Cad1[size_t(c)]);
+            Txts[size_t(i)]->setObjectName(QStringLiteral("Txts(%1)").arg(i));
+            BV1S[size_t(i)] = new QScrollBar(Qt::Vertical, Cad1[size_t(c)]);
+            BV1S[size_t(i)]->setObjectName(QStringLiteral("BV1S(%1)").arg(i));
+            auto* ligne = new QHBoxLayout;
+            ligne->addWidget(Txts[size_t(i)]);
+            ligne->addWidget(BV1S[size_t(i)]);
+            g->addLayout(ligne, 1, k);
+        }
+        haut->addWidget(Cad1[size_t(c)]);
+    }
+    auto* cadDuree = new QVBoxLayout;
+    cadDuree->addWidget(new QLabel(T(4216), this));
+    Txts[3] = new QLineEdit(this);
+    Txts[3]->setObjectName(QStringLiteral("Txts(3)"));
+    BV1S[3] = new QScrollBar(Qt::Vertical, this);
+    BV1S[3]->setObjectName(QStringLiteral("BV1S(3)"));
+    auto* ligneDuree = new QHBoxLayout;
+    ligneDuree->addWidget(Txts[3]);
+    ligneDuree->addWidget(BV1S[3]);
+    cadDuree->addLayout(ligneDuree);
+    haut->addLayout(cadDuree);
+    page->addLayout(haut);
+
+    auto* cases = new QHBoxLayout;
+    const QString libellesCases[4] = {T(4104), T(3061), T(4796),
+                                      Ressources::TexteParametres(1156, {QStringLiteral("|1"), QStringLiteral("Velmor")})};
+    for (int i = 0; i < 4; ++i) {
+        TlmChk[size_t(i)] = new QCheckBox(libellesCases[i], this);
+        TlmChk[size_t(i)]->setObjectName(QStringLiteral("TlmChk(%1)").arg(i));
+        cases->addWidget(TlmChk[size_t(i)]);
+        connect(TlmChk[size_t(i)], &QCheckBox::clicked, this, [this] { Modifie(); });
+    }
+    // The title and the introduction come from the interpretation texts, which this window does not
+    // offer: their boxes stay hidden.
+    TlmChk[0]->setVisible(false);
+    TlmChk[1]->setVisible(false);
+    TlmChk[2]->setChecked(true);
+    TlmChk[3]->setChecked(true);
+    TlmChk[2]->setEnabled(QFile::exists(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Datacoub.dat"))));
+    page->addLayout(cases);
+
+    TxtLib = new QTextEdit(this);
+    TxtLib->setObjectName(QStringLiteral("TxtLib"));
+    TxtLib->setReadOnly(true);
+    TxtLib->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    TxtLib->setMinimumSize(11000 / 15, 300);
+    page->addWidget(TxtLib);
+
+    auto* boutons = new QHBoxLayout;
+    CmdOk = new QPushButton(T(1076), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CliqSurOk = new QLabel(T(2371), this);
+    CmdPrint = new QPushButton(u'&' + T(2042), this);
+    CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    CmdPrint->setVisible(false);   // printing goes through the text windows, not here
+    CmdCan = new QPushButton(T(3499), this);
+    CmdCan->setObjectName(QStringLiteral("CmdCan"));
+    boutons->addWidget(CmdOk);
+    boutons->addWidget(CliqSurOk);
+    boutons->addStretch();
+    boutons->addWidget(CmdCan);
+    page->addLayout(boutons);
+    connect(CmdOk, &QPushButton::clicked, this, &BioW::CmdOk_Click);
+    connect(CmdCan, &QPushButton::clicked, this, &QWidget::close);
+
+    for (int i = 0; i < 7; ++i) {
+        QScrollBar* b = BV1S[size_t(i)];
+        b->setRange(kBornes[i].min, kBornes[i].max);
+        connect(b, &QScrollBar::valueChanged, this, [this, i](int v) {
+            if (m_saisie) return;
+            Txts[size_t(i)]->setText(v == 0 ? QString() : QString::number(-v));
+        });
+        connect(Txts[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            const int v = t.trimmed().toInt();
+            QScrollBar* b = BV1S[size_t(i)];
+            if (-v < b->minimum() || -v > b->maximum()) {
+                QApplication::beep();
+                Txts[size_t(i)]->setText(b->value() == 0 ? QString() : QString::number(-b->value()));
+                return;
+            }
+            m_saisie = true;
+            b->setValue(-v);
+            m_saisie = false;
+        });
+    }
+    // The birth of the natal chart, the start at the date of slot 1 when later, else today.
+    auto poser = [this](int premier, double jour) {
+        GestionDate::GetDat0(0, GestionDate::CalendrierJulien(jour), jour);
+        const int valeurs[3] = {int(JourDat), int(MoisDat), int(AnneeDat)};
+        for (int k = 0; k < 3; ++k) BV1S[size_t(premier + k)]->setValue(-valeurs[k]);
+        for (int k = 0; k < 3; ++k) Txts[size_t(premier + k)]->setText(QString::number(valeurs[k]));
+    };
+    const bool natal = JourJulienSlot[0] != kSansDate;
+    if (natal) poser(4, JourJulienSlot[0]);
+    poser(0, natal && JourJulienSlot[1] > JourJulienSlot[0] ? JourJulienSlot[1] : GestionDate::JourMaintenant());
+    BV1S[3]->setValue(-31);
+    Txts[3]->setText(QStringLiteral("31"));
+    Modifie();
+}
+
+void BioW::Modifie()
+{
+    CmdPrint->setEnabled(false);
+    CliqSurOk->setVisible(true);
+}
+
+void BioW::CmdOk_Click()
+{
+    Biorythmes::Demande d;
+    d.jourNaissance = Txts[4]->text().trimmed().toInt();
+    d.moisNaissance = Txts[5]->text().trimmed().toInt();
+    d.anneeNaissance = Txts[6]->text().trimmed().toInt();
+    d.jourDebut = Txts[0]->text().trimmed().toInt();
+    d.moisDebut = Txts[1]->text().trimmed().toInt();
+    d.anneeDebut = Txts[2]->text().trimmed().toInt();
+    d.duree = Txts[3]->text().trimmed().toInt();
+    d.courbes = TlmChk[2]->isChecked() && TlmChk[2]->isEnabled();
+    d.periodes = TlmChk[3]->isChecked();
+    QFile f(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Datacoub.dat")));
+    QString erreur;
+    std::optional<Biorythmes::Courbe> courbe;
+    if (f.open(QIODevice::ReadOnly)) courbe = Biorythmes::LireCourbe(f.readAll(), erreur);
+    else erreur = f.fileName();
+    if (!courbe) {
+        // Without the curve file there is neither a curve nor a period: the file is named.
+        Messages::Afficher(QStringLiteral("Datacoub.dat: ") + erreur, windowTitle());
+        return;
+    }
+    const Biorythmes::Resultat r = Biorythmes::Calculer(d, *courbe, Cad1[0]->title(), Cad1[1]->title());
+    if (!r.message.isEmpty()) {
+        Messages::Afficher(r.message, windowTitle());
+        QLineEdit* boite = r.champ == 0 ? Txts[4] : r.champ == 1 ? Txts[0] : Txts[3];
+        boite->setFocus();
+        boite->selectAll();
+        return;
+    }
+    JourJulienCalculSlot[1] = r.debut;
+    JourJulienCalculSlot[2] = r.debut + d.duree - 1;
+    QStringList lignes;
+    if (!TxtNom->text().trimmed().isEmpty()) lignes << TxtNom->text().trimmed() << QString();
+    lignes << r.courbe;
+    if (!r.periodes.empty()) {
+        lignes << QString();
+        for (size_t i = 0; i < r.periodes.size(); ++i)
+            lignes << r.titresPeriodes[qsizetype(i)] + QStringLiteral(" : ") + r.periodes[i].codes;
+    }
+    TxtLib->setPlainText(lignes.join(u'\n'));
+    if (TxtLib->toPlainText().trimmed().isEmpty()) {
+        QString m = T(4801);
+        for (QCheckBox* c : TlmChk)
+            if (c->isVisible() && c->isEnabled()) m += QStringLiteral(" [] ") + c->text();
+        Messages::Afficher(m, windowTitle());
+    }
+    CmdPrint->setEnabled(true);
+    CliqSurOk->setVisible(false);
+    TxtLib->setFocus();
+}
+
+BioW* BioW::Ouvrir(QWidget* parent)
+{
+    static QPointer<BioW> ouverte;
+    if (!ouverte) ouverte = new BioW(parent);
+    ouverte->show();
+    ouverte->raise();
+    ouverte->activateWindow();
+    ouverte->TxtNom->setFocus();
+    return ouverte;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The biorhythm window (command 554): the birth date and the start date with their scroll bars,
+// the span in days, the parts to show, and the result as text: the curve of the three cycles, one
+// line a day, and the periods in which the three cycles keep the same phases. Modeless; a wrong
+// date or span is refused with its message at its box and nothing is computed.
+
+#include "speciaux/Biorythmes.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTextEdit;
+
+class BioW : public QDialog {
+    Q_OBJECT
+public:
+    explicit BioW(QWidget* parent = nullptr);
+    static BioW* Ouvrir(QWidget* parent);
+
+    QLineEdit* TxtNom = nullptr;
+    std::array<QLineEdit*, 7> Txts{};      // 0..2 start, 3 duration, 4..6 birth (day, month, year)
+    std::array<QScrollBar*, 7> BV1S{};
+    std::array<QCheckBox*, 4> TlmChk{};    // title, introduction, curves, period texts
+    std::array<QGroupBox*, 2> Cad1{};      // birth, start
+    QTextEdit* TxtLib = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCan = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QLabel* CliqSurOk = nullptr;
+
+    void CmdOk_Click();
+
+private:
+    void Modifie();
+    bool m_saisie = false;
+};

@@ -1,0 +1,110 @@
+// The biorhythms on the user's road: a natal chart (15 June 1990), "Biorhythms" from the menu, the
+// start date typed (1 January 2024) and OK: the window shows the curve of the three cycles, one line
+// a day, each cycle's mark at the value of its sine wave (23, 28 and 33 days from the birth, worked
+// apart here), and the periods of equal phases; a birth on 30 February and a start before the birth
+// are refused with their messages at their boxes.
+
+#include "RechercheEssai.h"
+#include "SaisiesDialogues.h"
+#include "core/CartesSlots.h"
+#include "speciaux/forms/BioW.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace essai_biorythmes_fenetre {
+
+namespace {
+
+using BiorythmesFenetre = ProgrammeEssai;
+
+BioW* Fenetre()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<BioW*>(w); b && b->isVisible()) return b;
+    return nullptr;
+}
+
+// OK clicked; the message shown (answered), empty when none.
+QString Ok(BioW& f)
+{
+    QString message;
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); m && m->isVisible()) {
+            message = m->text();
+            m->accept();
+        }
+    });
+    repondeur.start(10);
+    QTest::mouseClick(f.CmdOk, Qt::LeftButton);
+    QApplication::processEvents();
+    repondeur.stop();
+    return message;
+}
+
+}  // namespace
+
+TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* action = ActionCommande(fenetre.menuBar(), 554);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        BioW* f = Fenetre();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Biorythmes"));
+        // The birth of the natal chart is offered.
+        EXPECT_EQ(f->Txts[4]->text(), QStringLiteral("15"));
+        EXPECT_EQ(f->Txts[5]->text(), QStringLiteral("6"));
+        EXPECT_EQ(f->Txts[6]->text(), QStringLiteral("1990"));
+        Taper(f->Txts[0], QStringLiteral("1"));
+        Taper(f->Txts[1], QStringLiteral("1"));
+        Taper(f->Txts[2], QStringLiteral("2024"));
+        Taper(f->Txts[3], QStringLiteral("31"));
+        EXPECT_EQ(Ok(*f), QString());
+        const QStringList lignes = f->TxtLib->toPlainText().split(u'\n');
+        ASSERT_GE(lignes.size(), 32);
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Jour "))) << qPrintable(lignes[0]);
+        // 1 January 2024 is day 12253 of life; each cycle's mark at its wave's value.
+        const qsizetype w = (lignes[1].size() - 5) / 3;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            const int periode = cycle == 0 ? 23 : cycle == 1 ? 28 : 33;
+            const double v = std::sin(2 * 3.14159265358979323846 * (12253 % periode) / periode);
+            const QString morceau = lignes[1].mid(5 + cycle * w, w);
+            EXPECT_EQ(morceau.indexOf(QRegularExpression(QStringLiteral("[PEI]"))), std::lround((v + 1) / 2 * (w - 1)))
+                << cycle << qPrintable(lignes[1]);
+        }
+        EXPECT_TRUE(lignes[31].startsWith(QStringLiteral("31.01"))) << qPrintable(lignes[31]);
+        EXPECT_TRUE(f->TxtLib->toPlainText().contains(QRegularExpression(QStringLiteral("du 01\\.Jan au .* : [-+*]{3}"))))
+            << qPrintable(f->TxtLib->toPlainText());
+        const QString resultat = f->TxtLib->toPlainText();
+
+        // 30 February: refused at the birth day box, the text unchanged.
+        Taper(f->Txts[4], QStringLiteral("30"));
+        Taper(f->Txts[5], QStringLiteral("2"));
+        EXPECT_EQ(Ok(*f), QStringLiteral("Date de naissance Valeur incorrecte."));
+        EXPECT_EQ(f->TxtLib->toPlainText(), resultat);
+        // A start before the birth.
+        Taper(f->Txts[4], QStringLiteral("15"));
+        Taper(f->Txts[5], QStringLiteral("6"));
+        Taper(f->Txts[2], QStringLiteral("1989"));
+        EXPECT_EQ(Ok(*f), QStringLiteral("La date de début est antérieure à la naissance"));
+        // Typing 4 then 0: 40 is beyond the day bar, the box shows the bar's value again, 4.
+        Taper(f->Txts[0], QStringLiteral("40"));
+        EXPECT_EQ(f->Txts[0]->text(), QStringLiteral("4"));
+        EXPECT_EQ(f->BV1S[0]->value(), -4);
+        f->close();
+    });
+}
+
+}  // namespace essai_biorythmes_fenetre
