@@ -182,7 +182,7 @@ void BioW::CmdOk_Click()
     else erreur = f.fileName();
     if (!courbe) {
         // Without the curve file there is neither a curve nor a period: the file is named.
-        Messages::Afficher(QStringLiteral("Datacoub.dat: ") + erreur, windowTitle());
+        Messages::Afficher(Ressources::TexteParametres(8926, {QStringLiteral("|1"), f.fileName()}), windowTitle());
         return;
     }
     const Biorythmes::Resultat r = Biorythmes::Calculer(d, *courbe, Cad1[0]->title(), Cad1[1]->title());

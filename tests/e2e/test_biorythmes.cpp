@@ -2,14 +2,18 @@
 // start date typed (1 January 2024) and OK: the window shows the curve of the three cycles, one line
 // a day, each cycle's mark at the value of its sine wave (23, 28 and 33 days from the birth, worked
 // apart here), and the periods of equal phases; a birth on 30 February and a start before the birth
-// are refused with their messages at their boxes.
+// are refused with their messages at their boxes, a damaged curve file with its name.
 
 #include "RechercheEssai.h"
 #include "SaisiesDialogues.h"
 #include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/Restaurer.h"
 #include "speciaux/forms/BioW.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -103,6 +107,23 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
         Taper(f->Txts[0], QStringLiteral("40"));
         EXPECT_EQ(f->Txts[0]->text(), QStringLiteral("4"));
         EXPECT_EQ(f->BV1S[0]->value(), -4);
+        // A damaged curve file is named and nothing is computed.
+        Taper(f->Txts[0], QStringLiteral("1"));
+        Taper(f->Txts[2], QStringLiteral("2024"));
+        QTemporaryDir autre;
+        ASSERT_TRUE(autre.isValid());
+        QFile abime(autre.path() + QStringLiteral("/Datacoub.dat"));
+        ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+        abime.write("1,\"P\"\r\n");
+        abime.close();
+        {
+            const Restaurer<QString> dossier(DossierProgramme);
+            DossierProgramme = autre.path() + u'/';
+            EXPECT_EQ(Ok(*f), QStringLiteral("Le fichier des courbes ") + autre.path() +
+                                  QStringLiteral("/Datacoub.dat manque ou est endommagé : les biorythmes ne peuvent "
+                                                 "être calculés."));
+        }
+        EXPECT_EQ(f->TxtLib->toPlainText(), resultat);
         f->close();
     });
 }
