@@ -5,6 +5,7 @@
 #include "shell/EtatDispatch.h"
 #include "options/Options.h"
 #include "speciaux/CourbesForces.h"
+#include "speciaux/GraphiqueForces.h"
 #include "speciaux/PageAnges.h"
 #include "speciaux/Rectification.h"
 #include "speciaux/PhasesLunaires.h"
@@ -19,6 +20,7 @@ void Installer()
         if (AS::DansClasseCommande("phase-lunaire-datee", commande)) NLPROG::TableauPhases();
         else if (AS::DansClasseCommande("page-anges", commande)) MA::AfficherAngeDuJour();
         else if (AS::DansClasseCommande("courbes-forces", commande)) MA::AfficherCourbes();
+        else if (AS::DansClasseCommande("graphique-forces", commande)) MA::AfficherGraphiqueForces();
         else if (suivant) suivant(commande);
     };
     // The rectification by transits, once its dialog was accepted: the planet chosen there.

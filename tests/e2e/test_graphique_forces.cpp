@@ -1,0 +1,78 @@
+// The strength graph on the user's road: a natal chart, "Planetary Strengths..." from the menu: the
+// scored points stand one a column at heights by their scores, each score written under its point;
+// drawing the graph again (printing) leaves the chart's scores as they were.
+
+#include "RechercheEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Forces.h"
+#include "core/Restaurer.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceEnregistreuse.h"
+#include "shell/EtatDispatch.h"
+#include "speciaux/GraphiqueForces.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+namespace essai_graphique_forces_menu {
+
+namespace {
+
+using GraphiqueForcesMenu = ProgrammeEssai;
+
+}  // namespace
+
+TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                for (QPushButton* b : w->findChildren<QPushButton*>())
+                                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+                                        b->click();
+                                        return;
+                                    }
+                            }}});
+        QAction* action = ActionCommande(fenetre.menuBar(), 327);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const MA::GraphiqueForces g = MA::GraphiqueCourant;
+        ASSERT_FALSE(g.vide);
+        ASSERT_GE(g.points.size(), 2u);
+        const auto scores = ForcesPlanetes;
+        // Columns from left to right in point order; the strongest point highest.
+        for (size_t k = 1; k < g.points.size(); ++k) {
+            EXPECT_GT(g.points[k].x, g.points[k - 1].x);
+            EXPECT_GT(g.points[k].point, g.points[k - 1].point);
+        }
+        float fort = -1e9f;
+        for (const auto& q : g.points) fort = std::max(fort, scores[size_t(SlotCourant)][size_t(q.point)]);
+        EXPECT_EQ(g.scoreFort, int(std::nearbyint(fort)));
+
+        SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
+        for (int fois = 0; fois < 3; ++fois) {
+            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
+            const Restaurer<int16_t> mode(ModeAffichage);
+            const Restaurer<float> rapport(RapportVertical[1]);
+            Surfaces.imprimante = &enregistreuse;
+            RapportVertical[1] = 1;
+            ModeAffichage = 7;
+            enregistreuse.Vider();
+            ServicesDispatch.DessinerFigure(327);
+        }
+        EXPECT_EQ(ForcesPlanetes, scores);
+        QStringList textes;
+        for (const PrimitiveDessin& p : enregistreuse.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+        // Each score under its point, as a whole number.
+        for (const auto& q : MA::GraphiqueCourant.points)
+            EXPECT_TRUE(textes.contains(QString::number(int(std::nearbyint(q.score))))) << q.point << qPrintable(textes.join(u' '));
+    });
+}
+
+}  // namespace essai_graphique_forces_menu
