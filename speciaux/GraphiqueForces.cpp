@@ -11,6 +11,7 @@
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
+#include "drawing/ZonesClic.h"
 #include "drawing/Titres.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
@@ -82,6 +83,22 @@ bool DeplacerPoint(GraphiqueForces& g, int16_t p, int y, int16_t slot)
     return false;
 }
 
+bool SuivreDeplacements(float decalageX, float decalageY)
+{
+    bool deplace = false;
+    for (PointGraphique& q : GraphiqueCourant.points) {
+        const size_t i = size_t(q.point - Visual::kPremierPointZone);
+        const int x = Visual::ZonesClic.pointsX[i][0][0] - ArrondiPair(decalageX);
+        const int y = Visual::ZonesClic.pointsY[i][0][0] - ArrondiPair(decalageY);
+        // A glyph drawn at x = 0 is recorded at x = 1.
+        if ((x == q.x || (q.x == 0 && x == 1)) && y == q.y) continue;
+        q.x = x;
+        DeplacerPoint(GraphiqueCourant, q.point, y, 0);
+        deplace = true;
+    }
+    return deplace;
+}
+
 void DessinerGraphiqueForces()
 {
     GraphiqueForces& g = GraphiqueCourant;
@@ -114,6 +131,20 @@ void DessinerGraphiqueForces()
         t.Taille = 1;
         GR::AfficherTexte(false, 11, 0, float(q.x), q.y + 3 * u * RapportVertical[0], t);
     }
+}
+
+void RedessinerGraphiqueForces()
+{
+    const PaireSimple o = GR1::GetDecalageSurface();
+    SuivreDeplacements(o.x, o.y);
+    if (!GR1::SurfaceCourante()) return;
+    int16_t rien = 0;
+    GR::SetProprieteSurface(-1, rien);
+    const int16_t slot = SlotCourant;
+    SlotCourant = 0;
+    DessinerGraphiqueForces();
+    SlotCourant = slot;
+    GR1::RafraichirSurface();
 }
 
 void AfficherGraphiqueForces()

@@ -40,6 +40,15 @@ bool DeplacerPoint(GraphiqueForces& g, int16_t p, int y, int16_t slot);
 // The graph of the last display, as the redraws use it.
 inline GraphiqueForces GraphiqueCourant;
 
+// After the user released a dragged point: the points whose click zone (slot 0, view 0, in surface
+// units shifted by `decalageX`, `decalageY`) no longer stands at their place take the new place,
+// and the score of its height. Returns whether a point moved.
+bool SuivreDeplacements(float decalageX, float decalageY);
+
+// The chart window's answer to a released drag: the moves followed, the surface cleared and the
+// graph drawn again.
+void RedessinerGraphiqueForces();
+
 // Computes the scores of the current slot, places and draws the graph (command 327).
 void AfficherGraphiqueForces();
 // Draws the current graph on the surface of the current output mode (no computation).

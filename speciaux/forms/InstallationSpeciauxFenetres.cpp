@@ -1,6 +1,10 @@
 #include "speciaux/forms/InstallationSpeciauxFenetres.h"
 
+#include "core/CatalogueCommandes.h"
+#include "core/Commandes.h"
 #include "shell/EtatDispatch.h"
+#include "speciaux/GraphiqueForces.h"
+#include "windows/SourisCarte.h"
 #include "speciaux/forms/BioW.h"
 #include "speciaux/forms/Calculator.h"
 
@@ -10,6 +14,11 @@ namespace SpeciauxFenetres {
 
 void Installer()
 {
+    // A point of the strength graph released after a drag.
+    Visual::ServicesSouris.DessinerFigureCirculaire = [suivant = Visual::ServicesSouris.DessinerFigureCirculaire] {
+        if (AS::DansClasseCommande("graphique-forces", CommandeCarte)) MA::RedessinerGraphiqueForces();
+        else if (suivant) suivant();
+    };
     ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,
                                                                                     const QString& parametre) {
         if (nom.compare(QStringLiteral("Calculator"), Qt::CaseInsensitive) == 0)

@@ -8,6 +8,9 @@
 #include "core/Forces.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/ZonesClic.h"
+#include "windows/SourisCarte.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
 #include "speciaux/GraphiqueForces.h"
@@ -72,6 +75,24 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
         // Each score under its point, as a whole number.
         for (const auto& q : MA::GraphiqueCourant.points)
             EXPECT_TRUE(textes.contains(QString::number(int(std::nearbyint(q.score))))) << q.point << qPrintable(textes.join(u' '));
+
+        // The user drags the weakest point to the height of the strongest and releases it: it alone
+        // takes the strongest score, as a whole number.
+        const MA::GraphiqueForces avant = MA::GraphiqueCourant;
+        const MA::PointGraphique* faible = nullptr;
+        for (const auto& q : avant.points)
+            if (q.y == avant.yFaible) faible = &q;
+        ASSERT_NE(faible, nullptr);
+        const PaireSimple o = GR1::GetDecalageSurface();
+        const size_t i = size_t(faible->point - Visual::kPremierPointZone);
+        Visual::ZonesClic.pointsX[i][0][0] = int16_t(faible->x + std::lround(o.x));
+        Visual::ZonesClic.pointsY[i][0][0] = int16_t(avant.yFort + std::lround(o.y));
+        ASSERT_TRUE(Visual::ServicesSouris.DessinerFigureCirculaire);
+        Visual::ServicesSouris.DessinerFigureCirculaire();
+        for (const auto& q : avant.points) {
+            const float attendu = q.point == faible->point ? float(avant.scoreFort) : scores[0][size_t(q.point)];
+            EXPECT_EQ(ForcesPlanetes[0][size_t(q.point)], attendu) << q.point;
+        }
     });
 }
 
