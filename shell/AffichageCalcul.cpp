@@ -1,6 +1,7 @@
 // The compute-and-show drivers and the chart computation and drawing dispatcher.
 
 #include "shell/Dispatch.h"
+#include "core/Vb.h"
 
 #include "astro/CalculTheme.h"
 #include "astro/ThemesDerives.h"
@@ -25,10 +26,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 // The chart window prepared for the chart of CommandeCarte (the window records it as its
 // command) and finished.

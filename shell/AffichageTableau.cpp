@@ -3,6 +3,7 @@
 // their subsystems and are reached through ServicesDispatch.GenererTableau.
 
 #include "shell/Dispatch.h"
+#include "core/Vb.h"
 
 #include "core/LigneCommande.h"
 #include "drawing/EtatDessin.h"
@@ -20,10 +21,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 void Generer(int16_t commande)
 {

@@ -1,6 +1,7 @@
 // The chart levels of the current chart window and their layout.
 
 #include "shell/NiveauxCarte.h"
+#include "core/Vb.h"
 
 #include "astro/CalculTheme.h"
 #include "astro/OrbesAspects.h"
@@ -22,10 +23,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 int16_t Opt(int i) { return OptInt[size_t(i)]; }
 

@@ -2,6 +2,7 @@
 // its places and its date buttons.
 
 #include "shell/PostMenu.h"
+#include "core/Vb.h"
 
 #include "astro/ThemesDerives.h"
 #include "charts/DonneesCarte.h"
@@ -43,8 +44,8 @@
 
 namespace {
 
-bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Vb::Parmi;
+using Ressources::T;
 
 void Message(const QString& texte)
 {

@@ -39,7 +39,7 @@
 
 namespace {
 
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Ressources::T;
 
 QStringList Champs(const QString& ligne)
 {
