@@ -141,7 +141,7 @@ void CalculerParans()
     std::array<std::vector<Etiquette>, 4> groupes;
     CourbesCarte.clear();
     for (const PointEquatorial& p : points) {
-        if (FC::TestInterruption()) break;
+        if (!FC::TestInterruption()) break;
         const int32_t couleurPoint = GR::CouleurPourImprimante(false, GestionCouleurs::CouleurPoint(p.point));
         for (int16_t genre : {kLigneMC, kLigneAsc, kLigneFC, kLigneDsc}) {
             const int32_t couleur = genre == kLigneFC ? couleurCarte : couleurPoint;

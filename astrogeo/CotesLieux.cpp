@@ -68,7 +68,7 @@ double LireCoordonneeLieu(const QString& texte, char16_t& lettre, bool& ok)
     ok = false;
     int pos = -1;
     for (int i = 0; i < t.size() && pos < 0; ++i)
-        if (t[i] == u'N' || t[i] == u'S' || t[i] == u'E' || t[i] == u'W' || t[i] == u'.') pos = i;
+        if (t[i] == u'N' || t[i] == u'S' || t[i] == u'E' || t[i] == u'W' || t[i] == u'.' || t[i] == u'H') pos = i;
     if (pos <= 0) return 0;
     const bool heures = t.contains(u'H');
     QString degres = t.left(pos);
@@ -89,7 +89,7 @@ double LireCoordonneeLieu(const QString& texte, char16_t& lettre, bool& ok)
     const double s = chiffres.size() > 2 ? chiffres.mid(2, 2).toDouble() : 0;
     if (m >= 60 || s >= 60) return 0;
     double v = std::fabs(d) + m / 60 + s / 3600;
-    lettre = t[pos] == u'.' ? finale : t[pos].unicode();
+    lettre = t[pos] == u'.' || t[pos] == u'H' ? finale : t[pos].unicode();
     if (d < 0 || lettre == u'S' || lettre == u'W') v = -v;
     if (heures) v *= 15;
     ok = true;
@@ -190,7 +190,7 @@ void DessinerCotes()
     for (size_t n = 0; n < enregistrements.size() && !arret; ++n) {
         const EnregCote& e = enregistrements[n];
         if (e.code < 1) continue;
-        if ((n & 1023) == 0 && FC::TestInterruption()) break;
+        if ((n & 1023) == 0 && !FC::TestInterruption()) break;
         ProjeterPoint(true, e.longitude * (M_PI / 10800), e.latitude * (M_PI / 10800));
         if (!CarteVisible && !CarteToutTracer) {
             nouveau = true;

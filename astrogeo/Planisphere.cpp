@@ -76,7 +76,7 @@ void DessinerGraticule()
     if (!s) return;
     bool arret = false;
     for (int i = -85; i <= 85 && !arret; ++i) {
-        if (FC::TestInterruption()) {
+        if (!FC::TestInterruption()) {
             arret = true;
             break;
         }
