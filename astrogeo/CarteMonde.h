@@ -56,6 +56,11 @@ void DessinerGraticule();
 // The lines of the chart's points on the world map, their edge labels and, with option 209, the
 // parans (the table of command 546, the window's point list and their marks).
 void CalculerParans();
+// The parans of the chart of the current slot (its points as the map shows them), in geographic
+// longitudes.
+std::vector<Paran> ParansDuTheme();
+// The rows of the paran table (number, first curve, second curve, latitude, longitude).
+void EcrireLignesParans(const std::vector<Paran>& parans);
 // The path of a central eclipse on the map shown (ServicesInstalles of Eclipse).
 void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& ligne);
 // The equatorial places of the points that the map shows for the current slot.
@@ -63,12 +68,9 @@ std::vector<PointEquatorial> PointsDeLaCarte();
 
 // ---- Services of the layers above -----------------------------------------------------------
 struct ServicesCarteMonde {
-    // The table window of the parans (command 546) opened for the current chart; false when a
-    // window of command 546 already shows this chart (the parans are then marked, not searched).
-    // Unset: the table is written to the table output as it is (true).
-    std::function<bool()> OuvrirTableauParans;
-    // The paran table written: the window shown. Unset: the table output is finished.
-    std::function<void()> MontrerTableauParans;
+    // The paran table (command 546) of the chart shown, in its table window, in the place of the
+    // one it showed before. Unset: no table is shown (the parans stay in the window's list).
+    std::function<void()> AfficherTableauParans;
     // The point list of the chart window shown (parans, eclipse path). Unset: none (the parans go
     // to the table only and are not marked).
     std::function<GestionListe::ListePoints*()> ListeFenetre;

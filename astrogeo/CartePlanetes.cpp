@@ -67,21 +67,26 @@ void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, fl
     }
 }
 
-// The parans searched and written: the table of command 546 and the window's point list.
-void EcrireParans(const std::vector<Paran>& parans, GestionListe::ListePoints* liste)
+void EcrireParansListe(const std::vector<Paran>& parans, GestionListe::ListePoints& liste)
 {
     for (const Paran& p : parans) {
-        if (liste && liste->EstOuverte()) {
-            GestionListe::ListePoints::Ajout a;
-            a.libelle.Texte = NomCourbe(p.point1, p.genre1) + QStringLiteral(" / ") + NomCourbe(p.point2, p.genre2);
-            a.libelle.Couleur = GestionCouleurs::CouleurPoint(p.point1);
-            a.valeur1 = p.longitude;
-            a.valeur2 = p.latitude;
-            a.codes = {p.point1, p.genre1, p.point2, p.genre2};
-            a.type = -23;
-            a.slot = SlotCourant;
-            liste->Ajouter(a);
-        }
+        GestionListe::ListePoints::Ajout a;
+        a.libelle.Texte = NomCourbe(p.point1, p.genre1) + QStringLiteral(" / ") + NomCourbe(p.point2, p.genre2);
+        a.libelle.Couleur = GestionCouleurs::CouleurPoint(p.point1);
+        a.valeur1 = p.longitude;
+        a.valeur2 = p.latitude;
+        a.codes = {p.point1, p.genre1, p.point2, p.genre2};
+        a.type = -23;
+        a.slot = SlotCourant;
+        liste.Ajouter(a);
+    }
+}
+
+}  // namespace
+
+void EcrireLignesParans(const std::vector<Paran>& parans)
+{
+    for (const Paran& p : parans) {
         TypCelluleTableau c = GestionGrille::FaireCellule(QString::number(NbLignesTableau));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c);
@@ -96,7 +101,13 @@ void EcrireParans(const std::vector<Paran>& parans, GestionListe::ListePoints* l
     }
 }
 
-}  // namespace
+std::vector<Paran> ParansDuTheme()
+{
+    const size_t s = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
+    const std::vector<PointEquatorial> points = PointsDeLaCarte();
+    const double ts = TempsSideralSlot[s], lieu = LongitudeLieuSlot[s] * kRadLignes;
+    return ChercherParans(CalculerCourbes(points, ts, lieu), points, ts, lieu);
+}
 
 void CalculerParans()
 {
@@ -206,32 +217,27 @@ void CalculerParans()
         FC::DoEventsSiLibre();
         GR1::RafraichirSurface();
     }
-    CourbesCarte = CalculerCourbes(points, ts, lieu);
+    // The curves and parans in geographic longitudes, whatever the presentation.
+    const double ts0 = TempsSideralSlot[size_t(std::clamp<int16_t>(SlotCourant, 0, 3))];
+    const double lieu0 = LongitudeLieuSlot[size_t(std::clamp<int16_t>(SlotCourant, 0, 3))] * kRadLignes;
+    CourbesCarte = CalculerCourbes(points, ts0, lieu0);
 
     if (parans) {
         const int16_t mode = ModeAffichage, commande = CommandeCourante;
         GestionListe::ListePoints* liste = ServicesCarte.ListeFenetre ? ServicesCarte.ListeFenetre() : nullptr;
         if (!zone) {
-            ModeAffichage = 1;
-            CommandeCourante = CommandeCarte = 546;
-            const bool table = !ServicesCarte.OuvrirTableauParans || ServicesCarte.OuvrirTableauParans();
-            ParansCarte = ChercherParans(CourbesCarte, points, ts, lieu);
+            // A new search each time the whole map is drawn: the list and the table never keep the
+            // parans of another chart or of other points.
+            ParansCarte = ChercherParans(CourbesCarte, points, ts0, lieu0);
             if (liste) {
                 liste->Effacer();
                 liste->Ouvrir();
-                Visual::EffacerZonesClic();
+                EcrireParansListe(ParansCarte, *liste);
+                liste->Fermer();
             }
-            if (table) {
-                if (!ServicesCarte.OuvrirTableauParans) {
-                    GestionGrille::OuvrirTableau();
-                    GestionGrille::DefinirColonnes({45, 32, 36, 67, 66});
-                }
-                EcrireParans(ParansCarte, liste);
-                if (ServicesCarte.MontrerTableauParans) ServicesCarte.MontrerTableauParans();
-                else GestionGrille::TerminerTableau();
-            }
-            if (liste) liste->Fermer();
+            if (ServicesCarte.AfficherTableauParans) ServicesCarte.AfficherTableauParans();
             ModeAffichage = mode;
+            CommandeCourante = CommandeCarte = commande;
         }
         // The parans of the window's list marked on the map.
         CarteLongitudeAbsolue = CartePlane;
