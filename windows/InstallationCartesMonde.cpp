@@ -12,6 +12,7 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "windows/FenetresCarte.h"
+#include "windows/FrmAstroGeo.h"
 #include "windows/FrmPelwick.h"
 #include "windows/InstallationListesCarte.h"
 #include "windows/SourisCarte.h"
@@ -129,6 +130,7 @@ void Installer()
     ASTROGEO::ServicesCarte.ListeFenetre = [] { return &ListesCarteFenetres::ListeFenetre(); };
     ASTROGEO::ServicesCarte.AfficherTableauParans = &AfficherTableauParans;
     ProducteursTableaux::Enregistrer(kTableParans, &ProduireTableauParans);
+    FrmAstroGeo::Installer();
 }
 
 }  // namespace CartesMondeFenetres

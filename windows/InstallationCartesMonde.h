@@ -6,7 +6,8 @@
 // zoom zone and the view centre handed between the mouse state and the map state; the scales of
 // the place pick (EchellesCarteMonde) and its end (FinMappeMonde, MontrerLieuSaisie); the eclipse
 // path on the map (Eclipse::Services.DessinerLigneEclipse); the paran table (command 546) through
-// the table output, in the place of the one shown before; the point list of the chart window.
+// the table output, in the place of the one shown before; the point list of the chart window;
+// the maps' dialog FrmAstroGeo in the options loop.
 // Installer is called once at start-up by Programme::InstallerServicesFenetres.
 
 namespace CartesMondeFenetres {
