@@ -104,7 +104,12 @@ void EcrireLignesParans(const std::vector<Paran>& parans)
 std::vector<Paran> ParansDuTheme()
 {
     const size_t s = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
+    // The points of the world map's own selection, whatever command asks.
+    const int16_t commande = CommandeCourante, carte = CommandeCarte;
+    CommandeCourante = CommandeCarte = 299;
     const std::vector<PointEquatorial> points = PointsDeLaCarte();
+    CommandeCourante = commande;
+    CommandeCarte = carte;
     const double ts = TempsSideralSlot[s], lieu = LongitudeLieuSlot[s] * kRadLignes;
     return ChercherParans(CalculerCourbes(points, ts, lieu), points, ts, lieu);
 }

@@ -25,7 +25,7 @@ struct Couche {
 std::vector<Couche> CouchesCommande(int16_t commande)
 {
     switch (commande) {
-    case 299: return {{2077, 147, ""}, {4716, 209, ""}};
+    case 299: return {{2077, 147, ""}, {4716, 209, ""}, {1310, 114, ""}};
     case 300:
     case 490:
     case 393: {

@@ -132,7 +132,7 @@ void FrmAstroGeo::Fermer(bool annuler)
     if (annuler) {
         AstuceEnAttente.clear();
         GestionOptions::AnnulerOptions();
-        reject();
+        QDialog::reject();
         return;
     }
     FenetreNeuve = NewFen->isChecked();
@@ -145,7 +145,19 @@ void FrmAstroGeo::Fermer(bool annuler)
     GestionOptions::ChoisirTypeAffichage(CommandeCarte, OptInt[29]);
     GestionOptions::ReinitMaisonsCartes();
     OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), true);
-    accept();
+    QDialog::accept();
+}
+
+void FrmAstroGeo::accept()
+{
+    if (m_ferme) QDialog::accept();
+    else Fermer(false);
+}
+
+void FrmAstroGeo::reject()
+{
+    if (m_ferme) QDialog::reject();
+    else Fermer(true);
 }
 
 void FrmAstroGeo::closeEvent(QCloseEvent* e)
@@ -160,6 +172,5 @@ void FrmAstroGeo::Installer()
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmAstroGeo"), [](const GestionOptions::ContexteDialogue& c) {
         FrmAstroGeo f(CommandeCourante == 44 ? CommandeCarte : CommandeCourante, c.legende);
         f.exec();
-        if (!f.m_ferme) f.Fermer(true);
     });
 }

@@ -41,6 +41,10 @@ public:
 
     static void Installer();
 
+    // Accepted or cancelled from outside the buttons (Enter, Escape): OK or Cancel.
+    void accept() override;
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
