@@ -8,6 +8,7 @@
 #include "core/LigneCommande.h"
 #include "core/MiseEnFormeTypes.h"
 #include "drawing/EtatDessin.h"
+#include "platform/SurfaceDessin.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 namespace ASTROGEO {
@@ -177,14 +179,51 @@ int32_t CouleurLieu(int16_t code, int32_t precedente)
     }
 }
 
+TraceurCotes::TraceurCotes(SurfaceDessin* surface) : m_surface(surface) {}
+
+QPoint TraceurCotes::Pixel(float x, float y) const
+{
+    const PaireSimple d = GR1::GetDecalageSurface();
+    const QPointF p = m_surface->VersPixels(QPointF((GR1::EstCarteCielInversee() ? -x : x) + d.x, y + d.y));
+    return QPoint(int(std::lround(std::clamp(p.x(), -1e6, 1e6))), int(std::lround(std::clamp(p.y(), -1e6, 1e6))));
+}
+
+void TraceurCotes::Placer(float x, float y, int32_t couleur)
+{
+    Finir();
+    m_couleur = couleur;
+    m_points << Pixel(x, y);
+}
+
+void TraceurCotes::Prolonger(float x, float y)
+{
+    const QPoint p = Pixel(x, y);
+    if (!m_points.isEmpty() && m_points.back() == p) return;
+    m_points << p;
+}
+
+void TraceurCotes::Finir()
+{
+    if (!m_surface || m_points.isEmpty()) return;
+    if (m_points.size() == 1) {
+        const QPointF u = m_surface->DepuisPixels(m_points.front());
+        m_surface->PSet(float(u.x()), float(u.y()), m_couleur);
+    } else {
+        m_surface->PolyligneDispositif(m_points, PlumeDessin{m_surface->DrawStyle(), m_surface->DrawWidth(), m_couleur});
+    }
+    m_points.clear();
+}
+
 void DessinerCotes()
 {
     if (CodeDemarrage == 963) return;
     const std::vector<EnregCote> enregistrements = LireFichierCotes(FichierCotesCarte);
     SurfaceDessin* s = GR1::SurfaceCourante();
     if (enregistrements.empty() || !s) return;
+    TraceurCotes traceur(s);
     bool nouveau = true, arret = false;
     float px = 0, py = 0;
+    int16_t longitudePrecedente = 0;
     size_t dernierRafraichi = 0;
     int32_t couleur = GetCouleurLigne(0);
     for (size_t n = 0; n < enregistrements.size() && !arret; ++n) {
@@ -200,27 +239,31 @@ void DessinerCotes()
         if (e.code > 5 || nouveau) {
             couleur = GR::CouleurPourImprimante(false, GetCouleurLigne(e.code));
             if (n - dernierRafraichi > 200) {
+                traceur.Finir();
                 GR1::RafraichirSurface();
                 dernierRafraichi = n;
             }
-            GR1::PlacerPoint(s, x, y, couleur);
+            traceur.Placer(x, y, couleur);
             arret = e.code >= 7000 && e.code <= 7999;
             nouveau = false;
         } else {
-            if (CartePlane && std::fabs(px - x) >= DemiLargeurCarte) {
-                // The coastline crosses the left or right edge of the flat map: drawn to the edge at the
-                // height where it crosses, and resumed from the other edge.
+            if (CartePlane && std::abs(int(e.longitude) - int(longitudePrecedente)) > 10800) {
+                // The coastline crosses longitude 180: on the whole map it is drawn to the edge at the
+                // height where it crosses and resumed from the other edge; a zoomed map starts a new piece.
                 std::array<MorceauSegment, 2> m;
                 const float bord = EchelleCarteX * 180;
-                if (DecouperSegment(x, y, px, py, -bord, bord, m) == 2) {
-                    GR1::ProlongerSegment(s, m[0].xb, m[0].yb, couleur);
-                    GR1::PlacerPoint(s, m[1].xa, m[1].ya, couleur);
+                if (!CarteZoomee && DecouperSegment(x, y, px, py, -bord, bord, m) == 2) {
+                    traceur.Prolonger(m[0].xb, m[0].yb);
+                    traceur.Placer(m[1].xa, m[1].ya, couleur);
+                } else {
+                    traceur.Placer(x, y, couleur);
                 }
             }
-            GR1::ProlongerSegment(s, x, y, couleur);
+            traceur.Prolonger(x, y);
         }
         px = x;
         py = y;
+        longitudePrecedente = e.longitude;
     }
 }
 

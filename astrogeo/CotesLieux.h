@@ -4,9 +4,12 @@
 // the colour of a line code shared by the map layers.
 
 #include <QByteArray>
+#include <QPolygon>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+class SurfaceDessin;
 
 namespace ASTROGEO {
 
@@ -54,6 +57,28 @@ std::vector<LieuMonde> LireLieuxMonde(const QByteArray& octets);
 QString CheminLieuxMonde();
 // The colour of a place's code (Windows RGB); another code keeps `precedente`.
 int32_t CouleurLieu(int16_t code, int32_t precedente);
+
+// The lines of a coastline layer gathered into polylines of device pixels, one primitive per
+// piece: drawing each of the files' segments on its own would cost more than the map itself.
+class TraceurCotes {
+public:
+    explicit TraceurCotes(SurfaceDessin* surface);
+    ~TraceurCotes() { Finir(); }
+    TraceurCotes(const TraceurCotes&) = delete;
+    TraceurCotes& operator=(const TraceurCotes&) = delete;
+    // A new piece from (x, y) in map units (the previous one drawn).
+    void Placer(float x, float y, int32_t couleur);
+    // The piece continued to (x, y).
+    void Prolonger(float x, float y);
+    // The piece drawn (a piece of one point as a dot).
+    void Finir();
+
+private:
+    QPoint Pixel(float x, float y) const;
+    SurfaceDessin* m_surface;
+    QPolygon m_points;
+    int32_t m_couleur = 0;
+};
 
 // The coastline layer from FichierCotesCarte on the current surface.
 void DessinerCotes();

@@ -47,10 +47,16 @@ void DessinerPlanisphere()
     }
     int32_t couleur = 0;
     float xp = 0, yp = 0;
+    TraceurCotes traceur(s);
+    bool enCours = false;   // the traceur's piece ends at (xp, yp)
     for (size_t n = 0; n < enregistrements.size(); ++n) {
         if (FlagAbandon) break;
         const EnregCote& e = enregistrements[n];
-        if (n > 0 && n % 200 == 0) GR1::RafraichirSurface();
+        if (n > 0 && n % 200 == 0) {
+            traceur.Finir();
+            enCours = false;
+            GR1::RafraichirSurface();
+        }
         if (e.code <= 0) continue;
         float x = Vb::CInt(e.longitude * UniteMinuteX) + ox;
         if (x < -hw) x += 2 * hw;
@@ -58,10 +64,15 @@ void DessinerPlanisphere()
         const float y = Vb::CInt(e.latitude * UniteMinuteY) + oy;
         if (e.code > 5) {
             couleur = GR::CouleurPourImprimante(false, GetCouleurLigne(e.code));
+            enCours = false;
             if (e.code >= 7000 && e.code <= 7999) break;
         } else if (xl < x && x < xr && yt < y && y < yb && xl < xp && xp < xr && yt < yp && yp < yb
                    && std::fabs(x - xp) < hw && std::fabs(y - yp) < hh) {
-            GR1::TracerSegment(s, xp, yp, x, y, couleur);
+            if (!enCours) traceur.Placer(xp, yp, couleur);
+            traceur.Prolonger(x, y);
+            enCours = true;
+        } else {
+            enCours = false;
         }
         xp = x;
         yp = y;

@@ -160,6 +160,22 @@ TEST(LignesLieux, TheShippedCoastlineFilesNeverEndEarlyAndGrowFinerWithTheZoom)
     EXPECT_GT(tailles[1], tailles[2]);
 }
 
+// The strokes drawn: plain segments, and each leg of the polylines, in map units.
+struct Trait {
+    QPointF debut, fin;
+};
+std::vector<Trait> Traits(const SurfaceEnregistreuse& s)
+{
+    std::vector<Trait> r;
+    for (const PrimitiveDessin& p : s.Primitives()) {
+        if (p.genre == PrimitiveDessin::Genre::Segment) r.push_back({p.debut, p.fin});
+        if (p.genre == PrimitiveDessin::Genre::Polyligne)
+            for (qsizetype i = 1; i < p.pointsUtilisateur.size(); ++i)
+                r.push_back({p.pointsUtilisateur[i - 1], p.pointsUtilisateur[i]});
+    }
+    return r;
+}
+
 class Couches : public FixtureDessin {
 protected:
     void SetUp() override
@@ -213,10 +229,13 @@ TEST_F(Couches, ACoastlineStopsAtTheFirstVisibleStartOfTheEndingClass)
     ecran->Vider();
     DessinerCotes();
     // Record code 0 is skipped without breaking its line: two segments, then one; nothing after 7001.
-    auto segments = DeGenre(*ecran, PrimitiveDessin::Genre::Segment);
-    ASSERT_EQ(segments.size(), 3);
-    EXPECT_NEAR(segments[1].fin.x(), 2 * EchelleCarteX, 1e-3);
-    EXPECT_NEAR(segments[1].fin.y(), 2 * EchelleCarteY, 1e-3);
+    // Drawn as pen moves: one polyline a piece.
+    auto segments = Traits(*ecran);
+    ASSERT_EQ(segments.size(), 3u);
+    EXPECT_EQ(DeGenre(*ecran, PrimitiveDessin::Genre::Polyligne).size(), 2);
+    // Device pixels: within a unit.
+    EXPECT_NEAR(segments[1].fin.x(), 2 * EchelleCarteX, 1);
+    EXPECT_NEAR(segments[1].fin.y(), 2 * EchelleCarteY, 1);
     // A zoomed map whose window leaves out the 7001 start reads on past it.
     CarteBorneSud = -90;
     CarteBorneNord = 10.5f;
@@ -224,10 +243,10 @@ TEST_F(Couches, ACoastlineStopsAtTheFirstVisibleStartOfTheEndingClass)
     CarteBorneEst = 9.9f;
     ecran->Vider();
     DessinerCotes();
-    segments = DeGenre(*ecran, PrimitiveDessin::Genre::Segment);
+    segments = Traits(*ecran);
     // The first line (2 segments), and the last line (1 segment); the 5001 line is cut at the window.
-    EXPECT_EQ(segments.size(), 3);
-    EXPECT_NEAR(segments.back().fin.x(), -11 * EchelleCarteX, 1e-3);
+    EXPECT_EQ(segments.size(), 3u);
+    EXPECT_NEAR(segments.back().fin.x(), -11 * EchelleCarteX, 1);
 }
 
 TEST_F(Couches, ACoastlineOverLongitude180IsDrawnToTheEdgeAndResumed)
@@ -236,12 +255,13 @@ TEST_F(Couches, ACoastlineOverLongitude180IsDrawnToTheEdgeAndResumed)
     Ecrire(DossierProgramme + QStringLiteral("essai.all"), Enregistrements({{1001, 0, 179 * 60}, {1, 120, -179 * 60}}));
     ecran->Vider();
     DessinerCotes();
-    const auto segments = DeGenre(*ecran, PrimitiveDessin::Genre::Segment);
-    ASSERT_EQ(segments.size(), 2);
+    const auto segments = Traits(*ecran);
+    ASSERT_EQ(segments.size(), 2u);
     const float bord = 180 * EchelleCarteX;
-    EXPECT_NEAR(segments[0].fin.x(), bord, 1e-2);
-    EXPECT_NEAR(segments[0].fin.y(), 1 * EchelleCarteY, 1e-2);   // halfway up
-    EXPECT_NEAR(segments[1].fin.x(), -179 * EchelleCarteX, 1e-2);
+    EXPECT_NEAR(segments[0].fin.x(), bord, 1);
+    EXPECT_NEAR(segments[0].fin.y(), 1 * EchelleCarteY, 1);   // halfway up
+    EXPECT_NEAR(segments[1].debut.x(), -bord, 1);
+    EXPECT_NEAR(segments[1].fin.x(), -179 * EchelleCarteX, 1);
     // A missing file draws nothing.
     FichierCotesCarte = QStringLiteral("absent.all");
     ecran->Vider();
@@ -286,10 +306,10 @@ TEST_F(Couches, ThePlainMapEndsAtTheEndingClassAndItsGraticuleHasThreeDotsOnTheE
     UniteMinuteY = -1.0f / 11;
     ecran->Vider();
     DessinerPlanisphere();
-    const auto segments = DeGenre(*ecran, PrimitiveDessin::Genre::Segment);
-    ASSERT_EQ(segments.size(), 2);
-    EXPECT_NEAR(segments[1].fin.x(), std::nearbyint(120 / 22.0), 1e-3);
-    EXPECT_NEAR(segments[1].fin.y(), std::nearbyint(-120 / 11.0), 1e-3);
+    const auto segments = Traits(*ecran);
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_NEAR(segments[1].fin.x(), std::nearbyint(120 / 22.0), 1);
+    EXPECT_NEAR(segments[1].fin.y(), std::nearbyint(-120 / 11.0), 1);
     EXPECT_EQ(FacteurZoomPlanisphere, 1);
     ecran->Vider();
     DessinerGraticule();

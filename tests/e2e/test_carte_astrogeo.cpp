@@ -170,9 +170,10 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         // The map drawn again: coastlines from the whole-world file, the lines of the points.
         const QList<PrimitiveDessin> p = CarteEnregistree();
         EXPECT_EQ(ASTROGEO::FichierCotesCarte, QStringLiteral("mwdb5.all"));
-        int segments = 0;
-        for (const PrimitiveDessin& q : p) segments += q.genre == PrimitiveDessin::Genre::Segment;
-        EXPECT_GT(segments, 15000);
+        qsizetype points = 0;
+        for (const PrimitiveDessin& q : p)
+            if (q.genre == PrimitiveDessin::Genre::Polyligne) points += q.pointsUtilisateur.size();
+        EXPECT_GT(points, 10000);
         // Ten points Sun to Pluto: four curves each.
         for (int16_t point = 0; point <= 9; ++point) {
             int courbes = 0;
