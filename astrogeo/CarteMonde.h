@@ -61,6 +61,11 @@ void CalculerParans();
 std::vector<Paran> ParansDuTheme();
 // The rows of the paran table (number, first curve, second curve, latitude, longitude).
 void EcrireLignesParans(const std::vector<Paran>& parans);
+// The lines of the chart's points as tab-separated rows: point code, line kind (MC, IC, ASC,
+// DSC), latitude and longitude in degrees, every `pas` degrees of latitude from -90 to 90 (the
+// rows where a point never rises or sets are left out), after a heading row. The points and the
+// chart are those of the world map (slot 0, the map's selection).
+QStringList LignesPlanetesTsv(double pas);
 // The path of a central eclipse on the map shown (ServicesInstalles of Eclipse).
 void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& ligne);
 // The equatorial places of the points that the map shows for the current slot.

@@ -5,6 +5,7 @@
 #include "astrogeo/ProjectionCarte.h"
 
 #include "core/CartesSlots.h"
+#include <QStringList>
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -112,6 +113,32 @@ std::vector<Paran> ParansDuTheme()
     CommandeCarte = carte;
     const double ts = TempsSideralSlot[s], lieu = LongitudeLieuSlot[s] * kRadLignes;
     return ChercherParans(CalculerCourbes(points, ts, lieu), points, ts, lieu);
+}
+
+QStringList LignesPlanetesTsv(double pas)
+{
+    GardeSlotCourant garde(0);
+    const int16_t commande = CommandeCourante, carte = CommandeCarte;
+    CommandeCourante = CommandeCarte = 299;
+    const std::vector<PointEquatorial> points = PointsDeLaCarte();
+    CommandeCourante = commande;
+    CommandeCarte = carte;
+    const double ts = TempsSideralSlot[0], lieu = LongitudeLieuSlot[0] * kRadLignes;
+    QStringList r{QStringLiteral("point\tline\tlatitude\tlongitude")};
+    if (!(pas > 0)) return r;
+    static const char* const kNoms[4] = {"MC", "ASC", "IC", "DSC"};
+    for (const PointEquatorial& p : points)
+        for (int16_t genre : {kLigneMC, kLigneFC, kLigneAsc, kLigneDsc})
+            for (double phi = -90; phi <= 90 + 1e-9; phi += pas) {
+                double l = 0;
+                if (!LongitudeLigne(p, genre, phi * kRadLignes, ts, lieu, l)) continue;
+                r << QStringLiteral("%1\t%2\t%3\t%4")
+                         .arg(p.point)
+                         .arg(QLatin1String(kNoms[genre - kLigneMC]))
+                         .arg(phi, 0, 'f', 1)
+                         .arg(l / kRadLignes, 0, 'f', 4);
+            }
+    return r;
 }
 
 void CalculerParans()
