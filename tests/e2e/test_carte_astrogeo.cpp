@@ -18,9 +18,16 @@
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
+#include "atlas/Atlas.h"
+#include "charts/Saisie.h"
+#include "windows/FenetresCarte.h"
 #include "windows/FrmAstroGeo.h"
+#include "windows/FrmCarte.h"
+#include "windows/InstallationCartesMonde.h"
+#include "windows/SourisCarte.h"
 
 #include <QAction>
+#include <QTest>
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -224,6 +231,47 @@ TEST_F(CarteAstroGeo, OnTheDayOfTheTotalEclipseOf2024ItsPathCrossesTheMap)
         EXPECT_LT(proche, 1.5);
         // West to east across North America.
         EXPECT_LT(centres.front().x(), centres.back().x());
+    });
+}
+
+TEST_F(CarteAstroGeo, APlacePickedOnTheWorldMapGoesToTheEntry)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        const ChampsNiveau avant = FormulaireSaisie.Niveaux[0];
+        CartesMondeFenetres::ChoisirLieuSurCarte();
+        QApplication::processEvents();
+        ASSERT_EQ(CommandeCourante, 337);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        // While the pick runs, the main window's menus wait.
+        for (QAction* a : fenetre.menuBar()->actions()) EXPECT_FALSE(a->isEnabled()) << qPrintable(a->text());
+        // Tokyo (GeoNames: 35.6895 N, 139.69171 E), where the places layer drew it: the plain map's
+        // units are 1/22 of a unit an arc minute across and 1/11 down.
+        const double lonTokyo = 139.69171, latTokyo = 35.6895;
+        const QPointF u(lonTokyo * 60 / 22, -latTokyo * 60 / 11);
+        const QPoint p = carte->Pic[0]->Surface().VersPixels(u).toPoint();
+        QTest::mouseMove(carte->Pic[0], p + QPoint(2, 2));
+        QTest::mouseMove(carte->Pic[0], p);
+        // The position under the mouse, read in the level's label as the user sees it.
+        const QString legende = carte->LabelData[0]->text();
+        EXPECT_TRUE(legende.contains(QStringLiteral("E"))) << qPrintable(legende);
+        EXPECT_TRUE(legende.contains(QStringLiteral("N"))) << qPrintable(legende);
+        QTest::mouseClick(carte->Pic[0], Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        const ChampsNiveau& n = FormulaireSaisie.Niveaux[0];
+        bool ok = false;
+        const double lon = Atlas::LireCoordonnee(n.TagLon, &ok);
+        EXPECT_TRUE(ok) << qPrintable(n.TagLon);
+        const double lat = Atlas::LireCoordonnee(n.TagLat, &ok);
+        EXPECT_TRUE(ok) << qPrintable(n.TagLat);
+        // One pixel of this map is about 22 arc minutes across and 11 down.
+        EXPECT_NEAR(lon, lonTokyo, 0.5) << qPrintable(n.TagLon);
+        EXPECT_NEAR(lat, latTokyo, 0.3) << qPrintable(n.TagLat);
+        EXPECT_FALSE(n.VilleAuto);
+        EXPECT_NE(CommandeCourante, 337);
+        for (QAction* a : fenetre.menuBar()->actions()) EXPECT_TRUE(a->isEnabled()) << qPrintable(a->text());
+        FormulaireSaisie.Niveaux[0] = avant;
     });
 }
 
