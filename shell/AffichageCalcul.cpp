@@ -3,6 +3,7 @@
 #include "shell/Dispatch.h"
 
 #include "astro/CalculTheme.h"
+#include "astrogeo/CarteDistances.h"
 #include "astro/ThemesDerives.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -19,6 +20,7 @@
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/PostMenu.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -274,6 +276,13 @@ void TracerCarte()
 
     SurfaceDessin* surface = SurfaceSortie();
     if (!surface) return;
+    if (CommandeCarte == 107 && TableHelio) {
+        // The heliocentric chart as a map of the solar system, in the place of the wheel.
+        AZI::DessinerCarteDistances(TypeTableHelio);
+        SlotCourant = 0;
+        AnneauCourant = std::max<int16_t>(anneauMemo, 1);
+        return;
+    }
     ParametresDessinCarte p;
     p.typeDessin = TypeDessinCarte;
     p.orientation = OrientationRoue;

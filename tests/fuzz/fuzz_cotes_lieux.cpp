@@ -7,11 +7,13 @@
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ParametresCartes.h"
 #include "astrogeo/ProjectionCarte.h"
+#include "core/EtatCarte.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "OutilsFuzz.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OutilsFuzz::Initialiser();
+    // The place names are written with the surface's fonts.
+    static int argc = 1;
+    static char nom[] = "fuzz_cotes_lieux";
+    static char* argv[] = {nom, nullptr};
+    static QGuiApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    }();
+    (void)app;
     static SurfaceEnregistreuse surface(QSize(200, 200), 96);
     surface.Scale(-500, -500, 500, 500);
     surface.Vider();
