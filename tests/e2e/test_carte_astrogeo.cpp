@@ -9,6 +9,7 @@
 #include "TableauxEssai.h"
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/ProjectionCarte.h"
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -18,6 +19,7 @@
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
 #include "atlas/Atlas.h"
 #include "charts/Saisie.h"
 #include "windows/FenetresCarte.h"
@@ -233,6 +235,59 @@ TEST_F(CarteAstroGeo, OnTheDayOfTheTotalEclipseOf2024ItsPathCrossesTheMap)
         EXPECT_LT(centres.front().x(), centres.back().x());
     });
 }
+
+#ifdef VELMOR_AVEC_ERFA
+TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSun)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        // The chart parameters' "Carte en distance" box ticked, on the logarithmic scale.
+        TableHelio = true;
+        TypeTableHelio = 0;
+        Commande(107);
+        ASSERT_EQ(CommandeCarte, 107);
+        // The chart of slot 0 computed about the Sun (the centre rule of the heliocentric chart).
+        SlotCourant = 0;
+        const int16_t regle = RegleCentreSlot[0];
+        RegleCentreSlot[0] = 1;
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        enregistreuse.Scale(-500, -500, 500, 500);
+        const SurfacesSortie surfaces = Surfaces;
+        Surfaces.fenetre.fill(&enregistreuse);
+        ModeAffichage = 0;
+        AS::TracerCarte();
+        Surfaces = surfaces;
+        TableHelio = false;
+        RegleCentreSlot[0] = regle;
+        QStringList textes;
+        int orbites = 0;
+        for (const PrimitiveDessin& q : enregistreuse.Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Texte) textes << q.texte;
+            if (q.genre == PrimitiveDessin::Genre::Polyligne && q.pointsUtilisateur.size() > 100) ++orbites;
+        }
+        // The heliocentric distances of the Earth, Mars and Jupiter on 15 March 1965 13:30 UT from
+        // ERFA (eraEpv00 for the Earth, eraPlan94 for Mars and Jupiter), to the thousandth of an AU.
+        const double tt = 2438834.5, tt2 = 13.5 / 24 + 35.7 / 86400;
+        double pvh[2][3], pvb[2][3], pv[2][3];
+        eraEpv00(tt, tt2, pvh, pvb);
+        const double terre = eraPm(pvh[0]);
+        eraPlan94(tt, tt2, 4, pv);
+        const double mars = eraPm(pv[0]);
+        eraPlan94(tt, tt2, 5, pv);
+        const double jupiter = eraPm(pv[0]);
+        auto ecrit = [&](double d) {
+            for (const QString& t : textes)
+                if (std::fabs(t.toDouble() - d) <= 0.0015 && t.contains(u'.')) return true;
+            return false;
+        };
+        EXPECT_TRUE(ecrit(terre)) << terre << " in " << qPrintable(textes.join(u' '));
+        EXPECT_TRUE(ecrit(mars)) << mars << " in " << qPrintable(textes.join(u' '));
+        EXPECT_TRUE(ecrit(jupiter)) << jupiter << " in " << qPrintable(textes.join(u' '));
+        // The orbits of the Earth and of Mercury to Pluto.
+        EXPECT_EQ(orbites, 9);
+    });
+}
+#endif
 
 TEST_F(CarteAstroGeo, APlacePickedOnTheWorldMapGoesToTheEntry)
 {
