@@ -86,6 +86,14 @@ struct ReponseDialogue {
     bool vu = false;
 };
 
+// A developer's look at the windows: with VELMOR_CAPTURES naming a folder, the dialog and the
+// chart window are saved there as PNG pictures as they are shown.
+void Capturer(QWidget* w, const char* nom)
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    if (!dossier.isEmpty() && w) w->grab().save(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
 void RepondreDialogue(ReponseDialogue& r, const QStringList& cocher)
 {
     auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
@@ -97,6 +105,7 @@ void RepondreDialogue(ReponseDialogue& r, const QStringList& cocher)
         if (b) r.presentations << b->text();
     d->ChxAff[0]->click();
     for (QCheckBox* c : d->ChxAstroGeo) c->setChecked(cocher.contains(c->text()));
+    Capturer(d, "FrmAstroGeo");
     d->CmdOP[0]->click();
 }
 
@@ -153,6 +162,8 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         EXPECT_EQ(OptInt[209], 1);
         EXPECT_EQ(OptInt[147], 0);
         EXPECT_EQ(TypeDisposition, 0);
+        Capturer(GestionCarte::FenetreCourante(), "Carte299");
+        Capturer(&fenetre, "FenetrePrincipale");
 
         // The paran table: its heading and its rows, each a pair of lines and a place.
         const GrilleTableau* g = GrilleCourante();
