@@ -104,6 +104,13 @@ void DessinerGrille()
 
 }  // namespace
 
+void ReinitialiserVue(float longitudeNatale)
+{
+    LongitudeVue = float(FC::Normaliser180(double(longitudeNatale) + 45));
+    LatitudeVue = -15;
+    VueReinitialisee = true;
+}
+
 bool EstZoneSelectionnee(const std::array<int16_t, 4>& zone)
 {
     return std::abs(zone[3] - zone[1]) > 20 && std::abs(zone[2] - zone[0]) > 20;

@@ -23,10 +23,15 @@ inline std::array<int16_t, 4> ZoneCarte{};            // x1, y1, x2, y2 of the z
 inline std::array<int16_t, 4> ZoneCartePrecedente{};  // the zone shown when a new drag started on a zoomed map
 inline bool ZoneDepuisCartePleine = true;             // the drag started on the whole map
 inline float LatitudeVue = 0, LongitudeVue = 0;       // centre of the globe's view, degrees
+// The view was set back by a reset of the chart levels: the mouse handlers' view takes it.
+inline bool VueReinitialisee = false;
 // The parans found by the last drawing of command 299 (also stored in the window's point list).
 inline std::vector<Paran> ParansCarte;
 // The curves of the last drawing of command 299 (point, kind, longitudes every 2.5 degrees).
 inline std::vector<CourbeCarte> CourbesCarte;
+
+// The view centre of a new chart: 45 degrees east of the natal place, 15 degrees south.
+void ReinitialiserVue(float longitudeNatale);
 
 // The extent of a flat map: its bounds in degrees, offsets and scales, the span that chooses the
 // coastline file, and the zone as carried into whole-map units.

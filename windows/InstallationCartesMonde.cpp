@@ -44,6 +44,11 @@ void ActiverMenus(bool actifs)
 // as the map carried it.
 void Dessiner()
 {
+    if (ASTROGEO::VueReinitialisee) {
+        Visual::ElevationVueCarte = ASTROGEO::LatitudeVue;
+        Visual::AzimutVueCarte = ASTROGEO::LongitudeVue;
+        ASTROGEO::VueReinitialisee = false;
+    }
     ASTROGEO::ZoneCarte = Visual::RectangleSouris;
     ASTROGEO::ZoneCartePrecedente = Visual::RectangleSourisPrecedent;
     ASTROGEO::ZoneDepuisCartePleine = Visual::RectangleSourisVide;

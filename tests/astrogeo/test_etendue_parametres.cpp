@@ -70,6 +70,22 @@ TEST(EtendueCarte, TheZoomBoundsOfTheMapByZone)
     EXPECT_NEAR(e.decalageX, -22.5, 1e-4);
 }
 
+TEST(VueCarte, ANewChartTurnsTheGlobeToFortyFiveDegreesEastOfItsPlace)
+{
+    struct Cas {
+        float lieu, longitude;
+    } cas[] = {{2.35f, 47.35f}, {150, -165}, {-170, -125}, {135, -180}};
+    for (const Cas& c : cas) {
+        VueReinitialisee = false;
+        ReinitialiserVue(c.lieu);
+        EXPECT_NEAR(LongitudeVue, c.longitude, 1e-4) << c.lieu;
+        EXPECT_EQ(LatitudeVue, -15);
+        EXPECT_TRUE(VueReinitialisee);
+    }
+    VueReinitialisee = false;
+    LatitudeVue = LongitudeVue = 0;
+}
+
 class ParametresDialogue : public ::testing::Test {
 protected:
     void SetUp() override

@@ -162,6 +162,9 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         EXPECT_EQ(OptInt[209], 1);
         EXPECT_EQ(OptInt[147], 0);
         EXPECT_EQ(TypeDisposition, 0);
+        // The levels reset by the dialog turned the globe's view to 45 degrees east of Paris, 15 south.
+        EXPECT_NEAR(Visual::AzimutVueCarte, 2.35 + 45, 1e-3);
+        EXPECT_EQ(Visual::ElevationVueCarte, -15);
         Capturer(GestionCarte::FenetreCourante(), "Carte299");
         Capturer(&fenetre, "FenetrePrincipale");
 
