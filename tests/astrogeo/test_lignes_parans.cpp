@@ -225,6 +225,27 @@ TEST(LignesPlanetes, ParallelLinesMakeNoParanAndRowsWithoutLineAreSkipped)
     EXPECT_NE(c[1].longitudes[36], kSansLigne);
 }
 
+TEST(LignesPlanetes, ACrossingHalfwayBetweenTwoRowsIsListedOnce)
+{
+    // Two curves whose longitudes cross exactly halfway between the rows of 10 and 12.5 degrees:
+    // both windows that hold the crossing find it.
+    CourbeCarte a, b;
+    a.point = 0;
+    a.genre = kLigneAsc;
+    b.point = 2;
+    b.genre = kLigneMC;
+    for (int r = 0; r < kRangsParans; ++r) {
+        a.longitudes.push_back(20);
+        b.longitudes.push_back(20 + (r - 40.5));
+    }
+    const std::vector<PointEquatorial> points{{0, 0.3, 0.2}, {2, 1.0, -0.1}};
+    const std::vector<Paran> parans = ChercherParans({a, b}, points, 0, 0);
+    ASSERT_EQ(parans.size(), 1u);
+    EXPECT_NEAR(parans[0].latitude, 11.25, 1e-6);
+    EXPECT_EQ(parans[0].point1, 0);
+    EXPECT_EQ(parans[0].genre2, kLigneMC);
+}
+
 TEST(EtiquettesBord, LabelsCloserThanTheSpacingAreSpreadAroundTheirMean)
 {
     struct Cas {
