@@ -32,6 +32,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
+#include "astrogeo/CrochetsAstrogeo.h"
 #include "tables/InstallationListes.h"
 #include "tables/SortieListe.h"
 #include "tables/ProducteursListes.h"
@@ -53,6 +54,7 @@
 #include "windows/InstallationTableauxCarte.h"
 #include "windows/InstallationTextesFenetres.h"
 #include "windows/InstallationUranien.h"
+#include "windows/InstallationCartesMonde.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -111,6 +113,7 @@ void InstallerServicesFenetres()
     ProducteursUraniens::Installer();
     // The Uranian dials: Ctrl+U's 90-degree dial and the pointer turned by the mouse.
     UranienFenetres::Installer();
+    CartesMondeFenetres::Installer();
     // The point menu's coordinates of the astronomical positions table.
     TableauxCarteFenetres::Installer();
     Recherches::Installer();
@@ -142,6 +145,7 @@ void DeclarerCrochets()
     Crochets::DeclarerTechniques();
     Crochets::DeclarerTexts();
     Crochets::DeclarerDrawing();
+    Crochets::DeclarerAstrogeo();
     Crochets::DeclarerShell();
     Crochets::DeclarerCoreForms();
     Crochets::DeclarerChartsForms();

@@ -4,6 +4,7 @@
 #include "core/Vb.h"
 
 #include "astro/CalculTheme.h"
+#include "astrogeo/CarteDistances.h"
 #include "astro/ThemesDerives.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -20,6 +21,7 @@
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/PostMenu.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -272,6 +274,13 @@ void TracerCarte()
 
     SurfaceDessin* surface = SurfaceSortie();
     if (!surface) return;
+    if (CommandeCarte == 107 && TableHelio) {
+        // The heliocentric chart as a map of the solar system, in the place of the wheel.
+        AZI::DessinerCarteDistances(TypeTableHelio);
+        SlotCourant = 0;
+        AnneauCourant = std::max<int16_t>(anneauMemo, 1);
+        return;
+    }
     ParametresDessinCarte p;
     p.typeDessin = TypeDessinCarte;
     p.orientation = OrientationRoue;

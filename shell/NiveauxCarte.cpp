@@ -3,6 +3,7 @@
 #include "shell/NiveauxCarte.h"
 #include "core/Vb.h"
 
+#include "astrogeo/CarteMonde.h"
 #include "astro/CalculTheme.h"
 #include "astro/OrbesAspects.h"
 #include "core/LigneCommande.h"
@@ -61,6 +62,8 @@ void ReinitNiveaux()
     ZodiaquesNiveaux[0] = ZodiaquesNiveaux[2] = 0;
     EtatAnimation = 0;
     for (auto& slot : PositionMondainePoint) slot.fill(0.0f);
+    // The globe of the maps turns to face a point 45 degrees east of the natal place.
+    ASTROGEO::ReinitialiserVue(LongitudeLieuSlot[0]);
 }
 
 void DisposerNiveaux()
