@@ -24,6 +24,7 @@
 #include "tables/ProducteursTableaux.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/MiPointsUraniens.h"
+#include "techniques/PicturesUraniennes.h"
 #include "techniques/Uranien.h"
 
 #include <array>
@@ -351,7 +352,104 @@ void TableauMaisons(int16_t slot)
     });
 }
 
+// ---- Planetary pictures ----------------------------------------------------------------------
+
+// The label of a point in a picture cell: its glyph, or its text key when it has none.
+TypTexteCouleur LibellePicture(int16_t point)
+{
+    if (point == 100 || point == 101) {
+        const TypTexteCouleur a = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(2) : int16_t(5), 512);
+        const TypTexteCouleur b = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(5) : int16_t(46), 512);
+        TypTexteCouleur r = a;
+        r.Symbole = a.Symbole && b.Symbole;
+        r.Texte = a.Texte + GestionFontes::SeparateurSymboles(r.Symbole, false) + b.Texte;
+        return r;
+    }
+    return GestionOptions::NomPointCouleur(0, point, 512);
+}
+
+TypCelluleTableau CelluleMiPointPicture(int16_t a, int16_t b, const QString& signe)
+{
+    const TypTexteCouleur la = LibellePicture(a), lb = LibellePicture(b);
+    TypCelluleTableau c;
+    c.prendre(la);
+    c.Symbole = la.Symbole && lb.Symbole;
+    c.Texte = la.Texte + (c.Symbole ? GestionFontes::SeparateurSymboles(true, false) : signe.trimmed()) + lb.Texte;
+    return c;
+}
+
 }  // namespace
+
+void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& texteAxes, bool avecCompteurs,
+                     bool trie)
+{
+    CadreUranien cadre(commande);
+    // The pictures are read on the dial of the harmonic option (16 for the table of the mandala axes).
+    if (commande == 626) OptSimple[10] = 16;
+    std::vector<int16_t> codes = Uranian::CodesListe(
+        Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1));
+    const std::vector<Uranian::AxePicture> axes = Uranian::LireAxesPictures(texteAxes);
+    const Uranian::ResultatPictures r =
+        Uranian::CalculerPictures(slot, orbe, codes, axes, OptSimple[10], trie);
+    DernieresPictures = r;
+
+    // One column per axis, filled from the top; the cells are gathered first and written row by row.
+    std::vector<std::vector<TypCelluleTableau>> colonnes(r.axes.size());
+    size_t plusLongue = 0;
+    for (size_t i = 0; i < r.axes.size(); ++i) {
+        auto& col = colonnes[i];
+        const Uranian::AxePicture& a = r.axes[i];
+        TypCelluleTableau titre;
+        if (a.point2 >= 0) titre = CelluleMiPointPicture(a.point1, a.point2, QStringLiteral("/"));
+        else titre.prendre(LibellePicture(a.point1));
+        col.push_back(titre);
+        if (!axes.empty()) col.push_back(GestionGrille::FaireCellule(MiseEnForme::FormatAngle(r.longitudesAxes[i], 14)));
+        col.push_back(GestionGrille::FaireCellule(MiseEnForme::FormatAngle(r.positionsAxes[i], 14)));
+        for (const size_t j : r.correspondances[i]) {
+            const Uranian::EntreeMiPoint& e = r.entrees[j];
+            if (e.point1 == e.point2) {
+                TypCelluleTableau c;
+                c.prendre(LibellePicture(e.point1));
+                c.Texte = QStringLiteral("* ") + c.Texte + QStringLiteral(" *");
+                col.push_back(c);
+            } else {
+                col.push_back(CelluleMiPointPicture(e.point1, e.point2, e.signe));
+            }
+        }
+        if (avecCompteurs) {
+            // The counts of the Uranian points, three a cell, then the axis's summary.
+            while (col.size() < plusLongue) col.push_back(GestionGrille::FaireCelluleVide());
+            const std::vector<int16_t> points = Uranian::CodesListe(Uranian::ListeCodesPoints(false));
+            QString ligne;
+            int n = 0;
+            for (size_t k = 0; k < points.size(); ++k) {
+                const int16_t p = points[k];
+                if (p < 0 || p > 46) continue;
+                ligne += GestionOptions::NomPointCouleur(0, p, 4).Texte + QString::number(r.compteurs[i][size_t(p)]) + u' ';
+                if (++n % 3 == 0 || k + 1 == points.size()) {
+                    col.push_back(GestionGrille::FaireCellule(ligne));
+                    ligne.clear();
+                }
+            }
+            if (!ligne.isEmpty()) col.push_back(GestionGrille::FaireCellule(ligne));
+            col.push_back(GestionGrille::FaireCellule(Uranian::TexteResumeAxe(r.compteurs[i])));
+        }
+        plusLongue = std::max(plusLongue, col.size());
+    }
+
+    GestionGrille::DefinirColonnes(std::vector<int16_t>(std::max<size_t>(1, r.axes.size()), kColonneAnnee));
+    GestionGrille::SetAlignementColonnes(2);
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (size_t l = 0; l < plusLongue; ++l) {
+            for (size_t i = 0; i < colonnes.size(); ++i) {
+                ColonneTableauCourante = int16_t(i);
+                GestionGrille::AjouterCellule(l < colonnes[i].size() ? colonnes[i][l] : GestionGrille::FaireCelluleVide());
+            }
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
 
 void Produire(int16_t commande)
 {
@@ -364,6 +462,7 @@ void Produire(int16_t commande)
         break;
     case 513: TableauMaisons(0); break;
     case 426: ListeAnnees(); break;
+    case 626: TableauPictures(626, 0, 1.0f, QString(), true, true); break;
     default: break;
     }
 }
@@ -371,7 +470,7 @@ void Produire(int16_t commande)
 void Installer()
 {
     for (const int16_t c : {int16_t(410), int16_t(411), int16_t(412), int16_t(413), int16_t(414), int16_t(426),
-                            int16_t(451), int16_t(513)})
+                            int16_t(451), int16_t(513), int16_t(626)})
         ProducteursTableaux::Enregistrer(c, [c] { Produire(c); });
 
     // The captions of the directed charts.
