@@ -13,11 +13,15 @@
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "techniques/PicturesUraniennes.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace essai_uranien {
@@ -209,6 +213,87 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
         // The pointer's position is point 23 of every slot.
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The planetary pictures of the mandala axes (626): the Sun's column lists the Sun alone and every
+// midpoint within 1 degree of it on the 22.5-degree dial, as found here from the chart's own
+// planets and the hypothetical planets computed from their published elements.
+TEST_F(Uranien, ThePicturesOfTheSunAxisListTheMidpointsWithinTheOrb)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        std::array<double, 47> lon{};
+        std::vector<int> points = {17, 19, 20, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        for (const int p : points) lon[size_t(p)] = longitudes[0][size_t(p)] / kDegre;
+        for (const ElementsPublies& el : kHypothetiques) {
+            lon[size_t(el.point)] = LongitudeGeocentrique(el, kJourJulien);
+            points.push_back(el.point);
+        }
+        PointsAxesMandala = {0, 4, 100};
+        AxesMandalaFixes = 1;
+        // 626 has no menu item: the mandala and the table dispatcher reach it through the table
+        // generator the program installed.
+        ASSERT_TRUE(bool(ServicesDispatch.GenererTableau));
+        ServicesDispatch.GenererTableau(626);
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        ASSERT_GE(g->lignes.size(), 3u);
+        auto libelle = [](int p) { return GestionOptions::NomPointCouleur(0, int16_t(p), 512).Texte; };
+        EXPECT_EQ(g->texte(0, 0), libelle(0)) << qPrintable(Vider(*g, 3));
+        EXPECT_EQ(g->texte(0, 1), libelle(4));
+        const double soleil = lon[0];
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(1, 0)), std::fmod(soleil, 22.5), 22.5), 0, 1.0 / 60);
+
+        // The expected pictures: the midpoint on the shorter arc, its distance on the dial.
+        std::set<QString> surs, douteux;
+        int partiel = 0, total = 0;
+        for (size_t a = 0; a < points.size(); ++a)
+            for (size_t b = a; b < points.size(); ++b) {
+                const int p = points[a], q = points[b];
+                if (p == 17 && q == 17) continue;
+                double m = (lon[size_t(p)] + lon[size_t(q)]) / 2;
+                if (std::fabs(lon[size_t(p)] - lon[size_t(q)]) > 180) m += 180;
+                const double e = std::fabs(Ecart(m, soleil, 22.5));
+                const QString texte = p == q ? QStringLiteral("* ") + libelle(p) + QStringLiteral(" *")
+                                             : libelle(p) + u'/' + libelle(q);
+                // The hypothetical planets are known here to the arc minute: a pair that close to the
+                // orb's edge may fall either way.
+                if (std::fabs(e - 1.0) < 0.05) {
+                    douteux.insert(texte);
+                    continue;
+                }
+                if (e > 1.0) continue;
+                surs.insert(texte);
+                total += 2;
+                for (const int x : {p, q})
+                    if (x != 12 && x != 17 && x != 19 && x != 20) ++partiel;
+            }
+        ASSERT_GE(surs.size(), 2u);   // the Sun alone and at least one midpoint
+        // The cells below the heading, up to the first count line (a name followed by a number).
+        std::set<QString> lus;
+        QString resume;
+        static const QRegularExpression motifResume(QStringLiteral("^(\\d+)/(\\d+) = (\\d)$"));
+        for (size_t l = 2; l < g->lignes.size(); ++l) {
+            const QString t = g->texte(l, 0);
+            if (motifResume.match(t).hasMatch()) resume = t;
+            if (t.startsWith(QStringLiteral("* ")) || t.contains(u'/')) {
+                if (!motifResume.match(t).hasMatch()) lus.insert(t);
+            }
+        }
+        for (const QString& t : surs) EXPECT_TRUE(lus.count(t)) << qPrintable(t) << "\n" << qPrintable(Vider(*g, 3));
+        for (const QString& t : lus) EXPECT_TRUE(surs.count(t) || douteux.count(t)) << qPrintable(t);
+        EXPECT_TRUE(lus.count(QStringLiteral("* ") + libelle(0) + QStringLiteral(" *")));
+        // The summary: total / partial = partial / 10, when no pair was doubtful.
+        if (douteux.empty())
+            EXPECT_EQ(resume, QStringLiteral("%1/%2 = %3").arg(total).arg(partiel).arg(std::min(5, int(std::nearbyint(partiel / 10.0)))));
+        else
+            EXPECT_TRUE(motifResume.match(resume).hasMatch()) << qPrintable(resume);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        EXPECT_EQ(CommandeFenetre, 78);
+        AxesMandalaFixes = 0;
     });
 }
 
