@@ -24,6 +24,7 @@
 #include "tables/ProducteursTableaux.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/MiPointsUraniens.h"
+#include "techniques/MultiAxial.h"
 #include "techniques/PicturesUraniennes.h"
 #include "techniques/Uranien.h"
 
@@ -463,6 +464,14 @@ void Produire(int16_t commande)
     case 513: TableauMaisons(0); break;
     case 426: ListeAnnees(); break;
     case 626: TableauPictures(626, 0, 1.0f, QString(), true, true); break;
+    case 460: {
+        // The combination in use on the 22.5-degree dial with the orb of the multi-axial analysis.
+        const Uranian::EtatMultiAxial e = Uranian::EtatMultiAxial::Lire();
+        const Restaurer<float> harmonique(OptSimple[10]);
+        OptSimple[10] = 16;
+        TableauPictures(460, 0, Uranian::OrbeMultiAxial(e.indexOrbe), e.combinaisons[size_t(e.courante)], true, false);
+        break;
+    }
     default: break;
     }
 }
@@ -470,7 +479,7 @@ void Produire(int16_t commande)
 void Installer()
 {
     for (const int16_t c : {int16_t(410), int16_t(411), int16_t(412), int16_t(413), int16_t(414), int16_t(426),
-                            int16_t(451), int16_t(513), int16_t(626)})
+                            int16_t(451), int16_t(513), int16_t(626), int16_t(460)})
         ProducteursTableaux::Enregistrer(c, [c] { Produire(c); });
 
     // The captions of the directed charts.
