@@ -6,12 +6,14 @@
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
 #include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "techniques/Uranien.h"
+#include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
 
 #include <algorithm>
@@ -21,6 +23,19 @@ namespace UranienFenetres {
 namespace {
 
 constexpr int16_t kCadranNatal = 415;
+constexpr int16_t kAnalyseMultiAxiale = 460;
+
+// The multi-axial analysis: its dialog (skipped while the command is shown again), then the
+// pictures table of the chosen combination; Cancel builds nothing.
+void AnalyseMultiAxiale()
+{
+    DialogueAnnule = false;
+    if (!SansDialogues && !ReaffichageEnCours && !FrmMultiAxial::Regler()) {
+        DialogueAnnule = true;
+        return;
+    }
+    if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(kAnalyseMultiAxiale);
+}
 
 // The 90-degree dial of the natal chart in the chart window being prepared.
 void DessinerCadranNatal()
@@ -55,6 +70,11 @@ void Installer()
 {
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();
+        else if (suivant) suivant(commande);
+    };
+    // The multi-axial analysis, run by the dispatcher among the commands of their own.
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (commande == kAnalyseMultiAxiale) AnalyseMultiAxiale();
         else if (suivant) suivant(commande);
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {

@@ -3,7 +3,9 @@
 // surface, with the chart and the options as they were afterwards.
 
 #include "../techniques/ElementsHypothetiques.h"
+#include "ReponsesModales.h"
 #include "TableauxEssai.h"
+#include "core/Ressources.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -15,8 +17,13 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "techniques/PicturesUraniennes.h"
+#include "windows/FrmMultiAxial.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <array>
@@ -294,6 +301,90 @@ TEST_F(Uranien, ThePicturesOfTheSunAxisListTheMidpointsWithinTheOrb)
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
         EXPECT_EQ(CommandeFenetre, 78);
         AxesMandalaFixes = 0;
+    });
+}
+
+// The multi-axial analysis from its menu item: the dialog edits the second combination (the Sun
+// alone, then Mercury/Jupiter; the orb of 1 degree), OK writes it into the options and the table
+// has one column per axis. The title bar's close then keeps nothing and builds no table.
+TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxIsCancel)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        // This test answers the dialog itself.
+        if (m_repondeur) m_repondeur->stop();
+        OptStr[55] = QStringLiteral("004");
+        OptStr[56] = QStringLiteral("009");
+        OptStr[57] = QString();
+        OptInt[179] = 0;
+        OptInt2[252] = 0;
+        QAction* action = ActionMenu(fenetre.menuBar(), 460);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        QString legendeAvant, legendeApres;
+        Reponses r({{QStringLiteral("FrmMultiAxial"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmMultiAxial*>(w);
+                         legendeAvant = f->ChxCombi[1]->text();
+                         f->ChxCombi[1]->click();
+                         auto choisir = [f](QComboBox* c, int16_t point) {
+                             const int i = c->findText(point < 0 ? Ressources::Texte(4296) : GestionOptions::NomPoint(point));
+                             c->setCurrentIndex(i);
+                             emit c->activated(i);
+                         };
+                         choisir(f->Combo1[0], 0);
+                         choisir(f->Combo2[0], -1);
+                         f->ChkAxe[1]->setChecked(true);
+                         choisir(f->Combo1[1], 2);
+                         choisir(f->Combo2[1], 5);
+                         for (size_t k = 2; k < 9; ++k) f->ChkAxe[k]->setChecked(false);
+                         f->ChxOrb[3]->click();
+                         legendeApres = f->ChxCombi[1]->text();
+                         f->CmdOP[0]->click();
+                     }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'\n'));
+        EXPECT_EQ(legendeAvant, QStringLiteral("2 : ") + GestionOptions::NomPoint(9));
+        EXPECT_EQ(legendeApres, QStringLiteral("2 : ") + GestionOptions::NomPoint(0) + u' ' + GestionOptions::NomPoint(2) +
+                                    u'/' + GestionOptions::NomPoint(5));
+        EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
+        EXPECT_EQ(OptStr[55], QStringLiteral("004"));
+        EXPECT_EQ(OptInt[179], 1);
+        EXPECT_EQ(OptInt2[252], 3);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        auto libelle = [](int p) { return GestionOptions::NomPointCouleur(0, int16_t(p), 512).Texte; };
+        EXPECT_EQ(g->texte(0, 0), libelle(0)) << qPrintable(Vider(*g, 3));
+        EXPECT_EQ(g->texte(0, 1), libelle(2) + u'/' + libelle(5));
+        EXPECT_TRUE(g->texte(0, 2).isEmpty());
+        // Under each heading the axis longitude, then its place on the 22.5-degree dial.
+        const double soleil = LongitudePoint[0][0] / kDegre;
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(1, 0)), soleil, 360), 0, 1.0 / 60) << qPrintable(g->texte(1, 0));
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(2, 0)), std::fmod(soleil, 22.5), 22.5), 0, 1.0 / 60);
+        bool seul = false;
+        for (size_t l = 3; l < g->lignes.size(); ++l) seul = seul || g->texte(l, 0) == QStringLiteral("* ") + libelle(0) + QStringLiteral(" *");
+        EXPECT_TRUE(seul) << qPrintable(Vider(*g, 3));
+
+        // Again, closed by the title bar: nothing kept, no table made.
+        const GrilleTableau* avant = GrilleCourante();
+        const size_t lignes = avant ? avant->lignes.size() : 0;
+        Reponses r2({{QStringLiteral("FrmMultiAxial"), [&](QWidget* w) {
+                          auto* f = static_cast<FrmMultiAxial*>(w);
+                          f->ChxCombi[2]->click();
+                          f->ChkAxe[0]->setChecked(true);
+                          f->ChxOrb[0]->click();
+                          f->close();
+                      }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
+        EXPECT_TRUE(OptStr[57].isEmpty());
+        EXPECT_EQ(OptInt[179], 1);
+        EXPECT_EQ(OptInt2[252], 3);
+        EXPECT_EQ(GrilleCourante(), avant);
+        if (avant) EXPECT_EQ(avant->lignes.size(), lignes);
     });
 }
 
