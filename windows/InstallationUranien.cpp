@@ -5,13 +5,22 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "core/Dossiers.h"
+#include "core/Ressources.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/MandalaUranien.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
 #include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/GestionLangue.h"
+#include "help/Astuces.h"
+#include "options/Options.h"
+#include "techniques/CadreRapport.h"
+#include "techniques/MandalaUranien.h"
+#include "techniques/PicturesUraniennes.h"
 #include "techniques/Uranien.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
@@ -24,6 +33,21 @@ namespace {
 
 constexpr int16_t kCadranNatal = 415;
 constexpr int16_t kAnalyseMultiAxiale = 460;
+constexpr int16_t kMandala = 409;
+
+// The mandala in the chart window being prepared; the file's message becomes the pending tip.
+void DessinerMandalaNatal()
+{
+    SurfaceDessin* surface = GR1::SurfaceCourante();
+    if (!surface || JourJulienSlot[0] == kSansDate) return;
+    const DonneesMandala d = PreparerMandala();
+    Dessin::DessinerMandala(*surface, d);
+    GR1::RafraichirSurface();
+    if (!d.config.astuce.isEmpty()) {
+        AstuceEnAttente = QStringLiteral("Y001");
+        TexteAstuce = d.config.astuce;
+    }
+}
 
 // The multi-axial analysis: its dialog (skipped while the command is shown again), then the
 // pictures table of the chosen combination; Cancel builds nothing.
@@ -66,11 +90,53 @@ void TournerCadran(float angle)
 
 }  // namespace
 
+// The record of the mandala of the natal chart: the chart computed with the dial's point selection
+// (the hypothetical planets) on copies, so that the user's points, options and chart come back
+// whole; the pictures of the three axes on the 22.5-degree dial with an orb of 1 degree.
+DonneesMandala PreparerMandala()
+{
+    DonneesMandala d;
+    const Ancien::InstantaneTheme theme = Ancien::InstantaneTheme::Prendre();
+    {
+        const Uranian::ModeDial dial;
+        SlotCourant = 0;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        const std::vector<int16_t> codes = Uranian::CodesListe(
+            Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1));
+        if (AxesMandalaFixes == 0) PointsAxesMandala = {0, 4, 100};
+        const Uranian::ResultatPictures r = Uranian::CalculerPictures(0, 1.0f, codes, {}, 16, true);
+        d.axes = PointsAxesMandala;
+        d.positionsAxes = PositionsAxesMandala;
+        d.compteurs = r.compteurs;
+    }
+    theme.Remettre();
+    const int16_t langue = OptInt[180] > 0 ? OptInt[180] : LangueCourante;
+    d.config = Uranian::ChargerConfigMandala(DossierProgramme, GestionLangue::CodeLangue(langue));
+    d.echelle = OptInt[194] > 0 ? float(OptInt[194]) / 100 : 1.0f;
+    d.imprimante = ModeAffichage == 7;
+    return d;
+}
+
 void Installer()
 {
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();
+        else if (commande == kMandala) DessinerMandalaNatal();
         else if (suivant) suivant(commande);
+    };
+    // The mandala's axis popup: the clicked axis takes the point of the row (rows of the Uranian code
+    // list, three digits a code) and the mandala is drawn again; the axes are the user's from now on.
+    ServicesActionsMenus.ChangerAxeMandala = [](int16_t axe, int16_t index) {
+        const QString codes = Uranian::ListeCodesPoints(true);
+        if (axe < 0 || axe > 2 || index < 0 || 3 * index + 3 > codes.size()) return;
+        bool lu = false;
+        const int code = codes.mid(3 * index, 3).toInt(&lu);
+        if (!lu) return;
+        AxesMandalaPrecedents[size_t(axe)] = PointsAxesMandala[size_t(axe)];
+        PointsAxesMandala[size_t(axe)] = int16_t(code);
+        AxesMandalaModifies = true;
+        AxesMandalaFixes = 1;
+        DessinerMandalaNatal();
     };
     // The multi-axial analysis, run by the dispatcher among the commands of their own.
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {

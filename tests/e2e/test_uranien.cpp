@@ -14,10 +14,16 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
+#include "platform/SurfaceImage.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/ActionsMenus.h"
 #include "techniques/PicturesUraniennes.h"
 #include "windows/FrmMultiAxial.h"
+#include "windows/InstallationUranien.h"
+#include "drawing/MandalaUranien.h"
+#include "astro/PointsConfigurables.h"
+#include "core/MiseEnForme.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +32,7 @@
 #include <QRadioButton>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -385,6 +392,114 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxIsCancel)
         EXPECT_EQ(OptInt2[252], 3);
         EXPECT_EQ(GrilleCourante(), avant);
         if (avant) EXPECT_EQ(avant->lignes.size(), lignes);
+    });
+}
+
+// The mandala (409) from its menu item: the chart, the options and the hypothetical points are as
+// they were afterwards; its record holds the Sun axis's pictures as found here from the chart, and
+// the figure shows the axes, the titles of the text language's file and the twelve sums.
+TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        PointsAxesMandala = {0, 4, 100};
+        AxesMandalaFixes = 0;
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        // The user's extra points 39..46 (type and code): the mandala redefines none of them.
+        auto typesPoints = [] {
+            std::vector<std::pair<int16_t, int16_t>> t;
+            for (const PointSupplementaire& p : TablePointsSupplementaires) t.emplace_back(p.Type, p.Code);
+            return t;
+        };
+        const auto points = typesPoints();
+        QAction* mandala = ActionMenu(fenetre.menuBar(), 409);
+        ASSERT_NE(mandala, nullptr);
+        ASSERT_TRUE(mandala->isEnabled());
+        mandala->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeCarte, 409);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        EXPECT_EQ(typesPoints(), points);
+        for (int p = 0; p <= 22; ++p) EXPECT_EQ(LongitudePoint[0][size_t(p)], longitudes[0][size_t(p)]) << p;
+
+        // The record: the Sun axis at the Sun's place on the 22.5-degree dial, and its counts.
+        const DonneesMandala d = UranienFenetres::PreparerMandala();
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        ASSERT_EQ(d.compteurs.size(), 3u);
+        std::array<double, 47> lon{};
+        std::vector<int> liste = {17, 19, 20, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        for (const int p : liste) lon[size_t(p)] = longitudes[0][size_t(p)] / kDegre;
+        for (const ElementsPublies& el : kHypothetiques) {
+            lon[size_t(el.point)] = LongitudeGeocentrique(el, kJourJulien);
+            liste.push_back(el.point);
+        }
+        EXPECT_NEAR(Ecart(d.positionsAxes[0], std::fmod(lon[0], 22.5), 22.5), 0, 1e-4);
+        EXPECT_NEAR(Ecart(d.positionsAxes[1], std::fmod(lon[4], 22.5), 22.5), 0, 1e-4);
+        std::array<int, 47> attendus{};
+        bool douteux = false;
+        for (size_t a = 0; a < liste.size(); ++a)
+            for (size_t b = a; b < liste.size(); ++b) {
+                const int p = liste[a], q = liste[b];
+                if (p == 17 && q == 17) continue;
+                double m = (lon[size_t(p)] + lon[size_t(q)]) / 2;
+                if (std::fabs(lon[size_t(p)] - lon[size_t(q)]) > 180) m += 180;
+                const double e = std::fabs(Ecart(m, lon[0], 22.5));
+                douteux = douteux || std::fabs(e - 1) < 0.05;
+                if (e > 1) continue;
+                ++attendus[size_t(p)];
+                ++attendus[size_t(q)];
+            }
+        if (!douteux)
+            for (int p = 0; p <= 46; ++p) EXPECT_EQ(d.compteurs[0][size_t(p)], attendus[size_t(p)]) << p;
+        EXPECT_GE(d.compteurs[0][0], 2);   // the Sun stands alone on its own axis
+
+        // The figure on a recording surface.
+        ASSERT_TRUE(d.config.trouve);
+        SurfaceEnregistreuse surface(QSize(1000, 750), 96);
+        Dessin::DessinerMandala(surface, d);
+        std::vector<PrimitiveDessin> textes;
+        for (const PrimitiveDessin& p : surface.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes.push_back(p);
+        auto present = [&](const QString& t) {
+            return std::any_of(textes.begin(), textes.end(), [&](const PrimitiveDessin& p) { return p.texte == t; });
+        };
+        for (const QString& titre : d.config.titresColonnes) EXPECT_TRUE(present(titre)) << qPrintable(titre);
+        EXPECT_TRUE(present(Ressources::Texte(4139).replace(QStringLiteral("|1"), QStringLiteral("1")) + SeparateurDeuxPoints));
+        // The twelve sums: "+n", "-n" or "\"; the columns and the rows add up to the same totals.
+        static const QRegularExpression motif(QStringLiteral("^([+-]\\d+|\\\\)$"));
+        std::vector<int> sommes;
+        for (const PrimitiveDessin& p : textes)
+            if (motif.match(p.texte).hasMatch()) sommes.push_back(p.texte == QStringLiteral("\\") ? 0 : p.texte.toInt());
+        ASSERT_EQ(sommes.size(), 12u);
+        // Drawn positive first (three columns, three rows interleaved), then negative.
+        int colonnes = 0, lignes = 0;
+        for (size_t k = 0; k < 6; ++k) (k % 2 == 0 ? colonnes : lignes) += sommes[k];
+        EXPECT_EQ(colonnes, lignes);
+        EXPECT_GE(colonnes, 0);
+        colonnes = lignes = 0;
+        for (size_t k = 6; k < 12; ++k) (k % 2 == 0 ? colonnes : lignes) += sommes[k];
+        EXPECT_EQ(colonnes, lignes);
+        EXPECT_LE(colonnes, 0);
+        EXPECT_GE(colonnes, -54);
+        // One dot a point and an axis at most: twenty points, three axes.
+        int disques = 0;
+        for (const PrimitiveDessin& p : surface.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - 8) < 0.01) ++disques;
+        EXPECT_GT(disques, 0);
+        EXPECT_LE(disques, 60);
+
+        // The axis popup: the second axis takes Pluto (row 9 of the Uranian codes); the mandala keeps it.
+        ASSERT_TRUE(bool(ServicesActionsMenus.ChangerAxeMandala));
+        ServicesActionsMenus.ChangerAxeMandala(1, 9);
+        EXPECT_EQ(PointsAxesMandala[1], 9);
+        EXPECT_EQ(AxesMandalaPrecedents[1], 4);
+        EXPECT_EQ(AxesMandalaFixes, 1);
+        const DonneesMandala apres = UranienFenetres::PreparerMandala();
+        EXPECT_EQ(apres.axes[1], 9);
+        EXPECT_NEAR(Ecart(apres.positionsAxes[1], std::fmod(lon[9], 22.5), 22.5), 0, 1e-4);
+        AxesMandalaFixes = 0;
+        PointsAxesMandala = {0, 4, 100};
+        options.Remettre();
     });
 }
 
