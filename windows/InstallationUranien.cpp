@@ -22,6 +22,7 @@
 #include "techniques/MandalaUranien.h"
 #include "techniques/PicturesUraniennes.h"
 #include "techniques/Uranien.h"
+#include "windows/FrmHarmo.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
 
@@ -137,6 +138,11 @@ void Installer()
         AxesMandalaModifies = true;
         AxesMandalaFixes = 1;
         DessinerMandalaNatal();
+    };
+    // The harmonic midpoint dialog before the tables of 91, 93 and 188.
+    ServicesDispatch.AfficherFormulaire = [suivant = ServicesDispatch.AfficherFormulaire](const QString& nom) {
+        if (nom == QLatin1String("FrmHarmo")) return FrmHarmo::Regler();
+        return suivant ? suivant(nom) : true;
     };
     // The multi-axial analysis, run by the dispatcher among the commands of their own.
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {

@@ -19,6 +19,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/ActionsMenus.h"
 #include "techniques/PicturesUraniennes.h"
+#include "windows/FrmHarmo.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/InstallationUranien.h"
 #include "drawing/MandalaUranien.h"
@@ -28,6 +29,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMenuBar>
@@ -500,6 +504,73 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
         AxesMandalaFixes = 0;
         PointsAxesMandala = {0, 4, 100};
         options.Remettre();
+    });
+}
+
+// The harmonic midpoint conjunctions (91) with the harmonic typed in their dialog: the orb box
+// follows the harmonic, a decimal comma is read, an orb above 3 degrees keeps the dialog open, and
+// OK writes the harmonic and its orb before the table; Cancel keeps nothing and builds no table.
+TEST_F(Uranien, TheHarmonicDialogTakesTheHarmonicAndItsOrbBeforeTheTable)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        OptSimple[10] = 16;
+        OptInt[204] = 150;   // the stored orb of the harmonic 8: 1.5 degrees
+        OptInt[229] = 70;    // of the harmonic 5
+        QString orbeHuit, orbeCinq, titre;
+        bool resteOuvert = false;
+        // The chart's parameters first, as they stand.
+        auto parametres = [](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+        };
+        Reponses r({{QStringLiteral("FrmPostMenu"), parametres},
+                    {QStringLiteral("FrmHarmo"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmHarmo*>(w);
+                         titre = f->windowTitle();
+                         f->TxtNumHarmo->setText(QStringLiteral("8"));
+                         orbeHuit = f->TxtOrb->text();
+                         f->TxtNumHarmo->setText(QStringLiteral("5"));
+                         orbeCinq = f->TxtOrb->text();
+                         f->TxtNumHarmo->setText(QStringLiteral("8"));
+                         f->TxtOrb->setText(QStringLiteral("3,05"));
+                         // The refusal's message box is answered by the next step.
+                         QTimer::singleShot(0, f, [f, &resteOuvert] {
+                             resteOuvert = f->isVisible();
+                             f->TxtOrb->setText(QStringLiteral("0,95"));
+                             f->CmdOP[0]->click();
+                         });
+                         f->CmdOP[0]->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [](QWidget* w) { static_cast<QMessageBox*>(w)->accept(); }}});
+        Declencher(fenetre, 91);
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'\n'));
+        EXPECT_EQ(titre, Ressources::Texte(1293).split(u'|').value(2));
+        EXPECT_EQ(orbeHuit, QStringLiteral("1.5"));
+        EXPECT_EQ(orbeCinq, QStringLiteral("0.7"));
+        EXPECT_TRUE(resteOuvert);
+        EXPECT_EQ(OptSimple[10], 8.0f);
+        EXPECT_EQ(OptInt[204], 95);
+        EXPECT_FALSE(DialogueAnnule);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_GT(g->lignes.size(), 1u) << qPrintable(Vider(*g, 4));
+
+        // Cancel: the options as they were, no table made.
+        const InstantaneOptions avant = InstantaneOptions::Prendre();
+        const size_t lignes = g->lignes.size();
+        Reponses r2({{QStringLiteral("FrmPostMenu"), parametres},
+                     {QStringLiteral("FrmHarmo"), [](QWidget* w) {
+                          auto* f = static_cast<FrmHarmo*>(w);
+                          f->TxtNumHarmo->setText(QStringLiteral("4"));
+                          f->TxtOrb->setText(QStringLiteral("2"));
+                          f->close();
+                      }}});
+        Declencher(fenetre, 91);
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
+        ASSERT_EQ(GrilleCourante(), g);
+        EXPECT_EQ(g->lignes.size(), lignes);
     });
 }
 
