@@ -23,6 +23,7 @@
 #include "techniques/PicturesUraniennes.h"
 #include "techniques/Uranien.h"
 #include "windows/FrmHarmo.h"
+#include "windows/FrmIndex.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
 
@@ -139,9 +140,10 @@ void Installer()
         AxesMandalaFixes = 1;
         DessinerMandalaNatal();
     };
-    // The harmonic midpoint dialog before the tables of 91, 93 and 188.
+    // The harmonic midpoint dialog before the tables of 91, 93 and 188; the index dialog before 295.
     ServicesDispatch.AfficherFormulaire = [suivant = ServicesDispatch.AfficherFormulaire](const QString& nom) {
         if (nom == QLatin1String("FrmHarmo")) return FrmHarmo::Regler();
+        if (nom == QLatin1String("FrmIndex")) return FrmIndex::Regler();
         return suivant ? suivant(nom) : true;
     };
     // The multi-axial analysis, run by the dispatcher among the commands of their own.

@@ -20,6 +20,9 @@
 #include "shell/ActionsMenus.h"
 #include "techniques/PicturesUraniennes.h"
 #include "windows/FrmHarmo.h"
+#include "windows/FrmIndex.h"
+#include "core/Restaurer.h"
+#include "core/LigneCommande.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/InstallationUranien.h"
 #include "drawing/MandalaUranien.h"
@@ -570,6 +573,57 @@ TEST_F(Uranien, TheHarmonicDialogTakesTheHarmonicAndItsOrbBeforeTheTable)
         EXPECT_TRUE(DialogueAnnule);
         EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
         ASSERT_EQ(GrilleCourante(), g);
+        EXPECT_EQ(g->lignes.size(), lignes);
+    });
+}
+
+// The index of planets and houses (295) under its start code: its dialog shows the options, OK
+// stores the choices before the table, Cancel keeps them and builds no table.
+TEST_F(Uranien, TheIndexDialogStoresItsChoicesOnOkOnly)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 298;
+        OptInt[283] = 1;
+        OptInt[284] = 0;
+        OptInt[285] = 5;   // out of range: the first aspects choice
+        bool premierChoisi = false, maisons = true;
+        QString titre;
+        Reponses r({{QStringLiteral("FrmIndex"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmIndex*>(w);
+                         titre = f->windowTitle();
+                         premierChoisi = f->ChkIdxAsp[0]->isChecked();
+                         maisons = f->ChkIdxMai->isChecked();
+                         f->ChkIdxMai->setChecked(true);
+                         f->ChkIdxAsp[1]->click();
+                         f->CmdOk->click();
+                     }}});
+        Declencher(fenetre, 295);
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'\n'));
+        EXPECT_EQ(titre, Ressources::Texte(5047));
+        EXPECT_TRUE(premierChoisi);
+        EXPECT_FALSE(maisons);
+        EXPECT_EQ(OptInt[283], 1);
+        EXPECT_EQ(OptInt[284], 1);
+        EXPECT_EQ(OptInt[285], 2);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const size_t lignes = g->lignes.size();
+        EXPECT_GT(lignes, 1u);
+
+        Reponses r2({{QStringLiteral("FrmIndex"), [](QWidget* w) {
+                          auto* f = static_cast<FrmIndex*>(w);
+                          f->ChkIdxPla->setChecked(false);
+                          f->ChkIdxAsp[2]->click();
+                          f->CmdCan->click();
+                      }}});
+        Declencher(fenetre, 295);
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(OptInt[283], 1);
+        EXPECT_EQ(OptInt[285], 2);
+        EXPECT_EQ(GrilleCourante(), g);
         EXPECT_EQ(g->lignes.size(), lignes);
     });
 }
