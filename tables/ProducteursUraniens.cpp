@@ -355,18 +355,20 @@ void TableauMaisons(int16_t slot)
 
 // ---- Planetary pictures ----------------------------------------------------------------------
 
-// The label of a point in a picture cell: its glyph, or its text key when it has none.
+// The label of a point in a picture cell: its glyph when the tables show glyphs, else its
+// abbreviation (the columns are narrow).
 TypTexteCouleur LibellePicture(int16_t point)
 {
+    const int16_t drapeaux = AvecFonteSymboles ? int16_t(-1) : int16_t(2);
     if (point == 100 || point == 101) {
-        const TypTexteCouleur a = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(2) : int16_t(5), 512);
-        const TypTexteCouleur b = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(5) : int16_t(46), 512);
+        const TypTexteCouleur a = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(2) : int16_t(5), drapeaux);
+        const TypTexteCouleur b = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(5) : int16_t(46), drapeaux);
         TypTexteCouleur r = a;
         r.Symbole = a.Symbole && b.Symbole;
         r.Texte = a.Texte + GestionFontes::SeparateurSymboles(r.Symbole, false) + b.Texte;
         return r;
     }
-    return GestionOptions::NomPointCouleur(0, point, 512);
+    return GestionOptions::NomPointCouleur(0, point, drapeaux);
 }
 
 TypCelluleTableau CelluleMiPointPicture(int16_t a, int16_t b, const QString& signe)
@@ -390,8 +392,9 @@ void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& 
     std::vector<int16_t> codes = Uranian::CodesListe(
         Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1));
     const std::vector<Uranian::AxePicture> axes = Uranian::LireAxesPictures(texteAxes);
-    const Uranian::ResultatPictures r =
-        Uranian::CalculerPictures(slot, orbe, codes, axes, OptSimple[10], trie);
+    // Only the mandala's table (626) takes the mandala axes; a combination without axes has no column.
+    Uranian::ResultatPictures r;
+    if (commande == 626 || !axes.empty()) r = Uranian::CalculerPictures(slot, orbe, codes, axes, OptSimple[10], trie);
     DernieresPictures = r;
 
     // One column per axis, filled from the top; the cells are gathered first and written row by row.

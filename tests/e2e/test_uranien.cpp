@@ -19,9 +19,11 @@
 #include "shell/EtatDispatch.h"
 #include "shell/ActionsMenus.h"
 #include "techniques/PicturesUraniennes.h"
+#include "techniques/Uranien.h"
 #include "windows/FrmHarmo.h"
 #include "windows/FrmIndex.h"
 #include "core/Restaurer.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/InstallationUranien.h"
@@ -262,7 +264,15 @@ TEST_F(Uranien, ThePicturesOfTheSunAxisListTheMidpointsWithinTheOrb)
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
         ASSERT_GE(g->lignes.size(), 3u);
-        auto libelle = [](int p) { return GestionOptions::NomPointCouleur(0, int16_t(p), 512).Texte; };
+        // The points' abbreviations, as the picture columns show them without the glyph font (the
+        // tables are written with the dial's option set).
+        auto libelle = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        ASSERT_FALSE(AvecFonteSymboles);
+        ASSERT_FALSE(libelle(0).isEmpty());
+        ASSERT_LE(libelle(0).size(), 3);
         EXPECT_EQ(g->texte(0, 0), libelle(0)) << qPrintable(Vider(*g, 3));
         EXPECT_EQ(g->texte(0, 1), libelle(4));
         const double soleil = lon[0];
@@ -367,7 +377,15 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxIsCancel)
         EXPECT_EQ(OptInt2[252], 3);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
-        auto libelle = [](int p) { return GestionOptions::NomPointCouleur(0, int16_t(p), 512).Texte; };
+        // The points' abbreviations, as the picture columns show them without the glyph font (the
+        // tables are written with the dial's option set).
+        auto libelle = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        ASSERT_FALSE(AvecFonteSymboles);
+        ASSERT_FALSE(libelle(0).isEmpty());
+        ASSERT_LE(libelle(0).size(), 3);
         EXPECT_EQ(g->texte(0, 0), libelle(0)) << qPrintable(Vider(*g, 3));
         EXPECT_EQ(g->texte(0, 1), libelle(2) + u'/' + libelle(5));
         EXPECT_TRUE(g->texte(0, 2).isEmpty());
@@ -399,6 +417,21 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxIsCancel)
         EXPECT_EQ(OptInt2[252], 3);
         EXPECT_EQ(GrilleCourante(), avant);
         if (avant) EXPECT_EQ(avant->lignes.size(), lignes);
+
+        // A combination without axes: a table without pictures (not the mandala's axes).
+        OptStr[57] = QString();
+        OptInt[179] = 2;
+        ServicesDispatch.GenererTableau(460);
+        QApplication::processEvents();
+        const GrilleTableau* vide = GrilleCourante();
+        ASSERT_NE(vide, nullptr);
+        // Only the table window's empty-table line: no axis heading, no picture.
+        EXPECT_LE(vide->lignes.size(), 2u) << qPrintable(Vider(*vide, 3));
+        for (size_t l = 0; l < vide->lignes.size(); ++l)
+            for (size_t k = 0; k < 3; ++k) {
+                EXPECT_FALSE(vide->texte(l, k).startsWith(QStringLiteral("* "))) << qPrintable(Vider(*vide, 3));
+                EXPECT_NE(vide->texte(l, k), libelle(0));
+            }
     });
 }
 
