@@ -7,6 +7,7 @@
 #include "drawing/DessinCarte.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MandalaUranien.h"
 #include "drawing/MenusOptionsCarte.h"
@@ -45,6 +46,11 @@ void DessinerMandalaNatal()
     const DonneesMandala d = PreparerMandala();
     Dessin::DessinerMandala(*surface, d);
     GR1::RafraichirSurface();
+    // With its option the mandala shows the table of its pictures beside it.
+    if (OptInt[156] == 1 && ModeAffichage == 0 && ServicesDispatch.GenererTableau) {
+        const Restaurer<int16_t> mode(ModeAffichage);
+        ServicesDispatch.GenererTableau(626);
+    }
     if (!d.config.astuce.isEmpty()) {
         AstuceEnAttente = QStringLiteral("Y001");
         TexteAstuce = d.config.astuce;

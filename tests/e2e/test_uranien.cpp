@@ -443,6 +443,7 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         PointsAxesMandala = {0, 4, 100};
         AxesMandalaFixes = 0;
+        OptInt[156] = 1;   // the pictures table beside the mandala
         const InstantaneOptions options = InstantaneOptions::Prendre();
         const auto longitudes = LongitudePoint;
         // The user's extra points 39..46 (type and code): the mandala redefines none of them.
@@ -459,6 +460,15 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
         QApplication::processEvents();
         EXPECT_EQ(CommandeCarte, 409);
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        // The table of the pictures of the three axes.
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        {
+            const Uranian::ModeDial dial;
+            EXPECT_EQ(g->texte(0, 0), GestionOptions::AbreviationPoint(0)) << qPrintable(Vider(*g, 3));
+            EXPECT_EQ(g->texte(0, 1), GestionOptions::AbreviationPoint(4));
+            EXPECT_EQ(g->texte(0, 2), GestionOptions::AbreviationPoint(2) + u'/' + GestionOptions::AbreviationPoint(5));
+        }
         EXPECT_EQ(typesPoints(), points);
         for (int p = 0; p <= 22; ++p) EXPECT_EQ(LongitudePoint[0][size_t(p)], longitudes[0][size_t(p)]) << p;
 
