@@ -215,4 +215,42 @@ std::vector<int16_t> OrdreFormule(const std::array<int16_t, 3>& points, const st
     return v;
 }
 
+QString TexteFormule(const std::array<int16_t, 3>& points, const std::vector<int16_t>& ordre, bool libelles,
+                     bool deuxSeulement, const std::function<QString(int16_t)>& libelle,
+                     const std::function<QString(int16_t)>& code)
+{
+    const std::vector<int16_t> ordonnes = OrdreFormule(points, ordre, deuxSeulement);
+    QString t;
+    for (size_t i = 0; i < ordonnes.size(); ++i) {
+        const int16_t p = ordonnes[i];
+        if (libelles) {
+            const QString l = libelle ? libelle(p) : QString();
+            t += l;
+            if (!l.contains(u'.') && i != 2) t += u'.';
+        } else {
+            t += (code ? code(p) : QString()) + u' ';
+        }
+    }
+    while (t.endsWith(u' ')) t.chop(1);
+    return t;
+}
+
+bool EstFormuleActive(int16_t point, const QString& ligneChoix)
+{
+    int position = 0;
+    switch (point) {
+    case 17: position = 5; break;
+    case 20: position = 6; break;
+    case 19: position = 7; break;
+    case 0: position = 8; break;
+    case 1: position = 9; break;
+    case 12: position = 10; break;
+    default:
+        if (point >= 2 && point <= 9) position = 9 + point;
+        else if (point >= 39 && point <= 46) position = point - 20;
+        break;
+    }
+    return position > 0 && position <= ligneChoix.size() && ligneChoix[position - 1] == u'1';
+}
+
 }  // namespace Uranian

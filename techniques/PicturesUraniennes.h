@@ -20,6 +20,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The mandala's axes: three point codes (100 and 101 allowed), their dial positions (degrees),
@@ -83,5 +84,18 @@ QString TexteResumeAxe(const CompteursAxe& compteurs);
 // empty result when none is.
 std::vector<int16_t> OrdreFormule(const std::array<int16_t, 3>& points, const std::vector<int16_t>& ordre,
                                   bool deuxSeulement);
+
+// The text of a formula of three points in the Uranian order (OrdreFormule): with `libelles`, each
+// point's label run together, each followed by "." unless it holds one already or fills the third
+// place ("Me.Ju.Pl"); otherwise each point's script code followed by a blank, trailing blanks removed
+// ("MER JUP PLU"). Empty when no point is in the order list.
+QString TexteFormule(const std::array<int16_t, 3>& points, const std::vector<int16_t>& ordre, bool libelles,
+                     bool deuxSeulement, const std::function<QString(int16_t)>& libelle,
+                     const std::function<QString(int16_t)>& code);
+
+// Whether a point is ticked for the Uranian texts in the choice line of the current text module
+// (character 5 the vernal point, 6 the Ascendant, 7 the MC, 8..18 the Sun to Pluto with the node
+// at 10, 19..26 the points 39..46); any other point is not.
+bool EstFormuleActive(int16_t point, const QString& ligneChoix);
 
 }  // namespace Uranian

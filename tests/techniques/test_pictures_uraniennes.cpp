@@ -128,6 +128,60 @@ TEST(PicturesUraniennes, FormulaPointsAreOrderedByTheUranianListAndShownOnce)
     }
 }
 
+TEST(PicturesUraniennes, FormulaTextsRunLabelsTogetherOrJoinScriptCodes)
+{
+    const std::vector<int16_t> ordre{17, 19, 20, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 39, 40, 41, 42, 43, 44, 45, 46};
+    auto libelle = [](int16_t p) {
+        switch (p) {
+        case 0: return QStringLiteral("So");
+        case 4: return QStringLiteral("Ma");
+        case 5: return QStringLiteral("Ju");
+        case 2: return QStringLiteral("Me");
+        case 20: return QStringLiteral("A.S");   // holds a "." already
+        default: return QStringLiteral("P%1").arg(p);
+        }
+    };
+    auto code = [](int16_t p) { return QStringLiteral("C%1").arg(p, 2, 10, QChar(u'0')); };
+    struct Cas {
+        std::array<int16_t, 3> points;
+        bool libelles;
+        const char* attendu;
+    } cas[] = {
+        {{5, 2, 4}, true, "Me.Ma.Ju"},    // the third place takes no "."
+        {{0, 0, 4}, true, "So.Ma."},      // two points left: the second keeps its "."
+        {{5, 5, 5}, true, "Ju."},
+        {{20, 0, 4}, true, "A.SSo.Ma"},
+        {{5, 2, 4}, false, "C02 C04 C05"},
+        {{30, 31, 34}, true, ""},
+        {{30, 31, 34}, false, ""},   // (32 would stand for the Ascendant)
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        EXPECT_EQ(Uranian::TexteFormule(c.points, ordre, c.libelles, false, libelle, code), QString::fromLatin1(c.attendu));
+    }
+}
+
+TEST(PicturesUraniennes, FormulaPointsAreTickedByTheirPlaceInTheChoiceLine)
+{
+    // Character n (from 1) of the choice line; "1" ticks.
+    QString ligne(30, u'0');
+    const std::pair<int16_t, int> places[] = {{17, 5}, {20, 6}, {19, 7}, {0, 8}, {1, 9}, {12, 10}, {2, 11},
+                                              {9, 18},  {39, 19}, {46, 26}};
+    for (const auto& [p, n] : places) {
+        SCOPED_TRACE(p);
+        QString l = ligne;
+        EXPECT_FALSE(Uranian::EstFormuleActive(p, l));
+        l[n - 1] = u'1';
+        EXPECT_TRUE(Uranian::EstFormuleActive(p, l));
+        // The neighbouring character does not tick it.
+        QString voisin = ligne;
+        voisin[n] = u'1';
+        EXPECT_FALSE(Uranian::EstFormuleActive(p, voisin));
+    }
+    EXPECT_FALSE(Uranian::EstFormuleActive(10, QString(30, u'1')));   // not a formula point
+    EXPECT_FALSE(Uranian::EstFormuleActive(46, QStringLiteral("11111")));   // line too short
+}
+
 // A fixture chart: the pictures found by the routine against a search written from the definition.
 class PicturesTheme : public testing::Test {
 protected:
