@@ -16,6 +16,7 @@
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
 #include "drawing/ServicesMemoPopup.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
@@ -194,6 +195,86 @@ void TableauMiPoints(int16_t commande)
         }
     });
     if (commande == 413) EcrireFichierMiPoints(entrees);
+}
+
+// ---- The dial positions of two charts (491) ---------------------------------------------------
+
+// The name of a chart slot as the heading shows it: "#1" / "#2" when empty; cut at the first space
+// from the eighth character on when it stands by the twelfth, else at ten characters.
+QString NomCourtCarte(int16_t slot)
+{
+    QString n = TI::GetNomCompletCarte(slot);
+    if (n.trimmed().isEmpty()) return slot == 0 ? QStringLiteral("#1") : QStringLiteral("#2");
+    const qsizetype espace = n.indexOf(u' ', 7);
+    if (espace >= 0 && espace <= 11) return n.left(espace + 1);
+    return n.left(10);
+}
+
+void TableauDeuxCartes()
+{
+    CadreUranien cadre(491, false);
+    OptSimple[10] = 16;
+    // Both charts with the dial's point selection.
+    for (const int16_t slot : {int16_t(0), int16_t(1)}) {
+        if (!ADesPositions(slot)) continue;
+        SlotCourant = slot;
+        ASTHEME::CalculerThemeCommande(491, 0);
+    }
+    SlotCourant = 0;
+    const Uranian::DialMiPoints dial = Uranian::DialDeCommande(491, OptSimple[10], 0);
+    std::vector<int16_t> codes;
+    for (const int16_t c : Uranian::CodesListe(
+             Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1)))
+        codes.push_back(c);
+    std::vector<Uranian::EntreeMiPoint> entrees = Uranian::ConstruireMiPoints(491, codes, 0, dial);
+    // A point without a position in its chart has no entry.
+    std::erase_if(entrees, [](const Uranian::EntreeMiPoint& e) {
+        return SansPosition(e.signe == QLatin1String("\\") ? 1 : 0, e.point1);
+    });
+    Uranian::TrierMiPoints(entrees, false);
+
+    // Four quarters of the arc, five columns each (the last left out): the first chart in columns 0
+    // and 1 of a quarter, the second in 2 and 3; entries of the two charts that fall close together
+    // share a row.
+    constexpr int kColonnes = 19;
+    std::vector<std::array<TypCelluleTableau, kColonnes>> grille(1);
+    std::array<int, kColonnes> derniere{};
+    const bool detaille = OptInt[18] == 1;
+    for (int k = 0; k < 4; ++k)
+        for (const int16_t slot : {int16_t(0), int16_t(1)}) {
+            const int c = 5 * k + 2 * slot + (detaille ? 1 : 0);
+            if (c < kColonnes) grille[0][size_t(c)] = GestionGrille::FaireCelluleItalique(NomCourtCarte(slot));
+        }
+    int colonnePrecedente = -1, lignePrecedente = 0;
+    for (const Uranian::EntreeMiPoint& e : entrees) {
+        int c = std::clamp(int(Vb::Int(4 * double(e.cle) / dial.arc)), 0, 3) * 5;
+        int autre = c + 2;
+        if (e.signe == QLatin1String("\\")) std::swap(c, autre);
+        int ligne = 0;
+        if (c == colonnePrecedente) {
+            ligne = lignePrecedente + 1;
+        } else {
+            ligne = std::max({derniere[size_t(c)], derniere[size_t(autre)], 1});
+            while (size_t(ligne) < grille.size() && !grille[size_t(ligne)][size_t(c)].Texte.isEmpty()) ++ligne;
+        }
+        if (size_t(ligne) >= grille.size()) grille.resize(size_t(ligne) + 1);
+        grille[size_t(ligne)][size_t(c)] = CelluleNom(e.point1);
+        grille[size_t(ligne)][size_t(c + 1)] =
+            GestionGrille::FaireCellule(MiseEnForme::FormatAngleSimple(e.cle, OptSimple[10] >= 4 ? 47 : 57));
+        derniere[size_t(c)] = ligne;
+        colonnePrecedente = c;
+        lignePrecedente = ligne;
+    }
+    GestionGrille::DefinirColonnes(std::vector<int16_t>(kColonnes, kColonneValeur));
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (const auto& l : grille) {
+            for (int c = 0; c < kColonnes; ++c) {
+                ColonneTableauCourante = int16_t(c);
+                GestionGrille::AjouterCellule(l[size_t(c)]);
+            }
+            GestionGrille::FinLigneTableau();
+        }
+    });
 }
 
 // ---- The year list after the solar arc --------------------------------------------------------
@@ -460,6 +541,7 @@ void Produire(int16_t commande)
     switch (commande) {
     case 411: TableauPositions(0, 0); break;
     case 412: case 413: case 414: case 451: TableauMiPoints(commande); break;
+    case 491: TableauDeuxCartes(); break;
     case 410:
         for (const int16_t c : {int16_t(414), int16_t(412), int16_t(413)}) TableauMiPoints(c);
         TableauPositions(0, 0);
@@ -482,7 +564,7 @@ void Produire(int16_t commande)
 void Installer()
 {
     for (const int16_t c : {int16_t(410), int16_t(411), int16_t(412), int16_t(413), int16_t(414), int16_t(426),
-                            int16_t(451), int16_t(513), int16_t(626), int16_t(460)})
+                            int16_t(451), int16_t(491), int16_t(513), int16_t(626), int16_t(460)})
         ProducteursTableaux::Enregistrer(c, [c] { Produire(c); });
 
     // The captions of the directed charts.

@@ -671,6 +671,41 @@ TEST_F(Uranien, TheIndexDialogStoresItsChoicesOnOkOnly)
     });
 }
 
+// The dial positions of two charts (491): every point of the natal chart in the quarter of the
+// 22.5-degree arc its position falls in (columns 0-1 of the quarter), with that position.
+TEST_F(Uranien, TheTwoChartsTableSetsEachPointInItsQuarter)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        OptInt[18] = 0;
+        Declencher(fenetre, 491);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(g->lignes.size(), 3u);
+        EXPECT_FALSE(g->texte(0, 0).isEmpty());
+        EXPECT_FALSE(g->texte(0, 2).isEmpty());
+        auto nom = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::NomPointCouleur(0, int16_t(p), 4).Texte;
+        };
+        for (const int p : {0, 1, 2, 4, 5, 9}) {
+            SCOPED_TRACE(p);
+            const double pos = std::fmod(longitudes[0][size_t(p)] / kDegre, 22.5);
+            const size_t colonne = size_t(std::min(3, int(4 * pos / 22.5))) * 5;
+            bool trouve = false;
+            for (size_t l = 1; l < g->lignes.size(); ++l)
+                if (g->texte(l, colonne) == nom(p)) {
+                    trouve = true;
+                    EXPECT_NEAR(Ecart(DegresEcrits(g->texte(l, colonne + 1)), pos, 22.5), 0, 1.0 / 60);
+                }
+            EXPECT_TRUE(trouve) << qPrintable(Vider(*g, 20));
+        }
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        options.Remettre();
+    });
+}
+
 }  // namespace
 
 }  // namespace essai_uranien
