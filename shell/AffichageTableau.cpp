@@ -74,6 +74,19 @@ void AfficherTableau()
         DialogueAnnule = c != 57;
         return;
     }
+    // The harmonic midpoint commands: their dialog first, unless the program runs the command
+    // itself; Cancel builds no table.
+    if (Parmi(c, {91, 93, 188}) && !Interne::EstRechercheOuAspectarian(CommandeCarte) && !ExecutionInterne &&
+        ServicesDispatch.AfficherFormulaire && !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmHarmo"))) {
+        DialogueAnnule = true;
+        return;
+    }
+    // The index of planets and houses: its dialog under its start code; Cancel builds no table.
+    if (c == 295 && CodeDemarrage == 298 && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
+        !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmIndex"))) {
+        DialogueAnnule = true;
+        return;
+    }
     // The fixed-star positions: nothing in a heliocentric chart; their settings first.
     if (c == 53 && CommandeCarte == 107) return;
     if (c == 53 && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
