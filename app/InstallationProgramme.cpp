@@ -34,6 +34,7 @@
 #include "shell/PremierDemarrage.h"
 #include "speciaux/InstallationSpeciaux.h"
 #include "speciaux/forms/InstallationSpeciauxFenetres.h"
+#include "astrogeo/CrochetsAstrogeo.h"
 #include "tables/InstallationListes.h"
 #include "tables/SortieListe.h"
 #include "tables/ProducteursListes.h"
@@ -55,6 +56,7 @@
 #include "windows/InstallationTableauxCarte.h"
 #include "windows/InstallationTextesFenetres.h"
 #include "windows/InstallationUranien.h"
+#include "windows/InstallationCartesMonde.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -113,6 +115,7 @@ void InstallerServicesFenetres()
     ProducteursUraniens::Installer();
     // The Uranian dials: Ctrl+U's 90-degree dial and the pointer turned by the mouse.
     UranienFenetres::Installer();
+    CartesMondeFenetres::Installer();
     // The point menu's coordinates of the astronomical positions table.
     TableauxCarteFenetres::Installer();
     Recherches::Installer();
@@ -148,6 +151,7 @@ void DeclarerCrochets()
     Crochets::DeclarerTechniques();
     Crochets::DeclarerTexts();
     Crochets::DeclarerDrawing();
+    Crochets::DeclarerAstrogeo();
     Crochets::DeclarerShell();
     Crochets::DeclarerCoreForms();
     Crochets::DeclarerChartsForms();

@@ -8,6 +8,8 @@
 #include "core/Vb.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace CANEW {
@@ -42,6 +44,29 @@ int EnsembleAsteroide(int16_t point)
 
 // Field n of the element text, as a number.
 double Champ(const QStringList& champs, int n) { return n < champs.size() ? Vb::Val(champs[n]) : 0.0; }
+
+// An element text read into its kind and its numbered fields 1..10.
+struct ElementsLus {
+    QString texte;
+    QString genre;
+    std::array<double, 11> champs{};
+};
+
+// The last text read for each point: a chart asks for the same texts at every computation, so each
+// is parsed once and then only compared.
+const ElementsLus& LireElements(int16_t p, const QString& texte)
+{
+    static std::array<ElementsLus, 47> lus;
+    ElementsLus& l = lus[static_cast<std::size_t>(std::clamp<int>(p, 0, 46))];
+    if (l.texte.isNull() || l.texte != texte) {
+        const QStringList champs = texte.split(u',');
+        l.texte = texte;
+        if (l.texte.isNull()) l.texte = QLatin1String("");
+        l.genre = champs.value(0).trimmed();
+        for (int n = 1; n <= 10; ++n) l.champs[static_cast<std::size_t>(n)] = Champ(champs, n);
+    }
+    return l;
+}
 
 }  // namespace
 
@@ -210,18 +235,18 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
         codeCorps = static_cast<int16_t>(ens);
     } else if (p == 23 || (p >= 39 && p <= 46)) {
         if (p >= 39 && g_elementsHypothetique) DefinitionPointUtilisateur = g_elementsHypothetique(p);
-        const QString texte = DefinitionPointUtilisateur;
+        const ElementsLus& lu = LireElements(p, DefinitionPointUtilisateur);
         DefinitionPointUtilisateur.clear();   // a text serves one evaluation
-        const QStringList champs = texte.split(u',');
-        const double epoque = Champ(champs, 1);
+        const auto champ = [&lu](int n) { return lu.champs[static_cast<std::size_t>(n)]; };
+        const double epoque = champ(1);
         if (epoque == 0) return;
-        const QString genre = champs.value(0).trimmed();
+        const QString& genre = lu.genre;
         const double jours = d + 2451545 - epoque;
         const double t = jours / 36525;
         const int s = SlotCourant;
         if (genre == QLatin1String("G")) {
-            const double mouvement = Champ(champs, 3);
-            LongitudePoint[s][p] = (Champ(champs, 2) + mouvement * t) * kDegre;
+            const double mouvement = champ(3);
+            LongitudePoint[s][p] = (champ(2) + mouvement * t) * kDegre;
             LatitudePoint[s][p] = kSansValeur;
             DistancePoint[s][p] = 0;
             VitessePoint[s][p] = mouvement == 0 ? static_cast<float>(kSansValeur)
@@ -230,15 +255,15 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
             return;
         }
         texteHeliocentrique = genre.size() >= 2 && genre[1] == u'H';
-        o.a = Champ(champs, 2);
-        o.e = Champ(champs, 3);
-        o.i = Champ(champs, 4) * kDegre;
-        o.noeud = (Champ(champs, 5) + Champ(champs, 6) * t) * kDegre;
-        o.perihelie = (Champ(champs, 7) + Champ(champs, 8) * t) * kDegre;
+        o.a = champ(2);
+        o.e = champ(3);
+        o.i = champ(4) * kDegre;
+        o.noeud = (champ(5) + champ(6) * t) * kDegre;
+        o.perihelie = (champ(7) + champ(8) * t) * kDegre;
         if (genre.startsWith(u'h'))
-            o.anomalie = Reduire(Champ(champs, 10) * kDegre + kGauss * jours / std::pow(o.a, 1.5));
+            o.anomalie = Reduire(champ(10) * kDegre + kGauss * jours / std::pow(o.a, 1.5));
         else
-            o.anomalie = (Champ(champs, 9) + Champ(champs, 10) * t) * kDegre;
+            o.anomalie = (champ(9) + champ(10) * t) * kDegre;
         codeCorps = 23;
     } else {
         return;   // the point has no elements
@@ -247,7 +272,13 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
 
     // Kepler's equation.
     double e = o.anomalie;
-    for (int k = 0; k < 6; ++k) e = o.anomalie + o.e * std::sin(e);
+    // Six steps at most; once a step gives back its own value every further step would too (a circular
+    // orbit's first step does), so stopping there changes no bit.
+    for (int k = 0; k < 6; ++k) {
+        const double suivant = o.anomalie + o.e * std::sin(e);
+        if (suivant == e) break;
+        e = suivant;
+    }
     const double racine = std::sqrt(std::max(0.0, 1 - o.e * o.e));
     const double xp = o.a * (std::cos(e) - o.e), yp = o.a * racine * std::sin(e);
     const double r = o.a * (1 - o.e * std::cos(e));

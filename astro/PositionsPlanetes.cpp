@@ -441,7 +441,9 @@ ResultatSerie EvaluerSerie(Calcul& c, int16_t p, Serie& r)
         r.vitesse = r.vitesseHelio = VitessePoint[s][1];
         return ResultatSerie::Position;
     }
-    if (c.t != JourCalculSoleil || !c.soleilEvalue || p == 0 || p == 23 || p == 29 || (p >= 39 && p <= 46))
+    // The hypothetical planets are turned geocentric by the Earth's vectors of the Sun's evaluation of
+    // this date, which no other point's evaluation changes: the Sun is evaluated once for all of them.
+    if (c.t != JourCalculSoleil || !c.soleilEvalue || p == 0 || p == 23 || p == 29)
         EvaluerSoleil(c);
     if (p == 0) {
         // The Sun's vectors are the negated Earth's.

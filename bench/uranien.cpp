@@ -1,8 +1,9 @@
 // bench-libs: shell drawing techniques astro options platform core ephemgen Qt6::Gui
 // Uranian astrology: the positions of a chart slot with the eight hypothetical planets shown and
-// without them (their element texts parsed at each computation: the difference is their cost,
-// to stay within 15% of the chart), and the 90-degree dial with three rings of the example chart
-// on an image of 1024 x 768 pixels (under 16 ms, so that the pointer follows a drag).
+// without them (the difference is their cost, to stay within 15% of the chart: the Sun is evaluated
+// once for all of them and each element text is read once), and the 90-degree dial with three rings
+// of the example chart on an image of 1024 x 768 pixels (under 16 ms, so that the pointer follows a
+// drag).
 #include "ElementsSoleil.h"
 #include "PreparationRoue.h"
 

@@ -41,13 +41,8 @@ constexpr int32_t kMagenta = 0xFF00FF;
 using SaisieNiveaux::Courant;
 using SaisieNiveaux::N;
 using SaisieNiveaux::Enreg;
-void Rendre(int16_t niveau)
-{
-    if (niveau >= 0 && niveau <= 2) NiveauxSaisie.NiveauSaisieCourant = niveau;
-}
+using SaisieNiveaux::Rendre;
 
-
-void SauverFichiers() { OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers); }
 
 MenuSaisie MenuDeNom(const QString& nom, bool& ok)
 {
@@ -378,7 +373,7 @@ void CliquerFichier(int16_t niveau)
     if (!ChoisirFichierCartesNiveau(false, false) || DialogueAnnule) return;
     Lister(l);
     MemoriserFichierNiveau(l);
-    SauverFichiers();
+    OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
 }
 
 void ClicDroitFichier(int16_t niveau, bool sauver)
@@ -507,7 +502,7 @@ void CliquerSauverSous(int16_t niveau)
     DialogueAnnule = false;
     EnregistrerCarteNiveauForm(true);
     MemoriserFichierNiveau(Courant());
-    SauverFichiers();
+    OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
     DialogueAnnule = false;
 }
 
@@ -544,7 +539,7 @@ void ExecuterThemes(const ElementMenuSaisie& e)
             FocusPremierChamp();
         }
         MemoriserFichierNiveau(l);
-        SauverFichiers();
+        OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
     } else if (e.action == QLatin1String("ouvrir")) {
         CliquerFichier(l);
     } else if (e.action == QLatin1String("enregistrer")) {
@@ -556,7 +551,7 @@ void ExecuterThemes(const ElementMenuSaisie& e)
         Rendre(l);
         EnregistrerCarteNiveauForm(true);
         MemoriserFichierNiveau(l);
-        SauverFichiers();
+        OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
     } else if (e.action == QLatin1String("echanger")) {
         SA::EchangerCartes();
     } else if (e.action == QLatin1String("convertir")) {

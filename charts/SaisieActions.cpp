@@ -30,11 +30,7 @@ namespace {
 
 using SaisieNiveaux::Courant;
 using SaisieNiveaux::N;
-
-void Rendre(int16_t niveau)
-{
-    if (niveau >= 0 && niveau <= 2) NiveauxSaisie.NiveauSaisieCourant = niveau;
-}
+using SaisieNiveaux::Rendre;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shortcuts of the entry code to the levels of the form in use: the current level (0 when it is
-// out of range), the fields and record of a level (clamped to 0..2), the focus asked of the form
-// and the beep.
+// out of range), the fields and record of a level (clamped to 0..2), making a level current again,
+// the focus asked of the form and the beep.
 
 #include "charts/Saisie.h"
 
@@ -22,6 +22,11 @@ inline void Focus(const QString& controle, int16_t index)
 {
     FormulaireSaisie.Focus = controle;
     FormulaireSaisie.IndexFocus = index;
+}
+// Makes a level the current one again after work on another (a level out of 0..2 is ignored).
+inline void Rendre(int16_t niveau)
+{
+    if (niveau >= 0 && niveau <= 2) NiveauxSaisie.NiveauSaisieCourant = niveau;
 }
 inline void Bip()
 {

@@ -77,9 +77,12 @@ function(velmor_library name)
   endif()
 endfunction()
 
-# The tests are compiled lighter than the program: without debug information and at -O1, which
-# together nearly halve the time of a GoogleTest file (its macros expand to much code that -g
-# describes and -O2 works over), while the libraries they test keep the build type's flags.
+# The tests are compiled lighter than the program: without debug information and without
+# optimisation, while the libraries they test keep the build type's flags. A GoogleTest file's
+# macros expand to much code that -g describes and the optimiser works over, and the tests' own code
+# is seldom where they spend their time: a batch of test files compiles in two thirds of its time at
+# -O1 (measured on three batches: 20.7 s against 29.3, 18.1 against 28.0, user time), and -O1 took
+# nearly half of -O2 with debug information.
 # -DVELMOR_TEST_DEBUG_INFO=ON compiles them with the build type's flags, to debug a test.
 # Their executables (and the benchmarks' and fuzz drivers') are linked without the libraries' debug
 # information too: copying it into some seventy executables of 100 MB each was a third of the link
@@ -89,7 +92,7 @@ option(VELMOR_TEST_DEBUG_INFO "Compile the tests with the build type's flags and
 if(VELMOR_TEST_DEBUG_INFO)
   set(VELMOR_TEST_COMPILE_OPTIONS)
 else()
-  set(VELMOR_TEST_COMPILE_OPTIONS -O1 -g0)
+  set(VELMOR_TEST_COMPILE_OPTIONS -O0 -g0)
 endif()
 set(VELMOR_TEST_LINK_OPTIONS)
 if(NOT VELMOR_TEST_DEBUG_INFO AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")

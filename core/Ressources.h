@@ -53,6 +53,8 @@ void DefinirDossiersBibliotheques(const QStringList& dossiers);
 
 // The text of a number (through TextesLangue; the number itself when no texts object exists).
 QString Texte(int32_t id);
+// The same, by the short name the dialogs' code reads best with.
+inline QString T(int32_t id) { return Texte(id); }
 
 QString TexteLong(int32_t id);
 // True when the current language has no text of number `id`, or an empty one, or when its part

@@ -4,8 +4,10 @@
 // truncation and number parsing give the same answers as the stored files expect.
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace Vb {
 
@@ -13,6 +15,13 @@ namespace Vb {
 inline constexpr double Pi = 3.141592653589795;
 inline constexpr double DemiPi = 1.5707963267948974;
 inline constexpr double Degre = 0.017453292519943306;   // one degree in radians
+
+// Whether a value is one of a short list written in place: Parmi(code, {3, 7, 12}).
+template <class T, class U>
+constexpr bool Parmi(T x, std::initializer_list<U> liste)
+{
+    return std::find(liste.begin(), liste.end(), x) != liste.end();
+}
 
 // Int(x): the greatest whole number not above x, for negative x too.
 inline double Int(double x) { return std::floor(x); }

@@ -1,4 +1,5 @@
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/Radians.h"
 
 #include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 bool EstFrancaisOuEspagnol() { return LangueCourante == 1 || LangueCourante == 4; }
 
@@ -86,7 +86,7 @@ int16_t GlypheLune()
     const double e = FC::NormaliserPi(Longitude(1) - Longitude(0));
     if (o == 2) return e < 0 ? 293 : 278;
     if (OptInt[270] == 1 || OptInt[92] == 5) return NumerosSymbolesPoints[size_t(GR1::GetSymbolePhaseLune())];
-    const int k = int(std::floor(e / (2 * kPi) * 6));
+    const int k = int(std::floor(e / (2 * Radians::kPi) * 6));
     static constexpr int16_t kSixiemes[6] = {305, 306, 307, 301, 302, 303};   // k = -3 .. 2
     return kSixiemes[std::clamp(k + 3, 0, 5)];
 }
@@ -492,7 +492,7 @@ int16_t GetSymbolePhaseLune()
     const double lune = Longitude(1), soleil = Longitude(0);
     if (lune == kSansValeur || soleil == kSansValeur) return 1;
     const double e = FC::NormaliserPi(lune - soleil);
-    const int k = int(std::floor((e + 2 * kPi / 16) / (2 * kPi) * 8));
+    const int k = int(std::floor((e + 2 * Radians::kPi / 16) / (2 * Radians::kPi) * 8));
     switch (k) {
     case 0: return 48;
     case 1: return 49;

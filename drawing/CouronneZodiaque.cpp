@@ -1,4 +1,5 @@
 #include "drawing/CouronneZodiaque.h"
+#include "drawing/Radians.h"
 
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
@@ -24,15 +25,13 @@ namespace Visual {
 
 namespace {
 
-constexpr double kDeuxPi = 6.283185307179586;
-constexpr double kDegre = kDeuxPi / 360.0;
 constexpr int16_t kGenreZoneListe = 5;
 constexpr float kRayonClicDefaut = 20.0f;
 constexpr int16_t kSymboleEtoile = 327;
 
 double Reduire(double a) {
-    a = std::fmod(a, kDeuxPi);
-    if (a < 0) a += kDeuxPi;
+    a = std::fmod(a, Radians::kTour);
+    if (a < 0) a += Radians::kTour;
     return a;
 }
 
@@ -140,7 +139,7 @@ std::vector<double> EtalerAngles(const std::vector<double>& angles) {
 }
 
 QString LettreNom(const QString& nom, int j, double angleEtale) {
-    const double degres = Reduire(angleEtale) / kDegre;
+    const double degres = Reduire(angleEtale) / Radians::kDegre;
     const int position = degres > 110.0 && degres < 290.0 ? 4 - j : j;
     if (position < 1 || position > nom.size()) return {};
     return nom.mid(position - 1, 1);

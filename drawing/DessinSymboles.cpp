@@ -1,4 +1,5 @@
 #include "drawing/DessinSymboles.h"
+#include "drawing/Radians.h"
 
 #include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr double kDegre = 3.14159265358979323846 / 180.0;
 
 // Keeps FonteSymbolesA for the glyph being drawn only: a sign without a symbol-font text picks
 // the font of its style, and the later texts get the font they had.
@@ -147,7 +147,7 @@ void DessinerVecteur(int16_t code, float x, float y, float rayon, int32_t couleu
         const auto& f = c.champs;
         if (c.lettre == u'C') {
             if (!valide(f[0]) || !valide(f[1]) || !valide(f[2])) continue;
-            const float a1 = float(f[3] * kDegre), a2 = float(f[4] * kDegre);
+            const float a1 = float(f[3] * Radians::kDegre), a2 = float(f[4] * Radians::kDegre);
             GR1::TracerCercle(x + g.x[size_t(f[0] + 14)], y + g.y[size_t(f[1] + 14)], g.x[size_t(f[2] + 14)], couleur,
                               a1, a2);
         } else if (c.lettre == u'D') {

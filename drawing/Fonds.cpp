@@ -1,4 +1,5 @@
 #include "drawing/Fonds.h"
+#include "drawing/Radians.h"
 
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -15,7 +16,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 namespace GR {
@@ -89,7 +89,7 @@ void DessinerDegrade(bool centre, int genre, float rayon, const std::array<float
                 Polygone& p = PolygoneCourantObjet();
                 LierPolygoneSurface(false);
                 for (int deg = 0; deg <= 360; deg += 3) {
-                    const float t = float(deg * kPi / 180);
+                    const float t = float(deg * Radians::kPi / 180);
                     const double px = std::clamp(cx + r * std::cos(t), bx1, bx2);
                     const double py = std::clamp(cy + r * SinusEchelle(t), by1, by2);
                     p.Point(float(px), float(py));
@@ -117,14 +117,14 @@ void HachurerSousHorizon(bool slotAspects)
     if (MasquerAnglesNiveau[size_t(niveau)] != 0 || EstDessinCarre(TypeDessinCarte)) return;
     const int s = (slotAspects ? SlotsAspects[0] : SlotInitialDessin) & 3;
     double a = CuspesSlot[size_t(s)][12] - RotationSlot[size_t(s)];
-    if (EstDessinCercleZodiacal(TypeDessinCarte)) a = kPi;
+    if (EstDessinCercleZodiacal(TypeDessinCarte)) a = Radians::kPi;
     RotationRoue = float(a);
-    double b = a - kPi;
+    double b = a - Radians::kPi;
     if (ServicesDuDessin.ChoisirAffichageAspects) ServicesDuDessin.ChoisirAffichageAspects();
     const double r = RayonFinAspects, ry = RapportVertical[0] * r;
-    const double pas = 4 * kPi / 180;
-    if (a > b) a -= 2 * kPi;
-    if (a == b) b = a + 2 * kPi;
+    const double pas = 4 * Radians::kPi / 180;
+    if (a > b) a -= 2 * Radians::kPi;
+    if (a == b) b = a + 2 * Radians::kPi;
     const int n = int(std::fabs(b - a) / pas);
     Polygone& p = PolygoneCourantObjet();
     LierPolygoneSurface(true);

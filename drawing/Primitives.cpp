@@ -1,4 +1,5 @@
 #include "drawing/Primitives.h"
+#include "drawing/Radians.h"
 
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr float kDeuxPiSimple = 6.2831855f;
-constexpr double kDegre = 3.14159265358979323846 / 180.0;
 
 float Miroir(float x) { return GR1::EstCarteCielInversee() ? -x : x; }
 
@@ -155,7 +155,7 @@ void TracerCercle(float x, float y, float rayon, int32_t couleur, float angleDeb
         couleur = GR::CouleurPourImprimante(false, couleur);
         if (angleDebut == 0 && angleFin == 0 && rayon > 3) {
             for (int i = 0; i <= 360; i += 2) {
-                const double a = i * kDegre;
+                const double a = i * Radians::kDegre;
                 const float px = float(x + rayon * std::cos(a));
                 const float py = float(y + rayon * RapportVertical[0] * std::sin(a));
                 if (i == 0) PlacerPoint(s, px, py, couleur);
@@ -205,7 +205,7 @@ void TracerDisque(int16_t styleRemplissage, float x, float y, float rayon, int32
     if (aspect != 1) {
         GR::LierPolygoneSurface(true);
         GR::SetRemplissage(couleurTrait, couleurRemplissage, StyleRemplissage::Plein);
-        AjouterArcPolygone(true, x, y, rayon, float(2 * kDegre), 0, 0);
+        AjouterArcPolygone(true, x, y, rayon, float(2 * Radians::kDegre), 0, 0);
         GR::PolygoneCourantObjet().Point(x, y);
         GR::PolygoneCourantObjet().Draw(false);
         GR::AnnulerRemplissage();
@@ -226,7 +226,7 @@ void TracerCerclePointille(float x, float y, float rayon, int16_t pasDegres, int
     if (!s || pasDegres < 1) return;
     int numero = 0;
     for (int c = 0; c <= 360; c += pasDegres, ++numero) {
-        const double a = c * kDegre;
+        const double a = c * Radians::kDegre;
         const float px = float(x + rayon * std::cos(a));
         const float py = float(y + rayon * RapportVertical[0] * std::sin(a));
         if (numero % 2 == 0) PlacerPoint(s, px, py, couleur);

@@ -16,8 +16,6 @@ namespace GraphicEphemeris {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeuxPi = 2 * kPi;
 constexpr double kPasMaximal = 91.310546875;
 
 double NormaliserPi(double x) { return x - std::floor((x + kPi) / kDeuxPi) * kDeuxPi; }

@@ -21,8 +21,6 @@ namespace GraphicEphemeris {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeuxPi = 2 * kPi;
 constexpr int32_t kGrisFonce = 0x808080, kGrisClair = 0xC0C0C0;
 
 double DemiEchelle(const ParametresGraphique& p) { return p.latitude ? 17.5 : 35; }

@@ -21,6 +21,9 @@ class SurfaceDessin;
 
 namespace GraphicEphemeris {
 
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kDeuxPi = 2 * kPi;
+
 // A point's value at a day number (days from J2000.0, UT): longitude or declination, radians.
 using FonctionValeur = std::function<double(int16_t point, double jour)>;
 

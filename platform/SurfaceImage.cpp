@@ -44,5 +44,8 @@ void SurfaceImage::Executer(const PrimitiveDessin& p)
         return;
     }
     QPainter peintre(&m_image);
-    PeintreSurface::Peindre(peintre, p, PoliceQt(), m_image.size());
+    // Only a text needs the surface's font: building it for every line would cost more than the line.
+    static const QFont kSansTexte;
+    PeintreSurface::Peindre(peintre, p, p.genre == PrimitiveDessin::Genre::Texte ? PoliceQt() : kSansTexte,
+                            m_image.size());
 }

@@ -1,8 +1,10 @@
 // The compute-and-show drivers and the chart computation and drawing dispatcher.
 
 #include "shell/Dispatch.h"
+#include "core/Vb.h"
 
 #include "astro/CalculTheme.h"
+#include "astrogeo/CarteDistances.h"
 #include "astro/ThemesDerives.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -19,16 +21,14 @@
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/PostMenu.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 // The chart window prepared for the chart of CommandeCarte (the window records it as its
 // command) and finished.
@@ -274,6 +274,13 @@ void TracerCarte()
 
     SurfaceDessin* surface = SurfaceSortie();
     if (!surface) return;
+    if (CommandeCarte == 107 && TableHelio) {
+        // The heliocentric chart as a map of the solar system, in the place of the wheel.
+        AZI::DessinerCarteDistances(TypeTableHelio);
+        SlotCourant = 0;
+        AnneauCourant = std::max<int16_t>(anneauMemo, 1);
+        return;
+    }
     ParametresDessinCarte p;
     p.typeDessin = TypeDessinCarte;
     p.orientation = OrientationRoue;

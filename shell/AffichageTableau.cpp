@@ -3,6 +3,7 @@
 // their subsystems and are reached through ServicesDispatch.GenererTableau.
 
 #include "shell/Dispatch.h"
+#include "core/Vb.h"
 
 #include "core/LigneCommande.h"
 #include "drawing/EtatDessin.h"
@@ -20,10 +21,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 void Generer(int16_t commande)
 {
@@ -74,6 +72,19 @@ void AfficherTableau()
     if ((c == 57 || c == 625) && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
         !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmGrilleUser"))) {
         DialogueAnnule = c != 57;
+        return;
+    }
+    // The harmonic midpoint commands: their dialog first, unless the program runs the command
+    // itself; Cancel builds no table.
+    if (Parmi(c, {91, 93, 188}) && !Interne::EstRechercheOuAspectarian(CommandeCarte) && !ExecutionInterne &&
+        ServicesDispatch.AfficherFormulaire && !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmHarmo"))) {
+        DialogueAnnule = true;
+        return;
+    }
+    // The index of planets and houses: its dialog under its start code; Cancel builds no table.
+    if (c == 295 && CodeDemarrage == 298 && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
+        !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmIndex"))) {
+        DialogueAnnule = true;
         return;
     }
     // The fixed-star positions: nothing in a heliocentric chart; their settings first.

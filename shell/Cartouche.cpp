@@ -1,4 +1,5 @@
 #include "shell/Cartouche.h"
+#include "core/Vb.h"
 
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -24,9 +25,9 @@
 
 namespace {
 
-bool Parmi(int16_t c, std::initializer_list<int16_t> liste) { return std::find(liste.begin(), liste.end(), c) != liste.end(); }
+using Vb::Parmi;
 
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Ressources::T;
 
 int16_t Saisie(int16_t niveau) { return SaisiesNiveaux[size_t(std::clamp<int16_t>(niveau, 0, 3))]; }
 QString Nom(int16_t niveau) { return TI::GetNomCompletCarte(Saisie(niveau)); }

@@ -1,4 +1,5 @@
 #include "shell/Clavier.h"
+#include "core/Vb.h"
 
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -58,12 +59,7 @@ void BasculerConverse()
     OptionsVoisins::Appeler(Clavier::Services.AfficherCommandeAvecNatal);
 }
 
-bool Parmi(int16_t c, std::initializer_list<int16_t> liste)
-{
-    for (int16_t x : liste)
-        if (x == c) return true;
-    return false;
-}
+using Vb::Parmi;
 
 void Fenetre(const QString& nom)
 {

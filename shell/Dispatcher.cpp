@@ -1,6 +1,7 @@
 // The central dispatcher of command numbers and the post-dispatch runner.
 
 #include "shell/BoutonAutomatique.h"
+#include "core/Vb.h"
 #include "shell/Dispatch.h"
 
 #include "astro/CalculTheme.h"
@@ -29,10 +30,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 int ProfondeurCommande = 0;
 // One more entry is let in from inside the running command (PermettreEntree).

@@ -2,6 +2,7 @@
 // runner have prepared it, and the commands of the tools palette on the shown chart.
 
 #include "shell/Dispatch.h"
+#include "core/Vb.h"
 
 #include "astro/CalculTheme.h"
 #include "core/Dossiers.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 void Montrer() { AS::CalculerAfficherCourant(); }
 

@@ -1,7 +1,9 @@
 // The chart levels of the current chart window and their layout.
 
 #include "shell/NiveauxCarte.h"
+#include "core/Vb.h"
 
+#include "astrogeo/CarteMonde.h"
 #include "astro/CalculTheme.h"
 #include "astro/OrbesAspects.h"
 #include "core/LigneCommande.h"
@@ -22,10 +24,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 int16_t Opt(int i) { return OptInt[size_t(i)]; }
 
@@ -63,6 +62,8 @@ void ReinitNiveaux()
     ZodiaquesNiveaux[0] = ZodiaquesNiveaux[2] = 0;
     EtatAnimation = 0;
     for (auto& slot : PositionMondainePoint) slot.fill(0.0f);
+    // The globe of the maps turns to face a point 45 degrees east of the natal place.
+    ASTROGEO::ReinitialiserVue(LongitudeLieuSlot[0]);
 }
 
 void DisposerNiveaux()

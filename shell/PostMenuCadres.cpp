@@ -2,6 +2,7 @@
 // and the finishing of the opening of the chart parameters dialog.
 
 #include "shell/PostMenu.h"
+#include "core/Vb.h"
 
 #include "astro/PointsConfigurables.h"
 #include "astro/Symboliques.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Vb::Parmi;
+using Ressources::T;
 
 // A configurable point of the local-sphere kind is shown for the local angles (94, 95) or the
 // geodetic angles (96, 97).

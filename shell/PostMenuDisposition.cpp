@@ -37,8 +37,8 @@
 
 namespace {
 
-bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Vb::Parmi;
+using Ressources::T;
 
 // The nearest integer, a half going to the even neighbour.
 int32_t Proche(double v) { return int32_t(std::nearbyint(v)); }

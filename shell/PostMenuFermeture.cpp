@@ -2,6 +2,7 @@
 // its places and its date buttons.
 
 #include "shell/PostMenu.h"
+#include "core/Vb.h"
 
 #include "astro/ThemesDerives.h"
 #include "charts/DonneesCarte.h"
@@ -43,8 +44,8 @@
 
 namespace {
 
-bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Vb::Parmi;
+using Ressources::T;
 
 void Message(const QString& texte)
 {
@@ -230,10 +231,8 @@ void ModelePostMenu::AppliquerCommande(int16_t& f, bool& parTag, int16_t& s)
         f = 135;
     } else if (c == 407 || c == 409) {
         OptInt[156] = Chk1.Valeur;
-        // The Uranian mandala takes the programmable points 39 to 46 as its own (the opening
-        // warned which of them change).
-        if (c == 409)
-            for (int16_t p = 39; p <= 46; ++p) GestionListeCarte::AjouterPointCode(p);
+        // The Uranian mandala computes the hypothetical planets with the dial's own selection, on
+        // copies: the user's programmable points 39 to 46 stay as they are.
     } else if (c == 415) {
         if (CodeDemarrage == 229) OptInt[196] = Chk1.Valeur;
     } else if (c == 453) {

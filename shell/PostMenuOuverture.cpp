@@ -39,7 +39,7 @@
 
 namespace {
 
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Ressources::T;
 
 QStringList Champs(const QString& ligne)
 {
@@ -896,12 +896,8 @@ void ModelePostMenu::DispositionPropre(int16_t c)
         Chk1.Aide = AideContexte;
         break;
     case 409: {
-        QString l;
-        for (int16_t p = 39; p <= 46; ++p)
-            if (FC::TypePointSupplementaire(p) != -12) l += GestionOptions::NomPoint(p) + u' ';
-        if (!l.isEmpty())
-            AfficherTexteInfo(3800, QStringLiteral("*** ") + QString(T(5468)).replace(QStringLiteral("|1"), l.trimmed()) +
-                                        QStringLiteral(" ***"));
+        // The mandala computes the hypothetical planets on copies: no programmable point changes,
+        // so there is nothing to warn of.
         VisChk1 = true;
         Chk1.Caption = T(1969);
         CocherCaseOption(Chk1, 156);

@@ -2,6 +2,7 @@
 // captions of its aspect-pair choices and its place lists.
 
 #include "shell/PostMenu.h"
+#include "core/Vb.h"
 
 #include "astro/AgeUranien.h"
 #include "astro/CalculTheme.h"
@@ -41,8 +42,8 @@
 
 namespace {
 
-bool Parmi(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Vb::Parmi;
+using Ressources::T;
 
 // The busy pointer while the returns or the trutine candidates are computed; the normal pointer
 // comes back however the computation ends (busy requests nest).

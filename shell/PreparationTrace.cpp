@@ -2,6 +2,7 @@
 // the command, whether a command shows a chart, and the drawing flags of each ring.
 
 #include "shell/Dispatch.h"
+#include "core/Vb.h"
 
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 int16_t Opt(int i) { return OptInt[size_t(i)]; }
 

@@ -1,6 +1,7 @@
 // The redisplay of the current chart window and the small stepping and redisplay operations.
 
 #include "shell/Dispatch.h"
+#include "core/Vb.h"
 
 #include "astro/CalculTheme.h"
 #include "astro/OrbesAspects.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-bool Parmi(int16_t x, std::initializer_list<int> liste)
-{
-    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
-}
+using Vb::Parmi;
 
 // The command of the picture of the current level in the side-by-side layouts.
 int16_t CommandeDeLImage()

@@ -16,6 +16,7 @@
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
 #include "drawing/ServicesMemoPopup.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
@@ -24,6 +25,8 @@
 #include "tables/ProducteursTableaux.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/MiPointsUraniens.h"
+#include "techniques/MultiAxial.h"
+#include "techniques/PicturesUraniennes.h"
 #include "techniques/Uranien.h"
 
 #include <array>
@@ -194,6 +197,86 @@ void TableauMiPoints(int16_t commande)
     if (commande == 413) EcrireFichierMiPoints(entrees);
 }
 
+// ---- The dial positions of two charts (491) ---------------------------------------------------
+
+// The name of a chart slot as the heading shows it: "#1" / "#2" when empty; cut at the first space
+// from the eighth character on when it stands by the twelfth, else at ten characters.
+QString NomCourtCarte(int16_t slot)
+{
+    QString n = TI::GetNomCompletCarte(slot);
+    if (n.trimmed().isEmpty()) return slot == 0 ? QStringLiteral("#1") : QStringLiteral("#2");
+    const qsizetype espace = n.indexOf(u' ', 7);
+    if (espace >= 0 && espace <= 11) return n.left(espace + 1);
+    return n.left(10);
+}
+
+void TableauDeuxCartes()
+{
+    CadreUranien cadre(491, false);
+    OptSimple[10] = 16;
+    // Both charts with the dial's point selection.
+    for (const int16_t slot : {int16_t(0), int16_t(1)}) {
+        if (!ADesPositions(slot)) continue;
+        SlotCourant = slot;
+        ASTHEME::CalculerThemeCommande(491, 0);
+    }
+    SlotCourant = 0;
+    const Uranian::DialMiPoints dial = Uranian::DialDeCommande(491, OptSimple[10], 0);
+    std::vector<int16_t> codes;
+    for (const int16_t c : Uranian::CodesListe(
+             Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1)))
+        codes.push_back(c);
+    std::vector<Uranian::EntreeMiPoint> entrees = Uranian::ConstruireMiPoints(491, codes, 0, dial);
+    // A point without a position in its chart has no entry.
+    std::erase_if(entrees, [](const Uranian::EntreeMiPoint& e) {
+        return SansPosition(e.signe == QLatin1String("\\") ? 1 : 0, e.point1);
+    });
+    Uranian::TrierMiPoints(entrees, false);
+
+    // Four quarters of the arc, five columns each (the last left out): the first chart in columns 0
+    // and 1 of a quarter, the second in 2 and 3; entries of the two charts that fall close together
+    // share a row.
+    constexpr int kColonnes = 19;
+    std::vector<std::array<TypCelluleTableau, kColonnes>> grille(1);
+    std::array<int, kColonnes> derniere{};
+    const bool detaille = OptInt[18] == 1;
+    for (int k = 0; k < 4; ++k)
+        for (const int16_t slot : {int16_t(0), int16_t(1)}) {
+            const int c = 5 * k + 2 * slot + (detaille ? 1 : 0);
+            if (c < kColonnes) grille[0][size_t(c)] = GestionGrille::FaireCelluleItalique(NomCourtCarte(slot));
+        }
+    int colonnePrecedente = -1, lignePrecedente = 0;
+    for (const Uranian::EntreeMiPoint& e : entrees) {
+        int c = std::clamp(int(Vb::Int(4 * double(e.cle) / dial.arc)), 0, 3) * 5;
+        int autre = c + 2;
+        if (e.signe == QLatin1String("\\")) std::swap(c, autre);
+        int ligne = 0;
+        if (c == colonnePrecedente) {
+            ligne = lignePrecedente + 1;
+        } else {
+            ligne = std::max({derniere[size_t(c)], derniere[size_t(autre)], 1});
+            while (size_t(ligne) < grille.size() && !grille[size_t(ligne)][size_t(c)].Texte.isEmpty()) ++ligne;
+        }
+        if (size_t(ligne) >= grille.size()) grille.resize(size_t(ligne) + 1);
+        grille[size_t(ligne)][size_t(c)] = CelluleNom(e.point1);
+        grille[size_t(ligne)][size_t(c + 1)] =
+            GestionGrille::FaireCellule(MiseEnForme::FormatAngleSimple(e.cle, OptSimple[10] >= 4 ? 47 : 57));
+        derniere[size_t(c)] = ligne;
+        colonnePrecedente = c;
+        lignePrecedente = ligne;
+    }
+    GestionGrille::DefinirColonnes(std::vector<int16_t>(kColonnes, kColonneValeur));
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (const auto& l : grille) {
+            for (int c = 0; c < kColonnes; ++c) {
+                ColonneTableauCourante = int16_t(c);
+                GestionGrille::AjouterCellule(l[size_t(c)]);
+            }
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
 // ---- The year list after the solar arc --------------------------------------------------------
 
 QString NomTexte(int16_t point) { return GestionOptions::NomPointCouleur(0, point, 4).Texte; }
@@ -351,19 +434,129 @@ void TableauMaisons(int16_t slot)
     });
 }
 
+// ---- Planetary pictures ----------------------------------------------------------------------
+
+// The label of a point in a picture cell: its glyph when the tables show glyphs, else its
+// abbreviation (the columns are narrow).
+TypTexteCouleur LibellePicture(int16_t point)
+{
+    const int16_t drapeaux = AvecFonteSymboles ? int16_t(-1) : int16_t(2);
+    if (point == 100 || point == 101) {
+        const TypTexteCouleur a = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(2) : int16_t(5), drapeaux);
+        const TypTexteCouleur b = GestionOptions::NomPointCouleur(0, point == 100 ? int16_t(5) : int16_t(46), drapeaux);
+        TypTexteCouleur r = a;
+        r.Symbole = a.Symbole && b.Symbole;
+        r.Texte = a.Texte + GestionFontes::SeparateurSymboles(r.Symbole, false) + b.Texte;
+        return r;
+    }
+    return GestionOptions::NomPointCouleur(0, point, drapeaux);
+}
+
+TypCelluleTableau CelluleMiPointPicture(int16_t a, int16_t b, const QString& signe)
+{
+    const TypTexteCouleur la = LibellePicture(a), lb = LibellePicture(b);
+    TypCelluleTableau c;
+    c.prendre(la);
+    c.Symbole = la.Symbole && lb.Symbole;
+    c.Texte = la.Texte + (c.Symbole ? GestionFontes::SeparateurSymboles(true, false) : signe.trimmed()) + lb.Texte;
+    return c;
+}
+
 }  // namespace
+
+void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& texteAxes, bool avecCompteurs,
+                     bool trie)
+{
+    CadreUranien cadre(commande);
+    // The pictures are read on the dial of the harmonic option (16 for the table of the mandala axes).
+    if (commande == 626) OptSimple[10] = 16;
+    std::vector<int16_t> codes = Uranian::CodesListe(
+        Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1));
+    const std::vector<Uranian::AxePicture> axes = Uranian::LireAxesPictures(texteAxes);
+    // Only the mandala's table (626) takes the mandala axes; a combination without axes has no column.
+    Uranian::ResultatPictures r;
+    if (commande == 626 || !axes.empty()) r = Uranian::CalculerPictures(slot, orbe, codes, axes, OptSimple[10], trie);
+    DernieresPictures = r;
+
+    // One column per axis, filled from the top; the cells are gathered first and written row by row.
+    std::vector<std::vector<TypCelluleTableau>> colonnes(r.axes.size());
+    size_t plusLongue = 0;
+    for (size_t i = 0; i < r.axes.size(); ++i) {
+        auto& col = colonnes[i];
+        const Uranian::AxePicture& a = r.axes[i];
+        TypCelluleTableau titre;
+        if (a.point2 >= 0) titre = CelluleMiPointPicture(a.point1, a.point2, QStringLiteral("/"));
+        else titre.prendre(LibellePicture(a.point1));
+        col.push_back(titre);
+        if (!axes.empty()) col.push_back(GestionGrille::FaireCellule(MiseEnForme::FormatAngle(r.longitudesAxes[i], 14)));
+        col.push_back(GestionGrille::FaireCellule(MiseEnForme::FormatAngle(r.positionsAxes[i], 14)));
+        for (const size_t j : r.correspondances[i]) {
+            const Uranian::EntreeMiPoint& e = r.entrees[j];
+            if (e.point1 == e.point2) {
+                TypCelluleTableau c;
+                c.prendre(LibellePicture(e.point1));
+                c.Texte = QStringLiteral("* ") + c.Texte + QStringLiteral(" *");
+                col.push_back(c);
+            } else {
+                col.push_back(CelluleMiPointPicture(e.point1, e.point2, e.signe));
+            }
+        }
+        if (avecCompteurs) {
+            // The counts of the Uranian points, three a cell, then the axis's summary.
+            while (col.size() < plusLongue) col.push_back(GestionGrille::FaireCelluleVide());
+            const std::vector<int16_t> points = Uranian::CodesListe(Uranian::ListeCodesPoints(false));
+            QString ligne;
+            int n = 0;
+            for (size_t k = 0; k < points.size(); ++k) {
+                const int16_t p = points[k];
+                if (p < 0 || p > 46) continue;
+                ligne += GestionOptions::NomPointCouleur(0, p, 4).Texte + QString::number(r.compteurs[i][size_t(p)]) + u' ';
+                if (++n % 3 == 0 || k + 1 == points.size()) {
+                    col.push_back(GestionGrille::FaireCellule(ligne));
+                    ligne.clear();
+                }
+            }
+            if (!ligne.isEmpty()) col.push_back(GestionGrille::FaireCellule(ligne));
+            col.push_back(GestionGrille::FaireCellule(Uranian::TexteResumeAxe(r.compteurs[i])));
+        }
+        plusLongue = std::max(plusLongue, col.size());
+    }
+
+    GestionGrille::DefinirColonnes(std::vector<int16_t>(std::max<size_t>(1, r.axes.size()), kColonneAnnee));
+    GestionGrille::SetAlignementColonnes(2);
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        for (size_t l = 0; l < plusLongue; ++l) {
+            for (size_t i = 0; i < colonnes.size(); ++i) {
+                ColonneTableauCourante = int16_t(i);
+                GestionGrille::AjouterCellule(l < colonnes[i].size() ? colonnes[i][l] : GestionGrille::FaireCelluleVide());
+            }
+            GestionGrille::FinLigneTableau();
+        }
+    });
+}
+
 
 void Produire(int16_t commande)
 {
     switch (commande) {
     case 411: TableauPositions(0, 0); break;
     case 412: case 413: case 414: case 451: TableauMiPoints(commande); break;
+    case 491: TableauDeuxCartes(); break;
     case 410:
         for (const int16_t c : {int16_t(414), int16_t(412), int16_t(413)}) TableauMiPoints(c);
         TableauPositions(0, 0);
         break;
     case 513: TableauMaisons(0); break;
     case 426: ListeAnnees(); break;
+    case 626: TableauPictures(626, 0, 1.0f, QString(), true, true); break;
+    case 460: {
+        // The combination in use on the 22.5-degree dial with the orb of the multi-axial analysis.
+        const Uranian::EtatMultiAxial e = Uranian::EtatMultiAxial::Lire();
+        const Restaurer<float> harmonique(OptSimple[10]);
+        OptSimple[10] = 16;
+        TableauPictures(460, 0, Uranian::OrbeMultiAxial(e.indexOrbe), e.combinaisons[size_t(e.courante)], true, false);
+        break;
+    }
     default: break;
     }
 }
@@ -371,7 +564,7 @@ void Produire(int16_t commande)
 void Installer()
 {
     for (const int16_t c : {int16_t(410), int16_t(411), int16_t(412), int16_t(413), int16_t(414), int16_t(426),
-                            int16_t(451), int16_t(513)})
+                            int16_t(451), int16_t(491), int16_t(513), int16_t(626), int16_t(460)})
         ProducteursTableaux::Enregistrer(c, [c] { Produire(c); });
 
     // The captions of the directed charts.

@@ -9,7 +9,8 @@
 // - 410 the Uranian tables: 414, 412 and 413, then 411;
 // - 426 the year list: the distances and half distances that the solar arc meets in the degree
 //   after it, a quarter of a degree (three months) a column, with the month of each;
-// - 513 the six house systems of the personal points.
+// - 513 the six house systems of the personal points;
+// - 626 the planetary pictures on the three mandala axes.
 // Every list runs in dial mode (Uranian::ModeDial): the dial's point selection is in force while
 // it is computed and written, and the user's options are back whole afterwards.
 //
@@ -17,13 +18,27 @@
 // item menu of the dials its Uranian answers (drawing/ServicesMemoPopup.h). Called once at start-up
 // by Programme::InstallerServicesFenetres.
 
+#include "techniques/PicturesUraniennes.h"
+
+#include <QString>
 #include <cstdint>
 
 namespace ProducteursUraniens {
 
 void Installer();
 
-// The table of a command (411, 412, 413, 414, 426, 451, 410, 513) written through the table output.
+// The table of a command (411, 412, 413, 414, 426, 451, 410, 513, 626) written through the table output.
 void Produire(int16_t commande);
+
+// The planetary pictures of `slot` (626 the mandala axes on the 22.5-degree dial, 460 the axes of
+// the multi-axial analysis): one column per axis with its heading (label, longitude for an axis of
+// the text, dial position), the matching entries ("* name *" for a point alone, "A/B" for a
+// midpoint) and, with `avecCompteurs`, the counts of the points three a cell and the summary
+// "total/partial = class".
+void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& texteAxes, bool avecCompteurs,
+                     bool trie);
+
+// What the last pictures table found (read by the tests and the mandala).
+inline Uranian::ResultatPictures DernieresPictures;
 
 }  // namespace ProducteursUraniens

@@ -24,7 +24,6 @@ namespace I8 {
 
 namespace {
 
-constexpr double kDegre = FC::Pi / 180.0;
 
 size_t S(int16_t s) { return size_t(s & 3); }
 

@@ -23,7 +23,6 @@ namespace I8 {
 
 namespace {
 
-constexpr double kDegre = FC::Pi / 180.0;
 
 // ---- Scheme strings ----
 struct SchemaDomicile {

@@ -17,10 +17,14 @@
 // 7 Uranus, 8 Neptune, 9 Pluto, 10 Chiron, 11 Ceres, 47 the Earth, 92 Vulcan; -1 none.
 
 #include <QString>
+#include "core/FC.h"
+
 #include <array>
 #include <cstdint>
 
 namespace I8 {
+
+inline constexpr double kDegre = FC::Pi / 180.0;  // one degree in radians, as the rules reckon it
 
 // ---- Signs and houses -------------------------------------------------------------------------
 inline constexpr int16_t kSansSigne = -99;

@@ -18,7 +18,9 @@
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace Uranian {
@@ -100,8 +102,14 @@ EtatDial g_dial;
 QString TexteElements(int16_t code)
 {
     if (const LigneElements* l = Ligne(code)) {
-        const QString texte = QString::fromLatin1(l->texte);
-        return l->planeteHypothetique ? QLatin1String(kEpoqueHypothetique) + texte : texte;
+        // Made once per row: every chart computation asks again for the same texts.
+        static std::array<QString, std::size(kElements)> textes;
+        QString& t = textes[static_cast<std::size_t>(l - kElements)];
+        if (t.isNull()) {
+            const QString texte = QString::fromLatin1(l->texte);
+            t = l->planeteHypothetique ? QLatin1String(kEpoqueHypothetique) + texte : texte;
+        }
+        return t;
     }
     // No elements: the epoch is 0 and the position routine computes nothing.
     return QStringLiteral("HG, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");

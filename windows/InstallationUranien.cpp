@@ -5,13 +5,27 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "core/Dossiers.h"
+#include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/MandalaUranien.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
 #include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/GestionLangue.h"
+#include "help/Astuces.h"
+#include "options/Options.h"
+#include "techniques/CadreRapport.h"
+#include "techniques/MandalaUranien.h"
+#include "techniques/PicturesUraniennes.h"
 #include "techniques/Uranien.h"
+#include "windows/FrmHarmo.h"
+#include "windows/FrmIndex.h"
+#include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
 
 #include <algorithm>
@@ -21,6 +35,39 @@ namespace UranienFenetres {
 namespace {
 
 constexpr int16_t kCadranNatal = 415;
+constexpr int16_t kAnalyseMultiAxiale = 460;
+constexpr int16_t kMandala = 409;
+
+// The mandala in the chart window being prepared; the file's message becomes the pending tip.
+void DessinerMandalaNatal()
+{
+    SurfaceDessin* surface = GR1::SurfaceCourante();
+    if (!surface || JourJulienSlot[0] == kSansDate) return;
+    const DonneesMandala d = PreparerMandala();
+    Dessin::DessinerMandala(*surface, d);
+    GR1::RafraichirSurface();
+    // With its option the mandala shows the table of its pictures beside it.
+    if (OptInt[156] == 1 && ModeAffichage == 0 && ServicesDispatch.GenererTableau) {
+        const Restaurer<int16_t> mode(ModeAffichage);
+        ServicesDispatch.GenererTableau(626);
+    }
+    if (!d.config.astuce.isEmpty()) {
+        AstuceEnAttente = QStringLiteral("Y001");
+        TexteAstuce = d.config.astuce;
+    }
+}
+
+// The multi-axial analysis: its dialog (skipped while the command is shown again), then the
+// pictures table of the chosen combination; Cancel builds nothing.
+void AnalyseMultiAxiale()
+{
+    DialogueAnnule = false;
+    if (!SansDialogues && !ReaffichageEnCours && !FrmMultiAxial::Regler()) {
+        DialogueAnnule = true;
+        return;
+    }
+    if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(kAnalyseMultiAxiale);
+}
 
 // The 90-degree dial of the natal chart in the chart window being prepared.
 void DessinerCadranNatal()
@@ -51,10 +98,63 @@ void TournerCadran(float angle)
 
 }  // namespace
 
+// The record of the mandala of the natal chart: the chart computed with the dial's point selection
+// (the hypothetical planets) on copies, so that the user's points, options and chart come back
+// whole; the pictures of the three axes on the 22.5-degree dial with an orb of 1 degree.
+DonneesMandala PreparerMandala()
+{
+    DonneesMandala d;
+    const Ancien::InstantaneTheme theme = Ancien::InstantaneTheme::Prendre();
+    {
+        const Uranian::ModeDial dial;
+        SlotCourant = 0;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        const std::vector<int16_t> codes = Uranian::CodesListe(
+            Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1));
+        if (AxesMandalaFixes == 0) PointsAxesMandala = {0, 4, 100};
+        const Uranian::ResultatPictures r = Uranian::CalculerPictures(0, 1.0f, codes, {}, 16, true);
+        d.axes = PointsAxesMandala;
+        d.positionsAxes = PositionsAxesMandala;
+        d.compteurs = r.compteurs;
+    }
+    theme.Remettre();
+    const int16_t langue = OptInt[180] > 0 ? OptInt[180] : LangueCourante;
+    d.config = Uranian::ChargerConfigMandala(DossierProgramme, GestionLangue::CodeLangue(langue));
+    d.echelle = OptInt[194] > 0 ? float(OptInt[194]) / 100 : 1.0f;
+    d.imprimante = ModeAffichage == 7;
+    return d;
+}
+
 void Installer()
 {
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();
+        else if (commande == kMandala) DessinerMandalaNatal();
+        else if (suivant) suivant(commande);
+    };
+    // The mandala's axis popup: the clicked axis takes the point of the row (rows of the Uranian code
+    // list, three digits a code) and the mandala is drawn again; the axes are the user's from now on.
+    ServicesActionsMenus.ChangerAxeMandala = [](int16_t axe, int16_t index) {
+        const QString codes = Uranian::ListeCodesPoints(true);
+        if (axe < 0 || axe > 2 || index < 0 || 3 * index + 3 > codes.size()) return;
+        bool lu = false;
+        const int code = codes.mid(3 * index, 3).toInt(&lu);
+        if (!lu) return;
+        AxesMandalaPrecedents[size_t(axe)] = PointsAxesMandala[size_t(axe)];
+        PointsAxesMandala[size_t(axe)] = int16_t(code);
+        AxesMandalaModifies = true;
+        AxesMandalaFixes = 1;
+        DessinerMandalaNatal();
+    };
+    // The harmonic midpoint dialog before the tables of 91, 93 and 188; the index dialog before 295.
+    ServicesDispatch.AfficherFormulaire = [suivant = ServicesDispatch.AfficherFormulaire](const QString& nom) {
+        if (nom == QLatin1String("FrmHarmo")) return FrmHarmo::Regler();
+        if (nom == QLatin1String("FrmIndex")) return FrmIndex::Regler();
+        return suivant ? suivant(nom) : true;
+    };
+    // The multi-axial analysis, run by the dispatcher among the commands of their own.
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (commande == kAnalyseMultiAxiale) AnalyseMultiAxiale();
         else if (suivant) suivant(commande);
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {

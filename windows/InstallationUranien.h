@@ -5,10 +5,21 @@
 // level's pointer angle, then the chart window drawn again; HarmoniqueCadran: the harmonic of the
 // drawing type), the pointer set from the dial's item menu (ServicesActionsMenus.DessinerDial and
 // ReduireAuDial), the dial's rotation offset (ServicesRoue.DecalageDial), and the Uranian points
-// and harmonic orb of the midpoint lines drawn on a clicked dial point (ServicesSouris). Installer is called once at start-up by Programme::InstallerServicesFenetres.
+// and harmonic orb of the midpoint lines drawn on a clicked dial point (ServicesSouris).
+// Command 409 draws the Uranian mandala of the natal chart the same way (its figure), and command
+// 460 (the multi-axial analysis, among the commands of their own: ServicesDispatch.ExecuterAutre)
+// shows its dialog, then the pictures table of the chosen combination.
+// Installer is called once at start-up by Programme::InstallerServicesFenetres.
+
+#include "drawing/MandalaUranien.h"
 
 namespace UranienFenetres {
 
 void Installer();
+
+// The record of the mandala of the natal chart (slot 0): the chart computed on copies with the
+// dial's point selection, the pictures of the three axes, the configuration file of the text
+// language. The chart slots and the options are as they were afterwards.
+DonneesMandala PreparerMandala();
 
 }  // namespace UranienFenetres

@@ -5,6 +5,7 @@
 // windows that a later answerer waits for (a second launch of the same command in one test).
 #include <QApplication>
 #include <QDialog>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -41,13 +42,17 @@ private:
     {
         if (s_courant != this) return;
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == m_dernier) return;
+        // A window whose step is still running (it opened a modal window of its own, now closed) is
+        // not a new window: the step goes on with it.
+        if (!w || !w->isVisible() || w == m_dernier || m_enCours.contains(w)) return;
         const QString classe = QString::fromLatin1(w->metaObject()->className());
         m_dernier = w;
         if (m_suivante < m_etapes.size() && m_etapes[m_suivante].classe == classe) {
             const auto action = m_etapes[m_suivante++].action;
             QTimer::singleShot(0, w, [w, action, this] {
+                m_enCours.append(w);
                 action(w);
+                m_enCours.removeOne(w);
                 m_dernier = nullptr;   // the same window may come back for the next step
             });
             return;
@@ -60,6 +65,7 @@ private:
     std::vector<Etape> m_etapes;
     size_t m_suivante = 0;
     QPointer<QWidget> m_dernier;
+    QList<const QWidget*> m_enCours;   // the windows whose step is running, innermost last
     QTimer m_minuterie;
     Reponses* m_precedent = nullptr;
     static inline Reponses* s_courant = nullptr;

@@ -3,7 +3,9 @@
 // surface, with the chart and the options as they were afterwards.
 
 #include "../techniques/ElementsHypothetiques.h"
+#include "ReponsesModales.h"
 #include "TableauxEssai.h"
+#include "core/Ressources.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -12,12 +14,37 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
+#include "platform/SurfaceImage.h"
 #include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/ActionsMenus.h"
+#include "techniques/PicturesUraniennes.h"
+#include "techniques/Uranien.h"
+#include "windows/FrmHarmo.h"
+#include "windows/FrmIndex.h"
+#include "core/Restaurer.h"
+#include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "windows/FrmMultiAxial.h"
+#include "windows/InstallationUranien.h"
+#include "drawing/MandalaUranien.h"
+#include "astro/PointsConfigurables.h"
+#include "core/MiseEnForme.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace essai_uranien {
@@ -209,6 +236,473 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
         // The pointer's position is point 23 of every slot.
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The planetary pictures of the mandala axes (626): the Sun's column lists the Sun alone and every
+// midpoint within 1 degree of it on the 22.5-degree dial, as found here from the chart's own
+// planets and the hypothetical planets computed from their published elements.
+TEST_F(Uranien, ThePicturesOfTheSunAxisListTheMidpointsWithinTheOrb)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        std::array<double, 47> lon{};
+        std::vector<int> points = {17, 19, 20, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        for (const int p : points) lon[size_t(p)] = longitudes[0][size_t(p)] / kDegre;
+        for (const ElementsPublies& el : kHypothetiques) {
+            lon[size_t(el.point)] = LongitudeGeocentrique(el, kJourJulien);
+            points.push_back(el.point);
+        }
+        PointsAxesMandala = {0, 4, 100};
+        AxesMandalaFixes = 1;
+        // 626 has no menu item: the mandala and the table dispatcher reach it through the table
+        // generator the program installed.
+        ASSERT_TRUE(bool(ServicesDispatch.GenererTableau));
+        ServicesDispatch.GenererTableau(626);
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        ASSERT_GE(g->lignes.size(), 3u);
+        // The points' abbreviations, as the picture columns show them without the glyph font (the
+        // tables are written with the dial's option set).
+        auto libelle = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        ASSERT_FALSE(AvecFonteSymboles);
+        ASSERT_FALSE(libelle(0).isEmpty());
+        ASSERT_LE(libelle(0).size(), 3);
+        EXPECT_EQ(g->texte(0, 0), libelle(0)) << qPrintable(Vider(*g, 3));
+        EXPECT_EQ(g->texte(0, 1), libelle(4));
+        const double soleil = lon[0];
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(1, 0)), std::fmod(soleil, 22.5), 22.5), 0, 1.0 / 60);
+
+        // The expected pictures: the midpoint on the shorter arc, its distance on the dial.
+        std::set<QString> surs, douteux;
+        int partiel = 0, total = 0;
+        for (size_t a = 0; a < points.size(); ++a)
+            for (size_t b = a; b < points.size(); ++b) {
+                const int p = points[a], q = points[b];
+                if (p == 17 && q == 17) continue;
+                double m = (lon[size_t(p)] + lon[size_t(q)]) / 2;
+                if (std::fabs(lon[size_t(p)] - lon[size_t(q)]) > 180) m += 180;
+                const double e = std::fabs(Ecart(m, soleil, 22.5));
+                const QString texte = p == q ? QStringLiteral("* ") + libelle(p) + QStringLiteral(" *")
+                                             : libelle(p) + u'/' + libelle(q);
+                // The hypothetical planets are known here to the arc minute: a pair that close to the
+                // orb's edge may fall either way.
+                if (std::fabs(e - 1.0) < 0.05) {
+                    douteux.insert(texte);
+                    continue;
+                }
+                if (e > 1.0) continue;
+                surs.insert(texte);
+                total += 2;
+                for (const int x : {p, q})
+                    if (x != 12 && x != 17 && x != 19 && x != 20) ++partiel;
+            }
+        ASSERT_GE(surs.size(), 2u);   // the Sun alone and at least one midpoint
+        // The cells below the heading, up to the first count line (a name followed by a number).
+        std::set<QString> lus;
+        QString resume;
+        static const QRegularExpression motifResume(QStringLiteral("^(\\d+)/(\\d+) = (\\d)$"));
+        for (size_t l = 2; l < g->lignes.size(); ++l) {
+            const QString t = g->texte(l, 0);
+            if (motifResume.match(t).hasMatch()) resume = t;
+            if (t.startsWith(QStringLiteral("* ")) || t.contains(u'/')) {
+                if (!motifResume.match(t).hasMatch()) lus.insert(t);
+            }
+        }
+        for (const QString& t : surs) EXPECT_TRUE(lus.count(t)) << qPrintable(t) << "\n" << qPrintable(Vider(*g, 3));
+        for (const QString& t : lus) EXPECT_TRUE(surs.count(t) || douteux.count(t)) << qPrintable(t);
+        EXPECT_TRUE(lus.count(QStringLiteral("* ") + libelle(0) + QStringLiteral(" *")));
+        // The summary: total / partial = partial / 10, when no pair was doubtful.
+        if (douteux.empty())
+            EXPECT_EQ(resume, QStringLiteral("%1/%2 = %3").arg(total).arg(partiel).arg(std::min(5, int(std::nearbyint(partiel / 10.0)))));
+        else
+            EXPECT_TRUE(motifResume.match(resume).hasMatch()) << qPrintable(resume);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        EXPECT_EQ(CommandeFenetre, 78);
+        AxesMandalaFixes = 0;
+    });
+}
+
+// The multi-axial analysis from its menu item: the dialog edits the second combination (the Sun
+// alone, then Mercury/Jupiter; the orb of 1 degree), OK writes it into the options and the table
+// has one column per axis. The title bar's close then keeps nothing and builds no table.
+TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxIsCancel)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        // This test answers the dialog itself.
+        if (m_repondeur) m_repondeur->stop();
+        OptStr[55] = QStringLiteral("004");
+        OptStr[56] = QStringLiteral("009");
+        OptStr[57] = QString();
+        OptInt[179] = 0;
+        OptInt2[252] = 0;
+        QAction* action = ActionMenu(fenetre.menuBar(), 460);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        QString legendeAvant, legendeApres;
+        Reponses r({{QStringLiteral("FrmMultiAxial"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmMultiAxial*>(w);
+                         legendeAvant = f->ChxCombi[1]->text();
+                         f->ChxCombi[1]->click();
+                         auto choisir = [f](QComboBox* c, int16_t point) {
+                             const int i = c->findText(point < 0 ? Ressources::Texte(4296) : GestionOptions::NomPoint(point));
+                             c->setCurrentIndex(i);
+                             emit c->activated(i);
+                         };
+                         choisir(f->Combo1[0], 0);
+                         choisir(f->Combo2[0], -1);
+                         f->ChkAxe[1]->setChecked(true);
+                         choisir(f->Combo1[1], 2);
+                         choisir(f->Combo2[1], 5);
+                         for (size_t k = 2; k < 9; ++k) f->ChkAxe[k]->setChecked(false);
+                         f->ChxOrb[3]->click();
+                         legendeApres = f->ChxCombi[1]->text();
+                         f->CmdOP[0]->click();
+                     }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'\n'));
+        EXPECT_EQ(legendeAvant, QStringLiteral("2 : ") + GestionOptions::NomPoint(9));
+        EXPECT_EQ(legendeApres, QStringLiteral("2 : ") + GestionOptions::NomPoint(0) + u' ' + GestionOptions::NomPoint(2) +
+                                    u'/' + GestionOptions::NomPoint(5));
+        EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
+        EXPECT_EQ(OptStr[55], QStringLiteral("004"));
+        EXPECT_EQ(OptInt[179], 1);
+        EXPECT_EQ(OptInt2[252], 3);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        // The points' abbreviations, as the picture columns show them without the glyph font (the
+        // tables are written with the dial's option set).
+        auto libelle = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        ASSERT_FALSE(AvecFonteSymboles);
+        ASSERT_FALSE(libelle(0).isEmpty());
+        ASSERT_LE(libelle(0).size(), 3);
+        EXPECT_EQ(g->texte(0, 0), libelle(0)) << qPrintable(Vider(*g, 3));
+        EXPECT_EQ(g->texte(0, 1), libelle(2) + u'/' + libelle(5));
+        EXPECT_TRUE(g->texte(0, 2).isEmpty());
+        // Under each heading the axis longitude, then its place on the 22.5-degree dial.
+        const double soleil = LongitudePoint[0][0] / kDegre;
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(1, 0)), soleil, 360), 0, 1.0 / 60) << qPrintable(g->texte(1, 0));
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(2, 0)), std::fmod(soleil, 22.5), 22.5), 0, 1.0 / 60);
+        bool seul = false;
+        for (size_t l = 3; l < g->lignes.size(); ++l) seul = seul || g->texte(l, 0) == QStringLiteral("* ") + libelle(0) + QStringLiteral(" *");
+        EXPECT_TRUE(seul) << qPrintable(Vider(*g, 3));
+
+        // Again, closed by the title bar: nothing kept, no table made.
+        const GrilleTableau* avant = GrilleCourante();
+        const size_t lignes = avant ? avant->lignes.size() : 0;
+        Reponses r2({{QStringLiteral("FrmMultiAxial"), [&](QWidget* w) {
+                          auto* f = static_cast<FrmMultiAxial*>(w);
+                          f->ChxCombi[2]->click();
+                          f->ChkAxe[0]->setChecked(true);
+                          f->ChxOrb[0]->click();
+                          f->close();
+                      }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
+        EXPECT_TRUE(OptStr[57].isEmpty());
+        EXPECT_EQ(OptInt[179], 1);
+        EXPECT_EQ(OptInt2[252], 3);
+        EXPECT_EQ(GrilleCourante(), avant);
+        if (avant) EXPECT_EQ(avant->lignes.size(), lignes);
+
+        // A combination without axes: a table without pictures (not the mandala's axes).
+        OptStr[57] = QString();
+        OptInt[179] = 2;
+        ServicesDispatch.GenererTableau(460);
+        QApplication::processEvents();
+        const GrilleTableau* vide = GrilleCourante();
+        ASSERT_NE(vide, nullptr);
+        // Only the table window's empty-table line: no axis heading, no picture.
+        EXPECT_LE(vide->lignes.size(), 2u) << qPrintable(Vider(*vide, 3));
+        for (size_t l = 0; l < vide->lignes.size(); ++l)
+            for (size_t k = 0; k < 3; ++k) {
+                EXPECT_FALSE(vide->texte(l, k).startsWith(QStringLiteral("* "))) << qPrintable(Vider(*vide, 3));
+                EXPECT_NE(vide->texte(l, k), libelle(0));
+            }
+    });
+}
+
+// The mandala (409) from its menu item: the chart, the options and the hypothetical points are as
+// they were afterwards; its record holds the Sun axis's pictures as found here from the chart, and
+// the figure shows the axes, the titles of the text language's file and the twelve sums.
+TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        PointsAxesMandala = {0, 4, 100};
+        AxesMandalaFixes = 0;
+        OptInt[156] = 1;   // the pictures table beside the mandala
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        // The user's extra points 39..46 (type and code): the mandala redefines none of them.
+        auto typesPoints = [] {
+            std::vector<std::pair<int16_t, int16_t>> t;
+            for (const PointSupplementaire& p : TablePointsSupplementaires) t.emplace_back(p.Type, p.Code);
+            return t;
+        };
+        const auto points = typesPoints();
+        QAction* mandala = ActionMenu(fenetre.menuBar(), 409);
+        ASSERT_NE(mandala, nullptr);
+        ASSERT_TRUE(mandala->isEnabled());
+        mandala->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeCarte, 409);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        // The table of the pictures of the three axes.
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        {
+            const Uranian::ModeDial dial;
+            EXPECT_EQ(g->texte(0, 0), GestionOptions::AbreviationPoint(0)) << qPrintable(Vider(*g, 3));
+            EXPECT_EQ(g->texte(0, 1), GestionOptions::AbreviationPoint(4));
+            EXPECT_EQ(g->texte(0, 2), GestionOptions::AbreviationPoint(2) + u'/' + GestionOptions::AbreviationPoint(5));
+        }
+        EXPECT_EQ(typesPoints(), points);
+        for (int p = 0; p <= 22; ++p) EXPECT_EQ(LongitudePoint[0][size_t(p)], longitudes[0][size_t(p)]) << p;
+
+        // The record: the Sun axis at the Sun's place on the 22.5-degree dial, and its counts.
+        const DonneesMandala d = UranienFenetres::PreparerMandala();
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        ASSERT_EQ(d.compteurs.size(), 3u);
+        std::array<double, 47> lon{};
+        std::vector<int> liste = {17, 19, 20, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        for (const int p : liste) lon[size_t(p)] = longitudes[0][size_t(p)] / kDegre;
+        for (const ElementsPublies& el : kHypothetiques) {
+            lon[size_t(el.point)] = LongitudeGeocentrique(el, kJourJulien);
+            liste.push_back(el.point);
+        }
+        EXPECT_NEAR(Ecart(d.positionsAxes[0], std::fmod(lon[0], 22.5), 22.5), 0, 1e-4);
+        EXPECT_NEAR(Ecart(d.positionsAxes[1], std::fmod(lon[4], 22.5), 22.5), 0, 1e-4);
+        std::array<int, 47> attendus{};
+        bool douteux = false;
+        for (size_t a = 0; a < liste.size(); ++a)
+            for (size_t b = a; b < liste.size(); ++b) {
+                const int p = liste[a], q = liste[b];
+                if (p == 17 && q == 17) continue;
+                double m = (lon[size_t(p)] + lon[size_t(q)]) / 2;
+                if (std::fabs(lon[size_t(p)] - lon[size_t(q)]) > 180) m += 180;
+                const double e = std::fabs(Ecart(m, lon[0], 22.5));
+                douteux = douteux || std::fabs(e - 1) < 0.05;
+                if (e > 1) continue;
+                ++attendus[size_t(p)];
+                ++attendus[size_t(q)];
+            }
+        if (!douteux)
+            for (int p = 0; p <= 46; ++p) EXPECT_EQ(d.compteurs[0][size_t(p)], attendus[size_t(p)]) << p;
+        EXPECT_GE(d.compteurs[0][0], 2);   // the Sun stands alone on its own axis
+
+        // The figure on a recording surface.
+        ASSERT_TRUE(d.config.trouve);
+        SurfaceEnregistreuse surface(QSize(1000, 750), 96);
+        Dessin::DessinerMandala(surface, d);
+        std::vector<PrimitiveDessin> textes;
+        for (const PrimitiveDessin& p : surface.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes.push_back(p);
+        auto present = [&](const QString& t) {
+            return std::any_of(textes.begin(), textes.end(), [&](const PrimitiveDessin& p) { return p.texte == t; });
+        };
+        for (const QString& titre : d.config.titresColonnes) EXPECT_TRUE(present(titre)) << qPrintable(titre);
+        EXPECT_TRUE(present(Ressources::Texte(4139).replace(QStringLiteral("|1"), QStringLiteral("1")) + SeparateurDeuxPoints));
+        // The twelve sums: "+n", "-n" or "\"; the columns and the rows add up to the same totals.
+        static const QRegularExpression motif(QStringLiteral("^([+-]\\d+|\\\\)$"));
+        std::vector<int> sommes;
+        for (const PrimitiveDessin& p : textes)
+            if (motif.match(p.texte).hasMatch()) sommes.push_back(p.texte == QStringLiteral("\\") ? 0 : p.texte.toInt());
+        ASSERT_EQ(sommes.size(), 12u);
+        // Drawn positive first (three columns, three rows interleaved), then negative.
+        int colonnes = 0, lignes = 0;
+        for (size_t k = 0; k < 6; ++k) (k % 2 == 0 ? colonnes : lignes) += sommes[k];
+        EXPECT_EQ(colonnes, lignes);
+        EXPECT_GE(colonnes, 0);
+        colonnes = lignes = 0;
+        for (size_t k = 6; k < 12; ++k) (k % 2 == 0 ? colonnes : lignes) += sommes[k];
+        EXPECT_EQ(colonnes, lignes);
+        EXPECT_LE(colonnes, 0);
+        EXPECT_GE(colonnes, -54);
+        // One dot a point and an axis at most: twenty points, three axes.
+        int disques = 0;
+        for (const PrimitiveDessin& p : surface.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - 8) < 0.01) ++disques;
+        EXPECT_GT(disques, 0);
+        EXPECT_LE(disques, 60);
+
+        // The axis popup: the second axis takes Pluto (row 9 of the Uranian codes); the mandala keeps it.
+        ASSERT_TRUE(bool(ServicesActionsMenus.ChangerAxeMandala));
+        ServicesActionsMenus.ChangerAxeMandala(1, 9);
+        EXPECT_EQ(PointsAxesMandala[1], 9);
+        EXPECT_EQ(AxesMandalaPrecedents[1], 4);
+        EXPECT_EQ(AxesMandalaFixes, 1);
+        const DonneesMandala apres = UranienFenetres::PreparerMandala();
+        EXPECT_EQ(apres.axes[1], 9);
+        EXPECT_NEAR(Ecart(apres.positionsAxes[1], std::fmod(lon[9], 22.5), 22.5), 0, 1e-4);
+        AxesMandalaFixes = 0;
+        PointsAxesMandala = {0, 4, 100};
+        options.Remettre();
+    });
+}
+
+// The harmonic midpoint conjunctions (91) with the harmonic typed in their dialog: the orb box
+// follows the harmonic, a decimal comma is read, an orb above 3 degrees keeps the dialog open, and
+// OK writes the harmonic and its orb before the table; Cancel keeps nothing and builds no table.
+TEST_F(Uranien, TheHarmonicDialogTakesTheHarmonicAndItsOrbBeforeTheTable)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        OptSimple[10] = 16;
+        OptInt[204] = 150;   // the stored orb of the harmonic 8: 1.5 degrees
+        OptInt[229] = 70;    // of the harmonic 5
+        QString orbeHuit, orbeCinq, titre;
+        bool resteOuvert = false;
+        // The chart's parameters first, as they stand.
+        auto parametres = [](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
+        };
+        Reponses r({{QStringLiteral("FrmPostMenu"), parametres},
+                    {QStringLiteral("FrmHarmo"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmHarmo*>(w);
+                         titre = f->windowTitle();
+                         f->TxtNumHarmo->setText(QStringLiteral("8"));
+                         orbeHuit = f->TxtOrb->text();
+                         f->TxtNumHarmo->setText(QStringLiteral("5"));
+                         orbeCinq = f->TxtOrb->text();
+                         f->TxtNumHarmo->setText(QStringLiteral("8"));
+                         f->TxtOrb->setText(QStringLiteral("3,05"));
+                         // The refusal's message box is answered by the next step.
+                         QTimer::singleShot(0, f, [f, &resteOuvert] {
+                             resteOuvert = f->isVisible();
+                             f->TxtOrb->setText(QStringLiteral("0,95"));
+                             f->CmdOP[0]->click();
+                         });
+                         f->CmdOP[0]->click();
+                     }},
+                    {QStringLiteral("QMessageBox"), [](QWidget* w) { static_cast<QMessageBox*>(w)->accept(); }}});
+        Declencher(fenetre, 91);
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'\n'));
+        EXPECT_EQ(titre, Ressources::Texte(1293).split(u'|').value(2));
+        EXPECT_EQ(orbeHuit, QStringLiteral("1.5"));
+        EXPECT_EQ(orbeCinq, QStringLiteral("0.7"));
+        EXPECT_TRUE(resteOuvert);
+        EXPECT_EQ(OptSimple[10], 8.0f);
+        EXPECT_EQ(OptInt[204], 95);
+        EXPECT_FALSE(DialogueAnnule);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_GT(g->lignes.size(), 1u) << qPrintable(Vider(*g, 4));
+
+        // Cancel: the options as they were, no table made.
+        const InstantaneOptions avant = InstantaneOptions::Prendre();
+        const size_t lignes = g->lignes.size();
+        Reponses r2({{QStringLiteral("FrmPostMenu"), parametres},
+                     {QStringLiteral("FrmHarmo"), [](QWidget* w) {
+                          auto* f = static_cast<FrmHarmo*>(w);
+                          f->TxtNumHarmo->setText(QStringLiteral("4"));
+                          f->TxtOrb->setText(QStringLiteral("2"));
+                          f->close();
+                      }}});
+        Declencher(fenetre, 91);
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
+        ASSERT_EQ(GrilleCourante(), g);
+        EXPECT_EQ(g->lignes.size(), lignes);
+    });
+}
+
+// The index of planets and houses (295) under its start code: its dialog shows the options, OK
+// stores the choices before the table, Cancel keeps them and builds no table.
+TEST_F(Uranien, TheIndexDialogStoresItsChoicesOnOkOnly)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 298;
+        OptInt[283] = 1;
+        OptInt[284] = 0;
+        OptInt[285] = 5;   // out of range: the first aspects choice
+        bool premierChoisi = false, maisons = true;
+        QString titre;
+        Reponses r({{QStringLiteral("FrmIndex"), [&](QWidget* w) {
+                         auto* f = static_cast<FrmIndex*>(w);
+                         titre = f->windowTitle();
+                         premierChoisi = f->ChkIdxAsp[0]->isChecked();
+                         maisons = f->ChkIdxMai->isChecked();
+                         f->ChkIdxMai->setChecked(true);
+                         f->ChkIdxAsp[1]->click();
+                         f->CmdOk->click();
+                     }}});
+        Declencher(fenetre, 295);
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'\n'));
+        EXPECT_EQ(titre, Ressources::Texte(5047));
+        EXPECT_TRUE(premierChoisi);
+        EXPECT_FALSE(maisons);
+        EXPECT_EQ(OptInt[283], 1);
+        EXPECT_EQ(OptInt[284], 1);
+        EXPECT_EQ(OptInt[285], 2);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const size_t lignes = g->lignes.size();
+        EXPECT_GT(lignes, 1u);
+
+        Reponses r2({{QStringLiteral("FrmIndex"), [](QWidget* w) {
+                          auto* f = static_cast<FrmIndex*>(w);
+                          f->ChkIdxPla->setChecked(false);
+                          f->ChkIdxAsp[2]->click();
+                          f->CmdCan->click();
+                      }}});
+        Declencher(fenetre, 295);
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(OptInt[283], 1);
+        EXPECT_EQ(OptInt[285], 2);
+        EXPECT_EQ(GrilleCourante(), g);
+        EXPECT_EQ(g->lignes.size(), lignes);
+    });
+}
+
+// The dial positions of two charts (491): every point of the natal chart in the quarter of the
+// 22.5-degree arc its position falls in (columns 0-1 of the quarter), with that position.
+TEST_F(Uranien, TheTwoChartsTableSetsEachPointInItsQuarter)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint;
+        OptInt[18] = 0;
+        Declencher(fenetre, 491);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(g->lignes.size(), 3u);
+        EXPECT_FALSE(g->texte(0, 0).isEmpty());
+        EXPECT_FALSE(g->texte(0, 2).isEmpty());
+        auto nom = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::NomPointCouleur(0, int16_t(p), 4).Texte;
+        };
+        for (const int p : {0, 1, 2, 4, 5, 9}) {
+            SCOPED_TRACE(p);
+            const double pos = std::fmod(longitudes[0][size_t(p)] / kDegre, 22.5);
+            const size_t colonne = size_t(std::min(3, int(4 * pos / 22.5))) * 5;
+            bool trouve = false;
+            for (size_t l = 1; l < g->lignes.size(); ++l)
+                if (g->texte(l, colonne) == nom(p)) {
+                    trouve = true;
+                    EXPECT_NEAR(Ecart(DegresEcrits(g->texte(l, colonne + 1)), pos, 22.5), 0, 1.0 / 60);
+                }
+            EXPECT_TRUE(trouve) << qPrintable(Vider(*g, 20));
+        }
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        options.Remettre();
     });
 }
 

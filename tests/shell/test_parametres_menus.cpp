@@ -410,23 +410,20 @@ TEST_F(MenusParametres, TrutineOkTakesTheChosenCandidate)
     }
 }
 
-TEST_F(MenusParametres, UranianMandalaWarnsThenTakesItsProgrammablePoints)
+TEST_F(MenusParametres, UranianMandalaLeavesTheUsersProgrammablePointsAlone)
 {
     Commande(409);
     ASTHEME::PreterTablePointsSupplementaires();
     for (auto& p : TablePointsSupplementaires) p.Type = -12;
-    TablePointsSupplementaires[size_t(41 - 24)].Type = -17;
+    TablePointsSupplementaires[size_t(41 - 24)].Type = -17;   // the user's own point in place of Zeus
     ModelePostMenu m;
     m.Ouvrir();
-    EXPECT_TRUE(m.VisCadTxt);
-    EXPECT_TRUE(m.TxtTxt.Texte.contains(GestionOptions::NomPoint(41))) << m.TxtTxt.Texte.toStdString();
+    // The mandala computes the hypothetical planets on copies: no warning, and nothing changes.
+    EXPECT_FALSE(m.VisCadTxt) << m.TxtTxt.Texte.toStdString();
     m.Fermer(true);
-    for (int16_t p = 39; p <= 46; ++p) EXPECT_EQ(FC::TypePointSupplementaire(p), -12) << p;
-    // Nothing to warn about when every point is a planet already.
-    ModelePostMenu n;
-    n.Ouvrir();
-    EXPECT_FALSE(n.VisCadTxt);
-    n.Fermer(false);
+    EXPECT_EQ(FC::TypePointSupplementaire(41), -17);
+    for (int16_t p = 39; p <= 46; ++p)
+        if (p != 41) EXPECT_EQ(FC::TypePointSupplementaire(p), -12) << p;
     FC::services.TypePointSupplementaire = nullptr;
 }
 

@@ -20,6 +20,7 @@
 namespace essai_uranien {
 
 using namespace test_positions;
+using test_positions::kDeg;   // over the rules fixture's kDeg of the same batch
 using namespace elements_hypothetiques;
 
 namespace {

@@ -7,6 +7,10 @@
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N]
 //
+// Command 299 writes the lines of the astro-geographic map's points (point code, line kind MC, IC,
+// ASC or DSC, latitude and longitude in degrees) every 5 degrees of latitude, an empty line, then
+// the paran table of command 546.
+//
 // Command 549 writes the day positions of the user ephemeris for the days from --from to the day
 // before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
 // Pluto), whatever the chart.
@@ -14,11 +18,13 @@
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
 // be computed, 2 on bad arguments (with a message on the standard error).
 #include "app/InstallationProgramme.h"
+#include "astrogeo/CarteMonde.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -147,6 +153,21 @@ int main(int argc, char** argv)
         GestionGrille::InstallerDestination(nullptr);
         sortie.flush();
         return tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("command 549 wrote no day"), 1);
+    }
+    // The astro-geographic map (299): the lines of its points every 5 degrees of latitude, then
+    // its paran table (546).
+    if (a.commande == 299) {
+        QTextStream sortie(stdout);
+        for (const QString& l : ASTROGEO::LignesPlanetesTsv(5)) sortie << l << '\n';
+        sortie << '\n';
+        DestinationTsv tsv(sortie);
+        GestionGrille::InstallerDestination(&tsv);
+        ModeAffichage = 1;
+        CommandeCourante = CommandeCarte = 546;
+        ProducteursTableaux::Produire(546);
+        GestionGrille::InstallerDestination(nullptr);
+        sortie.flush();
+        return tsv.lignesEcrites() > 0 ? 0 : Erreur(QStringLiteral("command 299 wrote no paran table"), 1);
     }
     // The strengths method of the tables that rank the planets (70).
     if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;

@@ -1,0 +1,290 @@
+#include "astrogeo/CarteMonde.h"
+
+#include "astrogeo/CotesLieux.h"
+#include "astrogeo/ProjectionCarte.h"
+
+#include "astro/AutresCalAstronomie.h"
+#include "astro/CalculTheme.h"
+#include "astro/GardeSlot.h"
+#include "astro/SphereLocale.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Vb.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/Primitives.h"
+#include "drawing/SurfacesDessin.h"
+#include "options/Options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ASTROGEO {
+
+namespace {
+
+constexpr double kRad = M_PI / 180;
+
+// Puts back what the drawing of a map changes of the chart state: the current slot and command,
+// the output mode and the scratch option of the line readers.
+class GardeCarte {
+public:
+    GardeCarte()
+        : m_slot(SlotCourant), m_commande(CommandeCourante), m_carte(CommandeCarte), m_mode(ModeAffichage),
+          m_opt99(OptInt[99])
+    {
+    }
+    ~GardeCarte()
+    {
+        SlotCourant = m_slot;
+        CommandeCourante = m_commande;
+        CommandeCarte = m_carte;
+        ModeAffichage = m_mode;
+        OptInt[99] = m_opt99;
+    }
+    GardeCarte(const GardeCarte&) = delete;
+    GardeCarte& operator=(const GardeCarte&) = delete;
+
+private:
+    int16_t m_slot, m_commande, m_carte, m_mode, m_opt99;
+};
+
+// A zone whose two corners share x (or y) spans the whole width (or height).
+std::array<float, 4> ZoneElargie(const std::array<int16_t, 4>& z)
+{
+    std::array<float, 4> r{float(z[0]), float(z[1]), float(z[2]), float(z[3])};
+    if (r[0] == r[2]) {
+        r[0] = -kLargeurLogique / 2;
+        r[2] = kLargeurLogique / 2;
+    }
+    if (r[1] == r[3]) {
+        r[1] = -kHauteurLogique / 2;
+        r[3] = kHauteurLogique / 2;
+    }
+    return r;
+}
+
+// A light grid of the flat map: meridians every 30 degrees and parallels every 15, dotted, and
+// on the globe the same circles traced through the projection.
+void DessinerGrille()
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return;
+    const int32_t couleur = GR::CouleurPourImprimante(false, GetCouleurLigne(0));
+    if (CartePlane) {
+        for (int l = -180; l <= 180; l += 30)
+            for (float b = std::ceil(CarteBorneSud); b <= CarteBorneNord; b += 1) {
+                ProjeterPoint(true, l * kRad, b * kRad);
+                if (CarteVisible) GR1::PlacerPoint(s, CarteX, CarteY, couleur);
+            }
+        for (int b = -75; b <= 75; b += 15)
+            for (float l = -180; l <= 180; l += 2) {
+                ProjeterPoint(true, l * kRad, b * kRad);
+                if (CarteVisible) GR1::PlacerPoint(s, CarteX, CarteY, couleur);
+            }
+        return;
+    }
+    auto tracer = [&](auto position, int n) {
+        bool precedent = false;
+        float px = 0, py = 0;
+        for (int i = 0; i <= n; ++i) {
+            const auto [l, b] = position(i);
+            ProjeterPoint(true, l * kRad, b * kRad);
+            if (CarteVisible && precedent) GR1::TracerSegment(s, px, py, CarteX, CarteY, couleur);
+            precedent = CarteVisible;
+            px = CarteX;
+            py = CarteY;
+        }
+    };
+    for (int l = -180; l < 180; l += 30) tracer([l](int i) { return std::pair<double, double>(l, -90 + 2.0 * i); }, 90);
+    for (int b = -60; b <= 60; b += 30) tracer([b](int i) { return std::pair<double, double>(-180 + 2.0 * i, b); }, 180);
+}
+
+}  // namespace
+
+void ReinitialiserVue(float longitudeNatale)
+{
+    LongitudeVue = float(FC::Normaliser180(double(longitudeNatale) + 45));
+    LatitudeVue = -15;
+    VueReinitialisee = true;
+}
+
+bool EstZoneSelectionnee(const std::array<int16_t, 4>& zone)
+{
+    return std::abs(zone[3] - zone[1]) > 20 && std::abs(zone[2] - zone[0]) > 20;
+}
+
+EtendueCarte CalculerEtendue(int16_t commandeCarte, const std::array<int16_t, 4>& zone,
+                             const std::array<int16_t, 4>& precedente, bool depuisCartePleine, float limiteLatitude)
+{
+    EtendueCarte e;
+    const float W = kLargeurLogique, H = kHauteurLogique;
+    float lx = 360, v = 180;
+    if (EstZoneSelectionnee(zone) && commandeCarte != 337) {
+        e.zoomee = true;
+        std::array<float, 4> z = ZoneElargie(zone);
+        if (!depuisCartePleine) {
+            // A zone dragged on a zoomed map: carried into the units of the whole map through the
+            // zone shown. Both are in the same units then, so the latitudes keep the whole map's
+            // factor.
+            const std::array<float, 4> p = ZoneElargie(precedente);
+            const float rx = (p[2] - p[0]) / W, ry = (p[3] - p[1]) / H;
+            z[0] = Vb::CInt(Vb::CInt(W / 2 + z[0]) * rx + p[0]);
+            z[2] = Vb::CInt(Vb::CInt(W / 2 + z[2]) * rx + p[0]);
+            z[1] = Vb::CInt(Vb::CInt(H / 2 + z[1]) * ry + p[1]);
+            z[3] = Vb::CInt(Vb::CInt(H / 2 + z[3]) * ry + p[1]);
+        }
+        for (size_t i = 0; i < 4; ++i) e.zone[i] = int16_t(z[i]);
+        e.nord = -z[1] / (H / 2) * 90;
+        e.sud = -z[3] / (H / 2) * 90;
+        if (e.sud > e.nord) std::swap(e.sud, e.nord);
+        e.ouest = z[0] / (W / 2) * 180;
+        e.est = std::clamp(z[2] / (W / 2) * 180, -180.0f, 180.0f);
+        if (e.est < e.ouest) std::swap(e.est, e.ouest);
+        lx = Vb::CInt(e.est - e.ouest);
+        const float ly = Vb::CInt(e.nord - e.sud);
+        e.decalageX = -(e.ouest + lx / 2);
+        e.decalageY = -(e.sud + ly / 2);
+        v = ly;
+        if (ModeAffichage == 7 && OptInt[30] == 1) v = lx;   // a portrait page
+        e.etendue = std::max(lx, ly);
+    } else {
+        e.nord = limiteLatitude;
+        e.sud = -limiteLatitude;
+        e.etendue = 360;
+    }
+    lx = std::max(lx, 1.0f);
+    v = std::max(v, 1.0f);
+    if (commandeCarte == 337) {
+        e.echelleX = 60 * UniteMinuteX;
+        e.echelleY = 60 * UniteMinuteY;
+    } else {
+        e.echelleX = W / lx;
+        e.echelleY = -H / v;
+    }
+    return e;
+}
+
+std::vector<PointEquatorial> PointsDeLaCarte()
+{
+    std::vector<PointEquatorial> r;
+    const size_t s = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
+    const bool mc = FC::PointSelectionne(false, SlotCourant, 19, 1);
+    const bool asc = FC::PointSelectionne(false, SlotCourant, 20, 1);
+    for (int16_t p = 0; p <= 46; ++p) {
+        if (!FC::PointSelectionne(false, SlotCourant, p, 1)) continue;
+        if ((p == 22 && asc) || (p == 21 && mc)) continue;
+        const double l = LongitudeTropicalePoint[s][size_t(p)];
+        const double b = LatitudePoint[s][size_t(p)];
+        if (!std::isfinite(l) || std::fabs(l) > 100 || !std::isfinite(b)) continue;
+        double dec = 0, ra = 0;
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, b, l, dec, ra);
+        r.push_back({p, ra, dec});
+    }
+    return r;
+}
+
+void DessinerCarteMonde()
+{
+    if (!(ModeAffichage == 0 || ModeAffichage == 7 || ModeAffichage == 12 || ModeAffichage == -1)) return;
+    if (!GR1::SurfaceCourante()) return;
+    GardeCarte garde;
+    if (CommandeCourante == 44) CommandeCourante = CommandeCarte;
+    const int16_t commande = CommandeCourante;
+    if (commande != 249 && commande != 337 && commande != 299) return;
+
+    LatitudeCentreCarte = float(LatitudeVue * kRad);
+    LongitudeLieuCarte = float(LongitudeVue * kRad);
+    SlotCourant = 0;
+    LatitudeLieuCarte = LatitudeLieuSlot[0] * kRad;
+    LongitudeLieuRadians = float(LongitudeLieuSlot[0] * kRad);
+    CouleurTraitCarte = OptCouleur[180];
+    UniteMinuteX = 1.0f / 22;
+    UniteMinuteY = -1.0f / 11;
+    LimiteLatitudeCarte = commande == 299 ? 65 : 90;
+    static int16_t s_modePrecedent = 0;
+    if (s_modePrecedent == -1 && ModeAffichage != -1) ZoneCarte = {};
+    s_modePrecedent = ModeAffichage;
+
+    const EtendueCarte e = CalculerEtendue(CommandeCarte, ZoneCarte, ZoneCartePrecedente, ZoneDepuisCartePleine,
+                                           LimiteLatitudeCarte);
+    CarteZoomee = e.zoomee;
+    if (e.zoomee) ZoneCarte = e.zone;
+    else if (ModeAffichage == 7 && commande == 299) ZoneCarte = {};
+    CarteBorneOuest = e.ouest;
+    CarteBorneEst = e.est;
+    CarteBorneNord = e.nord;
+    CarteBorneSud = e.sud;
+    DecalageCarteX = e.decalageX;
+    DecalageCarteY = e.decalageY;
+    EchelleCarteX = e.echelleX;
+    EchelleCarteY = e.echelleY;
+    if (ModeAffichage == 7) {
+        GR1::CalculerRapportSurface();
+        UniteMinuteX *= 0.88f;
+        UniteMinuteY *= 0.88f * RapportVertical[0];
+        EchelleCarteX *= 0.88f;
+        EchelleCarteY *= 0.88f * RapportVertical[0];
+    } else if (ModeAffichage == -1) {
+        EchelleCarteY *= 0.95f;
+    }
+    DemiLargeurCarte = 10800 * UniteMinuteX;
+    LargeurQuinzeDegres = 900 * UniteMinuteX;
+    FichierCotesCarte = FichierCotesPourEtendue(e.etendue);
+    CarteToutTracer = false;
+
+    if (commande == 249 || commande == 337) {
+        CartePlane = true;
+        DessinerPlanisphere();
+        DessinerVillesMonde();
+        DessinerGraticule();
+        return;
+    }
+
+    // The astro-geographic map of the chart.
+    if (JourJulienSlot[0] == kSansDate) return;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    TempsSideralCarte = TempsSideralSlot[0];
+    CartePlane = TypeDisposition == 0;
+    if (!CartePlane) {
+        CarteSoustraireTS = CarteLongitudeAbsolue = false;
+        InitProjection();
+        DessinerGrille();
+        TempsSideralCarte += LongitudeLieuCarte;
+        DessinerCotes();
+        CarteLongitudeAbsolue = true;
+    } else {
+        CarteSoustraireTS = false;
+        CarteLongitudeAbsolue = true;
+        LatitudeCentreCarte = float(LatitudeLieuSlot[0] * kRad);
+        LongitudeLieuCarte = float(LongitudeLieuSlot[0] * kRad);
+        DessinerCotes();
+        DessinerGrille();
+    }
+    CalculerParans();
+    if (OptInt[114] == 1 && Eclipse::ServicesInstalles().DessinerLigneEclipse) {
+        // The path of a central solar eclipse within two days of the chart.
+        bool centrale = false;
+        double maximum = 0;
+        float magnitude = 0;
+        int16_t code = 0;
+        Eclipse::CalculerEclipse(JourJulienSlot[0], centrale, maximum, magnitude, code);
+        if (maximum != -2451545.0 && std::fabs(maximum - JourJulienSlot[0]) <= 2 && (code == 191 || code == 193 || code == 194)) {
+            GardeSlotCalcul garde1(1), garde2(2);
+            const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
+            JourJulienSlot[1] = JourJulienSlot[0];
+            CalendrierSlot[1] = CalendrierSlot[0];
+            const bool soustraire = CarteSoustraireTS, absolue = CarteLongitudeAbsolue;
+            Eclipse::DessinerLigneEclipse();
+            CarteSoustraireTS = soustraire;
+            CarteLongitudeAbsolue = absolue;
+            CalendrierSlot[1] = calendrier1;
+            CalendrierSlot[2] = calendrier2;
+        }
+    }
+    if (OptInt[147] == 1 && CartePlane) DessinerVillesMonde();
+}
+
+}  // namespace ASTROGEO

@@ -1,0 +1,334 @@
+// The planetary lines of the chart on the world map, their edge labels, the parans (table,
+// point list and marks) and the eclipse path.
+#include "astrogeo/CarteMonde.h"
+#include "astrogeo/CotesLieux.h"
+#include "astrogeo/ProjectionCarte.h"
+
+#include "core/CartesSlots.h"
+#include <QStringList>
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/MiseEnForme.h"
+#include "core/SortieTableau.h"
+#include "drawing/DessinSymboles.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/Primitives.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/ZonesClic.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
+#include "options/Options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ASTROGEO {
+
+namespace {
+
+constexpr double kRadLignes = M_PI / 180;
+
+struct Etiquette {
+    int16_t point = 0, genre = 0;
+    float x = 0;
+};
+
+// The name of a curve: the point's name, a dot and the line kind's name.
+QString NomCourbe(int16_t point, int16_t genre)
+{
+    return GestionOptions::NomPoint(point) + u'.' + GestionOptions::NomPoint(genre);
+}
+
+void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, float yHaut, float yBas, int nPoints,
+                        float taille, float f)
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return;
+    const float ecart = EcartEtiquettes(nPoints);
+    // Heights as multiples of the anchor y: leader end, point glyph, line-kind glyph.
+    static constexpr float kHauteurs[4][3] = {{1.17f, 1.3f, 1.24f}, {1.04f, 1.08f, 1.16f}, {1.17f, 1.24f, 1.3f},
+                                              {1.04f, 1.08f, 1.16f}};
+    for (size_t g = 0; g < 4; ++g) {
+        const std::vector<Etiquette>& e = groupes[g];
+        if (e.empty()) continue;
+        std::vector<float> x;
+        for (const Etiquette& t : e) x.push_back(t.x);
+        const std::vector<float> places = EtalerEtiquettes(x, ecart);
+        const float ancre = g < 2 ? yHaut : yBas;
+        for (size_t i = 0; i < e.size(); ++i) {
+            const int32_t couleur = GR::CouleurPourImprimante(
+                false, e[i].genre == kLigneFC ? GetCouleurLigne(0) : GestionCouleurs::CouleurPoint(e[i].point));
+            const float xl = places[i];
+            GR1::DessinerSymbole(e[i].point, xl, ancre * kHauteurs[g][1], f * 0.8f, taille * 0.8f, couleur);
+            if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, e[i].point, xl, ancre * kHauteurs[g][1], taille * 0.8f);
+            GR1::DessinerSymbole(e[i].genre, xl, ancre * kHauteurs[g][2], f * 0.7f, 0.6f * taille * 0.9f, couleur);
+            GR1::TracerSegment(s, xl, ancre * kHauteurs[g][0], e[i].x, ancre, couleur);
+        }
+    }
+}
+
+void EcrireParansListe(const std::vector<Paran>& parans, GestionListe::ListePoints& liste)
+{
+    for (const Paran& p : parans) {
+        GestionListe::ListePoints::Ajout a;
+        a.libelle.Texte = NomCourbe(p.point1, p.genre1) + QStringLiteral(" / ") + NomCourbe(p.point2, p.genre2);
+        a.libelle.Couleur = GestionCouleurs::CouleurPoint(p.point1);
+        a.valeur1 = p.longitude;
+        a.valeur2 = p.latitude;
+        a.codes = {p.point1, p.genre1, p.point2, p.genre2};
+        a.type = -23;
+        a.slot = SlotCourant;
+        liste.Ajouter(a);
+    }
+}
+
+}  // namespace
+
+void EcrireLignesParans(const std::vector<Paran>& parans)
+{
+    for (const Paran& p : parans) {
+        TypCelluleTableau c = GestionGrille::FaireCellule(QString::number(NbLignesTableau));
+        c.Couleur = OptCouleur[245];
+        GestionGrille::AjouterCellule(c);
+        GestionGrille::AjouterCelluleTexte(NomCourbe(p.point1, p.genre1));
+        GestionGrille::AjouterCelluleTexte(NomCourbe(p.point2, p.genre2));
+        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(p.latitude, QStringLiteral("N")));
+        c.Couleur = OptCouleur[245];
+        GestionGrille::AjouterCellule(c);
+        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(p.longitude, QStringLiteral("E")));
+        c.Couleur = OptCouleur[245];
+        GestionGrille::AjouterCellule(c, true);
+    }
+}
+
+std::vector<Paran> ParansDuTheme()
+{
+    const size_t s = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
+    // The points of the world map's own selection, whatever command asks.
+    const int16_t commande = CommandeCourante, carte = CommandeCarte;
+    CommandeCourante = CommandeCarte = 299;
+    const std::vector<PointEquatorial> points = PointsDeLaCarte();
+    CommandeCourante = commande;
+    CommandeCarte = carte;
+    const double ts = TempsSideralSlot[s], lieu = LongitudeLieuSlot[s] * kRadLignes;
+    return ChercherParans(CalculerCourbes(points, ts, lieu), points, ts, lieu);
+}
+
+QStringList LignesPlanetesTsv(double pas)
+{
+    GardeSlotCourant garde(0);
+    const int16_t commande = CommandeCourante, carte = CommandeCarte;
+    CommandeCourante = CommandeCarte = 299;
+    const std::vector<PointEquatorial> points = PointsDeLaCarte();
+    CommandeCourante = commande;
+    CommandeCarte = carte;
+    const double ts = TempsSideralSlot[0], lieu = LongitudeLieuSlot[0] * kRadLignes;
+    QStringList r{QStringLiteral("point\tline\tlatitude\tlongitude")};
+    if (!(pas > 0)) return r;
+    static const char* const kNoms[4] = {"MC", "ASC", "IC", "DSC"};
+    for (const PointEquatorial& p : points)
+        for (int16_t genre : {kLigneMC, kLigneFC, kLigneAsc, kLigneDsc})
+            for (double phi = -90; phi <= 90 + 1e-9; phi += pas) {
+                double l = 0;
+                if (!LongitudeLigne(p, genre, phi * kRadLignes, ts, lieu, l)) continue;
+                r << QStringLiteral("%1\t%2\t%3\t%4")
+                         .arg(p.point)
+                         .arg(QLatin1String(kNoms[genre - kLigneMC]))
+                         .arg(phi, 0, 'f', 1)
+                         .arg(l / kRadLignes, 0, 'f', 4);
+            }
+    return r;
+}
+
+void CalculerParans()
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return;
+    const bool zone = ZoneCarte != std::array<int16_t, 4>{};
+    const bool parans = OptInt[209] == 1;
+    float ouest = CarteBorneOuest, est = CarteBorneEst, nord = CarteBorneNord, sud = CarteBorneSud;
+    float xOuest = -9999, xEst = 9999, yHaut = 0, yBas = 0;
+    const int32_t couleurCarte = GR::CouleurPourImprimante(false, GetCouleurLigne(0));
+    if (CartePlane) {
+        ouest += 0.5f;
+        est -= 0.5f;
+        if (zone) {
+            const float marge = 0.15f * (nord - sud);
+            nord -= marge;
+            sud += marge;
+        }
+        ProjeterPoint(true, ouest * kRadLignes, nord * kRadLignes);
+        xOuest = CarteX;
+        yHaut = CarteY;
+        ProjeterPoint(true, est * kRadLignes, sud * kRadLignes);
+        xEst = CarteX;
+        yBas = CarteY;
+        if (!CarteZoomee) {
+            GR1::TracerSegment(s, xOuest, yHaut, xEst, yHaut, couleurCarte);
+            GR1::TracerSegment(s, xOuest, yBas, xEst, yBas, couleurCarte);
+        }
+    }
+    const int nPoints = GestionOptions::CompterPointsAffiches(SlotCourant, 1);
+    float taille = 10, f = 0.9f;
+    if (nPoints >= 21) {
+        const float k = float(nPoints - 20) / 26;
+        taille = 10 - 5 * k;
+        f = 0.9f - 0.4f * k;
+    }
+    TailleSymboleCarte = taille;
+    CarteSoustraireTS = false;
+
+    const std::vector<PointEquatorial> points = PointsDeLaCarte();
+    const double ts = TempsSideralCarte, lieu = LongitudeLieuCarte;
+    std::array<std::vector<Etiquette>, 4> groupes;
+    CourbesCarte.clear();
+    for (const PointEquatorial& p : points) {
+        if (!FC::TestInterruption()) break;
+        const int32_t couleurPoint = GR::CouleurPourImprimante(false, GestionCouleurs::CouleurPoint(p.point));
+        for (int16_t genre : {kLigneMC, kLigneAsc, kLigneFC, kLigneDsc}) {
+            const int32_t couleur = genre == kLigneFC ? couleurCarte : couleurPoint;
+            const bool meridien = genre == kLigneMC || genre == kLigneFC;
+            if (meridien && CartePlane) {
+                double l = 0;
+                LongitudeLigne(p, genre, 0, ts, lieu, l);
+                const double degres = l / kRadLignes;
+                if (degres < ouest || degres > est) continue;
+                ProjeterPoint(true, l, 0);
+                GR1::TracerLigne(CarteX, yHaut, false, CarteX, yBas, couleur, genre == kLigneMC ? 0 : -3313);
+                groupes[genre == kLigneMC ? 0 : 3].push_back({p.point, genre, CarteX});
+                continue;
+            }
+            // The samples of the sweep: every 2.5 degrees of the paran rows, or 24 steps over the
+            // map; the map's bounds are always samples, so that a curve that reaches them is labelled
+            // there.
+            std::vector<double> latitudes;
+            if (parans) {
+                for (int r = 0; r < kRangsParans; ++r) latitudes.push_back(-90 + kPasParans * r);
+                latitudes.push_back(sud);
+                latitudes.push_back(nord);
+                std::sort(latitudes.begin(), latitudes.end());
+                latitudes.erase(std::unique(latitudes.begin(), latitudes.end(),
+                                            [](double a, double b) { return std::fabs(a - b) < 1e-6; }),
+                                latitudes.end());
+            } else {
+                const double pas = (nord - sud) / 24.0;
+                for (int i = 0; i <= 24; ++i) latitudes.push_back(std::min<double>(sud + pas * i, nord));
+            }
+            bool coupe = true;
+            float px = 0, py = 0;
+            int rang = 0;
+            for (const double phi : latitudes) {
+                ++rang;
+                double l = 0;
+                if (!LongitudeLigne(p, genre, phi * kRadLignes, ts, lieu, l)) {
+                    coupe = true;
+                    continue;
+                }
+                ProjeterPoint(true, l, phi * kRadLignes);
+                if (!(CarteVisible || CarteToutTracer)) {
+                    coupe = true;
+                    continue;
+                }
+                const float x = CarteX, y = CarteY;
+                if (CartePlane) {
+                    if (std::fabs(phi - sud) < 1e-6) groupes[2].push_back({p.point, genre, x});
+                    else if (std::fabs(phi - nord) < 1e-6) groupes[1].push_back({p.point, genre, x});
+                } else if (phi > 0.8 * sud && phi < 0.8 * nord && (rang + p.point % 13) % 13 == 0) {
+                    GR1::DessinerSymbole(p.point, x, y, f * 0.7f, taille * 0.7f, couleur);
+                    if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p.point, x, y, taille * 0.7f);
+                    if (!coupe) GR1::DessinerSymbole(genre, px, py, f * 0.8f, 0.6f * taille * 0.8f, couleur);
+                }
+                if (coupe) GR1::PlacerPoint(s, x, y, couleur);
+                else TracerSegment(x, y, px, py, xOuest, xEst, couleur);
+                coupe = false;
+                px = x;
+                py = y;
+            }
+        }
+        FC::DoEventsSiLibre();
+        GR1::RafraichirSurface();
+    }
+    // The curves and parans in geographic longitudes, whatever the presentation.
+    const double ts0 = TempsSideralSlot[size_t(std::clamp<int16_t>(SlotCourant, 0, 3))];
+    const double lieu0 = LongitudeLieuSlot[size_t(std::clamp<int16_t>(SlotCourant, 0, 3))] * kRadLignes;
+    CourbesCarte = CalculerCourbes(points, ts0, lieu0);
+
+    if (parans) {
+        const int16_t mode = ModeAffichage, commande = CommandeCourante;
+        GestionListe::ListePoints* liste = ServicesCarte.ListeFenetre ? ServicesCarte.ListeFenetre() : nullptr;
+        if (!zone) {
+            // A new search each time the whole map is drawn: the list and the table never keep the
+            // parans of another chart or of other points.
+            ParansCarte = ChercherParans(CourbesCarte, points, ts0, lieu0);
+            if (liste) {
+                liste->Effacer();
+                liste->Ouvrir();
+                EcrireParansListe(ParansCarte, *liste);
+                liste->Fermer();
+            }
+            if (ServicesCarte.AfficherTableauParans) ServicesCarte.AfficherTableauParans();
+            ModeAffichage = mode;
+            CommandeCourante = CommandeCarte = commande;
+        }
+        // The parans of the window's list marked on the map.
+        CarteLongitudeAbsolue = CartePlane;
+        if (liste) {
+            liste->Ouvrir();
+            for (int32_t j = 1; j <= liste->Nombre(); ++j) {
+                const auto r = liste->Lire(j);
+                if (r.TypePoint != -23) continue;
+                ProjeterPoint(true, r.Valeur1 * kRadLignes, r.Valeur2 * kRadLignes);
+                if (!(CarteVisible || CarteToutTracer)) continue;
+                GR1::TracerCercleSimple(s, CarteX, CarteY, taille / 4,
+                                        GR::CouleurPourImprimante(false, GestionCouleurs::CouleurPoint(r.Codes[0])));
+                if (mode != 7 && j <= Visual::kMaxElementsListe)
+                    Visual::MemoriserZoneClic(Visual::ZoneListe, int16_t(j), CarteX, CarteY, taille / 2);
+            }
+            liste->Fermer();
+        }
+        CarteLongitudeAbsolue = true;
+        ModeAffichage = mode;
+        CommandeCourante = CommandeCarte = commande;
+    }
+
+    if (CartePlane || zone) DessinerEtiquettes(groupes, yHaut, yBas, nPoints, taille, f);
+    GR1::RafraichirSurface();
+}
+
+void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& ligne)
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return;
+    GestionListe::ListePoints* liste = ServicesCarte.ListeFenetre ? ServicesCarte.ListeFenetre() : nullptr;
+    if (liste) {
+        liste->Effacer();
+        liste->Ouvrir();
+    }
+    const int32_t couleur = GR::CouleurPourImprimante(false, OptCouleur[106]);
+    int16_t numero = 0;
+    for (const Eclipse::PointLigneEclipse& p : ligne) {
+        ProjeterPoint(true, p.longitude * kRadLignes, p.latitude * kRadLignes);
+        if (!CarteVisible) continue;
+        const float x = CarteX, y = CarteY;
+        GR1::TracerSegment(s, x - 3, y, x + 3, y, couleur);
+        GR1::TracerSegment(s, x, y - 3, x, y + 3, couleur);
+        if (p.L2 > 0) GR1::TracerCercleSimple(s, x, y, float(std::fabs(p.L2) * 40), GR::CouleurPourImprimante(false, 16777215));
+        GR1::TracerCercleSimple(s, x, y, float(p.L1 * 40), couleur);
+        if (liste && liste->EstOuverte()) {
+            GestionListe::ListePoints::Ajout a;
+            a.libelle.Texte = p.libelle;
+            a.libelle.Couleur = OptCouleur[180];
+            a.valeur1 = p.longitude;
+            a.valeur2 = p.latitude;
+            a.type = -28;
+            a.slot = SlotCourant;
+            if (liste->Ajouter(a) && ModeAffichage != 7 && ++numero <= Visual::kMaxElementsListe)
+                Visual::MemoriserZoneClic(Visual::ZoneListe, numero, x, y, 5);
+        }
+    }
+    GR1::RafraichirSurface();
+    if (liste) liste->Fermer();
+}
+
+}  // namespace ASTROGEO

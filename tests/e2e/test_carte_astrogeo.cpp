@@ -1,0 +1,349 @@
+// The astro-geographic world map on the user's road: a natal chart, then "Carte Astro-Géographique"
+// from the menu bar, its dialog answered as a user would (the flat map, the parans ticked), the map
+// drawn with its coastlines and the lines of the Sun to Pluto, the Sun's MC line at the longitude
+// where the Sun culminates by ERFA (the IAU's standard routines: eraEpv00, eraAb, eraC2i06a,
+// eraEra00), the paran table read back; a chart on the day of the total solar eclipse of 2024
+// April 8 with the path drawn through NASA's greatest eclipse (F. Espenak, NASA/GSFC: 18:17 UT at
+// 25°17'N 104°08'W); and the place pick, whose click hands the map's longitude and latitude to the
+// chart entry.
+#include "TableauxEssai.h"
+#include "astrogeo/CarteMonde.h"
+#include "astrogeo/ProjectionCarte.h"
+#include "astro/CalculTheme.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GestionCouleurs.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "platform/SurfaceEnregistreuse.h"
+#include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
+#include "atlas/Atlas.h"
+#include "charts/Saisie.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmAstroGeo.h"
+#include "windows/FrmCarte.h"
+#include "windows/InstallationCartesMonde.h"
+#include "windows/SourisCarte.h"
+
+#include <QAction>
+#include <QTest>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <cmath>
+
+#ifdef VELMOR_AVEC_ERFA
+#include <erfa.h>
+#include <erfam.h>
+#endif
+
+namespace essai_test_carte_astrogeo {
+
+namespace {
+
+QAction* ActionMenu(QMenuBar* barre, int commande)
+{
+    for (QAction* a : barre->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+double Ecart(double a, double b, double periode)
+{
+    double d = std::fmod(a - b, periode);
+    if (d > periode / 2) d -= periode;
+    if (d < -periode / 2) d += periode;
+    return d;
+}
+
+// The map of the chart window drawn again on a recording surface of 1000 x 1000 units.
+QList<PrimitiveDessin> CarteEnregistree()
+{
+    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+    enregistreuse.Scale(-500, -500, 500, 500);
+    const SurfacesSortie surfaces = Surfaces;
+    const int16_t mode = ModeAffichage;
+    Surfaces.fenetre.fill(&enregistreuse);
+    ModeAffichage = 0;
+    const int16_t commande = CommandeCourante;
+    ServicesDispatch.DessinerFigure(299);
+    CommandeCourante = commande;
+    Surfaces = surfaces;
+    ModeAffichage = mode;
+    return enregistreuse.Primitives();
+}
+
+// Answers the map dialog: checks what it shows, chooses the flat map and the boxes asked for, OK.
+struct ReponseDialogue {
+    QString titre;
+    QStringList cases;
+    QStringList presentations;
+    bool vu = false;
+};
+
+// A developer's look at the windows: with VELMOR_CAPTURES naming a folder, the dialog and the
+// chart window are saved there as PNG pictures as they are shown.
+void Capturer(QWidget* w, const char* nom)
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    if (!dossier.isEmpty() && w) w->grab().save(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
+void RepondreDialogue(ReponseDialogue& r, const QStringList& cocher)
+{
+    auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible() || r.vu) return;
+    r.vu = true;
+    r.titre = d->windowTitle();
+    for (QCheckBox* c : d->ChxAstroGeo) r.cases << c->text();
+    for (QRadioButton* b : d->ChxAff)
+        if (b) r.presentations << b->text();
+    d->ChxAff[0]->click();
+    for (QCheckBox* c : d->ChxAstroGeo) c->setChecked(cocher.contains(c->text()));
+    Capturer(d, "FrmAstroGeo");
+    d->CmdOP[0]->click();
+}
+
+class CarteAstroGeo : public TableauxListes {
+protected:
+    // Command 299 from the menu bar, the dialog answered; the boxes of `cocher` ticked.
+    ReponseDialogue Carte(FrmPelwick& fenetre, const QStringList& cocher)
+    {
+        ReponseDialogue r;
+        if (m_repondeur) m_repondeur->stop();
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] { RepondreDialogue(r, cocher); });
+        t.start(10);
+        QAction* a = ActionMenu(fenetre.menuBar(), 299);
+        EXPECT_NE(a, nullptr);
+        if (!a) return r;
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        t.stop();
+        if (m_repondeur) m_repondeur->start();
+        return r;
+    }
+};
+
+#ifdef VELMOR_AVEC_ERFA
+// The longitude (degrees east) where the Sun culminates at a moment (UT, with TT - UT in seconds).
+double MeridienSoleil(double ut1, double ut2, double deltaT)
+{
+    const double tt2 = ut2 + deltaT / 86400;
+    double pvh[2][3], pvb[2][3];
+    eraEpv00(ut1, tt2, pvh, pvb);
+    double soleil[3], n[3], ab[3], v[3], s = 0, rc2i[3][3], cirs[3], ra = 0, dec = 0;
+    for (int i = 0; i < 3; ++i) soleil[i] = -pvh[0][i];
+    eraPn(soleil, &s, n);
+    for (int i = 0; i < 3; ++i) v[i] = pvb[1][i] * ERFA_AULT / ERFA_DAYSEC;
+    eraAb(n, v, s, std::sqrt(1 - eraPm(v) * eraPm(v)), ab);
+    eraC2i06a(ut1, tt2, rc2i);
+    eraRxp(rc2i, ab, cirs);
+    eraC2s(cirs, &ra, &dec);
+    return eraAnpm(ra - eraEra00(ut1, ut2)) / ERFA_DD2R;
+}
+#endif
+
+TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const ReponseDialogue r = Carte(fenetre, {QStringLiteral("Afficher les parans (63S..63N)")});
+        ASSERT_TRUE(r.vu);
+        EXPECT_EQ(r.titre, QStringLiteral("Carte Astro-Géographique : Paramètrage"));
+        EXPECT_EQ(r.cases, (QStringList{QStringLiteral("Villes"), QStringLiteral("Afficher les parans (63S..63N)"),
+                                        QStringLiteral("Eclipse")}));
+        EXPECT_EQ(r.presentations, (QStringList{QStringLiteral("Carte"), QStringLiteral("Sphère")}));
+        EXPECT_EQ(OptInt[209], 1);
+        EXPECT_EQ(OptInt[147], 0);
+        EXPECT_EQ(TypeDisposition, 0);
+        // The levels reset by the dialog turned the globe's view to 45 degrees east of Paris, 15 south.
+        EXPECT_NEAR(Visual::AzimutVueCarte, 2.35 + 45, 1e-3);
+        EXPECT_EQ(Visual::ElevationVueCarte, -15);
+        Capturer(GestionCarte::FenetreCourante(), "Carte299");
+        Capturer(&fenetre, "FenetrePrincipale");
+
+        // The paran table: its heading and its rows, each a pair of lines and a place.
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(g->lignes.size(), 5u);
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("N°"));
+        EXPECT_EQ(g->texte(0, 1), QStringLiteral("Parans"));
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("Planète"));
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("Latitude"));
+        EXPECT_EQ(g->texte(0, 4), QStringLiteral("Longitude"));
+        const QRegularExpression latitude(QStringLiteral("^\\d+[NS]\\d\\d$")), longitude(QStringLiteral("^\\d+[EW]\\d\\d$"));
+        const QString soleilMC = GestionOptions::NomPoint(0) + u'.' + GestionOptions::NomPoint(19);
+        bool soleil = false;
+        for (size_t l = 1; l < g->lignes.size(); ++l) {
+            SCOPED_TRACE(qPrintable(Vider(*g)));
+            EXPECT_EQ(g->texte(l, 0), QString::number(l));
+            EXPECT_TRUE(latitude.match(g->texte(l, 3)).hasMatch()) << qPrintable(g->texte(l, 3));
+            EXPECT_TRUE(longitude.match(g->texte(l, 4)).hasMatch()) << qPrintable(g->texte(l, 4));
+            soleil = soleil || g->texte(l, 1) == soleilMC;
+        }
+        EXPECT_TRUE(soleil);
+        EXPECT_EQ(g->lignes.size() - 1, ASTROGEO::ParansCarte.size());
+
+        // The map drawn again: coastlines from the whole-world file, the lines of the points.
+        const QList<PrimitiveDessin> p = CarteEnregistree();
+        EXPECT_EQ(ASTROGEO::FichierCotesCarte, QStringLiteral("mwdb5.all"));
+        qsizetype points = 0;
+        for (const PrimitiveDessin& q : p)
+            if (q.genre == PrimitiveDessin::Genre::Polyligne) points += q.pointsUtilisateur.size();
+        EXPECT_GT(points, 10000);
+        // Ten points Sun to Pluto: four curves each.
+        for (int16_t point = 0; point <= 9; ++point) {
+            int courbes = 0;
+            for (const ASTROGEO::CourbeCarte& c : ASTROGEO::CourbesCarte) courbes += c.point == point;
+            EXPECT_EQ(courbes, 4) << point;
+        }
+#ifdef VELMOR_AVEC_ERFA
+        // The Sun's MC line: a vertical line in the Sun's colour over the map's height, at the
+        // longitude where the Sun culminates. 15 March 1965 13:30 UT, TT - UT 35.7 s (IERS).
+        const double attendu = MeridienSoleil(2438834.5, 13.5 / 24, 35.7);
+        const int32_t couleur = GestionCouleurs::CouleurPoint(0);
+        double meilleur = 1e9;
+        for (const PrimitiveDessin& q : p)
+            if (q.genre == PrimitiveDessin::Genre::Segment && q.couleur == couleur
+                && std::fabs(q.debut.x() - q.fin.x()) < 1e-6 && std::fabs(q.debut.y() - q.fin.y()) > 600)
+                meilleur = std::min(meilleur, std::fabs(Ecart(q.debut.x() * 360 / 1000, attendu, 360)));
+        EXPECT_LT(meilleur, 0.02) << attendu;
+#endif
+        // The parans are marked by circles and kept in the window's list.
+        int cercles = 0;
+        for (const PrimitiveDessin& q : p) cercles += q.genre == PrimitiveDessin::Genre::Ellipse;
+        EXPECT_GE(cercles, int(ASTROGEO::ParansCarte.size()) / 2);
+    });
+}
+
+TEST_F(CarteAstroGeo, OnTheDayOfTheTotalEclipseOf2024ItsPathCrossesTheMap)
+{
+    const QString ligne =
+        QStringLiteral("Eclipse*Essai,2024040820.18,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    Demarrer(ligne, [this](FrmPelwick& fenetre) {
+        const ReponseDialogue r = Carte(fenetre, {QStringLiteral("Eclipse")});
+        ASSERT_TRUE(r.vu);
+        EXPECT_EQ(OptInt[114], 1);
+        const QList<PrimitiveDessin> p = CarteEnregistree();
+        // The path: crosses of 6 units in OptCouleur 106, every 5 minutes of the central line.
+        std::vector<QPointF> centres;
+        for (const PrimitiveDessin& q : p)
+            if (q.genre == PrimitiveDessin::Genre::Segment && std::fabs(q.debut.y() - q.fin.y()) < 1e-6
+                && std::fabs(std::fabs(q.fin.x() - q.debut.x()) - 6) < 1e-4 && q.couleur == OptCouleur[106])
+                centres.push_back((q.debut + q.fin) / 2);
+        ASSERT_GT(centres.size(), 20u);
+        // Degrees of the map: x = longitude x 1000/360, y = -latitude x 1000/180.
+        const double lon = -(104 + 8.3 / 60), lat = 25 + 17.4 / 60;
+        double proche = 1e9;
+        for (const QPointF& c : centres)
+            proche = std::min(proche, std::hypot(c.x() * 360 / 1000 - lon, -c.y() * 180 / 1000 - lat));
+        // The central line of the program's method is good to about a degree.
+        EXPECT_LT(proche, 1.5);
+        // West to east across North America.
+        EXPECT_LT(centres.front().x(), centres.back().x());
+    });
+}
+
+#ifdef VELMOR_AVEC_ERFA
+TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSun)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        // The chart parameters' "Carte en distance" box ticked, on the logarithmic scale.
+        TableHelio = true;
+        TypeTableHelio = 0;
+        Commande(107);
+        ASSERT_EQ(CommandeCarte, 107);
+        // The chart of slot 0 computed about the Sun (the centre rule of the heliocentric chart).
+        SlotCourant = 0;
+        const int16_t regle = RegleCentreSlot[0];
+        RegleCentreSlot[0] = 1;
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        enregistreuse.Scale(-500, -500, 500, 500);
+        const SurfacesSortie surfaces = Surfaces;
+        Surfaces.fenetre.fill(&enregistreuse);
+        ModeAffichage = 0;
+        AS::TracerCarte();
+        Surfaces = surfaces;
+        TableHelio = false;
+        RegleCentreSlot[0] = regle;
+        QStringList textes;
+        int orbites = 0;
+        for (const PrimitiveDessin& q : enregistreuse.Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Texte) textes << q.texte;
+            if (q.genre == PrimitiveDessin::Genre::Polyligne && q.pointsUtilisateur.size() > 100) ++orbites;
+        }
+        // The heliocentric distances of the Earth, Mars and Jupiter on 15 March 1965 13:30 UT from
+        // ERFA (eraEpv00 for the Earth, eraPlan94 for Mars and Jupiter), to the thousandth of an AU.
+        const double tt = 2438834.5, tt2 = 13.5 / 24 + 35.7 / 86400;
+        double pvh[2][3], pvb[2][3], pv[2][3];
+        eraEpv00(tt, tt2, pvh, pvb);
+        const double terre = eraPm(pvh[0]);
+        eraPlan94(tt, tt2, 4, pv);
+        const double mars = eraPm(pv[0]);
+        eraPlan94(tt, tt2, 5, pv);
+        const double jupiter = eraPm(pv[0]);
+        auto ecrit = [&](double d) {
+            for (const QString& t : textes)
+                if (std::fabs(t.toDouble() - d) <= 0.0015 && t.contains(u'.')) return true;
+            return false;
+        };
+        EXPECT_TRUE(ecrit(terre)) << terre << " in " << qPrintable(textes.join(u' '));
+        EXPECT_TRUE(ecrit(mars)) << mars << " in " << qPrintable(textes.join(u' '));
+        EXPECT_TRUE(ecrit(jupiter)) << jupiter << " in " << qPrintable(textes.join(u' '));
+        // The orbits of the Earth and of Mercury to Pluto.
+        EXPECT_EQ(orbites, 9);
+    });
+}
+#endif
+
+TEST_F(CarteAstroGeo, APlacePickedOnTheWorldMapGoesToTheEntry)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        const ChampsNiveau avant = FormulaireSaisie.Niveaux[0];
+        CartesMondeFenetres::ChoisirLieuSurCarte();
+        QApplication::processEvents();
+        ASSERT_EQ(CommandeCourante, 337);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        // While the pick runs, the main window's menus wait.
+        for (QAction* a : fenetre.menuBar()->actions()) EXPECT_FALSE(a->isEnabled()) << qPrintable(a->text());
+        // Tokyo (GeoNames: 35.6895 N, 139.69171 E), where the places layer drew it: the plain map's
+        // units are 1/22 of a unit an arc minute across and 1/11 down.
+        const double lonTokyo = 139.69171, latTokyo = 35.6895;
+        const QPointF u(lonTokyo * 60 / 22, -latTokyo * 60 / 11);
+        const QPoint p = carte->Pic[0]->Surface().VersPixels(u).toPoint();
+        QTest::mouseMove(carte->Pic[0], p + QPoint(2, 2));
+        QTest::mouseMove(carte->Pic[0], p);
+        // The position under the mouse, read in the level's label as the user sees it.
+        const QString legende = carte->LabelData[0]->text();
+        EXPECT_TRUE(legende.contains(QStringLiteral("E"))) << qPrintable(legende);
+        EXPECT_TRUE(legende.contains(QStringLiteral("N"))) << qPrintable(legende);
+        QTest::mouseClick(carte->Pic[0], Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        const ChampsNiveau& n = FormulaireSaisie.Niveaux[0];
+        bool ok = false;
+        const double lon = Atlas::LireCoordonnee(n.TagLon, &ok);
+        EXPECT_TRUE(ok) << qPrintable(n.TagLon);
+        const double lat = Atlas::LireCoordonnee(n.TagLat, &ok);
+        EXPECT_TRUE(ok) << qPrintable(n.TagLat);
+        // One pixel of this map is about 22 arc minutes across and 11 down.
+        EXPECT_NEAR(lon, lonTokyo, 0.5) << qPrintable(n.TagLon);
+        EXPECT_NEAR(lat, latTokyo, 0.3) << qPrintable(n.TagLat);
+        EXPECT_FALSE(n.VilleAuto);
+        EXPECT_NE(CommandeCourante, 337);
+        for (QAction* a : fenetre.menuBar()->actions()) EXPECT_TRUE(a->isEnabled()) << qPrintable(a->text());
+        FormulaireSaisie.Niveaux[0] = avant;
+    });
+}
+
+}  // namespace
+
+}  // namespace essai_test_carte_astrogeo

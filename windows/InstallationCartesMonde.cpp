@@ -1,0 +1,141 @@
+#include "windows/InstallationCartesMonde.h"
+
+#include "astro/Eclipse.h"
+#include "astrogeo/CarteMonde.h"
+#include "astrogeo/ProjectionCarte.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "shell/EtatDispatch.h"
+#include "tables/ProducteursTableaux.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmAstroGeo.h"
+#include "windows/FrmPelwick.h"
+#include "windows/InstallationListesCarte.h"
+#include "windows/SourisCarte.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+namespace CartesMondeFenetres {
+
+namespace {
+
+constexpr int16_t kTableParans = 546;
+
+bool EstCarteMonde(int16_t commande)
+{
+    return commande == 249 || commande == 337 || commande == 299;
+}
+
+// The top menus of the main window, enabled or not.
+void ActiverMenus(bool actifs)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FrmPelwick*>(w))
+            for (QAction* a : f->menuBar()->actions()) a->setEnabled(actifs);
+}
+
+// The map drawn with the zoom zone and the view of the mouse handlers, which get the zone back
+// as the map carried it.
+void Dessiner()
+{
+    if (ASTROGEO::VueReinitialisee) {
+        Visual::ElevationVueCarte = ASTROGEO::LatitudeVue;
+        Visual::AzimutVueCarte = ASTROGEO::LongitudeVue;
+        ASTROGEO::VueReinitialisee = false;
+    }
+    ASTROGEO::ZoneCarte = Visual::RectangleSouris;
+    ASTROGEO::ZoneCartePrecedente = Visual::RectangleSourisPrecedent;
+    ASTROGEO::ZoneDepuisCartePleine = Visual::RectangleSourisVide;
+    ASTROGEO::LatitudeVue = Visual::ElevationVueCarte;
+    ASTROGEO::LongitudeVue = Visual::AzimutVueCarte;
+    const int16_t commande = CommandeCourante == 44 ? CommandeCarte : CommandeCourante;
+    ASTROGEO::DessinerCarteMonde();
+    Visual::RectangleSouris = ASTROGEO::ZoneCarte;
+    // A release on a zoomed astro-geographic map shows the whole map again.
+    Visual::CarteNonZoomable = commande == 299 && ASTROGEO::CarteZoomee;
+}
+
+// The paran table of the chart shown, in the place of the paran tables shown before.
+void AfficherTableauParans()
+{
+    const int16_t mode = ModeAffichage, commande = CommandeCourante, carte = CommandeCarte;
+    for (int16_t s = 0; s < FenetresTableau::kNombre; ++s)
+        if (FenetresTableau::DescripteurSlot(s).genre == kTableParans)
+            if (FrmDonne* f = FenetresTableau::Fenetre(s)) f->close();
+    ModeAffichage = 1;
+    CommandeCourante = CommandeCarte = kTableParans;
+    ProducteursTableaux::Produire(kTableParans);
+    ModeAffichage = mode;
+    CommandeCourante = commande;
+    CommandeCarte = carte;
+}
+
+// The paran table of the current chart: number, the two lines, latitude and longitude.
+void ProduireTableauParans()
+{
+    GestionGrille::DefinirColonnes({45, 32, 36, 67, 66});
+    ProducteursTableaux::EcrireAvecTitre([] {
+        ProducteursTableaux::EcrireLigneUser(Ressources::Texte(4996));
+        ASTROGEO::EcrireLignesParans(ASTROGEO::ParansDuTheme());
+    });
+}
+
+}  // namespace
+
+void ChoisirLieuSurCarte()
+{
+    if (CommandeCourante != 337) CommandePrecedente = CommandeCourante;
+    CommandeCourante = CommandeCarte = 337;
+    ModeAffichage = 0;
+    ActiverMenus(false);
+    Visual::RectangleSouris = Visual::RectangleSourisPrecedent = {};
+    GestionCarte::CreerFenetreCarte();
+    GestionCarte::PreparerFenetreCarte(false);
+    Dessiner();
+    GestionCarte::FinaliserFenetreCarte();
+    CommandeCourante = CommandeCarte = 337;
+}
+
+void Installer()
+{
+    ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (!EstCarteMonde(commande)) {
+            if (suivant) suivant(commande);
+            return;
+        }
+        // A new map command starts on the whole map.
+        Visual::RectangleSouris = Visual::RectangleSourisPrecedent = {};
+        Visual::RectangleSourisVide = true;
+        const int16_t c = CommandeCourante;
+        CommandeCourante = commande;
+        Dessiner();
+        CommandeCourante = c;
+    };
+    Visual::ServicesSouris.DessinerCarteMonde = [] { Dessiner(); };
+    Visual::ServicesSouris.EchellesCarteMonde = [](double& horizontale, double& verticale) {
+        if (CommandeCourante != 337 && CommandeCarte != 337) return false;
+        horizontale = ASTROGEO::UniteMinuteX;
+        verticale = ASTROGEO::UniteMinuteY;
+        return true;
+    };
+    GestionCarte::ServicesFenetres.FinMappeMonde = [] { ActiverMenus(true); };
+    GestionCarte::ServicesFenetres.MontrerLieuSaisie = [] {
+        // The entry model holds the place; the entry form shows it when it is next refreshed.
+        ActiverMenus(true);
+    };
+    Eclipse::Services eclipses = Eclipse::ServicesInstalles();
+    eclipses.DessinerLigneEclipse = &ASTROGEO::DessinerLigneEclipseCarte;
+    Eclipse::InstallerServices(std::move(eclipses));
+    ASTROGEO::ServicesCarte.ListeFenetre = [] { return &ListesCarteFenetres::ListeFenetre(); };
+    ASTROGEO::ServicesCarte.AfficherTableauParans = &AfficherTableauParans;
+    ProducteursTableaux::Enregistrer(kTableParans, &ProduireTableauParans);
+    FrmAstroGeo::Installer();
+}
+
+}  // namespace CartesMondeFenetres
