@@ -47,6 +47,8 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QFile>
 
 namespace essai_recherche_dates {
 
@@ -683,6 +685,44 @@ TEST_F(RechercheDates, TheConverseProgressionsListTheirEventsInTheUsersTime)
         }
         EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
                                    [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+    });
+}
+
+// Under the start code 830 the transits of the menu write no list: the Sun's sign ingresses of
+// the year are appended to its file in the temporary folder ("Sol.txt", one line a day, the date
+// to the nearest day): into Aquarius on 2024-01-20 14:07 UT, Aries on 2024-03-20 03:06 UT
+// (references_recherche.tsv, astronomy-engine 2.1.19).
+TEST_F(RechercheDates, UnderTheStartCode830TheTransitsAppendTheirIngressesToAFileAPlanet)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QByteArray ancien = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dossier.path()));
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 830;
+        OptStr[12] = QStringLiteral("2") + QString(46, u'0');
+        while (OptStr[30].size() < 42) OptStr[30] += u'0';
+        OptStr[30][10] = u'1';
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur(OkReglagesRecherche());
+        transits->trigger();
+        const QString chemin = dossier.filePath(QStringLiteral("Sol.txt"));
+        for (int i = 0; i < 500 && !QFile::exists(chemin); ++i) QTest::qWait(20);
+        QTest::qWait(50);
+        if (ancien.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", ancien);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant);
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(chemin);
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(lignes.size(), 12) << qPrintable(lignes.join(u'\n'));
+        EXPECT_EQ(lignes[0], QStringLiteral("21.01.2024    Verseau"));
+        EXPECT_EQ(lignes[2], QStringLiteral("20.03.2024    Bélier"));
     });
 }
 
