@@ -15,6 +15,7 @@
 #include "predictive/FichierDates.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmRechPas.h"
+#include "shell/BarreMenus.h"
 #include "shell/Dispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -253,6 +254,70 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
             EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
         }
         for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, 400);
+    });
+}
+
+// The progressions on the solar return (401) from the menu: the return in force on 1 January 2024
+// is the Sun's of 15 June 2023 11:56:37 UT; its sky moves a day for each year after it, against
+// the points of the return. The progressed Moon meets the return's Mercury on 2024-07-27 03:16:01
+// UT, stands 90 degrees past its Saturn on 2024-08-05 02:59:35 and 60 degrees behind its Venus on
+// 2024-09-26 00:43:40; progressed Mercury stands 60 degrees behind the return's Venus on
+// 2024-08-14 15:27:48 (references_aspectarians.mjs, astronomy-engine 2.1.19). Each to six hours:
+// the two ephemerides' Suns may differ by a second of arc, which moves the return by 24 seconds,
+// and the time key turns a moment of the return into 365 times as much (2.4 hours). Measured
+// against the natal chart instead, or from the return of 2024, the moments would be weeks away.
+TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        SortieRecherche = 1;
+        OptInt2[186] = 1;   // exact dates
+        OptStr[16] = QStringLiteral("0111") + QString(43, u'0');   // the Moon, Mercury and Venus moving
+        OptStr[9] = QString(47, u'0');
+        for (int p : {2, 3, 6}) OptStr[9][p] = u'2';               // against Mercury, Venus and Saturn
+        const double jour3 = JourJulienSlot[3];
+        // The menu bar built under the start code that offers the item.
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 154;
+        A2::ConstruireMenus();
+        Veilleur veilleur(OkReglagesRecherche());
+        Declencher(fenetre, 401, 1, veilleur);
+        CodeDemarrage = code;
+        A2::ConstruireMenus();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const struct {
+            int16_t mobile, cible, aspect;
+            double jour;
+            const char* jourAffiche;
+            const char* points;
+        } attendus[] = {{1, 2, 1, 8973.636128, "27.Jul.2024", "|Lune|000°|Mercure"},
+                        {1, 6, 4, 8982.624709, "05.Aou.2024", "|Lune|090°|Saturne"},
+                        {1, 3, 3, 9034.530319, "25.Sep.2024", "|Lune|300°|Vénus"},
+                        {2, 3, 3, 8992.144310, "14.Aou.2024", "|Mercure|300°|Vénus"}};
+        const QStringList lignes = LignesTableau();
+        for (const auto& a : attendus) {
+            const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
+                return x.Mobile() == a.mobile && x.Cible() == a.cible && x.evenement == a.aspect &&
+                       std::abs(x.date1 - a.jour) < 6.0 / 24;
+            });
+            EXPECT_NE(e, l.enregistrements.end()) << a.points;
+            // The row of the event, on the day the program finds (the last one an hour or so
+            // before the midnight the reference passes).
+            bool trouve = false;
+            for (const QString& ligne : lignes)
+                trouve = trouve || (ligne.startsWith(QString::fromUtf8(a.jourAffiche)) && ligne.endsWith(QString::fromUtf8(a.points)));
+            EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
+        }
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.commande, 401);
+            EXPECT_GE(e.date1, 8765.5 - 1);
+            EXPECT_LE(e.date1, 8765.5 + 365.24219647 + 1);
+        }
+        // The return was lent slot 3 for the search only.
+        EXPECT_EQ(JourJulienSlot[3], jour3);
     });
 }
 
