@@ -17,6 +17,7 @@
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -208,6 +209,43 @@ double RetourSolaireEnVigueur(double jour)
 }
 
 int16_t SlotCiblesFixes(int16_t commande) { return commande == 401 ? int16_t(3) : int16_t(0); }
+
+std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, const std::function<bool()>& arret)
+{
+    const GardeSlotCalcul prete(2);
+    const Restaurer<int16_t> commande(CommandeCarte);
+    CommandeCarte = 591;
+    LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
+    LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
+    JourJulienSlot[2] = debut;
+    SlotCourant = 2;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    ParametresTransits q;
+    q.commande = 591;
+    q.debut = debut;
+    q.fin = fin;
+    q.mobiles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    q.aspects = {1};
+    q.mode = 1;
+    q.pas = PasTransits(q.mobiles, 0, false);
+    q.arret = arret;
+    const ResultatTransits r = ChercherTransits(q, PositionsMobilesSlot2(q.mobiles));
+    std::vector<EnregistrementDate> conjonctions;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 1 && e.Mobile() >= 0 && e.Mobile() <= 9 && e.Cible() >= 0 && e.Cible() <= 9)
+            conjonctions.push_back(e);
+    std::stable_sort(conjonctions.begin(), conjonctions.end(),
+                     [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    return conjonctions;
+}
+
+std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur, const std::function<bool()>& arret)
+{
+    const std::vector<EnregistrementDate> r = ConjonctionsPlanetes(reference - 365.24219647 - 1, reference + 1, arret);
+    if (!DAT1::EcrireFichierDates(DossierTemp + QStringLiteral("AspectaGen.tmp"), r, erreur))
+        qCInfo(lcTransits) << erreur;
+    return r;
+}
 
 bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& pas)
 {

@@ -51,6 +51,16 @@ std::vector<double> CuspesProgressees(double jour);
 // Whether a natal point has a progressed position here (planets, nodes and angles).
 bool PointProgressable(int16_t code);
 
+// The exact conjunctions among the planets Sun to Pluto from `debut` to `fin` (event 1, the
+// faster body's record as the engine gives it), in date order, found by the transit engine in
+// slot 2, lent for the search at the place of slot 1. `arret` is polled after every step.
+std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, const std::function<bool()>& arret = {});
+// The conjunctions of the year before `reference` (and a day after it), written to the general
+// aspectarian file "AspectaGen.tmp" of the temporary folder for the readers of that file, and
+// given back in memory. `erreur` gets the message when the file could not be written.
+std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur,
+                                                  const std::function<bool()>& arret = {});
+
 // The progressions on the solar return (401) measure the progressed sky against the chart of the
 // solar return in force at the start of the period: the last return of the Sun to its natal
 // longitude (slot 0, chart zodiac) at or before `jour`. Its moment (day number, UT).

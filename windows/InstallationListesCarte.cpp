@@ -45,6 +45,7 @@ constexpr int16_t kGenreMiPointsPoint = 100;
 constexpr int16_t kGenreHypothetiques = 9;
 constexpr int16_t kGenreAutresPoints = 10;
 constexpr int16_t kGenreStations = 5;
+constexpr int16_t kGenreDebutsCycles = 4;
 constexpr int16_t kGenreVilles = 12;
 
 constexpr int16_t kSymboleEtoile = 327;
@@ -152,6 +153,7 @@ void Installer()
             // A moment outside the ephemeris files: no stations, and no list drawn.
             if (!GestionListe::AjouterStationsListe(liste, SlotCourant)) FlagAbandon = true;
             break;
+        case kGenreDebutsCycles: GestionListe::AjouterDebutsCyclesListe(liste); break;
         case kGenreVilles: GestionListe::ListerVillesDastrel(liste, 0); break;
         case kGenreHypothetiques: GestionListe::AjouterPointsSupplementaires(liste, SlotCourant); break;
         case kGenreAutresPoints: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, CommandeCourante); break;

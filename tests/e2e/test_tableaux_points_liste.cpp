@@ -150,6 +150,56 @@ TEST_F(TableauxPointsListe, TheAsteroidsRowAndTableGiveEachListedAsteroidItsPlac
     });
 }
 
+// The cycle starts row of the background menu: for each pair of the planets Sun to Pluto, the last
+// exact conjunction of the year before the chart, around the wheel. Reference moments and places
+// from references_cycles.mjs (astronomy-engine 2.1.19) for the chart of 15 June 1990 12:30 UT: 33
+// pairs met in that year; Saturn met Neptune three times in 1989, the last on 13 November 11:29:43
+// UT at 280.364 degrees. The moments to three minutes (the Moon's to one; Saturn and Neptune
+// close at 10" an hour, so the couple of seconds of arc by which the two ephemerides may differ
+// make half an hour), the places to 0.01 degree; each entry is named by its date and the abbreviations of its two points, the slower
+// first as the date searches record the pair.
+TEST_F(TableauxPointsListe, TheCycleStartsRowListsTheLastConjunctionOfEachPairInTheYear)
+{
+    Demarrer(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), [&](FrmPelwick&) {
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe);
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 4));
+        const auto liste = ListeFenetre();
+        QStringList noms;
+        for (const auto& r : liste) noms << FichierListePoints::NomLisible(r);
+        SCOPED_TRACE(noms.join(u'\n').toStdString());
+        EXPECT_EQ(liste.size(), 33u);
+        const struct {
+            int a, b;
+            double jour, longitude, minutes;
+            const char* nom;
+        } attendus[] = {{0, 3, -3634.553312, 298.5874, 3, "18 Janvier 1990 Vén Sol"},
+                        {1, 6, -3490.999982, 294.2580, 1, "11 Juin 1990 Sat Lun"},
+                        {2, 5, -3834.783124, 83.8736, 3, "02 Juillet 1989 Jup Mer"},
+                        {4, 9, -3686.728482, 225.9190, 3, "27 Novembre 1989 Plu Mar"},
+                        {6, 8, -3701.021024, 280.3640, 30, "13 Novembre 1989 Nep Sat"}};
+        for (const auto& a : attendus) {
+            int trouves = 0;
+            for (const auto& r : liste) {
+                const int m = int(r.Codes[0]) - 48, c = int(r.Codes[1]) - 48;
+                if (!((m == a.a && c == a.b) || (m == a.b && c == a.a))) continue;
+                ++trouves;
+                EXPECT_EQ(r.TypePoint, -11);
+                EXPECT_NEAR(r.Valeur3, a.jour, a.minutes / 1440) << a.nom;
+                EXPECT_LT(Ecart(r.Valeur1 * kDeg, a.longitude), 0.01) << a.nom;
+                EXPECT_EQ(FichierListePoints::NomLisible(r), QString::fromUtf8(a.nom));
+            }
+            EXPECT_EQ(trouves, 1) << a.nom;
+        }
+        // Every entry lies in the year before the chart, and the crown reads them.
+        for (const auto& r : liste) {
+            EXPECT_GT(r.Valeur3, -3486.979167 - 365.24219647);
+            EXPECT_LT(r.Valeur3, -3486.979167);
+        }
+        ASSERT_TRUE(ServicesCouronne.PointsListe);
+        EXPECT_EQ(ServicesCouronne.PointsListe().size(), liste.size());
+    });
+}
+
 TEST_F(TableauxPointsListe, TheWeeklyChartShowsTheFollowedPointAtEachStep)
 {
     Demarrer(kJour, [&](FrmPelwick&) {
