@@ -7,6 +7,8 @@
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/CouronneZodiaque.h"
+#include "drawing/DescriptionsCarte.h"
+#include "drawing/FichierListePoints.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Primitives.h"
 #include "drawing/Roue.h"
@@ -14,6 +16,7 @@
 #include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/CataloguesPoints.h"
 #include "options/Options.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
@@ -161,6 +164,20 @@ void Installer()
         }
         SlotsAspects[0] = SlotCourant;
         return liste.Nombre();
+    };
+    // The crown and the descriptions read the lists kept in memory.
+    ServicesCouronne.CouleurCatalogue = [](int16_t catalogue) {
+        const int16_t k = GestionListe::GetOptionsCategoriePoint(catalogue).couleur;
+        return k >= 0 && k <= MaxOptCouleur ? OptCouleur[size_t(k)] : int32_t(0);
+    };
+    // A list that this session has not filled (a file left by another writer) is read from its file.
+    Visual::ServicesDescriptions.LirePointListe = [](bool trace, int16_t n) -> std::optional<GestionListe::PointListe> {
+        const GestionListe::ListePoints& liste =
+            trace ? GestionListe::Liste(true, 0, 0, false) : ListeFenetre();
+        const std::vector<GestionListe::PointListe> records = liste.Records();
+        if (records.empty()) return FichierListePoints::LireRecord(liste.Chemin(), n);
+        if (n < 1 || size_t(n) > records.size()) return std::nullopt;
+        return records[size_t(n - 1)];
     };
     ServicesCouronne.PointsListe = [] {
         std::vector<Visual::PointCouronne> points;

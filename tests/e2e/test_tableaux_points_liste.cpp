@@ -18,6 +18,7 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "drawing/CouronneZodiaque.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/FichierListePoints.h"
 #include "drawing/GeometrieRoue.h"
@@ -32,6 +33,7 @@
 #include "techniques/ListePointsCarte.h"
 #include "techniques/PositionsHebdo.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
@@ -197,6 +199,46 @@ TEST_F(TableauxPointsListe, TheCycleStartsRowListsTheLastConjunctionOfEachPairIn
         }
         ASSERT_TRUE(ServicesCouronne.PointsListe);
         EXPECT_EQ(ServicesCouronne.PointsListe().size(), liste.size());
+    });
+}
+
+// The description of a point of the wheel (its tooltip and pop-up) ends with its coordinates, the
+// pop-up form of the astronomical positions table: for the Sun of 15 June 1990 12:30 UT the
+// apparent declination is +23.3127 degrees and the right ascension 5.57514 hours (astronomy-engine
+// 2.1.19, geocentric, equator of date). It also names the house the Sun stands in: 40 minutes
+// after its culmination in Paris (11:50 UT that day), the Sun has just passed the MC into the
+// ninth house. The description of an entry of the cycle starts around the wheel is read from
+// the list kept in memory: its longitude and its name.
+TEST_F(TableauxPointsListe, ThePointDescriptionsGiveTheCoordinatesHouseAndListEntries)
+{
+    Demarrer(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), [&](FrmPelwick&) {
+        SlotCourant = 0;
+        Visual::TypeZoneTrouvee = Visual::ZonePoint;
+        Visual::IndexZoneTrouvee = 0;
+        const QString soleil = Visual::GetTexteZone(true, true).Texte;
+        SCOPED_TRACE(soleil.toStdString());
+        const QStringList lignes = soleil.split(QRegularExpression(QStringLiteral("[\r\n]+")));
+        // The declination and the right ascension as the table writes them: 23°19' N (23.3127) and
+        // 05h 34m 31s (5.57514 hours); the house by its name.
+        bool declinaison = false, ascension = false, maison = false;
+        for (const QString& l : lignes) {
+            declinaison = declinaison || l == QStringLiteral("Déclin. : 23°19' N");
+            ascension = ascension || l == QStringLiteral("Asc.Dr. : 05h 34m 31s");
+            maison = maison || l == QStringLiteral("Mais. : Maison IX");
+        }
+        EXPECT_TRUE(declinaison);
+        EXPECT_TRUE(ascension);
+        EXPECT_TRUE(maison);
+
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 4));
+        const auto liste = ListeFenetre();
+        ASSERT_FALSE(liste.empty());
+        Visual::TypeZoneTrouvee = Visual::ZoneListe;
+        Visual::IndexZoneTrouvee = 1;
+        const QString entree = Visual::GetTexteZone(true, true).Texte;
+        EXPECT_TRUE(entree.endsWith(QStringLiteral(" : ") + FichierListePoints::NomLisible(liste[0]))) << entree.toStdString();
+        Visual::IndexZoneTrouvee = int16_t(liste.size() + 1);
+        EXPECT_TRUE(Visual::GetTexteZone(true, true).Texte.isEmpty());
     });
 }
 
