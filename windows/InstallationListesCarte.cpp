@@ -2,7 +2,9 @@
 
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/FC.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/EtatDessin.h"
@@ -17,7 +19,10 @@
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/CataloguesPoints.h"
+#include "options/CycleOptions.h"
 #include "options/Options.h"
+#include "predictive/CyclesGraphiques.h"
+#include "predictive/forms/FrmMiPoint.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
@@ -144,6 +149,16 @@ void Installer()
         case kGenreAntisces: GestionListe::AjouterAntiscesListe(liste, SlotCourant); break;
         case kGenreMiPoints:
         case kGenreMiPointsPoint: {
+            // Under start code 46 the midpoints row first asks for the pairs (the candidates of
+            // the graphic cycles page); OK keeps them in the options file, Cancel lists the pairs
+            // chosen before.
+            if (genre == kGenreMiPoints && CodeDemarrage == 46) {
+                CyclesGraphiques::Modele page;
+                page.Charger(81, CodeDemarrage, QString());
+                const bool accepte = FrmMiPoint::Afficher(page.CandidatsPaires(), CommandePrecedente, CodeDemarrage);
+                if (accepte) OPNEW::LireEcrireOptions(false, true);
+                DialogueAnnule = false;
+            }
             GestionListe::DemandeMiPoints d;
             d.genre = 93;
             d.menuFond = true;

@@ -14,6 +14,10 @@
 
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Restaurer.h"
+#include "options/CycleOptions.h"
+#include "predictive/forms/FrmMiPoint.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -33,8 +37,12 @@
 #include "techniques/ListePointsCarte.h"
 #include "techniques/PositionsHebdo.h"
 
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <cmath>
+#include <set>
 #include <optional>
 
 namespace essai_tableaux_points_liste {
@@ -239,6 +247,60 @@ TEST_F(TableauxPointsListe, ThePointDescriptionsGiveTheCoordinatesHouseAndListEn
         EXPECT_TRUE(entree.endsWith(QStringLiteral(" : ") + FichierListePoints::NomLisible(liste[0]))) << entree.toStdString();
         Visual::IndexZoneTrouvee = int16_t(liste.size() + 1);
         EXPECT_TRUE(Visual::GetTexteZone(true, true).Texte.isEmpty());
+    });
+}
+
+// Under start code 46 the midpoints row of the background menu first asks for the pairs: the
+// preset of the pairs dialog (Mars/Saturn, Jupiter/Pluto, Saturn/Uranus, Saturn/Neptune,
+// Uranus/Neptune) accepted, the list holds those five midpoints, and the choice is kept in the
+// options file; a Cancel afterwards lists the same pairs. Mars at 11.056 and Saturn at 294.031
+// degrees on 15 June 1990 12:30 UT (astronomy-engine 2.1.19): their nearer midpoint is 332.543.
+TEST_F(TableauxPointsListe, UnderStartCode46TheMidpointsRowAsksForThePairs)
+{
+    Demarrer(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), [&](FrmPelwick&) {
+        m_repondeur->stop();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 46;
+        for (QString& rang : OptMiPoints) rang = QString(47, u'0');
+        const auto paires = [] {
+            std::set<std::pair<int, int>> r;
+            for (const auto& e : ListeFenetre()) {
+                const int a = int(e.Codes[0]) - 48, b = int(e.Codes[1]) - 48;
+                r.insert({std::min(a, b), std::max(a, b)});
+            }
+            return r;
+        };
+        const std::set<std::pair<int, int>> attendues = {{4, 6}, {5, 9}, {6, 7}, {6, 8}, {7, 8}};
+        {
+            QString titre;
+            Veilleur veilleur({{QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
+                                    auto* d = static_cast<FrmMiPoint*>(w);
+                                    titre = d->windowTitle();
+                                    for (QAction* a : d->Men1->findChildren<QAction*>())
+                                        if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                                    d->CmdOk->click();
+                                }}});
+            EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 6));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(titre, QStringLiteral("MiPoints"));
+        }
+        EXPECT_EQ(paires(), attendues);
+        bool marsSaturne = false;
+        for (const auto& e : ListeFenetre())
+            if (std::set<int>{int(e.Codes[0]) - 48, int(e.Codes[1]) - 48} == std::set<int>{4, 6})
+                marsSaturne = Ecart(e.Valeur1 * kDeg, 332.543) < 0.01 || Ecart(e.Valeur1 * kDeg, 152.543) < 0.01;
+        EXPECT_TRUE(marsSaturne);
+        {
+            Veilleur veilleur({{QStringLiteral("FrmMiPoint"), [](QWidget* w) { static_cast<FrmMiPoint*>(w)->CmdCan->click(); }}});
+            EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 6));
+        }
+        EXPECT_EQ(paires(), attendues);
+        // The options file keeps the pairs: read back, Mars/Saturn is there.
+        for (QString& rang : OptMiPoints) rang = QString(47, u'0');
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptMiPoints[4][6], u'1');
+        EXPECT_EQ(OptMiPoints[0][1], u'0');
+        EXPECT_FALSE(DialogueAnnule);
     });
 }
 
