@@ -10,6 +10,7 @@
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Restaurer.h"
 #include "core/EtatCarte.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -117,6 +119,50 @@ TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
         const QStringList lignes = LignesTableau();
         ASSERT_EQ(lignes.size(), 1) << qPrintable(lignes.join(u'\n'));
         EXPECT_EQ(lignes[0], QStringLiteral("16.Jan.2024 07h 12|18.Jan.2024 07h 12||"));
+    });
+}
+
+// Under start code 41 the step-by-step search of Mars and Saturn over 2024, a step a day, ends
+// with the counts of the Mars-Saturn aspect days. Saturn turned direct on 2024-11-15 and Mars
+// retrograde on 2024-12-06 (references_recherche.tsv, astronomy-engine 2.1.19): no day of 2024
+// has both retrograde; Mars stood square to the retrograde Saturn in late August (Mars at 14
+// Gemini, Saturn at 14 Pisces).
+TEST_F(TransitsMenu, UnderStartCode41TheStepByStepSearchCountsTheMarsSaturnDays)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        JourJulienSlot[3] = 8765.5 + 365;
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 41;
+        // Mars and Saturn tested anywhere in the zodiac, a step a day (the settings as the
+        // search's dialog stores them; its OK keeps them).
+        OptStr[7] = QString(47, u'0');
+        OptStr[7][4] = OptStr[7][6] = u'2';
+        OptStr[64] = QString(47, u' ');
+        for (int p : {4, 6}) {
+            OptReel[size_t(17 + p)] = 0;
+            OptReel[size_t(32 + p)] = 360;
+        }
+        OptReel[16] = 1;
+        Veilleur veilleur({{QStringLiteral("FrmRechPas"), [](QWidget* w) { static_cast<FrmRechPas*>(w)->CmdOk->click(); }}});
+        const int avant = FenetresTableau::NombreOuvertes();
+        CommandeCourante = 545;
+        QString libelle = QStringLiteral("Recherches de configurations zodiacales pas à pas...");
+        AS::DispatcherCommande(libelle);
+        for (int i = 0; i < 500 && veilleur.vus.isEmpty(); ++i) QTest::qWait(20);
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant + 3);
+        ASSERT_EQ(veilleur.vus.size(), 1) << qPrintable(veilleur.vus.join(u'\n'));
+        const QString message = veilleur.vus[0];
+        const QRegularExpression forme(QStringLiteral(
+            "01\\.Jan\\.2024 au 31\\.Déc\\.2024\\nNb Jours = 366\\n En Aspects = (\\d+)\\n Mars R = (\\d+)\\n"
+            " Saturne R = (\\d+)\\n Mars R & Saturne R = 0$"));
+        const QRegularExpressionMatch m = forme.match(message);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(message);
+        EXPECT_GT(m.captured(1).toInt(), 0);
+        EXPECT_LT(m.captured(1).toInt(), 366) << qPrintable(message);
+        EXPECT_GT(m.captured(3).toInt(), 0);
+        EXPECT_LE(m.captured(2).toInt() + m.captured(3).toInt(), m.captured(1).toInt());
     });
 }
 
