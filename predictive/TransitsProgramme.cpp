@@ -242,6 +242,8 @@ std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, c
 std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur, const std::function<bool()>& arret)
 {
     const std::vector<EnregistrementDate> r = ConjonctionsPlanetes(reference - 365.24219647 - 1, reference + 1, arret);
+    // Without a temporary folder (a tool run outside the program) the file is not written.
+    if (DossierTemp.isEmpty()) return r;
     if (!DAT1::EcrireFichierDates(DossierTemp + QStringLiteral("AspectaGen.tmp"), r, erreur))
         qCInfo(lcTransits) << erreur;
     return r;

@@ -8,6 +8,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "predictive/ExportEntreesSignes.h"
 #include "predictive/Recherche.h"
+#include "predictive/TransitsProgramme.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -136,9 +137,8 @@ TEST_F(ExportEntrees, TheIngressesOfAYearSearchAreAppendedToOneFileAPlanet)
     EXPECT_EQ(LignesFichier(dossier.filePath(DAT1::NomFichierEntrees(0))).size(), 25);
 }
 
-// A folder that cannot be made (a file stands at its place) is reported with its path, and an
-// ingress file that cannot be read is left as it was.
-TEST_F(ExportEntrees, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas)
+// A folder that cannot be made (a file stands at its place) is reported with its path.
+TEST_F(ExportEntrees, AFolderThatCannotBeMadeIsReportedWithItsPath)
 {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -149,11 +149,19 @@ TEST_F(ExportEntrees, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas)
         f.write("x");
     }
     const std::vector<EnregistrementDate> e = {Entree(0, -34, 4, 8844.629445)};
-    DAT1::ResultatExportEntrees x = DAT1::ExporterEntreesSignes(e, 0, bouchon);
+    const DAT1::ResultatExportEntrees x = DAT1::ExporterEntreesSignes(e, 0, bouchon);
     EXPECT_TRUE(x.ecrits.isEmpty());
     EXPECT_TRUE(x.cheminEchec.startsWith(bouchon)) << x.cheminEchec.toStdString();
     EXPECT_FALSE(x.raison.isEmpty());
+}
 
+// An ingress file that cannot be read is reported and left as it was (not tried when the tests
+// run as a user who reads every file).
+TEST_F(ExportEntrees, AnIngressFileThatCannotBeReadIsLeftAsItWas)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::vector<EnregistrementDate> e = {Entree(0, -34, 4, 8844.629445)};
     const QString chemin = dossier.filePath(DAT1::NomFichierEntrees(0));
     {
         QFile f(chemin);
@@ -161,11 +169,42 @@ TEST_F(ExportEntrees, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas)
         f.write("gardée\r\n");
     }
     QFile::setPermissions(chemin, QFileDevice::WriteOwner);
-    x = DAT1::ExporterEntreesSignes(e, 0, dossier.path());
+    const DAT1::ResultatExportEntrees x = DAT1::ExporterEntreesSignes(e, 0, dossier.path());
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFile(chemin).open(QIODevice::ReadOnly) && x.cheminEchec.isEmpty()) GTEST_SKIP() << "run as a user who reads every file";
     EXPECT_EQ(x.cheminEchec, chemin);
     EXPECT_EQ(LignesFichier(chemin), QStringList{QStringLiteral("gardée")});
+}
+
+// The general aspectarian file of the cycle starts: the conjunctions of the bodies Sun to Pluto
+// over the year before 1 January 2024, written to "AspectaGen.tmp" of the temporary folder and
+// read back whole. The Moon met the Sun twelve times in 2023, first on 21 January at 20:53 UT
+// (the new moons of 2023 as published by NASA's phases tables and astronomy-engine 2.1.19).
+TEST_F(ExportEntrees, TheGeneralAspectarianFileHoldsTheConjunctionsOfTheYear)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString ancien = DossierTemp;
+    DossierTemp = dossier.path() + u'/';
+    QString erreur;
+    const std::vector<EnregistrementDate> r = DX::GenererAspectaGen(8765.5, erreur);
+    DossierTemp = ancien;
+    EXPECT_TRUE(erreur.isEmpty()) << erreur.toStdString();
+    const DAT1::LectureDates l = DAT1::LireFichierDates(dossier.filePath(QStringLiteral("AspectaGen.tmp")));
+    ASSERT_TRUE(l.Reussie()) << l.erreur.toStdString();
+    ASSERT_EQ(l.enregistrements.size(), r.size());
+    std::vector<double> nouvellesLunes;
+    for (size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(l.enregistrements[i].date1, r[i].date1);
+        EXPECT_EQ(r[i].evenement, 1);
+        EXPECT_GE(r[i].date1, 8765.5 - 366.25);
+        EXPECT_LE(r[i].date1, 8766.5);
+        if (i > 0) EXPECT_LE(r[i - 1].date1, r[i].date1);
+        const int a = r[i].Mobile(), b = r[i].Cible();
+        if (std::min(a, b) == 0 && std::max(a, b) == 1 && r[i].date1 < 8765.5) nouvellesLunes.push_back(r[i].date1);
+    }
+    ASSERT_EQ(nouvellesLunes.size(), 12u);
+    EXPECT_NEAR(nouvellesLunes[0], 8421.370139, 2.0 / 1440);   // 2023-01-21 20:53 UT
 }
 
 }  // namespace
