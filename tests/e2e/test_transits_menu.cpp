@@ -7,6 +7,7 @@
 #include "RechercheEssai.h"
 #include "astro/CalculTheme.h"
 #include "astro/Eclipse.h"
+#include "astro/SondesCrochets.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -163,6 +164,26 @@ TEST_F(TransitsMenu, UnderStartCode41TheStepByStepSearchCountsTheMarsSaturnDays)
         EXPECT_LT(m.captured(1).toInt(), 366) << qPrintable(message);
         EXPECT_GT(m.captured(3).toInt(), 0);
         EXPECT_LE(m.captured(2).toInt() + m.captured(3).toInt(), m.captured(1).toInt());
+    });
+}
+
+// The lunation search that the date searches give the coordinate routines at start-up (the
+// lunation points of the chart lists): from a day, the days to the nearest moment of a phase.
+// January 2024 (astronomy-engine 2.1.19 SearchMoonPhase): last quarter on the 4th 03:31:10 UT,
+// new moon on the 11th 11:57:57, first quarter on the 18th 03:53:12, full moon on the 25th
+// 17:54:43; each to a minute, from a start three to seven days away.
+TEST_F(TransitsMenu, TheLunationSearchGivesTheNearestPhase)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        const auto& chercher = AutresCalAstronomie::ServicesInstalles().ChercherLunaison;
+        ASSERT_TRUE(chercher);
+        const struct {
+            double angle, depart, attendu;
+        } cas[] = {{270, 8764.5, 8768.646641}, {0, 8768.5, 8775.998571}, {90, 8779.5, 8782.661939},
+                   {180, 8783.5, 8790.246334}, {0, 8780.5, 8775.998571}};
+        for (const auto& c : cas)
+            EXPECT_NEAR(c.depart + chercher(c.angle, c.depart), c.attendu, 1.0 / 1440) << c.angle << " from " << c.depart;
     });
 }
 
