@@ -1,5 +1,7 @@
 #include "windows/InstallationRecherches.h"
 
+#include <QDir>
+
 #include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
@@ -12,10 +14,12 @@
 #include "core/Restaurer.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "options/Options.h"
 #include "predictive/Appariement.h"
+#include "predictive/ExportEntreesSignes.h"
 #include "predictive/FichierDates.h"
 #include "predictive/ListeResultats.h"
 #include "predictive/PageGraphique.h"
@@ -244,6 +248,15 @@ void Afficher()
         Messages::Afficher(l.erreur);
         return;
     }
+    // The start code 830 appends the sign ingresses to a text file a planet in the temporary
+    // folder in place of any list.
+    if (CodeDemarrage == 830) {
+        const DAT1::ResultatExportEntrees r =
+            DAT1::ExporterEntreesSignes(l.enregistrements, CalendrierSlot[2], QDir::tempPath());
+        for (const QString& chemin : r.ecrits) qCInfo(lcRecherches) << "sign ingresses appended to" << chemin;
+        if (!r.cheminEchec.isEmpty()) FichierUtilisateur::SignalerEchec(r.cheminEchec, r.raison);
+        return;
+    }
     // The table format is drawn as the graph of dates on a chart picture, the enlarged view, the
     // lesson picture or the printer, and written as a table of months to a table.
     const bool dessin = ModeAffichage == 0 || ModeAffichage == -1 || ModeAffichage == 12 || ModeAffichage == 7;
@@ -363,6 +376,11 @@ void Installer()
         return DAT1::TexteLigneDate(572, -1, calendrier, jour);
     };
     AutresCalAstronomie::InstallerServicesHeliaques(std::move(heliaques));
+    // The lunation search of the lunation points; the start-up keeps it when it installs the
+    // other coordinate services.
+    AutresCalAstronomie::Services astronomie = AutresCalAstronomie::ServicesInstalles();
+    astronomie.ChercherLunaison = &DX::ChercherLunaison;
+    AutresCalAstronomie::InstallerServices(std::move(astronomie));
     // The statistics of the searches name the events as the results do.
     Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
     statistiques.NomCodeEvenement = [](int16_t code) { return DAT1::NomCodeEvenement(false, code).Texte; };
