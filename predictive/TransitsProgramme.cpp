@@ -208,28 +208,6 @@ double RetourSolaireEnVigueur(double jour)
     return retour;
 }
 
-double ChercherLunaison(double angleDegres, double jour)
-{
-    const GardeSlotCourant garde(2);
-    constexpr double kMoisSynodique = 29.53059;
-    double t = jour;
-    for (int i = 0; i < 20; ++i) {
-        JourJulienCalculSlot[2] = t;
-        for (int16_t corps : {int16_t(0), int16_t(1)}) {
-            double j = t;
-            int16_t p = corps, mode = 0;
-            CANEW::CalculerPositions(j, p, mode);
-        }
-        const double soleil = LongitudePoint[2][0], lune = LongitudePoint[2][1];
-        if (soleil == kSansValeur || lune == kSansValeur || !std::isfinite(soleil) || !std::isfinite(lune)) break;
-        const double ecart = FC::NormaliserPi(angleDegres * kDegre - (lune - soleil));
-        const double pas = ecart / (2 * M_PI / kMoisSynodique);
-        t += pas;
-        if (std::abs(pas) < 0.00035) break;
-    }
-    return t - jour;
-}
-
 int16_t SlotCiblesFixes(int16_t commande) { return commande == 401 ? int16_t(3) : int16_t(0); }
 
 std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, const std::function<bool()>& arret)

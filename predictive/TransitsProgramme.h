@@ -61,11 +61,6 @@ std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, c
 std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur,
                                                   const std::function<bool()>& arret = {});
 
-// The lunation search of the date engines: the days from `jour` to the nearest moment at which the
-// Moon stands `angleDegres` ahead of the Sun (0 new moon, 180 full moon), by Newton steps on the
-// Sun and the Moon of slot 2 (their positions are left as computed), to 0.00035 day.
-double ChercherLunaison(double angleDegres, double jour);
-
 // The progressions on the solar return (401) measure the progressed sky against the chart of the
 // solar return in force at the start of the period: the last return of the Sun to its natal
 // longitude (slot 0, chart zodiac) at or before `jour`. Its moment (day number, UT).

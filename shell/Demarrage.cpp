@@ -3,7 +3,6 @@
 #include "shell/ServicesFichiers.h"
 
 #include "astro/AutresCalAstronomie.h"
-#include "astro/SondesCrochets.h"
 #include "astro/CalculTheme.h"
 #include "astro/Lunaisons.h"
 #include "astro/PointsConfigurables.h"
@@ -133,8 +132,6 @@ void InitialiserFondations()
     // take the technique date of direction and progression charts from the local sphere.
     AutresCalAstronomie::Services services;
     services.PreparerDateTheme = &CANEW::PreparerDateTheme;
-    // The lunation search, installed by the date searches before the start.
-    services.ChercherLunaison = AutresCalAstronomie::ServicesInstalles().ChercherLunaison;
     SphereLocale::CompleterServicesAstronomie(services);
     Techniques::CompleterServicesAstronomie(services);
     AutresCalAstronomie::InstallerServices(std::move(services));

@@ -376,11 +376,6 @@ void Installer()
         return DAT1::TexteLigneDate(572, -1, calendrier, jour);
     };
     AutresCalAstronomie::InstallerServicesHeliaques(std::move(heliaques));
-    // The lunation search of the lunation points; the start-up keeps it when it installs the
-    // other coordinate services.
-    AutresCalAstronomie::Services astronomie = AutresCalAstronomie::ServicesInstalles();
-    astronomie.ChercherLunaison = &DX::ChercherLunaison;
-    AutresCalAstronomie::InstallerServices(std::move(astronomie));
     // The statistics of the searches name the events as the results do.
     Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
     statistiques.NomCodeEvenement = [](int16_t code) { return DAT1::NomCodeEvenement(false, code).Texte; };

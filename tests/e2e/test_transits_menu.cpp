@@ -167,8 +167,8 @@ TEST_F(TransitsMenu, UnderStartCode41TheStepByStepSearchCountsTheMarsSaturnDays)
     });
 }
 
-// The lunation search that the date searches give the coordinate routines at start-up (the
-// lunation points of the chart lists): from a day, the days to the nearest moment of a phase.
+// The lunation search that the start-up gives the coordinate routines (the lunation points of the
+// chart lists): from a day, the days to the nearest moment of a phase.
 // January 2024 (astronomy-engine 2.1.19 SearchMoonPhase): last quarter on the 4th 03:31:10 UT,
 // new moon on the 11th 11:57:57, first quarter on the 18th 03:53:12, full moon on the 25th
 // 17:54:43; each to a minute, from a start three to seven days away.
