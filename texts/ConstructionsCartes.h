@@ -12,9 +12,26 @@
 // The Ajouter* functions compute the chart of their command first; the Clefs* functions build the
 // keys from the slots as they are (the computed charts). Owns nothing; installs no hook.
 
+#include <QString>
+#include <array>
 #include <cstdint>
 
 namespace GestionShowTextes {
+
+// The general summary (commands 448 and 557): the level commands of the chart window whose data
+// the summary reads (345 an empty level), and the captions of its chart-level choices 2, 3 and 4
+// (the first, second and third chart of the window), kept by the text window when it is shown.
+inline std::array<int16_t, 4> CommandesNiveauxTexte{345, 345, 345, 345};
+inline std::array<QString, 5> LibellesNiveauxDonnees;
+
+// The general summary: group 0 the date key ("DATE|LE|" and today's long date); for each chart
+// level chosen (groups 2, 3, 4) the level's slot, for the second and third charts the aspect slots
+// of the summary ("~NIV1:", "~NIV2:"), a title entry with the level's caption (group 5), then one
+// summary key per chosen group 6 to 10, "INFORMATIONS", "PLANETES", "MAISONS" (a chart with
+// houses only), "ASPECTS", "FORCES" (the strengths and the dominants' variables computed first),
+// each followed by the level's digit ("PLANETES0"). `a1`, `a2`: the aspect slots the summary's
+// aspects were computed with.
+void AjouterSectionDonnees(int16_t a1, int16_t a2);
 
 // Comparison: the aspects between the second chart (slot 2) and the natal one (slot 0), then for
 // command 442 the house overlays of groups 2 (natal points in the second chart's houses) and 3.

@@ -242,6 +242,8 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
         genre = 3;
     } else if (generique && commande == 425) {
         AjouterClefsMonomeres();
+    } else if (generique && (commande == 448 || commande == 557)) {
+        AjouterSectionDonnees(garde.aspects[0], garde.aspects[1]);
     } else if (generique && EstCommandeNatale(commande)) {
         entete = copie.startsWith(u'1');
         while (copie.contains(u'1') && FC::TestInterruption()) {

@@ -6,9 +6,10 @@
 // window and puts back every global it changed. GenerationTexteEnCours is set while it runs.
 //
 // Builders: the natal groups (421, 441), the comparison and its house overlays (422, 442), the
-// solar return (423, 443) and the degree symbols (425) of families 1 and 2; the Telmane portrait
+// solar return (423, 443), the degree symbols (425) and the general summary (448, 557) of families
+// 1 and 2; the Telmane portrait
 // of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7.
-// The dated texts, the data texts, the strengths texts and the study engines and Uranian texts
+// The dated texts, the strengths texts and the study engines and Uranian texts
 // have builders of parts not built: their requests give an empty document. The key table round
 // trip is not built. The busy window is shown while a text is made.
 //

@@ -14,6 +14,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/CopiesSlots.h"
@@ -23,6 +24,7 @@
 #include "texts/AccesTexte.h"
 #include "texts/Abreviations.h"
 #include "texts/AssistantsTextes.h"
+#include "texts/ConstructionsCartes.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ImagesTexte.h"
@@ -50,14 +52,54 @@ namespace TextesFenetres {
 
 namespace {
 
+// The chart-level choices 2, 3 and 4 of the general summary (the first, second and third chart of
+// the chart window), as the text window names and sets them: each level of the window that is not
+// empty gives its choice a caption (text 2203 "Natal" for the first level of a plain chart window,
+// the technique's description otherwise); a choice without caption is hidden and not chosen, and
+// when no shown choice is chosen the last one shown is.
+void NiveauxDonnees(QString& ligne)
+{
+    auto& libelles = GestionShowTextes::LibellesNiveauxDonnees;
+    const auto& niveaux = GestionShowTextes::CommandesNiveauxTexte;
+    for (QString& l : libelles) l.clear();
+    while (ligne.size() < 5) ligne += u'0';
+    std::array<bool, 5> coche{};
+    const int16_t fenetre = CommandeFenetre;
+    const int16_t slot = SlotCourant;
+    for (int16_t k = 0; k <= 3; ++k) {
+        int16_t b = -1;
+        if (fenetre == 637) b = k == 2 ? 3 : k == 3 ? 4 : -1;
+        else if (AS::EstCompositeSynastrie(fenetre)) b = k <= 2 ? int16_t(k + 2) : -1;
+        else b = k == 0 ? 2 : k == 3 ? 4 : 3;
+        if (b < 0) continue;
+        coche[size_t(b)] = false;
+        const int16_t commande = niveaux[size_t(k)];
+        if (commande == 345) continue;
+        const int16_t s = SaisiesNiveaux[size_t(k)];
+        if (AS::EstPhaseOuNodal(commande) && s == 2) continue;
+        SlotCourant = s;
+        const QString libelle = k == 0 && (fenetre == 0 || fenetre == 254) ? Ressources::Texte(2203)
+                                                                          : TI::DescriptionTechnique(s, commande);
+        if (libelle.isEmpty()) continue;
+        libelles[size_t(b)] = libelle;
+        coche[size_t(b)] = ligne[b] == u'1';
+    }
+    SlotCourant = slot;
+    int16_t dernier = -1;
+    for (int16_t b = 2; b <= 4; ++b)
+        if (!libelles[size_t(b)].isEmpty()) dernier = b;
+    if (dernier >= 0 && !coche[2] && !coche[3] && !coche[4]) coche[size_t(dernier)] = true;
+    for (int16_t b = 2; b <= 4; ++b) ligne[b] = coche[size_t(b)] && !libelles[size_t(b)].isEmpty() ? u'1' : u'0';
+}
+
 // A text of the program's own modules (the natal text, the comparison, the solar return), as its
 // text window makes it when it is activated: the family, the module and its choice line (every
 // part chosen but the keys-only choice while the line holds none), the document emptied, then the
 // text made and shown under the command's caption with the chart's name.
-void TexteModule(int16_t commande, int16_t titre)
+void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
 {
     CommandePrecedente = commande;
-    FamilleTextes = 1;
+    FamilleTextes = famille;
     LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
@@ -67,9 +109,14 @@ void TexteModule(int16_t commande, int16_t titre)
         ligne = QString(clefs + 1, u'1');
         if (clefs >= 0) ligne[clefs] = u'0';
     }
+    if (commande == 448 || commande == 557) NiveauxDonnees(ligne);
     GestionRTF::InitDocument();
-    const QString texte = Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)});
-    GestionShowTextes::CreerTexte(14, texte);
+    GestionShowTextes::CreerTexte(14, titre);
+}
+
+void TexteModule(int16_t commande, int16_t titre)
+{
+    TexteModule(commande, Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}));
 }
 
 // The second chart of a comparison or of a solar return, entered before its text as the text
@@ -150,7 +197,17 @@ void Installer()
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
         if (commande == 421)
             TexteModule(commande, 1158);
-        else if (commande == 422 || commande == 423) {
+        else if (commande == 448 || commande == 557) {
+            // The general summary of the chart shown, from the user's data module: the levels of
+            // the chart window as they are when the command starts.
+            GestionShowTextes::CommandesNiveauxTexte = CommandesNiveaux;
+            const auto commandes = CommandesNiveaux;
+            const auto saisies = SaisiesNiveaux;
+            TexteModule(commande,
+                        TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::TextePartie(4791, 1), 2);
+            CommandesNiveaux = commandes;
+            SaisiesNiveaux = saisies;
+        } else if (commande == 422 || commande == 423) {
             // The levels of the text's charts for the entry and the text; the chart window's own
             // levels are given back afterwards.
             const auto commandes = CommandesNiveaux;
