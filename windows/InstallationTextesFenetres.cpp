@@ -104,7 +104,10 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
-    if (!ligne.contains(u'1')) {
+    if (!ligne.contains(u'1') && (commande == 448 || commande == 557)) {
+        // Every choice of the summary, from the date (0) to the strengths (10).
+        ligne = QString(11, u'1');
+    } else if (!ligne.contains(u'1')) {
         const int16_t clefs = GestionShowTextes::IndexOptionsTexte();
         ligne = QString(clefs + 1, u'1');
         if (clefs >= 0) ligne[clefs] = u'0';
