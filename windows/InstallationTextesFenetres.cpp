@@ -210,13 +210,19 @@ void Installer()
                         TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::TextePartie(4791, 1), 2);
             CommandesNiveaux = commandes;
             SaisiesNiveaux = saisies;
-        } else if (commande == 422 || commande == 423) {
+        } else if (commande == 422 || commande == 423 || commande == 442 || commande == 443) {
             // The levels of the text's charts for the entry and the text; the chart window's own
             // levels are given back afterwards.
             const auto commandes = CommandesNiveaux;
             const auto saisies = SaisiesNiveaux;
             AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
-            if (SaisirSecondTheme(commande)) TexteModule(commande, commande == 422 ? 1159 : 1161);
+            // The program's own modules (family 1) or the user's (family 2).
+            const bool utilisateur = commande == 442 || commande == 443;
+            const int16_t titre = commande == 422 || commande == 442 ? 1159 : 1161;
+            if (SaisirSecondTheme(commande))
+                TexteModule(commande,
+                            Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
+                            utilisateur ? 2 : 1);
             CommandesNiveaux = commandes;
             SaisiesNiveaux = saisies;
         }

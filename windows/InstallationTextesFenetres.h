@@ -1,9 +1,10 @@
 #pragma once
 // The windows of the text modules, installed at start-up into the hooks that reach them: command
 // 506 opens the single-text window (ServicesDispatch.ExecuterAutre) and the natal text command 421
-// makes its text (ServicesDispatch.AfficherTexte), as do the comparison 422, the solar return 423
-// and the general summary 448 and 557 (the user's data module, with the chart levels of the
-// window), the other commands going on to the hooks installed before; the search of the single-text window writes a table of kind 506
+// makes its text (ServicesDispatch.AfficherTexte), as do the comparison 422 and 442, the solar
+// return 423 and 443 (442 and 443 from the user's modules) and the general summary 448 and 557
+// (the user's data module, with the chart levels of the window), the other commands going on to
+// the hooks installed before; the search of the single-text window writes a table of kind 506
 // (AccesTexte::ServicesAcces.PreparerTableau) and a made text is shown in the rich-text window
 // (GestionShowTextes::ServicesCreation.AfficherTexteGenere), its pictures placed, until the text
 // windows are built, with its print button (the text printed on numbered pages through the

@@ -412,4 +412,48 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
     });
 }
+// The user's comparison and solar return (442, 443) from the menu: the same entry of the second
+// chart as the program's own texts, the paragraphs read from the user's modules (family 2), whose
+// aspect keys end with the aspect's class. The fixture's second chart is born two hours after the
+// natal one, so its Sun, Moon and Mercury stand on the natal ones (conjunctions, class "000").
+TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* comparaison = ActionMenu(fenetre, 442);
+        ASSERT_NE(comparaison, nullptr);
+        RepondreSaisie(true);
+        comparaison->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
+        QString texte = t->rtfTexte->toPlainText();
+        for (const char* attendu : {"Soleil sur Soleil : deux volont\u00e9s", "Lune sur Lune : les humeurs",
+                                    "Mercure sur Mercure : on se comprend"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Les deux Soleils"))) << "not the program's own module";
+        EXPECT_LT(texte.indexOf(QStringLiteral("Soleil sur Soleil")), texte.indexOf(QStringLiteral("Lune sur Lune")));
+
+        QAction* revolution = ActionMenu(fenetre, 443);
+        ASSERT_NE(revolution, nullptr);
+        RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
+        revolution->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - R\u00e9volution Solaire");
+        // 2024 May 14, 0h and May 16, 0h UT are JD 2460444.5 and 2460446.5: the return of that year.
+        EXPECT_GT(JourJulienSlot[2], 2460444.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2460446.5 - 2451545.0);
+        texte = t->rtfTexte->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil de r\u00e9volution en Taureau : une ann\u00e9e pour consolider")))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("en B\u00e9lier"))) << texte.toStdString();
+        t->close();
+    });
+}
 }  // namespace essai_texte_natal
