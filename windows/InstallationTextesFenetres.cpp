@@ -10,11 +10,13 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "drawing/ChoixFenetreCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/CopiesSlots.h"
@@ -28,6 +30,7 @@
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ImagesTexte.h"
+#include "texts/ListeMiPoints.h"
 #include "texts/ModulesTexte.h"
 #include "texts/PortraitTelmane.h"
 #include "texts/RecherchesModules.h"
@@ -259,6 +262,20 @@ void Installer()
                                            : GestionTextes::OuvrirLigneListeClefs(f->Modele().grille().titre);
         if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
             ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
+    };
+    // The midpoint list of a dial point (the point and dial pop-up menus): the text modules'
+    // listing, with glyphs while the symbol font is used for texts.
+    ServicesActionsMenus.ListerMiPoints = [](double harmonique, double arc, int16_t point, const QString& formule,
+                                             int16_t largeur, const QString& titre) {
+        GestionTextes::DemandeMiPoints d;
+        d.harmonique = float(harmonique);
+        d.arc = arc;
+        d.centre = point;
+        d.liste = formule;
+        d.largeur = largeur;
+        d.titre = titre;
+        d.glyphes = GestionCarte::PoliceSymboleTexte;
+        GestionTextes::ListerMiPoints(d);
     };
     GestionShowTextes::ServicesCreation.CalculerCarteTexte = [](int16_t commande) {
         CommandeCourante = CommandeCarte = commande;
