@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/ChoixFenetreCarte.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -31,6 +32,7 @@
 #include "texts/DocumentTexte.h"
 #include "texts/ImagesTexte.h"
 #include "texts/ListeMiPoints.h"
+#include "texts/Significations.h"
 #include "texts/ModulesTexte.h"
 #include "texts/PortraitTelmane.h"
 #include "texts/RecherchesModules.h"
@@ -277,6 +279,8 @@ void Installer()
         d.glyphes = GestionCarte::PoliceSymboleTexte;
         GestionTextes::ListerMiPoints(d);
     };
+    // The significations of the chart in the description of the chart's point block (start code 369).
+    Visual::ServicesDescriptions.EvaluerSignifications = [] { return Significat::EvaluerSignifications(false); };
     GestionShowTextes::ServicesCreation.CalculerCarteTexte = [](int16_t commande) {
         CommandeCourante = CommandeCarte = commande;
         AS::NombreNiveauxCommande(commande);

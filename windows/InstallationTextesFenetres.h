@@ -12,7 +12,8 @@
 // (ServicesCreation.AfficherSelection). The charts of a text are computed with the command layer's
 // chart levels (GestionShowTextes::ServicesCreation.CalculerCarteTexte); the portraits copy a
 // slot's positions with the command layer's copy (TelmaneForvic::ServicesPortrait.CopierPositionsSlot).
-// The midpoint list of a dial point is the text modules' listing (ServicesActionsMenus.ListerMiPoints).
+// The midpoint list of a dial point is the text modules' listing (ServicesActionsMenus.ListerMiPoints);
+// the chart descriptions list the chart's significations (Visual::ServicesDescriptions.EvaluerSignifications).
 
 namespace TextesFenetres {
 
