@@ -10,6 +10,7 @@
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/SortieTableau.h"
 #include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
@@ -200,8 +201,51 @@ bool EstModeSelection()
     return (FamilleTextes == 1 || FamilleTextes == 2 || FamilleTextes == 5) && CodeDemarrage == 210;
 }
 
-int16_t CreerTexte(int16_t codeSortie, const QString& titre)
+void ListerClefsTableau()
 {
+    const int16_t mode = ModeAffichage;
+    CommandeCourante = 618;
+    ModeAffichage = 1;
+    if (GestionTextes::ServicesListes.PreparerTableau) GestionTextes::ServicesListes.PreparerTableau(618);
+    GestionGrille::OuvrirTableau();
+    GestionGrille::DefinirColonnes({30, 0});
+    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4093)));
+    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4123)), true);
+    const auto& libelle = GestionTextes::ServicesListes.LibelleClefTexte;
+    const int n = DocumentTexte.Dimensionne() ? DocumentTexte.NbClefs[0] : 0;
+    for (int i = 1; i <= n; ++i) {
+        const QString clef = DocumentTexte.Clefs[0].value(i);
+        QString legende = DocumentTexte.Sources[0].value(i);
+        if (legende.isEmpty()) legende = libelle ? libelle(QStringLiteral(" - "), clef) : clef;
+        GestionGrille::AjouterCelluleTexte(legende);
+        GestionGrille::AjouterCelluleTexte(clef, true);
+    }
+    GestionGrille::TerminerTableau();
+    ModeAffichage = mode;
+}
+
+bool LireClefsTableau(bool& entete, int16_t& genre, QString& titre)
+{
+    QStringList clefs;
+    if (!ServicesCreation.LireTableauClefs || !ServicesCreation.LireTableauClefs(clefs, entete, genre, titre)) return false;
+    if (!DocumentTexte.Dimensionne()) return false;
+    const QString module = FichierTexteCourant;
+    const QStringList anciennes = DocumentTexte.Clefs[0];
+    const QStringList sources = DocumentTexte.Sources[0];
+    DocumentTexte.NbClefs[0] = 0;
+    for (const QString& c : clefs) {
+        // The entry's caption stays where the key stayed in place.
+        const qsizetype i = anciennes.indexOf(c);
+        GestionRTF::AjouterParagraphe(false, 0, c, module, i >= 0 ? sources.value(i) : QString());
+    }
+    return true;
+}
+
+int16_t CreerTexte(int16_t codeSortie, const QString& titre) { return CreerTexte(false, false, codeSortie, titre); }
+
+int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, const QString& titreDemande)
+{
+    QString titre = titreDemande;
     const int16_t commande = CommandePrecedente;
     QString copie = ServicesEntete.LigneChoix ? ServicesEntete.LigneChoix(LigneChoixModule) : QString();
     if ((FamilleTextes == 0 || FamilleTextes == 1) && !copie.contains(u'1')) return 0;
@@ -242,7 +286,11 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
     int16_t genre = -1;
     int16_t paragraphes = 0;
     const bool generique = FamilleTextes == 1 || FamilleTextes == 2;
-    etape([&] {
+    if (depuisTableau)
+        etape([&] {
+            if (LireClefsTableau(entete, genre, titre)) paragraphes = DocumentTexte.NbClefs[0];
+        });
+    else etape([&] {
         if (FamilleTextes == 0 && DocumentTexte.Dimensionne()) {
             entete = true;
             genre = GroupesTelmane(copie, paragraphes);
@@ -271,6 +319,13 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
         }
     });
 
+    if (versTableau) {
+        etape([&] {
+            ListerClefsTableau();
+            if (ServicesCreation.MarquerTableauClefs) ServicesCreation.MarquerTableauClefs(entete, genre, titre);
+        });
+        return 0;
+    }
     etape([&] {
         if (EstModeSelection() && ServicesCreation.AfficherSelection) {
             CommandeCourante = CommandeCarte;

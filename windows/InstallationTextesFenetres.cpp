@@ -119,7 +119,22 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
     }
     if (commande == 448 || commande == 557) NiveauxDonnees(ligne);
     GestionRTF::InitDocument();
-    GestionShowTextes::CreerTexte(14, titre);
+    // Under start code 366 the keys of the text are listed in a table window, where the user edits
+    // them before the text is written from them (the table's pop-up menu).
+    GestionShowTextes::CreerTexte(CodeDemarrage == 366, false, 14, titre);
+}
+
+// The text written from the keys of the current table window of text keys, in the family, text
+// command and language that listed them.
+void TexteDepuisTableau(FrmDonne& f)
+{
+    CommandePrecedente = int16_t(f.property("commandeTexte").toInt());
+    FamilleTextes = int16_t(f.property("familleTexte").toInt());
+    LangueTextes = int16_t(f.property("langueTexte").toInt());
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, true, 14, f.property("titreTexte").toString());
 }
 
 void TexteModule(int16_t commande, int16_t titre)
@@ -281,6 +296,36 @@ void Installer()
     };
     // The significations of the chart in the description of the chart's point block (start code 369).
     Visual::ServicesDescriptions.EvaluerSignifications = [] { return Significat::EvaluerSignifications(false); };
+    // The table window of a text's keys keeps what the text is written with.
+    GestionShowTextes::ServicesCreation.MarquerTableauClefs = [](bool entete, int16_t genre, const QString& titre) {
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        if (!f) return;
+        f->setProperty("clefsTexte", true);
+        f->setProperty("enteteTexte", entete);
+        f->setProperty("genreTexte", int(genre));
+        f->setProperty("titreTexte", titre);
+        f->setProperty("commandeTexte", int(CommandePrecedente));
+        f->setProperty("familleTexte", int(FamilleTextes));
+        f->setProperty("langueTexte", int(LangueTextes));
+    };
+    GestionShowTextes::ServicesCreation.LireTableauClefs = [](QStringList& clefs, bool& entete, int16_t& genre,
+                                                               QString& titre) {
+        const FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        if (!f || !f->property("clefsTexte").toBool()) return false;
+        const GrilleTableau& g = f->Modele().grille();
+        clefs.clear();
+        for (size_t r = 1; r < g.lignes.size(); ++r) clefs << g.texte(r, 1).trimmed();
+        entete = f->property("enteteTexte").toBool();
+        genre = int16_t(f->property("genreTexte").toInt());
+        titre = f->property("titreTexte").toString();
+        return true;
+    };
+    // Item 5 of a table's pop-up menu: the text written from the keys of the table.
+    ServicesActionsMenus.ActionTableau = [suivant = ServicesActionsMenus.ActionTableau](int16_t rang) {
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        if (rang == 5 && f && f->property("clefsTexte").toBool()) TexteDepuisTableau(*f);
+        else if (suivant) suivant(rang);
+    };
     GestionShowTextes::ServicesCreation.CalculerCarteTexte = [](int16_t commande) {
         CommandeCourante = CommandeCarte = commande;
         AS::NombreNiveauxCommande(commande);

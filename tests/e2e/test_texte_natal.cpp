@@ -11,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
+#include "shell/MenusPopup.h"
 #include "core/LigneCommande.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
@@ -453,6 +454,41 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         EXPECT_TRUE(texte.contains(QStringLiteral("Soleil de r\u00e9volution en Taureau : une ann\u00e9e pour consolider")))
             << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("en B\u00e9lier"))) << texte.toStdString();
+        t->close();
+    });
+}
+// Under start code 366 the natal text lists its keys in a table window; the user edits a key there
+// and has the text written from the table by its pop-up menu: the edited key's paragraph is shown,
+// the replaced one is not.
+TEST_F(TexteNatalProgramme, UnderStartCode366TheKeysAreEditedInATableAndTheTextWrittenFromThem)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 366;
+        TexteMontre();
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_TRUE(f);
+        const GrilleTableau& g = f->Modele().grille();
+        EXPECT_EQ(g.texte(0, 0).toStdString(), "Titre");
+        EXPECT_EQ(g.texte(0, 1).toStdString(), "Balise");
+        int soleil = -1;
+        for (size_t r = 1; r < g.lignes.size(); ++r)
+            if (g.texte(r, 1) == QStringLiteral("SOL TAU")) soleil = int(r);
+        ASSERT_GE(soleil, 1) << "the Sun's key is listed";
+        // The user types the key of the Sun in Aries, with blanks around it, over the Sun in Taurus.
+        f->DefinirTexte(soleil, 1, QStringLiteral("  SOL BEL "));
+        ASSERT_EQ(g.texte(size_t(soleil), 1), QStringLiteral("  SOL BEL "));
+        ASSERT_TRUE(ServicesMenusPopup.ActionGrille);
+        ServicesMenusPopup.ActionGrille(5);
+        QApplication::processEvents();
+        CodeDemarrage = code;
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        const QString texte = t->rtfTexte->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << texte.toStdString();
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Natal");
         t->close();
     });
 }
