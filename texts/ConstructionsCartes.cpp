@@ -243,10 +243,10 @@ void ForcesDonnees(int16_t l)
 void AjouterSectionDonnees(int16_t a1, int16_t a2)
 {
     const QString module = FichierTexteCourant;
-    if (Choisi(0))
-        GestionRTF::AjouterParagraphe(
-            false, 0, QStringLiteral("DATE|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat),
-            module, {});
+    if (Choisi(0)) {
+        const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("DATE|LE|") + date, module, {});
+    }
     const QString recapitulatif = Ressources::TextePartie(4791, 1);
     for (int16_t g = 2; g <= 4; ++g) {
         if (!Choisi(g)) continue;
@@ -257,10 +257,10 @@ void AjouterSectionDonnees(int16_t a1, int16_t a2)
             GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("~NIV1:") + QString::number(a1), module, {});
             GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("~NIV2:") + QString::number(a2), module, {});
         }
-        if (Choisi(5))
-            GestionRTF::AjouterParagraphe(false, 0,
-                                          Ressources::Texte(4182) + QStringLiteral("|TI|") + LibellesNiveauxDonnees[size_t(g)],
-                                          module, Ressources::Texte(4182));
+        if (Choisi(5)) {
+            const QString titre = Ressources::Texte(4182) + QStringLiteral("|TI|") + LibellesNiveauxDonnees[size_t(g)];
+            GestionRTF::AjouterParagraphe(false, 0, titre, module, Ressources::Texte(4182));
+        }
         static const char* const kMots[] = {"INFORMATIONS", "PLANETES", "MAISONS", "ASPECTS", "FORCES"};
         for (int16_t r = 6; r <= 10; ++r) {
             if (!Choisi(r)) continue;

@@ -227,7 +227,8 @@ void ListerClefsTableau()
 bool LireClefsTableau(bool& entete, int16_t& genre, QString& titre)
 {
     QStringList clefs;
-    if (!ServicesCreation.LireTableauClefs || !ServicesCreation.LireTableauClefs(clefs, entete, genre, titre)) return false;
+    const auto& lire = ServicesCreation.LireTableauClefs;
+    if (!lire || !lire(clefs, entete, genre, titre)) return false;
     if (!DocumentTexte.Dimensionne()) return false;
     const QString module = FichierTexteCourant;
     const QStringList anciennes = DocumentTexte.Clefs[0];

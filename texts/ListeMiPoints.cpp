@@ -61,8 +61,10 @@ QString TexteFormule(int16_t a, int16_t b, int16_t c)
     }
     // Repeated points once.
     QStringList codes;
-    for (int16_t p : ordonnes)
-        if (codes.isEmpty() || !codes.contains(GestionShowTextes::CodeDePoint(p))) codes << GestionShowTextes::CodeDePoint(p);
+    for (int16_t p : ordonnes) {
+        const QString code = GestionShowTextes::CodeDePoint(p);
+        if (!codes.contains(code)) codes << code;
+    }
     return codes.join(u' ').trimmed();
 }
 

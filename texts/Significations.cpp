@@ -169,7 +169,9 @@ bool EstAspectHarmonieux(int16_t a, int16_t b, int16_t code)
     if (code == 2 || code == 3 || code == 5) return true;
     if (code != 1) return false;
     const int16_t bas = std::min(a, b), haut = std::max(a, b);
-    const auto parmi = [](int16_t x, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), x) != l.end(); };
+    const auto parmi = [](int16_t x, std::initializer_list<int16_t> l) {
+        return std::find(l.begin(), l.end(), x) != l.end();
+    };
     if (bas == Soleil && parmi(haut, {Lune, Mars, Saturne, Uranus, Pluton, 14})) return false;
     if ((bas == Lune || bas == Mercure) && parmi(haut, {Mars, Saturne, Uranus, Neptune, Pluton, 14})) return false;
     if (parmi(bas, {Mars, Saturne, Uranus, Pluton, 14})) return false;
@@ -214,7 +216,8 @@ QString Evaluer(const Carte& c, bool detail)
     e.Condition(1, QStringLiteral("Lune et Neptune en maisons angulaires ou en III ou IX"),
                 {m.Angulaire(Lune), m.EnMaison(Lune, 3), m.EnMaison(Lune, 9), m.Angulaire(Neptune),
                  m.EnMaison(Neptune, 3), m.EnMaison(Neptune, 9)});
-    e.Condition(1, QStringLiteral("Lune et Soleil dans le Verseau"), {m.EnSigne(Lune, Verseau), m.EnSigne(Soleil, Verseau)});
+    e.Condition(1, QStringLiteral("Lune et Soleil dans le Verseau"),
+                {m.EnSigne(Lune, Verseau), m.EnSigne(Soleil, Verseau)});
     e.Condition(1, QStringLiteral("Asc dans le Cancer, les G\u00e9meaux ou dans un d\u00e9can Mercurien"),
                 {m.EnSigne(Asc, Cancer), m.EnSigne(Asc, Gemeaux), c.maitreDecanAscendant == Mercure});
 
@@ -262,7 +265,8 @@ QString Evaluer(const Carte& c, bool detail)
     e.Condition(1,
                 QStringLiteral("Dominante martienne dissonante. Surtout de mauvais aspects entre Mars, Uranus, "
                                "Soleil et Ascendant."),
-                {R[Mars] >= 6 && (m.Aspect(-4, Mars, Asc) || m.Aspect(-4, Mars, Uranus) || m.Aspect(-4, Mars, Soleil))});
+                {R[Mars] >= 6 &&
+                 (m.Aspect(-4, Mars, Asc) || m.Aspect(-4, Mars, Uranus) || m.Aspect(-4, Mars, Soleil))});
     e.Condition(1, QStringLiteral("Pr\u00e9dominance des signes de Feu, \u00e9galement Taureau important"),
                 {T > 0 && m.S[Belier] + m.S[Lion] + m.S[Sagittaire] >= 0.4 * T, T > 0 && m.S[Taureau] >= 0.22 * T});
 
@@ -274,11 +278,13 @@ QString Evaluer(const Carte& c, bool detail)
 
     e.Commencer(QStringLiteral("Significateur Voyage un ou 2 jours"));
     e.Condition(1, QStringLiteral("Maison III, ses occupants et ma\u00eetres"), {m.RapportMaison(3) >= 0.6});
-    e.Condition(1, QStringLiteral("Mercure, Lune, Mars, Neptune en Maison III ou reli\u00e9s \u00e0 la III"), {m.Relie(3)});
+    e.Condition(1, QStringLiteral("Mercure, Lune, Mars, Neptune en Maison III ou reli\u00e9s \u00e0 la III"),
+                {m.Relie(3)});
 
     e.Commencer(QStringLiteral("Grands voyages"));
     e.Condition(1, QStringLiteral("Maison IX, ses occupants et ma\u00eetres"), {m.RapportMaison(9) >= 0.6});
-    e.Condition(1, QStringLiteral("Mercure, Lune, Mars, Neptune en Maison IX ou reli\u00e9s \u00e0 la IX"), {m.Relie(9)});
+    e.Condition(1, QStringLiteral("Mercure, Lune, Mars, Neptune en Maison IX ou reli\u00e9s \u00e0 la IX"),
+                {m.Relie(9)});
 
     e.Commencer(QStringLiteral("Finances"));
     e.Condition(1, QStringLiteral("Dominante du th\u00e8me"), {R[Soleil] >= 6 || R[Jupiter] >= 6});

@@ -73,7 +73,8 @@ TEST_F(RecapitulatifProgramme, TheSummaryOfTheNatalChartShowsItsPositionsWithEve
                                    QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)))
             << vu;
         const QStringList ordre = {QStringLiteral("Natal"), QStringLiteral("Donn\u00e9es du th\u00e8me"),
-                                   QStringLiteral("Positions des plan\u00e8tes"), QStringLiteral("Cuspides des maisons"),
+                                   QStringLiteral("Positions des plan\u00e8tes"),
+                                   QStringLiteral("Cuspides des maisons"),
                                    QStringLiteral("Aspects majeurs"), QStringLiteral("Forces des plan\u00e8tes")};
         qsizetype avant = -1;
         for (const QString& titre : ordre) {

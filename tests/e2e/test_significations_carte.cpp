@@ -49,7 +49,8 @@ TEST_F(SignificationsProgramme, ThePointBlockDescriptionListsTheSignificationsOf
             texte.mid(debut + 17).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_FALSE(lignes.isEmpty()) << "a computed chart with its strengths meets some significations";
         const QStringList titres = {
-            "Ing\u00e9nieux", "De l'esprit ++", "De l'esprit +", "De l'esprit", "Esprint indisciplin\u00e9 et turbulent",
+            "Ing\u00e9nieux", "De l'esprit ++", "De l'esprit +", "De l'esprit",
+            "Esprint indisciplin\u00e9 et turbulent",
             "Courage", "Intuition", "Mysticisme", "Savant, aptitudes pour les sciences", "Tendance au scepticisme",
             "Tendance \u00e0 la violence", "Volont\u00e9", "Significateur Voyage un ou 2 jours", "Grands voyages",
             "Finances"};

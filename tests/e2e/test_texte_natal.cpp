@@ -451,8 +451,8 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         EXPECT_GT(JourJulienSlot[2], 2460444.5 - 2451545.0);
         EXPECT_LT(JourJulienSlot[2], 2460446.5 - 2451545.0);
         texte = t->rtfTexte->toPlainText();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil de r\u00e9volution en Taureau : une ann\u00e9e pour consolider")))
-            << texte.toStdString();
+        const QString taureau = QStringLiteral("Soleil de r\u00e9volution en Taureau : une ann\u00e9e pour consolider");
+        EXPECT_TRUE(texte.contains(taureau)) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("en B\u00e9lier"))) << texte.toStdString();
         t->close();
     });

@@ -215,7 +215,8 @@ TEST_F(ConstructionsCartes, TheGeneralSummaryListsTheChosenSummariesOfEachChartL
     const int16_t fenetre = CommandeFenetre;
     GestionShowTextes::LibellesNiveauxDonnees = {QString(), QString(), QStringLiteral("Natal"),
                                                  QStringLiteral("Transits"), QStringLiteral("Progressions")};
-    const QString date = QStringLiteral("DATE|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+    const QString date =
+        QStringLiteral("DATE|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
     CentreSlot[1] = 1;   // the second chart has no houses
     struct Cas {
         int16_t fenetre;
@@ -255,7 +256,8 @@ TEST_F(ConstructionsCartes, TheGeneralSummaryListsTheChosenSummariesOfEachChartL
         if (!c.attendu.isEmpty()) EXPECT_EQ(SlotsAspects[0], 0) << "the summary reads each chart's own aspects";
         for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i)
             if (DocumentTexte.Clefs[0][i].startsWith(QStringLiteral("PLANETES")))
-                EXPECT_EQ(DocumentTexte.Sources[0][i].toStdString(), "R\u00e9capitulatif g\u00e9n\u00e9ral des positions");
+                EXPECT_EQ(DocumentTexte.Sources[0][i].toStdString(),
+                          "R\u00e9capitulatif g\u00e9n\u00e9ral des positions");
     }
     CentreSlot[1] = 0;
     CommandeFenetre = fenetre;
