@@ -27,6 +27,7 @@
 #include "texts/AccesTexte.h"
 #include "texts/Abreviations.h"
 #include "texts/AssistantsTextes.h"
+#include "texts/ChoixTextes.h"
 #include "texts/ConstructionsCartes.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
@@ -101,6 +102,11 @@ void NiveauxDonnees(QString& ligne)
 // text window makes it when it is activated: the family, the module and its choice line (every
 // part chosen but the keys-only choice while the line holds none), the document emptied, then the
 // text made and shown under the command's caption with the chart's name.
+void MontrerChoix(int16_t commande, int16_t famille, const QString& titre);
+
+// Makes the text of a command of the program's own modules (family 1) or the user's (family 2)
+// from the module's choice line; a line that holds no "1" yet is first the line of the text
+// window's boxes as they load (every box that can be ticked, but the keys-only one).
 void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
 {
     CommandePrecedente = commande;
@@ -114,14 +120,50 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
         ligne = QString(11, u'1');
     } else if (!ligne.contains(u'1')) {
         const int16_t clefs = GestionShowTextes::IndexOptionsTexte();
-        ligne = QString(clefs + 1, u'1');
-        if (clefs >= 0) ligne[clefs] = u'0';
+        ligne = ChoixTextes::LigneDesCases(ChoixTextes::ChargerQorChk(commande, QString(), clefs), QString());
     }
     if (commande == 448 || commande == 557) NiveauxDonnees(ligne);
     GestionRTF::InitDocument();
     // Under start code 366 the keys of the text are listed in a table window, where the user edits
     // them before the text is written from them (the table's pop-up menu).
     GestionShowTextes::CreerTexte(CodeDemarrage == 366, false, 14, titre);
+    if (CodeDemarrage != 366) MontrerChoix(commande, famille, titre);
+}
+
+// The text made again with the boxes of the choice panel as the user ticked them: they become the
+// module's choice line.
+void Regenerer(FrmTexteCle& f)
+{
+    const int16_t commande = int16_t(f.property("commandeTexte").toInt());
+    const int16_t famille = int16_t(f.property("familleTexte").toInt());
+    CommandePrecedente = commande;
+    FamilleTextes = famille;
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ligne = ChoixTextes::LigneDesCases(f.Choix(), ligne);
+    TexteModule(commande, f.property("titreTexte").toString(), famille);
+}
+
+// The choice panel of the text window shown, for the command and the module's choice line.
+void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
+{
+    FrmTexteCle* f = FrmTexteCle::Courante();
+    if (!f || !f->isVisible()) return;
+    CommandePrecedente = commande;
+    FamilleTextes = famille;
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    const QString ligne = Fichiers[size_t(LigneChoixModule)];
+    const ChoixTextes::Liste liste = ChoixTextes::ChargerQorChk(
+        commande, ligne, GestionShowTextes::IndexOptionsTexte(), GestionShowTextes::LibellesNiveauxDonnees);
+    const int16_t type = GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
+    f->DefinirChoix(TI::DescriptionTechnique(0, type), liste);
+    f->setProperty("commandeTexte", int(commande));
+    f->setProperty("familleTexte", int(famille));
+    f->setProperty("titreTexte", titre);
+    if (!f->property("generer").toBool()) {
+        QObject::connect(f, &FrmTexteCle::Generer, f, [f] { Regenerer(*f); });
+        f->setProperty("generer", true);
+    }
 }
 
 // The text written from the keys of the current table window of text keys, in the family, text

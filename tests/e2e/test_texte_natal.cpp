@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
@@ -490,6 +491,46 @@ TEST_F(TexteNatalProgramme, UnderStartCode366TheKeysAreEditedInATableAndTheTextW
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << texte.toStdString();
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Natal");
         t->close();
+    });
+}
+// The choice panel of the natal text: its boxes name the parts of the text; the user unticks the
+// Sun and presses OK: the text is made again without the Sun's paragraphs and the module's choice
+// line keeps the choice; ticking it again brings them back.
+TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const QString avant = TexteMontre();
+        ASSERT_TRUE(avant.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avant.toStdString();
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->ChoixVisible());
+        ASSERT_GE(t->QorChk.size(), 29u);
+        EXPECT_EQ(t->QorChk[0]->text().toStdString(), "En-t\u00eate");
+        EXPECT_EQ(t->QorChk[3]->text().toStdString(), "Afficher symboles");
+        EXPECT_TRUE(t->QorChk[4]->isHidden()) << "no paragraph titles box for the program's natal module";
+        QCheckBox* soleil = t->QorChk[6];
+        EXPECT_TRUE(soleil->isChecked());
+        soleil->setChecked(false);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible()) << "OK makes the text again in the window";
+        const QString sans = t->rtfTexte->toPlainText();
+        EXPECT_FALSE(sans.contains(QStringLiteral("Le Soleil en Taureau"))) << sans.toStdString();
+        EXPECT_TRUE(sans.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << sans.toStdString();
+        // The Sun is item 3: character 4 of the natal module's line (45).
+        EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "0");
+        ASSERT_GE(t->QorChk.size(), 29u);
+        EXPECT_FALSE(t->QorChk[6]->isChecked());
+        t->QorChk[6]->setChecked(true);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        const QString avec = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        EXPECT_TRUE(avec.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avec.toStdString();
+        EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "1");
+        FrmTexteCle::Courante()->close();
     });
 }
 }  // namespace essai_texte_natal

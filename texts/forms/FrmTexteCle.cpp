@@ -5,7 +5,10 @@
 #include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -28,7 +31,10 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
     CmdOk = new QPushButton(QStringLiteral("OK"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setDefault(true);
-    connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CmdOk, &QPushButton::clicked, this, [this] {
+        if (ChoixVisible()) emit Generer();
+        else accept();
+    });
     CmdPrint = new QPushButton(u'&' + Ressources::Texte(2042), this);
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->hide();
@@ -37,10 +43,72 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
     boutons->addWidget(CmdPrint);
     boutons->addStretch();
     boutons->addWidget(CmdOk);
+    // The choice panel, in a scrolled column of 3240 twips (216 pixels).
+    CadVelmor = new QWidget;
+    CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
+    auto* colonne = new QVBoxLayout(CadVelmor);
+    LibQor = new QLabel(CadVelmor);
+    LibQor->setObjectName(QStringLiteral("LibQor"));
+    LibQor->setWordWrap(true);
+    LibQor->setAlignment(Qt::AlignCenter);
+    LibQor->setFrameShape(QFrame::Box);
+    colonne->addWidget(LibQor);
+    colonne->addStretch();
+    auto* defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("DefilementChoix"));
+    defilement->setWidget(CadVelmor);
+    defilement->setWidgetResizable(true);
+    defilement->setFixedWidth(236);
+    defilement->hide();
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(defilement);
+    haut->addWidget(rtfTexte, 1);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(rtfTexte);
+    l->addLayout(haut, 1);
     l->addLayout(boutons);
     resize(560, 420);
+}
+
+void FrmTexteCle::DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste)
+{
+    for (QCheckBox* c : QorChk) delete c;
+    QorChk.clear();
+    m_liste = liste;
+    LibQor->setText(legende);
+    auto* colonne = static_cast<QVBoxLayout*>(CadVelmor->layout());
+    int rang = 1;
+    for (const ChoixTextes::Case& c : liste.cases) {
+        auto* boite = new QCheckBox(c.libelle, CadVelmor);
+        boite->setObjectName(QStringLiteral("QorChk%1").arg(c.position));
+        boite->setChecked(c.cochee);
+        boite->setEnabled(c.active);
+        boite->setVisible(!c.cachee);
+        if (c.retrait) boite->setContentsMargins(20, 0, 0, 0);
+        if (c.abaissee || c.haute) boite->setContentsMargins(c.retrait ? 20 : 0, 6, 0, 0);
+        colonne->insertWidget(rang++, boite);
+        QorChk.push_back(boite);
+    }
+    if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();
+    if (width() < 800) resize(800, std::max(height(), 560));
+}
+
+void FrmTexteCle::CacherChoix()
+{
+    if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->hide();
+}
+
+bool FrmTexteCle::ChoixVisible() const
+{
+    const auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"));
+    return d && !d->isHidden();
+}
+
+ChoixTextes::Liste FrmTexteCle::Choix() const
+{
+    ChoixTextes::Liste l = m_liste;
+    for (size_t i = 0; i < l.cases.size() && i < QorChk.size(); ++i)
+        l.cases[i].cochee = !l.cases[i].cachee && QorChk[i]->isEnabled() && QorChk[i]->isChecked();
+    return l;
 }
 
 FrmTexteCle* FrmTexteCle::Afficher(const QString& titre, const QString& rtf)
@@ -48,6 +116,7 @@ FrmTexteCle* FrmTexteCle::Afficher(const QString& titre, const QString& rtf)
     if (!g_courante) g_courante = new FrmTexteCle(FenetreParenteDialogue());
     FrmTexteCle* f = g_courante;
     f->AutoriserImpression(false);
+    f->CacherChoix();
     f->setWindowTitle(titre);
     GestionRTF::RtfVersDocument(rtf, *f->rtfTexte->document());
     f->show();
