@@ -83,8 +83,10 @@ void FrmTexteCle::DefinirChoix(const QString& legende, const ChoixTextes::Liste&
         boite->setChecked(c.cochee);
         boite->setEnabled(c.active);
         boite->setVisible(!c.cachee);
-        if (c.retrait) boite->setContentsMargins(20, 0, 0, 0);
-        if (c.abaissee || c.haute) boite->setContentsMargins(c.retrait ? 20 : 0, 6, 0, 0);
+        // Indented boxes 300 twips (20 pixels) in; lowered and tall ones a little apart.
+        const int gauche = c.retrait ? 20 : 0, haut = (c.abaissee || c.haute) ? 6 : 0;
+        if (gauche || haut)
+            boite->setStyleSheet(QStringLiteral("QCheckBox { margin-left: %1px; margin-top: %2px; }").arg(gauche).arg(haut));
         colonne->insertWidget(rang++, boite);
         QorChk.push_back(boite);
     }
