@@ -72,7 +72,8 @@ int ListerMiPoints(const DemandeMiPoints& d)
 {
     const int largeur = std::max<int>(1, d.largeur);
     const int n = int(d.liste.size()) / largeur;
-    LangueTextes = LangueTextesChoisie;
+    // The text language chosen, or the interface's while none is.
+    LangueTextes = LangueTextesChoisie != 0 ? LangueTextesChoisie : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     CommandeCourante = CommandeCarte = 507;
     ModeAffichage = 1;
@@ -109,7 +110,13 @@ int ListerMiPoints(const DemandeMiPoints& d)
     };
     const double cm = FC::RamenerPeriode(FC::RamenerPeriode(longitude(sc, d.centre), arc), quart);
     const float orbe = Uranian::GetOrbeHarmonique(d.harmonique);
-    const auto point = [&](int i) { return int16_t(d.liste.mid(i * largeur, largeur).left(2).toInt()); };
+    // The numeric value of an item's text: its leading digits ("04+" and "004" are point 4).
+    const auto point = [&](int i) -> int16_t {
+        const QString item = d.liste.mid(i * largeur, largeur).trimmed();
+        qsizetype n = 0;
+        while (n < item.size() && n < 4 && item[n].isDigit()) ++n;
+        return n == 0 ? int16_t(-1) : int16_t(item.left(n).toInt());
+    };
     const auto rang = [&](int16_t p) {
         return d.liste.indexOf(QString::number(p).rightJustified(2, u'0') + u'+');
     };

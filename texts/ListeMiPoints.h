@@ -18,7 +18,7 @@ struct DemandeMiPoints {
     float harmonique = 1;   // 1 the plain circle, 4 the 90-degree dial ...; gives the orb
     double arc = 0;         // the dial's period, radians (2 pi / harmonic)
     int16_t centre = 0;     // the point measured against; 23 (the user point): no centre part
-    QString liste;          // the points, items of `largeur` characters ("00+01+04+")
+    QString liste;          // the points, items of `largeur` characters ("00+01+04+", "000001004")
     int16_t largeur = 3;
     QString titre;          // heading of the glyph column
     bool glyphes = false;   // the symbol font is there: the glyph column shows glyphs
