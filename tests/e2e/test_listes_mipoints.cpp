@@ -344,7 +344,8 @@ TEST_F(ListesMiPoints, TheDialPointMenuListsTheMidpointsOnThePointWithTheirOrbs)
             listees.insert({std::min(a, b), std::max(a, b)});
             // The orb column, degrees and minutes ("00°30'").
             const QString o = g->texte(l, 5);
-            const double lu = o.section(u'\u00b0', 0, 0).toDouble() + o.section(u'\u00b0', 1).remove(u'\'').toDouble() / 60;
+            const double lu =
+                o.section(u'\u00b0', 0, 0).toDouble() + o.section(u'\u00b0', 1).remove(u'\'').toDouble() / 60;
             EXPECT_NEAR(lu, ecart(a, b), 0.04) << qPrintable(o);
             EXPECT_LT(ecart(a, b), orbe + 0.04);
         }
@@ -360,7 +361,8 @@ TEST_F(ListesMiPoints, TheDialPointMenuListsTheMidpointsOnThePointWithTheirOrbs)
         EXPECT_EQ(*numeros.rbegin(), int(g->lignes.size() - 1));
         // The formula key names Mars by its script code among the picture's points.
         for (size_t l = 1; l < g->lignes.size(); ++l)
-            EXPECT_TRUE(g->texte(l, 1).split(u' ').contains(GestionShowTextes::CodeDePoint(4))) << qPrintable(g->texte(l, 1));
+            EXPECT_TRUE(g->texte(l, 1).split(u' ').contains(GestionShowTextes::CodeDePoint(4)))
+                << qPrintable(g->texte(l, 1));
         HarmoniqueCarte = 0;
     });
 }
