@@ -267,4 +267,30 @@ TEST_F(ConstructionsCartes, TheGeneralSummaryListsTheChosenSummariesOfEachChartL
 
 }  // namespace
 
+namespace {
+
+// The same comparison in the English spellings of the keys (the English abbreviation table of
+// the language library: the Sun "SUN", Mars "MAR").
+TEST_F(ConstructionsCartes, TheComparisonKeysInEnglishSpelling)
+{
+    LongitudePoint[2][0] = 320.0 * kDegre;
+    LongitudePoint[2][4] = 105.0 * kDegre;
+    GestionShowTextes::InitAbreviations(2, true);
+    const QString deg = QStringLiteral("\u00b0");
+    CommandePrecedente = 422;
+    m_choix = QStringLiteral("01");
+    GestionRTF::InitDocument();
+    GestionShowTextes::ClefsComparaison();
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("MAR^SUN") + deg + QStringLiteral("090")});
+    CommandePrecedente = 442;
+    m_choix = QStringLiteral("0001");
+    GestionRTF::InitDocument();
+    GestionShowTextes::ClefsComparaison();
+    // The second chart's points in the natal houses, the English house letter "H".
+    EXPECT_EQ(Clefs(), (QStringList{QStringLiteral("SUN^H02") + deg, QStringLiteral("MAR^H07") + deg}));
+    GestionShowTextes::InitAbreviations(1, true);
+}
+
+}  // namespace
+
 }  // namespace essai_constructions_cartes
