@@ -2,15 +2,17 @@
 // The section builders of the texts of two charts and of the degree texts, for the program's own
 // modules and the older generic ones (families 1 and 2): the comparison of a second chart with the
 // natal one and its house overlays (commands 422, 442), the solar return read against the natal
-// chart (423, 443) and the symbols of the points' degrees (425). Each appends paragraph keys to
-// section 0 of the interpretation document, with a title entry before each key.
+// chart (423, 443), the symbols of the points' degrees (425) and the general summary of positions
+// (448, 557). Each appends paragraph keys to section 0 of the interpretation document, with a title
+// entry before each key (the summary: before each chart level's keys).
 //
 // Keys: A(p) the point's entry of the abbreviation table, S(s) the sign's, M(n) the house code;
 // "°" marks the natal chart (slot 0), "^" any other; an aspect ends with its class ("000", "+++",
 // "---") or, in the comparison of command 422, a square or an opposition with its angle ("090").
 //
 // The Ajouter* functions compute the chart of their command first; the Clefs* functions build the
-// keys from the slots as they are (the computed charts). Owns nothing; installs no hook.
+// keys from the slots as they are (the computed charts). Owns CommandesNiveauxTexte and
+// LibellesNiveauxDonnees (set by the text window); installs no hook.
 
 #include <QString>
 #include <array>
