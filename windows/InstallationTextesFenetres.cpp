@@ -29,6 +29,9 @@
 #include "texts/AssistantsTextes.h"
 #include "texts/ChoixTextes.h"
 #include "texts/ConstructionsCartes.h"
+#include "texts/LectureClef.h"
+#include "texts/GenerationRtf.h"
+#include "texts/ConstructionNatale.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ImagesTexte.h"
@@ -104,6 +107,25 @@ void NiveauxDonnees(QString& ligne)
 // text made and shown under the command's caption with the chart's name.
 void MontrerChoix(int16_t commande, int16_t famille, const QString& titre);
 
+// The option boxes of the choice line: the keys-only display ("Vérification du Canevas", the
+// keys-only item), and for the natal texts the introductions (item 26), the glyph keys (27) and, in
+// the user's module, the paragraph titles (25); for the user's comparison (item 4) and solar return
+// (16) the paragraph titles.
+void OptionsDesCases(int16_t commande, const QString& ligne)
+{
+    const auto coche = [&ligne](int item) { return item >= 0 && item < ligne.size() && ligne[item] == u'1'; };
+    AfficherClefsTextes = coche(GestionShowTextes::IndexOptionsTexte());
+    if (commande == 421 || commande == 441) {
+        IntroductionsTextes = coche(26);
+        SymbolesTextes = coche(27);
+        if (commande == 441) OptInt[14] = coche(25) ? 1 : 0;
+    } else if (commande == 442) {
+        TitresTexteDemandes = coche(4);
+    } else if (commande == 443) {
+        TitresTexteDemandes = coche(16);
+    }
+}
+
 // Makes the text of a command of the program's own modules (family 1) or the user's (family 2)
 // from the module's choice line; a line that holds no "1" yet is first the line of the text
 // window's boxes as they load (every box that can be ticked, but the keys-only one).
@@ -123,6 +145,7 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
         ligne = ChoixTextes::LigneDesCases(ChoixTextes::ChargerQorChk(commande, QString(), clefs), QString());
     }
     if (commande == 448 || commande == 557) NiveauxDonnees(ligne);
+    OptionsDesCases(commande, ligne);
     GestionRTF::InitDocument();
     // Under start code 366 the keys of the text are listed in a table window, where the user edits
     // them before the text is written from them (the table's pop-up menu).

@@ -13,6 +13,7 @@
 #include "shell/TableCommandes.h"
 #include "shell/MenusPopup.h"
 #include "core/LigneCommande.h"
+#include "texts/ModulesTexte.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "tables/forms/FenetresTableau.h"
@@ -530,6 +531,23 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         const QString avec = FrmTexteCle::Courante()->rtfTexte->toPlainText();
         EXPECT_TRUE(avec.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avec.toStdString();
         EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "1");
+        // "Vérification du Canevas": the keys of the text are shown with their paragraphs' place,
+        // a key the module lacks marked so.
+        t = FrmTexteCle::Courante();
+        ASSERT_GE(t->QorChk.size(), 29u);
+        EXPECT_EQ(t->QorChk[28]->text().toStdString(), "V\u00e9rification du Canevas");
+        EXPECT_FALSE(t->QorChk[28]->isChecked());
+        t->QorChk[28]->setChecked(true);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        const QString clefs = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        EXPECT_TRUE(clefs.contains(QStringLiteral("SOL TAU"))) << clefs.toStdString();
+        EXPECT_TRUE(clefs.contains(QStringLiteral("clef absente dans le fichier"))) << clefs.toStdString();
+        EXPECT_FALSE(clefs.contains(QStringLiteral("prend son temps"))) << clefs.toStdString();
+        FrmTexteCle::Courante()->QorChk[28]->setChecked(false);
+        FrmTexteCle::Courante()->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(AfficherClefsTextes);
         FrmTexteCle::Courante()->close();
     });
 }
