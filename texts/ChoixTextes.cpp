@@ -3,6 +3,7 @@
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
@@ -10,6 +11,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "astro/PointsConfigurables.h"
+#include "texts/ModulesTexte.h"
 
 namespace ChoixTextes {
 
@@ -189,6 +191,27 @@ void Donnees(Constructeur& k, const std::array<QString, 5>& niveaux)
     if (!une) k.liste.cases[size_t(derniere >= 0 ? derniere : 0)].cochee = true;
 }
 
+// The dominants' text (624): the parts of the dominants; under method 18 in French its own
+// numbered parts.
+void Dominantes(Constructeur& k)
+{
+    k.Ajouter(0, 0, TexteCase(1536));
+    k.Ajouter(1, 1, TexteCase(4104));
+    k.Ajouter(2, 2, TexteCase(3061));
+    if (MethodeForcesTexte == 18 && LangueCourante == 1) {
+        const QString parties[] = {TexteCase(5391), TexteCase(5393), TexteCase(5394), TexteCase(5396),
+                                   TexteCase(5398), QStringLiteral("D\u00e9clinaison Nord ou Sud"),
+                                   QStringLiteral("Axe de l'Horizon"), TexteCase(3358), TexteCase(5399),
+                                   QStringLiteral("Affinit\u00e9 zodiacale"), TexteCase(5400), TexteCase(2425)};
+        for (int i = 0; i < 12; ++i)
+            k.Ajouter(3 + i, 3 + i, QString::number(i + 1) + QStringLiteral(" - ") + parties[i]);
+        k.Ajouter(15, 15, TexteCase(2088));
+        return;
+    }
+    const int32_t textes[] = {5392, 5391, 5393, 5394, 5395, 5396, 5397, 5398, 2425, 5399, 5400, 2088};
+    for (int i = 0; i < 12; ++i) k.Ajouter(3 + i, 3 + i, TexteCase(textes[i]));
+}
+
 }  // namespace
 
 Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOptions,
@@ -206,6 +229,22 @@ Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOp
         k.Ajouter(3, 3, TexteCase(2088)).retrait = true;
         break;
     case 448: case 557: Donnees(k, niveaux); break;
+    case 624: Dominantes(k); break;
+    case 425: {
+        // The degree modules, named by their module name, each offered when its file is found.
+        k.Ajouter(0, 0, TexteCase(4104));
+        const char* const modules[] = {"Mono_Cha", "Mono_Leo", "Mono_The", "Mono_Vol"};
+        for (int i = 0; i < 4; ++i) {
+            const QString nom = QString::fromLatin1(modules[i]);
+            const QString fichier =
+                GestionShowTextes::TrouverFichierModule(nom + GestionShowTextes::CodeLangueModule(LangueTextes));
+            k.Ajouter(1 + i, 1 + i, nom).active = !fichier.isEmpty();
+        }
+        Case& canevas = k.Ajouter(5, 5, TexteCase(2088));
+        canevas.retrait = true;
+        canevas.haute = LangueCourante == 4;
+        break;
+    }
     default: Natal(k, commande); break;
     }
     return k.Terminer();

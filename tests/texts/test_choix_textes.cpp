@@ -136,4 +136,43 @@ TEST_F(ChoixTextesEssai, TheSummaryWithoutANamedLevelTicksTheDate)
 
 }  // namespace
 
+namespace {
+
+TEST_F(ChoixTextesEssai, TheDominantsListFollowsTheMethodOfTheText)
+{
+    const int16_t methode = MethodeForcesTexte;
+    MethodeForcesTexte = 4;
+    ChoixTextes::Liste l = ChoixTextes::ChargerQorChk(624, QString(), 14);
+    ASSERT_EQ(l.cases.size(), 15u);
+    EXPECT_EQ(l.cases[3].libelle.toStdString(), "Calculs");
+    EXPECT_EQ(l.cases[14].libelle.toStdString(), "V\u00e9rification du Canevas");
+    EXPECT_FALSE(l.cases[14].cochee) << "the keys-only item";
+    // Method 18 in French: twelve numbered parts, then the keys-only item at 15.
+    MethodeForcesTexte = 18;
+    const int16_t langue = LangueCourante;
+    LangueCourante = 1;
+    l = ChoixTextes::ChargerQorChk(624, QString(), 15);
+    ASSERT_EQ(l.cases.size(), 16u);
+    EXPECT_EQ(l.cases[3].libelle.toStdString(), "1 - Signes Masculins et F\u00e9minins");
+    EXPECT_EQ(l.cases[14].libelle.toStdString(), "12 - Plan\u00e8tes dominantes");
+    EXPECT_FALSE(l.cases[15].cochee);
+    LangueCourante = langue;
+    MethodeForcesTexte = methode;
+}
+
+TEST_F(ChoixTextesEssai, ADegreeModuleWithoutItsFileCannotBeTicked)
+{
+    // No degree module in the program folder of the test: its four boxes are disabled and clear.
+    const ChoixTextes::Liste l = ChoixTextes::ChargerQorChk(425, QString(), 5);
+    ASSERT_EQ(l.cases.size(), 6u);
+    EXPECT_TRUE(l.cases[0].cochee);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(l.cases[size_t(i)].active) << i;
+        EXPECT_FALSE(l.cases[size_t(i)].cochee) << i;
+    }
+    EXPECT_EQ(l.cases[1].libelle.toStdString(), "Mono_Cha");
+}
+
+}  // namespace
+
 }  // namespace essai_choix_textes
