@@ -55,6 +55,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextBrowser>
 
 namespace TextesFenetres {
@@ -183,8 +184,19 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     f->setProperty("commandeTexte", int(commande));
     f->setProperty("familleTexte", int(famille));
     f->setProperty("titreTexte", titre);
+    const bool revolution = commande == 423 || commande == 443;
+    f->CmdMoins1R->setVisible(revolution);
+    f->CmdPlus1R->setVisible(revolution);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmTexteCle::Generer, f, [f] { Regenerer(*f); });
+        // The previous or next solar return: both charts move by a year; the text is made again
+        // on OK.
+        QObject::connect(f, &FrmTexteCle::DeplacerRevolution, f, [](int sens) {
+            const double annee = 365.24219647 * sens;
+            JourJulienSlot[1] += annee;
+            JourJulienSlot[2] += annee;
+            if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+        });
         f->setProperty("generer", true);
     }
 }

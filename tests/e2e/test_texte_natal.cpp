@@ -30,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QTableView>
@@ -343,6 +344,25 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau demande de b\u00e2tir lentement")))
             << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en B\u00e9lier"))) << texte.toStdString();
+
+        // The next return from the text window: the charts move by a year, OK makes the text of
+        // the return of 2025 (May 14, 0h and May 16, 0h UT are JD 2460809.5 and 2460811.5).
+        ASSERT_TRUE(t->CmdPlus1R->isVisible());
+        EXPECT_EQ(t->CmdPlus1R->text().toStdString(), "R\u00e9volution suivante");
+        EXPECT_EQ(t->CmdMoins1R->text().toStdString(), "R\u00e9volution pr\u00e9c\u00e9dente");
+        t->CmdPlus1R->click();
+        EXPECT_TRUE(t->CliqSurOk->isVisible()) << "the text waits for OK";
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->CliqSurOk->isVisible());
+        EXPECT_GT(JourJulienSlot[2], 2460809.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2460811.5 - 2451545.0);
+        EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
+        EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
+        EXPECT_TRUE(t->rtfTexte->toPlainText().contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau")));
+        t->close();
     });
 }
 

@@ -53,6 +53,26 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
     LibQor->setAlignment(Qt::AlignCenter);
     LibQor->setFrameShape(QFrame::Box);
     colonne->addWidget(LibQor);
+    CmdMoins1R = new QPushButton(Ressources::Texte(4767), CadVelmor);
+    CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
+    CmdPlus1R = new QPushButton(Ressources::Texte(4766), CadVelmor);
+    CmdPlus1R->setObjectName(QStringLiteral("CmdPlus1R"));
+    CliqSurOk = new QLabel(CadVelmor);
+    CliqSurOk->setObjectName(QStringLiteral("CliqSurOk"));
+    CliqSurOk->setText(QStringLiteral("\u2192 OK"));
+    CliqSurOk->setAlignment(Qt::AlignCenter);
+    for (QWidget* w : {static_cast<QWidget*>(CmdMoins1R), static_cast<QWidget*>(CmdPlus1R), static_cast<QWidget*>(CliqSurOk)}) {
+        colonne->addWidget(w);
+        w->hide();
+    }
+    connect(CmdMoins1R, &QPushButton::clicked, this, [this] {
+        CliqSurOk->show();
+        emit DeplacerRevolution(-1);
+    });
+    connect(CmdPlus1R, &QPushButton::clicked, this, [this] {
+        CliqSurOk->show();
+        emit DeplacerRevolution(1);
+    });
     colonne->addStretch();
     auto* defilement = new QScrollArea(this);
     defilement->setObjectName(QStringLiteral("DefilementChoix"));
@@ -76,6 +96,7 @@ void FrmTexteCle::DefinirChoix(const QString& legende, const ChoixTextes::Liste&
     m_liste = liste;
     LibQor->setText(legende);
     auto* colonne = static_cast<QVBoxLayout*>(CadVelmor->layout());
+    CliqSurOk->hide();
     int rang = 1;
     for (const ChoixTextes::Case& c : liste.cases) {
         auto* boite = new QCheckBox(c.libelle, CadVelmor);
@@ -96,6 +117,9 @@ void FrmTexteCle::DefinirChoix(const QString& legende, const ChoixTextes::Liste&
 
 void FrmTexteCle::CacherChoix()
 {
+    CmdMoins1R->hide();
+    CmdPlus1R->hide();
+    CliqSurOk->hide();
     if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->hide();
 }
 

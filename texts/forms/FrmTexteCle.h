@@ -39,6 +39,12 @@ public:
 
     QWidget* CadVelmor;
     QLabel* LibQor;
+    // The previous and next solar return ("Révolution précédente", "Révolution suivante"), shown
+    // for the solar-return texts; a click asks for the move (the signal DeplacerRevolution with -1
+    // or +1) and shows CliqSurOk until the text is made again.
+    QPushButton* CmdMoins1R;
+    QPushButton* CmdPlus1R;
+    QLabel* CliqSurOk;
     std::vector<QCheckBox*> QorChk;   // by position in the list
     // Shows the choice panel with the list's boxes under the caption (hidden for every new text).
     void DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste);
@@ -50,6 +56,7 @@ public:
 signals:
     void Imprimer();
     void Generer();
+    void DeplacerRevolution(int sens);
 
 private:
     ChoixTextes::Liste m_liste;
