@@ -9,6 +9,7 @@
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "drawing/ChoixFenetreCarte.h"
 #include "drawing/DescriptionsCarte.h"
@@ -168,6 +169,12 @@ void Regenerer(FrmTexteCle& f)
     TexteModule(commande, f.property("titreTexte").toString(), famille);
 }
 
+// The date line of the solar return of a text: "RS le" and the date of the return chart.
+QString LigneDateRevolution()
+{
+    return Ressources::TexteParametres(4947, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(2, 2)});
+}
+
 // The choice panel of the text window shown, for the command and the module's choice line.
 void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
 {
@@ -180,21 +187,22 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     const ChoixTextes::Liste liste = ChoixTextes::ChargerQorChk(
         commande, ligne, GestionShowTextes::IndexOptionsTexte(), GestionShowTextes::LibellesNiveauxDonnees);
     const int16_t type = GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
-    f->DefinirChoix(TI::DescriptionTechnique(0, type), liste);
+    const bool revolution = commande == 423 || commande == 443;
+    f->DefinirChoix(revolution ? LigneDateRevolution() : TI::DescriptionTechnique(0, type), liste);
     f->setProperty("commandeTexte", int(commande));
     f->setProperty("familleTexte", int(famille));
     f->setProperty("titreTexte", titre);
-    const bool revolution = commande == 423 || commande == 443;
     f->CmdMoins1R->setVisible(revolution);
     f->CmdPlus1R->setVisible(revolution);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmTexteCle::Generer, f, [f] { Regenerer(*f); });
         // The previous or next solar return: both charts move by a year; the text is made again
         // on OK.
-        QObject::connect(f, &FrmTexteCle::DeplacerRevolution, f, [](int sens) {
+        QObject::connect(f, &FrmTexteCle::DeplacerRevolution, f, [f](int sens) {
             const double annee = 365.24219647 * sens;
             JourJulienSlot[1] += annee;
             JourJulienSlot[2] += annee;
+            f->LibQor->setText(LigneDateRevolution());
             if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
         });
         f->setProperty("generer", true);

@@ -350,8 +350,11 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         ASSERT_TRUE(t->CmdPlus1R->isVisible());
         EXPECT_EQ(t->CmdPlus1R->text().toStdString(), "R\u00e9volution suivante");
         EXPECT_EQ(t->CmdMoins1R->text().toStdString(), "R\u00e9volution pr\u00e9c\u00e9dente");
+        EXPECT_TRUE(t->LibQor->text().startsWith(QStringLiteral("RS le"))) << t->LibQor->text().toStdString();
+        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2024"))) << t->LibQor->text().toStdString();
         t->CmdPlus1R->click();
         EXPECT_TRUE(t->CliqSurOk->isVisible()) << "the text waits for OK";
+        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2025"))) << t->LibQor->text().toStdString();
         t->CmdOk->click();
         QApplication::processEvents();
         t = FrmTexteCle::Courante();
