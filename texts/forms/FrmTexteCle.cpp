@@ -61,7 +61,8 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
     CliqSurOk->setObjectName(QStringLiteral("CliqSurOk"));
     CliqSurOk->setText(QStringLiteral("\u2192 OK"));
     CliqSurOk->setAlignment(Qt::AlignCenter);
-    for (QWidget* w : {static_cast<QWidget*>(CmdMoins1R), static_cast<QWidget*>(CmdPlus1R), static_cast<QWidget*>(CliqSurOk)}) {
+    QWidget* const revolution[] = {CmdMoins1R, CmdPlus1R, CliqSurOk};
+    for (QWidget* w : revolution) {
         colonne->addWidget(w);
         w->hide();
     }
@@ -107,7 +108,8 @@ void FrmTexteCle::DefinirChoix(const QString& legende, const ChoixTextes::Liste&
         // Indented boxes 300 twips (20 pixels) in; lowered and tall ones a little apart.
         const int gauche = c.retrait ? 20 : 0, haut = (c.abaissee || c.haute) ? 6 : 0;
         if (gauche || haut)
-            boite->setStyleSheet(QStringLiteral("QCheckBox { margin-left: %1px; margin-top: %2px; }").arg(gauche).arg(haut));
+            boite->setStyleSheet(
+                QStringLiteral("QCheckBox { margin-left: %1px; margin-top: %2px; }").arg(gauche).arg(haut));
         colonne->insertWidget(rang++, boite);
         QorChk.push_back(boite);
     }
