@@ -535,7 +535,10 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         EXPECT_TRUE(t->QorChk[4]->isHidden()) << "no paragraph titles box for the program's natal module";
         QCheckBox* soleil = t->QorChk[6];
         EXPECT_TRUE(soleil->isChecked());
+        EXPECT_FALSE(t->CliqSurOk->isVisible());
         soleil->setChecked(false);
+        EXPECT_TRUE(t->CliqSurOk->isVisible()) << "a changed choice waits for OK";
+        EXPECT_EQ(t->CliqSurOk->text().toStdString(), "<- Cliquez sur Ok pour afficher le texte");
         t->CmdOk->click();
         QApplication::processEvents();
         t = FrmTexteCle::Courante();

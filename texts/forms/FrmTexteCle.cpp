@@ -39,10 +39,16 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->hide();
     connect(CmdPrint, &QPushButton::clicked, this, &FrmTexteCle::Imprimer);
+    // The row of the original window: OK, then the note that asks for it, the print button.
+    CliqSurOk = new QLabel(this);
+    CliqSurOk->setObjectName(QStringLiteral("CliqSurOk"));
+    CliqSurOk->setText(Ressources::Texte(2371));
+    CliqSurOk->hide();
     auto* boutons = new QHBoxLayout;
-    boutons->addWidget(CmdPrint);
-    boutons->addStretch();
     boutons->addWidget(CmdOk);
+    boutons->addWidget(CliqSurOk);
+    boutons->addStretch();
+    boutons->addWidget(CmdPrint);
     // The choice panel, in a scrolled column of 3240 twips (216 pixels).
     CadVelmor = new QWidget;
     CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
@@ -57,11 +63,7 @@ FrmTexteCle::FrmTexteCle(QWidget* parent) : QDialog(parent)
     CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
     CmdPlus1R = new QPushButton(Ressources::Texte(4766), CadVelmor);
     CmdPlus1R->setObjectName(QStringLiteral("CmdPlus1R"));
-    CliqSurOk = new QLabel(CadVelmor);
-    CliqSurOk->setObjectName(QStringLiteral("CliqSurOk"));
-    CliqSurOk->setText(QStringLiteral("\u2192 OK"));
-    CliqSurOk->setAlignment(Qt::AlignCenter);
-    QWidget* const revolution[] = {CmdMoins1R, CmdPlus1R, CliqSurOk};
+    QWidget* const revolution[] = {CmdMoins1R, CmdPlus1R};
     for (QWidget* w : revolution) {
         colonne->addWidget(w);
         w->hide();
@@ -110,6 +112,8 @@ void FrmTexteCle::DefinirChoix(const QString& legende, const ChoixTextes::Liste&
         if (gauche || haut)
             boite->setStyleSheet(
                 QStringLiteral("QCheckBox { margin-left: %1px; margin-top: %2px; }").arg(gauche).arg(haut));
+        // A changed choice waits for OK.
+        connect(boite, &QCheckBox::toggled, CliqSurOk, &QWidget::show);
         colonne->insertWidget(rang++, boite);
         QorChk.push_back(boite);
     }
