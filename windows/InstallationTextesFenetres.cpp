@@ -109,22 +109,25 @@ void NiveauxDonnees(QString& ligne)
 // text made and shown under the command's caption with the chart's name.
 void MontrerChoix(int16_t commande, int16_t famille, const QString& titre);
 
-// The option boxes of the choice line: the keys-only display ("Vérification du Canevas", the
-// keys-only item), and for the natal texts the introductions (item 26), the glyph keys (27) and, in
-// the user's module, the paragraph titles (25); for the user's comparison (item 4) and solar return
-// (16) the paragraph titles.
+// The option boxes of the choice line, recorded as the text window records them: the header box
+// (item 0, item 1 in the general summary) gives the header option (183), the keys-only item the
+// keys-only display ("Vérification du Canevas"); the natal texts take the introductions (item 26),
+// the glyph keys (27) and, in the user's module, the paragraph titles (25); the user's comparison
+// (item 4) and solar return (16) their paragraph titles.
 void OptionsDesCases(int16_t commande, const QString& ligne)
 {
     const auto coche = [&ligne](int item) { return item >= 0 && item < ligne.size() && ligne[item] == u'1'; };
     AfficherClefsTextes = coche(GestionShowTextes::IndexOptionsTexte());
+    if (commande == 624) return;
+    OptInt[183] = coche(commande == 448 || commande == 557 ? 1 : 0) ? 1 : 0;
+    OptInt[14] = 0;
     if (commande == 421 || commande == 441) {
         IntroductionsTextes = coche(26);
         SymbolesTextes = coche(27);
         if (commande == 441) OptInt[14] = coche(25) ? 1 : 0;
-    } else if (commande == 442) {
-        TitresTexteDemandes = coche(4);
-    } else if (commande == 443) {
-        TitresTexteDemandes = coche(16);
+    } else if (commande == 442 || commande == 443) {
+        TitresTexteDemandes = coche(commande == 442 ? 4 : 16);
+        OptInt[14] = TitresTexteDemandes ? 1 : 0;
     }
 }
 

@@ -462,6 +462,21 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
             EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Les deux Soleils"))) << "not the program's own module";
         EXPECT_LT(texte.indexOf(QStringLiteral("Soleil sur Soleil")), texte.indexOf(QStringLiteral("Lune sur Lune")));
+        // The header box: ticked, the header paragraph of the chart; unticked, none.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Comparaison avec le th\u00e8me de Anne Martin"))) << texte.toStdString();
+        ASSERT_FALSE(t->QorChk.empty());
+        EXPECT_EQ(t->QorChk[0]->text().toStdString(), "En-t\u00eate");
+        t->QorChk[0]->setChecked(false);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
+        const QString sansEntete = t->rtfTexte->toPlainText();
+        EXPECT_FALSE(sansEntete.contains(QStringLiteral("Comparaison avec le th\u00e8me"))) << sansEntete.toStdString();
+        EXPECT_TRUE(sansEntete.contains(QStringLiteral("Soleil sur Soleil"))) << sansEntete.toStdString();
+        t->QorChk[0]->setChecked(true);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
 
         QAction* revolution = ActionMenu(fenetre, 443);
         ASSERT_NE(revolution, nullptr);
