@@ -463,7 +463,8 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         EXPECT_FALSE(texte.contains(QStringLiteral("Les deux Soleils"))) << "not the program's own module";
         EXPECT_LT(texte.indexOf(QStringLiteral("Soleil sur Soleil")), texte.indexOf(QStringLiteral("Lune sur Lune")));
         // The header box: ticked, the header paragraph of the chart; unticked, none.
-        EXPECT_TRUE(texte.contains(QStringLiteral("Comparaison avec le th\u00e8me de Anne Martin"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Comparaison avec le th\u00e8me de Anne Martin")))
+            << texte.toStdString();
         ASSERT_FALSE(t->QorChk.empty());
         EXPECT_EQ(t->QorChk[0]->text().toStdString(), "En-t\u00eate");
         t->QorChk[0]->setChecked(false);
