@@ -11,52 +11,18 @@
 // formula and written through the checked writer. When anything fails the options are left as
 // they were and the user is told why.
 
+#include "dialoguesoptions/LectureEcoles.h"
+
 #include <QString>
-#include <QStringList>
 #include <cstdint>
-#include <map>
-#include <vector>
 
 namespace Ecoles {
 
-// ---- The presets file ----
-struct Instruction {
-    QString verbe;
-    QStringList arguments;
-    int ligne = 0;
-};
-struct Regle {
-    bool toutes = false;                 // "*": every school ...
-    std::vector<int16_t> ecoles;         // ... but these (with "*"), or only these
-    Instruction instruction;
-    bool Concerne(int16_t ecole) const;
-};
-struct Table {
-    std::vector<int16_t> liste;          // offered schools, in menu order
-    std::vector<std::pair<int32_t, int16_t>> perso;   // (start code, school) offered under that code only
-    std::map<int16_t, int16_t> styles;   // orb method by school (0 when absent)
-    std::map<int16_t, std::pair<int16_t, int16_t>> limites;   // m and m2 by school
-    std::vector<int16_t> sansSection;    // schools whose orbs are not read from the section
-    std::vector<Regle> regles;           // in file order
-};
-
-// Reads the presets file's lines; false with the line number and the reason in `erreur` (the
-// table is then left empty). Every verb, index, value and point is checked here, so that applying
-// a preset cannot fail half-way on its own data.
-bool LireTable(const QStringList& lignes, Table& table, QString* erreur = nullptr);
 // The program's table (DossierProgramme + "Ecoles.tsv"), read once; null when it cannot be read,
 // with the reason in `erreur`.
 const Table* TableProgramme(QString* erreur = nullptr);
 // Forgets the table read (tests that change the program folder).
 void OublierTable();
-
-// ---- The orb sections of Config2.dat ----
-// The values of section `nom`: the line beginning with the name and ":" (whole key, case kept),
-// then decimal integers separated by commas or line ends, up to 80 values or the next line holding
-// ":". `trouvee` tells whether the section exists; false with the bad field in `erreur` when a
-// value is not a number.
-bool LireSection(const QStringList& lignes, const QString& nom, std::vector<int16_t>& valeurs, bool& trouvee,
-                 QString* erreur = nullptr);
 
 // ---- Interfaces ----
 // The school list: three characters a school ("00" .. "27", "-1"), each followed by "|".
