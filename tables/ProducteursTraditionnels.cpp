@@ -21,6 +21,7 @@
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/Periodes.h"
 #include "techniques/PeriodesIndiennes.h"
+#include "techniques/QualitesElementaires.h"
 #include "techniques/Significateurs.h"
 #include "techniques/TableIndienne.h"
 
@@ -91,6 +92,11 @@ void Installer()
         const QString titre =
             Ressources::Texte(1901) + GestionOptions::LibelleCarte(0, 0, false, s) + QStringLiteral(") :");
         Messages::Afficher(texte, titre);
+        ModeAffichage = 0;
+    });
+    // The elementary qualities of the chart of the current level.
+    ProducteursTableaux::Enregistrer(520, [] {
+        Rapport(520, [] { Sebrin::QualitesElementaires(); });
         ModeAffichage = 0;
     });
     // The planetary strengths table of the chart of the current level, by the method of the

@@ -21,6 +21,7 @@ namespace essai_uranien {
 
 using namespace test_positions;
 using namespace elements_hypothetiques;
+using test_positions::kDeg;   // the same name as the rules fixture's, which may share its compile batch
 
 namespace {
 
