@@ -17,7 +17,9 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -249,6 +251,47 @@ TEST_F(EcolesOptions, ANewOptionSetStartsFromTheChosenSchool)
         ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, nouveau, false));
         EXPECT_EQ(OptInt[1], 3);
         EXPECT_EQ(OptInt[92], 5);
+    });
+}
+
+// School 22 as the start of a new set writes its three zodiac variants as option sets of their
+// own, titled by the variants; a second time, the sets of those titles are offered for rewriting
+// (Yes: rewritten, no set added).
+TEST_F(EcolesOptions, SchoolTwentyTwoWritesItsThreeZodiacVariantsOnce)
+{
+    QStringList textes;
+    Executer([&](FrmPelwick&) {
+        const QString dossier = QFileInfo(OPNEW::CheminOptionsCourant(true)).path() + u'/';
+        auto saisir = OptionsVoisins::services.SaisirTexte;
+        OptionsVoisins::services.SaisirTexte = [](const QString&, const QString&, QString&) { return true; };
+        auto titres = [&] {
+            QStringList r;
+            for (const QString& f : QDir(dossier).entryList({QStringLiteral("Options*.opt")}, QDir::Files, QDir::Name)) {
+                QFile fichier(dossier + f);
+                if (fichier.open(QIODevice::ReadOnly))
+                    r << QString::fromLatin1(fichier.readLine()).trimmed().remove(u'"');
+            }
+            return r;
+        };
+        for (int fois = 0; fois < 2; ++fois) {
+            Veilleur veilleur({{QStringLiteral("FrmEcole"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmEcole*>(w);
+                                    if (QRadioButton* b = Entree(f, 22)) b->click();
+                                    f->CmdOP[0]->click();
+                                }},
+                               {QStringLiteral("QMessageBox"), BoiteOk(textes)}});
+            Commande(386);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        OptionsVoisins::services.SaisirTexte = saisir;
+        const QStringList t = titres();
+        // Three variants written once, and the two new sets of school 22 itself.
+        EXPECT_EQ(t.count(Ressources::Texte(5259)), 1) << qPrintable(t.join(u'|'));
+        EXPECT_EQ(t.count(Ressources::Texte(5260)), 1) << qPrintable(t.join(u'|'));
+        EXPECT_EQ(t.count(Ressources::Texte(5261)), 1) << qPrintable(t.join(u'|'));
+        EXPECT_EQ(t.size(), 5) << qPrintable(t.join(u'|'));
+        // The second time, one question for each variant's set.
+        EXPECT_EQ(textes.size(), 3) << qPrintable(textes.join(u'\n'));
     });
 }
 
