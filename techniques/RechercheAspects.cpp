@@ -42,7 +42,10 @@ int Progression(double jour, double debut, double fin)
     return int(std::nearbyint(100 * (jour - debut) / (fin - debut)));
 }
 
-QStringList Rechercher(const Recherche& r)
+QStringList Rechercher(const Recherche& r, const std::function<Comptes(double jour)>& compter,
+                       const std::function<QString(double jour)>& texteMoment,
+                       const std::function<QString(int16_t code)>& texteAspect,
+                       const std::function<bool()>& interrompre)
 {
     QStringList lignes;
     const QString tab = QStringLiteral("\t");
@@ -50,22 +53,21 @@ QStringList Rechercher(const Recherche& r)
     double premiereHeure = 0, derniereHeure = 0;
     QString comptesOuverts;
     const auto lignePeriode = [&] {
-        return r.texteMoment(premiereHeure) + QStringLiteral("  ") + tab + r.texteMoment(derniereHeure) +
+        return texteMoment(premiereHeure) + QStringLiteral("  ") + tab + texteMoment(derniereHeure) +
                QStringLiteral("  ") + tab + comptesOuverts;
     };
     // Steps counted from the start, so that a long search does not drift.
     for (long k = 0;; ++k) {
         const double jour = r.debut + double(k) * kHeure;
         if (jour > r.fin + 1e-9) break;
-        if (r.interrompre && r.interrompre()) break;
-        if (r.progres) r.progres(Progression(jour, r.debut, r.fin), r.texteMoment(jour));
-        const Comptes c = r.compter(jour);
+        if (interrompre && interrompre()) break;
+        const Comptes c = compter(jour);
         if (premier) {
             premier = false;
-            const QString tete = r.texteMoment(r.debut) + QStringLiteral("  ") + tab + r.texteMoment(r.fin);
+            const QString tete = texteMoment(r.debut) + QStringLiteral("  ") + tab + texteMoment(r.fin);
             QString aspects = tete, valeurs = tete;
             for (const Condition& k2 : r.conditions) {
-                aspects += u' ' + tab + r.texteAspect(k2.code);
+                aspects += u' ' + tab + texteAspect(k2.code);
                 valeurs += u' ' + tab + QString::number(k2.n);
             }
             lignes << aspects << valeurs << QString();
@@ -111,7 +113,7 @@ bool RechercherDatesAspects()
     r.fin = JourJulienSlot[1];
     r.conditions = LireConditions(OptStr[40]);
     const int16_t commande = CommandeCourante;
-    r.compter = [commande](double jour) {
+    const auto compter = [commande](double jour) {
         JourJulienSlot[2] = jour;
         SlotCourant = 0;
         JourJulienSlot[0] = jour;
@@ -124,7 +126,7 @@ bool RechercherDatesAspects()
         return c;
     };
     const int16_t calendrier = CalendrierSlot[0];
-    r.texteMoment = [calendrier](double jour) {
+    const auto texteMoment = [calendrier](double jour) {
         // The moment to the minute, so that an hour reached by adding steps is that hour.
         const double minutes = std::round((jour + 0.5) * 1440);
         const double debutJour = std::floor(minutes / 1440);
@@ -132,7 +134,7 @@ bool RechercherDatesAspects()
         return MiseEnForme::FormatDate(3, 2, calendrier, debutJour - 0.5 + heures / 24 + 1e-7) + u' ' +
                MiseEnForme::FormatHeure(false, 3, heures);
     };
-    r.texteAspect = [](int16_t code) {
+    const auto texteAspect = [](int16_t code) {
         const Restaurer<int16_t> memo(AspectCourant);
         AspectCourant = code;
         int16_t drapeaux = 2;
@@ -140,8 +142,8 @@ bool RechercherDatesAspects()
     };
     // The test answers whether the search may go on (false once the user asked to stop).
     FlagAbandon = false;
-    r.interrompre = [] { return !FC::TestInterruption(); };
-    const QStringList lignes = Rechercher(r);
+    const QStringList lignes =
+        Rechercher(r, compter, texteMoment, texteAspect, [] { return !FC::TestInterruption(); });
     JourJulienSlot[0] = depart;
     QByteArray octets;
     for (const QString& l : lignes) octets += l.toUtf8() + "\r\n";

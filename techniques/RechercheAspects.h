@@ -31,16 +31,16 @@ std::vector<Condition> LireConditions(const QString& conditions);
 
 using Comptes = std::array<int, 50>;   // aspects by code 0..49
 struct Recherche {
-    double debut = 0, fin = 0;                          // day numbers
+    double debut = 0, fin = 0;   // day numbers
     std::vector<Condition> conditions;
-    std::function<Comptes(double jour)> compter;        // the chart of an hour, counted
-    std::function<QString(double jour)> texteMoment;    // date and hour of a step
-    std::function<QString(int16_t code)> texteAspect;
-    std::function<bool()> interrompre;                  // the user asked to stop
-    std::function<void(int pourcent, const QString& moment)> progres;
 };
-// The lines of the result file (without line ends).
-QStringList Rechercher(const Recherche& r);
+// The lines of the result file (without line ends): `compter` counts the aspects of the chart of a
+// moment, `texteMoment` writes its date and hour, `texteAspect` names an aspect code; the search
+// stops early when `interrompre` (may be empty) answers true.
+QStringList Rechercher(const Recherche& r, const std::function<Comptes(double jour)>& compter,
+                       const std::function<QString(double jour)>& texteMoment,
+                       const std::function<QString(int16_t code)>& texteAspect,
+                       const std::function<bool()>& interrompre = {});
 // The progress of a step in percent; 100 when the search has a single moment.
 int Progression(double jour, double debut, double fin);
 

@@ -14,23 +14,29 @@ namespace {
 constexpr int kTrigones[10] = {0, 2, 2, 3, 3, 0, 2, 2, 2, 1};
 constexpr int kOppositions[10] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
 
-AspFigure::Recherche Essai(const QString& conditions, double heures, int* pas = nullptr)
+AspFigure::Recherche Essai(const QString& conditions, double heures)
 {
     AspFigure::Recherche r;
     r.debut = 0;
     r.fin = heures / 24;
     r.conditions = AspFigure::LireConditions(conditions);
-    r.compter = [pas](double jour) {
-        if (pas) ++*pas;
-        const int h = int(std::lround(jour * 24));
-        AspFigure::Comptes c{};
-        c[5] = kTrigones[h % 10];
-        c[7] = kOppositions[h % 10];
-        return c;
-    };
-    r.texteMoment = [](double jour) { return QStringLiteral("H%1").arg(std::lround(jour * 24)); };
-    r.texteAspect = [](int16_t code) { return QStringLiteral("A%1").arg(code); };
     return r;
+}
+
+QStringList Chercher(const AspFigure::Recherche& r, int* pas = nullptr, std::function<bool()> interrompre = {})
+{
+    return AspFigure::Rechercher(
+        r,
+        [pas](double jour) {
+            if (pas) ++*pas;
+            const int h = int(std::lround(jour * 24));
+            AspFigure::Comptes c{};
+            c[5] = kTrigones[h % 10];
+            c[7] = kOppositions[h % 10];
+            return c;
+        },
+        [](double jour) { return QStringLiteral("H%1").arg(std::lround(jour * 24)); },
+        [](int16_t code) { return QStringLiteral("A%1").arg(code); }, interrompre);
 }
 
 // Conditions text: two characters for each code c at 2c + 1 (1-based).
@@ -43,7 +49,7 @@ QString Conditions(std::initializer_list<std::pair<int, const char*>> valeurs)
 
 TEST(RechercheAspects, NoOppositionAndTwoTrinesMakeThreePeriods)
 {
-    const QStringList l = AspFigure::Rechercher(Essai(Conditions({{7, "-1"}, {5, " 2"}}), 9));
+    const QStringList l = Chercher(Essai(Conditions({{7, "-1"}, {5, " 2"}}), 9));
     const QStringList attendu{
         QStringLiteral("H0  \tH9 \tA7 \tA5"),   // the kinds in display order: opposition, then trine
         QStringLiteral("H0  \tH9 \t-1 \t2"),
@@ -58,7 +64,7 @@ TEST(RechercheAspects, NoOppositionAndTwoTrinesMakeThreePeriods)
 
 TEST(RechercheAspects, WithoutConditionsOnePeriodRunsToTheEndWithoutFin)
 {
-    const QStringList l = AspFigure::Rechercher(Essai(QString(100, u'0'), 9));
+    const QStringList l = Chercher(Essai(QString(100, u'0'), 9));
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[0], QStringLiteral("H0  \tH9"));
     EXPECT_EQ(l[3], QStringLiteral("H0  \tH9  \t"));
@@ -68,15 +74,13 @@ TEST(RechercheAspects, AnEndBeforeTheStartGivesFinAlone)
 {
     AspFigure::Recherche r = Essai(Conditions({{5, " 1"}}), 9);
     r.fin = -1;
-    EXPECT_EQ(AspFigure::Rechercher(r), QStringList{QStringLiteral("Fin")});
+    EXPECT_EQ(Chercher(r), QStringList{QStringLiteral("Fin")});
 }
 
 TEST(RechercheAspects, AStopKeepsThePeriodsFoundAndTheLastLine)
 {
     int pas = 0;
-    AspFigure::Recherche r = Essai(Conditions({{5, " 2"}}), 9, &pas);
-    r.interrompre = [&pas] { return pas >= 4; };   // hours 0 to 3 searched
-    const QStringList l = AspFigure::Rechercher(r);
+    const QStringList l = Chercher(Essai(Conditions({{5, " 2"}}), 9), &pas, [&pas] { return pas >= 4; });   // hours 0 to 3
     EXPECT_EQ(pas, 4);
     ASSERT_EQ(l.size(), 5);
     EXPECT_EQ(l[3], QStringLiteral("H1  \tH2  \t \t02"));
