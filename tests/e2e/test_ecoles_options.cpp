@@ -8,6 +8,7 @@
 
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmEcole.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "options/CycleOptions.h"
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
@@ -292,6 +293,25 @@ TEST_F(EcolesOptions, SchoolTwentyTwoWritesItsThreeZodiacVariantsOnce)
         EXPECT_EQ(t.size(), 5) << qPrintable(t.join(u'|'));
         // The second time, one question for each variant's set.
         EXPECT_EQ(textes.size(), 3) << qPrintable(textes.join(u'\n'));
+    });
+}
+
+// The simplified graphic preset (548, entry 6) starts from the standard display options that the
+// school presets give: the planet glyph sizes, houses and aspect displays that it does not set
+// itself go back to 0 and the aspect lines to 1 before it sets its own.
+TEST_F(EcolesOptions, TheSimplifiedGraphicPresetStartsFromTheStandardDisplayOptions)
+{
+    Executer([&](FrmPelwick&) {
+        for (size_t i : {15, 82, 69, 71, 76}) OptInt[i] = 1;
+        Veilleur veilleur({{QStringLiteral("FrmEcranChoix"), [](QWidget* w) {
+                                auto* f = static_cast<FrmEcranChoix*>(w);
+                                f->ChxOpt1[6]->click();
+                                f->CmdGo->click();
+                            }}});
+        Commande(548);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(OptInt[212], 6);
+        for (size_t i : {15, 82, 69, 71, 76}) EXPECT_EQ(OptInt[i], 0) << i;
     });
 }
 
