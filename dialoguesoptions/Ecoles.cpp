@@ -43,7 +43,7 @@ using namespace Lecture;
 constexpr int kPoints = 47;
 
 std::unique_ptr<Table> TableLue;
-QString ErreurTable;
+QString ErreurTable, CheminTable;
 
 // ---- Applying ----
 
@@ -154,8 +154,11 @@ bool Contient(const std::vector<int16_t>& v, int16_t x) { return std::find(v.beg
 
 const Table* TableProgramme(QString* erreur)
 {
-    if (!TableLue && ErreurTable.isEmpty()) {
-        const QString chemin = DossierProgramme + QStringLiteral("Ecoles.tsv");
+    // Read once for a program folder; a folder without a readable file is asked again next time.
+    const QString chemin = DossierProgramme + QStringLiteral("Ecoles.tsv");
+    if (!TableLue || CheminTable != chemin) {
+        TableLue.reset();
+        CheminTable = chemin;
         QFile f(chemin);
         auto t = std::make_unique<Table>();
         QString raison;
@@ -164,6 +167,7 @@ const Table* TableProgramme(QString* erreur)
         } else if (!LireTable(QString::fromUtf8(f.readAll()).split(u'\n'), *t, &raison)) {
             ErreurTable = chemin + QStringLiteral(" : ") + raison;
         } else {
+            ErreurTable.clear();
             TableLue = std::move(t);
         }
     }
@@ -175,6 +179,7 @@ void OublierTable()
 {
     TableLue.reset();
     ErreurTable.clear();
+    CheminTable.clear();
 }
 
 QString ListeEcoles()
