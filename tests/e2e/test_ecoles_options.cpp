@@ -5,6 +5,7 @@
 // as they were. OK with no entry chosen does nothing. A new option set (command 386) started from
 // a school gets that school's options and the school's caption as its proposed title.
 #include "ProgrammeEssai.h"
+#include "common/ProcessusSeul.h"
 
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmEcole.h"
@@ -213,6 +214,8 @@ TEST_F(EcolesOptions, OkNeedsAChosenEntry)
 
 TEST_F(EcolesOptions, ANewOptionSetStartsFromTheChosenSchool)
 {
+    // The option-set menu keeps what an earlier run of the program in this process made of it.
+    if (!DansUnProcessusAPart("VELMOR_E2E_SEUL")) return;
     QString propose;
     Executer([&](FrmPelwick&) {
         const QString dossier = QFileInfo(OPNEW::CheminOptionsCourant(true)).path() + u'/';
@@ -260,6 +263,8 @@ TEST_F(EcolesOptions, ANewOptionSetStartsFromTheChosenSchool)
 // (Yes: rewritten, no set added).
 TEST_F(EcolesOptions, SchoolTwentyTwoWritesItsThreeZodiacVariantsOnce)
 {
+    // The option-set menu keeps what an earlier run of the program in this process made of it.
+    if (!DansUnProcessusAPart("VELMOR_E2E_SEUL")) return;
     QStringList textes;
     Executer([&](FrmPelwick&) {
         const QString dossier = QFileInfo(OPNEW::CheminOptionsCourant(true)).path() + u'/';
