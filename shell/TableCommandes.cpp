@@ -15,10 +15,12 @@
 #include "texts/ModulesTexte.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace TableCommandes {
 
@@ -158,8 +160,64 @@ QString MotifComplete(const QString& motif)
     return resultat + motif.mid(fin);
 }
 
+// The answers of the file and module conditions, kept for a moment: the tools palette and the
+// panels ask the table about dozens of commands at each refresh, and a folder listing per
+// question would be most of the time of a refresh. A file the user adds or removes is seen
+// within kDureeCacheFichiers, and at once after TableCommandes::OublierFichiers.
+constexpr qint64 kDureeCacheFichiers = 2000;   // ms
+struct ReponseFichier {
+    bool present = false;
+    qint64 instant = 0;
+};
+std::map<QString, ReponseFichier>& CacheFichiers()
+{
+    static std::map<QString, ReponseFichier> cache;
+    return cache;
+}
+QElapsedTimer& HorlogeCache()
+{
+    static QElapsedTimer h = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return h;
+}
+bool DansCache(const QString& clef, bool& present)
+{
+    const auto it = CacheFichiers().find(clef);
+    if (it == CacheFichiers().end()) return false;
+    if (HorlogeCache().elapsed() - it->second.instant > kDureeCacheFichiers) return false;
+    present = it->second.present;
+    return true;
+}
+bool Retenir(const QString& clef, bool present)
+{
+    CacheFichiers()[clef] = {present, HorlogeCache().elapsed()};
+    return present;
+}
+
+bool FichierPresentSansCache(QChar dossier, const QString& motif);
+
 // A file matching the pattern exists in the folder (names compared without case).
 bool FichierPresent(QChar dossier, const QString& motif)
+{
+    const QString base = dossier == u'D' ? DossierDocuments : DossierProgramme;
+    const QString clef = QString(dossier) + base + u'\n' + MotifComplete(motif);
+    bool present = false;
+    if (DansCache(clef, present)) return present;
+    return Retenir(clef, FichierPresentSansCache(dossier, motif));
+}
+
+bool ModulePresent(const QString& nom)
+{
+    const QString clef = QStringLiteral("M\n") + nom;
+    bool present = false;
+    if (DansCache(clef, present)) return present;
+    return Retenir(clef, !GestionShowTextes::TrouverFichierModule(nom).isEmpty());
+}
+
+bool FichierPresentSansCache(QChar dossier, const QString& motif)
 {
     const QString base = dossier == u'D' ? DossierDocuments : DossierProgramme;
     const QString complet = MotifComplete(motif);
@@ -202,7 +260,7 @@ bool TermeRempli(const Terme& t)
     case G::Fichier: return FichierPresent(t.dossier, t.motif);
     case G::Module: {
         const QString nom = MotifComplete(t.motif);
-        return !nom.isEmpty() && !GestionShowTextes::TrouverFichierModule(nom).isEmpty();
+        return !nom.isEmpty() && ModulePresent(nom);
     }
     case G::DocumentsPdf: return Services.NombreDocumentsPdf && Services.NombreDocumentsPdf() > 0;
     case G::FichiersOptions: return static_cast<bool>(OptionsVoisins::services.DialogueFichierOptions);
@@ -230,6 +288,11 @@ QString Ressource(const QString& nom)
 }
 
 }  // namespace
+
+void OublierFichiers()
+{
+    CacheFichiers().clear();
+}
 
 bool LireCondition(const QString& texte, Condition& condition, QString* erreur)
 {

@@ -111,8 +111,10 @@ const std::vector<Ligne>& Table();
 const Classes& ClassesLivrees();
 // The row of a command (aliases followed), null when none.
 const Ligne* LigneDe(int32_t commande);
-// True when a condition holds now.
+// True when a condition holds now. The file and module conditions are answered from a cache
+// of two seconds (OublierFichiers empties it).
 bool ConditionRemplie(const Condition& condition);
+void OublierFichiers();
 
 // Services of subsystems not built here, installed by their owners.
 struct ServicesTable {

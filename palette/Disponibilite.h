@@ -1,0 +1,34 @@
+#pragma once
+// Command availability (GestionRevaru::GetCommandeDisponible): one rule set that decides, for a
+// command and the current window, whether the command applies to the window's kind and whether
+// it may run now. The palette's buttons, the executor, the button panels, the chart-window bar
+// and the table strip all ask it. It reads the chart state only; the command table's answers
+// that test files on disk are kept for a moment by the table itself (TableCommandes), so a
+// refresh of the palette's buttons tests no file per button.
+
+#include <cstdint>
+#include <vector>
+
+namespace GestionRevaru {
+
+struct Disponibilite {
+    bool resultat = false;       // may run now
+    bool applicable = false;     // makes sense for the window's kind
+    bool avantAjustement = false;
+};
+
+// The question asked by the palette (depuisPanneau false) or by a panel or the chart bar (true).
+Disponibilite DisponibiliteCommande(bool depuisPanneau, int16_t commande);
+bool GetCommandeDisponible(bool depuisPanneau, int16_t commande);
+// True when one of the levels shows a natal chart (75, 78 or 107).
+bool NiveauAvecNatal();
+
+// The palette's buttons: design command numbers of the tabbed layout (index 0..86; page 3's
+// from ColorerPage) and of the older one (0..65).
+const std::vector<int16_t>& CommandesPaletteOnglets();
+const std::vector<int16_t>& CommandesPaletteAncienne();
+// The enabled state of every button of the layout in use (the command table offers the command
+// and the rules let it run now).
+std::vector<bool> EtatsBoutonsPalette(const std::vector<int16_t>& commandes);
+
+}  // namespace GestionRevaru
