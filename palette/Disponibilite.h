@@ -6,6 +6,7 @@
 // that test files on disk are kept for a moment by the table itself (TableCommandes), so a
 // refresh of the palette's buttons tests no file per button.
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -30,5 +31,25 @@ const std::vector<int16_t>& CommandesPaletteAncienne();
 // The enabled state of every button of the layout in use (the command table offers the command
 // and the rules let it run now).
 std::vector<bool> EtatsBoutonsPalette(const std::vector<int16_t>& commandes);
+
+}  // namespace GestionRevaru
+
+namespace GestionRevaru {
+
+// ---- The palette's buttons run their commands ----
+// A click: the command run as from a menu (GroupeMenu 0, CommandeCourante, CommandePalette and
+// CommandeAide set), through the after-dispatch runner; 324 runs as 285.
+void ExecuterCommandePalette(int16_t commande);
+// What a right click on a button does.
+enum class ActionClicDroit { Executer, MenuFond, MenuNiveau, Executeur, Tableau };
+ActionClicDroit ActionDuClicDroit(int16_t commande);
+// The time step of a right click on the past (174: backwards) or future (175) button.
+float PasClicDroit(int16_t commande);
+// The mouse-down of a button before its click (the right button and the Shift variants): true
+// when the right-click action ran (the click then does nothing more).
+bool AppuyerCommandePalette(int16_t commande, bool droit, bool shift);
+// The caption and tool tip of a palette button from the command table (parts 2 and 3 of the
+// command's title text; "@" for a command without one). False when the table does not offer it.
+bool LegendeBoutonPalette(int16_t commande, QString& legende, QString& bulle, int16_t& groupe);
 
 }  // namespace GestionRevaru
