@@ -11,7 +11,6 @@
 #include "drawing/GeometrieRoue.h"
 #include "options/Options.h"
 #include "palette/GestionRevaru.h"
-#include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 namespace {
 
 int32_t IntervalleDemande = 1000;
+int g_pasAnimes = 0;
 
 }  // namespace
 
@@ -59,34 +59,26 @@ void SetIntervalleAnimation(int32_t secondes)
     IntervalleDemande = IntervalleAnimationMs(secondes);
 }
 
+int PasAnimes() { return g_pasAnimes; }
+
 bool EstCarteAnimee(int16_t commande) { return commande == 72 || commande == 104 || commande == 490; }
 
-bool TickAnimation()
+bool AvanceAutomatique()
 {
+    if (!Palette.ChkAvceTpsCoche || !EstCarteAnimee(CommandeCarte)) return false;
     if (FlagAbandon) {
-        // Escape stops the animation.
+        // Escape stops the animation: the automatic advance is switched off, box and all.
         FlagAbandon = false;
         if (ServicesDispatch.ArreterAnimation) ServicesDispatch.ArreterAnimation();
         else ArreterAnimation();
+        GestionRevaru::CocherAvanceTemps(false);
         return false;
     }
-    if (!MemoAvanceTemps.CaseCochee || !EstCarteAnimee(CommandeCarte)) return false;
-    if (CommandeCarte == 490) {
-        double l = LongitudeLieuSlot[1] - GestionRevaru::GetPasAvanceTemps();
-        l = std::fmod(l + 180.0, 360.0);
-        if (l < 0) l += 360.0;
-        LongitudeLieuSlot[1] = float(l - 180.0);
-        VilleSlot[1].clear();
-        PaysSlot[1].clear();
-        ZoneSlot[1].clear();
-        GroupeMenu = 0;
-        CommandeCourante = 127;
-    } else {
-        GroupeMenu = 0;
-        CommandeCourante = 559;
-    }
-    AS::ApresDispatch();
-    EtatAnimation = 1;
+    // The step measures the real time elapsed while the box is ticked (the executor's stop of
+    // the animation, run inside a step, clears only the remembered flag).
+    MemoAvanceTemps.CaseCochee = true;
+    AnimationHorlogeActive = CommandeCarte == 72 || CommandeCarte == 104;
+    ++g_pasAnimes;
     return true;
 }
 

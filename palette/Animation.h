@@ -25,9 +25,12 @@ int32_t IntervalleCourant();
 void SetIntervalleAnimation(int32_t secondes);
 // The chart commands animated by the timer.
 bool EstCarteAnimee(int16_t commande);
-// One tick of the animation timer: command 559 for charts 72 and 104, the sphere turned for 490,
-// only while the automatic advance is on. True when a step ran.
-bool TickAnimation();
+// Asked by the chart windows' timer at each tick of charts 72, 104 and 490: true when the
+// automatic advance is on and the chart is to take its step (command 559, or the sphere turned).
+// Escape (FlagAbandon) pressed since the last tick stops the animation and unticks the box.
+bool AvanceAutomatique();
+// Steps allowed since start.
+int PasAnimes();
 
 }  // namespace HOR
 

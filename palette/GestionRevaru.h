@@ -78,3 +78,13 @@ void InitAvanceTemps();
 QString FormatPas(double pas);
 
 }  // namespace GestionRevaru
+
+namespace GestionRevaru {
+
+// The reset of the file settings (Shift-click on Options, after the user confirmed): the file
+// Velmor_Options/Fichiers.dat of the documents folder is kept as Fichiers.dat.Bak beside it (an
+// older .Bak replaced), then removed, so that the next start begins with the defaults. False, with
+// the reason, when the copy could not be made: the file is then left as it is.
+bool ReinitialiserFichiersReglages(const QString& dossierDocuments, QString& erreur);
+
+}  // namespace GestionRevaru

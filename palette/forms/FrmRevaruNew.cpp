@@ -13,6 +13,13 @@
 #include "palette/DispositionPalette.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "options/BoucleOptions.h"
+#include "shell/Clavier.h"
+#include "shell/EtatDispatch.h"
+#include "shell/SequenceDemarrage.h"
+#include "windows/FenetresCarte.h"
 #include "shell/Dispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/NiveauxCarte.h"
@@ -21,6 +28,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -44,6 +53,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrmRevaruNew"));
     PaletteOnglets = true;
     PaletteChargee = true;
+    DelaiSaisieChamp = 0;
     setWindowTitle(Ressources::Texte(2438));
     const int W = GestionRevaruNew::kLargeurPalette;
     setFixedWidth(Px(W));
@@ -130,7 +140,11 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     ChkAvceTps = new QCheckBox(Ressources::Texte(2449), FramT0);
     ChkAvceTps->setObjectName(QStringLiteral("ChkAvceTps"));
     ChkAvceTps->setGeometry(Px(45), Px(220), Px(1200), Px(240));
-    connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) { GestionRevaru::CocherAvanceTemps(c); });
+    connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) {
+        GestionRevaru::CocherAvanceTemps(c);
+        // The chart windows' timer ticks at the animation's interval while the box is ticked.
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(c ? HOR::IntervalleCourant() : 1000);
+    });
     TxtAvceTps = new QLineEdit(FramT0);
     TxtAvceTps->setObjectName(QStringLiteral("TxtAvceTps"));
     TxtAvceTps->setGeometry(Px((W - 180 - 600) / 2), Px(460), Px(600), Px(300));
@@ -164,6 +178,11 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     CmdOptions = new QPushButton(Ressources::Texte(3603), this);
     CmdOptions->setObjectName(QStringLiteral("CmdOptions"));
     CmdOptions->setGeometry(Px(90), Px(H - 750), Px(1000), Px(330));
+    CmdOptions->installEventFilter(this);
+    connect(CmdOptions, &QPushButton::clicked, this, [] {
+        CommandeAide = 4300;
+        GestionOptions::AfficherOptions(500);
+    });
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
     CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(330));
@@ -185,18 +204,18 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     connect(&ModelePalette::Instance(), &ModelePalette::ChampsChanges, this, &FrmRevaruNew::AfficherModele);
     connect(&ModelePalette::Instance(), &ModelePalette::AvanceChangee, this, &FrmRevaruNew::AfficherModele);
 
-    // The animation's timer: steps the animated charts while the automatic advance is on.
+    // The palette's own tick: the input box held after a Shift-click, the lines of an animated chart.
     m_animation = new QTimer(this);
     m_animation->setObjectName(QStringLiteral("MinuterieAnimation"));
     connect(m_animation, &QTimer::timeout, this, [this] {
         if (DelaiSaisieChamp > 0) --DelaiSaisieChamp;
-        m_animation->setInterval(HOR::IntervalleCourant());
-        if (HOR::TickAnimation()) Rafraichir();
+        if (Palette.ChkAvceTpsCoche && HOR::EstCarteAnimee(CommandeCarte)) Rafraichir();
     });
-    m_animation->start(HOR::IntervalleCourant());
+    m_animation->start(1000);
 
     for (int p = 1; p <= 3; ++p) Colorer(p);
     ConstruirePalette();
+    DisposerChampsDate();
     GestionRevaru::MajPaletteCartes();
     SelectionnerOnglet(1);
     AfficherModele();
@@ -338,6 +357,54 @@ void FrmRevaruNew::CliquerBoutonDC(int k)
     }
 }
 
+void FrmRevaruNew::DisposerChampsDate()
+{
+    const std::array<int, 3> position = GestionRevaru::OrdreChampsDate(OrdreDate);
+    for (int n = 0; n < 3; ++n) {
+        // The three places of the date labels, left to right, as the grid gave them.
+        std::array<QRect, 3> places;
+        const GestionRevaruNew::GrilleLignes g = GestionRevaruNew::DisposerLignesCartes(2, GestionRevaruNew::kLargeurPalette, 300);
+        for (int f = 0; f < 3; ++f) places[size_t(f)] = EnPixels(g.champs[size_t(n * 11 + f)]);
+        // Each field takes the place of its rank, its width its own.
+        int x = places[0].left();
+        for (int rang = 0; rang < 3; ++rang)
+            for (int f = 0; f < 3; ++f)
+                if (position[size_t(f)] == rang) {
+                    QLabel* l = LibDat[size_t(n * 11 + f)];
+                    l->setGeometry(x, places[size_t(f)].top(), places[size_t(f)].width(), places[size_t(f)].height());
+                    x += places[size_t(f)].width() - 1;
+                }
+    }
+}
+
+void FrmRevaruNew::ReinitialiserReglages()
+{
+    QMessageBox boite(QMessageBox::Question, windowTitle(), Ressources::Texte(4790) + QStringLiteral(" 'fichiers.dat'"),
+                      QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (boite.exec() != QMessageBox::Ok) return;
+    QString erreur;
+    if (!GestionRevaru::ReinitialiserFichiersReglages(DossierDocuments, erreur)) {
+        QMessageBox::warning(this, windowTitle(), Ressources::TexteParametres(8906, {QStringLiteral("|1"), erreur}));
+        return;
+    }
+    // The program ends as the Quit command ends it, without writing the settings again.
+    if (ServicesDispatch.Quitter) ServicesDispatch.Quitter();
+    else A2::Quitter();
+}
+
+void FrmRevaruNew::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && Palette.ChkAvceTpsCoche) {
+        // Escape on the palette stops the animation at once.
+        HOR::ArreterAnimation();
+        GestionRevaru::CocherAvanceTemps(false);
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(1000);
+        return;
+    }
+    if (!e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    QWidget::keyPressEvent(e);
+}
+
 void FrmRevaruNew::AfficherIndicateur(const QString& texte)
 {
     LibIndic->setText(texte);
@@ -403,6 +470,10 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, evenement);
     auto* souris = static_cast<QMouseEvent*>(evenement);
+    if (objet == CmdOptions && souris->button() == Qt::LeftButton && (souris->modifiers() & Qt::ShiftModifier)) {
+        ReinitialiserReglages();
+        return true;
+    }
     for (int i = 0; i < 33; ++i)
         if (objet == LibDat[size_t(i)]) {
             ClicChamp(i, souris->button(), souris->modifiers());

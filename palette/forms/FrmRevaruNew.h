@@ -33,6 +33,11 @@ public:
     // Derived-chart frame for the mode of file-settings slot 82.
     void InitCadreCartesDivisionnelles();
     void CliquerBoutonDC(int index);
+    // The day, month and year labels of each line in the user's date order.
+    void DisposerChampsDate();
+    // Shift-click on Options: the file settings reset after the user's OK (kept as a .Bak), then
+    // the program ends.
+    void ReinitialiserReglages();
     // The indicator label of the current chart.
     void AfficherIndicateur(const QString& texte);
 
@@ -63,6 +68,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // The palette's keys go to the program's key handler, as on a chart window.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Colorer(int page);

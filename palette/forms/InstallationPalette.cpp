@@ -74,6 +74,11 @@ FrmRevaruNew* Fenetre() { return g_fenetre; }
 
 void Installer()
 {
+    // The palette's refusals are heard (connected once, however often the program starts).
+    static const QMetaObject::Connection bip = QObject::connect(&ModelePalette::Instance(), &ModelePalette::Bip, [] {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+    });
+    (void)bip;
     // The start-up: the layout, its buttons, the window shown.
     ServicesPalette.ChoisirPalette = [] {
         // The older layout is not offered by this build: the tabbed palette always, kept as the
@@ -127,8 +132,17 @@ void Installer()
     // The executor stops the animation; the dispatch refreshes the palette after a chart.
     ServicesDispatch.ArreterAnimation = [] { HOR::ArreterAnimation(); };
     ServicesDispatch.MajPalette = [] {
+        const bool nouvelle = CommandeCarte != CommandeAvanceTemps;
         GestionRevaru::MajAvanceTemps();
-        if (HOR::EstCarteAnimee(CommandeCarte) && CommandeAvanceTemps != CommandeCarte) GestionRevaru::InitAnimationPalette();
+        // An animated chart shown anew (not redisplayed): its step, its box shown and unticked.
+        const int16_t c = CommandeCourante;
+        const bool reaffichage = c == 44 || c == 127 || c == 128 || c == 129 || c == 193 || c == 343 || c == 559;
+        if (HOR::EstCarteAnimee(CommandeCarte) && (nouvelle || !reaffichage)) {
+            GestionRevaru::InitAnimationPalette();
+            MemoAvanceTemps.CaseCochee = false;
+            MemoAvanceTemps.CaseVisible = true;
+            CommandeAvanceTemps = CommandeCarte;
+        }
         Rafraichir();
     };
 
@@ -137,7 +151,7 @@ void Installer()
     ServicesDesTitres.InfoBulleSuivant = &GestionRevaru::GetInfoBulleSuivant;
 
     // The chart windows.
-    GestionCarte::ServicesFenetres.AvanceTempsActive = [] { return MemoAvanceTemps.CaseCochee; };
+    GestionCarte::ServicesFenetres.AvanceTempsActive = &HOR::AvanceAutomatique;
     GestionCarte::ServicesFenetres.MajMenusPalette = [] {
         if (g_fenetre) g_fenetre->ActiverBoutonsPalette();
     };
