@@ -6,6 +6,8 @@
 #include "PreparationRoue.h"
 
 #include "core/Commandes.h"
+#include "core/Ressources.h"
+#include "shell/TableCommandes.h"
 #include "drawing/EtatDessin.h"
 #include "palette/Disponibilite.h"
 #include "palette/EtatPalette.h"
@@ -15,23 +17,43 @@
 #include "shell/EtatDispatch.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
-void BM_DisponibiliteBoutonsPalette(benchmark::State& state)
+void ChargerAnglais()
+{
+    static bool fait = false;
+    if (fait) return;
+    fait = true;
+    LangueCourante = 2;
+    CodeLangueTexte = QStringLiteral("US");
+    if (!Ressources::ChargerLangue(true)) std::abort();
+}
+
+// The refresh of the palette's buttons; with `sansCache` the command table's file answers are
+// forgotten before each refresh (the cost the cache saves).
+void Disponibilites(benchmark::State& state, bool sansCache)
 {
     bench_roue::Preparer();
+    ChargerAnglais();
     CommandeFenetre = CommandeCarte = CommandePrecedente = 78;
     const std::vector<int16_t>& commandes = GestionRevaru::CommandesPaletteOnglets();
     size_t actifs = 0;
     for (auto _ : state) {
+        if (sansCache) TableCommandes::OublierFichiers();
         const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(commandes);
         actifs = size_t(std::count(etats.begin(), etats.end(), true));
         benchmark::DoNotOptimize(actifs);
     }
     state.counters["boutons"] = double(commandes.size());
     state.counters["actifs"] = double(actifs);
+    if (actifs == 0) state.SkipWithError("no button is available: the command table was not read");
 }
+
+void BM_DisponibiliteBoutonsPalette(benchmark::State& state) { Disponibilites(state, false); }
+void BM_DisponibiliteBoutonsPaletteSansCache(benchmark::State& state) { Disponibilites(state, true); }
 
 void BM_PasDeTempsRedessine(benchmark::State& state)
 {
@@ -62,4 +84,5 @@ void BM_PasDeTempsRedessine(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_DisponibiliteBoutonsPalette)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisponibiliteBoutonsPaletteSansCache)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PasDeTempsRedessine)->Unit(benchmark::kMillisecond);
