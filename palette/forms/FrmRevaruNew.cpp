@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,7 +64,12 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     Tab1->setObjectName(QStringLiteral("Tab1"));
     Tab1->setShape(QTabBar::RoundedNorth);
     Tab1->setExpanding(true);
-    for (int p = 1; p <= 3; ++p) Tab1->addTab(QString::number(p) + QStringLiteral(") ") + Ressources::TextePartie(4358 + p, 1));
+    Tab1->setElideMode(Qt::ElideRight);
+    Tab1->setUsesScrollButtons(false);
+    for (int p = 1; p <= 3; ++p) {
+        Tab1->addTab(QString::number(p) + QStringLiteral(") ") + Ressources::TextePartie(4358 + p, 1));
+        Tab1->setTabToolTip(p - 1, Ressources::TextePartie(4358 + p, 3));
+    }
     Tab1->setGeometry(0, 0, Px(W), Px(3 * 250));
     for (int p = 1; p <= 3; ++p) {
         CadTab[size_t(p)] = new QWidget(this);
@@ -186,11 +192,16 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
     CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(330));
+    // This build offers the tabbed layout only: the switch to the older one stays disabled.
+    CmdChgeOutil->setEnabled(false);
     LibIndic = new QLabel(QStringLiteral("->"), this);
     LibIndic->setObjectName(QStringLiteral("LibIndic"));
     LibIndic->setWordWrap(true);
     LibIndic->setGeometry(Px(90), Px(H - 1200 - 880 + 350), Px(W - 180), Px(1000));
-    LibReaf = new QLabel(Ressources::TextePartie(4120, 2) + QStringLiteral(" >"), this);
+    // The refresh label stands under the Refresh button, its caption empty (a mouse-down on it
+    // would open the chart's background menu).
+    LibReaf = new QLabel(this);
+    LibReaf->setGeometry(Px(90), Px(H - 1200 - 880), Px(W - 180), Px(330));
     CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
     CmdReaff->setGeometry(Px(45), Px(H - 1200 - 880), Px(1200), Px(330));
@@ -463,7 +474,25 @@ void FrmRevaruNew::ClicChamp(int i, Qt::MouseButton bouton, Qt::KeyboardModifier
     const int n = i / 11, f = i % 11;
     MoisPalette = int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(n * 11 + 1)]));
     AnneePalette = GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(n * 11 + 2)]);
-    if (f == 2 || f == 6 || f == 9 || bouton == Qt::LeftButton) SaisirChamp(i);
+    if (f == 2 || f == 6 || f == 9 || bouton == Qt::LeftButton) {
+        SaisirChamp(i);
+        return;
+    }
+    // The right or middle button on another field: the menu of its values.
+    const int16_t slot = AS::GetFeNivFromSaiNiv(int16_t(n));
+    const int16_t calendrier = slot >= 0 && slot < kNombreSlots ? CalendrierSlot[size_t(slot)] : 0;
+    const int16_t nombre = GestionRevaru::NombreArticlesMenuOutil(calendrier, int16_t(f), MoisPalette, AnneePalette);
+    if (nombre <= 0) return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("MnuOutil"));
+    for (int k = 0; k < nombre; ++k) menu.addAction(QString::number(k + 1))->setData(k + 1);
+    const QAction* choix = menu.exec(LibDat[size_t(i)]->mapToGlobal(QPoint(0, LibDat[size_t(i)]->height())));
+    if (!choix) return;
+    ChampPalette = int16_t(i);
+    ComposantesSaisie.fill(kComposanteAbsente);
+    ComposantesSaisie[0] = int16_t(choix->data().toInt());
+    GestionRevaru::RepartirDateSaisie();
+    Rafraichir();
 }
 
 bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -205,6 +206,40 @@ TEST_F(PaletteOutilsEssai, ARightClickOnThePastButtonStepsBackByTheTypedStep)
             QTest::mouseClick(passe, Qt::RightButton);
             QApplication::processEvents();
             EXPECT_NEAR(JourJulienCalculSlot[2] - avant, -3.0, 1e-9);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+TEST_F(PaletteOutilsEssai, TheValueMenuOfTheDayListsTheDaysOfTheLinesMonth)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            struct Cas {
+                int annee;
+                int articles;
+            } const cas[] = {{2000, 29}, {1900, 28}, {2024, 29}, {2023, 28}};
+            for (const Cas& c : cas) {
+                SCOPED_TRACE(c.annee);
+                JourJulienSlot[0] = GestionDate::JourJ2000(0, 10.f, 2.f, float(c.annee)) + 0.5;
+                CalendrierSlot[0] = 0;
+                GestionRevaru::MajPaletteCartes();
+                int articles = -1;
+                QTimer::singleShot(300, [&] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!menu) return;
+                    articles = int(menu->actions().size());
+                    menu->setActiveAction(menu->actions().at(articles - 1));
+                    QTest::keyClick(menu, Qt::Key_Return);
+                });
+                QTest::mouseClick(p->LibDat[0], Qt::RightButton);
+                QTest::qWait(50);
+                EXPECT_EQ(articles, c.articles);
+                // The last day chosen: the line and the slot take it.
+                EXPECT_EQ(Ligne(p, 0), QStringLiteral("%1 2 %2 12 0 0").arg(c.articles).arg(c.annee));
+            }
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
