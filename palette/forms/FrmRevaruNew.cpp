@@ -192,8 +192,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
     CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(330));
-    // This build offers the tabbed layout only: the switch to the older one stays disabled.
-    CmdChgeOutil->setEnabled(false);
+    connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
     LibIndic = new QLabel(QStringLiteral("->"), this);
     LibIndic->setObjectName(QStringLiteral("LibIndic"));
     LibIndic->setWordWrap(true);

@@ -66,6 +66,10 @@ public:
     std::array<QPushButton*, 21> ButDC{};
     std::array<QPushButton*, 4> ImgLogo{};
 
+signals:
+    // The layout switch asked (the installer shows the other layout).
+    void ChangementDemande();
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     // The palette's keys go to the program's key handler, as on a chart window.

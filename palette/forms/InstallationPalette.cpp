@@ -12,7 +12,9 @@
 #include "palette/Disponibilite.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
+#include "palette/PaletteAncienne.h"
 #include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/FrmRevaruOld.h"
 #include "shell/Attente.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
@@ -34,6 +36,8 @@ namespace PaletteOutils {
 namespace {
 
 QPointer<FrmRevaruNew> g_fenetre;
+QPointer<FrmRevaruOld> g_ancienne;
+QPointer<QDockWidget> g_dock;
 
 FrmPelwick* Principale()
 {
@@ -42,35 +46,91 @@ FrmPelwick* Principale()
     return nullptr;
 }
 
-// The palette stands at the left of the main window, over its full height.
-FrmRevaruNew* Creer()
+void Changer();
+
+// The palette stands at the left of the main window, over its full height; each layout is made
+// the first time it is shown and stays loaded.
+QWidget* Creer(bool onglets)
 {
-    if (g_fenetre) return g_fenetre;
     FrmPelwick* principale = Principale();
     if (!principale) return nullptr;
-    auto* dock = new QDockWidget(principale);
-    dock->setObjectName(QStringLiteral("DockPalette"));
-    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setTitleBarWidget(new QWidget(dock));
-    g_fenetre = new FrmRevaruNew(dock);
-    dock->setWidget(g_fenetre);
-    principale->addDockWidget(Qt::LeftDockWidgetArea, dock);
-    dock->hide();
-    return g_fenetre;
+    if (!g_dock) {
+        g_dock = new QDockWidget(principale);
+        g_dock->setObjectName(QStringLiteral("DockPalette"));
+        g_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        g_dock->setTitleBarWidget(new QWidget(g_dock));
+        principale->addDockWidget(Qt::LeftDockWidgetArea, g_dock);
+        g_dock->hide();
+    }
+    QWidget* w = nullptr;
+    if (onglets) {
+        if (!g_fenetre) {
+            g_fenetre = new FrmRevaruNew(g_dock);
+            QObject::connect(g_fenetre, &FrmRevaruNew::ChangementDemande, g_fenetre, [] { Changer(); });
+        }
+        w = g_fenetre;
+    } else {
+        if (!g_ancienne) {
+            g_ancienne = new FrmRevaruOld(g_dock);
+            QObject::connect(g_ancienne, &FrmRevaruOld::ChangementDemande, g_ancienne, [] { Changer(); });
+        }
+        w = g_ancienne;
+    }
+    PaletteOnglets = onglets;
+    if (g_dock->widget() != w) {
+        if (QWidget* avant = g_dock->widget()) {
+            avant->hide();
+            avant->setParent(principale);
+            avant->hide();
+        }
+        g_dock->setWidget(w);
+    }
+    return w;
+}
+
+void Montrer(bool onglets)
+{
+    if (QWidget* w = Creer(onglets)) {
+        g_dock->show();
+        w->show();
+    }
 }
 
 void Rafraichir()
 {
     GestionRevaru::MajPaletteCartes();
-    if (g_fenetre) {
+    if (g_fenetre && PaletteOnglets) {
         g_fenetre->ActiverBoutonsPalette();
         g_fenetre->AfficherModele();
     }
+    if (g_ancienne && !PaletteOnglets) {
+        g_ancienne->ActiverBoutonsPalette();
+        g_ancienne->AfficherModele();
+    }
+}
+
+// The switch between the layouts: the lines applied, the choice written, the other one shown.
+void Changer()
+{
+    const bool versOnglets = !PaletteOnglets;
+    const QString indicateur = g_fenetre && !versOnglets ? g_fenetre->LibIndic->text()
+                               : g_ancienne ? g_ancienne->LibIndic->text() : QString();
+    GestionRevaru::ChangerPalette(versOnglets);
+    Montrer(versOnglets);
+    if (versOnglets && g_fenetre) {
+        g_fenetre->ConstruirePalette();
+        g_fenetre->AfficherIndicateur(indicateur);
+    } else if (g_ancienne) {
+        g_ancienne->ConstruirePalette();
+        g_ancienne->AfficherIndicateur(indicateur);
+    }
+    Rafraichir();
 }
 
 }  // namespace
 
 FrmRevaruNew* Fenetre() { return g_fenetre; }
+FrmRevaruOld* FenetreAncienne() { return g_ancienne; }
 
 void Installer()
 {
@@ -80,21 +140,14 @@ void Installer()
     });
     (void)bip;
     // The start-up: the layout, its buttons, the window shown.
-    ServicesPalette.ChoisirPalette = [] {
-        // The older layout is not offered by this build: the tabbed palette always, kept as the
-        // user's choice in the file settings.
-        return true;
-    };
+    ServicesPalette.ChoisirPalette = [] { return GestionRevaru::ChoixPaletteOnglets(Fichiers[59], CodeDemarrage); };
     ServicesPalette.ConstruirePalette = [](bool) {
         TableCommandes::OublierFichiers();
-        if (FrmRevaruNew* f = Creer()) f->ConstruirePalette();
+        QWidget* w = Creer(PaletteOnglets);
+        if (auto* n = qobject_cast<FrmRevaruNew*>(w)) n->ConstruirePalette();
+        else if (auto* a = qobject_cast<FrmRevaruOld*>(w)) a->ConstruirePalette();
     };
-    ServicesPalette.MontrerPalette = [](bool) {
-        if (FrmRevaruNew* f = Creer()) {
-            if (auto* dock = qobject_cast<QDockWidget*>(f->parentWidget())) dock->show();
-            f->show();
-        }
-    };
+    ServicesPalette.MontrerPalette = [](bool onglets) { Montrer(onglets); };
     ServicesPalette.AppliquerTamponPalette = [] { return GestionRevaru::RepartirDateSaisie(); };
     ServicesPalette.AfficherDonneesPalette = [](int16_t ligne, int16_t slot) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
     ServicesPalette.AvanceTempsSphere = [](const QString& pas, const QString& unite) {
@@ -119,13 +172,12 @@ void Installer()
     // The keys.
     Clavier::Services.GetPasAvanceTemps = [] { return float(GestionRevaru::GetPasAvanceTemps()); };
     Clavier::Services.SelectionnerOngletPalette = [](int16_t onglet) {
-        if (g_fenetre) g_fenetre->SelectionnerOnglet(onglet);
+        if (g_fenetre && PaletteOnglets) g_fenetre->SelectionnerOnglet(onglet);
+        if (g_ancienne && !PaletteOnglets) g_ancienne->SelectionnerOnglet(onglet);
     };
-    Clavier::Services.AfficherPalette = [](bool) {
-        if (FrmRevaruNew* f = Creer()) {
-            if (auto* dock = qobject_cast<QDockWidget*>(f->parentWidget())) dock->show();
-            f->show();
-        }
+    Clavier::Services.AfficherPalette = [](bool nouvelle) {
+        if (nouvelle != PaletteOnglets) Changer();
+        else Montrer(nouvelle);
     };
     Clavier::Services.InitAvanceTemps = &GestionRevaru::InitAvanceTemps;
 
@@ -152,9 +204,7 @@ void Installer()
 
     // The chart windows.
     GestionCarte::ServicesFenetres.AvanceTempsActive = &HOR::AvanceAutomatique;
-    GestionCarte::ServicesFenetres.MajMenusPalette = [] {
-        if (g_fenetre) g_fenetre->ActiverBoutonsPalette();
-    };
+    GestionCarte::ServicesFenetres.MajMenusPalette = [] { Rafraichir(); };
     Visual::ServicesSouris.CommandeDisponible = [](int16_t c) { return GestionRevaru::GetCommandeDisponible(false, c); };
     Visual::ServicesSouris.AfficherDonneesPalette = [](int16_t premier, int16_t dernier) {
         for (int16_t l = premier; l <= dernier && l <= 2; ++l)
@@ -162,6 +212,7 @@ void Installer()
     };
     Visual::ServicesSouris.AfficherIndicateurPalette = [] {
         if (g_fenetre) g_fenetre->AfficherIndicateur(g_fenetre->LibIndic->text());
+        if (g_ancienne) g_ancienne->AfficherIndicateur(g_ancienne->LibIndic->text());
     };
 
     // The window states keep the time advance.
@@ -188,7 +239,7 @@ void Installer()
 
     // The options redraw the pages.
     OptionsVoisins::services.RedessinerPalette = [] {
-        if (g_fenetre) g_fenetre->ConstruirePalette();
+        if (g_fenetre && PaletteOnglets) g_fenetre->ConstruirePalette();
     };
     OptionsVoisins::services.RafraichirControles = [] { Rafraichir(); };
 

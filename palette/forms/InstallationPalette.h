@@ -7,11 +7,14 @@
 // time advance; the options' redraw; the input box's range of the field in entry).
 
 class FrmRevaruNew;
+class FrmRevaruOld;
 
 namespace PaletteOutils {
 
 void Installer();
 // The palette window shown (null before the start-up shows it).
 FrmRevaruNew* Fenetre();
+// The older palette (null until it has been shown once).
+FrmRevaruOld* FenetreAncienne();
 
 }  // namespace PaletteOutils

@@ -14,9 +14,11 @@
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
 #include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/FrmRevaruOld.h"
 #include "palette/forms/InstallationPalette.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -242,6 +244,52 @@ TEST_F(PaletteOutilsEssai, TheValueMenuOfTheDayListsTheDaysOfTheLinesMonth)
             }
         },
         [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The layout switch: the older palette shows the same lines, the choice is written at once into
+// the file settings (slot 59 of Fichiers.dat) and chosen again at the next start.
+TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)
+{
+    auto ligne59 = [] {
+        QFile f(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat"));
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        const QList<QByteArray> lignes = f.readAll().split('\n');
+        return lignes.size() > 59 ? QString::fromLatin1(lignes[59]).trimmed() : QString();
+    };
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            ASSERT_TRUE(p->isVisible());
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->isVisible());
+            EXPECT_FALSE(p->isVisible());
+            EXPECT_FALSE(PaletteOnglets);
+            EXPECT_EQ(ligne59(), QStringLiteral("\"0\""));   // the file keeps each slot quoted
+            QStringList l;
+            for (int f = 0; f <= 5; ++f) l << a->LibDat[size_t(f)]->text();
+            EXPECT_EQ(l.join(u' '), QStringLiteral("15 6 1990 12 30 0"));
+            // Its tabs hold the letters of the frames that have buttons.
+            ASSERT_GT(a->PicTab->count(), 0);
+            EXPECT_EQ(a->PicTab->tabText(0), QStringLiteral("T"));
+            // A Shift-click on the day steps the natal line there too.
+            QTest::mouseClick(a->LibDat[0], Qt::LeftButton, Qt::ShiftModifier);
+            EXPECT_EQ(a->LibDat[0]->text(), QStringLiteral("16"));
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+    Executer([&](FrmPelwick&) {
+        // The next start opens the older palette, and its switch brings the tabbed one back.
+        FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isVisible());
+        a->CmdChgeOutil->click();
+        ASSERT_NE(PaletteOutils::Fenetre(), nullptr);
+        EXPECT_TRUE(PaletteOutils::Fenetre()->isVisible());
+        EXPECT_EQ(ligne59(), QStringLiteral("\"1\""));
+    });
 }
 
 }  // namespace essai_palette_outils
