@@ -7,6 +7,7 @@
 
 #include "core/Commandes.h"
 #include "core/Ressources.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/TableCommandes.h"
 #include "drawing/EtatDessin.h"
 #include "palette/Disponibilite.h"
@@ -32,8 +33,8 @@ void ChargerAnglais()
     if (!Ressources::ChargerLangue(true)) std::abort();
 }
 
-// The refresh of the palette's buttons; with `sansCache` the command table's file answers are
-// forgotten before each refresh (the cost the cache saves).
+// The refresh of the palette's buttons; with `sansCache` the same questions are asked outside a
+// refresh round of the command table (the cost its kept file answers save).
 void Disponibilites(benchmark::State& state, bool sansCache)
 {
     bench_roue::Preparer();
@@ -42,8 +43,14 @@ void Disponibilites(benchmark::State& state, bool sansCache)
     const std::vector<int16_t>& commandes = GestionRevaru::CommandesPaletteOnglets();
     size_t actifs = 0;
     for (auto _ : state) {
-        if (sansCache) TableCommandes::OublierFichiers();
-        const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(commandes);
+        std::vector<bool> etats;
+        if (sansCache) {
+            // The same questions outside a refresh round: every file condition looks at the disk.
+            for (int16_t c : commandes)
+                etats.push_back(GestionRevaru::GetCommandeDisponible(false, c) && AS1FO::TitreCommande(c) && AS::EstCommandeConstruite(c));
+        } else {
+            etats = GestionRevaru::EtatsBoutonsPalette(commandes);
+        }
         actifs = size_t(std::count(etats.begin(), etats.end(), true));
         benchmark::DoNotOptimize(actifs);
     }

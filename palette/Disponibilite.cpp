@@ -255,6 +255,8 @@ const std::vector<int16_t>& CommandesPaletteAncienne()
 std::vector<bool> EtatsBoutonsPalette(const std::vector<int16_t>& commandes)
 {
     std::vector<bool> etats(commandes.size(), false);
+    // One look at the disk per file condition for the whole refresh.
+    const TableCommandes::TourneeFichiers tournee;
     for (size_t i = 0; i < commandes.size(); ++i) {
         const int16_t c = commandes[i];
         if (c <= 0) continue;

@@ -2,9 +2,9 @@
 // Command availability (GestionRevaru::GetCommandeDisponible): one rule set that decides, for a
 // command and the current window, whether the command applies to the window's kind and whether
 // it may run now. The palette's buttons, the executor, the button panels, the chart-window bar
-// and the table strip all ask it. It reads the chart state only; the command table's answers
-// that test files on disk are kept for a moment by the table itself (TableCommandes), so a
-// refresh of the palette's buttons tests no file per button.
+// and the table strip all ask it. It reads the chart state only; a refresh of the palette's
+// buttons is one refresh round of the command table (TableCommandes::TourneeFichiers), which
+// looks at the disk once per file condition, not once per button.
 
 #include <QString>
 #include <cstdint>

@@ -15,7 +15,6 @@
 #include "texts/ModulesTexte.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
@@ -160,40 +159,28 @@ QString MotifComplete(const QString& motif)
     return resultat + motif.mid(fin);
 }
 
-// The answers of the file and module conditions, kept for a moment: the tools palette and the
-// panels ask the table about dozens of commands at each refresh, and a folder listing per
-// question would be most of the time of a refresh. A file the user adds or removes is seen
-// within kDureeCacheFichiers, and at once after TableCommandes::OublierFichiers.
-constexpr qint64 kDureeCacheFichiers = 2000;   // ms
-struct ReponseFichier {
-    bool present = false;
-    qint64 instant = 0;
-};
-std::map<QString, ReponseFichier>& CacheFichiers()
+// The answers of the file and module conditions, kept during one refresh round
+// (TableCommandes::TourneeFichiers): the tools palette and the panels ask the table about dozens
+// of commands at each refresh, and a folder listing per question would be most of the time of a
+// refresh. Outside a round every question looks at the disk, so a file the user adds or removes
+// is seen at once.
+int g_tournees = 0;
+std::map<QString, bool>& CacheFichiers()
 {
-    static std::map<QString, ReponseFichier> cache;
+    static std::map<QString, bool> cache;
     return cache;
-}
-QElapsedTimer& HorlogeCache()
-{
-    static QElapsedTimer h = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return h;
 }
 bool DansCache(const QString& clef, bool& present)
 {
+    if (g_tournees == 0) return false;
     const auto it = CacheFichiers().find(clef);
     if (it == CacheFichiers().end()) return false;
-    if (HorlogeCache().elapsed() - it->second.instant > kDureeCacheFichiers) return false;
-    present = it->second.present;
+    present = it->second;
     return true;
 }
 bool Retenir(const QString& clef, bool present)
 {
-    CacheFichiers()[clef] = {present, HorlogeCache().elapsed()};
+    if (g_tournees > 0) CacheFichiers()[clef] = present;
     return present;
 }
 
@@ -292,6 +279,16 @@ QString Ressource(const QString& nom)
 void OublierFichiers()
 {
     CacheFichiers().clear();
+}
+
+TourneeFichiers::TourneeFichiers()
+{
+    if (g_tournees++ == 0) CacheFichiers().clear();
+}
+
+TourneeFichiers::~TourneeFichiers()
+{
+    if (--g_tournees == 0) CacheFichiers().clear();
 }
 
 bool LireCondition(const QString& texte, Condition& condition, QString* erreur)

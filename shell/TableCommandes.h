@@ -111,9 +111,18 @@ const std::vector<Ligne>& Table();
 const Classes& ClassesLivrees();
 // The row of a command (aliases followed), null when none.
 const Ligne* LigneDe(int32_t commande);
-// True when a condition holds now. The file and module conditions are answered from a cache
-// of two seconds (OublierFichiers empties it).
+// True when a condition holds now.
 bool ConditionRemplie(const Condition& condition);
+// A refresh round: while one lives, each file or module condition looks at the disk once and
+// keeps its answer (the rounds nest; the answers go when the outermost one ends).
+class TourneeFichiers {
+public:
+    TourneeFichiers();
+    ~TourneeFichiers();
+    TourneeFichiers(const TourneeFichiers&) = delete;
+    TourneeFichiers& operator=(const TourneeFichiers&) = delete;
+};
+// Forgets the answers kept by the round under way.
 void OublierFichiers();
 
 // Services of subsystems not built here, installed by their owners.

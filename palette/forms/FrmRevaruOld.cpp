@@ -67,7 +67,7 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
 
     // The two chart lines.
     PicTU = new QWidget(this);
-    PicTU->setMinimumHeight(PxAncien(1500));
+    PicTU->setMinimumHeight(PxAncien(1850));
     const bool anglais = LangueCourante == 2;
     auto* libNat = new QLabel(Ressources::Texte(2203) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
     auto* libEtu = new QLabel(Ressources::Texte(2204) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
@@ -203,7 +203,7 @@ void FrmRevaruOld::ConstruirePalette()
         if (GestionRevaruOld::BoutonsParRang(b.groupe) != 0 || b.groupe < 0) continue;
         if (b.groupe == 0) continue;
         const int k = rangs[b.groupe]++;
-        if (b.groupe == 3) ButO[size_t(b.index)]->move(PxAncien(45 + (k % 2) * 1000), PxAncien(1500 - 300));
+        if (b.groupe == 3) ButO[size_t(b.index)]->move(PxAncien(45 + (k % 2) * 1000), PxAncien(1500));
         else ButO[size_t(b.index)]->move(PxAncien(40 + (k % 2) * 1100), PxAncien(205 + (k / 2) * 300));
     }
     // The time buttons beside the step box.
