@@ -264,6 +264,12 @@ void FrmRevaruNew::ConstruirePalette()
             bouton->show();
         }
         if (p == 2) {
+            // The browsing buttons' sub-frames (points, aspects, chart file) are not in this
+            // palette yet: their buttons stay hidden rather than inert.
+            for (int b = 0; b < 87; ++b) {
+                const int16_t c = CommandeBouton[size_t(b)];
+                if (GestionRevaruNew::EstCommandeSousCadre(c) && c != 174 && c != 175) ButO[size_t(b)]->hide();
+            }
             // The sub-frames of page 2: the time advance and the derived charts below the flow.
             int t = f.hautFin + 300 + 300;
             for (int16_t c : {174, 175}) {
@@ -353,6 +359,8 @@ void FrmRevaruNew::InitCadreCartesDivisionnelles()
         ButDC[size_t(k)]->setText(GestionRevaruNew::LegendeBoutonDC(mode, int16_t(k)));
         const bool visible = mode == QLatin1String("1") ? true : (k >= 1 && k <= 12) || (k == 13 && mode == QLatin1String("3"));
         ButDC[size_t(k)]->setVisible(visible);
+        // Only the symbolic directions' rates are set from here so far.
+        ButDC[size_t(k)]->setEnabled(mode == QLatin1String("3"));
     }
 }
 

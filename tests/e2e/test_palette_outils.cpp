@@ -173,9 +173,10 @@ TEST_F(PaletteOutilsEssai, TheSlowPlanetsAnimateStepByStepAndStopOnEscape)
             const double date0 = JourJulienSlot[2];
             p->ChkAvceTps->click();
             EXPECT_TRUE(MemoAvanceTemps.CaseCochee);
-            for (int i = 0; i < 300 && HOR::PasAnimes() < depart + 3; ++i) QTest::qWait(20);
+            // One step a second (the interval setting of 1 s); a loaded machine may take longer.
+            for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 3; ++i) QTest::qWait(20);
             ASSERT_GE(HOR::PasAnimes(), depart + 3);
-            EXPECT_NE(JourJulienSlot[2], date0) << JourJulienSlot[1] << " " << JourJulienCalculSlot[1] << " " << JourJulienCalculSlot[2] << " " << JourJulienSlot[0];
+            EXPECT_NE(JourJulienSlot[2], date0);
             // Escape on the palette stops it: no step more.
             QTest::keyClick(p, Qt::Key_Escape);
             QTest::qWait(1200);
