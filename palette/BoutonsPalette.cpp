@@ -1,6 +1,8 @@
 #include "palette/Disponibilite.h"
 
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "panels/EtatPanneaux.h"
@@ -9,6 +11,8 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/TableCommandes.h"
+
+#include <utility>
 
 namespace GestionRevaru {
 
@@ -64,14 +68,40 @@ bool AppuyerCommandePalette(int16_t c, bool droit, bool shift)
 {
     CommandeAide = c;
     if (!droit) {
-        if (shift && (c == 174 || c == 175)) {
+        if (!shift) return false;
+        switch (c) {
+        case 29: case 31: case 47: case 92: case 495: case 623:
+            // The table shows the two charts exchanged: the click that follows runs it.
+            std::swap(SlotsAspects[0], SlotsAspects[1]);
+            return false;
+        case 101: case 295:
+            CommandeCourante = c;
+            ModificateursPalette[0] = true;
+            AS::AfficherTableau();
+            ModificateursPalette[0] = false;
+            return true;
+        case 174: case 175:
             PasDepuisPalette = 1;
             ExecuterCommandePalette(c);
             PasDepuisPalette = 0;
             return true;
+        case 213: case 243: {
+            if (CodeDemarrage == 322) {
+                ModificateursPalette[0] = true;
+                ExecuterCommandePalette(c);
+                return true;
+            }
+            // The previous or next chart of the other kind (214, 244), without its dialog.
+            GardeDrapeau direct(Metro::ExecutionDirecte, true);
+            ExecuterCommandePalette(c == 213 ? 214 : 244);
+            return true;
         }
-        if (shift && c == 597) ModificateursPalette[0] = true;
-        return false;
+        case 597:
+            ModificateursPalette[0] = true;
+            return false;
+        default:
+            return false;
+        }
     }
     if (shift) ModificateursPalette[1] = true;
     switch (ActionDuClicDroit(c)) {

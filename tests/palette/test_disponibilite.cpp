@@ -11,6 +11,9 @@
 #include "palette/Disponibilite.h"
 #include "palette/EtatPalette.h"
 #include "shell/TableCommandes.h"
+#include "palette/GestionRevaru.h"
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,42 @@ TEST_F(Disponibilites, TheButtonsOfThePaletteFollowTheRules)
     EXPECT_FALSE(etat(191));
     PaletteBloquee = true;
     for (bool e : EtatsBoutonsPalette(c)) EXPECT_FALSE(e);
+}
+
+TEST(BoutonsPalette, AShiftClickOnAComparisonTableExchangesTheTwoCharts)
+{
+    SlotsAspects[0] = 0;
+    SlotsAspects[1] = 2;
+    for (int16_t c : {29, 31, 47, 92, 495, 623}) {
+        // The click that follows runs the table: the mouse-down itself runs nothing.
+        EXPECT_FALSE(AppuyerCommandePalette(c, false, true)) << c;
+        EXPECT_EQ(CommandeAide, c);
+        EXPECT_EQ(SlotsAspects[0], 2) << c;
+        EXPECT_EQ(SlotsAspects[1], 0) << c;
+        std::swap(SlotsAspects[0], SlotsAspects[1]);
+    }
+    EXPECT_FALSE(AppuyerCommandePalette(29, false, true));
+    EXPECT_EQ(SlotsAspects[0], 2);
+    EXPECT_EQ(SlotsAspects[1], 0);
+    // Without Shift the pair stays.
+    EXPECT_FALSE(AppuyerCommandePalette(29, false, false));
+    EXPECT_EQ(SlotsAspects[0], 2);
+    SlotsAspects[0] = SlotsAspects[1] = 0;
+}
+
+TEST(BoutonsPalette, TheRightClickActionsByCommand)
+{
+    EXPECT_EQ(ActionDuClicDroit(174), ActionClicDroit::Executer);
+    EXPECT_EQ(ActionDuClicDroit(61), ActionClicDroit::Executer);
+    EXPECT_EQ(ActionDuClicDroit(127), ActionClicDroit::MenuFond);
+    EXPECT_EQ(ActionDuClicDroit(343), ActionClicDroit::MenuFond);
+    EXPECT_EQ(ActionDuClicDroit(309), ActionClicDroit::MenuNiveau);
+    EXPECT_EQ(ActionDuClicDroit(597), ActionClicDroit::Executeur);
+    EXPECT_EQ(ActionDuClicDroit(29), ActionClicDroit::Tableau);
+    Palette.TxtAvceTps = QStringLiteral("2,5");
+    EXPECT_FLOAT_EQ(PasClicDroit(174), -2.5f);
+    EXPECT_FLOAT_EQ(PasClicDroit(175), 2.5f);
+    Palette.TxtAvceTps = QStringLiteral("1");
 }
 
 }  // namespace essai_disponibilite
