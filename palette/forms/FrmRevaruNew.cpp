@@ -19,7 +19,9 @@
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/SequenceDemarrage.h"
+#include "core/MenusContextuels.h"
 #include "windows/FenetresCarte.h"
+#include "windows/SourisCarte.h"
 #include "shell/Dispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/NiveauxCarte.h"
@@ -201,6 +203,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     // would open the chart's background menu).
     LibReaf = new QLabel(this);
     LibReaf->setGeometry(Px(90), Px(H - 1200 - 880), Px(W - 180), Px(330));
+    LibReaf->installEventFilter(this);
     CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
     CmdReaff->setGeometry(Px(45), Px(H - 1200 - 880), Px(1200), Px(330));
@@ -506,6 +509,10 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, evenement);
     auto* souris = static_cast<QMouseEvent*>(evenement);
+    if (objet == LibReaf) {
+        if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
+        return true;
+    }
     if (objet == CmdOptions && souris->button() == Qt::LeftButton && (souris->modifiers() & Qt::ShiftModifier)) {
         ReinitialiserReglages();
         return true;
@@ -535,6 +542,12 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
     for (int b = 0; b < 87; ++b)
         if (objet == ButO[size_t(b)]) {
             const bool droit = souris->button() == Qt::RightButton;
+            if (droit && GestionRevaru::ActionDuClicDroit(CommandeBouton[size_t(b)]) == GestionRevaru::ActionClicDroit::MenuFond) {
+                // The refresh and redisplay buttons open the chart's background menu.
+                if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
+                    ServicesMenus.Afficher(MenuContextuel::Fond);
+                return true;
+            }
             const bool shift = souris->modifiers() & Qt::ShiftModifier;
             if (GestionRevaru::AppuyerCommandePalette(CommandeBouton[size_t(b)], droit, shift)) {
                 Rafraichir();

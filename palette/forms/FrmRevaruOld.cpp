@@ -10,7 +10,9 @@
 #include "palette/PaletteAncienne.h"
 #include "shell/Clavier.h"
 #include "shell/Dispatch.h"
+#include "core/MenusContextuels.h"
 #include "windows/FenetresCarte.h"
+#include "windows/SourisCarte.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -311,6 +313,12 @@ bool FrmRevaruOld::eventFilter(QObject* objet, QEvent* evenement)
     for (int b = 0; b < 66; ++b)
         if (objet == ButO[size_t(b)]) {
             const bool droit = souris->button() == Qt::RightButton;
+            if (droit && GestionRevaru::ActionDuClicDroit(CommandeBouton[size_t(b)]) == GestionRevaru::ActionClicDroit::MenuFond) {
+                // The refresh and redisplay buttons open the chart's background menu.
+                if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
+                    ServicesMenus.Afficher(MenuContextuel::Fond);
+                return true;
+            }
             if (GestionRevaru::AppuyerCommandePalette(CommandeBouton[size_t(b)], droit, shift)) {
                 GestionRevaru::MajPaletteCartes();
                 return true;

@@ -247,6 +247,35 @@ TEST_F(PaletteOutilsEssai, TheValueMenuOfTheDayListsTheDaysOfTheLinesMonth)
         [] { ThemeDuDemarrage(kLigne15); });
 }
 
+// A right click on a redisplay button opens the chart's background menu, as the chart does.
+TEST_F(PaletteOutilsEssai, ARightClickOnARedisplayButtonOpensTheBackgroundMenu)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            QPushButton* niveau1 = nullptr;
+            for (size_t b = 0; b < p->ButO.size(); ++b)
+                if (p->CommandeBouton[b] == 128) niveau1 = p->ButO[b];
+            ASSERT_NE(niveau1, nullptr);
+            ASSERT_TRUE(niveau1->isEnabled());
+            int articles = -1;
+            QTimer::singleShot(300, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    articles = 0;
+                    for (QAction* a : menu->actions())
+                        if (a->isVisible() && !a->isSeparator()) ++articles;
+                    menu->close();
+                }
+            });
+            QTest::mouseClick(niveau1, Qt::RightButton);
+            QTest::qWait(500);
+            EXPECT_GT(articles, 1);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
 // The layout switch: the older palette shows the same lines, the choice is written at once into
 // the file settings (slot 59 of Fichiers.dat) and chosen again at the next start.
 TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)
