@@ -67,7 +67,17 @@ void CommandeAcceptee(int16_t commande)
 
 }  // namespace
 
-using PaletteOutilsEssai = ProgrammeEssai;
+// The program's file settings and date order live in globals that outlast a run: the next test
+// of the process starts from the program's own first-start state, not from this one's.
+class PaletteOutilsEssai : public ProgrammeEssai {
+protected:
+    void TearDown() override
+    {
+        Fichiers.fill(QString());
+        OrdreDate = QStringLiteral("JMA");
+        ProgrammeEssai::TearDown();
+    }
+};
 
 TEST_F(PaletteOutilsEssai, AShiftClickOnTheDayStepsTheNatalChartByOneDay)
 {
