@@ -151,7 +151,10 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) {
         GestionRevaru::CocherAvanceTemps(c);
         // The chart windows' timer ticks at the animation's interval while the box is ticked.
-        if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(c ? HOR::IntervalleCourant() : 1000);
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) {
+            t->setInterval(c ? HOR::IntervalleCourant() : 1000);
+            if (!t->isActive()) t->start();
+        }
     });
     TxtAvceTps = new QLineEdit(FramT0);
     TxtAvceTps->setObjectName(QStringLiteral("TxtAvceTps"));

@@ -147,7 +147,10 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
     ChkAvceTps->setGeometry(PxAncien(45), PxAncien(560), PxAncien(1200), PxAncien(240));
     connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) {
         GestionRevaru::CocherAvanceTemps(c);
-        if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(c ? HOR::IntervalleCourant() : 1000);
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) {
+            t->setInterval(c ? HOR::IntervalleCourant() : 1000);
+            if (!t->isActive()) t->start();
+        }
     });
     TxtAvceTps = new QLineEdit(temps);
     TxtAvceTps->setGeometry(PxAncien(1300), PxAncien(260), PxAncien(600), PxAncien(300));
