@@ -26,6 +26,9 @@ struct EtatBarreCarte {
     bool fenetreExiste = false;      // its chart window still exists
     int16_t commandeTitre = 0;       // the Tag of the bar's title label (0 or 254: no command)
     bool visible = false;
+    // The number of the bar's showing: it changes each time a bar is shown, so that the timer
+    // knows whether the cursor has been over this showing of the bar.
+    uint32_t montrage = 0;
     // The chart window inside the main window's area, twips.
     float gauche = 0, haut = 0, hauteur = 0;
 };
@@ -100,8 +103,9 @@ struct PositionsCurseur {
 };
 // True when the cursor is inside the band above the chart window where its bar stays shown.
 bool CurseurDansBande(const PositionsCurseur& p);
-// One tick: shows or hides the current chart window's bar for the cursor (twips) and the main
-// window's place and size.
+// One tick: hides the current chart window's bar once the cursor (twips) has left the band above
+// its chart window, for the main window's place and size. A bar shown while the cursor is
+// elsewhere (by a key, a menu or a command) stays until the cursor has come over it and left.
 void MinuterieCurseur(PositionsCurseur p);
 
 }  // namespace Metro

@@ -696,6 +696,13 @@ bool FrmMetroCart::eventFilter(QObject* o, QEvent* e)
     return false;
 }
 
+void FrmMetroCart::showEvent(QShowEvent* e)
+{
+    static uint32_t montrages = 0;
+    m_montrage = ++montrages;
+    FenetreBoutons::showEvent(e);
+}
+
 FrmMetroCart* BarreCourante() { return g_barreCourante >= 0 ? g_barres[size_t(g_barreCourante)].data() : nullptr; }
 
 void ActiverBarresBoutons(bool force)

@@ -116,12 +116,16 @@ public:
     // Shows only the buttons inside the chart window; the rest of the bar lets the mouse through.
     void MasquerBoutonsHorsFenetre();
     void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod) override;
+    // The number of this bar's last showing (a count over every bar of the program).
+    uint32_t Montrage() const { return m_montrage; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     int m_slot;
+    uint32_t m_montrage = 0;
     std::unique_ptr<BarreCarte> m_modele;
 };
 

@@ -47,6 +47,7 @@ Metro::EtatBarreCarte EtatBarre()
     e.fenetreExiste = carte != nullptr;
     e.commandeTitre = b->TypeCarte();
     e.visible = b->isVisible();
+    e.montrage = b->Montrage();
     if (!carte) return e;
     const QPoint haut = carte->mapToGlobal(QPoint(0, 0));
     const QRect g = m->frameGeometry();

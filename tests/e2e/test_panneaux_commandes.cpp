@@ -148,11 +148,11 @@ TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
     });
 }
 
-// Disabled until the bar's layout after a time step is mended: on a loaded machine the bar's hiding
-// timer runs before the asteroids button is looked for, and the bar holds no button 576.
-TEST_F(PanneauxUtilisateur, DISABLED_AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCommand)
+// The bar shown by a key stays while the cursor is elsewhere (the main window's 200 ms cursor timer
+// runs all along): it goes once the cursor has come over it and left.
+TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCommand)
 {
-    Executer([&](FrmPelwick&) {
+    Executer([&](FrmPelwick& fenetre) {
         DechargerEcranFonctions();
         MontrerThemeNatal();
         FrmCarte* carte = GestionCarte::FenetreCourante();
@@ -187,6 +187,17 @@ TEST_F(PanneauxUtilisateur, DISABLED_AChartBarLiesOverTheChartWindowAndItsButton
         EXPECT_EQ(CommandeBoutonClique, 576);
         EXPECT_EQ(BarreCourante(), barre);
         EXPECT_EQ(barre->parentWidget(), carte);
+        // Several ticks of the cursor timer with the cursor away from the chart: the bar stays.
+        QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
+        QTest::qWait(650);
+        EXPECT_TRUE(barre->isVisible());
+        // The cursor over a button, then away: the bar is hidden.
+        QCursor::setPos(asteroides->mapToGlobal(asteroides->rect().center()));
+        QTest::qWait(450);
+        EXPECT_TRUE(barre->isVisible());
+        QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
+        for (int i = 0; i < 100 && barre->isVisible(); ++i) QTest::qWait(10);
+        EXPECT_FALSE(barre->isVisible());
     });
 }
 

@@ -250,7 +250,7 @@ TEST(BarresLaterales, CursorBandAboveTheChartWindow)
     EXPECT_FALSE(Metro::CurseurDansBande(p));
 }
 
-TEST(BarresLaterales, CursorTimerHidesAShownBarOnlyWhenItHasACommand)
+TEST(BarresLaterales, CursorTimerHidesAShownBarOnceTheCursorHasLeftItAndOnlyWhenItHasACommand)
 {
     Metro::EtatBarreCarte etat;
     etat.barre = etat.fenetreExiste = etat.visible = true;
@@ -258,6 +258,7 @@ TEST(BarresLaterales, CursorTimerHidesAShownBarOnlyWhenItHasACommand)
     etat.gauche = 500;
     etat.haut = 300;
     etat.hauteur = 6000;
+    etat.montrage = 7;
     std::vector<bool> montres;
     int popups = 0;
     bool popUpVisible = true;
@@ -269,32 +270,47 @@ TEST(BarresLaterales, CursorTimerHidesAShownBarOnlyWhenItHasACommand)
     Metro::PositionsCurseur p;
     p.principaleLargeur = 12000;
     p.principaleHauteur = 9000;
+    // A bar shown by a key while the cursor is elsewhere stays: the cursor has not left it.
     p.curseurX = 100;   // left of the band
     p.curseurY = 5000;
     Metro::MinuterieCurseur(p);
-    EXPECT_EQ(montres, std::vector<bool>{false});
-    EXPECT_EQ(popups, 1);
+    Metro::MinuterieCurseur(p);
+    EXPECT_TRUE(montres.empty());
+    EXPECT_EQ(popups, 2);
+    // The cursor comes over it, then leaves: the bar is hidden once.
     p.curseurX = 5000;
     Metro::MinuterieCurseur(p);
-    EXPECT_EQ(montres, (std::vector<bool>{false, true}));
-    EXPECT_EQ(popups, 1);
-    // Nothing happens without a command on the bar, with the bar hidden, or while a command of
-    // the function screen runs.
-    for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(montres.empty());
+    p.curseurX = 100;
+    Metro::MinuterieCurseur(p);
+    Metro::MinuterieCurseur(p);
+    EXPECT_EQ(montres, std::vector<bool>{false});
+    EXPECT_EQ(popups, 4);
+    // Shown again (a new showing) with the cursor outside: it stays until the cursor comes and goes.
+    p.curseurX = 5000;
+    Metro::MinuterieCurseur(p);
+    etat.montrage = 8;
+    p.curseurX = 100;
+    Metro::MinuterieCurseur(p);
+    EXPECT_EQ(montres.size(), 1u);
+    // Nothing happens without a command on the bar, with the bar hidden, its window gone, or while
+    // a command of the function screen runs, even after the cursor was over the bar.
+    for (int k = 0; k < 5; ++k) {
+        p.curseurX = 5000;
+        s.EtatBarre = [&] { return etat; };
+        Metro::MinuterieCurseur(p);
         Metro::EtatBarreCarte e = etat;
         if (k == 0) e.commandeTitre = 254;
         if (k == 1) e.commandeTitre = 0;
         if (k == 2) e.visible = false;
         if (k == 3) e.fenetreExiste = false;
         s.EtatBarre = [e] { return e; };
+        Metro::CommandeEcranEnCours = k == 4;
         p.curseurX = 100;
         Metro::MinuterieCurseur(p);
+        Metro::CommandeEcranEnCours = false;
     }
-    Metro::CommandeEcranEnCours = true;
-    s.EtatBarre = [&] { return etat; };
-    Metro::MinuterieCurseur(p);
-    Metro::CommandeEcranEnCours = false;
-    EXPECT_EQ(montres.size(), 2u);
+    EXPECT_EQ(montres.size(), 1u);
     Metro::ServicesPanneaux = Metro::ServicesPanneauxType{};
 }
 
