@@ -126,6 +126,13 @@ void CliquerMenuPanneau(int16_t k)
     else Appeler(ServicesPanneaux.ActiverBarresBoutons, false);
 }
 
+bool SourisCarteRetenue(double maintenant)
+{
+    if (HeureDernierClicBouton > maintenant + 3600) HeureDernierClicBouton -= 86400;
+    const double ecart = maintenant - HeureDernierClicBouton;
+    return ecart >= 0 && ecart < 1;
+}
+
 bool CurseurDansBande(const PositionsCurseur& p)
 {
     const float x0 = 2 * p.bordFenetre + p.carteGauche + p.principaleGauche + 100;

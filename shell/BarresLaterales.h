@@ -84,6 +84,13 @@ inline ServicesPanneauxType ServicesPanneaux;
 inline bool MenuDepuisEcran = true;
 // A command started from the function screen is running.
 inline bool CommandeEcranEnCours = false;
+// Seconds since midnight of the last click on a panel button (the chart windows read it).
+inline double HeureDernierClicBouton = -10;
+// True while the chart windows ignore the mouse on their pictures: less than one second since the
+// last click on a panel button, so that the click that launched a command does not also act on the
+// chart it produced. `maintenant` is the time in seconds since midnight; a click stored before
+// midnight (more than an hour ahead of the clock) counts from the day before.
+bool SourisCarteRetenue(double maintenant);
 
 // ---- The side bars' events ----
 void CliquerBarreGauche();

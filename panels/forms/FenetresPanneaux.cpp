@@ -7,6 +7,7 @@
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
@@ -27,6 +28,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/TableCommandes.h"
 #include "shell/VueAgrandie.h"
 #include "texts/Rtf.h"
@@ -132,7 +134,13 @@ SourcesPanneau SourcesProgramme()
         const auto* a = ArticleDe(c, &tableau);
         return a && tableau == QLatin1String("Men6") && !a->legende.trimmed().isEmpty();
     };
+    s.Trace = [](const QString& etape) { TracerEcran(etape); };
     return s;
+}
+
+void TracerEcran(const QString& etape)
+{
+    if (TraceStop2) Messages::Afficher(etape);
 }
 
 QString GetLegendeCommande(int32_t commande)
@@ -338,7 +346,9 @@ void FrmMetro1::ConstruirePanneau()
         setGeometry(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
     }
     Pic1->move(0, 0);
+    TracerEcran(QStringLiteral("@2 : Métro 3"));
     resizeEvent(nullptr);
+    TracerEcran(QStringLiteral("@2 : Métro 4"));
     IndexBoutonSurvole = -1;
     FermerPopUpAide();
     m_modele->mode = PanneauFonctions;
@@ -491,14 +501,20 @@ void OuvrirEcranFonctions(bool reinitialiser)
 {
     if (reinitialiser) {
         // The reset: every button goes and the screen is generated in PanneauFonctions.
+        TracerEcran(QStringLiteral("@2 : Métro 1"));
         if (!g_ecran) g_ecran = new FrmMetro1(FenetrePrincipale());
+        TracerEcran(QStringLiteral("@2 : Métro Début"));
         g_ecran->Reinitialiser(PanneauFonctions);
         g_ecran->show();
         g_ecran->raise();
+        TracerEcran(QStringLiteral("@2 : Métro Fin"));
         return;
     }
+    TracerEcran(QStringLiteral("@2 : Métro 1"));
     if (!g_ecran) g_ecran = new FrmMetro1(FenetrePrincipale());
+    TracerEcran(QStringLiteral("@2 : Métro Début"));
     g_ecran->ConstruirePanneau();
+    TracerEcran(QStringLiteral("@2 : Métro Fin"));
     RegKeys::EcrireOption(QStringLiteral("Metr1Idx"), QStringLiteral("%1").arg(PanneauFonctions, 2, 10, QLatin1Char('0')));
 }
 

@@ -130,6 +130,8 @@ private:
 };
 
 // ---- The operations ----
+// A step of building the function screen: a box when the command line holds "STOP2".
+void TracerEcran(const QString& etape);
 FrmMetro1* EcranFonctionsFenetre();            // null while not loaded
 void AfficherEcranFonctions();
 void OuvrirEcranFonctions(bool reinitialiser);

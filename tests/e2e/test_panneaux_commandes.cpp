@@ -4,12 +4,14 @@
 // chart bar appears over the chart window, as a child of it, and its button runs its command.
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
+#include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
+#include "shell/SequenceDemarrage.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
@@ -185,6 +187,21 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         ASSERT_NE(asteroides, nullptr);
         Cliquer(asteroides);
         EXPECT_EQ(CommandeBoutonClique, 576);
+        // For one second after the click, the chart's pictures ignore the mouse: a press on the
+        // second level's picture does not make it the current level; afterwards it does.
+        ASSERT_NE(carte->Pic[1], nullptr);
+        NiveauCourant = 0;
+        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(carte->Pic[1], &appui);
+        EXPECT_EQ(NiveauCourant, 0);
+        HeureDernierClicBouton -= 1.5;
+        QApplication::sendEvent(carte->Pic[1], &appui);
+        EXPECT_EQ(NiveauCourant, 1);
+        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(carte->Pic[1], &relache);
+        NiveauCourant = 0;
         EXPECT_EQ(BarreCourante(), barre);
         EXPECT_EQ(barre->parentWidget(), carte);
         // Several ticks of the cursor timer with the cursor away from the chart: the bar stays.
@@ -198,6 +215,44 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
         for (int i = 0; i < 100 && barre->isVisible(); ++i) QTest::qWait(10);
         EXPECT_FALSE(barre->isVisible());
+    });
+}
+
+// Started with "STOP2" on its command line, the program marks each step of building the function
+// screen with a box: the first showing generates the screen (no button file yet), the next one
+// reads the file written by the first.
+TEST_F(PanneauxUtilisateur, TheStop2CommandLineMarksTheStepsOfBuildingTheFunctionScreen)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        QFile::remove(DossierDocuments + QStringLiteral("Velmor_Dat/BoutonsMenu.Dat"));
+        TraceStop2 = true;
+        QStringList premiere, seconde;
+        {
+            Messages::Enregistreur boites;
+            AfficherEcranFonctions();
+            premiere = boites.textes;
+        }
+        DechargerEcranFonctions();
+        {
+            Messages::Enregistreur boites;
+            AfficherEcranFonctions();
+            seconde = boites.textes;
+        }
+        TraceStop2 = false;
+        {
+            Messages::Enregistreur boites;
+            DechargerEcranFonctions();
+            AfficherEcranFonctions();
+            EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+        }
+        EXPECT_EQ(premiere, (QStringList{QStringLiteral("@2 : Métro 1"), QStringLiteral("@2 : Métro Début"),
+                                         QStringLiteral("@2 : Métro 3"), QStringLiteral("@2 : Métro 4"),
+                                         QStringLiteral("@2 : GenererPanneau"), QStringLiteral("@2 : Métro Fin")}));
+        EXPECT_EQ(seconde, (QStringList{QStringLiteral("@2 : Métro 1"), QStringLiteral("@2 : Métro Début"),
+                                        QStringLiteral("@2 : Métro 3"), QStringLiteral("@2 : Métro 4"),
+                                        QStringLiteral("@2 : Métro 5"), QStringLiteral("@2 : Métro 6"),
+                                        QStringLiteral("@2 : Métro Fin")}));
     });
 }
 

@@ -342,4 +342,24 @@ TEST(BarresLaterales, StartPanelFromTheRegistryValue)
     }
 }
 
+// The chart windows' one second of deafness after a click on a panel button, seconds since midnight.
+TEST(BarresLaterales, ChartWindowsIgnoreTheMouseForOneSecondAfterAPanelClickAlsoAcrossMidnight)
+{
+    struct Cas {
+        double clic, maintenant;
+        bool retenue;
+    };
+    const Cas cas[] = {
+        {100.0, 100.0, true},   {100.0, 100.99, true},  {100.0, 101.0, false}, {100.0, 250.0, false},
+        {-10, 0.5, false},      {-10, 5.0, false},       // no click yet
+        {86399.6, 0.2, true},   {86399.6, 0.59, true},   {86399.6, 0.61, false},  // across midnight
+        {3000.0, 10.0, false},  // a click stored less than an hour ahead: not from the day before
+    };
+    for (const Cas& c : cas) {
+        Metro::HeureDernierClicBouton = c.clic;
+        EXPECT_EQ(Metro::SourisCarteRetenue(c.maintenant), c.retenue) << c.clic << " " << c.maintenant;
+    }
+    Metro::HeureDernierClicBouton = -10;
+}
+
 }  // namespace essai_barres_laterales
