@@ -38,7 +38,8 @@ struct ServicesPanneauxType {
     std::function<void()> AfficherEcranFonctions;
     // The function screen is loaded. Default: false.
     std::function<bool()> EcranFonctionsCharge;
-    // Brings the function screen to the front. Default: nothing.
+    // Brings the function screen to the front when shown, loads it hidden when not loaded (after
+    // the panel menu closed it). Default: nothing.
     std::function<void()> AmenerEcranDevant;
     // Prepares the panel menu for the way it is opened. Default: nothing.
     std::function<void()> MenuEcranFonctions;

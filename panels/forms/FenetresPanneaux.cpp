@@ -28,6 +28,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/TableCommandes.h"
 #include "shell/VueAgrandie.h"
@@ -333,7 +334,7 @@ void FrmMetro1::resizeEvent(QResizeEvent* e)
     Deplacement->SetMaxYEcran(m_modele->LignesMax());
 }
 
-void FrmMetro1::ConstruirePanneau()
+void FrmMetro1::ConstruirePanneau(bool montrer)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // To the right of the main window's side band, below its menus.
@@ -358,7 +359,7 @@ void FrmMetro1::ConstruirePanneau()
     m_modele->Construire();
     Synchroniser();
     QApplication::restoreOverrideCursor();
-    show();
+    if (montrer) show();
 }
 
 void FrmMetro1::Reinitialiser(int16_t mode)
@@ -533,6 +534,16 @@ void AfficherEcranFonctions()
     g_ecran->activateWindow();
 }
 
+void AmenerEcranDevant()
+{
+    if (!g_ecran) {
+        g_ecran = new FrmMetro1(FenetrePrincipale());
+        g_ecran->ConstruirePanneau(false);
+    } else if (g_ecran->isVisible()) {
+        g_ecran->raise();
+    }
+}
+
 void DechargerEcranFonctions()
 {
     FermerPopUpAide();
@@ -634,6 +645,18 @@ void FrmMetroCart::MasquerBoutonsHorsFenetre()
     if (masque != mask()) setMask(masque);
 }
 
+void ChoisirCarteAgrandie()
+{
+    // In a layout of two or three charts, the second level's chart is the one enlarged.
+    if (NombreImagesFenetre == 2 || NombreImagesFenetre == 3) {
+        NiveauCourant = 1;
+        CommandeCourante = AS::CommandeNiveauCourant();
+        CommandeFenetre = CommandesPictures[1];
+    } else {
+        CommandeCourante = CommandeFenetre;
+    }
+}
+
 void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod)
 {
     if (b->tag.isEmpty()) return;
@@ -655,7 +678,7 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
         if (c == 583) {
             AfficherEcranFonctions();
         } else if (c == 440) {
-            CommandeCourante = CommandeFenetre;
+            ChoisirCarteAgrandie();
             AS::AfficherPleinEcran();
         } else if (c == 269 || (c >= 901 && c <= 999)) {
             // The option set chosen as from the Options menu; the chart is drawn again with it.

@@ -74,7 +74,8 @@ public:
     EcranFonctions& Modele() { return *m_modele; }
     Panneau& ModelePanneau() override { return *m_modele; }
     // Builds the screen from its file (generated when missing or nearly empty) and shows it.
-    void ConstruirePanneau();
+    // `montrer` false: built from its file but left hidden (it then takes the automatic buttons).
+    void ConstruirePanneau(bool montrer = true);
     // Deletes the file and generates the screen again in the mode.
     void Reinitialiser(int16_t mode);
     void Synchroniser() override;
@@ -136,9 +137,15 @@ FrmMetro1* EcranFonctionsFenetre();            // null while not loaded
 void AfficherEcranFonctions();
 void OuvrirEcranFonctions(bool reinitialiser);
 void DechargerEcranFonctions();
+// Brings the function screen to the front when it is shown; when it is not loaded, loads it again
+// from its file without showing it, as the panel menu does after it has closed the screen.
+void AmenerEcranDevant();
 // The bar of the current chart window (null none), activation and closing.
 FrmMetroCart* BarreCourante();
 void ActiverBarresBoutons(bool force);
+// The chart a bar's zoom button enlarges: the current level's chart in a layout of two or three
+// pictures (the second level's), the window's chart otherwise (CommandeCourante, CommandeFenetre).
+void ChoisirCarteAgrandie();
 void FermerBarreCarte();
 void EffacerFichierBarre();
 void MajBarresCartes();

@@ -83,9 +83,7 @@ void Installer()
     auto& p = Metro::ServicesPanneaux;
     p.AfficherEcranFonctions = [] { Metro::AfficherEcranFonctions(); };
     p.EcranFonctionsCharge = [] { return Metro::EcranFonctionsFenetre() != nullptr; };
-    p.AmenerEcranDevant = [] {
-        if (Metro::FrmMetro1* e = Metro::EcranFonctionsFenetre(); e && e->isVisible()) e->raise();
-    };
+    p.AmenerEcranDevant = [] { Metro::AmenerEcranDevant(); };
     p.MenuEcranFonctions = [] { Metro::MenuEcranFonctions(); };
     p.ActiverBarresBoutons = [](bool force) { Metro::ActiverBarresBoutons(force); };
     // The right band's double click: the bar of the current chart kind built again from its file.

@@ -4,7 +4,9 @@
 // chart bar appears over the chart window, as a child of it, and its button runs its command.
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
+#include "core/MenusContextuels.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/RegKeys.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/EtatPanneaux.h"
@@ -253,6 +255,59 @@ TEST_F(PanneauxUtilisateur, TheStop2CommandLineMarksTheStepsOfBuildingTheFunctio
                                         QStringLiteral("@2 : Métro 3"), QStringLiteral("@2 : Métro 4"),
                                         QStringLiteral("@2 : Métro 5"), QStringLiteral("@2 : Métro 6"),
                                         QStringLiteral("@2 : Métro Fin")}));
+    });
+}
+
+// "Activer au démarrage" unchecked in the screen's menu closes the screen at once and for the next
+// starts; the screen is loaded again, hidden, from its file, so that a command run from the menus
+// still gets its button, which the screen shows at its next showing.
+TEST_F(PanneauxUtilisateur, UncheckingActivateAtStartClosesTheScreenWhichStillTakesTheCommandsRun)
+{
+    bool dialogueVu = false;
+    Executer([&](FrmPelwick& fenetre) {
+        RegKeys::EcrireOption(QStringLiteral("Metr1Activate"), QStringLiteral("Yes"));
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        const auto& tuiles = ecran->Modele().Tuiles();
+        const auto natal = std::find_if(tuiles.begin(), tuiles.end(), [](const Metro::Tuile& t) { return t.commande == 78; });
+        ASSERT_NE(natal, tuiles.end());
+        ASSERT_TRUE(ecran->Modele().Supprimer(static_cast<int>(natal - tuiles.begin())));
+        ecran->Synchroniser();
+        const size_t avant = ecran->Modele().Tuiles().size();
+        // The menu as a right click on the screen opens it: item 11 checked, then clicked.
+        MenuDepuisEcran = true;
+        ServicesPanneaux.MenuEcranFonctions();
+        const auto& entrees = Menu(MenuContextuel::Metr).Entrees;
+        ASSERT_GT(entrees.size(), 11u);
+        EXPECT_EQ(entrees[11].Caption, Ressources::Texte(5107));
+        EXPECT_TRUE(entrees[11].Checked);
+        CliquerMenuPanneau(11);
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Activate")), QStringLiteral("No"));
+        ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        EXPECT_FALSE(ecran->isVisible());
+        EXPECT_EQ(ecran->Modele().Tuiles().size(), avant);
+        // The natal chart run from its menu item gets its button back in the hidden screen's file.
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                dialogueVu = true;
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QAction* action = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        for (int i = 0; i < 1000 && !dialogueVu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(EcranFonctionsFenetre()->Modele().ABouton(78));
+        EXPECT_FALSE(EcranFonctionsFenetre()->isVisible());
+    });
+    EXPECT_TRUE(dialogueVu);
+    Executer([&](FrmPelwick&) {
+        // The next start leaves the screen closed; shown, it holds the natal chart's button.
+        EXPECT_EQ(EcranFonctionsFenetre(), nullptr);
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        EXPECT_NE(Tuile(ecran->CmdMetro, 78), nullptr);
     });
 }
 
