@@ -1,0 +1,525 @@
+#include "panels/PostMetro.h"
+
+#include "astro/SphereLocale.h"
+#include "core/Commandes.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "drawing/Predicats.h"
+#include "drawing/Titres.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/FichiersReglages.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace PostMetro {
+
+namespace {
+
+bool DansListe(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
+
+QString TexteMetro(int32_t n) { return Ressources::Texte(n); }
+QString AvecDeuxPoints(int32_t n) { return Ressources::Texte(n) + SeparateurDeuxPoints; }
+
+void CocherOption(Tableau& t, int i)
+{
+    for (size_t k = 0; k < t.size(); ++k) t[k].Valeur = int(k) == i;
+}
+
+}  // namespace
+
+int OptionChoisie(const Tableau& t)
+{
+    for (size_t k = 0; k < t.size(); ++k)
+        if (t[k].Existe && t[k].Visible && t[k].Valeur) return int(k);
+    return -1;
+}
+
+// ---- Presentations and aspects ----
+
+Offres ChoisirPresentations(int16_t c, int16_t typeDessin, int16_t& choix)
+{
+    Offres o;
+    auto quatre = [&o] { o.superposee = o.natalExterieur = o.troisNiveaux = o.juxtaposee = true; };
+    if (c == 33) {
+        o.superposee = true;
+        o.pleinePage = false;
+        choix = 1;
+    } else if (DansListe(c, {48, 49, 50, 51, 352, 399, 452, 494, 497})) {
+        quatre();
+        choix = 0;
+    } else if (DansListe(c, {41, 66, 69, 71, 74, 80, 83, 86, 89, 118, 145, 333, 374, 390, 407, 456, 523, 620})) {
+        quatre();
+        choix = 1;
+    } else if (c == 85) {
+        quatre();
+        o.pleinePage = false;
+        choix = 1;
+    } else if (c == 72 || c == 104) {
+        o.superposee = o.juxtaposee = true;
+        o.natalExterieur = !GR::EstDessinZodiaqueExterieur(typeDessin);
+        choix = 1;
+    } else if (DansListe(c, {75, 78, 81, 146, 256, 305, 306, 327, 334, 335, 336, 339, 383, 391, 406, 409, 415, 453, 465,
+                             492, 573, 603})) {
+        choix = 0;
+    } else if (c == 96 || c == 117) {
+        o.mosaique = o.troisNiveaux = true;
+        choix = 5;
+    } else if (DansListe(c, {98, 99, 103, 106, 112, 113, 121, 181, 186, 187, 359, 384, 385, 395, 396, 397, 400, 401, 405,
+                             408, 457, 524, 595, 601, 602, 621})) {
+        o.juxtaposee = true;
+        choix = 1;
+    } else if (c == 107) {
+        o.superposee = o.natalExterieur = true;
+        choix = 0;
+    } else if (c == 148) {
+        o.superposee = true;
+        o.pleinePage = false;
+        choix = 1;
+    } else if (c == 313 || c == 376) {
+        o.superposee = true;
+        choix = 1;
+    } else if (c == 419) {
+        o.troisNiveaux = true;
+        o.pleinePage = false;
+        choix = 8;
+    } else if (c == 458) {
+        o.juxtaposee = true;
+    } else if (c == 565) {
+        o.superposee = o.troisNiveaux = true;
+        choix = 1;
+    } else if (c == 604) {
+        o.superposee = true;
+    } else {
+        o.superposee = o.natalExterieur = o.juxtaposee = true;
+        choix = 1;
+    }
+    switch (typeDessin) {
+    case 0: case 3: case 4: case 5: case 10: o.roues = true; break;
+    case 1: case 2: case 20: case 21:
+        o.roues = true;
+        o.juxtaposee = o.natalExterieur = o.mosaique = false;
+        break;
+    case 17:
+        o.roues = true;
+        o.superposee = o.juxtaposee = o.natalExterieur = o.mosaique = o.troisNiveaux = false;
+        break;
+    default: o.roues = false; break;
+    }
+    if (AS::EstPhasesLunaires(c)) o.roues = false;
+    if (o.natalExterieur) o.natalExterieur = typeDessin == 15 || o.roues;
+    if (DansListe(c, {33, 107, 146, 148, 305, 306, 327, 376, 409, 415, 458, 465})) o.roues = false;
+    if (!o.natalExterieur && choix == 2) choix = 1;
+    return o;
+}
+
+int16_t GenreAspects(int16_t c, int16_t typeDessinChoisi)
+{
+    int16_t g = 0;
+    if (DansListe(c, {33, 69, 75, 78, 107, 148, 149, 150, 334, 335, 336, 339, 391, 453, 465, 573})) g = 1;
+    else if (DansListe(c, {40, 41, 48, 49, 50, 51, 66, 71, 72, 74, 80, 83, 85, 86, 89, 104, 115, 118, 145, 313, 319, 333,
+                           374, 376, 390, 399, 407, 452, 456, 494, 497, 523, 565, 604, 620}))
+        g = 2;
+    else if (c == 88 || c == 117) g = 4;
+    else if (c == 96 || c == 256) g = 6;
+    else if (c == 406) g = 7;
+    else if (c == 458) g = -1;
+    if (GR::EstDessinCadran(typeDessinChoisi) || GR::EstDessinIndien(typeDessinChoisi)) g = 0;
+    return g;
+}
+
+QString LegendeAspect(int16_t c, int niveau, const QString& d, std::array<int16_t, 2>* paire)
+{
+    QString premier = TexteMetro(2203);
+    if (c == 339 || c == 96) premier = d;
+    else if (c == 256) premier = TexteMetro(1347);
+    else if (c == 406) premier = TexteMetro(1350);
+    const bool synastrie = c == 85 || c == 565;
+    const QString second = synastrie ? TexteMetro(1347) : d;
+    const QString troisieme = synastrie ? TexteMetro(1350) : QString();
+    struct Niveau {
+        const QString* a;
+        const QString* b;
+        int16_t s1, s2;
+    };
+    const std::array<Niveau, 6> niveaux{{{&premier, &premier, 0, 0},
+                                          {&premier, &second, 0, 2},
+                                          {&second, &second, 2, 2},
+                                          {&premier, &troisieme, 0, 3},
+                                          {&second, &troisieme, 2, 3},
+                                          {&troisieme, &troisieme, 3, 3}}};
+    if (niveau >= 0 && niveau < 6) {
+        const Niveau& n = niveaux[size_t(niveau)];
+        if (paire) *paire = {n.s1, n.s2};
+        return *n.a + u'/' + *n.b;
+    }
+    return niveau == 6 ? TexteMetro(3418) : QString();
+}
+
+std::vector<BoutonDialogue> ConstruireBoutons(int16_t c, const Offres& o, int16_t typeDessinChoisi,
+                                             const std::function<QString(int)>& legendeAspect, bool& niveau3)
+{
+    std::vector<BoutonDialogue> r;
+    niveau3 = false;
+    const bool deuxNiveaux = DansListe(c, {33, 69, 107, 148, 149, 150});
+    const QString aspects = TexteMetro(2352) + QStringLiteral(", ") + TexteMetro(1281) + u' ';
+    auto ajouter = [&r](int16_t genre, int32_t texte, int16_t palette, QString infobulle) {
+        BoutonDialogue b{genre, texte, palette, {}, {}};
+        const QString legende = TexteMetro(texte);
+        if (infobulle.isEmpty()) infobulle = legende;
+        b.infobulle = Ressources::NettoyerLibelle(infobulle);
+        b.tag = legende + u'|' + b.infobulle;
+        r.push_back(b);
+    };
+    auto aspect = [&legendeAspect](int n) { return legendeAspect ? legendeAspect(n) : QString(); };
+    ajouter(1, 4366, 7, {});
+    ajouter(2, 1074, 6, {});
+    if (o.pleinePage) ajouter(3, 2353, 3, {});
+    if (o.superposee) {
+        if (deuxNiveaux) ajouter(4, 2352, 1, {});
+        else ajouter(4, 5063, 1, aspects + aspect(1));
+        if (!deuxNiveaux) ajouter(5, 5064, 1, aspects + aspect(2));
+    }
+    if (o.juxtaposee) ajouter(6, 2351, 2, {});
+    if (o.mosaique) ajouter(7, 2350, 4, {});
+    if (o.natalExterieur) ajouter(8, 2349, 1, TexteMetro(1281) + u' ' + aspect(1));
+    if (o.troisNiveaux) {
+        ajouter(9, 2348, 4, {});
+        niveau3 = true;
+    }
+    if (o.pleinePage && (o.roues || GR::EstDessinCadran(typeDessinChoisi))) ajouter(10, c == 339 ? 2143 : 4391, 5, {});
+    if (o.roues && o.superposee && c != 148) ajouter(11, 4355, 5, {});
+    if (o.roues && o.troisNiveaux) {
+        ajouter(12, 4356, 5, {});
+        niveau3 = true;
+    }
+    if (r.size() > 12) r.resize(12);
+    return r;
+}
+
+// ---- The choices of each command ----
+
+ModelePostMetro::ModelePostMetro()
+{
+    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1}) c->Visible = false;
+    ChxFirst.resize(1);
+    Chx2.resize(1);
+    ChxDir1.resize(1);
+}
+
+void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut, int32_t aide)
+{
+    Controle& cadre = genre == 1 ? CadFirst : Cad2;
+    Tableau& options = genre == 1 ? ChxFirst : Chx2;
+    cadre.Visible = true;
+    cadre.Left = 90;
+    if (genre == 1) {
+        ChoixFirstUtilise = true;
+        DispositionFirst = int16_t(disposition);
+    } else {
+        Choix2Utilise = true;
+        DispositionChoix2 = int16_t(disposition);
+    }
+    options.resize(size_t(std::max(nombre, 1)));
+    int choisi = 0;
+    for (int i = 0; i < nombre; ++i) {
+        Controle& o = options[size_t(i)];
+        o.Existe = o.Visible = true;
+        if (i == defaut) choisi = i;
+        // The first group's help is the command's; the second's the number given.
+        if (aide > 0) o.Aide = genre == 1 ? CommandePrecedente : aide;
+    }
+    if (nombre == 0) options[0].Visible = false;
+    if (nombre > 0) CocherOption(options, choisi);
+    cadre.Tag = QString::number(nombre);
+    if (disposition == 1) cadre.Width = largeur == 0 ? LargeurColonne : largeur;
+}
+
+void ModelePostMetro::AfficherCadreTexte(int32_t largeur)
+{
+    TexteUtilise = true;
+    CadTxt.Visible = true;
+    CadTxt.Left = 90;
+    CadTxt.Width = largeur;
+}
+
+void ModelePostMetro::GroupeAffichageMaisons()
+{
+    RemplirCadreChoix(1, 1, 3, 0, OptInt[27], CommandePrecedente);
+    CadFirst.Caption = AvecDeuxPoints(2343);
+    ChxFirst[0].Caption = TexteMetro(1978);
+    ChxFirst[1].Caption = TexteMetro(2346);
+    ChxFirst[2].Caption = TexteMetro(2345);
+}
+
+void ModelePostMetro::ListeDesDates(int16_t c, int32_t codeDemarrage)
+{
+    RemplirCadreChoix(1, 2, 0, 0, -1, 0);
+    CadFirst.Caption = AvecDeuxPoints(2525);
+    ListeDates = true;
+    EtatLieu2 = c == 313 ? int16_t(2) : c == 452 ? int16_t(5) : int16_t(7);
+    if (codeDemarrage == 4 && (c == 83 || c == 86)) {
+        TxtTxt.Texte = QString::number(OptInt[160]);
+        TxtTxt.Tag = QStringLiteral("3");
+        AfficherCadreTexte(3600);
+        CadTxt.Caption = TexteMetro(4438);
+    }
+}
+
+void ModelePostMetro::ChoixMaisonsComposite(int16_t c, int32_t codeDemarrage)
+{
+    const int16_t index = c == 88 ? OptInt[178] : OptInt[3];
+    const bool plus = codeDemarrage == 131;
+    RemplirCadreChoix(1, 1, plus ? 5 : 4, 0, index, 0);
+    CadFirst.Caption = AvecDeuxPoints(2343);
+    const int16_t systeme = SphereLocale::EstMaisonsEgales(OptInt[1]) ? OptInt[1] : int16_t(5);
+    ChxFirst[0].Caption = GestionOptions::NomSystemeMaisons(systeme, false);
+    ChxFirst[1].Caption = GestionOptions::NomSystemeMaisons(-2, false);
+    ChxFirst[2].Caption = GestionOptions::NomSystemeMaisons(9, false);
+    ChxFirst[3].Caption = TexteMetro(2346);
+    for (int i = 0; i < 4; ++i) ChxFirst[size_t(i)].Tag = QString::number(i);
+    if (plus) {
+        ChxFirst[4].Caption = TexteMetro(c == 88 ? 4297 : 4703);
+        ChxFirst[4].Tag = c == 88 ? QStringLiteral("4") : QStringLiteral("5");
+        if (c == 117 && OptInt[3] == 5) CocherOption(ChxFirst, 4);
+        CadTxt.Visible = OptInt[3] == 5;
+    }
+}
+
+void ModelePostMetro::DirectionsPrimaires()
+{
+    const QString mondiales = TexteMetro(2540) + QStringLiteral(", ") + TexteMetro(2532);
+    AfficherCadreTexte(3600);
+    TxtTxt.Texte = Ressources::TexteParametres(4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)});
+    CadTxt.Caption = Ressources::TexteCourt(1369);
+    CadTxt.Gras = false;
+    RemplirCadreChoix(1, 1, 2, 0, OptInt[100], 0);
+    CadFirst.Caption = mondiales + SeparateurDeuxPoints;
+    ChxFirst[0].Caption = TI::GetLibelleSensDirection(QString(), 0);
+    ChxFirst[1].Caption = TI::GetLibelleSensDirection(QString(), 1);
+    Dir1Utilise = true;
+    CadDir1.Visible = true;
+    CadDir1.Caption = AvecDeuxPoints(2334);
+    CadDir1.Left = 90;
+    CadDir1.Width = LargeurColonne;
+    static constexpr std::array<int, 6> kCodes{0, 1, 2, 999, -1, 999};
+    ChxDir1.resize(6);
+    int32_t y = ChxDir1[0].Top;
+    int choisi = 2;
+    for (int i = 0; i < 6; ++i) {
+        Controle& o = ChxDir1[size_t(i)];
+        o.Existe = true;
+        o.Visible = kCodes[size_t(i)] != 999;
+        if (!o.Visible) continue;
+        o.Top = y;
+        y += 324;
+        o.Caption = GestionOptions::NomSystemeDirections(int16_t(kCodes[size_t(i)]));
+        o.Aide = CommandePrecedente;
+        if (kCodes[size_t(i)] == OptInt[94]) choisi = i;
+    }
+    CocherOption(ChxDir1, choisi);
+    ChkLati.Top = y;
+    y += 324;
+    CadDir1.Height = y + 100;
+    ChkLati.Caption = TexteMetro(1683) + MiseEnForme::EntreParentheses(TexteMetro(2536));
+    ChkLati.Valeur = OptInt[104] == 1 && choisi != 2 && choisi != 5;
+    EtatLieu2 = 2;
+}
+
+void ModelePostMetro::SourceDesCartes(int32_t codeDemarrage)
+{
+    LargeurColonne = 5700;
+    RemplirCadreChoix(1, 1, 2, 0, OptInt[146], 0);
+    CadFirst.Caption = AvecDeuxPoints(4173);
+    ChxFirst[0].Caption = TexteMetro(4056);
+    const QString dossier = AS1632::CheminRelatif(Fichiers[19]).toLower();
+    CadCmd.Visible = true;
+    if (codeDemarrage == 282) {
+        ChxFirst[1].Caption = QStringLiteral("du dossier de fichiers ci-dessous...");
+        CmdCmd.Caption = QStringLiteral("Choisir le dossier");
+        CadCmd.Caption = dossier;
+    } else {
+        ChxFirst[1].Caption = TexteMetro(4967);
+        CmdCmd.Caption = TexteMetro(4966);
+        CadCmd.Caption = (Fichiers[18] + MiseEnForme::EntreParentheses(dossier)).toLower();
+    }
+    PositionCadreCmd = 2;
+    EtatLieu2 = -2;
+}
+
+void ModelePostMetro::MiPointComposite(int32_t codeDemarrage)
+{
+    const bool plus = codeDemarrage == 131;
+    RemplirCadreChoix(2, 1, plus ? 3 : 2, 0, OptInt[191], CommandePrecedente);
+    Cad2.Caption = AvecDeuxPoints(4407);
+    Chx2[0].Caption = TexteMetro(4408);
+    Chx2[1].Caption = TexteMetro(4409);
+    if (plus) {
+        Chx2[2].Caption = TexteMetro(4704);
+        QString t = MiseEnForme::FormatAngleSimple(float(std::abs(OptReel[103])), 41);
+        t.replace(u'°', OptReel[103] < 0 ? TexteMetro(2096) : TexteMetro(3013));
+        TxtTxt.Texte = t;
+        TxtTxt.Tag = QStringLiteral("5");
+        AfficherCadreTexte(3600);
+        CadTxt.Caption = TexteMetro(4705);
+    }
+    EtatLieu2 = -2;
+}
+
+void ModelePostMetro::NouvellesLunes()
+{
+    Chk3Utilise = true;
+    Chk3.Caption = TexteMetro(4124);
+    Chk3.Valeur = OptInt[159] != 0;
+    TableauDatesUtilise = true;
+    RemplirCadreChoix(1, 1, 4, 0, OptInt[116], CommandePrecedente);
+    CadFirst.Caption = AvecDeuxPoints(3428);
+    for (int i = 0; i < 4; ++i) ChxFirst[size_t(i)].Caption = QString::number(i + 1);
+    RemplirCadreChoix(2, 1, 5, 0, OptInt[19], CommandePrecedente);
+    Cad2.Caption = AvecDeuxPoints(2336);
+    Chx2[0].Caption = TexteMetro(2338);
+    const std::array<QString, 4> nombres{QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("12"),
+                                         QStringLiteral("8 && 12")};
+    for (size_t i = 0; i < nombres.size(); ++i)
+        Chx2[i + 1].Caption = Ressources::TexteParametres(2337, {QStringLiteral("|"), nombres[i]});
+    Astuce = QStringLiteral("Z005");
+}
+
+void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
+{
+    EtatLieu2 = 2;
+    const auto commandeBouton = [this](int32_t cadre, const QString& bouton) {
+        PositionCadreCmd = 1;
+        CadCmd.Visible = true;
+        CadCmd.Caption = cadre > 0 ? AvecDeuxPoints(cadre) : QString();
+        CmdCmd.Caption = bouton;
+    };
+    const auto caseUne = [this](const QString& legende, bool coche) {
+        Chk1Utilise = true;
+        Chk1.Visible = true;
+        Chk1.Caption = legende;
+        Chk1.Valeur = coche;
+    };
+    if (c == 33) {
+        Astuce = QStringLiteral("Z004");
+    } else if (c == 40) {
+        commandeBouton(2334, TexteMetro(2335));
+    } else if (c == 41) {
+        caseUne(Ressources::TexteLong(4912), OptInt[221] != 0);
+        GroupeAffichageMaisons();
+    } else if (c == 89) {
+        commandeBouton(0, GestionOptions::LibelleVitesseSymbolique().legende);
+        EtatLieu2 = 4;
+        GroupeAffichageMaisons();
+    } else if (DansListe(c, {48, 49, 50, 51, 83, 86, 115, 118, 313, 333, 456, 494})) {
+        ListeDesDates(c, codeDemarrage);
+    } else if (c == 452) {
+        RemplirCadreChoix(2, 1, 2, 0, OptInt[195], CommandePrecedente);
+        Cad2.Caption = Ressources::TexteParametres(4190, {QStringLiteral("|1"), QString()}) + SeparateurDeuxPoints;
+        Chx2[0].Caption = TexteMetro(4637);
+        Chx2[1].Caption = TexteMetro(4638);
+        ListeDesDates(c, codeDemarrage);
+    } else if (DansListe(c, {66, 71, 145, 374, 497})) {
+        EtatLieu2 = 4;
+    } else if (c == 69) {
+        NouvellesLunes();
+    } else if (c == 72) {
+        Astuce = QStringLiteral("Z003");
+        EtatLieu2 = -2;
+    } else if (DansListe(c, {74, 85, 604})) {
+        EtatLieu2 = -2;
+    } else if (c == 80) {
+        DirectionsPrimaires();
+    } else if (DansListe(c, {81, 303, 383, 492, 545, 603})) {
+        MessageVide = true;
+    } else if (c == 88) {
+        commandeBouton(2334, TexteMetro(5076));
+        TxtTxt.Texte = QString::number(double(OptSimple[10]), 'g', 7);
+        TxtTxt.Tag = QStringLiteral("10");
+        AfficherCadreTexte(LargeurColonne);
+        TxtTxt.Aide = 88;
+        CadTxt.Caption = AvecDeuxPoints(2354);
+        ChoixMaisonsComposite(c, codeDemarrage);
+    } else if (c == 96) {
+        SourceDesCartes(codeDemarrage);
+    } else if (c == 104) {
+        Astuce = QStringLiteral("Z003");
+    } else if (c == 117) {
+        MiPointComposite(codeDemarrage);
+        ChoixMaisonsComposite(c, codeDemarrage);
+    } else if (c == 146 || c == 327) {
+        Astuce = QStringLiteral("Z002");
+    } else if (c == 149 || c == 150) {
+        Astuce = QStringLiteral("Z005");
+        TableauDatesUtilise = true;
+    } else if (c == 305) {
+        RemplirCadreChoix(1, 1, 2, 0, OptInt[12], CommandePrecedente);
+        CadFirst.Caption = AvecDeuxPoints(2328);
+        ChxFirst[0].Caption = TexteMetro(2329);
+        ChxFirst[1].Caption = TexteMetro(2330);
+    } else if (c == 306) {
+        commandeBouton(2331, TexteMetro(3328) + QStringLiteral("..."));
+    } else if (c == 319) {
+        RemplirCadreChoix(2, 1, 2, 0, OptInt[49], CommandePrecedente);
+        Cad2.Caption = AvecDeuxPoints(1500);
+        Chx2[0].Caption = TI::GetLibelleRapportProgression(0);
+        Chx2[1].Caption = TI::GetLibelleRapportProgression(1);
+        EtatLieu2 = 4;
+    } else if (c == 335) {
+        RemplirCadreChoix(1, 1, 4, 0, OptInt[142], 335);
+        CadFirst.Caption = AvecDeuxPoints(2343);
+        ChxFirst[0].Caption = Ressources::TexteParametres(3516, {QStringLiteral("|"), GestionOptions::NomPoint(12)});
+        ChxFirst[1].Caption = Ressources::TexteParametres(3516, {QStringLiteral("|"), GestionOptions::NomPoint(13)});
+        ChxFirst[2].Caption = Ressources::TexteParametres(3517, {QStringLiteral("|"), GestionOptions::NomPoint(12)});
+        ChxFirst[3].Caption = TexteMetro(3518);
+    } else if (c == 339) {
+        HeureUtilisee = true;
+        CadHor.Visible = true;
+        CadHor.Caption = AvecDeuxPoints(3313);
+        TxtHor.Tag = QStringLiteral("120");
+        EtatLieu2 = 6;
+        QString q = QuestionHoraire;
+        while (q.endsWith(u' ')) q.chop(1);
+        TxtHor.Texte = q;
+    } else if (c == 390) {
+        RemplirCadreChoix(1, 1, 2, 0, OptInt[135], CommandePrecedente);
+        CadFirst.Caption.clear();
+        ChxFirst[0].Caption = TI::GetLibelleSensDirection(QString(), 0);
+        ChxFirst[1].Caption = TI::GetLibelleSensDirection(QString(), 1);
+        EtatLieu2 = 4;
+    } else if (c == 399) {
+        EtatLieu2 = 5;
+    } else if (c == 407) {
+        ContexteAide = 4070;
+        caseUne(TexteMetro(4091), OptInt[156] != 0);
+    } else if (c == 409) {
+        caseUne(TexteMetro(1969), OptInt[156] != 0);
+    } else if (c == 415) {
+        if (codeDemarrage == 229) caseUne(TexteMetro(4648), OptInt[196] != 0);
+    } else if (c == 419) {
+        FonctionNiveau3 = 74;
+        LegendeFonctionNiveau3 = TexteMetro(3034);
+    } else if (c == 458) {
+        caseUne(TexteMetro(4957), OptInt[228] != 0);
+        Chk3Utilise = true;
+        Chk3.Visible = true;
+        Chk3.Caption = TexteMetro(5048);
+        Chk3.Aide = CommandePrecedente;
+        Chk3.Valeur = OptInt[238] != 0;
+    } else if (c == 523) {
+        RemplirCadreChoix(1, 1, 2, 0, OptInt[100], CommandePrecedente);
+        CadFirst.Caption = AvecDeuxPoints(4642);
+        ChxFirst[0].Caption = TI::GetLibelleZodiaqueMonde(QString(), 0);
+        ChxFirst[1].Caption = TI::GetLibelleZodiaqueMonde(QString(), 1);
+    }
+    if (TableauDatesUtilise) {
+        caseUne(TexteMetro(4957), OptInt[20] != 2);
+    }
+    if (Chk3Utilise) Chk3.Visible = true;
+}
+
+}  // namespace PostMetro

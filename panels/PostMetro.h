@@ -1,0 +1,102 @@
+#pragma once
+// The compact parameters dialog that a panel button opens on a chart command (launch mode 3):
+// a smaller relative of the chart parameters dialog, whose OK and Cancel are replaced by a row of
+// large coloured buttons, one per presentation of the chart.
+//
+// This file holds its logic without widgets, as shell/PostMenu.h does for the chart parameters
+// dialog, with the same control records (Controle, Tableau): which presentations a command
+// offers and which is the default, the aspect kind of the command and the captions of its aspect
+// levels, the row of buttons, and the frames each command fills at opening (captions, options
+// with their Tags, the option chosen, the second-place kind, the tip shown afterwards).
+
+#include "shell/PostMenu.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace PostMetro {
+
+// The presentations a command offers (each gives buttons of the row).
+struct Offres {
+    bool pleinePage = true;       // full page (button kind 3; kind 10 with the wheels)
+    bool superposee = false;      // superposed on two levels (kinds 4 and 5; 11 with the wheels)
+    bool juxtaposee = false;      // two windows side by side (kind 6)
+    bool mosaique = false;        // three windows (kind 7)
+    bool natalExterieur = false;  // superposed, natal outside (kind 8)
+    bool troisNiveaux = false;    // three levels (kind 9; 12 with the wheels)
+    bool roues = false;           // the wheel buttons 10 to 12
+    bool operator==(const Offres&) const = default;
+};
+
+// The presentations of a command for the chart's drawing type at opening; `choix` is the default
+// presentation (ChoixPresentation), changed for the commands that set one and kept otherwise.
+Offres ChoisirPresentations(int16_t commande, int16_t typeDessin, int16_t& choix);
+
+// The aspect kind of a command: -1 its own rule, 0 none, 1 within the first chart, 2 two-chart
+// and 4 composite or harmonic (the level is chosen by the button), 6 within the second level,
+// 7 within the third. 0 for a dial or Indian square drawing.
+int16_t GenreAspects(int16_t commande, int16_t typeDessinChoisi);
+
+// The caption of aspect level `niveau` (0 first/first ... 5 third/third, 6 "nothing"): the names
+// of the chart levels joined by "/"; `description` is the technique description of the command,
+// already shortened to its width. `paire` receives the pair of chart slots for levels 0 to 5.
+QString LegendeAspect(int16_t commande, int niveau, const QString& description, std::array<int16_t, 2>* paire = nullptr);
+
+// One button of the row.
+struct BoutonDialogue {
+    int16_t genre = 0;       // 1 data entry, 2 cancel, 3..12 presentations
+    int32_t texte = 0;       // its text number
+    int16_t palette = 0;     // palette index of its colour
+    QString infobulle;       // tool tip, without its first "&" nor a trailing "..."
+    QString tag;             // "caption|tool tip" as the face painter reads it
+};
+// The row of buttons in kind order (at most 12). `legendeAspect` gives the caption of an aspect
+// level; `niveau3` is set when a three-level button (kind 9 or 12) is built.
+std::vector<BoutonDialogue> ConstruireBoutons(int16_t commande, const Offres& offres, int16_t typeDessinChoisi,
+                                             const std::function<QString(int niveau)>& legendeAspect, bool& niveau3);
+
+// The frames and the state the opening sets for a command.
+class ModelePostMetro {
+public:
+    ModelePostMetro();
+
+    // The choices of the command (CommandeCarte) under the start code, in the form's frames.
+    void ChoixCommande(int16_t commande, int32_t codeDemarrage);
+    // Fills a choice frame: kind 1 the first group (CadFirst/ChxFirst), 2 the second (Cad2/Chx2);
+    // `disposition` 1 one column; `largeur` 0 the column width; `defaut` the option chosen.
+    void RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut, int32_t aide);
+
+    Controle CadFirst, Cad2, CadCmd, CmdCmd, CadHor, TxtHor, CadTxt, TxtTxt, Chk1, Chk3, CadDir1, ChkLati;
+    Tableau ChxFirst, Chx2, ChxDir1;
+
+    int32_t LargeurColonne = 3800;
+    int16_t EtatLieu2 = 2;
+    int16_t PositionCadreCmd = 0;
+    int16_t DispositionFirst = 1, DispositionChoix2 = 1;
+    bool ChoixFirstUtilise = false, Choix2Utilise = false, Chk1Utilise = false, Chk3Utilise = false;
+    bool TableauDatesUtilise = false, HeureUtilisee = false, TexteUtilise = false, Dir1Utilise = false;
+    bool ListeDates = false;      // the first group lists the returns, lunations or daily charts
+    bool MessageVide = false;     // an empty message box is shown before the dialog opens
+    int32_t ContexteAide = 0;
+    QString Astuce;               // the tip shown after the command
+    int16_t FonctionNiveau3 = 0;
+    QString LegendeFonctionNiveau3;
+
+private:
+    void GroupeAffichageMaisons();
+    void ListeDesDates(int16_t commande, int32_t codeDemarrage);
+    void ChoixMaisonsComposite(int16_t commande, int32_t codeDemarrage);
+    void DirectionsPrimaires();
+    void SourceDesCartes(int32_t codeDemarrage);
+    void MiPointComposite(int32_t codeDemarrage);
+    void NouvellesLunes();
+    void AfficherCadreTexte(int32_t largeur);
+};
+
+// The option of a group chosen (-1 when none is ticked).
+int OptionChoisie(const Tableau& t);
+
+}  // namespace PostMetro
