@@ -3,6 +3,8 @@
 
 #include "shell/PostMenu.h"
 
+#include "atlas/ListeLieux.h"
+
 #include "astro/AgeUranien.h"
 #include "astro/CalculTheme.h"
 #include "astro/PositionsPlanetes.h"
@@ -60,28 +62,13 @@ bool EstCommandeRetour(int16_t c)
     return Parmi(c, {48, 50, 83, 86, 118, 313, 333, 452, 456, 497, 49, 51, 115, 494});
 }
 
-// The lines of the user's place-list file (Windows-1252), empty when there is none.
+// The lines of the user's place-list file, empty when there is none; its path is left in
+// NomFichierCourant.
 QStringList LignesFichierLieux()
 {
     const QString chemin = GestionListeCarte::CheminFichierLieux();
-    QFile f(chemin);
-    if (chemin.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
     NomFichierCourant = chemin;
-    QStringList lignes;
-    for (QByteArray l : f.readAll().split('\n')) {
-        if (l.endsWith('\r')) l.chop(1);
-        lignes << Cp1252::Decoder(l);
-    }
-    if (!lignes.isEmpty() && lignes.back().isEmpty()) lignes.pop_back();
-    return lignes;
-}
-
-// The tab-separated fields 0, 1 and 2 of a place-list line (empty when missing).
-QStringList ChampsLieu(const QString& ligne)
-{
-    QStringList champs = ligne.split(u'\t');
-    while (champs.size() < 3) champs << QString();
-    return champs;
+    return Geo::LireLignesLieux(chemin);
 }
 
 }  // namespace
@@ -307,11 +294,13 @@ void ModelePostMenu::RemplirListeLieux(Controle& boite, bool garder, int index, 
         if (l.trimmed().isEmpty() || boite.Elements.contains(l)) continue;
         boite.AjouterElement(l, n);
     }
+    // Every line of the place file that holds a place, without a duplicate test, numbered by its
+    // line (a line without a separator is passed over).
     const QStringList lignes = LignesFichierLieux();
     for (int k = 0; k < lignes.size(); ++k) {
-        if (lignes[k].trimmed().isEmpty()) continue;
-        const QStringList champs = ChampsLieu(lignes[k]);
-        boite.AjouterElement(champs[0] + MiseEnForme::EntreParentheses(champs[1] + u'-' + champs[2]), 40 + k);
+        Geo::LieuListe lieu;
+        if (!Geo::DecouperLigneLieux(lignes[k], lieu)) continue;
+        boite.AjouterElement(lieu.nom + MiseEnForme::EntreParentheses(lieu.champ1 + u'-' + lieu.champ2), 40 + k);
     }
     boite.ListIndex = -1;
     if (garder) {
@@ -344,13 +333,13 @@ bool ModelePostMenu::LireLieuCode(int32_t code)
     const QStringList lignes = LignesFichierLieux();
     const int k = code - 40;
     if (k >= lignes.size()) return false;
-    const QStringList champs = ChampsLieu(lignes[k]);
-    VilleSlot[1] = champs[0].left(50);
-    bool a = false, b = false;
-    const double lon = champs[1].trimmed().toDouble(&a);
-    const double lat = champs[2].trimmed().toDouble(&b);
-    if (a) LongitudeLieuSlot[1] = float(lon);
-    if (b) LatitudeLieuSlot[1] = float(lat);
+    Geo::LieuListe lieu;
+    if (!Geo::DecouperLigneLieux(lignes[k], lieu)) return false;
+    VilleSlot[1] = lieu.nom.left(50);
+    if (lieu.coordonnees) {
+        LongitudeLieuSlot[1] = float(lieu.longitude);
+        LatitudeLieuSlot[1] = float(lieu.latitude);
+    }
     return true;
 }
 
