@@ -1,6 +1,17 @@
 #include "panels/PostMetro.h"
 
 #include "astro/SphereLocale.h"
+#include "charts/DonneesCarte.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "options/CycleOptions.h"
+#include "options/MemoMenu.h"
+#include "options/OptionsFichier.h"
+#include "panels/EtatPanneaux.h"
+#include "shell/BarresLaterales.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/NiveauxCarte.h"
 #include "core/Commandes.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -14,6 +25,7 @@
 #include "shell/FichiersReglages.h"
 
 #include <algorithm>
+#include <QTime>
 #include <initializer_list>
 
 namespace PostMetro {
@@ -520,6 +532,180 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
         caseUne(TexteMetro(4957), OptInt[20] != 2);
     }
     if (Chk3Utilise) Chk3.Visible = true;
+}
+
+
+// ---- Opening and closing ----
+
+void ModelePostMetro::Ouvrir()
+{
+    m_visible = true;
+    DialogueParametresOuvert = true;
+    AS::SauverChargerSession(0, false);
+    const int16_t c = CommandeCarte;
+    TypeDessinInitial = TypeDessinChoisi = TypeDessinCarte;
+    GenreAspect = GenreAspects(c, TypeDessinChoisi);
+    offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
+    ChoixCommande(c, CodeDemarrage);
+    Boutons = ConstruireBoutons(
+        c, offres, TypeDessinChoisi, [c](int n) { return LegendeAspect(c, n, QString()); }, Niveau3Utilise);
+}
+
+void ModelePostMetro::CliquerBouton(size_t i, bool boutonDroit)
+{
+    if (i >= Boutons.size() || Boutons[i].tag.isEmpty()) return;
+    if (!boutonDroit) {
+        const int16_t genre = Boutons[i].genre;
+        if (genre == 1) {
+            if (ServicesParametres.SaisirDonnees) ServicesParametres.SaisirDonnees();
+        } else if (genre == 2) {
+            Fermer(true);
+        } else {
+            Presenter(genre);
+        }
+    }
+    Metro::HeureDernierClicBouton = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void ModelePostMetro::Presenter(int16_t genre)
+{
+    // The layout and the aspect level of each presentation button.
+    static constexpr std::array<std::array<int16_t, 2>, 13> kPresentations{
+        {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 0}, {7, 1}, {8, 1}}};
+    const int16_t c = CommandeCarte;
+    int16_t disposition = kPresentations[size_t(genre)][0];
+    int16_t niveau = kPresentations[size_t(genre)][1];
+    if (genre == 10 && c == 339) {
+        disposition = 0;
+        TypeDessinChoisi = 6;
+    }
+    AS::ReinitNiveaux();
+    TypeDisposition = disposition;
+    AS::InitRegleNiveaux(c);
+    if (disposition == 0) {
+        const bool natale = GenreAspect == 1 || GenreAspect == -1;
+        niveau = c == 406 ? int16_t(5) : natale ? int16_t(0) : int16_t(2);
+    }
+    // The aspects drawn: between the slots of the level chosen, none, or the command's own rule.
+    ModeAffichageAspects = 1;
+    LegendeAspects.clear();
+    SlotsAspects[0] = SlotsAspects[1] = 0;
+    if (GenreAspect == -1) {
+        ModeAffichageAspects = 0;
+    } else if (GenreAspect == 0) {
+        ModeAffichageAspects = 2;
+    } else if (GenreAspect == 6 || GenreAspect == 7) {
+        SlotsAspects[0] = SlotsAspects[1] = 2;
+    } else if (GenreAspect != 1) {
+        std::array<int16_t, 2> paire{0, 0};
+        LegendeAspects = LegendeAspect(c, niveau, QString(), &paire);
+        SlotsAspects[0] = paire[0];
+        SlotsAspects[1] = paire[1];
+        if (niveau == 6) ModeAffichageAspects = 2;
+    }
+    AS::AffecterCommandesNiveaux(c, FonctionNiveau3);
+    AS::MemoriserNiveaux(c);
+    Fermer(false);
+}
+
+void ModelePostMetro::Fermer(bool annuler)
+{
+    if (!m_visible) return;
+    DialogueParametresOuvert = false;
+    DialogueAnnule = annuler;
+    if (annuler) {
+        AstuceEnAttente.clear();
+        // The external positions typed meanwhile survive the restore.
+        const QString drapeaux = OptStr[4];
+        std::array<double, 47> positions{};
+        std::copy(OptReel.begin() + 104, OptReel.begin() + 151, positions.begin());
+        AS::SauverChargerSession(0, true);
+        OptStr[4] = drapeaux;
+        std::copy(positions.begin(), positions.end(), OptReel.begin() + 104);
+    } else {
+        AppliquerOK();
+    }
+    m_visible = false;
+}
+
+void ModelePostMetro::AppliquerOK()
+{
+    const int16_t c = CommandeCarte;
+    int premier = -1, second = -1;
+    bool parTag = false;
+    const auto coche = [](const Controle& k) { return k.Valeur ? 1 : 0; };
+    if (c == 41 || c == 89) {
+        if (Chk1Utilise) OptInt[221] = int16_t(coche(Chk1));
+        premier = 27;
+    } else if (c == 69) {
+        OptInt[159] = int16_t(coche(Chk3));
+        premier = 116;
+        second = 19;
+    } else if (c == 80) {
+        OptInt[104] = int16_t(coche(ChkLati));
+        static constexpr std::array<int16_t, 6> kMethodes{0, 1, 2, 6, -1, -2};
+        const int i = OptionChoisie(ChxDir1);
+        if (i >= 0) OptInt[94] = kMethodes[size_t(i)];
+        OptInt[245] = 1;
+        premier = 100;
+    } else if (c == 88) {
+        GestionOptions::SetNumeroHarmonique(TxtTxt.Texte);
+        premier = 178;
+        parTag = true;
+    } else if (c == 96) {
+        premier = 146;
+    } else if (c == 117) {
+        premier = 3;
+        second = 191;
+        parTag = true;
+    } else if (c == 305) {
+        premier = 12;
+    } else if (c == 319) {
+        second = 49;
+    } else if (c == 335) {
+        premier = 142;
+    } else if (c == 339) {
+        QuestionHoraire = TxtHor.Texte.left(500);
+        while (QuestionHoraire.endsWith(u' ')) QuestionHoraire.chop(1);
+    } else if (c == 390) {
+        premier = 135;
+    } else if (c == 407 || c == 409) {
+        OptInt[156] = int16_t(coche(Chk1));
+    } else if (c == 415) {
+        if (CodeDemarrage == 229) OptInt[196] = int16_t(coche(Chk1));
+    } else if (c == 458) {
+        OptInt[228] = int16_t(coche(Chk1));
+        OptInt[238] = int16_t(coche(Chk3));
+    } else if (c == 523) {
+        OptInt[94] = -2;
+        premier = 100;
+    } else if (c == 83) {
+        OptInt[37] = int16_t(coche(Chk1));
+    } else if (c == 452) {
+        OptInt[195] = Chx2.size() > 1 && Chx2[1].Valeur ? 1 : 0;
+    }
+    if (TableauDatesUtilise) OptInt[20] = Chk1.Valeur ? 1 : 2;
+    if (CadFirst.Visible && premier > 0) {
+        const int n = std::min<int>(CadFirst.TagValeur(), int(ChxFirst.size()));
+        for (int i = 0; i < n; ++i)
+            if (ChxFirst[size_t(i)].Valeur) {
+                OptInt[size_t(premier)] = parTag ? int16_t(ChxFirst[size_t(i)].TagValeur()) : int16_t(i);
+                break;
+            }
+    }
+    if (Choix2Utilise && second > 0) {
+        const int n = std::min<int>(Cad2.TagValeur(), int(Chx2.size()));
+        for (int i = 0; i < n; ++i)
+            if (Chx2[size_t(i)].Valeur) {
+                OptInt[size_t(second)] = int16_t(i);
+                break;
+            }
+    }
+    TypeDessinCarte = TypeDessinInitial;
+    if (c == 339) TypeDessinCarte = TypeDessinChoisi;
+    if (c == 523) AS::InitAxesNiveaux();
+    DonneesNiveau3 = S0A::GetDonneesCarte(3);
+    OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);
 }
 
 }  // namespace PostMetro

@@ -63,6 +63,24 @@ class ModelePostMetro {
 public:
     ModelePostMetro();
 
+    // Opens the dialog on CommandeCarte: the chart window's state is saved for Cancel, then the
+    // presentations, the aspect kind, the command's frames and the row of buttons.
+    void Ouvrir();
+    // A click on button i of the row: 1 the data entry, 2 Cancel, 3..12 OK with its presentation.
+    // The right button only notes the time of the click.
+    void CliquerBouton(size_t i, bool boutonDroit = false);
+    // Closes the dialog: Cancel puts the chart window's state back (the external positions typed
+    // meanwhile stay); OK writes the choices into the options, the chart levels and the options
+    // file. Only the first call of an opening acts.
+    void Fermer(bool annuler);
+    bool Visible() const { return m_visible; }
+
+    Offres offres;
+    std::vector<BoutonDialogue> Boutons;
+    int16_t GenreAspect = 0;
+    int16_t TypeDessinInitial = 0, TypeDessinChoisi = 0;
+    bool Niveau3Utilise = false;
+
     // The choices of the command (CommandeCarte) under the start code, in the form's frames.
     void ChoixCommande(int16_t commande, int32_t codeDemarrage);
     // Fills a choice frame: kind 1 the first group (CadFirst/ChxFirst), 2 the second (Cad2/Chx2);
@@ -86,6 +104,9 @@ public:
     QString LegendeFonctionNiveau3;
 
 private:
+    bool m_visible = false;
+    void Presenter(int16_t genre);
+    void AppliquerOK();
     void GroupeAffichageMaisons();
     void ListeDesDates(int16_t commande, int32_t codeDemarrage);
     void ChoixMaisonsComposite(int16_t commande, int32_t codeDemarrage);

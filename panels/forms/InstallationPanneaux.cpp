@@ -4,7 +4,9 @@
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
 #include "core/RegKeys.h"
+#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
@@ -12,6 +14,7 @@
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "panels/forms/FrmOptMetro.h"
+#include "panels/forms/FrmPostMetro1.h"
 #include "shell/BarresLaterales.h"
 #include "shell/BoutonAutomatique.h"
 #include "shell/Clavier.h"
@@ -160,6 +163,19 @@ void Installer()
         e->AjouterCommande(c, legende, couleur);
     };
     a.AjouterBoutonBarreCarte = [](int16_t c) { AjouterBoutonBarre(c); };
+
+    // The compact parameters dialog of the panel launches that ask for a dialog (mode 3).
+    GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMetro1"), [](const GestionOptions::ContexteDialogue& c) {
+        PostMetro::ModelePostMetro modele;
+        modele.Ouvrir();
+        {
+            FrmPostMetro1 d(modele, c.legende, Principale());
+            d.exec();
+        }
+        if (modele.Visible()) modele.Fermer(true);
+        CommandeOptions = 254;
+    });
+    Metro::DialogueFonctionsDisponible = true;
 
     Clavier::Services.AfficherEcranFonctions = [] { Metro::AfficherEcranFonctions(); };
     Clavier::Services.ActiverBarresBoutons = [] { Metro::ActiverBarresBoutons(true); };

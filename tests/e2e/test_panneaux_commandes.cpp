@@ -11,6 +11,8 @@
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/forms/FenetresPanneaux.h"
+#include "panels/forms/FrmPostMetro1.h"
+#include "options/Options.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
 #include "shell/SequenceDemarrage.h"
@@ -19,6 +21,7 @@
 
 #include <QTest>
 #include <QTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace essai_panneaux_e2e {
@@ -85,12 +88,21 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         QEvent ailleurs(QEvent::Enter);
         QApplication::sendEvent(natal, &ailleurs);
         EXPECT_FALSE(PopUpAideAffiche);
+        // A plain click asks for a dialog (no "Metr1Click" set): the compact parameters dialog; the
+        // menu item opens the chart parameters dialog.
+        bool compactVu = false;
         Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
                                 dialogueVu = true;
                                 static_cast<QDialog*>(w)->reject();
+                            }},
+                           {QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                compactVu = true;
+                                static_cast<QDialog*>(w)->reject();
                             }}});
         Cliquer(natal);
-        for (int i = 0; i < 1000 && !dialogueVu; ++i) QTest::qWait(10);
+        for (int i = 0; i < 1000 && !compactVu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(compactVu);
+        EXPECT_FALSE(dialogueVu);
         // The screen comes back behind the other windows once the command has returned.
         EXPECT_TRUE(ecran->isVisible());
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
@@ -308,6 +320,60 @@ TEST_F(PanneauxUtilisateur, UncheckingActivateAtStartClosesTheScreenWhichStillTa
         FrmMetro1* ecran = EcranFonctionsFenetre();
         ASSERT_NE(ecran, nullptr);
         EXPECT_NE(Tuile(ecran->CmdMetro, 78), nullptr);
+    });
+}
+
+// A tile clicked with Shift and Ctrl asks for the compact parameters dialog: for the natal chart
+// it offers the data entry, Cancel, the full page and the single wheel; the full page draws the
+// chart. Cancel leaves the options as they were and draws nothing.
+TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDrawsTheChart)
+{
+    QStringList legendes;
+    int ouvertures = 0;
+    bool annuler = true;
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                ++ouvertures;
+                                legendes.clear();
+                                for (QPushButton* b : d->CmdMetro) legendes << b->text();
+                                const QString voulu = annuler ? QStringLiteral("A&nnuler") : QStringLiteral("&Pleine Page");
+                                for (QPushButton* b : d->CmdMetro)
+                                    if (b->text() == voulu) b->click();
+                            }}});
+        const auto avant = OptInt;
+        FrmCarte* carteAvant = GestionCarte::FenetreCourante();
+        const QString titreAvant = carteAvant ? carteAvant->LabelData[0]->text() : QString();
+        Cliquer(natal, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 500 && ouvertures < 1; ++i) QTest::qWait(10);
+        ASSERT_EQ(ouvertures, 1);
+        EXPECT_EQ(legendes, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
+                                         QStringLiteral("&Pleine Page"), QStringLiteral("Simple Roue")}));
+        EXPECT_TRUE(OptInt == avant);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(GestionCarte::FenetreCourante(), carteAvant);
+        if (carteAvant) EXPECT_EQ(carteAvant->LabelData[0]->text(), titreAvant);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        annuler = false;
+        // The title line cleared: the chart drawn again writes it.
+        if (carteAvant) carteAvant->LabelData[0]->clear();
+        natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        Cliquer(natal, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 500 && ouvertures < 2; ++i) QTest::qWait(10);
+        ASSERT_EQ(ouvertures, 2);
+        for (int i = 0; i < 300 && !GestionCarte::FenetreCourante(); ++i) QTest::qWait(10);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        EXPECT_EQ(CommandeFenetre, 78);
+        EXPECT_EQ(TypeDisposition, 0);
+        EXPECT_FALSE(carte->LabelData[0]->text().isEmpty());
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
     });
 }
 

@@ -1,0 +1,146 @@
+#include "panels/forms/FrmPostMetro1.h"
+
+#include "panels/Couleurs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// A colour &H00BBGGRR of the palette as Qt's.
+QColor CouleurPanneau(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& titre, QWidget* parent)
+    : QDialog(parent), m_modele(modele)
+{
+    setObjectName(QStringLiteral("FrmPostMetro1"));
+    setWindowTitle(titre);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* principal = new QVBoxLayout(this);
+    auto* defilement = new QScrollArea(this);
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    auto* contenu = new QWidget(defilement);
+    auto* cadres = new QVBoxLayout(contenu);
+    auto& m = m_modele;
+    CadFirst = Groupe(m.CadFirst, &m.ChxFirst, nullptr, nullptr);
+    Cad2 = Groupe(m.Cad2, &m.Chx2, nullptr, nullptr);
+    CadDir1 = Groupe(m.CadDir1, &m.ChxDir1, &m.ChkLati, nullptr);
+    CadHor = Groupe(m.CadHor, nullptr, nullptr, &m.TxtHor);
+    CadTxt = Groupe(m.CadTxt, nullptr, nullptr, &m.TxtTxt);
+    if (m.CadCmd.Visible) {
+        CadCmd = new QGroupBox(m.CadCmd.Caption);
+        CadCmd->setObjectName(QStringLiteral("CadCmd"));
+        auto* l = new QVBoxLayout(CadCmd);
+        auto* b = new QPushButton(m.CmdCmd.Caption, CadCmd);
+        b->setObjectName(QStringLiteral("CmdCmd"));
+        // The further dialog of the button opens from the chart parameters dialog of the command.
+        b->setEnabled(false);
+        l->addWidget(b);
+    }
+    for (QGroupBox* g : {CadFirst, Cad2, CadDir1, CadCmd, CadHor, CadTxt})
+        if (g) cadres->addWidget(g);
+    auto caseACocher = [&](Controle& c, const char* nom) -> QCheckBox* {
+        if (!c.Visible) return nullptr;
+        auto* k = new QCheckBox(c.Caption, contenu);
+        k->setObjectName(QLatin1String(nom));
+        k->setChecked(c.Valeur);
+        cadres->addWidget(k);
+        m_liens.push_back({k, &c});
+        return k;
+    };
+    Chk1 = caseACocher(m.Chk1, "Chk1");
+    Chk3 = caseACocher(m.Chk3, "Chk3");
+    cadres->addStretch(1);
+    defilement->setWidget(contenu);
+    principal->addWidget(defilement, 1);
+    // The buttons, in columns of five.
+    auto* rangee = new QGridLayout;
+    for (size_t i = 0; i < m.Boutons.size(); ++i) {
+        const PostMetro::BoutonDialogue& d = m.Boutons[i];
+        auto* b = new QPushButton(d.tag.section(u'|', 0, 0), this);
+        b->setObjectName(QStringLiteral("CmdMetro%1").arg(i));
+        b->setToolTip(d.infobulle);
+        b->setMinimumHeight(43);
+        b->setAutoDefault(false);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, CouleurPanneau(Metro::GetCouleurPalette(d.palette)));
+        p.setColor(QPalette::ButtonText, Qt::white);
+        b->setPalette(p);
+        b->setAutoFillBackground(true);
+        rangee->addWidget(b, int(i % 5), int(i / 5));
+        connect(b, &QPushButton::clicked, this, [this, i] { Cliquer(i); });
+        CmdMetro.push_back(b);
+    }
+    principal->addLayout(rangee);
+    resize(qMin(900, sizeHint().width() + 40), qMin(680, sizeHint().height() + 40));
+}
+
+QGroupBox* FrmPostMetro1::Groupe(const Controle& cadre, Tableau* options, Controle* caseEnPlus, Controle* texte)
+{
+    if (!cadre.Visible) return nullptr;
+    auto* g = new QGroupBox(cadre.Caption);
+    auto* l = new QGridLayout(g);
+    if (options) {
+        // Two columns when the frame asks for them.
+        int n = 0;
+        const bool deux = options == &m_modele.ChxFirst ? m_modele.DispositionFirst != 1
+                          : options == &m_modele.Chx2   ? m_modele.DispositionChoix2 != 1
+                                                        : false;
+        for (Controle& o : *options) {
+            if (!o.Existe || !o.Visible) continue;
+            auto* r = new QRadioButton(o.Caption, g);
+            r->setChecked(o.Valeur);
+            l->addWidget(r, deux ? n / 2 : n, deux ? n % 2 : 0);
+            m_liens.push_back({r, &o});
+            ++n;
+        }
+    }
+    if (caseEnPlus) {
+        auto* k = new QCheckBox(caseEnPlus->Caption, g);
+        k->setChecked(caseEnPlus->Valeur);
+        l->addWidget(k, l->rowCount(), 0);
+        m_liens.push_back({k, caseEnPlus});
+    }
+    if (texte) {
+        auto* e = new QLineEdit(texte->Texte, g);
+        const int longueur = texte->TagValeur();
+        if (longueur > 0) e->setMaxLength(longueur);
+        l->addWidget(e, l->rowCount(), 0);
+        m_textes.push_back({e, texte});
+    }
+    return g;
+}
+
+void FrmPostMetro1::VersModele()
+{
+    for (const Lien& l : m_liens) l.controle->Valeur = l.bouton->isChecked();
+    for (const LienTexte& t : m_textes) t.controle->Texte = t.boite->text();
+}
+
+void FrmPostMetro1::Cliquer(size_t i)
+{
+    VersModele();
+    m_modele.CliquerBouton(i);
+    if (!m_modele.Visible()) {
+        if (DialogueAnnule) QDialog::reject();
+        else accept();
+    }
+}
+
+void FrmPostMetro1::reject()
+{
+    // Escape and the window's close: Cancel.
+    m_modele.Fermer(true);
+    QDialog::reject();
+}
