@@ -23,6 +23,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
+#include "shell/ListeRetours.h"
 
 #include <algorithm>
 #include <QTime>
@@ -537,6 +538,35 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
 
 // ---- Opening and closing ----
 
+void ModelePostMetro::AvancerRetour(int sens)
+{
+    if (IndexRetour < 0) return;
+    Retours::AvancerRetourPropose(sens, Retours::FormeLibelle::Compact);
+    LibelleRetour = LibelleProposeDialogue.left(60);
+}
+
+QString ModelePostMetro::LegendeRetourSuivant() const
+{
+    if (!ListeDates) return {};
+    const int16_t c = CommandeCarte;
+    if (DansListe(c, {48, 50, 333, 352})) return TexteMetro(4774);
+    if (c == 49 || c == 51) return TexteMetro(4780);
+    if (c == 115) return TexteMetro(4778);
+    if (c == 452) return TexteMetro(4776);
+    return TexteMetro(4766);
+}
+
+QString ModelePostMetro::LegendeRetourPrecedent() const
+{
+    if (!ListeDates) return {};
+    const int16_t c = CommandeCarte;
+    if (DansListe(c, {48, 50, 333, 352})) return TexteMetro(4775);
+    if (c == 49 || c == 51) return TexteMetro(4781);
+    if (c == 115) return TexteMetro(4779);
+    if (c == 452) return TexteMetro(4777);
+    return TexteMetro(4767);
+}
+
 void ModelePostMetro::Ouvrir()
 {
     m_visible = true;
@@ -547,6 +577,14 @@ void ModelePostMetro::Ouvrir()
     GenreAspect = GenreAspects(c, TypeDessinChoisi);
     offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
     ChoixCommande(c, CodeDemarrage);
+    if (ListeDates) {
+        // Twelve charts around the second chart's date, never shown as options: the data line
+        // shows the one proposed, which the return buttons step.
+        IndexRetour = Retours::ListerRetours(12, false, Retours::FormeLibelle::Compact);
+        CadFirst.Visible = false;
+        ChoixFirstUtilise = false;
+        if (IndexRetour >= 0) LibelleRetour = LibelleProposeDialogue;
+    }
     Boutons = ConstruireBoutons(
         c, offres, TypeDessinChoisi, [c](int n) { return LegendeAspect(c, n, QString()); }, Niveau3Utilise);
 }
@@ -679,10 +717,12 @@ void ModelePostMetro::AppliquerOK()
     } else if (c == 523) {
         OptInt[94] = -2;
         premier = 100;
-    } else if (c == 83) {
-        OptInt[37] = int16_t(coche(Chk1));
-    } else if (c == 452) {
-        OptInt[195] = Chx2.size() > 1 && Chx2[1].Valeur ? 1 : 0;
+    }
+    if (Retours::EstCommandeRetour(c) || c == 352 || c == 399) {
+        if (IndexRetour >= 0) Retours::AppliquerRetourPropose(c);
+        if (c == 83) OptInt[37] = int16_t(coche(Chk1));
+        if (c == 452) OptInt[195] = Chx2.size() > 1 && Chx2[1].Valeur ? 1 : 0;
+        if (CodeDemarrage == 4 && (c == 83 || c == 86)) OptInt[160] = int16_t(TxtTxt.Texte.toInt());
     }
     if (TableauDatesUtilise) OptInt[20] = Chk1.Valeur ? 1 : 2;
     if (CadFirst.Visible && premier > 0) {

@@ -74,6 +74,14 @@ public:
     // file. Only the first call of an opening acts.
     void Fermer(bool annuler);
     bool Visible() const { return m_visible; }
+    // The return buttons: the proposed chart one period forward (1) or back (-1).
+    void AvancerRetour(int sens);
+    // Their captions ("Révolution suivante" ...), empty when the command lists no dates.
+    QString LegendeRetourSuivant() const;
+    QString LegendeRetourPrecedent() const;
+    // The chart proposed by the list (its caption), -1 / empty when none was computed.
+    int IndexRetour = -1;
+    QString LibelleRetour;
 
     Offres offres;
     std::vector<BoutonDialogue> Boutons;

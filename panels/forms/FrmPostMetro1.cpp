@@ -1,5 +1,6 @@
 #include "panels/forms/FrmPostMetro1.h"
 
+#include "core/Ressources.h"
 #include "panels/Couleurs.h"
 
 #include <QCheckBox>
@@ -33,6 +34,26 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     auto* contenu = new QWidget(defilement);
     auto* cadres = new QVBoxLayout(contenu);
     auto& m = m_modele;
+    if (m.IndexRetour >= 0) {
+        auto* cadre = new QGroupBox(Ressources::Texte(4769), contenu);
+        cadre->setObjectName(QStringLiteral("CadDonnees"));
+        auto* l = new QGridLayout(cadre);
+        LibRetour = new QLabel(m.LibelleRetour, cadre);
+        LibRetour->setObjectName(QStringLiteral("LibDonnees"));
+        CmdMoins1R = new QPushButton(m.LegendeRetourPrecedent(), cadre);
+        CmdPlus1R = new QPushButton(m.LegendeRetourSuivant(), cadre);
+        CmdMoins1R->setAutoDefault(false);
+        CmdPlus1R->setAutoDefault(false);
+        l->addWidget(LibRetour, 0, 0, 1, 2);
+        l->addWidget(CmdMoins1R, 1, 0);
+        l->addWidget(CmdPlus1R, 1, 1);
+        for (auto [b, sens] : {std::pair{CmdMoins1R, -1}, std::pair{CmdPlus1R, 1}})
+            connect(b, &QPushButton::clicked, this, [this, sens = sens] {
+                m_modele.AvancerRetour(sens);
+                LibRetour->setText(m_modele.LibelleRetour);
+            });
+        cadres->addWidget(cadre);
+    }
     CadFirst = Groupe(m.CadFirst, &m.ChxFirst, nullptr, nullptr);
     Cad2 = Groupe(m.Cad2, &m.Chx2, nullptr, nullptr);
     CadDir1 = Groupe(m.CadDir1, &m.ChxDir1, &m.ChkLati, nullptr);

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -32,6 +33,10 @@ public:
     QGroupBox* CadTxt = nullptr;
     QCheckBox* Chk1 = nullptr;
     QCheckBox* Chk3 = nullptr;
+    // The chart proposed by the list of returns, and the buttons that step it.
+    QLabel* LibRetour = nullptr;
+    QPushButton* CmdMoins1R = nullptr;
+    QPushButton* CmdPlus1R = nullptr;
 
     void reject() override;
 

@@ -5,6 +5,7 @@
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
 #include "core/MenusContextuels.h"
+#include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/RegKeys.h"
@@ -15,12 +16,14 @@
 #include "options/Options.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
+#include "shell/PostMenu.h"
 #include "shell/SequenceDemarrage.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
 #include <QTest>
 #include <QTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -375,6 +378,64 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
         EXPECT_FALSE(carte->LabelData[0]->text().isEmpty());
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
     });
+}
+
+// A solar-return tile: the compact dialog lists the returns around the second chart's date and
+// proposes the last one before the first of January following it; "next" steps to the following
+// year's return. Natal chart 1990 May 15, 14:30 UT (JD 2448027.104167); second chart 2025 March 1.
+// The return moments are independent values (tests/e2e/references_retours.mjs, astronomy-engine:
+// 2025 May 15 01:47:37 UT = JD 2460810.574739; 2026 May 15 07:34:11 UT = JD 2461175.815404); to
+// one minute.
+TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextStepsToTheFollowingOne)
+{
+    double propose = 0, suivant = 0;
+    QString libelle, libelleSuivant, legendeSuivant;
+    bool vu = false;
+    Executer([&](FrmPelwick&) {
+        NomSlot[0] = QStringLiteral("Martin");
+        PrenomSlot[0] = QStringLiteral("Anne");
+        VilleSlot[0] = QStringLiteral("Lyon");
+        JourJulienSlot[0] = 2448027.104167 - 2451545.0;
+        CalendrierSlot[0] = 0;
+        DecalageUTSlot[0] = 0;
+        TypeDecalageSlot[0] = 3;
+        LatitudeLieuSlot[0] = 45.75f;
+        LongitudeLieuSlot[0] = 4.85f;
+        JourJulienSlot[1] = 2460735.5 - 2451545.0;   // 2025 March 1, 0h UT
+        CalendrierSlot[1] = 0;
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 83)) ecran->AjouterCommande(83, Ressources::Texte(1122), 0);
+        BoutonPanneau* retour = Tuile(ecran->CmdMetro, 83);
+        ASSERT_NE(retour, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                if (d->LibRetour) {
+                                    propose = DateProposeeDialogue;
+                                    libelle = d->LibRetour->text();
+                                    legendeSuivant = d->CmdPlus1R->text();
+                                    d->CmdPlus1R->click();
+                                    suivant = DateProposeeDialogue;
+                                    libelleSuivant = d->LibRetour->text();
+                                }
+                                d->reject();
+                            }}});
+        Cliquer(retour, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_NEAR(propose + 2451545.0, 2460810.574739, 1.0 / 1440) << libelle.toStdString();
+    EXPECT_NEAR(suivant + 2451545.0, 2461175.815404, 1.0 / 1440) << libelleSuivant.toStdString();
+    EXPECT_EQ(legendeSuivant, QStringLiteral("Révolution suivante"));
+    // The captions the user reads: the age, the date and the time, "T.U.".
+    EXPECT_TRUE(libelle.startsWith(QStringLiteral("Age = 035a00m : 15.Mai.2025 01h 47m"))) << libelle.toStdString();
+    EXPECT_TRUE(libelle.contains(QStringLiteral("2025"))) << libelle.toStdString();
+    EXPECT_TRUE(libelleSuivant.startsWith(QStringLiteral("Age = 036a00m : 15.Mai.2026 07h 34m"))) << libelleSuivant.toStdString();
+    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("2026"))) << libelleSuivant.toStdString();
+    EXPECT_TRUE(libelleSuivant.endsWith(QStringLiteral("T.U."))) << libelleSuivant.toStdString();
 }
 
 }  // namespace essai_panneaux_e2e
