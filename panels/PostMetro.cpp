@@ -19,11 +19,13 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/ListeRetours.h"
+#include "charts/DialoguesFichiers.h"
 
 #include <algorithm>
 #include <QTime>
@@ -538,6 +540,47 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
 
 // ---- Opening and closing ----
 
+void ModelePostMetro::ChoisirFichierCartes()
+{
+    const QString fichier = m_fichierChoisi ? m_fichier96 : Fichiers[18];
+    const QString dossierAvant = m_fichierChoisi ? m_dossier96 : Fichiers[19];
+    const QString nomCourant = NomFichierCourant, dossierCourant = DossierCourant;
+    const bool annule = DialogueAnnule;
+    NomFichierCourant = fichier;
+    DossierCourant = dossierAvant;
+    bool choisi = false;
+    if (CodeDemarrage == 282) {
+        const QString d = ServicesParametres.ChoisirDossier
+                              ? ServicesParametres.ChoisirDossier(QStringLiteral("Sélectionner le dossier"), dossierAvant)
+                              : QString();
+        choisi = !d.isEmpty();
+        if (choisi) DossierCourant = AS1632::AjouterBackslash(d);
+    } else {
+        AS::DialogueFichier(false, 9, false, false);
+        choisi = !DialogueAnnule;
+    }
+    if (choisi) {
+        m_fichierChoisi = true;
+        m_fichier96 = NomFichierCourant;
+        m_dossier96 = DossierCourant;
+    }
+    // The shared file globals and the cancel flag are the dialog's own again.
+    NomFichierCourant = nomCourant;
+    DossierCourant = dossierCourant;
+    DialogueAnnule = annule;
+    const QString nom = m_fichierChoisi ? m_fichier96 : Fichiers[18];
+    const QString dossier = AS1632::CheminRelatif(m_fichierChoisi ? m_dossier96 : Fichiers[19]);
+    CadCmd.Caption = CodeDemarrage == 282 ? dossier.toLower() : (nom + MiseEnForme::EntreParentheses(dossier)).toLower();
+}
+
+void ModelePostMetro::EcrireFichierCartes()
+{
+    if (!m_fichierChoisi) return;
+    Fichiers[18] = m_fichier96;
+    Fichiers[19] = m_dossier96;
+    A2::LireEcrireFichiers(true);
+}
+
 void ModelePostMetro::AvancerRetour(int sens)
 {
     if (IndexRetour < 0) return;
@@ -691,6 +734,7 @@ void ModelePostMetro::AppliquerOK()
         premier = 178;
         parTag = true;
     } else if (c == 96) {
+        EcrireFichierCartes();
         premier = 146;
     } else if (c == 117) {
         premier = 3;

@@ -74,6 +74,13 @@ public:
     // file. Only the first call of an opening acts.
     void Fermer(bool annuler);
     bool Visible() const { return m_visible; }
+    // Command 96: the chart file (or, under the start code 282, the folder) of the chart, asked
+    // with the program's file dialog. The choice is kept with the dialog and written into the file
+    // settings only by OK (EcrireFichierCartes); Cancel leaves them as they were.
+    void ChoisirFichierCartes();
+    void EcrireFichierCartes();
+    bool FichierCartesChoisi() const { return m_fichierChoisi; }
+
     // The return buttons: the proposed chart one period forward (1) or back (-1).
     void AvancerRetour(int sens);
     // Their captions ("Révolution suivante" ...), empty when the command lists no dates.
@@ -113,6 +120,8 @@ public:
 
 private:
     bool m_visible = false;
+    bool m_fichierChoisi = false;
+    QString m_fichier96, m_dossier96;
     void Presenter(int16_t genre);
     void AppliquerOK();
     void GroupeAffichageMaisons();

@@ -65,9 +65,17 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
         auto* l = new QVBoxLayout(CadCmd);
         auto* b = new QPushButton(m.CmdCmd.Caption, CadCmd);
         b->setObjectName(QStringLiteral("CmdCmd"));
-        // The further dialog of the button opens from the chart parameters dialog of the command.
-        b->setEnabled(false);
         l->addWidget(b);
+        if (m.PositionCadreCmd == 2) {
+            // The chart file of command 96, kept until OK.
+            connect(b, &QPushButton::clicked, this, [this] {
+                m_modele.ChoisirFichierCartes();
+                CadCmd->setTitle(m_modele.CadCmd.Caption);
+            });
+        } else {
+            // The further dialogs of the other commands open from the chart parameters dialog.
+            b->setEnabled(false);
+        }
     }
     for (QGroupBox* g : {CadFirst, Cad2, CadDir1, CadCmd, CadHor, CadTxt})
         if (g) cadres->addWidget(g);

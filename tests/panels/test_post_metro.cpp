@@ -9,6 +9,13 @@
 #include "core/MiseEnForme.h"
 #include "options/Options.h"
 #include "panels/PostMetro.h"
+#include "charts/DialoguesFichiers.h"
+#include "core/Dossiers.h"
+#include "shell/FichiersReglages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +298,54 @@ TEST_F(ChoixPostMetro, AStoredChoiceOutOfRangeChoosesTheFirstOption)
         m.ChoixCommande(305, 0);
         EXPECT_EQ(OptionChoisie(m.ChxFirst), 0) << v;
     }
+}
+
+// Command 96: the chart file chosen in the dialog is written into the file settings by OK only;
+// before it (and so after Cancel) the settings are those of the opening.
+TEST_F(ChoixPostMetro, TheChartFileOfCommand96IsStoredOnlyByOK)
+{
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam"));
+    const QString choisi = DossierDocuments + QStringLiteral("Velmor_Gam/Clients.gam");
+    {
+        QFile f(choisi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    AS::InstallerPresentateur([choisi](const AS::DemandeDialogue&) { return QStringList{choisi}; });
+    // The file settings as the program keeps them, written once.
+    ASSERT_TRUE(A2::LireEcrireFichiers(true));
+    Fichiers[18] = QStringLiteral("Famille.gam");
+    Fichiers[19] = DossierDocuments + QStringLiteral("Velmor_Gam/");
+    CommandeCarte = 96;
+    ModelePostMetro m;
+    m.ChoixCommande(96, 0);
+    m.ChoisirFichierCartes();
+    EXPECT_TRUE(m.FichierCartesChoisi());
+    EXPECT_TRUE(m.CadCmd.Caption.startsWith(QStringLiteral("clients.gam"))) << m.CadCmd.Caption.toStdString();
+    EXPECT_EQ(Fichiers[18], QStringLiteral("Famille.gam"));
+    const auto contenu = [this] {
+        QFile f(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(contenu().contains("Clients.gam"));
+    m.EcrireFichierCartes();
+    EXPECT_EQ(Fichiers[18], QStringLiteral("Clients.gam"));
+    EXPECT_TRUE(contenu().contains("Clients.gam"));
+    // A cancelled file dialog keeps the choice made before it.
+    AS::InstallerPresentateur([](const AS::DemandeDialogue&) { return QStringList{}; });
+    ModelePostMetro n;
+    n.ChoixCommande(96, 0);
+    n.ChoisirFichierCartes();
+    EXPECT_FALSE(n.FichierCartesChoisi());
+    EXPECT_FALSE(DialogueAnnule);
+    AS::InstallerPresentateur({});
+    Fichiers[18].clear();
+    Fichiers[19].clear();
+    CommandeCarte = 254;
+    DossierDocuments = documents;
 }
 
 }  // namespace essai_post_metro
