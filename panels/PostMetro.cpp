@@ -312,6 +312,8 @@ void ModelePostMetro::DirectionsPrimaires()
     TxtTxt.Texte = Ressources::TexteParametres(4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)});
     CadTxt.Caption = Ressources::TexteCourt(1369);
     CadTxt.Gras = false;
+    // A note to read, not a value to type.
+    TxtTxt.Enabled = false;
     RemplirCadreChoix(1, 1, 2, 0, OptInt[100], 0);
     CadFirst.Caption = mondiales + SeparateurDeuxPoints;
     ChxFirst[0].Caption = TI::GetLibelleSensDirection(QString(), 0);

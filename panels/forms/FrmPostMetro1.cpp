@@ -141,7 +141,11 @@ QGroupBox* FrmPostMetro1::Groupe(const Controle& cadre, Tableau* options, Contro
         l->addWidget(k, l->rowCount(), 0);
         m_liens.push_back({k, caseEnPlus});
     }
-    if (texte) {
+    if (texte && !texte->Enabled) {
+        auto* note = new QLabel(texte->Texte, g);
+        note->setWordWrap(true);
+        l->addWidget(note, l->rowCount(), 0);
+    } else if (texte) {
         auto* e = new QLineEdit(texte->Texte, g);
         const int longueur = texte->TagValeur();
         if (longueur > 0) e->setMaxLength(longueur);

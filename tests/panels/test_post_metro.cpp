@@ -9,11 +9,16 @@
 #include "core/MiseEnForme.h"
 #include "options/Options.h"
 #include "panels/PostMetro.h"
+#include "panels/forms/FrmPostMetro1.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/Dossiers.h"
 #include "shell/FichiersReglages.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -346,6 +351,42 @@ TEST_F(ChoixPostMetro, TheChartFileOfCommand96IsStoredOnlyByOK)
     Fichiers[19].clear();
     CommandeCarte = 254;
     DossierDocuments = documents;
+}
+
+// The dialog's window fits a screen of 1024 x 768 for every command, its frames scrolling when
+// they are taller; the buttons stand in columns of five; the frames show the captions of the model.
+TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFive)
+{
+    ASSERT_TRUE(m_langue.charge());
+    for (int16_t c : {78, 80, 69, 96, 117, 335, 339, 458, 83}) {
+        CommandeCarte = c;
+        ModelePostMetro m;
+        int16_t choix = 0;
+        m.offres = ChoisirPresentations(c, 0, choix);
+        m.ChoixCommande(c, 131);
+        m.Boutons = ConstruireBoutons(c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+        FrmPostMetro1 d(m, QStringLiteral("Essai"));
+        d.show();
+        QApplication::processEvents();
+        EXPECT_LE(d.frameGeometry().width(), 1024) << c;
+        EXPECT_LE(d.frameGeometry().height(), 768) << c;
+        ASSERT_EQ(d.CmdMetro.size(), m.Boutons.size()) << c;
+        for (size_t i = 0; i < d.CmdMetro.size(); ++i) {
+            EXPECT_EQ(d.CmdMetro[i]->text(), m.Boutons[i].tag.section(u'|', 0, 0)) << c;
+            EXPECT_EQ(d.CmdMetro[i]->toolTip(), m.Boutons[i].infobulle) << c;
+            if (i >= 5) {
+                EXPECT_EQ(d.CmdMetro[i]->y(), d.CmdMetro[i - 5]->y()) << c << " " << i;
+                EXPECT_GT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
+            }
+        }
+        if (m.CadFirst.Visible) {
+            ASSERT_NE(d.CadFirst, nullptr) << c;
+            EXPECT_EQ(d.CadFirst->title(), m.CadFirst.Caption) << c;
+            const auto options = d.CadFirst->findChildren<QRadioButton*>();
+            EXPECT_EQ(options.size(), m.CadFirst.TagValeur()) << c;
+        }
+    }
+    CommandeCarte = 254;
 }
 
 }  // namespace essai_post_metro
