@@ -16,6 +16,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
+#include "drawing/GeometrieRoue.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
@@ -220,7 +221,8 @@ std::vector<BoutonDialogue> ConstruireBoutons(int16_t c, const Offres& o, int16_
 
 ModelePostMetro::ModelePostMetro()
 {
-    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1}) c->Visible = false;
+    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3}) c->Visible = false;
+    Chx3.resize(1);
     ChxFirst.resize(1);
     Chx2.resize(1);
     ChxDir1.resize(1);
@@ -228,11 +230,14 @@ ModelePostMetro::ModelePostMetro()
 
 void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut, int32_t aide)
 {
-    Controle& cadre = genre == 1 ? CadFirst : Cad2;
-    Tableau& options = genre == 1 ? ChxFirst : Chx2;
+    Controle& cadre = genre == 1 ? CadFirst : genre == 6 ? Cad3 : Cad2;
+    Tableau& options = genre == 1 ? ChxFirst : genre == 6 ? Chx3 : Chx2;
     cadre.Visible = true;
     cadre.Left = 90;
-    if (genre == 1) {
+    if (genre == 6) {
+        Choix3Utilise = true;
+        aide = 0;
+    } else if (genre == 1) {
         ChoixFirstUtilise = true;
         DispositionFirst = int16_t(disposition);
     } else {
@@ -252,6 +257,32 @@ void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, 
     if (nombre > 0) CocherOption(options, choisi);
     cadre.Tag = QString::number(nombre);
     if (disposition == 1) cadre.Width = largeur == 0 ? LargeurColonne : largeur;
+}
+
+void ModelePostMetro::CadreDessin(int16_t c)
+{
+    if (!AS::EstCommandeChoixDessin(c)) return;
+    std::vector<int16_t> types;
+    int choisi = -1;
+    for (int16_t p = 1; p <= 22; ++p) {
+        int16_t type = 0, groupe = 0;
+        if (!GestionOptions::SystemeMaisonsDeListe(p, type, groupe)) continue;
+        bool retenu = GR::EstDessinCadran(type) || type == TypeDessinInitial || (type == 0 && OrientationRoue == 5);
+        if (c == 419) retenu = retenu && type == 13;
+        if (!retenu) continue;
+        // The chart's own drawing stays chosen: the dial is one choice among the others.
+        if (type == TypeDessinCarte || type == TypeDessinInitial) choisi = int(types.size());
+        types.push_back(type);
+    }
+    if (types.empty()) return;
+    if (choisi < 0) TypeDessinCarte = TypeDessinInitial;
+    RemplirCadreChoix(6, 1, int(types.size()), 0, choisi, 0);
+    Cad3.Caption = AvecDeuxPoints(2131);
+    for (size_t i = 0; i < types.size(); ++i) {
+        Chx3[i].Caption = GestionOptions::NomTypeAffichage(types[i]);
+        Chx3[i].Tag = QString::number(types[i]);
+    }
+    TypeDessinChoisi = types[size_t(std::max(choisi, 0))];
 }
 
 void ModelePostMetro::AfficherCadreTexte(int32_t largeur)
@@ -622,6 +653,7 @@ void ModelePostMetro::Ouvrir()
     GenreAspect = GenreAspects(c, TypeDessinChoisi);
     offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
     ChoixCommande(c, CodeDemarrage);
+    CadreDessin(c);
     if (ListeDates) {
         // Twelve charts around the second chart's date, never shown as options: the data line
         // shows the one proposed, which the return buttons step.
@@ -787,8 +819,11 @@ void ModelePostMetro::AppliquerOK()
                 break;
             }
     }
+    // The drawing type: the option of the drawing-type group chosen, else the chart's own.
+    if (Choix3Utilise)
+        if (const int i = OptionChoisie(Chx3); i >= 0) TypeDessinChoisi = int16_t(Chx3[size_t(i)].TagValeur());
     TypeDessinCarte = TypeDessinInitial;
-    if (c == 339) TypeDessinCarte = TypeDessinChoisi;
+    if (Cad3.Visible || c == 339) TypeDessinCarte = TypeDessinChoisi;
     if (c == 523) AS::InitAxesNiveaux();
     DonneesNiveau3 = S0A::GetDonneesCarte(3);
     OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);

@@ -98,12 +98,17 @@ public:
 
     // The choices of the command (CommandeCarte) under the start code, in the form's frames.
     void ChoixCommande(int16_t commande, int32_t codeDemarrage);
-    // Fills a choice frame: kind 1 the first group (CadFirst/ChxFirst), 2 the second (Cad2/Chx2);
+    // The drawing-type group of the commands that let the user choose how the chart is drawn: the
+    // chart's own drawing and the dials (command 419: the 90-degree dial only). The chart's own
+    // drawing type is the one chosen at opening.
+    void CadreDessin(int16_t commande);
+    // Fills a choice frame: kind 1 the first group (CadFirst/ChxFirst), 2 the second (Cad2/Chx2),
+    // 6 the drawing types (Cad3/Chx3);
     // `disposition` 1 one column; `largeur` 0 the column width; `defaut` the option chosen.
     void RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut, int32_t aide);
 
-    Controle CadFirst, Cad2, CadCmd, CmdCmd, CadHor, TxtHor, CadTxt, TxtTxt, Chk1, Chk3, CadDir1, ChkLati;
-    Tableau ChxFirst, Chx2, ChxDir1;
+    Controle CadFirst, Cad2, CadCmd, CmdCmd, CadHor, TxtHor, CadTxt, TxtTxt, Chk1, Chk3, CadDir1, ChkLati, Cad3;
+    Tableau ChxFirst, Chx2, ChxDir1, Chx3;
 
     int32_t LargeurColonne = 3800;
     int16_t EtatLieu2 = 2;
@@ -111,6 +116,7 @@ public:
     int16_t DispositionFirst = 1, DispositionChoix2 = 1;
     bool ChoixFirstUtilise = false, Choix2Utilise = false, Chk1Utilise = false, Chk3Utilise = false;
     bool TableauDatesUtilise = false, HeureUtilisee = false, TexteUtilise = false, Dir1Utilise = false;
+    bool Choix3Utilise = false;   // the drawing-type group is offered
     bool ListeDates = false;      // the first group lists the returns, lunations or daily charts
     bool MessageVide = false;     // an empty message box is shown before the dialog opens
     int32_t ContexteAide = 0;

@@ -57,6 +57,7 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     CadFirst = Groupe(m.CadFirst, &m.ChxFirst, nullptr, nullptr);
     Cad2 = Groupe(m.Cad2, &m.Chx2, nullptr, nullptr);
     CadDir1 = Groupe(m.CadDir1, &m.ChxDir1, &m.ChkLati, nullptr);
+    Cad3 = Groupe(m.Cad3, &m.Chx3, nullptr, nullptr);
     CadHor = Groupe(m.CadHor, nullptr, nullptr, &m.TxtHor);
     CadTxt = Groupe(m.CadTxt, nullptr, nullptr, &m.TxtTxt);
     if (m.CadCmd.Visible) {
@@ -77,7 +78,7 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
             b->setEnabled(false);
         }
     }
-    for (QGroupBox* g : {CadFirst, Cad2, CadDir1, CadCmd, CadHor, CadTxt})
+    for (QGroupBox* g : {CadFirst, Cad2, CadDir1, CadCmd, CadHor, CadTxt, Cad3})
         if (g) cadres->addWidget(g);
     auto caseACocher = [&](Controle& c, const char* nom) -> QCheckBox* {
         if (!c.Visible) return nullptr;

@@ -31,6 +31,7 @@ public:
     QGroupBox* CadCmd = nullptr;
     QGroupBox* CadHor = nullptr;
     QGroupBox* CadTxt = nullptr;
+    QGroupBox* Cad3 = nullptr;
     QCheckBox* Chk1 = nullptr;
     QCheckBox* Chk3 = nullptr;
     // The chart proposed by the list of returns, and the buttons that step it.

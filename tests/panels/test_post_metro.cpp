@@ -6,6 +6,7 @@
 // out here by hand; the French captions are the texts of the shipped French language library.
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/MiseEnForme.h"
 #include "options/Options.h"
 #include "panels/PostMetro.h"
@@ -387,6 +388,45 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
         }
     }
     CommandeCarte = 254;
+}
+
+// The drawing-type group: the chart's own drawing and the dials, in the order of the options
+// store (types 0, 1, 20, 21, 2, 3, 17, 4, 5, 12, 16, 13, 14 ...). The chart's own drawing stays
+// chosen: the 90-degree dial (13) is offered, not imposed. 419 offers the 90-degree dial only.
+TEST_F(ChoixPostMetro, TheDrawingTypeGroupOffersTheChartsDrawingAndTheDialsKeepingTheChartsOwn)
+{
+    ASSERT_TRUE(m_langue.charge());
+    struct Cas {
+        int16_t commande, dessin;
+        std::vector<int> types;
+        int choisi;
+    };
+    const Cas cas[] = {
+        {78, 0, {0, 12, 16, 13, 14}, 0},
+        {83, 1, {1, 12, 16, 13, 14}, 0},
+        {78, 14, {12, 16, 13, 14}, 3},
+        {419, 0, {13}, 0},
+    };
+    for (const Cas& c : cas) {
+        TypeDessinCarte = c.dessin;
+        ModelePostMetro m;
+        m.TypeDessinInitial = m.TypeDessinChoisi = c.dessin;
+        m.CadreDessin(c.commande);
+        ASSERT_TRUE(m.Cad3.Visible) << c.commande;
+        std::vector<int> types;
+        for (const Controle& o : m.Chx3)
+            if (o.Existe && o.Visible) types.push_back(o.TagValeur());
+        EXPECT_EQ(types, c.types) << c.commande << " / " << c.dessin;
+        EXPECT_EQ(OptionChoisie(m.Chx3), c.choisi) << c.commande << " / " << c.dessin;
+        EXPECT_EQ(m.TypeDessinChoisi, c.types[size_t(c.choisi)]) << c.commande;
+        EXPECT_EQ(TypeDessinCarte, c.dessin) << c.commande;
+        EXPECT_EQ(m.Cad3.Caption, QStringLiteral("Dessin de la Carte du Ciel") + SeparateurDeuxPoints);
+    }
+    // A command without a drawing choice has no group.
+    ModelePostMetro m;
+    m.CadreDessin(305);
+    EXPECT_FALSE(m.Cad3.Visible);
+    TypeDessinCarte = 0;
 }
 
 }  // namespace essai_post_metro
