@@ -14,6 +14,9 @@
 #include "panels/forms/FenetresPanneaux.h"
 #include "panels/forms/FrmPostMetro1.h"
 #include "options/Options.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsFichier.h"
+#include "panels/PostMetro.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
 #include "shell/PostMenu.h"
@@ -24,7 +27,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QLabel>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace essai_panneaux_e2e {
@@ -436,6 +441,58 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
     EXPECT_TRUE(libelleSuivant.startsWith(QStringLiteral("Age = 036a00m : 15.Mai.2026 07h 34m"))) << libelleSuivant.toStdString();
     EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("2026"))) << libelleSuivant.toStdString();
     EXPECT_TRUE(libelleSuivant.endsWith(QStringLiteral("T.U."))) << libelleSuivant.toStdString();
+}
+
+// In the program: the angels' periods (305) open with the stored choice; a choice changed and the
+// dialog left with Escape (as Cancel) leaves the option as it was; the same change closed by a
+// presentation button stores it, in the options and in the options file.
+TEST_F(PanneauxUtilisateur, EscapeLeavesTheOptionsAsTheyWereAndAPresentationStoresTheChoice)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        OptInt[12] = 0;
+        CommandeCarte = CommandeCourante = 305;
+        {
+            PostMetro::ModelePostMetro m;
+            m.Ouvrir();
+            FrmPostMetro1 d(m, QStringLiteral("Anges"));
+            d.show();
+            QApplication::processEvents();
+            ASSERT_NE(d.CadFirst, nullptr);
+            const auto options = d.CadFirst->findChildren<QRadioButton*>();
+            ASSERT_EQ(options.size(), 2);
+            EXPECT_TRUE(options[0]->isChecked());
+            options[1]->setChecked(true);
+            // An option changed while the dialog is open (as a further dialog would) goes back too.
+            OptInt[12] = 1;
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_FALSE(m.Visible());
+            EXPECT_TRUE(DialogueAnnule);
+            EXPECT_EQ(OptInt[12], 0);
+        }
+        CommandeCarte = CommandeCourante = 305;
+        {
+            PostMetro::ModelePostMetro m;
+            m.Ouvrir();
+            FrmPostMetro1 d(m, QStringLiteral("Anges"));
+            d.show();
+            QApplication::processEvents();
+            d.CadFirst->findChildren<QRadioButton*>()[1]->setChecked(true);
+            QPushButton* pleinePage = nullptr;
+            for (QPushButton* b : d.CmdMetro)
+                if (b->text() == QStringLiteral("&Pleine Page")) pleinePage = b;
+            ASSERT_NE(pleinePage, nullptr);
+            pleinePage->click();
+            EXPECT_FALSE(m.Visible());
+            EXPECT_FALSE(DialogueAnnule);
+            EXPECT_EQ(OptInt[12], 1);
+            EXPECT_EQ(TypeDisposition, 0);
+        }
+        // Read back from the options file: the choice is there.
+        OptInt[12] = 0;
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), false));
+        EXPECT_EQ(OptInt[12], 1);
+    });
 }
 
 }  // namespace essai_panneaux_e2e
