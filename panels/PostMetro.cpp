@@ -14,6 +14,7 @@
 #include "shell/NiveauxCarte.h"
 #include "core/Commandes.h"
 #include "core/MiseEnForme.h"
+#include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
 #include "drawing/GeometrieRoue.h"
@@ -221,7 +222,8 @@ std::vector<BoutonDialogue> ConstruireBoutons(int16_t c, const Offres& o, int16_
 
 ModelePostMetro::ModelePostMetro()
 {
-    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3}) c->Visible = false;
+    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3, &LibLieu2, &ComLieu})
+        c->Visible = false;
     Chx3.resize(1);
     ChxFirst.resize(1);
     Chx2.resize(1);
@@ -283,6 +285,32 @@ void ModelePostMetro::CadreDessin(int16_t c)
         Chx3[i].Tag = QString::number(types[i]);
     }
     TypeDessinChoisi = types[size_t(std::max(choisi, 0))];
+}
+
+void ModelePostMetro::GestionLieu2(bool miseEnPlace, const QString& titreCommande)
+{
+    if (EtatLieu2 != 7) return;
+    if (miseEnPlace) {
+        LibLieu2.Visible = ComLieu.Visible = true;
+        LibLieu2.Caption = Ressources::TexteParametres(4762, {QStringLiteral("|1"), titreCommande});
+        ModelePostMenu::RemplirListeLieux(ComLieu, false, 0, false);
+        ComLieu.ListIndex = ComLieu.Elements.isEmpty() ? -1 : 0;
+        return;
+    }
+    if (ComLieu.ListIndex < 0 || ComLieu.ListIndex >= int(ComLieu.Donnees.size())) return;
+    const int32_t code = ComLieu.Donnees[size_t(ComLieu.ListIndex)];
+    if (code == 2) {
+        // The place of slot 3.
+        PaysSlot[1] = PaysSlot[3];
+        ZoneSlot[1] = ZoneSlot[3];
+        VilleSlot[1] = VilleSlot[3];
+        LongitudeLieuSlot[1] = LongitudeLieuSlot[3];
+        LatitudeLieuSlot[1] = LatitudeLieuSlot[3];
+        LieuAtlasSlot[1] = LieuAtlasSlot[3];
+    } else if (code >= 30) {
+        ModelePostMenu::LireLieuCode(code);
+    }
+    ModelePostMenu::DefinirChoixLieu(1, int16_t(code + 100));
 }
 
 void ModelePostMetro::AfficherCadreTexte(int32_t largeur)
@@ -654,6 +682,7 @@ void ModelePostMetro::Ouvrir()
     offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
     ChoixCommande(c, CodeDemarrage);
     CadreDessin(c);
+    GestionLieu2(true, TitreDialogue);
     if (ListeDates) {
         // Twelve charts around the second chart's date, never shown as options: the data line
         // shows the one proposed, which the return buttons step.
@@ -825,6 +854,7 @@ void ModelePostMetro::AppliquerOK()
     TypeDessinCarte = TypeDessinInitial;
     if (Cad3.Visible || c == 339) TypeDessinCarte = TypeDessinChoisi;
     if (c == 523) AS::InitAxesNiveaux();
+    GestionLieu2(false);
     DonneesNiveau3 = S0A::GetDonneesCarte(3);
     OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);
 }

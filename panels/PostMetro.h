@@ -102,12 +102,17 @@ public:
     // chart's own drawing and the dials (command 419: the 90-degree dial only). The chart's own
     // drawing type is the one chosen at opening.
     void CadreDessin(int16_t commande);
+    // The second-place line: for the place-list kind, the list of places (the first chosen); on
+    // OK (`miseEnPlace` false) the place chosen goes into chart slot 1.
+    void GestionLieu2(bool miseEnPlace, const QString& titreCommande = QString());
     // Fills a choice frame: kind 1 the first group (CadFirst/ChxFirst), 2 the second (Cad2/Chx2),
     // 6 the drawing types (Cad3/Chx3);
     // `disposition` 1 one column; `largeur` 0 the column width; `defaut` the option chosen.
     void RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut, int32_t aide);
 
     Controle CadFirst, Cad2, CadCmd, CmdCmd, CadHor, TxtHor, CadTxt, TxtTxt, Chk1, Chk3, CadDir1, ChkLati, Cad3;
+    // The second-place line of the place-list kind (EtatLieu2 7): its label and list.
+    Controle LibLieu2, ComLieu;
     Tableau ChxFirst, Chx2, ChxDir1, Chx3;
 
     int32_t LargeurColonne = 3800;

@@ -335,10 +335,14 @@ public:
     int16_t SystemeMaisonsListe() const;
     void CalculerRevolutions();
     QString LibelleRevolutionSuivante();
-    void RemplirListeLieux(Controle& boite, bool garder, int index, bool avecDefaut);
+    // The place list of a place line (shared with the compact dialog of the panels): the places
+    // of slots 1 and 3, of the recent charts and of the user's place-list file.
+    static void RemplirListeLieux(Controle& boite, bool garder, int index, bool avecDefaut);
     // Chart slot 1 takes the place of a place-list code (30..39 a recent chart, 40 + n line n of
     // the place-list file); false when there is no such place.
-    bool LireLieuCode(int32_t code);
+    static bool LireLieuCode(int32_t code);
+    // The place choice of a chart level: the command's remembered one and the slot's.
+    static void DefinirChoixLieu(int i, int16_t choix);
     // Caption of a slot's place in the place lists (empty when the slot has no town).
     static QString LibelleLieuSlot(int16_t slot, bool avecDefaut);
     void LegendeMenuOptions();
@@ -396,7 +400,6 @@ private:
     void PlacerCadre(Controle& cadre, int32_t gauche, int32_t& haut, int32_t largeur);
     void AppliquerOK();
     // The place choice of slot i (ChoixLieuxNiveaux and ChoixLieuSlot hold the same choice).
-    static void DefinirChoixLieu(int i, int16_t choix);
     void AppliquerCommande(int16_t& f, bool& parTag, int16_t& s);
 
     bool m_visible = false;

@@ -4,6 +4,7 @@
 #include "panels/Couleurs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,6 +54,17 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
                 LibRetour->setText(m_modele.LibelleRetour);
             });
         cadres->addWidget(cadre);
+    }
+    if (m.ComLieu.Visible) {
+        auto* ligne = new QHBoxLayout;
+        LibLieu2 = new QLabel(m.LibLieu2.Caption, contenu);
+        ComLieu = new QComboBox(contenu);
+        ComLieu->setObjectName(QStringLiteral("ComLieu"));
+        ComLieu->addItems(m.ComLieu.Elements);
+        ComLieu->setCurrentIndex(m.ComLieu.ListIndex);
+        ligne->addWidget(LibLieu2);
+        ligne->addWidget(ComLieu, 1);
+        cadres->addLayout(ligne);
     }
     CadFirst = Groupe(m.CadFirst, &m.ChxFirst, nullptr, nullptr);
     Cad2 = Groupe(m.Cad2, &m.Chx2, nullptr, nullptr);
@@ -160,6 +172,7 @@ void FrmPostMetro1::VersModele()
 {
     for (const Lien& l : m_liens) l.controle->Valeur = l.bouton->isChecked();
     for (const LienTexte& t : m_textes) t.controle->Texte = t.boite->text();
+    if (ComLieu) m_modele.ComLieu.ListIndex = ComLieu->currentIndex();
 }
 
 void FrmPostMetro1::Cliquer(size_t i)

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,9 @@ public:
     QLabel* LibRetour = nullptr;
     QPushButton* CmdMoins1R = nullptr;
     QPushButton* CmdPlus1R = nullptr;
+    // The second place, chosen in the place list.
+    QLabel* LibLieu2 = nullptr;
+    QComboBox* ComLieu = nullptr;
 
     void reject() override;
 

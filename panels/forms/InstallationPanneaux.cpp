@@ -3,6 +3,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
+#include "core/PostMenuGestion.h"
 #include "core/RegKeys.h"
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -166,6 +167,7 @@ void Installer()
 
     // The compact parameters dialog of the panel launches that ask for a dialog (mode 3).
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMetro1"), [](const GestionOptions::ContexteDialogue& c) {
+        TitreDialogue = c.legende;
         PostMetro::ModelePostMetro modele;
         modele.Ouvrir();
         {

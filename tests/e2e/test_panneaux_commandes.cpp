@@ -27,6 +27,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QLabel>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -394,7 +397,8 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
 TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextStepsToTheFollowingOne)
 {
     double propose = 0, suivant = 0;
-    QString libelle, libelleSuivant, legendeSuivant;
+    QString libelle, libelleSuivant, legendeSuivant, titreLieu;
+    QStringList lieux;
     bool vu = false;
     Executer([&](FrmPelwick&) {
         NomSlot[0] = QStringLiteral("Martin");
@@ -408,6 +412,13 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
         LongitudeLieuSlot[0] = 4.85f;
         JourJulienSlot[1] = 2460735.5 - 2451545.0;   // 2025 March 1, 0h UT
         CalendrierSlot[1] = 0;
+        // The user's place list, one place saved with commas and one written with tabs.
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Geo"));
+        {
+            QFile geo(DossierDocuments + QStringLiteral("Velmor_Geo/World.geo"));
+            ASSERT_TRUE(geo.open(QIODevice::WriteOnly));
+            geo.write("Rome,41N5400,012E3000\r\nParis\t2E20\t48N52\r\n");
+        }
         AfficherEcranFonctions();
         FrmMetro1* ecran = EcranFonctionsFenetre();
         ASSERT_NE(ecran, nullptr);
@@ -417,6 +428,10 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
         Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
                                 auto* d = static_cast<FrmPostMetro1*>(w);
                                 vu = true;
+                                if (d->ComLieu) {
+                                    for (int k = 0; k < d->ComLieu->count(); ++k) lieux << d->ComLieu->itemText(k);
+                                    titreLieu = d->LibLieu2->text();
+                                }
                                 if (d->LibRetour) {
                                     propose = DateProposeeDialogue;
                                     libelle = d->LibRetour->text();
@@ -435,6 +450,10 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
     EXPECT_NEAR(propose + 2451545.0, 2460810.574739, 1.0 / 1440) << libelle.toStdString();
     EXPECT_NEAR(suivant + 2451545.0, 2461175.815404, 1.0 / 1440) << libelleSuivant.toStdString();
     EXPECT_EQ(legendeSuivant, QStringLiteral("Révolution suivante"));
+    // The place of the return is chosen in the list of places, both forms of the place file read.
+    EXPECT_TRUE(titreLieu.endsWith(QStringLiteral(", calculer pour :"))) << titreLieu.toStdString();
+    EXPECT_TRUE(lieux.contains(QStringLiteral("Rome (41N5400-012E3000)"))) << lieux.join(u'|').toStdString();
+    EXPECT_TRUE(lieux.contains(QStringLiteral("Paris (2E20-48N52)"))) << lieux.join(u'|').toStdString();
     // The captions the user reads: the age, the date and the time, "T.U.".
     EXPECT_TRUE(libelle.startsWith(QStringLiteral("Age = 035a00m : 15.Mai.2025 01h 47m"))) << libelle.toStdString();
     EXPECT_TRUE(libelle.contains(QStringLiteral("2025"))) << libelle.toStdString();
