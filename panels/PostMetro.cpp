@@ -693,11 +693,31 @@ void ModelePostMetro::Ouvrir()
     }
     Boutons = ConstruireBoutons(
         c, offres, TypeDessinChoisi, [c](int n) { return LegendeAspect(c, n, QString()); }, Niveau3Utilise);
+    Chk3Niv.Visible = Niveau3Utilise && c != 419;
+    Chk3Niv.Caption = TexteMetro(5065);
+    Chk3Niv.Valeur = Niveau3Coche;
+    Visibilite();
+}
+
+void ModelePostMetro::Visibilite()
+{
+    BoutonVisible.assign(Boutons.size(), true);
+    const bool cadran = GR::EstDessinCadran(TypeDessinChoisi);
+    // Command 419 has its third level without the box.
+    const bool troisNiveaux = (Niveau3Utilise && Chk3Niv.Valeur) || CommandeCarte == 419;
+    for (size_t i = 0; i < Boutons.size(); ++i) {
+        const int16_t g = Boutons[i].genre;
+        if (g >= 3 && g <= 8) BoutonVisible[i] = CommandeCarte == 415 || !cadran;
+        else if (g == 9) BoutonVisible[i] = troisNiveaux && !cadran;
+        else if (g == 10 && CommandeCarte == 335) BoutonVisible[i] = !(ChxFirst.size() > 3 && ChxFirst[3].Valeur);
+        else if (g == 12) BoutonVisible[i] = troisNiveaux && !cadran;
+    }
 }
 
 void ModelePostMetro::CliquerBouton(size_t i, bool boutonDroit)
 {
     if (i >= Boutons.size() || Boutons[i].tag.isEmpty()) return;
+    if (i < BoutonVisible.size() && !BoutonVisible[i]) return;
     if (!boutonDroit) {
         const int16_t genre = Boutons[i].genre;
         if (genre == 1) {
@@ -774,6 +794,7 @@ void ModelePostMetro::Fermer(bool annuler)
 
 void ModelePostMetro::AppliquerOK()
 {
+    if (Chk3Niv.Visible) Niveau3Coche = Chk3Niv.Valeur;
     const int16_t c = CommandeCarte;
     int premier = -1, second = -1;
     bool parTag = false;

@@ -19,6 +19,10 @@
 
 namespace PostMetro {
 
+// The three-level box of the compact dialog as the user last left it (the next opening starts
+// from it).
+inline bool Niveau3Coche = false;
+
 // The presentations a command offers (each gives buttons of the row).
 struct Offres {
     bool pleinePage = true;       // full page (button kind 3; kind 10 with the wheels)
@@ -95,6 +99,14 @@ public:
     int16_t GenreAspect = 0;
     int16_t TypeDessinInitial = 0, TypeDessinChoisi = 0;
     bool Niveau3Utilise = false;
+    // "Proposer choix sur 3 Niveaux": shown when a three-level button was built; ticked, it shows
+    // the three-level buttons (9 and 12).
+    Controle Chk3Niv;
+    // Which buttons of the row show: the presentations (3 to 8) and the three levels (9) go with
+    // a dial drawing (not for the Uranian 90-degree chart 415), the three-level buttons follow the
+    // box, the single wheel goes for the energetic chart (335, fourth option).
+    std::vector<bool> BoutonVisible;
+    void Visibilite();
 
     // The choices of the command (CommandeCarte) under the start code, in the form's frames.
     void ChoixCommande(int16_t commande, int32_t codeDemarrage);

@@ -103,6 +103,11 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     };
     Chk1 = caseACocher(m.Chk1, "Chk1");
     Chk3 = caseACocher(m.Chk3, "Chk3");
+    Chk3Niv = caseACocher(m.Chk3Niv, "Chk3Niv");
+    if (Chk3Niv) connect(Chk3Niv, &QCheckBox::toggled, this, [this] { MajBoutons(); });
+    if (Cad3)
+        for (QRadioButton* r : Cad3->findChildren<QRadioButton*>())
+            connect(r, &QRadioButton::toggled, this, [this] { MajBoutons(); });
     cadres->addStretch(1);
     defilement->setWidget(contenu);
     principal->addWidget(defilement, 1);
@@ -125,6 +130,7 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
         CmdMetro.push_back(b);
     }
     principal->addLayout(rangee);
+    MajBoutons();
     resize(qMin(900, sizeHint().width() + 40), qMin(680, sizeHint().height() + 40));
 }
 
@@ -166,6 +172,17 @@ QGroupBox* FrmPostMetro1::Groupe(const Controle& cadre, Tableau* options, Contro
         m_textes.push_back({e, texte});
     }
     return g;
+}
+
+void FrmPostMetro1::MajBoutons()
+{
+    VersModele();
+    if (m_modele.Choix3Utilise)
+        if (const int i = PostMetro::OptionChoisie(m_modele.Chx3); i >= 0)
+            m_modele.TypeDessinChoisi = int16_t(m_modele.Chx3[size_t(i)].TagValeur());
+    m_modele.Visibilite();
+    for (size_t i = 0; i < CmdMetro.size() && i < m_modele.BoutonVisible.size(); ++i)
+        CmdMetro[i]->setVisible(m_modele.BoutonVisible[i]);
 }
 
 void FrmPostMetro1::VersModele()

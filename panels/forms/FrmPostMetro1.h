@@ -35,6 +35,7 @@ public:
     QGroupBox* Cad3 = nullptr;
     QCheckBox* Chk1 = nullptr;
     QCheckBox* Chk3 = nullptr;
+    QCheckBox* Chk3Niv = nullptr;
     // The chart proposed by the list of returns, and the buttons that step it.
     QLabel* LibRetour = nullptr;
     QPushButton* CmdMoins1R = nullptr;
@@ -56,6 +57,8 @@ private:
     };
     QGroupBox* Groupe(const Controle& cadre, Tableau* options, Controle* caseEnPlus, Controle* texte);
     void VersModele();
+    // The buttons shown for the drawing type chosen and the three-level box.
+    void MajBoutons();
     void Cliquer(size_t i);
 
     PostMetro::ModelePostMetro& m_modele;

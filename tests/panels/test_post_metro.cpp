@@ -375,7 +375,7 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
         for (size_t i = 0; i < d.CmdMetro.size(); ++i) {
             EXPECT_EQ(d.CmdMetro[i]->text(), m.Boutons[i].tag.section(u'|', 0, 0)) << c;
             EXPECT_EQ(d.CmdMetro[i]->toolTip(), m.Boutons[i].infobulle) << c;
-            if (i >= 5) {
+            if (i >= 5 && d.CmdMetro[i]->isVisible() && d.CmdMetro[i - 5]->isVisible()) {
                 EXPECT_EQ(d.CmdMetro[i]->y(), d.CmdMetro[i - 5]->y()) << c << " " << i;
                 EXPECT_GT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
             }
@@ -427,6 +427,41 @@ TEST_F(ChoixPostMetro, TheDrawingTypeGroupOffersTheChartsDrawingAndTheDialsKeepi
     m.CadreDessin(305);
     EXPECT_FALSE(m.Cad3.Visible);
     TypeDessinCarte = 0;
+}
+
+// The buttons shown: the three-level buttons follow the box "Proposer choix sur 3 Niveaux"; a dial
+// drawing hides the presentations and the three levels (not for the Uranian 90-degree chart 415);
+// 419 has its three levels without the box.
+TEST(VisibilitePostMetro, TheThreeLevelBoxAndTheDialDecideWhichButtonsShow)
+{
+    struct Cas {
+        int16_t commande, dessin;
+        bool coche;
+        std::vector<int16_t> visibles;
+    };
+    const Cas cas[] = {
+        {83, 0, false, {1, 2, 3, 4, 5, 6, 8, 10, 11}},
+        {83, 0, true, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}},
+        {83, 12, true, {1, 2, 10, 11}},
+        {415, 12, false, {1, 2, 3}},
+        {419, 0, false, {1, 2, 9, 12}},
+    };
+    for (const Cas& c : cas) {
+        CommandeCarte = c.commande;
+        ModelePostMetro m;
+        int16_t choix = 0;
+        // The presentations offered for a wheel, then the drawing chosen in the dialog.
+        m.offres = ChoisirPresentations(c.commande, 0, choix);
+        m.Boutons = ConstruireBoutons(c.commande, m.offres, 0, {}, m.Niveau3Utilise);
+        m.TypeDessinChoisi = c.dessin;
+        m.Chk3Niv.Valeur = c.coche;
+        m.Visibilite();
+        std::vector<int16_t> visibles;
+        for (size_t i = 0; i < m.Boutons.size(); ++i)
+            if (m.BoutonVisible[i]) visibles.push_back(m.Boutons[i].genre);
+        EXPECT_EQ(visibles, c.visibles) << c.commande << " / " << c.dessin << " / " << c.coche;
+    }
+    CommandeCarte = 254;
 }
 
 }  // namespace essai_post_metro
