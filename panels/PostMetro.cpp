@@ -334,7 +334,7 @@ void ModelePostMetro::ListeDesDates(int16_t c, int32_t codeDemarrage)
 {
     RemplirCadreChoix(1, 2, 0, 0, -1, 0);
     CadFirst.Caption = AvecDeuxPoints(2525);
-    ListeDates = true;
+    DatesUtilisees = true;
     EtatLieu2 = c == 313 ? int16_t(2) : c == 452 ? int16_t(5) : int16_t(7);
     if (codeDemarrage == 4 && (c == 83 || c == 86)) {
         TxtTxt.Texte = QString::number(OptInt[160]);
@@ -651,7 +651,7 @@ void ModelePostMetro::AvancerRetour(int sens)
 
 QString ModelePostMetro::LegendeRetourSuivant() const
 {
-    if (!ListeDates) return {};
+    if (!DatesUtilisees) return {};
     const int16_t c = CommandeCarte;
     if (DansListe(c, {48, 50, 333, 352})) return TexteMetro(4774);
     if (c == 49 || c == 51) return TexteMetro(4780);
@@ -662,7 +662,7 @@ QString ModelePostMetro::LegendeRetourSuivant() const
 
 QString ModelePostMetro::LegendeRetourPrecedent() const
 {
-    if (!ListeDates) return {};
+    if (!DatesUtilisees) return {};
     const int16_t c = CommandeCarte;
     if (DansListe(c, {48, 50, 333, 352})) return TexteMetro(4775);
     if (c == 49 || c == 51) return TexteMetro(4781);
@@ -683,7 +683,7 @@ void ModelePostMetro::Ouvrir()
     ChoixCommande(c, CodeDemarrage);
     CadreDessin(c);
     GestionLieu2(true, TitreDialogue);
-    if (ListeDates) {
+    if (DatesUtilisees) {
         // Twelve charts around the second chart's date, never shown as options: the data line
         // shows the one proposed, which the return buttons step.
         IndexRetour = Retours::ListerRetours(12, false, Retours::FormeLibelle::Compact);

@@ -134,7 +134,7 @@ public:
     bool ChoixFirstUtilise = false, Choix2Utilise = false, Chk1Utilise = false, Chk3Utilise = false;
     bool TableauDatesUtilise = false, HeureUtilisee = false, TexteUtilise = false, Dir1Utilise = false;
     bool Choix3Utilise = false;   // the drawing-type group is offered
-    bool ListeDates = false;      // the first group lists the returns, lunations or daily charts
+    bool DatesUtilisees = false;      // the first group lists the returns, lunations or daily charts
     bool MessageVide = false;     // an empty message box is shown before the dialog opens
     int32_t ContexteAide = 0;
     QString Astuce;               // the tip shown after the command

@@ -253,7 +253,7 @@ TEST_F(ChoixPostMetro, EachCommandFillsItsFramesWithItsCaptionsAndTheStoredChoic
         // The returns and lunations list their dates in the first group; the place line is the list.
         ModelePostMetro m;
         m.ChoixCommande(83, 0);
-        EXPECT_TRUE(m.ListeDates);
+        EXPECT_TRUE(m.DatesUtilisees);
         EXPECT_EQ(m.CadFirst.Caption, QStringLiteral("Dates Exactes") + dp);
         EXPECT_EQ(m.DispositionFirst, 2);
         EXPECT_EQ(m.EtatLieu2, 7);
