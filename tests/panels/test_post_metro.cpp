@@ -2,8 +2,8 @@
 // offers for a drawing type and the row of buttons made from them, the aspect captions, and the
 // frames each command fills at opening (captions as the French user reads them, options, the option
 // chosen from the options, the second-place kind). The expected rows, captions and defaults are
-// those the dialog's description gives command by command (its tables and worked cases), written
-// out here by hand; the French captions are the texts of the shipped French language library.
+// the dialog's intended behaviour written out by hand, command by command, never computed by the
+// code under test; the French captions are the texts of the shipped French language library.
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
