@@ -647,28 +647,17 @@ void ModelePostMetro::AvancerRetour(int sens)
     if (IndexRetour < 0) return;
     Retours::AvancerRetourPropose(sens, Retours::FormeLibelle::Compact);
     LibelleRetour = LibelleProposeDialogue.left(60);
+    AfficherLignesDonnees();
 }
 
 QString ModelePostMetro::LegendeRetourSuivant() const
 {
-    if (!DatesUtilisees) return {};
-    const int16_t c = CommandeCarte;
-    if (DansListe(c, {48, 50, 333, 352})) return TexteMetro(4774);
-    if (c == 49 || c == 51) return TexteMetro(4780);
-    if (c == 115) return TexteMetro(4778);
-    if (c == 452) return TexteMetro(4776);
-    return TexteMetro(4766);
+    return DatesUtilisees ? ModelePostMenu::LegendesBoutonsRetour(CommandeCarte).first : QString();
 }
 
 QString ModelePostMetro::LegendeRetourPrecedent() const
 {
-    if (!DatesUtilisees) return {};
-    const int16_t c = CommandeCarte;
-    if (DansListe(c, {48, 50, 333, 352})) return TexteMetro(4775);
-    if (c == 49 || c == 51) return TexteMetro(4781);
-    if (c == 115) return TexteMetro(4779);
-    if (c == 452) return TexteMetro(4777);
-    return TexteMetro(4767);
+    return DatesUtilisees ? ModelePostMenu::LegendesBoutonsRetour(CommandeCarte).second : QString();
 }
 
 void ModelePostMetro::Ouvrir()
@@ -697,6 +686,14 @@ void ModelePostMetro::Ouvrir()
     Chk3Niv.Caption = TexteMetro(5065);
     Chk3Niv.Valeur = Niveau3Coche;
     Visibilite();
+    AfficherLignesDonnees();
+}
+
+void ModelePostMetro::AfficherLignesDonnees()
+{
+    // The entry levels of the presentation (three with the three-level box), then a line a level.
+    if (ServicesParametres.SetNiveauxSaisie) ServicesParametres.SetNiveauxSaisie(Chk3Niv.Valeur || CommandeCarte == 419);
+    LignesDonnees = ModelePostMenu::LignesDonnees(IndexRetour >= 0);
 }
 
 void ModelePostMetro::Visibilite()

@@ -85,6 +85,10 @@ public:
     void EcrireFichierCartes();
     bool FichierCartesChoisi() const { return m_fichierChoisi; }
 
+    // The data lines of the charts used ("legend : data", empty for a level not used), the second
+    // one showing the proposed return.
+    std::array<QString, 3> LignesDonnees;
+    void AfficherLignesDonnees();
     // The return buttons: the proposed chart one period forward (1) or back (-1).
     void AvancerRetour(int sens);
     // Their captions ("Révolution suivante" ...), empty when the command lists no dates.

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // ---- Globals of the dialog read and written by the chart road ----
@@ -323,7 +324,7 @@ public:
     // The line of a solar return on the third level (83, 313, 616): the return of the natal Sun
     // that follows the third chart's date (for 313 its first of January) goes into slots 2 and
     // 3; gives the age at that return.
-    QString RetourSolaireNiveau3(int16_t commande);
+    static QString RetourSolaireNiveau3(int16_t commande);
     void DisposerCadres();
     void ActiverChoixPresentation();
     void EtatChoixPresentation(int n, bool& visible, bool& actif) const;
@@ -343,6 +344,13 @@ public:
     static bool LireLieuCode(int32_t code);
     // The place choice of a chart level: the command's remembered one and the slot's.
     static void DefinirChoixLieu(int i, int16_t choix);
+    // The data lines of the three entry levels as NiveauxSaisie sets them ("legend : data"), empty
+    // for a level not shown; `retours`: the second level shows the proposed return (its caption
+    // and place). Shared with the compact dialog of the panels.
+    // `niveauxSaisis` receives which levels have an entry record.
+    static std::array<QString, 3> LignesDonnees(bool retours, std::array<bool, 3>* niveauxSaisis = nullptr);
+    // The captions of a command's return buttons: next, previous.
+    static std::pair<QString, QString> LegendesBoutonsRetour(int16_t commande);
     // Caption of a slot's place in the place lists (empty when the slot has no town).
     static QString LibelleLieuSlot(int16_t slot, bool avecDefaut);
     void LegendeMenuOptions();

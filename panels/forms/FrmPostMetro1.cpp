@@ -35,24 +35,31 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     auto* contenu = new QWidget(defilement);
     auto* cadres = new QVBoxLayout(contenu);
     auto& m = m_modele;
-    if (m.IndexRetour >= 0) {
+    {
+        // The data of the charts used, a line a level; the second one steps with the return buttons.
         auto* cadre = new QGroupBox(Ressources::Texte(4769), contenu);
         cadre->setObjectName(QStringLiteral("CadDonnees"));
         auto* l = new QGridLayout(cadre);
-        LibRetour = new QLabel(m.LibelleRetour, cadre);
-        LibRetour->setObjectName(QStringLiteral("LibDonnees"));
-        CmdMoins1R = new QPushButton(m.LegendeRetourPrecedent(), cadre);
-        CmdPlus1R = new QPushButton(m.LegendeRetourSuivant(), cadre);
-        CmdMoins1R->setAutoDefault(false);
-        CmdPlus1R->setAutoDefault(false);
-        l->addWidget(LibRetour, 0, 0, 1, 2);
-        l->addWidget(CmdMoins1R, 1, 0);
-        l->addWidget(CmdPlus1R, 1, 1);
-        for (auto [b, sens] : {std::pair{CmdMoins1R, -1}, std::pair{CmdPlus1R, 1}})
-            connect(b, &QPushButton::clicked, this, [this, sens = sens] {
-                m_modele.AvancerRetour(sens);
-                LibRetour->setText(m_modele.LibelleRetour);
-            });
+        for (size_t a = 0; a < LibDonnees.size(); ++a) {
+            LibDonnees[a] = new QLabel(m.LignesDonnees[a], cadre);
+            LibDonnees[a]->setObjectName(QStringLiteral("LibDonnees%1").arg(a));
+            LibDonnees[a]->setVisible(!m.LignesDonnees[a].isEmpty());
+            l->addWidget(LibDonnees[a], int(a), 0, 1, 2);
+        }
+        if (m.IndexRetour >= 0) {
+            LibRetour = LibDonnees[1];
+            CmdMoins1R = new QPushButton(m.LegendeRetourPrecedent(), cadre);
+            CmdPlus1R = new QPushButton(m.LegendeRetourSuivant(), cadre);
+            CmdMoins1R->setAutoDefault(false);
+            CmdPlus1R->setAutoDefault(false);
+            l->addWidget(CmdMoins1R, 3, 0);
+            l->addWidget(CmdPlus1R, 3, 1);
+            for (auto [b, sens] : {std::pair{CmdMoins1R, -1}, std::pair{CmdPlus1R, 1}})
+                connect(b, &QPushButton::clicked, this, [this, sens = sens] {
+                    m_modele.AvancerRetour(sens);
+                    for (size_t a = 0; a < LibDonnees.size(); ++a) LibDonnees[a]->setText(m_modele.LignesDonnees[a]);
+                });
+        }
         cadres->addWidget(cadre);
     }
     if (m.ComLieu.Visible) {

@@ -7,6 +7,7 @@
 #include "panels/PostMetro.h"
 
 #include <QDialog>
+#include <array>
 #include <vector>
 
 class QAbstractButton;
@@ -36,7 +37,9 @@ public:
     QCheckBox* Chk1 = nullptr;
     QCheckBox* Chk3 = nullptr;
     QCheckBox* Chk3Niv = nullptr;
-    // The chart proposed by the list of returns, and the buttons that step it.
+    // The data lines of the charts used; the second one (LibRetour when returns are listed) shows
+    // the chart proposed by the list of returns, which the buttons step.
+    std::array<QLabel*, 3> LibDonnees{};
     QLabel* LibRetour = nullptr;
     QPushButton* CmdMoins1R = nullptr;
     QPushButton* CmdPlus1R = nullptr;

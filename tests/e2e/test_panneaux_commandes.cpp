@@ -397,7 +397,7 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
 TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextStepsToTheFollowingOne)
 {
     double propose = 0, suivant = 0;
-    QString libelle, libelleSuivant, legendeSuivant, titreLieu;
+    QString libelle, libelleSuivant, legendeSuivant, titreLieu, natalLigne;
     QStringList lieux;
     bool vu = false;
     Executer([&](FrmPelwick&) {
@@ -432,6 +432,7 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
                                     for (int k = 0; k < d->ComLieu->count(); ++k) lieux << d->ComLieu->itemText(k);
                                     titreLieu = d->LibLieu2->text();
                                 }
+                                if (d->LibDonnees[0]) natalLigne = d->LibDonnees[0]->text();
                                 if (d->LibRetour) {
                                     propose = DateProposeeDialogue;
                                     libelle = d->LibRetour->text();
@@ -450,16 +451,18 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
     EXPECT_NEAR(propose + 2451545.0, 2460810.574739, 1.0 / 1440) << libelle.toStdString();
     EXPECT_NEAR(suivant + 2451545.0, 2461175.815404, 1.0 / 1440) << libelleSuivant.toStdString();
     EXPECT_EQ(legendeSuivant, QStringLiteral("Révolution suivante"));
+    // The data of the natal chart above it.
+    EXPECT_TRUE(natalLigne.contains(QStringLiteral(" : 15.Mai.1990 14h 30m"))) << natalLigne.toStdString();
     // The place of the return is chosen in the list of places, both forms of the place file read.
     EXPECT_TRUE(titreLieu.endsWith(QStringLiteral(", calculer pour :"))) << titreLieu.toStdString();
     EXPECT_TRUE(lieux.contains(QStringLiteral("Rome (41N5400-012E3000)"))) << lieux.join(u'|').toStdString();
     EXPECT_TRUE(lieux.contains(QStringLiteral("Paris (2E20-48N52)"))) << lieux.join(u'|').toStdString();
     // The captions the user reads: the age, the date and the time, "T.U.".
-    EXPECT_TRUE(libelle.startsWith(QStringLiteral("Age = 035a00m : 15.Mai.2025 01h 47m"))) << libelle.toStdString();
+    EXPECT_TRUE(libelle.contains(QStringLiteral(" : Age = 035a00m : 15.Mai.2025 01h 47m"))) << libelle.toStdString();
     EXPECT_TRUE(libelle.contains(QStringLiteral("2025"))) << libelle.toStdString();
-    EXPECT_TRUE(libelleSuivant.startsWith(QStringLiteral("Age = 036a00m : 15.Mai.2026 07h 34m"))) << libelleSuivant.toStdString();
+    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral(" : Age = 036a00m : 15.Mai.2026 07h 34m"))) << libelleSuivant.toStdString();
     EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("2026"))) << libelleSuivant.toStdString();
-    EXPECT_TRUE(libelleSuivant.endsWith(QStringLiteral("T.U."))) << libelleSuivant.toStdString();
+    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("T.U."))) << libelleSuivant.toStdString();
 }
 
 // In the program: the angels' periods (305) open with the stored choice; a choice changed and the
