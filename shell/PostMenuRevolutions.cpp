@@ -78,6 +78,8 @@ void ModelePostMenu::CalculerRevolutions()
     CalculRevolutionEnCours = true;
     ChargementEnCours = false;
     if (Retours::EstCommandeRetour(CommandeCarte)) {
+        // The busy pointer until the chosen return is shown.
+        const PointeurOccupe occupe;
         const int choisi = Retours::ListerRetours(CadFirst.TagValeur(), ChkLieu2.Valeur, Retours::FormeLibelle::Parametres);
         if (choisi >= 0) {
             RevolutionsCalculees = true;
