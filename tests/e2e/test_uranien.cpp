@@ -26,6 +26,16 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "windows/FrmMultiAxial.h"
+#include "windows/KorbelFrm.h"
+#include "charts/GestFichiers.h"
+#include "charts/LigneCarte.h"
+#include "core/Dossiers.h"
+#include "shell/OuvertureBureau.h"
+#include "shell/BarreMenus.h"
+#include "shell/FichiersReglages.h"
+#include "astro/CalculTheme.h"
+#include <QPlainTextEdit>
+#include <QFile>
 #include "windows/InstallationUranien.h"
 #include "drawing/MandalaUranien.h"
 #include "astro/PointsConfigurables.h"
@@ -707,5 +717,217 @@ TEST_F(Uranien, TheTwoChartsTableSetsEachPointInItsQuarter)
 }
 
 }  // namespace
+
+
+// Julian day of a UT calendar date (Meeus, Astronomical Algorithms, ch. 7), Gregorian calendar.
+double JourJulienUT(int annee, int mois, int jour, double heures)
+{
+    if (mois <= 2) {
+        --annee;
+        mois += 12;
+    }
+    const int a = annee / 100, b = 2 - a + a / 4;
+    return std::floor(365.25 * (annee + 4716)) + std::floor(30.6001 * (mois + 1)) + jour + b - 1524.5 + heures / 24;
+}
+
+struct CarteListe {
+    int annee, mois, jour, heure, minute;
+};
+
+CarteListe CarteNumero(int n)
+{
+    return {1920 + n % 80, 1 + n % 12, 1 + (n * 7) % 28, (n * 5) % 24, (n * 13) % 60};
+}
+
+// The batch table of directions (598) from its menu item over a list of 1,000 charts written with
+// the chart-line writer: the dialog's typed midpoints and orb go to the options, the table window
+// and the tab-separated file (named from the list's name made safe, in the temporary folder) are
+// made and the file is handed to the desktop; the natal columns of a few charts list exactly the
+// pairs of the vernal point, Sun or node found here from the chart's planets and the hypothetical
+// planets' published elements; the chart and the point selections are as they were. Closed by its
+// title bar, the dialog is Cancel: no table, no file.
+TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        // The event chart whose Sun/Mars midpoint the list is searched for.
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"),
+                              mauvaise);
+        ASSERT_FALSE(mauvaise);
+        const double jourEvenement = JourJulienSlot[3];
+        const QString chaine20 = OptStr[20], chaine10 = OptStr[10];
+        const double jourNatal = JourJulienSlot[0];
+
+        // The list: 1,000 chart lines through the chart-line writer, in a file whose name holds
+        // characters no output name may keep.
+        QByteArray liste;
+        for (int n = 0; n < 1000; ++n) {
+            const CarteListe c = CarteNumero(n);
+            EnregLigneCarte e;
+            SA::ViderEnregCarte(e);
+            e.Nom = QStringLiteral("Essai%1").arg(n);
+            e.Prenom = QStringLiteral("P%1").arg(n);
+            e.DateHeure = QStringLiteral("%1%2%3%4.%5").arg(c.annee, 4, 10, QLatin1Char('0')).arg(c.mois, 2, 10, QLatin1Char('0'))
+                              .arg(c.jour, 2, 10, QLatin1Char('0')).arg(c.heure, 2, 10, QLatin1Char('0')).arg(c.minute, 2, 10, QLatin1Char('0'));
+            e.Longitude = QStringLiteral("002E2100");
+            e.Latitude = QStringLiteral("48N5200");
+            e.Pays = QStringLiteral("France");
+            e.Ville = QStringLiteral("Paris");
+            e.CodeDecalage = QStringLiteral("UT");
+            e.Sexe = QStringLiteral("M.");
+            liste += SA::RecomposerLigneCarte(e).toUtf8() + "\r\n";
+        }
+        const QString dossier = DossierTemp + QStringLiteral("listes/");
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(dossier + QStringLiteral("Mille:charts*.gam"), liste));
+        Fichiers[5] = QStringLiteral("Mille:charts*.gam");
+        Fichiers[7] = dossier;
+
+        QString ouvert;
+        const Restaurer<std::function<bool(const QString&)>> bureau(ServicesBureau::OuvrirFichier);
+        ServicesBureau::OuvrirFichier = [&](const QString& chemin) {
+            ouvert = chemin;
+            return true;
+        };
+        // The points' abbreviations as the options give them.
+        auto abrev = [](int p) { return GestionOptions::AbreviationPoint(int16_t(p)); };
+        // The item is in the statistics menu of the program started with the statistics code.
+        const Restaurer<int32_t> codeInitial(CodeDemarrageInitial);
+        CodeDemarrageInitial = 819;
+        A2::ConstruireMenus();
+        QApplication::processEvents();
+        QAction* action = ActionMenu(fenetre.menuBar(), 598);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        QString libelleFichier, refus;
+        Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                         auto* f = static_cast<KorbelFrm*>(w);
+                         libelleFichier = f->LibFile->text();
+                         f->TxtOrb->setText(QStringLiteral("1,5"));
+                         f->ChxType[0]->click();
+                         f->TxtMiPt[0]->setText(abrev(4) + u'/' + abrev(0));
+                         for (int k = 1; k < 7; ++k) f->TxtMiPt[size_t(k)]->clear();
+                         // An empty midpoint is refused: the dialog stays open.
+                         QTimer::singleShot(0, [&] {
+                             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                                 refus = m->text();
+                                 m->accept();
+                             }
+                         });
+                         f->CmdOP[0]->click();
+                         EXPECT_TRUE(f->isVisible());
+                         for (int k = 1; k < 7; ++k) f->TxtMiPt[size_t(k)]->setText(abrev(k == 1 ? 39 : 1));
+                         f->CmdOP[0]->click();
+                     }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r.fini());
+        EXPECT_EQ(refus, QStringLiteral("MiPt2 is not ok"));
+        EXPECT_EQ(libelleFichier, QStringLiteral("mille:charts*.gam (") + dossier + u')');
+        EXPECT_EQ(OptStr[55], QStringLiteral("000004"));
+        EXPECT_EQ(OptStr[56], QStringLiteral("039"));
+        EXPECT_NEAR(Uranian::GetOrbeHarmonique(4), 1.5, 1e-6);
+
+        // The file, named from the list made safe, in the temporary folder, handed to the desktop.
+        const QString sortie = DossierTemp + QStringLiteral("Millecharts.txt");
+        EXPECT_EQ(ouvert, sortie);
+        QFile f(sortie);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        std::vector<QStringList> lignes;
+        for (const QByteArray& l : f.readAll().split('\n')) lignes.push_back(QString::fromUtf8(l).remove(u'\r').split(u'\t'));
+        ASSERT_GT(lignes.size(), 5000u);
+        EXPECT_EQ(lignes[0].size(), 14);
+        // The table window shows the same rows.
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->texte(1, 0), QStringLiteral("Essai0*P0")) << qPrintable(Vider(*g, 4));
+
+        // Each chart's block: name and date, then per column the first name, the midpoint, its
+        // dial position, Natal or Directed, then the pairs.
+        int cartes = 0, verifies = 0;
+        const QString soma = abrev(0) + u'/' + abrev(4);
+        for (size_t i = 0; i + 4 < lignes.size(); ++i) {
+            if (!lignes[i].value(0).startsWith(QStringLiteral("Essai"))) continue;
+            // The name field of the chart line: name, "*", first name.
+            const int n = lignes[i][0].section(u'*', 0, 0).mid(5).toInt();
+            EXPECT_EQ(n, cartes);
+            EXPECT_EQ(lignes[i][0], QStringLiteral("Essai%1*P%1").arg(n));
+            ++cartes;
+            const CarteListe c = CarteNumero(n);
+            EXPECT_EQ(lignes[i][1], QStringLiteral("%1%2%3").arg(c.annee, 4, 10, QLatin1Char('0'))
+                                        .arg(c.mois, 2, 10, QLatin1Char('0')).arg(c.jour, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(lignes[i + 1][0], QStringLiteral("P%1").arg(n));
+            EXPECT_EQ(lignes[i + 2][0], soma);
+            EXPECT_EQ(lignes[i + 2][2], abrev(39));   // one point: the point alone
+            EXPECT_EQ(lignes[i + 4][0], QStringLiteral("Natal"));
+            EXPECT_EQ(lignes[i + 4][1], QStringLiteral("Directed"));
+            if (n % 250 != 7) continue;
+
+            // The natal column of a few charts against a search from the chart's own planets and
+            // the hypothetical planets from their published elements.
+            const double P = DegresEcrits(lignes[i + 3][0]);
+            std::array<double, 47> lon{};
+            std::vector<int> points = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
+            const QStringList ligneListe = QString::fromUtf8(liste).split(QStringLiteral("\r\n"));
+            SA::ChargerLigneCarte(true, 0, ligneListe[n], mauvaise);
+            ASSERT_FALSE(mauvaise);
+            const int16_t slot = SlotCourant;
+            SlotCourant = 0;
+            ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+            SlotCourant = slot;
+            for (const int p : points) lon[size_t(p)] = LongitudePoint[0][size_t(p)] / kDegre;
+            lon[17] = 0;
+            points.push_back(17);
+            const double jd = JourJulienUT(c.annee, c.mois, c.jour, c.heure + c.minute / 60.0);
+            for (const ElementsPublies& el : kHypothetiques) {
+                lon[size_t(el.point)] = LongitudeGeocentrique(el, jd);
+                points.push_back(el.point);
+            }
+            std::set<QString> listes, attendus, douteux;
+            for (size_t l = i + 5; l < lignes.size() && !lignes[l].value(0).isEmpty(); ++l) listes.insert(lignes[l][0]);
+            for (const int W : {17, 0, 12})
+                for (const int U : points) {
+                    if (W == U) continue;
+                    double m = (lon[size_t(W)] + lon[size_t(U)]) / 2;
+                    if (std::fabs(lon[size_t(W)] - lon[size_t(U)]) > 180) m += 180;
+                    const double d = std::fabs(Ecart(m, P, 22.5));
+                    const QString a = abrev(W) + u'/' + abrev(U), b = abrev(U) + u'/' + abrev(W);
+                    if (d < 1.5 - 0.05) attendus.insert(listes.count(b) ? b : a);
+                    else if (d < 1.5 + 0.05) douteux.insert(a), douteux.insert(b);
+                }
+            for (const QString& a : attendus) EXPECT_TRUE(listes.count(a)) << n << ' ' << qPrintable(a);
+            verifies += int(attendus.size());
+            std::set<QString> connus;
+            for (const int W : {17, 0, 12})
+                for (const int U : points) connus.insert(abrev(W) + u'/' + abrev(U)), connus.insert(abrev(U) + u'/' + abrev(W));
+            for (const QString& l : listes)
+                if (connus.count(l) && !douteux.count(l)) EXPECT_TRUE(attendus.count(l)) << n << ' ' << qPrintable(l);
+        }
+        EXPECT_EQ(cartes, 1000);
+        EXPECT_GE(verifies, 4);
+        // The user's chart and point selections as they were.
+        EXPECT_DOUBLE_EQ(JourJulienSlot[3], jourEvenement);
+        EXPECT_EQ(OptStr[20], chaine20);
+        EXPECT_EQ(OptStr[10], chaine10);
+        (void)jourNatal;
+
+        // Closed by its title bar: Cancel, nothing written.
+        QFile::remove(sortie);
+        ouvert.clear();
+        Reponses r2({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                          auto* f = static_cast<KorbelFrm*>(w);
+                          f->TxtMiPt[0]->setText(abrev(2));
+                          f->close();
+                      }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_TRUE(ouvert.isEmpty());
+        EXPECT_FALSE(QFile::exists(sortie));
+        EXPECT_EQ(OptStr[55], QStringLiteral("000004"));
+    });
+}
 
 }  // namespace essai_uranien
