@@ -34,11 +34,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 namespace {
 
-QString AbrevKorbel(int16_t p) { return GestionOptions::AbreviationPoint(p); }
+// The two-letter abbreviations of the dial's option set, as the batch table writes them; taken
+// again each time the dialog opens.
+std::array<QString, 47> g_abreviationsKorbel;
+
+void PrendreAbreviationsKorbel()
+{
+    const Uranian::ModeDial dial;
+    for (int16_t k = 0; k <= 46; ++k) g_abreviationsKorbel[size_t(k)] = GestionOptions::AbreviationPoint(k);
+}
+
+QString AbrevKorbel(int16_t p)
+{
+    return p >= 0 && p <= 46 ? g_abreviationsKorbel[size_t(p)] : QString();
+}
 QString NomKorbel(int16_t p) { return GestionOptions::NomPoint(p); }
 
 QString CheminListe()
@@ -51,6 +65,7 @@ QString CheminListe()
 KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
 {
     m_chargement = true;
+    PrendreAbreviationsKorbel();
     setObjectName(QStringLiteral("KorbelFrm"));
     setWindowTitle(QStringLiteral("Special MidPoints"));
     auto* principal = new QVBoxLayout(this);

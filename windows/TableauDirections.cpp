@@ -45,10 +45,15 @@ double RamenerArc(double degres)
     return r;
 }
 
-QString NomPaire(int16_t a, int16_t b)
+// The points' abbreviations of the dial's option set, taken before the first chart is computed.
+using Abreviations = std::array<QString, 47>;
+
+QString NomPaire(const Abreviations& abrev, int16_t a, int16_t b)
 {
-    bool paire = false;
-    return GestionOptions::NomPaireDePoints(paire, a, b, QStringLiteral("/"), 2).Texte;
+    auto nom = [&](int16_t p) { return p >= 0 && p <= 46 ? abrev[size_t(p)] : QString(); };
+    if (a < 0) return nom(b);
+    if (b < 0 || a == b) return nom(a);
+    return nom(a) + u'/' + nom(b);
 }
 
 // The formula points in list order (items of three characters, "+02" or "002").
@@ -131,6 +136,9 @@ ResultatDirections Calculer(const ReglagesDirections& r, const std::function<boo
     // The dial's option set (its point selection holds the hypothetical planets) for the run.
     const Uranian::ModeDial dial;
 
+    Abreviations abrev;
+    for (int16_t p = 0; p <= 46; ++p) abrev[size_t(p)] = GestionOptions::AbreviationPoint(p);
+
     OptSimple[10] = 4;
     const std::vector<int16_t> formule = PointsFormule();
     GestionOptions::MarquerPointsChaine(-1, QLatin1Char('2'),
@@ -180,7 +188,7 @@ ResultatDirections Calculer(const ReglagesDirections& r, const std::function<boo
             const int16_t s = c % 2 == 0 ? 0 : 2;
             size_t l = debut + 1;
             poser(l++, c, prenom);
-            poser(l++, c, NomPaire(m.first, m.second));
+            poser(l++, c, NomPaire(abrev, m.first, m.second));
             poser(l++, c, MiseEnForme::FormatAngleSimple(float(P), 44));
             poser(l++, c, c % 2 == 0 ? QStringLiteral("Natal") : QStringLiteral("Directed"));
             const std::array<double, 47> longitudes = Longitudes(s);
@@ -188,7 +196,7 @@ ResultatDirections Calculer(const ReglagesDirections& r, const std::function<boo
                 longitudes, P, orbe, formule, SansHeureSlot[s] == 1,
                 [s](int16_t p) { return FC::PointSelectionne(false, s, p, 1); });
             for (const auto& [a, b] : paires) {
-                QString texte = NomPaire(a, b);
+                QString texte = NomPaire(abrev, a, b);
                 if (r.detail) {
                     const double M = RamenerArc(FC::MilieuAngles(1, longitudes[size_t(a)], longitudes[size_t(b)],
                                                                  FC::DeuxPi) / FC::Degre);

@@ -27,6 +27,7 @@
 #include "core/LigneCommande.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/KorbelFrm.h"
+#include "windows/TableauDirections.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/Dossiers.h"
@@ -790,8 +791,11 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
             ouvert = chemin;
             return true;
         };
-        // The points' abbreviations as the options give them.
-        auto abrev = [](int p) { return GestionOptions::AbreviationPoint(int16_t(p)); };
+        // The points' two-letter abbreviations of the dial's option set.
+        auto abrev = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
         // The item is in the statistics menu of the program started with the statistics code.
         const Restaurer<int32_t> codeInitial(CodeDemarrageInitial);
         CodeDemarrageInitial = 819;
@@ -927,6 +931,111 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
         EXPECT_TRUE(ouvert.isEmpty());
         EXPECT_FALSE(QFile::exists(sortie));
         EXPECT_EQ(OptStr[55], QStringLiteral("000004"));
+    });
+}
+
+
+// Rows pasted from a spreadsheet (a backslash separates fields like a tab) become the chart file
+// of the backup folder, one chart line a row, a birth date alone at noon without a place; a row
+// whose date cannot be read is named in the error message and written all the same; the pasted
+// midpoints give one pair of columns a line; the output file takes the converted list's name.
+TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        QString ouvert;
+        const Restaurer<std::function<bool(const QString&)>> bureau(ServicesBureau::OuvrirFichier);
+        ServicesBureau::OuvrirFichier = [&](const QString& chemin) {
+            ouvert = chemin;
+            return true;
+        };
+        const Restaurer<int32_t> codeInitial(CodeDemarrageInitial);
+        CodeDemarrageInitial = 819;
+        A2::ConstruireMenus();
+        QApplication::processEvents();
+        QAction* action = ActionMenu(fenetre.menuBar(), 598);
+        ASSERT_NE(action, nullptr);
+        auto abrev = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        const QString so = abrev(0), ma = abrev(4);
+        Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                         auto* f = static_cast<KorbelFrm*>(w);
+                         f->ChxType[0]->click();
+                         f->ChxSrc[1]->click();
+                         f->TxtData->setPlainText(QStringLiteral("Dupont\tJean\t12/03/1971\nMartin\\Anne\\xx/yy/zz\nLeroy\tPaul\t05/11/1948"));
+                         f->TxtMiPtIn->setPlainText(so + u'/' + ma + QStringLiteral("\nJU"));
+                         EXPECT_TRUE(f->ChxMiPt[1]->isChecked());
+                         f->CmdOP[0]->click();
+                     }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r.fini());
+        ASSERT_EQ(r.autres.size(), 1) << qPrintable(r.autres.join(u'\n'));
+        EXPECT_TRUE(r.autres[0].contains(QStringLiteral("Error(s) for:\nMartin\txx/yy/zz"))) << qPrintable(r.autres[0]);
+        EXPECT_FALSE(r.autres[0].contains(QStringLiteral("Dupont")));
+
+        QFile gam(DossierDocuments + QStringLiteral("Velmor_Gam/Back/QorKor.gam"));
+        ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
+        const QStringList charts = QString::fromUtf8(gam.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(charts.size(), 3);
+        EXPECT_TRUE(charts[0].startsWith(QStringLiteral("Dupont*Jean,19710312"))) << qPrintable(charts[0]);
+        EXPECT_TRUE(charts[2].startsWith(QStringLiteral("Leroy*Paul,19481105"))) << qPrintable(charts[2]);
+
+        EXPECT_EQ(ouvert, DossierTemp + QStringLiteral("QorKor.txt"));
+        QFile f(ouvert);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        ASSERT_GT(lignes.size(), 7);
+        // Two pasted lines: two pairs of columns; the second midpoint is Jupiter alone.
+        EXPECT_EQ(lignes[0].count(u'\t'), 3);
+        EXPECT_TRUE(lignes[2].startsWith(QStringLiteral("Dupont*Jean\t19710312"))) << qPrintable(lignes[2]);
+        EXPECT_EQ(lignes[4].split(u'\t').value(0), so + u'/' + ma);
+        EXPECT_EQ(lignes[4].split(u'\t').value(2), abrev(5));
+        EXPECT_EQ(lignes[6], QStringLiteral("Natal\tDirected\tNatal\tDirected"));
+    });
+}
+
+// The walk stops at the user's stop request with the charts done so far, and puts back the
+// chart slots (the second chart and the event chart of an events list included) and the point
+// selections.
+TEST_F(Uranien, TheBatchWalkStopsWhenAskedAndPutsTheChartsBack)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 1, QStringLiteral("Second,1980010112.00,002E2100,48N5200,France,Paris,UT,F.,,,,"), mauvaise);
+        SA::ChargerLigneCarte(true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"), mauvaise);
+        const auto jours = JourJulienSlot;
+        const QString s10 = OptStr[10], s11 = OptStr[11], s20 = OptStr[20];
+        const int16_t h10 = OptSimple[10];
+        QByteArray liste;
+        for (int n = 0; n < 20; ++n)
+            liste += "E" + QByteArray::number(n) + ",19" + QByteArray::number(50 + n)
+                     + "061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n";
+        const QString fichier = DossierTemp + QStringLiteral("evenements.gam");
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(fichier, liste));
+        Korbel::ReglagesDirections r;
+        r.fichierListe = fichier;
+        r.evenements = true;
+        r.miPoints = {{0, 4}};
+        int appels = 0;
+        const Korbel::ResultatDirections res = Korbel::Calculer(r, [&] { return ++appels > 3; });
+        EXPECT_TRUE(res.interrompu);
+        EXPECT_EQ(res.cartes, 3);
+        int noms = 0;
+        for (const QStringList& l : res.lignes) noms += l.value(0).startsWith(u'E') ? 1 : 0;
+        EXPECT_EQ(noms, 3);
+        // Events keep their whole date-time field.
+        EXPECT_EQ(res.lignes[2].value(1), QStringLiteral("1950061512.00"));
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(JourJulienSlot[size_t(s)], jours[size_t(s)]) << s;
+        EXPECT_EQ(OptStr[10], s10);
+        EXPECT_EQ(OptStr[11], s11);
+        EXPECT_EQ(OptStr[20], s20);
+        (void)h10;
+        // A missing list: nothing done.
+        r.fichierListe = DossierTemp + QStringLiteral("absent.gam");
+        EXPECT_EQ(Korbel::Calculer(r).cartes, 0);
     });
 }
 
