@@ -242,10 +242,16 @@ bool KorbelFrm::ConvertirLignes()
     QDir().mkpath(dossier);
     m_resultat.fichierListe = dossier + QStringLiteral("QorKor.gam");
     if (!GestFichiers::EcrireFichierSur(m_resultat.fichierListe, contenu)) return false;
-    if (!m_resultat.erreursImport.isEmpty())
-        Messages::Afficher(QStringLiteral("Error(s) for:") + m_resultat.erreursImport
-                               + QStringLiteral("\nDate format:\n   March 25th, 2006\n   25th March 2006"),
-                           QStringLiteral("Error"));
+    if (!m_resultat.erreursImport.isEmpty()) {
+        // The rows named, then the date forms read (and the hour forms for events).
+        QString masque, exemple;
+        MiseEnForme::GetMasqueDate(masque, exemple, 0);
+        QString texte = QStringLiteral("Error(s) for:") + m_resultat.erreursImport
+                        + QStringLiteral("\nDate format:\n   March 25th, 2006\n   25th March 2006\n   ") + masque
+                        + QStringLiteral("\n   ") + QString(masque).replace(u'.', u'/');
+        if (evenements) texte += QStringLiteral("\nHour format:\n   23:15\n   23h15");
+        Messages::Afficher(texte, QStringLiteral("Error"));
+    }
     return m_resultat.lignesConverties > 0;
 }
 

@@ -975,6 +975,8 @@ TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
         ASSERT_EQ(r.autres.size(), 1) << qPrintable(r.autres.join(u'\n'));
         EXPECT_TRUE(r.autres[0].contains(QStringLiteral("Error(s) for:\nMartin\txx/yy/zz"))) << qPrintable(r.autres[0]);
         EXPECT_FALSE(r.autres[0].contains(QStringLiteral("Dupont")));
+        EXPECT_TRUE(r.autres[0].contains(QStringLiteral("Date format:\n   March 25th, 2006\n   25th March 2006\n   ")));
+        EXPECT_FALSE(r.autres[0].contains(QStringLiteral("Hour format:")));
 
         QFile gam(DossierDocuments + QStringLiteral("Velmor_Gam/Back/QorKor.gam"));
         ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
@@ -1033,6 +1035,25 @@ TEST_F(Uranien, TheBatchWalkStopsWhenAskedAndPutsTheChartsBack)
         EXPECT_EQ(OptStr[11], s11);
         EXPECT_EQ(OptStr[20], s20);
         (void)h10;
+        // With the detail switch each pair (a point alone: the Sun or the node on the special
+        // midpoint) is followed by its dial position and its distance to the special midpoint,
+        // which stays under the orb.
+        r.detail = true;
+        const Korbel::ResultatDirections detail = Korbel::Calculer(r, [&] { return false; });
+        EXPECT_EQ(detail.cartes, 20);
+        static const QRegularExpression motif(QStringLiteral("^\\S+(/\\S+)? (\\d+)°(\\d+)'? \\((\\d+\\.\\d)\\)$"));
+        int paires = 0;
+        for (size_t l = 0; l < detail.lignes.size(); ++l)
+            for (int c = 0; c < 2; ++c) {
+                const QString t = detail.lignes[l].value(c);
+                if (!t.contains(u'(')) continue;
+                const QRegularExpressionMatch m = motif.match(t);
+                ASSERT_TRUE(m.hasMatch()) << qPrintable(t);
+                EXPECT_LT(m.captured(2).toInt(), 23) << qPrintable(t);
+                EXPECT_LT(m.captured(4).toDouble(), Uranian::GetOrbeHarmonique(4) + 0.05) << qPrintable(t);
+                ++paires;
+            }
+        EXPECT_GT(paires, 10);
         // A missing list: nothing done.
         r.fichierListe = DossierTemp + QStringLiteral("absent.gam");
         EXPECT_EQ(Korbel::Calculer(r).cartes, 0);
