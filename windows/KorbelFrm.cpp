@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
@@ -68,7 +69,12 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     PrendreAbreviationsKorbel();
     setObjectName(QStringLiteral("KorbelFrm"));
     setWindowTitle(QStringLiteral("Special MidPoints"));
-    auto* principal = new QVBoxLayout(this);
+    // The entries on the left, the help and the table of abbreviations on the right.
+    auto* fenetre = new QVBoxLayout(this);
+    auto* colonnes = new QHBoxLayout;
+    auto* principal = new QVBoxLayout;
+    colonnes->addLayout(principal, 1);
+    fenetre->addLayout(colonnes);
 
     auto* ligneOrbe = new QHBoxLayout;
     auto* libOrb = new QLabel(Ressources::Texte(2054) + u' ' + Ressources::Texte(2123) + QStringLiteral(" :"), this);
@@ -181,7 +187,12 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     QFont police = LibExplain->font();
     police.setPointSize(10);
     LibExplain->setFont(police);
-    principal->addWidget(LibExplain);
+    auto* defilement = new QScrollArea(this);
+    LibExplain->setWordWrap(true);
+    defilement->setWidget(LibExplain);
+    defilement->setWidgetResizable(true);
+    defilement->setMinimumWidth(220);
+    colonnes->addWidget(defilement);
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
@@ -193,7 +204,7 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     CmdOP[2] = DialoguesDates::BoutonAide(this, CommandePrecedente, QStringLiteral("CmdOP(2)"));
     CmdOP[2]->hide();
     boutons->addWidget(CmdOP[2]);
-    principal->addLayout(boutons);
+    fenetre->addLayout(boutons);
     GestionOptionsFenetres::InitBoutonsDialogue(this, false);
     CmdOP[0]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &KorbelFrm::accept);
