@@ -227,7 +227,7 @@ void KorbelFrm::NommerMiPoint(int k)
                                                          : QStringLiteral("color: #808080;"));
 }
 
-// The pasted rows into the chart file of the backup folder, one chart line a row.
+// The pasted rows into a chart file of the temporary folder, one chart line a row.
 bool KorbelFrm::ConvertirLignes()
 {
     m_resultat.lignesConverties = 0;
@@ -249,9 +249,8 @@ bool KorbelFrm::ConvertirLignes()
             m_resultat.erreursImport += u'\n' + champs.value(0) + u'\t' + champs.value(2);
         ++m_resultat.lignesConverties;
     }
-    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Gam/Back/");
-    QDir().mkpath(dossier);
-    m_resultat.fichierListe = dossier + QStringLiteral("QorKor.gam");
+    // A work file: in the temporary folder, never among the user's chart files.
+    m_resultat.fichierListe = DossierTemp + QStringLiteral("QorKor.gam");
     if (!GestFichiers::EcrireFichierSur(m_resultat.fichierListe, contenu)) return false;
     if (!m_resultat.erreursImport.isEmpty()) {
         // The rows named, then the date forms read (and the hour forms for events).

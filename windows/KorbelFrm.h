@@ -1,8 +1,8 @@
 #pragma once
 // The special midpoints dialog of the batch table of directions (command 598): the orb, the kind
 // of data (birth data or events), the data (the chart file of the file settings, a .gam list or
-// an .xls workbook, or rows pasted from a spreadsheet, converted into a chart file of the backup
-// folder on OK), and the special midpoints (seven typed ones, or pasted lines). The typed
+// an .xls workbook, or rows pasted from a spreadsheet, converted into a chart file of the
+// temporary folder on OK), and the special midpoints (seven typed ones, or pasted lines). The typed
 // midpoints, the kind and the orb go to the options on OK only; Cancel, Escape and the title
 // bar's close keep nothing.
 

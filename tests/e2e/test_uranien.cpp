@@ -935,8 +935,8 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
 }
 
 
-// Rows pasted from a spreadsheet (a backslash separates fields like a tab) become the chart file
-// of the backup folder, one chart line a row, a birth date alone at noon without a place; a row
+// Rows pasted from a spreadsheet (a backslash separates fields like a tab) become a chart file
+// of the temporary folder, one chart line a row, a birth date alone at noon without a place; a row
 // whose date cannot be read is named in the error message and written all the same; the pasted
 // midpoints give one pair of columns a line; the output file takes the converted list's name.
 TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
@@ -978,7 +978,9 @@ TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
         EXPECT_TRUE(r.autres[0].contains(QStringLiteral("Date format:\n   March 25th, 2006\n   25th March 2006\n   ")));
         EXPECT_FALSE(r.autres[0].contains(QStringLiteral("Hour format:")));
 
-        QFile gam(DossierDocuments + QStringLiteral("Velmor_Gam/Back/QorKor.gam"));
+        // The converted list is a work file of the temporary folder, not among the user's charts.
+        EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Back/QorKor.gam")));
+        QFile gam(DossierTemp + QStringLiteral("QorKor.gam"));
         ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
         const QStringList charts = QString::fromUtf8(gam.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_EQ(charts.size(), 3);
