@@ -20,6 +20,7 @@
 #include "techniques/MiPointsSpeciaux.h"
 #include "techniques/MiPointsUraniens.h"
 #include "techniques/Uranien.h"
+#include "windows/FrmShowPopUp.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -260,7 +261,7 @@ bool KorbelFrm::ConvertirLignes()
                         + QStringLiteral("\nDate format:\n   March 25th, 2006\n   25th March 2006\n   ") + masque
                         + QStringLiteral("\n   ") + QString(masque).replace(u'.', u'/');
         if (evenements) texte += QStringLiteral("\nHour format:\n   23:15\n   23h15");
-        Messages::Afficher(texte, QStringLiteral("Error"));
+        FrmShowPopUp::AfficherPopUpTexte(true, QStringLiteral("Error"), texte);
     }
     return m_resultat.lignesConverties > 0;
 }
@@ -302,7 +303,7 @@ void KorbelFrm::accept()
         ListeErreursImport.clear();
         const GAM::ResultatImportXls x = GAM::ImporterExcel(Fichiers[7], Fichiers[5]);
         if (!x.erreur.isEmpty() || !ListeErreursImport.isEmpty())
-            Messages::Afficher(x.erreur + ListeErreursImport, Ressources::Texte(1464));
+            FrmShowPopUp::AfficherPopUpTexte(true, Ressources::Texte(1464), x.erreur + ListeErreursImport);
         m_resultat.fichierListe = x.chemin;
     } else {
         m_resultat.fichierListe = CheminListe();

@@ -27,6 +27,8 @@
 #include "core/LigneCommande.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/KorbelFrm.h"
+#include "windows/FrmShowPopUp.h"
+#include <QTextEdit>
 #include "windows/TableauDirections.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
@@ -960,6 +962,7 @@ TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
             return GestionOptions::AbreviationPoint(int16_t(p));
         };
         const QString so = abrev(0), ma = abrev(4);
+        QString titreErreur, texteErreur;
         Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
                          auto* f = static_cast<KorbelFrm*>(w);
                          f->ChxType[0]->click();
@@ -968,15 +971,23 @@ TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
                          f->TxtMiPtIn->setPlainText(so + u'/' + ma + QStringLiteral("\nJU"));
                          EXPECT_TRUE(f->ChxMiPt[1]->isChecked());
                          f->CmdOP[0]->click();
+                     }},
+                     {QStringLiteral("FrmShowPopUp"), [&](QWidget* w) {
+                         auto* p = static_cast<FrmShowPopUp*>(w);
+                         titreErreur = p->windowTitle();
+                         texteErreur = p->rtfTexte->toPlainText();
+                         p->CmdOk->click();
                      }}});
         action->trigger();
         QApplication::processEvents();
         EXPECT_TRUE(r.fini());
-        ASSERT_EQ(r.autres.size(), 1) << qPrintable(r.autres.join(u'\n'));
-        EXPECT_TRUE(r.autres[0].contains(QStringLiteral("Error(s) for:\nMartin\txx/yy/zz"))) << qPrintable(r.autres[0]);
-        EXPECT_FALSE(r.autres[0].contains(QStringLiteral("Dupont")));
-        EXPECT_TRUE(r.autres[0].contains(QStringLiteral("Date format:\n   March 25th, 2006\n   25th March 2006\n   ")));
-        EXPECT_FALSE(r.autres[0].contains(QStringLiteral("Hour format:")));
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'\n'));
+        // The unreadable date in the pop-up text window.
+        EXPECT_EQ(titreErreur, QStringLiteral("Error"));
+        EXPECT_TRUE(texteErreur.contains(QStringLiteral("Error(s) for:\nMartin\txx/yy/zz"))) << qPrintable(texteErreur);
+        EXPECT_FALSE(texteErreur.contains(QStringLiteral("Dupont")));
+        EXPECT_TRUE(texteErreur.contains(QStringLiteral("Date format:\n   March 25th, 2006\n   25th March 2006\n   ")));
+        EXPECT_FALSE(texteErreur.contains(QStringLiteral("Hour format:")));
 
         // The converted list is a work file of the temporary folder, not among the user's charts.
         EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Back/QorKor.gam")));
