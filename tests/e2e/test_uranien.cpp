@@ -1067,6 +1067,18 @@ TEST_F(Uranien, TheBatchWalkStopsWhenAskedAndPutsTheChartsBack)
                 ++paires;
             }
         EXPECT_GT(paires, 10);
+        // Broken lines (no date, a date out of range, a foreign place field, binary bytes) do not
+        // stop the walk; short lines are not charts.
+        const QString casse = DossierTemp + QStringLiteral("casse.gam");
+        static constexpr char kBinaire[] = "Z,1990010112.00,002E2100,48N5200,\xff\xfe\x00,\x01,UT,M.,,,,\r\n";
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(
+            casse, QByteArray("X,,,,,,,,,,,\r\nY,99999999.99,999Z9999,99Q9999,??,??,ZZ,,,,,\r\ncourte,1,2\r\n")
+                       + QByteArray(kBinaire, sizeof(kBinaire) - 1)));
+        r.fichierListe = casse;
+        r.detail = false;
+        const Korbel::ResultatDirections brise = Korbel::Calculer(r);
+        EXPECT_EQ(brise.cartes, 3);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(JourJulienSlot[size_t(s)], jours[size_t(s)]) << s;
         // A missing list: nothing done.
         r.fichierListe = DossierTemp + QStringLiteral("absent.gam");
         EXPECT_EQ(Korbel::Calculer(r).cartes, 0);
