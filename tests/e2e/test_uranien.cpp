@@ -851,7 +851,7 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
 
         // Each chart's block: name and date, then per column the first name, the midpoint, its
         // dial position, Natal or Directed, then the pairs.
-        int cartes = 0, verifies = 0;
+        int cartes = 0, verifies = 0, differents = 0;
         const QString soma = abrev(0) + u'/' + abrev(4);
         for (size_t i = 0; i + 4 < lignes.size(); ++i) {
             if (!lignes[i].value(0).startsWith(QStringLiteral("Essai"))) continue;
@@ -868,6 +868,15 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
             EXPECT_EQ(lignes[i + 2][2], abrev(39));   // one point: the point alone
             EXPECT_EQ(lignes[i + 4][0], QStringLiteral("Natal"));
             EXPECT_EQ(lignes[i + 4][1], QStringLiteral("Directed"));
+            // The directed chart is another chart than the natal one: its pairs differ.
+            {
+                QStringList natal, dirige;
+                for (size_t l = i + 5; l < lignes.size() && !(lignes[l].value(0).isEmpty() && lignes[l].value(1).isEmpty()); ++l) {
+                    natal << lignes[l].value(0);
+                    dirige << lignes[l].value(1);
+                }
+                if (natal != dirige) ++differents;
+            }
             if (n % 250 != 7) continue;
 
             // The natal column of a few charts against a search from the chart's own planets and
@@ -912,6 +921,7 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
         }
         EXPECT_EQ(cartes, 1000);
         EXPECT_GE(verifies, 4);
+        EXPECT_GT(differents, 900);
         // The user's chart and point selections as they were.
         EXPECT_DOUBLE_EQ(JourJulienSlot[3], jourEvenement);
         EXPECT_EQ(OptStr[20], chaine20);
