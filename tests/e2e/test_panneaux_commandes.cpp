@@ -15,6 +15,7 @@
 #include "panels/forms/FrmPostMetro1.h"
 #include "options/Options.h"
 #include "options/CycleOptions.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsFichier.h"
 #include "panels/PostMetro.h"
 #include "shell/BarresLaterales.h"
