@@ -168,11 +168,11 @@ TEST_F(TransitsMenu, UnderStartCode41TheStepByStepSearchCountsTheMarsSaturnDays)
 }
 
 // The lunation search that the start-up gives the coordinate routines (the lunation points of the
-// chart lists): from a day, the days to the nearest moment of a phase.
+// chart lists): from a day, the days back to the last moment of a phase before it.
 // January 2024 (astronomy-engine 2.1.19 SearchMoonPhase): last quarter on the 4th 03:31:10 UT,
 // new moon on the 11th 11:57:57, first quarter on the 18th 03:53:12, full moon on the 25th
-// 17:54:43; each to a minute, from a start three to seven days away.
-TEST_F(TransitsMenu, TheLunationSearchGivesTheNearestPhase)
+// 17:54:43; each to a minute, from a start a few hours to five days after it.
+TEST_F(TransitsMenu, TheLunationSearchGivesTheLastPhaseBeforeTheDay)
 {
     Executer([&](FrmPelwick&) {
         ChargerNatal();
@@ -180,8 +180,8 @@ TEST_F(TransitsMenu, TheLunationSearchGivesTheNearestPhase)
         ASSERT_TRUE(chercher);
         const struct {
             double angle, depart, attendu;
-        } cas[] = {{270, 8764.5, 8768.646641}, {0, 8768.5, 8775.998571}, {90, 8779.5, 8782.661939},
-                   {180, 8783.5, 8790.246334}, {0, 8780.5, 8775.998571}};
+        } cas[] = {{270, 8769.5, 8768.646641}, {0, 8776.5, 8775.998571}, {90, 8783.0, 8782.661939},
+                   {180, 8790.5, 8790.246334}, {0, 8780.5, 8775.998571}};
         for (const auto& c : cas)
             EXPECT_NEAR(c.depart + chercher(c.angle, c.depart), c.attendu, 1.0 / 1440) << c.angle << " from " << c.depart;
     });

@@ -5,6 +5,7 @@
 // houses from 15 Aries.
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "techniques/InstallationUranien.h"
 #include "techniques/Mondrel.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ TEST(Mondrel, ThePositionsAndTheTreesOfEachChoice)
 
 TEST(Mondrel, TheEsotericRulersOfTheHouses)
 {
+    // The elements of the hypothetical planets come from the Uranian techniques, as at start-up.
+    Techniques::InstallerUranien();
     const auto cuspes = CuspesSlot;
     const auto longitudes = LongitudePoint;
     for (size_t i = 0; i < 12; ++i) CuspesSlot[0][i] = (15.0 + 30.0 * double(i)) * FC::Degre;
