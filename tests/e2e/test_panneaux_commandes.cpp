@@ -2,6 +2,7 @@
 // side band shows and a click on it shows the function screen; a tile of the natal chart opens the
 // chart's parameters dialog; a tile dragged to another place is there again at the next start; a
 // chart bar appears over the chart window, as a child of it, and its button runs its command.
+#include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
 #include "core/MenusContextuels.h"
@@ -402,15 +403,7 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
     QStringList lieux;
     bool vu = false;
     Executer([&](FrmPelwick&) {
-        NomSlot[0] = QStringLiteral("Martin");
-        PrenomSlot[0] = QStringLiteral("Anne");
-        VilleSlot[0] = QStringLiteral("Lyon");
-        JourJulienSlot[0] = 2448027.104167 - 2451545.0;
-        CalendrierSlot[0] = 0;
-        DecalageUTSlot[0] = 0;
-        TypeDecalageSlot[0] = 3;
-        LatitudeLieuSlot[0] = 45.75f;
-        LongitudeLieuSlot[0] = 4.85f;
+        EssaiCartes::CarteAnne();
         JourJulienSlot[1] = 2460735.5 - 2451545.0;   // 2025 March 1, 0h UT
         CalendrierSlot[1] = 0;
         // The user's place list, one place saved with commas and one written with tabs.

@@ -1,6 +1,7 @@
 // The general summary of positions as a user reaches it: the natal chart shown, its menu item
 // makes the summary from the user's data module and shows it in a rich-text window, every chart
 // item and dominant's variable of its paragraphs filled in.
+#include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -19,21 +20,8 @@ namespace {
 
 using RecapitulatifProgramme = ProgrammeEssai;
 
-// 1990 May 15, 14:30 UT is JD 2448027.104167 (Julian-day tables of the Astronomical Almanac); the
-// slots count days from JD 2451545.0. The Sun is then near 24 degrees of Taurus (the Almanac's
-// apparent longitude of the Sun, about 54 degrees).
-void CarteAnne()
-{
-    NomSlot[0] = QStringLiteral("Martin");
-    PrenomSlot[0] = QStringLiteral("Anne");
-    VilleSlot[0] = QStringLiteral("Lyon");
-    JourJulienSlot[0] = 2448027.104167 - 2451545.0;
-    CalendrierSlot[0] = 0;
-    DecalageUTSlot[0] = 0;
-    TypeDecalageSlot[0] = 3;
-    LatitudeLieuSlot[0] = 45.75f;
-    LongitudeLieuSlot[0] = 4.85f;
-}
+
+using EssaiCartes::CarteAnne;
 
 QAction* ActionMenu(FrmPelwick& fenetre, int commande)
 {

@@ -1,6 +1,7 @@
 // The significations of the natal chart as a user reads them under start code 369: the
 // description of the chart's point block ends with "SIGNIFICATEURS" and the significations that
 // hold, each listed with its counts.
+#include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -16,19 +17,8 @@ namespace {
 
 using SignificationsProgramme = ProgrammeEssai;
 
-// 1990 May 15, 14:30 UT (JD 2448027.104167, Astronomical Almanac tables) at Lyon.
-void CarteAnne()
-{
-    NomSlot[0] = QStringLiteral("Martin");
-    PrenomSlot[0] = QStringLiteral("Anne");
-    VilleSlot[0] = QStringLiteral("Lyon");
-    JourJulienSlot[0] = 2448027.104167 - 2451545.0;
-    CalendrierSlot[0] = 0;
-    DecalageUTSlot[0] = 0;
-    TypeDecalageSlot[0] = 3;
-    LatitudeLieuSlot[0] = 45.75f;
-    LongitudeLieuSlot[0] = 4.85f;
-}
+
+using EssaiCartes::CarteAnne;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // in Velmor_Rtf is read in its place, its index rebuilt; its print button prints it on numbered
 // pages (the printer dialog answered as a user prints to a PDF file, read back with pdftotext of
 // poppler-utils).
+#include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "LecturePdf.h"
 #include "core/CartesSlots.h"
@@ -43,21 +44,8 @@ namespace {
 
 using TexteNatalProgramme = ProgrammeEssai;
 
-// 1990 May 15, 14:30 UT is JD 2448027.104167 (Julian-day tables of the Astronomical Almanac); the
-// slots count days from JD 2451545.0. The Sun is then near 24 degrees of Taurus (the Almanac's
-// apparent longitude of the Sun, about 54 degrees), well inside the sign.
-void CarteAnne()
-{
-    NomSlot[0] = QStringLiteral("Martin");
-    PrenomSlot[0] = QStringLiteral("Anne");
-    VilleSlot[0] = QStringLiteral("Lyon");
-    JourJulienSlot[0] = 2448027.104167 - 2451545.0;
-    CalendrierSlot[0] = 0;
-    DecalageUTSlot[0] = 0;
-    TypeDecalageSlot[0] = 3;
-    LatitudeLieuSlot[0] = 45.75f;
-    LongitudeLieuSlot[0] = 4.85f;
-}
+
+using EssaiCartes::CarteAnne;
 
 QString TexteMontre()
 {
