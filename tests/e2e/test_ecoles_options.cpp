@@ -261,10 +261,7 @@ TEST_F(EcolesOptions, ANewOptionSetStartsFromTheChosenSchool)
 // School 22 as the start of a new set writes its three zodiac variants as option sets of their
 // own, titled by the variants; a second time, the sets of those titles are offered for rewriting
 // (Yes: rewritten, no set added).
-// Disabled: on a loaded machine (about one run in eight with eight copies running at once) the
-// first pass already meets the three titles, so the variants were written twice in it, and one set
-// is left with an empty title. Alone it passes. To be found and mended before it runs again.
-TEST_F(EcolesOptions, DISABLED_SchoolTwentyTwoWritesItsThreeZodiacVariantsOnce)
+TEST_F(EcolesOptions, SchoolTwentyTwoWritesItsThreeZodiacVariantsOnce)
 {
     // The option-set menu keeps what an earlier run of the program in this process made of it.
     if (!DansUnProcessusAPart("VELMOR_E2E_SEUL")) return;
