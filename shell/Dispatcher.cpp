@@ -308,7 +308,7 @@ void Dispatcher(QString& libelle)
         const bool ouvert = ServicesDispatch.OuvrirDocument && ServicesDispatch.OuvrirDocument(document);
         VERSION::MessageAcrobat(ouvert ? 33 : 31);
     } else if (c == 569 || c == 416) {
-        libelle = c == 569 ? AdressesWeb::PageAideEnLigne() : AdressesWeb::Site();
+        libelle = c == 569 ? AdressesWeb::kAideEnLigne : AdressesWeb::kSite;
         const bool ouverte = ServicesDispatch.OuvrirPageWeb && ServicesDispatch.OuvrirPageWeb(libelle);
         if (!ouverte) Messages::Afficher(QStringLiteral("Error on access ") + libelle);
     } else if (Parmi(c, {296, 303, 457, 522})) {

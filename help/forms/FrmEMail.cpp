@@ -34,10 +34,10 @@
 
 namespace {
 
-constexpr int kSujetAide = 515;
+constexpr int kSujetAideCourriel = 515;
 const QString kService = QStringLiteral("Velmor11");
 
-QString T(int32_t n) { return Ressources::Texte(n); }
+using Ressources::T;
 
 void Colorer(QLineEdit* boite, bool valide)
 {
@@ -51,7 +51,7 @@ FrmEMail::FrmEMail(QWidget* parent) : QDialog(parent)
     ChargementForm = true;
     setObjectName(QStringLiteral("FrmEMail"));
     setWindowTitle(T(5420));
-    setProperty("HelpContextID", kSujetAide);
+    setProperty("HelpContextID", kSujetAideCourriel);
     auto* grille = new QGridLayout(this);
     auto etiquette = [this](const QString& nom, const QString& texte) {
         auto* l = new QLabel(texte, this);
@@ -198,7 +198,7 @@ bool FrmEMail::eventFilter(QObject* objet, QEvent* e)
         else if (objet == EMailAdr[1]) QuitterAdresse(1);
     } else if (objet == CmdOp[2] && e->type() == QEvent::MouseButtonPress) {
         const bool droit = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton;
-        AideFenetres::AfficherAide(kSujetAide, droit);
+        AideFenetres::AfficherAide(kSujetAideCourriel, droit);
         return true;
     }
     return QDialog::eventFilter(objet, e);

@@ -14,6 +14,7 @@
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
 #include "help/forms/FrmEMail.h"
+#include "help/forms/FrmOptMAJ.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
@@ -95,6 +96,7 @@ void Installer()
         return QFileInfo(chemin).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
     };
     EMail::Installer();
+    MiseAJour::Installer();
     ServicesParametres.AfficherAide = &AfficherAide;
     servicesAtlas.AfficherAide = &AfficherAide;
     ServicesChoixFenetres.AfficherAide = &AfficherAide;

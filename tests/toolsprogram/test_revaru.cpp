@@ -198,7 +198,7 @@ TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheWindowStays)
         ASSERT_EQ(w.questions.size(), 1);
         EXPECT_EQ(w.questions[0], QStringLiteral("Exit the program if it is now running.\n\n\n\nConnect your computer to the "
                                                  "internet if this is not done automatically.\n\nContinue ?"));
-        ASSERT_EQ(w.pages, QStringList{AdressesWeb::PageVersions()});
+        ASSERT_EQ(w.pages, QStringList{AdressesWeb::kMiseAJour});
         EXPECT_TRUE(w.pages[0].startsWith(QStringLiteral("https://")));
         EXPECT_FALSE(w.termine);
         EXPECT_TRUE(w.messages.isEmpty());

@@ -150,7 +150,7 @@ void FrmRevaru::TelechargerMiseAJour()
     const int16_t langue = m_langue != 0 ? m_langue : Revaru::LangueProposee();
     if (!Demander(Revaru::QuestionMiseAJour(langue, m_mode))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ouverte = OuvrirPage(AdressesWeb::PageVersions());
+    const bool ouverte = OuvrirPage(AdressesWeb::kMiseAJour);
     QApplication::restoreOverrideCursor();
     // The release page is open in the browser: the user downloads the new version there, and the
     // tools program stays (in mode 8 the quit action follows and starts the main program).
