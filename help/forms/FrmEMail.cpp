@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -280,6 +281,23 @@ void EcrireCompte(const Compte& c)
     EcrireRegistre(r, RegKeys::kCleInstal, QStringLiteral("Port1"), c.port);
 }
 
+bool EnvoyerParBureau(const QString& chemin, const QString& destinataire, const QString& sujet, const QString& message)
+{
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), sujet.simplified(), QStringLiteral("--body"), message};
+    if (QFileInfo(chemin).isFile()) {
+        const QString dossier = (DossierTemp.isEmpty() ? QDir::tempPath() + u'/' : DossierTemp) + QStringLiteral("courriel/");
+        QDir().mkpath(dossier);
+        const QString copie = dossier + Courriel::NomPieceJointe(QFileInfo(chemin).fileName());
+        QFile::remove(copie);
+        if (QFile::copy(chemin, copie)) arguments << QStringLiteral("--attach") << copie;
+    }
+    if (Courriel::AdresseValide(destinataire)) arguments << destinataire;
+    // Arguments go to the program as they are: no shell reads them.
+    if (QProcess::startDetached(QStringLiteral("xdg-email"), arguments)) return true;
+    Messages::Afficher(T(5380));
+    return false;
+}
+
 void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
 {
     const QFileInfo fichier(chemin);
@@ -294,6 +312,12 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
     Compte compte = LireCompte();
     QString motDePasse = Coffre.Lire ? Coffre.Lire(compte.adresse) : QString();
 
+    if (direct && (compte.adresse.isEmpty() || compte.serveur.isEmpty())) {
+        // No account of the user's own: the message goes to the desktop's mail program, which
+        // sends it itself (its copy of the file stays in the temporary folder for it).
+        DialogueAnnule = !EnvoyerParBureau(chemin, destinataire, sujet, message);
+        return;
+    }
     if (direct) {
         DialogueAnnule = false;
     } else {

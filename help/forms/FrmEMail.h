@@ -78,9 +78,13 @@ Compte LireCompte();
 void EcrireCompte(const Compte& c);
 
 // Sends the file `chemin` (written by the caller) as the attachment of an e-mail. `direct`: with
-// the stored settings, without the dialog. `message`: the body offered, and on return the body
+// the stored settings, without the dialog (with none stored, through the desktop's mail program). `message`: the body offered, and on return the body
 // as the user left it.
 void EnvoyerParEmail(const QString& chemin, QString& message, bool direct);
+
+// The desktop's mail program (xdg-email) with the message, a copy of the file attached and the
+// recipient when it is valid: the road of a user with no account of their own. True when started.
+bool EnvoyerParBureau(const QString& chemin, const QString& destinataire, const QString& sujet, const QString& message);
 
 // Certificates trusted besides the system's (tests give their own authority).
 inline QString AutoritesSupplementaires;

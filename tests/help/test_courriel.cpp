@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -370,6 +371,60 @@ TEST_F(EnvoiCourriel, TheDialogChecksAddressesAndProposesTheServer)
     EXPECT_EQ(d.TxtPass->echoMode(), QLineEdit::Normal);
     d.CmdOp[1]->click();
     EXPECT_TRUE(DialogueAnnule);
+}
+
+// A repeated command with no account stored: the desktop's mail program gets the title, the body,
+// a copy of the file and the recipient, as separate arguments (no shell reads them).
+TEST_F(EnvoiCourriel, WithoutAnAccountTheDesktopsMailProgramTakesTheMessage)
+{
+    const QString bin = Chemin(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    const QString trace = Chemin(QStringLiteral("xdg-email.args"));
+    QFile script(bin + QStringLiteral("/xdg-email"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(trace).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + chemin);
+    Fichiers[111] = QStringLiteral("paul@example.org");
+    NomSlot[0] = QStringLiteral("Anne; rm -rf ~");
+    QString message = QStringLiteral("Sun in Leo");
+    EMail::EnvoyerParEmail(Piece(), message, true);
+    qputenv("PATH", chemin);
+    QFile f(trace);
+    for (int i = 0; i < 300 && !f.exists(); ++i) QThread::msleep(10);
+    QThread::msleep(100);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(args, (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Anne rm -rf"),
+                                 QStringLiteral("--body"), QStringLiteral("Sun in Leo"), QStringLiteral("--attach"),
+                                 DossierTemp + QStringLiteral("courriel/Anne Martin.jpg"), QStringLiteral("paul@example.org")}));
+    EXPECT_FALSE(DialogueAnnule);
+}
+
+// An attachment of exactly 9,500,000 bytes goes without a warning; one byte more asks first, and
+// Cancel there sends nothing and leaves the file.
+TEST_F(EnvoiCourriel, TheSizeWarningStartsAboveNineAndAHalfMillionBytes)
+{
+    const QString piece = Piece();
+    for (const qint64 taille : {qint64(9'500'000), qint64(9'500'001)}) {
+        SCOPED_TRACE(taille);
+        ASSERT_TRUE(QFile::resize(piece, taille));
+        Messages::Enregistreur boites(Messages::Reponse::Annuler);
+        QString message;
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<FrmEMail*>(QApplication::activeModalWidget())) d->CmdOp[1]->click();
+        });
+        EMail::EnvoyerParEmail(piece, message, false);
+        const bool averti = boites.textes.contains(QStringLiteral("Text is too long and may be rejected by some ISPs."));
+        EXPECT_EQ(averti, taille > 9'500'000);
+        if (averti) {
+            EXPECT_EQ(boites.titres.value(0), QStringLiteral("Olvanta-PC"));
+            EXPECT_FALSE(DialogueAnnule);
+        }
+        EXPECT_TRUE(QFile::exists(piece));
+    }
 }
 
 }  // namespace essai_courriel
