@@ -54,6 +54,16 @@ bool EcrireRegistre(Racine racine, const QString& cle, const QString& nom, const
     return s->status() == QSettings::NoError;
 }
 
+bool SupprimerValeur(const QString& cle, const QString& nom)
+{
+    const Emplacement e = Decouper(cle);
+    if (!e.valide || nom.isEmpty()) return false;
+    auto s = Ouvrir(Racine::HKEY_CURRENT_USER, e);
+    s->remove(nom);
+    s->sync();
+    return s->status() == QSettings::NoError;
+}
+
 QString LireRegistre(Racine racine, const QString& cle, const QString& nom)
 {
     const Emplacement e = Decouper(cle);

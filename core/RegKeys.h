@@ -18,6 +18,8 @@ inline const QString kCleVilles = QStringLiteral("Software\\VELMOR\\VelmorCities
 
 // Writes a string value; an empty text is stored as " ". True when written.
 bool EcrireRegistre(Racine racine, const QString& cle, const QString& nom, const QString& valeur);
+// Removes a value of the user's root. True when it is gone (or was never there).
+bool SupprimerValeur(const QString& cle, const QString& nom);
 // Reads a value as text; empty when the key or value is missing or cannot be read.
 QString LireRegistre(Racine racine, const QString& cle, const QString& nom);
 

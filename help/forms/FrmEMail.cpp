@@ -1,6 +1,7 @@
 #include "help/forms/FrmEMail.h"
 
 #include "charts/DialoguesFichiers.h"
+#include "core/Blowfish.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -311,6 +312,14 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
     QString destinataire = Fichiers[111].trimmed();
     Compte compte = LireCompte();
     QString motDePasse = Coffre.Lire ? Coffre.Lire(compte.adresse) : QString();
+    // An older version kept the password enciphered in the settings: it moves to the secret store
+    // once, and leaves the settings when the store has taken it.
+    const QString ancien = LireInstal(QStringLiteral("Pass1"));
+    if (!ancien.isEmpty()) {
+        if (motDePasse.isEmpty()) motDePasse = Blowfish::ChiffrerTexteHex(false, ancien).trimmed();
+        if (!motDePasse.isEmpty() && Coffre.Ecrire && Coffre.Ecrire(compte.adresse, motDePasse))
+            RegKeys::SupprimerValeur(RegKeys::kCleInstal, QStringLiteral("Pass1"));
+    }
 
     if (direct && (compte.adresse.isEmpty() || compte.serveur.isEmpty())) {
         // No account of the user's own: the message goes to the desktop's mail program, which

@@ -4,6 +4,7 @@
 // 127.0.0.1 with STARTTLS and a test authority: the message arrives with its attachment, title
 // and body; a wrong password and a server without TLS are told and nothing is deleted; the
 // password never travels before TLS.
+#include "core/Blowfish.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -401,6 +402,29 @@ TEST_F(EnvoiCourriel, WithoutAnAccountTheDesktopsMailProgramTakesTheMessage)
                                  QStringLiteral("--body"), QStringLiteral("Sun in Leo"), QStringLiteral("--attach"),
                                  DossierTemp + QStringLiteral("courriel/Anne Martin.jpg"), QStringLiteral("paul@example.org")}));
     EXPECT_FALSE(DialogueAnnule);
+}
+
+// The password an older version kept enciphered in the settings moves to the secret store at the
+// first e-mail and leaves the settings; the dialog shows it filled.
+TEST_F(EnvoiCourriel, AnOldEncipheredPasswordMovesToTheSecretStore)
+{
+    ASSERT_TRUE(Blowfish::InitCle(QStringLiteral("a test key")));
+    EMail::EcrireCompte({QStringLiteral("anne@example.org"), QStringLiteral("localhost"), QStringLiteral("587")});
+    RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1"),
+                            Blowfish::ChiffrerTexteHex(true, QStringLiteral("s3cret")));
+    QString motDePasse;
+    QTimer::singleShot(0, [&motDePasse] {
+        auto* d = qobject_cast<FrmEMail*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        motDePasse = d->TxtPass->text();
+        EXPECT_FALSE(d->ChkFrom->isChecked());
+        d->CmdOp[1]->click();
+    });
+    QString message;
+    EMail::EnvoyerParEmail(Piece(), message, false);
+    EXPECT_EQ(motDePasse, QStringLiteral("s3cret"));
+    EXPECT_EQ(m_coffre.value(QStringLiteral("anne@example.org")), QStringLiteral("s3cret"));
+    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1")), QString());
 }
 
 // An attachment of exactly 9,500,000 bytes goes without a warning; one byte more asks first, and
