@@ -16,8 +16,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class ZvFiche;
 
 class ZvNatal {
 public:
@@ -55,6 +58,28 @@ public:
     // `filtre` is an aspect code or 0 for all. A row beyond the table throws std::out_of_range.
     void ChercherAspects(int16_t filtre, int16_t debut, int16_t point);
 
+    // Dominance scores (criteria of the dominant planet) of the planets 0..9 of Positions.
+    // `sexe`: only its first character, upper-cased, counts ("F" a woman's chart).
+    void ZVDominante(const QString& sexe);
+    void CalculerForces(double jour, double latitude, double longitude, const QString& sexe);
+    // Scores of a chart computed elsewhere (copied into Positions first).
+    void ZVDominantePos(const ZvPos& positions, const QString& sexe);
+    int16_t GetForce(int16_t planete) const;
+    // Ruler of a sign (brought into 0..11 in the caller's variable): primary with a non-zero flag,
+    // else the secondary ruler or -1.
+    static int16_t QuelPlaneteEnDomicile(int16_t flag, int16_t& signe);
+    // The planets at the heads of the rulership chains of Positions, as groups " NN".
+    QString AmontChainesEtude();
+
+    // Writes the natal study of `etude` (1, 4, 20, 23; any other type writes nothing) into the card
+    // list, emptied first. `ligneOptions` is the study options line (characters 3..21 choose the
+    // sections of type 20). Errors of a step are shown and the next step runs.
+    void ZvGenererNatal(ZvFiche& fiche, int16_t etude, double jour, double latitude, double longitude,
+                        const QString& sexe, const QString& ligneOptions = QString());
+    // The cards of study type 1 or 4 joined, each followed by "|".
+    QString ZvGenererNatalTxt(double jour, double latitude, double longitude, const QString& sexe);
+    QString ZvOrbitypeSimplifiee(double jour, double latitude, double longitude, const QString& sexe);
+
     // Names (fixed French words).
     static void InitLogoLaa();
     static QString NomAspect(int16_t code);
@@ -75,4 +100,21 @@ public:
 
 private:
     ZvPos& PositionsCreees();
+    void AjouterSiConjonction(int16_t planete, double longitude, int16_t orbe1, int16_t poids1, int16_t orbe2,
+                              int16_t poids2, int16_t orbe3, int16_t poids3);
+    void AjouterAspectsMajeurs(int16_t point, int16_t orbe1, int16_t poids1, int16_t orbe2, int16_t poids2);
+    int16_t MaitreSigneVoisin(int16_t point);
+    void MemoriserCarte(int16_t type, double jour, double latitude, double longitude);
+    // The generator's tables and sections (EtudeNatalGenerateur.cpp).
+    void CalculerTables(bool ordreZodiacal);
+    void SectionsType20(ZvFiche& fiche, const QString& ligne);
+    void SectionsType4(ZvFiche& fiche);
+    void Etape(const std::function<void()>& faire);
+
+    // Tables of one study (Part of the generator's state).
+    std::array<int16_t, 15> SignePoint{};
+    std::array<int16_t, 12> SigneCuspide{};
+    std::array<int16_t, 15> OrdreZodiaque{};
+    QString OrdreDominance;
+    QString PrefixeSexe;
 };

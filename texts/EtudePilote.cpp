@@ -1,0 +1,119 @@
+#include "texts/EtudePilote.h"
+
+#include "charts/DonneesCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Vb.h"
+#include "texts/AssistantsTextes.h"
+#include "texts/DocumentTexte.h"
+#include "texts/EnteteTexte.h"
+#include "texts/EtudeFiches.h"
+#include "texts/EtudeNatal.h"
+#include "texts/ModulesTexte.h"
+
+namespace ZV {
+
+namespace {
+
+QString Caractere(const QString& ligne, int position) { return ligne.mid(position - 1, 1); }
+
+// The number a character reads as; empty or not a digit reads as 0.
+int ValeurNumerique(const QString& c) { return int(Vb::Val(c)); }
+
+void AjouterCarte(const QString& clef)
+{
+    GestionRTF::AjouterParagraphe(false, 0, clef, FichierTexteCourant, QString());
+}
+
+}  // namespace
+
+int16_t TypeEtudeCommande(int16_t commande, const QString& ligne, int16_t codeSortie)
+{
+    const int16_t imprime = codeSortie == 15 ? 1 : 0;
+    const QString c2 = Caractere(ligne, 2);
+    switch (commande) {
+    case 438: return int16_t((c2 == QLatin1String("1") ? 22 : 20) + imprime);
+    case 466: {
+        const int v = ValeurNumerique(c2);
+        if (v < 0 || v > 2) return 0;
+        return int16_t(24 + 2 * v + imprime);
+    }
+    case 437:
+        switch (ValeurNumerique(c2)) {
+        case 0: return int16_t(30 + imprime);
+        case 1: return int16_t(36 + imprime);
+        case 2: return int16_t(33 + imprime);
+        case 3: return int16_t(42 + imprime);
+        default: return -1;
+        }
+    default: return -1;
+    }
+}
+
+int16_t CodeDomaine(const QString& ligne)
+{
+    const bool d1 = Caractere(ligne, 3) == QLatin1String("1");
+    const bool d2 = Caractere(ligne, 4) == QLatin1String("1");
+    const bool d3 = Caractere(ligne, 5) == QLatin1String("1");
+    if (d1 && d2 && d3) return 0;
+    if (d1 && d2) return 4;
+    if (d1 && d3) return 5;
+    if (d2 && d3) return 6;
+    if (d1) return 1;
+    if (d2) return 2;
+    if (d3) return 3;
+    return -1;
+}
+
+void ConvertirFiches(const ZvFiche& fiche, int16_t typeEtude)
+{
+    const int16_t nb = fiche.GetFicheNb();
+    for (int16_t n = 1; n <= nb; ++n) {
+        QString carte = fiche.GetClef(n);
+        if (carte.isEmpty()) {
+            AjouterCarte(carte);
+            continue;
+        }
+        const QChar premier = carte[0];
+        if (premier == u'~') {
+            if (carte.mid(1, 5) == QLatin1String("SautP")) GestionShowTextes::AjouterSautPage(15);
+            continue;
+        }
+        if (premier == u'#') {
+            carte.replace(u';', QStringLiteral("\\tab "));
+        } else if (premier == u'_') {
+            if (carte.contains(u'|') && carte.back().isDigit() && carte.back().unicode() < 128) {
+                carte.chop(2);
+                carte = carte.trimmed();
+            }
+            if (typeEtude == 20 && (carte.contains(QLatin1String(" +++")) || carte.contains(QLatin1String(" 000")) ||
+                                    carte.contains(QLatin1String(" ---")))) {
+                const qsizetype barre = carte.indexOf(u'|');
+                const QString suffixe = barre >= 0 ? carte.mid(barre) : QString();
+                if (barre >= 0) carte = carte.left(barre);
+                // The first telling keeps the bare key; a later one refers to it with its own names.
+                if (GestionRTF::IndexParagraphe(0, carte) != 0) carte = QStringLiteral("_VOIR TEXTE") + suffixe;
+            }
+        }
+        AjouterCarte(carte);
+    }
+}
+
+void GenererEtude(int16_t codeSortie)
+{
+    const QString ligne =
+        GestionShowTextes::ServicesEntete.LigneChoix ? GestionShowTextes::ServicesEntete.LigneChoix(LigneChoixModule)
+                                                     : QString();
+    const QString sexe = S0A::GetSexeCarte(0);
+    const double latitude = LatitudeLieuSlot[0];
+    const double longitude = LongitudeLieuSlot[0];
+    const int16_t type = TypeEtudeCommande(CommandePrecedente, ligne, codeSortie);
+    ZvFiche fiche;
+    if (CommandePrecedente == 438) {
+        ZvNatal natal;
+        natal.ZvGenererNatal(fiche, type, JourJulienSlot[0], latitude, longitude, sexe, ligne);
+    }
+    ConvertirFiches(fiche, type);
+}
+
+}  // namespace ZV
