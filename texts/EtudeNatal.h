@@ -109,6 +109,8 @@ private:
     void CalculerTables(bool ordreZodiacal);
     void SectionsType20(ZvFiche& fiche, const QString& ligne);
     void SectionsType4(ZvFiche& fiche);
+    // The complete study (23, with calculation pages) and the illustrated portrait (1).
+    void SectionsType23et1(ZvFiche& fiche, bool complete);
     void Etape(const std::function<void()>& faire);
 
     // Tables of one study (Part of the generator's state).

@@ -1,6 +1,7 @@
 // The natal study generator: the set-up that every natal study shares (chart, dominance scores,
 // sex prefix, the tables of points, houses and aspects, the orders) and the bodies of study
-// type 20 (sections chosen by the options line) and type 4 (the simplified study, page by page).
+// type 20 (sections chosen by the options line) and type 4 (the simplified study, page by page);
+// the complete study (23) and the illustrated portrait (1) are in EtudeNatalComplete.cpp.
 // The generator writes keys only; the text subsystem resolves them from the study module.
 
 #include "texts/EtudeNatal.h"
@@ -137,7 +138,13 @@ void ZvNatal::ZvGenererNatal(ZvFiche& fiche, int16_t etude, double jour, double 
     Etape([&] { CalculerTables(etude == 4 || etude == 20); });
     TypeEtude = etude;
     const QString soleil = CodesSignesEtude[size_t(SignePoint[0])];
-    if (etude == 20) {
+    if (etude == 23) {
+        Etape([&] { fiche.Memo(QStringLiteral("$Img-Sol-") + soleil); });
+        SectionsType23et1(fiche, true);
+    } else if (etude == 1) {
+        Etape([&] { fiche.Memo(QStringLiteral("$Dessin ") + soleil); });
+        SectionsType23et1(fiche, false);
+    } else if (etude == 20) {
         SectionsType20(fiche, ligneOptions);
     } else if (etude == 4) {
         Etape([&] { fiche.Memo(QStringLiteral("$Dessin ") + soleil); });

@@ -1,0 +1,93 @@
+// The natal study of the study engine as the program builds it: with the study's options line
+// written as the study window writes it, the text creation of family 4 computes the study's own
+// chart of the birth in slot 0, writes its cards, turns them into the document and the rich text
+// from the shipped study module (VzoNat, our starter module in four languages).
+//
+// Birth: Anne Martin, Lyon 1990 May 15 14:30 UT (CarteAnne.h): the Astronomical Almanac puts the
+// Sun near 24 degrees of Taurus, so the study reads the Sun-in-Taurus paragraph.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/LangueTextes.h"
+#include "shell/FichiersReglages.h"
+#include "texts/CreationTexte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/GenerationRtf.h"
+#include "texts/ModulesTexte.h"
+#include "texts/Rtf.h"
+
+#include <QFile>
+
+namespace essai_etude_natale {
+
+namespace {
+
+using EtudeNataleProgramme = ProgrammeEssai;
+
+// Builds the natal study of slot 0 for showing (14) or printing (15) with the options line given;
+// returns the shown text and leaves the document as built.
+QString ConstruireEtude(const QString& ligne, int16_t code)
+{
+    Fichiers[55] = ligne;
+    FamilleTextes = 4;
+    CommandePrecedente = 438;
+    CommandeCourante = 438;
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    GestionShowTextes::CreerTexte(code, QStringLiteral("Etude"));
+    QFile f(GestionShowTextes::CheminTexteGenere());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
+}
+
+QStringList Document()
+{
+    return DocumentTexte.Dimensionne() ? DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]) : QStringList();
+}
+
+}  // namespace
+
+TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // Dominant, Sun, and in the house-by-house section the Sun and the Moon.
+        const QString texte = ConstruireEtude(QStringLiteral("0011000011"), 14);
+        EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoNat"));
+        EXPECT_EQ(LigneChoixModule, 55);
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        EXPECT_EQ(doc.first(), QStringLiteral("§\\par"));
+        EXPECT_TRUE(doc.contains(QStringLiteral("£Votre Dominante")));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_SOL TAU"))) << qPrintable(doc.join(u'\n'));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_INTRO ASPECTS")));
+        // What the user reads: the module's paragraphs and the study's own headings.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en Taureau apporte de la constance")))
+            << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Votre Dominante"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("La dominante est la plan\u00e8te qui colore")));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil en Taureau :")));
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier")));
+        // Nothing of the complete study is written for showing with the complete study chosen.
+        ConstruireEtude(QStringLiteral("0111111111"), 14);
+        EXPECT_TRUE(Document().isEmpty());
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheStudyFollowsTheLanguageOfTheTexts)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        const int16_t langue = LangueTextes;
+        LangueTextes = 2;
+        const QString texte = ConstruireEtude(QStringLiteral("0011"), 14);
+        LangueTextes = langue;
+        // The keys are the study's fixed codes; the paragraphs come from the English module.
+        EXPECT_TRUE(texte.contains(QStringLiteral("The Sun in Taurus brings steadiness"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("The dominant is the planet"))) << qPrintable(texte);
+    });
+}
+
+}  // namespace essai_etude_natale
