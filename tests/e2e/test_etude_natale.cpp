@@ -13,6 +13,7 @@
 #include "core/Dossiers.h"
 #include "core/LangueTextes.h"
 #include "shell/FichiersReglages.h"
+#include "texts/Abreviations.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/GenerationRtf.h"
@@ -35,7 +36,10 @@ QString ConstruireEtude(const QString& ligne, int16_t code)
     FamilleTextes = 4;
     CommandePrecedente = 438;
     CommandeCourante = 438;
+    // As the text window does before a build: the module of the family and an empty document.
+    GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(4);
+    GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(code, QStringLiteral("Etude"));
     QFile f(GestionShowTextes::CheminTexteGenere());
     if (!f.open(QIODevice::ReadOnly)) return {};

@@ -299,6 +299,127 @@ TEST_F(EtudeNatale, ASecondCallStartsFromAnEmptyList)
     EXPECT_EQ(fiche.GetFicheNb(), n);
 }
 
+TEST_F(EtudeNatale, CompleteStudyOpeningAndPositionTables)
+{
+    const QStringList l = Generer(23, QString());
+    ASSERT_GT(l.size(), 40);
+    // Sun in Capricorn (9), Ascendant in Aries (0), Moon in Scorpio (7), Midheaven in Capricorn.
+    EXPECT_EQ(l.mid(0, 6), (QStringList{QStringLiteral("$Img-Sol-CAP"), QStringLiteral("~SautPage"),
+                                         QStringLiteral("_TITID1~0900"), QStringLiteral("$Picto CAP"),
+                                         QStringLiteral("$Picto BEL"), QStringLiteral("§\\par")}));
+    EXPECT_EQ(l[6], QStringLiteral("_TITID2~0709"));
+    const qsizetype entete = l.indexOf(QStringLiteral("#Planète :;Degré :;Signe :;Maison :"));
+    ASSERT_GT(entete, 0);
+    EXPECT_EQ(l[entete - 1], QStringLiteral("§\\tx2000\\tx3050\\tx4600\\tx6500"));
+    // 13 rows from the Sun to the Part of Fortune; the Sun at 10.37 degrees of Capricorn in house IX.
+    EXPECT_TRUE(l[entete + 1].startsWith(QStringLiteral("#Soleil;10°2"))) << qPrintable(l[entete + 1]);
+    EXPECT_TRUE(l[entete + 1].endsWith(QStringLiteral("';Capricorne;IX")));
+    EXPECT_TRUE(l[entete + 2].startsWith(QStringLiteral("#Lune;13°"))) << qPrintable(l[entete + 2]);
+    EXPECT_TRUE(l[entete + 2].endsWith(QStringLiteral("';Scorpion;VII")));
+    EXPECT_TRUE(l[entete + 13].startsWith(QStringLiteral("#Part de Fortune;")));
+    // Cusp rows labelled Ascendant, II .. IX, Milieu du Ciel, XI, XII.
+    const qsizetype maisons = l.indexOf(QStringLiteral("#Maison :;Degré :;Signe :"));
+    ASSERT_GT(maisons, entete);
+    EXPECT_EQ(l[maisons + 1], QStringLiteral("§"));
+    const char* libelles[12] = {"Ascendant", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "Milieu du Ciel", "XI", "XII"};
+    for (int h = 0; h < 12; ++h)
+        EXPECT_TRUE(l[maisons + 2 + h].startsWith(u'#' + QString::fromUtf8(libelles[h]) + u';'))
+            << qPrintable(l[maisons + 2 + h]);
+    EXPECT_TRUE(l[maisons + 2].startsWith(QStringLiteral("#Ascendant;26°4")));
+    EXPECT_TRUE(l[maisons + 2].endsWith(QStringLiteral("';Bélier")));
+    EXPECT_EQ(l[maisons + 14], QStringLiteral("~SautPage"));
+}
+
+TEST_F(EtudeNatale, CompleteStudyTablesOfAspectsAndHouses)
+{
+    const QStringList l = Generer(23, QString());
+    const qsizetype harmoniques = l.indexOf(QStringLiteral("£Tableau des aspects harmoniques"));
+    const qsizetype dissonants = l.indexOf(QStringLiteral("£Tableau des aspects dissonants"));
+    ASSERT_GT(harmoniques, 0);
+    ASSERT_GT(dissonants, harmoniques);
+    // The Sun-Moon sextile of 57.04 degrees, Sun first (it comes before the Moon in the point order).
+    const qsizetype sextiles = l.indexOf(QStringLiteral("@Sextiles"), harmoniques);
+    ASSERT_GT(sextiles, harmoniques);
+    ASSERT_LT(sextiles, dissonants);
+    bool trouve = false;
+    for (qsizetype i = sextiles; i < dissonants && !trouve; ++i)
+        trouve = l[i].startsWith(QStringLiteral("#Soleil  - 57°0")) && l[i].endsWith(QStringLiteral("' -  Lune"));
+    EXPECT_TRUE(trouve);
+    // The house table: head row, one row at least per house, three names a card.
+    const qsizetype tableau = l.indexOf(QStringLiteral("£Tableau des Maisons"));
+    ASSERT_GT(tableau, dissonants);
+    EXPECT_EQ(l[tableau + 4], QStringLiteral("# ;Maison :;Commençant;Son Maître :;Planètes dans cette Maison :"));
+    const qsizetype nota = l.indexOf(QStringLiteral("_NOTA TABMAIS"));
+    ASSERT_GT(nota, tableau);
+    // House I begins in Aries: ruled by Mars.
+    EXPECT_TRUE(l[tableau + 6].startsWith(QStringLiteral("#I;Personnalité;Bélier;Mars;"))) << qPrintable(l[tableau + 6]);
+    int lignesMaison = 0;
+    for (qsizetype i = tableau + 6; i < nota - 1; ++i) {
+        const QString& c = l[i];
+        if (!c.startsWith(QStringLiteral("#;;;;"))) ++lignesMaison;
+        const QString noms = c.section(u';', 4);
+        EXPECT_LE(noms.count(u','), 3) << qPrintable(c);
+        if (i + 1 < nota - 1 && l[i + 1].startsWith(QStringLiteral("#;;;;"))) EXPECT_TRUE(c.endsWith(u',')) << qPrintable(c);
+        EXPECT_FALSE(noms.contains(QStringLiteral("Ascendant")));
+    }
+    EXPECT_EQ(lignesMaison, 12);
+}
+
+TEST_F(EtudeNatale, CompleteStudyPlanetsAndAspectsByHouse)
+{
+    const QStringList l = Generer(23, QString());
+    for (const char* c : {"_INTRO SOL", "@Soleil en Capricorne", "_SOL CAP", "@Soleil en Maison IX", "?Esprit, voyage",
+                          "_SOL M09", "@Les Aspects de cet Astre", "_INTRO PLU", "£Ascendant et Milieu du Ciel",
+                          "$%Picto BEL", "_ASC BEL", "_MC. CAP", "_INTRO ASPECTS", "_SOL LUN +++"})
+        EXPECT_TRUE(l.contains(QString::fromUtf8(c))) << c;
+    EXPECT_TRUE(l.contains(QStringLiteral("#Soleil (Maison IX) - Lune (Maison VII);Sextile - harmonique")));
+    EXPECT_TRUE(l.contains(QStringLiteral("#Lune (Maison VII) - Soleil (Maison IX);Sextile - harmonique")));
+    EXPECT_TRUE(l.contains(QStringLiteral("@Lune - Soleil (Sextile harmonique)")));
+    EXPECT_TRUE(l.contains(QStringLiteral("@Soleil - Lune (Sextile harmonique)")));
+    // Pagination of the last section: six counted lines on its first page, eight on the others.
+    const qsizetype debut = l.indexOf(QStringLiteral("_INTRO ASPECTS"));
+    int comptees = 0, capacite = 6;
+    for (qsizetype i = debut + 1; i < l.size() - 1; ++i) {
+        if (l[i] == QStringLiteral("~SautPage")) {
+            EXPECT_EQ(comptees, capacite) << i;
+            comptees = 0;
+            capacite = 8;
+        } else if (l[i].startsWith(QStringLiteral("_INTRO M")) || l[i].startsWith(u'@')) {
+            ++comptees;
+        }
+    }
+    EXPECT_LE(comptees, capacite);
+    EXPECT_EQ(l.back(), QStringLiteral("~SautPage"));
+}
+
+TEST_F(EtudeNatale, PortraitStudyAndTheWomansPrefix)
+{
+    FichierTexteCourant = DossierProgramme + QStringLiteral("VzoNa2FR.rtf");
+    const QStringList l = Generer(1, QString(), QStringLiteral("F"));
+    ASSERT_GT(l.size(), 40);
+    EXPECT_EQ(l[0], QStringLiteral("$Dessin CAP"));
+    EXPECT_EQ(l.mid(1, 4), (QStringList{QStringLiteral("~SautPage"), QStringLiteral("$Dessin CAP"),
+                                         QStringLiteral("$Titre CAP"), QStringLiteral("$Picto CAP")}));
+    EXPECT_TRUE(l.contains(QStringLiteral("$Picto ASCMC.")));
+    qsizetype asc = -1;
+    for (qsizetype i = 0; i < l.size() && asc < 0; ++i)
+        if (l[i].startsWith(QStringLiteral("#Ascendant;26°4"))) asc = i;
+    ASSERT_GE(asc, 0);
+    EXPECT_TRUE(l[asc].endsWith(QStringLiteral(";Bélier;")));
+    EXPECT_TRUE(l.contains(QStringLiteral("@Soleil (Maison IX) - Lune (Maison VII);Sextile - harmonique")));
+    EXPECT_TRUE(l.contains(QStringLiteral("@Maison I : Personnalité")));
+    EXPECT_TRUE(l.contains(QStringLiteral("@Sextile - harmonique")));
+    // The woman's prefix on every keyed card naming a point, never on the "@" lines.
+    EXPECT_TRUE(l.contains(QStringLiteral("_F SOL CAP")));
+    EXPECT_TRUE(l.contains(QStringLiteral("_F SOL M09")));
+    EXPECT_TRUE(l.contains(QStringLiteral("_F ASC BEL")));
+    EXPECT_TRUE(l.contains(QStringLiteral("_F SOL LUN +++")));
+    EXPECT_FALSE(l.contains(QStringLiteral("_SOL CAP")));
+    for (const QString& c : l) EXPECT_FALSE(c.startsWith(QStringLiteral("@F "))) << qPrintable(c);
+    ZvNatal natal;
+    EXPECT_EQ(natal.ZvGenererNatalTxt(0.0, 48.85, 2.35, QStringLiteral("F")), l.join(u'|') + u'|');
+}
+
 TEST(StudyDriver, StudyTypes)
 {
     struct Cas {
