@@ -7,6 +7,8 @@
 #include "texts/AssistantsTextes.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
+#include "core/Dossiers.h"
+#include "texts/EtudeCouple.h"
 #include "texts/EtudeFiches.h"
 #include "texts/EtudeNatal.h"
 #include "texts/ModulesTexte.h"
@@ -112,6 +114,11 @@ void GenererEtude(int16_t codeSortie)
     if (CommandePrecedente == 438) {
         ZvNatal natal;
         natal.ZvGenererNatal(fiche, type, JourJulienSlot[0], latitude, longitude, sexe, ligne);
+    } else if (CommandePrecedente == 466) {
+        ZvCouple couple;
+        couple.InitCouple(DossierProgramme);
+        couple.ZvGenererCouple(type, fiche, JourJulienSlot[0], latitude, longitude, sexe, JourJulienSlot[1],
+                               LatitudeLieuSlot[1], LongitudeLieuSlot[1]);
     }
     ConvertirFiches(fiche, type);
 }

@@ -5,9 +5,9 @@
 // in order, into the paragraphs of section 0 of the interpretation document. It keeps nothing
 // of a study after the call.
 //
-// Commands: 438 the natal study (EtudeNatal.h). The couple study (466) and the dated forecast by
-// domain (437) have no study object yet: their commands append nothing (and stay unavailable in
-// the menus until they are built).
+// Commands: 438 the natal study (EtudeNatal.h), 466 the couple study of slots 0 and 1
+// (EtudeCouple.h). The dated forecast by domain (437) has no study object yet: its command
+// appends nothing (and stays unavailable in the menus until it is built).
 //
 // Owns nothing global; installs no hook. Reached from the text creation driver (CreationTexte.h).
 
