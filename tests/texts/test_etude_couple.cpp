@@ -201,6 +201,64 @@ TEST(CoupleStudyAffinities, FilesSayWhichKeysHaveAText)
     }
 }
 
+TEST(CoupleStudyCards, MutualAspectsAreToldOnceUnderBothNames)
+{
+    // Each Sun on the other's Ascendant: one mutual card in the first pass, none in the others.
+    ZvCouple c = Couple(QStringLiteral("AFF"), {{0, 100.0}, {14, 205.0}}, {{14, 100.0}, {0, 205.0}});
+    c.TypeEtude = 24;
+    ZvFiche f;
+    f.SetEtude(24);
+    f.InitListe(1000);
+    c.EnteteEcrit = false;
+    for (int16_t passe : {-1, 0, 1}) c.EcrireDomainePoint(f, QStringLiteral("AFF"), 0, passe);
+    const QStringList l = CartesCouple(f);
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.count(QStringLiteral("_AFF ASC SOL +++")), 1) << qPrintable(l.join(u'\n'));
+    const QStringList attendu = {QStringLiteral("§\\par"), QStringLiteral("£Soleil (domaine Affectif)"),
+                                 QStringLiteral("$%Dessin-SOL"), QStringLiteral("§\\par"),
+                                 QStringLiteral("_INTRO AFF SOL"), QStringLiteral("§\\par"),
+                                 QStringLiteral("@Du point de vue de /XY et de /YX :"),
+                                 QStringLiteral("@Aspect Soleil harmonique avec l'Ascendant"),
+                                 QStringLiteral("_AFF ASC SOL +++")};
+    EXPECT_EQ(l.mid(0, attendu.size()), attendu);
+    // The aspect and its mirror are marked told: the one-sided passes skip them.
+    const int16_t i = Aspect(c, 0, 14), j = Aspect(c, 14, 0);
+    ASSERT_GE(i, 0);
+    ASSERT_GE(j, 0);
+    EXPECT_TRUE(c.AspDejaDit[size_t(i)]);
+    EXPECT_TRUE(c.AspDejaDit[size_t(j)]);
+}
+
+TEST(CoupleStudyCards, AspectTableRowsByQuality)
+{
+    ZvCouple c = Couple(QStringLiteral("AFFSEX"), {{0, 100.0}, {14, 205.0}}, {{14, 100.0}, {0, 205.0}});
+    ZvFiche f;
+    f.SetEtude(24);
+    f.InitListe(100);
+    c.TypeEtude = 24;
+    c.EcrireAspectsPoint(f, 0, 0);
+    const QStringList texte = CartesCouple(f);
+    EXPECT_TRUE(texte.contains(QStringLiteral("?Soleil  harmonique  Ascendant (Affectif, Sexuel)"))) << qPrintable(texte.join(u'\n'));
+    ZvFiche g;
+    g.SetEtude(0);
+    g.InitListe(100);
+    c.TypeEtude = 0;
+    c.EcrireAspectsPoint(g, 0, 0);
+    EXPECT_TRUE(CartesCouple(g).contains(QStringLiteral("#Soleil;harmonique;Ascendant;Affectif, Sexuel")));
+    // Mixed qualities: one row for each, harmonious first.
+    c.AspQualites[size_t(Aspect(c, 0, 14))] = QStringLiteral("HD..HH..");
+    ZvFiche h;
+    h.SetEtude(24);
+    h.InitListe(100);
+    c.TypeEtude = 24;
+    c.EcrireAspectsPoint(h, 0, 0);
+    const QStringList m = CartesCouple(h);
+    const qsizetype a = m.indexOf(QStringLiteral("?Soleil  harmonique  Ascendant (Affectif)"));
+    const qsizetype b = m.indexOf(QStringLiteral("?Soleil  dissonant  Ascendant (Sexuel)"));
+    EXPECT_GE(a, 0) << qPrintable(m.join(u'\n'));
+    EXPECT_EQ(b, a + 1);
+}
+
 class EtudeCouple : public DossiersTextes {
 protected:
     QStringList Generer(int16_t type)
