@@ -11,6 +11,7 @@
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/GestionFontes.h"
 #include "core/LangueTextes.h"
 #include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
@@ -74,6 +75,11 @@ TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
         EXPECT_TRUE(texte.contains(QStringLiteral("La dominante est la plan\u00e8te qui colore")));
         EXPECT_TRUE(texte.contains(QStringLiteral("Soleil en Taureau :")));
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier")));
+        // The glyph codes of the study texts are converted with the study engine's numbering:
+        // its point 11 is the mean black moon (15), its point 14 the Ascendant (20).
+        ASSERT_TRUE(GestionFontes::services.ConvertirIndexPoint);
+        EXPECT_EQ(GestionFontes::services.ConvertirIndexPoint(11), 15);
+        EXPECT_EQ(GestionFontes::services.ConvertirIndexPoint(14), 20);
         // Nothing of the complete study is written for showing with the complete study chosen.
         ConstruireEtude(QStringLiteral("0111111111"), 14);
         EXPECT_TRUE(Document().isEmpty());
@@ -91,6 +97,42 @@ TEST_F(EtudeNataleProgramme, TheStudyFollowsTheLanguageOfTheTexts)
         // The keys are the study's fixed codes; the paragraphs come from the English module.
         EXPECT_TRUE(texte.contains(QStringLiteral("The Sun in Taurus brings steadiness"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("The dominant is the planet"))) << qPrintable(texte);
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // The partner: Paul Durand, born at Paris on 1988 November 2 at 06:00 UT (JD 2447467.75).
+        NomSlot[1] = QStringLiteral("Durand");
+        PrenomSlot[1] = QStringLiteral("Paul");
+        JourJulienSlot[1] = 2447467.75 - 2451545.0;
+        LatitudeLieuSlot[1] = 48.85f;
+        LongitudeLieuSlot[1] = 2.35f;
+        Fichiers[57] = QStringLiteral("00");
+        FamilleTextes = 4;
+        CommandePrecedente = 466;
+        CommandeCourante = 466;
+        GestionShowTextes::InitAbreviations(LangueTextes);
+        GestionShowTextes::ChoisirModuleParFamille(4);
+        EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoCmp"));
+        GestionRTF::InitDocument();
+        GestionShowTextes::CreerTexte(14, QStringLiteral("Couple"));
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        EXPECT_EQ(doc.back(), QStringLiteral("_FINAL"));
+        EXPECT_TRUE(doc.contains(QStringLiteral("@Vos plan\u00e8tes, /XY")));
+        QFile f(GestionShowTextes::CheminTexteGenere());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texte = GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
+        // The study's headings with the two names put in, and the module's paragraphs.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Paul"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Voici les positions de vos deux ciels")));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Une relation se construit chaque jour")));
+        EXPECT_FALSE(texte.contains(QStringLiteral("/XY")));
     });
 }
 
