@@ -8,7 +8,12 @@
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
 #include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "core/Messages.h"
+#include "core/MiseEnForme.h"
+#include "options/Options.h"
 #include "texts/EtudeCouple.h"
+#include "texts/EtudeDates.h"
 #include "texts/EtudeFiches.h"
 #include "texts/EtudeNatal.h"
 #include "texts/ModulesTexte.h"
@@ -101,6 +106,61 @@ void ConvertirFiches(const ZvFiche& fiche, int16_t typeEtude)
     }
 }
 
+void EtudeDatee(ZvFiche& fiche, const QString& ligne, int16_t type, const QString& sexe, double latitude,
+                double longitude)
+{
+    const int16_t domaine = CodeDomaine(ligne);
+    if (domaine < 0) {
+        Messages::Afficher(QStringLiteral("Sélectionner un Domaine"));
+        return;
+    }
+    const int mode = ValeurNumerique(Caractere(ligne, 2));
+    // A mode outside 0..3 writes no study and leaves the period of slots 1 and 2 as it was.
+    if (mode < 0 || mode > 3) return;
+    // The running day lives in slot 2 while the days are written; should the study stop half-way,
+    // slots 1 and 2 get back what they held.
+    double jour1 = JourJulienSlot[1], jour2 = JourJulienSlot[2];
+    int16_t calendrier2 = CalendrierSlot[2];
+    bool fini = false;
+    struct Garde {
+        bool& fini;
+        double &j1, &j2;
+        int16_t& c2;
+        ~Garde()
+        {
+            if (fini) return;
+            JourJulienSlot[1] = j1;
+            JourJulienSlot[2] = j2;
+            CalendrierSlot[2] = c2;
+        }
+    } garde{fini, jour1, jour2, calendrier2};
+    MiseEnForme::FormatDate(4, 2, CalendrierSlot[1], JourJulienSlot[1]);
+    ZVDates dates;
+    dates.SetTypEtude(type);
+    dates.SetSexe(sexe);
+    if (mode == 0 || mode == 3) {
+        if (mode == 3) JourDat = 1;
+        dates.ZVDatesTransits(fiche, domaine, JourJulienSlot[0], latitude, longitude, int16_t(JourDat),
+                              int16_t(MoisDat), int16_t(AnneeDat), OptInt2[55]);
+    } else {
+        // One day, or 31 days one by one from the start day of slot 1.
+        const int jours = mode == 1 ? 1 : 31;
+        JourJulienSlot[2] = JourJulienSlot[1];
+        CalendrierSlot[2] = CalendrierSlot[1];
+        for (int k = 0; k < jours; ++k) {
+            dates.SetIterJour(int16_t(k));
+            fiche.Memo(QStringLiteral("~JOUR ") + MiseEnForme::FormatDate(4, 4, CalendrierSlot[2], JourJulienSlot[2]));
+            dates.ZVDatesTransits(fiche, domaine, JourJulienSlot[0], latitude, longitude, int16_t(JourDat),
+                                  int16_t(MoisDat), int16_t(AnneeDat), -1);
+            fiche.Memo(QStringLiteral("~--------"));
+            JourJulienSlot[2] += 1.0;
+        }
+    }
+    JourJulienSlot[1] = dates.GetDateDepart();
+    JourJulienSlot[2] = dates.GetDateFinale();
+    fini = true;
+}
+
 void GenererEtude(int16_t codeSortie)
 {
     const QString ligne =
@@ -114,6 +174,8 @@ void GenererEtude(int16_t codeSortie)
     if (CommandePrecedente == 438) {
         ZvNatal natal;
         natal.ZvGenererNatal(fiche, type, JourJulienSlot[0], latitude, longitude, sexe, ligne);
+    } else if (CommandePrecedente == 437) {
+        EtudeDatee(fiche, ligne, type, sexe, latitude, longitude);
     } else if (CommandePrecedente == 466) {
         ZvCouple couple;
         couple.InitCouple(DossierProgramme);

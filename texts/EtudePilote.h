@@ -6,8 +6,10 @@
 // of a study after the call.
 //
 // Commands: 438 the natal study (EtudeNatal.h), 466 the couple study of slots 0 and 1
-// (EtudeCouple.h). The dated forecast by domain (437) has no study object yet: its command
-// appends nothing (and stays unavailable in the menus until it is built).
+// (EtudeCouple.h), 437 the dated forecast by domain (EtudeDates.h) of the native of slot 0 from
+// the day of slot 1: its first and last day are left in slots 1 and 2. Its 31-day mode runs from
+// slot 1's day; a mode outside 0..3 writes nothing and leaves slots 1 and 2 alone; should the
+// forecast stop half-way, slots 1 and 2 get back their values.
 //
 // Owns nothing global; installs no hook. Reached from the text creation driver (CreationTexte.h).
 
