@@ -1,7 +1,10 @@
 // The study engine: one natal study written as cards (the shown study with every section, and the
 // complete study for printing), and the study chart itself; the year of daily study positions
-// that a one-year dated forecast computes. Target: a natal study well under 50 ms.
+// that a one-year dated forecast computes; the one-year forecast itself and a couple study.
+// Targets: a natal study under 50 ms, a one-year forecast under 300 ms.
 // bench-libs: texts techniques charts astro atlas options core
+#include "texts/EtudeCouple.h"
+#include "texts/EtudeDates.h"
 #include "texts/EtudeFiches.h"
 #include "texts/EtudeNatal.h"
 #include "texts/EtudePlanetes.h"
@@ -60,5 +63,33 @@ void BM_AnneeDePositions(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AnneeDePositions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+void BM_PrevisionUneAnnee(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ZVDates dates;
+        dates.SetTypEtude(31);
+        dates.SetSexe(QStringLiteral("F"));
+        ZvFiche fiche;
+        dates.ZVDatesTransits(fiche, 0, 0.0, 48.85, 2.35, 1, 1, 2024, 12);
+        benchmark::DoNotOptimize(fiche.GetFicheNb());
+    }
+}
+BENCHMARK(BM_PrevisionUneAnnee)->Unit(benchmark::kMillisecond);
+
+void BM_EtudeCouple(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ZvCouple couple;
+        ZvFiche fiche;
+        couple.ZvGenererCouple(25, fiche, -3518.4, 45.75, 4.85, QStringLiteral("F"), -4077.25, 48.85, 2.35);
+        benchmark::DoNotOptimize(fiche.GetFicheNb());
+    }
+}
+BENCHMARK(BM_EtudeCouple)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/GestionFontes.h"
+#include "core/Messages.h"
 #include "core/LangueTextes.h"
 #include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
@@ -133,6 +134,50 @@ TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
         EXPECT_TRUE(texte.contains(QStringLiteral("Voici les positions de vos deux ciels")));
         EXPECT_TRUE(texte.contains(QStringLiteral("Une relation se construit chaque jour")));
         EXPECT_FALSE(texte.contains(QStringLiteral("/XY")));
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheThirtyOneDayForecastFromTheDayOfSlotOne)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // From 2024 March 1 (JD 2460370.5 at 0 h, Astronomical Almanac), noon.
+        JourJulienSlot[1] = 2460371.0 - 2451545.0;
+        CalendrierSlot[1] = 0;
+        // Mode 2 (31 days), the love domain only.
+        Fichiers[56] = QStringLiteral("02100");
+        FamilleTextes = 4;
+        CommandePrecedente = 437;
+        CommandeCourante = 437;
+        GestionShowTextes::InitAbreviations(LangueTextes);
+        GestionShowTextes::ChoisirModuleParFamille(4);
+        EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoDat"));
+        GestionRTF::InitDocument();
+        GestionShowTextes::CreerTexte(14, QStringLiteral("Transits"));
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        // Thirty-one days, each with the love heading; every text card of a day carries the
+        // variant its day of the month gives.
+        EXPECT_EQ(doc.count(QStringLiteral("\u00a3Amour")), 31) << qPrintable(doc.join(u'\n'));
+        for (const QString& c : doc)
+            if (c.startsWith(QStringLiteral("_AMO ")) || c.startsWith(QStringLiteral("_AUCUNTEXTE")))
+                EXPECT_TRUE(c.at(c.size() - 3) == u' ' && c.back().isDigit()) << qPrintable(c);
+        // The period of the forecast is left in slots 1 and 2: its first and its last day.
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460371.0 - 2451545.0);
+        EXPECT_DOUBLE_EQ(JourJulienSlot[2], 2460371.0 - 2451545.0 + 30.0);
+        QFile f(GestionShowTextes::CheminTexteGenere());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texte = GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Amour"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Mars 2024")) || texte.contains(QStringLiteral("Avril 2024")));
+        // No domain chosen: the user is told and nothing is written.
+        Fichiers[56] = QStringLiteral("02000");
+        GestionRTF::InitDocument();
+        Messages::Enregistreur messages;
+        GestionShowTextes::CreerTexte(14, QStringLiteral("Transits"));
+        EXPECT_TRUE(Document().isEmpty());
+        EXPECT_TRUE(messages.textes.contains(QStringLiteral("S\u00e9lectionner un Domaine")))
+            << qPrintable(messages.textes.join(u'\n'));
     });
 }
 
