@@ -138,6 +138,7 @@ void EtudeDatee(ZvFiche& fiche, const QString& ligne, int16_t type, const QStrin
     ZVDates dates;
     dates.SetTypEtude(type);
     dates.SetSexe(sexe);
+    double premierJour = 0;
     if (mode == 0 || mode == 3) {
         if (mode == 3) JourDat = 1;
         dates.ZVDatesTransits(fiche, domaine, JourJulienSlot[0], latitude, longitude, int16_t(JourDat),
@@ -153,10 +154,13 @@ void EtudeDatee(ZvFiche& fiche, const QString& ligne, int16_t type, const QStrin
             dates.ZVDatesTransits(fiche, domaine, JourJulienSlot[0], latitude, longitude, int16_t(JourDat),
                                   int16_t(MoisDat), int16_t(AnneeDat), -1);
             fiche.Memo(QStringLiteral("~--------"));
+            if (k == 0) premierJour = dates.GetDateDepart();
             JourJulienSlot[2] += 1.0;
         }
     }
-    JourJulienSlot[1] = dates.GetDateDepart();
+    // The study's first day: in the day-by-day modes that of the first day written, not of the
+    // last call (which would move the start of the next build on by the length of the run).
+    JourJulienSlot[1] = mode == 1 || mode == 2 ? premierJour : dates.GetDateDepart();
     JourJulienSlot[2] = dates.GetDateFinale();
     fini = true;
 }
