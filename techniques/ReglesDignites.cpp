@@ -108,7 +108,6 @@ TablesCourantes& Tables()
     return t;
 }
 
-bool Inverse() { return InversionSignesSlot[size_t(SlotCourant & 3)] != 0; }
 
 int16_t Modulo12(int n) { return int16_t(((n % 12) + 12) % 12); }
 

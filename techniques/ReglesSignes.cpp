@@ -24,7 +24,6 @@ size_t Slot(int16_t s) { return size_t(s & 3); }
 // Unequal constellations: only when OptInt(11) asks for them and the chart is sidereal.
 bool Inegales() { return OptInt[11] == 1 && GestionOptions::ConstellationsInegalesActives(); }
 
-bool Inverse() { return InversionSignesSlot[Slot(SlotCourant)] != 0; }
 
 // A longitude on a sign's first degree, once turned into radians and back (30 degrees come back as
 // 29.999999999999996), still reads as that sign: the sign is taken to a billionth of a sign, far

@@ -17,6 +17,7 @@
 // 7 Uranus, 8 Neptune, 9 Pluto, 10 Chiron, 11 Ceres, 47 the Earth, 92 Vulcan; -1 none.
 
 #include <QString>
+#include "core/CartesSlots.h"
 #include "core/FC.h"
 
 #include <array>
@@ -25,6 +26,9 @@
 namespace I8 {
 
 inline constexpr double kDegre = FC::Pi / 180.0;  // one degree in radians, as the rules reckon it
+
+// Whether the current slot's chart is read with its signs inverted (the signs counted backwards).
+inline bool Inverse() { return InversionSignesSlot[size_t(SlotCourant & 3)] != 0; }
 
 // ---- Signs and houses -------------------------------------------------------------------------
 inline constexpr int16_t kSansSigne = -99;
