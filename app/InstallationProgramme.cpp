@@ -26,6 +26,7 @@
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "panels/forms/InstallationPanneaux.h"
+#include "palette/forms/InstallationPalette.h"
 #include "shell/CrochetsShell.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
@@ -132,6 +133,9 @@ void InstallerServicesFenetres()
     Speciaux::Installer();
     // The calculator window.
     SpeciauxFenetres::Installer();
+    // The tools palette: its lines, time advance and buttons, the animation, the availability of
+    // the commands that the chart windows ask.
+    PaletteOutils::Installer();
     ServicesDispatch.SaisirDonnees = [](int16_t commande) { return SaisieFenetres::FinDispatch<FinSaisie>(commande); };
     // The parameters dialog's "Modifier les données": the entry of every level of its chart
     // command, the levels set by the dialog.

@@ -124,7 +124,7 @@ void DeclarerAstro()
         CROCHET(t, CalculerPointEtoile, "nothing");
         CROCHET(t, CalculerPartieArabe, "nothing (the point keeps its value)");
         CROCHET(t, ElementsPlaneteHypothetique, "empty (no elements: the body has no value)");
-        CROCHET(t, Porte, "no value");
+        CROCHET(t, PointMoyen, "no value");
         CROCHET(t, BarycentrePlanetes, "no value");
         CROCHET(t, ValeurSyzygie, "no value");
         CROCHET(t, GetLieuPoint, "0 and 0");

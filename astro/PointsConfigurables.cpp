@@ -160,7 +160,7 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w, bool sansSele
         w = DepuisPoint(s, n);
         return true;
     case 59: case 63:
-        w.tropicale = g_services.Porte ? g_services.Porte(code) : kSansValeur;
+        w.tropicale = g_services.PointMoyen ? g_services.PointMoyen(code, s) : kSansValeur;
         return true;
     case 64:
         w.tropicale = g_services.BarycentrePlanetes ? g_services.BarycentrePlanetes(n, s) : kSansValeur;

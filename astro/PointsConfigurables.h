@@ -55,8 +55,9 @@ struct ServicesPoints {
     // Element text of a hypothetical body (points 39..46 and the special codes of hypothetical
     // bodies). Default: "" (no elements: the body has no value).
     std::function<QString(int16_t code)> ElementsPlaneteHypothetique;
-    // Visible (59) and invisible (63) gate, tropical longitude. Default: no value.
-    std::function<double(int16_t code)> Porte;
+    // The mean points of special codes 59 (the Sun to Venus) and 63 (Uranus to Pluto) in a
+    // slot, tropical longitude. Default: no value.
+    std::function<double(int16_t code, int16_t slot)> PointMoyen;
     // Mean direction of the shown planets of the slot, tropical longitude, kept with its strength
     // in the point. Default: no value.
     std::function<double(int16_t point, int16_t slot)> BarycentrePlanetes;

@@ -237,7 +237,10 @@ void AvancerDateTheme(int16_t lu, float& pas)
         break;
     case 72: case 104: {
         if (ModePasAPas == 1) ModePasAPas = 2;
-        const double maintenant = GestionDate::JourMaintenant();
+        // Real time elapsed on a monotonic clock: a change of the computer's clock (summer time,
+        // a network time correction) must not jump the animated chart by hours.
+        const double maintenant = GestionDate::HorlogeMonotone();
+        if (HorlogePrecedente <= 0 || HorlogePrecedente > maintenant) HorlogePrecedente = maintenant;
         const bool pasFixe = Interne::EstCommandePasTemps(CommandeCourante) || !AnimationHorlogeActive;
         double unite;
         if (CommandeCarte == 72) unite = pasFixe ? 1.0 / 1440 : maintenant - HorlogePrecedente;

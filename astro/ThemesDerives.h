@@ -18,7 +18,8 @@ inline double DateRSProgressee = 0;
 inline int16_t IndexRevolution = 0;
 // Hour angle of the directed Sun found by the last in-mundo RAMC (radians).
 inline double AngleHoraireMondain = 0;
-// Clock time (day number) of the previous step of the fast clock and of the slow planets.
+// Monotonic clock (GestionDate::HorlogeMonotone, days) at the previous step of the fast clock
+// and of the slow planets; 0 before the first.
 inline double HorlogePrecedente = 0;
 
 namespace ASTHEME {

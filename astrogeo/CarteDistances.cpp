@@ -108,7 +108,7 @@ void DessinerCarteDistances(int16_t echelle)
     RegleCentreSlot[0] = 0;
     GR1::DessinerSymbole(0, 0, 0, 1, taille, GR::CouleurPourImprimante(false, OptCouleur[193]));
     if (!imprimante) Visual::MemoriserZoneClic(Visual::ZonePoint, 0, 0, 0, taille);
-    RegleCentreSlot[0] = regle == 0 ? 1 : regle;
+    RegleCentreSlot[0] = regle;
 
     const float rv = RapportVertical[0] == 0 ? 1 : RapportVertical[0];
     for (int16_t p = 0; p <= 46; ++p) {

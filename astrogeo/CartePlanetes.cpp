@@ -4,17 +4,22 @@
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
+#include "astro/AutresCalAstronomie.h"
+
 #include "core/CartesSlots.h"
 #include <QStringList>
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/MiseEnFormeTypes.h"
 #include "core/MiseEnForme.h"
 #include "core/SortieTableau.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
+#include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
@@ -32,6 +37,7 @@ constexpr double kRadLignes = M_PI / 180;
 struct Etiquette {
     int16_t point = 0, genre = 0;
     float x = 0;
+    int32_t couleur = -1;   // the colour of a sign's label; -1: the point's (or the IC line's) colour
 };
 
 // The name of a curve: the point's name, a dot and the line kind's name.
@@ -58,10 +64,13 @@ void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, fl
         const float ancre = g < 2 ? yHaut : yBas;
         for (size_t i = 0; i < e.size(); ++i) {
             const int32_t couleur = GR::CouleurPourImprimante(
-                false, e[i].genre == kLigneFC ? GetCouleurLigne(0) : GestionCouleurs::CouleurPoint(e[i].point));
+                false, e[i].couleur >= 0           ? e[i].couleur
+                       : e[i].genre == kLigneFC ? GetCouleurLigne(0)
+                                                : GestionCouleurs::CouleurPoint(e[i].point));
             const float xl = places[i];
             GR1::DessinerSymbole(e[i].point, xl, ancre * kHauteurs[g][1], f * 0.8f, taille * 0.8f, couleur);
-            if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, e[i].point, xl, ancre * kHauteurs[g][1], taille * 0.8f);
+            if (ModeAffichage != 7 && e[i].point >= 0)
+                Visual::MemoriserZoneClic(Visual::ZonePoint, e[i].point, xl, ancre * kHauteurs[g][1], taille * 0.8f);
             GR1::DessinerSymbole(e[i].genre, xl, ancre * kHauteurs[g][2], f * 0.7f, 0.6f * taille * 0.9f, couleur);
             GR1::TracerSegment(s, xl, ancre * kHauteurs[g][0], e[i].x, ancre, couleur);
         }
@@ -80,6 +89,63 @@ void EcrireParansListe(const std::vector<Paran>& parans, GestionListe::ListePoin
         a.type = -23;
         a.slot = SlotCourant;
         liste.Ajouter(a);
+    }
+}
+
+// The zodiac lines: for each ecliptic degree (every 30 degrees, every 5 on a map less than 120
+// degrees high), the line where that degree culminates and the line where it rises, over a chart
+// whose sidereal time is 0 at Greenwich. Each line has its sign's label near the map's middle; the
+// degrees that are multiples of 10 get the sign's glyph at the north and south edges.
+void TracerLignesZodiaque(std::array<std::vector<Etiquette>, 4>& groupes, float xOuest, float xEst, float taille)
+{
+    LongitudeLieuCarte = 0;
+    const double nord = CarteBorneNord, sud = CarteBorneSud;
+    const double pas = (nord - sud) / 30;
+    if (!(pas > 0)) return;
+    const double pasEcliptique = pas > 4 ? 30 : 5;
+    const bool inversion = InversionSignesSlot[0] != 0;
+    for (double x = 0; x <= 358; x += pasEcliptique) {
+        if (!FC::TestInterruption()) break;
+        const int16_t signe = int16_t(std::clamp(int(x / 30) + 1, 1, 12));
+        // The ecliptic degree on the equator: its right ascension and declination.
+        double dec = 0, ra = 0;
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0, x * kRadLignes, dec, ra);
+        const PointEquatorial degre{signe, ra, dec};
+        int16_t commutateur = 0;
+        TypTexteCouleur nom = GestionOptions::NomSigneCouleur(commutateur, signe, 79);
+        nom.Texte = u'0' + nom.Texte + (inversion ? QStringLiteral("*") : QString());
+        // The signs' colours follow the options' sign entries (181 for Aries to 192 for Pisces).
+        const int32_t couleurSigne = OptCouleur[size_t(180 + signe)];
+        const bool dizaine = std::fmod(x, 10) == 0;
+        for (int16_t genre : {kLigneMC, kLigneAsc}) {
+            const int32_t couleur =
+                GR::CouleurPourImprimante(false, genre == kLigneMC ? GetCouleurLigne(1) : couleurSigne);
+            nom.Couleur = couleur;
+            float px = 0, py = 0;
+            int i = 0;
+            for (double phi = sud; phi <= nord + 0.001; phi += pas, ++i) {
+                double l = 0;
+                if (!LongitudeLigne(degre, genre, phi * kRadLignes, 0, LongitudeLieuCarte, l))
+                    l = FC::NormaliserPi(degre.ascension + LongitudeLieuCarte);
+                ProjeterPoint(true, l, phi * kRadLignes);
+                const float cx = CarteX, cy = CarteY;
+                const double repere = phi + DecalageCarteY + (genre == kLigneMC ? -pas : pas);
+                const bool etiquette =
+                    std::fabs(repere) < pas / 2 && (genre == kLigneAsc || pasEcliptique == 5);
+                if (etiquette) {
+                    GR::AfficherTexte(false, 11, 0, cx, cy + taille * 0.5f, nom);
+                    GR1::DessinerSymbole(genre, cx, cy + taille * 1.5f, 0.9f, 0.6f * taille, couleur);
+                } else if (i > 0) {
+                    TracerSegment(cx, cy, px, py, xOuest, xEst, couleur);
+                }
+                if (dizaine && i == 0) groupes[2].push_back({int16_t(-signe), genre, cx, couleurSigne});
+                if (dizaine && i == 30) groupes[1].push_back({int16_t(-signe), genre, cx, couleurSigne});
+                px = cx;
+                py = cy;
+            }
+            FC::DoEventsSiLibre();
+        }
+        GR1::RafraichirSurface();
     }
 }
 
@@ -179,10 +245,13 @@ void CalculerParans()
     TailleSymboleCarte = taille;
     CarteSoustraireTS = false;
 
-    const std::vector<PointEquatorial> points = PointsDeLaCarte();
+    // Under the zodiac-lines start the map shows the signs' lines in place of the chart's points.
+    const bool zodiaque = CodeDemarrage == 31;
+    const std::vector<PointEquatorial> points = zodiaque ? std::vector<PointEquatorial>{} : PointsDeLaCarte();
     const double ts = TempsSideralCarte, lieu = LongitudeLieuCarte;
     std::array<std::vector<Etiquette>, 4> groupes;
     CourbesCarte.clear();
+    if (zodiaque) TracerLignesZodiaque(groupes, xOuest, xEst, taille);
     for (const PointEquatorial& p : points) {
         if (!FC::TestInterruption()) break;
         const int32_t couleurPoint = GR::CouleurPourImprimante(false, GestionCouleurs::CouleurPoint(p.point));

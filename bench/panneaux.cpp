@@ -8,6 +8,10 @@
 #include "panels/Listes.h"
 #include "panels/Panneau.h"
 #include "panels/forms/FenetresPanneaux.h"
+#include "panels/forms/FrmPostMetro1.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "options/MemoMenu.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -85,5 +89,31 @@ void BM_ActivationBarre(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ActivationBarre)->Unit(benchmark::kMicrosecond);
+
+// The compact parameters dialog opened on a command, offscreen: its presentations, aspect kind,
+// frames and row of buttons, then the form built and laid out (the chart window's saved state,
+// a file copy, is left out: it is the same for every dialog of the program).
+void BM_DialogueFonction(benchmark::State& state)
+{
+    Application();
+    CommandeCarte = int16_t(state.range(0));
+    TypeDessinCarte = 0;
+    for (auto _ : state) {
+        PostMetro::ModelePostMetro m;
+        int16_t choix = ChoixPresentation;
+        m.offres = PostMetro::ChoisirPresentations(CommandeCarte, TypeDessinCarte, choix);
+        m.GenreAspect = PostMetro::GenreAspects(CommandeCarte, TypeDessinCarte);
+        m.ChoixCommande(CommandeCarte, 0);
+        const int16_t c = CommandeCarte;
+        m.Boutons = PostMetro::ConstruireBoutons(c, m.offres, TypeDessinCarte,
+                                                [c](int n) { return PostMetro::LegendeAspect(c, n, QString()); },
+                                                m.Niveau3Utilise);
+        FrmPostMetro1 d(m, QStringLiteral("Bench"));
+        d.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(d.CmdMetro.data());
+    }
+}
+BENCHMARK(BM_DialogueFonction)->Arg(78)->Arg(83)->Arg(86)->Arg(80)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 
+#include <chrono>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcDates, "velmor.dates")
@@ -158,6 +159,14 @@ double JourMaintenant()
     const QTime t = maintenant.time();
     const double jour = JourDateSysteme(maintenant.date().toString(QStringLiteral("MM-dd-yyyy")));
     return jour + (t.hour() + t.minute() / 60.0 + t.second() / 3600.0) / 24.0;
+}
+
+double HorlogeMonotone()
+{
+    using namespace std::chrono;
+    const auto n = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    // One day past the origin, so that 0 keeps meaning "never read".
+    return 1.0 + static_cast<double>(n) / 86400e6;
 }
 
 LectureDateCompacte DecouperDateCompacte(const QString& source, PartiesDateCompacte& parties)

@@ -53,6 +53,9 @@ double JourJ2000(int16_t&& calendrier, float jour, float mois, float annee);
 
 // The computer's local date and time as a day number (no time zone applied).
 double JourMaintenant();
+// A monotonic clock in days from an arbitrary origin: it never jumps with changes of the
+// computer's date and time, so differences of it measure the real time elapsed.
+double HorlogeMonotone();
 // A system date text "MM-DD-YYYY" at 0:00.
 double JourDateSysteme(const QString& texte);
 

@@ -189,10 +189,9 @@ void DeclarerDrawing()
         CROCHET(t, AfficherChoixAxe, "nothing is shown");
     }
     {
-        Declaration<GestionListeCarte::ServicesLieux, 3> t(
+        Declaration<GestionListeCarte::ServicesLieux, 2> t(
             "GestionListeCarte::ServicesLieux", "GestionListeCarte::servicesLieux", GestionListeCarte::servicesLieux);
         CROCHET(t, LireLigneCarte, "the place of the chart point left as it is");
-        CROCHET(t, LireLigneLieu, "no place");
         CROCHET(t, NomPays, "no country name");
     }
     {

@@ -202,7 +202,7 @@ QString DescriptionPoint(int16_t p, int16_t s, bool avecPosition, bool detail)
     if (SansHeureSlot[size_t(s)] == 0 && l < kHorsLimites) {
         for (int16_t g = 1; g <= 4; ++g) {
             bool disponible = false;
-            const QString libelle = TI::GetLibelleTypeMaisons(g, 0, disponible);
+            const QString libelle = TI::GetLibelleTypeMaisons(g, 2, disponible);
             QString position;
             if (ServicesDescriptions.PositionSecondaire) position = ServicesDescriptions.PositionSecondaire(g, p, Degres(l));
             else if (g == 1) position = QString::number(RoueServices::MaisonDeLongitude(s, l));

@@ -1,5 +1,7 @@
 #include "drawing/PointsSupplementaires.h"
 
+#include "atlas/ListeLieux.h"
+
 #include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
@@ -428,17 +430,16 @@ LieuPoint LireLieu(int16_t n)
         if (servicesLieux.LireLigneCarte && !servicesLieux.LireLigneCarte(ligne, l)) l = LieuPoint{};
         l.ville = l.ville.left(30);
     } else if (n >= 40) {
-        QFile f(CheminFichierLieux());
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return l;
-        for (int numero = 40; !f.atEnd(); ++numero) {
-            const QString ligne = QString::fromLatin1(f.readLine()).trimmed();
-            if (numero < n) continue;
-            if (!servicesLieux.LireLigneLieu || !servicesLieux.LireLigneLieu(ligne, l)) return LieuPoint{};
-            l.ville = l.ville.left(30);
+        const QStringList lignes = Geo::LireLignesLieux(CheminFichierLieux());
+        if (n - 40 < lignes.size()) {
+            Geo::LieuListe lieu;
+            if (!Geo::DecouperLigneLieux(lignes[n - 40], lieu) || !lieu.coordonnees) return LieuPoint{};
+            l.ville = lieu.nom.left(30);
+            l.longitude = float(lieu.longitude);
+            l.latitude = float(lieu.latitude);
             l.region.clear();
             l.atlas = false;
             if (OptInt[99] > 8999 && servicesLieux.NomPays) l.pays = servicesLieux.NomPays(OptInt[99]).left(30);
-            break;
         }
     }
     return l;

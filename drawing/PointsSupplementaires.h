@@ -73,11 +73,11 @@ QString CheminFichierLieux();
 LieuPoint LireLieu(int16_t n);
 // The place chosen for a place-bound point code (LieuxPointsLocaux; 100 or less: none).
 LieuPoint GetLieuPoint(int16_t code);
-// Reading a recent chart line (30..39) and a line of the place file (40 and up) belongs to the
-// chart files; until they install their readers those places are empty.
+// Reading a recent chart line (30..39) belongs to the chart files; until they install their
+// reader those places are empty. The lines of the place file (40 and up) are read by the atlas
+// reader of place lists (atlas/ListeLieux.h).
 struct ServicesLieux {
     std::function<bool(const QString& ligne, LieuPoint& lieu)> LireLigneCarte;
-    std::function<bool(const QString& ligne, LieuPoint& lieu)> LireLigneLieu;
     std::function<QString(int16_t pays)> NomPays;
 };
 inline ServicesLieux servicesLieux;

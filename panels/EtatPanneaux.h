@@ -10,8 +10,6 @@ namespace Metro {
 inline bool LancementParPanneau = false;
 // A panel command runs at once, with the parameters last used for it.
 inline bool ExecutionDirecte = false;
-// Seconds since midnight of the last mouse-down on a panel button.
-inline double HeureDernierClicBouton = -10;
 // The command of the bar button last clicked.
 inline int16_t CommandeBoutonClique = 0;
 // The help pop-up of the function screen is shown.

@@ -262,6 +262,7 @@ void EcranFonctions::Construire()
     m_tuiles.clear();
     int n = -1;
     if (m_fichier.NombreLus() > 0) {
+        Tracer(QStringLiteral("@2 : Métro 5"));
         m_fichier.derniereColonne = 0;
         m_fichier.derniereLigne = 0;
         bool rafraichir = false, reecrire = false;
@@ -292,14 +293,19 @@ void EcranFonctions::Construire()
                 if (l <= m_lignesMax) m_fichier.derniereLigne = std::max(m_fichier.derniereLigne, l);
             }
         if (reecrire) Enregistrer();
+        Tracer(QStringLiteral("@2 : Métro 6"));
     }
-    if (n <= 1) Generer();
+    if (n <= 1) {
+        Tracer(QStringLiteral("@2 : GenererPanneau"));
+        Generer();
+    }
 }
 
 void EcranFonctions::Reinitialiser()
 {
     m_fichier.Vider();
     m_tuiles.clear();
+    Tracer(QStringLiteral("@2 : GenererPanneau"));
     Generer();
 }
 

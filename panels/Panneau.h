@@ -39,6 +39,9 @@ struct SourcesPanneau {
     // (269, 901-999) has a name.
     std::function<QString(int32_t commande)> LegendeBarre;
     std::function<bool(int32_t commande)> JeuOptionsNomme;
+    // The steps of building the function screen, for the trace boxes of the "STOP2" command line
+    // (default: no trace).
+    std::function<void(const QString& etape)> Trace;
 };
 
 // A button shown.
@@ -160,6 +163,11 @@ protected:
 private:
     void Generer();
     void AjouterGenere(int16_t commande, const QString& legende, int16_t indexCouleur, Place& suivante, bool& premier);
+
+    void Tracer(const QString& etape) const
+    {
+        if (m_sources.Trace) m_sources.Trace(etape);
+    }
 
     float m_hauteurPic = 10000;
 };

@@ -11,11 +11,13 @@
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "astro/Symboliques.h"
+#include "astro/ThemesDerives.h"
 #include "astro/ThemesDerivesInterne.h"
 #include "charts/GestFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcTransits, "velmor.transits")
 
@@ -188,6 +191,62 @@ std::vector<EnregistrementDate> ConjonctionsSoleil(double debut, double fin, con
         conjonctions.push_back(e);
     }
     return conjonctions;
+}
+
+double RetourSolaireEnVigueur(double jour)
+{
+    const double natal = LongitudePoint[0][0];
+    if (natal == kSansValeur || !std::isfinite(natal)) return jour;
+    // Slot 3 is lent for the search, with the settings of the natal chart.
+    const GardeSlotCalcul garde(3);
+    ASTHEME::Interne::CopierSlotCalcul(0, 3);
+    SlotCourant = 3;
+    // The Newton search meets the return nearest its start (the Sun is never more than half a
+    // year from its longitude there); a return after the date gives the one a year before.
+    double retour = ASTHEME::ChercherDateSoleil(0, jour, natal);
+    for (int i = 0; i < 2 && retour > jour; ++i) retour = ASTHEME::ChercherDateSoleil(0, retour - 365.2422, natal);
+    return retour;
+}
+
+int16_t SlotCiblesFixes(int16_t commande) { return commande == 401 ? int16_t(3) : int16_t(0); }
+
+std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, const std::function<bool()>& arret)
+{
+    const GardeSlotCalcul prete(2);
+    const Restaurer<int16_t> commande(CommandeCarte);
+    CommandeCarte = 591;
+    LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
+    LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
+    JourJulienSlot[2] = debut;
+    SlotCourant = 2;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    ParametresTransits q;
+    q.commande = 591;
+    q.debut = debut;
+    q.fin = fin;
+    q.mobiles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    q.aspects = {1};
+    q.mode = 1;
+    q.pas = PasTransits(q.mobiles, 0, false);
+    q.arret = arret;
+    const ResultatTransits r = ChercherTransits(q, PositionsMobilesSlot2(q.mobiles));
+    std::vector<EnregistrementDate> conjonctions;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 1 && e.Mobile() >= 0 && e.Mobile() <= 9 && e.Cible() >= 0 && e.Cible() <= 9)
+            conjonctions.push_back(e);
+    std::stable_sort(conjonctions.begin(), conjonctions.end(),
+                     [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    return conjonctions;
+}
+
+std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur, const std::function<bool()>& arret)
+{
+    const std::vector<EnregistrementDate> r = ConjonctionsPlanetes(reference - 365.24219647 - 1, reference + 1, arret);
+    // Without a temporary folder (a tool run outside the program) the file is not written.
+    if (DossierTemp.isEmpty()) return r;
+    if (!DAT1::EcrireFichierDates(DossierTemp + QStringLiteral("AspectaGen.tmp"), r, erreur))
+        qCInfo(lcTransits) << erreur;
+    return r;
 }
 
 bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& pas)
@@ -344,7 +403,8 @@ ParametresTransits ParametresCommande(int16_t commande)
     }
     p.mode = (lunaires || cycle) ? 1 : DAT1::ModeCiblesCommande(commande);
     if (p.mode < 1 || p.mode > 4) p.mode = 1;
-    const int16_t slotPremier = natal ? 0 : 2;
+    const int16_t cibles = SlotCiblesFixes(commande);
+    const int16_t slotPremier = natal ? cibles : 2;
     p.orbe = [slotPremier](int16_t code, int16_t a, int16_t b) {
         AspectCourant = code;
         return double(ASP::CalculerOrbePaire(true, a, slotPremier, b, 2));
@@ -388,18 +448,18 @@ ParametresTransits ParametresCommande(int16_t commande)
         for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code) {
             if (choixNatal.at(code) != u'2') continue;
             if (p.fixesMobiles && !PointProgressable(code)) continue;
-            const double l = LongitudePoint[0][size_t(code)];
+            const double l = LongitudePoint[cibles][size_t(code)];
             if (l == kSansValeur || !std::isfinite(l)) continue;
             PointFixe f;
             f.code = code;
-            f.c = {std::fmod(l / kDegre + 720.0, 360.0), 0, LatitudePoint[0][size_t(code)] / kDegre,
-                   double(DistancePoint[0][size_t(code)]), double(VitessePoint[0][size_t(code)]) / kDegre};
+            f.c = {std::fmod(l / kDegre + 720.0, 360.0), 0, LatitudePoint[cibles][size_t(code)] / kDegre,
+                   double(DistancePoint[cibles][size_t(code)]), double(VitessePoint[cibles][size_t(code)]) / kDegre};
             p.fixes.push_back(f);
         }
-        // The cusps of the natal chart: eight sectors under house system 18, else twelve houses.
-        const int16_t nombre = SystemeMaisonsSlot[0] == 18 ? 8 : 12;
+        // The cusps of the chart aimed at: eight sectors under house system 18, else twelve houses.
+        const int16_t nombre = SystemeMaisonsSlot[cibles] == 18 ? 8 : 12;
         for (int16_t i = 0; i < nombre; ++i)
-            p.cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 0) / kDegre + 720.0, 360.0));
+            p.cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, cibles) / kDegre + 720.0, 360.0));
     }
 
     const bool reduit = std::any_of(p.aspects.begin(), p.aspects.end(),
@@ -471,6 +531,20 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     const GardeSlotCourant garde;
     const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;
+    // The progressions on the solar return: the return in force at the start, in slot 3 lent for
+    // the search, at the place of the search; its moment is the origin of the time key.
+    std::optional<GardeSlotCalcul> retour;
+    if (SlotCiblesFixes(commande) == 3) {
+        retour.emplace(3);
+        const double jour = RetourSolaireEnVigueur(JourJulienSlot[1]);
+        ASTHEME::Interne::CopierSlotCalcul(0, 3);
+        JourJulienSlot[3] = jour;
+        LongitudeLieuSlot[3] = LongitudeLieuSlot[1];
+        LatitudeLieuSlot[3] = LatitudeLieuSlot[1];
+        SlotCourant = 3;
+        ASTHEME::CalculerTheme(JourJulienSlot[3], 0);
+        qCInfo(lcTransits) << "solar return in force" << jour;
+    }
 
     ParametresTransits p = ParametresCommande(commande);
     p.arret = arret;

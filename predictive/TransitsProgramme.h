@@ -51,6 +51,24 @@ std::vector<double> CuspesProgressees(double jour);
 // Whether a natal point has a progressed position here (planets, nodes and angles).
 bool PointProgressable(int16_t code);
 
+// The exact conjunctions among the planets Sun to Pluto from `debut` to `fin` (event 1, the
+// faster body's record as the engine gives it), in date order, found by the transit engine in
+// slot 2, lent for the search at the place of slot 1. `arret` is polled after every step.
+std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, const std::function<bool()>& arret = {});
+// The conjunctions of the year before `reference` (and a day after it), written to the general
+// aspectarian file "AspectaGen.tmp" of the temporary folder for the readers of that file, and
+// given back in memory. `erreur` gets the message when the file could not be written.
+std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur,
+                                                  const std::function<bool()>& arret = {});
+
+// The progressions on the solar return (401) measure the progressed sky against the chart of the
+// solar return in force at the start of the period: the last return of the Sun to its natal
+// longitude (slot 0, chart zodiac) at or before `jour`. Its moment (day number, UT).
+double RetourSolaireEnVigueur(double jour);
+// The chart whose points a command's moving points aim at: slot 3 (the solar return) for 401,
+// the natal chart (slot 0) otherwise.
+int16_t SlotCiblesFixes(int16_t commande);
+
 // Clears the special event flags of the date-search flag string (house cusps, signs, stations,
 // declination, latitude, distance and speed events, retrograde zones, prepared conjunctions, lunar
 // houses, eclipses: positions 9, 14, 19, 22-24, 28, 30, 32, 34, 36, 38-40), padding it to 40.
@@ -83,7 +101,8 @@ struct RechercheTransits {
 
 // Runs the search of a transit command (113, 186, 522, 595, 596 ...) over the period of its
 // options; a period outside the ephemeris files is refused with a message; `arret` is polled after
-// every step.
+// every step. For 401 the solar return in force at the date of slot 1 is computed in slot 3, at
+// the place of slot 1, for the time of the search (slot 3 is given back afterwards).
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret = {});
 
 // Runs the aspectarian of `commande` and lists its events in date order through the table output;

@@ -1,9 +1,11 @@
 #include "predictive/ZonesZodiacales.h"
 
+#include "astro/Aspects.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -12,6 +14,7 @@
 #include "options/Options.h"
 #include "predictive/TextesEvenements.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace D2 {
@@ -117,6 +120,45 @@ QString LegendeZone(const ZonePoint& z)
            Nombre(z.haut) + u']' + m;
 }
 
+StatistiquesMarsSaturne CompterMarsSaturne(double debut, double fin, float pas, const FonctionPoint& position,
+                                           const std::function<bool(double mars, double saturne)>& aspect,
+                                           const std::function<bool()>& arret)
+{
+    StatistiquesMarsSaturne s;
+    if (!(pas > 0) || !(fin > debut)) return s;
+    // The steps as the walk of the zones takes them: the start plus whole steps, up to the end.
+    for (long k = 0;; ++k) {
+        const double jour = debut + double(k) * double(pas);
+        if (jour > fin) break;
+        if (arret && arret()) {
+            s.interrompue = true;
+            break;
+        }
+        ++s.pas;
+        double mars = 0, vMars = 0, saturne = 0, vSaturne = 0;
+        position(jour, 4, mars, vMars);
+        position(jour, 6, saturne, vSaturne);
+        if (!aspect(mars, saturne)) continue;
+        ++s.aspects;
+        if (vMars < 0) ++s.marsRetrograde;
+        if (vSaturne < 0) {
+            ++s.saturneRetrograde;
+            if (vMars < 0) ++s.deuxRetrogrades;
+        }
+    }
+    return s;
+}
+
+QString TexteMarsSaturne(const QString& periode, const StatistiquesMarsSaturne& s)
+{
+    return periode + QStringLiteral("\nNb Jours = %1\n En Aspects = %2\n Mars R = %3\n Saturne R = %4\n Mars R & Saturne R = %5")
+                         .arg(s.pas)
+                         .arg(s.aspects)
+                         .arg(s.marsRetrograde)
+                         .arg(s.saturneRetrograde)
+                         .arg(s.deuxRetrogrades);
+}
+
 void RechercheZodiacalePasAPas()
 {
     const double debut = JourJulienSlot[1], fin = JourJulienSlot[3];
@@ -175,6 +217,24 @@ void RechercheZodiacalePasAPas()
     }
     tableau(legendes.join(QStringLiteral(" * ")), kPointEnsemble, r.passages.at(kPointEnsemble));
     JourJulienSlot[2] = r.pas > 0 ? debut + double(r.pas - 1) * double(float(OptReel[16])) : debut;
+    const bool saturne =
+        std::any_of(zones.begin(), zones.end(), [](const ZonePoint& z) { return z.point == 6; });
+    if (CodeDemarrage != 41 || !saturne) return;
+    // The aspects of Mars and Saturn as the chart's aspect search finds them in slot 2.
+    const StatistiquesMarsSaturne st = CompterMarsSaturne(
+        debut, fin, float(OptReel[16]), position,
+        [](double mars, double saturne) {
+            QString a, b;
+            return ASP::ChercherAspect(-26, 2, 4, mars * kDegre, a, 2, 6, saturne * kDegre, b);
+        },
+        [] {
+            FC::DoEventsSiLibre();
+            return FlagAbandon;
+        });
+    if (st.interrompue) return;
+    JourJulienSlot[2] = fin;
+    Messages::Afficher(TexteMarsSaturne(
+        MiseEnForme::FormatDateSlot(2, 1) + QStringLiteral(" au ") + MiseEnForme::FormatDateSlot(2, 2), st));
 }
 
 }  // namespace D2

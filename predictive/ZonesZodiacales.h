@@ -54,9 +54,26 @@ std::vector<ZonePoint> ZonesReglees();
 // kPointEnsemble the captions of the points joined with " * ".
 QString LegendeZone(const ZonePoint& z);
 
+// Under start code 41 the walk counts the days of a Mars-Saturn aspect: how many steps, how
+// many of them with an aspect of Mars and Saturn, and among those how many with Mars retrograde,
+// with Saturn retrograde, with both.
+struct StatistiquesMarsSaturne {
+    long pas = 0;
+    long aspects = 0, marsRetrograde = 0, saturneRetrograde = 0, deuxRetrogrades = 0;
+    bool interrompue = false;
+};
+// `aspect` says whether Mars and Saturn (longitudes in degrees) form an aspect at the step.
+StatistiquesMarsSaturne CompterMarsSaturne(double debut, double fin, float pas, const FonctionPoint& position,
+                                           const std::function<bool(double mars, double saturne)>& aspect,
+                                           const std::function<bool()>& arret = {});
+// The summary the user reads: the period ("01.01.2024 au 31.12.2024"), then one line a count.
+QString TexteMarsSaturne(const QString& periode, const StatistiquesMarsSaturne& s);
+
 // The command: the settings read, the period of slots 1 and 3 walked on slot 2, one table a
 // tested point and one for all of them; an empty period says so and lists nothing; a stopped walk
-// lists nothing.
+// lists nothing. Under start code 41, when Saturn is among the tested points, the Mars-Saturn
+// counts of the walk (aspects as the chart's aspect search finds them in slot 2) follow in a
+// message.
 void RechercheZodiacalePasAPas();
 
 }  // namespace D2

@@ -126,6 +126,13 @@ void CliquerMenuPanneau(int16_t k)
     else Appeler(ServicesPanneaux.ActiverBarresBoutons, false);
 }
 
+bool SourisCarteRetenue(double maintenant)
+{
+    if (HeureDernierClicBouton > maintenant + 3600) HeureDernierClicBouton -= 86400;
+    const double ecart = maintenant - HeureDernierClicBouton;
+    return ecart >= 0 && ecart < 1;
+}
+
 bool CurseurDansBande(const PositionsCurseur& p)
 {
     const float x0 = 2 * p.bordFenetre + p.carteGauche + p.principaleGauche + 100;
@@ -145,9 +152,22 @@ void MinuterieCurseur(PositionsCurseur p)
     p.carteHaut = e.haut;
     p.carteHauteur = e.hauteur;
     const bool dedans = CurseurDansBande(p);
-    Appeler(ServicesPanneaux.MontrerBarre, dedans);
-    if (!dedans && ServicesPanneaux.PopUpVisible && ServicesPanneaux.PopUpVisible())
-        Appeler(ServicesPanneaux.DechargerPopUp);
+    // The showing of the bar the cursor was last seen over: the bar is hidden when the cursor
+    // leaves it, never when it has not come over it yet.
+    static uint32_t montrageVu = 0;
+    static bool vuDedans = false;
+    if (e.montrage != montrageVu) {
+        montrageVu = e.montrage;
+        vuDedans = false;
+    }
+    if (dedans) {
+        vuDedans = true;
+        return;
+    }
+    if (ServicesPanneaux.PopUpVisible && ServicesPanneaux.PopUpVisible()) Appeler(ServicesPanneaux.DechargerPopUp);
+    if (!vuDedans) return;
+    vuDedans = false;
+    Appeler(ServicesPanneaux.MontrerBarre, false);
 }
 
 }  // namespace Metro

@@ -26,6 +26,9 @@ struct EtatBarreCarte {
     bool fenetreExiste = false;      // its chart window still exists
     int16_t commandeTitre = 0;       // the Tag of the bar's title label (0 or 254: no command)
     bool visible = false;
+    // The number of the bar's showing: it changes each time a bar is shown, so that the timer
+    // knows whether the cursor has been over this showing of the bar.
+    uint32_t montrage = 0;
     // The chart window inside the main window's area, twips.
     float gauche = 0, haut = 0, hauteur = 0;
 };
@@ -35,7 +38,8 @@ struct ServicesPanneauxType {
     std::function<void()> AfficherEcranFonctions;
     // The function screen is loaded. Default: false.
     std::function<bool()> EcranFonctionsCharge;
-    // Brings the function screen to the front. Default: nothing.
+    // Brings the function screen to the front when shown, loads it hidden when not loaded (after
+    // the panel menu closed it). Default: nothing.
     std::function<void()> AmenerEcranDevant;
     // Prepares the panel menu for the way it is opened. Default: nothing.
     std::function<void()> MenuEcranFonctions;
@@ -81,6 +85,13 @@ inline ServicesPanneauxType ServicesPanneaux;
 inline bool MenuDepuisEcran = true;
 // A command started from the function screen is running.
 inline bool CommandeEcranEnCours = false;
+// Seconds since midnight of the last click on a panel button (the chart windows read it).
+inline double HeureDernierClicBouton = -10;
+// True while the chart windows ignore the mouse on their pictures: less than one second since the
+// last click on a panel button, so that the click that launched a command does not also act on the
+// chart it produced. `maintenant` is the time in seconds since midnight; a click stored before
+// midnight (more than an hour ahead of the clock) counts from the day before.
+bool SourisCarteRetenue(double maintenant);
 
 // ---- The side bars' events ----
 void CliquerBarreGauche();
@@ -100,8 +111,9 @@ struct PositionsCurseur {
 };
 // True when the cursor is inside the band above the chart window where its bar stays shown.
 bool CurseurDansBande(const PositionsCurseur& p);
-// One tick: shows or hides the current chart window's bar for the cursor (twips) and the main
-// window's place and size.
+// One tick: hides the current chart window's bar once the cursor (twips) has left the band above
+// its chart window, for the main window's place and size. A bar shown while the cursor is
+// elsewhere (by a key, a menu or a command) stays until the cursor has come over it and left.
 void MinuterieCurseur(PositionsCurseur p);
 
 }  // namespace Metro

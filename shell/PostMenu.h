@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // ---- Globals of the dialog read and written by the chart road ----
@@ -323,7 +324,7 @@ public:
     // The line of a solar return on the third level (83, 313, 616): the return of the natal Sun
     // that follows the third chart's date (for 313 its first of January) goes into slots 2 and
     // 3; gives the age at that return.
-    QString RetourSolaireNiveau3(int16_t commande);
+    static QString RetourSolaireNiveau3(int16_t commande);
     void DisposerCadres();
     void ActiverChoixPresentation();
     void EtatChoixPresentation(int n, bool& visible, bool& actif) const;
@@ -335,10 +336,21 @@ public:
     int16_t SystemeMaisonsListe() const;
     void CalculerRevolutions();
     QString LibelleRevolutionSuivante();
-    void RemplirListeLieux(Controle& boite, bool garder, int index, bool avecDefaut);
+    // The place list of a place line (shared with the compact dialog of the panels): the places
+    // of slots 1 and 3, of the recent charts and of the user's place-list file.
+    static void RemplirListeLieux(Controle& boite, bool garder, int index, bool avecDefaut);
     // Chart slot 1 takes the place of a place-list code (30..39 a recent chart, 40 + n line n of
     // the place-list file); false when there is no such place.
-    bool LireLieuCode(int32_t code);
+    static bool LireLieuCode(int32_t code);
+    // The place choice of a chart level: the command's remembered one and the slot's.
+    static void DefinirChoixLieu(int i, int16_t choix);
+    // The data lines of the three entry levels as NiveauxSaisie sets them ("legend : data"), empty
+    // for a level not shown; `retours`: the second level shows the proposed return (its caption
+    // and place). Shared with the compact dialog of the panels.
+    // `niveauxSaisis` receives which levels have an entry record.
+    static std::array<QString, 3> LignesDonnees(bool retours, std::array<bool, 3>* niveauxSaisis = nullptr);
+    // The captions of a command's return buttons: next, previous.
+    static std::pair<QString, QString> LegendesBoutonsRetour(int16_t commande);
     // Caption of a slot's place in the place lists (empty when the slot has no town).
     static QString LibelleLieuSlot(int16_t slot, bool avecDefaut);
     void LegendeMenuOptions();
@@ -396,7 +408,6 @@ private:
     void PlacerCadre(Controle& cadre, int32_t gauche, int32_t& haut, int32_t largeur);
     void AppliquerOK();
     // The place choice of slot i (ChoixLieuxNiveaux and ChoixLieuSlot hold the same choice).
-    static void DefinirChoixLieu(int i, int16_t choix);
     void AppliquerCommande(int16_t& f, bool& parTag, int16_t& s);
 
     bool m_visible = false;

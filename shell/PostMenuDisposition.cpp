@@ -104,19 +104,8 @@ QString ModelePostMenu::RetourSolaireNiveau3(int16_t commande)
     return texte;
 }
 
-void ModelePostMenu::RemplirCadreDonnees()
+std::array<QString, 3> ModelePostMenu::LignesDonnees(bool retours, std::array<bool, 3>* niveauxSaisis)
 {
-    if (ChargementEnCours) return;
-    if (CommandeCarte == 107) {
-        ChoixPresentation = int16_t(IndexPresentationChoisie());
-        TypeDisposition = PostMenuGestion::GetOrdreChoix(ChoixPresentation);
-        AS::InitRegleNiveaux(CommandeCarte);
-    }
-    const bool troisNiveaux = ChxAff.size() >= 9 && (ChxAff[4].Valeur || ChxAff[8].Valeur);
-    if (ServicesParametres.SetNiveauxSaisie) ServicesParametres.SetNiveauxSaisie(troisNiveaux);
-    GestionLieu2(false);
-    GestionLieuxLocaux(true);
-    GestionLieu3(false);
     std::array<QString, 3> legendes;
     std::array<bool, 3> niveaux{};
     if (ServicesParametres.LegendesNiveaux) {
@@ -133,8 +122,7 @@ void ModelePostMenu::RemplirCadreDonnees()
     } else {
         NiveauxParDefaut(legendes, niveaux);
     }
-    int32_t y = 280;
-    bool r = false, row2 = false, row3 = false;
+    std::array<QString, 3> lignes;
     for (int b = 0; b < 3; ++b) {
         const size_t sb = size_t(b);
         const EnregNiveauSaisie& n = NiveauxSaisie.Niveaux[sb];
@@ -145,7 +133,7 @@ void ModelePostMenu::RemplirCadreDonnees()
         if (montre) {
             QString texte;
             const int16_t commandeNiveau = b == 1 ? CommandeCarte : b == 2 ? CommandeNiveau3 : int16_t(78);
-            if (b == 1 && RevolutionsCalculees) {
+            if (b == 1 && retours) {
                 const QString l = AS1632::TrimZeroTerm(LibelleProposeDialogue).trimmed();
                 if (!l.isEmpty()) {
                     // The return's caption, then its place after a blank ("... 10s T.U. 2E21 - 48N52  Paris").
@@ -163,7 +151,45 @@ void ModelePostMenu::RemplirCadreDonnees()
                 texte = TI::GetLigneDateHeureLieu(QString(), false, AS::GetFeNivFromSaiNiv(int16_t(b)), 0, true, 1,
                                                   dateHeure, coord, ville);
             }
-            LibDonnees[sb].Caption = legendes[sb] + QStringLiteral(" : ") + texte;
+            lignes[sb] = legendes[sb] + QStringLiteral(" : ") + texte;
+        }
+    }
+    if (niveauxSaisis) *niveauxSaisis = niveaux;
+    return lignes;
+}
+
+std::pair<QString, QString> ModelePostMenu::LegendesBoutonsRetour(int16_t commande)
+{
+    int32_t plus = 4766, moins = 4767;
+    if (Parmi(commande, {48, 50, 333, 352})) plus = 4774, moins = 4775;
+    else if (Parmi(commande, {49, 51})) plus = 4780, moins = 4781;
+    else if (commande == 115) plus = 4778, moins = 4779;
+    else if (commande == 452) plus = 4776, moins = 4777;
+    return {T(plus), T(moins)};
+}
+
+void ModelePostMenu::RemplirCadreDonnees()
+{
+    if (ChargementEnCours) return;
+    if (CommandeCarte == 107) {
+        ChoixPresentation = int16_t(IndexPresentationChoisie());
+        TypeDisposition = PostMenuGestion::GetOrdreChoix(ChoixPresentation);
+        AS::InitRegleNiveaux(CommandeCarte);
+    }
+    const bool troisNiveaux = ChxAff.size() >= 9 && (ChxAff[4].Valeur || ChxAff[8].Valeur);
+    if (ServicesParametres.SetNiveauxSaisie) ServicesParametres.SetNiveauxSaisie(troisNiveaux);
+    GestionLieu2(false);
+    GestionLieuxLocaux(true);
+    GestionLieu3(false);
+    std::array<bool, 3> niveaux{};
+    const std::array<QString, 3> lignes = LignesDonnees(RevolutionsCalculees, &niveaux);
+    int32_t y = 280;
+    bool r = false, row2 = false, row3 = false;
+    for (int b = 0; b < 3; ++b) {
+        const size_t sb = size_t(b);
+        const bool montre = !lignes[sb].isEmpty();
+        if (montre) {
+            LibDonnees[sb].Caption = lignes[sb];
             LibDonnees[sb].Top = CmdIniH[sb].Top = CmdCopier[sb].Top = CmdCopier[3].Top = y;
             if (b == 1) CmdIniHeure.Top = y;
             y += 270;
@@ -185,13 +211,9 @@ void ModelePostMenu::RemplirCadreDonnees()
         r = LibDonnees[1].Visible && RevolutionsCalculees;
         CmdMoins1R.Visible = CmdPlus1R.Visible = r;
         if (r) {
-            int32_t plus = 4766, moins = 4767;
-            if (Parmi(CommandeCarte, {48, 50, 333, 352})) plus = 4774, moins = 4775;
-            else if (Parmi(CommandeCarte, {49, 51})) plus = 4780, moins = 4781;
-            else if (CommandeCarte == 115) plus = 4778, moins = 4779;
-            else if (CommandeCarte == 452) plus = 4776, moins = 4777;
-            CmdPlus1R.Caption = T(plus);
-            CmdMoins1R.Caption = T(moins);
+            const auto [plus, moins] = LegendesBoutonsRetour(CommandeCarte);
+            CmdPlus1R.Caption = plus;
+            CmdMoins1R.Caption = moins;
             CmdPlus1R.Aide = CmdMoins1R.Aide = CommandeCarte;
         }
         row2 = ModeLieu2 == 7 || VisChxLieu2 || VisChkLieu2;

@@ -3,6 +3,7 @@
 
 #include "shell/PostMenu.h"
 #include "core/Vb.h"
+#include "shell/ListeRetours.h"
 
 #include "astro/ThemesDerives.h"
 #include "charts/DonneesCarte.h"
@@ -108,17 +109,11 @@ void ModelePostMenu::AppliquerCommande(int16_t& f, bool& parTag, int16_t& s)
         s = 167;
         if (AvecChoixZodiaque) ZodiaquesNiveaux[1] = 0;
         if (IndexPremierChoix() >= 0 && RevolutionsCalculees) {
-            NumeroRevolution = int16_t(NumeroProposeDialogue);
-            JourJulienSlot[2] = DateProposeeDialogue;
-            SlotsDejaPrepares = true;
-            if (SaisiesNiveaux[3] != 3) DateNiveau2Imposee = true;
-            CalendrierSlot[2] = CalendrierSlot[1];
-            if (c == 118) JourJulienSlot[2] += ASTHEME::GetPeriodeRevolution() * 0.25;
+            Retours::AppliquerRetourPropose(c);
             if (RechercheArriere) {
                 JourJulienSlot[1] = ASTHEME::InverserDateRecherche(JourJulienSlot[2]);
                 AfficherPalette(1, 1);
             }
-            if (c == 399) JourJulienCalculSlot[1] = JourJulienSlot[2];
         }
         if (c == 83) {
             OptInt[37] = coche(Chk1) ? 1 : 0;
@@ -900,24 +895,14 @@ void ModelePostMenu::CmdIniHeure_Click()
 
 void ModelePostMenu::CmdPlus1R_Click()
 {
-    JourJulienSlot[2] = DateProposeeDialogue;
-    NumeroRevolution = int16_t(NumeroProposeDialogue);
-    SlotsDejaPrepares = true;
-    CalculRevolutionEnCours = true;
-    LibelleProposeDialogue = LibelleRevolutionSuivante();
-    CalculRevolutionEnCours = false;
-    SlotsDejaPrepares = true;
-    DateProposeeDialogue = JourJulienSlot[2];
-    NumeroProposeDialogue = NumeroRevolution;
-    JourJulienSlot[1] = JourJulienSlot[2];
+    Retours::AvancerRetourPropose(1, Retours::FormeLibelle::Parametres);
     RemplirCadreDonnees();
 }
 
 void ModelePostMenu::CmdMoins1R_Click()
 {
-    PasRevolution = -PasRevolution;
-    CmdPlus1R_Click();
-    PasRevolution = -PasRevolution;
+    Retours::AvancerRetourPropose(-1, Retours::FormeLibelle::Parametres);
+    RemplirCadreDonnees();
 }
 
 void ModelePostMenu::menIni_Click()

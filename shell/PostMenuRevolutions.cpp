@@ -4,6 +4,8 @@
 #include "shell/PostMenu.h"
 #include "core/Vb.h"
 
+#include "atlas/ListeLieux.h"
+
 #include "astro/AgeUranien.h"
 #include "astro/CalculTheme.h"
 #include "astro/PositionsPlanetes.h"
@@ -33,6 +35,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
+#include "shell/ListeRetours.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,139 +58,39 @@ public:
     PointeurOccupe& operator=(const PointeurOccupe&) = delete;
 };
 
-// Step of the first and of the following returns of a return command.
-bool EstCommandeRetour(int16_t c)
-{
-    return Parmi(c, {48, 50, 83, 86, 118, 313, 333, 452, 456, 497, 49, 51, 115, 494});
-}
-
-// The lines of the user's place-list file (Windows-1252), empty when there is none.
+// The lines of the user's place-list file, empty when there is none; its path is left in
+// NomFichierCourant.
 QStringList LignesFichierLieux()
 {
     const QString chemin = GestionListeCarte::CheminFichierLieux();
-    QFile f(chemin);
-    if (chemin.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
     NomFichierCourant = chemin;
-    QStringList lignes;
-    for (QByteArray l : f.readAll().split('\n')) {
-        if (l.endsWith('\r')) l.chop(1);
-        lignes << Cp1252::Decoder(l);
-    }
-    if (!lignes.isEmpty() && lignes.back().isEmpty()) lignes.pop_back();
-    return lignes;
-}
-
-// The tab-separated fields 0, 1 and 2 of a place-list line (empty when missing).
-QStringList ChampsLieu(const QString& ligne)
-{
-    QStringList champs = ligne.split(u'\t');
-    while (champs.size() < 3) champs << QString();
-    return champs;
+    return Geo::LireLignesLieux(chemin);
 }
 
 }  // namespace
 
 // ==================== Successive returns ====================
 
-QString ModelePostMenu::LibelleRevolutionSuivante()
-{
-    {
-        const int16_t commande = CommandeCourante;
-        SlotCourant = 2;
-        float pas = PasRevolution;
-        ASTHEME::AvancerDateTheme(0, pas);
-        CommandeCourante = commande;
-    }
-    {
-        const int16_t aspect = SlotsAspects[0];
-        SlotsAspects[0] = 0;
-        ASTHEME::CalculerThemeDerive(0);
-        SlotsAspects[0] = aspect;
-    }
-    double date = JourJulienSlot[2];
-    if (CommandeCarte == 456) {
-        bool versTechnique = false;
-        double jour = date;
-        date = Symboliques::GetCleTemps(false, versTechnique, jour);
-    }
-    QString libelle;
-    if (CommandeCarte == 49 || CommandeCarte == 51) {
-        int16_t glyphe = 0;
-        libelle = GestionOptions::NomSigneCouleur(glyphe, int16_t(NumeroRevolution + 1), 4).Texte;
-    } else if (CommandeCarte == 115) {
-        libelle = GestionOptions::NomPoint(0) + QStringLiteral(" + ") + QString::number(NumeroRevolution * 30) + u'°';
-    } else {
-        libelle = MiseEnForme::TexteAge(date, -44);
-    }
-    const double heures = (date + 0.5 - std::floor(date + 0.5)) * 24.0;
-    return libelle + QStringLiteral(" : ") + MiseEnForme::FormatDate(0, 4, CalendrierSlot[2], date) + u' ' +
-           MiseEnForme::FormatHeure(false, 0, heures) + u' ' + T(1212);
-}
+QString ModelePostMenu::LibelleRevolutionSuivante() { return Retours::RetourSuivant(Retours::FormeLibelle::Parametres); }
 
 void ModelePostMenu::CalculerRevolutions()
 {
     const bool chargement = ChargementEnCours;
     CalculRevolutionEnCours = true;
     ChargementEnCours = false;
-    if (EstCommandeRetour(CommandeCarte)) {
+    if (Retours::EstCommandeRetour(CommandeCarte)) {
+        // The busy pointer until the chosen return is shown.
         const PointeurOccupe occupe;
-        ASTHEME::CalculerThemeNatal(0);
-        const double d1 = JourJulienSlot[1];
-        NumeroRevolution = 0;
-        if (CommandeCarte == 49) {
-            SlotCourant = 2;
-            double jour = d1;
-            int16_t point = 0, mode = 0;
-            CANEW::CalculerPositions(jour, point, mode);
-            NumeroRevolution = int16_t(int(std::floor(LongitudePoint[2][0] / 30.0)) % 12 - 4);
-            if (NumeroRevolution < 0) NumeroRevolution += 12;
-        }
-        ASTHEME::PreparerSlotsCommande();
-        const double periode = ASTHEME::GetPeriodeRevolution();
-        if (CommandeCarte == 452) {
-            const size_t source = ChkLieu2.Valeur ? 0 : 1;
-            LongitudeLieuSlot[2] = LongitudeLieuSlot[source];
-            LatitudeLieuSlot[2] = LatitudeLieuSlot[source];
-            LongitudeEnHeuresSlot[2] = LongitudeEnHeuresSlot[source];
-            LieuAtlasSlot[2] = LieuAtlasSlot[source];
-            PaysSlot[2] = PaysSlot[source];
-            ZoneSlot[2] = ZoneSlot[source];
-            VilleSlot[2] = VilleSlot[source];
-        }
-        PasRevolution = 0;
-        const int n = std::min(CadFirst.TagValeur(), 16);
-        int choisi = 0;
-        const int16_t parCycle = std::max<int16_t>(1, ASTHEME::GetNombreRevolutions());
-        for (int k = 0; k < n; ++k) {
-            const bool douzieme = Parmi(CommandeCarte, {49, 51, 115});
-            if (douzieme) PasRevolution = k == 0 ? 0.0f : 12.0f / parCycle;
-            else PasRevolution = k == 0 ? -5.0f : 1.0f;
-            if (CommandeCarte == 494) SlotsDejaPrepares = k != 0;
-            const QString libelle = LibelleRevolutionSuivante();
+        const int choisi = Retours::ListerRetours(CadFirst.TagValeur(), ChkLieu2.Valeur, Retours::FormeLibelle::Parametres);
+        if (choisi >= 0) {
             RevolutionsCalculees = true;
-            ListeDates.Libelles[size_t(k + 1)] = libelle.left(60);
-            ListeDates.Valeurs[size_t(k + 1)] = NumeroRevolution;
-            ListeDates.Jours[size_t(k + 1)] = JourJulienSlot[2];
+            // The list is never shown as options: the data lines show the chosen return.
             CadFirst.Visible = false;
             VisCadFirst = false;
-            double cible = ASTHEME::InverserDateRecherche(d1 + periode / parCycle);
-            if (CommandeCarte == 83) cible = GestionDate::PremierDuMois(CalendrierSlot[1], 1, cible);
-            if (CommandeCarte == 452 || CommandeCarte == 494) cible = std::floor(cible + 0.5) - 0.5;
-            const double retour = JourJulienSlot[2];
-            if (RechercheArriere) {
-                if (retour > cible && choisi == 0) choisi = k;
-            } else if (retour < cible) {
-                choisi = k;
+            if (choisi < int(ChxFirst.size())) {
+                if (!ChxFirst[size_t(choisi)].Valeur) CocherChxFirst(choisi);
+                else ChxFirst_Click(choisi);
             }
-        }
-        if (RevolutionsCalculees) {
-            LibelleProposeDialogue = ListeDates.Libelles[size_t(choisi + 1)];
-            NumeroProposeDialogue = ListeDates.Valeurs[size_t(choisi + 1)];
-            DateProposeeDialogue = ListeDates.Jours[size_t(choisi + 1)];
-        }
-        if (choisi < int(ChxFirst.size())) {
-            if (!ChxFirst[size_t(choisi)].Valeur) CocherChxFirst(choisi);
-            else ChxFirst_Click(choisi);
         }
         NumeroRevolution = 1;
     } else if (CommandeCarte == 376) {
@@ -308,11 +211,13 @@ void ModelePostMenu::RemplirListeLieux(Controle& boite, bool garder, int index, 
         if (l.trimmed().isEmpty() || boite.Elements.contains(l)) continue;
         boite.AjouterElement(l, n);
     }
+    // Every line of the place file that holds a place, without a duplicate test, numbered by its
+    // line (a line without a separator is passed over).
     const QStringList lignes = LignesFichierLieux();
     for (int k = 0; k < lignes.size(); ++k) {
-        if (lignes[k].trimmed().isEmpty()) continue;
-        const QStringList champs = ChampsLieu(lignes[k]);
-        boite.AjouterElement(champs[0] + MiseEnForme::EntreParentheses(champs[1] + u'-' + champs[2]), 40 + k);
+        Geo::LieuListe lieu;
+        if (!Geo::DecouperLigneLieux(lignes[k], lieu)) continue;
+        boite.AjouterElement(lieu.nom + MiseEnForme::EntreParentheses(lieu.champ1 + u'-' + lieu.champ2), 40 + k);
     }
     boite.ListIndex = -1;
     if (garder) {
@@ -345,13 +250,13 @@ bool ModelePostMenu::LireLieuCode(int32_t code)
     const QStringList lignes = LignesFichierLieux();
     const int k = code - 40;
     if (k >= lignes.size()) return false;
-    const QStringList champs = ChampsLieu(lignes[k]);
-    VilleSlot[1] = champs[0].left(50);
-    bool a = false, b = false;
-    const double lon = champs[1].trimmed().toDouble(&a);
-    const double lat = champs[2].trimmed().toDouble(&b);
-    if (a) LongitudeLieuSlot[1] = float(lon);
-    if (b) LatitudeLieuSlot[1] = float(lat);
+    Geo::LieuListe lieu;
+    if (!Geo::DecouperLigneLieux(lignes[k], lieu)) return false;
+    VilleSlot[1] = lieu.nom.left(50);
+    if (lieu.coordonnees) {
+        LongitudeLieuSlot[1] = float(lieu.longitude);
+        LatitudeLieuSlot[1] = float(lieu.latitude);
+    }
     return true;
 }
 

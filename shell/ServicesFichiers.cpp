@@ -49,9 +49,6 @@ void InstallerLieuxPoints()
         lieu.atlas = !e.Longitude.contains(u'.');
         return true;
     };
-    GestionListeCarte::servicesLieux.LireLigneLieu = [](const QString& ligne, LieuPoint& lieu) {
-        return SA::LireLigneLieu(ligne, lieu.ville, lieu.longitude, lieu.latitude);
-    };
     GestionListeCarte::servicesLieux.NomPays = [](int16_t pays) {
         QString groupes, brut, affiche;
         S0A::GetNomPaysRegion(pays, groupes, brut, affiche);
@@ -72,8 +69,7 @@ void InstallerServicesFichiers()
 bool ServicesFichiersInstalles()
 {
     const auto& lieux = GestionListeCarte::servicesLieux;
-    return Cartes::ServicesInstalles() && ReglagesFichiers::ServicesInstalles() && lieux.LireLigneCarte &&
-           lieux.LireLigneLieu && lieux.NomPays;
+    return Cartes::ServicesInstalles() && ReglagesFichiers::ServicesInstalles() && lieux.LireLigneCarte && lieux.NomPays;
 }
 
 }  // namespace Demarrage

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace TableCommandes {
 
@@ -158,8 +159,52 @@ QString MotifComplete(const QString& motif)
     return resultat + motif.mid(fin);
 }
 
+// The answers of the file and module conditions, kept during one refresh round
+// (TableCommandes::TourneeFichiers): the tools palette and the panels ask the table about dozens
+// of commands at each refresh, and a folder listing per question would be most of the time of a
+// refresh. Outside a round every question looks at the disk, so a file the user adds or removes
+// is seen at once.
+int g_tournees = 0;
+std::map<QString, bool>& CacheFichiers()
+{
+    static std::map<QString, bool> cache;
+    return cache;
+}
+bool DansCache(const QString& clef, bool& present)
+{
+    if (g_tournees == 0) return false;
+    const auto it = CacheFichiers().find(clef);
+    if (it == CacheFichiers().end()) return false;
+    present = it->second;
+    return true;
+}
+bool Retenir(const QString& clef, bool present)
+{
+    if (g_tournees > 0) CacheFichiers()[clef] = present;
+    return present;
+}
+
+bool FichierPresentSansCache(QChar dossier, const QString& motif);
+
 // A file matching the pattern exists in the folder (names compared without case).
 bool FichierPresent(QChar dossier, const QString& motif)
+{
+    const QString base = dossier == u'D' ? DossierDocuments : DossierProgramme;
+    const QString clef = QString(dossier) + base + u'\n' + MotifComplete(motif);
+    bool present = false;
+    if (DansCache(clef, present)) return present;
+    return Retenir(clef, FichierPresentSansCache(dossier, motif));
+}
+
+bool ModulePresent(const QString& nom)
+{
+    const QString clef = QStringLiteral("M\n") + nom;
+    bool present = false;
+    if (DansCache(clef, present)) return present;
+    return Retenir(clef, !GestionShowTextes::TrouverFichierModule(nom).isEmpty());
+}
+
+bool FichierPresentSansCache(QChar dossier, const QString& motif)
 {
     const QString base = dossier == u'D' ? DossierDocuments : DossierProgramme;
     const QString complet = MotifComplete(motif);
@@ -202,7 +247,7 @@ bool TermeRempli(const Terme& t)
     case G::Fichier: return FichierPresent(t.dossier, t.motif);
     case G::Module: {
         const QString nom = MotifComplete(t.motif);
-        return !nom.isEmpty() && !GestionShowTextes::TrouverFichierModule(nom).isEmpty();
+        return !nom.isEmpty() && ModulePresent(nom);
     }
     case G::DocumentsPdf: return Services.NombreDocumentsPdf && Services.NombreDocumentsPdf() > 0;
     case G::FichiersOptions: return static_cast<bool>(OptionsVoisins::services.DialogueFichierOptions);
@@ -230,6 +275,21 @@ QString Ressource(const QString& nom)
 }
 
 }  // namespace
+
+void OublierFichiers()
+{
+    CacheFichiers().clear();
+}
+
+TourneeFichiers::TourneeFichiers()
+{
+    if (g_tournees++ == 0) CacheFichiers().clear();
+}
+
+TourneeFichiers::~TourneeFichiers()
+{
+    if (--g_tournees == 0) CacheFichiers().clear();
+}
 
 bool LireCondition(const QString& texte, Condition& condition, QString* erreur)
 {

@@ -113,6 +113,17 @@ const Classes& ClassesLivrees();
 const Ligne* LigneDe(int32_t commande);
 // True when a condition holds now.
 bool ConditionRemplie(const Condition& condition);
+// A refresh round: while one lives, each file or module condition looks at the disk once and
+// keeps its answer (the rounds nest; the answers go when the outermost one ends).
+class TourneeFichiers {
+public:
+    TourneeFichiers();
+    ~TourneeFichiers();
+    TourneeFichiers(const TourneeFichiers&) = delete;
+    TourneeFichiers& operator=(const TourneeFichiers&) = delete;
+};
+// Forgets the answers kept by the round under way.
+void OublierFichiers();
 
 // Services of subsystems not built here, installed by their owners.
 struct ServicesTable {

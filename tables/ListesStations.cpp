@@ -11,6 +11,7 @@
 #include "predictive/TransitsProgramme.h"
 
 #include <QString>
+#include <array>
 
 namespace GestionListe {
 
@@ -86,6 +87,47 @@ void AjouterStationsFichier(bool reinitialiser, int16_t slot)
     liste.Ouvrir();
     if (!Remplir(liste, slot)) FlagAbandon = true;
     liste.Fermer();
+}
+
+void AjouterDebutsCycles(ListePoints& liste, double reference, const std::vector<EnregistrementDate>& conjonctions,
+                         int16_t slot)
+{
+    liste.Effacer();
+    liste.Ouvrir();
+    constexpr int kPointsCycles = 47;
+    std::array<std::array<bool, kPointsCycles>, kPointsCycles> prises{};
+    for (auto it = conjonctions.rbegin(); it != conjonctions.rend(); ++it) {
+        const int16_t a = it->Mobile(), b = it->Cible();
+        if (a < 0 || a >= kPointsCycles || b < 0 || b >= kPointsCycles || prises[size_t(a)][size_t(b)]) continue;
+        if (!(it->date1 > reference - 365.24219647 && it->date1 < reference)) continue;
+        prises[size_t(a)][size_t(b)] = prises[size_t(b)][size_t(a)] = true;
+        ListePoints::Ajout e;
+        e.libelle.Texte = MiseEnForme::FormatDate(4, 4, 0, it->date1) + u' ' + AbrevsPoints[size_t(13 + a)].trimmed() +
+                          u' ' + AbrevsPoints[size_t(13 + b)].trimmed();
+        e.libelle.Symbole = false;
+        e.libelle.Couleur = GestionOptions::NomPointCouleur(0, a, 4).Couleur;
+        e.valeur1 = it->position1;
+        e.valeur3 = it->date1;
+        e.type = -11;
+        e.codes = {int16_t(a + 48), int16_t(b + 48), 0, 0};
+        e.slot = slot;
+        e.commandeNiveauA = 254;
+        e.commandeNiveauB = 254;
+        liste.Ajouter(e);
+    }
+    liste.Fermer();
+}
+
+int32_t AjouterDebutsCyclesListe(ListePoints& liste)
+{
+    const double reference = SlotsAspects[0] != 0 ? JourJulienSlot[1] : JourJulienSlot[0];
+    QString erreur;
+    const std::vector<EnregistrementDate> conjonctions = DX::GenererAspectaGen(reference, erreur, [] {
+        FC::DoEventsSiLibre();
+        return FlagAbandon;
+    });
+    AjouterDebutsCycles(liste, reference, conjonctions, SlotCourant);
+    return liste.Nombre();
 }
 
 }  // namespace GestionListe

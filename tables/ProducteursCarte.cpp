@@ -1,8 +1,13 @@
 #include "tables/ProducteursCarte.h"
 
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/Restaurer.h"
 #include "drawing/DescriptionsCarte.h"
 #include "tables/DonneesTechniques.h"
 #include "tables/PositionsAstronomiques.h"
+#include "tables/ProducteursListes.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/TableauIndex.h"
 #include "tables/TableauListePoints.h"
@@ -23,6 +28,25 @@ void Installer()
     Visual::ServicesDescriptions.LigneFichierPartsFigures = &I2::LigneFichierPoint;
     Visual::ServicesDescriptions.LigneDonneeTechnique = [](int16_t item) {
         return DonneesTechniques::LigneTexte(item);
+    };
+    // The point's description ends with its coordinates, the pop-up form of the astronomical
+    // positions table.
+    Visual::ServicesDescriptions.LigneDeclinaisons = [](int16_t point) {
+        QString ligne;
+        {
+            const Restaurer<int16_t> mode(ModeAffichage), commande(CommandeCourante);
+            const Restaurer<QString> courante(LigneCarteCourante);
+            ModeAffichage = 11;
+            CommandeCourante = 57;
+            LigneCarteCourante.clear();
+            PositionsAstronomiques::TableauPositionsAstronomiques(point);
+            ligne = LigneCarteCourante;
+        }
+        return ligne.trimmed();
+    };
+    // A point's place in the second display systems, in the description of a point.
+    Visual::ServicesDescriptions.PositionSecondaire = [](int16_t genre, int16_t point, double degres) {
+        return ProducteursListes::PositionSecondaire(genre, point, degres * FC::Degre, SlotCourant);
     };
 }
 

@@ -332,6 +332,11 @@ void ProduirePositions()
 
 }  // namespace
 
+QString PositionSecondaire(int16_t genre, int16_t point, double longitude, int16_t slot)
+{
+    return TexteDivision(genre, false, point, longitude, slot);
+}
+
 void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude, bool retro,
                     bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index)
 {

@@ -34,4 +34,8 @@ QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t ligne, int16_
 void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude,
                            bool retro, bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index);
 
+// A point's position in the second display system of kind `genre` (option 52: 1 and 6 the house,
+// 3, 4 and 7 the equal lunar mansion), measured from the reference point of option 53 when one is
+// set; empty for the other kinds and for a chart without ordinary houses. Longitude in radians.
+QString PositionSecondaire(int16_t genre, int16_t point, double longitude, int16_t slot);
 }  // namespace ProducteursListes

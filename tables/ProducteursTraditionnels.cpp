@@ -19,8 +19,10 @@
 #include "techniques/Forces.h"
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/HeuresPlanetaires.h"
+#include "techniques/Karmique.h"
 #include "techniques/Periodes.h"
 #include "techniques/PeriodesIndiennes.h"
+#include "techniques/QualitesElementaires.h"
 #include "techniques/Significateurs.h"
 #include "techniques/TableIndienne.h"
 
@@ -91,6 +93,17 @@ void Installer()
         const QString titre =
             Ressources::Texte(1901) + GestionOptions::LibelleCarte(0, 0, false, s) + QStringLiteral(") :");
         Messages::Afficher(texte, titre);
+        ModeAffichage = 0;
+    });
+    // The karmic data lines (age, phases, psycho-social point) of the chart of the current level;
+    // nothing for a heliocentric chart.
+    ProducteursTableaux::Enregistrer(64, [] {
+        if (CommandeCarte != 107) Rapport(64, [] { Karmique::TableauPsycho(); });
+        ModeAffichage = 0;
+    });
+    // The elementary qualities of the chart of the current level.
+    ProducteursTableaux::Enregistrer(520, [] {
+        Rapport(520, [] { Sebrin::QualitesElementaires(); });
         ModeAffichage = 0;
     });
     // The planetary strengths table of the chart of the current level, by the method of the

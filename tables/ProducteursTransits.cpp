@@ -35,7 +35,7 @@ void LeversAngles()
 
 void Installer()
 {
-    for (const int16_t c : {int16_t(113), int16_t(186), int16_t(400)})
+    for (const int16_t c : {int16_t(113), int16_t(186), int16_t(400), int16_t(401)})
         ProducteursTableaux::Enregistrer(c, [c] { Aspectarien(c); });
     ProducteursTableaux::Enregistrer(310, &LeversAngles);
     ProducteursTableaux::Enregistrer(545, &D2::RechercheZodiacalePasAPas);

@@ -2,6 +2,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/PointsConfigurables.h"
 #include "astro/SondesCrochets.h"
 #include "astro/SphereLocale.h"
 #include "astro/Symboliques.h"
@@ -21,6 +22,7 @@
 #include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
 #include "techniques/PartiesArabes.h"
+#include "techniques/PointsMoyens.h"
 #include "techniques/PositionsHebdo.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/Trutine.h"
@@ -39,6 +41,9 @@ void Installer()
     FC::services.EstAngle = &I8::EstAngle;
     FC::services.PointDependDeHeure = &I8::PointDependDeHeure;
     MiseEnForme::services.SigneDeLongitude = &I8::SigneDeLongitude;
+
+    // Chart calculation: the mean points of codes 59 and 63 (circular means).
+    ASTHEME::ServicesPointsInstalles().PointMoyen = &Sebrin::PointMoyen;
 
     // Options store: the rulership tables of the validation, the house counted the other way.
     OptionsVoisins::services.ChoisirMaitrisesExaltations0 = [] {

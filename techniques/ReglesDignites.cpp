@@ -183,10 +183,10 @@ void ChoisirExaltations(int16_t schema)
 {
     if (schema == 0) {
         OptStr[29] = QStringLiteral("0102..06..0307....05..04");
-        OptStr[25] = QString(24, u'.');
+        OptStr[25] = QString(24, u'.').leftJustified(47, u' ');   // stored at the width the options keep
     } else if (schema == 2) {
         OptStr[29] = QStringLiteral("0102..06..030708..05..04");
-        OptStr[25] = QStringLiteral("......09................");
+        OptStr[25] = QStringLiteral("......09................").leftJustified(47, u' ');
     } else {
         return;
     }

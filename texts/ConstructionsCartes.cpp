@@ -7,9 +7,13 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "techniques/DominantesTextes.h"
+#include "techniques/Forces.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
 #include "texts/ConstructionNatale.h"
@@ -19,6 +23,8 @@
 #include "texts/RecherchesModules.h"
 #include "texts/Substitution.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QSet>
 #include <cmath>
 
@@ -194,6 +200,76 @@ void AjouterClefsMonomeres()
     CommandeCourante = 78;
     ASTHEME::CalculerThemeNatal(0);
     ClefsMonomeres();
+}
+
+namespace {
+
+bool DansClasseCommande(const char* classe, int16_t commande)
+{
+    const auto& c = PO::ServicesSubstitution.DansClasse;
+    return c && c(QString::fromLatin1(classe), commande);
+}
+
+// The chart level that choice g (2, 3 or 4: the first, second and third chart) of the summary
+// reads, after the chart window's command.
+int16_t NiveauDonnees(int16_t g)
+{
+    const int16_t fenetre = CommandeFenetre;
+    if (fenetre == 637) return g == 3 ? 2 : 3;
+    if (DansClasseCommande("composite-synastrie", fenetre)) return int16_t(g - 2);
+    if (g == 2) return 0;
+    if (g == 3) return CommandesNiveauxTexte[1] == 345 ? 2 : 1;
+    return 3;
+}
+
+// The strengths of level l and the dominants' variables of its slot, for the "$$" codes of the
+// strengths paragraph.
+void ForcesDonnees(int16_t l)
+{
+    const int16_t commande = CommandeCourante, carte = CommandeCarte;
+    SlotCourant = l;
+    CommandeCourante = 70;
+    CommandeCarte = CommandeFenetre;
+    FORCES::CalculerForces();
+    CommandeCourante = commande;
+    CommandeCarte = carte;
+    SlotCourant = SaisiesNiveaux[size_t(l & 3)];
+    const std::vector<double> v = FORCES::DominantesPourTextes();
+    for (size_t i = 0; i < v.size() && i < VariablesScript.size(); ++i) VariablesScript[i] = v[i];
+}
+
+}  // namespace
+
+void AjouterSectionDonnees(int16_t a1, int16_t a2)
+{
+    const QString module = FichierTexteCourant;
+    if (Choisi(0)) {
+        const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("DATE|LE|") + date, module, {});
+    }
+    const QString recapitulatif = Ressources::TextePartie(4791, 1);
+    for (int16_t g = 2; g <= 4; ++g) {
+        if (!Choisi(g)) continue;
+        const int16_t l = NiveauDonnees(g);
+        SlotCourant = SaisiesNiveaux[size_t(l & 3)];
+        SlotsAspects[0] = SlotsAspects[1] = 0;
+        if (g >= 3) {
+            GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("~NIV1:") + QString::number(a1), module, {});
+            GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("~NIV2:") + QString::number(a2), module, {});
+        }
+        if (Choisi(5)) {
+            const QString titre = Ressources::Texte(4182) + QStringLiteral("|TI|") + LibellesNiveauxDonnees[size_t(g)];
+            GestionRTF::AjouterParagraphe(false, 0, titre, module, Ressources::Texte(4182));
+        }
+        static const char* const kMots[] = {"INFORMATIONS", "PLANETES", "MAISONS", "ASPECTS", "FORCES"};
+        for (int16_t r = 6; r <= 10; ++r) {
+            if (!Choisi(r)) continue;
+            if (r == 8 && CentreSlot[size_t(l & 3)] != 0) continue;
+            if (r == 10) ForcesDonnees(l);
+            GestionRTF::AjouterParagraphe(false, 0, QString::fromLatin1(kMots[r - 6]) + QString::number(l), module,
+                                          recapitulatif);
+        }
+    }
 }
 
 }  // namespace GestionShowTextes

@@ -2,19 +2,38 @@
 // The section builders of the texts of two charts and of the degree texts, for the program's own
 // modules and the older generic ones (families 1 and 2): the comparison of a second chart with the
 // natal one and its house overlays (commands 422, 442), the solar return read against the natal
-// chart (423, 443) and the symbols of the points' degrees (425). Each appends paragraph keys to
-// section 0 of the interpretation document, with a title entry before each key.
+// chart (423, 443), the symbols of the points' degrees (425) and the general summary of positions
+// (448, 557). Each appends paragraph keys to section 0 of the interpretation document, with a title
+// entry before each key (the summary: before each chart level's keys).
 //
 // Keys: A(p) the point's entry of the abbreviation table, S(s) the sign's, M(n) the house code;
 // "°" marks the natal chart (slot 0), "^" any other; an aspect ends with its class ("000", "+++",
 // "---") or, in the comparison of command 422, a square or an opposition with its angle ("090").
 //
 // The Ajouter* functions compute the chart of their command first; the Clefs* functions build the
-// keys from the slots as they are (the computed charts). Owns nothing; installs no hook.
+// keys from the slots as they are (the computed charts). Owns CommandesNiveauxTexte and
+// LibellesNiveauxDonnees (set by the text window); installs no hook.
 
+#include <QString>
+#include <array>
 #include <cstdint>
 
 namespace GestionShowTextes {
+
+// The general summary (commands 448 and 557): the level commands of the chart window whose data
+// the summary reads (345 an empty level), and the captions of its chart-level choices 2, 3 and 4
+// (the first, second and third chart of the window), kept by the text window when it is shown.
+inline std::array<int16_t, 4> CommandesNiveauxTexte{345, 345, 345, 345};
+inline std::array<QString, 5> LibellesNiveauxDonnees;
+
+// The general summary: group 0 the date key ("DATE|LE|" and today's long date); for each chart
+// level chosen (groups 2, 3, 4) the level's slot, for the second and third charts the aspect slots
+// of the summary ("~NIV1:", "~NIV2:"), a title entry with the level's caption (group 5), then one
+// summary key per chosen group 6 to 10, "INFORMATIONS", "PLANETES", "MAISONS" (a chart with
+// houses only), "ASPECTS", "FORCES" (the strengths and the dominants' variables computed first),
+// each followed by the level's digit ("PLANETES0"). `a1`, `a2`: the aspect slots the summary's
+// aspects were computed with.
+void AjouterSectionDonnees(int16_t a1, int16_t a2);
 
 // Comparison: the aspects between the second chart (slot 2) and the natal one (slot 0), then for
 // command 442 the house overlays of groups 2 (natal points in the second chart's houses) and 3.

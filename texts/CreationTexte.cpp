@@ -10,8 +10,10 @@
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/SortieTableau.h"
 #include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
+#include "core/Messages.h"
 #include "options/Options.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
@@ -27,6 +29,7 @@
 #include "texts/Substitution.h"
 
 #include <QFile>
+#include <exception>
 #include <vector>
 #include <cmath>
 
@@ -198,20 +201,76 @@ bool EstModeSelection()
     return (FamilleTextes == 1 || FamilleTextes == 2 || FamilleTextes == 5) && CodeDemarrage == 210;
 }
 
-int16_t CreerTexte(int16_t codeSortie, const QString& titre)
+void ListerClefsTableau()
 {
+    const int16_t mode = ModeAffichage;
+    CommandeCourante = 618;
+    ModeAffichage = 1;
+    if (GestionTextes::ServicesListes.PreparerTableau) GestionTextes::ServicesListes.PreparerTableau(618);
+    GestionGrille::OuvrirTableau();
+    GestionGrille::DefinirColonnes({30, 0});
+    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4093)));
+    GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4123)), true);
+    const auto& libelle = GestionTextes::ServicesListes.LibelleClefTexte;
+    const int n = DocumentTexte.Dimensionne() ? DocumentTexte.NbClefs[0] : 0;
+    for (int i = 1; i <= n; ++i) {
+        const QString clef = DocumentTexte.Clefs[0].value(i);
+        QString legende = DocumentTexte.Sources[0].value(i);
+        if (legende.isEmpty()) legende = libelle ? libelle(QStringLiteral(" - "), clef) : clef;
+        GestionGrille::AjouterCelluleTexte(legende);
+        GestionGrille::AjouterCelluleTexte(clef, true);
+    }
+    GestionGrille::TerminerTableau();
+    ModeAffichage = mode;
+}
+
+bool LireClefsTableau(bool& entete, int16_t& genre, QString& titre)
+{
+    QStringList clefs;
+    const auto& lire = ServicesCreation.LireTableauClefs;
+    if (!lire || !lire(clefs, entete, genre, titre)) return false;
+    if (!DocumentTexte.Dimensionne()) return false;
+    const QString module = FichierTexteCourant;
+    const QStringList anciennes = DocumentTexte.Clefs[0];
+    const QStringList sources = DocumentTexte.Sources[0];
+    DocumentTexte.NbClefs[0] = 0;
+    for (const QString& c : clefs) {
+        // The entry's caption stays where the key stayed in place.
+        const qsizetype i = anciennes.indexOf(c);
+        GestionRTF::AjouterParagraphe(false, 0, c, module, i >= 0 ? sources.value(i) : QString());
+    }
+    return true;
+}
+
+int16_t CreerTexte(int16_t codeSortie, const QString& titre) { return CreerTexte(false, false, codeSortie, titre); }
+
+int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, const QString& titreDemande)
+{
+    QString titre = titreDemande;
     const int16_t commande = CommandePrecedente;
     QString copie = ServicesEntete.LigneChoix ? ServicesEntete.LigneChoix(LigneChoixModule) : QString();
     if ((FamilleTextes == 0 || FamilleTextes == 1) && !copie.contains(u'1')) return 0;
 
     const GardeCreation garde(0);
-    SlotCourant = 0;
-    if (commande == 624) CommandeCourante = 78;
-    ASTHEME::CalculerThemeCommande(commande, 0);
-    if (commande == 466) {
-        SlotCourant = 1;
+    // Each step runs on its own: a step that fails is left out and the creation goes on (the
+    // document holds what was built before it); under the test start code 123 the user is told.
+    const auto etape = [](const auto& faire) {
+        try {
+            faire();
+        } catch (const std::exception& e) {
+            if (CodeDemarrageInitial == 123)
+                Messages::Afficher(QStringLiteral("TextesMainRTF: ") + QString::fromLocal8Bit(e.what()));
+        }
+    };
+    etape([&] {
+        SlotCourant = 0;
+        if (commande == 624) CommandeCourante = 78;
         ASTHEME::CalculerThemeCommande(commande, 0);
-    }
+        if (commande == 466) {
+            SlotCourant = 1;
+            ASTHEME::CalculerThemeCommande(commande, 0);
+        }
+    });
     // The age between the two charts in the first free field of the slot.
     const double age = std::floor((JourJulienSlot[1] - JourJulienSlot[0]) / 365.24219647 + 0.5);
     ComplementsSlot[0].Codage1 = QString::number(int(age)).rightJustified(2, u'0');
@@ -228,42 +287,62 @@ int16_t CreerTexte(int16_t codeSortie, const QString& titre)
     int16_t genre = -1;
     int16_t paragraphes = 0;
     const bool generique = FamilleTextes == 1 || FamilleTextes == 2;
-    if (FamilleTextes == 0 && DocumentTexte.Dimensionne()) {
-        entete = true;
-        genre = GroupesTelmane(copie, paragraphes);
-    } else if (FamilleTextes == 7 && DocumentTexte.Dimensionne()) {
-        TelmaneForvic::PortraitEnfant();
-        paragraphes = DocumentTexte.NbClefs[0];
-    } else if (generique && (commande == 422 || commande == 442)) {
-        AjouterClefsComparaison();
-        genre = 2;
-    } else if (generique && (commande == 423 || commande == 443)) {
-        AjouterClefsRevolution();
-        genre = 3;
-    } else if (generique && commande == 425) {
-        AjouterClefsMonomeres();
-    } else if (generique && EstCommandeNatale(commande)) {
-        entete = copie.startsWith(u'1');
-        while (copie.contains(u'1') && FC::TestInterruption()) {
-            const int16_t g = int16_t(copie.indexOf(u'1'));
-            if (g == 0) genre = 0;
-            else if (g <= 24) AjouterGroupeNatal(g, 0);
-            copie[g] = u' ';
+    if (depuisTableau)
+        etape([&] {
+            if (LireClefsTableau(entete, genre, titre)) paragraphes = DocumentTexte.NbClefs[0];
+        });
+    else etape([&] {
+        if (FamilleTextes == 0 && DocumentTexte.Dimensionne()) {
+            entete = true;
+            genre = GroupesTelmane(copie, paragraphes);
+        } else if (FamilleTextes == 7 && DocumentTexte.Dimensionne()) {
+            TelmaneForvic::PortraitEnfant();
+            paragraphes = DocumentTexte.NbClefs[0];
+        } else if (generique && (commande == 422 || commande == 442)) {
+            genre = 2;
+            AjouterClefsComparaison();
+        } else if (generique && (commande == 423 || commande == 443)) {
+            genre = 3;
+            AjouterClefsRevolution();
+        } else if (generique && commande == 425) {
+            AjouterClefsMonomeres();
+        } else if (generique && (commande == 448 || commande == 557)) {
+            AjouterSectionDonnees(garde.aspects[0], garde.aspects[1]);
+        } else if (generique && EstCommandeNatale(commande)) {
+            entete = copie.startsWith(u'1');
+            while (copie.contains(u'1') && FC::TestInterruption()) {
+                const int16_t g = int16_t(copie.indexOf(u'1'));
+                copie[g] = u' ';
+                if (g == 0) genre = 0;
+                else if (g <= 24) AjouterGroupeNatal(g, 0);
+            }
+            if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
         }
-        if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
-    }
+    });
 
-    if (EstModeSelection() && ServicesCreation.AfficherSelection) {
-        CommandeCourante = CommandeCarte;
-        ServicesCreation.AfficherSelection(titre, genre, entete);
+    if (versTableau) {
+        etape([&] {
+            ListerClefsTableau();
+            if (ServicesCreation.MarquerTableauClefs) ServicesCreation.MarquerTableauClefs(entete, genre, titre);
+        });
+        return 0;
     }
+    etape([&] {
+        if (EstModeSelection() && ServicesCreation.AfficherSelection) {
+            CommandeCourante = CommandeCarte;
+            ServicesCreation.AfficherSelection(titre, genre, entete);
+        }
+    });
     int16_t code = codeSortie;
     bool ecrit = false;
-    const int16_t page = GenererTexteRtf(entete, genre, titre, paragraphes, code, &ecrit);
-    QFile f(CheminTexteGenere());
-    if (ecrit && (f.size() >= 100 || AfficherClefsTextes) && f.open(QIODevice::ReadOnly) &&
-        ServicesCreation.AfficherTexteGenere)
-        ServicesCreation.AfficherTexteGenere(FamilleTextes, titre, Cp1252::Decoder(f.readAll()));
+    int16_t page = 0;
+    etape([&] { page = GenererTexteRtf(entete, genre, titre, paragraphes, code, &ecrit); });
+    etape([&] {
+        QFile f(CheminTexteGenere());
+        if (ecrit && (f.size() >= 100 || AfficherClefsTextes) && f.open(QIODevice::ReadOnly) &&
+            ServicesCreation.AfficherTexteGenere)
+            ServicesCreation.AfficherTexteGenere(FamilleTextes, titre, Cp1252::Decoder(f.readAll()));
+    });
     return page;
 }
 

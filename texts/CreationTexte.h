@@ -6,20 +6,22 @@
 // window and puts back every global it changed. GenerationTexteEnCours is set while it runs.
 //
 // Builders: the natal groups (421, 441), the comparison and its house overlays (422, 442), the
-// solar return (423, 443) and the degree symbols (425) of families 1 and 2; the Telmane portrait
+// solar return (423, 443), the degree symbols (425) and the general summary (448, 557) of families
+// 1 and 2; the Telmane portrait
 // of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7.
-// The dated texts, the data texts, the strengths texts and the study engines and Uranian texts
-// have builders of parts not built: their requests give an empty document. The key table round
-// trip is not built. The busy window is shown while a text is made.
+// The dated texts, the strengths texts and the study engines and Uranian texts
+// have builders of parts not built: their requests give an empty document. The busy window is shown while a text is made.
 //
 // Every global a creation or its builders change (chart slots and commands, aspect slots, the
 // titles option, the text language and module, the display mode) is put back on every way out.
 //
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
-// the text windows answer AfficherTexteGenere, AfficherSelection and CalculerCarteTexte
+// the text windows answer AfficherTexteGenere, AfficherSelection, CalculerCarteTexte and the key
+// table's MarquerTableauClefs and LireTableauClefs
 // (TextesFenetres::Installer).
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -36,6 +38,13 @@ struct ServicesCreationType {
     // Text windows: the ordered list editor filled with the keys of section 0 of the document, with
     // its title, header kind and header flag (paragraph-selection mode). Default: no list shown.
     std::function<void(const QString& titre, int16_t genre, bool entete)> AfficherSelection;
+    // Table windows: the current table window, just filled with the keys of a text, keeps the
+    // text's header flag, header kind and title. Default: nothing is kept.
+    std::function<void(bool entete, int16_t genre, const QString& titre)> MarquerTableauClefs;
+    // Table windows: the keys of the current table window of text keys (its key column, blanks
+    // around them removed, the heading row left out) with the header flag, header kind and title
+    // it keeps; false when the current table window is not one. Default: false.
+    std::function<bool(QStringList& clefs, bool& entete, int16_t& genre, QString& titre)> LireTableauClefs;
 };
 inline ServicesCreationType ServicesCreation;
 
@@ -52,7 +61,19 @@ bool AfficherParagrapheModule(const QString& clef, bool titre);
 bool EstModeSelection();
 
 // Builds and shows the text (output code 14) or prints it (15). Returns the last page printed
-// (0 when none, and when nothing was written).
+// (0 when none, and when nothing was written). With `versTableau` the keys of the document are
+// listed in a table window instead (command 618, the text's header flag, kind and title kept
+// with it) and no text is written; with `depuisTableau` the keys are those of the current table
+// window of text keys, as the user edited them, written with the header flag, kind and title the
+// table kept. A step that fails is left out and the creation goes on.
+int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, const QString& titre);
 int16_t CreerTexte(int16_t codeSortie, const QString& titre);
+
+// The keys of section 0 of the document in a new table of two columns, "Titre" (the entry's
+// caption, or the key's readable caption) and "Balise" (the key).
+void ListerClefsTableau();
+// Section 0 of the document from the current table window of text keys; false (the document as it
+// was) when there is none.
+bool LireClefsTableau(bool& entete, int16_t& genre, QString& titre);
 
 }  // namespace GestionShowTextes

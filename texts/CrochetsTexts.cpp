@@ -75,12 +75,14 @@ void DeclarerTexts()
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 3> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 5> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
         CROCHET(t, AfficherTexteGenere, "nothing shown");
         CROCHET(t, AfficherSelection, "no list of the paragraphs shown");
+        CROCHET(t, MarquerTableauClefs, "the table keeps nothing of the text");
+        CROCHET(t, LireTableauClefs, "false: no table of text keys");
     }
     {
         Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",

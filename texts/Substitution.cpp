@@ -20,6 +20,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <QSet>
 #include <cmath>
 
 namespace PO {
@@ -135,10 +136,17 @@ QString ListeAspectsCode(int16_t slot, int code)
     CodeAspectTexte = static_cast<int16_t>(code);
     QString t;
     int rang = 0;
+    // The summaries compute the aspects of a chart in more than one pass: an aspect between the
+    // same two points of the same slots is listed once.
+    QSet<uint32_t> vus;
     for (int i = 0; i < std::min<int>(NbAspects, kMaxAspects); ++i) {
         const AspectTrouve& a = ListeAspects[static_cast<size_t>(i)];
         if (a.Code != code || !AspectRetenu(a, slot))
             continue;
+        const uint32_t paire = uint32_t(a.Point1) << 24 | uint32_t(a.Slot1) << 16 | uint32_t(a.Point2) << 8 | a.Slot2;
+        if (vus.contains(paire))
+            continue;
+        vus.insert(paire);
         double angle = std::fabs(static_cast<double>(a.Valeur));
         if (angle > 180)
             angle = 360 - angle;

@@ -7,6 +7,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/OptionsFichier.h"
 #include "options/Options.h"
+#include "predictive/forms/BoutonsDialogue.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
 
@@ -92,6 +93,8 @@ FrmAstroGeo::FrmAstroGeo(int16_t commande, const QString& legende, QWidget* pare
         connect(CmdOP[size_t(i)], &QPushButton::clicked, this, [this, i] { Fermer(i == 1); });
         droite->addWidget(CmdOP[size_t(i)]);
     }
+    CmdOP[2] = DialoguesDates::BoutonAide(this, commande, QStringLiteral("CmdOP(2)"));
+    droite->addWidget(CmdOP[2]);
     CmdOP[0]->setDefault(true);
     CmdSaisie = new QPushButton(Texte(2184), this);
     CmdSaisie->setObjectName(QStringLiteral("CmdSaisie"));

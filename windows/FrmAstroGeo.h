@@ -34,7 +34,8 @@ public:
     std::vector<QCheckBox*> ChkPla;
     QLabel* LibDuree = nullptr;
     QLineEdit* TxtDuree = nullptr;
-    std::array<QPushButton*, 2> CmdOP{};
+    // OK, Cancel and Help (the help of the map command; the other help format with the right button).
+    std::array<QPushButton*, 3> CmdOP{};
 
     // Form_Unload: OK (annuler false) or Cancel.
     void Fermer(bool annuler);

@@ -15,11 +15,13 @@
 #include "options/Options.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Attente.h"
+#include "shell/BarresLaterales.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 
+#include <QTime>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -302,6 +304,8 @@ void FrmCarte::Touche(QKeyEvent* e)
 
 void FrmCarte::SourisEnfoncee(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers mod, QPointF pixels)
 {
+    // The click on a panel button that launched a command does not act on the chart too.
+    if (Metro::SourisCarteRetenue(QTime::currentTime().msecsSinceStartOfDay() / 1000.0)) return;
     if (Visual::ScriptEnCours) return;
     if (FenetreCarteCourante < 0) Activer();
     FenetreCarteCourante = m_tag;
@@ -316,6 +320,8 @@ void FrmCarte::SourisEnfoncee(int index, Qt::MouseButton bouton, Qt::KeyboardMod
 
 void FrmCarte::SourisDeplacee(int index, Qt::MouseButtons boutons, Qt::KeyboardModifiers mod, QPointF pixels)
 {
+    // The click on a panel button that launched a command does not act on the chart too.
+    if (Metro::SourisCarteRetenue(QTime::currentTime().msecsSinceStartOfDay() / 1000.0)) return;
     if (Visual::ScriptEnCours) return;
     if (FenetreCarteCourante < 0) Activer();
     if (ModeAffichage != 3) ModeAffichage = 0;

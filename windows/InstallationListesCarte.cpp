@@ -2,11 +2,15 @@
 
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/FC.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/CouronneZodiaque.h"
+#include "drawing/DescriptionsCarte.h"
+#include "drawing/FichierListePoints.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Primitives.h"
 #include "drawing/Roue.h"
@@ -14,7 +18,11 @@
 #include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/CataloguesPoints.h"
+#include "options/CycleOptions.h"
 #include "options/Options.h"
+#include "predictive/CyclesGraphiques.h"
+#include "predictive/forms/FrmMiPoint.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatFenetres.h"
 #include "shell/MenusPopup.h"
@@ -45,6 +53,7 @@ constexpr int16_t kGenreMiPointsPoint = 100;
 constexpr int16_t kGenreHypothetiques = 9;
 constexpr int16_t kGenreAutresPoints = 10;
 constexpr int16_t kGenreStations = 5;
+constexpr int16_t kGenreDebutsCycles = 4;
 constexpr int16_t kGenreVilles = 12;
 
 constexpr int16_t kSymboleEtoile = 327;
@@ -140,6 +149,16 @@ void Installer()
         case kGenreAntisces: GestionListe::AjouterAntiscesListe(liste, SlotCourant); break;
         case kGenreMiPoints:
         case kGenreMiPointsPoint: {
+            // Under start code 46 the midpoints row first asks for the pairs (the candidates of
+            // the graphic cycles page); OK keeps them in the options file, Cancel lists the pairs
+            // chosen before.
+            if (genre == kGenreMiPoints && CodeDemarrage == 46) {
+                CyclesGraphiques::Modele page;
+                page.Charger(81, CodeDemarrage, QString());
+                const bool accepte = FrmMiPoint::Afficher(page.CandidatsPaires(), CommandePrecedente, CodeDemarrage);
+                if (accepte) OPNEW::LireEcrireOptions(false, true);
+                DialogueAnnule = false;
+            }
             GestionListe::DemandeMiPoints d;
             d.genre = 93;
             d.menuFond = true;
@@ -152,6 +171,7 @@ void Installer()
             // A moment outside the ephemeris files: no stations, and no list drawn.
             if (!GestionListe::AjouterStationsListe(liste, SlotCourant)) FlagAbandon = true;
             break;
+        case kGenreDebutsCycles: GestionListe::AjouterDebutsCyclesListe(liste); break;
         case kGenreVilles: GestionListe::ListerVillesDastrel(liste, 0); break;
         case kGenreHypothetiques: GestionListe::AjouterPointsSupplementaires(liste, SlotCourant); break;
         case kGenreAutresPoints: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, CommandeCourante); break;
@@ -159,6 +179,20 @@ void Installer()
         }
         SlotsAspects[0] = SlotCourant;
         return liste.Nombre();
+    };
+    // The crown and the descriptions read the lists kept in memory.
+    ServicesCouronne.CouleurCatalogue = [](int16_t catalogue) {
+        const int16_t k = GestionListe::GetOptionsCategoriePoint(catalogue).couleur;
+        return k >= 0 && k <= MaxOptCouleur ? OptCouleur[size_t(k)] : int32_t(0);
+    };
+    // A list that this session has not filled (a file left by another writer) is read from its file.
+    Visual::ServicesDescriptions.LirePointListe = [](bool trace, int16_t n) -> std::optional<GestionListe::PointListe> {
+        const GestionListe::ListePoints& liste =
+            trace ? GestionListe::Liste(true, 0, 0, false) : ListeFenetre();
+        const std::vector<GestionListe::PointListe> records = liste.Records();
+        if (records.empty()) return FichierListePoints::LireRecord(liste.Chemin(), n);
+        if (n < 1 || size_t(n) > records.size()) return std::nullopt;
+        return records[size_t(n - 1)];
     };
     ServicesCouronne.PointsListe = [] {
         std::vector<Visual::PointCouronne> points;

@@ -1,5 +1,7 @@
 #include "windows/InstallationRecherches.h"
 
+#include <QDir>
+
 #include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
@@ -12,10 +14,12 @@
 #include "core/Restaurer.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "options/Options.h"
 #include "predictive/Appariement.h"
+#include "predictive/ExportEntreesSignes.h"
 #include "predictive/FichierDates.h"
 #include "predictive/ListeResultats.h"
 #include "predictive/PageGraphique.h"
@@ -242,6 +246,15 @@ void Afficher()
     const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
     if (!l.Reussie()) {
         Messages::Afficher(l.erreur);
+        return;
+    }
+    // The start code 830 appends the sign ingresses to a text file a planet in the temporary
+    // folder in place of any list.
+    if (CodeDemarrage == 830) {
+        const DAT1::ResultatExportEntrees r =
+            DAT1::ExporterEntreesSignes(l.enregistrements, CalendrierSlot[2], QDir::tempPath());
+        for (const QString& chemin : r.ecrits) qCInfo(lcRecherches) << "sign ingresses appended to" << chemin;
+        if (!r.cheminEchec.isEmpty()) FichierUtilisateur::SignalerEchec(r.cheminEchec, r.raison);
         return;
     }
     // The table format is drawn as the graph of dates on a chart picture, the enlarged view, the

@@ -9,11 +9,16 @@
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "drawing/ChoixFenetreCarte.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/CopiesSlots.h"
@@ -23,9 +28,16 @@
 #include "texts/AccesTexte.h"
 #include "texts/Abreviations.h"
 #include "texts/AssistantsTextes.h"
+#include "texts/ChoixTextes.h"
+#include "texts/ConstructionsCartes.h"
+#include "texts/LectureClef.h"
+#include "texts/GenerationRtf.h"
+#include "texts/ConstructionNatale.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ImagesTexte.h"
+#include "texts/ListeMiPoints.h"
+#include "texts/Significations.h"
 #include "texts/ModulesTexte.h"
 #include "texts/PortraitTelmane.h"
 #include "texts/RecherchesModules.h"
@@ -44,32 +56,178 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextBrowser>
 
 namespace TextesFenetres {
 
 namespace {
 
+// The chart-level choices 2, 3 and 4 of the general summary (the first, second and third chart of
+// the chart window), as the text window names and sets them: each level of the window that is not
+// empty gives its choice a caption (text 2203 "Natal" for the first level of a plain chart window,
+// the technique's description otherwise); a choice without caption is hidden and not chosen, and
+// when no shown choice is chosen the last one shown is.
+void NiveauxDonnees(QString& ligne)
+{
+    auto& libelles = GestionShowTextes::LibellesNiveauxDonnees;
+    const auto& niveaux = GestionShowTextes::CommandesNiveauxTexte;
+    for (QString& l : libelles) l.clear();
+    while (ligne.size() < 5) ligne += u'0';
+    std::array<bool, 5> coche{};
+    const int16_t fenetre = CommandeFenetre;
+    const int16_t slot = SlotCourant;
+    for (int16_t k = 0; k <= 3; ++k) {
+        int16_t b = -1;
+        if (fenetre == 637) b = k == 2 ? 3 : k == 3 ? 4 : -1;
+        else if (AS::EstCompositeSynastrie(fenetre)) b = k <= 2 ? int16_t(k + 2) : -1;
+        else b = k == 0 ? 2 : k == 3 ? 4 : 3;
+        if (b < 0) continue;
+        coche[size_t(b)] = false;
+        const int16_t commande = niveaux[size_t(k)];
+        if (commande == 345) continue;
+        const int16_t s = SaisiesNiveaux[size_t(k)];
+        if (AS::EstPhaseOuNodal(commande) && s == 2) continue;
+        SlotCourant = s;
+        const QString libelle = k == 0 && (fenetre == 0 || fenetre == 254) ? Ressources::Texte(2203)
+                                                                          : TI::DescriptionTechnique(s, commande);
+        if (libelle.isEmpty()) continue;
+        libelles[size_t(b)] = libelle;
+        coche[size_t(b)] = ligne[b] == u'1';
+    }
+    SlotCourant = slot;
+    int16_t dernier = -1;
+    for (int16_t b = 2; b <= 4; ++b)
+        if (!libelles[size_t(b)].isEmpty()) dernier = b;
+    if (dernier >= 0 && !coche[2] && !coche[3] && !coche[4]) coche[size_t(dernier)] = true;
+    for (int16_t b = 2; b <= 4; ++b) ligne[b] = coche[size_t(b)] && !libelles[size_t(b)].isEmpty() ? u'1' : u'0';
+}
+
 // A text of the program's own modules (the natal text, the comparison, the solar return), as its
 // text window makes it when it is activated: the family, the module and its choice line (every
 // part chosen but the keys-only choice while the line holds none), the document emptied, then the
 // text made and shown under the command's caption with the chart's name.
-void TexteModule(int16_t commande, int16_t titre)
+void MontrerChoix(int16_t commande, int16_t famille, const QString& titre);
+
+// The option boxes of the choice line, recorded as the text window records them: the header box
+// (item 0, item 1 in the general summary) gives the header option (183), the keys-only item the
+// keys-only display ("Vérification du Canevas"); the natal texts take the introductions (item 26),
+// the glyph keys (27) and, in the user's module, the paragraph titles (25); the user's comparison
+// (item 4) and solar return (16) their paragraph titles.
+void OptionsDesCases(int16_t commande, const QString& ligne)
+{
+    const auto coche = [&ligne](int item) { return item >= 0 && item < ligne.size() && ligne[item] == u'1'; };
+    AfficherClefsTextes = coche(GestionShowTextes::IndexOptionsTexte());
+    if (commande == 624) return;
+    OptInt[183] = coche(commande == 448 || commande == 557 ? 1 : 0) ? 1 : 0;
+    OptInt[14] = 0;
+    if (commande == 421 || commande == 441) {
+        IntroductionsTextes = coche(26);
+        SymbolesTextes = coche(27);
+        if (commande == 441) OptInt[14] = coche(25) ? 1 : 0;
+    } else if (commande == 442 || commande == 443) {
+        TitresTexteDemandes = coche(commande == 442 ? 4 : 16);
+        OptInt[14] = TitresTexteDemandes ? 1 : 0;
+    }
+}
+
+// Makes the text of a command of the program's own modules (family 1) or the user's (family 2)
+// from the module's choice line; a line that holds no "1" yet is first the line of the text
+// window's boxes as they load (every box that can be ticked, but the keys-only one).
+void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
 {
     CommandePrecedente = commande;
-    FamilleTextes = 1;
+    FamilleTextes = famille;
     LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
-    if (!ligne.contains(u'1')) {
+    if (!ligne.contains(u'1') && (commande == 448 || commande == 557)) {
+        // Every choice of the summary, from the date (0) to the strengths (10).
+        ligne = QString(11, u'1');
+    } else if (!ligne.contains(u'1')) {
         const int16_t clefs = GestionShowTextes::IndexOptionsTexte();
-        ligne = QString(clefs + 1, u'1');
-        if (clefs >= 0) ligne[clefs] = u'0';
+        ligne = ChoixTextes::LigneDesCases(ChoixTextes::ChargerQorChk(commande, QString(), clefs), QString());
     }
+    if (commande == 448 || commande == 557) NiveauxDonnees(ligne);
+    OptionsDesCases(commande, ligne);
     GestionRTF::InitDocument();
-    const QString texte = Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)});
-    GestionShowTextes::CreerTexte(14, texte);
+    // Under start code 366 the keys of the text are listed in a table window, where the user edits
+    // them before the text is written from them (the table's pop-up menu).
+    GestionShowTextes::CreerTexte(CodeDemarrage == 366, false, 14, titre);
+    if (CodeDemarrage != 366) MontrerChoix(commande, famille, titre);
+}
+
+// The text made again with the boxes of the choice panel as the user ticked them: they become the
+// module's choice line.
+void Regenerer(FrmTexteCle& f)
+{
+    const int16_t commande = int16_t(f.property("commandeTexte").toInt());
+    const int16_t famille = int16_t(f.property("familleTexte").toInt());
+    CommandePrecedente = commande;
+    FamilleTextes = famille;
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ligne = ChoixTextes::LigneDesCases(f.Choix(), ligne);
+    TexteModule(commande, f.property("titreTexte").toString(), famille);
+}
+
+// The date line of the solar return of a text: "RS le" and the date of the return chart.
+QString LigneDateRevolution()
+{
+    return Ressources::TexteParametres(4947, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(2, 2)});
+}
+
+// The choice panel of the text window shown, for the command and the module's choice line.
+void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
+{
+    FrmTexteCle* f = FrmTexteCle::Courante();
+    if (!f || !f->isVisible()) return;
+    CommandePrecedente = commande;
+    FamilleTextes = famille;
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    const QString ligne = Fichiers[size_t(LigneChoixModule)];
+    const ChoixTextes::Liste liste = ChoixTextes::ChargerQorChk(
+        commande, ligne, GestionShowTextes::IndexOptionsTexte(), GestionShowTextes::LibellesNiveauxDonnees);
+    const int16_t type = GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
+    const bool revolution = commande == 423 || commande == 443;
+    f->DefinirChoix(revolution ? LigneDateRevolution() : TI::DescriptionTechnique(0, type), liste);
+    f->setProperty("commandeTexte", int(commande));
+    f->setProperty("familleTexte", int(famille));
+    f->setProperty("titreTexte", titre);
+    f->CmdMoins1R->setVisible(revolution);
+    f->CmdPlus1R->setVisible(revolution);
+    if (!f->property("generer").toBool()) {
+        QObject::connect(f, &FrmTexteCle::Generer, f, [f] { Regenerer(*f); });
+        // The previous or next solar return: both charts move by a year; the text is made again
+        // on OK.
+        QObject::connect(f, &FrmTexteCle::DeplacerRevolution, f, [f](int sens) {
+            const double annee = 365.24219647 * sens;
+            JourJulienSlot[1] += annee;
+            JourJulienSlot[2] += annee;
+            f->LibQor->setText(LigneDateRevolution());
+            if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+        });
+        f->setProperty("generer", true);
+    }
+}
+
+// The text written from the keys of the current table window of text keys, in the family, text
+// command and language that listed them.
+void TexteDepuisTableau(FrmDonne& f)
+{
+    CommandePrecedente = int16_t(f.property("commandeTexte").toInt());
+    FamilleTextes = int16_t(f.property("familleTexte").toInt());
+    LangueTextes = int16_t(f.property("langueTexte").toInt());
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, true, 14, f.property("titreTexte").toString());
+}
+
+void TexteModule(int16_t commande, int16_t titre)
+{
+    TexteModule(commande, Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}));
 }
 
 // The second chart of a comparison or of a solar return, entered before its text as the text
@@ -150,13 +308,29 @@ void Installer()
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
         if (commande == 421)
             TexteModule(commande, 1158);
-        else if (commande == 422 || commande == 423) {
+        else if (commande == 448 || commande == 557) {
+            // The general summary of the chart shown, from the user's data module: the levels of
+            // the chart window as they are when the command starts.
+            GestionShowTextes::CommandesNiveauxTexte = CommandesNiveaux;
+            const auto commandes = CommandesNiveaux;
+            const auto saisies = SaisiesNiveaux;
+            TexteModule(commande,
+                        TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::TextePartie(4791, 1), 2);
+            CommandesNiveaux = commandes;
+            SaisiesNiveaux = saisies;
+        } else if (commande == 422 || commande == 423 || commande == 442 || commande == 443) {
             // The levels of the text's charts for the entry and the text; the chart window's own
             // levels are given back afterwards.
             const auto commandes = CommandesNiveaux;
             const auto saisies = SaisiesNiveaux;
             AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
-            if (SaisirSecondTheme(commande)) TexteModule(commande, commande == 422 ? 1159 : 1161);
+            // The program's own modules (family 1) or the user's (family 2).
+            const bool utilisateur = commande == 442 || commande == 443;
+            const int16_t titre = commande == 422 || commande == 442 ? 1159 : 1161;
+            if (SaisirSecondTheme(commande))
+                TexteModule(commande,
+                            Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
+                            utilisateur ? 2 : 1);
             CommandesNiveaux = commandes;
             SaisiesNiveaux = saisies;
         }
@@ -193,6 +367,52 @@ void Installer()
                                            : GestionTextes::OuvrirLigneListeClefs(f->Modele().grille().titre);
         if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
             ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
+    };
+    // The midpoint list of a dial point (the point and dial pop-up menus): the text modules'
+    // listing, with glyphs while the symbol font is used for texts.
+    ServicesActionsMenus.ListerMiPoints = [](double harmonique, double arc, int16_t point, const QString& formule,
+                                             int16_t largeur, const QString& titre) {
+        GestionTextes::DemandeMiPoints d;
+        d.harmonique = float(harmonique);
+        d.arc = arc;
+        d.centre = point;
+        d.liste = formule;
+        d.largeur = largeur;
+        d.titre = titre;
+        d.glyphes = GestionCarte::PoliceSymboleTexte;
+        GestionTextes::ListerMiPoints(d);
+    };
+    // The significations of the chart in the description of the chart's point block (start code 369).
+    Visual::ServicesDescriptions.EvaluerSignifications = [] { return Significat::EvaluerSignifications(false); };
+    // The table window of a text's keys keeps what the text is written with.
+    GestionShowTextes::ServicesCreation.MarquerTableauClefs = [](bool entete, int16_t genre, const QString& titre) {
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        if (!f) return;
+        f->setProperty("clefsTexte", true);
+        f->setProperty("enteteTexte", entete);
+        f->setProperty("genreTexte", int(genre));
+        f->setProperty("titreTexte", titre);
+        f->setProperty("commandeTexte", int(CommandePrecedente));
+        f->setProperty("familleTexte", int(FamilleTextes));
+        f->setProperty("langueTexte", int(LangueTextes));
+    };
+    GestionShowTextes::ServicesCreation.LireTableauClefs = [](QStringList& clefs, bool& entete, int16_t& genre,
+                                                               QString& titre) {
+        const FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        if (!f || !f->property("clefsTexte").toBool()) return false;
+        const GrilleTableau& g = f->Modele().grille();
+        clefs.clear();
+        for (size_t r = 1; r < g.lignes.size(); ++r) clefs << g.texte(r, 1).trimmed();
+        entete = f->property("enteteTexte").toBool();
+        genre = int16_t(f->property("genreTexte").toInt());
+        titre = f->property("titreTexte").toString();
+        return true;
+    };
+    // Item 5 of a table's pop-up menu: the text written from the keys of the table.
+    ServicesActionsMenus.ActionTableau = [suivant = ServicesActionsMenus.ActionTableau](int16_t rang) {
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        if (rang == 5 && f && f->property("clefsTexte").toBool()) TexteDepuisTableau(*f);
+        else if (suivant) suivant(rang);
     };
     GestionShowTextes::ServicesCreation.CalculerCarteTexte = [](int16_t commande) {
         CommandeCourante = CommandeCarte = commande;

@@ -1,8 +1,10 @@
 #pragma once
 // The windows of the text modules, installed at start-up into the hooks that reach them: command
 // 506 opens the single-text window (ServicesDispatch.ExecuterAutre) and the natal text command 421
-// makes its text (ServicesDispatch.AfficherTexte), the other commands going on to the hooks
-// installed before; the search of the single-text window writes a table of kind 506
+// makes its text (ServicesDispatch.AfficherTexte), as do the comparison 422 and 442, the solar
+// return 423 and 443 (442 and 443 from the user's modules) and the general summary 448 and 557
+// (the user's data module, with the chart levels of the window), the other commands going on to
+// the hooks installed before; the search of the single-text window writes a table of kind 506
 // (AccesTexte::ServicesAcces.PreparerTableau) and a made text is shown in the rich-text window
 // (GestionShowTextes::ServicesCreation.AfficherTexteGenere), its pictures placed, until the text
 // windows are built, with its print button (the text printed on numbered pages through the
@@ -10,6 +12,8 @@
 // (ServicesCreation.AfficherSelection). The charts of a text are computed with the command layer's
 // chart levels (GestionShowTextes::ServicesCreation.CalculerCarteTexte); the portraits copy a
 // slot's positions with the command layer's copy (TelmaneForvic::ServicesPortrait.CopierPositionsSlot).
+// The midpoint list of a dial point is the text modules' listing (ServicesActionsMenus.ListerMiPoints);
+// the chart descriptions list the chart's significations (Visual::ServicesDescriptions.EvaluerSignifications).
 
 namespace TextesFenetres {
 

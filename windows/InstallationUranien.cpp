@@ -27,6 +27,7 @@
 #include "windows/FrmIndex.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
+#include "windows/TableauDirections.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ namespace {
 constexpr int16_t kCadranNatal = 415;
 constexpr int16_t kAnalyseMultiAxiale = 460;
 constexpr int16_t kMandala = 409;
+constexpr int16_t kTableauDirections = 598;
 
 // The mandala in the chart window being prepared; the file's message becomes the pending tip.
 void DessinerMandalaNatal()
@@ -152,9 +154,11 @@ void Installer()
         if (nom == QLatin1String("FrmIndex")) return FrmIndex::Regler();
         return suivant ? suivant(nom) : true;
     };
-    // The multi-axial analysis, run by the dispatcher among the commands of their own.
+    // The multi-axial analysis and the batch table of directions, run by the dispatcher among the
+    // commands of their own.
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (commande == kAnalyseMultiAxiale) AnalyseMultiAxiale();
+        else if (commande == kTableauDirections) Korbel::TableauDirections();
         else if (suivant) suivant(commande);
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {

@@ -1,18 +1,27 @@
 #!/usr/bin/python3
-"""Writes Config2.dat, the colour schemes of the program, from the authored source Schemas.txt.
+"""Writes Config2.dat, the colour schemes and the orb sections of the school presets, from the
+authored source Schemas.txt and the options catalogue (the factory values every orb section
+starts from).
 
 Each scheme becomes a line "KEY:" followed by the 280 entries of the colour table OptCouleur,
-one decimal value a line (red + 256 green + 65536 blue). The twelve keys the program asks for
-must all be present.
+one decimal value a line (red + 256 green + 65536 blue). Each orb section becomes a line "KEY:"
+followed by its 80 values, ten a line separated by commas: OptInt2(0..49) (the aspect orbs
+OptInt2(17 + aspect code) in tenths of a degree among them), then OptInt2(80..109) (the orb
+factors of the points 0..29 in percent). The keys the program asks for must all be present.
 
-Usage: genconfig2.py Schemas.txt Config2.dat
+Usage: genconfig2.py Schemas.txt Slots.tsv Config2.dat
 """
 
 import os
 import sys
 
 CLEFS = ["ARCENCIEL", "BLANCARCENCIEL", "ELEMENT4", "FONDBCELEMENT4", "NOIRBLANC", "BLANCNOIR",
-         "FONDAZUR", "FONDGRIS", "KARMIQUE2", "HALVEK", "SIMPLIFIE", "STRUCTURAL"]
+         "FONDAZUR", "FONDGRIS", "KARMIQUE2", "HALVEK", "SIMPLIFIE", "STRUCTURAL", "MORVENNE"]
+
+# The orb sections the school presets read.
+ORBES = ["DIRUZUZE", "HEINDEL", "GDEORBES", "KARMIQUE1", "PELLADOR", "HUMANISTE", "FENROW", "TOLVENNE",
+         "CASPERIN", "GAPP2", "GAPP1", "LOSSAND", "TELMANE", "BELSANDE", "URANIAN", "BONATTI"]
+INDEX_ORBES = list(range(0, 50)) + list(range(80, 110))
 
 
 class Erreur(Exception):
@@ -87,7 +96,7 @@ def lire(chemin):
                 continue
             ou = "%s:%d" % (chemin, n)
             if ligne.startswith("["):
-                courante = ligne[1:ligne.index("]")]
+                courante = ligne[1:ligne.index("]")].strip()
                 if courante in sections:
                     raise Erreur("%s: section %s twice" % (ou, courante))
                 sections[courante] = []
@@ -140,13 +149,63 @@ def appliquer(table, lignes, noms):
             raise Erreur("%s: %s" % (ou, e))
 
 
+def usine(chemin):
+    """Factory values of OptInt2(0..49) and OptInt2(80..109) from the options catalogue."""
+    valeurs = {}
+    with open(chemin, encoding="utf-8") as f:
+        for ligne in f:
+            c = ligne.rstrip("\n").split("\t")
+            if len(c) >= 5 and c[0] == "OptInt2" and c[1].isdigit():
+                valeurs[int(c[1])] = int(float(c[4])) if c[4] else 0
+    return [valeurs.get(i, 0) for i in INDEX_ORBES]
+
+
+def orbes(sections, nom, base, vus=()):
+    """The 80 values of an orb section: its base (another section or the factory values), then
+    "base = NAME", "orbe A = tenths", "facteur P[-Q] = percent", "valeur N = v"."""
+    if nom in vus:
+        raise Erreur("orb section %s is its own base" % nom)
+    table = list(base)
+    for gauche, jetons, ou in sections["ORBES " + nom]:
+        try:
+            mots = gauche.split()
+            if mots[0] == "base":
+                table = orbes(sections, jetons[0], base, vus + (nom,))
+                continue
+            valeur = int(jetons[0])
+            if len(jetons) != 1:
+                raise Erreur("%s: one value expected" % ou)
+            bornes = [int(x) for x in mots[1].split("-")]
+            for n in range(bornes[0], bornes[-1] + 1):
+                if mots[0] == "orbe":
+                    if not 1 <= n <= 32 or not 0 <= valeur <= 300:
+                        raise Erreur("%s: aspect code 1..32, orb 0..300 tenths" % ou)
+                    i = 17 + n
+                elif mots[0] == "facteur":
+                    if not 0 <= n <= 29 or not 0 <= valeur <= 300:
+                        raise Erreur("%s: point 0..29, factor 0..300 percent" % ou)
+                    i = 80 + n
+                elif mots[0] == "valeur":
+                    i = n
+                else:
+                    raise Erreur("%s: unknown orb line %s" % (ou, mots[0]))
+                if i not in INDEX_ORBES or not -32768 <= valeur <= 32767:
+                    raise Erreur("%s: entry %d outside the orb section" % (ou, i))
+                table[INDEX_ORBES.index(i)] = valeur
+        except (ValueError, IndexError, KeyError) as e:
+            raise Erreur("%s: %s" % (ou, e))
+    return table
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
     try:
         sections, noms = lire(sys.argv[1])
-        manquantes = [c for c in CLEFS if c not in sections]
+        base = usine(sys.argv[2])
+        manquantes = [c for c in CLEFS if c not in sections] + ["ORBES " + c for c in ORBES
+                                                                 if "ORBES " + c not in sections]
         if manquantes:
             raise Erreur("missing schemes: %s" % ", ".join(manquantes))
         lignes = []
@@ -156,10 +215,14 @@ def main():
             appliquer(table, sections[clef], noms)
             lignes.append(clef + ":")
             lignes.extend(str(v) for v in table)
-        temporaire = sys.argv[2] + ".tmp"
+        for clef in ORBES:
+            table = orbes(sections, clef, base)
+            lignes.append(clef + ":")
+            lignes.extend(",".join(str(v) for v in table[i:i + 10]) for i in range(0, 80, 10))
+        temporaire = sys.argv[3] + ".tmp"
         with open(temporaire, "w", encoding="ascii", newline="\r\n") as f:
             f.write("\n".join(lignes) + "\n")
-        os.replace(temporaire, sys.argv[2])
+        os.replace(temporaire, sys.argv[3])
     except (Erreur, OSError) as e:
         print("genconfig2: %s" % e, file=sys.stderr)
         return 1

@@ -12,7 +12,12 @@
 #include "options/MemoMenu.h"
 #include "shell/EtatDispatch.h"
 
+#include "core/MiseEnForme.h"
+#include "techniques/Uranien.h"
+
 #include <QButtonGroup>
+#include <QPointer>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +37,11 @@ std::vector<QString> FrmEcranChoix::Legendes(int mode)
     case 1:
         for (int16_t t = 0; t < (CodeDemarrage == 241 ? 8 : 7); ++t) r.push_back(GestionOptions::NomSystemeTermes(t));
         break;
+    case 2: {
+        const AxesMandala::Classement c = AxesMandala::Classer(0);
+        for (int k = 0; k < 20; ++k) r.push_back(AxesMandala::LegendeEntree(c, c.ordre[size_t(k)]));
+        break;
+    }
     case 3:
         r = {Texte(4439), Texte(4439) + QStringLiteral(" + ") + Texte(4440),
              Texte(4439) + QStringLiteral(" + ") + Texte(4440) + QStringLiteral(" + ") + Texte(4441)};
@@ -41,16 +51,40 @@ std::vector<QString> FrmEcranChoix::Legendes(int mode)
     return r;
 }
 
-int16_t& FrmEcranChoix::Reglage(int mode) { return OptInt[mode == 0 ? 212 : mode == 1 ? 64 : 192]; }
+int16_t& FrmEcranChoix::Reglage(int mode)
+{
+    static int16_t aucun = 0;   // mode 2 writes the axes, not a setting
+    if (mode == 2) return aucun = 0;
+    return OptInt[mode == 0 ? 212 : mode == 1 ? 64 : 192];
+}
 
 FrmEcranChoix::FrmEcranChoix(int mode, QWidget* parent)
     : QDialog(parent), m_mode(mode), m_initial(Reglage(mode)), m_instantane(InstantaneOptions::Prendre())
 {
     setObjectName(QStringLiteral("FrmEcranChoix"));
-    setWindowTitle(Texte(mode == 0 ? 4725 : mode == 1 ? 3289 : 4227));
-    setModal(true);
+    if (mode != 2) setWindowTitle(Texte(mode == 0 ? 4725 : mode == 1 ? 3289 : 4227));
+    setModal(mode != 2);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* l = new QVBoxLayout(this);
+    if (mode == 2) {
+        m_classement = AxesMandala::Classer(0);
+        Cad1 = new QGroupBox(Ressources::TexteParametres(4139, {QStringLiteral("|1"), QStringLiteral(":")}), this);
+        Cad1->setObjectName(QStringLiteral("Cad1"));
+        auto* la = new QVBoxLayout(Cad1);
+        for (size_t i = 0; i < 3; ++i) {
+            ChxCad1[i] = new QRadioButton(AxesMandala::LegendeAxe(m_classement, int(i)), Cad1);
+            ChxCad1[i]->setObjectName(QStringLiteral("ChxCad1(%1)").arg(i));
+            ChxCad1[i]->setProperty("Tag", AxesMandala::Axes[i]);
+            la->addWidget(ChxCad1[i]);
+            // Choosing an axis shows its point in the list.
+            connect(ChxCad1[i], &QRadioButton::clicked, this, [this, i] {
+                for (QRadioButton* b : ChxOpt1)
+                    if (b->property("Tag").toInt() == AxesMandala::Axes[i]) b->setChecked(true);
+            });
+        }
+        ChxCad1[0]->setEnabled(false);   // the Sun stays the first axis
+        l->addWidget(Cad1);
+    }
     auto* cadre = new QGroupBox(this);
     cadre->setObjectName(QStringLiteral("CadOpt"));
     auto* lc = new QVBoxLayout(cadre);
@@ -59,19 +93,24 @@ FrmEcranChoix::FrmEcranChoix(int mode, QWidget* parent)
     for (size_t k = 0; k < legendes.size(); ++k) {
         auto* b = new QRadioButton(legendes[k], cadre);
         b->setObjectName(QStringLiteral("ChxOpt1(%1)").arg(k));
+        if (mode == 2) b->setProperty("Tag", Uranian::IndexVersPointUranien(int16_t(m_classement.ordre[k])));
         g->addButton(b, int(k));
         lc->addWidget(b);
         ChxOpt1.push_back(b);
     }
     // A stored choice outside the list selects nothing.
     if (m_initial >= 0 && size_t(m_initial) < ChxOpt1.size()) ChxOpt1[size_t(m_initial)]->setChecked(true);
-    l->addWidget(cadre);
-    LibNote = new QLabel(Texte(4724), this);
+    if (mode == 2) cadre->setTitle(QStringLiteral("-> ") + Texte(4155) + SeparateurDeuxPoints);
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(cadre);
+    l->addLayout(milieu);
+    LibNote = new QLabel(mode == 2 ? Texte(4154).replace(u'|', u'\n') : Texte(4724), this);
     LibNote->setObjectName(QStringLiteral("LibNote"));
     LibNote->setWordWrap(true);
     LibNote->setStyleSheet(QStringLiteral("background-color:#ffffc0"));
-    LibNote->setVisible(mode == 0);
-    l->addWidget(LibNote);
+    LibNote->setVisible(mode == 0 || mode == 2);
+    if (mode == 2) milieu->addWidget(LibNote, 1);
+    else l->addWidget(LibNote);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     const int32_t textes[3] = {mode == 0 ? 4970 : 1076, 1074, 1201};
@@ -94,7 +133,7 @@ FrmEcranChoix::FrmEcranChoix(int mode, QWidget* parent)
         connect(CmdOp[0], &QPushButton::clicked, this, &QDialog::accept);
     }
     connect(CmdOp[1], &QPushButton::clicked, this, &QDialog::reject);
-    const int16_t aide = int16_t(mode == 0 ? 548 : mode == 1 ? 264 : 459);
+    const int16_t aide = int16_t(mode == 0 ? 548 : mode == 1 ? 264 : mode == 2 ? 409 : 459);
     connect(CmdOp[2], &QPushButton::clicked, this, [aide] {
         if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(aide);
     });
@@ -131,6 +170,16 @@ void FrmEcranChoix::accept()
         GestionOptions::NoterChangementsAffichage(false);
         OPNEW::LireEcrireOptions(false, true);
         if (ApercuCarte::Possible()) ApercuCarte::Redessiner();
+    } else if (m_mode == 2) {
+        int axe = -1;
+        for (size_t i = 0; i < 3 && axe < 0; ++i)
+            if (ChxCad1[i]->isChecked()) axe = int(i);
+        if (axe >= 0 && k >= 0) {
+            AxesMandala::Precedents[size_t(axe)] = AxesMandala::Axes[size_t(axe)];
+            AxesMandala::Modifies = true;
+            AxesMandala::Axes[size_t(axe)] = int16_t(ChxOpt1[size_t(k)]->property("Tag").toInt());
+            if (ApercuCarte::Possible()) ApercuCarte::Redessiner();
+        }
     } else if (k >= 0) {
         Reglage(m_mode) = int16_t(k);
     }
@@ -145,7 +194,7 @@ void FrmEcranChoix::reject()
         if (m_mode == 0) {
             m_instantane.Remettre();
             if (m_apercu) ApercuCarte::Redessiner();
-        } else {
+        } else if (m_mode != 2) {
             Reglage(m_mode) = m_initial;
         }
         DialogueAnnule = true;
@@ -164,4 +213,25 @@ void FrmEcranChoix::Installer()
         DialogueAnnule = !accepte;
         return accepte;
     };
+}
+
+FrmEcranChoix* FrmEcranChoix::OuvrirSubstitutionAxe(int axe, const QString& technique)
+{
+    static QPointer<FrmEcranChoix> ouvert;
+    if (ouvert) {
+        ouvert->accept();
+        if (ouvert) ouvert->deleteLater();
+    }
+    auto* f = new FrmEcranChoix(2, FenetreParenteDialogue());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    ouvert = f;
+    const int i = std::clamp(axe, 0, 2);
+    f->ChxCad1[size_t(i)]->setChecked(true);
+    QStringList axes;
+    for (QRadioButton* b : f->ChxCad1) axes << b->text();
+    f->setWindowTitle(technique + QStringLiteral(" (") + axes.join(u'-') + u')');
+    for (QRadioButton* b : f->ChxOpt1)
+        if (b->property("Tag").toInt() == AxesMandala::Axes[size_t(i)]) b->setChecked(true);
+    f->show();
+    return f;
 }

@@ -6,6 +6,7 @@
 #include "dialoguesoptions/forms/SelecteurCouleur.h"
 #include "drawing/GestionCouleurs.h"
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "options/AideDialogues.h"
 #include "options/GestionOptionsNoms.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -185,9 +187,7 @@ void FrmOpt4::Construire()
         if (!ChoisirCouleurWindows(m_etat.couleurIntercepte, c)) return;
         m_etat.couleurIntercepte = c;
         CmdIntercepte->setStyleSheet(QStringLiteral("background-color:%1").arg(Hexa(c)));
-        Selecteur->blockSignals(true);
-        Selecteur->AfficherCouleur(c);
-        Selecteur->blockSignals(false);
+        AfficherCouleurSelecteur(c);
     });
 
     // Page D.
@@ -240,6 +240,30 @@ void FrmOpt4::Construire()
     Selecteur = new SelecteurCouleur(this);
     Selecteur->setObjectName(QStringLiteral("Selecteur"));
     bas->addWidget(Selecteur, 1);
+    // Under start code 174 three red, green and blue bars take the picker's place.
+    CadRGB = Nomme(new QGroupBox(this), QStringLiteral("CadRGB"));
+    auto* gr = new QGridLayout(CadRGB);
+    const char* couleursLibelles[3] = {"#ff5555", "#55ff55", "#5555ff"};   // light red, green, blue
+    for (int i = 0; i < 3; ++i) {
+        Label1[size_t(i)] = Nomme(new QLabel(Texte(3552 + i), CadRGB), QStringLiteral("Label1(%1)").arg(i));
+        Label1[size_t(i)]->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(couleursLibelles[i])));
+        SLIRGB[size_t(i)] = Nomme(new QScrollBar(Qt::Horizontal, CadRGB), QStringLiteral("SLIRGB(%1)").arg(i));
+        SLIRGB[size_t(i)]->setRange(0, 255);
+        SLIRGB[size_t(i)]->setMinimumWidth(255);
+        lblRGB[size_t(i)] = Nomme(new QLabel(CadRGB), QStringLiteral("lblRGB(%1)").arg(i));
+        gr->addWidget(Label1[size_t(i)], i, 0);
+        gr->addWidget(SLIRGB[size_t(i)], i, 1);
+        gr->addWidget(lblRGB[size_t(i)], i, 2);
+        connect(SLIRGB[size_t(i)], &QScrollBar::valueChanged, this, [this] {
+            const int32_t c = GestionCouleurs::RGB(SLIRGB[0]->value(), SLIRGB[1]->value(), SLIRGB[2]->value());
+            AppliquerCouleur(c);
+            AfficherCurseursRVB(c);
+        });
+    }
+    bas->addWidget(CadRGB, 1);
+    const bool curseurs = CodeDemarrage == 174;
+    CadRGB->setVisible(curseurs);
+    Selecteur->setVisible(!curseurs);
     auto* droite = new QVBoxLayout;
     EtiFC = Nomme(new QLabel(this), QStringLiteral("EtiFC"));
     EtiFC->setAutoFillBackground(true);
@@ -257,9 +281,7 @@ void FrmOpt4::Construire()
         int32_t c = 0;
         if (!ChoisirCouleurWindows(PageCouleurs::Couleur(m_etat, p, i), c)) return;
         AppliquerCouleur(c);
-        Selecteur->blockSignals(true);
-        Selecteur->AfficherCouleur(c);
-        Selecteur->blockSignals(false);
+        AfficherCouleurSelecteur(c);
     });
 }
 
@@ -387,9 +409,32 @@ void FrmOpt4::Selectionner(QChar page, int index)
     const int32_t c = PageCouleurs::Couleur(m_etat, page, index);
     EtiFC->setStyleSheet(QStringLiteral("color:%1").arg(Hexa(c)));
     if (page == u'A') AfficherStyles();
+    AfficherCouleurSelecteur(c);
+}
+
+void FrmOpt4::AfficherCouleurSelecteur(int32_t c)
+{
+    if (CodeDemarrage == 174) {
+        AfficherCurseursRVB(c);
+        return;
+    }
+    if (!Selecteur) return;
     Selecteur->blockSignals(true);
     Selecteur->AfficherCouleur(c);
     Selecteur->blockSignals(false);
+}
+
+void FrmOpt4::AfficherCurseursRVB(int32_t c)
+{
+    if (c < 0 || !SLIRGB[0]) return;
+    const int v[3] = {GestionCouleurs::Rouge(c), GestionCouleurs::Vert(c), GestionCouleurs::Bleu(c)};
+    for (size_t i = 0; i < 3; ++i) {
+        SLIRGB[i]->blockSignals(true);
+        SLIRGB[i]->setValue(v[i]);
+        SLIRGB[i]->blockSignals(false);
+        // The share of the byte, as a whole percentage ("##0%").
+        lblRGB[i]->setText(QString::number(qRound(100.0 * v[i] / 255.0)) + u'%');
+    }
 }
 
 void FrmOpt4::AfficherStyles()

@@ -15,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QScrollBar;
 class SelecteurCouleur;
 
 class FrmOpt4 : public PageOptions {
@@ -34,6 +35,11 @@ public:
     QLabel* EtiFC = nullptr;
     QPushButton* CmdCoul = nullptr;
     SelecteurCouleur* Selecteur = nullptr;
+    // The slider panel that replaces the picker under start code 174: red, green and blue bars
+    // 0..255, their names and their values in percent.
+    QGroupBox* CadRGB = nullptr;
+    std::array<QLabel*, 3> Label1{}, lblRGB{};
+    std::array<QScrollBar*, 3> SLIRGB{};
     // The colour presets (MenPrec) and the sign presets (MenInit, and the picture ImgLogo).
     std::vector<QAction*> MenPre, MenIni;
     QPushButton* ImgLogo = nullptr;
@@ -64,6 +70,9 @@ private:
     void Selectionner(QChar page, int index);
     void AfficherStyles();
     bool ChoisirCouleurWindows(int32_t depart, int32_t& choisie);
+    // Shows a colour in the picker, or on the bars under start code 174.
+    void AfficherCouleurSelecteur(int32_t c);
+    void AfficherCurseursRVB(int32_t c);
 
     PageCouleurs::Etat m_reference, m_etat;
     std::array<int, 4> m_choix{};   // selected item of P, Z, D, A

@@ -1,6 +1,8 @@
 #include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
 
 #include "core/forms/DialoguesCommuns.h"
+#include "dialoguesoptions/Ecoles.h"
+#include "dialoguesoptions/forms/FrmEcole.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "dialoguesoptions/forms/FrmEtoilesPos.h"
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
@@ -47,6 +49,10 @@ void Installer()
     FrmPointExterne::Installer();
     // The graphic presets (548) and the tree of life's variants (459).
     FrmEcranChoix::Installer();
+    // The school presets: their engine's hooks, the dialog of command 272 and the start of a new
+    // option set (386).
+    Ecoles::Installer();
+    FrmEcole::Installer();
     // The user's columns of the astronomical positions (57) and of general astrology (625).
     FrmGrilleUser::Installer();
     // The settings of the fixed-star positions (53).

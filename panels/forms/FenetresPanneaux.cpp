@@ -7,6 +7,7 @@
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
@@ -27,6 +28,8 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
+#include "shell/NiveauxCarte.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/TableCommandes.h"
 #include "shell/VueAgrandie.h"
 #include "texts/Rtf.h"
@@ -132,7 +135,13 @@ SourcesPanneau SourcesProgramme()
         const auto* a = ArticleDe(c, &tableau);
         return a && tableau == QLatin1String("Men6") && !a->legende.trimmed().isEmpty();
     };
+    s.Trace = [](const QString& etape) { TracerEcran(etape); };
     return s;
+}
+
+void TracerEcran(const QString& etape)
+{
+    if (TraceStop2) Messages::Afficher(etape);
 }
 
 QString GetLegendeCommande(int32_t commande)
@@ -325,7 +334,7 @@ void FrmMetro1::resizeEvent(QResizeEvent* e)
     Deplacement->SetMaxYEcran(m_modele->LignesMax());
 }
 
-void FrmMetro1::ConstruirePanneau()
+void FrmMetro1::ConstruirePanneau(bool montrer)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // To the right of the main window's side band, below its menus.
@@ -338,7 +347,9 @@ void FrmMetro1::ConstruirePanneau()
         setGeometry(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
     }
     Pic1->move(0, 0);
+    TracerEcran(QStringLiteral("@2 : Métro 3"));
     resizeEvent(nullptr);
+    TracerEcran(QStringLiteral("@2 : Métro 4"));
     IndexBoutonSurvole = -1;
     FermerPopUpAide();
     m_modele->mode = PanneauFonctions;
@@ -348,7 +359,7 @@ void FrmMetro1::ConstruirePanneau()
     m_modele->Construire();
     Synchroniser();
     QApplication::restoreOverrideCursor();
-    show();
+    if (montrer) show();
 }
 
 void FrmMetro1::Reinitialiser(int16_t mode)
@@ -491,14 +502,20 @@ void OuvrirEcranFonctions(bool reinitialiser)
 {
     if (reinitialiser) {
         // The reset: every button goes and the screen is generated in PanneauFonctions.
+        TracerEcran(QStringLiteral("@2 : Métro 1"));
         if (!g_ecran) g_ecran = new FrmMetro1(FenetrePrincipale());
+        TracerEcran(QStringLiteral("@2 : Métro Début"));
         g_ecran->Reinitialiser(PanneauFonctions);
         g_ecran->show();
         g_ecran->raise();
+        TracerEcran(QStringLiteral("@2 : Métro Fin"));
         return;
     }
+    TracerEcran(QStringLiteral("@2 : Métro 1"));
     if (!g_ecran) g_ecran = new FrmMetro1(FenetrePrincipale());
+    TracerEcran(QStringLiteral("@2 : Métro Début"));
     g_ecran->ConstruirePanneau();
+    TracerEcran(QStringLiteral("@2 : Métro Fin"));
     RegKeys::EcrireOption(QStringLiteral("Metr1Idx"), QStringLiteral("%1").arg(PanneauFonctions, 2, 10, QLatin1Char('0')));
 }
 
@@ -515,6 +532,16 @@ void AfficherEcranFonctions()
     }
     g_ecran->raise();
     g_ecran->activateWindow();
+}
+
+void AmenerEcranDevant()
+{
+    if (!g_ecran) {
+        g_ecran = new FrmMetro1(FenetrePrincipale());
+        g_ecran->ConstruirePanneau(false);
+    } else if (g_ecran->isVisible()) {
+        g_ecran->raise();
+    }
 }
 
 void DechargerEcranFonctions()
@@ -618,6 +645,18 @@ void FrmMetroCart::MasquerBoutonsHorsFenetre()
     if (masque != mask()) setMask(masque);
 }
 
+void ChoisirCarteAgrandie()
+{
+    // In a layout of two or three charts, the second level's chart is the one enlarged.
+    if (NombreImagesFenetre == 2 || NombreImagesFenetre == 3) {
+        NiveauCourant = 1;
+        CommandeCourante = AS::CommandeNiveauCourant();
+        CommandeFenetre = CommandesPictures[1];
+    } else {
+        CommandeCourante = CommandeFenetre;
+    }
+}
+
 void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod)
 {
     if (b->tag.isEmpty()) return;
@@ -639,7 +678,7 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
         if (c == 583) {
             AfficherEcranFonctions();
         } else if (c == 440) {
-            CommandeCourante = CommandeFenetre;
+            ChoisirCarteAgrandie();
             AS::AfficherPleinEcran();
         } else if (c == 269 || (c >= 901 && c <= 999)) {
             // The option set chosen as from the Options menu; the chart is drawn again with it.
@@ -694,6 +733,13 @@ bool FrmMetroCart::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return false;
+}
+
+void FrmMetroCart::showEvent(QShowEvent* e)
+{
+    static uint32_t montrages = 0;
+    m_montrage = ++montrages;
+    FenetreBoutons::showEvent(e);
 }
 
 FrmMetroCart* BarreCourante() { return g_barreCourante >= 0 ? g_barres[size_t(g_barreCourante)].data() : nullptr; }

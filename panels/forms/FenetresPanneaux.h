@@ -74,7 +74,8 @@ public:
     EcranFonctions& Modele() { return *m_modele; }
     Panneau& ModelePanneau() override { return *m_modele; }
     // Builds the screen from its file (generated when missing or nearly empty) and shows it.
-    void ConstruirePanneau();
+    // `montrer` false: built from its file but left hidden (it then takes the automatic buttons).
+    void ConstruirePanneau(bool montrer = true);
     // Deletes the file and generates the screen again in the mode.
     void Reinitialiser(int16_t mode);
     void Synchroniser() override;
@@ -116,23 +117,35 @@ public:
     // Shows only the buttons inside the chart window; the rest of the bar lets the mouse through.
     void MasquerBoutonsHorsFenetre();
     void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod) override;
+    // The number of this bar's last showing (a count over every bar of the program).
+    uint32_t Montrage() const { return m_montrage; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     int m_slot;
+    uint32_t m_montrage = 0;
     std::unique_ptr<BarreCarte> m_modele;
 };
 
 // ---- The operations ----
+// A step of building the function screen: a box when the command line holds "STOP2".
+void TracerEcran(const QString& etape);
 FrmMetro1* EcranFonctionsFenetre();            // null while not loaded
 void AfficherEcranFonctions();
 void OuvrirEcranFonctions(bool reinitialiser);
 void DechargerEcranFonctions();
+// Brings the function screen to the front when it is shown; when it is not loaded, loads it again
+// from its file without showing it, as the panel menu does after it has closed the screen.
+void AmenerEcranDevant();
 // The bar of the current chart window (null none), activation and closing.
 FrmMetroCart* BarreCourante();
 void ActiverBarresBoutons(bool force);
+// The chart a bar's zoom button enlarges: the current level's chart in a layout of two or three
+// pictures (the second level's), the window's chart otherwise (CommandeCourante, CommandeFenetre).
+void ChoisirCarteAgrandie();
 void FermerBarreCarte();
 void EffacerFichierBarre();
 void MajBarresCartes();

@@ -3,8 +3,11 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
+#include "core/PostMenuGestion.h"
 #include "core/RegKeys.h"
+#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
@@ -12,6 +15,7 @@
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "panels/forms/FrmOptMetro.h"
+#include "panels/forms/FrmPostMetro1.h"
 #include "shell/BarresLaterales.h"
 #include "shell/BoutonAutomatique.h"
 #include "shell/Clavier.h"
@@ -47,6 +51,7 @@ Metro::EtatBarreCarte EtatBarre()
     e.fenetreExiste = carte != nullptr;
     e.commandeTitre = b->TypeCarte();
     e.visible = b->isVisible();
+    e.montrage = b->Montrage();
     if (!carte) return e;
     const QPoint haut = carte->mapToGlobal(QPoint(0, 0));
     const QRect g = m->frameGeometry();
@@ -82,9 +87,7 @@ void Installer()
     auto& p = Metro::ServicesPanneaux;
     p.AfficherEcranFonctions = [] { Metro::AfficherEcranFonctions(); };
     p.EcranFonctionsCharge = [] { return Metro::EcranFonctionsFenetre() != nullptr; };
-    p.AmenerEcranDevant = [] {
-        if (Metro::FrmMetro1* e = Metro::EcranFonctionsFenetre(); e && e->isVisible()) e->raise();
-    };
+    p.AmenerEcranDevant = [] { Metro::AmenerEcranDevant(); };
     p.MenuEcranFonctions = [] { Metro::MenuEcranFonctions(); };
     p.ActiverBarresBoutons = [](bool force) { Metro::ActiverBarresBoutons(force); };
     // The right band's double click: the bar of the current chart kind built again from its file.
@@ -161,6 +164,20 @@ void Installer()
         e->AjouterCommande(c, legende, couleur);
     };
     a.AjouterBoutonBarreCarte = [](int16_t c) { AjouterBoutonBarre(c); };
+
+    // The compact parameters dialog of the panel launches that ask for a dialog (mode 3).
+    GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMetro1"), [](const GestionOptions::ContexteDialogue& c) {
+        TitreDialogue = c.legende;
+        PostMetro::ModelePostMetro modele;
+        modele.Ouvrir();
+        {
+            FrmPostMetro1 d(modele, c.legende, Principale());
+            d.exec();
+        }
+        if (modele.Visible()) modele.Fermer(true);
+        CommandeOptions = 254;
+    });
+    Metro::DialogueFonctionsDisponible = true;
 
     Clavier::Services.AfficherEcranFonctions = [] { Metro::AfficherEcranFonctions(); };
     Clavier::Services.ActiverBarresBoutons = [] { Metro::ActiverBarresBoutons(true); };

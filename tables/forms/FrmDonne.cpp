@@ -226,14 +226,13 @@ void FrmDonne::MontrerMenuGrille()
     const QString titre = parentWidget() && parentWidget()->windowTitle().size() ? parentWidget()->windowTitle() : windowTitle();
     e[0].Caption = titre.isEmpty() ? QStringLiteral("@") : titre;
     for (int r : {2, 3, 4}) e[static_cast<size_t>(r)].Visible = true;
-    const bool balises = d.commandeOrigine == 618 && CodeDemarrage == 366;
+    const bool balises = (d.genre == 618 || d.commandeOrigine == 618) && CodeDemarrage == 366;
     e[5].Visible = e[6].Visible = balises;
     // The Uranian texts of a midpoint table and the midpoint report: not offered here.
     e[7].Visible = e[8].Visible = e[9].Visible = false;
     e[16].Visible = d.genre == 106 || d.genre == 186;
-    // The texts made from the tags wait for the text modules. The picture, text and rich-text
-    // copies are built.
-    e[5].Enabled = false;
+    // The text made from the keys of a table of text keys; the picture, text and rich-text copies.
+    e[5].Enabled = balises;
     e[12].Enabled = e[13].Enabled = e[14].Enabled = true;
     e[10].Enabled = static_cast<bool>(ServicesImpression.ImprimerTableau);
     if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Gri);

@@ -7,11 +7,14 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "astrogeo/CotesLieux.h"
 #include "drawing/FixtureDessin.h"
 #include "options/Options.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <set>
 
 namespace essai_test_lignes_carte {
 
@@ -129,6 +132,77 @@ TEST_F(LignesCarte, TheWholeMapLabelsEveryLineOfThePoint)
         CalculerParans();
         EXPECT_EQ(Etiquettes(65 * e.echelleY, -65 * e.echelleY), 6) << parans;
     }
+}
+
+
+// The zodiac-lines start: in place of the chart's points, each sign's first degree has the line
+// where it culminates and the line where it rises. The culminating degree of ecliptic longitude x
+// stands at the right ascension atan2(sin x cos e, cos x) (J. Meeus, Astronomical Algorithms, 2nd
+// ed., eq. 13.3, latitude 0), over a chart whose sidereal time is 0 at Greenwich; on the equator
+// every degree rises a quarter of a day (90 degrees) west of where it culminates.
+TEST_F(LignesCarte, TheZodiacLinesStartDrawsTheSignsInPlaceOfThePoints)
+{
+    const int32_t code = CodeDemarrage;
+    const auto couleurs = OptCouleur;
+    CodeDemarrage = 31;
+    // Each sign in a colour of its own, none the map's line colour.
+    for (int k = 1; k <= 12; ++k) OptCouleur[size_t(180 + k)] = 0x101010 * k + 7;
+    ZoneCarte = {};
+    const EtendueCarte e = CalculerEtendue(299, ZoneCarte, {}, true, 65);
+    CarteZoomee = false;
+    CarteBorneOuest = e.ouest;
+    CarteBorneEst = e.est;
+    CarteBorneNord = e.nord;
+    CarteBorneSud = e.sud;
+    DecalageCarteX = DecalageCarteY = 0;
+    EchelleCarteX = e.echelleX;
+    EchelleCarteY = e.echelleY;
+    ecran->Vider();
+    CalculerParans();
+    CodeDemarrage = code;
+    const auto couleursSignes = OptCouleur;
+    const double eps = ObliquiteSlot[0];
+    const int32_t couleurMC = GetCouleurLigne(1);
+    std::vector<double> meridiens;
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
+        if (p.couleur == couleurMC && std::fabs(p.debut.x() - p.fin.x()) < 1e-3 && std::fabs(p.debut.y()) < 65 * std::fabs(e.echelleY) + 1)
+            meridiens.push_back(p.debut.x() / e.echelleX);
+    int signesTrouves = 0;
+    for (int k = 0; k < 12; ++k) {
+        const double x = k * 30 * M_PI / 180;
+        double ra = std::atan2(std::sin(x) * std::cos(eps), std::cos(x)) * 180 / M_PI;
+        if (ra >= 180) ra -= 360;
+        bool vu = false;
+        for (double m : meridiens) vu = vu || std::fabs(m - ra) < 0.01 || std::fabs(std::fabs(m - ra) - 360) < 0.01;
+        EXPECT_TRUE(vu) << "the culmination line of sign " << k + 1 << " at " << ra;
+        signesTrouves += vu;
+    }
+    EXPECT_EQ(signesTrouves, 12);
+    // The rising lines cross the equator 90 degrees west of the culmination lines (a quarter of a
+    // day: the semi-diurnal arc at latitude 0), in the colours of their signs.
+    auto traverse = [&](double longitude, int signe) {
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
+            for (const QPointF& q : {p.debut, p.fin})
+                if (p.couleur == couleursSignes[size_t(180 + signe)] && std::fabs(q.y()) < 1e-3
+                    && std::fabs(q.x() / e.echelleX - longitude) < 0.01)
+                    return true;
+        return false;
+    };
+    for (int k = 0; k < 12; ++k) {
+        const double x = k * 30 * M_PI / 180;
+        double l = std::atan2(std::sin(x) * std::cos(eps), std::cos(x)) * 180 / M_PI - 90;
+        if (l < -180) l += 360;
+        EXPECT_TRUE(traverse(l, k + 1)) << "the rising line of sign " << k + 1 << " at " << l;
+    }
+    // One sign label on each rising line; no point of the chart, no curve, no paran.
+    std::set<int32_t> signesEtiquetes;
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+        for (int k = 1; k <= 12; ++k)
+            if (p.texte.startsWith(u'0') && p.couleur == couleursSignes[size_t(180 + k)]) signesEtiquetes.insert(k);
+    EXPECT_EQ(signesEtiquetes.size(), 12u);
+    EXPECT_TRUE(CourbesCarte.empty());
+    EXPECT_TRUE(ParansCarte.empty());
+    OptCouleur = couleurs;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 The layers, bottom to top: core, platform, langlib, options, atlas, astro, charts, techniques (the
 rules library and the strengths), texts (text modules and scripts), predictive (date searches),
-ephemeris, drawing, tables (the table output's grid, listings and printing), shell, windows, app. A folder's logic includes its own folder and the logic of the folders below it; its
+ephemeris, drawing, tables (the table output's grid, listings and printing), shell, windows, palette (the
+tools palette's logic over the chart windows, its windows in palette/forms), app. A folder's logic includes its own folder and the logic of the folders below it; its
 windows (the forms/ subfolder) may also include the windows of the folders below. windows/ and app/
 are windows themselves. An include that points up, or from logic into a forms/ folder, is printed
 with its file and line and the check fails.
@@ -13,7 +14,7 @@ import re
 import sys
 
 COUCHES = ["core", "platform", "langlib", "options", "atlas", "astro", "charts", "techniques", "texts",
-           "predictive", "ephemeris", "drawing", "tables", "shell", "windows", "app"]
+           "predictive", "ephemeris", "drawing", "tables", "shell", "windows", "palette", "app"]
 FENETRES = {"windows", "app"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -194,19 +194,19 @@ TEST(LieuxPoints, PlacesOfThePlaceBoundPoints)
     EXPECT_EQ(CheminFichierLieux(), DossierProgramme + QStringLiteral("World.geo"));
     QFile f(CheminFichierLieux());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Paris;2.35;48.85\nRome;12.5;41.9\n");
+    // The two forms of the file: tabs with decimal degrees (longitude first), and the commas the
+    // program writes when the user saves a place (name, latitude, longitude in the atlas form:
+    // Rome 41°54' N, 12°30' E).
+    f.write("Paris\t2.35\t48.85\r\nRome,41N5400,012E3000\r\nsans lieu\r\n");
     f.close();
-    servicesLieux.LireLigneLieu = [](const QString& ligne, LieuPoint& lieu) {
-        const QStringList c = ligne.split(u';');
-        if (c.size() != 3) return false;
-        lieu.ville = c[0];
-        lieu.longitude = c[1].toFloat();
-        lieu.latitude = c[2].toFloat();
-        return true;
-    };
+    EXPECT_EQ(LireLieu(40).ville, QStringLiteral("Paris"));
+    EXPECT_FLOAT_EQ(LireLieu(40).longitude, 2.35f);
+    EXPECT_FLOAT_EQ(LireLieu(40).latitude, 48.85f);
     EXPECT_EQ(LireLieu(41).ville, QStringLiteral("Rome"));
-    EXPECT_TRUE(LireLieu(45).ville.isEmpty());
-    servicesLieux.LireLigneLieu = nullptr;
+    EXPECT_FLOAT_EQ(LireLieu(41).latitude, 41.9f);
+    EXPECT_FLOAT_EQ(LireLieu(41).longitude, 12.5f);
+    EXPECT_TRUE(LireLieu(42).ville.isEmpty());   // a line without a place
+    EXPECT_TRUE(LireLieu(45).ville.isEmpty());   // beyond the file
     DossierDocuments = d;
     DossierProgramme = p;
     LieuxPointsLocaux = lieux;

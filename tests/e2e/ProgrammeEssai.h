@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -49,11 +50,17 @@ private:
     void Regarder()
     {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == m_dernier) return;
+        // A window whose answer is still running (it opened a modal window of its own, now closed)
+        // is not a new window: answering it again would click its buttons a second time.
+        if (!w || !w->isVisible() || w == m_dernier || m_enCours.contains(w)) return;
         m_dernier = w;
         const auto reponse = m_reponses.find(QString::fromLatin1(w->metaObject()->className()));
         if (reponse != m_reponses.end()) {
-            QTimer::singleShot(0, w, [w, action = reponse->second] { action(w); });
+            QTimer::singleShot(0, w, [this, w, action = reponse->second] {
+                m_enCours.append(w);
+                action(w);
+                m_enCours.removeOne(w);
+            });
             return;
         }
         QString texte =
@@ -66,6 +73,7 @@ private:
 
     std::map<QString, Reponse> m_reponses;
     QPointer<QWidget> m_dernier;
+    QList<const QWidget*> m_enCours;   // the windows whose answer is running, innermost last
     QTimer m_minuterie;
 };
 

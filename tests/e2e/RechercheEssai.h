@@ -59,6 +59,18 @@ inline std::map<QString, Veilleur::Reponse> OkReglagesRecherche()
     return {{QStringLiteral("frmOpt5"), [](QWidget* w) { static_cast<frmOpt5*>(w)->CmdOP[0]->click(); }}};
 }
 
+// The chart parameters dialog answered with its OK button, as a user who accepts what it proposes.
+inline std::map<QString, Veilleur::Reponse> OkParametresCarte()
+{
+    return {{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                 for (QPushButton* b : w->findChildren<QPushButton*>())
+                     if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+                         b->click();
+                         return;
+                     }
+             }}};
+}
+
 // The user's gesture (a menu item triggered, a point dropped), then the events let run until one
 // more table window is open (`attentes` waits of 20 ms at most); a failure names the windows the
 // caller's watcher answered or cancelled meanwhile.

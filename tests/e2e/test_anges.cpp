@@ -118,13 +118,7 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
         ChargerNatal();
         OptInt[12] = 0;
         const double natal = JourJulienSlot[0];
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                for (QPushButton* b : w->findChildren<QPushButton*>())
-                                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                                        b->click();
-                                        return;
-                                    }
-                            }}});
+        Veilleur veilleur(OkParametresCarte());
         QAction* action = ActionCommande(fenetre.menuBar(), 305);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());

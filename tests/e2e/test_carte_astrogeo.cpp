@@ -83,6 +83,8 @@ struct ReponseDialogue {
     QString titre;
     QStringList cases;
     QStringList presentations;
+    QString aide;
+    bool aideActive = false;
     bool vu = false;
 };
 
@@ -103,6 +105,8 @@ void RepondreDialogue(ReponseDialogue& r, const QStringList& cocher)
     for (QCheckBox* c : d->ChxAstroGeo) r.cases << c->text();
     for (QRadioButton* b : d->ChxAff)
         if (b) r.presentations << b->text();
+    r.aide = d->CmdOP[2]->text();
+    r.aideActive = d->CmdOP[2]->isEnabled();
     d->ChxAff[0]->click();
     for (QCheckBox* c : d->ChxAstroGeo) c->setChecked(cocher.contains(c->text()));
     Capturer(d, "FrmAstroGeo");
@@ -159,6 +163,9 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         EXPECT_EQ(r.cases, (QStringList{QStringLiteral("Villes"), QStringLiteral("Afficher les parans (63S..63N)"),
                                         QStringLiteral("Eclipse")}));
         EXPECT_EQ(r.presentations, (QStringList{QStringLiteral("Carte"), QStringLiteral("Sphère")}));
+        // The help button, served by the program's help.
+        EXPECT_EQ(r.aide, QStringLiteral("&Aide"));
+        EXPECT_TRUE(r.aideActive);
         EXPECT_EQ(OptInt[209], 1);
         EXPECT_EQ(OptInt[147], 0);
         EXPECT_EQ(TypeDisposition, 0);
@@ -253,26 +260,35 @@ TEST_F(CarteAstroGeo, OnTheDayOfTheTotalEclipseOf2024ItsPathCrossesTheMap)
 #ifdef VELMOR_AVEC_ERFA
 TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSun)
 {
-    Demarrer(kJour, [](FrmPelwick&) {
-        // The chart parameters' "Carte en distance" box ticked, on the logarithmic scale.
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // The natal chart of the start: its point 0 is the Sun seen from the Earth.
+        ASSERT_EQ(CommandeCarte, 78);
+        const double soleilGeocentrique = LongitudeTropicalePoint[0][0];
+        // The chart parameters' "Carte en distance" box ticked, on the logarithmic scale; the
+        // heliocentric chart chosen in the menu bar computes its own chart about the Sun.
         TableHelio = true;
         TypeTableHelio = 0;
-        Commande(107);
+        QAction* helio = ActionMenu(fenetre.menuBar(), 107);
+        ASSERT_NE(helio, nullptr);
+        ASSERT_TRUE(helio->isEnabled());
+        helio->trigger();
+        QApplication::processEvents();
         ASSERT_EQ(CommandeCarte, 107);
-        // The chart of slot 0 computed about the Sun (the centre rule of the heliocentric chart).
-        SlotCourant = 0;
+        // Point 0 is now the Earth seen from the Sun: opposite the Sun of the natal chart.
+        EXPECT_NEAR(std::fabs(Ecart(LongitudeTropicalePoint[0][0], soleilGeocentrique + M_PI, 2 * M_PI)), 0, 1e-3);
         const int16_t regle = RegleCentreSlot[0];
-        RegleCentreSlot[0] = 1;
-        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        EXPECT_EQ(regle, 1);
         SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
         enregistreuse.Scale(-500, -500, 500, 500);
         const SurfacesSortie surfaces = Surfaces;
         Surfaces.fenetre.fill(&enregistreuse);
         ModeAffichage = 0;
+        SlotCourant = 0;
         AS::TracerCarte();
         Surfaces = surfaces;
         TableHelio = false;
-        RegleCentreSlot[0] = regle;
+        // The map draws the Sun at the centre and leaves the chart's centre rule as it found it.
+        EXPECT_EQ(RegleCentreSlot[0], regle);
         QStringList textes;
         int orbites = 0;
         for (const PrimitiveDessin& q : enregistreuse.Primitives()) {
@@ -299,6 +315,11 @@ TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSu
         EXPECT_TRUE(ecrit(jupiter)) << jupiter << " in " << qPrintable(textes.join(u' '));
         // The orbits of the Earth and of Mercury to Pluto.
         EXPECT_EQ(orbites, 9);
+        // The natal chart again: the Sun is back where the Earth sees it.
+        Commande(78);
+        ASSERT_EQ(CommandeCarte, 78);
+        EXPECT_EQ(RegleCentreSlot[0], 0);
+        EXPECT_NEAR(std::fabs(Ecart(LongitudeTropicalePoint[0][0], soleilGeocentrique, 2 * M_PI)), 0, 1e-4);
     });
 }
 #endif
@@ -343,6 +364,7 @@ TEST_F(CarteAstroGeo, APlacePickedOnTheWorldMapGoesToTheEntry)
         FormulaireSaisie.Niveaux[0] = avant;
     });
 }
+
 
 }  // namespace
 

@@ -33,13 +33,7 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
         ChargerNatal();
         const double natal = JourJulienSlot[0];
         const auto positions = LongitudePoint[0];
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                for (QPushButton* b : w->findChildren<QPushButton*>())
-                                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                                        b->click();
-                                        return;
-                                    }
-                            }}});
+        Veilleur veilleur(OkParametresCarte());
         QAction* action = ActionCommande(fenetre.menuBar(), 146);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());

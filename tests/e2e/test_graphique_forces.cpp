@@ -31,13 +31,7 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                for (QPushButton* b : w->findChildren<QPushButton*>())
-                                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                                        b->click();
-                                        return;
-                                    }
-                            }}});
+        Veilleur veilleur(OkParametresCarte());
         QAction* action = ActionCommande(fenetre.menuBar(), 327);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());

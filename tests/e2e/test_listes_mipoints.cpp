@@ -20,6 +20,9 @@
 #include "tables/TableauListePoints.h"
 #include "techniques/PartiesArabes.h"
 #include "techniques/Uranien.h"
+#include "texts/Abreviations.h"
+#include "core/MenusContextuels.h"
+#include "drawing/GeometrieRoue.h"
 
 #include <QFile>
 #include <cmath>
@@ -302,6 +305,65 @@ TEST_F(ListesMiPoints, TheTownListShowsTheTownsWhoseMCOrAscendantMeetsThePoint)
         EXPECT_TRUE(g->texte(size_t(l), 3).startsWith(QStringLiteral("0°08")) ||
                     g->texte(size_t(l), 3).startsWith(QStringLiteral("00°08")))
             << qPrintable(g->texte(size_t(l), 3));
+    });
+}
+
+// The midpoints of a point of the 90-degree dial (row 4 of the dial's point menu): every planet
+// pair whose midpoint falls on Mars in the dial within the dial's orb, named "C=A/B" in the codes
+// of the points, with its orb; the deviations computed from the reference longitudes.
+TEST_F(ListesMiPoints, TheDialPointMenuListsTheMidpointsOnThePointWithTheirOrbs)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        HarmoniqueCarte = 4;
+        Menu(MenuContextuel::Div).Tag = QStringLiteral("4");
+        MenusPopup::Cliquer(MenuContextuel::Div, 4);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 6).toStdString());
+        const double orbe = Uranian::GetOrbeHarmonique(4);
+        ASSERT_GT(orbe, 0);
+        // The reference deviation of a pair from Mars in the quarter of the dial (22.5 degrees).
+        const auto ecart = [](int a, int b) {
+            const double m = std::fmod(Milieu(kReferences[a], kReferences[b]), 22.5);
+            const double c = std::fmod(kReferences[4], 22.5);
+            return std::fabs(std::remainder(m - c, 22.5));
+        };
+        std::map<QString, int> codes;
+        for (int p = 0; p <= 9; ++p) codes[GestionShowTextes::AbrevPoint(int16_t(p))] = p;
+        const QString ma = GestionShowTextes::AbrevPoint(4);
+        std::set<std::pair<int, int>> listees;
+        std::set<int> numeros;   // the running numbers, whatever order the table is sorted in
+        for (size_t l = 1; l < g->lignes.size(); ++l) {
+            const QString nom = g->texte(l, 2);
+            SCOPED_TRACE(nom.toStdString());
+            numeros.insert(g->texte(l, 0).toInt());
+            ASSERT_TRUE(nom.startsWith(ma + u'=')) << "C=A/B with Mars as C";
+            const QStringList ab = nom.mid(ma.size() + 1).split(u'/');
+            if (!codes.count(ab[0]) || (ab.size() > 1 && !codes.count(ab[1]))) continue;   // not two planets
+            const int a = codes[ab[0]], b = ab.size() > 1 ? codes[ab[1]] : a;
+            listees.insert({std::min(a, b), std::max(a, b)});
+            // The orb column, degrees and minutes ("00°30'").
+            const QString o = g->texte(l, 5);
+            const double lu =
+                o.section(u'\u00b0', 0, 0).toDouble() + o.section(u'\u00b0', 1).remove(u'\'').toDouble() / 60;
+            EXPECT_NEAR(lu, ecart(a, b), 0.04) << qPrintable(o);
+            EXPECT_LT(ecart(a, b), orbe + 0.04);
+        }
+        // Every pair of the other planets well inside the orb is listed (the point's formula list
+        // leaves the point itself out), with its formula key in the script codes.
+        for (int a = 0; a <= 9; ++a)
+            for (int b = a; b <= 9; ++b)
+                if (a != 4 && b != 4 && ecart(a, b) < orbe - 0.05)
+                    EXPECT_EQ(listees.count({a, b}), 1u) << a << " " << b;
+        EXPECT_FALSE(listees.empty());
+        EXPECT_EQ(numeros.size(), g->lignes.size() - 1);
+        EXPECT_EQ(*numeros.begin(), 1);
+        EXPECT_EQ(*numeros.rbegin(), int(g->lignes.size() - 1));
+        // The formula key names Mars by its script code among the picture's points.
+        for (size_t l = 1; l < g->lignes.size(); ++l)
+            EXPECT_TRUE(g->texte(l, 1).split(u' ').contains(GestionShowTextes::CodeDePoint(4)))
+                << qPrintable(g->texte(l, 1));
+        HarmoniqueCarte = 0;
     });
 }
 

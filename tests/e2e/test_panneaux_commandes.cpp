@@ -2,19 +2,39 @@
 // side band shows and a click on it shows the function screen; a tile of the natal chart opens the
 // chart's parameters dialog; a tile dragged to another place is there again at the next start; a
 // chart bar appears over the chart window, as a child of it, and its button runs its command.
+#include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
+#include "core/MenusContextuels.h"
+#include "core/CartesSlots.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/RegKeys.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/forms/FenetresPanneaux.h"
+#include "panels/forms/FrmPostMetro1.h"
+#include "options/Options.h"
+#include "options/CycleOptions.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsFichier.h"
+#include "panels/PostMetro.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
+#include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
 #include <QTest>
 #include <QTextEdit>
+#include <QLabel>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace essai_panneaux_e2e {
@@ -81,12 +101,21 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         QEvent ailleurs(QEvent::Enter);
         QApplication::sendEvent(natal, &ailleurs);
         EXPECT_FALSE(PopUpAideAffiche);
+        // A plain click asks for a dialog (no "Metr1Click" set): the compact parameters dialog; the
+        // menu item opens the chart parameters dialog.
+        bool compactVu = false;
         Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
                                 dialogueVu = true;
                                 static_cast<QDialog*>(w)->reject();
+                            }},
+                           {QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                compactVu = true;
+                                static_cast<QDialog*>(w)->reject();
                             }}});
         Cliquer(natal);
-        for (int i = 0; i < 1000 && !dialogueVu; ++i) QTest::qWait(10);
+        for (int i = 0; i < 1000 && !compactVu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(compactVu);
+        EXPECT_FALSE(dialogueVu);
         // The screen comes back behind the other windows once the command has returned.
         EXPECT_TRUE(ecran->isVisible());
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
@@ -148,11 +177,11 @@ TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
     });
 }
 
-// Disabled until the bar's layout after a time step is mended: on a loaded machine the bar's hiding
-// timer runs before the asteroids button is looked for, and the bar holds no button 576.
-TEST_F(PanneauxUtilisateur, DISABLED_AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCommand)
+// The bar shown by a key stays while the cursor is elsewhere (the main window's 200 ms cursor timer
+// runs all along): it goes once the cursor has come over it and left.
+TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCommand)
 {
-    Executer([&](FrmPelwick&) {
+    Executer([&](FrmPelwick& fenetre) {
         DechargerEcranFonctions();
         MontrerThemeNatal();
         FrmCarte* carte = GestionCarte::FenetreCourante();
@@ -185,8 +214,300 @@ TEST_F(PanneauxUtilisateur, DISABLED_AChartBarLiesOverTheChartWindowAndItsButton
         ASSERT_NE(asteroides, nullptr);
         Cliquer(asteroides);
         EXPECT_EQ(CommandeBoutonClique, 576);
+        // For one second after the click, the chart's pictures ignore the mouse: a press on the
+        // second level's picture does not make it the current level; afterwards it does.
+        ASSERT_NE(carte->Pic[1], nullptr);
+        NiveauCourant = 0;
+        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(carte->Pic[1], &appui);
+        EXPECT_EQ(NiveauCourant, 0);
+        HeureDernierClicBouton -= 1.5;
+        QApplication::sendEvent(carte->Pic[1], &appui);
+        EXPECT_EQ(NiveauCourant, 1);
+        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(carte->Pic[1], &relache);
+        NiveauCourant = 0;
         EXPECT_EQ(BarreCourante(), barre);
         EXPECT_EQ(barre->parentWidget(), carte);
+        // Several ticks of the cursor timer with the cursor away from the chart: the bar stays.
+        QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
+        QTest::qWait(650);
+        EXPECT_TRUE(barre->isVisible());
+        // The cursor over a button, then away: the bar is hidden.
+        QCursor::setPos(asteroides->mapToGlobal(asteroides->rect().center()));
+        QTest::qWait(450);
+        EXPECT_TRUE(barre->isVisible());
+        QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
+        for (int i = 0; i < 100 && barre->isVisible(); ++i) QTest::qWait(10);
+        EXPECT_FALSE(barre->isVisible());
+    });
+}
+
+// Started with "STOP2" on its command line, the program marks each step of building the function
+// screen with a box: the first showing generates the screen (no button file yet), the next one
+// reads the file written by the first.
+TEST_F(PanneauxUtilisateur, TheStop2CommandLineMarksTheStepsOfBuildingTheFunctionScreen)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        QFile::remove(DossierDocuments + QStringLiteral("Velmor_Dat/BoutonsMenu.Dat"));
+        TraceStop2 = true;
+        QStringList premiere, seconde;
+        {
+            Messages::Enregistreur boites;
+            AfficherEcranFonctions();
+            premiere = boites.textes;
+        }
+        DechargerEcranFonctions();
+        {
+            Messages::Enregistreur boites;
+            AfficherEcranFonctions();
+            seconde = boites.textes;
+        }
+        TraceStop2 = false;
+        {
+            Messages::Enregistreur boites;
+            DechargerEcranFonctions();
+            AfficherEcranFonctions();
+            EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+        }
+        EXPECT_EQ(premiere, (QStringList{QStringLiteral("@2 : Métro 1"), QStringLiteral("@2 : Métro Début"),
+                                         QStringLiteral("@2 : Métro 3"), QStringLiteral("@2 : Métro 4"),
+                                         QStringLiteral("@2 : GenererPanneau"), QStringLiteral("@2 : Métro Fin")}));
+        EXPECT_EQ(seconde, (QStringList{QStringLiteral("@2 : Métro 1"), QStringLiteral("@2 : Métro Début"),
+                                        QStringLiteral("@2 : Métro 3"), QStringLiteral("@2 : Métro 4"),
+                                        QStringLiteral("@2 : Métro 5"), QStringLiteral("@2 : Métro 6"),
+                                        QStringLiteral("@2 : Métro Fin")}));
+    });
+}
+
+// "Activer au démarrage" unchecked in the screen's menu closes the screen at once and for the next
+// starts; the screen is loaded again, hidden, from its file, so that a command run from the menus
+// still gets its button, which the screen shows at its next showing.
+TEST_F(PanneauxUtilisateur, UncheckingActivateAtStartClosesTheScreenWhichStillTakesTheCommandsRun)
+{
+    bool dialogueVu = false;
+    Executer([&](FrmPelwick& fenetre) {
+        RegKeys::EcrireOption(QStringLiteral("Metr1Activate"), QStringLiteral("Yes"));
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        const auto& tuiles = ecran->Modele().Tuiles();
+        const auto natal = std::find_if(tuiles.begin(), tuiles.end(), [](const Metro::Tuile& t) { return t.commande == 78; });
+        ASSERT_NE(natal, tuiles.end());
+        ASSERT_TRUE(ecran->Modele().Supprimer(static_cast<int>(natal - tuiles.begin())));
+        ecran->Synchroniser();
+        const size_t avant = ecran->Modele().Tuiles().size();
+        // The menu as a right click on the screen opens it: item 11 checked, then clicked.
+        MenuDepuisEcran = true;
+        ServicesPanneaux.MenuEcranFonctions();
+        const auto& entrees = Menu(MenuContextuel::Metr).Entrees;
+        ASSERT_GT(entrees.size(), 11u);
+        EXPECT_EQ(entrees[11].Caption, Ressources::Texte(5107));
+        EXPECT_TRUE(entrees[11].Checked);
+        CliquerMenuPanneau(11);
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Activate")), QStringLiteral("No"));
+        ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        EXPECT_FALSE(ecran->isVisible());
+        EXPECT_EQ(ecran->Modele().Tuiles().size(), avant);
+        // The natal chart run from its menu item gets its button back in the hidden screen's file.
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                dialogueVu = true;
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QAction* action = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        for (int i = 0; i < 1000 && !dialogueVu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(EcranFonctionsFenetre()->Modele().ABouton(78));
+        EXPECT_FALSE(EcranFonctionsFenetre()->isVisible());
+    });
+    EXPECT_TRUE(dialogueVu);
+    Executer([&](FrmPelwick&) {
+        // The next start leaves the screen closed; shown, it holds the natal chart's button.
+        EXPECT_EQ(EcranFonctionsFenetre(), nullptr);
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        EXPECT_NE(Tuile(ecran->CmdMetro, 78), nullptr);
+    });
+}
+
+// A tile clicked with Shift and Ctrl asks for the compact parameters dialog: for the natal chart
+// it offers the data entry, Cancel, the full page and the single wheel; the full page draws the
+// chart. Cancel leaves the options as they were and draws nothing.
+TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDrawsTheChart)
+{
+    QStringList legendes;
+    int ouvertures = 0;
+    bool annuler = true;
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                ++ouvertures;
+                                legendes.clear();
+                                for (QPushButton* b : d->CmdMetro) legendes << b->text();
+                                const QString voulu = annuler ? QStringLiteral("A&nnuler") : QStringLiteral("&Pleine Page");
+                                for (QPushButton* b : d->CmdMetro)
+                                    if (b->text() == voulu) b->click();
+                            }}});
+        const auto avant = OptInt;
+        FrmCarte* carteAvant = GestionCarte::FenetreCourante();
+        const QString titreAvant = carteAvant ? carteAvant->LabelData[0]->text() : QString();
+        Cliquer(natal, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 500 && ouvertures < 1; ++i) QTest::qWait(10);
+        ASSERT_EQ(ouvertures, 1);
+        EXPECT_EQ(legendes, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
+                                         QStringLiteral("&Pleine Page"), QStringLiteral("Simple Roue")}));
+        EXPECT_TRUE(OptInt == avant);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(GestionCarte::FenetreCourante(), carteAvant);
+        if (carteAvant) EXPECT_EQ(carteAvant->LabelData[0]->text(), titreAvant);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        annuler = false;
+        // The title line cleared: the chart drawn again writes it.
+        if (carteAvant) carteAvant->LabelData[0]->clear();
+        natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        Cliquer(natal, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 500 && ouvertures < 2; ++i) QTest::qWait(10);
+        ASSERT_EQ(ouvertures, 2);
+        for (int i = 0; i < 300 && !GestionCarte::FenetreCourante(); ++i) QTest::qWait(10);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        EXPECT_EQ(CommandeFenetre, 78);
+        EXPECT_EQ(TypeDisposition, 0);
+        EXPECT_FALSE(carte->LabelData[0]->text().isEmpty());
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+}
+
+// A solar-return tile: the compact dialog lists the returns around the second chart's date and
+// proposes the last one before the first of January following it; "next" steps to the following
+// year's return. Natal chart 1990 May 15, 14:30 UT (JD 2448027.104167); second chart 2025 March 1.
+// The return moments are independent values (tests/e2e/references_retours.mjs, astronomy-engine:
+// 2025 May 15 01:47:37 UT = JD 2460810.574739; 2026 May 15 07:34:11 UT = JD 2461175.815404); to
+// one minute.
+TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextStepsToTheFollowingOne)
+{
+    double propose = 0, suivant = 0;
+    QString libelle, libelleSuivant, legendeSuivant, titreLieu, natalLigne;
+    QStringList lieux;
+    bool vu = false;
+    Executer([&](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460735.5 - 2451545.0;   // 2025 March 1, 0h UT
+        CalendrierSlot[1] = 0;
+        // The user's place list, one place saved with commas and one written with tabs.
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Geo"));
+        {
+            QFile geo(DossierDocuments + QStringLiteral("Velmor_Geo/World.geo"));
+            ASSERT_TRUE(geo.open(QIODevice::WriteOnly));
+            geo.write("Rome,41N5400,012E3000\r\nParis\t2E20\t48N52\r\n");
+        }
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 83)) ecran->AjouterCommande(83, Ressources::Texte(1122), 0);
+        BoutonPanneau* retour = Tuile(ecran->CmdMetro, 83);
+        ASSERT_NE(retour, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                if (d->ComLieu) {
+                                    for (int k = 0; k < d->ComLieu->count(); ++k) lieux << d->ComLieu->itemText(k);
+                                    titreLieu = d->LibLieu2->text();
+                                }
+                                if (d->LibDonnees[0]) natalLigne = d->LibDonnees[0]->text();
+                                if (d->LibRetour) {
+                                    propose = DateProposeeDialogue;
+                                    libelle = d->LibRetour->text();
+                                    legendeSuivant = d->CmdPlus1R->text();
+                                    d->CmdPlus1R->click();
+                                    suivant = DateProposeeDialogue;
+                                    libelleSuivant = d->LibRetour->text();
+                                }
+                                d->reject();
+                            }}});
+        Cliquer(retour, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_NEAR(propose + 2451545.0, 2460810.574739, 1.0 / 1440) << libelle.toStdString();
+    EXPECT_NEAR(suivant + 2451545.0, 2461175.815404, 1.0 / 1440) << libelleSuivant.toStdString();
+    EXPECT_EQ(legendeSuivant, QStringLiteral("Révolution suivante"));
+    // The data of the natal chart above it.
+    EXPECT_TRUE(natalLigne.contains(QStringLiteral(" : 15.Mai.1990 14h 30m"))) << natalLigne.toStdString();
+    // The place of the return is chosen in the list of places, both forms of the place file read.
+    EXPECT_TRUE(titreLieu.endsWith(QStringLiteral(", calculer pour :"))) << titreLieu.toStdString();
+    EXPECT_TRUE(lieux.contains(QStringLiteral("Rome (41N5400-012E3000)"))) << lieux.join(u'|').toStdString();
+    EXPECT_TRUE(lieux.contains(QStringLiteral("Paris (2E20-48N52)"))) << lieux.join(u'|').toStdString();
+    // The captions the user reads: the age, the date and the time, "T.U.".
+    EXPECT_TRUE(libelle.contains(QStringLiteral(" : Age = 035a00m : 15.Mai.2025 01h 47m"))) << libelle.toStdString();
+    EXPECT_TRUE(libelle.contains(QStringLiteral("2025"))) << libelle.toStdString();
+    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral(" : Age = 036a00m : 15.Mai.2026 07h 34m"))) << libelleSuivant.toStdString();
+    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("2026"))) << libelleSuivant.toStdString();
+    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("T.U."))) << libelleSuivant.toStdString();
+}
+
+// In the program: the angels' periods (305) open with the stored choice; a choice changed and the
+// dialog left with Escape (as Cancel) leaves the option as it was; the same change closed by a
+// presentation button stores it, in the options and in the options file.
+TEST_F(PanneauxUtilisateur, EscapeLeavesTheOptionsAsTheyWereAndAPresentationStoresTheChoice)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        OptInt[12] = 0;
+        CommandeCarte = CommandeCourante = 305;
+        {
+            PostMetro::ModelePostMetro m;
+            m.Ouvrir();
+            FrmPostMetro1 d(m, QStringLiteral("Anges"));
+            d.show();
+            QApplication::processEvents();
+            ASSERT_NE(d.CadFirst, nullptr);
+            const auto options = d.CadFirst->findChildren<QRadioButton*>();
+            ASSERT_EQ(options.size(), 2);
+            EXPECT_TRUE(options[0]->isChecked());
+            options[1]->setChecked(true);
+            // An option changed while the dialog is open (as a further dialog would) goes back too.
+            OptInt[12] = 1;
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_FALSE(m.Visible());
+            EXPECT_TRUE(DialogueAnnule);
+            EXPECT_EQ(OptInt[12], 0);
+        }
+        CommandeCarte = CommandeCourante = 305;
+        {
+            PostMetro::ModelePostMetro m;
+            m.Ouvrir();
+            FrmPostMetro1 d(m, QStringLiteral("Anges"));
+            d.show();
+            QApplication::processEvents();
+            d.CadFirst->findChildren<QRadioButton*>()[1]->setChecked(true);
+            QPushButton* pleinePage = nullptr;
+            for (QPushButton* b : d.CmdMetro)
+                if (b->text() == QStringLiteral("&Pleine Page")) pleinePage = b;
+            ASSERT_NE(pleinePage, nullptr);
+            pleinePage->click();
+            EXPECT_FALSE(m.Visible());
+            EXPECT_FALSE(DialogueAnnule);
+            EXPECT_EQ(OptInt[12], 1);
+            EXPECT_EQ(TypeDisposition, 0);
+        }
+        // Read back from the options file: the choice is there.
+        OptInt[12] = 0;
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), false));
+        EXPECT_EQ(OptInt[12], 1);
     });
 }
 

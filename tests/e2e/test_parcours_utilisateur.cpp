@@ -24,6 +24,7 @@
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
 #include "app/InstallationProgramme.h"
+#include "dialoguesoptions/forms/FrmEcole.h"
 #include "windows/FrmPelwick.h"
 #include "windows/FrmPostMenu.h"
 
@@ -35,6 +36,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -380,7 +382,8 @@ TEST_F(ParcoursUtilisateur, TheNextStartOffersTheSameChart)
     EXPECT_FALSE(QFileInfo::exists(m_temp));
 }
 
-// "Nouveau fichier d'options" in the Options menu asks the user for the new set's title; the set
+// "Nouveau fichier d'options" in the Options menu asks what the new set starts from (a school),
+// then the new set's title; the set
 // then stands in the Options menu under that title, with the check mark, and is the options
 // file in use; the usual options lose the mark.
 TEST_F(ParcoursUtilisateur, ANewOptionSetIsNamedByTheUserAndCheckedInTheOptionsMenu)
@@ -388,12 +391,22 @@ TEST_F(ParcoursUtilisateur, ANewOptionSetIsNamedByTheUserAndCheckedInTheOptionsM
     if (!qEnvironmentVariableIsEmpty(kMaison)) GTEST_SKIP() << "a first start only";
     // The options menu keeps what an earlier run of the program in this process made of it.
     if (!DansUnProcessusAPart(kSeul)) return;
-    QString libelle;
+    QString libelle, ecole;
     Executer([&](FrmPelwick& fenetre) {
         QAction* nouveau = ActionCommande(fenetre.menuBar(), 386);
         ASSERT_NE(nouveau, nullptr);
         ASSERT_TRUE(nouveau->isEnabled());
-        Utilisateur u({{QStringLiteral("FrmSaisieTexte"), [&libelle](QWidget* w) {
+        Utilisateur u({{QStringLiteral("FrmEcole"), [&ecole](QWidget* w) {
+                            // The new set starts from the usual school ("Traditionnel récent").
+                            auto* d = static_cast<FrmEcole*>(w);
+                            for (QRadioButton* b : d->ChxOpt)
+                                if (b->property("Tag").toInt() == 1) {
+                                    ecole = b->text();
+                                    b->click();
+                                }
+                            d->CmdOP[0]->click();
+                        }},
+                       {QStringLiteral("FrmSaisieTexte"), [&libelle](QWidget* w) {
                             auto* d = static_cast<FrmSaisieTexte*>(w);
                             libelle = d->LibTexte->text();
                             TaperPuisValider(d->txtTexte, QStringLiteral("Mes options \"lunaires\""));
@@ -417,6 +430,7 @@ TEST_F(ParcoursUtilisateur, ANewOptionSetIsNamedByTheUserAndCheckedInTheOptionsM
         EXPECT_FALSE(usuel->isChecked());
     });
     EXPECT_EQ(libelle, QStringLiteral("Donner un nom pour ce fichier :"));
+    EXPECT_EQ(ecole, QStringLiteral("Traditionnel récent = Par aspect + mineurs (choix usuel)"));
     EXPECT_TRUE(FichiersAvec("Mes options 'lunaires'")
                     .contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Options00.opt")));
 }

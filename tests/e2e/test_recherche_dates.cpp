@@ -33,6 +33,8 @@
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceEnregistreuse.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include <QRadioButton>
 #include "windows/SourisCarte.h"
@@ -45,6 +47,8 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QFile>
 
 namespace essai_recherche_dates {
 
@@ -622,6 +626,104 @@ QStringList LignesTableauCommande(FrmPelwick& fenetre, int commande, std::map<QS
         lignes << cellules.join(u'|');
     }
     return lignes;
+}
+
+// The converse progressions (98), which have no item of their own in the menu bar, sent to the
+// dispatcher with their caption as a command panel sends them; exact dates only. The converse chart of a date is
+// the sky a day before the birth for each year of life, so the search runs back from the birth and
+// lists its events forwards in the user's time. The converse Moon stands 180° from the natal Sun on
+// 2024-03-13 13:50:57 UT, 270° from the natal Moon on 2024-11-29 03:57:15 and 240° from natal Mars
+// on 2025-04-18 17:21:35 (references_converses.mjs, astronomy-engine 2.1.19), each to twenty
+// minutes: the converse Moon moves 13° a year, 2" in twenty minutes, about what the two
+// ephemerides may differ by.
+TEST_F(RechercheDates, TheConverseProgressionsListTheirEventsInTheUsersTime)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        OptInt2[184] = 1;   // exact dates, no orbs, for the progressions and directions
+        ASSERT_TRUE(AS::EstCommandeConstruite(98));
+        Veilleur veilleur(OkReglagesRecherche());
+        CommandeCourante = 98;
+        QString libelle = QStringLiteral("Recherches dates Converses...");
+        ASSERT_TRUE(OuvreTableau([&] { AS::DispatcherCommande(libelle); }, veilleur, 500));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        QStringList lignes;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList cellules;
+            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
+            lignes << cellules.join(u'|');
+        }
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const struct {
+            int16_t cible, aspect;
+            double jour;
+            const char* jourAffiche;
+            const char* points;
+        } attendus[] = {{0, 7, 8838.077052, "13.Mar.2024", "|Lune|180°|Soleil"},
+                        {1, 4, 9098.664766, "29.Nov.2024", "|Lune|270°|Lune"},
+                        {4, 5, 9239.223323, "18.Avr.2025", "|Lune|240°|Mars"}};
+        for (const auto& a : attendus) {
+            const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
+                return x.Mobile() == 1 && x.Cible() == a.cible && x.evenement == a.aspect && std::abs(x.date1 - a.jour) < 20.0 / 1440;
+            });
+            EXPECT_NE(e, l.enregistrements.end()) << a.points;
+            bool trouve = false;
+            for (const QString& ligne : lignes)
+                trouve = trouve || (ligne.startsWith(QString::fromUtf8(a.jourAffiche)) && ligne.contains(QString::fromUtf8(a.points)));
+            EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
+        }
+        // Every event falls in the three years asked, in the user's time, and the list is in date order.
+        ASSERT_EQ(OptInt2[57], 36);
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.commande, 98);
+            EXPECT_GE(e.date1, 8765.5 - 1);
+            EXPECT_LE(e.date1, 8765.5 + 3 * 365.24219647 + 1);
+        }
+        EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
+                                   [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+    });
+}
+
+// Under the start code 830 the transits of the menu write no list: the Sun's sign ingresses of
+// the year are appended to its file in the temporary folder ("Sol.txt", one line a day, the date
+// to the nearest day): into Aquarius on 2024-01-20 14:07 UT, Aries on 2024-03-20 03:06 UT
+// (references_recherche.tsv, astronomy-engine 2.1.19).
+TEST_F(RechercheDates, UnderTheStartCode830TheTransitsAppendTheirIngressesToAFileAPlanet)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QByteArray ancien = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dossier.path()));
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 830;
+        OptStr[12] = QStringLiteral("2") + QString(46, u'0');
+        while (OptStr[30].size() < 42) OptStr[30] += u'0';
+        OptStr[30][10] = u'1';
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        const int avant = FenetresTableau::NombreOuvertes();
+        Veilleur veilleur(OkReglagesRecherche());
+        transits->trigger();
+        const QString chemin = dossier.filePath(QStringLiteral("Sol.txt"));
+        for (int i = 0; i < 500 && !QFile::exists(chemin); ++i) QTest::qWait(20);
+        QTest::qWait(50);
+        if (ancien.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", ancien);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant);
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(chemin);
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(lignes.size(), 12) << qPrintable(lignes.join(u'\n'));
+        EXPECT_EQ(lignes[0], QStringLiteral("21.01.2024    Verseau"));
+        EXPECT_EQ(lignes[2], QStringLiteral("20.03.2024    Bélier"));
+    });
 }
 
 // The cycle of Jupiter and Saturn over twenty years from 1 January 2010, chosen in its window: a

@@ -14,10 +14,15 @@
 
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Restaurer.h"
+#include "options/CycleOptions.h"
+#include "predictive/forms/FrmMiPoint.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "drawing/CouronneZodiaque.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/FichierListePoints.h"
 #include "drawing/GeometrieRoue.h"
@@ -32,7 +37,12 @@
 #include "techniques/ListePointsCarte.h"
 #include "techniques/PositionsHebdo.h"
 
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
+#include <set>
 #include <optional>
 
 namespace essai_tableaux_points_liste {
@@ -147,6 +157,150 @@ TEST_F(TableauxPointsListe, TheAsteroidsRowAndTableGiveEachListedAsteroidItsPlac
         EXPECT_TRUE(rangee.contains(QStringLiteral("Balance"))) << qPrintable(rangee);
         EXPECT_TRUE(rangee.contains(QString::fromUtf8("N11°4")) || rangee.contains(QString::fromUtf8("N11°5")))
             << qPrintable(rangee);
+    });
+}
+
+// The cycle starts row of the background menu: for each pair of the planets Sun to Pluto, the last
+// exact conjunction of the year before the chart, around the wheel. Reference moments and places
+// from references_cycles.mjs (astronomy-engine 2.1.19) for the chart of 15 June 1990 12:30 UT: 33
+// pairs met in that year; Saturn met Neptune three times in 1989, the last on 13 November 11:29:43
+// UT at 280.364 degrees. The moments to three minutes (the Moon's to one; Saturn and Neptune
+// close at 10" an hour, so the couple of seconds of arc by which the two ephemerides may differ
+// make half an hour), the places to 0.01 degree; each entry is named by its date and the abbreviations of its two points, the slower
+// first as the date searches record the pair.
+TEST_F(TableauxPointsListe, TheCycleStartsRowListsTheLastConjunctionOfEachPairInTheYear)
+{
+    Demarrer(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), [&](FrmPelwick&) {
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe);
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 4));
+        const auto liste = ListeFenetre();
+        QStringList noms;
+        for (const auto& r : liste) noms << FichierListePoints::NomLisible(r);
+        SCOPED_TRACE(noms.join(u'\n').toStdString());
+        EXPECT_EQ(liste.size(), 33u);
+        const struct {
+            int a, b;
+            double jour, longitude, minutes;
+            const char* nom;
+        } attendus[] = {{0, 3, -3634.553312, 298.5874, 3, "18 Janvier 1990 Vén Sol"},
+                        {1, 6, -3490.999982, 294.2580, 1, "11 Juin 1990 Sat Lun"},
+                        {2, 5, -3834.783124, 83.8736, 3, "02 Juillet 1989 Jup Mer"},
+                        {4, 9, -3686.728482, 225.9190, 3, "27 Novembre 1989 Plu Mar"},
+                        {6, 8, -3701.021024, 280.3640, 30, "13 Novembre 1989 Nep Sat"}};
+        for (const auto& a : attendus) {
+            int trouves = 0;
+            for (const auto& r : liste) {
+                const int m = int(r.Codes[0]) - 48, c = int(r.Codes[1]) - 48;
+                if (!((m == a.a && c == a.b) || (m == a.b && c == a.a))) continue;
+                ++trouves;
+                EXPECT_EQ(r.TypePoint, -11);
+                EXPECT_NEAR(r.Valeur3, a.jour, a.minutes / 1440) << a.nom;
+                EXPECT_LT(Ecart(r.Valeur1 * kDeg, a.longitude), 0.01) << a.nom;
+                EXPECT_EQ(FichierListePoints::NomLisible(r), QString::fromUtf8(a.nom));
+            }
+            EXPECT_EQ(trouves, 1) << a.nom;
+        }
+        // Every entry lies in the year before the chart, and the crown reads them.
+        for (const auto& r : liste) {
+            EXPECT_GT(r.Valeur3, -3486.979167 - 365.24219647);
+            EXPECT_LT(r.Valeur3, -3486.979167);
+        }
+        ASSERT_TRUE(ServicesCouronne.PointsListe);
+        EXPECT_EQ(ServicesCouronne.PointsListe().size(), liste.size());
+    });
+}
+
+// The description of a point of the wheel (its tooltip and pop-up) ends with its coordinates, the
+// pop-up form of the astronomical positions table: for the Sun of 15 June 1990 12:30 UT the
+// apparent declination is +23.3127 degrees and the right ascension 5.57514 hours (astronomy-engine
+// 2.1.19, geocentric, equator of date). It also names the house the Sun stands in: 40 minutes
+// after its culmination in Paris (11:50 UT that day), the Sun has just passed the MC into the
+// ninth house. The description of an entry of the cycle starts around the wheel is read from
+// the list kept in memory: its longitude and its name.
+TEST_F(TableauxPointsListe, ThePointDescriptionsGiveTheCoordinatesHouseAndListEntries)
+{
+    Demarrer(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), [&](FrmPelwick&) {
+        SlotCourant = 0;
+        Visual::TypeZoneTrouvee = Visual::ZonePoint;
+        Visual::IndexZoneTrouvee = 0;
+        const QString soleil = Visual::GetTexteZone(true, true).Texte;
+        SCOPED_TRACE(soleil.toStdString());
+        const QStringList lignes = soleil.split(QRegularExpression(QStringLiteral("[\r\n]+")));
+        // The declination and the right ascension as the table writes them: 23°19' N (23.3127) and
+        // 05h 34m 31s (5.57514 hours); the house by its name.
+        bool declinaison = false, ascension = false, maison = false;
+        for (const QString& l : lignes) {
+            declinaison = declinaison || l == QStringLiteral("Déclin. : 23°19' N");
+            ascension = ascension || l == QStringLiteral("Asc.Dr. : 05h 34m 31s");
+            maison = maison || l == QStringLiteral("Mais. : Maison IX");
+        }
+        EXPECT_TRUE(declinaison);
+        EXPECT_TRUE(ascension);
+        EXPECT_TRUE(maison);
+
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 4));
+        const auto liste = ListeFenetre();
+        ASSERT_FALSE(liste.empty());
+        Visual::TypeZoneTrouvee = Visual::ZoneListe;
+        Visual::IndexZoneTrouvee = 1;
+        const QString entree = Visual::GetTexteZone(true, true).Texte;
+        EXPECT_TRUE(entree.endsWith(QStringLiteral(" : ") + FichierListePoints::NomLisible(liste[0]))) << entree.toStdString();
+        Visual::IndexZoneTrouvee = int16_t(liste.size() + 1);
+        EXPECT_TRUE(Visual::GetTexteZone(true, true).Texte.isEmpty());
+    });
+}
+
+// Under start code 46 the midpoints row of the background menu first asks for the pairs: the
+// preset of the pairs dialog (Mars/Saturn, Jupiter/Pluto, Saturn/Uranus, Saturn/Neptune,
+// Uranus/Neptune) accepted, the list holds those five midpoints, and the choice is kept in the
+// options file; a Cancel afterwards lists the same pairs. Mars at 11.056 and Saturn at 294.031
+// degrees on 15 June 1990 12:30 UT (astronomy-engine 2.1.19): their nearer midpoint is 332.543.
+TEST_F(TableauxPointsListe, UnderStartCode46TheMidpointsRowAsksForThePairs)
+{
+    Demarrer(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), [&](FrmPelwick&) {
+        m_repondeur->stop();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 46;
+        for (QString& rang : OptMiPoints) rang = QString(47, u'0');
+        const auto paires = [] {
+            std::set<std::pair<int, int>> r;
+            for (const auto& e : ListeFenetre()) {
+                const int a = int(e.Codes[0]) - 48, b = int(e.Codes[1]) - 48;
+                r.insert({std::min(a, b), std::max(a, b)});
+            }
+            return r;
+        };
+        const std::set<std::pair<int, int>> attendues = {{4, 6}, {5, 9}, {6, 7}, {6, 8}, {7, 8}};
+        {
+            QString titre;
+            Veilleur veilleur({{QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
+                                    auto* d = static_cast<FrmMiPoint*>(w);
+                                    titre = d->windowTitle();
+                                    for (QAction* a : d->Men1->findChildren<QAction*>())
+                                        if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                                    d->CmdOk->click();
+                                }}});
+            EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 6));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(titre, QStringLiteral("MiPoints"));
+        }
+        EXPECT_EQ(paires(), attendues);
+        bool marsSaturne = false;
+        for (const auto& e : ListeFenetre())
+            if (std::set<int>{int(e.Codes[0]) - 48, int(e.Codes[1]) - 48} == std::set<int>{4, 6})
+                marsSaturne = Ecart(e.Valeur1 * kDeg, 332.543) < 0.01 || Ecart(e.Valeur1 * kDeg, 152.543) < 0.01;
+        EXPECT_TRUE(marsSaturne);
+        {
+            Veilleur veilleur({{QStringLiteral("FrmMiPoint"), [](QWidget* w) { static_cast<FrmMiPoint*>(w)->CmdCan->click(); }}});
+            EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 6));
+        }
+        EXPECT_EQ(paires(), attendues);
+        // The options file keeps the pairs: read back, Mars/Saturn is there.
+        for (QString& rang : OptMiPoints) rang = QString(47, u'0');
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptMiPoints[4][6], u'1');
+        EXPECT_EQ(OptMiPoints[0][1], u'0');
+        EXPECT_FALSE(DialogueAnnule);
     });
 }
 

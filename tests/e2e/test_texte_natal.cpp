@@ -3,6 +3,7 @@
 // in Velmor_Rtf is read in its place, its index rebuilt; its print button prints it on numbered
 // pages (the printer dialog answered as a user prints to a PDF file, read back with pdftotext of
 // poppler-utils).
+#include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "LecturePdf.h"
 #include "core/CartesSlots.h"
@@ -11,7 +12,9 @@
 #include "core/Dossiers.h"
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
+#include "shell/MenusPopup.h"
 #include "core/LigneCommande.h"
+#include "texts/ModulesTexte.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "tables/forms/FenetresTableau.h"
@@ -28,6 +31,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QAction>
+#include <QLabel>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
@@ -39,21 +44,8 @@ namespace {
 
 using TexteNatalProgramme = ProgrammeEssai;
 
-// 1990 May 15, 14:30 UT is JD 2448027.104167 (Julian-day tables of the Astronomical Almanac); the
-// slots count days from JD 2451545.0. The Sun is then near 24 degrees of Taurus (the Almanac's
-// apparent longitude of the Sun, about 54 degrees), well inside the sign.
-void CarteAnne()
-{
-    NomSlot[0] = QStringLiteral("Martin");
-    PrenomSlot[0] = QStringLiteral("Anne");
-    VilleSlot[0] = QStringLiteral("Lyon");
-    JourJulienSlot[0] = 2448027.104167 - 2451545.0;
-    CalendrierSlot[0] = 0;
-    DecalageUTSlot[0] = 0;
-    TypeDecalageSlot[0] = 3;
-    LatitudeLieuSlot[0] = 45.75f;
-    LongitudeLieuSlot[0] = 4.85f;
-}
+
+using EssaiCartes::CarteAnne;
 
 QString TexteMontre()
 {
@@ -340,6 +332,28 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau demande de b\u00e2tir lentement")))
             << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en B\u00e9lier"))) << texte.toStdString();
+
+        // The next return from the text window: the charts move by a year, OK makes the text of
+        // the return of 2025 (May 14, 0h and May 16, 0h UT are JD 2460809.5 and 2460811.5).
+        ASSERT_TRUE(t->CmdPlus1R->isVisible());
+        EXPECT_EQ(t->CmdPlus1R->text().toStdString(), "R\u00e9volution suivante");
+        EXPECT_EQ(t->CmdMoins1R->text().toStdString(), "R\u00e9volution pr\u00e9c\u00e9dente");
+        EXPECT_TRUE(t->LibQor->text().startsWith(QStringLiteral("RS le"))) << t->LibQor->text().toStdString();
+        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2024"))) << t->LibQor->text().toStdString();
+        t->CmdPlus1R->click();
+        EXPECT_TRUE(t->CliqSurOk->isVisible()) << "the text waits for OK";
+        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2025"))) << t->LibQor->text().toStdString();
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->CliqSurOk->isVisible());
+        EXPECT_GT(JourJulienSlot[2], 2460809.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2460811.5 - 2451545.0);
+        EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
+        EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
+        EXPECT_TRUE(t->rtfTexte->toPlainText().contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau")));
+        t->close();
     });
 }
 
@@ -410,6 +424,161 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         EXPECT_TRUE(apres.contains(QStringLiteral("Le Soleil en Taureau PREND SON TEMPS"))) << apres.toStdString();
         EXPECT_TRUE(apres.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << apres.toStdString();
         if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+    });
+}
+// The user's comparison and solar return (442, 443) from the menu: the same entry of the second
+// chart as the program's own texts, the paragraphs read from the user's modules (family 2), whose
+// aspect keys end with the aspect's class. The fixture's second chart is born two hours after the
+// natal one, so its Sun, Moon and Mercury stand on the natal ones (conjunctions, class "000").
+TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* comparaison = ActionMenu(fenetre, 442);
+        ASSERT_NE(comparaison, nullptr);
+        RepondreSaisie(true);
+        comparaison->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
+        QString texte = t->rtfTexte->toPlainText();
+        for (const char* attendu : {"Soleil sur Soleil : deux volont\u00e9s", "Lune sur Lune : les humeurs",
+                                    "Mercure sur Mercure : on se comprend"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Les deux Soleils"))) << "not the program's own module";
+        EXPECT_LT(texte.indexOf(QStringLiteral("Soleil sur Soleil")), texte.indexOf(QStringLiteral("Lune sur Lune")));
+        // The header box: ticked, the header paragraph of the chart; unticked, none.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Comparaison avec le th\u00e8me de Anne Martin")))
+            << texte.toStdString();
+        ASSERT_FALSE(t->QorChk.empty());
+        EXPECT_EQ(t->QorChk[0]->text().toStdString(), "En-t\u00eate");
+        t->QorChk[0]->setChecked(false);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
+        const QString sansEntete = t->rtfTexte->toPlainText();
+        EXPECT_FALSE(sansEntete.contains(QStringLiteral("Comparaison avec le th\u00e8me"))) << sansEntete.toStdString();
+        EXPECT_TRUE(sansEntete.contains(QStringLiteral("Soleil sur Soleil"))) << sansEntete.toStdString();
+        t->QorChk[0]->setChecked(true);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
+
+        QAction* revolution = ActionMenu(fenetre, 443);
+        ASSERT_NE(revolution, nullptr);
+        RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
+        revolution->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - R\u00e9volution Solaire");
+        // 2024 May 14, 0h and May 16, 0h UT are JD 2460444.5 and 2460446.5: the return of that year.
+        EXPECT_GT(JourJulienSlot[2], 2460444.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2460446.5 - 2451545.0);
+        texte = t->rtfTexte->toPlainText();
+        const QString taureau = QStringLiteral("Soleil de r\u00e9volution en Taureau : une ann\u00e9e pour consolider");
+        EXPECT_TRUE(texte.contains(taureau)) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("en B\u00e9lier"))) << texte.toStdString();
+        t->close();
+    });
+}
+// Under start code 366 the natal text lists its keys in a table window; the user edits a key there
+// and has the text written from the table by its pop-up menu: the edited key's paragraph is shown,
+// the replaced one is not.
+TEST_F(TexteNatalProgramme, UnderStartCode366TheKeysAreEditedInATableAndTheTextWrittenFromThem)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 366;
+        TexteMontre();
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_TRUE(f);
+        const GrilleTableau& g = f->Modele().grille();
+        EXPECT_EQ(g.texte(0, 0).toStdString(), "Titre");
+        EXPECT_EQ(g.texte(0, 1).toStdString(), "Balise");
+        int soleil = -1;
+        for (size_t r = 1; r < g.lignes.size(); ++r)
+            if (g.texte(r, 1) == QStringLiteral("SOL TAU")) soleil = int(r);
+        ASSERT_GE(soleil, 1) << "the Sun's key is listed";
+        // The user types the key of the Sun in Aries, with blanks around it, over the Sun in Taurus.
+        f->DefinirTexte(soleil, 1, QStringLiteral("  SOL BEL "));
+        ASSERT_EQ(g.texte(size_t(soleil), 1), QStringLiteral("  SOL BEL "));
+        ASSERT_TRUE(ServicesMenusPopup.ActionGrille);
+        ServicesMenusPopup.ActionGrille(5);
+        QApplication::processEvents();
+        CodeDemarrage = code;
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        const QString texte = t->rtfTexte->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << texte.toStdString();
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Natal");
+        t->close();
+    });
+}
+// The choice panel of the natal text: its boxes name the parts of the text; the user unticks the
+// Sun and presses OK: the text is made again without the Sun's paragraphs and the module's choice
+// line keeps the choice; ticking it again brings them back.
+TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const QString avant = TexteMontre();
+        ASSERT_TRUE(avant.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avant.toStdString();
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->ChoixVisible());
+        ASSERT_GE(t->QorChk.size(), 29u);
+        EXPECT_EQ(t->QorChk[0]->text().toStdString(), "En-t\u00eate");
+        EXPECT_EQ(t->QorChk[3]->text().toStdString(), "Afficher symboles");
+        EXPECT_TRUE(t->QorChk[4]->isHidden()) << "no paragraph titles box for the program's natal module";
+        QCheckBox* soleil = t->QorChk[6];
+        EXPECT_TRUE(soleil->isChecked());
+        EXPECT_FALSE(t->CliqSurOk->isVisible());
+        soleil->setChecked(false);
+        EXPECT_TRUE(t->CliqSurOk->isVisible()) << "a changed choice waits for OK";
+        EXPECT_EQ(t->CliqSurOk->text().toStdString(), "<- Cliquez sur Ok pour afficher le texte");
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible()) << "OK makes the text again in the window";
+        const QString sans = t->rtfTexte->toPlainText();
+        EXPECT_FALSE(sans.contains(QStringLiteral("Le Soleil en Taureau"))) << sans.toStdString();
+        EXPECT_TRUE(sans.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << sans.toStdString();
+        // The Sun is item 3: character 4 of the natal module's line (45).
+        EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "0");
+        ASSERT_GE(t->QorChk.size(), 29u);
+        EXPECT_FALSE(t->QorChk[6]->isChecked());
+        t->QorChk[6]->setChecked(true);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        const QString avec = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        EXPECT_TRUE(avec.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avec.toStdString();
+        EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "1");
+        // "Vérification du Canevas": the keys of the text are shown with their paragraphs' place,
+        // a key the module lacks marked so.
+        t = FrmTexteCle::Courante();
+        ASSERT_GE(t->QorChk.size(), 29u);
+        EXPECT_EQ(t->QorChk[28]->text().toStdString(), "V\u00e9rification du Canevas");
+        EXPECT_FALSE(t->QorChk[28]->isChecked());
+        t->QorChk[28]->setChecked(true);
+        t->CmdOk->click();
+        QApplication::processEvents();
+        const QString clefs = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        EXPECT_TRUE(clefs.contains(QStringLiteral("SOL TAU"))) << clefs.toStdString();
+        EXPECT_TRUE(clefs.contains(QStringLiteral("clef absente dans le fichier"))) << clefs.toStdString();
+        EXPECT_FALSE(clefs.contains(QStringLiteral("prend son temps"))) << clefs.toStdString();
+        FrmTexteCle::Courante()->QorChk[28]->setChecked(false);
+        FrmTexteCle::Courante()->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(AfficherClefsTextes);
+        FrmTexteCle::Courante()->close();
     });
 }
 }  // namespace essai_texte_natal

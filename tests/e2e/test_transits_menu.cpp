@@ -7,14 +7,17 @@
 #include "RechercheEssai.h"
 #include "astro/CalculTheme.h"
 #include "astro/Eclipse.h"
+#include "astro/SondesCrochets.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Restaurer.h"
 #include "core/EtatCarte.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmRechPas.h"
+#include "shell/BarreMenus.h"
 #include "shell/Dispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -26,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -116,6 +120,70 @@ TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
         const QStringList lignes = LignesTableau();
         ASSERT_EQ(lignes.size(), 1) << qPrintable(lignes.join(u'\n'));
         EXPECT_EQ(lignes[0], QStringLiteral("16.Jan.2024 07h 12|18.Jan.2024 07h 12||"));
+    });
+}
+
+// Under start code 41 the step-by-step search of Mars and Saturn over 2024, a step a day, ends
+// with the counts of the Mars-Saturn aspect days. Saturn turned direct on 2024-11-15 and Mars
+// retrograde on 2024-12-06 (references_recherche.tsv, astronomy-engine 2.1.19): no day of 2024
+// has both retrograde; Mars stood square to the retrograde Saturn in late August (Mars at 14
+// Gemini, Saturn at 14 Pisces).
+TEST_F(TransitsMenu, UnderStartCode41TheStepByStepSearchCountsTheMarsSaturnDays)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        JourJulienSlot[3] = 8765.5 + 365;
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 41;
+        // Mars and Saturn tested anywhere in the zodiac, a step a day (the settings as the
+        // search's dialog stores them; its OK keeps them).
+        OptStr[7] = QString(47, u'0');
+        OptStr[7][4] = OptStr[7][6] = u'2';
+        OptStr[64] = QString(47, u' ');
+        for (int p : {4, 6}) {
+            OptReel[size_t(17 + p)] = 0;
+            OptReel[size_t(32 + p)] = 360;
+        }
+        OptReel[16] = 1;
+        Veilleur veilleur({{QStringLiteral("FrmRechPas"), [](QWidget* w) { static_cast<FrmRechPas*>(w)->CmdOk->click(); }}});
+        const int avant = FenetresTableau::NombreOuvertes();
+        CommandeCourante = 545;
+        QString libelle = QStringLiteral("Recherches de configurations zodiacales pas à pas...");
+        AS::DispatcherCommande(libelle);
+        for (int i = 0; i < 500 && veilleur.vus.isEmpty(); ++i) QTest::qWait(20);
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant + 3);
+        ASSERT_EQ(veilleur.vus.size(), 1) << qPrintable(veilleur.vus.join(u'\n'));
+        const QString message = veilleur.vus[0];
+        const QRegularExpression forme(QStringLiteral(
+            "01\\.Jan\\.2024 au 31\\.Déc\\.2024\\nNb Jours = 366\\n En Aspects = (\\d+)\\n Mars R = (\\d+)\\n"
+            " Saturne R = (\\d+)\\n Mars R & Saturne R = 0$"));
+        const QRegularExpressionMatch m = forme.match(message);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(message);
+        EXPECT_GT(m.captured(1).toInt(), 0);
+        EXPECT_LT(m.captured(1).toInt(), 366) << qPrintable(message);
+        EXPECT_GT(m.captured(3).toInt(), 0);
+        EXPECT_LE(m.captured(2).toInt() + m.captured(3).toInt(), m.captured(1).toInt());
+    });
+}
+
+// The lunation search that the start-up gives the coordinate routines (the lunation points of the
+// chart lists): from a day, the days back to the last moment of a phase before it.
+// January 2024 (astronomy-engine 2.1.19 SearchMoonPhase): last quarter on the 4th 03:31:10 UT,
+// new moon on the 11th 11:57:57, first quarter on the 18th 03:53:12, full moon on the 25th
+// 17:54:43; each to a minute, from a start a few hours to five days after it.
+TEST_F(TransitsMenu, TheLunationSearchGivesTheLastPhaseBeforeTheDay)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        const auto& chercher = AutresCalAstronomie::ServicesInstalles().ChercherLunaison;
+        ASSERT_TRUE(chercher);
+        const struct {
+            double angle, depart, attendu;
+        } cas[] = {{270, 8769.5, 8768.646641}, {0, 8776.5, 8775.998571}, {90, 8783.0, 8782.661939},
+                   {180, 8790.5, 8790.246334}, {0, 8780.5, 8775.998571}};
+        for (const auto& c : cas)
+            EXPECT_NEAR(c.depart + chercher(c.angle, c.depart), c.attendu, 1.0 / 1440) << c.angle << " from " << c.depart;
     });
 }
 
@@ -253,6 +321,70 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
             EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
         }
         for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, 400);
+    });
+}
+
+// The progressions on the solar return (401) from the menu: the return in force on 1 January 2024
+// is the Sun's of 15 June 2023 11:56:37 UT; its sky moves a day for each year after it, against
+// the points of the return. The progressed Moon meets the return's Mercury on 2024-07-27 03:16:01
+// UT, stands 90 degrees past its Saturn on 2024-08-05 02:59:35 and 60 degrees behind its Venus on
+// 2024-09-26 00:43:40; progressed Mercury stands 60 degrees behind the return's Venus on
+// 2024-08-14 15:27:48 (references_aspectarians.mjs, astronomy-engine 2.1.19). Each to six hours:
+// the two ephemerides' Suns may differ by a second of arc, which moves the return by 24 seconds,
+// and the time key turns a moment of the return into 365 times as much (2.4 hours). Measured
+// against the natal chart instead, or from the return of 2024, the moments would be weeks away.
+TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienSlot[1] = 8765.5;
+        SortieRecherche = 1;
+        OptInt2[186] = 1;   // exact dates
+        OptStr[16] = QStringLiteral("0111") + QString(43, u'0');   // the Moon, Mercury and Venus moving
+        OptStr[9] = QString(47, u'0');
+        for (int p : {2, 3, 6}) OptStr[9][p] = u'2';               // against Mercury, Venus and Saturn
+        const double jour3 = JourJulienSlot[3];
+        // The menu bar built under the start code that offers the item.
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 154;
+        A2::ConstruireMenus();
+        Veilleur veilleur(OkReglagesRecherche());
+        Declencher(fenetre, 401, 1, veilleur);
+        CodeDemarrage = code;
+        A2::ConstruireMenus();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const struct {
+            int16_t mobile, cible, aspect;
+            double jour;
+            const char* jourAffiche;
+            const char* points;
+        } attendus[] = {{1, 2, 1, 8973.636128, "27.Jul.2024", "|Lune|000°|Mercure"},
+                        {1, 6, 4, 8982.624709, "05.Aou.2024", "|Lune|090°|Saturne"},
+                        {1, 3, 3, 9034.530319, "25.Sep.2024", "|Lune|300°|Vénus"},
+                        {2, 3, 3, 8992.144310, "14.Aou.2024", "|Mercure|300°|Vénus"}};
+        const QStringList lignes = LignesTableau();
+        for (const auto& a : attendus) {
+            const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
+                return x.Mobile() == a.mobile && x.Cible() == a.cible && x.evenement == a.aspect &&
+                       std::abs(x.date1 - a.jour) < 6.0 / 24;
+            });
+            EXPECT_NE(e, l.enregistrements.end()) << a.points;
+            // The row of the event, on the day the program finds (the last one an hour or so
+            // before the midnight the reference passes).
+            bool trouve = false;
+            for (const QString& ligne : lignes)
+                trouve = trouve || (ligne.startsWith(QString::fromUtf8(a.jourAffiche)) && ligne.endsWith(QString::fromUtf8(a.points)));
+            EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
+        }
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.commande, 401);
+            EXPECT_GE(e.date1, 8765.5 - 1);
+            EXPECT_LE(e.date1, 8765.5 + 365.24219647 + 1);
+        }
+        // The return was lent slot 3 for the search only.
+        EXPECT_EQ(JourJulienSlot[3], jour3);
     });
 }
 

@@ -26,6 +26,19 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "windows/FrmMultiAxial.h"
+#include "windows/KorbelFrm.h"
+#include "windows/FrmShowPopUp.h"
+#include <QTextEdit>
+#include "windows/TableauDirections.h"
+#include "charts/GestFichiers.h"
+#include "charts/LigneCarte.h"
+#include "core/Dossiers.h"
+#include "shell/OuvertureBureau.h"
+#include "shell/BarreMenus.h"
+#include "shell/FichiersReglages.h"
+#include "astro/CalculTheme.h"
+#include <QPlainTextEdit>
+#include <QFile>
 #include "windows/InstallationUranien.h"
 #include "drawing/MandalaUranien.h"
 #include "astro/PointsConfigurables.h"
@@ -707,5 +720,379 @@ TEST_F(Uranien, TheTwoChartsTableSetsEachPointInItsQuarter)
 }
 
 }  // namespace
+
+
+// Julian day of a UT calendar date (Meeus, Astronomical Algorithms, ch. 7), Gregorian calendar.
+double JourJulienUT(int annee, int mois, int jour, double heures)
+{
+    if (mois <= 2) {
+        --annee;
+        mois += 12;
+    }
+    const int a = annee / 100, b = 2 - a + a / 4;
+    return std::floor(365.25 * (annee + 4716)) + std::floor(30.6001 * (mois + 1)) + jour + b - 1524.5 + heures / 24;
+}
+
+struct CarteListe {
+    int annee, mois, jour, heure, minute;
+};
+
+CarteListe CarteNumero(int n)
+{
+    return {1920 + n % 80, 1 + n % 12, 1 + (n * 7) % 28, (n * 5) % 24, (n * 13) % 60};
+}
+
+// The batch table of directions (598) from its menu item over a list of 1,000 charts written with
+// the chart-line writer: the dialog's typed midpoints and orb go to the options, the table window
+// and the tab-separated file (named from the list's name made safe, in the temporary folder) are
+// made and the file is handed to the desktop; the natal columns of a few charts list exactly the
+// pairs of the vernal point, Sun or node found here from the chart's planets and the hypothetical
+// planets' published elements; the chart and the point selections are as they were. Closed by its
+// title bar, the dialog is Cancel: no table, no file.
+TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        // The event chart whose Sun/Mars midpoint the list is searched for.
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"),
+                              mauvaise);
+        ASSERT_FALSE(mauvaise);
+        const double jourEvenement = JourJulienSlot[3];
+        const QString chaine20 = OptStr[20], chaine10 = OptStr[10];
+        const double jourNatal = JourJulienSlot[0];
+
+        // The list: 1,000 chart lines through the chart-line writer, in a file whose name holds
+        // characters no output name may keep.
+        QByteArray liste;
+        for (int n = 0; n < 1000; ++n) {
+            const CarteListe c = CarteNumero(n);
+            EnregLigneCarte e;
+            SA::ViderEnregCarte(e);
+            e.Nom = QStringLiteral("Essai%1").arg(n);
+            e.Prenom = QStringLiteral("P%1").arg(n);
+            e.DateHeure = QStringLiteral("%1%2%3%4.%5").arg(c.annee, 4, 10, QLatin1Char('0')).arg(c.mois, 2, 10, QLatin1Char('0'))
+                              .arg(c.jour, 2, 10, QLatin1Char('0')).arg(c.heure, 2, 10, QLatin1Char('0')).arg(c.minute, 2, 10, QLatin1Char('0'));
+            e.Longitude = QStringLiteral("002E2100");
+            e.Latitude = QStringLiteral("48N5200");
+            e.Pays = QStringLiteral("France");
+            e.Ville = QStringLiteral("Paris");
+            e.CodeDecalage = QStringLiteral("UT");
+            e.Sexe = QStringLiteral("M.");
+            liste += SA::RecomposerLigneCarte(e).toUtf8() + "\r\n";
+        }
+        const QString dossier = DossierTemp + QStringLiteral("listes/");
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(dossier + QStringLiteral("Mille:charts*.gam"), liste));
+        Fichiers[5] = QStringLiteral("Mille:charts*.gam");
+        Fichiers[7] = dossier;
+
+        QString ouvert;
+        const Restaurer<std::function<bool(const QString&)>> bureau(ServicesBureau::OuvrirFichier);
+        ServicesBureau::OuvrirFichier = [&](const QString& chemin) {
+            ouvert = chemin;
+            return true;
+        };
+        // The points' two-letter abbreviations of the dial's option set.
+        auto abrev = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        // The item is in the statistics menu of the program started with the statistics code.
+        const Restaurer<int32_t> codeInitial(CodeDemarrageInitial);
+        CodeDemarrageInitial = 819;
+        A2::ConstruireMenus();
+        QApplication::processEvents();
+        QAction* action = ActionMenu(fenetre.menuBar(), 598);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        QString libelleFichier, refus;
+        Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                         auto* f = static_cast<KorbelFrm*>(w);
+                         libelleFichier = f->LibFile->text();
+                         f->TxtOrb->setText(QStringLiteral("1,5"));
+                         f->ChxType[0]->click();
+                         f->TxtMiPt[0]->setText(abrev(4) + u'/' + abrev(0));
+                         for (int k = 1; k < 7; ++k) f->TxtMiPt[size_t(k)]->clear();
+                         // An empty midpoint is refused: the dialog stays open.
+                         QTimer::singleShot(0, [&] {
+                             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                                 refus = m->text();
+                                 m->accept();
+                             }
+                         });
+                         f->CmdOP[0]->click();
+                         EXPECT_TRUE(f->isVisible());
+                         for (int k = 1; k < 7; ++k) f->TxtMiPt[size_t(k)]->setText(abrev(k == 1 ? 39 : 1));
+                         f->CmdOP[0]->click();
+                     }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r.fini());
+        EXPECT_EQ(refus, QStringLiteral("MiPt2 is not ok"));
+        EXPECT_EQ(libelleFichier, QStringLiteral("mille:charts*.gam (") + dossier + u')');
+        EXPECT_EQ(OptStr[55], QStringLiteral("000004"));
+        EXPECT_EQ(OptStr[56], QStringLiteral("039"));
+        EXPECT_NEAR(Uranian::GetOrbeHarmonique(4), 1.5, 1e-6);
+
+        // The file, named from the list made safe, in the temporary folder, handed to the desktop.
+        const QString sortie = DossierTemp + QStringLiteral("Millecharts.txt");
+        EXPECT_EQ(ouvert, sortie);
+        QFile f(sortie);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        std::vector<QStringList> lignes;
+        for (const QByteArray& l : f.readAll().split('\n')) lignes.push_back(QString::fromUtf8(l).remove(u'\r').split(u'\t'));
+        ASSERT_GT(lignes.size(), 5000u);
+        EXPECT_EQ(lignes[0].size(), 14);
+        // The table window shows the same rows.
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->texte(1, 0), QStringLiteral("Essai0*P0")) << qPrintable(Vider(*g, 4));
+
+        // Each chart's block: name and date, then per column the first name, the midpoint, its
+        // dial position, Natal or Directed, then the pairs.
+        int cartes = 0, verifies = 0, differents = 0;
+        const QString soma = abrev(0) + u'/' + abrev(4);
+        for (size_t i = 0; i + 4 < lignes.size(); ++i) {
+            if (!lignes[i].value(0).startsWith(QStringLiteral("Essai"))) continue;
+            // The name field of the chart line: name, "*", first name.
+            const int n = lignes[i][0].section(u'*', 0, 0).mid(5).toInt();
+            EXPECT_EQ(n, cartes);
+            EXPECT_EQ(lignes[i][0], QStringLiteral("Essai%1*P%1").arg(n));
+            ++cartes;
+            const CarteListe c = CarteNumero(n);
+            EXPECT_EQ(lignes[i][1], QStringLiteral("%1%2%3").arg(c.annee, 4, 10, QLatin1Char('0'))
+                                        .arg(c.mois, 2, 10, QLatin1Char('0')).arg(c.jour, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(lignes[i + 1][0], QStringLiteral("P%1").arg(n));
+            EXPECT_EQ(lignes[i + 2][0], soma);
+            EXPECT_EQ(lignes[i + 2][2], abrev(39));   // one point: the point alone
+            EXPECT_EQ(lignes[i + 4][0], QStringLiteral("Natal"));
+            EXPECT_EQ(lignes[i + 4][1], QStringLiteral("Directed"));
+            // The directed chart is another chart than the natal one: its pairs differ.
+            {
+                QStringList natal, dirige;
+                for (size_t l = i + 5; l < lignes.size() && !(lignes[l].value(0).isEmpty() && lignes[l].value(1).isEmpty()); ++l) {
+                    natal << lignes[l].value(0);
+                    dirige << lignes[l].value(1);
+                }
+                if (natal != dirige) ++differents;
+            }
+            if (n % 250 != 7) continue;
+
+            // The natal column of a few charts against a search from the chart's own planets and
+            // the hypothetical planets from their published elements.
+            const double P = DegresEcrits(lignes[i + 3][0]);
+            std::array<double, 47> lon{};
+            std::vector<int> points = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
+            const QStringList ligneListe = QString::fromUtf8(liste).split(QStringLiteral("\r\n"));
+            SA::ChargerLigneCarte(true, 0, ligneListe[n], mauvaise);
+            ASSERT_FALSE(mauvaise);
+            const int16_t slot = SlotCourant;
+            SlotCourant = 0;
+            ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+            SlotCourant = slot;
+            for (const int p : points) lon[size_t(p)] = LongitudePoint[0][size_t(p)] / kDegre;
+            lon[17] = 0;
+            points.push_back(17);
+            const double jd = JourJulienUT(c.annee, c.mois, c.jour, c.heure + c.minute / 60.0);
+            for (const ElementsPublies& el : kHypothetiques) {
+                lon[size_t(el.point)] = LongitudeGeocentrique(el, jd);
+                points.push_back(el.point);
+            }
+            std::set<QString> listes, attendus, douteux;
+            for (size_t l = i + 5; l < lignes.size() && !lignes[l].value(0).isEmpty(); ++l) listes.insert(lignes[l][0]);
+            for (const int W : {17, 0, 12})
+                for (const int U : points) {
+                    if (W == U) continue;
+                    double m = (lon[size_t(W)] + lon[size_t(U)]) / 2;
+                    if (std::fabs(lon[size_t(W)] - lon[size_t(U)]) > 180) m += 180;
+                    const double d = std::fabs(Ecart(m, P, 22.5));
+                    const QString a = abrev(W) + u'/' + abrev(U), b = abrev(U) + u'/' + abrev(W);
+                    if (d < 1.5 - 0.05) attendus.insert(listes.count(b) ? b : a);
+                    else if (d < 1.5 + 0.05) douteux.insert(a), douteux.insert(b);
+                }
+            for (const QString& a : attendus) EXPECT_TRUE(listes.count(a)) << n << ' ' << qPrintable(a);
+            verifies += int(attendus.size());
+            std::set<QString> connus;
+            for (const int W : {17, 0, 12})
+                for (const int U : points) connus.insert(abrev(W) + u'/' + abrev(U)), connus.insert(abrev(U) + u'/' + abrev(W));
+            for (const QString& l : listes)
+                if (connus.count(l) && !douteux.count(l)) EXPECT_TRUE(attendus.count(l)) << n << ' ' << qPrintable(l);
+        }
+        EXPECT_EQ(cartes, 1000);
+        EXPECT_GE(verifies, 4);
+        EXPECT_GT(differents, 900);
+        // The user's chart and point selections as they were.
+        EXPECT_DOUBLE_EQ(JourJulienSlot[3], jourEvenement);
+        EXPECT_EQ(OptStr[20], chaine20);
+        EXPECT_EQ(OptStr[10], chaine10);
+        (void)jourNatal;
+
+        // Closed by its title bar: Cancel, nothing written.
+        QFile::remove(sortie);
+        ouvert.clear();
+        Reponses r2({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                          auto* f = static_cast<KorbelFrm*>(w);
+                          f->TxtMiPt[0]->setText(abrev(2));
+                          f->close();
+                      }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r2.fini());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_TRUE(ouvert.isEmpty());
+        EXPECT_FALSE(QFile::exists(sortie));
+        EXPECT_EQ(OptStr[55], QStringLiteral("000004"));
+    });
+}
+
+
+// Rows pasted from a spreadsheet (a backslash separates fields like a tab) become a chart file
+// of the temporary folder, one chart line a row, a birth date alone at noon without a place; a row
+// whose date cannot be read is named in the error message and written all the same; the pasted
+// midpoints give one pair of columns a line; the output file takes the converted list's name.
+TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        QString ouvert;
+        const Restaurer<std::function<bool(const QString&)>> bureau(ServicesBureau::OuvrirFichier);
+        ServicesBureau::OuvrirFichier = [&](const QString& chemin) {
+            ouvert = chemin;
+            return true;
+        };
+        const Restaurer<int32_t> codeInitial(CodeDemarrageInitial);
+        CodeDemarrageInitial = 819;
+        A2::ConstruireMenus();
+        QApplication::processEvents();
+        QAction* action = ActionMenu(fenetre.menuBar(), 598);
+        ASSERT_NE(action, nullptr);
+        auto abrev = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        const QString so = abrev(0), ma = abrev(4);
+        QString titreErreur, texteErreur;
+        Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                         auto* f = static_cast<KorbelFrm*>(w);
+                         f->ChxType[0]->click();
+                         f->ChxSrc[1]->click();
+                         f->TxtData->setPlainText(QStringLiteral("Dupont\tJean\t12/03/1971\nMartin\\Anne\\xx/yy/zz\nLeroy\tPaul\t05/11/1948"));
+                         f->TxtMiPtIn->setPlainText(so + u'/' + ma + QStringLiteral("\nJU"));
+                         EXPECT_TRUE(f->ChxMiPt[1]->isChecked());
+                         f->CmdOP[0]->click();
+                     }},
+                     {QStringLiteral("FrmShowPopUp"), [&](QWidget* w) {
+                         auto* p = static_cast<FrmShowPopUp*>(w);
+                         titreErreur = p->windowTitle();
+                         texteErreur = p->rtfTexte->toPlainText();
+                         p->CmdOk->click();
+                     }}});
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(r.fini());
+        EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'\n'));
+        // The unreadable date in the pop-up text window.
+        EXPECT_EQ(titreErreur, QStringLiteral("Error"));
+        EXPECT_TRUE(texteErreur.contains(QStringLiteral("Error(s) for:\nMartin\txx/yy/zz"))) << qPrintable(texteErreur);
+        EXPECT_FALSE(texteErreur.contains(QStringLiteral("Dupont")));
+        EXPECT_TRUE(texteErreur.contains(QStringLiteral("Date format:\n   March 25th, 2006\n   25th March 2006\n   ")));
+        EXPECT_FALSE(texteErreur.contains(QStringLiteral("Hour format:")));
+
+        // The converted list is a work file of the temporary folder, not among the user's charts.
+        EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Back/QorKor.gam")));
+        QFile gam(DossierTemp + QStringLiteral("QorKor.gam"));
+        ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
+        const QStringList charts = QString::fromUtf8(gam.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(charts.size(), 3);
+        EXPECT_TRUE(charts[0].startsWith(QStringLiteral("Dupont*Jean,19710312"))) << qPrintable(charts[0]);
+        EXPECT_TRUE(charts[2].startsWith(QStringLiteral("Leroy*Paul,19481105"))) << qPrintable(charts[2]);
+
+        EXPECT_EQ(ouvert, DossierTemp + QStringLiteral("QorKor.txt"));
+        QFile f(ouvert);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        ASSERT_GT(lignes.size(), 7);
+        // Two pasted lines: two pairs of columns; the second midpoint is Jupiter alone.
+        EXPECT_EQ(lignes[0].count(u'\t'), 3);
+        EXPECT_TRUE(lignes[2].startsWith(QStringLiteral("Dupont*Jean\t19710312"))) << qPrintable(lignes[2]);
+        EXPECT_EQ(lignes[4].split(u'\t').value(0), so + u'/' + ma);
+        EXPECT_EQ(lignes[4].split(u'\t').value(2), abrev(5));
+        EXPECT_EQ(lignes[6], QStringLiteral("Natal\tDirected\tNatal\tDirected"));
+    });
+}
+
+// The walk stops at the user's stop request with the charts done so far, and puts back the
+// chart slots (the second chart and the event chart of an events list included) and the point
+// selections.
+TEST_F(Uranien, TheBatchWalkStopsWhenAskedAndPutsTheChartsBack)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 1, QStringLiteral("Second,1980010112.00,002E2100,48N5200,France,Paris,UT,F.,,,,"), mauvaise);
+        SA::ChargerLigneCarte(true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"), mauvaise);
+        const auto jours = JourJulienSlot;
+        const QString s10 = OptStr[10], s11 = OptStr[11], s20 = OptStr[20];
+        const int16_t h10 = OptSimple[10];
+        QByteArray liste;
+        for (int n = 0; n < 20; ++n)
+            liste += "E" + QByteArray::number(n) + ",19" + QByteArray::number(50 + n)
+                     + "061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n";
+        const QString fichier = DossierTemp + QStringLiteral("evenements.gam");
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(fichier, liste));
+        Korbel::ReglagesDirections r;
+        r.fichierListe = fichier;
+        r.evenements = true;
+        r.miPoints = {{0, 4}};
+        int appels = 0;
+        const Korbel::ResultatDirections res = Korbel::Calculer(r, [&] { return ++appels > 3; });
+        EXPECT_TRUE(res.interrompu);
+        EXPECT_EQ(res.cartes, 3);
+        int noms = 0;
+        for (const QStringList& l : res.lignes) noms += l.value(0).startsWith(u'E') ? 1 : 0;
+        EXPECT_EQ(noms, 3);
+        // Events keep their whole date-time field.
+        EXPECT_EQ(res.lignes[2].value(1), QStringLiteral("1950061512.00"));
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(JourJulienSlot[size_t(s)], jours[size_t(s)]) << s;
+        EXPECT_EQ(OptStr[10], s10);
+        EXPECT_EQ(OptStr[11], s11);
+        EXPECT_EQ(OptStr[20], s20);
+        (void)h10;
+        // With the detail switch each pair (a point alone: the Sun or the node on the special
+        // midpoint) is followed by its dial position and its distance to the special midpoint,
+        // which stays under the orb.
+        r.detail = true;
+        const Korbel::ResultatDirections detail = Korbel::Calculer(r, [&] { return false; });
+        EXPECT_EQ(detail.cartes, 20);
+        static const QRegularExpression motif(QStringLiteral("^\\S+(/\\S+)? (\\d+)°(\\d+)'? \\((\\d+\\.\\d)\\)$"));
+        int paires = 0;
+        for (size_t l = 0; l < detail.lignes.size(); ++l)
+            for (int c = 0; c < 2; ++c) {
+                const QString t = detail.lignes[l].value(c);
+                if (!t.contains(u'(')) continue;
+                const QRegularExpressionMatch m = motif.match(t);
+                ASSERT_TRUE(m.hasMatch()) << qPrintable(t);
+                EXPECT_LT(m.captured(2).toInt(), 23) << qPrintable(t);
+                EXPECT_LT(m.captured(4).toDouble(), Uranian::GetOrbeHarmonique(4) + 0.05) << qPrintable(t);
+                ++paires;
+            }
+        EXPECT_GT(paires, 10);
+        // Broken lines (no date, a date out of range, a foreign place field, binary bytes) do not
+        // stop the walk; short lines are not charts.
+        const QString casse = DossierTemp + QStringLiteral("casse.gam");
+        static constexpr char kBinaire[] = "Z,1990010112.00,002E2100,48N5200,\xff\xfe\x00,\x01,UT,M.,,,,\r\n";
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(
+            casse, QByteArray("X,,,,,,,,,,,\r\nY,99999999.99,999Z9999,99Q9999,??,??,ZZ,,,,,\r\ncourte,1,2\r\n")
+                       + QByteArray(kBinaire, sizeof(kBinaire) - 1)));
+        r.fichierListe = casse;
+        r.detail = false;
+        const Korbel::ResultatDirections brise = Korbel::Calculer(r);
+        EXPECT_EQ(brise.cartes, 3);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(JourJulienSlot[size_t(s)], jours[size_t(s)]) << s;
+        // A missing list: nothing done.
+        r.fichierListe = DossierTemp + QStringLiteral("absent.gam");
+        EXPECT_EQ(Korbel::Calculer(r).cartes, 0);
+    });
+}
 
 }  // namespace essai_uranien

@@ -1,14 +1,18 @@
 // The helpers of the panels' windows offscreen: the caption layout of a face, the side band's
 // squares, the panel options dialog and the subclassing of a widget's events.
 #include "common/LangueChargee.h"
+#include "core/Commandes.h"
 #include "core/MenusContextuels.h"
 #include "core/RegKeys.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "panels/Couleurs.h"
 #include "panels/FaceBouton.h"
 #include "panels/OptionsPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "panels/forms/FrmOptMetro.h"
+#include "drawing/EtatDessin.h"
 #include "shell/BarresLaterales.h"
+#include "shell/EtatDispatch.h"
 #include "panels/forms/SousClasseur.h"
 
 #include <QApplication>
@@ -197,6 +201,43 @@ TEST(SousClasseur, OnlyTheListedEventsReachTheObjectWhichMayPassThemOn)
     roue();
     EXPECT_EQ(w.roues, 1);
     EXPECT_FALSE(r.info.Accroche());
+}
+
+// The bar's zoom button: in a layout of two or three pictures the chart of the second picture is
+// enlarged (its level's command, its picture's kind); otherwise the window's chart. The levels of a
+// two-picture layout: level 0 the first picture (natal 78), level 1 the second (the level-2 command,
+// transits 74 here), so the zoom must not enlarge the natal chart.
+TEST(ZoomBarre, InATwoOrThreeChartLayoutTheSecondPictureIsEnlarged)
+{
+    struct Cas {
+        int16_t images, disposition;
+        int16_t commande, fenetre, niveau;
+    };
+    const Cas cas[] = {
+        {1, 0, 78, 78, 0},    // one wheel: the window's chart
+        {2, 2, 74, 74, 1},    // two pictures: the second one
+        {3, 3, 74, 74, 1},    // three pictures: the second one as well
+    };
+    for (const Cas& c : cas) {
+        CommandePrecedente = 0;
+        NombreImagesFenetre = c.images;
+        TypeDisposition = c.disposition;
+        CommandesNiveaux = {78, 345, 74, 345};
+        CommandesPictures = {78, c.images > 1 ? int16_t{74} : int16_t{254}, 254};
+        CommandeFenetre = 78;
+        CommandeCourante = 175;
+        NiveauCourant = 0;
+        ChoisirCarteAgrandie();
+        EXPECT_EQ(CommandeCourante, c.commande) << c.images;
+        EXPECT_EQ(CommandeFenetre, c.fenetre) << c.images;
+        EXPECT_EQ(NiveauCourant, c.niveau) << c.images;
+    }
+    NombreImagesFenetre = 1;
+    TypeDisposition = 0;
+    CommandesPictures = {254, 254, 254};
+    CommandesNiveaux = {345, 345, 345, 345};
+    CommandeFenetre = 0;
+    CommandeCourante = 0;
 }
 
 }  // namespace essai_fenetres_panneaux

@@ -172,6 +172,52 @@ TEST(ZonesZodiacales, RunsOfConsecutiveSteps)
     EXPECT_EQ(arretee.pas, 3);
 }
 
+// Under start code 41: the steps of the walk, those with a Mars-Saturn aspect, and among those
+// the ones with Mars, Saturn, or both retrograde. Mars at 2t degrees, retrograde for t >= 6 and
+// t = 1; Saturn at 90, retrograde for t <= 7; "aspect" when they stand 80 degrees or more apart.
+TEST(ZonesZodiacales, TheMarsSaturnCountsOfTheWalk)
+{
+    const D2::FonctionPoint position = [](double t, int16_t p, double& l, double& v) {
+        if (p == 4) {
+            l = 2 * t;
+            v = (t >= 6 || t == 1) ? -1 : 1;
+        } else {
+            l = 90;
+            v = t <= 7 ? -0.1 : 0.1;
+        }
+    };
+    const auto aspect = [](double mars, double saturne) { return std::abs(saturne - mars) >= 80; };
+    const struct {
+        const char* cas;
+        double debut, fin;
+        float pas;
+        long pasAttendus, aspects, marsR, saturneR, deux;
+    } cas[] = {
+        // t = 0..5 in aspect (Mars 0..10): t = 1 Mars R; Saturn R at every one of them.
+        {"eleven days", 0, 10, 1, 11, 6, 1, 6, 1},
+        {"half days", 0, 5, 0.5f, 11, 11, 1, 11, 1},
+        {"from the sixth day", 6, 10, 1, 5, 0, 0, 0, 0},
+        {"an empty period", 5, 5, 1, 0, 0, 0, 0, 0},
+        {"no step", 0, 10, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cas) {
+        const D2::StatistiquesMarsSaturne s = D2::CompterMarsSaturne(c.debut, c.fin, c.pas, position, aspect);
+        EXPECT_EQ(s.pas, c.pasAttendus) << c.cas;
+        EXPECT_EQ(s.aspects, c.aspects) << c.cas;
+        EXPECT_EQ(s.marsRetrograde, c.marsR) << c.cas;
+        EXPECT_EQ(s.saturneRetrograde, c.saturneR) << c.cas;
+        EXPECT_EQ(s.deuxRetrogrades, c.deux) << c.cas;
+    }
+    int appels = 0;
+    const D2::StatistiquesMarsSaturne arretee =
+        D2::CompterMarsSaturne(0, 10, 1, position, aspect, [&] { return ++appels > 3; });
+    EXPECT_TRUE(arretee.interrompue);
+    EXPECT_EQ(arretee.pas, 3);
+    EXPECT_EQ(D2::TexteMarsSaturne(QStringLiteral("01.01.2024 au 31.12.2024"), D2::CompterMarsSaturne(0, 10, 1, position, aspect)),
+              QStringLiteral("01.01.2024 au 31.12.2024\nNb Jours = 11\n En Aspects = 6\n Mars R = 1\n Saturne R = 6\n"
+                             " Mars R & Saturne R = 1"));
+}
+
 class Zones : public Natal2024 {
 protected:
     Zones() : Natal2024(545) {}

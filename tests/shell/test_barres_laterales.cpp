@@ -250,7 +250,7 @@ TEST(BarresLaterales, CursorBandAboveTheChartWindow)
     EXPECT_FALSE(Metro::CurseurDansBande(p));
 }
 
-TEST(BarresLaterales, CursorTimerHidesAShownBarOnlyWhenItHasACommand)
+TEST(BarresLaterales, CursorTimerHidesAShownBarOnceTheCursorHasLeftItAndOnlyWhenItHasACommand)
 {
     Metro::EtatBarreCarte etat;
     etat.barre = etat.fenetreExiste = etat.visible = true;
@@ -258,6 +258,7 @@ TEST(BarresLaterales, CursorTimerHidesAShownBarOnlyWhenItHasACommand)
     etat.gauche = 500;
     etat.haut = 300;
     etat.hauteur = 6000;
+    etat.montrage = 7;
     std::vector<bool> montres;
     int popups = 0;
     bool popUpVisible = true;
@@ -269,32 +270,47 @@ TEST(BarresLaterales, CursorTimerHidesAShownBarOnlyWhenItHasACommand)
     Metro::PositionsCurseur p;
     p.principaleLargeur = 12000;
     p.principaleHauteur = 9000;
+    // A bar shown by a key while the cursor is elsewhere stays: the cursor has not left it.
     p.curseurX = 100;   // left of the band
     p.curseurY = 5000;
     Metro::MinuterieCurseur(p);
-    EXPECT_EQ(montres, std::vector<bool>{false});
-    EXPECT_EQ(popups, 1);
+    Metro::MinuterieCurseur(p);
+    EXPECT_TRUE(montres.empty());
+    EXPECT_EQ(popups, 2);
+    // The cursor comes over it, then leaves: the bar is hidden once.
     p.curseurX = 5000;
     Metro::MinuterieCurseur(p);
-    EXPECT_EQ(montres, (std::vector<bool>{false, true}));
-    EXPECT_EQ(popups, 1);
-    // Nothing happens without a command on the bar, with the bar hidden, or while a command of
-    // the function screen runs.
-    for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(montres.empty());
+    p.curseurX = 100;
+    Metro::MinuterieCurseur(p);
+    Metro::MinuterieCurseur(p);
+    EXPECT_EQ(montres, std::vector<bool>{false});
+    EXPECT_EQ(popups, 4);
+    // Shown again (a new showing) with the cursor outside: it stays until the cursor comes and goes.
+    p.curseurX = 5000;
+    Metro::MinuterieCurseur(p);
+    etat.montrage = 8;
+    p.curseurX = 100;
+    Metro::MinuterieCurseur(p);
+    EXPECT_EQ(montres.size(), 1u);
+    // Nothing happens without a command on the bar, with the bar hidden, its window gone, or while
+    // a command of the function screen runs, even after the cursor was over the bar.
+    for (int k = 0; k < 5; ++k) {
+        p.curseurX = 5000;
+        s.EtatBarre = [&] { return etat; };
+        Metro::MinuterieCurseur(p);
         Metro::EtatBarreCarte e = etat;
         if (k == 0) e.commandeTitre = 254;
         if (k == 1) e.commandeTitre = 0;
         if (k == 2) e.visible = false;
         if (k == 3) e.fenetreExiste = false;
         s.EtatBarre = [e] { return e; };
+        Metro::CommandeEcranEnCours = k == 4;
         p.curseurX = 100;
         Metro::MinuterieCurseur(p);
+        Metro::CommandeEcranEnCours = false;
     }
-    Metro::CommandeEcranEnCours = true;
-    s.EtatBarre = [&] { return etat; };
-    Metro::MinuterieCurseur(p);
-    Metro::CommandeEcranEnCours = false;
-    EXPECT_EQ(montres.size(), 2u);
+    EXPECT_EQ(montres.size(), 1u);
     Metro::ServicesPanneaux = Metro::ServicesPanneauxType{};
 }
 
@@ -324,6 +340,26 @@ TEST(BarresLaterales, StartPanelFromTheRegistryValue)
         SCOPED_TRACE(c.valeur);
         EXPECT_EQ(Demarrage::PanneauDepart(QString::fromLatin1(c.valeur)), c.panneau);
     }
+}
+
+// The chart windows' one second of deafness after a click on a panel button, seconds since midnight.
+TEST(BarresLaterales, ChartWindowsIgnoreTheMouseForOneSecondAfterAPanelClickAlsoAcrossMidnight)
+{
+    struct Cas {
+        double clic, maintenant;
+        bool retenue;
+    };
+    const Cas cas[] = {
+        {100.0, 100.0, true},   {100.0, 100.99, true},  {100.0, 101.0, false}, {100.0, 250.0, false},
+        {-10, 0.5, false},      {-10, 5.0, false},       // no click yet
+        {86399.6, 0.2, true},   {86399.6, 0.59, true},   {86399.6, 0.61, false},  // across midnight
+        {3000.0, 10.0, false},  // a click stored less than an hour ahead: not from the day before
+    };
+    for (const Cas& c : cas) {
+        Metro::HeureDernierClicBouton = c.clic;
+        EXPECT_EQ(Metro::SourisCarteRetenue(c.maintenant), c.retenue) << c.clic << " " << c.maintenant;
+    }
+    Metro::HeureDernierClicBouton = -10;
 }
 
 }  // namespace essai_barres_laterales

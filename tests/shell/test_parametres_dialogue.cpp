@@ -866,6 +866,26 @@ TEST_F(ListesLieux, DefaultEntriesAndRepeatedPlaceLines)
     EXPECT_EQ(geo.Donnees.back(), 43);
 }
 
+// The place the user saved is written with commas (name, latitude, longitude): it is listed as the
+// tab lines are, and chosen, it gives the second place its coordinates (Rome 41°54' N 12°30' E).
+TEST_F(ListesLieux, PlaceLinesWithCommasAreListedAndReadLikeTabLines)
+{
+    EcrireFichierLieux("Paris\t2E20\t48N52\r\nsans lieu\r\nRome,41N5400,012E3000\r\n");
+    ModelePostMenu m;
+    Controle geo;
+    m.RemplirListeLieux(geo, false, 3, true);
+    const int rome = int(geo.Elements.indexOf(QStringLiteral("Rome (41N5400-012E3000)")));
+    ASSERT_GE(rome, 0) << geo.Elements.join(u'|').toStdString();
+    EXPECT_EQ(geo.Donnees[size_t(rome)], 42);   // the line without a place still counts
+    EXPECT_EQ(geo.Elements.filter(QStringLiteral("sans lieu")).size(), 0);
+    EXPECT_EQ(geo.Elements[rome - 1], QStringLiteral("Paris (2E20-48N52)"));
+    ASSERT_TRUE(m.LireLieuCode(42));
+    EXPECT_EQ(VilleSlot[1], QStringLiteral("Rome"));
+    EXPECT_NEAR(LatitudeLieuSlot[1], 41.9f, 1e-5);
+    EXPECT_NEAR(LongitudeLieuSlot[1], 12.5f, 1e-5);
+    EXPECT_FALSE(m.LireLieuCode(41));
+}
+
 TEST_F(ListesLieux, RecentChartsWithoutTownOrRepeatedAreLeftOut)
 {
     ModelePostMenu m;

@@ -193,6 +193,29 @@ void Creer(const QString& chemin)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << chemin.toStdString();
 }
 
+// A refresh round looks at the disk once per file condition; outside a round every question
+// looks again, so a file added is seen at once.
+TEST_F(TableCommandesTest, ARefreshRoundLooksForEachFileOnce)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    ASSERT_TRUE(fr.charge());
+    QTemporaryDir programme, documents;
+    ASSERT_TRUE(programme.isValid() && documents.isValid());
+    DossierProgramme = programme.path() + u'/';
+    DossierDocuments = documents.path() + u'/';
+    LangueTextes = 1;
+    {
+        const TableCommandes::TourneeFichiers tournee;
+        EXPECT_FALSE(AS1FO::TitreCommande(417));
+        Creer(DossierProgramme + QStringLiteral("TipFR.txt"));
+        EXPECT_FALSE(AS1FO::TitreCommande(417)) << "the round keeps its first answer";
+        TableCommandes::OublierFichiers();
+        EXPECT_TRUE(AS1FO::TitreCommande(417));
+    }
+    QFile::remove(DossierProgramme + QStringLiteral("TipFR.txt"));
+    EXPECT_FALSE(AS1FO::TitreCommande(417)) << "no round: the disk is asked again";
+}
+
 TEST_F(TableCommandesTest, CommandsOfDocumentsNeedTheirFile)
 {
     LangueChargee fr(1, QStringLiteral("FR"));

@@ -22,6 +22,7 @@ namespace essai_uranien {
 using namespace test_positions;
 using test_positions::kDeg;   // over the rules fixture's kDeg of the same batch
 using namespace elements_hypothetiques;
+using test_positions::kDeg;   // the same name as the rules fixture's, which may share its compile batch
 
 namespace {
 

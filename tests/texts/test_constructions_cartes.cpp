@@ -15,6 +15,8 @@
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
 
+#include <QDate>
+#include <QLocale>
 #include <cmath>
 
 namespace essai_constructions_cartes {
@@ -198,6 +200,95 @@ TEST_F(ConstructionsCartes, TheDegreeTextsGiveTheDegreeOfEachPointInEachChosenMo
     }
     CodeDemarrage = 0;
     OrdrePointsListe = ordre;
+}
+
+}  // namespace
+
+namespace {
+
+// The general summary: its entries for the chart levels of the window, in order (the date, the
+// level's aspect slots, its title and its summary keys with the level's digit).
+TEST_F(ConstructionsCartes, TheGeneralSummaryListsTheChosenSummariesOfEachChartLevel)
+{
+    CommandePrecedente = 448;
+    const auto niveaux = GestionShowTextes::CommandesNiveauxTexte;
+    const int16_t fenetre = CommandeFenetre;
+    GestionShowTextes::LibellesNiveauxDonnees = {QString(), QString(), QStringLiteral("Natal"),
+                                                 QStringLiteral("Transits"), QStringLiteral("Progressions")};
+    const QString date =
+        QStringLiteral("DATE|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+    CentreSlot[1] = 1;   // the second chart has no houses
+    struct Cas {
+        int16_t fenetre;
+        int16_t niveau1;   // the command of the window's second level (345 empty)
+        const char* choix;
+        QStringList attendu;
+    } cas[] = {
+        // A plain natal window with the date, the first chart and the planets chosen.
+        {254, 345, "10100001", {date, QStringLiteral("PLANETES0")}},
+        // The first and second charts, titles and every summary but the strengths; the second
+        // chart has no houses.
+        {254, 85, "00110111110",
+         {QStringLiteral("TITRE PARAGRAPHE|TI|Natal"), QStringLiteral("INFORMATIONS0"), QStringLiteral("PLANETES0"),
+          QStringLiteral("MAISONS0"), QStringLiteral("ASPECTS0"), QStringLiteral("~NIV1:7"), QStringLiteral("~NIV2:8"),
+          QStringLiteral("TITRE PARAGRAPHE|TI|Transits"), QStringLiteral("INFORMATIONS1"), QStringLiteral("PLANETES1"),
+          QStringLiteral("ASPECTS1")}},
+        // With the second level empty, the second chart is read from level 2.
+        {254, 345, "00010001", {QStringLiteral("~NIV1:7"), QStringLiteral("~NIV2:8"), QStringLiteral("PLANETES2")}},
+        // Window 637: the first choice reads level 3, the second level 2, the third level 3.
+        {637, 345, "00111001", {QStringLiteral("PLANETES3"), QStringLiteral("~NIV1:7"), QStringLiteral("~NIV2:8"),
+                                 QStringLiteral("PLANETES2"), QStringLiteral("~NIV1:7"), QStringLiteral("~NIV2:8"),
+                                 QStringLiteral("PLANETES3")}},
+        // Nothing chosen: no entry.
+        {254, 345, "00000000000", {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.fenetre << " " << c.choix);
+        CommandeFenetre = c.fenetre;
+        GestionShowTextes::CommandesNiveauxTexte = {254, c.niveau1, 345, 345};
+        GestionRTF::InitDocument();
+        m_choix = QString::fromLatin1(c.choix);
+        SlotsAspects[0] = SlotsAspects[1] = 5;
+        GestionShowTextes::AjouterSectionDonnees(7, 8);
+        QStringList clefs;
+        for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) clefs << DocumentTexte.Clefs[0][i];
+        EXPECT_EQ(clefs, c.attendu) << qPrintable(clefs.join(u' '));
+        if (!c.attendu.isEmpty()) EXPECT_EQ(SlotsAspects[0], 0) << "the summary reads each chart's own aspects";
+        for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i)
+            if (DocumentTexte.Clefs[0][i].startsWith(QStringLiteral("PLANETES")))
+                EXPECT_EQ(DocumentTexte.Sources[0][i].toStdString(),
+                          "R\u00e9capitulatif g\u00e9n\u00e9ral des positions");
+    }
+    CentreSlot[1] = 0;
+    CommandeFenetre = fenetre;
+    GestionShowTextes::CommandesNiveauxTexte = niveaux;
+    GestionShowTextes::LibellesNiveauxDonnees = {};
+}
+
+}  // namespace
+
+namespace {
+
+// The same comparison in the English spellings of the keys (the English abbreviation table of
+// the language library: the Sun "SUN", Mars "MAR").
+TEST_F(ConstructionsCartes, TheComparisonKeysInEnglishSpelling)
+{
+    LongitudePoint[2][0] = 320.0 * kDegre;
+    LongitudePoint[2][4] = 105.0 * kDegre;
+    GestionShowTextes::InitAbreviations(2, true);
+    const QString deg = QStringLiteral("\u00b0");
+    CommandePrecedente = 422;
+    m_choix = QStringLiteral("01");
+    GestionRTF::InitDocument();
+    GestionShowTextes::ClefsComparaison();
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("MAR^SUN") + deg + QStringLiteral("090")});
+    CommandePrecedente = 442;
+    m_choix = QStringLiteral("0001");
+    GestionRTF::InitDocument();
+    GestionShowTextes::ClefsComparaison();
+    // The second chart's points in the natal houses, the English house letter "H".
+    EXPECT_EQ(Clefs(), (QStringList{QStringLiteral("SUN^H02") + deg, QStringLiteral("MAR^H07") + deg}));
+    GestionShowTextes::InitAbreviations(1, true);
 }
 
 }  // namespace

@@ -195,15 +195,16 @@ TEST_F(GenerationTexte, AStudyKeyNamesItsTwoSigns)
 
 namespace {
 
-// A builder that fails half-way (its chart computation throws): the creation still puts back the
-// command state, the chart slot, the aspect slots and the titles option that it and its builder
-// changed, and ends its generation flag.
+// A builder that fails half-way (its chart computation throws): the creation goes on without it
+// and still puts back the command state, the chart slot, the aspect slots and the titles option
+// that it and its builder changed, and ends its generation flag.
 TEST_F(GenerationTexte, ACreationPutsBackWhatItsBuilderChangedWhenTheBuilderFails)
 {
     for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
         QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
     JourJulienSlot[0] = 2451646.0 - 2451545.0;
     GestionShowTextes::InitAbreviations(1, true);
+    NomModuleTexte = QStringLiteral("NatalVelmor");
     FamilleTextes = 1;
     CommandePrecedente = 422;
     CommandeCourante = CommandeCarte = 78;
@@ -221,9 +222,25 @@ TEST_F(GenerationTexte, ACreationPutsBackWhatItsBuilderChangedWhenTheBuilderFail
         SlotCourant = 2;
         throw std::runtime_error("calcul");
     };
-    EXPECT_THROW(GestionShowTextes::CreerTexte(14, QStringLiteral("Comparaison")), std::runtime_error);
+    QString montre;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+        montre = rtf;
+    };
+    // The failing steps are left out: no exception leaves the creation, the text is written with
+    // what the document holds (here nothing: the header paragraph and the end of the module).
+    EXPECT_NO_THROW(GestionShowTextes::CreerTexte(14, QStringLiteral("Comparaison")));
     GestionShowTextes::ServicesEntete.LigneChoix = ligne;
     GestionShowTextes::ServicesCreation.CalculerCarteTexte = calcul;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    QFile f(GestionShowTextes::CheminTexteGenere());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the text is written";
+    const QString ecrit = Cp1252::Decoder(f.readAll());
+    EXPECT_TRUE(ecrit.startsWith(QStringLiteral("{\\rtf1"))) << qPrintable(ecrit);
+    EXPECT_TRUE(ecrit.trimmed().endsWith(u'}')) << qPrintable(ecrit);
+    EXPECT_FALSE(ecrit.contains(QStringLiteral("Soleil en"))) << "no paragraph was built";
+    EXPECT_TRUE(montre.isEmpty()) << "a text of under 100 bytes is not shown";
+    EXPECT_EQ(DocumentTexte.NbClefs[0], 0);
     EXPECT_EQ(CommandeCourante, 78);
     EXPECT_EQ(CommandeCarte, 78);
     EXPECT_EQ(SlotCourant, 1);
@@ -266,6 +283,43 @@ TEST_F(GenerationTexte, OneParagraphOfTheModuleIsShownByItsKey)
     EXPECT_FALSE(GestionShowTextes::AfficherParagrapheModule(QStringLiteral("MAR SCO"), false));
     EXPECT_TRUE(montre.isEmpty());
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+}
+
+}  // namespace
+
+namespace {
+
+// A natal text with only the header chosen: an empty document, written as the module's RTF header,
+// the header paragraph with the chart's name and the module's end, nothing else.
+TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
+{
+    NomModuleTexte = QStringLiteral("NatalVelmor");
+    GestionShowTextes::InitAbreviations(1, true);
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    NomSlot[0] = QStringLiteral("Essai");
+    PrenomSlot[0].clear();
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("1000"); };
+    QString montre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+        montre = rtf;
+    };
+    GestionShowTextes::CreerTexte(14, QStringLiteral("Natal"));
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    EXPECT_EQ(DocumentTexte.NbClefs[0], 0);
+    // The header, the header paragraph, the end: three parts, in this order.
+    const qsizetype entete = montre.indexOf(QStringLiteral("{\\rtf1"));
+    const qsizetype donnees = montre.indexOf(QStringLiteral("Portrait de"));
+    EXPECT_EQ(entete, 0) << qPrintable(montre);
+    EXPECT_GT(donnees, entete) << qPrintable(montre);
+    EXPECT_TRUE(montre.trimmed().endsWith(u'}')) << qPrintable(montre);
+    EXPECT_FALSE(montre.contains(QStringLiteral("Soleil en"))) << qPrintable(montre);
+    EXPECT_FALSE(montre.contains(QStringLiteral("Lune en"))) << qPrintable(montre);
+    NomSlot[0].clear();
 }
 
 }  // namespace

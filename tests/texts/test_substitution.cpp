@@ -197,6 +197,13 @@ TEST_F(ElementsCarte, AnAspectCodeListsItsAspectsTwoToALine)
     // Slot 3 lists only the aspects between its own points.
     SlotCourant = 3;
     EXPECT_EQ(Remplacer(4, QStringLiteral("&&01A")), QString());
+    // A summary computes the chart's aspects twice (the list then holds each pair twice): each is
+    // listed once.
+    SlotCourant = 0;
+    for (int i = 0; i < 5; ++i) ListeAspects[size_t(5 + i)] = ListeAspects[size_t(i)];
+    NbAspects = 10;
+    EXPECT_EQ(Remplacer(4, QStringLiteral("&&01A")), attendu);
+    EXPECT_EQ(Remplacer(4, QStringLiteral("&&04A")), QString::fromUtf8("Mars - V\u00e9nus (1\u00b000')\\par "));
 }
 
 TEST_F(ElementsCarte, SlotMomentItemsAndTheirUnits)

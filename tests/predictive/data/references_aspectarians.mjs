@@ -104,3 +104,20 @@ for (const [name, body, target, angle] of [['400 Sun on the progressed Sun', 'Su
     const f = (u) => wrap(geo(body, u) - geo(target, secondaire(u)) - angle);
     if (f(t) < 0 && f(t + 1) >= 0) show(name, bisect(f, t, t + 1));
   }
+// The progressions on the solar return (401): the solar return in force on 1 January 2024 (the
+// Sun back at its natal longitude in June 2023), then its sky a day later for each tropical year
+// after it, against the points of the return. The progressed Moon on the return's Mercury, 90
+// degrees past its Saturn, 60 degrees behind its Venus; progressed Mercury 60 degrees behind the
+// return's Venus.
+const retour = bisect((t) => wrap(geo('Sun', t) - soleil), d(2023, 6, 10), d(2023, 6, 20));
+show('401 solar return in force', retour);
+const surRetour = (t) => retour + (t - retour) / 365.24219647;
+for (const [name, body, target, angle] of [['401 progressed Moon on the return Mercury', 'Moon', 'Mercury', 0],
+                                           ['401 progressed Moon 90 deg past the return Saturn', 'Moon', 'Saturn', 90],
+                                           ['401 progressed Moon 60 deg behind the return Venus', 'Moon', 'Venus', -60],
+                                           ['401 progressed Mercury 60 deg behind the return Venus', 'Mercury', 'Venus', -60]])
+  for (let t = d(2024, 1, 1); t < d(2025, 1, 1); t += 5) {
+    const cible = geo(target, retour);
+    const f = (u) => wrap(geo(body, surRetour(u)) - cible - angle);
+    if ((f(t) < 0) !== (f(t + 5) < 0) && Math.abs(f(t)) < 30) show(name, bisect(f, t, t + 5));
+  }

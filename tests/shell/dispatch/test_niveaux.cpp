@@ -154,6 +154,37 @@ TEST_F(NiveauxTest, ZoneOfThePictureInsideTheDrawingArea)
     EXPECT_EQ(t, 790);
 }
 
+// The heliocentric chart computes its slot about the Sun: slot 0 alone, or slot 2 when a layout
+// puts the natal chart beside it; the next command's preparation and a new chart compute from the
+// Earth again; the cycles and searches set their own rule for their run only.
+TEST_F(NiveauxTest, TheHeliocentricChartCentresItsSlotOnTheSunUntilTheNextCommand)
+{
+    struct Cas {
+        int16_t disposition, k;
+        Niveaux regle;
+    };
+    const Cas cas[] = {
+        {0, 107, {1, 0, 0, 0}},
+        {1, 107, {0, 0, 1, 0}},
+        {0, 78, {0, 0, 0, 0}},
+        {0, 75, {0, 0, 0, 0}},
+        {0, 603, {0, 0, 0, 0}},
+        {0, 313, {0, 0, 0, 0}},
+    };
+    for (const Cas& c : cas) {
+        // Every case starts after a heliocentric chart.
+        TypeDisposition = 0;
+        AS::InitRegleNiveaux(107);
+        ASSERT_EQ(RegleCentreSlot[0], 1);
+        TypeDisposition = c.disposition;
+        AS::InitRegleNiveaux(c.k);
+        const Niveaux regle{RegleCentreSlot[0], RegleCentreSlot[1], RegleCentreSlot[2], RegleCentreSlot[3]};
+        EXPECT_EQ(regle, c.regle) << c.k << " in layout " << c.disposition;
+    }
+    AS::ReinitNiveaux();
+    for (int16_t r : RegleCentreSlot) EXPECT_EQ(r, 0);
+}
+
 TEST_F(NiveauxTest, TranslationsBetweenLevelsSlotsAndCommands)
 {
     EXPECT_EQ(AS::GetFeNivFromSaiNiv(2), 3);

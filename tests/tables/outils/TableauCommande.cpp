@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     }
     // Only the aspectarians read a period; no table of this tool's commands reads a chart file yet:
     // say so rather than ignore them.
-    const bool aspectarien = a.commande == 113 || a.commande == 186 || a.commande == 400;
+    const bool aspectarien = a.commande == 113 || a.commande == 186 || a.commande == 400 || a.commande == 401;
     // The day positions of the user ephemeris (549) are written for the days of the period.
     const bool ephemerides = a.commande == 549;
     if (ephemerides && !a.de.isValid())

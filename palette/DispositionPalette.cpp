@@ -1,0 +1,174 @@
+#include "palette/DispositionPalette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GestionRevaruNew {
+
+namespace {
+
+struct PositionTable {
+    int16_t champ, lettre, unite;
+    int largeur;
+};
+// Positions 0..16 of a line: the control and its width (0: hidden, takes no room).
+const PositionTable kPositions[17] = {
+    {0, -1, -1, 255}, {1, -1, -1, 255}, {2, -1, -1, 540}, {3, -1, -1, 255}, {-1, -1, 0, 195},
+    {4, -1, -1, 255}, {-1, -1, 1, 195}, {5, -1, -1, 195}, {6, -1, -1, 360}, {-1, 0, -1, 315},
+    {7, -1, -1, 255}, {-1, -1, 2, 135}, {8, -1, -1, 0},   {9, -1, -1, 375}, {-1, 1, -1, 315},
+    {10, -1, -1, 255}, {-1, -1, 3, 135},
+};
+
+}  // namespace
+
+Position PositionLigne(int16_t p)
+{
+    if (p < 0 || p > 16) return {};
+    return {kPositions[p].champ, kPositions[p].lettre, kPositions[p].unite};
+}
+
+GrilleLignes DisposerLignesCartes(int16_t derniereLigne, int largeur, int largeurLogo)
+{
+    GrilleLignes g;
+    int t = 860;
+    const int largeurTU = largeur - largeurLogo - 180;
+    for (int n = 0; n <= std::min<int16_t>(derniereLigne, 3); ++n) {
+        g.titres[size_t(n)] = {90, t, n == 0 ? largeurTU : largeur - 180, 320, true};
+        t += 320;
+        int x = 75;
+        const int fin = n == 3 ? 7 : 16;
+        for (int p = 0; p <= fin; ++p) {
+            const PositionTable& e = kPositions[p];
+            if (p == 8) {
+                t += 300;
+                x = 75;
+            }
+            if (p == 3 || p == 13) x += 75;
+            Rect r{x, t, e.largeur, 255, e.largeur > 0};
+            if (e.champ >= 0) g.champs[size_t(n * 11 + e.champ)] = r;
+            else if (e.lettre >= 0) g.lettres[size_t(n * 2 + e.lettre)] = r;
+            else g.unites[size_t(n * 4 + e.unite)] = r;
+            if (e.largeur > 0) x += e.largeur - 15;
+        }
+        t += 500;
+    }
+    g.hautBoutons = t;
+    return g;
+}
+
+int16_t PageBouton(int16_t index, int16_t groupe)
+{
+    if (groupe == 0) return 0;
+    if (index == 0 || index >= 33) return 3;
+    if (groupe == 1 || groupe == 2 || groupe == 3 || groupe == 13) return 1;
+    return 2;
+}
+
+bool EstCommandeSousCadre(int16_t c)
+{
+    switch (c) {
+    case 38: case 45: case 76: case 77: case 174: case 175: case 213: case 243: case 320: case 321: return true;
+    default: return false;
+    }
+}
+
+FluxPage DisposerBoutonsPage(int16_t page, int hautDepart, const std::vector<BoutonFlux>& boutons, int largeur)
+{
+    FluxPage f;
+    int T = hautDepart, L = 45, N = 0;
+    for (const BoutonFlux& b : boutons) {
+        if (EstCommandeSousCadre(b.commande)) continue;
+        if (PageBouton(b.index, b.groupe) != page) continue;
+        bool nouvelleLigne = L + kLargeurBouton > largeur || (page != 1 && (N == 2 || N == 4 || N == 6));
+        const bool etiquette = page == 3 && b.commande == 279;
+        if (etiquette || nouvelleLigne) T += 300;
+        if (etiquette || L < kLargeurBouton) nouvelleLigne = true;
+        if (nouvelleLigne) L = static_cast<int>(std::lround((largeur - 3.0 * kLargeurBouton) / 2));
+        if (etiquette) {
+            f.etiquettes.push_back({90, T, largeur - 180, 270, true});
+            T += 270;
+        }
+        f.boutons.push_back({b.index, {L, T, kLargeurBouton, 300, true}});
+        L += kLargeurBouton;
+        ++N;
+    }
+    f.hautFin = T;
+    return f;
+}
+
+int16_t StyleMax(int16_t page) { return page == 3 ? 4 : 2; }
+
+int16_t StyleBorne(int16_t page, int32_t style)
+{
+    return static_cast<int16_t>(std::clamp<int32_t>(style, -1, StyleMax(page)));
+}
+
+int16_t StyleSuivant(int16_t page, int32_t style)
+{
+    const int32_t s = StyleBorne(page, style) + 1;
+    return static_cast<int16_t>(s > StyleMax(page) ? -1 : s);
+}
+
+int32_t HLSVersRGB(double h, double l, double s)
+{
+    // Hue, lightness and saturation on 0..255 (hue 255 = 360 degrees).
+    const double H = std::fmod(std::max(h, 0.0), 256.0) / 255.0 * 6.0;
+    const double L = std::clamp(l, 0.0, 255.0) / 255.0, S = std::clamp(s, 0.0, 255.0) / 255.0;
+    const double C = (1 - std::fabs(2 * L - 1)) * S;
+    const double X = C * (1 - std::fabs(std::fmod(H, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    if (H < 1) { r = C; g = X; }
+    else if (H < 2) { r = X; g = C; }
+    else if (H < 3) { g = C; b = X; }
+    else if (H < 4) { g = X; b = C; }
+    else if (H < 5) { r = X; b = C; }
+    else { r = C; b = X; }
+    const double m = L - C / 2;
+    auto octet = [m](double v) { return static_cast<int32_t>(std::clamp(std::lround((v + m) * 255), 0L, 255L)); };
+    return octet(r) | (octet(g) << 8) | (octet(b) << 16);
+}
+
+int32_t CouleurBoutonPage3(int16_t style, int16_t b)
+{
+    const double x = b == 0 ? 0.0 : (b - 32) / 55.0;
+    if (style == 3) return HLSVersRGB(40, 159 + 96 * x, 255);
+    if (style == 4) return HLSVersRGB(255 * x, 160, 255);
+    return -1;
+}
+
+bool CadreDivisionnelVisible(const QString& mode, int16_t typeDessin, int16_t c)
+{
+    if (mode == QLatin1String("2") || mode == QLatin1String("3")) return true;
+    if (mode != QLatin1String("1")) return false;
+    if (typeDessin == 12 || typeDessin == 13 || typeDessin == 14 || typeDessin == 16) return false;
+    if (c == 81 || c == 383 || c == 492 || c == 603 || c == 40) return false;
+    return true;
+}
+
+int16_t DiviseurDirection(int16_t k)
+{
+    static const int16_t d[13] = {360, 360, 60, 5, 15, 25, 156, 96, 13, 16, 45, 108, 144};
+    if (k < 2 || k > 12) return 360;
+    return d[k];
+}
+
+QString LegendeBoutonDC(const QString& mode, int16_t k)
+{
+    if (mode == QLatin1String("3")) {
+        if (k == 13) return QStringLiteral("-");
+        if (k == 1) return QStringLiteral("1");
+        if (k >= 2 && k <= 12) return QString::number(DiviseurDirection(k));
+    }
+    static const int16_t valeurs[21] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 24, 27, 30, 40, 45, 60};
+    if (k == 0) return QStringLiteral("1(+9)");
+    if (k > 0 && k <= 20) return QString::number(valeurs[k]);
+    return {};
+}
+
+float RythmeApresClic(float rythme, int16_t k)
+{
+    if (k > 12) return -rythme;
+    return 360.0f / float(DiviseurDirection(k));
+}
+
+}  // namespace GestionRevaruNew

@@ -1,0 +1,88 @@
+#pragma once
+// The tabbed palette's pages as numbers (module GestionRevaruNew): the grid of the chart-line
+// labels, the flow of the buttons into rows on the three pages, the colour style of each page
+// (kept in the options) and the derived-chart buttons of page 2. Positions in twips; the window
+// turns them into pixels.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace GestionRevaruNew {
+
+inline constexpr int kLargeurPalette = 2440;
+inline constexpr int kLargeurBouton = 730;
+
+struct Rect {
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+    bool visible = true;
+};
+
+// A position of a chart line (0..16): the field, hemisphere letter or unit label standing there
+// (exactly one is 0 or more).
+struct Position {
+    int16_t champ = -1, lettre = -1, unite = -1;
+};
+Position PositionLigne(int16_t position);
+
+// The chart-line grid of lines 0..derniereLigne: the place of every field (11n + f), hemisphere
+// letter (2n + h) and unit label (4n + u) and of the line titles; the top of page 1's first row
+// of buttons.
+struct GrilleLignes {
+    std::array<Rect, 44> champs{};
+    std::array<Rect, 8> lettres{};
+    std::array<Rect, 16> unites{};
+    std::array<Rect, 4> titres{};
+    int hautBoutons = 0;
+};
+GrilleLignes DisposerLignesCartes(int16_t derniereLigne, int largeur = kLargeurPalette, int largeurLogo = 0);
+
+// The page of a button by its index and group (0: not placed).
+int16_t PageBouton(int16_t index, int16_t groupe);
+// The browsing and stepping commands placed in the sub-frames of page 2.
+bool EstCommandeSousCadre(int16_t commande);
+
+// The flow of the buttons of one page: the place of each button given (index, command, group)
+// from the page's first top; section labels on page 3 before command 279.
+struct BoutonPlace {
+    int16_t index = 0;
+    Rect place;
+};
+struct FluxPage {
+    std::vector<BoutonPlace> boutons;
+    std::vector<Rect> etiquettes;
+    int hautFin = 0;
+};
+struct BoutonFlux {
+    int16_t index = 0;
+    int16_t commande = 0;
+    int16_t groupe = 0;
+};
+FluxPage DisposerBoutonsPage(int16_t page, int hautDepart, const std::vector<BoutonFlux>& boutons, int largeur = kLargeurPalette);
+
+// ---- Colour styles ----
+// The highest style of a page (2 on pages 1 and 2, 4 on page 3).
+int16_t StyleMax(int16_t page);
+// A stored style brought into the page's range (an edited options file may hold anything).
+int16_t StyleBorne(int16_t page, int32_t style);
+// The next style after a click on the page's icon.
+int16_t StyleSuivant(int16_t page, int32_t style);
+// The options slot of a page's style (OptCouleur 111..113).
+inline int IndexStyle(int16_t page) { return 110 + page; }
+// The back colour (0xBBGGRR) of page 3 button b (0 or 33..86) in styles 3 and 4.
+int32_t CouleurBoutonPage3(int16_t style, int16_t bouton);
+// HLS (0..255 each) to 0xBBGGRR.
+int32_t HLSVersRGB(double teinte, double luminosite, double saturation);
+
+// ---- Derived-chart buttons (page 2) ----
+// The frame is shown for the mode of file-settings slot 82.
+bool CadreDivisionnelVisible(const QString& mode, int16_t typeDessin, int16_t commandeCarte);
+// Mode "3": the divisor of button k (1..12); 360 for any other.
+int16_t DiviseurDirection(int16_t bouton);
+// Caption of button k in a mode (the divisor in mode 3, the number otherwise).
+QString LegendeBoutonDC(const QString& mode, int16_t bouton);
+// A click of a mode-3 button on the symbolic rate (degrees a year): button 13 reverses it.
+float RythmeApresClic(float rythme, int16_t bouton);
+
+}  // namespace GestionRevaruNew

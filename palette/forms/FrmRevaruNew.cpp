@@ -1,0 +1,562 @@
+#include "palette/forms/FrmRevaruNew.h"
+
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/EtatCarte.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "options/DecoupageDate.h"
+#include "options/Options.h"
+#include "palette/Animation.h"
+#include "palette/Disponibilite.h"
+#include "palette/DispositionPalette.h"
+#include "palette/EtatPalette.h"
+#include "palette/GestionRevaru.h"
+#include "core/Dossiers.h"
+#include "core/GestionDate.h"
+#include "options/BoucleOptions.h"
+#include "shell/Clavier.h"
+#include "shell/EtatDispatch.h"
+#include "shell/SequenceDemarrage.h"
+#include "core/MenusContextuels.h"
+#include "windows/FenetresCarte.h"
+#include "windows/SourisCarte.h"
+#include "shell/Dispatch.h"
+#include "shell/FichiersReglages.h"
+#include "shell/NiveauxCarte.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTwipsParPixel = 15;
+int Px(int twips) { return twips / kTwipsParPixel; }
+QRect EnPixels(const GestionRevaruNew::Rect& r) { return QRect(Px(r.gauche), Px(r.haut), Px(r.largeur), Px(r.hauteur)); }
+
+QString Fond(int32_t bgr)
+{
+    return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF);
+}
+
+}  // namespace
+
+FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmRevaruNew"));
+    PaletteOnglets = true;
+    PaletteChargee = true;
+    DelaiSaisieChamp = 0;
+    setWindowTitle(Ressources::Texte(2438));
+    const int W = GestionRevaruNew::kLargeurPalette;
+    setFixedWidth(Px(W));
+    setMinimumHeight(Px(9000));
+
+    Tab1 = new QTabBar(this);
+    Tab1->setObjectName(QStringLiteral("Tab1"));
+    Tab1->setShape(QTabBar::RoundedNorth);
+    Tab1->setExpanding(true);
+    Tab1->setElideMode(Qt::ElideRight);
+    Tab1->setUsesScrollButtons(false);
+    for (int p = 1; p <= 3; ++p) {
+        Tab1->addTab(QString::number(p) + QStringLiteral(") ") + Ressources::TextePartie(4358 + p, 1));
+        Tab1->setTabToolTip(p - 1, Ressources::TextePartie(4358 + p, 3));
+    }
+    Tab1->setGeometry(0, 0, Px(W), Px(3 * 250));
+    for (int p = 1; p <= 3; ++p) {
+        CadTab[size_t(p)] = new QWidget(this);
+        CadTab[size_t(p)]->setObjectName(QStringLiteral("CadTab%1").arg(p));
+        CadTab[size_t(p)]->setAutoFillBackground(true);
+        CadTab[size_t(p)]->setGeometry(0, Px(3 * 250 + 250), Px(W), Px(6600));
+    }
+    connect(Tab1, &QTabBar::currentChanged, this, [this](int i) { SelectionnerOnglet(i + 1); });
+
+    // Page 1: the chart lines.
+    QWidget* p1 = CadTab[1];
+    LabTU = new QLabel(Ressources::Texte(4656), p1);
+    LabTU->setGeometry(Px(90), Px(320), Px(W - 180 - 300), Px(255));
+    const GestionRevaruNew::GrilleLignes g = GestionRevaruNew::DisposerLignesCartes(2, W, 300);
+    for (int n = 0; n < 3; ++n) {
+        static const int16_t titres[3] = {2203, 2204, 2120};
+        LibDatTit[size_t(n)] = new QLabel(Ressources::Texte(titres[n]) + QStringLiteral(" >"), p1);
+        LibDatTit[size_t(n)]->setGeometry(EnPixels(g.titres[size_t(n)]));
+        LibDatTit[size_t(n)]->setObjectName(QStringLiteral("LibDatTit%1").arg(n));
+    }
+    for (int i = 0; i < 33; ++i) {
+        auto* l = new QLabel(p1);
+        l->setObjectName(QStringLiteral("LibDat%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setGeometry(EnPixels(g.champs[size_t(i)]));
+        l->setVisible(g.champs[size_t(i)].visible && i % 11 != 8);
+        l->installEventFilter(this);
+        l->setToolTip(GestionRevaru::NomChamp(int16_t(i % 11)));
+        LibDat[size_t(i)] = l;
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto* l = new QLabel(p1);
+        l->setObjectName(QStringLiteral("LibNSEW%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(EnPixels(g.lettres[size_t(i)]));
+        l->installEventFilter(this);
+        LibNSEW[size_t(i)] = l;
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto* l = new QLabel(p1);
+        const int u = i % 4;
+        l->setText(u == 0 ? Ressources::Texte(3024) : u == 1 ? Ressources::Texte(3025) : QStringLiteral("'"));
+        l->setGeometry(EnPixels(g.unites[size_t(i)]));
+        LabO[size_t(i)] = l;
+    }
+    CadTab[1]->setProperty("Tag", QString::number(g.hautBoutons));
+
+    // The buttons of the three pages.
+    const std::vector<int16_t>& commandes = GestionRevaru::CommandesPaletteOnglets();
+    for (int b = 0; b < 87; ++b) {
+        CommandeBouton[size_t(b)] = commandes[size_t(b)];
+        auto* bouton = new QPushButton(this);
+        bouton->setObjectName(QStringLiteral("ButO%1").arg(b));
+        bouton->installEventFilter(this);
+        connect(bouton, &QPushButton::clicked, this, [this, b] {
+            GestionRevaru::ExecuterCommandePalette(CommandeBouton[size_t(b)]);
+            Rafraichir();
+        });
+        ButO[size_t(b)] = bouton;
+    }
+
+    // Page 2: the time advance.
+    QWidget* p2 = CadTab[2];
+    FramT0 = new QGroupBox(Ressources::Texte(4624) + SeparateurDeuxPoints, p2);
+    FramT0->setObjectName(QStringLiteral("FramT0"));
+    static const char* lettres[5] = {"m", "h", "J", "M", "A"};
+    for (int i = 0; i < 5; ++i) {
+        CmdJMA[size_t(i)] = new QPushButton(QString::fromLatin1(lettres[i]), FramT0);
+        CmdJMA[size_t(i)]->setGeometry(Px(45 + i * 300), Px(800), Px(300), Px(255));
+        CmdJMA[size_t(i)]->installEventFilter(this);
+        CmdJMA[size_t(i)]->setObjectName(QStringLiteral("CmdJMA%1").arg(i));
+    }
+    ChkAvceTps = new QCheckBox(Ressources::Texte(2449), FramT0);
+    ChkAvceTps->setObjectName(QStringLiteral("ChkAvceTps"));
+    ChkAvceTps->setGeometry(Px(45), Px(220), Px(1200), Px(240));
+    connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) {
+        GestionRevaru::CocherAvanceTemps(c);
+        // The chart windows' timer ticks at the animation's interval while the box is ticked.
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) {
+            t->setInterval(c ? HOR::IntervalleCourant() : 1000);
+            if (!t->isActive()) t->start();
+        }
+    });
+    TxtAvceTps = new QLineEdit(FramT0);
+    TxtAvceTps->setObjectName(QStringLiteral("TxtAvceTps"));
+    TxtAvceTps->setGeometry(Px((W - 180 - 600) / 2), Px(460), Px(600), Px(300));
+    connect(TxtAvceTps, &QLineEdit::textEdited, this, [](const QString& t) { Palette.TxtAvceTps = t; });
+    LabAvceTps = new QLabel(FramT0);
+    LabAvceTps->setObjectName(QStringLiteral("LabAvceTps"));
+    LabAvceTps->setGeometry(Px(1300), Px(220), Px(W - 1400), Px(240));
+    CadDC = new QGroupBox(p2);
+    CadDC->setObjectName(QStringLiteral("CadDC"));
+    for (int k = 0; k < 21; ++k) {
+        auto* b = new QPushButton(CadDC);
+        b->setObjectName(QStringLiteral("ButDC%1").arg(k));
+        const int rang = k == 0 ? 0 : k <= 4 ? 0 : k <= 10 ? 1 : k <= 16 ? 2 : 3;
+        const int place = k == 0 ? 0 : k <= 4 ? k + 1 : k <= 10 ? k - 5 : k <= 16 ? k - 11 : k - 17;
+        static const int gauches[6] = {45, 405, 765, 1125, 1485, 1845};
+        static const int hauts[4] = {225, 630, 1035, 1440};
+        b->setGeometry(Px(gauches[place]), Px(hauts[rang]), Px(k == 0 ? 660 : 300), Px(315));
+        connect(b, &QPushButton::clicked, this, [this, k] { CliquerBoutonDC(k); });
+        ButDC[size_t(k)] = b;
+    }
+    for (int p = 1; p <= 3; ++p) {
+        ImgLogo[size_t(p)] = new QPushButton(QStringLiteral("*"), CadTab[size_t(p)]);
+        ImgLogo[size_t(p)]->setObjectName(QStringLiteral("ImgLogo%1").arg(p));
+        ImgLogo[size_t(p)]->setGeometry(Px(W - 300 - 30), Px(230), Px(300), Px(255));
+        ImgLogo[size_t(p)]->setToolTip(Ressources::Texte(4486));
+        connect(ImgLogo[size_t(p)], &QPushButton::clicked, this, [this, p] { ChangerStyle(p); });
+    }
+
+    // Below the pages.
+    const int H = Px(9000) * kTwipsParPixel;
+    CmdOptions = new QPushButton(Ressources::Texte(3603), this);
+    CmdOptions->setObjectName(QStringLiteral("CmdOptions"));
+    CmdOptions->setGeometry(Px(90), Px(H - 750), Px(1000), Px(330));
+    CmdOptions->installEventFilter(this);
+    connect(CmdOptions, &QPushButton::clicked, this, [] {
+        CommandeAide = 4300;
+        GestionOptions::AfficherOptions(500);
+    });
+    CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
+    CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
+    CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(330));
+    connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
+    LibIndic = new QLabel(QStringLiteral("->"), this);
+    LibIndic->setObjectName(QStringLiteral("LibIndic"));
+    LibIndic->setWordWrap(true);
+    LibIndic->setGeometry(Px(90), Px(H - 1200 - 880 + 350), Px(W - 180), Px(1000));
+    // The refresh label stands under the Refresh button, its caption empty (a mouse-down on it
+    // would open the chart's background menu).
+    LibReaf = new QLabel(this);
+    LibReaf->setGeometry(Px(90), Px(H - 1200 - 880), Px(W - 180), Px(330));
+    LibReaf->installEventFilter(this);
+    CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
+    CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
+    CmdReaff->setGeometry(Px(45), Px(H - 1200 - 880), Px(1200), Px(330));
+    connect(CmdReaff, &QPushButton::clicked, this, [this] {
+        GroupeMenu = 0;
+        CommandeCourante = 127;
+        AS::ApresDispatch();
+        Rafraichir();
+    });
+
+    connect(&ModelePalette::Instance(), &ModelePalette::ChampsChanges, this, &FrmRevaruNew::AfficherModele);
+    connect(&ModelePalette::Instance(), &ModelePalette::AvanceChangee, this, &FrmRevaruNew::AfficherModele);
+
+    // The palette's own tick: the input box held after a Shift-click, the lines of an animated chart.
+    m_animation = new QTimer(this);
+    m_animation->setObjectName(QStringLiteral("MinuterieAnimation"));
+    connect(m_animation, &QTimer::timeout, this, [this] {
+        if (DelaiSaisieChamp > 0) --DelaiSaisieChamp;
+        if (Palette.ChkAvceTpsCoche && HOR::EstCarteAnimee(CommandeCarte)) Rafraichir();
+    });
+    m_animation->start(1000);
+
+    for (int p = 1; p <= 3; ++p) Colorer(p);
+    ConstruirePalette();
+    DisposerChampsDate();
+    GestionRevaru::MajPaletteCartes();
+    SelectionnerOnglet(1);
+    AfficherModele();
+}
+
+void FrmRevaruNew::ConstruirePalette()
+{
+    PaletteEnConstruction = true;
+    GestionRevaru::MajAvanceTemps();
+    std::vector<GestionRevaruNew::BoutonFlux> flux;
+    for (int b = 0; b < 87; ++b) {
+        QString legende, bulle;
+        int16_t groupe = 0;
+        QPushButton* bouton = ButO[size_t(b)];
+        if (!GestionRevaru::LegendeBoutonPalette(CommandeBouton[size_t(b)], legende, bulle, groupe)) {
+            bouton->hide();
+            GroupeBouton[size_t(b)] = 0;
+            continue;
+        }
+        GroupeBouton[size_t(b)] = groupe < 0 ? 0 : groupe;
+        bouton->setText(legende);
+        bouton->setToolTip(bulle);
+        bouton->setProperty("Tag", QString::number(groupe));
+        flux.push_back({int16_t(b), CommandeBouton[size_t(b)], GroupeBouton[size_t(b)]});
+    }
+    PaletteEnConstruction = false;
+    // The page flows: page 1 below the chart lines, pages 2 and 3 from 300.
+    const int W = GestionRevaruNew::kLargeurPalette;
+    for (int p = 1; p <= 3; ++p) {
+        const int haut = p == 1 ? CadTab[1]->property("Tag").toString().toInt() : 300;
+        const GestionRevaruNew::FluxPage f = GestionRevaruNew::DisposerBoutonsPage(int16_t(p), haut, flux, W);
+        for (const auto& bp : f.boutons) {
+            QPushButton* bouton = ButO[size_t(bp.index)];
+            bouton->setParent(CadTab[size_t(p)]);
+            bouton->setGeometry(EnPixels(bp.place));
+            bouton->show();
+        }
+        if (p == 2) {
+            // The browsing buttons' sub-frames (points, aspects, chart file) are not in this
+            // palette yet: their buttons stay hidden rather than inert.
+            for (int b = 0; b < 87; ++b) {
+                const int16_t c = CommandeBouton[size_t(b)];
+                if (GestionRevaruNew::EstCommandeSousCadre(c) && c != 174 && c != 175) ButO[size_t(b)]->hide();
+            }
+            // The sub-frames of page 2: the time advance and the derived charts below the flow.
+            int t = f.hautFin + 300 + 300;
+            for (int16_t c : {174, 175}) {
+                for (int b = 0; b < 87; ++b)
+                    if (CommandeBouton[size_t(b)] == c && GroupeBouton[size_t(b)] != 0) {
+                        QPushButton* bouton = ButO[size_t(b)];
+                        bouton->setParent(FramT0);
+                        const int gauche = c == 174 ? 45 : int(std::lround(W - 225 - 1.2 * 730)) - 90;
+                        bouton->setGeometry(Px(gauche), Px(460), Px(int(1.2 * 730 * 0.8)), Px(300));
+                        bouton->show();
+                    }
+            }
+            FramT0->setGeometry(Px(90), Px(t), Px(W - 180), Px(1080));
+            t += 1080 + 90;
+            CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
+        }
+    }
+    InitCadreCartesDivisionnelles();
+    ActiverBoutonsPalette();
+}
+
+void FrmRevaruNew::ActiverBoutonsPalette()
+{
+    const std::vector<int16_t> commandes(CommandeBouton.begin(), CommandeBouton.end());
+    const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(commandes);
+    for (size_t b = 0; b < ButO.size(); ++b) ButO[b]->setEnabled(etats[b]);
+}
+
+void FrmRevaruNew::AfficherModele()
+{
+    if (PaletteEnConstruction) return;
+    for (int i = 0; i < 33; ++i) {
+        LibDat[size_t(i)]->setText(Palette.LibDat[size_t(i)]);
+        const bool courant = i == ChampPalette;
+        LibDat[size_t(i)]->setStyleSheet(courant ? QStringLiteral("background:black;color:white;") : QString());
+    }
+    for (int i = 0; i < 6; ++i) LibNSEW[size_t(i)]->setText(Palette.LibNSEW[size_t(i)]);
+    if (TxtAvceTps->text() != Palette.TxtAvceTps) TxtAvceTps->setText(Palette.TxtAvceTps);
+    TxtAvceTps->setEnabled(Palette.TxtAvceTpsActif);
+    LabAvceTps->setText(Palette.LabAvceTps);
+    ChkAvceTps->setVisible(Palette.ChkAvceTpsVisible);
+    ChkAvceTps->setChecked(Palette.ChkAvceTpsCoche);
+    FramT0->setEnabled(Palette.FramTActif);
+    const bool unites = CommandeCarte == 74 || CommandeCarte == 604;
+    for (QPushButton* b : CmdJMA) b->setVisible(unites);
+}
+
+void FrmRevaruNew::SelectionnerOnglet(int page)
+{
+    if (page < 1 || page > 3) return;
+    PagePalette = int16_t(page);
+    if (Tab1->currentIndex() != page - 1) Tab1->setCurrentIndex(page - 1);
+    for (int p = 1; p <= 3; ++p) CadTab[size_t(p)]->setVisible(p == page);
+}
+
+void FrmRevaruNew::Colorer(int page)
+{
+    const int16_t s = GestionRevaruNew::StyleBorne(int16_t(page), OptCouleur[size_t(GestionRevaruNew::IndexStyle(int16_t(page)))]);
+    QWidget* cadre = CadTab[size_t(page)];
+    static const int32_t fonds[4] = {0, 0xC0FFFF, 0xE0E0FF, 0xC0FFC0};   // light yellow, red, green (BGR)
+    cadre->setStyleSheet(s == 0 || s == 1 ? QStringLiteral("QWidget#CadTab%1 {%2}").arg(page).arg(Fond(fonds[page])) : QString());
+    if (page == 3) {
+        for (int b = 0; b < 87; ++b) {
+            if (b != 0 && b < 33) continue;
+            const int32_t c = GestionRevaruNew::CouleurBoutonPage3(s, int16_t(b));
+            ButO[size_t(b)]->setStyleSheet(c >= 0 ? Fond(c) : QString());
+        }
+    }
+}
+
+void FrmRevaruNew::ChangerStyle(int page)
+{
+    const size_t i = size_t(GestionRevaruNew::IndexStyle(int16_t(page)));
+    OptCouleur[i] = GestionRevaruNew::StyleSuivant(int16_t(page), OptCouleur[i]);
+    Colorer(page);
+    // The style is kept with the options (written when the options are saved).
+}
+
+void FrmRevaruNew::InitCadreCartesDivisionnelles()
+{
+    const QString mode = Fichiers[82];
+    CadDC->setVisible(GestionRevaruNew::CadreDivisionnelVisible(mode, TypeDessinCarte, CommandeCarte));
+    if (mode == QLatin1String("3")) CadDC->setTitle(Ressources::Texte(5262) + QStringLiteral(" (") + Ressources::TextePartie(1357, 2) + u')');
+    else if (mode == QLatin1String("1")) CadDC->setTitle(Ressources::Texte(4771) + SeparateurDeuxPoints);
+    else CadDC->setTitle(Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") + SeparateurDeuxPoints);
+    for (int k = 0; k < 21; ++k) {
+        ButDC[size_t(k)]->setText(GestionRevaruNew::LegendeBoutonDC(mode, int16_t(k)));
+        const bool visible = mode == QLatin1String("1") ? true : (k >= 1 && k <= 12) || (k == 13 && mode == QLatin1String("3"));
+        ButDC[size_t(k)]->setVisible(visible);
+        // Only the symbolic directions' rates are set from here so far.
+        ButDC[size_t(k)]->setEnabled(mode == QLatin1String("3"));
+    }
+}
+
+void FrmRevaruNew::CliquerBoutonDC(int k)
+{
+    const QString mode = Fichiers[82];
+    if (mode == QLatin1String("3")) {
+        OptSimple[9] = GestionRevaruNew::RythmeApresClic(OptSimple[9], int16_t(k));
+        GroupeMenu = 0;
+        CommandeCourante = 89;
+        AS::ApresDispatch();
+    }
+}
+
+void FrmRevaruNew::DisposerChampsDate()
+{
+    const std::array<int, 3> position = GestionRevaru::OrdreChampsDate(OrdreDate);
+    for (int n = 0; n < 3; ++n) {
+        // The three places of the date labels, left to right, as the grid gave them.
+        std::array<QRect, 3> places;
+        const GestionRevaruNew::GrilleLignes g = GestionRevaruNew::DisposerLignesCartes(2, GestionRevaruNew::kLargeurPalette, 300);
+        for (int f = 0; f < 3; ++f) places[size_t(f)] = EnPixels(g.champs[size_t(n * 11 + f)]);
+        // Each field takes the place of its rank, its width its own.
+        int x = places[0].left();
+        for (int rang = 0; rang < 3; ++rang)
+            for (int f = 0; f < 3; ++f)
+                if (position[size_t(f)] == rang) {
+                    QLabel* l = LibDat[size_t(n * 11 + f)];
+                    l->setGeometry(x, places[size_t(f)].top(), places[size_t(f)].width(), places[size_t(f)].height());
+                    x += places[size_t(f)].width() - 1;
+                }
+    }
+}
+
+void FrmRevaruNew::ReinitialiserReglages()
+{
+    QMessageBox boite(QMessageBox::Question, windowTitle(), Ressources::Texte(4790) + QStringLiteral(" 'fichiers.dat'"),
+                      QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (boite.exec() != QMessageBox::Ok) return;
+    QString erreur;
+    if (!GestionRevaru::ReinitialiserFichiersReglages(DossierDocuments, erreur)) {
+        QMessageBox::warning(this, windowTitle(), Ressources::TexteParametres(8906, {QStringLiteral("|1"), erreur}));
+        return;
+    }
+    // The program ends as the Quit command ends it, without writing the settings again.
+    if (ServicesDispatch.Quitter) ServicesDispatch.Quitter();
+    else A2::Quitter();
+}
+
+void FrmRevaruNew::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && Palette.ChkAvceTpsCoche) {
+        // Escape on the palette stops the animation at once.
+        HOR::ArreterAnimation();
+        GestionRevaru::CocherAvanceTemps(false);
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(1000);
+        return;
+    }
+    if (!e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    QWidget::keyPressEvent(e);
+}
+
+void FrmRevaruNew::AfficherIndicateur(const QString& texte)
+{
+    LibIndic->setText(texte);
+    LibIndic->setToolTip(texte);
+}
+
+void FrmRevaruNew::Rafraichir()
+{
+    GestionRevaru::MajPaletteCartes();
+    ActiverBoutonsPalette();
+    AfficherModele();
+}
+
+void FrmRevaruNew::SaisirChamp(int index)
+{
+    if (DelaiSaisieChamp != 0) return;
+    const QString texte = Palette.LibDat[size_t(index)];
+    if (std::abs(GestionRevaru::ValeurLibelle(texte)) > 16999) {
+        ModelePalette::Instance().AnnoncerBip();
+        return;
+    }
+    const int16_t champ = int16_t(index % 11);
+    ModeleInpBox m;
+    m.legende = Ressources::Texte(2499);
+    m.tag = TexteTU;
+    m.label1 = GestionRevaru::NomChamp(champ);
+    m.texte = texte;
+    m.barreVisible = true;
+    m.barreMin = -GestionRevaru::GetMaxChampDate(champ);
+    m.barreMax = -GestionRevaru::GetMinChampDate(champ);
+    m.barreValeur = -GestionRevaru::ValeurLibelle(texte);
+    m.caseVisible = champ <= 5 && champ != 2;
+    m.caseLegende = Ressources::Texte(5296);
+    m.caseCochee = OptInt[260] == 1;
+    if (!ServicesDialogues.AfficherInpBox) return;
+    ServicesDialogues.AfficherInpBox(m);
+    if (DialogueAnnule) return;
+    if (GestionRevaru::RepartirDateSaisie() && m.tag == QLatin1String("Go")) {
+        GroupeMenu = 0;
+        CommandeCourante = 127;
+        CommandeAide = 127;
+        AS::ApresDispatch();
+    }
+    Rafraichir();
+}
+
+void FrmRevaruNew::ClicChamp(int i, Qt::MouseButton bouton, Qt::KeyboardModifiers modifs)
+{
+    const bool shift = modifs & Qt::ShiftModifier, ctrl = modifs & Qt::ControlModifier;
+    if (bouton == Qt::LeftButton && (shift != ctrl)) {
+        GestionRevaru::SelectionnerChampPalette(int16_t(i));
+        GestionRevaru::CliquerChampPalette(GestionRevaru::BoutonSouris::Gauche, shift, ctrl);
+        return;
+    }
+    GestionRevaru::SelectionnerChampPalette(int16_t(i));
+    const int n = i / 11, f = i % 11;
+    MoisPalette = int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(n * 11 + 1)]));
+    AnneePalette = GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(n * 11 + 2)]);
+    if (f == 2 || f == 6 || f == 9 || bouton == Qt::LeftButton) {
+        SaisirChamp(i);
+        return;
+    }
+    // The right or middle button on another field: the menu of its values.
+    const int16_t slot = AS::GetFeNivFromSaiNiv(int16_t(n));
+    const int16_t calendrier = slot >= 0 && slot < kNombreSlots ? CalendrierSlot[size_t(slot)] : 0;
+    const int16_t nombre = GestionRevaru::NombreArticlesMenuOutil(calendrier, int16_t(f), MoisPalette, AnneePalette);
+    if (nombre <= 0) return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("MnuOutil"));
+    for (int k = 0; k < nombre; ++k) menu.addAction(QString::number(k + 1))->setData(k + 1);
+    const QAction* choix = menu.exec(LibDat[size_t(i)]->mapToGlobal(QPoint(0, LibDat[size_t(i)]->height())));
+    if (!choix) return;
+    ChampPalette = int16_t(i);
+    ComposantesSaisie.fill(kComposanteAbsente);
+    ComposantesSaisie[0] = int16_t(choix->data().toInt());
+    GestionRevaru::RepartirDateSaisie();
+    Rafraichir();
+}
+
+bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, evenement);
+    auto* souris = static_cast<QMouseEvent*>(evenement);
+    if (objet == LibReaf) {
+        if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
+        return true;
+    }
+    if (objet == CmdOptions && souris->button() == Qt::LeftButton && (souris->modifiers() & Qt::ShiftModifier)) {
+        ReinitialiserReglages();
+        return true;
+    }
+    for (int i = 0; i < 33; ++i)
+        if (objet == LibDat[size_t(i)]) {
+            ClicChamp(i, souris->button(), souris->modifiers());
+            return true;
+        }
+    for (int i = 0; i < 6; ++i)
+        if (objet == LibNSEW[size_t(i)]) {
+            GestionRevaru::InverserHemisphere(int16_t(i));
+            return true;
+        }
+    for (int i = 0; i < 5; ++i)
+        if (objet == CmdJMA[size_t(i)]) {
+            const auto b = souris->button() == Qt::RightButton ? GestionRevaru::BoutonSouris::Droit : GestionRevaru::BoutonSouris::Gauche;
+            if (GestionRevaru::PasserChampDate(b, int16_t(i))) {
+                GroupeMenu = 0;
+                CommandeCourante = 127;
+                CommandeAide = 127;
+                AS::ApresDispatch();
+                Rafraichir();
+            }
+            return true;
+        }
+    for (int b = 0; b < 87; ++b)
+        if (objet == ButO[size_t(b)]) {
+            const bool droit = souris->button() == Qt::RightButton;
+            if (droit && GestionRevaru::ActionDuClicDroit(CommandeBouton[size_t(b)]) == GestionRevaru::ActionClicDroit::MenuFond) {
+                // The refresh and redisplay buttons open the chart's background menu.
+                if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
+                    ServicesMenus.Afficher(MenuContextuel::Fond);
+                return true;
+            }
+            const bool shift = souris->modifiers() & Qt::ShiftModifier;
+            if (GestionRevaru::AppuyerCommandePalette(CommandeBouton[size_t(b)], droit, shift)) {
+                Rafraichir();
+                return true;
+            }
+            return false;
+        }
+    return QWidget::eventFilter(objet, evenement);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The tabbed tools palette: three pages (the chart lines, the buttons on the chart with the time
+// advance and the derived-chart frame, the lists and tables), the Refresh button, the chart
+// indicator, the Options and layout-switch buttons. Its labels show the palette's model
+// (palette/EtatPalette.h); its handlers call the palette's logic.
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTimer;
+
+class FrmRevaruNew : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmRevaruNew(QWidget* parent = nullptr);
+
+    // Captions, tags and visibility of the buttons from the command table, then the page flow.
+    void ConstruirePalette();
+    // Every button enabled by the availability rules.
+    void ActiverBoutonsPalette();
+    // The labels of the chart lines and of the time advance from the model.
+    void AfficherModele();
+    // The page of a tab (1..3).
+    void SelectionnerOnglet(int page);
+    // The colour style of a page clicked (its icon): the next style, kept in the options.
+    void ChangerStyle(int page);
+    // Derived-chart frame for the mode of file-settings slot 82.
+    void InitCadreCartesDivisionnelles();
+    void CliquerBoutonDC(int index);
+    // The day, month and year labels of each line in the user's date order.
+    void DisposerChampsDate();
+    // Shift-click on Options: the file settings reset after the user's OK (kept as a .Bak), then
+    // the program ends.
+    void ReinitialiserReglages();
+    // The indicator label of the current chart.
+    void AfficherIndicateur(const QString& texte);
+
+    // The controls, by their names.
+    QTabBar* Tab1 = nullptr;
+    std::array<QWidget*, 4> CadTab{};
+    QLabel* LibIndic = nullptr;
+    QLabel* LibReaf = nullptr;
+    QPushButton* CmdReaff = nullptr;
+    QPushButton* CmdOptions = nullptr;
+    QPushButton* CmdChgeOutil = nullptr;
+    QLabel* LabTU = nullptr;
+    std::array<QLabel*, 3> LibDatTit{};
+    std::array<QLabel*, 33> LibDat{};
+    std::array<QLabel*, 6> LibNSEW{};
+    std::array<QLabel*, 12> LabO{};
+    std::array<QPushButton*, 87> ButO{};
+    std::array<int16_t, 87> CommandeBouton{};
+    std::array<int16_t, 87> GroupeBouton{};
+    QGroupBox* FramT0 = nullptr;
+    std::array<QPushButton*, 5> CmdJMA{};
+    QCheckBox* ChkAvceTps = nullptr;
+    QLineEdit* TxtAvceTps = nullptr;
+    QLabel* LabAvceTps = nullptr;
+    QGroupBox* CadDC = nullptr;
+    std::array<QPushButton*, 21> ButDC{};
+    std::array<QPushButton*, 4> ImgLogo{};
+
+signals:
+    // The layout switch asked (the installer shows the other layout).
+    void ChangementDemande();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // The palette's keys go to the program's key handler, as on a chart window.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Colorer(int page);
+    void ClicChamp(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers modifs);
+    void SaisirChamp(int index);
+    void Rafraichir();
+    QTimer* m_animation = nullptr;
+};

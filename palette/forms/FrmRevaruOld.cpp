@@ -1,0 +1,332 @@
+#include "palette/forms/FrmRevaruOld.h"
+
+#include "core/Commandes.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "palette/Animation.h"
+#include "palette/Disponibilite.h"
+#include "palette/EtatPalette.h"
+#include "palette/GestionRevaru.h"
+#include "palette/PaletteAncienne.h"
+#include "shell/Clavier.h"
+#include "shell/Dispatch.h"
+#include "core/MenusContextuels.h"
+#include "windows/FenetresCarte.h"
+#include "windows/SourisCarte.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsAncien = 15;
+int PxAncien(int twips) { return twips / kTwipsAncien; }
+
+// Where a group's frame stands: its page (0 T, 1 P, 2 A) and its caption text.
+struct CadreGroupe {
+    int16_t groupe;
+    int page;
+    int32_t texte;
+};
+const CadreGroupe kCadres[] = {
+    {0, 0, 1532}, {1, 0, 2457}, {2, 0, 2451}, {10, 1, 1532}, {11, 1, 2465}, {13, 1, 0}, {40, 1, 3217},
+    {20, 2, 2473}, {21, 2, 2481}, {22, 2, 2477}, {23, 2, 2483}, {41, 2, 3217}, {30, 2, 2120},
+};
+
+// A button's width by the buttons a row of its group holds.
+int LargeurBouton(int16_t groupe)
+{
+    switch (GestionRevaruOld::BoutonsParRang(groupe)) {
+    case 4: return 550;
+    case 2: return 1100;
+    case 1: return 2200;
+    default: return 730;
+    }
+}
+
+}  // namespace
+
+FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmRevaruOld"));
+    PaletteOnglets = false;
+    PaletteChargee = true;
+    DelaiSaisieChamp = 0;
+    setWindowTitle(Ressources::Texte(2438));
+    setFixedWidth(PxAncien(2440));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(2, 2, 2, 2);
+
+    // The two chart lines.
+    PicTU = new QWidget(this);
+    PicTU->setMinimumHeight(PxAncien(1850));
+    const bool anglais = LangueCourante == 2;
+    auto* libNat = new QLabel(Ressources::Texte(2203) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
+    auto* libEtu = new QLabel(Ressources::Texte(2204) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
+    libNat->setGeometry(PxAncien(45), 0, PxAncien(2000), PxAncien(240));
+    libEtu->setGeometry(PxAncien(45), PxAncien(720), PxAncien(2000), PxAncien(240));
+    static const int gauches[11] = {45, 300, 555, 1100, 1355, 1610, 45, 450, 0, 1100, 1505};
+    for (int i = 0; i < 22; ++i) {
+        const int n = i / 11, f = i % 11;
+        auto* l = new QLabel(PicTU);
+        l->setObjectName(QStringLiteral("LibDat%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        const int haut = n * 720 + 240 + (f >= 6 ? 255 : 0);
+        l->setGeometry(PxAncien(gauches[f]), PxAncien(haut), PxAncien(f == 2 ? 540 : 255), PxAncien(240));
+        l->setVisible(f != 8);
+        l->installEventFilter(this);
+        LibDat[size_t(i)] = l;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(PicTU);
+        l->setObjectName(QStringLiteral("LibNSEW%1").arg(i));
+        const int n = i / 2;
+        l->setGeometry(PxAncien(i % 2 == 0 ? 720 : 1780), PxAncien(n * 720 + 495), PxAncien(255), PxAncien(240));
+        l->installEventFilter(this);
+        LibNSEW[size_t(i)] = l;
+    }
+    ScrollLibDat = new QScrollBar(Qt::Vertical, PicTU);
+    ScrollLibDat->setObjectName(QStringLiteral("ScrollLibDat"));
+    ScrollLibDat->setRange(-32767, 32767);
+    ScrollLibDat->setGeometry(PxAncien(2100), PxAncien(240), PxAncien(255), PxAncien(1200));
+    connect(ScrollLibDat, &QScrollBar::valueChanged, this, &FrmRevaruOld::DefilerChamp);
+    colonne->addWidget(PicTU);
+
+    // The tab strip over the pages of frames.
+    PicTab = new QTabBar(this);
+    PicTab->setObjectName(QStringLiteral("PicTab"));
+    colonne->addWidget(PicTab);
+    Pages = new QStackedWidget(this);
+    for (int p = 0; p < 3; ++p) {
+        auto* page = new QWidget(Pages);
+        new QVBoxLayout(page);
+        Pages->addWidget(page);
+    }
+    for (const CadreGroupe& c : kCadres) {
+        auto* cadre = new QGroupBox(c.texte ? Ressources::Texte(c.texte) + SeparateurDeuxPoints : QString(), Pages->widget(c.page));
+        cadre->setObjectName(QStringLiteral("Groupe%1").arg(c.groupe));
+        static_cast<QVBoxLayout*>(Pages->widget(c.page)->layout())->addWidget(cadre);
+        Cadres[c.groupe] = cadre;
+    }
+    for (int p = 0; p < 3; ++p) static_cast<QVBoxLayout*>(Pages->widget(p)->layout())->addStretch();
+    connect(PicTab, &QTabBar::currentChanged, this, [this](int i) {
+        if (i < 0 || i >= m_lettres.size()) return;
+        Pages->setCurrentIndex(QStringLiteral("TPA").indexOf(m_lettres.at(i)));
+    });
+    colonne->addWidget(Pages, 1);
+
+    // The buttons: group 3 in the lines' area, the others in their frames.
+    const std::vector<int16_t>& commandes = GestionRevaru::CommandesPaletteAncienne();
+    for (int b = 0; b < 66; ++b) {
+        CommandeBouton[size_t(b)] = commandes[size_t(b)];
+        auto* bouton = new QPushButton(this);
+        bouton->setObjectName(QStringLiteral("ButO%1").arg(b));
+        bouton->installEventFilter(this);
+        connect(bouton, &QPushButton::clicked, this, [this, b] {
+            GestionRevaru::ExecuterCommandePalette(CommandeBouton[size_t(b)]);
+            GestionRevaru::MajPaletteCartes();
+            ActiverBoutonsPalette();
+        });
+        ButO[size_t(b)] = bouton;
+    }
+
+    // The time advance in its frame.
+    QGroupBox* temps = Cadres[0];
+    ChkAvceTps = new QCheckBox(Ressources::Texte(2449), temps);
+    ChkAvceTps->setGeometry(PxAncien(45), PxAncien(560), PxAncien(1200), PxAncien(240));
+    connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) {
+        GestionRevaru::CocherAvanceTemps(c);
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) {
+            t->setInterval(c ? HOR::IntervalleCourant() : 1000);
+            if (!t->isActive()) t->start();
+        }
+    });
+    TxtAvceTps = new QLineEdit(temps);
+    TxtAvceTps->setGeometry(PxAncien(1300), PxAncien(260), PxAncien(600), PxAncien(300));
+    connect(TxtAvceTps, &QLineEdit::textEdited, this, [](const QString& t) { Palette.TxtAvceTps = t; });
+    LabAvceTps = new QLabel(temps);
+    LabAvceTps->setGeometry(PxAncien(1300), PxAncien(560), PxAncien(900), PxAncien(240));
+    temps->setMinimumHeight(PxAncien(900));
+
+    LibIndic = new QLabel(QStringLiteral("->"), this);
+    LibIndic->setWordWrap(true);
+    LibIndic->setMinimumHeight(PxAncien(1000));
+    colonne->addWidget(LibIndic);
+    auto* bas = new QWidget(this);
+    CmdOptions = new QPushButton(Ressources::Texte(3603), bas);
+    CmdOptions->setGeometry(PxAncien(90), 0, PxAncien(1000), PxAncien(330));
+    CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("2")}), bas);
+    CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
+    CmdChgeOutil->setGeometry(PxAncien(1180), 0, PxAncien(1000), PxAncien(330));
+    connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
+    bas->setMinimumHeight(PxAncien(400));
+    colonne->addWidget(bas);
+
+    connect(&ModelePalette::Instance(), &ModelePalette::ChampsChanges, this, &FrmRevaruOld::AfficherModele);
+    connect(&ModelePalette::Instance(), &ModelePalette::AvanceChangee, this, &FrmRevaruOld::AfficherModele);
+    ConstruirePalette();
+    GestionRevaru::MajPaletteCartes();
+    AfficherModele();
+}
+
+void FrmRevaruOld::ConstruirePalette()
+{
+    PaletteEnConstruction = true;
+    GestionRevaru::MajAvanceTemps();
+    std::vector<GestionRevaruOld::BoutonAncien> liste;
+    for (int b = 0; b < 66; ++b) {
+        QString legende, bulle;
+        int16_t groupe = -1;
+        QPushButton* bouton = ButO[size_t(b)];
+        const bool offert = GestionRevaru::LegendeBoutonPalette(CommandeBouton[size_t(b)], legende, bulle, groupe);
+        bouton->setText(legende);
+        bouton->setToolTip(bulle);
+        bouton->setVisible(offert);
+        const bool disponible = offert && GestionRevaru::GetCommandeDisponible(false, CommandeBouton[size_t(b)]);
+        liste.push_back({int16_t(b), offert ? groupe : int16_t(-1), disponible, LargeurBouton(groupe), 300});
+        QWidget* parent = groupe == 3 ? PicTU : (Cadres.count(groupe) ? static_cast<QWidget*>(Cadres[groupe]) : this);
+        if (bouton->parentWidget() != parent) bouton->setParent(parent);
+        bouton->resize(PxAncien(LargeurBouton(groupe)), PxAncien(300));
+    }
+    PaletteEnConstruction = false;
+    const GestionRevaruOld::DispositionAncienne d = GestionRevaruOld::DisposerBoutonsPalette(liste, GestionRevaru::GetCommandeDisponible(false, 42));
+    for (const GestionRevaruOld::PlaceAncienne& p : d.places) ButO[size_t(p.index)]->move(PxAncien(p.gauche), PxAncien(p.haut));
+    // The groups that keep their design places: two a row.
+    std::map<int16_t, int> rangs;
+    for (const auto& b : liste) {
+        if (GestionRevaruOld::BoutonsParRang(b.groupe) != 0 || b.groupe < 0) continue;
+        if (b.groupe == 0) continue;
+        const int k = rangs[b.groupe]++;
+        if (b.groupe == 3) ButO[size_t(b.index)]->move(PxAncien(45 + (k % 2) * 1000), PxAncien(1500));
+        else ButO[size_t(b.index)]->move(PxAncien(40 + (k % 2) * 1100), PxAncien(205 + (k / 2) * 300));
+    }
+    // The time buttons beside the step box.
+    int t = 0;
+    for (const auto& b : liste)
+        if (b.groupe == 0) ButO[size_t(b.index)]->setGeometry(PxAncien(45), PxAncien(205 + 300 * t++), PxAncien(1100), PxAncien(300));
+    // Each frame as tall as its buttons, shown when its group has any.
+    for (auto& [groupe, cadre] : Cadres) {
+        int basMax = 0;
+        for (QObject* o : cadre->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) basMax = std::max(basMax, w->geometry().bottom());
+        cadre->setMinimumHeight(basMax + 8);
+    }
+    m_lettres = d.lettres;
+    while (PicTab->count() > 0) PicTab->removeTab(0);
+    for (QChar c : d.lettres) PicTab->addTab(QString(c));
+    PicTab->setVisible(d.picTab);
+    Pages->setVisible(d.picTab);
+    ActiverBoutonsPalette();
+}
+
+void FrmRevaruOld::ActiverBoutonsPalette()
+{
+    const std::vector<int16_t> commandes(CommandeBouton.begin(), CommandeBouton.end());
+    const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(commandes);
+    for (size_t b = 0; b < ButO.size(); ++b) ButO[b]->setEnabled(etats[b]);
+}
+
+void FrmRevaruOld::AfficherModele()
+{
+    if (PaletteEnConstruction) return;
+    for (int i = 0; i < 22; ++i) {
+        LibDat[size_t(i)]->setText(Palette.LibDat[size_t(i)]);
+        LibDat[size_t(i)]->setStyleSheet(i == ChampPalette ? QStringLiteral("background:black;color:white;") : QString());
+    }
+    for (int i = 0; i < 4; ++i) LibNSEW[size_t(i)]->setText(Palette.LibNSEW[size_t(i)]);
+    if (TxtAvceTps->text() != Palette.TxtAvceTps) TxtAvceTps->setText(Palette.TxtAvceTps);
+    TxtAvceTps->setEnabled(Palette.TxtAvceTpsActif);
+    LabAvceTps->setText(Palette.LabAvceTps);
+    ChkAvceTps->setVisible(Palette.ChkAvceTpsVisible);
+    ChkAvceTps->setChecked(Palette.ChkAvceTpsCoche);
+    Cadres[0]->setEnabled(Palette.FramTActif);
+}
+
+void FrmRevaruOld::AfficherIndicateur(const QString& texte)
+{
+    LibIndic->setText(texte);
+    LibIndic->setToolTip(texte);
+}
+
+void FrmRevaruOld::SelectionnerOnglet(int page)
+{
+    if (page < 1 || page > 3) return;
+    const int i = m_lettres.indexOf(QStringLiteral("TPA").at(page - 1));
+    if (i >= 0) PicTab->setCurrentIndex(i);
+}
+
+void FrmRevaruOld::DefilerChamp(int valeur)
+{
+    if (!DefilementChampActif) return;
+    const int d = valeur - ValeurChampSelection;
+    DefilementChampActif = false;
+    ValeurChampSelection = int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(std::clamp<int>(ChampPalette, 0, 21))]));
+    ScrollLibDat->setValue(ValeurChampSelection);
+    DefilementChampActif = true;
+    // The upper arrow lowers the bar's value: a step up.
+    GestionRevaru::AppliquerChampPalette(false, d < 0 ? 1 : -1);
+    ValeurChampSelection = int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(std::clamp<int>(ChampPalette, 0, 21))]));
+    DefilementChampActif = false;
+    ScrollLibDat->setValue(ValeurChampSelection);
+    DefilementChampActif = true;
+}
+
+void FrmRevaruOld::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && Palette.ChkAvceTpsCoche) {
+        HOR::ArreterAnimation();
+        GestionRevaru::CocherAvanceTemps(false);
+        return;
+    }
+    if (!e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    QWidget::keyPressEvent(e);
+}
+
+bool FrmRevaruOld::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, evenement);
+    auto* souris = static_cast<QMouseEvent*>(evenement);
+    const bool shift = souris->modifiers() & Qt::ShiftModifier, ctrl = souris->modifiers() & Qt::ControlModifier;
+    for (int i = 0; i < 22; ++i)
+        if (objet == LibDat[size_t(i)]) {
+            GestionRevaru::SelectionnerChampPalette(int16_t(i));
+            DefilementChampActif = false;
+            ScrollLibDat->setValue(ValeurChampSelection);
+            DefilementChampActif = true;
+            if (souris->button() == Qt::LeftButton && shift != ctrl)
+                GestionRevaru::CliquerChampPalette(GestionRevaru::BoutonSouris::Gauche, shift, ctrl);
+            return true;
+        }
+    for (int i = 0; i < 4; ++i)
+        if (objet == LibNSEW[size_t(i)]) {
+            GestionRevaru::InverserHemisphere(int16_t(i));
+            return true;
+        }
+    for (int b = 0; b < 66; ++b)
+        if (objet == ButO[size_t(b)]) {
+            const bool droit = souris->button() == Qt::RightButton;
+            if (droit && GestionRevaru::ActionDuClicDroit(CommandeBouton[size_t(b)]) == GestionRevaru::ActionClicDroit::MenuFond) {
+                // The refresh and redisplay buttons open the chart's background menu.
+                if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
+                    ServicesMenus.Afficher(MenuContextuel::Fond);
+                return true;
+            }
+            if (GestionRevaru::AppuyerCommandePalette(CommandeBouton[size_t(b)], droit, shift)) {
+                GestionRevaru::MajPaletteCartes();
+                return true;
+            }
+            return false;
+        }
+    return QWidget::eventFilter(objet, evenement);
+}

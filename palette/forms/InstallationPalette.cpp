@@ -1,0 +1,257 @@
+#include "palette/forms/InstallationPalette.h"
+
+#include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
+#include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/LigneCommande.h"
+#include "drawing/EtatTitres.h"
+#include "options/Options.h"
+#include "options/OptionsVoisins.h"
+#include "palette/Animation.h"
+#include "palette/Disponibilite.h"
+#include "palette/EtatPalette.h"
+#include "palette/GestionRevaru.h"
+#include "palette/PaletteAncienne.h"
+#include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/FrmRevaruOld.h"
+#include "shell/Attente.h"
+#include "shell/Clavier.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/FichiersReglages.h"
+#include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
+#include "shell/TableCommandes.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmPelwick.h"
+#include "windows/SourisCarte.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QPointer>
+
+namespace PaletteOutils {
+
+namespace {
+
+QPointer<FrmRevaruNew> g_fenetre;
+QPointer<FrmRevaruOld> g_ancienne;
+QPointer<QDockWidget> g_dock;
+
+FrmPelwick* Principale()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<FrmPelwick*>(w)) return p;
+    return nullptr;
+}
+
+void Changer();
+
+// The palette stands at the left of the main window, over its full height; each layout is made
+// the first time it is shown and stays loaded.
+QWidget* Creer(bool onglets)
+{
+    FrmPelwick* principale = Principale();
+    if (!principale) return nullptr;
+    if (!g_dock) {
+        g_dock = new QDockWidget(principale);
+        g_dock->setObjectName(QStringLiteral("DockPalette"));
+        g_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        g_dock->setTitleBarWidget(new QWidget(g_dock));
+        principale->addDockWidget(Qt::LeftDockWidgetArea, g_dock);
+        g_dock->hide();
+    }
+    QWidget* w = nullptr;
+    if (onglets) {
+        if (!g_fenetre) {
+            g_fenetre = new FrmRevaruNew(g_dock);
+            QObject::connect(g_fenetre, &FrmRevaruNew::ChangementDemande, g_fenetre, [] { Changer(); });
+        }
+        w = g_fenetre;
+    } else {
+        if (!g_ancienne) {
+            g_ancienne = new FrmRevaruOld(g_dock);
+            QObject::connect(g_ancienne, &FrmRevaruOld::ChangementDemande, g_ancienne, [] { Changer(); });
+        }
+        w = g_ancienne;
+    }
+    PaletteOnglets = onglets;
+    if (g_dock->widget() != w) {
+        if (QWidget* avant = g_dock->widget()) {
+            avant->hide();
+            avant->setParent(principale);
+            avant->hide();
+        }
+        g_dock->setWidget(w);
+    }
+    return w;
+}
+
+void Montrer(bool onglets)
+{
+    if (QWidget* w = Creer(onglets)) {
+        g_dock->show();
+        w->show();
+    }
+}
+
+void Rafraichir()
+{
+    GestionRevaru::MajPaletteCartes();
+    if (g_fenetre && PaletteOnglets) {
+        g_fenetre->ActiverBoutonsPalette();
+        g_fenetre->AfficherModele();
+    }
+    if (g_ancienne && !PaletteOnglets) {
+        g_ancienne->ActiverBoutonsPalette();
+        g_ancienne->AfficherModele();
+    }
+}
+
+// The switch between the layouts: the lines applied, the choice written, the other one shown.
+void Changer()
+{
+    const bool versOnglets = !PaletteOnglets;
+    const QString indicateur = g_fenetre && !versOnglets ? g_fenetre->LibIndic->text()
+                               : g_ancienne ? g_ancienne->LibIndic->text() : QString();
+    GestionRevaru::ChangerPalette(versOnglets);
+    Montrer(versOnglets);
+    if (versOnglets && g_fenetre) {
+        g_fenetre->ConstruirePalette();
+        g_fenetre->AfficherIndicateur(indicateur);
+    } else if (g_ancienne) {
+        g_ancienne->ConstruirePalette();
+        g_ancienne->AfficherIndicateur(indicateur);
+    }
+    Rafraichir();
+}
+
+}  // namespace
+
+FrmRevaruNew* Fenetre() { return g_fenetre; }
+FrmRevaruOld* FenetreAncienne() { return g_ancienne; }
+
+void Installer()
+{
+    // The palette's refusals are heard (connected once, however often the program starts).
+    static const QMetaObject::Connection bip = QObject::connect(&ModelePalette::Instance(), &ModelePalette::Bip, [] {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+    });
+    (void)bip;
+    // The start-up: the layout, its buttons, the window shown.
+    ServicesPalette.ChoisirPalette = [] { return GestionRevaru::ChoixPaletteOnglets(Fichiers[59], CodeDemarrage); };
+    ServicesPalette.ConstruirePalette = [](bool) {
+        TableCommandes::OublierFichiers();
+        QWidget* w = Creer(PaletteOnglets);
+        if (auto* n = qobject_cast<FrmRevaruNew*>(w)) n->ConstruirePalette();
+        else if (auto* a = qobject_cast<FrmRevaruOld*>(w)) a->ConstruirePalette();
+    };
+    ServicesPalette.MontrerPalette = [](bool onglets) { Montrer(onglets); };
+    ServicesPalette.AppliquerTamponPalette = [] { return GestionRevaru::RepartirDateSaisie(); };
+    ServicesPalette.AfficherDonneesPalette = [](int16_t ligne, int16_t slot) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
+    ServicesPalette.AvanceTempsSphere = [](const QString& pas, const QString& unite) {
+        MemoAvanceTemps.CaseCochee = false;
+        Palette.ChkAvceTpsCoche = false;
+        Palette.TxtAvceTpsActif = false;
+        Palette.TxtAvceTps = pas.trimmed();
+        Palette.LabAvceTps = unite;
+        ModelePalette::Instance().AnnoncerAvance();
+    };
+
+    // The dispatch, the chart parameters and the calculation refresh the lines.
+    ServicesParametres.AfficherDonneesPalette = [](int16_t slot, int16_t ligne) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
+    ServicesParametres.MajPaletteCartes = &GestionRevaru::MajPaletteCartes;
+    ServicesParametres.RestaurerDatesCartes = &GestionRevaru::RestaurerDatesCartes;
+    ASTHEME::ServicesCalculInstalles().AfficherPaletteOutils = [] { GestionRevaru::AfficherDonneesPalette(0, 0); };
+    ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+    derives.GetPasAvanceTemps = &GestionRevaru::GetPasAvanceTemps;
+    derives.AfficherPasAvanceTemps = &GestionRevaru::AfficherPasAvanceTemps;
+    ASTHEME::InstallerServicesDerives(std::move(derives));
+
+    // The keys.
+    Clavier::Services.GetPasAvanceTemps = [] { return float(GestionRevaru::GetPasAvanceTemps()); };
+    Clavier::Services.SelectionnerOngletPalette = [](int16_t onglet) {
+        if (g_fenetre && PaletteOnglets) g_fenetre->SelectionnerOnglet(onglet);
+        if (g_ancienne && !PaletteOnglets) g_ancienne->SelectionnerOnglet(onglet);
+    };
+    Clavier::Services.AfficherPalette = [](bool nouvelle) {
+        if (nouvelle != PaletteOnglets) Changer();
+        else Montrer(nouvelle);
+    };
+    Clavier::Services.InitAvanceTemps = &GestionRevaru::InitAvanceTemps;
+
+    // The executor stops the animation; the dispatch refreshes the palette after a chart.
+    ServicesDispatch.ArreterAnimation = [] { HOR::ArreterAnimation(); };
+    ServicesDispatch.MajPalette = [] {
+        const bool nouvelle = CommandeCarte != CommandeAvanceTemps;
+        GestionRevaru::MajAvanceTemps();
+        // An animated chart shown anew (not redisplayed): its step, its box shown and unticked.
+        const int16_t c = CommandeCourante;
+        const bool reaffichage = c == 44 || c == 127 || c == 128 || c == 129 || c == 193 || c == 343 || c == 559;
+        if (HOR::EstCarteAnimee(CommandeCarte) && (nouvelle || !reaffichage)) {
+            GestionRevaru::InitAnimationPalette();
+            MemoAvanceTemps.CaseCochee = false;
+            MemoAvanceTemps.CaseVisible = true;
+            CommandeAvanceTemps = CommandeCarte;
+        }
+        Rafraichir();
+    };
+
+    // The titles.
+    ServicesDesTitres.TexteAvanceTemps = &GestionRevaru::GetTexteAvanceTemps;
+    ServicesDesTitres.InfoBulleSuivant = &GestionRevaru::GetInfoBulleSuivant;
+
+    // The chart windows.
+    GestionCarte::ServicesFenetres.AvanceTempsActive = &HOR::AvanceAutomatique;
+    GestionCarte::ServicesFenetres.MajMenusPalette = [] { Rafraichir(); };
+    Visual::ServicesSouris.CommandeDisponible = [](int16_t c) { return GestionRevaru::GetCommandeDisponible(false, c); };
+    Visual::ServicesSouris.AfficherDonneesPalette = [](int16_t premier, int16_t dernier) {
+        for (int16_t l = premier; l <= dernier && l <= 2; ++l)
+            GestionRevaru::AfficherDonneesPalette(l, l == 2 ? 3 : l);
+    };
+    Visual::ServicesSouris.AfficherIndicateurPalette = [] {
+        if (g_fenetre) g_fenetre->AfficherIndicateur(g_fenetre->LibIndic->text());
+        if (g_ancienne) g_ancienne->AfficherIndicateur(g_ancienne->LibIndic->text());
+    };
+
+    // The window states keep the time advance.
+    EtatFenetres::Services.SauverPasPalette = [] {
+        GestionRevaru::MemoriserAvanceTemps(false);
+        PasPalette.cadreActif = MemoAvanceTemps.CadreActif;
+        PasPalette.caseVisible = MemoAvanceTemps.CaseVisible;
+        PasPalette.caseCochee = MemoAvanceTemps.CaseCochee;
+        PasPalette.montantActif = MemoAvanceTemps.PasActif;
+        PasPalette.montant = MemoAvanceTemps.Pas;
+        PasPalette.unite = MemoAvanceTemps.Unite;
+    };
+    EtatFenetres::Services.RestaurerPasPalette = [] {
+        MemoAvanceTemps.CadreActif = PasPalette.cadreActif;
+        MemoAvanceTemps.CaseVisible = PasPalette.caseVisible;
+        MemoAvanceTemps.CaseCochee = PasPalette.caseCochee;
+        MemoAvanceTemps.PasActif = PasPalette.montantActif;
+        MemoAvanceTemps.Pas = PasPalette.montant.left(8).leftJustified(8, u' ');
+        MemoAvanceTemps.Unite = PasPalette.unite.left(6).leftJustified(6, u' ');
+        GestionRevaru::MemoriserAvanceTemps(true);
+    };
+    EtatFenetres::Services.RafraichirPalette = [] { Rafraichir(); };
+    Attente::Services.RafraichirPalette = [](int16_t) { Rafraichir(); };
+
+    // The options redraw the pages.
+    OptionsVoisins::services.RedessinerPalette = [] {
+        if (g_fenetre && PaletteOnglets) g_fenetre->ConstruirePalette();
+    };
+    OptionsVoisins::services.RafraichirControles = [] { Rafraichir(); };
+
+    // The input box's free-dates box widens or narrows the bar of the field in entry.
+    ServicesDialogues.ChangerCase = [](bool cochee, int& barreMin, int& barreMax) {
+        const int16_t avant = OptInt[260];
+        OptInt[260] = cochee ? 1 : 0;
+        const int16_t champ = int16_t(ChampPalette % 11);
+        barreMin = -GestionRevaru::GetMaxChampDate(champ);
+        barreMax = -GestionRevaru::GetMinChampDate(champ);
+        OptInt[260] = avant;
+    };
+}
+
+}  // namespace PaletteOutils

@@ -1,0 +1,335 @@
+// The tools palette as a user meets it in the real program, offscreen: the palette beside the
+// natal chart, a Shift-click on the day steps the chart by exactly one day (the positions of the
+// refreshed chart equal those of a chart entered at that moment in another run), a date typed
+// into the input box in each of the six date orders, a right click on the past button, and the
+// animation of the slow planets that runs step by step and stops on Escape.
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/GestionDate.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "options/Options.h"
+#include "palette/Animation.h"
+#include "palette/EtatPalette.h"
+#include "palette/GestionRevaru.h"
+#include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/FrmRevaruOld.h"
+#include "palette/forms/InstallationPalette.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <array>
+#include <cmath>
+
+namespace essai_palette_outils {
+
+namespace {
+
+const QString kLigne15 = QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
+const QString kLigne16 = QStringLiteral("Essai,1990061612.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
+
+// The tropical longitudes of the Sun to Pluto (points 0 to 9) of slot 0, in degrees.
+std::array<double, 10> Positions()
+{
+    std::array<double, 10> p{};
+    for (size_t i = 0; i < p.size(); ++i) p[i] = LongitudeTropicalePoint[0][i] * 180.0 / M_PI;
+    return p;
+}
+
+QString Ligne(FrmRevaruNew* p, int ligne)
+{
+    QStringList l;
+    for (int f = 0; f <= 5; ++f) l << p->LibDat[size_t(ligne * 11 + f)]->text();
+    return l.join(u' ');
+}
+
+// A chart command run with its settings dialogs accepted as they stand.
+void CommandeAcceptee(int16_t commande)
+{
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+    });
+    ok.start(20);
+    CommandeCourante = commande;
+    GroupeMenu = 0;
+    QString libelle;
+    AS::DispatcherCommande(libelle);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// The program's file settings and date order live in globals that outlast a run: the next test
+// of the process starts from the program's own first-start state, not from this one's.
+class PaletteOutilsEssai : public ProgrammeEssai {
+protected:
+    void TearDown() override
+    {
+        Fichiers.fill(QString());
+        OrdreDate = QStringLiteral("JMA");
+        ProgrammeEssai::TearDown();
+    }
+};
+
+TEST_F(PaletteOutilsEssai, AShiftClickOnTheDayStepsTheNatalChartByOneDay)
+{
+    std::array<double, 10> avantPas{}, apresPas{}, reference{};
+    double jourApres = 0;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(p->isVisible());
+            EXPECT_EQ(p->Tab1->tabText(0).left(3), QStringLiteral("1) "));
+            // The natal line shows the chart's moment in UT.
+            EXPECT_EQ(Ligne(p, 0), QStringLiteral("15 6 1990 12 30 0"));
+            const double avant = JourJulienSlot[0];
+            avantPas = Positions();
+            QTest::mouseClick(p->LibDat[0], Qt::LeftButton, Qt::ShiftModifier);
+            EXPECT_EQ(Ligne(p, 0), QStringLiteral("16 6 1990 12 30 0"));
+            // One day, to the precision of the chart line's time (single precision: milliseconds).
+            EXPECT_NEAR(JourJulienSlot[0] - avant, 1.0, 1e-7);
+            // The refresh computes and draws the chart of the new moment.
+            p->CmdReaff->click();
+            QApplication::processEvents();
+            jourApres = JourJulienSlot[0];
+            apresPas = Positions();
+            EXPECT_EQ(Ligne(p, 0), QStringLiteral("16 6 1990 12 30 0"));
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            EXPECT_NEAR(JourJulienSlot[0], jourApres, 1e-7);
+            reference = Positions();
+        },
+        [] { ThemeDuDemarrage(kLigne16); });
+    // The same moment to a few milliseconds: the same positions to 0.04 arc seconds.
+    for (size_t i = 0; i < reference.size(); ++i) EXPECT_NEAR(apresPas[i], reference[i], 1e-5) << i;
+    // The Moon moved some 12 to 15 degrees in that day: the chart was really computed again.
+    const double lune = std::fmod(apresPas[1] - avantPas[1] + 720.0, 360.0);
+    EXPECT_GT(lune, 11.0);
+    EXPECT_LT(lune, 16.0);
+}
+
+struct CasOrdre {
+    const char* ordre;
+    int champ;
+    const char* texte;
+};
+
+TEST_F(PaletteOutilsEssai, ADateTypedInTheInputBoxFollowsEachDateOrder)
+{
+    const CasOrdre cas[] = {
+        {"JMA", 0, "14.7.1989"}, {"MJA", 1, "7.14.1989"}, {"JAM", 0, "14.1989.7"},
+        {"AJM", 2, "1989.14.7"}, {"AMJ", 2, "1989.7.14"}, {"MAJ", 1, "7.1989.14"},
+    };
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            for (const CasOrdre& c : cas) {
+                SCOPED_TRACE(c.ordre);
+                OrdreDate = QString::fromLatin1(c.ordre);
+                p->DisposerChampsDate();
+                // The first date field on screen is the one clicked.
+                QLabel* premier = p->LibDat[size_t(c.champ)];
+                for (int f = 0; f < 3; ++f) EXPECT_LE(premier->x(), p->LibDat[size_t(f)]->x());
+                const QString texte = QString::fromLatin1(c.texte);
+                Veilleur veilleur({{QStringLiteral("InpBox"), [texte](QWidget* w) {
+                                        auto* b = static_cast<InpBox*>(w);
+                                        b->Txt1->setText(texte);
+                                        b->CmdOk->click();
+                                    }}});
+                QTest::mouseClick(premier, Qt::LeftButton);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+                EXPECT_EQ(Ligne(p, 0), QStringLiteral("14 7 1989 12 30 0"));
+                // 14 July 1989 12:30 UT: Julian day 2447722.0208333 (USNO converter).
+                EXPECT_NEAR(JourJulienSlot[0] + 2451545.0, 2447721.5 + 12.5 / 24.0, 1e-6);
+                JourJulienSlot[0] = GestionDate::JourJ2000(0, 15.f, 6.f, 1990.f) + 12.5 / 24.0;
+                GestionRevaru::MajPaletteCartes();
+            }
+            OrdreDate = QStringLiteral("JMA");
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+TEST_F(PaletteOutilsEssai, TheSlowPlanetsAnimateStepByStepAndStopOnEscape)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            CommandeAcceptee(104);
+            ASSERT_EQ(CommandeCarte, 104);
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            // The palette's time advance set up for the animation: 10 days a step, the box shown.
+            EXPECT_TRUE(p->ChkAvceTps->isVisible() || Palette.ChkAvceTpsVisible);
+            EXPECT_EQ(p->TxtAvceTps->text(), QStringLiteral("10"));
+            OptInt[50] = 1;
+            const int depart = HOR::PasAnimes();
+            const double date0 = JourJulienSlot[2];
+            p->ChkAvceTps->click();
+            EXPECT_TRUE(MemoAvanceTemps.CaseCochee);
+            // One step a second (the interval setting of 1 s); a loaded machine may take longer.
+            for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 3; ++i) QTest::qWait(20);
+            ASSERT_GE(HOR::PasAnimes(), depart + 3);
+            EXPECT_NE(JourJulienSlot[2], date0);
+            // Escape on the palette stops it: no step more.
+            QTest::keyClick(p, Qt::Key_Escape);
+            QTest::qWait(1200);
+            const int arret = HOR::PasAnimes();
+            EXPECT_FALSE(MemoAvanceTemps.CaseCochee);
+            EXPECT_FALSE(p->ChkAvceTps->isChecked());
+            QTest::qWait(1500);
+            EXPECT_EQ(HOR::PasAnimes(), arret);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+TEST_F(PaletteOutilsEssai, ARightClickOnThePastButtonStepsBackByTheTypedStep)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            CommandeAcceptee(74);   // transits over the natal chart
+            ASSERT_EQ(CommandeCarte, 74);
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            QPushButton* passe = nullptr;
+            for (size_t b = 0; b < p->ButO.size(); ++b)
+                if (p->CommandeBouton[b] == 174) passe = p->ButO[b];
+            ASSERT_NE(passe, nullptr);
+            ASSERT_TRUE(passe->isEnabled());
+            p->TxtAvceTps->setText(QStringLiteral("3"));
+            Palette.TxtAvceTps = QStringLiteral("3");
+            const double avant = JourJulienCalculSlot[2];
+            QTest::mouseClick(passe, Qt::RightButton);
+            QApplication::processEvents();
+            EXPECT_NEAR(JourJulienCalculSlot[2] - avant, -3.0, 1e-9);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+TEST_F(PaletteOutilsEssai, TheValueMenuOfTheDayListsTheDaysOfTheLinesMonth)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            struct Cas {
+                int annee;
+                int articles;
+            } const cas[] = {{2000, 29}, {1900, 28}, {2024, 29}, {2023, 28}};
+            for (const Cas& c : cas) {
+                SCOPED_TRACE(c.annee);
+                JourJulienSlot[0] = GestionDate::JourJ2000(0, 10.f, 2.f, float(c.annee)) + 0.5;
+                CalendrierSlot[0] = 0;
+                GestionRevaru::MajPaletteCartes();
+                int articles = -1;
+                QTimer::singleShot(300, [&] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!menu) return;
+                    articles = int(menu->actions().size());
+                    menu->setActiveAction(menu->actions().at(articles - 1));
+                    QTest::keyClick(menu, Qt::Key_Return);
+                });
+                QTest::mouseClick(p->LibDat[0], Qt::RightButton);
+                QTest::qWait(50);
+                EXPECT_EQ(articles, c.articles);
+                // The last day chosen: the line and the slot take it.
+                EXPECT_EQ(Ligne(p, 0), QStringLiteral("%1 2 %2 12 0 0").arg(c.articles).arg(c.annee));
+            }
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// A right click on a redisplay button opens the chart's background menu, as the chart does.
+TEST_F(PaletteOutilsEssai, ARightClickOnARedisplayButtonOpensTheBackgroundMenu)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            QPushButton* niveau1 = nullptr;
+            for (size_t b = 0; b < p->ButO.size(); ++b)
+                if (p->CommandeBouton[b] == 128) niveau1 = p->ButO[b];
+            ASSERT_NE(niveau1, nullptr);
+            ASSERT_TRUE(niveau1->isEnabled());
+            int articles = -1;
+            QTimer::singleShot(300, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    articles = 0;
+                    for (QAction* a : menu->actions())
+                        if (a->isVisible() && !a->isSeparator()) ++articles;
+                    menu->close();
+                }
+            });
+            QTest::mouseClick(niveau1, Qt::RightButton);
+            QTest::qWait(500);
+            EXPECT_GT(articles, 1);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The layout switch: the older palette shows the same lines, the choice is written at once into
+// the file settings (slot 59 of Fichiers.dat) and chosen again at the next start.
+TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)
+{
+    auto ligne59 = [] {
+        QFile f(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat"));
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        const QList<QByteArray> lignes = f.readAll().split('\n');
+        return lignes.size() > 59 ? QString::fromLatin1(lignes[59]).trimmed() : QString();
+    };
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            ASSERT_TRUE(p->isVisible());
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->isVisible());
+            EXPECT_FALSE(p->isVisible());
+            EXPECT_FALSE(PaletteOnglets);
+            EXPECT_EQ(ligne59(), QStringLiteral("\"0\""));   // the file keeps each slot quoted
+            QStringList l;
+            for (int f = 0; f <= 5; ++f) l << a->LibDat[size_t(f)]->text();
+            EXPECT_EQ(l.join(u' '), QStringLiteral("15 6 1990 12 30 0"));
+            // Its tabs hold the letters of the frames that have buttons.
+            ASSERT_GT(a->PicTab->count(), 0);
+            EXPECT_EQ(a->PicTab->tabText(0), QStringLiteral("T"));
+            // A Shift-click on the day steps the natal line there too.
+            QTest::mouseClick(a->LibDat[0], Qt::LeftButton, Qt::ShiftModifier);
+            EXPECT_EQ(a->LibDat[0]->text(), QStringLiteral("16"));
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+    Executer([&](FrmPelwick&) {
+        // The next start opens the older palette, and its switch brings the tabbed one back.
+        FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isVisible());
+        a->CmdChgeOutil->click();
+        ASSERT_NE(PaletteOutils::Fenetre(), nullptr);
+        EXPECT_TRUE(PaletteOutils::Fenetre()->isVisible());
+        EXPECT_EQ(ligne59(), QStringLiteral("\"1\""));
+    });
+}
+
+}  // namespace essai_palette_outils

@@ -1,0 +1,278 @@
+// The tabbed palette's pages as numbers (the chart-line grid, the button rows), the colour styles
+// kept in the options and clamped when an edited file holds anything, the derived-chart buttons,
+// the animation's interval and unit texts, Escape stopping it, and the settings reset that keeps
+// a .Bak of the file it removes.
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "palette/Animation.h"
+#include "palette/DispositionPalette.h"
+#include "palette/EtatPalette.h"
+#include "palette/GestionRevaru.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace essai_disposition_palette {
+
+using namespace GestionRevaruNew;
+
+TEST(GrillePalette, ThreeLinesPutTheFirstButtonRowAt4220)
+{
+    // Each line takes 320 + 300 + 500 twips below the first title at 860.
+    const GrilleLignes g = DisposerLignesCartes(2);
+    EXPECT_EQ(g.hautBoutons, 860 + 3 * 1120);
+    EXPECT_EQ(g.hautBoutons, 4220);
+    // Line 0: the day at left 75, the month overlapping it by 15 twips, the year after.
+    EXPECT_EQ(g.champs[0].gauche, 75);
+    EXPECT_EQ(g.champs[1].gauche, 75 + 255 - 15);
+    EXPECT_EQ(g.champs[2].gauche, 75 + 2 * 240);
+    // The hour after a gap of 75; the longitude starts a row 300 lower at 75 again.
+    EXPECT_EQ(g.champs[3].gauche, 75 + 2 * 240 + 525 + 75);
+    EXPECT_EQ(g.champs[6].gauche, 75);
+    EXPECT_EQ(g.champs[6].haut, g.champs[0].haut + 300);
+    // The longitude seconds take no room; the latitude comes after a gap of 75.
+    EXPECT_FALSE(g.champs[8].visible);
+    EXPECT_EQ(g.champs[9].gauche, g.unites[2].gauche + 135 - 15 + 75);
+    // Line 1 starts 1120 below line 0.
+    EXPECT_EQ(g.champs[11].haut - g.champs[0].haut, 1120);
+}
+
+TEST(GrillePalette, EachPositionHoldsOneControl)
+{
+    int champs = 0, lettres = 0, unites = 0;
+    for (int16_t p = 0; p <= 16; ++p) {
+        const Position x = PositionLigne(p);
+        EXPECT_EQ((x.champ >= 0) + (x.lettre >= 0) + (x.unite >= 0), 1) << p;
+        champs += x.champ >= 0;
+        lettres += x.lettre >= 0;
+        unites += x.unite >= 0;
+    }
+    EXPECT_EQ(champs, 11);
+    EXPECT_EQ(lettres, 2);
+    EXPECT_EQ(unites, 4);
+    EXPECT_EQ(PositionLigne(17).champ, -1);
+}
+
+TEST(FluxBoutons, PageTwoRowsHoldTwoTwoTwoThenThree)
+{
+    std::vector<BoutonFlux> b;
+    // Ten page-2 buttons (group 20), none of the sub-frame commands.
+    const int16_t commandes[10] = {251, 39, 102, 119, 597, 622, 61, 60, 43, 62};
+    for (int16_t i = 0; i < 10; ++i) b.push_back({int16_t(i + 1), commandes[i], 20});
+    const FluxPage f = DisposerBoutonsPage(2, 300, b);
+    ASSERT_EQ(f.boutons.size(), 10u);
+    std::vector<int> parRang;
+    int haut = -1;
+    for (const BoutonPlace& p : f.boutons) {
+        if (p.place.haut != haut) {
+            parRang.push_back(0);
+            haut = p.place.haut;
+        }
+        ++parRang.back();
+    }
+    EXPECT_EQ(parRang, (std::vector<int>{2, 2, 2, 3, 1}));
+    // Rows centred for three buttons: 125 for the 2440-twip palette.
+    // The first button stays at the page's top.
+    EXPECT_EQ(f.boutons[0].place.gauche, 125);
+    EXPECT_EQ(f.boutons[0].place.haut, 300);
+    EXPECT_EQ(f.boutons[2].place.haut, 600);
+    EXPECT_EQ(f.boutons[9].place.haut, 1500);
+}
+
+TEST(FluxBoutons, PageOneRowsHoldThreeAndBrowsingButtonsStayInTheirFrames)
+{
+    std::vector<BoutonFlux> b;
+    const int16_t commandes[6] = {128, 129, 343, 42, 191, 193};
+    for (int16_t i = 0; i < 6; ++i) b.push_back({int16_t(27 + i), commandes[i], 3});
+    b.push_back({23, 174, 0});   // no group: not placed
+    b.push_back({21, 213, 20});  // a browsing button: in its sub-frame
+    const FluxPage f = DisposerBoutonsPage(1, 4220, b);
+    ASSERT_EQ(f.boutons.size(), 6u);
+    EXPECT_EQ(f.boutons[0].place.haut, 4220);
+    EXPECT_EQ(f.boutons[2].place.haut, 4220);
+    EXPECT_EQ(f.boutons[3].place.haut, 4220 + 300);
+    EXPECT_TRUE(DisposerBoutonsPage(2, 300, {{21, 213, 20}}).boutons.empty());
+}
+
+TEST(FluxBoutons, PageThreePutsTheAspectsLabelBeforeCommand279)
+{
+    std::vector<BoutonFlux> b{{0, 56, 11}, {33, 557, 11}, {34, 295, 11}, {72, 279, 21}};
+    const FluxPage f = DisposerBoutonsPage(3, 300, b);
+    ASSERT_EQ(f.etiquettes.size(), 1u);
+    ASSERT_EQ(f.boutons.size(), 4u);
+    EXPECT_EQ(f.boutons[3].place.haut, f.etiquettes[0].haut + 270);
+}
+
+struct CasStyle {
+    int16_t page;
+    int32_t style;
+    int16_t borne, suivant;
+};
+
+TEST(StylesPalette, StylesCycleAndAnEditedValueIsClamped)
+{
+    const CasStyle cas[] = {
+        {1, -1, -1, 0}, {1, 0, 0, 1}, {1, 2, 2, -1}, {2, 1, 1, 2}, {3, 2, 2, 3}, {3, 4, 4, -1},
+        // Out of range, as an edited options file may hold: brought into the page's range.
+        {1, 7, 2, -1}, {1, -50, -1, 0}, {3, 99, 4, -1}, {2, 32767, 2, -1},
+    };
+    for (const CasStyle& c : cas) {
+        EXPECT_EQ(StyleBorne(c.page, c.style), c.borne) << c.page << " " << c.style;
+        EXPECT_EQ(StyleSuivant(c.page, c.style), c.suivant) << c.page << " " << c.style;
+    }
+    // Six clicks on page 3's icon come back to the first style, four on page 1's.
+    int32_t s = -1;
+    for (int i = 0; i < 6; ++i) s = StyleSuivant(3, s);
+    EXPECT_EQ(s, -1);
+    s = -1;
+    for (int i = 0; i < 4; ++i) s = StyleSuivant(1, s);
+    EXPECT_EQ(s, -1);
+}
+
+TEST(StylesPalette, PageThreeStylesThreeAndFour)
+{
+    // Style 3: button 0 a saturated yellow-orange, the last button nearly white.
+    const int32_t premier = CouleurBoutonPage3(3, 0), dernier = CouleurBoutonPage3(3, 86);
+    EXPECT_EQ(premier & 0xFF, 0xFF);                 // red full
+    EXPECT_GT((premier >> 8) & 0xFF, 0x80);          // green high: orange-yellow
+    EXPECT_LT((premier >> 16) & 0xFF, 0x80);         // blue low
+    EXPECT_GE(dernier & 0xFF, 0xF0);
+    EXPECT_GE((dernier >> 8) & 0xFF, 0xF0);
+    EXPECT_GE((dernier >> 16) & 0xFF, 0xF0);
+    // Style 4 starts from red on the hue circle.
+    const int32_t rouge = CouleurBoutonPage3(4, 0);
+    EXPECT_EQ(rouge & 0xFF, 0xFF);
+    EXPECT_EQ((rouge >> 8) & 0xFF, (rouge >> 16) & 0xFF);
+    EXPECT_LT((rouge >> 8) & 0xFF, 0x80);
+}
+
+TEST(CartesDerivees, TheFrameFollowsTheModeAndTheChart)
+{
+    EXPECT_FALSE(CadreDivisionnelVisible(QStringLiteral("0"), 0, 78));
+    EXPECT_TRUE(CadreDivisionnelVisible(QStringLiteral("2"), 12, 40));
+    EXPECT_TRUE(CadreDivisionnelVisible(QStringLiteral("1"), 0, 78));
+    EXPECT_FALSE(CadreDivisionnelVisible(QStringLiteral("1"), 13, 78));   // a dial
+    EXPECT_FALSE(CadreDivisionnelVisible(QStringLiteral("1"), 0, 383));   // a graphic cycle
+    EXPECT_FALSE(CadreDivisionnelVisible(QStringLiteral("1"), 0, 40));
+}
+
+TEST(CartesDerivees, ModeThreeSetsTheSymbolicRate)
+{
+    // Button 1: 1 degree a year; button 2: 360 / 60 = 6 degrees a year; button 13 reverses.
+    EXPECT_FLOAT_EQ(RythmeApresClic(0, 1), 1.0f);
+    EXPECT_FLOAT_EQ(RythmeApresClic(0, 2), 6.0f);
+    EXPECT_FLOAT_EQ(RythmeApresClic(0, 12), 2.5f);
+    float r = RythmeApresClic(0, 2);
+    r = RythmeApresClic(r, 13);
+    EXPECT_FLOAT_EQ(r, -6.0f);
+    r = RythmeApresClic(r, 13);
+    EXPECT_FLOAT_EQ(r, 6.0f);
+    EXPECT_EQ(LegendeBoutonDC(QStringLiteral("3"), 2), QStringLiteral("60"));
+    EXPECT_EQ(LegendeBoutonDC(QStringLiteral("3"), 13), QStringLiteral("-"));
+    EXPECT_EQ(LegendeBoutonDC(QStringLiteral("2"), 13), QStringLiteral("16"));
+    EXPECT_EQ(LegendeBoutonDC(QStringLiteral("1"), 0), QStringLiteral("1(+9)"));
+}
+
+TEST(Animation, TheIntervalIsInSecondsUpTo65500Milliseconds)
+{
+    EXPECT_EQ(HOR::IntervalleAnimationMs(1), 1000);
+    EXPECT_EQ(HOR::IntervalleAnimationMs(65), 65000);
+    EXPECT_EQ(HOR::IntervalleAnimationMs(66), 65500);
+    EXPECT_EQ(HOR::IntervalleAnimationMs(32767), 65500);
+    EXPECT_EQ(HOR::IntervalleAnimationMs(0), 1000);
+    EXPECT_EQ(HOR::IntervalleAnimationMs(-5), 1000);
+}
+
+TEST(Animation, TheUnitTextFollowsTheChartAndTheAutomaticAdvance)
+{
+    struct Cas {
+        int16_t carte;
+        bool automatique;
+        int32_t texte;
+    } const cas[] = {{72, false, 1707}, {72, true, 1705}, {104, false, 1708}, {104, true, 1706},
+                     {490, false, 4226}, {490, true, 4226}, {78, true, 1708}};
+    for (const Cas& c : cas) {
+        CommandeCarte = c.carte;
+        MemoAvanceTemps.CaseCochee = c.automatique;
+        EXPECT_EQ(HOR::GetTexteAnimation(), c.texte) << c.carte;
+    }
+    // Stopping leaves the sphere's automatic advance as it is, and switches the others off.
+    CommandeCarte = 490;
+    MemoAvanceTemps.CaseCochee = true;
+    EXPECT_EQ(HOR::ArreterAnimation(), 490);
+    EXPECT_TRUE(MemoAvanceTemps.CaseCochee);
+    CommandeCarte = 104;
+    EXPECT_EQ(HOR::ArreterAnimation(), 104);
+    EXPECT_FALSE(MemoAvanceTemps.CaseCochee);
+    CommandeCarte = 254;
+}
+
+TEST(Animation, EscapeBeforeATickStopsTheAnimation)
+{
+    CommandeCarte = 72;
+    GestionRevaru::CocherAvanceTemps(true);
+    EXPECT_TRUE(AnimationHorlogeActive);
+    const int depart = HOR::PasAnimes();
+    EXPECT_TRUE(HOR::AvanceAutomatique());
+    EXPECT_TRUE(HOR::AvanceAutomatique());
+    EXPECT_EQ(HOR::PasAnimes(), depart + 2);
+    FlagAbandon = true;   // the Escape key of a chart window
+    EXPECT_FALSE(HOR::AvanceAutomatique());
+    EXPECT_FALSE(FlagAbandon);
+    EXPECT_FALSE(Palette.ChkAvceTpsCoche);
+    EXPECT_FALSE(HOR::AvanceAutomatique());
+    EXPECT_EQ(HOR::PasAnimes(), depart + 2);
+    // Another chart is never animated.
+    CommandeCarte = 78;
+    GestionRevaru::CocherAvanceTemps(true);
+    EXPECT_FALSE(HOR::AvanceAutomatique());
+    GestionRevaru::CocherAvanceTemps(false);
+    CommandeCarte = 254;
+}
+
+TEST(ReinitialisationReglages, TheRemovedSettingsAreKeptAsABak)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Velmor_Options")));
+    const QString fichier = dossier.path() + QStringLiteral("/Velmor_Options/Fichiers.dat");
+    const QString bak = fichier + QStringLiteral(".Bak");
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("C:\\charts\\mine.gam\r\n");
+        QFile ancienne(bak);
+        ASSERT_TRUE(ancienne.open(QIODevice::WriteOnly));
+        ancienne.write("old");
+    }
+    QString erreur;
+    ASSERT_TRUE(GestionRevaru::ReinitialiserFichiersReglages(dossier.path(), erreur)) << qPrintable(erreur);
+    EXPECT_FALSE(QFile::exists(fichier));
+    QFile copie(bak);
+    ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copie.readAll(), QByteArray("C:\\charts\\mine.gam\r\n"));
+    // Nothing to reset: nothing happens.
+    EXPECT_TRUE(GestionRevaru::ReinitialiserFichiersReglages(dossier.path(), erreur));
+}
+
+TEST(ReinitialisationReglages, ASettingsFileThatCannotBeCopiedStays)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Velmor_Options")));
+    const QString fichier = dossier.path() + QStringLiteral("/Velmor_Options/Fichiers.dat");
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    // A folder in the place of the .Bak: the copy cannot be written.
+    ASSERT_TRUE(QDir().mkpath(fichier + QStringLiteral(".Bak/dedans")));
+    QString erreur;
+    EXPECT_FALSE(GestionRevaru::ReinitialiserFichiersReglages(dossier.path(), erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_TRUE(QFile::exists(fichier));
+}
+
+}  // namespace essai_disposition_palette

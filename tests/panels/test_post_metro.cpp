@@ -1,0 +1,467 @@
+// The compact parameters dialog of the panels, without widgets: the presentations each command
+// offers for a drawing type and the row of buttons made from them, the aspect captions, and the
+// frames each command fills at opening (captions as the French user reads them, options, the option
+// chosen from the options, the second-place kind). The expected rows, captions and defaults are
+// the dialog's intended behaviour written out by hand, command by command, never computed by the
+// code under test; the French captions are the texts of the shipped French language library.
+#include "common/LangueChargee.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/MiseEnForme.h"
+#include "options/Options.h"
+#include "panels/PostMetro.h"
+#include "panels/forms/FrmPostMetro1.h"
+#include "charts/DialoguesFichiers.h"
+#include "core/Dossiers.h"
+#include "shell/FichiersReglages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace essai_post_metro {
+
+using namespace PostMetro;
+
+std::vector<int16_t> Genres(const std::vector<BoutonDialogue>& b)
+{
+    std::vector<int16_t> r;
+    for (const auto& x : b) r.push_back(x.genre);
+    return r;
+}
+
+// Drawing types: 0 wheel, 1 crown, 12 a dial, 17 triple zodiac, 11 an Indian square.
+TEST(PresentationsPostMetro, EachCommandAndDrawingTypeGivesItsButtonsAndDefault)
+{
+    struct Cas {
+        int16_t commande, dessin, choixAvant;
+        std::vector<int16_t> genres;
+        int16_t choix;
+        bool niveau3;
+    };
+    const Cas cas[] = {
+        // A solar return on a wheel: every presentation but the mosaic, default superposed.
+        {83, 0, 0, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}, 1, true},
+        // The same on a crown: side by side, natal outside and mosaic go, the wheels stay.
+        {83, 1, 0, {1, 2, 3, 4, 5, 9, 10, 11, 12}, 1, true},
+        // Triple zodiac: only the full page and the single wheel.
+        {83, 17, 0, {1, 2, 3, 10}, 1, false},
+        // The natal chart: full page and single wheel, default 0.
+        {78, 0, 3, {1, 2, 3, 10}, 0, false},
+        // A dial without wheels still gets the single-wheel button with the full page.
+        {78, 12, 3, {1, 2, 3, 10}, 0, false},
+        // 33: superposed only, on two levels (one button, no 2/2), no wheels.
+        {33, 0, 0, {1, 2, 4}, 1, false},
+        // 148 never gets the double wheel (its wheels are not offered).
+        {148, 0, 0, {1, 2, 4}, 1, false},
+        // Mosaic and three levels for the chart files and the composite, default 5.
+        {96, 0, 0, {1, 2, 3, 7, 9, 10, 12}, 5, true},
+        // 419: three levels only, default 8; without the full page, no single wheel.
+        {419, 0, 0, {1, 2, 9, 12}, 8, true},
+        // 604 keeps the previous default, but 2 (natal outside) is not offered and becomes 1.
+        {604, 0, 2, {1, 2, 3, 4, 5, 10, 11}, 1, false},
+        {604, 0, 0, {1, 2, 3, 4, 5, 10, 11}, 0, false},
+        // 458 keeps the previous default; its wheels are never offered.
+        {458, 0, 3, {1, 2, 3, 6}, 3, false},
+        // An unlisted command: superposed, natal outside, side by side, default 1.
+        {999, 0, 0, {1, 2, 3, 4, 5, 6, 8, 10, 11}, 1, false},
+        // Natal outside on a drawing without wheels holds only on a domitude chart (type 15).
+        {999, 15, 0, {1, 2, 3, 4, 5, 6, 8}, 1, false},
+        {999, 11, 2, {1, 2, 3, 4, 5, 6}, 1, false},
+    };
+    for (const Cas& c : cas) {
+        int16_t choix = c.choixAvant;
+        const Offres o = ChoisirPresentations(c.commande, c.dessin, choix);
+        bool niveau3 = false;
+        const auto boutons = ConstruireBoutons(c.commande, o, c.dessin, {}, niveau3);
+        EXPECT_EQ(Genres(boutons), c.genres) << c.commande << " / " << c.dessin;
+        EXPECT_EQ(choix, c.choix) << c.commande << " / " << c.dessin;
+        EXPECT_EQ(niveau3, c.niveau3) << c.commande << " / " << c.dessin;
+    }
+}
+
+TEST(PresentationsPostMetro, TheButtonsReadTheirCaptionsAndTheAspectLevelsInTheirToolTips)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    int16_t choix = 0;
+    const auto retour = [](int n) { return LegendeAspect(83, n, QStringLiteral("RS 2026")); };
+    bool niveau3 = false;
+    auto b = ConstruireBoutons(83, ChoisirPresentations(83, 0, choix), 0, retour, niveau3);
+    ASSERT_EQ(b.size(), 11u);
+    EXPECT_EQ(b[0].tag, QStringLiteral("Modifier les données|Modifier les données"));
+    // The tool tip loses its accelerator mark; the face shows the caption as the library gives it.
+    EXPECT_EQ(b[1].tag, QStringLiteral("A&nnuler|Annuler"));
+    EXPECT_EQ(b[3].infobulle, QStringLiteral("Superposées sur 2 niveaux, Aspects Natal/RS 2026"));
+    EXPECT_EQ(b[4].infobulle, QStringLiteral("Superposées sur 2 niveaux, Aspects RS 2026/RS 2026"));
+    EXPECT_EQ(b[6].infobulle, QStringLiteral("Aspects Natal/RS 2026"));
+    EXPECT_EQ(b[8].tag.section(u'|', 0, 0), QStringLiteral("Simple Roue"));
+    EXPECT_EQ(b[9].palette, 5);
+    // 339 reads "Carré Traditionnel" on its single-wheel button.
+    choix = 0;
+    b = ConstruireBoutons(339, ChoisirPresentations(339, 0, choix), 0, {}, niveau3);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[3].tag.section(u'|', 0, 0), QStringLiteral("Carré Traditionnel"));
+    // 33 shows text 2352 as caption and tool tip.
+    b = ConstruireBoutons(33, ChoisirPresentations(33, 0, choix), 0, retour, niveau3);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[2].tag, QStringLiteral("&Superposées sur 2 niveaux|Superposées sur 2 niveaux"));
+}
+
+TEST(AspectsPostMetro, KindsLevelsAndTheirSlotPairs)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    EXPECT_EQ(GenreAspects(78, 0), 1);
+    EXPECT_EQ(GenreAspects(83, 0), 2);
+    EXPECT_EQ(GenreAspects(117, 0), 4);
+    EXPECT_EQ(GenreAspects(96, 0), 6);
+    EXPECT_EQ(GenreAspects(406, 0), 7);
+    EXPECT_EQ(GenreAspects(458, 0), -1);
+    EXPECT_EQ(GenreAspects(27, 0), 0);
+    EXPECT_EQ(GenreAspects(83, 12), 0);  // a dial
+    EXPECT_EQ(GenreAspects(83, 18), 0);  // an Indian square
+    struct Cas {
+        int16_t commande;
+        int niveau;
+        const char* legende;
+        std::array<int16_t, 2> paire;
+    };
+    const Cas cas[] = {
+        {85, 1, "Natal/2me Thème", {0, 2}},  {85, 4, "2me Thème/3me thème", {2, 3}},
+        {83, 1, "Natal/RS", {0, 2}},         {83, 3, "Natal/", {0, 3}},
+        {256, 0, "2me Thème/2me Thème", {0, 0}}, {96, 2, "RS/RS", {2, 2}},
+        {83, 6, "Ne rien afficher", {9, 9}}, {83, 7, "", {9, 9}},
+    };
+    for (const Cas& c : cas) {
+        std::array<int16_t, 2> paire{9, 9};
+        EXPECT_EQ(LegendeAspect(c.commande, c.niveau, QStringLiteral("RS"), &paire), QString::fromUtf8(c.legende))
+            << c.commande << " " << c.niveau;
+        EXPECT_EQ(paire, c.paire) << c.commande << " " << c.niveau;
+    }
+}
+
+class ChoixPostMetro : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_options = OptInt;
+        CommandePrecedente = 501;
+    }
+    void TearDown() override
+    {
+        OptInt = m_options;
+        CommandePrecedente = 254;
+    }
+    static QStringList Legendes(const Tableau& t)
+    {
+        QStringList r;
+        for (const Controle& c : t)
+            if (c.Existe && c.Visible) r << c.Caption;
+        return r;
+    }
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+    decltype(OptInt) m_options{};
+};
+
+TEST_F(ChoixPostMetro, EachCommandFillsItsFramesWithItsCaptionsAndTheStoredChoice)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const QString dp = SeparateurDeuxPoints;
+    {
+        // 41: the diurnal profections box, then the house display group on OptInt(27).
+        OptInt[221] = 1;
+        OptInt[27] = 2;
+        ModelePostMetro m;
+        m.ChoixCommande(41, 0);
+        EXPECT_TRUE(m.Chk1.Visible);
+        EXPECT_TRUE(m.Chk1.Valeur);
+        EXPECT_EQ(m.Chk1.Caption, QStringLiteral("Profections dans le mouvement diurne"));
+        EXPECT_TRUE(m.CadFirst.Visible);
+        EXPECT_EQ(m.CadFirst.Caption, QStringLiteral("Méthode d'affichage") + dp);
+        EXPECT_EQ(Legendes(m.ChxFirst),
+                  (QStringList{QStringLiteral("Sans Maisons"), QStringLiteral("Calculs bruts"), QStringLiteral("Asc et MC uniquement")}));
+        EXPECT_EQ(OptionChoisie(m.ChxFirst), 2);
+        EXPECT_EQ(m.CadFirst.Tag, QStringLiteral("3"));
+        EXPECT_EQ(m.CadFirst.Width, 3800);
+        EXPECT_EQ(m.ChxFirst[0].Aide, 501);
+        EXPECT_FALSE(m.Cad2.Visible);
+        EXPECT_EQ(m.EtatLieu2, 2);
+    }
+    {
+        // 69: five phase choices, the last with one ampersand between 8 and 12; the dates box.
+        OptInt[116] = 1;
+        OptInt[19] = 4;
+        OptInt[159] = 0;
+        OptInt[20] = 2;
+        ModelePostMetro m;
+        m.ChoixCommande(69, 0);
+        EXPECT_EQ(Legendes(m.ChxFirst), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+        EXPECT_EQ(OptionChoisie(m.ChxFirst), 1);
+        ASSERT_EQ(Legendes(m.Chx2).size(), 5);
+        EXPECT_EQ(m.Chx2[0].Caption, QStringLiteral("NL et PL"));
+        EXPECT_EQ(m.Chx2[1].Caption, QStringLiteral("4 Phases"));
+        EXPECT_EQ(m.Chx2[4].Caption, QStringLiteral("8 && 12 Phases"));
+        EXPECT_EQ(OptionChoisie(m.Chx2), 4);
+        EXPECT_EQ(m.Cad2.Caption, QStringLiteral("Nombre  de Phases") + dp);
+        EXPECT_EQ(m.Chk3.Caption, QStringLiteral("Depuis la date de naissance"));
+        EXPECT_FALSE(m.Chk3.Valeur);
+        EXPECT_EQ(m.Chk1.Caption, QStringLiteral("Afficher le tableau des dates"));
+        EXPECT_FALSE(m.Chk1.Valeur);  // OptInt(20) = 2
+        EXPECT_EQ(m.Astuce, QStringLiteral("Z005"));
+    }
+    {
+        // 80: the methods 3 and 5 never show; OptInt(94) = -1 chooses "Avance TS".
+        OptInt[94] = -1;
+        OptInt[104] = 1;
+        ModelePostMetro m;
+        m.ChoixCommande(80, 0);
+        EXPECT_EQ(Legendes(m.ChxDir1), (QStringList{QStringLiteral("Campanus"), QStringLiteral("Régiomontanus"),
+                                                    QStringLiteral("Placidus"), QStringLiteral("Avance TS")}));
+        EXPECT_EQ(OptionChoisie(m.ChxDir1), 4);
+        EXPECT_TRUE(m.ChkLati.Valeur);
+        EXPECT_EQ(m.ChkLati.Caption, QStringLiteral("Latitude (Par les domitudes)"));
+        EXPECT_EQ(m.ChkLati.Top - m.ChxDir1[0].Top, 4 * 324);
+        EXPECT_EQ(m.CadTxt.Caption, QStringLiteral("Dir. Primaires"));
+        EXPECT_EQ(Legendes(m.ChxFirst), (QStringList{QStringLiteral("Directes"), QStringLiteral("Converses")}));
+        // With Placidus chosen the latitude box is never ticked.
+        OptInt[94] = 2;
+        ModelePostMetro p;
+        p.ChoixCommande(80, 0);
+        EXPECT_EQ(OptionChoisie(p.ChxDir1), 2);
+        EXPECT_FALSE(p.ChkLati.Valeur);
+    }
+    {
+        // 339: the question typed by the user, at most 120 characters, without its trailing spaces.
+        QuestionHoraire = QStringLiteral("Partirai-je ?   ");
+        ModelePostMetro m;
+        m.ChoixCommande(339, 0);
+        EXPECT_TRUE(m.CadHor.Visible);
+        EXPECT_EQ(m.CadHor.Caption, QStringLiteral("Question posée") + dp);
+        EXPECT_EQ(m.TxtHor.Texte, QStringLiteral("Partirai-je ?"));
+        EXPECT_EQ(m.TxtHor.Tag, QStringLiteral("120"));
+        EXPECT_EQ(m.EtatLieu2, 6);
+        QuestionHoraire.clear();
+    }
+    {
+        // The returns and lunations list their dates in the first group; the place line is the list.
+        ModelePostMetro m;
+        m.ChoixCommande(83, 0);
+        EXPECT_TRUE(m.DatesUtilisees);
+        EXPECT_EQ(m.CadFirst.Caption, QStringLiteral("Dates Exactes") + dp);
+        EXPECT_EQ(m.DispositionFirst, 2);
+        EXPECT_EQ(m.EtatLieu2, 7);
+        ModelePostMetro q;
+        OptInt[195] = 1;
+        q.ChoixCommande(452, 0);
+        EXPECT_EQ(q.EtatLieu2, 5);
+        EXPECT_EQ(Legendes(q.Chx2), (QStringList{QStringLiteral("Solaire"), QStringLiteral("Lunaire")}));
+        EXPECT_EQ(OptionChoisie(q.Chx2), 1);
+        ModelePostMetro r;
+        r.ChoixCommande(313, 0);
+        EXPECT_EQ(r.EtatLieu2, 2);
+    }
+    {
+        // 96 with the start code 282 offers a folder with its fixed texts; the column is wider.
+        ModelePostMetro m;
+        m.ChoixCommande(96, 282);
+        EXPECT_EQ(m.LargeurColonne, 5700);
+        EXPECT_EQ(m.CadFirst.Width, 5700);
+        EXPECT_EQ(m.ChxFirst[1].Caption, QStringLiteral("du dossier de fichiers ci-dessous..."));
+        EXPECT_EQ(m.CmdCmd.Caption, QStringLiteral("Choisir le dossier"));
+        EXPECT_EQ(m.PositionCadreCmd, 2);
+        EXPECT_EQ(m.EtatLieu2, -2);
+        ModelePostMetro n;
+        n.ChoixCommande(96, 0);
+        EXPECT_EQ(n.CmdCmd.Caption, QStringLiteral("Choisir le fichier de thèmes..."));
+    }
+    {
+        // Commands with nothing of their own, and the commands whose opening shows an empty box.
+        ModelePostMetro m;
+        m.ChoixCommande(78, 0);
+        EXPECT_FALSE(m.CadFirst.Visible || m.Cad2.Visible || m.CadCmd.Visible || m.Chk1.Visible || m.CadTxt.Visible);
+        EXPECT_FALSE(m.MessageVide);
+        for (int16_t c : {81, 303, 383, 492, 545, 603}) {
+            ModelePostMetro v;
+            v.ChoixCommande(c, 0);
+            EXPECT_TRUE(v.MessageVide) << c;
+        }
+    }
+}
+
+// An option index that matches no option leaves option 0 chosen.
+TEST_F(ChoixPostMetro, AStoredChoiceOutOfRangeChoosesTheFirstOption)
+{
+    for (int16_t v : {-1, 2, 7, 300}) {
+        OptInt[12] = v;
+        ModelePostMetro m;
+        m.ChoixCommande(305, 0);
+        EXPECT_EQ(OptionChoisie(m.ChxFirst), 0) << v;
+    }
+}
+
+// Command 96: the chart file chosen in the dialog is written into the file settings by OK only;
+// before it (and so after Cancel) the settings are those of the opening.
+TEST_F(ChoixPostMetro, TheChartFileOfCommand96IsStoredOnlyByOK)
+{
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam"));
+    const QString choisi = DossierDocuments + QStringLiteral("Velmor_Gam/Clients.gam");
+    {
+        QFile f(choisi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    AS::InstallerPresentateur([choisi](const AS::DemandeDialogue&) { return QStringList{choisi}; });
+    // The file settings as the program keeps them, written once.
+    ASSERT_TRUE(A2::LireEcrireFichiers(true));
+    Fichiers[18] = QStringLiteral("Famille.gam");
+    Fichiers[19] = DossierDocuments + QStringLiteral("Velmor_Gam/");
+    CommandeCarte = 96;
+    ModelePostMetro m;
+    m.ChoixCommande(96, 0);
+    m.ChoisirFichierCartes();
+    EXPECT_TRUE(m.FichierCartesChoisi());
+    EXPECT_TRUE(m.CadCmd.Caption.startsWith(QStringLiteral("clients.gam"))) << m.CadCmd.Caption.toStdString();
+    EXPECT_EQ(Fichiers[18], QStringLiteral("Famille.gam"));
+    const auto contenu = [this] {
+        QFile f(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(contenu().contains("Clients.gam"));
+    m.EcrireFichierCartes();
+    EXPECT_EQ(Fichiers[18], QStringLiteral("Clients.gam"));
+    EXPECT_TRUE(contenu().contains("Clients.gam"));
+    // A cancelled file dialog keeps the choice made before it.
+    AS::InstallerPresentateur([](const AS::DemandeDialogue&) { return QStringList{}; });
+    ModelePostMetro n;
+    n.ChoixCommande(96, 0);
+    n.ChoisirFichierCartes();
+    EXPECT_FALSE(n.FichierCartesChoisi());
+    EXPECT_FALSE(DialogueAnnule);
+    AS::InstallerPresentateur({});
+    Fichiers[18].clear();
+    Fichiers[19].clear();
+    CommandeCarte = 254;
+    DossierDocuments = documents;
+}
+
+// The dialog's window fits a screen of 1024 x 768 for every command, its frames scrolling when
+// they are taller; the buttons stand in columns of five; the frames show the captions of the model.
+TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFive)
+{
+    ASSERT_TRUE(m_langue.charge());
+    for (int16_t c : {78, 80, 69, 96, 117, 335, 339, 458, 83}) {
+        CommandeCarte = c;
+        ModelePostMetro m;
+        int16_t choix = 0;
+        m.offres = ChoisirPresentations(c, 0, choix);
+        m.ChoixCommande(c, 131);
+        m.Boutons = ConstruireBoutons(c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+        FrmPostMetro1 d(m, QStringLiteral("Essai"));
+        d.show();
+        QApplication::processEvents();
+        EXPECT_LE(d.frameGeometry().width(), 1024) << c;
+        EXPECT_LE(d.frameGeometry().height(), 768) << c;
+        ASSERT_EQ(d.CmdMetro.size(), m.Boutons.size()) << c;
+        for (size_t i = 0; i < d.CmdMetro.size(); ++i) {
+            EXPECT_EQ(d.CmdMetro[i]->text(), m.Boutons[i].tag.section(u'|', 0, 0)) << c;
+            EXPECT_EQ(d.CmdMetro[i]->toolTip(), m.Boutons[i].infobulle) << c;
+            if (i >= 5 && d.CmdMetro[i]->isVisible() && d.CmdMetro[i - 5]->isVisible()) {
+                EXPECT_EQ(d.CmdMetro[i]->y(), d.CmdMetro[i - 5]->y()) << c << " " << i;
+                EXPECT_GT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
+            }
+        }
+        if (m.CadFirst.Visible) {
+            ASSERT_NE(d.CadFirst, nullptr) << c;
+            EXPECT_EQ(d.CadFirst->title(), m.CadFirst.Caption) << c;
+            const auto options = d.CadFirst->findChildren<QRadioButton*>();
+            EXPECT_EQ(options.size(), m.CadFirst.TagValeur()) << c;
+        }
+    }
+    CommandeCarte = 254;
+}
+
+// The drawing-type group: the chart's own drawing and the dials, in the order of the options
+// store (types 0, 1, 20, 21, 2, 3, 17, 4, 5, 12, 16, 13, 14 ...). The chart's own drawing stays
+// chosen: the 90-degree dial (13) is offered, not imposed. 419 offers the 90-degree dial only.
+TEST_F(ChoixPostMetro, TheDrawingTypeGroupOffersTheChartsDrawingAndTheDialsKeepingTheChartsOwn)
+{
+    ASSERT_TRUE(m_langue.charge());
+    struct Cas {
+        int16_t commande, dessin;
+        std::vector<int> types;
+        int choisi;
+    };
+    const Cas cas[] = {
+        {78, 0, {0, 12, 16, 13, 14}, 0},
+        {83, 1, {1, 12, 16, 13, 14}, 0},
+        {78, 14, {12, 16, 13, 14}, 3},
+        {419, 0, {13}, 0},
+    };
+    for (const Cas& c : cas) {
+        TypeDessinCarte = c.dessin;
+        ModelePostMetro m;
+        m.TypeDessinInitial = m.TypeDessinChoisi = c.dessin;
+        m.CadreDessin(c.commande);
+        ASSERT_TRUE(m.Cad3.Visible) << c.commande;
+        std::vector<int> types;
+        for (const Controle& o : m.Chx3)
+            if (o.Existe && o.Visible) types.push_back(o.TagValeur());
+        EXPECT_EQ(types, c.types) << c.commande << " / " << c.dessin;
+        EXPECT_EQ(OptionChoisie(m.Chx3), c.choisi) << c.commande << " / " << c.dessin;
+        EXPECT_EQ(m.TypeDessinChoisi, c.types[size_t(c.choisi)]) << c.commande;
+        EXPECT_EQ(TypeDessinCarte, c.dessin) << c.commande;
+        EXPECT_EQ(m.Cad3.Caption, QStringLiteral("Dessin de la Carte du Ciel") + SeparateurDeuxPoints);
+    }
+    // A command without a drawing choice has no group.
+    ModelePostMetro m;
+    m.CadreDessin(305);
+    EXPECT_FALSE(m.Cad3.Visible);
+    TypeDessinCarte = 0;
+}
+
+// The buttons shown: the three-level buttons follow the box "Proposer choix sur 3 Niveaux"; a dial
+// drawing hides the presentations and the three levels (not for the Uranian 90-degree chart 415);
+// 419 has its three levels without the box.
+TEST(VisibilitePostMetro, TheThreeLevelBoxAndTheDialDecideWhichButtonsShow)
+{
+    struct Cas {
+        int16_t commande, dessin;
+        bool coche;
+        std::vector<int16_t> visibles;
+    };
+    const Cas cas[] = {
+        {83, 0, false, {1, 2, 3, 4, 5, 6, 8, 10, 11}},
+        {83, 0, true, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}},
+        {83, 12, true, {1, 2, 10, 11}},
+        {415, 12, false, {1, 2, 3}},
+        {419, 0, false, {1, 2, 9, 12}},
+    };
+    for (const Cas& c : cas) {
+        CommandeCarte = c.commande;
+        ModelePostMetro m;
+        int16_t choix = 0;
+        // The presentations offered for a wheel, then the drawing chosen in the dialog.
+        m.offres = ChoisirPresentations(c.commande, 0, choix);
+        m.Boutons = ConstruireBoutons(c.commande, m.offres, 0, {}, m.Niveau3Utilise);
+        m.TypeDessinChoisi = c.dessin;
+        m.Chk3Niv.Valeur = c.coche;
+        m.Visibilite();
+        std::vector<int16_t> visibles;
+        for (size_t i = 0; i < m.Boutons.size(); ++i)
+            if (m.BoutonVisible[i]) visibles.push_back(m.Boutons[i].genre);
+        EXPECT_EQ(visibles, c.visibles) << c.commande << " / " << c.dessin << " / " << c.coche;
+    }
+    CommandeCarte = 254;
+}
+
+}  // namespace essai_post_metro

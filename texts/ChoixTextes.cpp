@@ -1,0 +1,264 @@
+#include "texts/ChoixTextes.h"
+
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LangueTextes.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "astro/PointsConfigurables.h"
+#include "texts/ModulesTexte.h"
+
+namespace ChoixTextes {
+
+namespace {
+
+QString TexteCase(int32_t numero) { return Ressources::TextePartie(numero, 1); }
+QString NomPointCase(int16_t p) { return GestionOptions::NomPoint(p); }
+
+class Constructeur {
+public:
+    Constructeur(const QString& ligne, int16_t indexOptions) : m_ligne(ligne), m_index(indexOptions) {}
+    Case& Ajouter(int position, int item, const QString& libelle)
+    {
+        Case c;
+        c.position = position;
+        c.item = item;
+        c.libelle = libelle;
+        const bool vide = !m_ligne.contains(u'1');
+        c.cochee = item >= 0 && ((item < m_ligne.size() && m_ligne[item] == u'1') || (vide && item != m_index));
+        if (item == 28) c.cochee = false;
+        liste.cases.push_back(c);
+        return liste.cases.back();
+    }
+    Liste Terminer()
+    {
+        for (Case& c : liste.cases)
+            if (c.cachee) {
+                c.libelle.clear();
+                c.cochee = false;
+            } else if (!c.active) {
+                c.cochee = false;
+            }
+        return liste;
+    }
+    Liste liste;
+
+private:
+    QString m_ligne;
+    int16_t m_index;
+};
+
+// A configurable point of the lunation and gate places (record r of the extra points): its name
+// when the record still holds its own kind, else the fixed caption, disabled.
+void PointConfigurable(Constructeur& k, int position, int item, int16_t point, size_t r, int32_t texte)
+{
+    const bool propre = r < TablePointsSupplementaires.size() && TablePointsSupplementaires[r].Type == -12;
+    Case& c = k.Ajouter(position, item, propre ? NomPointCase(point) : TexteCase(texte));
+    if (!propre) c.active = false;
+    else c.active = FC::PointSelectionne(false, 0, point, 1);
+}
+
+void Natal(Constructeur& k, int16_t commande)
+{
+    const bool etendus = commande == 421 && CodeDemarrage != 341 && CodeDemarrage != 342;
+    k.Ajouter(0, 0, TexteCase(4104));
+    k.Ajouter(1, 1, TexteCase(3061));
+    k.Ajouter(2, 26, TexteCase(3061) + u' ' + TexteCase(1850));
+    k.Ajouter(3, 27, TexteCase(4810)).retrait = true;
+    k.liste.indexCaseSymboles = 3;
+    Case& titres = k.Ajouter(4, 25, TexteCase(2027));
+    titres.retrait = true;
+    titres.cachee = commande == 421;
+    const auto point = [&](int position, int item, int16_t p, bool cachee) {
+        Case& c = k.Ajouter(position, item, NomPointCase(p));
+        c.active = FC::PointSelectionne(false, 0, p, 1);
+        c.cachee = cachee;
+    };
+    point(5, 2, 20, false);
+    k.liste.premiereCaseInit = 5;
+    point(6, 3, 0, false);
+    k.Ajouter(7, 4, TexteCase(4094));
+    for (int16_t p = 1; p <= 9; ++p) point(7 + p, 4 + p, p, false);
+    point(17, 14, 10, etendus);
+    point(18, 15, 11, etendus);
+    point(19, 16, 16, etendus);
+    point(20, 17, 19, false);
+    point(21, 18, 12, etendus);
+    point(22, 19, 13, etendus);
+    point(23, 20, OptInt[252] == 1 ? 15 : OptInt[252] == 2 ? 18 : 14, etendus);
+    PointConfigurable(k, 24, 21, 30, 6, 3373);
+    k.liste.cases.back().cachee = etendus;
+    PointConfigurable(k, 25, 22, 31, 7, 3375);
+    k.liste.cases.back().cachee = etendus;
+    PointConfigurable(k, 26, 23, 37, 13, 3622);
+    k.liste.cases.back().cachee = CodeDemarrage != 341;
+    PointConfigurable(k, 27, 24, 38, 14, 3624);
+    k.liste.cases.back().cachee = CodeDemarrage != 341;
+    k.liste.derniereCaseInit = 27;
+    Case& canevas = k.Ajouter(28, 28, TexteCase(2088));
+    canevas.retrait = true;
+    canevas.haute = LangueCourante == 4;
+}
+
+void Comparaison(Constructeur& k, int16_t commande)
+{
+    const bool programme = commande == 422;
+    k.Ajouter(0, 0, TexteCase(4104));
+    k.Ajouter(1, 4, TexteCase(2027)).cachee = programme;
+    k.Ajouter(2, 1, TexteCase(8011));
+    k.Ajouter(3, 2, TexteCase(5136)).cachee = programme;
+    k.Ajouter(4, 3, TexteCase(5137)).cachee = programme;
+    k.Ajouter(5, 5, TexteCase(2088)).retrait = true;
+    for (Case& c : k.liste.cases) c.haute = true;
+}
+
+void Revolution(Constructeur& k, int16_t commande)
+{
+    k.Ajouter(0, 0, TexteCase(4104));
+    Case& titres = k.Ajouter(1, 16, TexteCase(2027));
+    titres.abaissee = true;
+    titres.cachee = commande == 423;
+    k.Ajouter(2, 1, TexteCase(3061)).cachee = true;
+    for (int16_t h = 1; h <= 12; ++h) {
+        bool replier = false;
+        int16_t maison = h, drapeaux = 4;
+        k.Ajouter(2 + h, 1 + h, GestionOptions::NomMaison(replier, maison, drapeaux).Texte);
+    }
+    k.Ajouter(15, 14, TexteCase(4806));
+    k.Ajouter(16, 15, TexteCase(4807));
+    Case& canevas = k.Ajouter(17, 17, TexteCase(2088));
+    canevas.retrait = true;
+    canevas.haute = LangueCourante == 4;
+}
+
+void Dates(Constructeur& k, int16_t commande)
+{
+    const bool transits = commande == 424;
+    k.Ajouter(0, 0, TexteCase(4104));
+    Case& titres = k.Ajouter(1, 16, TexteCase(2027));
+    titres.abaissee = true;
+    titres.cachee = transits;
+    k.Ajouter(2, 1, NomPointCase(0)).abaissee = true;
+    k.liste.premiereCaseInit = 2;
+    k.Ajouter(3, 2, NomPointCase(1)).cachee = transits;
+    for (int16_t p = 2; p <= 7; ++p) k.Ajouter(2 + p, 1 + p, NomPointCase(p));
+    k.Ajouter(10, 9, NomPointCase(CodeDemarrage == 55 ? 30 : 8));
+    k.Ajouter(11, 10, NomPointCase(CodeDemarrage == 55 ? 31 : 9));
+    k.liste.derniereCaseInit = 11;
+    k.Ajouter(12, 11, NomPointCase(12)).cachee = true;
+    k.Ajouter(13, 12, NomPointCase(14)).cachee = true;
+    Case& signes = k.Ajouter(14, 13, TexteCase(2523));
+    signes.retrait = signes.abaissee = true;
+    signes.cachee = transits;
+    const QString niveau = GestionOptions::NomNiveauCarte(0);
+    Case& pointes = k.Ajouter(15, 14, Ressources::TexteParametres(4194, {QStringLiteral("|1"), niveau}));
+    pointes.retrait = true;
+    pointes.cachee = transits;
+    Case& stations = k.Ajouter(16, 15, TexteCase(2522));
+    stations.retrait = true;
+    stations.cachee = transits;
+    Case& canevas = k.Ajouter(17, 17, TexteCase(2088));
+    canevas.abaissee = true;
+    canevas.haute = LangueCourante == 4;
+}
+
+void Donnees(Constructeur& k, const std::array<QString, 5>& niveaux)
+{
+    k.Ajouter(0, 0, TexteCase(1536));
+    k.Ajouter(1, 1, TexteCase(4104));
+    for (int b = 2; b <= 4; ++b) {
+        Case& c = k.Ajouter(b, b, niveaux[size_t(b)]);
+        c.cachee = niveaux[size_t(b)].isEmpty();
+    }
+    const int32_t textes[] = {4093, 4955, 1850, 1469, 1281, 1681};
+    for (int i = 5; i <= 10; ++i) k.Ajouter(i, i, TexteCase(textes[i - 5])).retrait = true;
+    // The houses of a chart with houses only.
+    k.liste.cases[8].active = CentreSlot[size_t(SlotCourant & 3)] == 0;
+    // When no level box is ticked, the last one shown is.
+    bool une = false;
+    int derniere = -1;
+    for (int b = 2; b <= 4; ++b) {
+        Case& c = k.liste.cases[size_t(b)];
+        if (c.cachee) c.cochee = false;
+        else derniere = b;
+        une = une || c.cochee;
+    }
+    if (!une) k.liste.cases[size_t(derniere >= 0 ? derniere : 0)].cochee = true;
+}
+
+// The dominants' text (624): the parts of the dominants; under method 18 in French its own
+// numbered parts.
+void Dominantes(Constructeur& k)
+{
+    k.Ajouter(0, 0, TexteCase(1536));
+    k.Ajouter(1, 1, TexteCase(4104));
+    k.Ajouter(2, 2, TexteCase(3061));
+    if (MethodeForcesTexte == 18 && LangueCourante == 1) {
+        const QString parties[] = {TexteCase(5391), TexteCase(5393), TexteCase(5394), TexteCase(5396),
+                                   TexteCase(5398), QStringLiteral("D\u00e9clinaison Nord ou Sud"),
+                                   QStringLiteral("Axe de l'Horizon"), TexteCase(3358), TexteCase(5399),
+                                   QStringLiteral("Affinit\u00e9 zodiacale"), TexteCase(5400), TexteCase(2425)};
+        for (int i = 0; i < 12; ++i)
+            k.Ajouter(3 + i, 3 + i, QString::number(i + 1) + QStringLiteral(" - ") + parties[i]);
+        k.Ajouter(15, 15, TexteCase(2088));
+        return;
+    }
+    const int32_t textes[] = {5392, 5391, 5393, 5394, 5395, 5396, 5397, 5398, 2425, 5399, 5400, 2088};
+    for (int i = 0; i < 12; ++i) k.Ajouter(3 + i, 3 + i, TexteCase(textes[i]));
+}
+
+}  // namespace
+
+Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOptions,
+                    const std::array<QString, 5>& niveaux)
+{
+    Constructeur k(ligneChoix, indexOptions);
+    switch (commande) {
+    case 422: case 442: Comparaison(k, commande); break;
+    case 423: case 443: Revolution(k, commande); break;
+    case 424: case 444: case 590: Dates(k, commande); break;
+    case 445: case 446:
+        k.Ajouter(0, 0, TexteCase(4104));
+        k.Ajouter(1, 1, TexteCase(3061));
+        k.Ajouter(2, 2, TexteCase(commande == 445 ? 8021 : 8060));
+        k.Ajouter(3, 3, TexteCase(2088)).retrait = true;
+        break;
+    case 448: case 557: Donnees(k, niveaux); break;
+    case 624: Dominantes(k); break;
+    case 425: {
+        // The degree modules, named by their module name, each offered when its file is found.
+        k.Ajouter(0, 0, TexteCase(4104));
+        const char* const modules[] = {"Mono_Cha", "Mono_Leo", "Mono_The", "Mono_Vol"};
+        for (int i = 0; i < 4; ++i) {
+            const QString nom = QString::fromLatin1(modules[i]);
+            const QString fichier =
+                GestionShowTextes::TrouverFichierModule(nom + GestionShowTextes::CodeLangueModule(LangueTextes));
+            k.Ajouter(1 + i, 1 + i, nom).active = !fichier.isEmpty();
+        }
+        Case& canevas = k.Ajouter(5, 5, TexteCase(2088));
+        canevas.retrait = true;
+        canevas.haute = LangueCourante == 4;
+        break;
+    }
+    default: Natal(k, commande); break;
+    }
+    return k.Terminer();
+}
+
+QString LigneDesCases(const Liste& liste, const QString& ancienne)
+{
+    QString ligne = ancienne;
+    for (const Case& c : liste.cases) {
+        if (c.item < 0) continue;
+        while (ligne.size() <= c.item) ligne += u'0';
+        ligne[c.item] = c.cochee ? u'1' : u'0';
+    }
+    return ligne;
+}
+
+}  // namespace ChoixTextes

@@ -1,0 +1,50 @@
+#pragma once
+// The choice lists of the text windows of the program's own and the user's modules (families 1
+// and 2): for a text command, the check boxes the user ticks to say what the text holds (its
+// header, introductions, points, houses, overlays, summaries ...), each with its position in the
+// list, its item (the character of the module's choice line it stands for, item + 1), its caption
+// and its look (hidden, indented, lowered, tall), whether it can be ticked and whether it is.
+//
+// A box is ticked when its character of the choice line is "1", or, when the line holds no "1"
+// at all, for every item but the keys-only one. A point box of the natal texts can be ticked only
+// when the point is shown in the natal chart; a hidden or disabled box is never ticked.
+//
+// The degree modules of command 425 are named by their module names ("Mono_Cha" ...), each offered
+// when its file is found. Owns nothing global; installs no hook.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ChoixTextes {
+
+struct Case {
+    int position = 0;
+    int item = -1;
+    QString libelle;
+    bool cachee = false;
+    bool retrait = false;   // indented by 300 twips
+    bool abaissee = false;  // placed 90 twips lower
+    bool haute = false;     // 470 twips high
+    bool active = true;
+    bool cochee = false;
+};
+
+struct Liste {
+    std::vector<Case> cases;
+    int premiereCaseInit = -1, derniereCaseInit = -1;   // the point boxes the preset menu sets
+    int indexCaseSymboles = -1;                         // the symbols box, -1 when none
+};
+
+// The list of a text command (CommandePrecedente's value), from the module's choice line.
+// `niveaux`: the captions of the chart levels of the general summary's boxes 2, 3 and 4 (empty:
+// hidden). `indexOptions`: the keys-only item (GestionShowTextes::IndexOptionsTexte).
+Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOptions,
+                    const std::array<QString, 5>& niveaux = {});
+
+// The choice line the ticked boxes write: character item + 1 is "1" for a ticked box, "0" for any
+// other box; characters of items without a box keep their value ("0" past the old line's end).
+QString LigneDesCases(const Liste& liste, const QString& ancienne);
+
+}  // namespace ChoixTextes
