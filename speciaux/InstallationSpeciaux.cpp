@@ -4,11 +4,14 @@
 #include "drawing/ZonesClic.h"
 #include "shell/EtatDispatch.h"
 #include "options/Options.h"
+#include "speciaux/ArbreMondrel.h"
 #include "speciaux/CourbesForces.h"
+#include "speciaux/DiagrammeSeptenaire.h"
 #include "speciaux/GraphiqueForces.h"
 #include "speciaux/PageAnges.h"
 #include "speciaux/Rectification.h"
 #include "speciaux/PhasesLunaires.h"
+#include "techniques/RechercheAspects.h"
 
 namespace Speciaux {
 
@@ -21,15 +24,30 @@ void Installer()
         else if (AS::DansClasseCommande("page-anges", commande)) MA::AfficherAngeDuJour();
         else if (AS::DansClasseCommande("courbes-forces", commande)) MA::AfficherCourbes();
         else if (AS::DansClasseCommande("graphique-forces", commande)) MA::AfficherGraphiqueForces();
+        else if (AS::DansClasseCommande("diagramme-septenaire", commande)) Sebrin::DiagrammeSeptenaire();
+        else if (AS::DansClasseCommande("arbre-maisons", commande)) Mondrel::DiagrammeMondrel();
         else if (suivant) suivant(commande);
     };
     // The rectification by transits, once its dialog was accepted: the planet chosen there.
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (AS::DansClasseCommande("rectification-transits", commande)) Rectif::RectifierHeure(int16_t(OptInt[248] - 1));
+        // The septenary diagram and the tree of houses, drawn in the chart window once their
+        // dialog or choice was accepted.
+        else if (AS::DansClasseCommande("diagramme-septenaire", commande) || AS::DansClasseCommande("arbre-maisons", commande)) {
+            ModeAffichage = 0;
+            CommandeCarte = commande;
+            if (AS::DansClasseCommande("diagramme-septenaire", commande)) Sebrin::DiagrammeSeptenaire();
+            else Mondrel::DiagrammeMondrel();
+            CarteCalculee = true;
+        }
+        // The search of dates by numbers of aspects, once its dialog was accepted: a text file.
+        else if (AS::DansClasseCommande("recherche-aspects", commande)) AspFigure::RechercherDatesAspects();
         else if (suivant) suivant(commande);
     };
     // The click marks of the phases: one per phase of the last lunation chart.
     Visual::ServicesZones.NombreMarquesLunaison = [] { return int16_t(DernierePhaseSlot[2] + 1); };
+    // The septenary diagram's two outer points as last drawn.
+    Visual::ServicesZones.PointsExterieursSeptenaire = &Sebrin::PointsExterieurs;
 }
 
 }  // namespace Speciaux
