@@ -2,6 +2,8 @@
 
 #include "core/CatalogueCommandes.h"
 #include "drawing/ZonesClic.h"
+#include "shell/Attente.h"
+#include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "options/Options.h"
 #include "speciaux/ArbreMondrel.h"
@@ -41,7 +43,12 @@ void Installer()
             CarteCalculee = true;
         }
         // The search of dates by numbers of aspects, once its dialog was accepted: a text file.
-        else if (AS::DansClasseCommande("recherche-aspects", commande)) AspFigure::RechercherDatesAspects();
+        else if (AS::DansClasseCommande("recherche-aspects", commande)) {
+            AS::GestionAttente(-1, true);
+            const bool ecrit = AspFigure::RechercherDatesAspects();
+            AS::GestionAttente(0, false);
+            if (ecrit) AS::OuvrirDansWordPad(AspFigure::CheminResultat());
+        }
         else if (suivant) suivant(commande);
     };
     // The click marks of the phases: one per phase of the last lunation chart.
