@@ -4,7 +4,16 @@
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "core/Messages.h"
+#include "core/LangueTextes.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/GenerationRtf.h"
+#include "texts/ModulesTexte.h"
+#include "texts/Rtf.h"
+#include "core/Cp1252.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +33,15 @@
 namespace {
 
 QString T(int32_t n) { return Ressources::Texte(n); }
+
+// The biorhythm text module of the text language: the user's edited copy first, then the one
+// the program ships; "" when neither exists.
+QString ModuleBiorythmes()
+{
+    if (LangueTextes == 0) LangueTextes = LangueCourante;
+    return GestionShowTextes::TrouverFichierModule(QStringLiteral("Biorythmes") +
+                                                   GestionShowTextes::CodeLangueModule(LangueTextes));
+}
 
 // The bars run over negative values so that the up arrow raises the number.
 struct Borne {
@@ -89,10 +107,12 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
         cases->addWidget(TlmChk[size_t(i)]);
         connect(TlmChk[size_t(i)], &QCheckBox::clicked, this, [this] { Modifie(); });
     }
-    // The title and the introduction come from the interpretation texts, which this window does not
-    // offer: their boxes stay hidden.
-    TlmChk[0]->setVisible(false);
-    TlmChk[1]->setVisible(false);
+    // The introduction and the period texts come from the biorhythm text module, written in each
+    // language: their boxes are offered whenever the module of the text language is there.
+    const bool module = !ModuleBiorythmes().isEmpty();
+    TlmChk[1]->setVisible(module);
+    TlmChk[3]->setVisible(module);
+    TlmChk[1]->setChecked(module);
     TlmChk[2]->setChecked(true);
     TlmChk[3]->setChecked(true);
     TlmChk[2]->setEnabled(QFile::exists(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Datacoub.dat"))));
@@ -195,15 +215,7 @@ void BioW::CmdOk_Click()
     }
     JourJulienCalculSlot[1] = r.debut;
     JourJulienCalculSlot[2] = r.debut + d.duree - 1;
-    QStringList lignes;
-    if (!TxtNom->text().trimmed().isEmpty()) lignes << TxtNom->text().trimmed() << QString();
-    lignes << r.courbe;
-    if (!r.periodes.empty()) {
-        lignes << QString();
-        for (size_t i = 0; i < r.periodes.size(); ++i)
-            lignes << r.titresPeriodes[qsizetype(i)] + QStringLiteral(" : ") + r.periodes[i].codes;
-    }
-    TxtLib->setPlainText(lignes.join(u'\n'));
+    EcrireTexte(r);
     if (TxtLib->toPlainText().trimmed().isEmpty()) {
         QString m = T(4801);
         for (QCheckBox* c : TlmChk)
@@ -213,6 +225,49 @@ void BioW::CmdOk_Click()
     CmdPrint->setEnabled(true);
     CliqSurOk->setVisible(false);
     TxtLib->setFocus();
+}
+
+void BioW::EcrireTexte(const Biorythmes::Resultat& r)
+{
+    TxtLib->clear();
+    const QString module = ModuleBiorythmes();
+    if (module.isEmpty()) return;
+    // The interpretation document of the biorhythm module: introduction, curve lines, periods.
+    const Restaurer<int16_t> famille(FamilleTextes);
+    const Restaurer<QString> fichier(FichierTexteCourant);
+    const Restaurer<int16_t> mode(ModeAffichage);
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    FamilleTextes = -2;
+    CommandePrecedente = 554;
+    FichierTexteCourant = module;
+    GestionRTF::InitDocument();
+    const auto ajouter = [&module](const QString& clef, const QString& source) {
+        GestionRTF::AjouterParagraphe(false, 0, clef, module, source);
+    };
+    if (TlmChk[1]->isVisible() && TlmChk[1]->isChecked()) ajouter(QStringLiteral("INTRO"), QString());
+    if (TlmChk[2]->isChecked() && TlmChk[2]->isEnabled() && !r.courbe.isEmpty()) {
+        ajouter(QStringLiteral("PAGE"), QString());
+        // A bar in a key separates its tags: the curve's axis is written as a broken bar.
+        const auto ligne = [](QString t) { return QStringLiteral("COURRIER|CO|") + t.replace(u'|', QChar(0xA6)); };
+        ajouter(ligne(r.courbe.first()), QString());
+        ajouter(QStringLiteral("ESPACE"), QString());
+        for (qsizetype k = 1; k < r.courbe.size(); ++k) ajouter(ligne(r.courbe[k]), QString());
+    }
+    if (TlmChk[3]->isVisible() && TlmChk[3]->isChecked() && !r.periodes.empty()) {
+        ajouter(QStringLiteral("PAGE"), QString());
+        for (size_t i = 0; i < r.periodes.size(); ++i) {
+            const QString titre = r.titresPeriodes.value(qsizetype(i));
+            ajouter(GestionRTF::MotTitre() + QStringLiteral("|TI|") + titre, titre);
+            ajouter(r.periodes[i].codes, r.periodes[i].codes);
+        }
+    }
+    bool entete = TlmChk[0]->isChecked();
+    int16_t genre = 1, code = 14;
+    bool ecrit = false;
+    GestionShowTextes::GenererTexteRtf(entete, genre, T(4792), 0, code, &ecrit);
+    GestionRTF::EffacerDocument();
+    QFile f(GestionShowTextes::CheminTexteGenere());
+    if (ecrit && f.open(QIODevice::ReadOnly)) GestionRTF::RtfVersDocument(Cp1252::Decoder(f.readAll()), *TxtLib->document());
 }
 
 BioW* BioW::Ouvrir(QWidget* parent)

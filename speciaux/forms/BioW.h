@@ -39,5 +39,7 @@ public:
 
 private:
     void Modifie();
+    // The text of a computed request through the biorhythm text module into TxtLib.
+    void EcrireTexte(const Biorythmes::Resultat& r);
     bool m_saisie = false;
 };

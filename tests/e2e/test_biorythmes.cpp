@@ -76,10 +76,15 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
         Taper(f->Txts[2], QStringLiteral("2024"));
         Taper(f->Txts[3], QStringLiteral("31"));
         EXPECT_EQ(Ok(*f), QString());
-        const QStringList lignes = f->TxtLib->toPlainText().split(u'\n');
+        const QStringList tout = f->TxtLib->toPlainText().split(u'\n');
+        // The introduction of the French module first, then the curve from its header line.
+        EXPECT_EQ(tout.value(0), QStringLiteral("Les biorythmes"));
+        const qsizetype entete = tout.indexOf(QRegularExpression(QStringLiteral("Jour .*")));
+        ASSERT_GE(entete, 1) << qPrintable(tout.join(u'\n'));
+        const QStringList lignes = tout.mid(entete);
         ASSERT_GE(lignes.size(), 32);
-        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Jour "))) << qPrintable(lignes[0]);
-        // 1 January 2024 is day 12253 of life; each cycle's mark at its wave's value.
+        // 1 January 2024 is day 12253 of life; each cycle's mark at its wave's value, the axis in
+        // the middle of its piece.
         const qsizetype w = (lignes[1].size() - 5) / 3;
         for (int cycle = 0; cycle < 3; ++cycle) {
             const int periode = cycle == 0 ? 23 : cycle == 1 ? 28 : 33;
@@ -87,10 +92,19 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
             const QString morceau = lignes[1].mid(5 + cycle * w, w);
             EXPECT_EQ(morceau.indexOf(QRegularExpression(QStringLiteral("[PEI]"))), std::lround((v + 1) / 2 * (w - 1)))
                 << cycle << qPrintable(lignes[1]);
+            if (morceau.indexOf(QRegularExpression(QStringLiteral("[PEI]"))) != w / 2)
+                EXPECT_EQ(morceau[w / 2], QChar(0xA6)) << cycle << qPrintable(lignes[1]);
         }
         EXPECT_TRUE(lignes[31].startsWith(QStringLiteral("31.01"))) << qPrintable(lignes[31]);
-        EXPECT_TRUE(f->TxtLib->toPlainText().contains(QRegularExpression(QStringLiteral("du 01\\.Jan au .* : [-+*]{3}"))))
-            << qPrintable(f->TxtLib->toPlainText());
+        // The first period: on 1 January 2024 the physical cycle is at position 18 of 23 (day
+        // 12253 mod 23 = 17, below the axis), the emotional at 18 of 28 (below), the intellectual
+        // at 11 of 33 (above): "--+", whose paragraph speaks of the three in that order.
+        const qsizetype titre = tout.indexOf(QRegularExpression(QStringLiteral("du 01\\.Jan au .*")));
+        ASSERT_GT(titre, entete) << qPrintable(tout.join(u'\n'));
+        const QString periode = tout.value(titre + 1);
+        EXPECT_TRUE(periode.startsWith(QStringLiteral("Le corps récupère"))) << qPrintable(periode);
+        EXPECT_TRUE(periode.contains(QStringLiteral("L'humeur se replie"))) << qPrintable(periode);
+        EXPECT_TRUE(periode.contains(QStringLiteral("L'esprit est vif"))) << qPrintable(periode);
         const QString resultat = f->TxtLib->toPlainText();
 
         // 30 February: refused at the birth day box, the text unchanged.
