@@ -7,6 +7,7 @@
 #include "shell/EtatDispatch.h"
 #include "options/Options.h"
 #include "speciaux/ArbreMondrel.h"
+#include "speciaux/ChainesPlanetes.h"
 #include "speciaux/CourbesForces.h"
 #include "speciaux/DiagrammeSeptenaire.h"
 #include "speciaux/GraphiqueForces.h"
@@ -26,6 +27,7 @@ void Installer()
         else if (AS::DansClasseCommande("page-anges", commande)) MA::AfficherAngeDuJour();
         else if (AS::DansClasseCommande("courbes-forces", commande)) MA::AfficherCourbes();
         else if (AS::DansClasseCommande("graphique-forces", commande)) MA::AfficherGraphiqueForces();
+        else if (AS::DansClasseCommande("figure-chaines", commande)) MA::AfficherFigureChaines();
         else if (AS::DansClasseCommande("diagramme-septenaire", commande)) Sebrin::DiagrammeSeptenaire();
         else if (AS::DansClasseCommande("arbre-maisons", commande)) Mondrel::DiagrammeMondrel();
         else if (suivant) suivant(commande);
