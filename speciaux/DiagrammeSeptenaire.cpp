@@ -191,7 +191,7 @@ void DiagrammeSeptenaire()
             ServicesDuDessin.MemoriserZoneClic(2, p, gx, gy, taille);
         }
         if (n >= 8) {
-            TypTexteCouleur t = Libelle(MiseEnForme::FormatAngle(LongitudePoint[0][size_t(p)], 1), couleur);
+            TypTexteCouleur t = Libelle(MiseEnForme::FormatAngle(LongitudePoint[0][size_t(p)] / FC::Degre, 1), couleur);
             GR::AfficherTexte(false, 11, 0, float((rayon + 3 * taille) * std::cos(a)),
                               float((rayon + 3 * taille) * std::sin(a) * rv), t);
         } else {
