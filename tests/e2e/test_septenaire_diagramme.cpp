@@ -118,6 +118,10 @@ TEST_F(SeptenaireDiagramme, TheCrossingAgesOfANatalChartInTheListTheTableAndTheP
             if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
         for (const char* age : {"0", "4", "14", "21", "28", "45", "65"})
             EXPECT_TRUE(textes.contains(QLatin1String(age))) << age << qPrintable(textes.join(u' '));
+        // The mean of Uranus, Neptune and Pluto outside the rings, with its longitude: the circular
+        // mean of 278.1631, 283.7163 and 225.4018 (references_arbre.mjs) is 263.1104, 23°07 in
+        // Sagittarius.
+        EXPECT_TRUE(textes.contains(QStringLiteral("23°07"))) << qPrintable(textes.join(u' '));
         EXPECT_EQ(JourJulienSlot[0], natal);
         for (size_t p = 0; p < 10; ++p) EXPECT_NEAR(LongitudePoint[0][p], longitudes[p], 1e-9) << p;
         // The mouse's outer points are the diagram's.
