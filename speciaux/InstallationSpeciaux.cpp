@@ -3,8 +3,10 @@
 #include "core/CatalogueCommandes.h"
 #include "drawing/ZonesClic.h"
 #include "shell/Attente.h"
+#include "shell/Dispatch.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
 #include "options/Options.h"
 #include "speciaux/ArbreMondrel.h"
 #include "speciaux/ChainesPlanetes.h"
@@ -45,6 +47,12 @@ void Installer()
             CarteCalculee = true;
         }
         // The search of dates by numbers of aspects, once its dialog was accepted: a text file.
+        // The chart slots get back the dates remembered by the tools palette; the chart shown is
+        // computed and drawn again at those dates.
+        else if (AS::DansClasseCommande("restaurer-dates-palette", commande)) {
+            if (ServicesParametres.RestaurerDatesCartes) ServicesParametres.RestaurerDatesCartes();
+            if (FenetreCarteActive && CommandeCarte != 0) AS::Reafficher(1, false);
+        }
         else if (AS::DansClasseCommande("recherche-aspects", commande)) {
             AS::GestionAttente(-1, true);
             const bool ecrit = AspFigure::RechercherDatesAspects();
