@@ -102,6 +102,17 @@ void EcrireOption(const QString& nom, const QVariant& valeur)
 
 QString LireOption(const QString& nom) { return LireRegistre(Racine::HKEY_CURRENT_USER, kCleOptions, nom); }
 
+void RenommerOption(const QString& ancien, const QString& nom)
+{
+    if (ancien == nom) return;
+    const Emplacement e = Decouper(kCleOptions);
+    auto s = Ouvrir(Racine::HKEY_CURRENT_USER, e);
+    if (!s->contains(ancien)) return;
+    if (!s->contains(nom)) s->setValue(nom, s->value(ancien));
+    s->remove(ancien);
+    s->sync();
+}
+
 void EcrireTaillePoliceEcran(float& pourcentage)
 {
     double p = Vb::ArrondiBanquier(pourcentage);

@@ -25,6 +25,11 @@ QString LireRegistre(Racine racine, const QString& cle, const QString& nom);
 void EcrireOption(const QString& nom, const QVariant& valeur);
 QString LireOption(const QString& nom);
 
+// A value of the "Options" key stored under another spelling by an older version (the store's
+// names are case-sensitive on Linux): when `nom` holds nothing and `ancien` holds a value, the
+// value moves to `nom` and `ancien` is removed. Read once: later calls find nothing to move.
+void RenommerOption(const QString& ancien, const QString& nom);
+
 // Bounds the screen-font percentage (banker's rounding; outside 80..120 gives 100), stores it
 // as "Size Screen Font" and leaves the stored value in its argument.
 void EcrireTaillePoliceEcran(float& pourcentage);
