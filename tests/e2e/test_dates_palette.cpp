@@ -3,6 +3,7 @@
 // remembered keeps its date; the chart shown is computed again.
 
 #include "RechercheEssai.h"
+#include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "palette/EtatPalette.h"
 
@@ -10,14 +11,15 @@ namespace essai_dates_palette {
 
 namespace {
 
-using DatesPalette = ProgrammeEssai;
+class DatesPalette : public TableauxListes {};
 
 }  // namespace
 
 TEST_F(DatesPalette, TheRememberedDatesComeBack)
 {
-    Executer([&](FrmPelwick& fenetre) {
-        ChargerNatal();
+    // The natal chart of the start shown in its window.
+    Demarrer(kJour, [&](FrmPelwick& fenetre) {
+        ASSERT_TRUE(FenetreCarteActive);
         const double natal = JourJulienSlot[0];
         JoursJuliensSaisis = {natal, 8765.5, 0, 0};
         // The user stepped the chart and the second chart on.
