@@ -111,6 +111,30 @@ std::vector<EntreeSeptenaire> EntreesSeptenaire(double r0, double rv, double tai
     return r;
 }
 
+void TableauDatesSeptenaire()
+{
+    // The ages do not depend on the drawing's size: the entries of a unit ring.
+    const std::vector<EntreeSeptenaire> entrees = EntreesSeptenaire(1, 1, 0);
+    const Restaurer<int16_t> modeAffichage(ModeAffichage);
+    const Restaurer<int16_t> commandeCarte(CommandeCarte);
+    ModeAffichage = 1;
+    CommandeTableau = 270;
+    GenresTableaux::DefinirColonnesTableau(18);
+    GestionGrille::OuvrirTableau();
+    TI::AfficherTitreCarte(270);
+    ProducteursTableaux::EcrireLigneUser(QString());
+    for (const EntreeSeptenaire& e : entrees) {
+        TypCelluleTableau nom = GestionGrille::FaireCellule(e.nom.trimmed());
+        nom.Symbole = e.glyphe;
+        nom.Couleur = e.couleur;
+        GestionGrille::AjouterCellule(nom);
+        GestionGrille::AjouterCelluleTexte(TexteAge(e.age));
+        GestionGrille::AjouterCelluleTexte(TexteDateAge(e.age), true);
+    }
+    if (ServicesActionsMenus.AfficherFenetreTableau) ServicesActionsMenus.AfficherFenetreTableau();
+    else GestionGrille::TerminerTableau();
+}
+
 void DiagrammeSeptenaire()
 {
     if (ModeAffichage == 1) ModeAffichage = 0;
@@ -243,26 +267,7 @@ void DiagrammeSeptenaire()
     if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
     TI::AfficherTitreCarte(CommandeCarte);
 
-    if (!tableDates) return;
-    // The table of dates: name, age and date of each entry, youngest first.
-    const Restaurer<int16_t> modeAffichage(ModeAffichage);
-    ModeAffichage = 1;
-    CommandeTableau = 270;
-    GenresTableaux::DefinirColonnesTableau(18);
-    GestionGrille::OuvrirTableau();
-    TI::AfficherTitreCarte(270);
-    ProducteursTableaux::EcrireLigneUser(QString());
-    for (const EntreeSeptenaire& e : entrees) {
-        TypCelluleTableau nom = GestionGrille::FaireCellule(e.nom.trimmed());
-        nom.Symbole = e.glyphe;
-        nom.Couleur = e.couleur;
-        GestionGrille::AjouterCellule(nom);
-        GestionGrille::AjouterCelluleTexte(TexteAge(e.age));
-        GestionGrille::AjouterCelluleTexte(TexteDateAge(e.age), true);
-    }
-    if (ServicesActionsMenus.AfficherFenetreTableau) ServicesActionsMenus.AfficherFenetreTableau();
-    else GestionGrille::TerminerTableau();
-    CommandeCarte = 458;
+    if (tableDates) TableauDatesSeptenaire();
 }
 
 }  // namespace Sebrin

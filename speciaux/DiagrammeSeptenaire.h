@@ -35,6 +35,10 @@ QString TexteAge(double age);
 // The date at which the natal chart reaches an age.
 QString TexteDateAge(double age);
 
+// The table of dates of the natal chart's diagram: name, age and date of each entry, youngest
+// first, in a table window (the listing of command 270).
+void TableauDatesSeptenaire();
+
 // Draws the diagram on the surface of the current output mode, fills its point list and, after
 // a first drawing in the chart window with OptInt(228) = 1, shows the table of dates.
 void DiagrammeSeptenaire();

@@ -16,6 +16,7 @@
 #include "speciaux/PageAnges.h"
 #include "speciaux/Rectification.h"
 #include "speciaux/PhasesLunaires.h"
+#include "tables/ProducteursTableaux.h"
 #include "techniques/RechercheAspects.h"
 
 namespace Speciaux {
@@ -31,6 +32,7 @@ void Installer()
         else if (AS::DansClasseCommande("graphique-forces", commande)) MA::AfficherGraphiqueForces();
         else if (AS::DansClasseCommande("figure-chaines", commande)) MA::AfficherFigureChaines();
         else if (AS::DansClasseCommande("diagramme-septenaire", commande)) Sebrin::DiagrammeSeptenaire();
+        else if (AS::DansClasseCommande("dates-septenaire", commande)) Sebrin::TableauDatesSeptenaire();
         else if (AS::DansClasseCommande("arbre-maisons", commande)) Mondrel::DiagrammeMondrel();
         else if (suivant) suivant(commande);
     };
@@ -63,6 +65,8 @@ void Installer()
     };
     // The click marks of the phases: one per phase of the last lunation chart.
     Visual::ServicesZones.NombreMarquesLunaison = [] { return int16_t(DernierePhaseSlot[2] + 1); };
+    // The septenary diagram's table of dates listed again.
+    ProducteursTableaux::Enregistrer(270, &Sebrin::TableauDatesSeptenaire);
     // The septenary diagram's two outer points as last drawn.
     Visual::ServicesZones.PointsExterieursSeptenaire = &Sebrin::PointsExterieurs;
 }

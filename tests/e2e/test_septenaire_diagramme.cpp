@@ -102,6 +102,16 @@ TEST_F(SeptenaireDiagramme, TheCrossingAgesOfANatalChartInTheListTheTableAndTheP
         ASSERT_GE(saturne, 0);
         EXPECT_TRUE(g->texte(size_t(saturne), 2).contains(QStringLiteral("2055"))) << vue.toStdString();
 
+        // Listed again (the table of dates redisplayed): the same rows.
+        const QString lignes = vue;
+        ASSERT_TRUE(ServicesDispatch.GenererTableau);
+        ServicesDispatch.GenererTableau(270);
+        QApplication::processEvents();
+        const GrilleTableau* h = GrilleCourante();
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(Vider(*h, 3), lignes);
+        EXPECT_EQ(CommandeCarte, 458);
+
         // Printed again: the ring ages are written, the chart and its moment are as they were.
         SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
         {
