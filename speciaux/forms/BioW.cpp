@@ -15,7 +15,25 @@
 #include "texts/Rtf.h"
 #include "core/Cp1252.h"
 
+#include "core/EtatCarte.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
+#include "tables/ImpressionTexteRiche.h"
+#include "texts/SauvegardeTextes.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QUrl>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -59,6 +77,22 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* page = new QVBoxLayout(this);
+    // The Edit menu: select all, copy, and the module's source for the user to edit.
+    auto* barre = new QMenuBar(this);
+    QMenu* edition = barre->addMenu(T(3500));
+    edition->setObjectName(QStringLiteral("MenEdit"));
+    MenAll = edition->addAction(T(5193));
+    MenAll->setObjectName(QStringLiteral("MenAll"));
+    MenAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    MenCopy = edition->addAction(T(1083));
+    MenCopy->setObjectName(QStringLiteral("MenCopy"));
+    MenCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    edition->addSeparator();
+    menModif = edition->addAction(T(4956));
+    menModif->setObjectName(QStringLiteral("menModif"));
+    MenAll->setEnabled(false);
+    MenCopy->setEnabled(false);
+    page->setMenuBar(barre);
     auto* haut = new QHBoxLayout;
     auto* cadNom = new QGroupBox(T(2578), this);
     TxtNom = new QLineEdit(cadNom);
@@ -131,16 +165,37 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     CliqSurOk = new QLabel(T(2371), this);
     CmdPrint = new QPushButton(u'&' + T(2042), this);
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
-    CmdPrint->setVisible(false);   // printing goes through the text windows, not here
+    CmdWordPad = new QPushButton(QStringLiteral("WordPad"), this);
+    CmdWordPad->setObjectName(QStringLiteral("CmdWordPad"));
+    CmdWordPad->setVisible(!CheminWordPad.isEmpty());
     CmdCan = new QPushButton(T(3499), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     boutons->addWidget(CmdOk);
     boutons->addWidget(CliqSurOk);
     boutons->addStretch();
+    boutons->addWidget(CmdPrint);
+    boutons->addWidget(CmdWordPad);
     boutons->addWidget(CmdCan);
     page->addLayout(boutons);
     connect(CmdOk, &QPushButton::clicked, this, &BioW::CmdOk_Click);
     connect(CmdCan, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdPrint, &QPushButton::clicked, this, [this] {
+        QPrinter imprimante(QPrinter::HighResolution);
+        QPrintDialog dialogue(&imprimante, this);
+        if (dialogue.exec() != QDialog::Accepted) return;
+        Imprimer(imprimante);
+    });
+    connect(CmdWordPad, &QPushButton::clicked, this, [this] { OuvrirDansWordPad(); });
+    connect(MenAll, &QAction::triggered, this, [this] { TxtLib->selectAll(); });
+    connect(MenCopy, &QAction::triggered, this, [this] { Copier(); });
+    // The user edits a copy of the module in the documents, which is read first from then on.
+    menModif->setVisible(!ModuleBiorythmes().isEmpty() && !CheminWordPad.isEmpty());
+    connect(menModif, &QAction::triggered, this, [] {
+        const QString module = ModuleBiorythmes();
+        if (module.isEmpty()) return;
+        const QString copie = GestionShowTextes::CopierModuleUtilisateur(module);
+        if (!copie.isEmpty()) QProcess::startDetached(CheminWordPad, {copie}, GestionShowTextes::DossierRtfUtilisateur());
+    });
 
     for (int i = 0; i < 7; ++i) {
         QScrollBar* b = BV1S[size_t(i)];
@@ -180,6 +235,7 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
 void BioW::Modifie()
 {
     CmdPrint->setEnabled(false);
+    CmdWordPad->setEnabled(false);
     CliqSurOk->setVisible(true);
 }
 
@@ -222,7 +278,11 @@ void BioW::CmdOk_Click()
             if (c->isVisible() && c->isEnabled()) m += QStringLiteral(" [] ") + c->text();
         Messages::Afficher(m, windowTitle());
     }
+    const bool texte = !TxtLib->toPlainText().trimmed().isEmpty();
+    MenAll->setEnabled(texte);
+    MenCopy->setEnabled(texte);
     CmdPrint->setEnabled(true);
+    CmdWordPad->setEnabled(true);
     CliqSurOk->setVisible(false);
     TxtLib->setFocus();
 }
@@ -230,6 +290,7 @@ void BioW::CmdOk_Click()
 void BioW::EcrireTexte(const Biorythmes::Resultat& r)
 {
     TxtLib->clear();
+    m_rtf.clear();
     const QString module = ModuleBiorythmes();
     if (module.isEmpty()) return;
     // The interpretation document of the biorhythm module: introduction, curve lines, periods.
@@ -267,7 +328,44 @@ void BioW::EcrireTexte(const Biorythmes::Resultat& r)
     GestionShowTextes::GenererTexteRtf(entete, genre, T(4792), 0, code, &ecrit);
     GestionRTF::EffacerDocument();
     QFile f(GestionShowTextes::CheminTexteGenere());
-    if (ecrit && f.open(QIODevice::ReadOnly)) GestionRTF::RtfVersDocument(Cp1252::Decoder(f.readAll()), *TxtLib->document());
+    if (ecrit && f.open(QIODevice::ReadOnly)) {
+        m_rtf = Cp1252::Decoder(f.readAll());
+        GestionRTF::RtfVersDocument(m_rtf, *TxtLib->document());
+    }
+}
+
+bool BioW::Imprimer(QPrinter& imprimante)
+{
+    const Restaurer<int16_t> mode(ModeAffichage);
+    ModeAffichage = 7;
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = T(4792) + u' ' + TxtNom->text().trimmed();
+    demande.marges = {1200, 1600, 800, 1400};
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
+    QPainter peintre(&imprimante);
+    if (!peintre.isActive()) {
+        Messages::Afficher(Ressources::TexteParametres(
+            8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
+                                                                               : imprimante.outputFileName()}));
+        return false;
+    }
+    ImpressionTexteRiche::Imprimer(peintre, imprimante, *TxtLib->document(), demande);
+    return true;
+}
+
+QString BioW::OuvrirDansWordPad()
+{
+    if (m_rtf.isEmpty()) return {};
+    const QString nom = TxtNom->text().trimmed();
+    return GestionTextes::SauverTexteRtf(m_rtf, nom.isEmpty() ? QStringLiteral("SansNom") : nom, CheminWordPad);
+}
+
+void BioW::Copier()
+{
+    if (!TxtLib->textCursor().hasSelection()) TxtLib->selectAll();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(TxtLib->textCursor().selection().toPlainText());
 }
 
 BioW* BioW::Ouvrir(QWidget* parent)

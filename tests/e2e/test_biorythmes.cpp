@@ -6,12 +6,17 @@
 
 #include "RechercheEssai.h"
 #include "SaisiesDialogues.h"
+#include "LecturePdf.h"
+#include "shell/DossiersUtilisateur.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/Restaurer.h"
 #include "speciaux/forms/BioW.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -59,6 +64,7 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
+        CheminWordPad = QStringLiteral("/bin/true");
         QAction* action = ActionCommande(fenetre.menuBar(), 554);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());
@@ -106,6 +112,33 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
         EXPECT_TRUE(periode.contains(QStringLiteral("L'humeur se replie"))) << qPrintable(periode);
         EXPECT_TRUE(periode.contains(QStringLiteral("L'esprit est vif"))) << qPrintable(periode);
         const QString resultat = f->TxtLib->toPlainText();
+
+        // The Edit menu copies the whole text when nothing is selected.
+        ASSERT_TRUE(f->MenCopy->isEnabled());
+        f->MenCopy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), resultat);
+        // Saved under the name typed and opened in the text editor.
+        Taper(f->TxtNom, QStringLiteral("Essai"));
+        ASSERT_TRUE(f->CmdWordPad->isVisible());
+        QTest::mouseClick(f->CmdWordPad, Qt::LeftButton);
+        QFile sauve(DossierDocuments + QStringLiteral("Velmor_MyRTF/Essai.RTF"));
+        ASSERT_TRUE(sauve.open(QIODevice::ReadOnly));
+        const QByteArray rtf = sauve.readAll();
+        EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.left(40).constData();
+        EXPECT_TRUE(rtf.contains("Les biorythmes"));
+        // Printed into a PDF file: the title with the name, the introduction and the first period.
+        if (!essai::Pdftotext().isEmpty()) {
+            QTemporaryDir pdf;
+            QPrinter imprimante(QPrinter::HighResolution);
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf.path() + QStringLiteral("/bio.pdf"));
+            ASSERT_TRUE(f->Imprimer(imprimante));
+            const QStringList pages = essai::PagesPdf(imprimante.outputFileName());
+            ASSERT_FALSE(pages.isEmpty());
+            EXPECT_TRUE(pages.first().contains(QStringLiteral("Biorythmes Essai"))) << qPrintable(pages.first());
+            EXPECT_TRUE(pages.first().contains(QStringLiteral("Les biorythmes"))) << qPrintable(pages.first());
+            EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le corps récupère"))) << qPrintable(pages.join(u'\n'));
+        }
 
         // 30 February: refused at the birth day box, the text unchanged.
         Taper(f->Txts[4], QStringLiteral("30"));
