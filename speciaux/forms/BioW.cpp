@@ -19,6 +19,7 @@
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "tables/ImpressionTexteRiche.h"
+#include "drawing/Titres.h"
 #include "texts/SauvegardeTextes.h"
 
 #include <QAction>
@@ -168,6 +169,12 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     CmdWordPad = new QPushButton(QStringLiteral("WordPad"), this);
     CmdWordPad->setObjectName(QStringLiteral("CmdWordPad"));
     CmdWordPad->setVisible(!CheminWordPad.isEmpty());
+    // The help file of the window, in the text language, when the program folder holds one.
+    const QString aide = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("BioHelp") + CodeLangueTexte + QStringLiteral(".rtf"));
+    auto* cmdAid = new QPushButton(T(1201), this);
+    cmdAid->setObjectName(QStringLiteral("CmdAid"));
+    cmdAid->setVisible(QFile::exists(aide));
+    connect(cmdAid, &QPushButton::clicked, this, [aide] { QDesktopServices::openUrl(QUrl::fromLocalFile(aide)); });
     CmdCan = new QPushButton(T(3499), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     boutons->addWidget(CmdOk);
@@ -175,6 +182,7 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     boutons->addStretch();
     boutons->addWidget(CmdPrint);
     boutons->addWidget(CmdWordPad);
+    boutons->addWidget(cmdAid);
     boutons->addWidget(CmdCan);
     page->addLayout(boutons);
     connect(CmdOk, &QPushButton::clicked, this, &BioW::CmdOk_Click);
@@ -225,7 +233,10 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
         for (int k = 0; k < 3; ++k) Txts[size_t(premier + k)]->setText(QString::number(valeurs[k]));
     };
     const bool natal = JourJulienSlot[0] != kSansDate;
-    if (natal) poser(4, JourJulienSlot[0]);
+    if (natal) {
+        poser(4, JourJulienSlot[0]);
+        TxtNom->setText(TI::GetNomCompletCarte(0).trimmed());
+    }
     poser(0, natal && JourJulienSlot[1] > JourJulienSlot[0] ? JourJulienSlot[1] : GestionDate::JourMaintenant());
     BV1S[3]->setValue(-31);
     Txts[3]->setText(QStringLiteral("31"));

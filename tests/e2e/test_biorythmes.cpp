@@ -73,7 +73,8 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
         BioW* f = Fenetre();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Biorythmes"));
-        // The birth of the natal chart is offered.
+        // The name and the birth of the natal chart are offered.
+        EXPECT_EQ(f->TxtNom->text(), QStringLiteral("Essai"));
         EXPECT_EQ(f->Txts[4]->text(), QStringLiteral("15"));
         EXPECT_EQ(f->Txts[5]->text(), QStringLiteral("6"));
         EXPECT_EQ(f->Txts[6]->text(), QStringLiteral("1990"));
