@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace essai_chaines_planetes {
 
 namespace {
@@ -77,6 +79,45 @@ TEST(ChainesPlanetes, TheRowsFollowTheChainsOfRulers)
     // Mars, with no ruler followed, keeps the level of the figure's size: the top row, above
     // Saturn (one level down, its own ruler), Uranus and Neptune.
     EXPECT_LT(f.y[4], f.y[6]);
+}
+
+TEST(ChainesPlanetes, AnyRulershipsGiveDistinctPlacesInsideTheSurface)
+{
+    // Rulers drawn at random among the points shown (long cycles, many receptions, full rows):
+    // every layout ends, the tree's places are distinct, all stay on the surface.
+    std::mt19937 hasard(20261216);
+    for (int cas = 0; cas < 400; ++cas) {
+        std::array<bool, 47> affiches{};
+        for (size_t p = 0; p < 47; ++p) affiches[p] = hasard() % 3 != 0;
+        std::vector<int16_t> montres;
+        for (size_t p = 0; p < 47; ++p)
+            if (affiches[p]) montres.push_back(int16_t(p));
+        if (montres.empty()) continue;
+        MA::MaitresPoints m;
+        for (int16_t p : montres) {
+            m[size_t(p)].push_back(montres[hasard() % montres.size()]);
+            if (hasard() % 4 == 0) m[size_t(p)].push_back(montres[hasard() % montres.size()]);
+        }
+        const MA::FigureChaines arbre = MA::DispositionArbre(affiches, m);
+        for (int a = 0; a < 47; ++a) {
+            if (!arbre.Contient(a)) continue;
+            EXPECT_TRUE(affiches[size_t(a)]) << cas << " " << a;
+            EXPECT_GE(arbre.x[size_t(a)], -400) << cas;
+            EXPECT_LE(arbre.x[size_t(a)], 560) << cas;
+            EXPECT_GE(arbre.y[size_t(a)], -400) << cas;
+            EXPECT_LE(arbre.y[size_t(a)], 560) << cas;
+            for (int b = a + 1; b < 47; ++b)
+                if (arbre.Contient(b))
+                    EXPECT_FALSE(arbre.x[size_t(a)] == arbre.x[size_t(b)] && arbre.y[size_t(a)] == arbre.y[size_t(b)])
+                        << cas << " " << a << " " << b;
+        }
+        const MA::FigureChaines rangs = MA::DispositionRangs(affiches, m);
+        for (int16_t p : montres) {
+            ASSERT_TRUE(rangs.Contient(p)) << cas;
+            EXPECT_LE(std::abs(rangs.x[size_t(p)]), 1000) << cas;
+            EXPECT_LE(std::abs(rangs.y[size_t(p)]), 1000) << cas;
+        }
+    }
 }
 
 }  // namespace essai_chaines_planetes
