@@ -123,6 +123,18 @@ TEST_F(SeptenaireDiagramme, TheCrossingAgesOfANatalChartInTheListTheTableAndTheP
             ModeAffichage = 7;
             ServicesDispatch.DessinerFigure(458);
         }
+        // The enlarged view keeps a point list of its own.
+        {
+            SurfaceEnregistreuse agrandie(QSize(1600, 1600), 96);
+            const Restaurer<SurfaceDessin*> vue(Surfaces.agrandie);
+            const Restaurer<int16_t> mode(ModeAffichage);
+            Surfaces.agrandie = &agrandie;
+            ModeAffichage = -1;
+            ServicesDispatch.DessinerFigure(458);
+            EXPECT_FALSE(agrandie.Primitives().empty());
+            EXPECT_EQ(FichierListePoints::LireRecords(FichierListePoints::NomFichierListe(false, 2, 0, true)).size(),
+                      records.size());
+        }
         QStringList textes;
         for (const PrimitiveDessin& p : enregistreuse.Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
