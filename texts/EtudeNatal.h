@@ -57,6 +57,13 @@ public:
     // Appends the aspects between `point` and the points of OrdrePoints after position `debut`;
     // `filtre` is an aspect code or 0 for all. A row beyond the table throws std::out_of_range.
     void ChercherAspects(int16_t filtre, int16_t debut, int16_t point);
+    // Rows of the aspects of a point, in table order (removed rows left out).
+    std::vector<int16_t> AspectsDe(int16_t point) const;
+    // The other point of aspect row `r` of `point`.
+    int16_t AutrePoint(int16_t r, int16_t point) const
+    {
+        return AspPoint1[size_t(r)] == point ? AspPoint2[size_t(r)] : AspPoint1[size_t(r)];
+    }
 
     // Dominance scores (criteria of the dominant planet) of the planets 0..9 of Positions.
     // `sexe`: only its first character, upper-cased, counts ("F" a woman's chart).

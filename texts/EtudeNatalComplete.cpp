@@ -44,17 +44,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
     const QString dessinSoleil = QStringLiteral("$Dessin ") + signeCode(0);
     std::vector<int16_t> ordre;
     for (int i = 0; i < OrdrePoints.size() / 2; ++i) ordre.push_back(int16_t(OrdrePoints.mid(2 * i, 2).toInt()));
-    const auto aspectsDe = [this](int16_t p) {
-        std::vector<int16_t> r;
-        for (int16_t i = 0; i < NbLignesAspects; ++i)
-            if (AspPoint1[size_t(i)] != -1 && (AspPoint1[size_t(i)] == p || AspPoint2[size_t(i)] == p)) r.push_back(i);
-        return r;
-    };
-    const auto autre = [this](int16_t r, int16_t p) {
-        return AspPoint1[size_t(r)] == p ? AspPoint2[size_t(r)] : AspPoint1[size_t(r)];
-    };
     const auto ligneAspect = [&](int16_t a, int16_t r) {
-        return NomPointMaison(a) + QStringLiteral(" - ") + NomPointMaison(autre(r, a)) + u';' +
+        return NomPointMaison(a) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, a)) + u';' +
                NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]);
     };
     const auto clefPaire = [&](int16_t r) {
@@ -263,7 +254,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             memo(paragraphe);
             memo(QStringLiteral("§\\tx4500"));
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
-                for (int16_t r : aspectsDe(a)) memo(u'#' + ligneAspect(a, r));
+                for (int16_t r : AspectsDe(a)) memo(u'#' + ligneAspect(a, r));
             memo(saut);
         });
         for (int16_t p = 0; p <= 9; ++p)
@@ -282,7 +273,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                 memo(QStringLiteral("@Les Aspects de cet Astre"));
                 memo(paragraphe);
                 memo(QStringLiteral("§\\tx4500"));
-                for (int16_t r : aspectsDe(p)) memo(u'#' + ligneAspect(p, r));
+                for (int16_t r : AspectsDe(p)) memo(u'#' + ligneAspect(p, r));
                 memo(saut);
             });
     } else {
@@ -304,7 +295,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             memo(u'_' + PrefixeSexe + code(PointEtude::Ascendant) + u' ' + signeCode(PointEtude::Ascendant));
             memo(u'_' + PrefixeSexe + code(PointEtude::MilieuCiel) + u' ' + signeCode(PointEtude::MilieuCiel));
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
-                for (int16_t r : aspectsDe(a)) memo(u'@' + ligneAspect(a, r));
+                for (int16_t r : AspectsDe(a)) memo(u'@' + ligneAspect(a, r));
             memo(saut);
         });
         for (int16_t p = 0; p <= 9; ++p)
@@ -317,7 +308,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                 memo(u'@' + nom(p) + EnMaison(p));
                 memo(u'_' + PrefixeSexe + code(p) + u' ' + signeCode(p));
                 memo(u'_' + PrefixeSexe + code(p) + QStringLiteral(" M") + maisonDeux(p));
-                for (int16_t r : aspectsDe(p)) memo(u'@' + ligneAspect(p, r));
+                for (int16_t r : AspectsDe(p)) memo(u'@' + ligneAspect(p, r));
                 memo(saut);
             });
         Etape([&] { memo(dessinSoleil); });
@@ -338,7 +329,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
         for (int16_t h = 0; h < 12; ++h)
             for (int16_t p : ordre) {
                 if (MaisonPoint[size_t(p)] != h) continue;
-                for (int16_t r : aspectsDe(p))
+                for (int16_t r : AspectsDe(p))
                     Etape([&] {
                         if (h != derniere) {
                             memo(paragraphe);
@@ -347,7 +338,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                             memo(paragraphe);
                         }
                         derniere = h;
-                        const int16_t b = autre(r, p);
+                        const int16_t b = AutrePoint(r, p);
                         compter();
                         memo(u'@' + nom(p) + QStringLiteral(" - ") + nom(b) +
                              MiseEnForme::EntreParentheses(NomAspect(AspCode[size_t(r)]) + u' ' +
@@ -366,8 +357,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                     if (h != derniere)
                         memo(u'@' + NomMaison(int16_t(h + 1)) + QStringLiteral(" : ") + DomaineMaison(h));
                     derniere = h;
-                    for (int16_t r : aspectsDe(p)) {
-                        memo(u'@' + NomPointMaison(p) + QStringLiteral(" - ") + NomPointMaison(autre(r, p)));
+                    for (int16_t r : AspectsDe(p)) {
+                        memo(u'@' + NomPointMaison(p) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, p)));
                         memo(u'@' + NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") +
                              MotHarmonie(AspClasse[size_t(r)]));
                         memo(clefPaire(r));

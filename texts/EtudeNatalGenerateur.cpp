@@ -190,16 +190,6 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
     const auto signeCode = [this](int16_t p) { return CodesSignesEtude[size_t(SignePoint[size_t(p)])]; };
     const auto maison = [this](int16_t p) { return Deux(MaisonPoint[size_t(p)] + 1); };
     const auto memo = [&fiche](const QString& c) { fiche.Memo(c); };
-    // Rows of the aspects of a point, in table order (removed rows left out).
-    const auto aspectsDe = [this](int16_t p) {
-        std::vector<int16_t> r;
-        for (int16_t i = 0; i < NbLignesAspects; ++i)
-            if (AspPoint1[size_t(i)] != -1 && (AspPoint1[size_t(i)] == p || AspPoint2[size_t(i)] == p)) r.push_back(i);
-        return r;
-    };
-    const auto autre = [this](int16_t r, int16_t p) {
-        return AspPoint1[size_t(r)] == p ? AspPoint2[size_t(r)] : AspPoint1[size_t(r)];
-    };
 
     // Section 1: dominant and co-dominants.
     if (Coche(ligne, 3))
@@ -242,8 +232,8 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
             memo(kParagraphe);
             memo(QStringLiteral("@Les Aspects de cet Astre, ") + NomPointMaison(l) + QStringLiteral(" :"));
             memo(kParagraphe);
-            for (int16_t r : aspectsDe(l))
-                memo(QStringLiteral("?avec ") + NomPointMaison(autre(r, l)) + QStringLiteral(" : ") +
+            for (int16_t r : AspectsDe(l))
+                memo(QStringLiteral("?avec ") + NomPointMaison(AutrePoint(r, l)) + QStringLiteral(" : ") +
                      NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]));
             memo(kParagraphe);
         });
@@ -264,8 +254,8 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
             memo(QStringLiteral("@Leurs aspects") + SeparateurDeuxPoints);
             memo(kParagraphe);
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
-                for (int16_t r : aspectsDe(a))
-                    memo(u'?' + nom(a) + QStringLiteral(" - ") + NomPointMaison(autre(r, a)) + QStringLiteral(" : ") +
+                for (int16_t r : AspectsDe(a))
+                    memo(u'?' + nom(a) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, a)) + QStringLiteral(" : ") +
                          NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]));
             memo(kParagraphe);
         });
@@ -304,8 +294,8 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
                     memo(QStringLiteral("_SSTITRE|ST|") + nom(k) + EnMaison(k));
                     memo(u'_' + PrefixeSexe + code(k) + QStringLiteral(" M") + maison(k));
                 }
-                for (int16_t r : aspectsDe(k)) {
-                    const int16_t o = autre(r, k);
+                for (int16_t r : AspectsDe(k)) {
+                    const int16_t o = AutrePoint(r, k);
                     const int16_t lo = std::min(k, o), hi = std::max(k, o);
                     memo(QStringLiteral("_SSTITRE|ST|") + nom(k) + u' ' + MotHarmonie(AspClasse[size_t(r)]) + u' ' +
                          nom(o));
@@ -325,17 +315,8 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
     const auto maison = [this](int16_t p) { return Deux(MaisonPoint[size_t(p)] + 1); };
     const auto memo = [&fiche](const QString& c) { fiche.Memo(c); };
     const QString imageSoleil = QStringLiteral("$Dessin ") + CodesSignesEtude[size_t(SignePoint[0])];
-    const auto aspectsDe = [this](int16_t p) {
-        std::vector<int16_t> r;
-        for (int16_t i = 0; i < NbLignesAspects; ++i)
-            if (AspPoint1[size_t(i)] != -1 && (AspPoint1[size_t(i)] == p || AspPoint2[size_t(i)] == p)) r.push_back(i);
-        return r;
-    };
-    const auto autre = [this](int16_t r, int16_t p) {
-        return AspPoint1[size_t(r)] == p ? AspPoint2[size_t(r)] : AspPoint1[size_t(r)];
-    };
     const auto ligneAspect = [&](int16_t a, int16_t r) {
-        memo(u'@' + NomPointMaison(a) + QStringLiteral(" - ") + NomPointMaison(autre(r, a)) + u';' +
+        memo(u'@' + NomPointMaison(a) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, a)) + u';' +
              NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]));
     };
     // 1. Cover (its picture written by the frame).
@@ -371,7 +352,7 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
             memo(u'@' + nom(l) + EnMaison(l));
             memo(u'_' + PrefixeSexe + code(l) + u' ' + signeCode(l));
             memo(u'_' + PrefixeSexe + code(l) + QStringLiteral(" M") + maison(l));
-            for (int16_t r : aspectsDe(l)) ligneAspect(l, r);
+            for (int16_t r : AspectsDe(l)) ligneAspect(l, r);
             memo(kSautPage);
         });
     // 5. Ascendant and Midheaven.
@@ -385,7 +366,7 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
         memo(u'_' + PrefixeSexe + code(PointEtude::Ascendant) + u' ' + signeCode(PointEtude::Ascendant));
         memo(u'_' + PrefixeSexe + code(PointEtude::MilieuCiel) + u' ' + signeCode(PointEtude::MilieuCiel));
         for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
-            for (int16_t r : aspectsDe(a)) ligneAspect(a, r);
+            for (int16_t r : AspectsDe(a)) ligneAspect(a, r);
         memo(kSautPage);
     });
     // 6. The houses with their points and aspects; each aspect told once.
@@ -404,8 +385,8 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
                     memo(u'@' + nom(k) + EnMaison(k));
                     memo(u'_' + PrefixeSexe + code(k) + QStringLiteral(" M") + maison(k));
                 }
-                for (int16_t r : aspectsDe(k)) {
-                    const int16_t o = autre(r, k);
+                for (int16_t r : AspectsDe(k)) {
+                    const int16_t o = AutrePoint(r, k);
                     const int16_t lo = std::min(k, o), hi = std::max(k, o);
                     const QString mot = MotHarmonie(AspClasse[size_t(r)]);
                     memo(u'@' + nom(k) + u' ' + mot + u' ' + nom(o));
