@@ -13,6 +13,7 @@
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
 #include "core/Commandes.h"
+#include "drawing/DessinAspects.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
@@ -42,6 +43,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
 #include "shell/NiveauxCarte.h"
 #include "windows/SourisCarte.h"
 #include "shell/Attente.h"
@@ -347,6 +349,19 @@ void RechercheDepuisCarte(bool large, int16_t slot1, int16_t point1, int16_t slo
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
 }
 
+// The records of the last search for a module that reads them itself; a damaged file gives the
+// records before the damage and its message in the log (a loop over many charts shows no box).
+std::vector<Symboliques::ServicesStatistiques::Resultat> ResultatsStatistiques()
+{
+    std::vector<Symboliques::ServicesStatistiques::Resultat> resultats;
+    if (NomFichierDates.isEmpty()) return resultats;
+    const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+    if (!l.Reussie()) qCWarning(lcRecherches) << l.erreur;
+    resultats.reserve(l.enregistrements.size());
+    for (const EnregistrementDate& e : l.enregistrements) resultats.push_back({e.Libelle(), e.valeur, e.second});
+    return resultats;
+}
+
 }  // namespace
 
 void Installer()
@@ -379,6 +394,23 @@ void Installer()
     // The statistics of the searches name the events as the results do.
     Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
     statistiques.NomCodeEvenement = [](int16_t code) { return DAT1::NomCodeEvenement(false, code).Texte; };
+    // The searches that other modules prepare themselves (the statistics' planets' passages): the
+    // transit flags preset, the search of the chart command run as the dispatcher runs it (a stop
+    // already asked stops it at once; run as a command), its records read back through the one reader, the event
+    // count of the last search, and the second value of the aspect the caller keeps.
+    statistiques.PreselectionnerRecherche = [](const QString& stations) {
+        D2::PreselectionnerRecherche(OptStr[30], stations);
+    };
+    statistiques.RechercherDates = [] {
+        // Run as a command: a chart window resized while the stop window pumps the events does not
+        // start the search again inside itself.
+        AS::GardeCommande garde;
+        Lancer(CommandeCarte);
+    };
+    statistiques.LireResultats = [] { return ResultatsStatistiques(); };
+    statistiques.NombreEvenements = [] { return NbEnregDates; };
+    statistiques.EcrireNombreEvenements = [](int32_t n) { NbEnregDates = std::max<int32_t>(n, 0); };
+    statistiques.EcrireValeurAspectCourant = [](float v) { ASP::ValeurAspectCourant = v; };
     Symboliques::InstallerServicesStatistiques(std::move(statistiques));
 }
 
