@@ -24,14 +24,19 @@ namespace AS {
 
 void LancerMultiRecherches(const QString& selection)
 {
+    // The first search run opens the batch's results file; the others add their dates to it.
+    bool premiere = true;
     for (int p = 0; p < 14; ++p) {
         const bool continuer = FC::TestInterruption();
         if (p < selection.size() && selection[p] == u'1' && continuer) {
             CommandeCarte = kCommandesSelection[size_t(p)];
             RechercheArriere = p >= 12;
+            RechercheAjouteeAuLot = !premiere;
+            premiere = false;
             if (ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(CommandeCarte);
         }
     }
+    RechercheAjouteeAuLot = false;
     RechercheArriere = false;
 }
 

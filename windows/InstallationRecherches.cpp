@@ -1,6 +1,7 @@
 #include "windows/InstallationRecherches.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
@@ -113,6 +114,28 @@ void TrierDates(const DX::ResultatRecherche& r)
 // The aspectarians of the transit engine: the events found go to the results file as the other
 // searches' do; slot 2 is left at the end of the period for the pairing of the rows. A period
 // outside the ephemeris files is refused with its message.
+// The dates of a later search of a batch (its own file `chemin`, then removed) added to those of
+// the batch's file, the whole in date order (equal dates in the order of the searches).
+void AjouterAuLot(const QString& chemin)
+{
+    DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+    if (!l.Reussie()) qCWarning(lcRecherches) << l.erreur;
+    std::vector<EnregistrementDate> lot = std::move(l.enregistrements);
+    const DAT1::LectureDates nouvelles = DAT1::LireFichierDates(chemin);
+    if (!nouvelles.Reussie()) qCWarning(lcRecherches) << nouvelles.erreur;
+    QFile::remove(chemin);
+    lot.insert(lot.end(), nouvelles.enregistrements.begin(), nouvelles.enregistrements.end());
+    std::stable_sort(lot.begin(), lot.end(), [](const auto& a, const auto& b) { return a.date1 < b.date1; });
+    QString erreur;
+    if (!DAT1::EcrireFichierDates(NomFichierDates, lot, erreur)) {
+        qCWarning(lcRecherches) << erreur;
+        Messages::Afficher(erreur);
+        FlagAbandon = true;
+        return;
+    }
+    NbEnregDates = int32_t(lot.size());
+}
+
 DX::ResultatRecherche RechercherTransits(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
 {
     DX::ResultatRecherche r;
@@ -147,10 +170,15 @@ void Lancer(int16_t commande)
     // nothing is listed after them.
     const bool transits = DX::EstRechercheTransitsConstruite(commande);
     if (!transits && !DX::EstRechercheConstruite(commande)) {
-        NomFichierDates.clear();
+        if (!RechercheAjouteeAuLot) NomFichierDates.clear();
         return;
     }
-    NomFichierDates = CheminResultats(true);
+    // A later search of a batch adds its dates to the file of the batch's first search: the dates
+    // found before are kept in memory and the whole goes back to the file in date order.
+    // The search itself writes a file of its own beside it, merged once it is done.
+    const bool ajout = RechercheAjouteeAuLot && !NomFichierDates.isEmpty();
+    if (!ajout) NomFichierDates = CheminResultats(true);
+    const QString chemin = ajout ? NomFichierDates + QStringLiteral(".lot") : NomFichierDates;
     AS::GestionAttente(-2, true);
     // The stop request (the stop window's button or Escape): the events are let through at the
     // first poll, then every 256 polls or 20 ms, whichever comes first.
@@ -164,9 +192,18 @@ void Lancer(int16_t commande)
         }
         return FlagAbandon;
     };
-    const DX::ResultatRecherche r = transits ? RechercherTransits(commande, NomFichierDates, arret)
-                                             : DX::RechercherDates(commande, NomFichierDates, arret);
+    const DX::ResultatRecherche r = transits ? RechercherTransits(commande, chemin, arret)
+                                             : DX::RechercherDates(commande, chemin, arret);
     AS::GestionAttente(0, false);
+    // Whatever becomes of the search, the batch's file keeps the dates found before it.
+    struct Fusion {
+        bool active;
+        QString chemin;
+        ~Fusion()
+        {
+            if (active) AjouterAuLot(chemin);
+        }
+    } fusion{ajout && r.lancee && r.erreur.isEmpty(), chemin};
     if (!r.lancee) {
         FlagAbandon = true;
         return;

@@ -20,6 +20,9 @@
 #include "predictive/TextesEvenements.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmOptCyc2.h"
+#include "predictive/forms/MultiDat.h"
+#include <QCheckBox>
+#include <set>
 #include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -99,6 +102,78 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
         for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
         EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+    });
+}
+
+// The multiple search (296) from the menu: the transits aspectarian (113) and the transits to the
+// natal chart (106) ticked in its dialog, the factory settings accepted: one table window lists the
+// dates of both searches together, in date order, read from one results file. The aspectarian's
+// conjunction of Jupiter and Uranus
+// is at day 8876.606864 (2024-04-21 02:33:53 UT; astronomy-engine 2.1.19,
+// tests/predictive/data/references_transits.mjs), to ten minutes.
+TEST_F(RechercheDates, TheMultipleSearchListsTheDatesOfEverySearchTickedInOneTable)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* multiple = ActionCommande(fenetre.menuBar(), 296);
+        ASSERT_NE(multiple, nullptr);
+        ASSERT_TRUE(multiple->isEnabled());
+        auto reponses = OkReglagesRecherche();
+        QStringList offertes;
+        reponses[QStringLiteral("MultiDat")] = [&offertes](QWidget* w) {
+            auto* d = static_cast<MultiDat*>(w);
+            for (size_t i = 0; i < d->ChkMulti.size(); ++i) {
+                if (!d->ChkMulti[i]->isHidden()) offertes << d->ChkMulti[i]->text();
+                d->ChkMulti[i]->setChecked(i == 0 || i == 3);
+            }
+            d->CmdOk->click();
+        };
+        Veilleur veilleur(reponses);
+        ASSERT_TRUE(OuvreTableau([&] { multiple->trigger(); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_GE(offertes.size(), 4) << qPrintable(offertes.join(u'\n'));
+
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const auto& r = l.enregistrements;
+        std::set<int16_t> commandes;
+        for (const auto& e : r) commandes.insert(e.commande);
+        EXPECT_EQ(commandes, (std::set<int16_t>{106, 113}));
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        EXPECT_FALSE(QFile::exists(NomFichierDates + QStringLiteral(".lot")));
+        const auto conjonction = std::find_if(r.begin(), r.end(), [](const EnregistrementDate& e) {
+            return e.commande == 113 && e.evenement == 1 &&
+                   std::set<int16_t>{e.Mobile(), e.Cible()} == std::set<int16_t>{5, 7};
+        });
+        ASSERT_NE(conjonction, r.end());
+        EXPECT_NEAR(conjonction->date1, 8876.606864, 15.0 / 1440);
+
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        EXPECT_EQ(size_t(m.rowCount()), r.size());
+        QStringList lignes;
+        for (int i = 0; i < m.rowCount(); ++i) {
+            QStringList cellules;
+            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(i, c)).toString();
+            lignes << cellules.join(u'|');
+        }
+        // Under the multiple search the transits give their exact dates: Mars on the natal Neptune
+        // (283.716°) on 2024-01-22 21:35:15 UT (astronomy-engine 2.1.19, as above).
+        const auto mars = std::find_if(r.begin(), r.end(), [](const EnregistrementDate& e) {
+            return e.commande == 106 && e.evenement == 1 && e.Mobile() == 4 && e.Cible() == 8;
+        });
+        ASSERT_NE(mars, r.end());
+        EXPECT_NEAR(mars->date1, 8787.399484, 10.0 / 1440);
+        const auto ligneDe = [&lignes](const QString& debut, const QString& suite) {
+            for (const QString& ligne : lignes)
+                if (ligne.startsWith(debut) && ligne.endsWith(suite)) return true;
+            return false;
+        };
+        EXPECT_TRUE(ligneDe(QStringLiteral("22.Jan.2024 21h 3"), QStringLiteral("(033a07m)||Mars|000°|Neptune")))
+            << qPrintable(lignes.filter(QStringLiteral("Jan.2024")).join(u'\n'));
+        EXPECT_TRUE(ligneDe(QStringLiteral("21.Avr.2024 02h 2"), QStringLiteral("||Uranus|000°|Jupiter")))
+            << qPrintable(lignes.filter(QStringLiteral("Avr.2024")).join(u'\n'));
     });
 }
 
