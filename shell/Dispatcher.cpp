@@ -5,6 +5,7 @@
 #include "shell/Dispatch.h"
 
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
 #include "charts/EtatCartes.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
@@ -18,6 +19,7 @@
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/JeuxOptions.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
@@ -27,6 +29,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -81,10 +85,33 @@ void MultiRechercheDates(QString& libelle)
         Messages::Afficher(Ressources::Texte(1577));
     } else {
         const double jourGarde = JourJulienSlot[1];
+        // The options a batch sets for itself only, given back after it.
+        std::optional<std::pair<decltype(OptStr), decltype(OptInt2)>> optionsGardees;
         QString selection(14, u' ');
         switch (CommandePrecedente) {
         case 303:
+            // The year from the solar return: the return computed into slot 2 is the start of the
+            // searches, a year long, with the main aspects of the angles and the planets.
+            optionsGardees.emplace(OptStr, OptInt2);
+            SlotCourant = 0;
+            ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
+            CommandeCarte = 83;
+            ASTHEME::PreparerSlotsCommande();
+            ASTHEME::CalculerThemeDerive(0);
+            JourJulienSlot[1] = JourJulienSlot[2];
+            for (int i = 54; i <= 59; ++i) OptInt2[size_t(i)] = 12;
+            for (int i = 287; i <= 289; ++i) OptInt2[size_t(i)] = 0;
             selection = QStringLiteral("11.11.1..");
+            LigneCarteCourante = selection;
+            for (int16_t k : {int16_t(12), int16_t(13)}) {
+                GestionOptions::EffacerChainePoints(k);
+                GestionOptions::PreparerChainePoints(k);
+            }
+            if (OptStr[12].size() > 1) OptStr[12][1] = u'0';
+            OptStr[15] = OptStr[19] = OptStr[12];
+            if (OptStr[13].size() > 20) OptStr[13][20] = OptStr[13][19] = u'2';
+            OptStr[14] = OptStr[16] = OptStr[18] = OptStr[13];
+            for (int16_t k = 34; k <= 38; ++k) GestionOptions::AjouterCodesListe(k, {3, 4, 5, 7, 1});
             lancer = true;
             break;
         case 457: {
@@ -128,6 +155,10 @@ void MultiRechercheDates(QString& libelle)
             MultiRechercheEnCours = false;
             if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
             JourJulienSlot[1] = jourGarde;
+            if (optionsGardees) {
+                OptStr = optionsGardees->first;
+                OptInt2 = optionsGardees->second;
+            }
             if (CommandePrecedente == 522) {
                 CommandeCarte = CommandeSecondaire = 522;
                 if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();

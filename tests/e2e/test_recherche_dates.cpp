@@ -177,6 +177,54 @@ TEST_F(RechercheDates, TheMultipleSearchListsTheDatesOfEverySearchTickedInOneTab
     });
 }
 
+// The year of solar-return dates (303) from the menu: the solar return is computed and the
+// aspectarians and date searches of a year run from it into one table (113, 187, 106, 103, 121),
+// with the main aspects only; the options the batch set for itself are given back.
+TEST_F(RechercheDates, TheYearOfSolarReturnDatesRunsFromTheReturn)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* annee = ActionCommande(fenetre.menuBar(), 303);
+        ASSERT_NE(annee, nullptr);
+        ASSERT_TRUE(annee->isEnabled());
+        const auto optStr = OptStr;
+        const auto optInt2 = OptInt2;
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau([&] { annee->trigger(); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const auto& r = l.enregistrements;
+        ASSERT_FALSE(r.empty());
+        std::set<int16_t> commandes;
+        for (const auto& e : r) commandes.insert(e.commande);
+        // The solar return of 2024: the Sun back at its natal 84.149375° on 2024-06-14 17:44:27 UT
+        // (day 8931.239207; astronomy-engine 2.1.19, SearchSunLongitude). The dates run from it for
+        // a year (365 days), with the five main aspects only.
+        constexpr double kRetour = 8931.239207;
+        EXPECT_GE(r.front().date1, kRetour - 2.0 / 1440);
+        EXPECT_LE(r.back().date1, kRetour + 365 + 2.0 / 1440);
+        EXPECT_GT(r.back().date1, kRetour + 330);
+        EXPECT_EQ(commandes, (std::set<int16_t>{103, 106, 113, 121, 187}));
+        std::set<int16_t> aspects;
+        for (const auto& e : r)
+            if (e.valeur != 9999) aspects.insert(e.evenement);
+        EXPECT_EQ(aspects, (std::set<int16_t>{1, 3, 4, 5, 7}));
+        // One row a date, each with the native's age, the aspectarians' too.
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        EXPECT_EQ(size_t(m.rowCount()), r.size());
+        const QRegularExpression age(QStringLiteral(" \\(03[45]a[01][0-9]m\\)$"));
+        int sansAge = 0;
+        for (int i = 0; i < m.rowCount(); ++i)
+            if (!age.match(m.data(m.index(i, 0)).toString()).hasMatch()) ++sansAge;
+        EXPECT_EQ(sansAge, 0) << qPrintable(m.data(m.index(0, 0)).toString());
+        EXPECT_EQ(OptStr, optStr);
+        EXPECT_EQ(OptInt2, optInt2);
+    });
+}
+
 // The transits in calendar format (405) from the menu, factory settings: the graph of dates is
 // drawn in the chart window, a row an event over the year's time axis, and no table opens. The
 // year's rows need more than one page of the picture: the page chooser offers each page under the
