@@ -9,10 +9,14 @@
 #include "astro/CodesAspects.h"
 #include "astro/SondesCrochets.h"
 #include "astro/Symboliques.h"
+#include "charts/ChoixListe.h"
+#include "charts/EtatCartes.h"
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
+#include "core/Ressources.h"
 #include "core/Commandes.h"
 #include "drawing/DessinAspects.h"
 #include "core/FC.h"
@@ -45,6 +49,7 @@
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
+#include "shell/TableCommandes.h"
 #include "shell/NiveauxCarte.h"
 #include "windows/SourisCarte.h"
 #include "shell/Attente.h"
@@ -53,6 +58,8 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRecherches, "velmor.recherche.commandes")
@@ -114,6 +121,45 @@ void TrierDates(const DX::ResultatRecherche& r)
 // The aspectarians of the transit engine: the events found go to the results file as the other
 // searches' do; slot 2 is left at the end of the period for the pairing of the rows. A period
 // outside the ephemeris files is refused with its message.
+// The first column of a batch's list: the title of the search that found the date, or under 457
+// the chart of the file's line whose rank the record holds, as "name~rank" (";" in the name shown
+// as ","; the sign ingresses left blank). Each line is read once.
+std::function<QString(const EnregistrementDate&)> ColonneTechnique(int16_t commandeLot)
+{
+    if (commandeLot != 457) {
+        return [](const EnregistrementDate& e) {
+            const TableCommandes::Ligne* ligne = TableCommandes::LigneDe(e.commande);
+            return ligne && ligne->texte > 0 ? Ressources::TexteMenu(ligne->texte, 0) : QString();
+        };
+    }
+    auto noms = std::make_shared<std::map<int16_t, QString>>();
+    return [noms](const EnregistrementDate& e) {
+        if (e.Cible() >= -34 && e.Cible() <= -23) return QString();
+        auto i = noms->find(e.commande);
+        if (i == noms->end()) {
+            const QString garde = LigneCarteCourante;
+            QString chemin = FichierCartesRecherche;
+            S0A::LireLigneNumero(chemin, e.commande);
+            const QString nom = LigneCarteCourante.section(u',', 0, 0).section(u'*', 0, 0).replace(u';', u',');
+            LigneCarteCourante = garde;
+            i = noms->emplace(e.commande, nom + u'~' + QString::number(e.commande)).first;
+        }
+        return i->second;
+    };
+}
+
+// The searches run for every chart of a file: the records carry the rank of their chart line in
+// place of their command (0 past 32000), which the list turns into the chart's name.
+void NoterRangCarte(const QString& chemin)
+{
+    DAT1::LectureDates l = DAT1::LireFichierDates(chemin);
+    if (!l.Reussie()) qCWarning(lcRecherches) << l.erreur;
+    const int16_t rang = RangCarteRecherche > 32000 ? int16_t(0) : int16_t(RangCarteRecherche);
+    for (EnregistrementDate& e : l.enregistrements) e.commande = rang;
+    QString erreur;
+    if (!DAT1::EcrireFichierDates(chemin, l.enregistrements, erreur)) qCWarning(lcRecherches) << erreur;
+}
+
 // The dates of a later search of a batch (its own file `chemin`, then removed) added to those of
 // the batch's file, the whole in date order (equal dates in the order of the searches).
 void AjouterAuLot(const QString& chemin)
@@ -215,6 +261,7 @@ void Lancer(int16_t commande)
     }
     if (r.interrompue && !AfficherMalgreArret) FlagAbandon = true;
     TrierDates(r);
+    if (RangCarteRecherche > 0) NoterRangCarte(chemin);
 }
 
 // Rows of the graph in blocks by moving point: the transit searches, the primary directions and
@@ -341,7 +388,11 @@ void Afficher()
         DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
         break;
     default:
-        DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
+        if (AS::DansClasseCommande("recherche-colonne-carte", CommandePrecedente))
+            DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee, ColonneTechnique(CommandePrecedente),
+                                  Ressources::Texte(CommandePrecedente == 457 ? 2578 : 1500));
+        else
+            DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
     }
 }
 

@@ -22,6 +22,8 @@
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/MultiDat.h"
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <set>
 #include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
@@ -170,9 +172,13 @@ TEST_F(RechercheDates, TheMultipleSearchListsTheDatesOfEverySearchTickedInOneTab
                 if (ligne.startsWith(debut) && ligne.endsWith(suite)) return true;
             return false;
         };
-        EXPECT_TRUE(ligneDe(QStringLiteral("22.Jan.2024 21h 3"), QStringLiteral("(033a07m)||Mars|000°|Neptune")))
+        // Each row begins with the search that found it.
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Méthode"));
+        EXPECT_TRUE(ligneDe(QStringLiteral("Recherches dates Transits/Natal|22.Jan.2024 21h 3"),
+                            QStringLiteral("(033a07m)||Mars|000°|Neptune")))
             << qPrintable(lignes.filter(QStringLiteral("Jan.2024")).join(u'\n'));
-        EXPECT_TRUE(ligneDe(QStringLiteral("21.Avr.2024 02h 2"), QStringLiteral("||Uranus|000°|Jupiter")))
+        EXPECT_TRUE(ligneDe(QStringLiteral("Aspectarian Transits/Transits|21.Avr.2024 02h 2"),
+                            QStringLiteral("||Uranus|000°|Jupiter")))
             << qPrintable(lignes.filter(QStringLiteral("Avr.2024")).join(u'\n'));
     });
 }
@@ -218,10 +224,76 @@ TEST_F(RechercheDates, TheYearOfSolarReturnDatesRunsFromTheReturn)
         const QRegularExpression age(QStringLiteral(" \\(03[45]a[01][0-9]m\\)$"));
         int sansAge = 0;
         for (int i = 0; i < m.rowCount(); ++i)
-            if (!age.match(m.data(m.index(i, 0)).toString()).hasMatch()) ++sansAge;
-        EXPECT_EQ(sansAge, 0) << qPrintable(m.data(m.index(0, 0)).toString());
+            if (!age.match(m.data(m.index(i, 1)).toString()).hasMatch()) ++sansAge;
+        EXPECT_EQ(sansAge, 0) << qPrintable(m.data(m.index(0, 1)).toString());
+        // The first column names the search of each row.
+        std::set<QString> methodes;
+        for (int i = 0; i < m.rowCount(); ++i) methodes.insert(m.data(m.index(i, 0)).toString());
+        EXPECT_EQ(methodes.size(), 5u);
+        EXPECT_TRUE(methodes.count(QStringLiteral("Aspectarian Transits/Transits")));
+        EXPECT_TRUE(methodes.count(QStringLiteral("Recherches dates Transits/Natal")));
         EXPECT_EQ(OptStr, optStr);
         EXPECT_EQ(OptInt2, optInt2);
+    });
+}
+
+// The transit dates of every chart of a file (457) from the menu: the chart file chosen in the file
+// dialog, the factory settings accepted; the transits to each chart of the file run one after the
+// other into one table, each row beginning with the chart's name and its rank in the file; a line
+// without a comma is no chart. Mars opposes the natal MC of the first chart (93.1035°: the apparent
+// sidereal time at 002E21 and the true obliquity) on 2024-01-08 18:50:17 UT (day 8773.284924;
+// astronomy-engine 2.1.19), to ten minutes. The natal chart of the window is given back after the file.
+TEST_F(RechercheDates, TheTransitsOfEveryChartOfAFileAreListedByChart)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* fichier = ActionCommande(fenetre.menuBar(), 457);
+        ASSERT_NE(fichier, nullptr);
+        ASSERT_TRUE(fichier->isEnabled());
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("Famille.gam"));
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+                    "ligne sans virgule\r\n"
+                    "Autre;Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,\r\n");
+        }
+        const double soleil = LongitudePoint[0][0];
+        auto reponses = OkReglagesRecherche();
+        reponses[QStringLiteral("QFileDialog")] = [chemin](QWidget* w) {
+            auto* d = static_cast<QFileDialog*>(w);
+            // The name typed in the dialog's name field, as a user would.
+            if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nom->setText(chemin);
+            QMetaObject::invokeMethod(d, "accept");
+        };
+        Veilleur veilleur(reponses);
+        ASSERT_TRUE(OuvreTableau([&] { fichier->trigger(); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(LongitudePoint[0][0], soleil);
+
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const auto& r = l.enregistrements;
+        std::set<int16_t> rangs;
+        for (const auto& e : r) rangs.insert(e.commande);
+        EXPECT_EQ(rangs, (std::set<int16_t>{1, 2}));
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        const auto mars = std::find_if(r.begin(), r.end(), [](const EnregistrementDate& e) {
+            return e.commande == 1 && e.evenement == 7 && e.Mobile() == 4 && e.Cible() == 19;
+        });
+        ASSERT_NE(mars, r.end());
+        EXPECT_NEAR(mars->date1, 8773.284924, 10.0 / 1440);
+
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nom"));
+        EXPECT_EQ(size_t(m.rowCount()), r.size());
+        std::set<QString> cartes;
+        for (int i = 0; i < m.rowCount(); ++i) cartes.insert(m.data(m.index(i, 0)).toString());
+        cartes.erase(QString());
+        EXPECT_EQ(cartes, (std::set<QString>{QStringLiteral("Essai~1"), QStringLiteral("Autre,Nom~2")}));
     });
 }
 
