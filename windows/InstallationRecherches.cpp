@@ -19,6 +19,7 @@
 #include "core/Ressources.h"
 #include "core/Commandes.h"
 #include "drawing/DessinAspects.h"
+#include "drawing/EtatTitres.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
@@ -471,6 +472,10 @@ void Installer()
     };
     // The page chooser of the graph of dates stays in front of the chart window.
     GestionCarte::ServicesFenetres.AmenerPageSuivante = &PagesGraphique::AmenerDevant;
+    // A search drawn as the graph of dates fills a graphic page of the chart window.
+    ServicesDesTitres.EstRechercheEnGraphique = [](int16_t commande) {
+        return SortieRecherche == 4 && AS::DansClasseCommande("sortie-graphique-recherche", commande);
+    };
     ServicesDispatch.LancerRecherche = &Lancer;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
     // The date cells of the heliacal table are result dates of command 572 (minutes, no age).

@@ -29,6 +29,7 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "drawing/Transits.h"
+#include "drawing/Titres.h"
 #include "drawing/ZonesClic.h"
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
@@ -294,6 +295,29 @@ TEST_F(RechercheDates, TheTransitsOfEveryChartOfAFileAreListedByChart)
         for (int i = 0; i < m.rowCount(); ++i) cartes.insert(m.data(m.index(i, 0)).toString());
         cartes.erase(QString());
         EXPECT_EQ(cartes, (std::set<QString>{QStringLiteral("Essai~1"), QStringLiteral("Autre,Nom~2")}));
+    });
+}
+
+// A date search drawn as the graph of dates fills a graphic page of the chart window (never landscape
+// by default, the printed heading placed as on the other graphic pages); listed, it does not. The
+// primary directions have no graph.
+TEST_F(RechercheDates, ASearchDrawnAsAGraphOfDatesIsAGraphicPage)
+{
+    Executer([&](FrmPelwick&) {
+        struct Cas {
+            int16_t commande, sortie;
+            bool graphique;
+        };
+        const Cas cas[] = {{106, 4, true}, {186, 4, true}, {113, 4, true}, {106, 1, false},
+                           {186, 2, false}, {112, 4, false}, {78, 4, false}};
+        for (const Cas& c : cas) {
+            const Restaurer<int16_t> carte(CommandeCarte);
+            const Restaurer<int16_t> sortie(SortieRecherche);
+            CommandeCarte = c.commande;
+            SortieRecherche = c.sortie;
+            EXPECT_EQ(GestionCarte::EstPageGraphique(), c.graphique) << c.commande << " " << c.sortie;
+            EXPECT_EQ(AS::EstPaysageParDefaut(78), !c.graphique) << c.commande << " " << c.sortie;
+        }
     });
 }
 
