@@ -1,5 +1,6 @@
 #include "tables/ProducteursCarte.h"
 
+#include "astro/Eclipse.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -22,6 +23,8 @@ void Installer()
     ProducteursTableaux::Enregistrer(87, [] { TableauxDomitude::ProduireDomitude(); });
     ProducteursTableaux::Enregistrer(461, [] { TableauxDomitude::ProduireEchos(); });
     ProducteursTableaux::Enregistrer(57, [] { PositionsAstronomiques::Produire(); });
+    // The eclipses of the year that follows the date of the current level's chart.
+    ProducteursTableaux::Enregistrer(101, [] { Eclipse::AfficherTableEclipses(); });
     ProducteursTableaux::Enregistrer(295, [] { TableauIndex::Produire(); });
     TableauIndex::Installer();
     TableauListePoints::Installer();
