@@ -387,4 +387,36 @@ TEST_F(TableauxCarte, TheEclipseTableListsTheEclipsesOfTheYear)
     });
 }
 
+// Every aspect of the chart in force (278, "Tous"), the natal chart alone: one row a pair of points
+// in aspect, with the aspect's name and the pair's separation in whole degrees. Separations from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date, 1965-03-15 13:30 UT): Sun-Jupiter
+// 57.592°, Sun-Moon 154.382°, Neptune-Sun 124.904°, Mars-Saturn 173.305°, Venus-Mars 178.620°,
+// Jupiter-Moon 96.790°.
+TEST_F(TableauxCarte, TheTableOfEveryAspectListsThePairsWithTheirSeparation)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 278);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const QString tout = Vider(*g);
+        SCOPED_TRACE(tout.toStdString());
+        QStringList lignes;
+        for (const QString& l : tout.split(u'\n')) lignes << l.section(u'|', 0, 3);
+        for (const char* attendue : {"Sol|Sextile|Jup|58", "Sol|TriSeptile|Lun|154", "Nep|Trigone|Sol|125",
+                                     "Mar|Opposition|Sat|173", "Vén|Opposition|Mar|179", "Jup|Carré|Lun|97"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(attendue))) << attendue;
+        // Each pair once.
+        QStringList paires;
+        for (const QString& l : lignes) {
+            const QStringList c = l.split(u'|');
+            if (c.size() < 4 || c[1].isEmpty()) continue;
+            QStringList p{c[0], c[2]};
+            p.sort();
+            paires << p.join(u'-');
+        }
+        EXPECT_GT(paires.size(), 30);
+        EXPECT_EQ(paires.removeDuplicates(), 0);
+    });
+}
+
 }  // namespace essai_tableaux_carte
