@@ -1012,6 +1012,8 @@ TEST_F(RechercheDates, TheCycleOfTwoPlanetsIsATableOfItsPhasesByYear)
 TEST_F(RechercheDates, TheTransitsShownInColumnsAndInAGridOfPoints)
 {
     Executer([&](FrmPelwick& fenetre) {
+        // The display kind is the program's state, not the user's options: the next path starts from it.
+        const Restaurer<int16_t> sortieGardee(SortieRecherche);
         ChargerNatal();
         OptInt[91] = 2;
         SortieRecherche = 0;
