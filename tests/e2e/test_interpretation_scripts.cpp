@@ -1,0 +1,122 @@
+// The natal interpretation written by a script, as a user reaches it: the Interpretation menu's
+// natal item asks for the output (screen), the natal text dialog lists the scripts installed with
+// the program, the user picks one and presses OK; the script runs on the chart, its keys make a
+// document read from the program's natal module, and the text is shown in a rich-text window. The
+// choice is remembered for the next time.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/CatalogueCommandes.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
+#include "shell/FichiersReglages.h"
+#include "texts/forms/FrmTexteCle.h"
+#include "windows/FilePrnt.h"
+#include "windows/NatalTxt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+namespace essai_interpretation_scripts {
+
+namespace {
+
+using InterpretationScripts = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+
+// The fixture script of the natal kind, in the Windows code page as the program's scripts are:
+// the chart calculated, the Sun's sign paragraph by the sign command, a paragraph guarded by a
+// query that holds only for a Sun in Aries, and a remark that is not a command.
+const char* const kScriptNatal =
+    "Portrait natal VELMOR\r\n"
+    "' un commentaire : ignor\xE9\r\n"
+    "# CAL\r\n"
+    "N\r\n"
+    "# SIG\r\n"
+    "0,0,PLASIG0,,\r\n"
+    "00,\r\n"
+    "\xAB@xSOL\xB0" "BEL\xB0:\r\n"
+    "# FIC\r\n"
+    "PLASIG0,SOL BEL\r\n"
+    "\xBB\r\n";
+
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+}  // namespace
+
+TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheChart)
+{
+    QStringList listes;
+    QString titreDialogue;
+    Executer([&](FrmPelwick&) {
+        ASSERT_FALSE(AS::DansClasseCommande("attente-15", 329)) << "the natal script command is enabled";
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        Ecrire(DossierScripts + QStringLiteral("TransitsEssai.int"), "Transits\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();   // the screen
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [&](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 titreDialogue = d->windowTitle();
+                 for (int i = 0; i < d->NombreScripts(); ++i) listes << d->ChxInt(i)->text();
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Portrait natal VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        Commande(329);
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_TRUE(t->isVisible());
+        const QString texte = t->rtfTexte->toPlainText();
+        EXPECT_TRUE(texte.contains(
+            QStringLiteral("Le Soleil en Taureau prend son temps ; ce qui est construit lentement tient longtemps.")))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        // The choice is remembered for the natal kind (2): the option's number, from 00.
+        const int choisi = int(listes.indexOf(QStringLiteral("Portrait natal VELMOR")));
+        EXPECT_EQ(Fichiers[47].mid(4, 2), QString::number(choisi).rightJustified(2, u'0'));
+        EXPECT_EQ(Fichiers[8], QStringLiteral("NATALESSAI.INT"));
+        t->close();
+    });
+    EXPECT_TRUE(listes.contains(QStringLiteral("Portrait natal VELMOR"))) << listes.join(u'|').toStdString();
+    EXPECT_FALSE(listes.join(u'|').contains(QStringLiteral("Transits"))) << "a script of another kind";
+}
+
+TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        CarteAnne();
+        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), [](QWidget* w) { static_cast<NatalTxt*>(w)->CmdOP[1]->click(); }},
+        });
+        Commande(329);
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        EXPECT_TRUE(!t || !t->isVisible());
+        EXPECT_TRUE(DialogueAnnule);
+    });
+}
+
+}  // namespace essai_interpretation_scripts
