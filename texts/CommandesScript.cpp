@@ -534,7 +534,10 @@ void ListerDegresSymboliques()
         QString code;
         if (!PointListe(carte, i, n, position, code)) continue;
         if (!entete.isEmpty()) Ecrire(fichier, entete);
-        int degre = int(std::floor(position)) + 1;
+        // The degree begun; a position a hair below a whole degree (15° read back from radians)
+        // counts as that degree.
+        int degre = int(std::floor(position + 1e-7)) + 1;
+        if (degre > 360) degre = 1;
         if (CodeDemarrage == 190) degre = degre % 360 + 1;
         Ecrire(fichier, QString::number(degre).rightJustified(3, u'0') + u' ' + Abrev(SC1::ConvertirIndexPoint(n)), titre);
     }

@@ -1,0 +1,335 @@
+// The script commands that write keys for lists of points, order points, find neighbours and
+// interceptions, place points and select charts, run on fixture charts placed directly in the chart
+// slots. The keys go to the interpretation document (the document route), where the test reads
+// them. Expected keys are worked out by hand from the fixture positions with the French key
+// vocabulary (signs BEL TAU GEM CAN LIO VIE BAL SCO SAG CAP VER POI, points SOL LUN MER VEN MAR
+// JUP, houses M01..M12, rulers G01..G12) and the rule that a longitude belongs to the house whose
+// cusp precedes it.
+
+#include "outils_textes.h"
+#include "common/OptionsVides.h"
+
+#include "core/CartesSlots.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "techniques/ReglesTraditionnelles.h"
+#include "texts/Abreviations.h"
+#include "texts/CommandesScript.h"
+#include "texts/DocumentTexte.h"
+#include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
+#include "texts/LecteurScript.h"
+#include "texts/RequetesScript.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace essai_commandes_script {
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+class CommandesScript : public DossiersTextes {
+protected:
+    void SetUp() override
+    {
+        DossiersTextes::SetUp();
+        m_longitudes = LongitudePoint;
+        m_vitesses = VitessePoint;
+        m_cuspes = CuspesSlot;
+        m_ordre = OrdrePointsSlot;
+        m_jours = JourJulienSlot;
+        essai::ViderEtInstallerOptions();
+        OptInt[213] = 0;
+        I8::ReparerTablesMaitrises();   // the default rulers in place of the emptied tables
+        GestionShowTextes::InitAbreviations(1, true);
+        GestionShowTextes::InitPrefixesClefs(1);
+        SC2::ReinitialiserEtat();
+        for (size_t s = 4; s < 23; ++s) OptStr[s] = QString(60, u'1');
+        m_commandeCarte = CommandeCarte;
+        CommandeCarte = 1;
+        for (int s : {0, 1, 2}) {
+            for (int p = 0; p < kNombrePoints; ++p) {
+                LongitudePoint[size_t(s)][size_t(p)] = kSansValeur;
+                VitessePoint[size_t(s)][size_t(p)] = 1;
+            }
+            SansHeureSlot[size_t(s)] = 0;
+            SystemeMaisonsSlot[size_t(s)] = 0;
+        }
+        // Equal houses: slot 0 from 0° Aries, slot 2 from 0° Cancer.
+        for (int m = 0; m < 12; ++m) {
+            CuspesSlot[0][size_t(m)] = m * 30 * kDeg;
+            CuspesSlot[2][size_t(m)] = std::fmod(90 + m * 30, 360) * kDeg;
+        }
+        Placer(0, 0, 15);    // Sun 15° Aries, house 1
+        Placer(0, 1, 105);   // Moon 15° Cancer, house 4
+        Placer(0, 2, 20);    // Mercury 20° Aries, house 1
+        Placer(0, 4, 195);   // Mars 15° Libra, house 7
+        Placer(2, 0, 45);    // level 2: Sun 15° Taurus
+        SlotCourant = 0;
+        // The keys go to the document of family 2.
+        FamilleTextes = 2;
+        CommandePrecedente = 329;
+        GestionRTF::InitDocument();
+        SC::ClefsVersDocument = true;
+        m_services = ServicesInterpretation;
+    }
+    void TearDown() override
+    {
+        ServicesInterpretation = m_services;
+        SC::ClefsVersDocument = false;
+        GestionRTF::EffacerDocument();
+        CommandeCarte = m_commandeCarte;
+        SC2::ReinitialiserEtat();
+        LongitudePoint = m_longitudes;
+        VitessePoint = m_vitesses;
+        CuspesSlot = m_cuspes;
+        OrdrePointsSlot = m_ordre;
+        JourJulienSlot = m_jours;
+        SlotCourant = 0;
+        DossiersTextes::TearDown();
+    }
+    static void Placer(int slot, int point, double degres) { LongitudePoint[size_t(slot)][size_t(point)] = degres * kDeg; }
+    static void Lancer(const char* texte)
+    {
+        QString t = QString::fromUtf8(texte);
+        t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        SC::LireScriptTexte(0, t, QStringLiteral("essai.INT"));
+    }
+    // The keys of the document, blanks at their end removed.
+    static QStringList Clefs()
+    {
+        QStringList l;
+        if (!DocumentTexte.Dimensionne()) return l;
+        for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
+            QString k = DocumentTexte.Clefs[0][i];
+            while (k.endsWith(u' ')) k.chop(1);
+            l << k;
+        }
+        return l;
+    }
+    static void Fixer(char lettre, int rangee, int16_t v)
+    {
+        SC2::TableCriteres.Ecrire(static_cast<int>(SC2::LettresTable.indexOf(QLatin1Char(lettre))), rangee, v);
+    }
+
+private:
+    decltype(LongitudePoint) m_longitudes;
+    decltype(VitessePoint) m_vitesses;
+    decltype(CuspesSlot) m_cuspes;
+    decltype(OrdrePointsSlot) m_ordre;
+    decltype(JourJulienSlot) m_jours;
+    int16_t m_commandeCarte = 0;
+    ServicesInterpretationType m_services;
+};
+
+struct CasClefs {
+    const char* nom;
+    const char* script;
+    QStringList clefs;
+};
+
+// Positions by sign, by house and by ruler, and the position listing.
+TEST_F(CommandesScript, SignHouseRulerAndPositionKeys)
+{
+    const CasClefs cas[] = {
+        {"signs, marks off", "# SIG\n0,0,PLASIG,,\n00,01,02,04,\n",
+         {"SOL BEL", "LUN CAN", "MER BEL", "MAR BAL"}},
+        // The natal Sun (point chart 0, "°") in the houses of slot 2 (house chart 1, "^"): 15°
+        // Aries lies 75° before 0° Cancer, in house 10.
+        {"houses, marks on", "# MAI\n1,0,PLASIG,,^\n00,\n", {QStringLiteral("SOL\u00B0M10^")}},
+        {"houses of the natal chart", "# MAI\n0,0,PLASIG,,\n00,01,04,\n", {"SOL M01", "LUN M04", "MAR M07"}},
+        // House 1 (entry 36) begins in Aries, ruled by Mars, which stands in house 7.
+        {"ruler of house 1 (default rulers)", "# GOU\n0,0,PLASIG,,\n36,\n", {"G01 M07"}},
+        // A suffix of three characters first writes the code, the house chart's mark and it.
+        {"suffix", "# SIG\n0,0,PLASIG,INT,\n00,\n", {"SOL INT", "SOL BEL"}},
+        // A point without a position and an item that is no point are left out; an item given
+        // twice is listed once; a last item without its third character is lost.
+        {"list items", "# SIG\n0,0,PLASIG,,\n03,00,00,01", {"SOL BEL"}},
+        // PLA: sign keys for the first key field, house keys for the second.
+        {"position listing", "# PLA\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n00,01,\n",
+         {"SOL BEL", "SOL M01", "LUN CAN", "LUN M04"}},
+        // INT on equal houses: every sign pair holds a cusp of houses 1 to 6.
+        {"no interception", "# INT\n0,PLASIG,\n", {"AUCUN"}},
+    };
+    for (const CasClefs& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GestionRTF::InitDocument();
+        Messages::Enregistreur boites;
+        Lancer(c.script);
+        EXPECT_EQ(Clefs(), c.clefs);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    }
+}
+
+TEST_F(CommandesScript, InterceptedSignsAndSymbolicDegrees)
+{
+    // Cusps of houses 1 to 6 at 0, 10, 40, 100, 130 and 160 degrees: Aries, Aries, Taurus, Cancer,
+    // Leo, Virgo; no cusp in Gemini or Sagittarius, the pair intercepted.
+    const double cuspes[12] = {0, 10, 40, 100, 130, 160, 180, 190, 220, 280, 310, 340};
+    for (int m = 0; m < 12; ++m) CuspesSlot[0][size_t(m)] = cuspes[m] * kDeg;
+    Lancer("# INT\n0,PLASIG,\" (option)\"\n");
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("GEM SAG")});
+    // Symbolic degrees: the degree begun (1..360) and the point.
+    const struct {
+        double degres;
+        const char* clef;
+    } degres[] = {{15, "016 SOL"}, {10.0 / 60, "001 SOL"}, {359 + 50.0 / 60, "360 SOL"}, {0, "001 SOL"}};
+    for (const auto& d : degres) {
+        SCOPED_TRACE(d.degres);
+        Placer(0, 0, d.degres);
+        GestionRTF::InitDocument();
+        Lancer("# SYM\n0,PLASIG,,\n00,\n");
+        EXPECT_EQ(Clefs(), QStringList{QString::fromLatin1(d.clef)});
+    }
+}
+
+TEST_F(CommandesScript, OrdersByCriterionAndTheKeysOfTheOrderedEntries)
+{
+    // Q of rows 1..12 (entries 0..11): 7 1 8 2 9 3 10 4 11 5 12 6; in decreasing order the entries
+    // 10 8 6 4 2 0 11 9 7 5 3 1, offset 101 gives houses 11 9 7 5 3 1 12 10 8 6 4 2.
+    for (int r = 1; r <= 12; ++r) Fixer('Q', r, int16_t((r * 7) % 13));
+    Lancer("# OAZ\nQ\n# PAZ\nPLASIG,101,0,11\n");
+    EXPECT_EQ(Clefs(), (QStringList{"M11", "M09", "M07", "M05", "M03", "M01", "M12", "M10", "M08", "M06", "M04",
+                                    "M02"}));
+    // Equal values keep their order; ranks beyond the bound keep the identity.
+    for (int r = 1; r <= 12; ++r) Fixer('Q', r, 5);
+    GestionRTF::InitDocument();
+    Lancer("# OAZ\nQ\n# PAZ\nPLASIG,0,0,3\n");
+    EXPECT_EQ(Clefs(), (QStringList{"SOL", "LUN", "MER", "VEN"}));
+    EXPECT_EQ(OrdrePointsSlot[0][20], 20);
+}
+
+TEST_F(CommandesScript, NeighboursInTheRingOrder)
+{
+    ServicesInterpretation.OrdreAnneau = [](int16_t) { return std::vector<int16_t>{0, 5, 4, 1, 2, 3, 12}; };
+    Lancer("# ABC\n0\n");
+    // Mars between Jupiter and the Moon; the Sun between Venus (the ring wraps round) and Jupiter.
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[4], 5);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[4 + 28], 1);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[0], 3);
+    const CasClefs cas[] = {
+        {"pair mode 1: the neighbours in increasing order", "# ENC\nPLASIG\n1,04\n", {"LUN MAR JUP"}},
+        {"pair mode 0: the ring's order", "# ENC\nPLASIG\n0,04\n", {"JUP MAR LUN"}},
+        {"wrapped round", "# ENC\nPLASIG\n0,00\n", {"VEN SOL JUP"}},
+    };
+    for (const CasClefs& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GestionRTF::InitDocument();
+        Lancer(c.script);
+        EXPECT_EQ(Clefs(), c.clefs);
+    }
+}
+
+TEST_F(CommandesScript, ProgramCommandsByNumberOrKeyName)
+{
+    const struct {
+        const char* texte;
+        int16_t commande;
+    } cas[] = {{"N", 78}, {"5", 53}, {"05", 5}, {"F5", 245}, {"ALTF5", 195}, {"ALT5", 205}, {"^F5", 215},
+               {"^5", 0},  {"f5", 245}, {"", 0}};
+    for (const auto& c : cas) EXPECT_EQ(SC::NumeroCommandeCOM(QString::fromLatin1(c.texte)), c.commande) << c.texte;
+    QList<int16_t> lancees;
+    ServicesInterpretation.ExecuterCommande = [&](int16_t c) { lancees << c; };
+    ModeAffichage = 14;
+    Lancer("# COM\nN\n# COM\nALTF5\n# COM\n^5\n");
+    EXPECT_EQ(lancees, (QList<int16_t>{78, 195}));
+    EXPECT_EQ(ModeAffichage, 14);
+}
+
+TEST_F(CommandesScript, PositionsByALinearFormulaAndTheDateSelection)
+{
+    // Base 100, rate 36000 per century, one century after J2000: 36100 degrees, 100 reduced.
+    JourJulienSlot[0] = 36525;
+    Lancer("# POS\n<,0,3,100,36000,2\n# POS\n<,5,3,0,0,0\n");
+    EXPECT_NEAR(LongitudePoint[0][3], 100 * kDeg, 1e-9);
+    EXPECT_NEAR(LatitudePoint[0][3], 2 * kDeg, 1e-9);
+    // LIM: a chart of 1990 is kept (counted in variable 0) and the script reads on; one of 2001
+    // ends the script for this chart.
+    SC2::LigneCarteCourante = QStringLiteral("Martin,1990051514.30,Anne");
+    SC2::VariablesScript.assign(10, 0.0f);
+    ModeAffichage = 3;
+    QStringList lignes;
+    ServicesSortieScriptType services = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) { lignes << t; };
+    Lancer("# LIM\n1990010100,1990123123.59,Choix.gam\n# IMP\nsuite\n#\n");
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[0], 1);
+    EXPECT_TRUE(lignes.contains(QStringLiteral("suite")));
+    QFile choix(DossierDocuments + QStringLiteral("Velmor_Gam/Choix.gam"));
+    ASSERT_TRUE(choix.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(choix.readAll().contains("Martin,1990051514.30"));
+    lignes.clear();
+    SC2::LigneCarteCourante = QStringLiteral("Martin,2001051514.30,Anne");
+    Lancer("# LIM\n1990010100,1990123123.59,Choix.gam\n# IMP\nsuite\n#\n");
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[0], 1);
+    EXPECT_FALSE(lignes.contains(QStringLiteral("suite")));
+    // A selection file named outside the user's folders is refused.
+    Messages::Enregistreur boites;
+    SC2::LigneCarteCourante = QStringLiteral("Martin,1990051514.30,Anne");
+    Lancer("# LIM\n1990010100,1990123123.59,../../dehors.gam\n");
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("../dehors.gam")));
+    EXPECT_FALSE(boites.textes.isEmpty());
+    ServicesSortieScript = services;
+}
+
+// The document route: the module of each file name, and the captions of keys.
+TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
+{
+    const struct {
+        const char* fichier;
+        const char* module;
+        bool inconnu;
+    } cas[] = {
+        {"PLASIG0", "NatalVelmorFR", false}, {"plamai", "Natal1FR", false},     {"NATAL1FR", "Natal1FR", false},
+        {"TRDATLUN", "TransitsVelmorFR", false}, {"RSSIG1", "RSVelmorFR", false}, {"RSSIG", "RS1FR", false},
+        {"COMPTEX", "ComparaisonVelmorFR", false}, {"DONNEES", "DONNEESFR", false},
+        {"MONOMER", "Monomeres1FR", false},        {"VALDRUNE", "Valdrune", false},
+        {"MONO_ESSAI", "MONO_ESSAI", false},       {"AUTRE", "AUTRE", true},
+    };
+    for (const auto& c : cas) {
+        bool inconnu = false;
+        EXPECT_EQ(SC::ModuleDeFichier(QString::fromLatin1(c.fichier), QStringLiteral("FR"), 1, inconnu),
+                  QString::fromLatin1(c.module))
+            << c.fichier;
+        EXPECT_EQ(inconnu, c.inconnu) << c.fichier;
+    }
+    bool inconnu = false;
+    EXPECT_EQ(SC::ModuleDeFichier(QStringLiteral("MONOMER"), QStringLiteral("SP"), 4, inconnu),
+              QStringLiteral("Monomer1SP"));
+    // An unknown file name asks for the key to be added, and the key is still added.
+    Messages::Enregistreur boites;
+    SC::EcrireTexteClef(QStringLiteral("AUTRE"), QStringLiteral("SOL BEL"), QString());
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], QStringLiteral("Ajouter la balise _SOL BEL      dans le fichier AUTRE"));
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("SOL BEL")});
+    // Captions: the names of the point and of the sign; house words with their number.
+    const auto noms = NomsPoints;
+    NomsPoints[13] = QStringLiteral("Soleil");
+    NomsPoints[14] = QStringLiteral("Lune");
+    NomsPoints[1] = QStringLiteral("B\u00E9lier");
+    QString clef = QStringLiteral("SOL BEL    "), option;
+    EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option),
+              QStringLiteral("Soleil - B\u00E9lier"));
+    clef = QStringLiteral("LUN M04    ");
+    EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option),
+              QStringLiteral("Lune - ") + Ressources::Texte(1434) + QStringLiteral(" 04"));
+    NomsPoints = noms;
+    // A blanking order: characters 4 and 5 of the key become blanks.
+    clef = QStringLiteral("SOL BEL    ");
+    option = QStringLiteral("Off0402");
+    SC::LibelleClefTexte(QStringLiteral(" - "), clef, option);
+    EXPECT_EQ(clef, QStringLiteral("SOL  EL    "));
+    EXPECT_TRUE(option.isEmpty());
+    // The criterion values of a code.
+    Fixer('Q', 2, 42);
+    EXPECT_EQ(SC::ValeurCodeCritere(QStringLiteral("02Q"), 1), 43);
+    EXPECT_EQ(SC::ValeurCodeCritere(QStringLiteral("23"), 0), 19);
+    EXPECT_EQ(SC::ValeurCodeCritere(QStringLiteral("25"), 0), -1);
+}
+
+}  // namespace
+
+}  // namespace essai_commandes_script
