@@ -16,6 +16,7 @@
 #include "texts/RecherchesModules.h"
 #include "astro/AspectsVoisins.h"
 #include "core/Commandes.h"
+#include "core/LangueTextes.h"
 #include "core/EtatCarte.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Roue.h"
@@ -159,6 +160,19 @@ void Installer()
     ServicesForcesScript.OrbeHarmonique = [](double h) { return double(Uranian::GetOrbeHarmonique(float(h))); };
     FORCES::ServicesRequetesForces.EvaluerRequete = [](const QString& requete) {
         return SC2::EvaluerRequete(requete) != 0;
+    };
+    // The strengths scripts of methods 3, 4, 11 and 12, written with the French codes.
+    FORCES::ServicesRequetesForces.ExecuterScriptForces = [](const QString& chemin) {
+        const bool imbrique = SC::NiveauScript > 0;
+        if (!imbrique) {
+            SC2::VariablesScript.assign(1, 0.0f);
+            SC::VariablesADimensionner = true;
+            SC2::ReinitialiserEtat();
+        }
+        FlagAbandon = false;
+        GestionShowTextes::InitAbreviations(1);
+        SC::LireScript(2, chemin);
+        GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
     };
     InstallerInterpretation();
 }

@@ -16,6 +16,10 @@
 #include "texts/forms/FrmTexteCle.h"
 #include "windows/FilePrnt.h"
 #include "windows/NatalTxt.h"
+#include "astro/CalculTheme.h"
+#include "astro/ThemesDerivesInterne.h"
+#include "options/Options.h"
+#include "techniques/Forces.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +120,52 @@ TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
         FrmTexteCle* t = FrmTexteCle::Courante();
         EXPECT_TRUE(!t || !t->isVisible());
         EXPECT_TRUE(DialogueAnnule);
+    });
+}
+
+// The scripted strength methods run their script, kept in the program folder, through the script
+// engine: its criteria store the scores. Without the script the method is not available and gives
+// no score; a chart of slot 3 is scored without touching the scores of slots 1 and 2.
+TEST_F(InterpretationScripts, TheScriptedStrengthMethodRunsItsScript)
+{
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        SlotCourant = 0;
+        CommandeCourante = 78;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        const int16_t methode = OptInt[38];
+        OptInt[38] = 3;
+        const QString chemin = DossierProgramme + QStringLiteral("FORCES3FR.dat");
+        QFile::remove(chemin);
+        EXPECT_FALSE(FORCES::MethodeDisponible(3));
+        FORCES::CalculerForces();
+        for (int p = 0; p <= 9; ++p) EXPECT_EQ(ForcesPlanetes[0][size_t(p)], 360000.0f) << p;
+        // Sun 25, Moon 7; Mercury 11 only with a Sun in Taurus (Anne's).
+        Ecrire(chemin, "Forces d'essai\r\n"
+                       "\xAB@[=01\xCD" "25:\r\n"
+                       "\xAB@[=02\xCD" "07:\r\n"
+                       "\xAB@xSOL\xB0TAU\xB0:\r\n"
+                       "\xAB@[=03\xCD" "11:\r\n");
+        EXPECT_TRUE(FORCES::MethodeDisponible(3));
+        FORCES::CalculerForces();
+        EXPECT_EQ(ForcesPlanetes[0][0], 25.0f);
+        EXPECT_EQ(ForcesPlanetes[0][1], 7.0f);
+        EXPECT_EQ(ForcesPlanetes[0][2], 11.0f);
+        EXPECT_EQ(ForcesPlanetes[0][4], 360000.0f);
+        EXPECT_EQ(FORCES::ClasserPlanetesForces(0, 9).left(3), QStringLiteral("021"));
+        // Slot 3: scored in slot 2's place; slots 1 and 2 keep their scores.
+        ASTHEME::Interne::CopierSlotCalcul(0, 3);
+        ForcesPlanetes[1].fill(5.0f);
+        ForcesPlanetes[2].fill(6.0f);
+        SlotCourant = 3;
+        FORCES::CalculerForces();
+        SlotCourant = 0;
+        EXPECT_EQ(ForcesPlanetes[3][0], 25.0f);
+        EXPECT_EQ(ForcesPlanetes[3][1], 7.0f);
+        EXPECT_EQ(ForcesPlanetes[2][0], 6.0f);
+        EXPECT_EQ(ForcesPlanetes[1][0], 5.0f);
+        OptInt[38] = methode;
+        QFile::remove(chemin);
     });
 }
 
