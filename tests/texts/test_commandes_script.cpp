@@ -330,6 +330,36 @@ TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
     EXPECT_EQ(SC::ValeurCodeCritere(QStringLiteral("25"), 0), -1);
 }
 
+// A run over a chart file: each chart line is loaded into slot 0 and the script read once for it;
+// the dates of the charts (1990, 2001, 1995) decide which ones LIM keeps.
+TEST_F(CommandesScript, ARunOverAChartFileReadsTheScriptOncePerChart)
+{
+    const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Essai.gam"),
+                                  QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\n"
+                                                 "ligne sans chart\n"
+                                                 "Deux,2001010100.00,002E2100,48N5200,France,Paris,UT,F.,,,,\n"
+                                                 "Trois,1995123123.59,002E2100,48N5200,France,Paris,UT,F.,,,,\n"));
+    const QString script = Ecrire(DossierDocuments + QStringLiteral("Choix.INT"),
+                                  QStringLiteral("Choix par dates\n# LIM\n1990000000,1999123123.59,Choix.gam\n"));
+    SC2::VariablesScript.assign(5, 0.0f);
+    SC::ExecuterScript(1, cartes, script);
+    EXPECT_EQ(SC2::CompteurCartes, 3);
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Trois"));
+    QFile choix(DossierDocuments + QStringLiteral("Velmor_Gam/Choix.gam"));
+    ASSERT_TRUE(choix.open(QIODevice::ReadOnly));
+    const QByteArray lignes = choix.readAll();
+    EXPECT_TRUE(lignes.contains("Un,1990061512.30"));
+    EXPECT_TRUE(lignes.contains("Trois,1995123123.59"));
+    EXPECT_FALSE(lignes.contains("Deux"));
+    // A missing chart file: a message, the run stopped.
+    Messages::Enregistreur boites;
+    SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Absent.gam"), script);
+    EXPECT_TRUE(FlagAbandon);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::Texte(1574));
+    FlagAbandon = false;
+}
+
 }  // namespace
 
 }  // namespace essai_commandes_script
