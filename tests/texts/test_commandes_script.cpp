@@ -9,6 +9,7 @@
 #include "outils_textes.h"
 #include "common/OptionsVides.h"
 
+#include "astro/AspectsVoisins.h"
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -358,6 +359,24 @@ TEST_F(CommandesScript, ARunOverAChartFileReadsTheScriptOncePerChart)
     ASSERT_EQ(boites.textes.size(), 1);
     EXPECT_EQ(boites.textes[0], Ressources::Texte(1574));
     FlagAbandon = false;
+}
+
+// The aspect listing: the aspects between the listed points found by the program's aspect finder,
+// one key per aspect, the point of the higher index first, the angle on three digits. Sun 15° and
+// Mercury 20° Aries are conjunct (5°), Mars 15° Libra opposes the Sun exactly and Mercury within 5°.
+TEST_F(CommandesScript, AspectKeysOfTheListedPoints)
+{
+    OrbesEssai();
+    const auto services = ASP::ServicesVoisinsAspects;
+    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
+    ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    Lancer("# ASP\n0,0,0,,1,PLASIG,,0,0\n00,02,04,\n");
+    EXPECT_EQ(Clefs(), (QStringList{"MER SOL 000", "MAR SOL 180", "MAR MER 180"}));
+    // Layout 2 (inner, outer, designation) and the marks of the charts.
+    GestionRTF::InitDocument();
+    Lancer("# AS\u00B0\n0,0,0,,1,PLASIG,,2,0\n00,04,\n");
+    EXPECT_EQ(Clefs(), (QStringList{QStringLiteral("SOL\u00B0MAR\u00B0180")}));
+    ASP::ServicesVoisinsAspects = services;
 }
 
 }  // namespace
