@@ -52,13 +52,15 @@ void DeclarerTexts()
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
     }
     {
-        Declaration<ServicesInterpretationType, 6> t("ServicesInterpretationType", "ServicesInterpretation",
+        Declaration<ServicesInterpretationType, 8> t("ServicesInterpretationType", "ServicesInterpretation",
                                                      ServicesInterpretation);
         CROCHET(t, ChoisirScript, "empty: no script is chosen");
         CROCHET(t, NomTechnique, "empty: the kind's own title");
         CROCHET(t, LignesTitre, "none: TIT writes nothing");
         CROCHET(t, OrdreAnneau, "none: ABC stores no neighbours");
         CROCHET(t, ExisteDansScripts, "false: MONOMER keeps its name");
+        CROCHET(t, FichierTexteDemande, "empty: the text is only shown");
+        CROCHET(t, ImprimerTexteAffiche, "nothing printed: the text is shown");
         CROCHET(t, ExecuterCommande, "nothing: COM runs no command");
     }
     {

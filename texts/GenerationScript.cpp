@@ -292,6 +292,10 @@ void GenererInterpretation()
     }
     ClefsVersDocument = true;   // 448 and 557 are standard texts of the user's strengths: listings
     if (c.commande == 448 || c.commande == 557) ClefsVersDocument = false;
+    // The output the user asked for in the output dialog: 7 the printer, 3 a file.
+    const int16_t sortie = ModeAffichage;
+    const QString fichierDemande =
+        sortie == 3 && ServicesInterpretation.FichierTexteDemande ? ServicesInterpretation.FichierTexteDemande() : QString();
     const Restaurer<int16_t> commandeTexte(CommandePrecedente);
     CommandePrecedente = c.commande;
     if (c.carte != 0) CommandeCarte = c.carte;
@@ -340,8 +344,18 @@ void GenererInterpretation()
     GestionShowTextes::GenererTexteRtf(entete, genre, titre, paragraphes, code, &ecrit);
     ModeAffichage = 0;
     QFile f(GestionShowTextes::CheminTexteGenere());
-    if (ecrit && f.open(QIODevice::ReadOnly) && GestionShowTextes::ServicesCreation.AfficherTexteGenere)
-        GestionShowTextes::ServicesCreation.AfficherTexteGenere(FamilleTextes, titre, Cp1252::Decoder(f.readAll()));
+    QByteArray rtf;
+    if (ecrit && f.open(QIODevice::ReadOnly)) rtf = f.readAll();
+    if (!rtf.isEmpty() && GestionShowTextes::ServicesCreation.AfficherTexteGenere)
+        GestionShowTextes::ServicesCreation.AfficherTexteGenere(FamilleTextes, titre, Cp1252::Decoder(rtf));
+    // The file the user chose takes the text, through the checked writer (the old file is kept
+    // when the new one cannot be written).
+    if (!rtf.isEmpty() && !fichierDemande.isEmpty()) {
+        QString erreur;
+        if (!GestFichiers::EcrireFichierSur(fichierDemande, rtf, &erreur)) Messages::Afficher(erreur, fichierDemande);
+    }
+    if (!rtf.isEmpty() && sortie == 7 && ServicesInterpretation.ImprimerTexteAffiche)
+        ServicesInterpretation.ImprimerTexteAffiche();
     LangueTextes = langue;
     GestionShowTextes::InitAbreviations(LangueCourante);
     FamilleTextes = famille;

@@ -88,6 +88,11 @@ struct ServicesInterpretationType {
     std::function<std::vector<int16_t>(int16_t slot)> OrdreAnneau;
     // A file matching a pattern stands in the folder of the interpretation scripts. Default: false.
     std::function<bool(const QString& motif)> ExisteDansScripts;
+    // The file that the user chose for the text in the output dialog; "" for the screen or the
+    // printer. Default: "".
+    std::function<QString()> FichierTexteDemande;
+    // Prints the text just shown (the user asked for the printer). Default: nothing printed.
+    std::function<void()> ImprimerTexteAffiche;
     // Runs a program command by number (COM). Default: nothing.
     std::function<void(int16_t commande)> ExecuterCommande;
 };

@@ -28,6 +28,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "windows/NatalTxt.h"
+#include "texts/forms/FrmTexteCle.h"
 
 #include <QDir>
 #include "texts/EtatScript.h"
@@ -87,6 +88,13 @@ void InstallerInterpretation()
     };
     ServicesInterpretation.ExisteDansScripts = [](const QString& motif) {
         return !QDir(Fichiers[9]).entryList({motif}, QDir::Files).isEmpty();
+    };
+    ServicesInterpretation.FichierTexteDemande = [] {
+        return PO::ModeOuvertureListe == 3 ? PO::CheminListe : QString();
+    };
+    ServicesInterpretation.ImprimerTexteAffiche = [] {
+        FrmTexteCle* f = FrmTexteCle::Courante();
+        if (f && f->isVisible() && f->CmdPrint->isVisible()) f->CmdPrint->click();
     };
     ServicesInterpretation.ExecuterCommande = [](int16_t commande) {
         CommandeCourante = commande;

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace essai_interpretation_scripts {
@@ -72,8 +74,11 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
         Veilleur veilleur({
             {QStringLiteral("FilePrnt"),
              [](QWidget* w) {
+                 // A file: the user types its name.
                  auto* f = static_cast<FilePrnt*>(w);
-                 f->OptDest[1]->click();   // the screen
+                 f->OptDest[1]->click();
+                 f->txtPrintFile->clear();
+                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("NatalAnne"));
                  f->CmdOk->click();
              }},
             {QStringLiteral("NatalTxt"),
@@ -100,6 +105,12 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
         const int choisi = int(listes.indexOf(QStringLiteral("Portrait natal VELMOR")));
         EXPECT_EQ(Fichiers[47].mid(4, 2), QString::number(choisi).rightJustified(2, u'0'));
         EXPECT_EQ(Fichiers[8], QStringLiteral("NATALESSAI.INT"));
+        // The file chosen in the output dialog holds the same text, as rich text.
+        QFile sortie(DossierDocuments + QStringLiteral("Velmor_MyRTF/NatalAnne.rtf"));
+        ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+        const QString rtf = Cp1252::Decoder(sortie.readAll());
+        EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf"))) << rtf.left(40).toStdString();
+        EXPECT_TRUE(rtf.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << rtf.toStdString();
         t->close();
     });
     EXPECT_TRUE(listes.contains(QStringLiteral("Portrait natal VELMOR"))) << listes.join(u'|').toStdString();
