@@ -9,6 +9,9 @@
 #include "core/FC.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
+#include "texts/DocumentTexte.h"
+#include "texts/GenerationScript.h"
+#include "core/Commandes.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
@@ -92,5 +95,32 @@ void BM_Requetes10000Cartes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Requetes10000Cartes)->Unit(benchmark::kMillisecond);
+
+// A natal script of listing commands over one chart: the signs and houses of the ten planets, the
+// rulers of the twelve houses, the position listing and the twelve houses ordered by a criterion,
+// their keys put into the interpretation document.
+void BM_ScriptListesNatal(benchmark::State& state)
+{
+    Requetes();
+    Positions(7);
+    for (int m = 0; m < 12; ++m) CuspesSlot[0][size_t(m)] = m * 30 * kDeg;
+    FamilleTextes = 2;
+    CommandePrecedente = 329;
+    SC::ClefsVersDocument = true;
+    const QString script = QStringLiteral(
+        "# SIG\r\n0,0,PLASIG,,\r\n00,01,02,03,04,05,06,07,08,09,\r\n"
+        "# MAI\r\n0,0,PLAMAI,,\r\n00,01,02,03,04,05,06,07,08,09,\r\n"
+        "# GOU\r\n0,0,GOUVMAI,,\r\n36,25,26,27,28,29,30,31,32,33,34,35,\r\n"
+        "# PLA\r\n0,0,SIG PLASIG,,\r\nMAI PLAMAI,,0,0\r\n00,01,02,03,04,05,06,07,08,09,\r\n"
+        "# OAZ\r\nQ\r\n# PAZ\r\nPLASIG,101,0,11\r\n");
+    for (auto _ : state) {
+        GestionRTF::InitDocument();
+        SC2::ReinitialiserEtat();
+        SC::LireScriptTexte(0, script, QStringLiteral("natal.INT"));
+        benchmark::DoNotOptimize(DocumentTexte.NbClefs[0]);
+    }
+    SC::ClefsVersDocument = false;
+}
+BENCHMARK(BM_ScriptListesNatal)->Unit(benchmark::kMillisecond);
 
 }  // namespace

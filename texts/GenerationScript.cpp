@@ -28,6 +28,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,19 @@ QString AvecLangue(const char* modele, const QString& L)
     QString s = QString::fromLatin1(modele);
     s.replace(u'*', L);
     return s;
+}
+
+// The module files found for base names during a run (cleared at the start of every run: the user
+// may edit or add a module between two runs).
+QHash<QString, QString> gModulesTrouves;
+
+QString ModuleTrouve(const QString& base)
+{
+    auto i = gModulesTrouves.constFind(base);
+    if (i != gModulesTrouves.constEnd()) return i.value();
+    const QString chemin = GestionShowTextes::TrouverFichierModule(base);
+    gModulesTrouves.insert(base, chemin);
+    return chemin;
 }
 
 // The texts' language code of the module names.
@@ -138,7 +152,7 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
                          CommandeCarte == 446 || CommandeCarte == 624;
         bool inconnu = false;
         if (!tel && !fichier.toUpper().startsWith(QLatin1String("MONO_")) && fichier.contains(u'_')) {
-            const QString chemin = GestionShowTextes::TrouverFichierModule(base);
+            const QString chemin = ModuleTrouve(base);
             if (chemin.isEmpty()) {
                 const QString attendu = GestionShowTextes::DossierRtfUtilisateur() + base + QStringLiteral(".rtf");
                 Messages::Afficher(Ressources::Texte(1574) + GestionOptions::SeparateurDeuxPointsLangue() +
@@ -153,7 +167,7 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
                                    fichier);
         }
         NomModuleTexte = base;
-        const QString chemin = GestionShowTextes::TrouverFichierModule(base);
+        const QString chemin = ModuleTrouve(base);
         FichierTexteCourant = chemin.isEmpty() ? GestionShowTextes::DossierRtfUtilisateur() + base + QStringLiteral(".rtf")
                                                : chemin;
     }
@@ -247,6 +261,7 @@ int ValeurCritere(int position, int point, int rangee)
 
 void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script)
 {
+    gModulesTrouves.clear();
     SC2::ReinitialiserEtat();
     CarteCalculeeScript = false;
     SC2::CompteurCartes = 0;
