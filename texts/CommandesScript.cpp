@@ -82,6 +82,7 @@ void SignesMaisonsMaitres(const QString& jeton)
     const int carte1 = Entier(LireItem());
     const int carte2 = Entier(LireItem());
     SC2::SelecteursOperandes[4] = int16_t(std::clamp(carte1, -32768, 32767));
+    SC2::SelecteursOperandes[5] = int16_t(std::clamp(carte2, -32768, 32767));
     const QString fichier = LireItem();
     const QString suffixe = LireItem();
     const QString codeParametre = LireItem();
