@@ -96,7 +96,10 @@ void InstallerInterpretation()
         FrmTexteCle* f = FrmTexteCle::Courante();
         if (f && f->isVisible() && f->CmdPrint->isVisible()) f->CmdPrint->click();
     };
+    // Each COM of a script is let into the dispatch once, also while the interpretation command
+    // that runs the script holds it.
     ServicesInterpretation.ExecuterCommande = [](int16_t commande) {
+        AS::PermettreEntree permis;
         CommandeCourante = commande;
         AS::ExecuterCommande();
     };

@@ -134,6 +134,41 @@ TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
     });
 }
 
+// A script that runs program commands: each one is let into the dispatch (no refusal beep), while
+// the interpretation that runs the script holds it.
+TEST_F(InterpretationScripts, TheProgramCommandsOfAScriptRun)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalCommandes.int"),
+               "Commandes VELMOR\r\n# COM\r\nN\r\n# COM\r\nN\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->txtPrintFile->clear();
+                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("Commandes"));
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Commandes VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        const int bips = m_bips;
+        Commande(329);
+        EXPECT_EQ(m_bips, bips) << "a command of the script was refused";
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->rtfTexte->toPlainText().contains(QStringLiteral("Le Soleil en Taureau prend son temps")));
+        t->close();
+    });
+}
+
 // The scripted strength methods run their script, kept in the program folder, through the script
 // engine: its criteria store the scores. Without the script the method is not available and gives
 // no score; a chart of slot 3 is scored without touching the scores of slots 1 and 2.
