@@ -5,7 +5,9 @@
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
 #include "charts/EtatCartes.h"
+#include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "texts/CheminsScript.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -16,6 +18,7 @@
 #include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "techniques/DominantesTextes.h"
@@ -52,6 +55,9 @@ struct EtatListes {
     int16_t slotFor = 0;                    // the slot of the last FOR or POS
 };
 EtatListes gListes;
+// The lines of the events file of CA2 and the next one to read.
+QStringList gEvenements;
+qsizetype gEvenementSuivant = 0;
 
 int Entier(const QString& t) { return SC2::ValEntier(t); }
 int16_t Entier16(const QString& t) { return int16_t(std::clamp(SC2::ValEntier(t), -32768, 32767)); }
@@ -195,7 +201,7 @@ void ClefsOrdonnees()
 }
 
 // ABC: each point's neighbours in the ring's display order.
-void Voisins()
+void VoisinsAnneau()
 {
     const int slot = Entier(LireItem());
     if (slot < 0 || slot >= kNombreSlots) return;
@@ -277,8 +283,27 @@ void Calculer(const QString& jeton)
     if (texte.isEmpty()) return;
     const Restaurer<int16_t> commande(CommandeCourante);
     const int16_t n = int16_t(texte[0].unicode());
+    // A character that names no command of the program calculates nothing.
+    if (!::Voisins.TitreCommandeDe || !::Voisins.TitreCommandeDe(n)) return;
     CommandeCourante = n;
     const int16_t slot = SlotCourant;
+    if (jeton == QLatin1String("CA2")) {
+        // The second chart of each chart of a run: the next line of the user's events file.
+        if (SC2::CompteurCartes <= 1) {
+            gEvenements.clear();
+            gEvenementSuivant = 0;
+            QString erreur;
+            const QString chemin = CheminsScript::CheminLecture(QStringLiteral("Evenements.gam"), erreur);
+            if (!chemin.isEmpty()) GestFichiers::LireLignes(chemin, gEvenements);
+        }
+        if (gEvenementSuivant >= gEvenements.size())
+            Messages::Afficher(QStringLiteral("File Evenements.Gam finish while ") + SC2::LigneCarteCourante +
+                               QStringLiteral(" is calculated"));
+        else
+            TexteAmas = gEvenements[gEvenementSuivant++];
+        bool faute = false;
+        if (!TexteAmas.isEmpty()) SA::ChargerLigneCarte(true, 1, TexteAmas, faute);
+    }
     if (jeton == QLatin1String("CA!") || jeton == QLatin1String("CAD")) {
         const double jour = JourJulienSlot[size_t(slot)];
         const QString ligne = LireLigneParametre();
@@ -294,6 +319,28 @@ void Calculer(const QString& jeton)
     }
     ASTHEME::CalculerThemeCommande(n, 0);
     CarteCalculeeScript = true;
+}
+
+// PR2: the day and the mundane position of Mars written to the listing file Pordane.Sta.
+void LignePordane()
+{
+    ModeAffichage = 3;
+    OptInt[102] = 0;
+    QString erreur;
+    const QString chemin = CheminsScript::CheminEcriture(QStringLiteral("Pordane.Sta"), QString(), erreur);
+    if (chemin.isEmpty()) {
+        Messages::Afficher(erreur, Messages::TitreProgramme);
+        return;
+    }
+    SC2::FichierSortie = chemin;
+    if (ServicesSortieScript.OuvrirListe) ServicesSortieScript.OuvrirListe(chemin, 0);
+    const double m = SphereLocale::GetPositionMondainePoint(4, 2, LongitudeTropicalePoint[0][4]);
+    PositionMondainePoint[0][4] = float(m);
+    const double jour = JourJulienSlot[0];
+    const QString ligne = (jour < 0 ? QStringLiteral("-") : QString()) +
+                          QString::number(std::fabs(jour), 'f', 3).rightJustified(9, u'0') + u'\t' +
+                          QString::number(FC::Normaliser360Simple(float(m * 180.0 / FC::Pi)), 'f', 1).rightJustified(5, u'0');
+    EcrireLigneTexte(ParagrapheScript, ligne, 1);
 }
 
 // COM: a program command.
@@ -734,7 +781,7 @@ int16_t ExecuterCommandeListe()
         return 0;
     }
     if (t == QLatin1String("ABC")) {
-        Voisins();
+        VoisinsAnneau();
         return 0;
     }
     if (t == QLatin1String("ENC")) {
@@ -745,7 +792,11 @@ int16_t ExecuterCommandeListe()
         Interceptions();
         return 0;
     }
-    if (t == QLatin1String("CAL") || t == QLatin1String("CA!") || t == QLatin1String("CAD")) {
+    if (t == QLatin1String("PR2")) {
+        LignePordane();
+        return 0;
+    }
+    if (t == QLatin1String("CAL") || t == QLatin1String("CA!") || t == QLatin1String("CAD") || t == QLatin1String("CA2")) {
         Calculer(t);
         return 0;
     }

@@ -20,6 +20,9 @@
 #include "astro/ThemesDerivesInterne.h"
 #include "options/Options.h"
 #include "techniques/Forces.h"
+#include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
+#include "texts/LecteurScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,6 +169,28 @@ TEST_F(InterpretationScripts, TheProgramCommandsOfAScriptRun)
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->rtfTexte->toPlainText().contains(QStringLiteral("Le Soleil en Taureau prend son temps")));
         t->close();
+    });
+}
+
+// A run over a chart file whose script calculates each chart with the next event of the user's
+// events file as its second chart (CA2).
+TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierDocuments + QStringLiteral("Evenements.gam"),
+               "Ev1,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+               "Ev2,1991061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Deux.gam"),
+               "Un,1980061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+               "Deux,1981061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Evenements.INT"), "Evenements\r\n# CA2\r\nN\r\n");
+        Veilleur veilleur;
+        SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Deux.gam"), DossierDocuments + QStringLiteral("Evenements.INT"));
+        EXPECT_EQ(SC2::CompteurCartes, 2);
+        EXPECT_TRUE(SC::CarteCalculeeScript);
+        EXPECT_EQ(NomSlot[0], QStringLiteral("Deux"));
+        EXPECT_EQ(NomSlot[1], QStringLiteral("Ev2"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'|').toStdString();
     });
 }
 

@@ -379,6 +379,36 @@ TEST_F(CommandesScript, AspectKeysOfTheListedPoints)
     ASP::ServicesVoisinsAspects = services;
 }
 
+// PR2 writes the day and the mundane position of Mars to Pordane.Sta in the user's folder; CA2
+// with a character that names no command calculates nothing and reads no event.
+TEST_F(CommandesScript, PordaneListingAndAnUnknownCalculation)
+{
+    Messages::Enregistreur boites;
+    SC2::CompteurCartes = 1;
+    NomSlot[1] = QStringLiteral("avant");
+    Lancer("# CA2\n\x01\n# CAL\n\n");
+    EXPECT_EQ(NomSlot[1], QStringLiteral("avant"));
+    EXPECT_FALSE(SC::CarteCalculeeScript);
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    // PR2.
+    QStringList lignes;
+    QString chemin;
+    const ServicesSortieScriptType services = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) { lignes << t; };
+    ServicesSortieScript.OuvrirListe = [&](const QString& c, int16_t) { chemin = c; };
+    JourJulienSlot[0] = -12.25;
+    Lancer("# PR2\n");
+    EXPECT_EQ(ModeAffichage, 3);
+    EXPECT_EQ(chemin, DossierDocuments + QStringLiteral("Pordane.Sta"));
+    const QString ligne = lignes.join(QString());
+    EXPECT_TRUE(ligne.contains(QStringLiteral("-00012.250\t"))) << ligne.toStdString();
+    const QString mondaine = ligne.section(u'\t', 1);
+    EXPECT_EQ(mondaine.size(), 5) << ligne.toStdString();
+    EXPECT_EQ(mondaine[3], u'.');
+    EXPECT_LT(mondaine.toDouble(), 360.0);
+    ServicesSortieScript = services;
+}
+
 }  // namespace
 
 }  // namespace essai_commandes_script
