@@ -593,6 +593,27 @@ void ListerDegresSymboliques()
 
 }  // namespace
 
+bool ExecuterDirective(const QString& mot)
+{
+    const bool signes = mot == QLatin1String("EnSignePlaMiPt");
+    if (!signes && mot != QLatin1String("EnMaisPlaMiPt")) return false;
+    auto& v = SC2::VariablesScript;
+    const auto l = [](int16_t p) { return LongitudePoint[0][size_t(p)]; };
+    const Restaurer<int16_t> courant(SlotCourant);
+    SlotCourant = 0;
+    for (int16_t i = 0; i <= 45; ++i) {
+        if (!FC::PointSelectionne(false, 0, i, 1) || l(i) == kSansValeur) continue;
+        for (int16_t j = int16_t(i + 1); j <= 46; ++j) {
+            if ((I8::EstAngle(i) && I8::EstAngle(j)) || !FC::PointSelectionne(false, 0, j, 1) || l(j) == kSansValeur)
+                continue;
+            const double m = FC::MilieuAngles(1, l(i), l(j), 2 * FC::Pi);
+            const int k = signes ? I8::SigneDeLongitude(m) : I8::MaisonDeLongitude(0, true, 0, m) - 1;
+            if (k >= 0 && k <= 11 && size_t(k) < v.size()) v[size_t(k)] += 1;
+        }
+    }
+    return true;
+}
+
 int16_t NumeroCommandeCOM(const QString& texte)
 {
     int n = SC2::ValEntier(texte);

@@ -28,6 +28,10 @@ inline QString TexteAmas;
 // script for this chart.
 int16_t ExecuterCommandeListe();
 
+// Runs a "§" directive line's word: "EnSignePlaMiPt" and "EnMaisPlaMiPt" count the midpoints of
+// the natal points by sign or by house into the script variables 0..11; false for a word that is
+// not run here (nothing done).
+bool ExecuterDirective(const QString& mot);
 // Reads a point list line from the open script into ListePointsCommande; the house filter of
 // "P12" (its first item), else -1.
 int16_t LireListePoints(const QString& ligne);

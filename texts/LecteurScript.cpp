@@ -113,7 +113,9 @@ void Executer(int16_t& mode, ScriptOuvert& s)
         if (apostrophe >= 0) ligne.truncate(apostrophe);
         SC2::LigneScript = ligne;
         const QChar c = ligne.isEmpty() ? QChar() : ligne[0];
-        if (c == u'\u00AB' || c == u'\u00AE') {
+        if (c == u'\u00A7') {
+            ExecuterDirective(ligne.mid(1));
+        } else if (c == u'\u00AB' || c == u'\u00AE') {
             if (mode == 1 && !CarteCalculeeScript) Messages::Afficher(Ressources::Texte(1611), s.nom);
             qsizetype deuxPoints = ligne.lastIndexOf(u':');
             if (deuxPoints < 0) deuxPoints = ligne.size();

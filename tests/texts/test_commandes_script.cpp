@@ -409,6 +409,29 @@ TEST_F(CommandesScript, PordaneListingAndAnUnknownCalculation)
     ServicesSortieScript = services;
 }
 
+// The midpoint directives, with the Moon at 17° Cancer and Mars at 17° Libra (no midpoint on a sign's
+// edge): Sun/Moon 61° (Gemini), Sun/Mercury 17.5° (Aries), Sun/Mars 286° (the nearer midpoint of
+// 15° and 197°, Capricorn), Moon/Mercury 63.5° (Gemini), Moon/Mars 152° (Virgo), Mercury/Mars
+// 108.5° (Cancer).
+TEST_F(CommandesScript, MidpointsCountedBySignAndByHouse)
+{
+    Placer(0, 1, 107);
+    Placer(0, 4, 197);
+    SC2::VariablesScript.assign(12, 0.0f);
+    Lancer("\xC2\xA7" "EnSignePlaMiPt\n");
+    std::vector<float> attendus(12, 0.0f);
+    attendus[0] = 1;   // Aries
+    attendus[2] = 2;   // Gemini
+    attendus[3] = 1;   // Cancer
+    attendus[5] = 1;   // Virgo
+    attendus[9] = 1;   // Capricorn
+    EXPECT_EQ(SC2::VariablesScript, attendus);
+    // Equal houses from 0° Aries: the houses are the signs.
+    SC2::VariablesScript.assign(12, 0.0f);
+    Lancer("\xC2\xA7" "EnMaisPlaMiPt\n\xC2\xA7" "AutreMot\n");
+    EXPECT_EQ(SC2::VariablesScript, attendus);
+}
+
 }  // namespace
 
 }  // namespace essai_commandes_script
