@@ -10,6 +10,7 @@
 #include "texts/CheminsScript.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -31,7 +32,9 @@
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
+#include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -593,8 +596,57 @@ void ListerDegresSymboliques()
 
 }  // namespace
 
+namespace {
+
+void ForcesFichier()
+{
+    {
+        const Restaurer<int16_t> commande(CommandeCourante);
+        CommandeCourante = 70;
+        FORCES::CalculerForces();
+    }
+    ModeAffichage = 3;
+    CommandeCourante = 36;
+    const auto imprimer = [](const QString& l) {
+        if (ServicesSortieScript.ImprimerLigne) ServicesSortieScript.ImprimerLigne(l, 1);
+    };
+    const QString chemin = DossierLocal + QStringLiteral("ForcesFichier.dat");
+    if (SC2::CompteurCartes <= 1) {
+        QString entete = QStringLiteral("N\u00B0\tNom\t");
+        for (int16_t p = 0; p <= 9; ++p) entete += u'\t' + GestionOptions::AbreviationPoint(p);
+        for (size_t p = 0; p <= 9; ++p) ForcesPlanetes[3][p] = 0;
+        imprimer(entete);
+        QFile::remove(chemin);
+    }
+    const auto sansNul = [](const QString& t) { const qsizetype n = t.indexOf(QChar(0)); return n < 0 ? t : t.left(n); };
+    QString ligne = QString::number(SC2::CompteurCartes) + u'\t' + sansNul(NomSlot[0]) + u'\t' + sansNul(PrenomSlot[0]);
+    QByteArray enregistrement;
+    for (size_t p = 0; p <= 9; ++p) {
+        const float s = ForcesPlanetes[0][p];
+        ligne += u'\t';
+        const float valeur = s != float(kSansValeur) ? s : float(kSansValeur);
+        if (s != float(kSansValeur)) {
+            ligne += QString::number(double(s), 'f', 1);
+            ForcesPlanetes[3][p] += s;
+        }
+        quint32 bits = 0;
+        std::memcpy(&bits, &valeur, 4);
+        for (int k = 0; k < 4; ++k) enregistrement.append(char((bits >> (8 * k)) & 0xFF));
+    }
+    imprimer(ligne);
+    QFile f(chemin);
+    if (SC2::CompteurCartes >= 1 && f.open(QIODevice::ReadWrite) && f.seek(qint64(SC2::CompteurCartes - 1) * 40))
+        f.write(enregistrement);
+}
+
+}  // namespace
+
 bool ExecuterDirective(const QString& mot)
 {
+    if (mot == QLatin1String("ForcesFichier")) {
+        ForcesFichier();
+        return true;
+    }
     const bool signes = mot == QLatin1String("EnSignePlaMiPt");
     if (!signes && mot != QLatin1String("EnMaisPlaMiPt")) return false;
     auto& v = SC2::VariablesScript;

@@ -29,8 +29,11 @@ inline QString TexteAmas;
 int16_t ExecuterCommandeListe();
 
 // Runs a "§" directive line's word: "EnSignePlaMiPt" and "EnMaisPlaMiPt" count the midpoints of
-// the natal points by sign or by house into the script variables 0..11; false for a word that is
-// not run here (nothing done).
+// the natal points by sign or by house into the script variables 0..11; "ForcesFichier" writes the
+// strengths of the ten planets of the chart as a listing line (a heading first, at the first chart
+// of a run) and as record CompteurCartes (ten 4-byte floats, 360000 for no score) of the local
+// file ForcesFichier.dat, and sums them in slot 3's scores. False for a word that is not run here
+// (nothing done).
 bool ExecuterDirective(const QString& mot);
 // Reads a point list line from the open script into ListePointsCommande; the house filter of
 // "P12" (its first item), else -1.

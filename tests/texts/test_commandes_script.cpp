@@ -11,10 +11,12 @@
 
 #include "astro/AspectsVoisins.h"
 #include "core/CartesSlots.h"
+#include "core/Forces.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "techniques/ForcesUtilisateur.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
 #include "texts/CommandesScript.h"
@@ -26,6 +28,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <cstring>
 
 namespace essai_commandes_script {
 
@@ -430,6 +433,55 @@ TEST_F(CommandesScript, MidpointsCountedBySignAndByHouse)
     SC2::VariablesScript.assign(12, 0.0f);
     Lancer("\xC2\xA7" "EnMaisPlaMiPt\n\xC2\xA7" "AutreMot\n");
     EXPECT_EQ(SC2::VariablesScript, attendus);
+}
+
+// The strengths export of a run over a chart file: a heading, one line per chart numbered from 1,
+// one 40-byte record per chart at its number, the sums in slot 3. The strengths come from a
+// scripted method whose engine, here, gives the Sun 10 points per chart number and the Moon 2.5.
+TEST_F(CommandesScript, TheStrengthsExportOfARunOverAChartFile)
+{
+    const auto services = FORCES::ServicesRequetesForces;
+    const auto forces = ForcesPlanetes;
+    const int16_t commande = CommandeCourante;
+    FORCES::ServicesRequetesForces.ExecuterScriptForces = [](const QString&) {
+        ForcesPlanetes[size_t(SlotCourant)][0] = 10.0f * float(SC2::CompteurCartes);
+        ForcesPlanetes[size_t(SlotCourant)][1] = 2.5f;
+    };
+    Ecrire(DossierProgramme + QStringLiteral("FORCES3FR.dat"), QStringLiteral("Forces\n"));
+    OptInt[38] = 3;
+    const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Deux.gam"),
+                                  QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\n"
+                                                 "Deux,2001010100.00,002E2100,48N5200,France,Paris,UT,F.,,,,\n"));
+    const QString script = Ecrire(DossierDocuments + QStringLiteral("Export.INT"),
+                                  QStringLiteral("Export\n\u00A7ForcesFichier\n"));
+    QStringList lignes;
+    const ServicesSortieScriptType sortie = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) { lignes << t; };
+    SC::ExecuterScript(1, cartes, script);
+    ServicesSortieScript = sortie;
+    FORCES::ServicesRequetesForces = services;
+    OptInt[38] = 0;
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("N\u00B0\tNom\t\t")));
+    EXPECT_EQ(lignes[1], QStringLiteral("1\tUn\t\t10.0\t2.5") + QString(8, u'\t'));
+    EXPECT_EQ(lignes[2], QStringLiteral("2\tDeux\t\t20.0\t2.5") + QString(8, u'\t'));
+    EXPECT_FLOAT_EQ(ForcesPlanetes[3][0], 30.0f);
+    EXPECT_FLOAT_EQ(ForcesPlanetes[3][1], 5.0f);
+    QFile f(DossierLocal + QStringLiteral("ForcesFichier.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray d = f.readAll();
+    ASSERT_EQ(d.size(), 80);
+    const auto flottant = [&d](int i) {
+        float x = 0;
+        std::memcpy(&x, d.constData() + 4 * i, 4);
+        return x;
+    };
+    EXPECT_FLOAT_EQ(flottant(0), 10.0f);
+    EXPECT_FLOAT_EQ(flottant(10), 20.0f);
+    EXPECT_FLOAT_EQ(flottant(11), 2.5f);
+    EXPECT_FLOAT_EQ(flottant(12), 360000.0f);
+    ForcesPlanetes = forces;
+    CommandeCourante = commande;
 }
 
 }  // namespace
