@@ -22,7 +22,10 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "techniques/CadreRapport.h"
 #include "techniques/DominantesTextes.h"
+#include "techniques/RapportsVie.h"
+#include "core/GestionDate.h"
 #include "techniques/Forces.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
@@ -666,6 +669,43 @@ bool ExecuterDirective(const QString& mot)
     return true;
 }
 
+void LireDateNotes(QString& notes, int32_t& message, double& jour)
+{
+    message = 0;
+    const size_t slot = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
+    if (notes.startsWith(u'#')) {
+        int16_t calendrier = 0;
+        jour = GestionDate::LireDateCompacte(notes.mid(1), calendrier);
+        CalendrierSlot[slot] = calendrier;
+        JourJulienSlot[slot] = jour;
+        return;
+    }
+    const qsizetype ouvre = notes.indexOf(u'[');
+    const qsizetype ferme = ouvre < 0 ? -1 : notes.indexOf(u']', ouvre + 1);
+    if (ferme < 0) {
+        notes.clear();
+        return;
+    }
+    const QStringList parties = notes.mid(ouvre + 1, ferme - ouvre - 1).split(u'.');
+    notes = notes.mid(ferme + 1);
+    bool ok = parties.size() == 3;
+    int valeurs[3] = {};
+    for (int i = 0; ok && i < 3; ++i) valeurs[i] = parties[i].trimmed().toInt(&ok);
+    ok = ok && valeurs[0] >= 1 && valeurs[0] <= 31 && valeurs[1] >= 1 && valeurs[1] <= 12;
+    if (!ok) {
+        message = 1548;
+        return;
+    }
+    if (valeurs[2] < 1700 || valeurs[2] > 2100) {
+        message = 1577;
+        return;
+    }
+    int16_t calendrier = 0;
+    JourJulienSlot[1] = GestionDate::JourJ2000(calendrier, float(valeurs[0]), float(valeurs[1]), float(valeurs[2]));
+    CalendrierSlot[1] = calendrier;
+    jour = JourJulienSlot[1];
+}
+
 int16_t NumeroCommandeCOM(const QString& texte)
 {
     int n = SC2::ValEntier(texte);
@@ -863,6 +903,20 @@ int16_t ExecuterCommandeListe()
     }
     if (t == QLatin1String("INT")) {
         Interceptions();
+        return 0;
+    }
+    if (t == QLatin1String("ALC")) {
+        // The Alchocoden and its years of life with their tables (when a report takes them), then
+        // the search date of the natal chart's notes.
+        const bool tables = Ancien::RapportOuvert();
+        const Ancien::Alchocodens a = Ancien::Alchocoden(false, tables);
+        Ancien::AnneesDeVie(tables, a.alchocoden);
+        SlotCourant = 0;
+        QString notes = ComplementsSlot[0].Informations.trimmed();
+        int32_t message = 0;
+        double jour = 0;
+        LireDateNotes(notes, message, jour);
+        if (message != 0) SC2::SignalerErreur(message, Messages::TitreProgramme);
         return 0;
     }
     if (t == QLatin1String("PR2")) {

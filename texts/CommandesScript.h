@@ -48,6 +48,10 @@ bool PositionCodePoint(int16_t numero, int16_t carte, double& position, QString&
 bool TesterPlagesPositions();
 // The key of one aspect that the aspect finder accepted while a listing runs.
 void LibelleAspectListe(const ASP::SortieAspect& aspect);
+// The search date of a chart's notes: "#" and a compact date sets the moment of SlotCourant;
+// "[d.m.y]" sets slot 1's date and keeps in the notes what follows "]" (message text 1548 for a
+// date that does not parse, 1577 for a year outside 1700..2100); other notes become "".
+void LireDateNotes(QString& notes, int32_t& message, double& jour);
 // The number of a program command named by COM's text ("N" 78, "05" 5, "F5" 245, "ALTF5" 195,
 // "ALT5" 205, "^F5" 215); 0 for none.
 int16_t NumeroCommandeCOM(const QString& texte);

@@ -484,6 +484,54 @@ TEST_F(CommandesScript, TheStrengthsExportOfARunOverAChartFile)
     CommandeCourante = commande;
 }
 
+// The search date of a chart's notes. Reference days from the Astronomical Almanac's Julian-day
+// tables: 1990 June 15 at 0h UT is JD 2448057.5, the slots count from JD 2451545.0.
+TEST_F(CommandesScript, SearchDatesOfTheNotes)
+{
+    const struct {
+        const char* notes;
+        int32_t message;
+        const char* reste;
+        int slot;          // the slot whose day is set (-1 none)
+        double jour;
+    } cas[] = {
+        {"#1990061512.30", 0, "#1990061512.30", 0, 2448057.5 + 12.5 / 24 - 2451545.0},
+        {"[15.06.1990] suite", 0, " suite", 1, 2448057.5 - 2451545.0},
+        {"avant [15.6.1990]", 0, "", 1, 2448057.5 - 2451545.0},
+        {"[31.13.1990] suite", 1548, " suite", -1, 0},
+        {"[a.b.c]", 1548, "", -1, 0},
+        {"[1.1.1650]", 1577, "", -1, 0},
+        {"[1.1.2101]", 1577, "", -1, 0},
+        {"sans date", 0, "", -1, 0},
+        {"[15.06.1990", 0, "", -1, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.notes);
+        JourJulienSlot[0] = JourJulienSlot[1] = 99999;
+        QString notes = QString::fromLatin1(c.notes);
+        int32_t message = -1;
+        double jour = 0;
+        SlotCourant = 0;
+        SC::LireDateNotes(notes, message, jour);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(notes, QString::fromLatin1(c.reste));
+        if (c.slot >= 0) {
+            EXPECT_NEAR(JourJulienSlot[size_t(c.slot)], c.jour, 1e-6);
+            EXPECT_NEAR(jour, c.jour, 1e-6);
+        } else {
+            EXPECT_EQ(JourJulienSlot[0], 99999);
+            EXPECT_EQ(JourJulienSlot[1], 99999);
+        }
+    }
+    // ALC with notes whose date is out of range: the message with OK and Cancel.
+    ComplementsSlot[0].Informations = QStringLiteral("[1.1.1650]");
+    Messages::Enregistreur boites;
+    Lancer("# ALC\n");
+    ASSERT_FALSE(boites.textes.isEmpty());
+    EXPECT_EQ(boites.textes.last(), Ressources::Texte(1577));
+    ComplementsSlot[0] = {};
+}
+
 }  // namespace
 
 }  // namespace essai_commandes_script
