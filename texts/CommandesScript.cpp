@@ -919,6 +919,30 @@ int16_t ExecuterCommandeListe()
         if (message != 0) SC2::SignalerErreur(message, Messages::TitreProgramme);
         return 0;
     }
+    if (t == QLatin1String("DIS")) {
+        // The chart line, the points found and the table of positions appended to a listing file
+        // of the user's folders (made anew at the first chart of a run).
+        QString nom = LireItem();
+        const int16_t k1 = Entier16(LireItem());
+        const int16_t k2 = Entier16(LireItem());
+        if (nom.isEmpty()) nom = FichierListeDefaut;
+        QString erreur;
+        const QString chemin = nom.isEmpty() ? QString() : CheminsScript::CheminEcriture(nom, QString(), erreur);
+        if (chemin.isEmpty()) {
+            if (!erreur.isEmpty()) Messages::Afficher(erreur, Messages::TitreProgramme);
+            return 0;
+        }
+        ModeAffichage = 3;
+        SC2::FichierSortie = chemin;
+        if (ServicesSortieScript.OuvrirListe) ServicesSortieScript.OuvrirListe(chemin, SC2::CompteurCartes <= 1 ? 1 : 0);
+        if (ServicesSortieScript.ImprimerLigne) {
+            ServicesSortieScript.ImprimerLigne(SC2::LigneCarteCourante, 1);
+            ServicesSortieScript.ImprimerLigne(TexteAmas, 1);
+        }
+        if (ServicesInterpretation.EcrireTableauPositions) ServicesInterpretation.EcrireTableauPositions(k1, k2);
+        if (ServicesSortieScript.ImprimerLigne) ServicesSortieScript.ImprimerLigne(QString(), 99);
+        return 0;
+    }
     if (t == QLatin1String("PR2")) {
         LignePordane();
         return 0;

@@ -93,6 +93,9 @@ struct ServicesInterpretationType {
     std::function<QString()> FichierTexteDemande;
     // Prints the text just shown (the user asked for the printer). Default: nothing printed.
     std::function<void()> ImprimerTexteAffiche;
+    // The table of positions of the chart of two table kinds, written through the table output to
+    // the open listing (DIS). Default: nothing written.
+    std::function<void(int16_t genre1, int16_t genre2)> EcrireTableauPositions;
     // Runs a program command by number (COM). Default: nothing.
     std::function<void(int16_t commande)> ExecuterCommande;
 };

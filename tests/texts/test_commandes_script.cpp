@@ -532,6 +532,39 @@ TEST_F(CommandesScript, SearchDatesOfTheNotes)
     ComplementsSlot[0] = {};
 }
 
+// DIS: the chart line, the points found and the table of positions appended to a listing file of
+// the user's folders, made anew at the first chart; a path outside them is refused.
+TEST_F(CommandesScript, TheChartLineAndItsTableGoToAListingFile)
+{
+    QStringList lignes;
+    QString chemin;
+    int16_t mode = -1;
+    QList<int16_t> tables;
+    const ServicesSortieScriptType sortie = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t style) { lignes << t + u'/' + QString::number(style); };
+    ServicesSortieScript.OuvrirListe = [&](const QString& c, int16_t m) { chemin = c; mode = m; };
+    ServicesInterpretation.EcrireTableauPositions = [&](int16_t a, int16_t b) { tables << a << b; };
+    SC2::LigneCarteCourante = QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
+    SC::TexteAmas = QStringLiteral("00 01 02");
+    SC2::CompteurCartes = 1;
+    Lancer("# DIS\nListe.sta,3,4\n");
+    EXPECT_EQ(chemin, DossierDocuments + QStringLiteral("Liste.sta"));
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(lignes, (QStringList{SC2::LigneCarteCourante + QStringLiteral("/1"), QStringLiteral("00 01 02/1"),
+                                   QStringLiteral("/99")}));
+    EXPECT_EQ(tables, (QList<int16_t>{3, 4}));
+    SC2::CompteurCartes = 2;
+    Lancer("# DIS\nListe.sta,3,4\n");
+    EXPECT_EQ(mode, 0);
+    Messages::Enregistreur boites;
+    chemin.clear();
+    Lancer("# DIS\n../../Dehors.sta,3,4\n");
+    EXPECT_TRUE(chemin.isEmpty());
+    EXPECT_EQ(boites.textes.size(), 1);
+    ServicesSortieScript = sortie;
+    SC::TexteAmas.clear();
+}
+
 }  // namespace
 
 }  // namespace essai_commandes_script
