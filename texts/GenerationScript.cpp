@@ -13,6 +13,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
+#include "core/SortieTableau.h"
 #include "core/Cp1252.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/OrbesTables.h"
@@ -172,15 +173,31 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
                                                : chemin;
     }
     QString k = clef;
-    if (!libelle.isEmpty()) {
+    bool trouve = false;
+    if (!libelle.isEmpty() || MiseAuPoint) {
         const bool rtf = GestionRTF::EstFichierRtf(FichierTexteCourant);
         k = GestionRTF::NormaliserClef(rtf, clef).trimmed();
-        bool trouve = false;
         const QString index = GestionShowTextes::PreparerIndexModule(NomModuleTexte);
         GestionRTF::LireTexteParClef(index, FichierTexteCourant, k, trouve);
+    }
+    if (!libelle.isEmpty()) {
         if (const QString titre = TitreCommandeTexte(texte); !titre.isEmpty()) libelle = titre;
         if (trouve) GestionRTF::AjouterTitreParagraphe(0, libelle, FichierTexteCourant);
         else libelle.clear();
+    }
+    if (MiseAuPoint) {
+        if (NbLignesTableau == 0) {
+            for (int32_t n : {1921, 4123, 4093})
+                GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(n)), n == 4093);
+        }
+        GestionGrille::AjouterCelluleTexte(FichierTexteCourant.toLower());
+        GestionGrille::AjouterCelluleTexte(k);
+        GestionGrille::AjouterCelluleTexte(libelle, true);
+        if (!trouve) {
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"));
+            GestionGrille::AjouterCelluleTexte(Ressources::Texte(1438));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
+        }
     }
     GestionRTF::AjouterParagraphe(false, 0, k, FichierTexteCourant, libelle);
 }
@@ -325,6 +342,12 @@ void GenererInterpretation()
         return;
     }
     TitresParagraphes = OptInt[14] != 0;
+    // The check of the templates: the keys go to a table of three columns.
+    MiseAuPoint = sortie == 1;
+    if (MiseAuPoint) {
+        GestionGrille::InitColonnesTableau(3, 1, 0);
+        GestionGrille::OuvrirTableau(titre);
+    }
     const int16_t langue = LangueTextes;
     if (LangueCourante == 2 && OptInt[180] != 0) LangueTextes = OptInt[180];
     else if (LangueTextes == 0) LangueTextes = LangueCourante;
@@ -346,6 +369,20 @@ void GenererInterpretation()
     if (FichierTexteCourant.isEmpty()) {
         NomModuleTexte = QStringLiteral("Natal1") + CodeLangueScripts();
         FichierTexteCourant = GestionShowTextes::TrouverFichierModule(NomModuleTexte);
+    }
+    if (MiseAuPoint) {
+        GestionGrille::TerminerTableau();
+        GestionRTF::EffacerDocument();
+        MiseAuPoint = false;
+        ModeAffichage = 0;
+        LangueTextes = langue;
+        GestionShowTextes::InitAbreviations(LangueCourante);
+        FamilleTextes = famille;
+        DialogueAnnule = arrete;
+        ClefsVersDocument = false;
+        TitresParagraphes = false;
+        TitreCarteEnAttente = false;
+        return;
     }
     bool entete = true;
     int16_t genre = c.commande == 330 ? 2 : (c.commande == 331 || c.commande == 332 || c.commande == 375 ||

@@ -27,6 +27,9 @@ inline bool ClefsVersDocument = false;
 inline bool TitreCarteEnAttente = false;
 // The paragraph-title choice of the text window or of the natal text dialog.
 inline bool TitresParagraphes = false;
+// The check of the text templates (the output dialog's check box): every key written gives table
+// rows (module, key, caption, and a "not found" row) in place of the text.
+inline bool MiseAuPoint = false;
 
 // One script-based interpretation command: its script pattern, its kind (1..9) and the chart
 // command it sets (0: none).

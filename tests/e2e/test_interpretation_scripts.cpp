@@ -5,6 +5,7 @@
 // choice is remembered for the next time.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -24,6 +25,7 @@
 #include "texts/GenerationScript.h"
 #include "texts/LecteurScript.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -134,6 +136,45 @@ TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
         FrmTexteCle* t = FrmTexteCle::Courante();
         EXPECT_TRUE(!t || !t->isVisible());
         EXPECT_TRUE(DialogueAnnule);
+    });
+}
+
+// The check of the text templates (the output dialog's check box): the keys that the script writes
+// are listed in a table window with their module, and a key that the module lacks is marked.
+TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalVerif.int"),
+               "Verification VELMOR\r\n# CAL\r\nN\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n# FIC\r\nPLASIG0,ZZZ ZZZ\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->ChxMiseAuPt->click();
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Verification VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        Commande(329);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_TRUE(g) << veilleur.vus.join(u'|').toStdString();
+        const QString t = Vider(*g, 3);
+        EXPECT_TRUE(t.startsWith(Ressources::Texte(1921) + u'|' + Ressources::Texte(4123) + u'|' + Ressources::Texte(4093)))
+            << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("natalvelmorfr.rtf|SOL TAU|"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("|ZZZ ZZZ||\n***|") + Ressources::Texte(1438) + QStringLiteral("|***|")))
+            << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("SOL TAU|\n***"))) << "the Sun's key is in the module";
+        FrmTexteCle* texte = FrmTexteCle::Courante();
+        EXPECT_TRUE(!texte || !texte->isVisible()) << "no text is written";
     });
 }
 
