@@ -793,11 +793,20 @@ bool TesterPlagesPositions()
 {
     const int16_t slot = std::clamp<int16_t>(SlotCourant, 0, 3);
     ASTHEME::CalculerTheme(JourJulienSlot[size_t(slot)], 0);
+    return PositionsDansPlages(slot);
+}
+
+bool PositionsDansPlages(int16_t slot)
+{
+    slot = std::clamp<int16_t>(slot, 0, 3);
     bool tous = true;
     for (int16_t n = 0; n <= 14; ++n) {
         if (!FC::PointSelectionne(false, slot, n, 1)) continue;
-        const double e = OptInt[236] == 1 ? Degres(PositionMondainePoint[size_t(slot)][size_t(n)])
-                                          : Degres(LongitudePoint[size_t(slot)][size_t(n)]);
+        double e = OptInt[236] == 1 ? Degres(PositionMondainePoint[size_t(slot)][size_t(n)])
+                                    : Degres(LongitudePoint[size_t(slot)][size_t(n)]);
+        // Read back from radians, a whole degree comes a hair off: the bounds are whole numbers.
+        e = std::round(e * 1e9) / 1e9;
+        if (e >= 360) e -= 360;
         const double bas = OptReel[size_t(17 + n)], haut = OptReel[size_t(32 + n)];
         bool dedans = bas < haut ? (bas <= e && e < haut) : (e >= bas || e < haut);
         const QChar sens = OptStr[64].size() > n ? OptStr[64][n] : QChar();

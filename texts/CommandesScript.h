@@ -48,6 +48,10 @@ bool PointListe(int16_t carte, int n, int16_t& numero, double& position, QString
 bool PositionCodePoint(int16_t numero, int16_t carte, double& position, QString& code);
 // The chart's positions and whether they lie inside the position ranges of the options.
 bool TesterPlagesPositions();
+// Whether the points 0..14 shown in a slot lie inside the position ranges of the options (from
+// OptReel(17 + n) to OptReel(32 + n), through 0° when the first is the larger; "D" or "R" at
+// character n + 1 of OptStr(64) asks for a direct or retrograde point), as they are computed now.
+bool PositionsDansPlages(int16_t slot);
 // The key of one aspect that the aspect finder accepted while a listing runs.
 void LibelleAspectListe(const ASP::SortieAspect& aspect);
 // The search date of a chart's notes: "#" and a compact date sets the moment of SlotCourant;

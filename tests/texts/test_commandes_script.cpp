@@ -565,6 +565,36 @@ TEST_F(CommandesScript, TheChartLineAndItsTableGoToAListingFile)
     SC::TexteAmas.clear();
 }
 
+// The position ranges of the chart selection: a range through 0° (350 to 10) holds 355 and 5 and
+// not 10; a direct or retrograde point asked by the options.
+TEST_F(CommandesScript, PositionRangesOfTheChartSelection)
+{
+    for (int n = 0; n <= 14; ++n) {
+        OptReel[size_t(17 + n)] = 0;
+        OptReel[size_t(32 + n)] = 360;
+    }
+    OptReel[17] = 350;
+    OptReel[32] = 10;
+    OptStr[64].clear();
+    const struct {
+        double soleil;
+        const char* sens;
+        float vitesse;
+        bool dedans;
+    } cas[] = {{355, "", 1, true},  {5, "", 1, true},   {10, "", 1, false}, {350, "", 1, true},
+               {180, "", 1, false}, {5, "D", -1, false}, {5, "R", -1, true}, {5, "R", 1, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.soleil);
+        SCOPED_TRACE(c.sens);
+        Placer(0, 0, c.soleil);
+        VitessePoint[0][0] = c.vitesse;
+        OptStr[64] = QString::fromLatin1(c.sens);
+        EXPECT_EQ(SC::PositionsDansPlages(0), c.dedans);
+    }
+    OptStr[64].clear();
+    for (int n = 0; n <= 14; ++n) OptReel[size_t(17 + n)] = OptReel[size_t(32 + n)] = 0;
+}
+
 }  // namespace
 
 }  // namespace essai_commandes_script
