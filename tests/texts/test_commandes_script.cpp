@@ -156,6 +156,9 @@ TEST_F(CommandesScript, SignHouseRulerAndPositionKeys)
         // PLA: sign keys for the first key field, house keys for the second.
         {"position listing", "# PLA\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n00,01,\n",
          {"SOL BEL", "SOL M01", "LUN CAN", "LUN M04"}},
+        // P12 with the house item 24 (house 1): only the Sun and Mercury, which stand in it.
+        {"positions of one house", "# P12\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n0,0,0,,1,,,0,0\n24,00,01,02,04,\n",
+         {"SOL BEL", "SOL M01", "MER BEL", "MER M01"}},
         // INT on equal houses: every sign pair holds a cusp of houses 1 to 6.
         {"no interception", "# INT\n0,PLASIG,\n", {"AUCUN"}},
     };
@@ -375,6 +378,12 @@ TEST_F(CommandesScript, AspectKeysOfTheListedPoints)
     ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
     Lancer("# ASP\n0,0,0,,1,PLASIG,,0,0\n00,02,04,\n");
     EXPECT_EQ(Clefs(), (QStringList{"MER SOL 000", "MAR SOL 180", "MAR MER 180"}));
+    // Selection -2: the aspects by harmony, the conjunction "000", a dissonant opposition "---".
+    GestionRTF::InitDocument();
+    OptInt2[147 + 7] = 1;
+    Lancer("# ASP\n0,0,0,,-2,PLASIG,,0,0\n00,02,04,\n");
+    EXPECT_EQ(Clefs(), (QStringList{"MER SOL 000", "MAR SOL ---", "MAR MER ---"}));
+    OptInt2[147 + 7] = 0;
     // Layout 2 (inner, outer, designation) and the marks of the charts.
     GestionRTF::InitDocument();
     Lancer("# AS\u00B0\n0,0,0,,1,PLASIG,,2,0\n00,04,\n");
