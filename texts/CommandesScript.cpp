@@ -197,7 +197,7 @@ void ClefsOrdonnees()
     const int dernier = Entier(LireItem());
     const auto& ordre = OrdrePointsSlot[size_t(std::clamp<int16_t>(gListes.slotFor, 0, int16_t(kNombreSlots - 1)))];
     for (int r = std::max(premier, 0); r <= std::min(dernier, int(ordre.size()) - 1); ++r) {
-        const int v = ordre[size_t(r)] + decalage;
+        const int64_t v = int64_t(ordre[size_t(r)]) + decalage;
         QString clef;
         if (v >= 0 && v <= 100) clef = SC3::CodeDePoint(int16_t(v));
         else if (v >= 101 && v <= 112) clef = SC3::CodeMaisonScript(int16_t(v - 101));
@@ -320,6 +320,8 @@ void Calculer(const QString& jeton)
             if (jeton == QLatin1String("CAD")) JourJulienSlot[size_t(slot)] = jour;
         } else {
             decalage = Vb::Val(ligne);
+            // A shift beyond some thirty thousand years is no date a chart can take.
+            if (!(std::fabs(decalage) <= 1.0e7)) decalage = 0;
         }
         JourJulienSlot[size_t(slot)] += decalage;
     }
@@ -719,7 +721,7 @@ int16_t NumeroCommandeCOM(const QString& texte)
     const bool f = t.startsWith(u'F');
     if (f) t.remove(0, 1);
     if (t.isEmpty() || !t[0].isDigit()) return 0;
-    const int k = SC2::ValEntier(t);
+    const int k = std::clamp(SC2::ValEntier(t), 0, 1000);
     if (alt && f && !ctrl) return int16_t(190 + k);
     if (alt && !f && !ctrl) return int16_t(200 + k);
     if (ctrl && f && !alt) return int16_t(210 + k);
