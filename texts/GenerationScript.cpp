@@ -331,7 +331,13 @@ void GenererInterpretation()
     const Restaurer<int16_t> commandeTexte(CommandePrecedente);
     CommandePrecedente = c.commande;
     if (c.carte != 0) CommandeCarte = c.carte;
-    QString titre = ServicesInterpretation.NomTechnique ? ServicesInterpretation.NomTechnique() : QString();
+    QString titre;
+    if (c.commande == 332) {
+        // A solar return: its slots prepared for the command, the dialog titled by its date.
+        ASTHEME::PreparerSlotsCommande();
+        titre = Ressources::TexteParametres(4947, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(2, 2)});
+    }
+    if (titre.isEmpty() && ServicesInterpretation.NomTechnique) titre = ServicesInterpretation.NomTechnique();
     if (titre.isEmpty()) titre = Ressources::Texte(c.genre == 2 ? 1158 : 4813);
     DialogueAnnule = false;
     const QString script =

@@ -139,6 +139,42 @@ TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
     });
 }
 
+// The solar-return interpretation (332): the dialog lists the return scripts, is titled with the
+// return's date and offers the year steps.
+TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
+{
+    QString titre, prefixe;
+    bool pas = false;
+    QStringList listes;
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("RSEssai.int"), "Retour VELMOR\r\n");
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [&](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 titre = d->windowTitle();
+                 pas = d->CmdPlus1R->isVisible() && d->CmdMoins1R->isVisible();
+                 for (int i = 0; i < d->NombreScripts(); ++i) listes << d->ChxInt(i)->text();
+                 d->CmdOP[1]->click();
+             }},
+        });
+        Commande(332);
+        prefixe = Ressources::Texte(4947).section(QStringLiteral("|1"), 0, 0);
+    });
+    EXPECT_FALSE(prefixe.isEmpty());
+    EXPECT_TRUE(titre.startsWith(prefixe)) << titre.toStdString();
+    EXPECT_TRUE(pas);
+    EXPECT_EQ(listes, QStringList{QStringLiteral("Retour VELMOR")});
+}
+
 // The check of the text templates (the output dialog's check box): the keys that the script writes
 // are listed in a table window with their module, and a key that the module lacks is marked.
 TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
