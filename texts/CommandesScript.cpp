@@ -819,6 +819,8 @@ bool PositionsDansPlages(int16_t slot)
     return tous;
 }
 
+bool ListeAspectsEnCours() { return gListes.enCours; }
+
 void LibelleAspectListe(const ASP::SortieAspect& s)
 {
     Q_UNUSED(s);

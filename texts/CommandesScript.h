@@ -54,6 +54,8 @@ bool TesterPlagesPositions();
 bool PositionsDansPlages(int16_t slot);
 // The key of one aspect that the aspect finder accepted while a listing runs.
 void LibelleAspectListe(const ASP::SortieAspect& aspect);
+// An aspect listing of a script is looking for aspects.
+bool ListeAspectsEnCours();
 // The search date of a chart's notes: "#" and a compact date sets the moment of SlotCourant;
 // "[d.m.y]" sets slot 1's date and keeps in the notes what follows "]" (message text 1548 for a
 // date that does not parse, 1577 for a year outside 1700..2100); other notes become "".

@@ -103,12 +103,12 @@ void InstallerInterpretation()
         CommandeCourante = commande;
         AS::ExecuterCommande();
     };
-    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
-    GestionTextes::ServicesListes.LibelleClefTexte = [](const QString& separateur, const QString& clef) {
-        QString k = clef, option;
-        return SC::LibelleClefTexte(separateur, k, option);
+    // The aspects found while a script's aspect listing runs become its keys; any other aspect of a
+    // text command goes to the table output as before.
+    ASP::ServicesVoisinsAspects.LibelleAspectListe = [](const ASP::SortieAspect& a) {
+        if (SC::ListeAspectsEnCours()) SC::LibelleAspectListe(a);
+        else if (ASP::ServicesVoisinsAspects.EcrireAspectGrille) ASP::ServicesVoisinsAspects.EcrireAspectGrille(a);
     };
-    ServicesDuDessin.CodeDePoint = SC3::CodeDePoint;
     // The interpretation commands whose text a script writes.
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
         SC::CommandeInterpretation c;
