@@ -2,7 +2,7 @@
 // flags and value criteria) read over one chart, and the distribution script of the statistics
 // (ten planets counted by sign) read over 10,000 charts, each chart's positions put into the
 // natal slot first.
-// bench-libs: texts techniques astro options core
+// bench-libs: texts techniques charts astro options core
 
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
@@ -16,7 +16,10 @@
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -122,5 +125,32 @@ void BM_ScriptListesNatal(benchmark::State& state)
     SC::ClefsVersDocument = false;
 }
 BENCHMARK(BM_ScriptListesNatal)->Unit(benchmark::kMillisecond);
+
+// A run over a chart file of 10,000 chart lines: each line loaded into slot 0 and a selection
+// script by date read for it (no chart calculation: the statistics' selection by the data).
+void BM_ExecuterScript10000Lignes(benchmark::State& state)
+{
+    Requetes();
+    QTemporaryDir dossier;
+    QString lignes;
+    for (int i = 0; i < 10000; ++i)
+        lignes += QStringLiteral("Carte%1,19%2061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n")
+                      .arg(i)
+                      .arg(50 + i % 50);
+    const QString cartes = dossier.filePath(QStringLiteral("Dix.gam"));
+    const QString script = dossier.filePath(QStringLiteral("Choix.INT"));
+    for (const auto& [chemin, texte] : {std::pair{cartes, lignes},
+                                        std::pair{script, QStringLiteral("Choix\r\n\u00AB@A=01:\r\n# OPT\r\n300,1\r\n")}}) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly)) state.SkipWithError("temporary file");
+        f.write(texte.toLatin1());
+    }
+    ModeAffichage = 14;
+    for (auto _ : state) {
+        SC::ExecuterScript(1, cartes, script);
+        benchmark::DoNotOptimize(SC2::CompteurCartes);
+    }
+}
+BENCHMARK(BM_ExecuterScript10000Lignes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

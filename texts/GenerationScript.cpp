@@ -279,6 +279,7 @@ int ValeurCritere(int position, int point, int rangee)
 void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script)
 {
     gModulesTrouves.clear();
+    AbsenceCalculSignalee = false;
     SC2::ReinitialiserEtat();
     CarteCalculeeScript = false;
     SC2::CompteurCartes = 0;

@@ -116,7 +116,11 @@ void Executer(int16_t& mode, ScriptOuvert& s)
         if (c == u'\u00A7') {
             ExecuterDirective(ligne.mid(1));
         } else if (c == u'\u00AB' || c == u'\u00AE') {
-            if (mode == 1 && !CarteCalculeeScript) Messages::Afficher(Ressources::Texte(1611), s.nom);
+            // Said once per run, not once per chart of a file of thousands.
+            if (mode == 1 && !CarteCalculeeScript && !AbsenceCalculSignalee) {
+                AbsenceCalculSignalee = true;
+                Messages::Afficher(Ressources::Texte(1611), s.nom);
+            }
             qsizetype deuxPoints = ligne.lastIndexOf(u':');
             if (deuxPoints < 0) deuxPoints = ligne.size();
             SC2::RequeteTexte = ligne.mid(1, deuxPoints);

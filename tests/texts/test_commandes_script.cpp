@@ -349,6 +349,14 @@ TEST_F(CommandesScript, ARunOverAChartFileReadsTheScriptOncePerChart)
     const QString script = Ecrire(DossierDocuments + QStringLiteral("Choix.INT"),
                                   QStringLiteral("Choix par dates\n# LIM\n1990000000,1999123123.59,Choix.gam\n"));
     SC2::VariablesScript.assign(5, 0.0f);
+    {
+        // A condition read before any chart calculation is reported once for the run, not per chart.
+        const QString conditions = Ecrire(DossierDocuments + QStringLiteral("Conditions.INT"),
+                                          QStringLiteral("Conditions\n\u00AB@A=01:\n"));
+        Messages::Enregistreur boites;
+        SC::ExecuterScript(1, cartes, conditions);
+        EXPECT_EQ(boites.textes, QStringList{Ressources::Texte(1611)});
+    }
     SC::ExecuterScript(1, cartes, script);
     EXPECT_EQ(SC2::CompteurCartes, 3);
     EXPECT_EQ(NomSlot[0], QStringLiteral("Trois"));
