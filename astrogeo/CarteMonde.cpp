@@ -1,5 +1,6 @@
 #include "astrogeo/CarteMonde.h"
 
+#include "astrogeo/CarteCiel.h"
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
@@ -186,6 +187,58 @@ std::vector<PointEquatorial> PointsDeLaCarte()
     return r;
 }
 
+bool EstCommandeCarteMonde(int16_t commande)
+{
+    switch (commande) {
+    case 249: case 299: case 300: case 337: case 393: case 490: return true;
+    default: return false;
+    }
+}
+
+void DessinerCarteCeleste(int16_t commande)
+{
+    // The celestial sphere shows its reference circles, hatching, houses, planets and coastlines
+    // whatever their options.
+    const bool sphere = commande == 490;
+    auto option = [sphere](size_t n) {
+        if (sphere && (n == 115 || n == 117 || n == 119 || n == 120 || n == 130 || n == 131 || n == 132 || n == 133))
+            return true;
+        return OptInt[n] == 1;
+    };
+    const bool zodiaqueAbsent = OptInt[118] != 1;
+    CartePlane = TypeDisposition == 0;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    SlotCourant = 0;
+    TempsSideralCarte = TempsSideralSlot[0];
+    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
+    if (!CartePlane) InitProjection();
+    CarteSoustraireTS = CarteLongitudeAbsolue = true;
+    if (option(115)) HachurerSousHorizon(true);
+    if (option(132)) DessinerCercleCeleste(kCercleHorizon, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+    CarteSoustraireTS = CarteLongitudeAbsolue = false;
+    const bool inverse = GR1::EstCarteCielInversee();
+    DessinerGrilleCoordonnees(false, OptInt[125] == 1 && !inverse);
+    if (option(130)) DessinerCercleCeleste(kCercleEquateur, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+    if (option(133)) DessinerCercleCeleste(kCercleMeridien, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+    if (!inverse) {
+        const bool sansCotes = commande == 300 && CodeDemarrage == 403 && CartePlane;
+        if (option(120) && !sansCotes) DessinerCotes();
+        if (!sphere && OptInt[147] == 1) DessinerVillesMonde();
+    }
+    CarteSoustraireTS = CarteLongitudeAbsolue = true;
+    if (option(131)) DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
+    DessinerSymbolesPlanetes(OptInt[118] == 1, option(119), false);
+    if (option(117)) {
+        if (commande == 393) DessinerAzimutsMaisons();
+        else DessinerCerclesMaisons();
+    }
+    GR1::RafraichirSurface();
+    if (commande == 393 && option(119)) {
+        DessinerAzimutsPoints();
+        DessinerSymbolesPlanetes(false, true, true);
+    }
+}
+
 void DessinerCarteMonde()
 {
     if (!(ModeAffichage == 0 || ModeAffichage == 7 || ModeAffichage == 12 || ModeAffichage == -1)) return;
@@ -193,7 +246,7 @@ void DessinerCarteMonde()
     GardeCarte garde;
     if (CommandeCourante == 44) CommandeCourante = CommandeCarte;
     const int16_t commande = CommandeCourante;
-    if (commande != 249 && commande != 337 && commande != 299) return;
+    if (!EstCommandeCarteMonde(commande)) return;
 
     LatitudeCentreCarte = float(LatitudeVue * kRad);
     LongitudeLieuCarte = float(LongitudeVue * kRad);
@@ -243,8 +296,13 @@ void DessinerCarteMonde()
         return;
     }
 
-    // The astro-geographic map of the chart.
     if (JourJulienSlot[0] == kSansDate) return;
+    if (commande == 300 || commande == 393 || commande == 490) {
+        DessinerCarteCeleste(commande);
+        return;
+    }
+
+    // The astro-geographic map of the chart.
     ASTHEME::CalculerThemeCommande(78, 0);
     TempsSideralCarte = TempsSideralSlot[0];
     CartePlane = TypeDisposition == 0;

@@ -2,6 +2,7 @@
 
 #include "astro/Eclipse.h"
 #include "astrogeo/CarteMonde.h"
+#include "astrogeo/EspaceLocal.h"
 #include "astrogeo/ProjectionCarte.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -29,7 +30,7 @@ constexpr int16_t kTableParans = 546;
 
 bool EstCarteMonde(int16_t commande)
 {
-    return commande == 249 || commande == 337 || commande == 299;
+    return ASTROGEO::EstCommandeCarteMonde(commande);
 }
 
 // The top menus of the main window, enabled or not.
@@ -105,6 +106,14 @@ void ChoisirLieuSurCarte()
 void Installer()
 {
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (commande == 465) {
+            // The local space chart of the chart of slot 0.
+            const int16_t c = CommandeCourante;
+            CommandeCourante = commande;
+            AZI::DessinerEspaceLocal();
+            CommandeCourante = c;
+            return;
+        }
         if (!EstCarteMonde(commande)) {
             if (suivant) suivant(commande);
             return;
