@@ -1,0 +1,197 @@
+// The sky maps on the user's road: a start in the "sphere" mode shows the celestial sphere of the
+// chart with its horizon, ecliptic, hatching and planets; the local space chart of a natal chart
+// (menu command) writes each planet's azimuth as astronomy-engine 2.1.19 computes it
+// (references_espace_local.mjs); the local space map draws the azimuth lines of the points; every
+// command leaves slot 2, the current slot and the point selections as they were.
+#include "TableauxEssai.h"
+#include "astrogeo/CarteMonde.h"
+#include "astrogeo/EspaceLocal.h"
+#include "astrogeo/ProjectionCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GestionCouleurs.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "platform/SurfaceEnregistreuse.h"
+#include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
+#include "windows/FenetresCarte.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <cmath>
+
+namespace essai_test_carte_ciel {
+
+namespace {
+
+QAction* ActionMenuCiel(QMenuBar* barre, int commande)
+{
+    for (QAction* a : barre->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+// The figure of a command drawn again on a recording surface of 1000 x 1000 units.
+QList<PrimitiveDessin> FigureEnregistree(int16_t commande)
+{
+    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+    enregistreuse.Scale(-500, -500, 500, 500);
+    const SurfacesSortie surfaces = Surfaces;
+    const int16_t mode = ModeAffichage;
+    Surfaces.fenetre.fill(&enregistreuse);
+    ModeAffichage = 0;
+    const int16_t c = CommandeCourante;
+    ServicesDispatch.DessinerFigure(commande);
+    CommandeCourante = c;
+    Surfaces = surfaces;
+    ModeAffichage = mode;
+    return enregistreuse.Primitives();
+}
+
+// With VELMOR_CAPTURES naming a folder, the chart window is saved there as a PNG picture.
+void CapturerCiel(QWidget* w, const char* nom)
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    if (!dossier.isEmpty() && w) w->grab().save(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
+QStringList Textes(const QList<PrimitiveDessin>& p)
+{
+    QStringList r;
+    for (const PrimitiveDessin& q : p)
+        if (q.genre == PrimitiveDessin::Genre::Texte) r << q.texte;
+    return r;
+}
+
+// What a map command must leave as it found it.
+struct EtatTheme {
+    double jour2 = 0;
+    double longitudeSoleil2 = 0;
+    int16_t slot = 0;
+    QString selection10, selection11, selection22;
+    static EtatTheme Lire()
+    {
+        return {JourJulienSlot[2], LongitudeTropicalePoint[2][0], SlotCourant, OptStr[10], OptStr[11], OptStr[22]};
+    }
+    bool operator==(const EtatTheme&) const = default;
+};
+
+class CarteCielE2e : public TableauxListes {};
+
+TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
+{
+    int16_t commande = -1, disposition = 0;
+    QList<PrimitiveDessin> p;
+    QStringList noms;
+    Executer(
+        [&](FrmPelwick&) {
+            for (int n : {3462, 3461, 3460, 3463}) noms << Ressources::Texte(n);
+            commande = CommandeCarte;
+            disposition = TypeDisposition;
+            p = FigureEnregistree(490);
+            CapturerCiel(GestionCarte::FenetreCourante(), "Sphere490");
+        },
+        [] {
+            ThemeDuDemarrage(kJour);
+            A2::LireEcrireFichiers(false);
+            Fichiers[43] = QStringLiteral("sphere");
+            A2::LireEcrireFichiers(true);
+        });
+    EXPECT_EQ(commande, 490);
+    EXPECT_EQ(disposition, -2);
+    const QStringList t = Textes(p);
+    // The names of the horizon, the ecliptic, the equator and the meridian, forced on by the sphere.
+    ASSERT_EQ(noms.size(), 4);
+    for (const QString& n : noms) EXPECT_GE(t.count(n), 1) << qPrintable(n) << " " << qPrintable(t.join(u'|'));
+    // The hatching below the horizon: a closed polygon filled with diagonal lines.
+    int hachures = 0;
+    for (const PrimitiveDessin& q : p) hachures += q.genre == PrimitiveDessin::Genre::Polygone;
+    EXPECT_GE(hachures, 1);
+    // The planets: the glyphs in the colours of the Sun and the Moon.
+    int soleil = 0, lune = 0;
+    for (const PrimitiveDessin& q : p)
+        if (q.genre == PrimitiveDessin::Genre::Texte) {
+            soleil += q.couleur == GestionCouleurs::CouleurPoint(0);
+            lune += q.couleur == GestionCouleurs::CouleurPoint(1);
+        }
+    EXPECT_GE(soleil + lune, 1);
+}
+
+TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), 465);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        const EtatTheme avant = EtatTheme::Lire();
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeFenetre, 465);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        CapturerCiel(GestionCarte::FenetreCourante(), "EspaceLocal465");
+        const QList<PrimitiveDessin> p = FigureEnregistree(465);
+        // astronomy-engine 2.1.19, geocentric apparent places, 15 March 1965 13:30 UT at Paris,
+        // azimuths from the north through the east (references_espace_local.mjs).
+        struct Reference {
+            int16_t point;
+            double azimut;
+        };
+        const Reference refs[] = {{0, 208.118}, {1, 44.152}, {2, 191.197}, {3, 213.062},
+                                  {4, 32.254},  {5, 128.597}, {6, 219.240}};
+        const std::vector<AZI::PointEspaceLocal> points = AZI::PointsEspaceLocal();
+        for (const Reference& r : refs) {
+            SCOPED_TRACE(r.point);
+            const auto it = std::find_if(points.begin(), points.end(), [&](const auto& e) { return e.point == r.point; });
+            ASSERT_NE(it, points.end());
+            const double nord = std::fmod(it->azimut * 180 / M_PI + 180 + 360, 360);
+            EXPECT_NEAR(nord, r.azimut, 0.05);
+            // The text the user reads beside the glyph, in the point's colour.
+            const QString attendu = QString::number(int(std::lround(r.azimut)) % 360);
+            bool vu = false;
+            for (const PrimitiveDessin& q : p)
+                vu = vu || (q.genre == PrimitiveDessin::Genre::Texte && q.texte == attendu
+                            && q.couleur == GestionCouleurs::CouleurPoint(r.point));
+            EXPECT_TRUE(vu) << qPrintable(attendu) << " " << qPrintable(Textes(p).join(u'|'));
+        }
+        // The compass letters.
+        const QStringList t = Textes(p);
+        for (int n : {3012, 2096, 2095, 3013}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+    });
+}
+
+TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChartAsItWas)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        for (int16_t c : {int16_t(393), int16_t(300)}) {
+            SCOPED_TRACE(c);
+            QAction* a = ActionMenuCiel(fenetre.menuBar(), c);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->isEnabled());
+            const EtatTheme avant = EtatTheme::Lire();
+            a->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(EtatTheme::Lire(), avant);
+            EXPECT_EQ(CommandeFenetre, c);
+        }
+        CapturerCiel(GestionCarte::FenetreCourante(), "Carte300");
+        OptInt[119] = 1;
+        OptInt[132] = 1;
+        TypeDisposition = 0;
+        const QList<PrimitiveDessin> p = FigureEnregistree(393);
+        // The Sun's azimuth line: a vertical circle in the Sun's colour from the nadir to the
+        // zenith, about 45 segments each way on the flat map.
+        int segmentsSoleil = 0;
+        for (const PrimitiveDessin& q : p)
+            segmentsSoleil += q.genre == PrimitiveDessin::Genre::Segment && q.couleur == GestionCouleurs::CouleurPoint(0);
+        EXPECT_GE(segmentsSoleil, 60);
+        EXPECT_TRUE(Textes(p).contains(Ressources::Texte(3462)));
+    });
+}
+
+}  // namespace
+
+}  // namespace essai_test_carte_ciel
