@@ -19,6 +19,11 @@
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "windows/FenetresCarte.h"
+#include "windows/FrmAstroGeo.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QAction>
 #include <QMenuBar>
@@ -80,7 +85,38 @@ struct EtatTheme {
     bool operator==(const EtatTheme&) const = default;
 };
 
-class CarteCielE2e : public TableauxListes {};
+class CarteCielE2e : public TableauxListes {
+protected:
+    // A map command from the menu bar, its dialog answered as a user would: the flat map and the
+    // boxes whose captions begin with one of `cocher`.
+    void CarteDuMenu(FrmPelwick& fenetre, int16_t commande, const QStringList& cocher)
+    {
+        if (m_repondeur) m_repondeur->stop();
+        bool vu = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || vu) return;
+            vu = true;
+            d->ChxAff[0]->click();
+            for (QCheckBox* c : d->ChxAstroGeo) {
+                bool oui = false;
+                for (const QString& debut : cocher) oui = oui || c->text().startsWith(debut);
+                c->setChecked(oui);
+            }
+            d->CmdOP[0]->click();
+        });
+        t.start(10);
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), commande);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        t.stop();
+        if (m_repondeur) m_repondeur->start();
+        EXPECT_TRUE(vu);
+    }
+};
 
 TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
 {
@@ -165,30 +201,35 @@ TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
 
 TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChartAsItWas)
 {
-    Demarrer(kJour, [](FrmPelwick& fenetre) {
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const QStringList cocher{Ressources::Texte(3462), Ressources::Texte(3461), Ressources::Texte(1850),
+                                 Ressources::Texte(3460)};
         for (int16_t c : {int16_t(393), int16_t(300)}) {
             SCOPED_TRACE(c);
-            QAction* a = ActionMenuCiel(fenetre.menuBar(), c);
-            ASSERT_NE(a, nullptr);
-            ASSERT_TRUE(a->isEnabled());
             const EtatTheme avant = EtatTheme::Lire();
-            a->trigger();
-            QApplication::processEvents();
+            CarteDuMenu(fenetre, c, cocher);
             EXPECT_EQ(EtatTheme::Lire(), avant);
             EXPECT_EQ(CommandeFenetre, c);
+            EXPECT_EQ(OptInt[132], 1);
+            EXPECT_EQ(OptInt[119], 1);
+            EXPECT_EQ(OptInt[133], 0);
+            EXPECT_EQ(TypeDisposition, 0);
+            CapturerCiel(GestionCarte::FenetreCourante(), c == 300 ? "Carte300" : "Carte393");
+            const QList<PrimitiveDessin> p = FigureEnregistree(c);
+            const QStringList t = Textes(p);
+            for (int n : {3462, 3461, 3460}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+            EXPECT_FALSE(t.contains(Ressources::Texte(3463)));   // the meridian is off
+            // The Sun: its glyph, and on the local space map its azimuth line, a vertical circle
+            // from the nadir to the zenith both ways (two halves of about 45 segments each).
+            int segmentsSoleil = 0, glyphesSoleil = 0;
+            for (const PrimitiveDessin& q : p) {
+                segmentsSoleil += q.genre == PrimitiveDessin::Genre::Segment && q.couleur == GestionCouleurs::CouleurPoint(0);
+                glyphesSoleil += q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(0);
+            }
+            EXPECT_GE(glyphesSoleil, 1);
+            if (c == 393) EXPECT_GE(segmentsSoleil, 60);
+            else EXPECT_EQ(segmentsSoleil, 0);
         }
-        CapturerCiel(GestionCarte::FenetreCourante(), "Carte300");
-        OptInt[119] = 1;
-        OptInt[132] = 1;
-        TypeDisposition = 0;
-        const QList<PrimitiveDessin> p = FigureEnregistree(393);
-        // The Sun's azimuth line: a vertical circle in the Sun's colour from the nadir to the
-        // zenith, about 45 segments each way on the flat map.
-        int segmentsSoleil = 0;
-        for (const PrimitiveDessin& q : p)
-            segmentsSoleil += q.genre == PrimitiveDessin::Genre::Segment && q.couleur == GestionCouleurs::CouleurPoint(0);
-        EXPECT_GE(segmentsSoleil, 60);
-        EXPECT_TRUE(Textes(p).contains(Ressources::Texte(3462)));
     });
 }
 
