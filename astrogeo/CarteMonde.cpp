@@ -1,6 +1,7 @@
 #include "astrogeo/CarteMonde.h"
 
 #include "astrogeo/CarteCiel.h"
+#include "astrogeo/Constellations.h"
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
@@ -190,7 +191,7 @@ std::vector<PointEquatorial> PointsDeLaCarte()
 bool EstCommandeCarteMonde(int16_t commande)
 {
     switch (commande) {
-    case 249: case 299: case 300: case 337: case 393: case 490: return true;
+    case 249: case 299: case 300: case 301: case 337: case 393: case 490: return true;
     default: return false;
     }
 }
@@ -237,6 +238,24 @@ void DessinerCarteCeleste(int16_t commande)
         DessinerAzimutsPoints();
         DessinerSymbolesPlanetes(false, true, true);
     }
+}
+
+void DessinerCarteEtoiles()
+{
+    CartePlane = true;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    SlotCourant = 0;
+    TempsSideralCarte = TempsSideralSlot[0];
+    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
+    CarteSoustraireTS = true;
+    CarteLongitudeAbsolue = false;
+    if (OptInt[132] == 1 && LatitudeLieuSlot[0] != 0)
+        DessinerCercleCeleste(kCercleHorizon, {}, false, OptInt[118] != 1, 0, CouleurTraitCarte);
+    DessinerGrilleCoordonnees(OptInt[130] == 1, OptInt[125] == 1);
+    if (OptInt[129] == 1 || OptInt[126] == 1) DessinerConstellations(OptInt[129] == 1, OptInt[126] == 1);
+    DessinerSymbolesPlanetes(OptInt[118] == 1, OptInt[119] == 1, false);
+    if (OptInt[127] == 1) DessinerEtoilesFixes(true);
+    if (OptInt[121] == 1 || OptInt[122] == 1 || OptInt[123] == 1 || OptInt[124] == 1) DessinerEtoilesFixes(false);
 }
 
 void DessinerCarteMonde()
@@ -299,6 +318,10 @@ void DessinerCarteMonde()
     if (JourJulienSlot[0] == kSansDate) return;
     if (commande == 300 || commande == 393 || commande == 490) {
         DessinerCarteCeleste(commande);
+        return;
+    }
+    if (commande == 301) {
+        DessinerCarteEtoiles();
         return;
     }
 
