@@ -77,6 +77,10 @@ LigneConstellation LireLigneConstellation(const QString& ligne)
         r.declinaison = champ(8, 6);
     }
     if (!std::isfinite(r.heures) || !std::isfinite(r.declinaison)) r.heures = r.declinaison = 0;
+    // A damaged record stays on the sky: hours taken round the day, declinations up to the poles.
+    r.heures = std::fmod(r.heures, 24.0);
+    if (r.heures < 0) r.heures += 24;
+    r.declinaison = std::clamp(r.declinaison, -90.0, 90.0);
     return r;
 }
 

@@ -25,7 +25,8 @@ struct LigneConstellation {
     double declinaison = 0;   // degrees
     QString abreviation;
 };
-// Reads one record; a number that cannot be read counts 0 (as the general conversion reads it).
+// Reads one record; a number that cannot be read counts 0 (as the general conversion reads it),
+// hours are taken round the day into [0, 24) and declinations kept within the poles.
 LigneConstellation LireLigneConstellation(const QString& ligne);
 
 // The boundaries (frontieres) and the abbreviations (abreviations) of Constel.000; nothing when

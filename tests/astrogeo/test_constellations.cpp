@@ -50,6 +50,8 @@ TEST(LigneConstellationTest, RecordsAreReadByTheirColumns)
         {"X 1", Genre::Nom, 1, 0, ""},                   // cut short
         {"N ab cd+xx.yy", Genre::Premier, 0, 0, ""},     // not numbers
         {"  12 30+1e999", Genre::Suivant, 12.5, 0, ""},  // an overflowing number is not kept
+        {"N 99 00+999.9", Genre::Premier, 3, 90, ""},    // out of the sky: round the day, at the pole
+        {"X -1 00-95.0 Oct", Genre::Nom, 23, -90, "Oct"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);
