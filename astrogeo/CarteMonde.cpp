@@ -2,6 +2,7 @@
 
 #include "astrogeo/CarteCiel.h"
 #include "astrogeo/Constellations.h"
+#include "astrogeo/MouvementsCarte.h"
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
@@ -191,7 +192,7 @@ std::vector<PointEquatorial> PointsDeLaCarte()
 bool EstCommandeCarteMonde(int16_t commande)
 {
     switch (commande) {
-    case 249: case 299: case 300: case 301: case 337: case 393: case 490: return true;
+    case 249: case 299: case 300: case 301: case 337: case 393: case 403: case 404: case 490: return true;
     default: return false;
     }
 }
@@ -322,6 +323,14 @@ void DessinerCarteMonde()
     }
     if (commande == 301) {
         DessinerCarteEtoiles();
+        return;
+    }
+    if (commande == 403) {
+        DessinerMouvementPlanetes();
+        return;
+    }
+    if (commande == 404) {
+        DessinerCylindreTemporel();
         return;
     }
 
