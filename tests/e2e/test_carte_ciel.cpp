@@ -6,6 +6,7 @@
 #include "TableauxEssai.h"
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/EspaceLocal.h"
+#include "astrogeo/MouvementsCarte.h"
 #include "astrogeo/ProjectionCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -22,6 +23,8 @@
 #include "windows/FrmAstroGeo.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -89,7 +92,7 @@ class CarteCielE2e : public TableauxListes {
 protected:
     // A map command from the menu bar, its dialog answered as a user would: the flat map and the
     // boxes whose captions begin with one of `cocher`.
-    void CarteDuMenu(FrmPelwick& fenetre, int16_t commande, const QStringList& cocher)
+    void CarteDuMenu(FrmPelwick& fenetre, int16_t commande, const QStringList& cocher, const QString& duree = {})
     {
         if (m_repondeur) m_repondeur->stop();
         bool vu = false;
@@ -98,7 +101,8 @@ protected:
             auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
             if (!d || !d->isVisible() || vu) return;
             vu = true;
-            d->ChxAff[0]->click();
+            if (d->ChxAff[0] && d->ChxAff[0]->isVisible()) d->ChxAff[0]->click();
+            if (!duree.isEmpty() && d->TxtDuree) d->TxtDuree->setText(duree);
             for (QCheckBox* c : d->ChxAstroGeo) {
                 bool oui = false;
                 for (const QString& debut : cocher) oui = oui || c->text().startsWith(debut);
@@ -230,6 +234,63 @@ TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChart
             if (c == 393) EXPECT_GE(segmentsSoleil, 60);
             else EXPECT_EQ(segmentsSoleil, 0);
         }
+    });
+}
+
+TEST_F(CarteCielE2e, ATwelveMonthTemporalCylinderIsGraduatedAtEachMonth)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const EtatTheme avant = EtatTheme::Lire();
+        CarteDuMenu(fenetre, 404, {Ressources::Texte(3459), Ressources::Texte(1850)}, QStringLiteral("12"));
+        EXPECT_EQ(CommandeFenetre, 404);
+        EXPECT_EQ(OptInt2[52], 12);
+        EXPECT_EQ(OptInt[119], 1);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        CapturerCiel(GestionCarte::FenetreCourante(), "Cylindre404");
+        const QList<PrimitiveDessin> p = FigureEnregistree(404);
+        const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
+        // Half-day steps over 365.24 days.
+        EXPECT_EQ(b.pas, 731);
+        // A graduation at each of the twelve month changes from mid-March, and one at the last
+        // step; each written on both rims.
+        EXPECT_EQ(b.graduations, 13);
+        int textes = 0;
+        for (const PrimitiveDessin& q : p)
+            textes += q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d")));
+        EXPECT_GE(textes, 26);
+        // The Sun's track drawn as polylines in its colour, solid in front and dashed behind.
+        int soleil = 0;
+        for (const PrimitiveDessin& q : p)
+            soleil += q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == GestionCouleurs::CouleurPoint(0);
+        EXPECT_GE(soleil, 2);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+    });
+}
+
+TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOption)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        // The command as the time menu sends it to the dispatcher.
+        Commande(403);
+        EXPECT_EQ(CommandeFenetre, 403);
+        CapturerCiel(GestionCarte::FenetreCourante(), "Mouvement403");
+        // Then the map drawn again with Sun, Moon and Mars marked "2" (one revolution) and
+        // Jupiter "1", over 24 months: the selection and options stay as they were.
+        OptStr[22] = QStringLiteral("22002100000000000000000000000000000000000000000");
+        OptInt2[52] = 24;
+        OptInt[131] = OptInt[119] = 1;
+        const EtatTheme avant = EtatTheme::Lire();
+        FigureEnregistree(403);
+        const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
+        ASSERT_GT(b.pas, 20);
+        const double pas = 730.48439294 / b.pas;
+        // The Moon has no axis: never drawn; Mars stops after 686.96 days, the Sun after a year,
+        // Jupiter goes on.
+        EXPECT_EQ(b.pointsPas[1], 0);
+        EXPECT_NEAR(b.pointsPas[4] * pas, 686.96, 2 * pas);
+        EXPECT_NEAR(b.pointsPas[0] * pas, 365.24, 2 * pas);
+        EXPECT_EQ(b.pointsPas[5], b.pas);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
     });
 }
 
