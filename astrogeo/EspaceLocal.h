@@ -29,4 +29,15 @@ std::vector<PointEspaceLocal> PointsEspaceLocal();
 // Draws the chart on the surface of the output mode; the chart slots are as they were.
 void DessinerEspaceLocal();
 
+// The azimuth map (command 55): the sky seen from the chart's place, azimuth across and altitude
+// up, the northern half folded onto the southern one; with its grid, the zodiac band, the points
+// and the stars of the classes shown.
+// The plot position of an azimuth (radians, from the south through the west) and an altitude:
+// the azimuth is folded into [-pi, pi) and, in the northern half, onto the southern one (given
+// back folded); x = azimuth in degrees x echelleX, y = -altitude in degrees x echelleY.
+void ConvertirAzimutEcran(float echelleX, float echelleY, double& azimut, double hauteur, float& x, float& y);
+// The map of the chart of the current command for the current slot, whose place and sidereal
+// time it takes afresh.
+void DessinerCielLocal();
+
 }  // namespace AZI

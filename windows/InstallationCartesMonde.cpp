@@ -8,6 +8,7 @@
 #include "core/EtatCarte.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "options/Options.h"
 #include "shell/EtatDispatch.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
@@ -106,12 +107,15 @@ void ChoisirLieuSurCarte()
 void Installer()
 {
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
-        if (commande == 465) {
-            // The local space chart of the chart of slot 0.
-            const int16_t c = CommandeCourante;
+        if (commande == 465 || commande == 55) {
+            // The local space chart of the chart of slot 0; the azimuth map of the current slot.
+            const int16_t c = CommandeCourante, slot = SlotCourant, option99 = OptInt[99];
             CommandeCourante = commande;
-            AZI::DessinerEspaceLocal();
+            if (commande == 465) AZI::DessinerEspaceLocal();
+            else AZI::DessinerCielLocal();
             CommandeCourante = c;
+            SlotCourant = slot;
+            OptInt[99] = option99;
             return;
         }
         if (!EstCarteMonde(commande)) {

@@ -261,6 +261,34 @@ TEST(EspaceLocal, CrowdedGlyphsAreSpreadApartAroundTheCircle)
     EXPECT_EQ(AZI::EtalerAngles(beaucoup, g), beaucoup);
 }
 
+TEST(CielLocal, TheNorthernSkyIsFoldedOntoTheSouthernHalf)
+{
+    struct Cas {
+        double azimut;   // degrees from the south through the west
+        double plie;     // degrees after the fold
+    };
+    const Cas cas[] = {
+        {0, 0},        // due south in the middle
+        {180, 0},      // due north: the same x as due south
+        {-180, 0},
+        {100, 80},     // west of south toward the north
+        {-100, -80},   // east of south toward the north
+        {90, 90},      // due west at the edge (folded onto itself)
+        {-90, -90},
+        {45, 45},
+        {270, -90},    // 270 from the south is due east
+        {460, 80},     // a turn and 100
+    };
+    for (const Cas& c : cas) {
+        double a = c.azimut * kRad;
+        float x = 0, y = 0;
+        AZI::ConvertirAzimutEcran(4.75f, 4.75f, a, 30 * kRad, x, y);
+        EXPECT_NEAR(a / kRad, c.plie, 1e-9) << c.azimut;
+        EXPECT_NEAR(x, c.plie * 4.75, 1e-3) << c.azimut;
+        EXPECT_NEAR(y, -30 * 4.75, 1e-3);
+    }
+}
+
 }  // namespace
 
 }  // namespace essai_test_carte_ciel

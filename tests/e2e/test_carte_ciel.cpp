@@ -203,6 +203,53 @@ TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
     });
 }
 
+TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // A map drawn before leaves another place and moment behind: the azimuth map takes its own.
+        ASTROGEO::TempsSideralCarte = 4.0;
+        ASTROGEO::LatitudeLieuCarte = -0.5;
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), 55);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        const EtatTheme avant = EtatTheme::Lire();
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeFenetre, 55);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        OptInt[119] = OptInt[125] = 1;
+        ASTROGEO::TempsSideralCarte = 4.0;
+        CapturerCiel(GestionCarte::FenetreCourante(), "CielLocal55");
+        const QList<PrimitiveDessin> p = FigureEnregistree(55);
+        // astronomy-engine 2.1.19 (references_espace_local.mjs): azimuth from the north through
+        // the east and altitude; on the map x = the azimuth from the south through the west
+        // folded onto the southern half, y = -altitude, 4.75 units a degree.
+        struct Reference {
+            int16_t point;
+            double azimut, hauteur;
+        };
+        const Reference refs[] = {{0, 208.118, 35.415}, {1, 44.152, -13.756}, {4, 32.254, -26.876}, {5, 128.597, 49.280}};
+        for (const Reference& r : refs) {
+            SCOPED_TRACE(r.point);
+            double a = (r.azimut - 180) * M_PI / 180;
+            float x = 0, y = 0;
+            AZI::ConvertirAzimutEcran(4.75f, 4.75f, a, r.hauteur * M_PI / 180, x, y);
+            double proche = 1e9;
+            for (const PrimitiveDessin& q : p)
+                if (q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(r.point)) {
+                    const QPointF c = (q.debut + q.fin) / 2;
+                    proche = std::min(proche, std::hypot(c.x() - x, c.y() - y));
+                }
+            // The glyph is centred on its place: within a tenth of a degree (and the glyph's
+            // rounding to the pixel).
+            EXPECT_LT(proche, 1.5) << x << " " << y;
+        }
+        // The grid's words.
+        const QStringList t = Textes(p);
+        for (int n : {2384, 1849, 1848, 2382}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+    });
+}
+
 TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChartAsItWas)
 {
     Demarrer(kJour, [this](FrmPelwick& fenetre) {
