@@ -22,6 +22,10 @@
 #include "options/Options.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
+#include <map>
+#include <vector>
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +55,30 @@ struct NomEnAttente {
 void EcrireEnAttente(const NomEnAttente& n)
 {
     if (n.present) EcrireNomConstellation(n.visible, n.abreviation, n.x, n.y, n.couleur);
+}
+
+// The records of Constel.000, read once for each version of the file (its size and time).
+const std::vector<LigneConstellation>* LignesConstellations()
+{
+    static std::vector<LigneConstellation> s_lignes;
+    static QString s_chemin;
+    static qint64 s_taille = -1;
+    static QDateTime s_date;
+    const QString chemin = DossierProgramme + QStringLiteral("Constel.000");
+    const QFileInfo info(chemin);
+    if (!info.isFile()) return nullptr;
+    if (chemin == s_chemin && info.size() == s_taille && info.lastModified() == s_date) return &s_lignes;
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    s_lignes.clear();
+    for (QByteArray brute : f.readAll().split('\n')) {
+        if (brute.endsWith('\r')) brute.chop(1);
+        s_lignes.push_back(LireLigneConstellation(QString::fromLatin1(brute)));
+    }
+    s_chemin = chemin;
+    s_taille = info.size();
+    s_date = info.lastModified();
+    return &s_lignes;
 }
 
 }  // namespace
@@ -96,24 +124,25 @@ void EcrireNomConstellation(bool visible, const QString& abreviation, float x, f
 
 void DessinerConstellations(bool abreviations, bool frontieres)
 {
-    QFile f(DossierProgramme + QStringLiteral("Constel.000"));
-    if (!f.open(QIODevice::ReadOnly)) return;
+    const std::vector<LigneConstellation>* lignes = LignesConstellations();
+    if (!lignes) return;
     SurfaceDessin* s = GR1::SurfaceCourante();
     if (!s) return;
-    const QList<QByteArray> lignes = f.readAll().split('\n');
-    f.close();
+    // The flat map's boundaries as polylines, one a line of corners of one colour.
+    TraceurCotes traceur(s);
     int32_t couleur = GR::CouleurPourImprimante(false, OptCouleur[105]);
     GR::LierPolygoneSurface(true);
     NomEnAttente attente;
     float px = kAucunCoin, py = 0;
     double pHeures = 0, pDeclinaison = 0;
     const int32_t jaune = GR::CouleurPourImprimante(false, 0x00FFFF);   // RGB 255, 255, 0
-    for (QByteArray brute : lignes) {
+    for (const LigneConstellation& l : *lignes) {
         if (!FC::TestInterruption()) break;
-        if (brute.endsWith('\r')) brute.chop(1);
-        const LigneConstellation l = LireLigneConstellation(QString::fromLatin1(brute));
         switch (l.genre) {
-        case LigneConstellation::Genre::Vide: GR1::RafraichirSurface(); break;
+        case LigneConstellation::Genre::Vide:
+            traceur.Finir();
+            GR1::RafraichirSurface();
+            break;
         case LigneConstellation::Genre::Debut: EcrireEnAttente(attente); break;
         case LigneConstellation::Genre::Nom:
         case LigneConstellation::Genre::NomZodiacal:
@@ -129,6 +158,8 @@ void DessinerConstellations(bool abreviations, bool frontieres)
                 ProjeterPoint(false, l.heures, l.declinaison);
                 px = CarteVisible || CarteToutTracer ? CarteX : kAucunCoin;
                 py = CarteY;
+                traceur.Finir();
+                if (px != kAucunCoin) traceur.Placer(px, py, couleur);
             }
             pHeures = l.heures;
             pDeclinaison = l.declinaison;
@@ -139,13 +170,22 @@ void DessinerConstellations(bool abreviations, bool frontieres)
                 ProjeterPoint(false, l.heures, l.declinaison);
                 if (!(CarteVisible || CarteToutTracer)) {
                     px = kAucunCoin;
+                    traceur.Finir();
                     break;
                 }
                 const float x = CarteX, y = CarteY;
-                if (px != kAucunCoin) {
+                if (px == kAucunCoin) {
+                    traceur.Placer(x, y, couleur);
+                } else if (std::fabs(x - px) <= DemiLargeurCarte) {
                     // Along the previous corner's parallel, then along this corner's hour circle.
+                    traceur.Prolonger(x, py);
+                    traceur.Prolonger(x, y);
+                } else {
+                    // Across the left or right edge: cut there.
+                    traceur.Finir();
                     TracerSegment(x, py, px, py, -DemiLargeurCarte, DemiLargeurCarte, couleur);
                     GR1::TracerSegment(s, x, py, x, y, couleur);
+                    traceur.Placer(x, y, couleur);
                 }
                 px = x;
                 py = y;
@@ -171,6 +211,7 @@ void DessinerConstellations(bool abreviations, bool frontieres)
         case LigneConstellation::Genre::Autre: break;
         }
     }
+    traceur.Finir();
     EcrireEnAttente(attente);
 }
 
@@ -178,25 +219,87 @@ void DessinerSymbolePoint(float x, float y, const QString& nom)
 {
     const int16_t classe = int16_t(std::clamp<int16_t>(OptInt[99], 0, 3));
     const int32_t couleur = GR::CouleurPourImprimante(false, OptCouleur[size_t(273 + classe)]);
-    TypTexteCouleur t;
-    t.Texte = GR1::GetCaractereSymbole(327);
-    t.Symbole = true;
-    t.Taille = float(4 - classe) / 10 + 0.65f;
-    t.Couleur = couleur;
-    GR::AfficherTexte(false, 11, 0, x, y, t);
+    // A filled square whose size follows the class (1.05, 0.95, 0.85, 0.75 of a base of 3
+    // units): a small part of the time of a glyph written as text or of a round disc, for
+    // catalogues of thousands of stars.
+    const float taille = float(4 - classe) / 10 + 0.65f;
+    const float r = 3 * taille;
+    GR1::TracerRectangle(true, false, x - r, y - r, x + r, y + r, couleur, couleur);
     if (nom.isEmpty()) return;
     TypTexteCouleur n;
     n.Texte = nom;
     n.Taille = 0.7f;
     n.Couleur = couleur;
-    GR::AfficherTexte(false, 8, 0, x, y, n);
+    GR::AfficherTexte(false, 8, 0, x, y + r, n);
 }
+
+namespace {
+
+// A line of a star file as the sky layers use it: a star read (its class), an epoch line, the
+// start of a figure or group, or nothing.
+struct LigneEtoileLue {
+    enum class Genre { Rien, Etoile, Epoque, Groupe, Figure } genre = Genre::Rien;
+    Etoiles::Etoile etoile;
+    int16_t classe = 0;
+    bool nonJointe = false;   // a figure's star record that starts with "." or "="
+    QString texte;            // the epoch line, or the abbreviation after "#"
+};
+
+// The lines of an opened star file, read once for each version of the file: the stars are parsed
+// with the epoch state of the lines before them.
+const std::vector<LigneEtoileLue>& LignesEtoilesLues(const Etoiles::FichierEtoiles& fichier, int16_t genre)
+{
+    // One entry a file and kind (the figures and a catalogue are both read for one map).
+    struct Lu {
+        qint64 taille = -1;
+        QDateTime date;
+        std::vector<LigneEtoileLue> lignes;
+    };
+    static std::map<std::pair<QString, int16_t>, Lu> s_lus;
+    const QFileInfo info(fichier.chemin);
+    Lu& lu = s_lus[{fichier.chemin, genre}];
+    if (info.size() == lu.taille && info.lastModified() == lu.date && qsizetype(lu.lignes.size()) == fichier.lignes.size())
+        return lu.lignes;
+    std::vector<LigneEtoileLue>& s_lignes = lu.lignes;
+    s_lignes.clear();
+    Etoiles::EtatLecture etat;
+    const int16_t classe99 = OptInt[99];
+    for (qsizetype i = 0; i < fichier.lignes.size(); ++i) {
+        const QString ligne = Etoiles::LigneClaire(fichier, i);
+        LigneEtoileLue l;
+        if (ligne.startsWith(u'#') || ligne.startsWith(u'=')) {
+            l.genre = ligne.startsWith(u'#') ? LigneEtoileLue::Genre::Groupe : LigneEtoileLue::Genre::Figure;
+            l.texte = ligne.mid(1).trimmed();
+        } else if (Etoiles::EstLigneEtoile(ligne)) {
+            if (Etoiles::LireLigneEtoile(genre, etat, ligne, l.etoile)) {
+                l.genre = LigneEtoileLue::Genre::Etoile;
+                l.classe = OptInt[99];
+                l.nonJointe = ligne.startsWith(u'.') || ligne.startsWith(u'=');
+            }
+        } else if (Etoiles::EstLigneEpoque(ligne)) {
+            l.genre = LigneEtoileLue::Genre::Epoque;
+            l.texte = ligne;
+            // The epoch state of the lines that follow.
+            etat.decalage = float(2000 - Vb::Val(ligne));
+            etat.heures = ligne.contains(u'h', Qt::CaseInsensitive);
+            etat.precession = ligne.contains(u'P');
+        }
+        s_lignes.push_back(std::move(l));
+    }
+    OptInt[99] = classe99;
+    lu.taille = info.size();
+    lu.date = info.lastModified();
+    return s_lignes;
+}
+
+}  // namespace
 
 void DessinerEtoilesFixes(bool figures)
 {
     Etoiles::FichierEtoiles fichier;
     const int16_t genre = Etoiles::OuvrirFichierEtoiles(figures, fichier);
     if (genre == Etoiles::kFichierAbsent) return;
+    const std::vector<LigneEtoileLue>& lues = LignesEtoilesLues(fichier, genre);
     int32_t couleurFigure = GR::CouleurPourImprimante(false, GetCouleurLigne(0));
     Etoiles::EtatLecture etat;
     float px = 0, py = 0;
@@ -204,44 +307,45 @@ void DessinerEtoilesFixes(bool figures)
     const size_t slot = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
     const double soleil = LongitudeTropicalePoint[slot][0];
     const bool noms = OptInt[128] == 1;
-    for (qsizetype i = 0; i < fichier.lignes.size(); ++i) {
+    for (const LigneEtoileLue& l : lues) {
         if (!FC::TestInterruption()) break;
-        const QString ligne = Etoiles::LigneClaire(fichier, i);
-        if (ligne.startsWith(u'#') || ligne.startsWith(u'=')) {
+        switch (l.genre) {
+        case LigneEtoileLue::Genre::Groupe:
+        case LigneEtoileLue::Genre::Figure:
             nouvelle = true;
-            if (ligne.startsWith(u'#')) {
-                const int16_t k = GetIndexSigneAbrege(ligne.mid(1).trimmed());
+            if (l.genre == LigneEtoileLue::Genre::Groupe) {
+                const int16_t k = GetIndexSigneAbrege(l.texte);
                 couleurFigure = GR::CouleurPourImprimante(
                     false, k >= 0 ? GestionCouleurs::CouleurElement(int16_t(181 + k)) : GetCouleurLigne(0));
             }
-            continue;
-        }
-        if (Etoiles::EstLigneEtoile(ligne)) {
-            Etoiles::Etoile e;
-            if (!Etoiles::LireLigneEtoile(genre, etat, ligne, e)) continue;
-            const int16_t classe = OptInt[99];
-            const GestionListe::OptionsCategorie o = GestionListe::GetOptionsCategoriePoint(classe);
+            break;
+        case LigneEtoileLue::Genre::Epoque: Etoiles::LireLigneEpoque(l.texte, etat); break;
+        case LigneEtoileLue::Genre::Etoile: {
+            OptInt[99] = l.classe;
+            const GestionListe::OptionsCategorie o = GestionListe::GetOptionsCategoriePoint(l.classe);
             const bool montree = o.affichage > 0 && OptInt[size_t(o.affichage)] == 1;
             if (montree || figures) {
-                const Etoiles::PositionEtoile p = Etoiles::CalculerPositionEtoile(soleil, etat.precession, e.ascension, e.declinaison);
+                const Etoiles::PositionEtoile p =
+                    Etoiles::CalculerPositionEtoile(soleil, etat.precession, l.etoile.ascension, l.etoile.declinaison);
                 double a = 0, d = 0;
                 AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, p.latitude, p.tropicale, d, a);
                 ProjeterPoint(true, a, d);
                 if (CarteVisible || CarteToutTracer) {
                     if (figures) {
-                        if (!ligne.startsWith(u'.') && !ligne.startsWith(u'=') && !nouvelle)
+                        if (!l.nonJointe && !nouvelle)
                             TracerSegment(CarteX, CarteY, px, py, -DemiLargeurCarte, DemiLargeurCarte, couleurFigure);
                     } else {
-                        DessinerSymbolePoint(CarteX, CarteY, noms ? e.nom : QString());
+                        DessinerSymbolePoint(CarteX, CarteY, noms ? l.etoile.nom : QString());
                     }
                 }
             }
             px = CarteX;
             py = CarteY;
             nouvelle = false;
-            continue;
+            break;
         }
-        Etoiles::LireLigneEpoque(ligne, etat);
+        case LigneEtoileLue::Genre::Rien: break;
+        }
     }
     GR1::RafraichirSurface();
     Etoiles::RestaurerAyanamsa();

@@ -37,8 +37,8 @@ void EcrireNomConstellation(bool visible, const QString& abreviation, float x, f
 // The constellation figures of TraceCon.000 (figures) or the stars of the chosen catalogue whose
 // class is shown (OptInt 121 + class), with their names when OptInt 128 is on.
 void DessinerEtoilesFixes(bool figures);
-// One star's glyph centred at (x, y) and its name below, in the colour of the class of the last
-// star read (OptInt 99).
+// One star as a disc centred at (x, y), larger for the brighter classes, and its name below, in
+// the colour of the class of the last star read (OptInt 99).
 void DessinerSymbolePoint(float x, float y, const QString& nom);
 
 }  // namespace ASTROGEO

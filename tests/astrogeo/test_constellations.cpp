@@ -116,6 +116,7 @@ protected:
         TempsSideralCarte = 0;
         for (int16_t i = 0; i < 12; ++i) OptCouleur[size_t(181 + i)] = 0x010101 * (i + 1);
         OptCouleur[105] = 0x0000F0;
+        for (int16_t i = 0; i < 4; ++i) OptCouleur[size_t(273 + i)] = 0x100000 * (i + 1);
     }
     void TearDown() override
     {
@@ -135,20 +136,29 @@ private:
 TEST_F(CarteEtoiles, TheBoundariesTakeTheirConstellationsColourOnlyWithTheAbbreviations)
 {
     DessinerConstellations(false, true);
-    const auto sans = DeGenre(*ecran, PrimitiveDessin::Genre::Segment);
-    ASSERT_GT(sans.size(), 10000);
-    for (const auto& p : sans) ASSERT_EQ(p.couleur, OptCouleur[105]);
+    // The boundaries, one polyline a line of corners (and a segment where one crosses the edge).
+    auto lignes = DeGenre(*ecran, PrimitiveDessin::Genre::Polyligne);
+    qsizetype coins = 0;
+    for (const auto& p : lignes) coins += p.pointsUtilisateur.size();
+    // Two legs a corner, those that round to the last pixel left out.
+    ASSERT_GT(coins, 5000);
+    for (const auto& p : lignes) ASSERT_EQ(p.couleur, OptCouleur[105]);
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment)) ASSERT_EQ(p.couleur, OptCouleur[105]);
     EXPECT_TRUE(DeGenre(*ecran, PrimitiveDessin::Genre::Texte).isEmpty());
-    // The boundaries run along parallels and hour circles: every piece is level or upright.
-    for (const auto& p : sans)
-        ASSERT_TRUE(std::fabs(p.debut.x() - p.fin.x()) < 1e-3 || std::fabs(p.debut.y() - p.fin.y()) < 1e-3);
+    // The boundaries run along parallels and hour circles: every piece is level or upright
+    // (within the rounding of the corners to the pixel).
+    for (const auto& p : lignes)
+        for (qsizetype i = 1; i < p.pointsUtilisateur.size(); ++i) {
+            const QPointF a = p.pointsUtilisateur[i - 1], b = p.pointsUtilisateur[i];
+            ASSERT_TRUE(std::fabs(a.x() - b.x()) < 1.01 || std::fabs(a.y() - b.y()) < 1.01) << a.x() << " " << a.y() << " " << b.x() << " " << b.y();
+        }
 
     ecran->Vider();
     DessinerConstellations(true, true);
     const auto textes = DeGenre(*ecran, PrimitiveDessin::Genre::Texte);
     EXPECT_EQ(textes.size(), 89);
     std::set<int32_t> couleurs;
-    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment)) couleurs.insert(p.couleur);
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Polyligne)) couleurs.insert(p.couleur);
     // The signs' colours (item 181 + sign) and the line colour of the others, nothing else. A side
     // shared by two constellations is drawn once, by the first of them in the file: Taurus, Virgo
     // and Scorpius have all their sides drawn by neighbours already.
@@ -175,16 +185,22 @@ TEST_F(CarteEtoiles, TheStarsOfTheAstronomicalCatalogueAreDrawnByClass)
     for (int i = 121; i <= 124; ++i) OptInt[size_t(i)] = 1;
     OptInt[128] = 0;
     DessinerEtoilesFixes(false);
-    const auto tous = DeGenre(*ecran, PrimitiveDessin::Genre::Texte).size();
+    // Each star a small filled square of its class's colour.
+    const auto tous = DeGenre(*ecran, PrimitiveDessin::Genre::Boite).size();
     EXPECT_GT(tous, 9000);
     EXPECT_LT(tous, 9200);
     // The faintest class off: fewer stars, and none in its colour.
     OptInt[124] = 0;
     ecran->Vider();
     DessinerEtoilesFixes(false);
-    const auto sansFaibles = DeGenre(*ecran, PrimitiveDessin::Genre::Texte);
+    const auto sansFaibles = DeGenre(*ecran, PrimitiveDessin::Genre::Boite);
     EXPECT_LT(sansFaibles.size(), tous);
     EXPECT_GT(sansFaibles.size(), 100);
+    for (const auto& p : sansFaibles) EXPECT_NE(p.couleur, OptCouleur[276]);
+    // Drawn a second time from what was read the first time: the same stars.
+    ecran->Vider();
+    DessinerEtoilesFixes(false);
+    EXPECT_EQ(DeGenre(*ecran, PrimitiveDessin::Genre::Boite).size(), sansFaibles.size());
     // The figures: segments between the stars of TraceCon.000 (its lines deciphered with the
     // program's key, set at start-up).
     ASSERT_TRUE(Blowfish::InitCle(CleChiffre::TexteCle()));
