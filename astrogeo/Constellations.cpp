@@ -219,11 +219,11 @@ void DessinerSymbolePoint(float x, float y, const QString& nom)
 {
     const int16_t classe = int16_t(std::clamp<int16_t>(OptInt[99], 0, 3));
     const int32_t couleur = GR::CouleurPourImprimante(false, OptCouleur[size_t(273 + classe)]);
-    // A filled square whose size follows the class (1.05, 0.95, 0.85, 0.75 of a base of 3
+    // A filled square whose size follows the class (1.05, 0.95, 0.85, 0.75 of a base of 1.6
     // units): a small part of the time of a glyph written as text or of a round disc, for
     // catalogues of thousands of stars.
     const float taille = float(4 - classe) / 10 + 0.65f;
-    const float r = 3 * taille;
+    const float r = 1.6f * taille;
     GR1::TracerRectangle(true, false, x - r, y - r, x + r, y + r, couleur, couleur);
     if (nom.isEmpty()) return;
     TypTexteCouleur n;

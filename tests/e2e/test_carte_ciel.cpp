@@ -15,6 +15,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/CataloguesPoints.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
@@ -23,6 +24,7 @@
 #include "windows/FrmAstroGeo.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -200,6 +202,59 @@ TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
         // The compass letters.
         const QStringList t = Textes(p);
         for (int n : {3012, 2096, 2095, 3013}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+    });
+}
+
+TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCatalogue)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        QString cadre;
+        QStringList catalogues;
+        bool vu = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || vu) return;
+            vu = true;
+            ASSERT_NE(d->CadFi, nullptr);
+            cadre = d->CadFi->title();
+            for (QRadioButton* b : d->ChxFi) catalogues << b->text();
+            // The astronomical catalogue (the first button), the boundaries, the abbreviations
+            // and the four classes of stars.
+            d->ChxFi[0]->click();
+            for (QCheckBox* c : d->ChxAstroGeo)
+                c->setChecked(c->text().startsWith(Ressources::Texte(3454)) || c->text().startsWith(Ressources::Texte(3456))
+                              || c->text().startsWith(Ressources::Texte(2013)));
+            CapturerCiel(d, "FrmAstroGeo301");
+            d->CmdOP[0]->click();
+        });
+        t.start(10);
+        OptInt[141] = GestionListe::kCatalogueEtoilesCourant;
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), 301);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        const EtatTheme avant = EtatTheme::Lire();
+        a->trigger();
+        QApplication::processEvents();
+        t.stop();
+        if (m_repondeur) m_repondeur->start();
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(cadre, Ressources::Texte(1291));
+        ASSERT_GE(catalogues.size(), 2);
+        EXPECT_EQ(catalogues[0], Ressources::Texte(3476));
+        EXPECT_EQ(OptInt[141], GestionListe::kCatalogueAstronomique);
+        EXPECT_EQ(OptInt[126], 1);
+        EXPECT_EQ(CommandeFenetre, 301);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        CapturerCiel(GestionCarte::FenetreCourante(), "Etoiles301");
+        const QList<PrimitiveDessin> p = FigureEnregistree(301);
+        int etoiles = 0;
+        for (const PrimitiveDessin& q : p) etoiles += q.genre == PrimitiveDessin::Genre::Boite;
+        EXPECT_GT(etoiles, 9000);
+        // The abbreviations of the 88 constellations (Serpens in two parts).
+        const QStringList textes = Textes(p);
+        for (const char* c : {"Ori", "UMa", "Cru", "SCp", "SCd"}) EXPECT_TRUE(textes.contains(QLatin1String(c))) << c;
     });
 }
 
