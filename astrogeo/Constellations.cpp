@@ -22,8 +22,6 @@
 #include "options/Options.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QDateTime>
 #include <map>
 #include <vector>
 #include <algorithm>
@@ -57,27 +55,24 @@ void EcrireEnAttente(const NomEnAttente& n)
     if (n.present) EcrireNomConstellation(n.visible, n.abreviation, n.x, n.y, n.couleur);
 }
 
-// The records of Constel.000, read once for each version of the file (its size and time).
+// The records of Constel.000, parsed once for each content of the file (the bytes are read and
+// compared through their hash at each drawing, which costs little beside the parsing).
 const std::vector<LigneConstellation>* LignesConstellations()
 {
     static std::vector<LigneConstellation> s_lignes;
-    static QString s_chemin;
-    static qint64 s_taille = -1;
-    static QDateTime s_date;
-    const QString chemin = DossierProgramme + QStringLiteral("Constel.000");
-    const QFileInfo info(chemin);
-    if (!info.isFile()) return nullptr;
-    if (chemin == s_chemin && info.size() == s_taille && info.lastModified() == s_date) return &s_lignes;
-    QFile f(chemin);
+    static QByteArray s_octets;
+    static bool s_lu = false;
+    QFile f(DossierProgramme + QStringLiteral("Constel.000"));
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray octets = f.readAll();
+    if (s_lu && octets == s_octets) return &s_lignes;
     s_lignes.clear();
-    for (QByteArray brute : f.readAll().split('\n')) {
+    for (QByteArray brute : octets.split('\n')) {
         if (brute.endsWith('\r')) brute.chop(1);
         s_lignes.push_back(LireLigneConstellation(QString::fromLatin1(brute)));
     }
-    s_chemin = chemin;
-    s_taille = info.size();
-    s_date = info.lastModified();
+    s_octets = octets;
+    s_lu = true;
     return &s_lignes;
 }
 
@@ -249,17 +244,16 @@ struct LigneEtoileLue {
 // with the epoch state of the lines before them.
 const std::vector<LigneEtoileLue>& LignesEtoilesLues(const Etoiles::FichierEtoiles& fichier, int16_t genre)
 {
-    // One entry a file and kind (the figures and a catalogue are both read for one map).
+    // One entry a file and kind (the figures and a catalogue are both read for one map), kept
+    // for the lines the file holds now.
     struct Lu {
-        qint64 taille = -1;
-        QDateTime date;
+        QStringList texte;
+        bool lu = false;
         std::vector<LigneEtoileLue> lignes;
     };
     static std::map<std::pair<QString, int16_t>, Lu> s_lus;
-    const QFileInfo info(fichier.chemin);
     Lu& lu = s_lus[{fichier.chemin, genre}];
-    if (info.size() == lu.taille && info.lastModified() == lu.date && qsizetype(lu.lignes.size()) == fichier.lignes.size())
-        return lu.lignes;
+    if (lu.lu && lu.texte == fichier.lignes) return lu.lignes;
     std::vector<LigneEtoileLue>& s_lignes = lu.lignes;
     s_lignes.clear();
     Etoiles::EtatLecture etat;
@@ -287,8 +281,8 @@ const std::vector<LigneEtoileLue>& LignesEtoilesLues(const Etoiles::FichierEtoil
         s_lignes.push_back(std::move(l));
     }
     OptInt[99] = classe99;
-    lu.taille = info.size();
-    lu.date = info.lastModified();
+    lu.texte = fichier.lignes;
+    lu.lu = true;
     return s_lignes;
 }
 
