@@ -197,6 +197,35 @@ bool EstCommandeCarteMonde(int16_t commande)
     }
 }
 
+// The path of a central solar eclipse within two days of the chart of slot 0; on the sky maps
+// in geographic coordinates (sidereal time not taken off, longitudes not shifted).
+void DessinerEclipseCarte(bool carteCiel)
+{
+    if (!Eclipse::ServicesInstalles().DessinerLigneEclipse) return;
+    bool centrale = false;
+    double maximum = 0;
+    float magnitude = 0;
+    int16_t code = 0;
+    Eclipse::CalculerEclipse(JourJulienSlot[0], centrale, maximum, magnitude, code);
+    if (!(maximum != -2451545.0 && std::fabs(maximum - JourJulienSlot[0]) <= 2 && (code == 191 || code == 193 || code == 194)))
+        return;
+    GardeSlotCalcul garde1(1), garde2(2);
+    const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
+    const int16_t slot = SlotCourant;
+    const double latitude = LatitudeLieuCarte;
+    JourJulienSlot[1] = JourJulienSlot[0];
+    CalendrierSlot[1] = CalendrierSlot[0];
+    const bool soustraire = CarteSoustraireTS, absolue = CarteLongitudeAbsolue;
+    if (carteCiel) CarteSoustraireTS = CarteLongitudeAbsolue = false;
+    Eclipse::DessinerLigneEclipse();
+    CarteSoustraireTS = soustraire;
+    CarteLongitudeAbsolue = absolue;
+    CalendrierSlot[1] = calendrier1;
+    CalendrierSlot[2] = calendrier2;
+    SlotCourant = slot;
+    LatitudeLieuCarte = latitude;
+}
+
 void DessinerCarteCeleste(int16_t commande)
 {
     // The celestial sphere shows its reference circles, hatching, houses, planets and coastlines
@@ -227,6 +256,7 @@ void DessinerCarteCeleste(int16_t commande)
         if (option(120) && !sansCotes) DessinerCotes();
         if (!sphere && OptInt[147] == 1) DessinerVillesMonde();
     }
+    if (OptInt[114] == 1) DessinerEclipseCarte(true);
     CarteSoustraireTS = CarteLongitudeAbsolue = true;
     if (option(131)) DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
     DessinerSymbolesPlanetes(OptInt[118] == 1, option(119), false);
@@ -354,26 +384,7 @@ void DessinerCarteMonde()
         DessinerGrille();
     }
     CalculerParans();
-    if (OptInt[114] == 1 && Eclipse::ServicesInstalles().DessinerLigneEclipse) {
-        // The path of a central solar eclipse within two days of the chart.
-        bool centrale = false;
-        double maximum = 0;
-        float magnitude = 0;
-        int16_t code = 0;
-        Eclipse::CalculerEclipse(JourJulienSlot[0], centrale, maximum, magnitude, code);
-        if (maximum != -2451545.0 && std::fabs(maximum - JourJulienSlot[0]) <= 2 && (code == 191 || code == 193 || code == 194)) {
-            GardeSlotCalcul garde1(1), garde2(2);
-            const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
-            JourJulienSlot[1] = JourJulienSlot[0];
-            CalendrierSlot[1] = CalendrierSlot[0];
-            const bool soustraire = CarteSoustraireTS, absolue = CarteLongitudeAbsolue;
-            Eclipse::DessinerLigneEclipse();
-            CarteSoustraireTS = soustraire;
-            CarteLongitudeAbsolue = absolue;
-            CalendrierSlot[1] = calendrier1;
-            CalendrierSlot[2] = calendrier2;
-        }
-    }
+    if (OptInt[114] == 1) DessinerEclipseCarte(false);
     if (OptInt[147] == 1 && CartePlane) DessinerVillesMonde();
 }
 

@@ -62,6 +62,9 @@ bool EstCommandeCarteMonde(int16_t commande);
 // the local space map (393) with the azimuth lines of the cusps and points, the celestial sphere
 // (490) with every reference circle.
 void DessinerCarteCeleste(int16_t commande);
+// The path of a central solar eclipse within two days of the chart (option 114), on the world
+// map or, in geographic coordinates, on the sky maps.
+void DessinerEclipseCarte(bool carteCiel);
 // The star map (301): horizon, grid, constellation boundaries and abbreviations, zodiac and
 // points, constellation figures and the stars of the classes shown.
 void DessinerCarteEtoiles();

@@ -258,6 +258,33 @@ TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCa
     });
 }
 
+TEST_F(CarteCielE2e, TheCelestialMapOfTheDayOfTheEclipseOf2024ShowsItsPath)
+{
+    const QString ligne =
+        QStringLiteral("Eclipse*Essai,2024040820.18,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    Demarrer(ligne, [this](FrmPelwick& fenetre) {
+        CarteDuMenu(fenetre, 300, {Ressources::Texte(1310), Ressources::Texte(3462)});
+        EXPECT_EQ(OptInt[114], 1);
+        const EtatTheme avant = EtatTheme::Lire();
+        const QList<PrimitiveDessin> p = FigureEnregistree(300);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        // The path: crosses of 6 units in OptCouleur 106, every 5 minutes of the central line, in
+        // geographic longitude less the place's (x = degrees x 1000/360, y = -latitude x 1000/180).
+        std::vector<QPointF> centres;
+        for (const PrimitiveDessin& q : p)
+            if (q.genre == PrimitiveDessin::Genre::Segment && std::fabs(q.debut.y() - q.fin.y()) < 1e-6
+                && std::fabs(std::fabs(q.fin.x() - q.debut.x()) - 6) < 1e-4 && q.couleur == OptCouleur[106])
+                centres.push_back((q.debut + q.fin) / 2);
+        ASSERT_GT(centres.size(), 20u);
+        // NASA's greatest eclipse (F. Espenak, NASA/GSFC): 25 17.4 N, 104 08.3 W.
+        const double lon = -(104 + 8.3 / 60) - LongitudeLieuSlot[1], lat = 25 + 17.4 / 60;
+        double proche = 1e9;
+        for (const QPointF& c : centres)
+            proche = std::min(proche, std::hypot(c.x() * 360 / 1000 - lon, -c.y() * 180 / 1000 - lat));
+        EXPECT_LT(proche, 1.5);
+    });
+}
+
 TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
