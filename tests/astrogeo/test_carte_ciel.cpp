@@ -12,10 +12,12 @@
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/FixtureDessin.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <set>
 
 #ifdef VELMOR_AVEC_ERFA
 #include <erfa.h>
@@ -215,6 +217,85 @@ TEST_F(CarteCiel, TheZodiacBandHasTwelveSignsAndTheirGlyphsAndNoneWhenOff)
     CommandeCarte = 300;
     DessinerSymbolesPlanetes(false, true, false);
     EXPECT_TRUE(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).isEmpty());
+}
+
+// The names of the houses written on the map, by house number.
+std::set<int> Maisons(const QList<PrimitiveDessin>& textes)
+{
+    std::set<int> r;
+    for (const auto& p : textes)
+        for (int16_t h = 1; h <= 12; ++h) {
+            bool replier = false;
+            int16_t maison = h, drapeaux = 0;
+            if (p.texte == GestionOptions::NomMaison(replier, maison, drapeaux).Texte) r.insert(h);
+        }
+    return r;
+}
+
+TEST_F(CarteCiel, TheHouseCirclesFollowTheKindOfHouseLines)
+{
+    // Cusps every 30 degrees from 10 degrees of Cancer (a chart at 45 N).
+    const auto cuspes = CuspesTropicalesSlot;
+    for (size_t i = 0; i < 12; ++i) CuspesTropicalesSlot[0][i] = (100 + 30.0 * double(i)) * kRad;
+    OptCouleur[218] = 0x00AA00;
+    // Kind 0: no line and no number.
+    OptInt[4] = 0;
+    DessinerCerclesMaisons();
+    EXPECT_TRUE(ecran->Primitives().isEmpty());
+    // Kinds 1 and 2: the division lines of the local sphere and the twelve house numbers.
+    for (int16_t genre : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(genre);
+        OptInt[4] = genre;
+        ecran->Vider();
+        DessinerCerclesMaisons();
+        int lignes = 0;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment)) lignes += p.couleur == OptCouleur[218];
+        EXPECT_GT(lignes, 50);
+        EXPECT_EQ(Maisons(DeGenre(*ecran, PrimitiveDessin::Genre::Texte)).size(), 12u);
+    }
+    CuspesTropicalesSlot = cuspes;
+}
+
+TEST_F(CarteCiel, TheLocalSpaceMapLeavesTheAnglesWithoutAzimuthLine)
+{
+    const auto cuspes = CuspesTropicalesSlot;
+    for (size_t i = 0; i < 12; ++i) CuspesTropicalesSlot[0][i] = (100 + 30.0 * double(i)) * kRad;
+    CommandeCarte = 393;
+    OptInt[4] = 1;
+    OptCouleur[218] = 0x00AA00;
+    OptInt[71] = 0;
+    DessinerAzimutsMaisons();
+    // Eight vertical circles (cusps 2, 3, 5, 6, 8, 9, 11, 12), 90 steps each.
+    int lignes = 0;
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment)) lignes += p.couleur == OptCouleur[218];
+    EXPECT_GE(lignes, 8 * 60);
+    EXPECT_LE(lignes, 8 * 90);
+    // Their houses carry their numbers; those of the angles' houses none.
+    EXPECT_EQ(Maisons(DeGenre(*ecran, PrimitiveDessin::Genre::Texte)), (std::set<int>{2, 3, 5, 6, 8, 9, 11, 12}));
+    // Houses counted backwards: the middle of house 2 carries the name of house 11.
+    OptInt[71] = 2;
+    ecran->Vider();
+    DessinerAzimutsMaisons();
+    EXPECT_EQ(Maisons(DeGenre(*ecran, PrimitiveDessin::Genre::Texte)), (std::set<int>{1, 2, 4, 5, 7, 8, 10, 11}));
+    CuspesTropicalesSlot = cuspes;
+}
+
+TEST_F(CarteCiel, TheSkyBelowTheHorizonIsHatchedOnlyWhereTheHorizonIsSeen)
+{
+    // The whole map at 45 N: the horizon line and one hatched polygon down to the south pole's row.
+    HachurerSousHorizon(true);
+    const auto polygones = DeGenre(*ecran, PrimitiveDessin::Genre::Polygone);
+    ASSERT_EQ(polygones.size(), 1);
+    EXPECT_EQ(polygones[0].styleRemplissage, StyleRemplissage::DiagonaleDescendante);
+    double bas = -1e9;
+    for (const QPointF& q : polygones[0].pointsUtilisateur) bas = std::max(bas, q.y());
+    EXPECT_NEAR(bas, 500, 1);   // declination -90
+    EXPECT_GT(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(), 100);
+    // A window north of declination 50 holds no point of the horizon (it reaches 45 N): nothing.
+    ecran->Vider();
+    CarteBorneSud = 50;
+    HachurerSousHorizon(true);
+    EXPECT_TRUE(ecran->Primitives().isEmpty());
 }
 
 TEST_F(CarteCiel, AZoneIsSelectedWhenMoreThanTwentyUnitsBothWays)
