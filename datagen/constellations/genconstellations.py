@@ -21,6 +21,13 @@ import argparse
 import pathlib
 import sys
 
+ATTRIBUTION = """Constel.000: the IAU constellation boundaries (E. Delporte, 1930) at J2000 and the
+places of the constellations' abbreviations, made from the files cbounds.dat and cnames.dat of
+KStars (Debian package kstars-data), copyright the KStars team, licensed under the GNU General
+Public License version 2 or later (https://www.gnu.org/licenses/old-licenses/gpl-2.0.html).
+Constel.000 is distributed under the same licence.
+"""
+
 ZODIAQUE = {"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir", "Lib", "Sco", "Sgr", "Cap", "Aqr", "Psc"}
 
 
@@ -102,6 +109,7 @@ def main():
     sortie = pathlib.Path(a.sortie)
     sortie.mkdir(parents=True, exist_ok=True)
     (sortie / "Constel.000").write_bytes(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
+    (sortie / "Constel.txt").write_text(ATTRIBUTION, encoding="utf-8")
     print(f"Constel.000: {len(groupes)} boundary records, {len(ecrits)} abbreviations, {coins} corners")
 
 
