@@ -59,8 +59,8 @@ void Dessiner()
     const int16_t commande = CommandeCourante == 44 ? CommandeCarte : CommandeCourante;
     ASTROGEO::DessinerCarteMonde();
     Visual::RectangleSouris = ASTROGEO::ZoneCarte;
-    // A release on a zoomed astro-geographic map shows the whole map again.
-    Visual::CarteNonZoomable = commande == 299 && ASTROGEO::CarteZoomee;
+    // A release on a zoomed astro-geographic or local space map shows the whole map again.
+    Visual::CarteNonZoomable = (commande == 299 || commande == 393) && ASTROGEO::CarteZoomee;
 }
 
 // The paran table of the chart shown, in the place of the paran tables shown before.

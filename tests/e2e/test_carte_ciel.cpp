@@ -22,6 +22,7 @@
 #include "shell/FichiersReglages.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmAstroGeo.h"
+#include "windows/SourisCarte.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -363,6 +364,24 @@ TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChart
             if (c == 393) EXPECT_GE(segmentsSoleil, 60);
             else EXPECT_EQ(segmentsSoleil, 0);
         }
+        // A zone dragged on the local space map: the map zoomed on it, the house lines named at
+        // their ends, and a release that will show the whole map again.
+        CarteDuMenu(fenetre, 393, {Ressources::Texte(3462), Ressources::Texte(1850), Ressources::Texte(2011)});
+        ASSERT_EQ(OptInt[117], 1);
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        enregistreuse.Scale(-500, -500, 500, 500);
+        const SurfacesSortie surfaces = Surfaces;
+        Surfaces.fenetre.fill(&enregistreuse);
+        Visual::RectangleSouris = {-300, -450, 300, 150};
+        Visual::RectangleSourisVide = true;
+        Visual::ServicesSouris.DessinerCarteMonde();
+        Surfaces = surfaces;
+        EXPECT_TRUE(ASTROGEO::CarteZoomee);
+        EXPECT_TRUE(Visual::CarteNonZoomable);
+        int nomsMaisons = 0;
+        for (const PrimitiveDessin& q : enregistreuse.Primitives())
+            nomsMaisons += q.genre == PrimitiveDessin::Genre::Texte && q.texte.startsWith(Ressources::Texte(1434));
+        EXPECT_GE(nomsMaisons, 8);
     });
 }
 
