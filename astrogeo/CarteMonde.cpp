@@ -297,6 +297,9 @@ void DessinerCarteMonde()
     if (CommandeCourante == 44) CommandeCourante = CommandeCarte;
     const int16_t commande = CommandeCourante;
     if (!EstCommandeCarteMonde(commande)) return;
+    // The layers and the projection ask the map's command (the executor sets both the same; the
+    // chart window's redraw may come with another): put back on return.
+    if (commande != 249 && commande != 337) CommandeCarte = commande;
 
     LatitudeCentreCarte = float(LatitudeVue * kRad);
     LongitudeLieuCarte = float(LongitudeVue * kRad);

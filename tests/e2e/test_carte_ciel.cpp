@@ -286,6 +286,42 @@ TEST_F(CarteCielE2e, TheCelestialMapOfTheDayOfTheEclipseOf2024ShowsItsPath)
     });
 }
 
+TEST_F(CarteCielE2e, EverySkyMapDrawsOnTheScreenThePrinterAndTheEnlargedViewAndPutsTheChartBack)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        // Every layer on, the sphere presentation and the flat map, each output.
+        for (int o = 114; o <= 133; ++o) OptInt[size_t(o)] = 1;
+        OptInt[128] = 1;
+        OptInt[141] = GestionListe::kCatalogueAstronomique;
+        OptInt2[52] = 3;
+        for (int16_t disposition : {int16_t(0), int16_t(-2)})
+            for (int16_t c : {int16_t(300), int16_t(301), int16_t(393), int16_t(403), int16_t(404), int16_t(490),
+                              int16_t(465), int16_t(55)})
+                for (int16_t mode : {int16_t(0), int16_t(7), int16_t(-1)}) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c).arg(disposition).arg(mode).toStdString());
+                    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+                    enregistreuse.Scale(-500, -500, 500, 500);
+                    const SurfacesSortie surfaces = Surfaces;
+                    Surfaces.fenetre.fill(&enregistreuse);
+                    Surfaces.imprimante = Surfaces.agrandie = &enregistreuse;
+                    const int16_t modeAvant = ModeAffichage, commande = CommandeCourante;
+                    TypeDisposition = disposition;
+                    ModeAffichage = mode;
+                    const EtatTheme avant = EtatTheme::Lire();
+                    const int16_t option99 = OptInt[99];
+                    ServicesDispatch.DessinerFigure(c);
+                    EXPECT_EQ(EtatTheme::Lire(), avant);
+                    EXPECT_EQ(OptInt[99], option99);
+                    EXPECT_EQ(ModeAffichage, mode);
+                    EXPECT_GT(enregistreuse.Primitives().size(), 50);
+                    Surfaces = surfaces;
+                    ModeAffichage = modeAvant;
+                    CommandeCourante = commande;
+                }
+        TypeDisposition = 0;
+    });
+}
+
 TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
