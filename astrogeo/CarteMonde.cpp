@@ -242,10 +242,19 @@ void DessinerCarteCeleste(int16_t commande)
     SlotCourant = 0;
     TempsSideralCarte = TempsSideralSlot[0];
     LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
-    if (!CartePlane) InitProjection();
+    AstuceEnAttente.clear();
+    if (!CartePlane) {
+        // The tip of the sphere's rotation by the mouse, after the command.
+        if (!sphere) AstuceEnAttente = QStringLiteral("Z007");
+        InitProjection();
+    }
     CarteSoustraireTS = CarteLongitudeAbsolue = true;
     if (option(115)) HachurerSousHorizon(true);
-    if (option(132)) DessinerCercleCeleste(kCercleHorizon, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+    if (option(132)) {
+        DessinerCercleCeleste(kCercleHorizon, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+        // Start code -4: the vertical circle of the azimuth that equals the sidereal time.
+        if (CodeDemarrage == -4) DessinerCercleCeleste(kCercleVertical, {}, false, zodiaqueAbsent, TempsSideralCarte, CouleurTraitCarte);
+    }
     CarteSoustraireTS = CarteLongitudeAbsolue = false;
     const bool inverse = GR1::EstCarteCielInversee();
     DessinerGrilleCoordonnees(false, OptInt[125] == 1 && !inverse);
@@ -257,17 +266,71 @@ void DessinerCarteCeleste(int16_t commande)
         if (!sphere && OptInt[147] == 1) DessinerVillesMonde();
     }
     if (OptInt[114] == 1) DessinerEclipseCarte(true);
+    if (CodeDemarrage == 82) {
+        // Start code 82: the international date line, in geographic coordinates.
+        static constexpr double kLigne[9][2] = {{180, 90},      {-169, 65},     {170, 52.5},  {180, 48},  {180, -5},
+                                                {-172.5, -15.5}, {-172.5, -45.5}, {180, -51.5}, {180, -90}};
+        float px = 9999, py = 0;
+        for (const auto& p : kLigne) AjouterPointLigne(true, px, py, p[0] * kRad, p[1] * kRad, {}, CouleurTraitCarte);
+    }
     CarteSoustraireTS = CarteLongitudeAbsolue = true;
-    if (option(131)) DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
+    if (option(131)) {
+        DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
+        if (CodeDemarrage == -4) {
+            // The circle of ecliptic longitude through the ecliptic point of the zenith's place.
+            double b = 0, l = 0;
+            AutresCalAstronomie::ConvertirEcliptiqueEquatorial(1, LatitudeLieuCarte, TempsSideralCarte, b, l);
+            DessinerCercleCeleste(kCercleLongitude, {}, false, zodiaqueAbsent, l, CouleurTraitCarte);
+        }
+    }
     DessinerSymbolesPlanetes(OptInt[118] == 1, option(119), false);
+    if (commande == 300 && CodeDemarrage == 403 && CartePlane) DessinerConstellations(true, true);
     if (option(117)) {
-        if (commande == 393) DessinerAzimutsMaisons();
-        else DessinerCerclesMaisons();
+        if (commande == 393) {
+            DessinerAzimutsMaisons();
+        } else if (CodeDemarrage == 507) {
+            // Start code 507: the house lines of the two kinds, red then blue; the options are put
+            // back afterwards.
+            const int16_t genre = OptInt[4];
+            const int32_t couleur = OptCouleur[218];
+            for (auto [g, c] : {std::pair{2, 255}, std::pair{1, 16711680}, std::pair{0, 16776960}}) {
+                OptInt[4] = int16_t(g);
+                OptCouleur[218] = c;
+                DessinerCerclesMaisons();
+            }
+            OptInt[4] = genre;
+            OptCouleur[218] = couleur;
+        } else {
+            DessinerCerclesMaisons();
+        }
     }
     GR1::RafraichirSurface();
     if (commande == 393 && option(119)) {
         DessinerAzimutsPoints();
         DessinerSymbolesPlanetes(false, true, true);
+    }
+    if (CodeDemarrage == 38 || CodeDemarrage == 69) {
+        // Start codes 38 and 69: the points every 10 days over 100 days, or the ecliptic every two
+        // hours over a day; the chart is computed again at its own date afterwards.
+        const double pas = CodeDemarrage == 38 ? 10 : 1.0 / 12, fin = CodeDemarrage == 38 ? 100 : 1;
+        const double latitude = LatitudeLieuCarte;
+        {
+            GardeSlotCalcul garde(0);
+            const double debut = JourJulienSlot[0];
+            for (int n = 1; n * pas < fin; ++n) {
+                if (!FC::TestInterruption()) break;
+                JourJulienSlot[0] = debut + n * pas;
+                ASTHEME::CalculerThemeCommande(78, 0);
+                SlotCourant = 0;
+                TempsSideralCarte = TempsSideralSlot[0];
+                if (CodeDemarrage == 38) DessinerSymbolesPlanetes(false, true, false);
+                else DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
+                LatitudeLieuCarte = latitude;
+            }
+        }
+        ASTHEME::CalculerThemeCommande(78, 0);
+        SlotCourant = 0;
+        TempsSideralCarte = TempsSideralSlot[0];
     }
 }
 

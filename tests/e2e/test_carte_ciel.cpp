@@ -11,6 +11,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
@@ -319,6 +320,59 @@ TEST_F(CarteCielE2e, EverySkyMapDrawsOnTheScreenThePrinterAndTheEnlargedViewAndP
                     CommandeCourante = commande;
                 }
         TypeDisposition = 0;
+    });
+}
+
+TEST_F(CarteCielE2e, TheSpecialStartModesAddTheirLayersToTheCelestialMap)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        for (int o = 114; o <= 133; ++o) OptInt[size_t(o)] = 0;
+        OptInt[117] = OptInt[119] = OptInt[131] = OptInt[132] = 1;
+        OptInt[4] = 1;
+        OptCouleur[218] = 0x00AA00;
+        TypeDisposition = 0;
+        auto dessiner = [](int16_t code) {
+            const int32_t avant = CodeDemarrage;
+            CodeDemarrage = code;
+            CommandeCarte = 300;
+            const EtatTheme etat = EtatTheme::Lire();
+            const double jour = JourJulienSlot[0], soleil = LongitudeTropicalePoint[0][0];
+            const QList<PrimitiveDessin> p = FigureEnregistree(300);
+            EXPECT_EQ(EtatTheme::Lire(), etat) << code;
+            EXPECT_EQ(JourJulienSlot[0], jour) << code;
+            EXPECT_EQ(LongitudeTropicalePoint[0][0], soleil) << code;
+            CodeDemarrage = avant;
+            return p;
+        };
+        auto compter = [](const QList<PrimitiveDessin>& p, PrimitiveDessin::Genre g, int32_t couleur) {
+            int n = 0;
+            for (const PrimitiveDessin& q : p) n += q.genre == g && q.couleur == couleur;
+            return n;
+        };
+        const QList<PrimitiveDessin> ordinaire = dessiner(0);
+        const int32_t soleil = GestionCouleurs::CouleurPoint(0);
+        // 507: the house lines of the two kinds, red and blue, and the options as they were.
+        const QList<PrimitiveDessin> p507 = dessiner(507);
+        EXPECT_GT(compter(p507, PrimitiveDessin::Genre::Segment, 255), 50);
+        EXPECT_GT(compter(p507, PrimitiveDessin::Genre::Segment, 16711680), 50);
+        EXPECT_EQ(compter(ordinaire, PrimitiveDessin::Genre::Segment, 255), 0);
+        EXPECT_EQ(OptInt[4], 1);
+        EXPECT_EQ(OptCouleur[218], 0x00AA00);
+        // 38: the Sun's glyph every 10 days over 100 days besides its own.
+        EXPECT_EQ(compter(ordinaire, PrimitiveDessin::Genre::Texte, soleil), 1);
+        EXPECT_EQ(compter(dessiner(38), PrimitiveDessin::Genre::Texte, soleil), 10);
+        // 69 and -4: more of the ecliptic and more circles.
+        EXPECT_GT(compter(dessiner(69), PrimitiveDessin::Genre::Segment, OptCouleur[106]),
+                  10 * compter(ordinaire, PrimitiveDessin::Genre::Segment, OptCouleur[106]));
+        EXPECT_GT(dessiner(-4).size(), ordinaire.size() + 80);
+        // 82: the date line, from (180, 90) down to (180, -90) through 170 E, 52.5 N.
+        const QList<PrimitiveDessin> p82 = dessiner(82);
+        const double x = (170 - LongitudeLieuSlot[1]) * 1000 / 360, y = -52.5 * 1000 / 180;
+        bool coin = false;
+        for (const PrimitiveDessin& q : p82)
+            coin = coin || (q.genre == PrimitiveDessin::Genre::Segment
+                            && (std::hypot(q.debut.x() - x, q.debut.y() - y) < 0.5 || std::hypot(q.fin.x() - x, q.fin.y() - y) < 0.5));
+        EXPECT_TRUE(coin);
     });
 }
 
