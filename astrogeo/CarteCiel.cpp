@@ -25,6 +25,7 @@
 #include "options/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -438,6 +439,30 @@ void DessinerCerclesMaisons()
         // Circles of ecliptic longitude through the chart's own cusps.
         for (size_t i = 0; i < 12; ++i)
             DessinerCercleCeleste(kCercleLongitude, {}, false, OptInt[118] == 0, CuspesTropicalesSlot[s][i], couleur);
+    } else if (genre == 7 || genre == 8) {
+        // Through the cusps of the house system of the kind (7: system 4, 8: system 5), computed
+        // for the slot and then put back with the slot's angles.
+        const auto longitudes = LongitudePoint[s];
+        const auto tropicales = LongitudeTropicalePoint[s];
+        const auto cuspes = CuspesSlot[s];
+        const auto cuspesTropicales = CuspesTropicalesSlot[s];
+        const auto systeme = SystemeMaisonsSlot[s];
+        const auto ts = TempsSideralSlot[s];
+        const int16_t courant = SlotCourant;
+        SphereLocale::CalculerMaisons(SphereLocale::GetAngleLigneCarte(genre), false, 0, int16_t(s), JourJulienSlot[s]);
+        SlotCourant = int16_t(s);
+        std::array<double, 12> l{};
+        for (size_t i = 0; i < 12; ++i)
+            l[i] = SphereLocale::CalculerPositionEnMaison(
+                genre, phi, TempsSideralCarte, float(CuspesTropicalesSlot[s][i] - CuspesTropicalesSlot[s][0]));
+        LongitudePoint[s] = longitudes;
+        LongitudeTropicalePoint[s] = tropicales;
+        CuspesSlot[s] = cuspes;
+        CuspesTropicalesSlot[s] = cuspesTropicales;
+        SystemeMaisonsSlot[s] = systeme;
+        TempsSideralSlot[s] = ts;
+        SlotCourant = courant;
+        for (double v : l) DessinerCercleCeleste(kCercleLongitude, {}, false, OptInt[118] == 0, v, couleur);
     } else if (genre == 1 || genre == 2) {
         for (int div = 0; div < 360; div += 30) {
             if (!FC::TestInterruption()) break;

@@ -358,6 +358,15 @@ TEST_F(CarteCielE2e, TheSpecialStartModesAddTheirLayersToTheCelestialMap)
         EXPECT_EQ(compter(ordinaire, PrimitiveDessin::Genre::Segment, 255), 0);
         EXPECT_EQ(OptInt[4], 1);
         EXPECT_EQ(OptCouleur[218], 0x00AA00);
+        // The circles of ecliptic longitude through the cusps of the kinds 7 and 8: twelve circles
+        // of 25 steps each, the chart's cusps as they were.
+        for (int16_t genre : {int16_t(7), int16_t(8)}) {
+            OptInt[4] = genre;
+            const auto cuspes = CuspesTropicalesSlot[0];
+            EXPECT_GE(compter(dessiner(0), PrimitiveDessin::Genre::Segment, 0x00AA00), 12 * 20) << genre;
+            EXPECT_EQ(CuspesTropicalesSlot[0], cuspes);
+        }
+        OptInt[4] = 1;
         // 38: the Sun's glyph every 10 days over 100 days besides its own.
         EXPECT_EQ(compter(ordinaire, PrimitiveDessin::Genre::Texte, soleil), 1);
         EXPECT_EQ(compter(dessiner(38), PrimitiveDessin::Genre::Texte, soleil), 10);
