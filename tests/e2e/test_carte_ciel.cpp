@@ -22,6 +22,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
 #include "windows/FrmAstroGeo.h"
 #include "windows/SourisCarte.h"
 
