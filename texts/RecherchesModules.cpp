@@ -316,7 +316,7 @@ QString OuvrirLigneListeClefs(const QString& module)
     return GestionShowTextes::CopierModuleUtilisateur(module);
 }
 
-void ListerClefsModule(const QString& module, int16_t commande)
+void ListerClefsModule(const QString& module, int16_t commande, bool parcours)
 {
     PreparerTableauModules(540);
     GestionGrille::OuvrirTableau(module);
@@ -340,6 +340,11 @@ void ListerClefsModule(const QString& module, int16_t commande)
             const QString entree = ligne.section(u'\t', 0, 0).trimmed();
             const QString clef = entree.mid(1);
             if (entree.size() < 2 || clef.startsWith(commentaire) || clef.startsWith(fin))
+                continue;
+            // Browsing a module: its message, title layout and data paragraphs are no paragraphs
+            // to read.
+            if (parcours && (clef == Ressources::Texte(4181) || clef == Ressources::Texte(4182) ||
+                             clef == Ressources::Texte(4183)))
                 continue;
             const auto& libelleClef = ServicesListes.LibelleClefTexte;
             const QString libelle = libelleClef ? libelleClef(QStringLiteral(" - "), clef) : clef;

@@ -70,7 +70,9 @@ QString OuvrirLigneListeClefs(const QString& module);
 // start with "_", hold two characters or more and are neither the comment nor the end mark. A
 // module without an index gives the table with its header only. The chart levels 0 and 2 take
 // the commands 78 and `commande`.
-void ListerClefsModule(const QString& module, int16_t commande);
+// With `parcours` (the browsing of a module from its text window) the message, title-layout and
+// data keys are left out too.
+void ListerClefsModule(const QString& module, int16_t commande, bool parcours = false);
 // The text key of a record of a chart window's point list by its kind: an Arabic part (-1)
 // "PART " + the record number on three digits, a star (0 to 3) "ETOI " + the number, else "".
 QString ClefPartieEtoile(int16_t genre, int32_t numero);
