@@ -64,6 +64,7 @@
 #include <QSaveFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -518,7 +519,14 @@ void Installer()
         auto cellule = [f](size_t colonne) { return f->Modele().grille().texte(size_t(f->LigneCourante()), colonne); };
         const QString copie = genre == 428 ? GestionTextes::OuvrirLigneListeModules(cellule(1), cellule(2))
                                            : GestionTextes::OuvrirLigneListeClefs(f->Modele().grille().titre);
-        if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
+        if (copie.isEmpty()) return;
+        // A key of the list: the text editor opens the user's copy on the key's line.
+        const QString clef = genre == 540 ? cellule(1).section(u'_', 1).trimmed() : QString();
+        const int ligne = clef.isEmpty() ? 0 : GestionTextes::LigneClefModule(copie, clef);
+        if (ligne > 0 && !CheminWordPad.isEmpty())
+            QProcess::startDetached(CheminWordPad, GestionTextes::ArgumentsEditeurALaLigne(CheminWordPad, copie, ligne),
+                                    GestionShowTextes::DossierRtfUtilisateur());
+        else if (ServicesDispatch.DemarrerProgramme)
             ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
     };
     // A click on a row of a module's key list browsed under start code 178: the row's paragraph.

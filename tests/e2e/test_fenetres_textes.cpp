@@ -14,6 +14,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "drawing/Titres.h"
+#include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -276,6 +278,70 @@ TEST_F(FenetresTextesProgramme, UnderStartCode2000ARightClickAppendsTheChartsSig
         EXPECT_TRUE(ajout.contains(QStringLiteral("Bons aspects entre Mercure, Lune et Neptune : Oui")))
             << ajout.toStdString();
         natal->close();
+    });
+}
+
+// Under start code 250 the module list leads to a module's keys, and a double click on a key opens
+// the user's copy of the module in the text editor on that key's line.
+TEST_F(FenetresTextesProgramme, UnderStartCode250AKeyOfTheListOpensTheUsersCopyOnItsLine)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        QTemporaryDir outils;
+        ASSERT_TRUE(outils.isValid());
+        // A text editor of gedit's name that writes down its arguments.
+        const QString editeur = outils.path() + QStringLiteral("/gedit");
+        const QString trace = outils.path() + QStringLiteral("/arguments");
+        {
+            QFile s(editeur);
+            ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+            // Shell built-ins only: the program runs with the test's own PATH.
+            s.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(trace).toUtf8());
+            s.close();
+            s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QString cheminAvant = CheminWordPad;
+        CheminWordPad = editeur;
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 250;
+        Commande(428);
+        auto doubleClic = [](const QString& colonne1) {
+            FrmDonne* t = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            if (!t) return false;
+            const GrilleTableau& g = t->Modele().grille();
+            for (size_t r = 1; r < g.lignes.size(); ++r) {
+                if (!g.texte(r, 1).trimmed().endsWith(colonne1)) continue;
+                QTableView* grille = t->Grid1;
+                const QModelIndex i = grille->model()->index(int(r) - 1, 1);
+                grille->scrollTo(i);
+                QTest::mouseDClick(grille->viewport(), Qt::LeftButton, Qt::NoModifier, grille->visualRect(i).center());
+                QApplication::processEvents();
+                return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(doubleClic(QStringLiteral("NatalVelmorFR.rtf"))) << "the natal module is listed";
+        ASSERT_TRUE(doubleClic(QStringLiteral("_SOL TAU"))) << "its keys are listed";
+        CodeDemarrage = code;
+        CheminWordPad = cheminAvant;
+        const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
+        ASSERT_TRUE(QFileInfo::exists(copie)) << "the user's copy is made first";
+        QFile a(trace);
+        for (int essai = 0; essai < 100 && !a.exists(); ++essai) QTest::qWait(50);
+        QTest::qWait(100);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << "the editor was started";
+        const QStringList arguments = QString::fromUtf8(a.readAll()).trimmed().split(u'\n');
+        ASSERT_EQ(arguments.size(), 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(arguments[1], copie);
+        // The line the editor opens on holds the key.
+        QFile m(copie);
+        ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+        const QStringList lignes = Cp1252::Decoder(m.readAll()).split(u'\n');
+        const int ligne = arguments[0].mid(1).toInt();
+        ASSERT_TRUE(arguments[0].startsWith(u'+'));
+        ASSERT_GE(ligne, 1);
+        ASSERT_LE(ligne, lignes.size());
+        EXPECT_TRUE(lignes[ligne - 1].contains(QStringLiteral("_SOL TAU"))) << lignes[ligne - 1].toStdString();
     });
 }
 
