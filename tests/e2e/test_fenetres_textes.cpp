@@ -185,13 +185,30 @@ TEST_F(FenetresTextesProgramme, TheTextGoesToTheWordProcessorAndTheModuleToItsUs
         EXPECT_EQ(ouvert, copie);
         EXPECT_TRUE(QFileInfo::exists(copie));
 
-        // Init: F3 clears every box, F2 ticks every box that can be ticked.
+        // Init: F3 clears the point boxes (from the Sun on), F2 ticks those that can be ticked;
+        // the header and option boxes keep their state.
+        ASSERT_GE(natal->QorChk.size(), 29u);
+        EXPECT_EQ(natal->QorChk[6]->text().toStdString(), "Soleil");
+        const bool entete = natal->QorChk[0]->isChecked();
         natal->MenIni[1]->trigger();
-        for (QCheckBox* c : natal->QorChk) EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
-        natal->MenIni[0]->trigger();
-        for (QCheckBox* c : natal->QorChk)
-            if (c->isEnabled() && !c->isHidden()) EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
+        EXPECT_FALSE(natal->QorChk[6]->isChecked());
+        EXPECT_EQ(natal->QorChk[0]->isChecked(), entete);
         EXPECT_TRUE(natal->CliqSurOk->isVisible()) << "the changed choices wait for OK";
+        natal->MenIni[0]->trigger();
+        EXPECT_TRUE(natal->QorChk[6]->isChecked());
+        EXPECT_FALSE(natal->QorChk[28]->isChecked()) << "the keys-only box is no point box";
+
+        // Clicks on the caption: every box but 0, 1 and 25 to 28 ticked, then cleared.
+        natal->QorChk[28]->setChecked(false);
+        natal->QorChk[1]->setChecked(true);
+        QTest::mouseClick(natal->LibQor, Qt::LeftButton);
+        for (size_t i = 2; i < natal->QorChk.size(); ++i)
+            if (i < 25 || i > 28) EXPECT_TRUE(natal->QorChk[i]->isChecked()) << i;
+        EXPECT_FALSE(natal->QorChk[28]->isChecked());
+        QTest::mouseClick(natal->LibQor, Qt::LeftButton);
+        for (size_t i = 2; i < natal->QorChk.size(); ++i)
+            if (i < 25 || i > 28) EXPECT_FALSE(natal->QorChk[i]->isChecked()) << i;
+        EXPECT_TRUE(natal->QorChk[1]->isChecked());
         natal->close();
     });
 }
@@ -343,6 +360,38 @@ TEST_F(FenetresTextesProgramme, UnderStartCode250AKeyOfTheListOpensTheUsersCopyO
         ASSERT_LE(ligne, lignes.size());
         EXPECT_TRUE(lignes[ligne - 1].contains(QStringLiteral("_SOL TAU"))) << lignes[ligne - 1].toStdString();
     });
+}
+
+// The quick selections of the Uranian families: four clicks on the caption give every box but 18
+// to 25, then every box, then 18 to 25 only, then none; boxes 0 to 3 and 26 are never touched.
+TEST(FenetreTexteUranienne, FourClicksOnTheCaptionCycleTheQuickSelections)
+{
+    ChoixTextes::Liste liste;
+    for (int i = 0; i < 27; ++i) {
+        ChoixTextes::Case c;
+        c.position = i;
+        c.item = i;
+        c.libelle = QString::number(i);
+        c.cochee = i == 2 || i == 26;
+        liste.cases.push_back(c);
+    }
+    FrmShowTextes f(5);
+    f.DefinirChoix(QStringLiteral("Mi-points"), liste);
+    ASSERT_EQ(f.QorChk.size(), 27u);
+    auto attendu = [](int clic, int i) {
+        if (i <= 3 || i == 26) return i == 2 || i == 26;
+        if (i >= 18 && i <= 25) return clic == 2 || clic == 3;
+        return clic == 1 || clic == 2;
+    };
+    for (int clic : {1, 2, 3, 0, 1}) {
+        QTest::mouseClick(f.LibQor, Qt::LeftButton);
+        for (int i = 0; i < 27; ++i) EXPECT_EQ(f.QorChk[size_t(i)]->isChecked(), attendu(clic, i)) << clic << " " << i;
+    }
+    // Another family's caption selects nothing.
+    FrmShowTextes autre(7);
+    autre.DefinirChoix(QStringLiteral("Enfant"), liste);
+    QTest::mouseClick(autre.LibQor, Qt::LeftButton);
+    for (int i = 0; i < 27; ++i) EXPECT_EQ(autre.QorChk[size_t(i)]->isChecked(), i == 2 || i == 26) << i;
 }
 
 }  // namespace essai_fenetres_textes

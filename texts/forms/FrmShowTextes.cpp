@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -138,6 +139,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibQor->setWordWrap(true);
     LibQor->setAlignment(Qt::AlignCenter);
     LibQor->setFrameShape(QFrame::Box);
+    LibQor->installEventFilter(this);
     colonne->addWidget(LibQor);
     CmdMoins1R = new QPushButton(Ressources::Texte(4767), CadVelmor);
     CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
@@ -251,11 +253,38 @@ ChoixTextes::Liste FrmShowTextes::Choix() const
 void FrmShowTextes::InitialiserCases(bool cocher)
 {
     // Ticking touches the enabled boxes only; clearing clears them all.
-    for (size_t i = 0; i < QorChk.size(); ++i) {
-        if (i < m_liste.cases.size() && m_liste.cases[i].cachee) continue;
-        if (!cocher) QorChk[i]->setChecked(false);
-        else if (QorChk[i]->isEnabled()) QorChk[i]->setChecked(true);
+    const int premiere = std::max(m_liste.premiereCaseInit, 0);
+    const int derniere = std::min(m_liste.derniereCaseInit, int(QorChk.size()) - 1);
+    for (int i = premiere; i <= derniere; ++i) {
+        if (!cocher) QorChk[size_t(i)]->setChecked(false);
+        else if (QorChk[size_t(i)]->isEnabled()) QorChk[size_t(i)]->setChecked(true);
     }
+}
+
+void FrmShowTextes::SelectionRapide()
+{
+    const int n = int(QorChk.size()) - 1;
+    if (m_famille == 1 || m_famille == 2) {
+        NbClicsLibQor = NbClicsLibQor + 1 > 1 ? 0 : NbClicsLibQor + 1;
+        for (int i = 2; i <= n; ++i)
+            if (i < 25 || i > 28) QorChk[size_t(i)]->setChecked(NbClicsLibQor == 1);
+    } else if (m_famille == 3 || m_famille == 5) {
+        NbClicsLibQor = NbClicsLibQor + 1 > 3 ? 0 : NbClicsLibQor + 1;
+        for (int i = 4; i <= n; ++i) {
+            if (i == 26) continue;
+            const bool cocher = i >= 18 && i <= 25 ? NbClicsLibQor >= 2 : NbClicsLibQor == 1 || NbClicsLibQor == 2;
+            QorChk[size_t(i)]->setChecked(cocher);
+        }
+    }
+}
+
+bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == LibQor && e->type() == QEvent::MouseButtonPress) {
+        SelectionRapide();
+        return true;
+    }
+    return QDialog::eventFilter(objet, e);
 }
 
 void FrmShowTextes::Annuler()

@@ -82,8 +82,15 @@ public:
     bool ChoixVisible() const;
     // The list as the user left it: each shown box ticked or not.
     ChoixTextes::Liste Choix() const;
-    // The Init menu: every enabled box of the panel ticked, or every box cleared.
+    // The Init menu: every enabled point box of the panel ticked, or every point box cleared (the
+    // boxes from the list's first to its last point box).
     void InitialiserCases(bool cocher);
+    // A click on the caption LibQor: the quick selections of the family, one after the other. In
+    // families 1 and 2 every box but 0, 1 and 25 to 28 is ticked, then cleared, and so on; in
+    // families 3 and 5 (boxes 0 to 3 and 26 untouched) every box but 18 to 25, then every box, then
+    // 18 to 25 only, then none. Other families: nothing.
+    void SelectionRapide();
+    int NbClicsLibQor = 0;
     // Cancel: the text emptied, the window hidden; the instance stays.
     void Annuler();
     // What activation does (run by the window system when the window becomes active).
@@ -103,6 +110,7 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
