@@ -66,6 +66,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextBrowser>
 
 namespace TextesFenetres {
@@ -274,8 +278,22 @@ void ImprimerTexte(FrmShowTextes& fenetre)
     DialogueAnnule = false;
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, &fenetre);
+    // A selection in the text: the dialog offers to print it alone.
+    const QTextCursor selection = fenetre.TxtLib->textCursor();
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection.hasSelection());
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
+        return;
+    }
+    if (selection.hasSelection() && imprimante.printRange() == QPrinter::Selection) {
+        // The selected part as it stands, without title or page numbers.
+        QTextDocument partie;
+        QTextCursor(&partie).insertFragment(selection.selection());
+        // Laid out on the printer's page: no page numbers are added.
+        partie.documentLayout()->setPaintDevice(&imprimante);
+        partie.setPageSize(imprimante.pageRect(QPrinter::DevicePixel).size());
+        partie.print(&imprimante);
+        CommandeCarte = 0;
         return;
     }
     const int16_t mode = ModeAffichage;

@@ -28,6 +28,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QAction>
@@ -46,6 +49,8 @@ using TexteNatalProgramme = ProgrammeEssai;
 
 
 using EssaiCartes::CarteAnne;
+
+const QString kSoleilTaureau = QStringLiteral("Le Soleil en Taureau prend son temps");
 
 QString TexteMontre()
 {
@@ -163,6 +168,43 @@ TEST_F(TexteNatalProgramme, ThePrintButtonPrintsTheNatalTextOnNumberedPages)
     }
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Ligne 1 du Soleil en Taureau"))) << pages.first().toStdString();
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Ligne 120 du Soleil en Taureau"))) << pages.last().toStdString();
+}
+
+// A part of the text selected: the printer dialog offers the selection, and the selection alone
+// is printed.
+TEST_F(TexteNatalProgramme, TheSelectionOfTheTextIsPrintedAlone)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("selection.pdf"));
+    bool offerte = false;
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        TexteMontre();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        QTextCursor c = t->TxtLib->document()->find(kSoleilTaureau);
+        ASSERT_FALSE(c.isNull());
+        t->TxtLib->setTextCursor(c);
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            if (auto* choix = d->findChild<QRadioButton*>(QStringLiteral("printSelection"))) {
+                offerte = choix->isEnabled();
+                choix->setChecked(true);
+            }
+            d->accept();
+        });
+        repondeur.start(20);
+        t->CmdPrint->click();
+        repondeur.stop();
+        t->close();
+    });
+    EXPECT_TRUE(offerte) << "the dialog offers the selection";
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].simplified(), kSoleilTaureau) << pages[0].toStdString();
 }
 
 TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedList)
