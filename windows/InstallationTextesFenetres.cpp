@@ -253,8 +253,8 @@ bool SaisirSecondTheme(int16_t commande)
     const int16_t carte = CommandeCarte;
     const int16_t precedente = CommandePrecedente;
     const int16_t genre = NiveauxSaisie.TypeSaisie;
-    // Both charts are asked: the natal one and the second one.
-    NiveauxSaisie.TypeSaisie = -1;
+    // Both charts are asked: the natal one and the second one; a natal text asks the natal chart.
+    NiveauxSaisie.TypeSaisie = type == 78 ? 1 : -1;
     CommandeCarte = type;
     FlagAbandon = false;
     const FinSaisie fin = ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(type) : FinSaisie::Annulee;
@@ -445,6 +445,25 @@ void ModifierModuleFenetre(const FrmShowTextes& f)
         ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
 }
 
+// The charts of the window's text entered again (its entry button): the entry form on the text's
+// chart kind, the data line and, for a solar return, the return's date refreshed; the text waits
+// for OK. The chart window's levels are given back afterwards.
+void SaisirDepuisFenetre(FrmShowTextes& f)
+{
+    PrendreFenetre(f);
+    const int16_t commande = f.CommandeTexte;
+    const auto commandes = CommandesNiveaux;
+    const auto saisies = SaisiesNiveaux;
+    AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
+    if (SaisirSecondTheme(commande)) {
+        if (commande == 423 || commande == 443) f.LibQor->setText(LigneDateRevolution());
+        f.CliqSurOk->show();
+    }
+    CommandesNiveaux = commandes;
+    SaisiesNiveaux = saisies;
+    f.LibDonnees1->setText(LigneDonneesFenetre(f));
+}
+
 // The buttons, menus and right click of a text window, joined once to what they do.
 void RelierFenetre(FrmShowTextes& f)
 {
@@ -458,6 +477,7 @@ void RelierFenetre(FrmShowTextes& f)
     QObject::connect(p, &FrmShowTextes::EnvoyerEmail, p, [p] { EnvoyerTexte(*p); });
     QObject::connect(p, &FrmShowTextes::ModifierModule, p, [p] { ModifierModuleFenetre(*p); });
     QObject::connect(p, &FrmShowTextes::ClicDroitTexte, p, [p] { ClicDroitTexte(*p); });
+    QObject::connect(p, &FrmShowTextes::SaisirDonnees, p, [p] { SaisirDepuisFenetre(*p); });
     QObject::connect(p, &FrmShowTextes::Activee, p, [p] { p->LibDonnees1->setText(LigneDonneesFenetre(*p)); });
 }
 

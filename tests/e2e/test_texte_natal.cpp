@@ -395,6 +395,23 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
         EXPECT_TRUE(t->TxtLib->toPlainText().contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau")));
+
+        // The entry button of the window: the second chart typed again (2027), the return of that
+        // year named over the panel and made on OK (2027 May 14, 0h and May 16, 0h UT are JD
+        // 2461539.5 and 2461541.5).
+        EXPECT_EQ(t->CmdSaisie->text().toStdString(), "Saisie des Donn\u00e9es");
+        RepondreSaisie(true, {"1", "6", "2027", "12", "0"});
+        t->CmdSaisie->click();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_TRUE(t->CliqSurOk->isVisible()) << "the text waits for OK";
+        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2027"))) << t->LibQor->text().toStdString();
+        t->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_GT(JourJulienSlot[2], 2461539.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2461541.5 - 2451545.0);
+        EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
+        EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
         t->close();
     });
 }

@@ -71,6 +71,13 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibDonnees1->setStyleSheet(QStringLiteral("QLabel { background-color: #ffff80; padding: 2px; }"));
     LibDonnees1->setWordWrap(true);
 
+    CmdSaisie = new QPushButton(Ressources::Texte(2184), this);
+    CmdSaisie->setObjectName(QStringLiteral("CmdSaisie"));
+    connect(CmdSaisie, &QPushButton::clicked, this, &FrmShowTextes::SaisirDonnees);
+    auto* entete = new QHBoxLayout;
+    entete->addWidget(LibDonnees1, 1);
+    entete->addWidget(CmdSaisie);
+
     TxtLib = new QTextBrowser(this);
     TxtLib->setObjectName(QStringLiteral("TxtLib"));
     TxtLib->setReadOnly(true);
@@ -169,7 +176,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     haut->addWidget(TxtLib, 1);
     auto* l = new QVBoxLayout(this);
     l->setMenuBar(Menus);
-    l->addWidget(LibDonnees1);
+    l->addLayout(entete);
     l->addLayout(haut, 1);
     l->addLayout(boutons);
     resize(640, 460);

@@ -57,6 +57,7 @@ public:
     double JourTheme0Memo = 0, JourTheme1Memo = 0;
 
     QLabel* LibDonnees1;
+    QPushButton* CmdSaisie;   // "Saisie des Données": enter or change the charts of the text
     QTextBrowser* TxtLib;
     QPushButton* CmdOk;
     QPushButton* CmdCan;
@@ -102,6 +103,7 @@ signals:
     void Imprimer();
     void Generer();
     void DeplacerRevolution(int sens);
+    void SaisirDonnees();
     void Exporter();
     void EnvoyerEmail();
     void ModifierModule();
