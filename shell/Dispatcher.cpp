@@ -1,6 +1,7 @@
 // The central dispatcher of command numbers and the post-dispatch runner.
 
 #include "shell/BoutonAutomatique.h"
+#include "core/AdressesWeb.h"
 #include "core/Vb.h"
 #include "shell/Dispatch.h"
 
@@ -280,7 +281,10 @@ void Dispatcher(QString& libelle)
         MontrerFenetrePrincipale();
     } else if (c == 499) {
         Formulaire(QStringLiteral("FrmOptMAJ"));
-    } else if (Parmi(c, {538, 536, 537, 539, 592, 532, 417, 268})) {
+    } else if (Parmi(c, {538, 536, 537, 539, 592})) {
+        // A module's help document, in the pop-up text window under the command's caption.
+        if (ServicesDispatch.AfficherDocumentAide) ServicesDispatch.AfficherDocumentAide(c, libelle);
+    } else if (Parmi(c, {532, 417, 268})) {
         if (c == 417) LigneCarteCourante.clear();
         Fenetre(c == 417 ? QStringLiteral("frmAstuce") : c == 268 ? QStringLiteral("Calculator")
                                                                    : QStringLiteral("FrmShowPopUp"),
@@ -307,8 +311,7 @@ void Dispatcher(QString& libelle)
         const bool ouvert = ServicesDispatch.OuvrirDocument && ServicesDispatch.OuvrirDocument(document);
         VERSION::MessageAcrobat(ouvert ? 33 : 31);
     } else if (c == 569 || c == 416) {
-        libelle = c == 569 ? QStringLiteral("https://support.velmor.example/help-viewer")
-                           : QStringLiteral("https://www.velmor.example/");
+        libelle = c == 569 ? AdressesWeb::kAideEnLigne : AdressesWeb::kSite;
         const bool ouverte = ServicesDispatch.OuvrirPageWeb && ServicesDispatch.OuvrirPageWeb(libelle);
         if (!ouverte) Messages::Afficher(QStringLiteral("Error on access ") + libelle);
     } else if (Parmi(c, {296, 303, 457, 522})) {

@@ -165,6 +165,9 @@ struct ServicesCommandes {
     std::function<bool(const QString& adresse)> OuvrirPageWeb;
     // Help topic. Default: nothing.
     std::function<void(int32_t sujet)> AfficherAide;
+    // The help document of a module's help command, shown under the command's caption. Default:
+    // nothing.
+    std::function<void(int16_t commande, const QString& titre)> AfficherDocumentAide;
     // Keyboard commands of the chart window (a command run as a key). Default: nothing.
     std::function<void(int16_t commande, int16_t touche)> ExecuterCommandeClavier;
     // Time stepping and animation: stop it. Default: nothing.

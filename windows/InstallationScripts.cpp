@@ -12,6 +12,7 @@
 #include "tables/SortieListe.h"
 #include "texts/CodesScript.h"
 #include "texts/EtatScript.h"
+#include "texts/EtudeSelection.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 #include "techniques/Forces.h"
@@ -26,7 +27,8 @@ void Installer()
 {
     GestionShowTextes::ServicesCodes.CodeDePoint = SC3::CodeFixePoint;
     Etoiles::Services().IndexDePoint = SC3::IndexDePoint;
-    GestionFontes::services.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
+    // The glyph codes "|NN" of the study texts number the points as the study engine does.
+    GestionFontes::services.ConvertirIndexPoint = ZV::ConvertirIndexPoint;
     Voisins.CodeAspectScript = SC3::CodeAspect;
     Voisins.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
     ServicesDuDessin.CodeAspect = SC3::CodeAspect;

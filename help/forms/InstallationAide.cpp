@@ -7,12 +7,17 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
 #include "help/Astuces.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
+#include "texts/Rtf.h"
+#include "windows/FrmShowPopUp.h"
+#include "help/forms/FrmEMail.h"
+#include "help/forms/FrmOptMAJ.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
@@ -20,6 +25,12 @@
 #include "shell/TableCommandes.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTextEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QWidget>
@@ -78,9 +89,35 @@ void AfficherAide(int32_t sujet, bool /*autreFormat*/)
     FenetreAide::Instance()->Montrer(chemin, index, manque);
 }
 
+void AfficherDocumentAide(int16_t commande, const QString& titre)
+{
+    const QString nom = AIDEWIN::NomFichierAideRtf(QString(), commande, CodeLangueTexte);
+    const QString chemin = Dossiers::CheminSansCasse(DossierProgramme, nom);
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 32 * 1024 * 1024) {
+        Messages::Afficher(Ressources::Texte(9901).replace(QStringLiteral("|1"), nom));
+        return;
+    }
+    // RTF is 7-bit text with its own escapes for the other characters.
+    const QString rtf = QString::fromLatin1(f.readAll());
+    FrmShowPopUp* fenetre = FrmShowPopUp::AfficherPopUpTexte(false, titre, GestionRTF::RtfVersTextePlain(rtf));
+    if (fenetre && fenetre->rtfTexte) GestionRTF::RtfVersDocument(rtf, *fenetre->rtfTexte->document());
+}
+
 void Installer()
 {
     ServicesDispatch.AfficherAide = [](int32_t sujet) { AfficherAide(sujet, false); };
+    // Web pages (https only) in the desktop's browser; a document of the program's folder with the
+    // desktop's program for it.
+    ServicesDispatch.OuvrirPageWeb = [](const QString& adresse) {
+        if (adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) return QDesktopServices::openUrl(QUrl(adresse));
+        if (adresse.contains(QStringLiteral("://"))) return false;
+        const QString chemin = QDir::isAbsolutePath(adresse) ? adresse : QDir(DossierProgramme).filePath(adresse);
+        return QFileInfo(chemin).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+    };
+    ServicesDispatch.AfficherDocumentAide = &AfficherDocumentAide;
+    EMail::Installer();
+    MiseAJour::Installer();
     ServicesParametres.AfficherAide = &AfficherAide;
     servicesAtlas.AfficherAide = &AfficherAide;
     ServicesChoixFenetres.AfficherAide = &AfficherAide;
