@@ -90,11 +90,27 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
         EXPECT_TRUE(natal->LibDonnees1->text().startsWith(
             QStringLiteral("Th\u00e8me Natal : 15.Mai.1990 14h 30 T.U., 4E51 - 45N45  Lyon")))
             << natal->LibDonnees1->text().toStdString();
-        // The output buttons act once a text is made; mail waits for the mail service.
+        // The output buttons act once a text is made.
         EXPECT_TRUE(natal->CmdPrint->isEnabled());
         EXPECT_TRUE(natal->CmdWordPad->isEnabled());
         EXPECT_EQ(natal->CmdWordPad->text().toStdString(), "Traitement de texte");
-        EXPECT_FALSE(natal->CmdeMail->isEnabled());
+        // Mail goes through the mail service: the text as an RTF attachment of the local folder.
+        ASSERT_TRUE(ServicesDispatch.EnvoyerParEmail) << "the mail service is installed";
+        ASSERT_TRUE(natal->CmdeMail->isEnabled());
+        EXPECT_EQ(natal->CmdeMail->text().toStdString(), "Courriel");
+        {
+            auto envoi = ServicesDispatch.EnvoyerParEmail;
+            QString joint;
+            ServicesDispatch.EnvoyerParEmail = [&joint](const QString& chemin, const QString&) { joint = chemin; };
+            natal->CmdeMail->click();
+            ServicesDispatch.EnvoyerParEmail = envoi;
+            EXPECT_EQ(joint, DossierLocal + QStringLiteral("Interpr\u00e9tation.rtf"));
+            QFile piece(joint);
+            ASSERT_TRUE(piece.open(QIODevice::ReadOnly));
+            QTextDocument lu;
+            GestionRTF::RtfVersDocument(Cp1252::Decoder(piece.readAll()), lu);
+            EXPECT_TRUE(lu.toPlainText().contains(kSoleil)) << lu.toPlainText().toStdString();
+        }
 
         QAction* resume = ActionMenu(fenetre, 448);
         ASSERT_TRUE(resume && resume->isEnabled());
