@@ -43,6 +43,17 @@
 #include "drawing/MandalaUranien.h"
 #include "astro/PointsConfigurables.h"
 #include "core/MiseEnForme.h"
+#include "core/LangueTextes.h"
+#include "core/Messages.h"
+#include "shell/MenusPopup.h"
+#include "core/MenusContextuels.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "texts/Abreviations.h"
+#include "texts/ModulesTexte.h"
+#include "texts/forms/FrmTexteCle.h"
+#include "windows/TextesUraniens.h"
+#include <QTextBrowser>
 
 #include <QAction>
 #include <QCheckBox>
@@ -1093,6 +1104,122 @@ TEST_F(Uranien, TheBatchWalkStopsWhenAskedAndPutsTheChartsBack)
         r.fichierListe = DossierTemp + QStringLiteral("absent.gam");
         EXPECT_EQ(Korbel::Calculer(r).cartes, 0);
     });
+}
+
+
+// The texts of the Uranian module as the user reads them, in the four languages of the shipped
+// module (the module's sources, datagen/modules/sources/HlvTxt.*.txt).
+struct TexteAttendu {
+    int16_t langue;
+    const char* soleil;        // the paragraph of the Sun alone
+    const char* soleilMars;    // the Sun/Mars midpoint up to its "§" mark
+    const char* apresMarque;   // what follows that mark, never shown
+};
+const TexteAttendu kTextesAttendus[] = {
+    {1, "Le Soleil : le corps, la vitalité", "Soleil/Mars : la vitalité mise en action",
+     "Mi-point le plus souvent actif"},
+    {2, "The Sun: the body, vitality", "Sun/Mars: vitality put into action", "A midpoint most often active"},
+    {3, "Il Sole: il corpo, la vitalità", "Sole/Marte: la vitalità messa in azione", "Punto medio spesso attivo"},
+    {4, "El Sol: el cuerpo, la vitalidad", "Sol/Marte: la vitalidad puesta en acción", "Punto medio activo"},
+};
+
+// The dial's point menu, row 3 ("text"): the Uranian text of the clicked point, from the module of
+// the text language, in the keyed-text window titled with the point's name; a pair of keys gives
+// both texts, each cut at the module's "§" mark; without a module the user is told which one.
+TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> choisie(LangueTextesChoisie), langue(LangueTextes);
+        for (const TexteAttendu& t : kTextesAttendus) {
+            SCOPED_TRACE(t.langue);
+            LangueTextesChoisie = t.langue;
+            HarmoniqueCarte = 4;
+            Menu(MenuContextuel::Div).Tag = QStringLiteral("0");
+            MenusPopup::Cliquer(MenuContextuel::Div, 3);
+            FrmTexteCle* f = FrmTexteCle::Courante();
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(LangueTextes, t.langue);
+            EXPECT_TRUE(FichierTexteCourant.endsWith(QStringLiteral("HlvTxt") +
+                                                     GestionShowTextes::CodeLangueModule(t.langue) + QStringLiteral(".rtf")))
+                << qPrintable(FichierTexteCourant);
+            const QString texte = f->rtfTexte->toPlainText();
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(t.soleil))) << qPrintable(texte);
+            EXPECT_TRUE(f->windowTitle().startsWith(GestionOptions::NomPoint(0) + QStringLiteral(" : ")))
+                << qPrintable(f->windowTitle());
+            // Two keys, two titles: both texts under their titles, in key order, up to the first mark.
+            const QString so = GestionShowTextes::CodeDePoint(0), ma = GestionShowTextes::CodeDePoint(4);
+            ASSERT_TRUE(ServicesActionsMenus.TexteUranienParCle);
+            ServicesActionsMenus.TexteUranienParCle(413, so + QStringLiteral("|") + so + u' ' + ma,
+                                                    QStringLiteral("Un|Deux"));
+            const QString deux = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+            const qsizetype un = deux.indexOf(QStringLiteral("Un")), titre2 = deux.indexOf(QStringLiteral("Deux"));
+            const qsizetype texte1 = deux.indexOf(QString::fromUtf8(t.soleil)), texte2 = deux.indexOf(QString::fromUtf8(t.soleilMars));
+            EXPECT_TRUE(un >= 0 && un < texte1 && texte1 < titre2 && titre2 < texte2) << qPrintable(deux);
+            EXPECT_FALSE(deux.contains(QString::fromUtf8(t.apresMarque))) << qPrintable(deux);
+            EXPECT_EQ(FrmTexteCle::Courante()->windowTitle(), QStringLiteral("Un|Deux"));
+            // A picture key without a paragraph falls back on its pair.
+            ServicesActionsMenus.TexteUranienParCle(413, so + u' ' + ma + u' ' + GestionShowTextes::CodeDePoint(9),
+                                                    QStringLiteral("Trois"));
+            EXPECT_TRUE(FrmTexteCle::Courante()->rtfTexte->toPlainText().contains(QString::fromUtf8(t.soleilMars)));
+        }
+        // German has no Uranian module: the message names the module, the window keeps its text.
+        LangueTextesChoisie = 5;
+        const QString avant = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        Messages::Enregistreur messages;
+        MenusPopup::Cliquer(MenuContextuel::Div, 3);
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_EQ(messages.textes[0], Ressources::Texte(1574));
+        EXPECT_EQ(messages.titres[0], QStringLiteral("HlvTxtDE"));
+        EXPECT_EQ(FrmTexteCle::Courante()->rtfTexte->toPlainText(), avant);
+        FrmTexteCle::Courante()->close();
+    });
+}
+
+// The midpoint lists 412, 414, 426 and 451 read the module of the lists; the others the module of
+// the Uranian texts.
+TEST_F(Uranien, TheMidpointListsReadTheirOwnModule)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> choisie(LangueTextesChoisie), liste(CommandeListeCourante);
+        LangueTextesChoisie = 2;
+        for (const auto& [commande, module] : std::vector<std::pair<int16_t, QString>>{
+                 {412, "HlvTx2US"}, {414, "HlvTx2US"}, {426, "HlvTx2US"}, {451, "HlvTx2US"},
+                 {413, "HlvTxtUS"}, {254, "HlvTxtUS"}}) {
+            CommandeListeCourante = commande;
+            ASSERT_TRUE(ServicesActionsMenus.ChoisirModuleUranien);
+            ServicesActionsMenus.ChoisirModuleUranien();
+            EXPECT_EQ(FamilleTextes, 3);
+            EXPECT_TRUE(FichierTexteCourant.endsWith(module + QStringLiteral(".rtf"))) << commande << qPrintable(FichierTexteCourant);
+        }
+    });
+}
+
+// The key of the selected cells of a midpoint table.
+TEST(CleCellulesMiPoint, CutsTheValueAndTurnsTheSignsIntoBlanks)
+{
+    struct Cas {
+        const char* selection;
+        bool joint;
+        int colonne;
+        int16_t commande;
+        const char* clef;
+    } cas[] = {
+        {"SOL / MAR 12°30'", false, 0, 413, "SOL MAR"},      // detailed: signs out, value cut
+        {"SOL / MAR 12°30'", true, 0, 413, "SOL / MAR"},     // joined: as written, value cut
+        {"SOL = MAR / JUP 03°10'", false, 4, 412, "SOL MAR"},  // cut to 7 characters
+        {"SOL + LUN", false, 0, 505, "SOL LUN"},             // 505 and 514: plus and minus
+        {"SOL - LUN", false, 0, 514, "SOL LUN"},
+        {"SOL = LUN", false, 0, 514, "SOL = L"},             // there "=" stays
+        {"  SOL JUP PO. ", false, 1, 506, "SOL JUP PO."},   // the key column of the search table
+        {"SOL\\MAR", false, 0, 426, "SOL MAR"},
+        {"", false, 0, 413, ""},
+        {"°", false, 0, 413, ""},                              // a degree sign at the start
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TextesUraniens::CleCellulesMiPoint(QString::fromUtf8(c.selection), c.joint, c.colonne, c.commande),
+                  QString::fromUtf8(c.clef))
+            << c.selection;
 }
 
 }  // namespace essai_uranien
