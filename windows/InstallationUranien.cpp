@@ -28,6 +28,7 @@
 #include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
 #include "windows/TableauDirections.h"
+#include "windows/RapportMiPoints.h"
 #include "windows/TextesUraniens.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ DonneesMandala PreparerMandala()
 void Installer()
 {
     TextesUraniens::Installer();
+    RapportMiPoints::Installer();
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();
         else if (commande == kMandala) DessinerMandalaNatal();

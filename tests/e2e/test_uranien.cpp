@@ -53,6 +53,9 @@
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "windows/TextesUraniens.h"
+#include "windows/RapportMiPoints.h"
+#include "texts/GenerationRtf.h"
+#include "core/Vb.h"
 #include <QTextBrowser>
 
 #include <QAction>
@@ -1220,6 +1223,157 @@ TEST(CleCellulesMiPoint, CutsTheValueAndTurnsTheSignsIntoBlanks)
         EXPECT_EQ(TextesUraniens::CleCellulesMiPoint(QString::fromUtf8(c.selection), c.joint, c.colonne, c.commande),
                   QString::fromUtf8(c.clef))
             << c.selection;
+}
+
+
+// The walk of the midpoint report over a small dial of 22.5 degrees: nearest first, a tie forward,
+// the natal chart keeping 0 to 1 degree ahead, the other charts also what lies a hair behind.
+TEST(RapportMiPoints, TheWalkTakesTheMidpointsNearestFirstWithinTheDegreeAhead)
+{
+    using RapportMiPoints::MiPointFichier;
+    const std::vector<MiPointFichier> m = {
+        {0, 1, 0.3}, {0, 4, 5.0}, {1, 4, 5.0 + 7.0 / 60}, {4, 6, 5.5}, {0, 39, 6.0}, {0, 46, 6.5}, {2, 3, 21.9},
+    };
+    struct Cas {
+        const char* nom;
+        double position;
+        bool natal, deuxCotes;
+        std::vector<std::pair<size_t, double>> attendus;   // index, distance
+    } cas[] = {
+        // From the second record itself (the selected row): distance 0 first, then ahead.
+        {"selected", 5.0, true, false, {{1, 0}, {2, 7.0 / 60}, {3, 0.5}, {4, 1.0}}},
+        // 1.5 degrees ahead is never reported; 0.5 behind only on both sides.
+        {"both sides", 5.0, true, true, {{1, 0}, {2, 7.0 / 60}, {3, 0.5}, {4, 1.0}}},
+        {"both sides behind", 6.0, true, true, {{4, 0}, {5, 0.5}, {3, -0.5}, {2, -1 + 7.0 / 60}, {1, -1.0}}},
+        // Across the end of the dial: 0.3 is 0.8 ahead of 22.0, 21.9 is 0.1 behind it.
+        // forward.
+        {"wrap", 22.0, false, false, {{0, 0.8}}},
+        {"wrap both", 22.0, true, true, {{6, -0.1}, {0, 0.8}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const size_t debut = std::string(c.nom) == "selected" || std::string(c.nom) == "both sides"
+                                 ? 1
+                                 : RapportMiPoints::PremierApres(m, c.position);
+        const auto r = RapportMiPoints::MiPointsAtteints(m, debut, c.position, 22.5, c.natal, c.deuxCotes);
+        ASSERT_EQ(r.size(), c.attendus.size());
+        for (size_t k = 0; k < r.size(); ++k) {
+            EXPECT_EQ(r[k].index, c.attendus[k].first) << k;
+            EXPECT_NEAR(r[k].distance, c.attendus[k].second, 1e-9) << k;
+        }
+    }
+    // A midpoint a hair behind the position: kept outside the natal chart, not in it.
+    const std::vector<MiPointFichier> pres = {{0, 4, 10.0 - 0.00000005}, {1, 2, 15.0}};
+    EXPECT_EQ(RapportMiPoints::MiPointsAtteints(pres, 1, 10.0, 22.5, false, false).size(), 1u);
+    EXPECT_TRUE(RapportMiPoints::MiPointsAtteints(pres, 1, 10.0, 22.5, true, false).empty());
+    EXPECT_EQ(RapportMiPoints::MiPointsAtteints(pres, 1, 10.0, 22.5, true, true).size(), 1u);
+    // No midpoint past the position: the walk starts from the first.
+    EXPECT_EQ(RapportMiPoints::PremierApres(pres, 20.0), 0u);
+    EXPECT_TRUE(RapportMiPoints::MiPointsAtteints({}, 0, 1.0, 22.5, true, false).empty());
+}
+
+// The midpoint report from the midpoint list (the grid menu's report on a selected value), and
+// from a dial point (the point menu's report at the point's longitude): the report lines in the
+// order of their distance, each with its minutes and months, the pair's Uranian text after it.
+TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int16_t> choisie(LangueTextesChoisie);
+        LangueTextesChoisie = 2;
+        // The line of a midpoint 7 arc minutes ahead, and one exactly at the position.
+        EXPECT_EQ(RapportMiPoints::LigneMiPoint(QStringLiteral("Su"), QStringLiteral("Ma"), 5.0, 7.0 / 60),
+                  QStringLiteral("Su/Ma ") + MiseEnForme::FormatAngle(5.0, 37) + QStringLiteral(" (7', ") +
+                      Ressources::TexteParametres(4681, {QStringLiteral("|1"), QStringLiteral("1")}) + u')');
+        EXPECT_EQ(RapportMiPoints::LigneMiPoint(QStringLiteral("Su"), QStringLiteral("Ma"), 5.0, 0),
+                  QStringLiteral("Su/Ma ") + MiseEnForme::FormatAngle(5.0, 37) + QStringLiteral(" (0')"));
+        EXPECT_TRUE(RapportMiPoints::LigneMiPoint(QStringLiteral("a"), QStringLiteral("b"), 1, -0.5)
+                        .endsWith(Ressources::TexteParametres(4682, {QStringLiteral("|1"), QStringLiteral("6")}) + u')'));
+
+        OptInt[18] = 0;   // joined layout: name, value, entry number
+        Declencher(fenetre, 413);
+        FrmDonne* tableau = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(tableau, nullptr);
+        const GrilleTableau& g = tableau->Modele().grille();
+        // The entries of the table: name, value (degrees), number.
+        struct Entree {
+            QString nom;
+            double valeur;
+            size_t ligne, colonne;
+        };
+        std::vector<Entree> entrees;
+        for (size_t groupe = 0; groupe < 5; ++groupe)
+            for (size_t l = 0; l < g.lignes.size(); ++l)
+                if (g.texte(l, groupe * 3 + 2).toInt() > 0)
+                    entrees.push_back({g.texte(l, groupe * 3), DegresEcrits(g.texte(l, groupe * 3 + 1)), l, groupe * 3 + 1});
+        const QString soleilMars = GestionOptions::NomPoint(0) + QStringLiteral(" / ") + GestionOptions::NomPoint(4);
+        const auto sm = std::find_if(entrees.begin(), entrees.end(), [&](const Entree& e) { return e.nom == soleilMars; });
+        ASSERT_NE(sm, entrees.end()) << qPrintable(Vider(g, 15));
+        tableau->ChoisirCellule(int(sm->ligne), int(sm->colonne));
+        MenusPopup::Cliquer(MenuContextuel::Gri, 8);
+        FrmTexteCle* f = FrmTexteCle::Courante();
+        ASSERT_NE(f, nullptr);
+        const QString texte = f->rtfTexte->toPlainText();
+        SCOPED_TRACE(texte.toStdString());
+        // The report lines: "A/B position (minutes', months)".
+        static const QRegularExpression motif(QStringLiteral("^(\\S+)/(\\S+) (.+) \\((-?\\d+)'(, [^)]*)?\\)$"));
+        std::vector<QRegularExpressionMatch> lignes;
+        for (const QString& l : texte.split(u'\n')) {
+            const QRegularExpressionMatch m = motif.match(l.trimmed());
+            if (m.hasMatch()) lignes.push_back(m);
+        }
+        // Only the pairs with a text in the module are printed (a title waits for its paragraph):
+        // the selected Sun/Mars comes first, 0 minutes away, with its text.
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes[0].captured(1), GestionShowTextes::AbrevPoint(0));
+        EXPECT_EQ(lignes[0].captured(2), GestionShowTextes::AbrevPoint(4));
+        EXPECT_EQ(lignes[0].captured(4), QStringLiteral("0"));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Sun/Mars: vitality put into action")));
+        int precedent = 0;
+        for (const auto& l : lignes) {
+            const int minutes = l.captured(4).toInt();
+            EXPECT_GE(minutes, precedent);
+            EXPECT_LE(minutes, 60);
+            precedent = minutes;
+        }
+        // The entry number's cell became the current one.
+        EXPECT_EQ(tableau->ColonneCourante(), int(sm->colonne) + 1);
+        // Every pair of the module reached within the degree after Sun/Mars is in the report.
+        const std::vector<std::pair<int, int>> paires = {{0, 1}, {0, 4}, {1, 4}, {4, 6}, {0, 39}, {0, 46}};
+        for (const auto& [a, b] : paires) {
+            const QString nom = GestionOptions::NomPoint(int16_t(a)) + QStringLiteral(" / ") + GestionOptions::NomPoint(int16_t(b));
+            const auto e = std::find_if(entrees.begin(), entrees.end(), [&](const Entree& x) { return x.nom == nom; });
+            if (e == entrees.end()) continue;
+            double d = std::fmod(e->valeur - sm->valeur + 22.5, 22.5);
+            if (d > 11.25) d -= 22.5;
+            const bool dans = std::any_of(lignes.begin(), lignes.end(), [&](const QRegularExpressionMatch& m) {
+                return m.captured(1) == GestionShowTextes::AbrevPoint(int16_t(a)) &&
+                       m.captured(2) == GestionShowTextes::AbrevPoint(int16_t(b));
+            });
+            if (d > 1.0 / 60 && d < 1 - 1.0 / 60) EXPECT_TRUE(dans) << qPrintable(nom);
+            if (d < -1.0 / 60 || d > 1 + 1.0 / 60) EXPECT_FALSE(dans) << qPrintable(nom);
+        }
+        // The report file is the generated text.
+        EXPECT_TRUE(QFile::exists(GestionShowTextes::CheminTexteGenere()));
+
+        // From a dial point: the Sun at its longitude; the heading names it and its dial positions.
+        const double soleil = LongitudePoint[0][0];
+        Menu(MenuContextuel::Div).Tag = QStringLiteral("0|") + QString::number(soleil, 'g', 17);
+        HarmoniqueCarte = 4;
+        MenusPopup::Cliquer(MenuContextuel::Div, 10);
+        const QString texte2 = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        const double degres = soleil / Vb::Degre;
+        EXPECT_TRUE(texte2.contains(GestionOptions::NomPoint(0) + u' ' + MiseEnForme::FormatAngle(degres, 14) +
+                                    QStringLiteral(" = ") + MiseEnForme::FormatAngle(std::fmod(degres, 90), 14) +
+                                    QStringLiteral(" = ") + MiseEnForme::FormatAngle(std::fmod(degres, 22.5), 14)))
+            << qPrintable(texte2);
+        // The report's heading comes first even when the nearest midpoints have no text.
+        FrmDonne* liste = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(liste, nullptr);
+        EXPECT_NE(liste, tableau);   // the list of the dial point has a window of its own
+        EXPECT_TRUE(texte2.trimmed().startsWith(liste->windowTitle())) << qPrintable(texte2);
+        options.Remettre();
+    });
 }
 
 }  // namespace essai_uranien
