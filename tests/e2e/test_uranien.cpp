@@ -260,6 +260,34 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
         const double soleil = LongitudePoint[0][0] / kDegre;
         const double angleSoleil = 90 - 4 * std::fmod(soleil, 90.0);
         EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 1)) << soleil;
+        // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
+        // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
+        auto texteAuRayon = [&](const QString& texte, double angle, double rayon) {
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != texte) continue;
+                const QPointF c = p.debut + QPointF(p.rectPixels.width() / 2, p.rectPixels.height() / 2);
+                const double a = std::atan2(-c.y() / RapportVertical[0], c.x()) / kDegre;
+                const double r = std::hypot(c.x(), c.y() / RapportVertical[0]);
+                if (std::fabs(Ecart(a, angle, 360)) < 1 && std::fabs(r - rayon) < 3) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(texteAuRayon(QStringLiteral("85"), 70, 230));
+        EXPECT_TRUE(texteAuRayon(QStringLiteral("80"), 50, 230));
+        EXPECT_TRUE(texteAuRayon(QStringLiteral("50"), 90 - 200, 230));
+        EXPECT_FALSE(texteAuRayon(QStringLiteral("5"), 70, 230));
+        // The marked sectors on the scale's circle: every other 5 degrees of the dial, 20 degrees of
+        // drawing angle each, with a wide pen, mirrored about the pointer (200 in place of 180).
+        std::multiset<int> arcs;
+        for (const PrimitiveDessin& p : primitives)
+            if (p.genre == PrimitiveDessin::Genre::Arc && std::fabs(p.rayon - 243.5) < 0.01) {
+                EXPECT_NEAR(std::remainder(p.angleFin - p.angleDebut, 2 * M_PI) / kDegre, 20, 1e-6);
+                EXPECT_EQ(p.plume.Largeur, 5);
+                arcs.insert(int(std::lround(p.angleDebut / kDegre)) % 360);
+            }
+        std::multiset<int> attendus;
+        for (const int x : {20, 60, 100, 140, 200, 240, 280, 320}) attendus.insert(((90 - x - 20) % 360 + 360) % 360);
+        EXPECT_EQ(arcs, attendus);
         // The pointer's position is point 23 of every slot.
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
