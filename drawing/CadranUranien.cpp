@@ -7,6 +7,8 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "drawing/Predicats.h"
+#include "drawing/TexteSymboles.h"
+#include "core/MiseEnFormeTypes.h"
 #include "core/MiseEnForme.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
@@ -25,6 +27,9 @@ namespace Dessin {
 namespace {
 
 constexpr double kDeg = Vb::Degre;
+
+// The dial's surface counts its ordinates downward; the wheels' surface upward (RepereRoue).
+double g_sensOrdonnees = -1;
 
 struct Couleurs {
     int32_t trait, contraste, fleche, axes;
@@ -115,7 +120,17 @@ void GraduationsCadran(SurfaceDessin& s, const GraduationsAnneau& g)
         } else {
             valeur = std::fmod(f, 30.0);
         }
-        Libelle(s, NombreCadran(valeur), PointCadran(d, g.rayonLibelles), g.couleurLibelles, g.taille * 15 * u / 2);
+        const QPointF q = PointCadran(d, g.rayonLibelles);
+        if (g_sensOrdonnees > 0) {
+            // On a wheel the label takes the wheel's text font, centred on its place.
+            TypTexteCouleur t;
+            t.Texte = NombreCadran(valeur);
+            t.Taille = g.taille;
+            t.Couleur = g.couleurLibelles;
+            GR::AfficherTexte(false, 11, 0, float(q.x()), float(q.y()), t);
+        } else {
+            Libelle(s, NombreCadran(valeur), q, g.couleurLibelles, g.taille * 15 * u / 2);
+        }
     }
 }
 
@@ -203,10 +218,13 @@ double AngleDessinCadran(double longitude, float harmonique, float decalage)
     return -etalee - decalage;
 }
 
+RepereRoue::RepereRoue() : m_sens(g_sensOrdonnees) { g_sensOrdonnees = 1; }
+RepereRoue::~RepereRoue() { g_sensOrdonnees = m_sens; }
+
 QPointF PointCadran(double angle, double rayon)
 {
     const double rv = RapportVertical[0] != 0 ? RapportVertical[0] : 1;
-    return {rayon * std::cos(angle), -rayon * std::sin(angle) * rv};
+    return {rayon * std::cos(angle), g_sensOrdonnees * rayon * std::sin(angle) * rv};
 }
 
 void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)

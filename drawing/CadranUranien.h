@@ -38,6 +38,18 @@ MetriqueCadran CalculerMetriqueCadran(float taille);
 double AngleDessinCadran(double longitude, float harmonique, float decalage);
 // Surface point of a drawing angle at a radius (vertical axis up).
 QPointF PointCadran(double angle, double rayon);
+// While it lives, the drawing routines of this file draw in the wheels' frame (the ordinates of
+// the surface counted upward, as GR::SinusEchelle counts them): for the rings of the crown wheels.
+class RepereRoue {
+public:
+    RepereRoue();
+    ~RepereRoue();
+    RepereRoue(const RepereRoue&) = delete;
+    RepereRoue& operator=(const RepereRoue&) = delete;
+
+private:
+    double m_sens;
+};
 
 // A graduated ring of a dial or of a harmonic wheel (also the crown wheels' rings): the harmonic H
 // (0: nothing), labels at the half degrees of the 22.5-degree dial, the label size factor, the

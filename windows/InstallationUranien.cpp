@@ -5,6 +5,8 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "drawing/CadranUranien.h"
+#include "drawing/EtatDessin.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
@@ -132,6 +134,31 @@ DonneesMandala PreparerMandala()
 void Installer()
 {
     TextesUraniens::Installer();
+    // The graduated rings and the 4-degree ticks of the wheels' dial rings are the dial's own.
+    ServicesRoue.DessinerGraduationsDial = [](float harmonique, float taille, double rotation, float r1, float r2,
+                                              int32_t clair, int32_t couleur) {
+        SurfaceDessin* surface = GR1::SurfaceCourante();
+        if (!surface) return;
+        const Dessin::RepereRoue repere;
+        Dessin::GraduationsAnneau g;
+        g.harmonique = harmonique;
+        g.taille = taille;
+        g.angle = rotation;
+        g.rayon = r1;
+        g.rayonLibelles = r2;
+        g.exterieur = r2 > r1;
+        g.couleur = couleur;
+        g.couleurLibelles = couleur;
+        (void)clair;
+        g.echelle = EchelleCarte;
+        Dessin::GraduationsCadran(*surface, g);
+    };
+    ServicesRoue.DessinerTraitsDial = [](float taille, double rotation, float rayon, float longueur) {
+        SurfaceDessin* surface = GR1::SurfaceCourante();
+        if (!surface) return;
+        const Dessin::RepereRoue repere;
+        Dessin::TraitsCadran(*surface, rotation, rayon, double(longueur) * taille, CouleurTraitRoue);
+    };
     RapportMiPoints::Installer();
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();

@@ -71,6 +71,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -1400,6 +1401,53 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         ASSERT_NE(liste, nullptr);
         EXPECT_NE(liste, tableau);   // the list of the dial point has a window of its own
         EXPECT_TRUE(texte2.trimmed().startsWith(liste->windowTitle())) << qPrintable(texte2);
+        options.Remettre();
+    });
+}
+
+
+// The crown wheel's dial ring: with OptInt(41) the ring of the natal chart is graduated by the
+// dial's rules, a long tick and a label every 10 degrees (the degree within the sign), none without.
+TEST_F(Uranien, TheCrownWheelsRingIsGraduatedEveryTenDegreesWithItsOption)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        ParametresDessinCarte parametres;
+        bool pris = false;
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            if (!pris) parametres = p;
+            pris = true;
+        };
+        Commande(78);
+        PeintreRoue = peintre;
+        ASSERT_TRUE(pris);
+        parametres.typeDessin = 1;   // the crown wheel
+        parametres.largeurEchelle = parametres.hauteurEchelle = 1000;
+        auto libelles = [&](int16_t option) {
+            OptInt[41] = option;
+            OptInt[39] = 0;
+            SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+            peintre(enregistreuse, parametres);
+            std::map<QString, std::vector<double>> r;   // label -> radii
+            for (const PrimitiveDessin& p : enregistreuse.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte) {
+                    const QPointF c = p.debut + QPointF(p.rectPixels.width() / 2, p.rectPixels.height() / 2);
+                    r[p.texte].push_back(std::hypot(c.x(), c.y() / RapportVertical[0]));
+                }
+            return r;
+        };
+        auto sans = libelles(0), avec = libelles(1);
+        for (const QString& t : {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20")}) {
+            SCOPED_TRACE(t.toStdString());
+            ASSERT_EQ(avec[t].size(), sans[t].size() + 12);
+            // The twelve new labels stand on one circle.
+            std::vector<double> nouveaux = avec[t];
+            for (double x : sans[t]) nouveaux.erase(std::find(nouveaux.begin(), nouveaux.end(), x));
+            for (double x : nouveaux) EXPECT_NEAR(x, nouveaux.front(), 2);
+        }
+        EXPECT_EQ(avec[QStringLiteral("5")].size(), sans[QStringLiteral("5")].size());
         options.Remettre();
     });
 }
