@@ -5,6 +5,8 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "drawing/EtatTitres.h"
+#include "shell/RequetesDessin.h"
 #include "drawing/CadranUranien.h"
 #include "drawing/EtatDessin.h"
 #include "core/Dossiers.h"
@@ -134,6 +136,9 @@ DonneesMandala PreparerMandala()
 void Installer()
 {
     TextesUraniens::Installer();
+    // The title block asks whether an ordinary chart is drawn as a dial, and the dial's size option.
+    ServicesDesTitres.EstCadranNonUranien = [] { return AS::EstCadranNonUranien(); };
+    ServicesDesTitres.OptionCadranCourant = [] { return AS::OptionCadranCourant(); };
     // The graduated rings and the 4-degree ticks of the wheels' dial rings are the dial's own.
     ServicesRoue.DessinerGraduationsDial = [](float harmonique, float taille, double rotation, float r1, float r2,
                                               int32_t clair, int32_t couleur) {

@@ -54,6 +54,7 @@
 #include "texts/forms/FrmTexteCle.h"
 #include "windows/TextesUraniens.h"
 #include "windows/RapportMiPoints.h"
+#include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
 #include <QTextBrowser>
@@ -1449,6 +1450,34 @@ TEST_F(Uranien, TheCrownWheelsRingIsGraduatedEveryTenDegreesWithItsOption)
         }
         EXPECT_EQ(avec[QStringLiteral("5")].size(), sans[QStringLiteral("5")].size());
         options.Remettre();
+    });
+}
+
+
+// The title block's question: is the chart drawn as a dial although its command is not a Uranian
+// one, and then the dial's size option; the Uranian dial commands and layout 2 are not.
+TEST_F(Uranien, AnOrdinaryChartDrawnAsADialGivesTheDialOptionToTheTitles)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(ServicesDesTitres.EstCadranNonUranien);
+        ASSERT_TRUE(ServicesDesTitres.OptionCadranCourant);
+        const Restaurer<int16_t> type(TypeDessinCarte), commande(CommandeCarte), disposition(TypeDisposition),
+            option(OptInt[145]);
+        OptInt[145] = 3;
+        struct Cas {
+            int16_t type, commande, disposition;
+            bool cadran;
+        } cas[] = {
+            {13, 78, 0, true},  {13, 409, 0, false}, {13, 78, 2, false}, {12, 74, 1, true}, {14, 413, 0, false},
+            {16, 491, 0, false}, {0, 78, 0, false},  {1, 78, 0, false},  {16, 80, 3, true},
+        };
+        for (const Cas& c : cas) {
+            TypeDessinCarte = c.type;
+            CommandeCarte = c.commande;
+            TypeDisposition = c.disposition;
+            EXPECT_EQ(ServicesDesTitres.EstCadranNonUranien(), c.cadran) << c.type << ' ' << c.commande;
+            EXPECT_EQ(ServicesDesTitres.OptionCadranCourant(), c.cadran ? 3 : 0) << c.type << ' ' << c.commande;
+        }
     });
 }
 
