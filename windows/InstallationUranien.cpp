@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "drawing/ServicesMemoPopup.h"
 #include "drawing/EtatTitres.h"
 #include "shell/RequetesDessin.h"
 #include "drawing/CadranUranien.h"
@@ -139,6 +140,11 @@ void Installer()
     // The title block asks whether an ordinary chart is drawn as a dial, and the dial's size option.
     ServicesDesTitres.EstCadranNonUranien = [] { return AS::EstCadranNonUranien(); };
     ServicesDesTitres.OptionCadranCourant = [] { return AS::OptionCadranCourant(); };
+    // The points of a dial point's formulas: the Uranian list (the Sun positions of a chart file
+    // on command 564).
+    Visual::ServicesMemoPopup.ListePointsFormule = [](bool depuisFichier, int16_t point) {
+        return Uranian::ListePointsFormule(depuisFichier, point);
+    };
     // The graduated rings and the 4-degree ticks of the wheels' dial rings are the dial's own.
     ServicesRoue.DessinerGraduationsDial = [](float harmonique, float taille, double rotation, float r1, float r2,
                                               int32_t clair, int32_t couleur) {

@@ -1162,7 +1162,9 @@ const TexteAttendu kTextesAttendus[] = {
 TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
 {
     Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
         const Restaurer<int16_t> choisie(LangueTextesChoisie), langue(LangueTextes);
+        const Restaurer<float> harmonique(HarmoniqueCarte);
         for (const TexteAttendu& t : kTextesAttendus) {
             SCOPED_TRACE(t.langue);
             LangueTextesChoisie = t.langue;
@@ -1206,6 +1208,7 @@ TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
         EXPECT_EQ(messages.titres[0], QStringLiteral("HlvTxtDE"));
         EXPECT_EQ(FrmTexteCle::Courante()->rtfTexte->toPlainText(), avant);
         FrmTexteCle::Courante()->close();
+        options.Remettre();
     });
 }
 
@@ -1310,6 +1313,7 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
         const Restaurer<int16_t> choisie(LangueTextesChoisie);
+        const Restaurer<float> harmonique(HarmoniqueCarte);
         LangueTextesChoisie = 2;
         // The line of a midpoint 7 arc minutes ahead, and one exactly at the position.
         EXPECT_EQ(RapportMiPoints::LigneMiPoint(QStringLiteral("Su"), QStringLiteral("Ma"), 5.0, 7.0 / 60),
