@@ -35,53 +35,6 @@
 
 namespace RapportMiPoints {
 
-size_t PremierApres(const std::vector<MiPointFichier>& m, double position)
-{
-    for (size_t k = 0; k < m.size(); ++k)
-        if (m[k].position - position > 0.00001) return k;
-    // No midpoint lies past the position: the walk starts from the first, which follows the last
-    // around the dial.
-    return 0;
-}
-
-std::vector<MiPointRapporte> MiPointsAtteints(const std::vector<MiPointFichier>& m, size_t debut, double position,
-                                              double arc, bool natal, bool deuxCotes)
-{
-    std::vector<MiPointRapporte> r;
-    const std::ptrdiff_t n = std::ptrdiff_t(m.size());
-    if (n == 0 || arc <= 0) return r;
-    std::ptrdiff_t i = std::min<std::ptrdiff_t>(std::ptrdiff_t(debut), n - 1), j = i - 1;
-    for (std::ptrdiff_t k = 0; k < n; ++k) {
-        if (i >= n) i = 0;
-        if (j < 0) j += n;
-        const double d1 = FC::NormaliserCentre(m[size_t(i)].position - position, arc);
-        const double d2 = FC::NormaliserCentre(m[size_t(j)].position - position, arc);
-        size_t pris;
-        double l;
-        if (std::fabs(d2) < std::fabs(d1)) {
-            pris = size_t(j--);
-            l = d2;
-        } else {
-            pris = size_t(i++);
-            l = d1;
-        }
-        const bool atteint = natal ? (deuxCotes ? std::fabs(l) <= 1 : l >= 0 && l <= 1) : l >= -0.0000001 && l <= 1;
-        if (atteint) r.push_back({pris, l});
-    }
-    return r;
-}
-
-QString LigneMiPoint(const QString& abrege1, const QString& abrege2, double position, double distance)
-{
-    QString temps;
-    if (std::fabs(12 * distance) >= 0.5)
-        temps = QStringLiteral(", ") +
-                Ressources::TexteParametres(distance >= 0 ? 4681 : 4682,
-                                            {QStringLiteral("|1"), QString::number(Vb::CInt(12 * std::fabs(distance)))});
-    return abrege1 + u'/' + abrege2 + u' ' + MiseEnForme::FormatAngle(position, 37) +
-           MiseEnForme::EntreParentheses(QString::number(Vb::CInt(60 * distance)) + u'\'' + temps);
-}
-
 namespace {
 
 std::vector<MiPointFichier> LireMiPoints(const QString& chemin, QString& erreur)
@@ -118,6 +71,7 @@ void Rapporter(int16_t point, double degres)
     const int16_t slot = SlotCourant;
     const Restaurer<int16_t> mode(ModeAffichage);
     const bool positionDonnee = degres != -9999;
+    if (positionDonnee && !(std::isfinite(degres) && std::fabs(degres) < 1e6)) return;
     double arc = 0, c = 0;
     size_t debut = 0;
     QString entete;

@@ -42,23 +42,6 @@ void TexteUranienParCle(const QString& clefs, const QString& titres)
     FrmTexteCle::Afficher(titres, AccesTexte::ComposerTextesParClefs(FichierTexteCourant, clefs, titres));
 }
 
-QString CleCellulesMiPoint(const QString& selection, bool joint, int colonne, int16_t commande)
-{
-    QString t = selection;
-    // The value ("12°30'") is cut off with the blank and the two digits before its degree sign.
-    if (const qsizetype degre = t.indexOf(u'\u00B0'); degre >= 0) t = t.left(std::max<qsizetype>(degre - 2, 0)).trimmed();
-    if (joint) return t;
-    if (colonne == 1 && (commande == 506 || commande == 507)) return t.trimmed();
-    t = t.trimmed();
-    if (commande == 505 || commande == 514) {
-        t.replace(u'+', u' ').replace(u'-', u' ');
-    } else {
-        t.replace(u'=', u' ').replace(u'/', u' ').replace(u'\\', u' ');
-    }
-    while (t.contains(QStringLiteral("  "))) t.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return t.left(7);
-}
-
 void Installer()
 {
     ServicesActionsMenus.ChoisirModuleUranien = [] { ChoisirModuleUranien(); };
