@@ -27,6 +27,8 @@ namespace Dessin {
 namespace {
 
 constexpr double kDeg = Vb::Degre;
+// The command that shows the Sun positions of a chart file on the dial.
+constexpr int16_t kSoleilsFichier = 564;
 
 // The dial's surface counts its ordinates downward; the wheels' surface upward (RepereRoue).
 double g_sensOrdonnees = -1;
@@ -336,6 +338,26 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         if (slot < 0 || slot > 3) continue;
         const double rInterieur = m.R + double(i) * largeurAnneau;
         s.Circle(0, 0, float(rInterieur), c.trait);
+        if (p.commandes[i] == kSoleilsFichier) {
+            // The Sun positions of a chart file, each with its number and chart name.
+            for (size_t k = 0; k < size_t(std::max<int16_t>(NbPositionsSoleilFichier, 0)) &&
+                               k < PositionsSoleilFichier.size();
+                 ++k) {
+                const double angle = AngleDessinCadran(PositionsSoleilFichier[k], H, decalage);
+                Segment(s, angle, rInterieur, rInterieur + 8 * m.s, c.trait);
+                const QString libelle = k < LibellesSoleilFichier.size() ? LibellesSoleilFichier[k] : QString();
+                const QPointF q = PointCadran(angle, rInterieur + 8 * m.s + 0.6 * m.T);
+                s.Font().Size = 0.6f * m.T;
+                s.SetForeColor(c.trait);
+                // The label starts at the tick and runs outward on the right half, ends there on the left.
+                const float largeur = float(s.TextWidth(libelle));
+                s.SetCurrentX(float(q.x()) - (q.x() < 0 ? largeur : 0));
+                s.SetCurrentY(float(q.y() - s.TextHeight(libelle) / 2));
+                s.Print(libelle);
+                Visual::MemoriserZoneClic(Visual::ZonePoint, int16_t(k), float(q.x()), float(q.y()), m.T);
+            }
+            continue;
+        }
         for (int16_t point = 0; point < kNombrePoints; ++point) {
             if (point == 23 || !FC::PointSelectionne(false, slot, point, int16_t(i))) continue;
             const double l = LongitudePoint[size_t(slot)][size_t(point)];

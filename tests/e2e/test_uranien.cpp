@@ -54,6 +54,7 @@
 #include "texts/forms/FrmTexteCle.h"
 #include "windows/TextesUraniens.h"
 #include "windows/RapportMiPoints.h"
+#include "charts/DialoguesFichiers.h"
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
@@ -1482,6 +1483,102 @@ TEST_F(Uranien, AnOrdinaryChartDrawnAsADialGivesTheDialOptionToTheTitles)
             EXPECT_EQ(ServicesDesTitres.EstCadranNonUranien(), c.cadran) << c.type << ' ' << c.commande;
             EXPECT_EQ(ServicesDesTitres.OptionCadranCourant(), c.cadran ? 3 : 0) << c.type << ' ' << c.commande;
         }
+    });
+}
+
+
+// Command 564 from its menu item: the Sun of each chart of the current chart file (the file
+// settings' folder and name) on the 90-degree dial, each labelled with its number and name; lines
+// without a comma are skipped; the chart of slot 0 is as it was; a missing file draws nothing.
+TEST_F(Uranien, TheSunsOfAChartFileStandOnTheDialAndTheChartStaysAsItWas)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<QString> dossier(Fichiers[19]), nom(Fichiers[18]);
+        Fichiers[19] = DossierTemp;
+        Fichiers[18] = QStringLiteral("Soleils.gam");
+        // Winter dates in Paris (UT+1, no summer time): local date and time, then UT.
+        struct Carte {
+            const char* ligne;
+            int annee, mois, jour;
+            double heuresUT;
+        } cartes[] = {
+            {"Alpha*Ana,1980011008.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 1980, 1, 10, 7.0},
+            {"Beta*Bruno,2001120520.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 2001, 12, 5, 19.5},
+            {"Gamma*Clara,1955021500.15,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 1955, 2, 14, 23.25},
+        };
+        {
+            QFile f(DossierTemp + QStringLiteral("Soleils.gam"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("une ligne sans virgule\n\n");
+            for (const Carte& c : cartes) f.write(QByteArray(c.ligne) + "\r\n");
+        }
+        const double jour = JourJulienSlot[0];
+        const double soleil = LongitudePoint[0][0];
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        bool dessine = false;
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, q);
+            dessine = true;
+        };
+        // The command asks for the chart file first: the user picks it.
+        QString choisi = DossierTemp + QStringLiteral("Soleils.gam");
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{choisi}; });
+        QAction* action = ActionMenu(fenetre.menuBar(), 564);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        ASSERT_TRUE(dessine);
+        EXPECT_EQ(CommandeFenetre, 564);
+        ASSERT_EQ(NbPositionsSoleilFichier, 4);
+        EXPECT_EQ(PositionsSoleilFichier[0], 0.0);
+        EXPECT_EQ(LibellesSoleilFichier[0], GestionOptions::NomPoint(17));
+        for (size_t k = 0; k < 3; ++k) {
+            const Carte& c = cartes[k];
+            SCOPED_TRACE(c.ligne);
+            const QString ligne = QString::fromLatin1(c.ligne);
+            EXPECT_EQ(LibellesSoleilFichier[k + 1], QString::number(k + 1) + u'-' + ligne.left(ligne.indexOf(u',') + 9));
+            // The Sun from the low-accuracy theory of Meeus ch. 25 (true, without nutation and
+            // aberration: within 0.02 degree of the apparent Sun).
+            const auto t = Terre(JourJulienUT(c.annee, c.mois, c.jour, c.heuresUT));
+            const double attendu = std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+            EXPECT_NEAR(Ecart(PositionsSoleilFichier[k + 1] / kDegre, attendu, 360), 0, 0.03);
+            // Its label on the dial, at the Sun's dial angle (folded on 90 degrees, four times spread,
+            // clockwise from the top), its tick's end on the label's near side.
+            const double angle = 90 - 4 * std::fmod(PositionsSoleilFichier[k + 1] / kDegre, 90.0);
+            bool trouve = false;
+            for (const PrimitiveDessin& p : enregistreuse.Primitives()) {
+                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != LibellesSoleilFichier[k + 1]) continue;
+                const double y = p.debut.y() + p.rectPixels.height() / 2;
+                for (const double x : {p.debut.x(), p.debut.x() + p.rectPixels.width()})
+                    trouve = trouve || std::fabs(Ecart(std::atan2(-y / RapportVertical[0], x) / kDegre, angle, 360)) < 1.5;
+            }
+            EXPECT_TRUE(trouve);
+        }
+        // The chart of slot 0 is the one the user had.
+        EXPECT_EQ(JourJulienSlot[0], jour);
+        EXPECT_EQ(LongitudePoint[0][0], soleil);
+        // Without the file nothing is drawn and the tables stay.
+        Fichiers[18] = QStringLiteral("Absent.gam");
+        choisi = DossierTemp + QStringLiteral("Absent.gam");
+        dessine = false;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            dessine = true;
+        };
+        action->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        EXPECT_FALSE(dessine);
+        EXPECT_EQ(NbPositionsSoleilFichier, 4);
+        options.Remettre();
     });
 }
 
