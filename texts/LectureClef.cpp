@@ -1,4 +1,5 @@
 #include "texts/LectureClef.h"
+#include "texts/AccesTexte.h"
 
 #include "charts/EtatCartes.h"
 #include "core/Commandes.h"
@@ -552,6 +553,8 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
                                                          ? 2
                                                          : 0;
         texte = SC::EvaluerConditionsTexte(texte, saut, marques);
+        // A Uranian paragraph read for a report ends at its first mark.
+        if (FamilleTextes == 3) texte = AccesTexte::ParagrapheCle(texte);
     }
     if (ServicesLecture.EstTexteStandard && ServicesLecture.EstTexteStandard(c))
         texte = OterReferencesImages(texte);

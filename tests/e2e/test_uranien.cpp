@@ -1364,6 +1364,8 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         EXPECT_EQ(lignes[0].captured(2), GestionShowTextes::AbrevPoint(4));
         EXPECT_EQ(lignes[0].captured(4), QStringLiteral("0"));
         EXPECT_TRUE(texte.contains(QStringLiteral("Sun/Mars: vitality put into action")));
+        // The pair's paragraph stops at the module's mark.
+        EXPECT_FALSE(texte.contains(QStringLiteral("A midpoint most often active")));
         int precedent = 0;
         for (const auto& l : lignes) {
             const int minutes = l.captured(4).toInt();
