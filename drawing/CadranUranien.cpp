@@ -5,6 +5,10 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "drawing/Predicats.h"
+#include "drawing/TexteSymboles.h"
+#include "core/MiseEnFormeTypes.h"
 #include "core/MiseEnForme.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
@@ -23,6 +27,11 @@ namespace Dessin {
 namespace {
 
 constexpr double kDeg = Vb::Degre;
+// The command that shows the Sun positions of a chart file on the dial.
+constexpr int16_t kSoleilsFichier = 564;
+
+// The dial's surface counts its ordinates downward; the wheels' surface upward (RepereRoue).
+double g_sensOrdonnees = -1;
 
 struct Couleurs {
     int32_t trait, contraste, fleche, axes;
@@ -46,33 +55,52 @@ void Libelle(SurfaceDessin& s, const QString& texte, QPointF centre, int32_t cou
 
 QString NombreCadran(double f) { return QString::number(f, 'g', 4); }
 
-// The graduated ring turning with the pointer: ticks inward from r, labels at rLibelles.
-void Graduations(SurfaceDessin& s, const MetriqueCadran& m, float H, double angle, double r, double rLibelles,
-                 const Couleurs& c)
+}  // namespace
+
+void GraduationsCadran(SurfaceDessin& s, const GraduationsAnneau& g)
 {
+    const float H = g.harmonique;
+    if (H == 0) return;
+    const bool couronne = GR::EstDessinCouronne(TypeDessinCarte);
+    if (couronne && OptInt[41] == 0) return;
     const bool degreParDegre = H == 1 || H >= 8;
     const double arc = 360.0 / H;
+    const float u = g.echelle;
     for (int x = 0; x < 360; x += degreParDegre ? 1 : 2) {
         const double f = x / double(H);
         double t = 0;
         bool libelle = false;
-        if (H >= 8) {
+        if (couronne) {
+            if (std::fmod(f, 10.0) == 0) {
+                t = 15;
+                libelle = TypeDessinCarte != 17;
+            } else if (std::fmod(f, 5.0) == 0) {
+                t = 10;
+            } else if (OptInt[41] == 2) {
+                t = 5;
+            }
+        } else if (H >= 8) {
             if (std::fmod(f, 1.0) == 0) {
                 t = 20;
                 libelle = true;
             } else if (std::fmod(f, 0.5) == 0) {
                 t = 10;
-                libelle = H >= 16;
+                libelle = g.demiLibelles && H >= 16;
             } else if (std::fmod(f, 0.25) == 0) {
                 t = 5;
             }
         } else if (H == 1) {
-            if (x % 90 == 0) t = 0;
-            else if (x % 30 == 0) {
+            if (x % 90 == 0 && !g.exterieur) {
+                if (TypeDessinCarte == 15) {
+                    t = -1;
+                    libelle = true;
+                }
+            } else if (x % 30 == 0) {
                 t = 20;
                 libelle = true;
-            } else t = x % 10 == 0 ? 15 : x % 5 == 0 ? 10 : 5;
-            if (x % 30 == 0) libelle = true;
+            } else {
+                t = x % 10 == 0 ? 15 : x % 5 == 0 ? 10 : 5;
+            }
         } else {
             if (x % 40 == 0) {
                 t = 20;
@@ -80,16 +108,81 @@ void Graduations(SurfaceDessin& s, const MetriqueCadran& m, float H, double angl
             } else if (x % 20 == 0) {
                 t = 15;
                 libelle = true;
-            } else t = x % 4 == 0 ? 10 : 5;
+            } else {
+                t = x % 4 == 0 ? 10 : 5;
+            }
         }
-        const double d = angle - x * kDeg;
-        if (t > 0) Segment(s, d, r, r - t * m.s, c.trait);
-        if (!libelle) continue;
-        // Past the half arc the labels count back, so that both sides of the pointer read alike.
-        const double valeur = f > arc / 2 ? arc - f : f;
-        Libelle(s, NombreCadran(valeur), PointCadran(d, rLibelles), c.contraste, 0.8f * m.T / 2);
+        const double d = g.angle - x * kDeg;
+        if (t != 0) Segment(s, d, g.rayon, g.exterieur ? g.rayon + t * u : g.rayon - t * u, g.couleur);
+        if (!libelle || TypeDessinCarte == 15) continue;
+        double valeur = f;
+        if (!couronne || OptInt[39] != 0) {
+            // Past the half arc the labels count back, so that both sides of the pointer read alike.
+            if (f > arc / 2 && !g.exterieur) valeur = arc - f;
+        } else {
+            valeur = std::fmod(f, 30.0);
+        }
+        const QPointF q = PointCadran(d, g.rayonLibelles);
+        if (g_sensOrdonnees > 0) {
+            // On a wheel the label takes the wheel's text font, centred on its place.
+            TypTexteCouleur t;
+            t.Texte = NombreCadran(valeur);
+            t.Taille = g.taille;
+            t.Couleur = g.couleurLibelles;
+            GR::AfficherTexte(false, 11, 0, float(q.x()), float(q.y()), t);
+        } else {
+            Libelle(s, NombreCadran(valeur), q, g.couleurLibelles, g.taille * 15 * u / 2);
+        }
     }
 }
+
+void EchelleCadran(SurfaceDessin& s, float harmonique, float taille, double angle, double rayon, double decalage,
+                   int32_t couleur, float echelle)
+{
+    const float H = harmonique != 0 ? harmonique : 4;
+    for (int x = 1; x < 360; ++x) {
+        const double f = x / double(H);
+        bool libelle;
+        if (H >= 16) libelle = std::fmod(f, 0.5) == 0;
+        else if (H >= 8) libelle = std::fmod(f, 1.0) == 0;
+        else if (H == 1) libelle = x % 30 == 0;
+        else libelle = x % 20 == 0;
+        if (!libelle) continue;
+        // The scale reads the same on both sides of the pointer axis.
+        const double valeur = f < 180 / H ? 360 / H - f : f;
+        Libelle(s, NombreCadran(valeur), PointCadran(angle - x * kDeg, rayon - decalage), couleur,
+                taille * 15 * echelle / 2);
+    }
+}
+
+void TraitsCadran(SurfaceDessin& s, double angle, double rayon, double longueur, int32_t couleur)
+{
+    for (int x = 0; x < 360; x += 4) {
+        const double l = x % 20 == 0 ? longueur : 0.75 * longueur;
+        Segment(s, angle - x * kDeg, rayon, rayon + l, couleur);
+    }
+}
+
+std::vector<std::pair<double, double>> SecteursCadran(float harmonique)
+{
+    std::vector<std::pair<double, double>> r;   // (x, w): the arc from P - x to P - x - w
+    const float H = harmonique != 0 ? harmonique : 4;
+    if (H == 1) {
+        for (const double x : {30.0, 90.0, 150.0, 180.0, 240.0, 300.0}) r.emplace_back(x, 30.0);
+    } else if (H >= 8) {
+        // Every other degree of the folded zodiac, symmetric about the pointer.
+        for (double x = H; x < 180 - H; x += 2 * H) {
+            r.emplace_back(x, H);
+            r.emplace_back(-x - H, H);
+        }
+    } else {
+        // Every other 5 degrees of the 90-degree dial; 200 in place of 180 so that both halves mirror.
+        for (const double x : {20.0, 60.0, 100.0, 140.0, 200.0, 240.0, 280.0, 320.0}) r.emplace_back(x, 20.0);
+    }
+    return r;
+}
+
+namespace {
 
 // One point of a ring: a tick from the ring's inner radius and its glyph outside it.
 void PointAnneau(SurfaceDessin& s, const MetriqueCadran& m, int16_t point, double angle, double rInterieur,
@@ -127,10 +220,13 @@ double AngleDessinCadran(double longitude, float harmonique, float decalage)
     return -etalee - decalage;
 }
 
+RepereRoue::RepereRoue() : m_sens(g_sensOrdonnees) { g_sensOrdonnees = 1; }
+RepereRoue::~RepereRoue() { g_sensOrdonnees = m_sens; }
+
 QPointF PointCadran(double angle, double rayon)
 {
     const double rv = RapportVertical[0] != 0 ? RapportVertical[0] : 1;
-    return {rayon * std::cos(angle), -rayon * std::sin(angle) * rv};
+    return {rayon * std::cos(angle), g_sensOrdonnees * rayon * std::sin(angle) * rv};
 }
 
 void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
@@ -165,24 +261,59 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         return;
     }
     s.Circle(0, 0, m.Ra, c.trait);
-    Graduations(s, m, H, P, m.Ra, m.Ra - 25 * m.s - m.T / 2, c);
-    s.Circle(0, 0, m.Rb - 2 * m.s, c.trait);
-    s.Circle(0, 0, m.Rb + 3 * m.s, c.trait);
+    GraduationsAnneau g;
+    g.harmonique = H;
+    g.angle = P;
+    g.rayon = m.Ra;
+    g.rayonLibelles = m.Ra - 25 * m.s - m.T / 2;
+    g.couleur = c.trait;
+    g.couleurLibelles = c.contraste;
+    g.echelle = m.s;
+    GraduationsCadran(s, g);
+    // The degree scale and its circles.
+    EchelleCadran(s, H, 0.8f, P, m.Rb, 13.5 * m.s, c.contraste, m.s);
+    if (CodeDemarrage != 278) {
+        s.Circle(0, 0, m.Rb - 2 * m.s, c.trait);
+        s.Circle(0, 0, m.Rb + 3 * m.s, c.trait);
+    }
+    // The marked sectors, with a wide pen on the scale's circle.
+    s.SetDrawWidth(5);
+    for (const auto& [x, w] : SecteursCadran(H)) {
+        const double debut = FC::NormaliserDeuxPi(P - (x + w) * kDeg), fin = FC::NormaliserDeuxPi(P - x * kDeg);
+        s.Circle(0, 0, m.Rb, c.trait, debut, fin);
+    }
+    s.SetDrawWidth(1);
     s.Circle(0, 0, m.Rb - 25 * m.s, c.trait);
     s.Circle(0, 0, 12 * m.s, c.trait);
     // The four axes, and the pair at +-120 degrees with the pointer figure option.
     for (int k = 0; k < 4; ++k) Segment(s, P + k * Vb::Pi / 2, 12 * m.s, m.Rb - 25 * m.s, c.trait);
-    if (OptInt[155] == 1)
+    if (OptInt[155] == 1 || CodeDemarrage == 282 || CodeDemarrage == 135)
         for (int k : {-1, 1}) Segment(s, P + k * 120 * kDeg, 12 * m.s, m.Rb - 25 * m.s, c.axes);
-    // The pointer's arrow head and its click zone (point 23).
+    // The pointer's arrow head and its click zone (point 23); smaller heads on the other axes.
     const double rFleche = m.Ra - 5 * m.s - 0.9 * 2 * m.T;
-    const QPointF pointe = PointCadran(P, rFleche);
-    for (int cote : {-1, 1}) {
-        const QPointF b = PointCadran(P + Vb::Pi + cote * 25 * kDeg, 2 * m.T);
-        s.Line(float(pointe.x()), float(pointe.y()), float(pointe.x() + b.x()), float(pointe.y() + b.y()), c.fleche);
-    }
+    auto fleche = [&](double direction, double rayon, double taille) {
+        const QPointF pointe = PointCadran(direction, rayon);
+        for (int cote : {-1, 1}) {
+            const QPointF b = PointCadran(direction + Vb::Pi + cote * 25 * kDeg, taille);
+            s.Line(float(pointe.x()), float(pointe.y()), float(pointe.x() + b.x()), float(pointe.y() + b.y()), c.fleche);
+        }
+        return pointe;
+    };
+    const QPointF pointe = fleche(P, rFleche, 2 * m.T);
     Segment(s, P, m.Rb - 25 * m.s, rFleche, c.fleche);
     Visual::MemoriserZoneClic(Visual::ZonePoint, 23, float(pointe.x()), float(pointe.y()), m.T);
+    for (int k = 1; k < 4; ++k) fleche(P + k * Vb::Pi / 2, m.Ra - 5 * m.s - 0.9 * m.T, m.T);
+    // Four small squares between the axes and eight small discs between them.
+    const double rMarques = m.Ra - 15 * m.s, cote = rMarques / 120;
+    for (int k = 0; k < 4; ++k) {
+        const QPointF q = PointCadran(P + (45 + k * 90) * kDeg, rMarques);
+        s.Line(float(q.x() - cote), float(q.y() - cote), float(q.x() + cote), float(q.y() + cote), c.trait,
+               GenreLigne::Boite);
+    }
+    for (int k = 0; k < 8; ++k) {
+        const QPointF q = PointCadran(P + (22.5 + k * 45) * kDeg, rMarques);
+        s.Circle(float(q.x()), float(q.y()), float(cote), c.trait);
+    }
     // The pointer's dial position at the centre.
     const double v = FC::Normaliser360(-a / kDeg - 89.99999) / H;
     Libelle(s, MiseEnForme::FormatAngleSimple(float(v), 14), QPointF(0, 0), c.axes, m.T);
@@ -207,6 +338,26 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         if (slot < 0 || slot > 3) continue;
         const double rInterieur = m.R + double(i) * largeurAnneau;
         s.Circle(0, 0, float(rInterieur), c.trait);
+        if (p.commandes[i] == kSoleilsFichier) {
+            // The Sun positions of a chart file, each with its number and chart name.
+            for (size_t k = 0; k < size_t(std::max<int16_t>(NbPositionsSoleilFichier, 0)) &&
+                               k < PositionsSoleilFichier.size();
+                 ++k) {
+                const double angle = AngleDessinCadran(PositionsSoleilFichier[k], H, decalage);
+                Segment(s, angle, rInterieur, rInterieur + 8 * m.s, c.trait);
+                const QString libelle = k < LibellesSoleilFichier.size() ? LibellesSoleilFichier[k] : QString();
+                const QPointF q = PointCadran(angle, rInterieur + 8 * m.s + 0.6 * m.T);
+                s.Font().Size = 0.6f * m.T;
+                s.SetForeColor(c.trait);
+                // The label starts at the tick and runs outward on the right half, ends there on the left.
+                const float largeur = float(s.TextWidth(libelle));
+                s.SetCurrentX(float(q.x()) - (q.x() < 0 ? largeur : 0));
+                s.SetCurrentY(float(q.y() - s.TextHeight(libelle) / 2));
+                s.Print(libelle);
+                Visual::MemoriserZoneClic(Visual::ZonePoint, int16_t(k), float(q.x()), float(q.y()), m.T);
+            }
+            continue;
+        }
         for (int16_t point = 0; point < kNombrePoints; ++point) {
             if (point == 23 || !FC::PointSelectionne(false, slot, point, int16_t(i))) continue;
             const double l = LongitudePoint[size_t(slot)][size_t(point)];

@@ -18,6 +18,8 @@
 #include "platform/SurfaceDessin.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Dessin {
 
@@ -36,6 +38,56 @@ MetriqueCadran CalculerMetriqueCadran(float taille);
 double AngleDessinCadran(double longitude, float harmonique, float decalage);
 // Surface point of a drawing angle at a radius (vertical axis up).
 QPointF PointCadran(double angle, double rayon);
+// While it lives, the drawing routines of this file draw in the wheels' frame (the ordinates of
+// the surface counted upward, as GR::SinusEchelle counts them): for the rings of the crown wheels.
+class RepereRoue {
+public:
+    RepereRoue();
+    ~RepereRoue();
+    RepereRoue(const RepereRoue&) = delete;
+    RepereRoue& operator=(const RepereRoue&) = delete;
+
+private:
+    double m_sens;
+};
+
+// A graduated ring of a dial or of a harmonic wheel (also the crown wheels' rings): the harmonic H
+// (0: nothing), labels at the half degrees of the 22.5-degree dial, the label size factor, the
+// drawing angle of the ring's 0, the radius of the ticks and of their labels, ticks outward or
+// inward, the colours of the ticks and of the labels, the size factor s.
+//   90-degree dial (H neither 1 nor 8 or more): a tick every 2 degrees of drawing angle (half a
+//   degree of the dial), 5s, 10s every 4, 15s with a label every 20, 20s with a label every 40;
+//   H >= 8: every dial quarter degree 5s, half 10s (labelled on the 22.5-degree dial when asked),
+//   whole 20s with a label; H = 1: 5s, 10s every 5, 15s every 10, 20s with a label every 30 (none
+//   at the four axes of an inward ring); the crown wheels (drawn only with OptInt(41)): 15s with a
+//   label every 10 dial degrees, 10s every 5, 5s for the others with OptInt(41) = 2.
+// Labels past the half arc count back (inward rings); a crown wheel without OptInt(39) labels the
+// degree within its sign.
+struct GraduationsAnneau {
+    float harmonique = 4;
+    bool demiLibelles = true;
+    float taille = 0.8f;
+    double angle = 0;
+    double rayon = 0;
+    double rayonLibelles = 0;
+    bool exterieur = false;
+    int32_t couleur = 0;
+    int32_t couleurLibelles = 0;
+    float echelle = 1;
+};
+void GraduationsCadran(SurfaceDessin& surface, const GraduationsAnneau& g);
+// The degree scale inside the graduations: every 5 degrees of the 90-degree dial, every half degree
+// of the 22.5-degree dial, every degree for H 8 and more, every sign for H 1; the label of a
+// position before the half arc is the arc less it, so that both sides of the pointer read alike.
+void EchelleCadran(SurfaceDessin& surface, float harmonique, float taille, double angle, double rayon,
+                   double decalage, int32_t couleur, float echelle);
+// A ring of ticks every 4 degrees of drawing angle, outward from the radius by the length (three
+// quarters of it off the multiples of 20 degrees).
+void TraitsCadran(SurfaceDessin& surface, double angle, double rayon, double longueur, int32_t couleur);
+// The marked sectors of a dial face as (x, w), degrees of drawing angle: the arc from P - x to
+// P - x - w, P the pointer's direction. Every other 5 degrees of the 90-degree dial, every other
+// degree of the dials of 8 and more mirrored about the pointer, six signs of the 360-degree dial.
+std::vector<std::pair<double, double>> SecteursCadran(float harmonique);
 
 // Draws the dial of the drawing type with the rings of the levels of `p`; the pointer angle of
 // each level is ZonesClic.angleCadran.

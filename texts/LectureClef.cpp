@@ -1,4 +1,5 @@
 #include "texts/LectureClef.h"
+#include "texts/AccesTexte.h"
 
 #include "charts/EtatCartes.h"
 #include "core/Commandes.h"
@@ -565,8 +566,8 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
                                                          ? 2
                                                          : 0;
         texte = SC::EvaluerConditionsTexte(texte, saut, marques);
-        // The Uranian module's paragraphs end at their "§" mark; the tail after the last paragraph
-        // break is plain text.
+        // The Uranian module's paragraphs end at their "§" mark (a report reads them so too); the
+        // tail after the last paragraph break is plain text.
         if (FamilleTextes == 3) texte = AccesTexte::ParagrapheCle(texte);
     }
     if (ServicesLecture.EstTexteStandard && ServicesLecture.EstTexteStandard(c))

@@ -110,15 +110,20 @@ int ListerMiPoints(const DemandeMiPoints& d)
     };
     const double cm = FC::RamenerPeriode(FC::RamenerPeriode(longitude(sc, d.centre), arc), quart);
     const float orbe = Uranian::GetOrbeHarmonique(d.harmonique);
-    // The numeric value of an item's text: its leading digits ("04+" and "004" are point 4).
+    // The numeric value of an item's text: its digits after a leading plus sign ("04+", "+04" and
+    // "004" are point 4).
     const auto point = [&](int i) -> int16_t {
-        const QString item = d.liste.mid(i * largeur, largeur).trimmed();
+        QString item = d.liste.mid(i * largeur, largeur).trimmed();
+        if (item.startsWith(u'+')) item.remove(0, 1);
         qsizetype n = 0;
         while (n < item.size() && n < 4 && item[n].isDigit()) ++n;
         return n == 0 ? int16_t(-1) : int16_t(item.left(n).toInt());
     };
+    // The rank of a point in the list (-1 when it is not there).
     const auto rang = [&](int16_t p) {
-        return d.liste.indexOf(QString::number(p).rightJustified(2, u'0') + u'+');
+        for (int i = 0; i < n; ++i)
+            if (point(i) == p) return i;
+        return -1;
     };
     int lignes = 0;
     for (int i = 0; i < n; ++i) {

@@ -1,10 +1,18 @@
 #include "windows/InstallationUranien.h"
 
 #include "astro/CalculTheme.h"
+#include "options/GestionOptionsNoms.h"
+#include "shell/FichiersReglages.h"
+#include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "drawing/DessinCarte.h"
+#include "drawing/ServicesMemoPopup.h"
+#include "drawing/EtatTitres.h"
+#include "shell/RequetesDessin.h"
+#include "drawing/CadranUranien.h"
+#include "drawing/EtatDessin.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
@@ -28,8 +36,13 @@
 #include "windows/FrmMultiAxial.h"
 #include "windows/SourisCarte.h"
 #include "windows/TableauDirections.h"
+#include "windows/RapportMiPoints.h"
+#include "windows/TextesUraniens.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 namespace UranienFenetres {
 
@@ -39,6 +52,7 @@ constexpr int16_t kCadranNatal = 415;
 constexpr int16_t kAnalyseMultiAxiale = 460;
 constexpr int16_t kMandala = 409;
 constexpr int16_t kTableauDirections = 598;
+constexpr int16_t kSoleilsFichier = 564;
 
 // The mandala in the chart window being prepared; the file's message becomes the pending tip.
 void DessinerMandalaNatal()
@@ -89,6 +103,39 @@ void DessinerCadranNatal()
     GR1::RafraichirSurface();
 }
 
+// Command 564: the Sun positions of the charts of the current chart file on the 90-degree dial, in
+// a chart window prepared here (`preparer`: the command's run) or by the caller (its figure drawn
+// again, as in the enlarged view).
+void DessinerSoleilsFichier(bool preparer)
+{
+    const QString chemin = (Fichiers[19] + Fichiers[18]).trimmed();
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return;   // no chart file: nothing is drawn
+    if (LirePositionsSoleilFichier(chemin) == 0) return;
+    TypeDisposition = 0;
+    NombreImagesFenetre = 1;
+    NiveauCourant = 0;
+    NombreNiveauxFenetre = 1;
+    if (preparer && ModeAffichage == 0) {
+        CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
+        CommandeFenetreActive = CommandeCarte;
+        FenetreCarteActive = true;
+        CommandeTableau = kAucuneCommande;
+    }
+    if (preparer && ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(true);
+    SurfaceDessin* surface = GR1::SurfaceCourante();
+    if (surface) {
+        TypeDessinCarte = 13;
+        ParametresDessinCarte p;
+        p.typeDessin = 13;
+        p.slotsNiveaux = {0, -1, -1};
+        p.commandes = {kSoleilsFichier, kSoleilsFichier, kSoleilsFichier};
+        p.aspects = false;
+        PeintreRoue(*surface, p);
+        GR1::RafraichirSurface();
+    }
+    if (preparer && ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+}
+
 // The pointer of the current level at an angle, and the chart window drawn again.
 void TournerCadran(float angle)
 {
@@ -99,6 +146,39 @@ void TournerCadran(float angle)
 }
 
 }  // namespace
+
+int16_t LirePositionsSoleilFichier(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+    f.close();
+    // The chart of slot 0 and everything its loading changes come back whole.
+    const Ancien::InstantaneTheme theme = Ancien::InstantaneTheme::Prendre();
+    const Restaurer<int16_t> slot(SlotCourant), carte(CommandeCarte);
+    std::vector<double> positions{0.0};
+    std::vector<QString> libelles{GestionOptions::NomPoint(17)};
+    for (const QString& brute : lignes) {
+        if (positions.size() >= 16) break;
+        const QString ligne = QString(brute).remove(u'\r');
+        const qsizetype virgule = ligne.indexOf(u',');
+        if (virgule < 0) continue;
+        bool erreur = false;
+        SlotCourant = 0;
+        SA::ChargerLigneCarte(true, 0, ligne, erreur);
+        if (JourJulienSlot[0] == kSansDate) continue;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        const double soleil = LongitudePoint[0][0];
+        if (!std::isfinite(soleil) || soleil == kSansValeur) continue;
+        libelles.push_back(QString::number(positions.size()) + u'-' + ligne.left(virgule + 9));
+        positions.push_back(soleil);
+    }
+    theme.Remettre();
+    PositionsSoleilFichier = positions;
+    LibellesSoleilFichier = libelles;
+    NbPositionsSoleilFichier = int16_t(positions.size());
+    return NbPositionsSoleilFichier;
+}
 
 // The record of the mandala of the natal chart: the chart computed with the dial's point selection
 // (the hypothetical planets) on copies, so that the user's points, options and chart come back
@@ -129,9 +209,45 @@ DonneesMandala PreparerMandala()
 
 void Installer()
 {
+    TextesUraniens::Installer();
+    // The title block asks whether an ordinary chart is drawn as a dial, and the dial's size option.
+    ServicesDesTitres.EstCadranNonUranien = [] { return AS::EstCadranNonUranien(); };
+    ServicesDesTitres.OptionCadranCourant = [] { return AS::OptionCadranCourant(); };
+    // The points of a dial point's formulas: the Uranian list (the Sun positions of a chart file
+    // on command 564).
+    Visual::ServicesMemoPopup.ListePointsFormule = [](bool depuisFichier, int16_t point) {
+        return Uranian::ListePointsFormule(depuisFichier, point);
+    };
+    // The graduated rings and the 4-degree ticks of the wheels' dial rings are the dial's own.
+    ServicesRoue.DessinerGraduationsDial = [](float harmonique, float taille, double rotation, float r1, float r2,
+                                              int32_t clair, int32_t couleur) {
+        SurfaceDessin* surface = GR1::SurfaceCourante();
+        if (!surface) return;
+        const Dessin::RepereRoue repere;
+        Dessin::GraduationsAnneau g;
+        g.harmonique = harmonique;
+        g.taille = taille;
+        g.angle = rotation;
+        g.rayon = r1;
+        g.rayonLibelles = r2;
+        g.exterieur = r2 > r1;
+        g.couleur = couleur;
+        g.couleurLibelles = couleur;
+        (void)clair;
+        g.echelle = EchelleCarte;
+        Dessin::GraduationsCadran(*surface, g);
+    };
+    ServicesRoue.DessinerTraitsDial = [](float taille, double rotation, float rayon, float longueur) {
+        SurfaceDessin* surface = GR1::SurfaceCourante();
+        if (!surface) return;
+        const Dessin::RepereRoue repere;
+        Dessin::TraitsCadran(*surface, rotation, rayon, double(longueur) * taille, CouleurTraitRoue);
+    };
+    RapportMiPoints::Installer();
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();
         else if (commande == kMandala) DessinerMandalaNatal();
+        else if (commande == kSoleilsFichier) DessinerSoleilsFichier(false);
         else if (suivant) suivant(commande);
     };
     // The mandala's axis popup: the clicked axis takes the point of the row (rows of the Uranian code
@@ -159,6 +275,7 @@ void Installer()
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (commande == kAnalyseMultiAxiale) AnalyseMultiAxiale();
         else if (commande == kTableauDirections) Korbel::TableauDirections();
+        else if (commande == kSoleilsFichier) DessinerSoleilsFichier(true);
         else if (suivant) suivant(commande);
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {

@@ -22,4 +22,11 @@ void Installer();
 // language. The chart slots and the options are as they were afterwards.
 DonneesMandala PreparerMandala();
 
+// The Sun positions of the charts of a chart file (command 564): entry 0 the vernal point at 0,
+// then the Sun of each chart line read (a line with a comma), at most 15 charts, each labelled
+// with its number and the line's start ("1-Dupont*Jea"). The chart slots, the options and the
+// current slot are as they were afterwards. Returns the number of entries (0 when the file cannot
+// be read: the tables are then left as they were).
+int16_t LirePositionsSoleilFichier(const QString& chemin);
+
 }  // namespace UranienFenetres

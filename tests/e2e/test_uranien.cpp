@@ -43,6 +43,22 @@
 #include "drawing/MandalaUranien.h"
 #include "astro/PointsConfigurables.h"
 #include "core/MiseEnForme.h"
+#include "core/LangueTextes.h"
+#include "core/Messages.h"
+#include "shell/MenusPopup.h"
+#include "core/MenusContextuels.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "texts/Abreviations.h"
+#include "texts/ModulesTexte.h"
+#include "texts/forms/FrmTexteCle.h"
+#include "windows/TextesUraniens.h"
+#include "windows/RapportMiPoints.h"
+#include "charts/DialoguesFichiers.h"
+#include "drawing/EtatTitres.h"
+#include "texts/GenerationRtf.h"
+#include "core/Vb.h"
+#include <QTextBrowser>
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,6 +73,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -246,6 +263,34 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
         const double soleil = LongitudePoint[0][0] / kDegre;
         const double angleSoleil = 90 - 4 * std::fmod(soleil, 90.0);
         EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 1)) << soleil;
+        // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
+        // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
+        auto texteAuRayon = [&](const QString& texte, double angle, double rayon) {
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != texte) continue;
+                const QPointF c = p.debut + QPointF(p.rectPixels.width() / 2, p.rectPixels.height() / 2);
+                const double a = std::atan2(-c.y() / RapportVertical[0], c.x()) / kDegre;
+                const double r = std::hypot(c.x(), c.y() / RapportVertical[0]);
+                if (std::fabs(Ecart(a, angle, 360)) < 1 && std::fabs(r - rayon) < 3) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(texteAuRayon(QStringLiteral("85"), 70, 230));
+        EXPECT_TRUE(texteAuRayon(QStringLiteral("80"), 50, 230));
+        EXPECT_TRUE(texteAuRayon(QStringLiteral("50"), 90 - 200, 230));
+        EXPECT_FALSE(texteAuRayon(QStringLiteral("5"), 70, 230));
+        // The marked sectors on the scale's circle: every other 5 degrees of the dial, 20 degrees of
+        // drawing angle each, with a wide pen, mirrored about the pointer (200 in place of 180).
+        std::multiset<int> arcs;
+        for (const PrimitiveDessin& p : primitives)
+            if (p.genre == PrimitiveDessin::Genre::Arc && std::fabs(p.rayon - 243.5) < 0.01) {
+                EXPECT_NEAR(std::remainder(p.angleFin - p.angleDebut, 2 * M_PI) / kDegre, 20, 1e-6);
+                EXPECT_EQ(p.plume.Largeur, 5);
+                arcs.insert(int(std::lround(p.angleDebut / kDegre)) % 360);
+            }
+        std::multiset<int> attendus;
+        for (const int x : {20, 60, 100, 140, 200, 240, 280, 320}) attendus.insert(((90 - x - 20) % 360 + 360) % 360);
+        EXPECT_EQ(arcs, attendus);
         // The pointer's position is point 23 of every slot.
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
@@ -1092,6 +1137,450 @@ TEST_F(Uranien, TheBatchWalkStopsWhenAskedAndPutsTheChartsBack)
         // A missing list: nothing done.
         r.fichierListe = DossierTemp + QStringLiteral("absent.gam");
         EXPECT_EQ(Korbel::Calculer(r).cartes, 0);
+    });
+}
+
+
+// The texts of the Uranian module as the user reads them, in the four languages of the shipped
+// module (the module's sources, datagen/modules/sources/HlvTxt.*.txt).
+struct TexteAttendu {
+    int16_t langue;
+    const char* soleil;        // the paragraph of the Sun alone
+    const char* soleilMars;    // the Sun/Mars midpoint up to its "§" mark
+    const char* apresMarque;   // what follows that mark, never shown
+};
+const TexteAttendu kTextesAttendus[] = {
+    {1, "Le Soleil : le corps, la vitalité", "Soleil/Mars : la vitalité mise en action",
+     "Mi-point le plus souvent actif"},
+    {2, "The Sun: the body, vitality", "Sun/Mars: vitality put into action", "A midpoint most often active"},
+    {3, "Il Sole: il corpo, la vitalità", "Sole/Marte: la vitalità messa in azione", "Punto medio spesso attivo"},
+    {4, "El Sol: el cuerpo, la vitalidad", "Sol/Marte: la vitalidad puesta en acción", "Punto medio activo"},
+};
+
+// The dial's point menu, row 3 ("text"): the Uranian text of the clicked point, from the module of
+// the text language, in the keyed-text window titled with the point's name; a pair of keys gives
+// both texts, each cut at the module's "§" mark; without a module the user is told which one.
+TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int16_t> choisie(LangueTextesChoisie), langue(LangueTextes);
+        const Restaurer<float> harmonique(HarmoniqueCarte);
+        for (const TexteAttendu& t : kTextesAttendus) {
+            SCOPED_TRACE(t.langue);
+            LangueTextesChoisie = t.langue;
+            HarmoniqueCarte = 4;
+            Menu(MenuContextuel::Div).Tag = QStringLiteral("0");
+            MenusPopup::Cliquer(MenuContextuel::Div, 3);
+            FrmTexteCle* f = FrmTexteCle::Courante();
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(LangueTextes, t.langue);
+            EXPECT_TRUE(FichierTexteCourant.endsWith(QStringLiteral("HlvTxt") +
+                                                     GestionShowTextes::CodeLangueModule(t.langue) + QStringLiteral(".rtf")))
+                << qPrintable(FichierTexteCourant);
+            const QString texte = f->rtfTexte->toPlainText();
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(t.soleil))) << qPrintable(texte);
+            EXPECT_TRUE(f->windowTitle().startsWith(GestionOptions::NomPoint(0) + QStringLiteral(" : ")))
+                << qPrintable(f->windowTitle());
+            // Two keys, two titles: both texts under their titles, in key order, up to the first mark.
+            const QString so = GestionShowTextes::CodeDePoint(0), ma = GestionShowTextes::CodeDePoint(4);
+            ASSERT_TRUE(ServicesActionsMenus.TexteUranienParCle);
+            ServicesActionsMenus.TexteUranienParCle(413, so + QStringLiteral("|") + so + u' ' + ma,
+                                                    QStringLiteral("Un|Deux"));
+            const QString deux = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+            const qsizetype un = deux.indexOf(QStringLiteral("Un")), titre2 = deux.indexOf(QStringLiteral("Deux"));
+            const qsizetype texte1 = deux.indexOf(QString::fromUtf8(t.soleil)), texte2 = deux.indexOf(QString::fromUtf8(t.soleilMars));
+            EXPECT_TRUE(un >= 0 && un < texte1 && texte1 < titre2 && titre2 < texte2) << qPrintable(deux);
+            EXPECT_FALSE(deux.contains(QString::fromUtf8(t.apresMarque))) << qPrintable(deux);
+            EXPECT_EQ(FrmTexteCle::Courante()->windowTitle(), QStringLiteral("Un|Deux"));
+            // A picture key without a paragraph falls back on its pair.
+            ServicesActionsMenus.TexteUranienParCle(413, so + u' ' + ma + u' ' + GestionShowTextes::CodeDePoint(9),
+                                                    QStringLiteral("Trois"));
+            EXPECT_TRUE(FrmTexteCle::Courante()->rtfTexte->toPlainText().contains(QString::fromUtf8(t.soleilMars)));
+        }
+        // German has no Uranian module: the message names the module, the window keeps its text.
+        LangueTextesChoisie = 5;
+        const QString avant = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        Messages::Enregistreur messages;
+        MenusPopup::Cliquer(MenuContextuel::Div, 3);
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_EQ(messages.textes[0], Ressources::Texte(1574));
+        EXPECT_EQ(messages.titres[0], QStringLiteral("HlvTxtDE"));
+        EXPECT_EQ(FrmTexteCle::Courante()->rtfTexte->toPlainText(), avant);
+        FrmTexteCle::Courante()->close();
+        options.Remettre();
+    });
+}
+
+// The midpoint lists 412, 414, 426 and 451 read the module of the lists; the others the module of
+// the Uranian texts.
+TEST_F(Uranien, TheMidpointListsReadTheirOwnModule)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> choisie(LangueTextesChoisie), liste(CommandeListeCourante);
+        LangueTextesChoisie = 2;
+        for (const auto& [commande, module] : std::vector<std::pair<int16_t, QString>>{
+                 {412, "HlvTx2US"}, {414, "HlvTx2US"}, {426, "HlvTx2US"}, {451, "HlvTx2US"},
+                 {413, "HlvTxtUS"}, {254, "HlvTxtUS"}}) {
+            CommandeListeCourante = commande;
+            ASSERT_TRUE(ServicesActionsMenus.ChoisirModuleUranien);
+            ServicesActionsMenus.ChoisirModuleUranien();
+            EXPECT_EQ(FamilleTextes, 3);
+            EXPECT_TRUE(FichierTexteCourant.endsWith(module + QStringLiteral(".rtf"))) << commande << qPrintable(FichierTexteCourant);
+        }
+    });
+}
+
+// The key of the selected cells of a midpoint table.
+TEST(CleCellulesMiPoint, CutsTheValueAndTurnsTheSignsIntoBlanks)
+{
+    struct Cas {
+        const char* selection;
+        bool joint;
+        int colonne;
+        int16_t commande;
+        const char* clef;
+    } cas[] = {
+        {"SOL / MAR 12°30'", false, 0, 413, "SOL MAR"},      // detailed: signs out, value cut
+        {"SOL / MAR 12°30'", true, 0, 413, "SOL / MAR"},     // joined: as written, value cut
+        {"SOL = MAR / JUP 03°10'", false, 4, 412, "SOL MAR"},  // cut to 7 characters
+        {"SOL + LUN", false, 0, 505, "SOL LUN"},             // 505 and 514: plus and minus
+        {"SOL - LUN", false, 0, 514, "SOL LUN"},
+        {"SOL = LUN", false, 0, 514, "SOL = L"},             // there "=" stays
+        {"  SOL JUP PO. ", false, 1, 506, "SOL JUP PO."},   // the key column of the search table
+        {"SOL\\MAR", false, 0, 426, "SOL MAR"},
+        {"", false, 0, 413, ""},
+        {"°", false, 0, 413, ""},                              // a degree sign at the start
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TextesUraniens::CleCellulesMiPoint(QString::fromUtf8(c.selection), c.joint, c.colonne, c.commande),
+                  QString::fromUtf8(c.clef))
+            << c.selection;
+}
+
+
+// The walk of the midpoint report over a small dial of 22.5 degrees: nearest first, a tie forward,
+// the natal chart keeping 0 to 1 degree ahead, the other charts also what lies a hair behind.
+TEST(RapportMiPoints, TheWalkTakesTheMidpointsNearestFirstWithinTheDegreeAhead)
+{
+    using RapportMiPoints::MiPointFichier;
+    const std::vector<MiPointFichier> m = {
+        {0, 1, 0.3}, {0, 4, 5.0}, {1, 4, 5.0 + 7.0 / 60}, {4, 6, 5.5}, {0, 39, 6.0}, {0, 46, 6.5}, {2, 3, 21.9},
+    };
+    struct Cas {
+        const char* nom;
+        double position;
+        bool natal, deuxCotes;
+        std::vector<std::pair<size_t, double>> attendus;   // index, distance
+    } cas[] = {
+        // From the second record itself (the selected row): distance 0 first, then ahead.
+        {"selected", 5.0, true, false, {{1, 0}, {2, 7.0 / 60}, {3, 0.5}, {4, 1.0}}},
+        // 1.5 degrees ahead is never reported; 0.5 behind only on both sides.
+        {"both sides", 5.0, true, true, {{1, 0}, {2, 7.0 / 60}, {3, 0.5}, {4, 1.0}}},
+        {"both sides behind", 6.0, true, true, {{4, 0}, {5, 0.5}, {3, -0.5}, {2, -1 + 7.0 / 60}, {1, -1.0}}},
+        // Across the end of the dial: 0.3 is 0.8 ahead of 22.0, 21.9 is 0.1 behind it.
+        // forward.
+        {"wrap", 22.0, false, false, {{0, 0.8}}},
+        {"wrap both", 22.0, true, true, {{6, -0.1}, {0, 0.8}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const size_t debut = std::string(c.nom) == "selected" || std::string(c.nom) == "both sides"
+                                 ? 1
+                                 : RapportMiPoints::PremierApres(m, c.position);
+        const auto r = RapportMiPoints::MiPointsAtteints(m, debut, c.position, 22.5, c.natal, c.deuxCotes);
+        ASSERT_EQ(r.size(), c.attendus.size());
+        for (size_t k = 0; k < r.size(); ++k) {
+            EXPECT_EQ(r[k].index, c.attendus[k].first) << k;
+            EXPECT_NEAR(r[k].distance, c.attendus[k].second, 1e-9) << k;
+        }
+    }
+    // A midpoint a hair behind the position: kept outside the natal chart, not in it.
+    const std::vector<MiPointFichier> pres = {{0, 4, 10.0 - 0.00000005}, {1, 2, 15.0}};
+    EXPECT_EQ(RapportMiPoints::MiPointsAtteints(pres, 1, 10.0, 22.5, false, false).size(), 1u);
+    EXPECT_TRUE(RapportMiPoints::MiPointsAtteints(pres, 1, 10.0, 22.5, true, false).empty());
+    EXPECT_EQ(RapportMiPoints::MiPointsAtteints(pres, 1, 10.0, 22.5, true, true).size(), 1u);
+    // No midpoint past the position: the walk starts from the first.
+    EXPECT_EQ(RapportMiPoints::PremierApres(pres, 20.0), 0u);
+    EXPECT_TRUE(RapportMiPoints::MiPointsAtteints({}, 0, 1.0, 22.5, true, false).empty());
+}
+
+// The midpoint report from the midpoint list (the grid menu's report on a selected value), and
+// from a dial point (the point menu's report at the point's longitude): the report lines in the
+// order of their distance, each with its minutes and months, the pair's Uranian text after it.
+TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int16_t> choisie(LangueTextesChoisie);
+        const Restaurer<float> harmonique(HarmoniqueCarte);
+        LangueTextesChoisie = 2;
+        // The line of a midpoint 7 arc minutes ahead, and one exactly at the position.
+        EXPECT_EQ(RapportMiPoints::LigneMiPoint(QStringLiteral("Su"), QStringLiteral("Ma"), 5.0, 7.0 / 60),
+                  QStringLiteral("Su/Ma ") + MiseEnForme::FormatAngle(5.0, 37) + QStringLiteral(" (7', ") +
+                      Ressources::TexteParametres(4681, {QStringLiteral("|1"), QStringLiteral("1")}) + u')');
+        EXPECT_EQ(RapportMiPoints::LigneMiPoint(QStringLiteral("Su"), QStringLiteral("Ma"), 5.0, 0),
+                  QStringLiteral("Su/Ma ") + MiseEnForme::FormatAngle(5.0, 37) + QStringLiteral(" (0')"));
+        EXPECT_TRUE(RapportMiPoints::LigneMiPoint(QStringLiteral("a"), QStringLiteral("b"), 1, -0.5)
+                        .endsWith(Ressources::TexteParametres(4682, {QStringLiteral("|1"), QStringLiteral("6")}) + u')'));
+
+        OptInt[18] = 0;   // joined layout: name, value, entry number
+        Declencher(fenetre, 413);
+        FrmDonne* tableau = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(tableau, nullptr);
+        const GrilleTableau& g = tableau->Modele().grille();
+        // The entries of the table: name, value (degrees), number.
+        struct Entree {
+            QString nom;
+            double valeur;
+            size_t ligne, colonne;
+        };
+        std::vector<Entree> entrees;
+        for (size_t groupe = 0; groupe < 5; ++groupe)
+            for (size_t l = 0; l < g.lignes.size(); ++l)
+                if (g.texte(l, groupe * 3 + 2).toInt() > 0)
+                    entrees.push_back({g.texte(l, groupe * 3), DegresEcrits(g.texte(l, groupe * 3 + 1)), l, groupe * 3 + 1});
+        const QString soleilMars = GestionOptions::NomPoint(0) + QStringLiteral(" / ") + GestionOptions::NomPoint(4);
+        const auto sm = std::find_if(entrees.begin(), entrees.end(), [&](const Entree& e) { return e.nom == soleilMars; });
+        ASSERT_NE(sm, entrees.end()) << qPrintable(Vider(g, 15));
+        tableau->ChoisirCellule(int(sm->ligne), int(sm->colonne));
+        MenusPopup::Cliquer(MenuContextuel::Gri, 8);
+        FrmTexteCle* f = FrmTexteCle::Courante();
+        ASSERT_NE(f, nullptr);
+        const QString texte = f->rtfTexte->toPlainText();
+        SCOPED_TRACE(texte.toStdString());
+        // The report lines: "A/B position (minutes', months)".
+        static const QRegularExpression motif(QStringLiteral("^(\\S+)/(\\S+) (.+) \\((-?\\d+)'(, [^)]*)?\\)$"));
+        std::vector<QRegularExpressionMatch> lignes;
+        for (const QString& l : texte.split(u'\n')) {
+            const QRegularExpressionMatch m = motif.match(l.trimmed());
+            if (m.hasMatch()) lignes.push_back(m);
+        }
+        // Only the pairs with a text in the module are printed (a title waits for its paragraph):
+        // the selected Sun/Mars comes first, 0 minutes away, with its text.
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes[0].captured(1), GestionShowTextes::AbrevPoint(0));
+        EXPECT_EQ(lignes[0].captured(2), GestionShowTextes::AbrevPoint(4));
+        EXPECT_EQ(lignes[0].captured(4), QStringLiteral("0"));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Sun/Mars: vitality put into action")));
+        // The pair's paragraph stops at the module's mark.
+        EXPECT_FALSE(texte.contains(QStringLiteral("A midpoint most often active")));
+        int precedent = 0;
+        for (const auto& l : lignes) {
+            const int minutes = l.captured(4).toInt();
+            EXPECT_GE(minutes, precedent);
+            EXPECT_LE(minutes, 60);
+            precedent = minutes;
+        }
+        // The entry number's cell became the current one.
+        EXPECT_EQ(tableau->ColonneCourante(), int(sm->colonne) + 1);
+        // Every pair of the module reached within the degree after Sun/Mars is in the report.
+        const std::vector<std::pair<int, int>> paires = {{0, 1}, {0, 4}, {1, 4}, {4, 6}, {0, 39}, {0, 46}};
+        for (const auto& [a, b] : paires) {
+            const QString nom = GestionOptions::NomPoint(int16_t(a)) + QStringLiteral(" / ") + GestionOptions::NomPoint(int16_t(b));
+            const auto e = std::find_if(entrees.begin(), entrees.end(), [&](const Entree& x) { return x.nom == nom; });
+            if (e == entrees.end()) continue;
+            double d = std::fmod(e->valeur - sm->valeur + 22.5, 22.5);
+            if (d > 11.25) d -= 22.5;
+            const bool dans = std::any_of(lignes.begin(), lignes.end(), [&](const QRegularExpressionMatch& m) {
+                return m.captured(1) == GestionShowTextes::AbrevPoint(int16_t(a)) &&
+                       m.captured(2) == GestionShowTextes::AbrevPoint(int16_t(b));
+            });
+            if (d > 1.0 / 60 && d < 1 - 1.0 / 60) EXPECT_TRUE(dans) << qPrintable(nom);
+            if (d < -1.0 / 60 || d > 1 + 1.0 / 60) EXPECT_FALSE(dans) << qPrintable(nom);
+        }
+        // The report file is the generated text.
+        EXPECT_TRUE(QFile::exists(GestionShowTextes::CheminTexteGenere()));
+
+        // From a dial point: the Sun at its longitude; the heading names it and its dial positions.
+        const double soleil = LongitudePoint[0][0];
+        Menu(MenuContextuel::Div).Tag = QStringLiteral("0|") + QString::number(soleil, 'g', 17);
+        HarmoniqueCarte = 4;
+        MenusPopup::Cliquer(MenuContextuel::Div, 10);
+        const QString texte2 = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        const double degres = soleil / Vb::Degre;
+        EXPECT_TRUE(texte2.contains(GestionOptions::NomPoint(0) + u' ' + MiseEnForme::FormatAngle(degres, 14) +
+                                    QStringLiteral(" = ") + MiseEnForme::FormatAngle(std::fmod(degres, 90), 14) +
+                                    QStringLiteral(" = ") + MiseEnForme::FormatAngle(std::fmod(degres, 22.5), 14)))
+            << qPrintable(texte2);
+        // The report's heading comes first even when the nearest midpoints have no text.
+        FrmDonne* liste = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(liste, nullptr);
+        EXPECT_NE(liste, tableau);   // the list of the dial point has a window of its own
+        EXPECT_TRUE(texte2.trimmed().startsWith(liste->windowTitle())) << qPrintable(texte2);
+        options.Remettre();
+    });
+}
+
+
+// The crown wheel's dial ring: with OptInt(41) the ring of the natal chart is graduated by the
+// dial's rules, a long tick and a label every 10 degrees (the degree within the sign), none without.
+TEST_F(Uranien, TheCrownWheelsRingIsGraduatedEveryTenDegreesWithItsOption)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        ParametresDessinCarte parametres;
+        bool pris = false;
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            if (!pris) parametres = p;
+            pris = true;
+        };
+        Commande(78);
+        PeintreRoue = peintre;
+        ASSERT_TRUE(pris);
+        parametres.typeDessin = 1;   // the crown wheel
+        parametres.largeurEchelle = parametres.hauteurEchelle = 1000;
+        auto libelles = [&](int16_t option) {
+            OptInt[41] = option;
+            OptInt[39] = 0;
+            SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+            peintre(enregistreuse, parametres);
+            std::map<QString, std::vector<double>> r;   // label -> radii
+            for (const PrimitiveDessin& p : enregistreuse.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte) {
+                    const QPointF c = p.debut + QPointF(p.rectPixels.width() / 2, p.rectPixels.height() / 2);
+                    r[p.texte].push_back(std::hypot(c.x(), c.y() / RapportVertical[0]));
+                }
+            return r;
+        };
+        auto sans = libelles(0), avec = libelles(1);
+        for (const QString& t : {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20")}) {
+            SCOPED_TRACE(t.toStdString());
+            ASSERT_EQ(avec[t].size(), sans[t].size() + 12);
+            // The twelve new labels stand on one circle.
+            std::vector<double> nouveaux = avec[t];
+            for (double x : sans[t]) nouveaux.erase(std::find(nouveaux.begin(), nouveaux.end(), x));
+            for (double x : nouveaux) EXPECT_NEAR(x, nouveaux.front(), 2);
+        }
+        EXPECT_EQ(avec[QStringLiteral("5")].size(), sans[QStringLiteral("5")].size());
+        options.Remettre();
+    });
+}
+
+
+// The title block's question: is the chart drawn as a dial although its command is not a Uranian
+// one, and then the dial's size option; the Uranian dial commands and layout 2 are not.
+TEST_F(Uranien, AnOrdinaryChartDrawnAsADialGivesTheDialOptionToTheTitles)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(ServicesDesTitres.EstCadranNonUranien);
+        ASSERT_TRUE(ServicesDesTitres.OptionCadranCourant);
+        const Restaurer<int16_t> type(TypeDessinCarte), commande(CommandeCarte), disposition(TypeDisposition),
+            option(OptInt[145]);
+        OptInt[145] = 3;
+        struct Cas {
+            int16_t type, commande, disposition;
+            bool cadran;
+        } cas[] = {
+            {13, 78, 0, true},  {13, 409, 0, false}, {13, 78, 2, false}, {12, 74, 1, true}, {14, 413, 0, false},
+            {16, 491, 0, false}, {0, 78, 0, false},  {1, 78, 0, false},  {16, 80, 3, true},
+        };
+        for (const Cas& c : cas) {
+            TypeDessinCarte = c.type;
+            CommandeCarte = c.commande;
+            TypeDisposition = c.disposition;
+            EXPECT_EQ(ServicesDesTitres.EstCadranNonUranien(), c.cadran) << c.type << ' ' << c.commande;
+            EXPECT_EQ(ServicesDesTitres.OptionCadranCourant(), c.cadran ? 3 : 0) << c.type << ' ' << c.commande;
+        }
+    });
+}
+
+
+// Command 564 from its menu item: the Sun of each chart of the current chart file (the file
+// settings' folder and name) on the 90-degree dial, each labelled with its number and name; lines
+// without a comma are skipped; the chart of slot 0 is as it was; a missing file draws nothing.
+TEST_F(Uranien, TheSunsOfAChartFileStandOnTheDialAndTheChartStaysAsItWas)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<QString> dossier(Fichiers[19]), nom(Fichiers[18]);
+        Fichiers[19] = DossierTemp;
+        Fichiers[18] = QStringLiteral("Soleils.gam");
+        // Winter dates in Paris (UT+1, no summer time): local date and time, then UT.
+        struct Carte {
+            const char* ligne;
+            int annee, mois, jour;
+            double heuresUT;
+        } cartes[] = {
+            {"Alpha*Ana,1980011008.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 1980, 1, 10, 7.0},
+            {"Beta*Bruno,2001120520.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 2001, 12, 5, 19.5},
+            {"Gamma*Clara,1955021500.15,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 1955, 2, 14, 23.25},
+        };
+        {
+            QFile f(DossierTemp + QStringLiteral("Soleils.gam"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("une ligne sans virgule\n\n");
+            for (const Carte& c : cartes) f.write(QByteArray(c.ligne) + "\r\n");
+        }
+        const double jour = JourJulienSlot[0];
+        const double soleil = LongitudePoint[0][0];
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        bool dessine = false;
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, q);
+            dessine = true;
+        };
+        // The command asks for the chart file first: the user picks it.
+        QString choisi = DossierTemp + QStringLiteral("Soleils.gam");
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{choisi}; });
+        QAction* action = ActionMenu(fenetre.menuBar(), 564);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        ASSERT_TRUE(dessine);
+        EXPECT_EQ(CommandeFenetre, 564);
+        ASSERT_EQ(NbPositionsSoleilFichier, 4);
+        EXPECT_EQ(PositionsSoleilFichier[0], 0.0);
+        EXPECT_EQ(LibellesSoleilFichier[0], GestionOptions::NomPoint(17));
+        for (size_t k = 0; k < 3; ++k) {
+            const Carte& c = cartes[k];
+            SCOPED_TRACE(c.ligne);
+            const QString ligne = QString::fromLatin1(c.ligne);
+            EXPECT_EQ(LibellesSoleilFichier[k + 1], QString::number(k + 1) + u'-' + ligne.left(ligne.indexOf(u',') + 9));
+            // The Sun from the low-accuracy theory of Meeus ch. 25 (true, without nutation and
+            // aberration: within 0.02 degree of the apparent Sun).
+            const auto t = Terre(JourJulienUT(c.annee, c.mois, c.jour, c.heuresUT));
+            const double attendu = std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+            EXPECT_NEAR(Ecart(PositionsSoleilFichier[k + 1] / kDegre, attendu, 360), 0, 0.03);
+            // Its label on the dial, at the Sun's dial angle (folded on 90 degrees, four times spread,
+            // clockwise from the top), its tick's end on the label's near side.
+            const double angle = 90 - 4 * std::fmod(PositionsSoleilFichier[k + 1] / kDegre, 90.0);
+            bool trouve = false;
+            for (const PrimitiveDessin& p : enregistreuse.Primitives()) {
+                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != LibellesSoleilFichier[k + 1]) continue;
+                const double y = p.debut.y() + p.rectPixels.height() / 2;
+                for (const double x : {p.debut.x(), p.debut.x() + p.rectPixels.width()})
+                    trouve = trouve || std::fabs(Ecart(std::atan2(-y / RapportVertical[0], x) / kDegre, angle, 360)) < 1.5;
+            }
+            EXPECT_TRUE(trouve);
+        }
+        // The chart of slot 0 is the one the user had.
+        EXPECT_EQ(JourJulienSlot[0], jour);
+        EXPECT_EQ(LongitudePoint[0][0], soleil);
+        // Without the file nothing is drawn and the tables stay.
+        Fichiers[18] = QStringLiteral("Absent.gam");
+        choisi = DossierTemp + QStringLiteral("Absent.gam");
+        dessine = false;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            dessine = true;
+        };
+        action->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        EXPECT_FALSE(dessine);
+        EXPECT_EQ(NbPositionsSoleilFichier, 4);
+        options.Remettre();
     });
 }
 
