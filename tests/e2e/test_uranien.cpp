@@ -51,6 +51,7 @@
 #include "drawing/MenusOptionsCarte.h"
 #include "texts/Abreviations.h"
 #include "texts/ModulesTexte.h"
+#include "texts/forms/FrmShowTextes.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "windows/TextesUraniens.h"
 #include "windows/RapportMiPoints.h"
@@ -1346,9 +1347,10 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         ASSERT_NE(sm, entrees.end()) << qPrintable(Vider(g, 15));
         tableau->ChoisirCellule(int(sm->ligne), int(sm->colonne));
         MenusPopup::Cliquer(MenuContextuel::Gri, 8);
-        FrmTexteCle* f = FrmTexteCle::Courante();
+        // The report shows in the Uranian family's text window.
+        FrmShowTextes* f = FrmShowTextes::Fenetre(3, false);
         ASSERT_NE(f, nullptr);
-        const QString texte = f->rtfTexte->toPlainText();
+        const QString texte = f->TxtLib->toPlainText();
         SCOPED_TRACE(texte.toStdString());
         // The report lines: "A/B position (minutes', months)".
         static const QRegularExpression motif(QStringLiteral("^(\\S+)/(\\S+) (.+) \\((-?\\d+)'(, [^)]*)?\\)$"));
@@ -1398,7 +1400,7 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         Menu(MenuContextuel::Div).Tag = QStringLiteral("0|") + QString::number(soleil, 'g', 17);
         HarmoniqueCarte = 4;
         MenusPopup::Cliquer(MenuContextuel::Div, 10);
-        const QString texte2 = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        const QString texte2 = FrmShowTextes::Fenetre(3, false)->TxtLib->toPlainText();
         const double degres = soleil / Vb::Degre;
         EXPECT_TRUE(texte2.contains(GestionOptions::NomPoint(0) + u' ' + MiseEnForme::FormatAngle(degres, 14) +
                                     QStringLiteral(" = ") + MiseEnForme::FormatAngle(std::fmod(degres, 90), 14) +
