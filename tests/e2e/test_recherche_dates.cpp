@@ -955,6 +955,8 @@ TEST_F(RechercheDates, UnderTheStartCode830TheTransitsAppendTheirIngressesToAFil
 TEST_F(RechercheDates, TheCycleOfTwoPlanetsIsATableOfItsPhasesByYear)
 {
     Executer([&](FrmPelwick& fenetre) {
+        // The display kind is the program's state: the next path starts from the one it found.
+        const Restaurer<int16_t> sortieGardee(SortieRecherche);
         ChargerNatal();
         OptInt[84] = 6;
         OptInt[85] = 5;
