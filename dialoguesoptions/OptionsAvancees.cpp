@@ -34,7 +34,11 @@ int16_t SecondesHorloge(const QString& texte)
 
 std::optional<int16_t> Entier(const QString& texte, int32_t bas, int32_t haut)
 {
-    if (texte.trimmed().isEmpty()) return std::nullopt;
+    // A text that does not start with a number is no number (it is not taken as 0).
+    const QString t = texte.trimmed();
+    if (t.isEmpty() || !(t[0].isDigit() || ((t[0] == u'-' || t[0] == u'+' || t[0] == u'.') && t.size() > 1 &&
+                                            (t[1].isDigit() || t[1] == u'.'))))
+        return std::nullopt;
     const double n = Vb::Val(texte);
     if (!std::isfinite(n)) return std::nullopt;
     const double r = Vb::ArrondiBanquier(n);
