@@ -11,6 +11,7 @@
 #include "dialoguesoptions/forms/FrmOpt4.h"
 #include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/FrmOptAvance.h"
+#include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/FrmPointExterne.h"
@@ -40,6 +41,7 @@ void Installer()
     Enregistrer<FrmOpt6>("frmOpt6");
     Enregistrer<FrmOptSymb>("frmOptSymb");
     Enregistrer<FrmOptAvance>("FrmOptAvance");
+    Enregistrer<FrmOptionsSaisie>("FrmOptionsSaisie");
     // The parts (502) and figures (504) editor: the loop hands it its command.
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmParts"), [](const GestionOptions::ContexteDialogue& c) {
         FrmParts f(c.numero, FenetreParenteDialogue());
