@@ -56,6 +56,9 @@ protected:
     {
         OPNEW::CodeDemarrageSession = -1;
         CodeDemarrage = 0;
+        // The file settings stay in memory from one run to the next of this process: a fixed
+        // chart and a start choice left there would be the next test's start.
+        Fichiers.fill(QString());
         ProgrammeEssai::TearDown();
     }
 };
