@@ -3,15 +3,17 @@
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/TableCommandes.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -83,7 +85,24 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
     auto* cadHor = new QGroupBox(Texte(1964) + SuffixeLibelle, this);
     cadHor->setObjectName(QStringLiteral("CadHor"));
     auto* lho = new QHBoxLayout(cadHor);
-    lho->addWidget(Etiquette(cadHor, "EtiHor", Texte(1965) + SuffixeLibelle), 1);
+    // Shown when the real-time clock chart (72) or the slow planets step by step (104) can run,
+    // with the captions of those commands.
+    QString commandes;
+    const int32_t titre = TitreCommande;
+    const bool horloge = AS1FO::TitreCommande(72);
+    if (horloge) commandes += Ressources::NettoyerLibelle(Ressources::TexteMenu(TitreCommande, 0));
+    const bool pas = AS1FO::TitreCommande(104);
+    if (pas) {
+        if (horloge) commandes += QStringLiteral(",\n");
+        commandes += Ressources::NettoyerLibelle(Ressources::TexteMenu(TitreCommande, 0));
+    }
+    TitreCommande = titre;
+    cadHor->setVisible(horloge || pas);
+    // Its lines are broken where the captions end.
+    QLabel* etiHor = Etiquette(cadHor, "EtiHor", Texte(1965) + SuffixeLibelle + QStringLiteral("\n(") + commandes + u')');
+    etiHor->setWordWrap(false);
+    etiHor->setMinimumHeight(etiHor->sizeHint().height());
+    lho->addWidget(etiHor, 1);
     TxtHor = Champ(cadHor, "TxtHor", e.horloge, -32768, 32767);
     lho->addWidget(TxtHor);
     // The bar runs from 1 (top) to 60 (bottom), against the seconds: seconds = 61 - its value.
@@ -102,27 +121,28 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
         if (!Chargement()) TxtHor->setText(QString::number(61 - v));
     });
 
-    auto* formes = new QFormLayout;
-    formes->addRow(Etiquette(this, "EtiCle", QStringLiteral("Key :")),
-                   TxtCle = Champ(this, "TxtCle", e.cle, 0, 32767));
-    formes->addRow(Etiquette(this, "EtiOval", Texte(4761)), TxtOval = new QLineEdit(e.ovale, this));
+    // A caption that wraps beside its field.
+    const auto ligne = [this](QLabel* etiquette, QWidget* champ) {
+        auto* l = new QHBoxLayout;
+        l->addWidget(etiquette, 1);
+        l->addWidget(champ, 0, Qt::AlignTop);
+        Contenu()->addLayout(l);
+    };
+    ligne(Etiquette(this, "EtiCle", QStringLiteral("Key :")), TxtCle = Champ(this, "TxtCle", e.cle, 0, 32767));
+    ligne(Etiquette(this, "EtiOval", Texte(4761)), TxtOval = new QLineEdit(e.ovale, this));
     TxtOval->setObjectName(QStringLiteral("TxtOval"));
     TxtOval->setMaximumWidth(80);
-    formes->addRow(Etiquette(this, "EtiTailleFixe", Texte(4511)),
-                   TxtTailleFixe = Champ(this, "TxtTailleFixe", e.tailleFixe, 0, 32767));
-    Contenu()->addLayout(formes);
+    ligne(Etiquette(this, "EtiTailleFixe", Texte(4511)),
+          TxtTailleFixe = Champ(this, "TxtTailleFixe", e.tailleFixe, 0, 32767));
 
     Contenu()->addWidget(ChkTraitsIP = Case(this, "ChkTraitsIP", 5031, e.traitsFins));
     Contenu()->addWidget(ChkContext = Case(this, "ChkContext", 4902, e.sansContexte));
     Contenu()->addWidget(ChkRosace = Case(this, "ChkRosace", 5239, e.sansRosace));
     Contenu()->addWidget(ChkLogo = Case(this, "ChkLogo", 5431, e.sansLogo));
 
-    auto* tailles = new QFormLayout;
-    tailles->addRow(Etiquette(this, "EtiCarEcran", Texte(5135)),
-                    TxtCarEcran = Champ(this, "TxtCarEcran", e.carEcran, 0, 999));
-    tailles->addRow(Etiquette(this, "EtiCarMandala", Texte(3626) + SuffixeLibelle + u' ' + Texte(5208)),
-                    TxtCarMandala = Champ(this, "TxtCarMandala", e.carMandala, 0, 999));
-    Contenu()->addLayout(tailles);
+    ligne(Etiquette(this, "EtiCarEcran", Texte(5135)), TxtCarEcran = Champ(this, "TxtCarEcran", e.carEcran, 0, 999));
+    ligne(Etiquette(this, "EtiCarMandala", Texte(3626) + SuffixeLibelle + u' ' + Texte(5208)),
+          TxtCarMandala = Champ(this, "TxtCarMandala", e.carMandala, 0, 999));
 
     TxtHor->setFocus();
     TxtHor->selectAll();

@@ -77,6 +77,9 @@ TEST_F(OptionsDemarrage, TheAdvancedPageWritesTheOptionsTheSettingsAndASessionSt
                                 vu = true;
                                 EXPECT_EQ(f->windowTitle(), Ressources::Texte(4458));
                                 EXPECT_FALSE(f->ChkContext->isChecked());
+                                auto* etiquette = f->findChild<QLabel*>(QStringLiteral("EtiHor"));
+                                ASSERT_NE(etiquette, nullptr);
+                                EXPECT_TRUE(etiquette->text().startsWith(Ressources::Texte(1965))) << qPrintable(etiquette->text());
                                 f->TxtTailleFixe->setText(QStringLiteral("120"));
                                 f->ChkContext->click();
                                 f->ChkTraitsIP->setChecked(true);
