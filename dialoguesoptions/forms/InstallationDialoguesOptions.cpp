@@ -12,6 +12,7 @@
 #include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
+#include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/FrmPointExterne.h"
@@ -42,6 +43,7 @@ void Installer()
     Enregistrer<FrmOptSymb>("frmOptSymb");
     Enregistrer<FrmOptAvance>("FrmOptAvance");
     Enregistrer<FrmOptionsSaisie>("FrmOptionsSaisie");
+    Enregistrer<FrmOptRevaru>("FrmOptRevaru");
     // The parts (502) and figures (504) editor: the loop hands it its command.
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmParts"), [](const GestionOptions::ContexteDialogue& c) {
         FrmParts f(c.numero, FenetreParenteDialogue());

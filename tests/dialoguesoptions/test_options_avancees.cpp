@@ -5,6 +5,7 @@
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/OptionsAvancees.h"
+#include "dialoguesoptions/OptionsTableaux.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "shell/FichiersReglages.h"
@@ -138,6 +139,51 @@ TEST(OptionsAvancees, OutOfRangeNumbersAreRefusedWithTheirReason)
     e.tailleFixe = QStringLiteral("100");
     e.cle = QStringLiteral("70000");
     EXPECT_EQ(OptionsAvancees::Refus(e), Ressources::Texte(8872));
+}
+
+// The character size of the table windows: the worked examples of the tables page's description
+// (45 refused, 150 accepted, 150.5 refused, 99.5 gives 100 and 98.5 gives 98).
+TEST(OptionsTableaux, TheTableSizeIsAWholePercentFromSixtyToOneHundredFifty)
+{
+    const struct {
+        const char* tape;
+        int attendu;   // -1: refused
+    } cas[] = {
+        {"45", -1}, {"150", 150}, {"150.5", -1}, {"99.5", 100}, {"98.5", 98}, {"60", 60}, {"59.9", -1},
+        {"", -1}, {"abc", -1}, {"-100", -1}, {" 120 ", 120}, {"120%", 120},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tape);
+        const auto t = OptionsTableaux::Taille(QString::fromLatin1(c.tape));
+        if (c.attendu < 0) EXPECT_FALSE(t.has_value());
+        else {
+            ASSERT_TRUE(t.has_value());
+            EXPECT_EQ(*t, c.attendu);
+        }
+    }
+}
+
+TEST(OptionsTableaux, AFrameValueNoButtonShowsIsKeptAndAnUntouchedRecordWritesNothing)
+{
+    const auto memo = Fichiers[82];
+    const std::array<int16_t, 2> options{OptInt[18], OptInt[185]};
+    const int32_t couleur = OptCouleur[278];
+    const struct {
+        const char* valeur;
+        int bouton;
+    } cas[] = {{"", 0}, {"0", 0}, {"2", 2}, {"3", 3}, {"7", -1}, {"12", -1}, {"x", -1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.valeur);
+        Fichiers[82] = QString::fromLatin1(c.valeur);
+        const OptionsTableaux::Etat e = OptionsTableaux::Ouvrir();
+        EXPECT_EQ(e.complement, c.bouton);
+        EXPECT_TRUE(OptionsTableaux::Ecrire(e, e, true));
+        EXPECT_EQ(Fichiers[82], QString::fromLatin1(c.valeur));
+    }
+    EXPECT_EQ(OptInt[18], options[0]);
+    EXPECT_EQ(OptInt[185], options[1]);
+    EXPECT_EQ(OptCouleur[278], couleur);
+    Fichiers[82] = memo;
 }
 
 }  // namespace

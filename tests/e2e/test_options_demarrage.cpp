@@ -11,6 +11,9 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
+#include "dialoguesoptions/forms/FrmOptRevaru.h"
+#include "core/Commandes.h"
+#include <QGroupBox>
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "shell/FichiersReglages.h"
@@ -251,6 +254,60 @@ TEST_F(OptionsDemarrage, AFixedChartChosenThenCancelledChangesNothingAndOkKeepsI
         EXPECT_TRUE(l.startsWith(QStringLiteral("Oltrane"))) << qPrintable(l);
         EXPECT_TRUE(l.contains(QStringLiteral("1971"))) << qPrintable(l);
     }
+}
+
+TEST_F(OptionsDemarrage, TheTablesPageRefusesASizeOutOfRangeWithABeepAndSavesItsChoicesOnOk)
+{
+    bool vu = false, ouvertApresRefus = false;
+    QString texteApresRefus;
+    int bipsRefus = 0;
+    bool cadre = false;
+    Executer([&](FrmPelwick&) {
+        OptInt[18] = 1;
+        OptCouleur[278] = 1;
+        OptInt[185] = 110;
+        Fichiers[82] = QStringLiteral("1");
+        ASSERT_TRUE(A2::LireEcrireFichiers(true));
+        Veilleur veilleur({{QStringLiteral("FrmOptRevaru"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOptRevaru*>(w);
+                                vu = true;
+                                EXPECT_EQ(f->windowTitle(), Ressources::TexteParametres(4373, {QStringLiteral("|1"), Ressources::Texte(2465)}));
+                                EXPECT_TRUE(f->ChxSymb[0]->isChecked());
+                                EXPECT_TRUE(f->ChxCoul[0]->isChecked());
+                                EXPECT_EQ(f->TxtDimCar->text(), QStringLiteral("110"));
+                                cadre = f->CadDC->isVisibleTo(f);
+                                EXPECT_EQ(cadre, PaletteOnglets);
+                                if (cadre) {
+                                    EXPECT_TRUE(f->ChxDC[1]->isChecked());
+                                    f->ChxDC[2]->click();
+                                }
+                                f->ChxSymb[1]->click();
+                                f->ChxCoul[1]->click();
+                                f->TxtDimCar->setText(QStringLiteral("45"));
+                                const int avant = m_bips;
+                                f->CmdGo->click();   // refused: a beep, the text back, the page stays
+                                bipsRefus = m_bips - avant;
+                                ouvertApresRefus = f->isVisible();
+                                texteApresRefus = f->TxtDimCar->text();
+                                f->TxtDimCar->setText(QStringLiteral("99.5"));
+                                f->CmdGo->click();
+                            }}});
+        Commande(500);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(vu);
+        // Saved.
+        OptInt[18] = 1;
+        OptCouleur[278] = 1;
+        OptInt[185] = 0;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptInt[18], 0);
+        EXPECT_EQ(OptCouleur[278], 0);
+        EXPECT_EQ(OptInt[185], 100);
+        EXPECT_EQ(ReglagesEnregistres()[82], cadre ? QStringLiteral("2") : QStringLiteral("1"));
+    }, [] { ThemeDuDemarrage(kJour); });
+    EXPECT_EQ(bipsRefus, 1);
+    EXPECT_TRUE(ouvertApresRefus);
+    EXPECT_EQ(texteApresRefus, QStringLiteral("110"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
+#include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
@@ -207,6 +208,14 @@ const PageEssai kPages[] = {
          f->ChxAffCarte[2]->click();
          f->ChxNat[1]->click();
          f->ChxWin8[0]->click();
+     }},
+    {500, "FrmOptRevaru",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOptRevaru*>(w);
+         f->ChxSymb[1]->click();
+         f->ChxCoul[1]->click();
+         f->TxtDimCar->setText(QStringLiteral("130"));
+         f->ChxDC[3]->click();
      }},
     {502, "FrmParts",
      [](QWidget* w) {
