@@ -1,8 +1,9 @@
-// The numbers typed on the advanced-users page and the flags line of contextual information: any
-// text gives a clock interval of 1 to 60 seconds, a whole number within its bounds or none, and a
+// The numbers typed on the advanced-users and tables pages and the flags line of contextual information: any
+// text gives a clock interval of 1 to 60 seconds, a whole number within its bounds or none, a table size of 60 to 150 or none, and a
 // flags line of ten characters whose first three say the choice and whose others are kept.
 
 #include "dialoguesoptions/OptionsAvancees.h"
+#include "dialoguesoptions/OptionsTableaux.h"
 
 #include <QString>
 #include <cstdlib>
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto n = OptionsAvancees::Entier(texte, bas, haut);
         if (n && (*n < bas || *n > haut)) std::abort();
     }
+    if (const auto t = OptionsTableaux::Taille(texte); t && (*t < 60 || *t > 150)) std::abort();
     for (const bool sans : {false, true}) {
         const QString l = OptionsAvancees::DrapeauxContexte(texte, sans);
         if (l.size() != 10) std::abort();
