@@ -13,7 +13,9 @@
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "core/Commandes.h"
+#include <QAction>
 #include <QGroupBox>
+#include <QMenuBar>
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "shell/FichiersReglages.h"
@@ -308,6 +310,35 @@ TEST_F(OptionsDemarrage, TheTablesPageRefusesASizeOutOfRangeWithABeepAndSavesIts
     EXPECT_EQ(bipsRefus, 1);
     EXPECT_TRUE(ouvertApresRefus);
     EXPECT_EQ(texteApresRefus, QStringLiteral("110"));
+}
+
+TEST_F(OptionsDemarrage, AnEntryOfTheStartUpDialogsOptionsMenuSavesItsChoicesAndOpensThatPage)
+{
+    bool tableaux = false;
+    Executer([&](FrmPelwick&) {
+        RegKeys::EcrireOption(QStringLiteral("Metr1Activate"), QStringLiteral("No"));
+        Veilleur veilleur({{QStringLiteral("FrmOptionsSaisie"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOptionsSaisie*>(w);
+                                f->ChxWin8[0]->click();
+                                f->ChxAffCarte[4]->click();
+                                QAction* entree = nullptr;
+                                for (QAction* a : f->MenuBarre->findChildren<QAction*>())
+                                    if (a->data().toInt() == 500) entree = a;
+                                ASSERT_NE(entree, nullptr);
+                                EXPECT_TRUE(entree->isEnabled());
+                                entree->trigger();
+                            }},
+                           {QStringLiteral("FrmOptRevaru"), [&](QWidget* w) {
+                                tableaux = true;
+                                // Cancelled: the start-up choices were saved before it opened.
+                                static_cast<FrmOptRevaru*>(w)->CmdOP[1]->click();
+                            }}});
+        Commande(418);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Activate")), QStringLiteral("Yes"));
+        EXPECT_EQ(ReglagesEnregistres()[43], QStringLiteral("trans"));
+    }, [] { ThemeDuDemarrage(kJour); });
+    EXPECT_TRUE(tableaux);
 }
 
 }  // namespace
