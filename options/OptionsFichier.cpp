@@ -473,7 +473,7 @@ bool LireEcrireFichierOptions(int16_t mode, const QString& chemin, bool ecrire) 
     if (!QFileInfo(chemin).isFile()) return false;
     const bool complet = Lire(mode, chemin, incomplet);
     g_derniereIncomplete = incomplet;
-    CodeDemarrage = OptInt[239];
+    CodeDemarrage = CodeDemarrageSession >= 0 ? CodeDemarrageSession : OptInt[239];
     if (incomplet && chemin.toUpper().contains(QStringLiteral("OPTIONS.DAT")) && !DossierAppData.isEmpty()) {
         const QString ancien = Dossiers::CheminSansCasse(DossierAppData, QStringLiteral("Options.dat.old"));
         if (!QFileInfo::exists(ancien)) {

@@ -21,6 +21,9 @@ namespace OPNEW {
 
 // The count of items of groups 1 to 5 and 8 that a complete file holds.
 inline constexpr int kItemsComptes = 465;
+// A start code typed on the advanced-users page: it holds for the rest of the session, over the
+// code kept in an options file (-1: none typed).
+inline int32_t CodeDemarrageSession = -1;
 // The number of item lines of a complete file of the current version (no title line).
 inline constexpr int kLignesFichierComplet = 1652;
 

@@ -10,6 +10,9 @@
 #include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
 #include "dialoguesoptions/forms/FrmOpt6.h"
+#include "dialoguesoptions/forms/FrmOptAvance.h"
+#include "dialoguesoptions/forms/FrmOptionsSaisie.h"
+#include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/FrmPointExterne.h"
@@ -38,6 +41,9 @@ void Installer()
     Enregistrer<FrmOpt4>("frmOpt4");
     Enregistrer<FrmOpt6>("frmOpt6");
     Enregistrer<FrmOptSymb>("frmOptSymb");
+    Enregistrer<FrmOptAvance>("FrmOptAvance");
+    Enregistrer<FrmOptionsSaisie>("FrmOptionsSaisie");
+    Enregistrer<FrmOptRevaru>("FrmOptRevaru");
     // The parts (502) and figures (504) editor: the loop hands it its command.
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmParts"), [](const GestionOptions::ContexteDialogue& c) {
         FrmParts f(c.numero, FenetreParenteDialogue());

@@ -113,6 +113,7 @@ void PageOptions::Accepter(int16_t suivant)
     if (m_ferme || !Valider()) return;
     m_ferme = true;
     Ecrire();
+    Accepte();
     DialogueAnnule = false;
     CommandeOptions = suivant >= 0 ? suivant : RetourParametresCarte ? int16_t(501) : int16_t(254);
     QDialog::accept();

@@ -54,6 +54,9 @@ protected:
     virtual void Ecrire() = 0;
     // Whether the record may be written; a page that refuses says why and stays open.
     virtual bool Valider() { return true; }
+    // What OK alone writes, after the record (settings outside the options a preview must not
+    // touch).
+    virtual void Accepte() {}
 
     void Apercu();
     void Accepter(int16_t suivant = -1);

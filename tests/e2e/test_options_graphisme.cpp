@@ -12,7 +12,10 @@
 #include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/SelecteurCouleur.h"
 #include "dialoguesoptions/FichierParts.h"
+#include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmOptionsSaisie.h"
+#include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 #include "options/BoucleOptions.h"
@@ -189,6 +192,30 @@ const PageEssai kPages[] = {
          f->ChxSymbPla[4]->click();
          f->ChxSymbZod[5]->click();
          if (f->ChxPla[5]->isVisible()) f->ChxPla[5]->click();
+     }},
+    {498, "FrmOptAvance",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOptAvance*>(w);
+         f->TxtTailleFixe->setText(QStringLiteral("130"));
+         f->ChkTraitsIP->click();
+         f->ChkLogo->click();
+         f->ChxFont[1]->click();
+         f->TxtHor->setText(QStringLiteral("12"));
+     }},
+    {418, "FrmOptionsSaisie",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOptionsSaisie*>(w);
+         f->ChxAffCarte[2]->click();
+         f->ChxNat[1]->click();
+         f->ChxWin8[0]->click();
+     }},
+    {500, "FrmOptRevaru",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmOptRevaru*>(w);
+         f->ChxSymb[1]->click();
+         f->ChxCoul[1]->click();
+         f->TxtDimCar->setText(QStringLiteral("130"));
+         f->ChxDC[3]->click();
      }},
     {502, "FrmParts",
      [](QWidget* w) {

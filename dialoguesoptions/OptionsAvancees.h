@@ -1,0 +1,55 @@
+#pragma once
+// The advanced-users page (command 498): its record, read from the options, the file settings
+// and the settings store, and written back with only what the user changed. The clock interval
+// is 1 to 60 seconds; the start code typed there holds for this session only (it is never stored
+// with the options, so a test code cannot come back at every start); numbers that go into 16-bit
+// option slots are checked before anything is written.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace OptionsAvancees {
+
+struct Etat {
+    bool aideCompilee = true;       // ChxHelp(1) ".chm", else ".hlp"
+    bool policeClassique = false;   // ChxFont(1) "Velmor11", else "VelmorA"
+    QString cle;                    // the start code
+    QString horloge;                // seconds between updates of the clock functions
+    QString ovale;                  // height/width ratio of circles, percent
+    QString tailleFixe;             // size of the fixed charts, percent
+    bool traitsFins = false;
+    bool sansContexte = false;
+    bool sansRosace = false;
+    bool sansLogo = false;
+    QString carEcran;               // character size of the entry forms, percent
+    QString carMandala;             // character size of the Uranian mandala, percent
+    bool operator==(const Etat&) const = default;
+};
+
+// The page's record as it opens: a circle ratio below 20 shows "100", the clock interval is
+// brought into 1 to 60 seconds.
+Etat Ouvrir();
+
+// Seconds of the clock interval for a typed text: the number read from its start, rounded
+// (halves to even), below 1 gives 1 and above 60 gives 60.
+int16_t SecondesHorloge(const QString& texte);
+
+// A typed whole number for a 16-bit slot: the number read from the start of the text, rounded
+// (halves to even); nothing when it lies outside bas..haut.
+std::optional<int16_t> Entier(const QString& texte, int32_t bas, int32_t haut);
+
+// The flags line of contextual information: padded with blanks (or cut) to 10 characters, its
+// first three characters "y" when the information is switched off, else "n".
+QString DrapeauxContexte(const QString& ancien, bool sansContexte);
+
+// Why a record cannot be written (empty when it can): the start code and the size of the fixed
+// charts must be whole numbers of their ranges (0 to 32767, 50 to 150).
+QString Refus(const Etat& e);
+
+// Writes what differs between `e` and `reference` into the options and, with `reglages`, into
+// the file settings (saved when one of them changed), the settings store and the session's start
+// code. True when the file settings were saved or none changed.
+bool Ecrire(const Etat& reference, const Etat& e, bool reglages);
+
+}  // namespace OptionsAvancees
