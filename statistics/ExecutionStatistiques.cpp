@@ -1,0 +1,183 @@
+#include "statistics/ExecutionStatistiques.h"
+
+#include "astro/CalculTheme.h"
+#include "charts/DialoguesFichiers.h"
+#include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/FC.h"
+#include "core/FichierUtilisateur.h"
+#include "core/Messages.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/JeuxOptions.h"
+#include "options/Options.h"
+#include "shell/FichiersReglages.h"
+#include "shell/Attente.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/ScriptRepartition.h"
+#include "statistics/TablesStatistiques.h"
+#include "texts/EtatScript.h"
+#include "texts/LecteurScript.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace GENSTT {
+
+namespace {
+
+QString LireScript(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > SC::kTailleScriptMax) return {};
+    return Cp1252::Decoder(f.readAll());
+}
+
+}  // namespace
+
+QString CorpsScript(const QString& script, bool* second)
+{
+    QStringList lignes = script.split(u'\n');
+    for (QString& l : lignes)
+        if (l.endsWith(u'\r')) l.chop(1);
+    if (second) *second = false;
+    if (!lignes.isEmpty() && (lignes[0] == QLatin1String("# CAL") || lignes[0] == QLatin1String("# CA2"))) {
+        if (second && lignes.size() > 1) *second = lignes[1].trimmed().toUpper() == QLatin1String("U");
+        lignes.remove(0, std::min<qsizetype>(2, lignes.size()));
+    }
+    return lignes.join(u'\n');
+}
+
+int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16_t genre,
+                              const std::function<bool(int32_t)>& avancement, QString* erreur)
+{
+    GAM::LecteurCartes lecteur;
+    if (!lecteur.ouvrir(chemin)) {
+        if (erreur) *erreur = lecteur.erreur();
+        return -1;
+    }
+    const bool heureRequise = GenreDemandeHeure(genre);
+    int32_t lues = 0;
+    while (!FlagAbandon && lecteur.lireSuivante()) {
+        const QString ligne = LigneCarteCourante;
+        if (ligne.trimmed().isEmpty()) continue;
+        bool faute = false;
+        SA::ChargerLigneCarte(true, 0, ligne, faute);
+        ++lues;
+        if (faute || (heureRequise && SansHeureSlot[0] != 0)) {
+            if (avancement && !avancement(lues)) break;
+            continue;
+        }
+        {
+            GardeSlotCourant garde(0);
+            ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        }
+        SC2::LigneCarteCourante = ligne;
+        SC::CarteCalculeeScript = true;
+        SC::LireScriptTexte(1, corps, FichierSelectionStat);
+        // The engine clears the stop flag when a script starts; a stop asked during this chart
+        // (its Cancel on an error, the stop window) ends the run here.
+        if (FlagAbandon) break;
+        if (avancement && !avancement(lues)) break;
+    }
+    return lues;
+}
+
+QByteArray TexteTableauMemoire()
+{
+    const TableauMemoire& m = GestionGrille::Memoire();
+    QByteArray r;
+    for (size_t i = 0; i < m.lignes.size(); ++i) {
+        QString ligne;
+        for (size_t c = 0; c < m.lignes[i].cellules.size(); ++c) ligne += m.Texte(i, c) + u'\t';
+        r += Cp1252::Encoder(ligne) + "\r\n";
+    }
+    return r;
+}
+
+void CalculerStatistiques()
+{
+    SlotCourant = 0;
+    DialogueAnnule = false;
+    ModeVerificationStat = 0;
+    ConditionStat.clear();
+    LibelleConditionStat.clear();
+    PlaneteStat1 = PlaneteStat2 = -1;
+    // The point selection is the options' own again when the command ends, whatever happens.
+    struct GardeChoix {
+        QString choix = OptStr[10];
+        ~GardeChoix() { OptStr[10] = choix; }
+    } gardeChoix;
+
+    if (ServicesStatistiques.ChoisirRepartition) {
+        if (!ServicesStatistiques.ChoisirRepartition()) return;
+    } else if (!EcrireScriptRepartition()) {
+        return;
+    }
+    const int16_t genre = OptInt2[279];
+    // The chart files.
+    NomFichierCourant = Fichiers[5];
+    DossierCourant = Fichiers[7];
+    AS::DialogueFichier(false, 2, true, false);
+    if (DialogueAnnule || NomFichierCourant.isEmpty()) return;
+    Fichiers[5] = NomFichierCourant;
+    Fichiers[7] = DossierCourant;
+    QString liste = NomFichierCourant;
+    const QString dossier = DossierCourant;
+    // The result file (a name in the chart folder), not for the graph kinds.
+    FichierResultatStat.clear();
+    if (!EstTypeStat5a9(genre)) {
+        TitreDialogue = Ressources::Texte(1813);
+        AS::DialogueFichier(true, 6, false, false);
+        if (DialogueAnnule) return;
+        FichierResultatStat = QFileInfo(NomFichierCourant).fileName();
+    }
+
+    const QString script = LireScript(DossierLocal + FichierSelectionStat);
+    const QString corps = CorpsScript(script);
+    NombreCartesLues = 0;
+    NombreCartesSansHeure = 0;
+    SC::VariablesADimensionner = true;
+    FlagAbandon = false;
+    AS::GestionAttente(-1, true);
+    QStringList titres;
+    bool arrete = false;
+    while (!liste.isEmpty() && !arrete) {
+        if (!GAM::ExtraireFichierCartes(liste)) continue;
+        const QString nom = NomFichierCourant;
+        QString chemin = dossier + nom;
+        if (nom.compare(QLatin1String("Stat.gam"), Qt::CaseInsensitive) == 0)
+            chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
+        titres << nom;
+        ExecuterScriptFichier(chemin, corps, genre, [](int32_t) {
+            FC::DoEventsSiLibre();
+            return FC::TestInterruption();
+        });
+        arrete = FlagAbandon || !FC::TestInterruption();
+    }
+    AS::GestionAttente(0, false);
+    NomSlot[0] = titres.join(QStringLiteral(", ")).left(70);
+    PrenomSlot[0].clear();
+
+    if (!arrete) {
+        if (NombreCartesLues == 0) {
+            Messages::Afficher(Ressources::Texte(1566));
+        } else if (EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript)) {
+            if (!FichierResultatStat.trimmed().isEmpty()) {
+                FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
+            }
+        }
+    }
+    SC2::VariablesScript.assign(SC2::VariablesScript.size(), 0.0f);
+    ModeVerificationStat = 0;
+    FlagAbandon = false;
+    NombreCartesLues = 0;
+}
+
+}  // namespace GENSTT
