@@ -34,6 +34,7 @@
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 #include "speciaux/InstallationSpeciaux.h"
+#include "statistics/forms/InstallationStatistiques.h"
 #include "speciaux/forms/InstallationSpeciauxFenetres.h"
 #include "astrogeo/CrochetsAstrogeo.h"
 #include "tables/InstallationListes.h"
@@ -131,6 +132,8 @@ void InstallerServicesFenetres()
     Panneaux::Installer();
     // The special displays: the lunation charts and tables.
     Speciaux::Installer();
+    // The statistics: the distribution run and the comparison of result files.
+    Statistiques::Installer();
     // The calculator window.
     SpeciauxFenetres::Installer();
     // The tools palette: its lines, time advance and buttons, the animation, the availability of

@@ -9,6 +9,7 @@
 #include "core/VbFormat.h"
 #include "options/Options.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/TablesStatistiques.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/CodesScript.h"
 #include "texts/EtatScript.h"
@@ -142,6 +143,48 @@ ScriptRepartition ComposerScriptRepartition(int16_t k)
         }
     }
     selection = gardee;
+    return r;
+}
+
+bool GenreConstruit(int16_t k)
+{
+    return (k >= 0 && k <= 4) || (k >= 12 && k <= 14) || k == 16 || k == 19;
+}
+
+std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code)
+{
+    const bool c348 = commande == 348;
+    const bool c36 = commande == 36;
+    struct Ligne {
+        int16_t genre;
+        bool indente;
+        bool offert;
+    };
+    const Ligne lignes[] = {
+        {0, false, true},
+        {7, true, !c348},
+        {5, true, !c348},
+        {2, false, true},
+        {6, true, !c348},
+        {9, true, !c348},
+        {1, false, true},
+        {3, false, code != 0},
+        {4, false, !c348},
+        {12, false, !c348},
+        {13, false, !c348},
+        {14, false, !c348},
+        {8, true, !c348},
+        {15, false, code == 179 && c36},
+        {static_cast<int16_t>(code == 179 ? 16 : 20), false, (code == 179 || code == 275) && c36},
+        {21, false, code == 275 && c36},
+        {19, false, (code == 179 || code == 191) && c36},
+        {17, false, code == 282},
+        {18, false, code == 282},
+        {22, false, code == 92},
+    };
+    std::vector<EntreeRepartition> r;
+    for (const Ligne& l : lignes)
+        if (l.offert && GenreConstruit(l.genre)) r.push_back({l.genre, TitreStatistique(l.genre), l.indente});
     return r;
 }
 

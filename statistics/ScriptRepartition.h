@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace GENSTT {
 
@@ -34,6 +35,19 @@ struct ScriptRepartition {
 // The script of distribution kind `genre`, with the natal point selection of OptStr 10, the
 // condition ConditionStat, the points PlaneteStat1/2, the verification mode and SlotCourant.
 ScriptRepartition ComposerScriptRepartition(int16_t genre);
+
+// The kinds the distribution dialog lists under a command and a start code, in its order, with
+// their captions and indentation. Only the kinds this program counts and tables are listed: the
+// graph kinds 5 to 9 (they need the condition editor and the graph of the counts), 15 (its script
+// writes its own file), 17, 18, 20, 21 and 22 (the named routines of the script engine) are not.
+struct EntreeRepartition {
+    int16_t genre = 0;
+    QString legende;
+    bool indente = false;
+};
+std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t codeDemarrage);
+// The kinds that are counted and tabled.
+bool GenreConstruit(int16_t genre);
 
 // Writes the script of OptInt2 279 into DossierLocal + FichierSelectionStat (Windows code page,
 // CR LF lines) through the checked writer, sets NbColonnesTableau and sizes the count array.

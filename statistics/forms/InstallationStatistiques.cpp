@@ -1,0 +1,21 @@
+#include "statistics/forms/InstallationStatistiques.h"
+
+#include "core/CatalogueCommandes.h"
+#include "shell/EtatDispatch.h"
+#include "statistics/ComparaisonStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
+#include "statistics/forms/FrmStatRepartition.h"
+
+namespace Statistiques {
+
+void Installer()
+{
+    GENSTT::ServicesStatistiques.ChoisirRepartition = &FrmStatRepartition::Choisir;
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (AS::DansClasseCommande("statistiques-repartition", commande)) GENSTT::CalculerStatistiques();
+        else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
+        else if (suivant) suivant(commande);
+    };
+}
+
+}  // namespace Statistiques
