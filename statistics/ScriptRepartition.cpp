@@ -3,6 +3,9 @@
 #include "core/CartesSlots.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/LangueTextes.h"
+#include "core/Ressources.h"
+#include "texts/Abreviations.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
@@ -124,6 +127,8 @@ ScriptRepartition ComposerScriptRepartition(int16_t k)
         for (int16_t g = 0; g <= 46; ++g) {
             if (!Accepte(drapeauSlot, g, niveau)) continue;
             if (SansAngles(k) && I8::EstAngle(g)) continue;
+            // A point the script language has no code for cannot be named in a counting line.
+            if (SC3::CodeDePoint(g).trimmed().isEmpty()) continue;
             l << kCondition + QStringLiteral("@Y=05\u00CD") + Deux(f * g) + u':';
             if (!GenrePaires(k)) {
                 const QString p = remplacer ? remplacement : code(g);
@@ -132,7 +137,7 @@ ScriptRepartition ComposerScriptRepartition(int16_t k)
             }
             int32_t u = 0;
             for (int16_t m = 0; m <= 20; ++m) {
-                if (!Accepte(0, m, niveau)) continue;
+                if (!Accepte(0, m, niveau) || SC3::CodeDePoint(m).trimmed().isEmpty()) continue;
                 if ((drapeauSlot == 0 && m > g) || drapeauSlot == 1) {
                     const QString pp = remplacer ? remplacement : code(g) + SC3::CodeDePoint(m) + QStringLiteral("\u00B0");
                     l << kCondition + QStringLiteral("@a") + typeAspect + pp + QStringLiteral("+@$") + Deux(u)
@@ -190,6 +195,9 @@ std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code
 
 bool EcrireScriptRepartition()
 {
+    // The script names the points by the codes of the script language, read with the texts'
+    // language (the text commands set them up; a statistics run may come first).
+    if (TableAbreviations[0].isEmpty()) GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
     const ScriptRepartition r = ComposerScriptRepartition(OptInt2[279]);
     QByteArray octets;
     for (const QString& ligne : r.lignes) octets += Cp1252::Encoder(ligne) + "\r\n";

@@ -82,6 +82,7 @@ void FrmStatRepartition::reject()
 
 bool FrmStatRepartition::Choisir()
 {
-    FrmStatRepartition f(QApplication::activeWindow());
+    // No parent: the active window may be a busy window that is deleted while the dialog is up.
+    FrmStatRepartition f;
     return f.exec() == QDialog::Accepted && !DialogueAnnule;
 }

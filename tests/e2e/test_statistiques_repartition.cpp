@@ -1,0 +1,194 @@
+// The distribution statistics on the user's road: two chart files of 120 charts each, written with
+// the program's own chart-line writer, counted by the distribution command (the kind dialog
+// answered as a user answers it: "Planètes en Signe", OK; the chart file and the name of the
+// result file chosen in the file dialogs), the table read back and the result file in the chart
+// folder; then the comparison command on the two result files.
+//
+// Independent values: every chart is set on the 5th of a month at noon UT, when the Sun stands
+// 11 to 15 degrees into the sign that the calendar gives (Capricorn on 5 January, Aquarius on
+// 5 February, Pisces on 5 March, Aries on 5 April ...: sign (month + 8) mod 12 from Aries), far
+// from any ingress, so that the Sun's row is known without the program. The observed file holds
+// 20 January charts, no February chart and 10 charts of every other month; the control file 10
+// charts of every month. The comparison's cells are then the binomial deviations of 20 and 0
+// against 10 in 120 charts: sd = sqrt(120 x 1/12 x 11/12) = 3.028, z = +-3.303, written " 3.3"
+// and "-3.4" (cut toward minus infinity); equal counts give " 0".
+
+#include "ProgrammeEssai.h"
+#include "charts/DialoguesFichiers.h"
+#include "charts/EtatCartes.h"
+#include "charts/LigneCarte.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "statistics/forms/FrmStatRepartition.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace essai_statistiques_repartition {
+
+namespace {
+
+// The months of the 120 charts of a file, by month 1..12.
+QByteArray FichierCartes(const std::array<int, 12>& parMois, const QString& prefixe)
+{
+    QByteArray contenu;
+    int n = 0;
+    for (int mois = 1; mois <= 12; ++mois)
+        for (int k = 0; k < parMois[size_t(mois - 1)]; ++k, ++n) {
+            EnregLigneCarte e;
+            SA::ViderEnregCarte(e);
+            e.Nom = prefixe + QString::number(n);
+            e.Prenom = QStringLiteral("P%1").arg(n);
+            // Years 1950 to 1969 and hours around noon move the other points about.
+            e.DateHeure = QStringLiteral("%1%2%3%4.%5")
+                              .arg(1950 + (n * 7) % 20, 4, 10, QLatin1Char('0'))
+                              .arg(mois, 2, 10, QLatin1Char('0'))
+                              .arg(5, 2, 10, QLatin1Char('0'))
+                              .arg(12, 2, 10, QLatin1Char('0'))
+                              .arg((n * 13) % 60, 2, 10, QLatin1Char('0'));
+            e.Longitude = QStringLiteral("002E2100");
+            e.Latitude = QStringLiteral("48N5200");
+            e.Pays = QStringLiteral("France");
+            e.Ville = QStringLiteral("Paris");
+            e.CodeDecalage = QStringLiteral("UT");
+            e.Sexe = n % 2 ? QStringLiteral("M.") : QStringLiteral("F.");
+            contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+        }
+    return contenu;
+}
+
+constexpr std::array<int, 12> kObserve{20, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+constexpr std::array<int, 12> kTemoin{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+
+// Column of sign s (0 Aries) in the table: the points column comes first.
+int ColonneSigne(int mois) { return (mois + 8) % 12 + 1; }
+
+int LigneLibelle(const TableauMemoire& t, const QString& libelle)
+{
+    for (size_t l = 0; l < t.lignes.size(); ++l)
+        if (t.Texte(l, 0).trimmed() == libelle) return int(l);
+    return -1;
+}
+
+class StatistiquesRepartition : public ProgrammeEssai {
+protected:
+    // The kind dialog answered: "Planètes en Signe", then OK.
+    static std::map<QString, Veilleur::Reponse> Reponses()
+    {
+        return {{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatRepartition*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2311)) b->setChecked(true);
+                     f->CmdOP[0]->click();
+                 }}};
+    }
+    // The distribution of one chart file into a result file of the chart folder.
+    static void Repartir(const QString& cartes, const QString& resultat)
+    {
+        AS::InstallerPresentateur([cartes, resultat](const AS::DemandeDialogue& d) {
+            return QStringList{d.enregistrer ? DossierCartes + resultat : cartes};
+        });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFile)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur(Reponses());
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        const QString temoin = DossierCartes + QStringLiteral("Temoin.gam");
+        for (const auto& [chemin, mois] : {std::pair{observe, kObserve}, std::pair{temoin, kTemoin}}) {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(mois, QStringLiteral("Essai")));
+        }
+
+        Repartir(observe, QStringLiteral("Observe.sta"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        {
+            const TableauMemoire& t = GestionGrille::Memoire();
+            ASSERT_GE(t.lignes.size(), 2u);
+            // The heading: the points column, the twelve signs, then the mean, deviation and total.
+            EXPECT_EQ(t.Texte(0, 13), Ressources::Texte(1816));
+            EXPECT_EQ(t.Texte(0, 14), Ressources::Texte(1817));
+            EXPECT_EQ(t.Texte(0, 15), Ressources::Texte(1728));
+            const int soleil = LigneLibelle(t, GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed());
+            ASSERT_GT(soleil, 0) << "no Sun row";
+            for (int mois = 1; mois <= 12; ++mois) {
+                SCOPED_TRACE(mois);
+                EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QString::number(kObserve[size_t(mois - 1)]));
+            }
+            // Mean 10; population deviation over the 12 signs: sqrt((10^2 + 10^2) / 12) = 4.08.
+            EXPECT_EQ(t.Texte(size_t(soleil), 13).replace(u',', u'.'), QStringLiteral("10.00"));
+            EXPECT_EQ(t.Texte(size_t(soleil), 14).replace(u',', u'.'), QStringLiteral("4.08"));
+            // Every point of every chart falls in one sign: each row totals the 120 charts.
+            for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("120")) << l;
+        }
+        // The result file: the table's rows, a tab after every cell.
+        QFile sta(DossierCartes + QStringLiteral("Observe.sta"));
+        ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = sta.readAll().split('\n');
+        ASSERT_GE(lignes.size(), 2);
+        EXPECT_TRUE(lignes[0].trimmed().endsWith("Total")) << lignes[0].toStdString();
+        EXPECT_EQ(lignes[0].count('\t'), 16);
+
+        Repartir(temoin, QStringLiteral("Temoin.sta"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+
+        // Exploitation: the observed file, then the control file.
+        QStringList choix{DossierCartes + QStringLiteral("Observe.sta"), DossierCartes + QStringLiteral("Temoin.sta")};
+        AS::InstallerPresentateur([&choix](const AS::DemandeDialogue&) {
+            return choix.isEmpty() ? QStringList{} : QStringList{choix.takeFirst()};
+        });
+        Commande(307);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        // The heading keeps the points column and the signs, without the mean, deviation and total.
+        ASSERT_GE(t.lignes.size(), 2u);
+        EXPECT_EQ(t.Texte(0, 13), QString());
+        const int soleil = LigneLibelle(t, GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed());
+        ASSERT_GT(soleil, 0);
+        const double ecart = std::sqrt(120.0 * (1.0 / 12.0) * (11.0 / 12.0));
+        EXPECT_NEAR(10.0 / ecart, 3.303, 1e-3);
+        EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(1))), QStringLiteral(" 3.3"));
+        EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(2))), QStringLiteral("-3.4"));
+        for (int mois = 3; mois <= 12; ++mois) EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QStringLiteral(" 0"));
+        EXPECT_EQ(NomSlot[2], QStringLiteral("Observe.sta ") + Ressources::Texte(1399) + QStringLiteral(" Temoin.sta"));
+    });
+}
+
+TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;   // the kind dialog is cancelled
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
+        }
+        // An earlier script is in place: it must not be run.
+        bool demande = false;
+        AS::InstallerPresentateur([&demande, cartes](const AS::DemandeDialogue&) {
+            demande = true;
+            return QStringList{cartes};
+        });
+        const size_t avant = GestionGrille::Memoire().lignes.size();
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_FALSE(demande) << "a file was asked for after Cancel";
+        EXPECT_EQ(GestionGrille::Memoire().lignes.size(), avant);
+        ASSERT_EQ(veilleur.vus.size(), 1);
+        EXPECT_TRUE(veilleur.vus[0].startsWith(QStringLiteral("FrmStatRepartition"))) << qPrintable(veilleur.vus[0]);
+    });
+}
+
+}  // namespace essai_statistiques_repartition
