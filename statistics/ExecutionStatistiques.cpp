@@ -101,7 +101,7 @@ QByteArray TexteTableauMemoire()
     return r;
 }
 
-void CalculerStatistiques()
+void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
 {
     SlotCourant = 0;
     DialogueAnnule = false;
@@ -115,8 +115,8 @@ void CalculerStatistiques()
         ~GardeChoix() { OptStr[10] = choix; }
     } gardeChoix;
 
-    if (ServicesStatistiques.ChoisirRepartition) {
-        if (!ServicesStatistiques.ChoisirRepartition()) return;
+    if (choisirRepartition) {
+        if (!choisirRepartition()) return;
     } else if (!EcrireScriptRepartition()) {
         return;
     }

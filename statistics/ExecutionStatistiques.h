@@ -10,8 +10,8 @@
 // The loop polls the stop request between charts; a stopped run shows no table and writes no
 // result file.
 //
-// The kind dialog is reached through ServicesStatistiques (installed by statistics/forms); until
-// it is installed the command runs the kind stored in the options.
+// The kind dialog is given by the caller (the statistics' installer passes the dialog of
+// statistics/forms); without one the command runs the kind stored in the options.
 
 #include <QString>
 #include <QStringList>
@@ -19,12 +19,6 @@
 #include <functional>
 
 namespace GENSTT {
-
-struct ServicesStatistiquesType {
-    // Shows the distribution dialog (it writes the script on OK); true when accepted.
-    std::function<bool()> ChoisirRepartition;
-};
-inline ServicesStatistiquesType ServicesStatistiques;
 
 // The script without its computing header ("# CAL" or "# CA2" and their parameter line): the run
 // computes each chart itself. `second` tells whether the header asked for the second chart ("U").
@@ -42,7 +36,8 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16
 // every cell, CR LF line ends.
 QByteArray TexteTableauMemoire();
 
-// Command 36: the whole run (dialogs, files, script, table, result file).
-void CalculerStatistiques();
+// Command 36: the whole run (dialogs, files, script, table, result file). `choisirRepartition`
+// shows the distribution dialog, which writes the script on OK; true when it was accepted.
+void CalculerStatistiques(const std::function<bool()>& choisirRepartition = {});
 
 }  // namespace GENSTT

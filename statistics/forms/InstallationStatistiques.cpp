@@ -10,9 +10,8 @@ namespace Statistiques {
 
 void Installer()
 {
-    GENSTT::ServicesStatistiques.ChoisirRepartition = &FrmStatRepartition::Choisir;
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
-        if (AS::DansClasseCommande("statistiques-repartition", commande)) GENSTT::CalculerStatistiques();
+        if (AS::DansClasseCommande("statistiques-repartition", commande)) GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir);
         else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
         else if (suivant) suivant(commande);
     };
