@@ -101,6 +101,29 @@ QByteArray TexteTableauMemoire()
     return r;
 }
 
+int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::function<bool(int32_t)>& avancement)
+{
+    OptInt2[279] = genre;
+    if (!EcrireScriptRepartition()) return -1;
+    const QString corps = CorpsScript(LireScript(DossierLocal + FichierSelectionStat));
+    NombreCartesLues = 0;
+    NombreCartesSansHeure = 0;
+    SC::VariablesADimensionner = true;
+    FlagAbandon = false;
+    int32_t lues = 0;
+    bool arrete = false;
+    for (const QString& chemin : chemins) {
+        const int32_t n = ExecuterScriptFichier(chemin, corps, genre, [&](int32_t k) {
+            arrete = avancement && !avancement(lues + k);
+            return !arrete;
+        });
+        if (n > 0) lues += n;
+        if (FlagAbandon || arrete) return -1;
+    }
+    if (NombreCartesLues > 0) EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript);
+    return NombreCartesLues;
+}
+
 void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
 {
     SlotCourant = 0;

@@ -36,6 +36,12 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16
 // every cell, CR LF line ends.
 QByteArray TexteTableauMemoire();
 
+// A distribution without dialogs: the script of kind `genre` written and run over the chart
+// files, then the table of the kind through the table output. The charts read (0: no table), or
+// -1 when the script cannot be written or the run was stopped.
+int32_t RepartirFichiers(const QStringList& chemins, int16_t genre,
+                         const std::function<bool(int32_t)>& avancement = {});
+
 // Command 36: the whole run (dialogs, files, script, table, result file). `choisirRepartition`
 // shows the distribution dialog, which writes the script on OK; true when it was accepted.
 void CalculerStatistiques(const std::function<bool()>& choisirRepartition = {});
