@@ -25,6 +25,7 @@
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,7 +81,17 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16
         }
         SC2::LigneCarteCourante = ligne;
         SC::CarteCalculeeScript = true;
-        SC::LireScriptTexte(1, corps, FichierSelectionStat);
+        {
+            // The engine would let events run after every line of the script; the run lets them
+            // run between charts instead (the caller's progress), which keeps the stop window
+            // answering and costs a fraction of the time.
+            struct GardeEvenements {
+                bool avant = EvenementsBloquesTexte;
+                GardeEvenements() { EvenementsBloquesTexte = true; }
+                ~GardeEvenements() { EvenementsBloquesTexte = avant; }
+            } garde;
+            SC::LireScriptTexte(1, corps, FichierSelectionStat);
+        }
         // The engine clears the stop flag when a script starts; a stop asked during this chart
         // (its Cancel on an error, the stop window) ends the run here.
         if (FlagAbandon) break;
@@ -171,6 +182,8 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
     AS::GestionAttente(-1, true);
     QStringList titres;
     bool arrete = false;
+    QElapsedTimer pompe;
+    pompe.start();
     while (!liste.isEmpty() && !arrete) {
         if (!GAM::ExtraireFichierCartes(liste)) continue;
         const QString nom = NomFichierCourant;
@@ -178,8 +191,12 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
         if (nom.compare(QLatin1String("Stat.gam"), Qt::CaseInsensitive) == 0)
             chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
         titres << nom;
-        ExecuterScriptFichier(chemin, corps, genre, [](int32_t) {
-            FC::DoEventsSiLibre();
+        // Events run at most every 20 ms, so that the stop request is seen without slowing the count.
+        ExecuterScriptFichier(chemin, corps, genre, [&pompe](int32_t) {
+            if (pompe.elapsed() >= 20) {
+                FC::DoEventsSiLibre();
+                pompe.restart();
+            }
             return FC::TestInterruption();
         });
         arrete = FlagAbandon || !FC::TestInterruption();
