@@ -21,6 +21,7 @@
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "statistics/Concordances.h"
 #include "statistics/forms/FrmStatRepartition.h"
 
 #include <QPushButton>
@@ -188,6 +189,64 @@ TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
         EXPECT_EQ(GestionGrille::Memoire().lignes.size(), avant);
         ASSERT_EQ(veilleur.vus.size(), 1);
         EXPECT_TRUE(veilleur.vus[0].startsWith(QStringLiteral("FrmStatRepartition"))) << qPrintable(veilleur.vus[0]);
+    });
+}
+
+// Concordances of five charts, three on 5 January (the Sun in Capricorn) and two on 5 April (the
+// Sun in Aries): the Sun's findings read 3/5 in Capricorn and 2/5 in Aries with the names of the
+// charts, the findings run from the largest count down, and the charts file numbers every chart.
+TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString cartes = DossierCartes + QStringLiteral("Famille.gam");
+        {
+            std::array<int, 12> mois{};
+            mois[0] = 3;
+            mois[3] = 2;
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(mois, QStringLiteral("Famille")));
+        }
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        CommandeCourante = 454;
+        ASSERT_TRUE(GENSTT::CalculerConcordances());
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+
+        QFile intro(DossierLocal + QStringLiteral("ConcordancesIntro.rtf"));
+        ASSERT_TRUE(intro.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = intro.readAll().split('\n');
+        const QByteArray soleil = GestionOptions::NomPoint(0).toLatin1();
+        const auto nom = [](int n) {
+            return QByteArray("\\cf5\\kerning0\\ul\\fs15\\b0 ") + QByteArray::number(n).rightJustified(4, '0') + " Famille"
+                   + QByteArray::number(n - 1) + "*P" + QByteArray::number(n - 1) + "\\cf0\\kerning28\\ulnone\\fs20 ";
+        };
+        const QByteArray capricorne = "\\b 3/5 = " + soleil + " / " + GestionOptions::NomSigne(9).toLatin1() + " : " + nom(1)
+                                      + ", " + nom(2) + ", " + nom(3) + "\\par \r";
+        const QByteArray belier = "\\b 2/5 = " + soleil + " / B\\'e9lier : " + nom(4) + ", " + nom(5) + "\\par \r";
+        EXPECT_TRUE(lignes.contains(capricorne)) << capricorne.toStdString() << "\n" << lignes.mid(0, 12).join('\n').toStdString();
+        EXPECT_TRUE(lignes.contains(belier)) << belier.toStdString();
+        // Largest counts first: the count before "/5" never grows down the document.
+        int avant = 5;
+        for (const QByteArray& l : lignes) {
+            if (!l.startsWith("\\b ")) continue;
+            const int n = l.mid(3, l.indexOf('/') - 3).toInt();
+            EXPECT_LE(n, avant) << l.toStdString();
+            avant = n;
+        }
+        EXPECT_TRUE(lignes.last().isEmpty() && lignes[lignes.size() - 2] == "\\par} \r");
+        QFile gam(DossierLocal + QStringLiteral("Concordances.gam"));
+        ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
+        const QList<QByteArray> themes = gam.readAll().split('\n');
+        ASSERT_EQ(themes.size(), 6);
+        EXPECT_TRUE(themes[0].startsWith("0001 Famille0*P0,")) << themes[0].toStdString();
+        EXPECT_TRUE(themes[4].startsWith("0005 Famille4*P4,")) << themes[4].toStdString();
+        QFile lecons(DossierLocal + QStringLiteral("Concordances.rtf"));
+        ASSERT_TRUE(lecons.open(QIODevice::ReadOnly));
+        const QByteArray l = lecons.readAll();
+        EXPECT_TRUE(l.contains("\r\n_LECON 01\\par \r\n")) << l.left(600).toStdString();
+        EXPECT_TRUE(l.contains(capricorne));
     });
 }
 
