@@ -26,6 +26,10 @@ inline QString AutreConditionStat;
 // The points picked in the condition editor (-1 none).
 inline int16_t PlaneteStat1 = -1;
 inline int16_t PlaneteStat2 = -1;
+// The aspect filters of a selection (the side: 0 all, 1 sinister, 2 dexter; the phase: 0 all,
+// 1 separating, 2 applying), chosen in the condition editor and written into the selection script.
+inline int16_t ChoixGaucheDroitStat = 0;
+inline int16_t ChoixAppliquantStat = 0;
 // The verification mode of command 266: 0 none, 1 relative frequency table, 2 random slide,
 // 3 fixed slide of the date, 4 fixed slide of the hour.
 inline int16_t ModeVerificationStat = 0;

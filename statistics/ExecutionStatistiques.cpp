@@ -48,14 +48,16 @@ QString CorpsScript(const QString& script, bool* second)
     for (QString& l : lignes)
         if (l.endsWith(u'\r')) l.chop(1);
     if (second) *second = false;
-    if (!lignes.isEmpty() && (lignes[0] == QLatin1String("# CAL") || lignes[0] == QLatin1String("# CA2"))) {
+    // "# CAL", "# CA2", "# CALCUL THEME": the command is the three letters after "# ".
+    if (!lignes.isEmpty() && lignes[0].startsWith(QLatin1String("# CA"))
+        && (lignes[0].mid(2, 3) == QLatin1String("CAL") || lignes[0].mid(2, 3) == QLatin1String("CA2"))) {
         if (second && lignes.size() > 1) *second = lignes[1].trimmed().toUpper() == QLatin1String("U");
         lignes.remove(0, std::min<qsizetype>(2, lignes.size()));
     }
     return lignes.join(u'\n');
 }
 
-int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16_t genre,
+int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool heureRequise,
                               const std::function<bool(int32_t)>& avancement, QString* erreur)
 {
     GAM::LecteurCartes lecteur;
@@ -63,7 +65,6 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16
         if (erreur) *erreur = lecteur.erreur();
         return -1;
     }
-    const bool heureRequise = GenreDemandeHeure(genre);
     int32_t lues = 0;
     while (!FlagAbandon && lecteur.lireSuivante()) {
         const QString ligne = LigneCarteCourante;
@@ -100,6 +101,13 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16
     return lues;
 }
 
+void ReinitialiserCriteres()
+{
+    SC2::TableCriteres = SC2::TableCriteresType{};
+    SC2::DecalageVariables = 0;
+    SC2::RotationSecteurs = 0;
+}
+
 QByteArray TexteTableauMemoire()
 {
     const TableauMemoire& m = GestionGrille::Memoire();
@@ -119,12 +127,13 @@ int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::f
     const QString corps = CorpsScript(LireScript(DossierLocal + FichierSelectionStat));
     NombreCartesLues = 0;
     NombreCartesSansHeure = 0;
+    ReinitialiserCriteres();
     SC::VariablesADimensionner = true;
     FlagAbandon = false;
     int32_t lues = 0;
     bool arrete = false;
     for (const QString& chemin : chemins) {
-        const int32_t n = ExecuterScriptFichier(chemin, corps, genre, [&](int32_t k) {
+        const int32_t n = ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), [&](int32_t k) {
             arrete = avancement && !avancement(lues + k);
             return !arrete;
         });
@@ -177,6 +186,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
     const QString corps = CorpsScript(script);
     NombreCartesLues = 0;
     NombreCartesSansHeure = 0;
+    ReinitialiserCriteres();
     SC::VariablesADimensionner = true;
     FlagAbandon = false;
     AS::GestionAttente(-1, true);
@@ -192,7 +202,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
             chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
         titres << nom;
         // Events run at most every 20 ms, so that the stop request is seen without slowing the count.
-        ExecuterScriptFichier(chemin, corps, genre, [&pompe](int32_t) {
+        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), [&pompe](int32_t) {
             if (pompe.elapsed() >= 20) {
                 FC::DoEventsSiLibre();
                 pompe.restart();

@@ -24,13 +24,17 @@ namespace GENSTT {
 // computes each chart itself. `second` tells whether the header asked for the second chart ("U").
 QString CorpsScript(const QString& script, bool* second = nullptr);
 
-// Runs the script body over every chart of a chart file into the script variables. `genre` is
-// the distribution kind (charts without a birth time are passed over by the kinds that need one).
+// Runs the script body over every chart of a chart file into the script variables. With
+// `heureRequise` the charts without a birth time are loaded (and counted) but not run.
 // `avancement` is called after each chart with the charts counted so far and returns false to
 // stop. The number of charts read, or -1 when the file cannot be read (with the reason in
 // `erreur`).
-int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, int16_t genre,
+int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool heureRequise,
                               const std::function<bool(int32_t)>& avancement, QString* erreur = nullptr);
+
+// The criteria of the script engine back to their start (no counting switched on, no offset):
+// a run never inherits the settings of an earlier script.
+void ReinitialiserCriteres();
 
 // The rows of the memory table as the result file holds them: one line per row, a tab after
 // every cell, CR LF line ends.

@@ -1,7 +1,9 @@
 #pragma once
 // The statistics among the commands: the distribution run (class "statistiques-repartition") and
 // the comparison of result files (class "statistiques-comparaison") as commands run by their own
-// subsystem, the distribution dialog in the run's hook. Called once by the program's installer.
+// subsystem (the distribution dialog handed to the run), and the backup of Stat.gam before a
+// statistics command reads or replaces it (GAM::InstallerSauvegardeStatistiques). Called once by
+// the program's installer.
 
 namespace Statistiques {
 

@@ -22,6 +22,10 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "statistics/Concordances.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/GenerateurConditions.h"
+#include "statistics/SelectionCartes.h"
+#include "charts/EcritureCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 
 #include <QPushButton>
@@ -247,6 +251,75 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         const QByteArray l = lecons.readAll();
         EXPECT_TRUE(l.contains("\r\n_LECON 01\\par \r\n")) << l.left(600).toStdString();
         EXPECT_TRUE(l.contains(capricorne));
+    });
+}
+
+// The selection of the Sun in Aries into Stat.gam: the condition made by the condition generator
+// from the editor's choices (the Sun, Aries, natal), written into the selection script and run by
+// the script engine over the observed file, whose ten April charts have the Sun in Aries (5 April,
+// about 15 degrees into the sign). The previous Stat.gam goes to the backup folder; choosing
+// Stat.gam again refines the selection from that backup.
+TEST_F(StatistiquesRepartition, SelectionOfTheSunInAriesIntoStatGam)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        const QByteArray contenu = FichierCartes(kObserve, QStringLiteral("Essai"));
+        {
+            QFile f(observe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+            QFile ancien(DossierCartes + QStringLiteral("Stat.gam"));
+            ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+            ancien.write("Ancien*Choix,1960010112.00,002E2100,48N5200,France,,Paris,UT,M.,,,,\r\n");
+        }
+        CommandeCourante = 245;
+        OptInt2[278] = 3;
+        GENSTT::ChoixConditionEditeur c;
+        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+        c.niveaux = {0, -1};
+        GENSTT::AppliquerCondition(c, false);
+        ASSERT_FALSE(GENSTT::ConditionStat.isEmpty());
+        int32_t vus = 0;
+        const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3, [&vus](int32_t examines, int32_t) {
+            vus = examines;
+            return true;
+        });
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(r.lancee);
+        EXPECT_FALSE(r.arretee);
+        EXPECT_EQ(r.examines, 120);
+        EXPECT_EQ(vus, 120);
+        EXPECT_EQ(r.selectionnes, 10);
+        // Stat.gam: the ten April charts, each a whole line of the source file.
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+        const QList<QByteArray> choisis = stat.readAll().split('\n');
+        ASSERT_EQ(choisis.size(), 11);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(choisis[i].split(',').value(1).mid(4, 2), QByteArray("04"));
+            EXPECT_TRUE(contenu.contains(choisis[i])) << choisis[i].toStdString();
+        }
+        stat.close();
+        // The previous selection is in the backup folder.
+        QFile sauve(S0A::CheminSauvegarde(QStringLiteral("Stat.gam")));
+        ASSERT_TRUE(sauve.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(sauve.readAll().startsWith("Ancien*Choix,"));
+        sauve.close();
+        // Choosing Stat.gam refines the last selection, read from its backup copy.
+        const GENSTT::ResultatSelection s = GENSTT::SelectionnerFichiers({DossierCartes + QStringLiteral("Stat.gam")}, 3);
+        EXPECT_EQ(s.examines, 10);
+        EXPECT_EQ(s.selectionnes, 10);
+        // The script the engine ran.
+        QFile script(DossierLocal + QStringLiteral("Select.Stt"));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = script.readAll().split('\n');
+        ASSERT_GE(lignes.size(), 5);
+        EXPECT_EQ(lignes[0], QByteArray("# CALCUL THEME\r"));
+        EXPECT_EQ(lignes[1], QByteArray("N\r"));
+        EXPECT_TRUE(lignes[4].endsWith(":\"Stat.gam\" 0\r")) << lignes[4].toStdString();
     });
 }
 
