@@ -3,6 +3,7 @@
 // offscreen for a new user as main() starts it:
 //   - planets in signs (kind 0): each chart loaded, computed and counted, then the table;
 //   - the conjunction matrix (kind 12) of the points shown with aspects.
+//   - the selection of the Sun in Aries into Stat.gam.
 // The charts are the 5th of every month at noon UT over the centuries the ephemeris files cover,
 // in Paris, written with the program's own chart-line writer.
 #include "app/InstallationProgramme.h"
@@ -17,6 +18,8 @@
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "statistics/GenerateurConditions.h"
+#include "statistics/SelectionCartes.h"
 #include "windows/FrmPelwick.h"
 
 #include <QApplication>
@@ -117,9 +120,36 @@ void Repartition(benchmark::State& state, int16_t genre)
 }
 
 void BM_PlanetesEnSignes100000(benchmark::State& state) { Repartition(state, 0); }
+
+// The selection of the Sun in Aries (one condition) into Stat.gam.
+void BM_SelectionSoleilBelier100000(benchmark::State& state)
+{
+    EtatBanc& p = Demarre();
+    if (!p.pret) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    OptInt2[278] = 3;
+    CommandeCourante = 245;
+    GENSTT::ChoixConditionEditeur c;
+    c.points1 = {0, 0, QStringLiteral("Soleil")};
+    c.signesS = {0, 0, QStringLiteral("Belier")};
+    GENSTT::AppliquerCondition(c, false);
+    GENSTT::ResultatSelection r;
+    for (auto _ : state) {
+        r = GENSTT::SelectionnerFichiers({p.fichier}, 3);
+        benchmark::DoNotOptimize(r.selectionnes);
+    }
+    // One chart in twelve is an April chart, whose Sun stands in Aries.
+    if (r.examines != kCartes || r.selectionnes != kCartes / 12 + (kCartes % 12 > 3 ? 1 : 0))
+        state.SkipWithError("the selection did not find the April charts");
+    state.counters["charts"] = r.examines;
+    state.counters["selected"] = r.selectionnes;
+}
 void BM_ConjonctionsMatrice100000(benchmark::State& state) { Repartition(state, 12); }
 
 }  // namespace
 
 BENCHMARK(BM_PlanetesEnSignes100000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SelectionSoleilBelier100000)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_ConjonctionsMatrice100000)->Unit(benchmark::kSecond)->Iterations(1);

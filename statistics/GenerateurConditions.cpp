@@ -26,6 +26,7 @@ struct Pieces {
 
 ConditionGeneree GenererCondition(const ChoixConditionEditeur& c)
 {
+    PreparerCodesScript();
     ConditionGeneree r;
     QString modele;
     const QString lettre = GetModeleCondition(OptInt2[278], modele);

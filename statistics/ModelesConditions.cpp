@@ -1,6 +1,9 @@
 #include "statistics/ModelesConditions.h"
 
 #include "core/Commandes.h"
+#include "core/LangueTextes.h"
+#include "core/Ressources.h"
+#include "texts/Abreviations.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/Options.h"
@@ -25,6 +28,11 @@ constexpr std::array<ModeleGenre, 27> kModeles{{
 }};
 
 }  // namespace
+
+void PreparerCodesScript()
+{
+    if (TableAbreviations[0].isEmpty()) GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
+}
 
 QString GetModeleCondition(int16_t genre, QString& modele)
 {

@@ -11,6 +11,10 @@
 
 namespace GENSTT {
 
+// The codes of the script language (points, signs, houses) read with the texts' language when no
+// text command has set them up yet: the conditions and scripts name the points by them.
+void PreparerCodesScript();
+
 // The template of condition kind `genre` (OptInt2 278) into `modele` and its code character.
 // Under command 348 the template is "P+"; under the distribution commands 36 and 266 it is
 // "P+p+" for distribution kind 8 (OptInt2 279), else "P+", and the code is empty. Kinds without

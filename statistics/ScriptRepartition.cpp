@@ -12,6 +12,7 @@
 #include "core/VbFormat.h"
 #include "options/Options.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/ModelesConditions.h"
 #include "statistics/TablesStatistiques.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/CodesScript.h"
@@ -49,6 +50,7 @@ bool GenreDemandeHeure(int16_t genre)
 
 ScriptRepartition ComposerScriptRepartition(int16_t k)
 {
+    PreparerCodesScript();
     ScriptRepartition r;
     QStringList& l = r.lignes;
     const int16_t drapeauSlot = SlotCourant == 0 ? 0 : 1;
@@ -195,9 +197,6 @@ std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code
 
 bool EcrireScriptRepartition()
 {
-    // The script names the points by the codes of the script language, read with the texts'
-    // language (the text commands set them up; a statistics run may come first).
-    if (TableAbreviations[0].isEmpty()) GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
     const ScriptRepartition r = ComposerScriptRepartition(OptInt2[279]);
     QByteArray octets;
     for (const QString& ligne : r.lignes) octets += Cp1252::Encoder(ligne) + "\r\n";

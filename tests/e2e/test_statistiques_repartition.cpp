@@ -312,6 +312,20 @@ TEST_F(StatistiquesRepartition, SelectionOfTheSunInAriesIntoStatGam)
         const GENSTT::ResultatSelection s = GENSTT::SelectionnerFichiers({DossierCartes + QStringLiteral("Stat.gam")}, 3);
         EXPECT_EQ(s.examines, 10);
         EXPECT_EQ(s.selectionnes, 10);
+        // A stop after 50 charts leaves in Stat.gam whole lines only: the April charts met so far.
+        const GENSTT::ResultatSelection arret =
+            GENSTT::SelectionnerFichiers({observe}, 3, [](int32_t examines, int32_t) { return examines < 50; });
+        EXPECT_TRUE(arret.arretee);
+        EXPECT_EQ(arret.examines, 50);
+        {
+            QFile partiel(DossierCartes + QStringLiteral("Stat.gam"));
+            ASSERT_TRUE(partiel.open(QIODevice::ReadOnly));
+            const QList<QByteArray> l = partiel.readAll().split('\n');
+            // Charts 1-20 are January, 21-30 March, 31-40 April, 41-50 May: ten April charts.
+            EXPECT_EQ(arret.selectionnes, 10);
+            ASSERT_EQ(l.size(), 11);
+            for (int i = 0; i < 10; ++i) EXPECT_TRUE(contenu.contains(l[i])) << l[i].toStdString();
+        }
         // The script the engine ran.
         QFile script(DossierLocal + QStringLiteral("Select.Stt"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
