@@ -22,6 +22,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "statistics/Concordances.h"
+#include "statistics/ExecutionStatistiques.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/GenerateurConditions.h"
 #include "statistics/SelectionCartes.h"
@@ -167,6 +168,36 @@ TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFil
         EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(2))), QStringLiteral("-3.4"));
         for (int mois = 3; mois <= 12; ++mois) EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QStringLiteral(" 0"));
         EXPECT_EQ(NomSlot[2], QStringLiteral("Observe.sta ") + Ressources::Texte(1399) + QStringLiteral(" Temoin.sta"));
+    });
+}
+
+// A distribution stopped after 30 charts shows no table and leaves no counts behind.
+TEST_F(StatistiquesRepartition, AStoppedDistributionShowsNoTable)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
+        }
+        CommandeCourante = 36;
+        const size_t avant = GestionGrille::Memoire().lignes.size();
+        const QString titre = GestionGrille::Memoire().titre;
+        int32_t vus = 0;
+        EXPECT_EQ(GENSTT::RepartirFichiers({cartes}, 0, [&vus](int32_t n) {
+                      vus = n;
+                      return n < 30;
+                  }),
+                  -1);
+        EXPECT_EQ(vus, 30);
+        EXPECT_EQ(GestionGrille::Memoire().lignes.size(), avant);
+        EXPECT_EQ(GestionGrille::Memoire().titre, titre);
+        // The same file run to its end gives the table of its 120 charts.
+        EXPECT_EQ(GENSTT::RepartirFichiers({cartes}, 0), 120);
+        EXPECT_EQ(GestionGrille::Memoire().Texte(1, 15), QStringLiteral("120"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }
 
