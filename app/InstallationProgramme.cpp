@@ -17,6 +17,7 @@
 #include "core/forms/FontesApplication.h"
 #include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
 #include "drawing/CrochetsDrawing.h"
+#include "help/forms/CrochetsAide.h"
 #include "help/forms/InstallationAide.h"
 #include "windows/CrochetsDrawingForms.h"
 #include "windows/FenetresCarte.h"
@@ -159,6 +160,7 @@ void DeclarerCrochets()
     Crochets::DeclarerTexts();
     Crochets::DeclarerDrawing();
     Crochets::DeclarerAstrogeo();
+    Crochets::DeclarerAide();
     Crochets::DeclarerShell();
     Crochets::DeclarerCoreForms();
     Crochets::DeclarerChartsForms();

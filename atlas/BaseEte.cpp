@@ -2,6 +2,7 @@
 
 #include "atlas/Ete.h"
 #include "atlas/FormatEte.h"
+#include "atlas/ManifesteSigne.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "core/Cp1252.h"
@@ -15,6 +16,7 @@
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -48,6 +50,8 @@ size_t EcrireDonnees(char* donnees, size_t taille, size_t nombre, void* fichier)
 
 int Progression(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
+    // The windows go on while the transfer waits (the update dialog's Cancel sets FlagAbandon).
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
     return FlagAbandon ? 1 : 0;   // a non-zero answer cancels the transfer
 }
 
@@ -64,6 +68,8 @@ bool TelechargerCurl(const QString& adresse, const QString& chemin)
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    const QByteArray autorites = BaseEte::AutoritesSupplementaires.toUtf8();
+    if (!autorites.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, autorites.constData());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, EcrireDonnees);
@@ -81,6 +87,9 @@ BaseEte::Telechargeur& TelechargeurCourant()
     static BaseEte::Telechargeur t;
     return t;
 }
+
+const QString kNomManifeste = QStringLiteral("Manifeste.txt");
+const QString kNomSignature = QStringLiteral("Manifeste.sig");
 
 // The summer-time files of a set: the index, the data and the notes index must parse together.
 const QStringList kFichiersAnalyses = {QStringLiteral("Ete11.idx"), QStringLiteral("Ete11.dat"),
@@ -214,14 +223,26 @@ bool TelechargerFichiers(const QString& adresse, const QString& nom, const QStri
     FlagAbandon = false;
     TelechargementEnCours = true;
     bool ok = adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    QTemporaryDir temp;
-    ok = ok && temp.isValid();
+    QTemporaryDir temp, liste;
+    ok = ok && temp.isValid() && liste.isValid();
     const QString base = adresse.endsWith(u'/') ? adresse : adresse + u'/';
+    // First the signed list of the set: the files are taken only as it names them.
+    QMap<QString, QByteArray> empreintes;
+    if (ok) {
+        const QString texte = liste.filePath(kNomManifeste), signature = liste.filePath(kNomSignature);
+        ok = t(base + kNomManifeste, texte) && !FlagAbandon && t(base + kNomSignature, signature) && !FlagAbandon;
+        QFile ft(texte), fs(signature);
+        ok = ok && ft.open(QIODevice::ReadOnly) && ft.size() <= 65536 && fs.open(QIODevice::ReadOnly) && fs.size() == 64;
+        if (ok) empreintes = ManifesteSigne::VerifierManifeste(ft.readAll(), fs.readAll());
+        ok = ok && !empreintes.isEmpty();
+    }
     if (ok) {
         for (const FichierTelecharge& f : FichiersTelecharges()) {
             const QString chemin = temp.path() + u'/' + f.nom;
+            // The size is a first filter only: the file must be the one the list signs.
             const qint64 minimum = (f.taille > 0 ? f.taille : 1000) / 2 + 1;
-            if (FlagAbandon || !t(base + f.nom, chemin) || QFileInfo(chemin).size() <= minimum) {
+            if (FlagAbandon || !empreintes.contains(f.nom) || !t(base + f.nom, chemin) || QFileInfo(chemin).size() <= minimum ||
+                ManifesteSigne::EmpreinteFichier(chemin) != empreintes.value(f.nom)) {
                 ok = false;
                 break;
             }

@@ -53,7 +53,13 @@ bool RemplacerJeu(const QString& source, const QString& cible);
 using Telechargeur = std::function<bool(const QString& adresse, const QString& chemin)>;
 void InstallerTelechargeur(Telechargeur t);
 
-// The download of a new set: every file into a temporary folder, then the replacement.
+// Certificates trusted besides the system's for the transfer (tests serve their own); empty:
+// the system's.
+inline QString AutoritesSupplementaires;
+
+// The download of a new set: first its list signed by the release process ("Manifeste.txt",
+// each file's SHA-256, and "Manifeste.sig", its Ed25519 signature), then every file into a
+// temporary folder, each checked against the list, then the replacement of the whole set.
 // Shows text 4033 on success, 4034 on failure (no network: the program goes on with its data).
 bool TelechargerFichiers(const QString& adresse, const QString& nom, const QString& cible);
 

@@ -54,6 +54,16 @@ bool EcrireRegistre(Racine racine, const QString& cle, const QString& nom, const
     return s->status() == QSettings::NoError;
 }
 
+bool SupprimerValeur(const QString& cle, const QString& nom)
+{
+    const Emplacement e = Decouper(cle);
+    if (!e.valide || nom.isEmpty()) return false;
+    auto s = Ouvrir(Racine::HKEY_CURRENT_USER, e);
+    s->remove(nom);
+    s->sync();
+    return s->status() == QSettings::NoError;
+}
+
 QString LireRegistre(Racine racine, const QString& cle, const QString& nom)
 {
     const Emplacement e = Decouper(cle);
@@ -101,6 +111,17 @@ void EcrireOption(const QString& nom, const QVariant& valeur)
 }
 
 QString LireOption(const QString& nom) { return LireRegistre(Racine::HKEY_CURRENT_USER, kCleOptions, nom); }
+
+void RenommerOption(const QString& ancien, const QString& nom)
+{
+    if (ancien == nom) return;
+    const Emplacement e = Decouper(kCleOptions);
+    auto s = Ouvrir(Racine::HKEY_CURRENT_USER, e);
+    if (!s->contains(ancien)) return;
+    if (!s->contains(nom)) s->setValue(nom, s->value(ancien));
+    s->remove(ancien);
+    s->sync();
+}
 
 void EcrireTaillePoliceEcran(float& pourcentage)
 {

@@ -12,6 +12,7 @@ PACKAGES=(
   marble-qt-data
   libgif-dev
   poppler-utils libxlsxwriter-dev python3-openpyxl
+  qtkeychain-qt6-dev openssl libssl-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

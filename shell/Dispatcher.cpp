@@ -1,6 +1,7 @@
 // The central dispatcher of command numbers and the post-dispatch runner.
 
 #include "shell/BoutonAutomatique.h"
+#include "core/AdressesWeb.h"
 #include "core/Vb.h"
 #include "shell/Dispatch.h"
 
@@ -307,8 +308,7 @@ void Dispatcher(QString& libelle)
         const bool ouvert = ServicesDispatch.OuvrirDocument && ServicesDispatch.OuvrirDocument(document);
         VERSION::MessageAcrobat(ouvert ? 33 : 31);
     } else if (c == 569 || c == 416) {
-        libelle = c == 569 ? QStringLiteral("https://support.velmor.example/help-viewer")
-                           : QStringLiteral("https://www.velmor.example/");
+        libelle = c == 569 ? AdressesWeb::kAideEnLigne : AdressesWeb::kSite;
         const bool ouverte = ServicesDispatch.OuvrirPageWeb && ServicesDispatch.OuvrirPageWeb(libelle);
         if (!ouverte) Messages::Afficher(QStringLiteral("Error on access ") + libelle);
     } else if (Parmi(c, {296, 303, 457, 522})) {

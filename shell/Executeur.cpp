@@ -9,7 +9,9 @@
 #include "core/FC.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "charts/DialoguesFichiers.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/Titres.h"
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -132,9 +134,11 @@ void Copier()
 // stops the e-mail with the error: nothing is sent without its attachment.
 void EnvoyerEmail()
 {
-    const QString nom = NomSlot[0].trimmed().isEmpty() ? QStringLiteral("Carte") : NomSlot[0].trimmed();
+    // The chart's name becomes a file name: only the characters a file name may hold.
+    const QString nom = NomSlot[0].trimmed().isEmpty() ? QStringLiteral("Carte") : AS::NettoyerNomFichier(NomSlot[0].trimmed());
     const QString chemin = DossierTemp + nom + QStringLiteral(".jpg");
-    QString message;
+    // The message offered: the title lines of the chart.
+    QString message = TI::GetLignesDonneesCarte(0, CommandeCourante);
     if (FenetreCarteActive) {
         AS::ReafficherAvantSortie();
         if (ServicesDispatch.EnregistrerImageCarte) ServicesDispatch.EnregistrerImageCarte(chemin);

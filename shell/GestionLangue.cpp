@@ -101,6 +101,7 @@ void ChoisirLangue()
     // program started in last time. A first start takes the language the environment names,
     // else a guess from the program folder's files; the choice is then stored, so that the next
     // starts keep it until the user chooses another one in the tools program.
+    RegKeys::RenommerOption(QStringLiteral("language"), QStringLiteral("Language"));
     const QString stocke = RegKeys::LireOption(QStringLiteral("Language"));
     const double valeur = Vb::Val(stocke);
     int16_t langue = valeur > 0 ? Vb::CInt(valeur) : IndexLangue(stocke.trimmed());

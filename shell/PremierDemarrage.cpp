@@ -1,5 +1,7 @@
 #include "shell/PremierDemarrage.h"
 
+#include "core/Lanceurs.h"
+
 #include "charts/SauvegardeDonnees.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
@@ -230,21 +232,8 @@ int InstallerFichiersListe()
 
 bool CreerRaccourciOutils(const QString& programme)
 {
-    const QString chemin = DossierDocuments + QStringLiteral("Revaru Velmor v11.desktop");
-    if (QFileInfo::exists(chemin) || programme.isEmpty()) return false;
-    // Exec arguments are quoted as the desktop entry format asks (a path with blanks stays whole).
-    QString exec = programme;
-    exec.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'`', QStringLiteral("\\`"))
-        .replace(u'$', QStringLiteral("\\$"));
-    const QString texte = QStringLiteral("[Desktop Entry]\nType=Application\nName=Revaru Velmor v11\n"
-                                         "Comment=Revaru Velmor v11\nExec=\"%1\"\nPath=%2\nTerminal=false\n")
-                              .arg(exec, DossierProgramme);
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(texte.toUtf8());
-    if (!f.commit()) return false;
-    QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::ExeOwner);
-    return true;
+    return Lanceurs::EcrireLanceur(DossierDocuments + QStringLiteral("Revaru Velmor v11.desktop"),
+                                   QStringLiteral("Revaru Velmor v11"), programme, DossierProgramme);
 }
 
 bool PremierLancementVersion()

@@ -2,26 +2,23 @@
 // The reminder window FrmBackInit: recommends a backup of the chart files and settings (with the
 // backup button) and the update of the program or of the summer-time data, each with a web link.
 
+#include "core/AdressesWeb.h"
+
 #include <QDialog>
 #include <functional>
 
 class QLabel;
 class QPushButton;
 
-// The maker's web addresses the reminder and the folder dialog open.
 namespace AdressesWeb {
-inline const QString kSite = QStringLiteral("https://www.velmor.fr/");
-inline const QString kSauvegardes = kSite + QStringLiteral("sauvegarde.html");
-inline const QString kMiseAJour = kSite + QStringLiteral("mise-a-jour.html");
-inline const QString kHeuresEte = kSite + QStringLiteral("heures-ete.html");
 // Opens an address in the desktop's browser; false when the desktop refused it.
 bool Ouvrir(const QString& adresse);
 }  // namespace AdressesWeb
 
 // What the reminder asks of the layers above. Least answers noted.
 struct ServicesRappelType {
-    // Runs the program update (confirmation, download page, quit). Default: the update page is
-    // opened in the browser.
+    // Runs the program update (confirmation, then the release page; the program goes on).
+    // Default: the update page is opened in the browser.
     std::function<void()> TelechargerMiseAJour;
 };
 inline ServicesRappelType ServicesRappel;

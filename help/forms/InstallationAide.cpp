@@ -13,6 +13,8 @@
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
+#include "help/forms/FrmEMail.h"
+#include "help/forms/FrmOptMAJ.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
@@ -20,6 +22,10 @@
 #include "shell/TableCommandes.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QWidget>
@@ -81,6 +87,16 @@ void AfficherAide(int32_t sujet, bool /*autreFormat*/)
 void Installer()
 {
     ServicesDispatch.AfficherAide = [](int32_t sujet) { AfficherAide(sujet, false); };
+    // Web pages (https only) in the desktop's browser; a document of the program's folder with the
+    // desktop's program for it.
+    ServicesDispatch.OuvrirPageWeb = [](const QString& adresse) {
+        if (adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) return QDesktopServices::openUrl(QUrl(adresse));
+        if (adresse.contains(QStringLiteral("://"))) return false;
+        const QString chemin = QDir::isAbsolutePath(adresse) ? adresse : QDir(DossierProgramme).filePath(adresse);
+        return QFileInfo(chemin).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+    };
+    EMail::Installer();
+    MiseAJour::Installer();
     ServicesParametres.AfficherAide = &AfficherAide;
     servicesAtlas.AfficherAide = &AfficherAide;
     ServicesChoixFenetres.AfficherAide = &AfficherAide;

@@ -1,4 +1,5 @@
 #include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/CommunPalettes.h"
 
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -299,25 +300,13 @@ void FrmRevaruNew::ConstruirePalette()
 
 void FrmRevaruNew::ActiverBoutonsPalette()
 {
-    const std::vector<int16_t> commandes(CommandeBouton.begin(), CommandeBouton.end());
-    const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(commandes);
-    for (size_t b = 0; b < ButO.size(); ++b) ButO[b]->setEnabled(etats[b]);
+    CommunPalettes::ActiverBoutons(ButO, CommandeBouton);
 }
 
 void FrmRevaruNew::AfficherModele()
 {
     if (PaletteEnConstruction) return;
-    for (int i = 0; i < 33; ++i) {
-        LibDat[size_t(i)]->setText(Palette.LibDat[size_t(i)]);
-        const bool courant = i == ChampPalette;
-        LibDat[size_t(i)]->setStyleSheet(courant ? QStringLiteral("background:black;color:white;") : QString());
-    }
-    for (int i = 0; i < 6; ++i) LibNSEW[size_t(i)]->setText(Palette.LibNSEW[size_t(i)]);
-    if (TxtAvceTps->text() != Palette.TxtAvceTps) TxtAvceTps->setText(Palette.TxtAvceTps);
-    TxtAvceTps->setEnabled(Palette.TxtAvceTpsActif);
-    LabAvceTps->setText(Palette.LabAvceTps);
-    ChkAvceTps->setVisible(Palette.ChkAvceTpsVisible);
-    ChkAvceTps->setChecked(Palette.ChkAvceTpsCoche);
+    CommunPalettes::AfficherLignes(LibDat, LibNSEW, {TxtAvceTps, LabAvceTps, ChkAvceTps});
     FramT0->setEnabled(Palette.FramTActif);
     const bool unites = CommandeCarte == 74 || CommandeCarte == 604;
     for (QPushButton* b : CmdJMA) b->setVisible(unites);
@@ -418,21 +407,14 @@ void FrmRevaruNew::ReinitialiserReglages()
 
 void FrmRevaruNew::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && Palette.ChkAvceTpsCoche) {
-        // Escape on the palette stops the animation at once.
-        HOR::ArreterAnimation();
-        GestionRevaru::CocherAvanceTemps(false);
-        if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(1000);
-        return;
-    }
-    if (!e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    // Escape on the palette stops the animation at once.
+    if (CommunPalettes::ToucheFrappee(e)) return;
     QWidget::keyPressEvent(e);
 }
 
 void FrmRevaruNew::AfficherIndicateur(const QString& texte)
 {
-    LibIndic->setText(texte);
-    LibIndic->setToolTip(texte);
+    CommunPalettes::AfficherIndicateur(LibIndic, texte);
 }
 
 void FrmRevaruNew::Rafraichir()
@@ -544,17 +526,10 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
         }
     for (int b = 0; b < 87; ++b)
         if (objet == ButO[size_t(b)]) {
-            const bool droit = souris->button() == Qt::RightButton;
-            if (droit && GestionRevaru::ActionDuClicDroit(CommandeBouton[size_t(b)]) == GestionRevaru::ActionClicDroit::MenuFond) {
-                // The refresh and redisplay buttons open the chart's background menu.
-                if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
-                    ServicesMenus.Afficher(MenuContextuel::Fond);
-                return true;
-            }
-            const bool shift = souris->modifiers() & Qt::ShiftModifier;
-            if (GestionRevaru::AppuyerCommandePalette(CommandeBouton[size_t(b)], droit, shift)) {
-                Rafraichir();
-                return true;
+            switch (CommunPalettes::AppuyerBouton(CommandeBouton[size_t(b)], souris)) {
+            case CommunPalettes::ResultatBouton::Menu: return true;
+            case CommunPalettes::ResultatBouton::Commande: Rafraichir(); return true;
+            case CommunPalettes::ResultatBouton::Ignore: return false;
             }
             return false;
         }

@@ -1,4 +1,5 @@
 #include "palette/forms/FrmRevaruOld.h"
+#include "palette/forms/CommunPalettes.h"
 
 #include "core/Commandes.h"
 #include "core/MiseEnForme.h"
@@ -232,31 +233,19 @@ void FrmRevaruOld::ConstruirePalette()
 
 void FrmRevaruOld::ActiverBoutonsPalette()
 {
-    const std::vector<int16_t> commandes(CommandeBouton.begin(), CommandeBouton.end());
-    const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(commandes);
-    for (size_t b = 0; b < ButO.size(); ++b) ButO[b]->setEnabled(etats[b]);
+    CommunPalettes::ActiverBoutons(ButO, CommandeBouton);
 }
 
 void FrmRevaruOld::AfficherModele()
 {
     if (PaletteEnConstruction) return;
-    for (int i = 0; i < 22; ++i) {
-        LibDat[size_t(i)]->setText(Palette.LibDat[size_t(i)]);
-        LibDat[size_t(i)]->setStyleSheet(i == ChampPalette ? QStringLiteral("background:black;color:white;") : QString());
-    }
-    for (int i = 0; i < 4; ++i) LibNSEW[size_t(i)]->setText(Palette.LibNSEW[size_t(i)]);
-    if (TxtAvceTps->text() != Palette.TxtAvceTps) TxtAvceTps->setText(Palette.TxtAvceTps);
-    TxtAvceTps->setEnabled(Palette.TxtAvceTpsActif);
-    LabAvceTps->setText(Palette.LabAvceTps);
-    ChkAvceTps->setVisible(Palette.ChkAvceTpsVisible);
-    ChkAvceTps->setChecked(Palette.ChkAvceTpsCoche);
+    CommunPalettes::AfficherLignes(LibDat, LibNSEW, {TxtAvceTps, LabAvceTps, ChkAvceTps});
     Cadres[0]->setEnabled(Palette.FramTActif);
 }
 
 void FrmRevaruOld::AfficherIndicateur(const QString& texte)
 {
-    LibIndic->setText(texte);
-    LibIndic->setToolTip(texte);
+    CommunPalettes::AfficherIndicateur(LibIndic, texte);
 }
 
 void FrmRevaruOld::SelectionnerOnglet(int page)
@@ -284,12 +273,7 @@ void FrmRevaruOld::DefilerChamp(int valeur)
 
 void FrmRevaruOld::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && Palette.ChkAvceTpsCoche) {
-        HOR::ArreterAnimation();
-        GestionRevaru::CocherAvanceTemps(false);
-        return;
-    }
-    if (!e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    if (CommunPalettes::ToucheFrappee(e)) return;
     QWidget::keyPressEvent(e);
 }
 
@@ -315,16 +299,10 @@ bool FrmRevaruOld::eventFilter(QObject* objet, QEvent* evenement)
         }
     for (int b = 0; b < 66; ++b)
         if (objet == ButO[size_t(b)]) {
-            const bool droit = souris->button() == Qt::RightButton;
-            if (droit && GestionRevaru::ActionDuClicDroit(CommandeBouton[size_t(b)]) == GestionRevaru::ActionClicDroit::MenuFond) {
-                // The refresh and redisplay buttons open the chart's background menu.
-                if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
-                    ServicesMenus.Afficher(MenuContextuel::Fond);
-                return true;
-            }
-            if (GestionRevaru::AppuyerCommandePalette(CommandeBouton[size_t(b)], droit, shift)) {
-                GestionRevaru::MajPaletteCartes();
-                return true;
+            switch (CommunPalettes::AppuyerBouton(CommandeBouton[size_t(b)], souris)) {
+            case CommunPalettes::ResultatBouton::Menu: return true;
+            case CommunPalettes::ResultatBouton::Commande: GestionRevaru::MajPaletteCartes(); return true;
+            case CommunPalettes::ResultatBouton::Ignore: return false;
             }
             return false;
         }

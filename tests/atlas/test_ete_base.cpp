@@ -4,6 +4,7 @@
 
 #include "common/ImpressionQt.h"
 #include "atlas/BaseEte.h"
+#include "atlas/ManifesteSigne.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "core/FC.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include "common/DossiersEchec.h"
 
 #include <QSettings>
@@ -47,10 +49,41 @@ QByteArray Lire(const QString& chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The release process's signature of a set, with a key of the tests' own: the private key in a
+// folder of the test process, its public half trusted by the program for the tests.
+struct CleEssai {
+    CleEssai()
+    {
+        cle = dossier.filePath(QStringLiteral("cle.pem"));
+        QProcess::execute(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                      QStringLiteral("ed25519"), QStringLiteral("-out"), cle});
+        QProcess p;
+        p.start(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), cle, QStringLiteral("-pubout"),
+                                            QStringLiteral("-outform"), QStringLiteral("DER")});
+        p.waitForFinished();
+        publique = p.readAllStandardOutput().right(32);
+    }
+    // Signs the set of `dossier` as the release process does (its own script).
+    bool Signer(const QString& jeu) const
+    {
+        return QProcess::execute(QStringLiteral("bash"), {QStringLiteral(VELMOR_SOURCE_DIR "/scripts/signer_ete.sh"), jeu, cle}) == 0;
+    }
+    QTemporaryDir dossier;
+    QString cle;
+    QByteArray publique;
+};
+
+const CleEssai& Cle()
+{
+    static const CleEssai c;
+    return c;
+}
+
 class BaseEteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(Cle().publique.size(), 32) << "openssl makes the tests' signing key";
         ASSERT_TRUE(langue.charge());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
@@ -58,6 +91,8 @@ protected:
         DossierDocuments = docs.path() + "/";
         cible = DossierDocuments + "Velmor_Dat/";
         CopierJeu(donnees, serveur.path() + "/");
+        ASSERT_TRUE(Cle().Signer(serveur.path()));
+        ManifesteSigne::DefinirClePublique(Cle().publique);
         CodeDemarrage = 0;
         BaseEte::InstallerTelechargeur([this](const QString& adresse, const QString& chemin) {
             ++appels;
@@ -76,6 +111,7 @@ protected:
     void TearDown() override
     {
         BaseEte::InstallerTelechargeur({});
+        ManifesteSigne::DefinirClePublique({});
         CodeDemarrage = 0;
     }
     LangueChargee langue{1, QStringLiteral("FR")};
@@ -118,7 +154,7 @@ TEST_F(BaseEteTest, ReplacementKeepsTheOldFiles)
     }
     Messages::Enregistreur boites;
     EXPECT_TRUE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11", "\"Heure d'Eté\"", QString()));
-    EXPECT_EQ(appels, 4);
+    EXPECT_EQ(appels, 6);   // the signed list, its signature and the four files
     for (const QString& n : kJeu) {
         EXPECT_EQ(Lire(cible + n), Lire(donnees + n)) << n.toStdString();
         EXPECT_EQ(Lire(cible + n + ".Bak"), QByteArray("ancien")) << n.toStdString();
@@ -158,6 +194,122 @@ TEST_F(BaseEteTest, IncompleteOrFailedDownloadsChangeNothing)
         EXPECT_FALSE(BaseEte::TelechargerFichiers("http://serveur.invalid/v11/", "x", QString()));
     }
     EXPECT_EQ(appels, 0);
+}
+
+// The set is the one the release signed, file by file: a file changed on the server (even one
+// that still parses), a list signed by another key, a list that leaves a file out, or a list
+// changed after its signature: nothing is replaced, the installed set stays byte for byte.
+TEST_F(BaseEteTest, OnlyTheSignedSetReplacesTheInstalledOne)
+{
+    CopierJeu(donnees, cible);
+    QMap<QString, QByteArray> avant;
+    for (const QString& n : kJeu) avant[n] = Lire(cible + n);
+    const QString s = serveur.path() + "/";
+    auto changer = [](const QString& chemin, qint64 position) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(position);
+        char c = 0;
+        f.getChar(&c);
+        f.seek(position);
+        f.putChar(char(c ^ 0x20));
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> preparer;
+    } const cas[] = {
+        {"a notes file changed by one byte", [&] { changer(s + "EteN11FR.dat", 100); }},
+        {"a list signed by another key",
+         [&] {
+             CleEssai autre;
+             ASSERT_TRUE(autre.Signer(serveur.path()));
+         }},
+        {"a list without the data file",
+         [&] {
+             QFile f(s + "Manifeste.txt");
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             QByteArray t;
+             for (const QByteArray& l : f.readAll().split('\n'))
+                 if (!l.endsWith("Ete11.dat") && !l.isEmpty()) t += l + '\n';
+             f.close();
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(t);
+         }},
+        {"a list changed after its signature", [&] { changer(s + "Manifeste.txt", 3); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        CopierJeu(donnees, s);
+        ASSERT_TRUE(Cle().Signer(serveur.path()));
+        c.preparer();
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+        EXPECT_EQ(boites.textes, QStringList{Echec()});
+        for (const QString& n : kJeu) {
+            EXPECT_EQ(Lire(cible + n), avant[n]) << n.toStdString();
+            EXPECT_FALSE(QFile::exists(cible + n + ".Bak")) << n.toStdString();
+        }
+    }
+    // The same served set, signed again: accepted.
+    CopierJeu(donnees, s);
+    ASSERT_TRUE(Cle().Signer(serveur.path()));
+    Messages::Enregistreur boites;
+    EXPECT_TRUE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+}
+
+// The whole road over HTTPS, from a local server with a certificate of the test's own
+// authority: a good set replaces the installed one; a tampered file is refused.
+TEST_F(BaseEteTest, AnUpdateFromALocalHttpsServer)
+{
+    const QString cert = serveur.path() + "/../cert-" + QString::number(QCoreApplication::applicationPid()) + ".pem";
+    const QString cleTls = cert + ".key";
+    if (QProcess::execute(QStringLiteral("openssl"),
+                          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost", "-addext",
+                           "subjectAltName=DNS:localhost", "-keyout", cleTls, "-out", cert}) != 0)
+        GTEST_SKIP() << "openssl is needed";
+    QProcess https;
+    https.setWorkingDirectory(serveur.path());
+    https.start(QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import http.server,ssl,sys\n"
+                                "s=http.server.HTTPServer(('127.0.0.1',0),http.server.SimpleHTTPRequestHandler)\n"
+                                "c=ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER);c.load_cert_chain(sys.argv[1],sys.argv[2])\n"
+                                "s.socket=c.wrap_socket(s.socket,server_side=True)\n"
+                                "print(s.server_address[1],flush=True);s.serve_forever()\n"),
+                 cert, cleTls});
+    ASSERT_TRUE(https.waitForReadyRead(10000));
+    const QString adresse = QStringLiteral("https://localhost:%1/").arg(QString::fromLatin1(https.readLine()).trimmed());
+    BaseEte::InstallerTelechargeur({});   // the program's own transfer
+    BaseEte::AutoritesSupplementaires = cert;
+    QDir().mkpath(cible);
+    for (const QString& n : kJeu) {
+        QFile f(cible + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    {
+        QFile f(serveur.path() + "/Ete11.idx");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(10);
+        f.putChar('\x7f');
+    }
+    {
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(BaseEte::TelechargerFichiers(adresse, "x", QString()));
+    }
+    for (const QString& n : kJeu) EXPECT_EQ(Lire(cible + n), QByteArray("ancien")) << n.toStdString();
+    CopierJeu(donnees, serveur.path() + "/");
+    ASSERT_TRUE(Cle().Signer(serveur.path()));
+    {
+        Messages::Enregistreur boites;
+        EXPECT_TRUE(BaseEte::TelechargerFichiers(adresse, "x", QString()));
+    }
+    for (const QString& n : kJeu) EXPECT_EQ(Lire(cible + n), Lire(donnees + n)) << n.toStdString();
+    BaseEte::AutoritesSupplementaires.clear();
+    https.kill();
+    https.waitForFinished();
+    QFile::remove(cert);
+    QFile::remove(cleTls);
 }
 
 TEST_F(BaseEteTest, CheckWithoutStartCodeBuildsTheList)

@@ -8,7 +8,7 @@
 #include "shell/BarreMenus.h"
 #include "shell/Demarrage.h"
 #include "shell/SequenceDemarrage.h"
-#include "toolsprogram/ChoixLangue.h"
+#include "toolsprogram/Revaru.h"
 #include "app/InstallationProgramme.h"
 #include "windows/FrmPelwick.h"
 
@@ -176,7 +176,7 @@ TEST_F(LangueDemarrage, TheLanguageChosenInTheToolsProgramOutweighsTheEnvironmen
     // The astrologer works in an English session and chose Italian in the tools program: the
     // program starts in Italian, and again at the next start.
     qputenv("LANG", "en_US.UTF-8");
-    ASSERT_TRUE(ChoixLangue::StockerLangue(3));
+    ASSERT_TRUE(Revaru::StockerLangue(3));
     for (int demarrage = 0; demarrage < 2; ++demarrage) {
         SCOPED_TRACE(demarrage);
         Demarrer([](FrmPelwick& fenetre) {
@@ -185,10 +185,10 @@ TEST_F(LangueDemarrage, TheLanguageChosenInTheToolsProgramOutweighsTheEnvironmen
             EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
         });
         // The tools program offers the language the program started in.
-        EXPECT_EQ(ChoixLangue::LangueProposee(), 3);
+        EXPECT_EQ(Revaru::LangueProposee(), 3);
     }
     // Choosing English there brings English back at the next start.
-    ASSERT_TRUE(ChoixLangue::StockerLangue(2));
+    ASSERT_TRUE(Revaru::StockerLangue(2));
     Demarrer([](FrmPelwick& fenetre) {
         EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - English Version"));
     });

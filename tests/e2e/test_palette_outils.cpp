@@ -16,6 +16,7 @@
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/FrmRevaruOld.h"
 #include "palette/forms/InstallationPalette.h"
+#include "windows/FenetresCarte.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -193,6 +194,8 @@ TEST_F(PaletteOutilsEssai, TheSlowPlanetsAnimateStepByStepAndStopOnEscape)
             const int arret = HOR::PasAnimes();
             EXPECT_FALSE(MemoAvanceTemps.CaseCochee);
             EXPECT_FALSE(p->ChkAvceTps->isChecked());
+            // The chart windows' timer is back at its rest interval.
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) EXPECT_EQ(t->interval(), 1000);
             QTest::qWait(1500);
             EXPECT_EQ(HOR::PasAnimes(), arret);
         },

@@ -376,6 +376,8 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("FrmPageSuiv"), QStringLiteral("the page chooser's action on OK, given by the graph that opens it")},
     {QStringLiteral("Calculatrice::Modele"), QStringLiteral("the calculator's division-by-zero message, set by its window")},
     {QStringLiteral("Metro::SourcesPanneau"), QStringLiteral("the program's answers one panel model reads")},
+    {QStringLiteral("FrmRevaru"),
+     QStringLiteral("the tools program's browser, boxes and desktop opener, set on its window (tests answer them)")},
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "shell/GestionLangue.h"
-#include "toolsprogram/ChoixLangue.h"
+#include "toolsprogram/Revaru.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -192,7 +192,7 @@ TEST_F(ChoixLangueTest, TheToolsProgramOffersTheLanguageTheProgramStartsIn)
         if (c.lang) qputenv("LANG", c.lang);
         else qunsetenv("LANG");
         RegKeys::EcrireOption(QStringLiteral("Language"), QString::fromLatin1(c.stocke ? c.stocke : ""));
-        const int16_t proposee = ChoixLangue::LangueProposee();
+        const int16_t proposee = Revaru::LangueProposee();
         LigneCommande.clear();
         GestionLangue::ChoisirLangue();
         EXPECT_EQ(LangueCourante, c.langue) << qui.toStdString();

@@ -1,0 +1,33 @@
+#pragma once
+// The program's web addresses, in one place: the main program's web commands, the reminder, the
+// folder dialog, the update dialog and the tools program open them. Every address is https.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace AdressesWeb {
+
+// The maker's site, ending with "/".
+inline const QString kSite = QStringLiteral("https://www.velmor.example/");
+inline const QString kSauvegardes = kSite + QStringLiteral("sauvegarde.html");
+// The page of the program's releases, where an update is downloaded by the user (a Linux
+// program is updated by its package or installer, never by a program fetched and run here).
+inline const QString kMiseAJour = kSite + QStringLiteral("mise-a-jour.html");
+inline const QString kHeuresEte = kSite + QStringLiteral("heures-ete.html");
+// The help viewer's support page.
+inline const QString kAideEnLigne = QStringLiteral("https://support.velmor.example/help-viewer");
+
+// The manual update page of an interface language (1 French, 3 Italian, 4 Spanish, others the
+// English one).
+inline QString PageManuelle(int16_t langue)
+{
+    switch (langue) {
+    case 1: return kSite + QStringLiteral("fr/mises-a-jour.html");
+    case 3: return kSite + QStringLiteral("it/aggiornamenti.html");
+    case 4: return kSite + QStringLiteral("es/actualizaciones.html");
+    default: return kSite + QStringLiteral("en/updates.html");
+    }
+}
+
+}  // namespace AdressesWeb

@@ -1,0 +1,75 @@
+#include "palette/forms/CommunPalettes.h"
+
+#include "core/MenusContextuels.h"
+#include "palette/Animation.h"
+#include "palette/Disponibilite.h"
+#include "palette/EtatPalette.h"
+#include "palette/GestionRevaru.h"
+#include "shell/Clavier.h"
+#include "windows/FenetresCarte.h"
+#include "windows/SourisCarte.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <vector>
+
+namespace CommunPalettes {
+
+void ActiverBoutons(std::span<QPushButton* const> boutons, std::span<const int16_t> commandes)
+{
+    const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(std::vector<int16_t>(commandes.begin(), commandes.end()));
+    for (size_t b = 0; b < boutons.size() && b < etats.size(); ++b) boutons[b]->setEnabled(etats[b]);
+}
+
+void AfficherLignes(std::span<QLabel* const> libDat, std::span<QLabel* const> libNSEW, const ControlesAvance& avance)
+{
+    for (size_t i = 0; i < libDat.size(); ++i) {
+        libDat[i]->setText(Palette.LibDat[i]);
+        libDat[i]->setStyleSheet(int(i) == ChampPalette ? QStringLiteral("background:black;color:white;") : QString());
+    }
+    for (size_t i = 0; i < libNSEW.size(); ++i) libNSEW[i]->setText(Palette.LibNSEW[i]);
+    if (avance.texte->text() != Palette.TxtAvceTps) avance.texte->setText(Palette.TxtAvceTps);
+    avance.texte->setEnabled(Palette.TxtAvceTpsActif);
+    avance.libelle->setText(Palette.LabAvceTps);
+    avance.coche->setVisible(Palette.ChkAvceTpsVisible);
+    avance.coche->setChecked(Palette.ChkAvceTpsCoche);
+}
+
+void AfficherIndicateur(QLabel* indicateur, const QString& texte)
+{
+    indicateur->setText(texte);
+    indicateur->setToolTip(texte);
+}
+
+bool ToucheFrappee(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && Palette.ChkAvceTpsCoche) {
+        HOR::ArreterAnimation();
+        GestionRevaru::CocherAvanceTemps(false);
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(1000);
+        return true;
+    }
+    if (e->text().isEmpty()) return false;
+    AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    return false;
+}
+
+ResultatBouton AppuyerBouton(int16_t commande, const QMouseEvent* souris)
+{
+    const bool droit = souris->button() == Qt::RightButton;
+    if (droit && GestionRevaru::ActionDuClicDroit(commande) == GestionRevaru::ActionClicDroit::MenuFond) {
+        if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
+            ServicesMenus.Afficher(MenuContextuel::Fond);
+        return ResultatBouton::Menu;
+    }
+    const bool shift = souris->modifiers() & Qt::ShiftModifier;
+    return GestionRevaru::AppuyerCommandePalette(commande, droit, shift) ? ResultatBouton::Commande : ResultatBouton::Ignore;
+}
+
+} // namespace CommunPalettes

@@ -1,0 +1,45 @@
+#pragma once
+// What the tabbed and the older palette windows do alike: the buttons' availability, the chart
+// lines and time advance shown from the model, the indicator, the keys and a press on a command
+// button. Each window passes its own controls (the older one has fewer lines and buttons).
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+
+namespace CommunPalettes {
+
+// Every button enabled by the availability rules of its command.
+void ActiverBoutons(std::span<QPushButton* const> boutons, std::span<const int16_t> commandes);
+
+// The chart-line labels (the current field in reverse video), the hemisphere letters and the time
+// advance controls from the palette's model.
+struct ControlesAvance {
+    QLineEdit* texte;
+    QLabel* libelle;
+    QCheckBox* coche;
+};
+void AfficherLignes(std::span<QLabel* const> libDat, std::span<QLabel* const> libNSEW, const ControlesAvance& avance);
+
+// The chart indicator, its whole text also in its tool tip.
+void AfficherIndicateur(QLabel* indicateur, const QString& texte);
+
+// A key on a palette: Escape stops a running animation (and the chart windows' timer goes back to
+// its rest interval); other characters go to the program's key handler. True when the key was
+// taken.
+bool ToucheFrappee(QKeyEvent* e);
+
+// A press on a command button: the right button of the refresh and redisplay buttons opens the
+// chart's background menu, any other press runs the button's command.
+enum class ResultatBouton { Ignore, Menu, Commande };
+ResultatBouton AppuyerBouton(int16_t commande, const QMouseEvent* souris);
+
+} // namespace CommunPalettes

@@ -1,0 +1,201 @@
+#include "toolsprogram/forms/FrmRevaru.h"
+
+#include "core/AdressesWeb.h"
+#include "toolsprogram/Revaru.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Layout in twips, as the window was drawn, at 15 twips a pixel.
+constexpr int Px(int twips) { return twips / 15; }
+
+}  // namespace
+
+LangueRevaru::LangueRevaru(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Langue"));
+    setFixedSize(Px(3825), Px(5535));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(p);
+    auto* titre = new QLabel(QStringLiteral("VELMOR"), this);
+    titre->setObjectName(QStringLiteral("Lb1"));
+    QFont f = titre->font();
+    f.setPointSize(24);
+    f.setBold(true);
+    f.setItalic(true);
+    titre->setFont(f);
+    titre->setStyleSheet(QStringLiteral("color: yellow;"));
+    titre->setAlignment(Qt::AlignCenter);
+    titre->setGeometry(0, Px(240), width(), Px(720));
+    static const char* const kNoms[] = {"English", "Français", "Deutsch", "Italiano", "Español"};
+    for (int n = 0; n < 5; ++n) {
+        auto* b = new QPushButton(QString::fromUtf8(kNoms[n]), this);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(n));
+        b->setGeometry(Px(960), Px(1320 + 480 * n), Px(1900), Px(360));
+        // German has no texts of its own: its row stays hidden.
+        b->setVisible(n != 2);
+        connect(b, &QPushButton::clicked, this, [this, n] {
+            m_langue = Revaru::LangueDeLigne(n);
+            accept();
+        });
+        Command1[n] = b;
+    }
+    CmdCan = new QPushButton(QStringLiteral("&Exit"), this);
+    CmdCan->setObjectName(QStringLiteral("CmdCan"));
+    CmdCan->setGeometry(Px(960), Px(1320 + 480 * 5 + 240), Px(1900), Px(360));
+    connect(CmdCan, &QPushButton::clicked, this, [this] {
+        m_langue = 0;
+        reject();
+    });
+}
+
+FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_ligne(ligne)
+{
+    setObjectName(QStringLiteral("FrmRevaru"));
+    OuvrirPage = [](const QString& adresse) { return QDesktopServices::openUrl(QUrl(adresse)); };
+    OuvrirProgramme = [](const QString& chemin) { return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)); };
+    Demander = [this](const QString& question) {
+        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    Informer = [this](const QString& texte) { QMessageBox::information(this, windowTitle(), texte); };
+    DossierBureau = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    const Revaru::LigneCommande l = Revaru::LireLigneCommande(ligne);
+    m_mode = l.mode;
+    m_dossier = Revaru::DossierProgramme(dossierExecutable, l.dossier);
+    m_langue = Revaru::InitLangue(ligne);
+    // Without a stored language the window speaks the one the main program will start in.
+    const Revaru::Textes t = Revaru::TextesLangue(m_langue != 0 ? m_langue : Revaru::LangueProposee());
+
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(p);
+    QFont police = font();
+    police.setBold(true);
+    setFont(police);
+
+    int haut = 0;
+    if (m_mode == 1) {
+        Menus = new QMenuBar(this);
+        QAction* raccourci = Menus->addAction(QStringLiteral("Raccourci"));
+        raccourci->setObjectName(QStringLiteral("menShortcut"));
+        connect(raccourci, &QAction::triggered, this, &FrmRevaru::CreerRaccourci);
+        haut = Menus->sizeHint().height();
+        Menus->setGeometry(0, 0, Px(4905), haut);
+    }
+    auto bouton = [&](const char* nom, const QString& texte, int y) {
+        auto* b = new QPushButton(texte, this);
+        b->setObjectName(QLatin1String(nom));
+        QFont fb = b->font();
+        fb.setPointSizeF(9.75);
+        b->setFont(fb);
+        b->setGeometry(Px((4905 - 3345) / 2), haut + Px(y), Px(3345), Px(420));
+        return b;
+    };
+    CmdLang = bouton("CmdLang", t.langue, 850);
+    CmdLang->hide();
+    CmdMAJ = bouton("CmdMAJ", t.miseAJour, 1550);
+    CmdSup = bouton("CmdSup", t.desinstaller, 2250);
+    CmdSup->setVisible(!Revaru::CheminDesinstallation(m_dossier).isEmpty());
+    CmdQui = bouton("CmdQui", t.quitter, 2950);
+    CmdQui->setDefault(true);
+    CmdMAJ->setVisible(m_mode != 6 && m_mode != 7);
+    setWindowTitle(t.fenetre + QStringLiteral(" v11.0"));
+    // 4000 twips with the title bar and borders, which the window system adds here.
+    setFixedSize(Px(4905), haut + Px(4000 - 500));
+
+    connect(CmdMAJ, &QPushButton::clicked, this, &FrmRevaru::TelechargerMiseAJour);
+    connect(CmdSup, &QPushButton::clicked, this, &FrmRevaru::Desinstaller);
+    connect(CmdQui, &QPushButton::clicked, this, &FrmRevaru::Quitter);
+    connect(CmdLang, &QPushButton::clicked, this, &FrmRevaru::ChoisirLangue);
+    // Escape quits, as Enter does on the default button; the hidden language button by its keys.
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(echap, &QShortcut::activated, this, &FrmRevaru::Quitter);
+    auto* langue = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
+    connect(langue, &QShortcut::activated, this, &FrmRevaru::ChoisirLangue);
+
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->availableGeometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + int(0.35 * (r.height() - height())));
+    }
+}
+
+void FrmRevaru::Demarrer()
+{
+    if (m_mode != 8) return;
+    TelechargerMiseAJour();
+    Quitter();
+}
+
+void FrmRevaru::TelechargerMiseAJour()
+{
+    const int16_t langue = m_langue != 0 ? m_langue : Revaru::LangueProposee();
+    if (!Demander(Revaru::QuestionMiseAJour(langue, m_mode))) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ouverte = OuvrirPage(AdressesWeb::kMiseAJour);
+    QApplication::restoreOverrideCursor();
+    // The release page is open in the browser: the user downloads the new version there, and the
+    // tools program stays (in mode 8 the quit action follows and starts the main program).
+    if (!ouverte) Informer(Revaru::TextesLangue(langue).echecMiseAJour);
+}
+
+void FrmRevaru::Desinstaller()
+{
+    const QString chemin = Revaru::CheminDesinstallation(m_dossier);
+    if (chemin.isEmpty()) return;
+    if (OuvrirProgramme(chemin)) {
+        Terminer();
+        return;
+    }
+    Informer(Revaru::TextesLangue(m_langue != 0 ? m_langue : Revaru::LangueProposee()).echecDesinstallation);
+}
+
+void FrmRevaru::Quitter()
+{
+    Revaru::DemarrerProgrammePrincipal(m_mode, m_dossier);
+    Terminer();
+}
+
+void FrmRevaru::ChoisirLangue()
+{
+    hide();
+    const int16_t avant = m_langue;
+    LangueRevaru dialogue(this);
+    dialogue.exec();
+    if (dialogue.LangueChoisie() != 0) Revaru::StockerLangue(dialogue.LangueChoisie());
+    else m_langue = avant;
+    // Read back from the setting (the switches of the command line apply again); only the
+    // language button's caption follows the new language.
+    m_langue = Revaru::InitLangue(m_ligne);
+    CmdLang->setText(Revaru::TextesLangue(m_langue).langue);
+    show();
+}
+
+void FrmRevaru::CreerRaccourci()
+{
+    Revaru::CreerLanceurProgramme(DossierBureau, m_dossier);
+}
+
+void FrmRevaru::Terminer()
+{
+    close();
+    emit Termine();
+}

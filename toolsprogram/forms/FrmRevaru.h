@@ -1,0 +1,79 @@
+#pragma once
+// The tools program's window: a column of large buttons on a yellow ground (the update page,
+// the uninstaller where the system has one, quit) in the language of the setting, with the
+// language dialog behind a hidden button (Ctrl+L), and in mode 1 the menu that writes the main
+// program's launcher on the desktop.
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+
+class QMenuBar;
+class QPushButton;
+
+// The language dialog: one button per language offered (German stays hidden), and "&Exit".
+class LangueRevaru : public QDialog {
+    Q_OBJECT
+public:
+    explicit LangueRevaru(QWidget* parent = nullptr);
+    // The language chosen, 0 when the dialog was left with "&Exit".
+    int16_t LangueChoisie() const { return m_langue; }
+    QPushButton* Command1[5]{};
+    QPushButton* CmdCan = nullptr;
+
+private:
+    int16_t m_langue = 0;
+};
+
+class FrmRevaru : public QWidget {
+    Q_OBJECT
+public:
+    // `ligne`: the command line after the program's name; `dossierExecutable`: the tools
+    // program's folder.
+    FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWidget* parent = nullptr);
+
+    // Mode 8: the update question at once, then the quit action. Called once the window shows.
+    void Demarrer();
+
+    // The update button: the question, then the release page in the browser; the window stays.
+    void TelechargerMiseAJour();
+    // The uninstall button.
+    void Desinstaller();
+    // The quit button: the main program in modes 7 and 8, then the end.
+    void Quitter();
+    // The hidden language button: the dialog, the choice stored, the button's caption refreshed.
+    void ChoisirLangue();
+    // The launcher menu of mode 1.
+    void CreerRaccourci();
+
+    int Mode() const { return m_mode; }
+    int16_t Langue() const { return m_langue; }
+    const QString& Dossier() const { return m_dossier; }
+
+    QPushButton* CmdLang = nullptr;
+    QPushButton* CmdMAJ = nullptr;
+    QPushButton* CmdSup = nullptr;
+    QPushButton* CmdQui = nullptr;
+    QMenuBar* Menus = nullptr;
+
+    // What opens a web page (the desktop's browser unless a test watches it); true when opened.
+    std::function<bool(const QString&)> OuvrirPage;
+    // What asks a Yes/No question and shows a message (message boxes unless a test answers).
+    std::function<bool(const QString&)> Demander;
+    std::function<void(const QString&)> Informer;
+    // What starts a program or document with the desktop (the uninstaller).
+    std::function<bool(const QString&)> OuvrirProgramme;
+    // The desktop folder where the launcher menu writes.
+    QString DossierBureau;
+
+signals:
+    void Termine();
+
+private:
+    void Terminer();
+    QString m_ligne;
+    QString m_dossier;
+    int m_mode = 0;
+    int16_t m_langue = 0;
+};
