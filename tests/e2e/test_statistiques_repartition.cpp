@@ -201,6 +201,56 @@ TEST_F(StatistiquesRepartition, AStoppedDistributionShowsNoTable)
     });
 }
 
+// The other kinds over the same 120 charts: the conjunction matrix of the Sun, the Moon and Mars
+// counts each pair once and shows it in both of its cells; the Gauquelin sectors and the houses
+// place every planet of every chart (each chart has its hour) in one class, the angles left out.
+TEST_F(StatistiquesRepartition, MatrixSectorsAndHousesOverTheSameCharts)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        }
+        CommandeCourante = 36;
+        const QString choix = OptStr[10];
+        QString trois(47, u'0');
+        trois[0] = trois[1] = trois[4] = u'2';
+        OptStr[10] = trois;
+        ASSERT_EQ(GENSTT::RepartirFichiers({cartes}, 12), 120);
+        const TableauMemoire& m = GestionGrille::Memoire();
+        ASSERT_EQ(m.lignes.size(), 4u);   // the heading and three rows
+        EXPECT_EQ(m.Texte(0, 0), Ressources::Texte(1814));
+        for (size_t a = 1; a <= 3; ++a)
+            for (size_t b = 1; b <= 3; ++b) {
+                SCOPED_TRACE(QStringLiteral("%1 %2").arg(a).arg(b).toStdString());
+                EXPECT_EQ(m.Texte(a, b), m.Texte(b, a));
+            }
+        // The Sun and the Moon meet in about one chart in thirty: over 120 charts spread over the
+        // months the conjunctions are few, but not none.
+        int total = 0;
+        for (size_t a = 1; a <= 3; ++a)
+            for (size_t b = 1; b <= 3; ++b) total += m.Texte(a, b).toInt();
+        EXPECT_GT(total, 0);
+        OptStr[10] = choix;
+        for (const int16_t genre : {int16_t(2), int16_t(4)}) {
+            SCOPED_TRACE(genre);
+            ASSERT_EQ(GENSTT::RepartirFichiers({cartes}, genre), 120);
+            const TableauMemoire& t = GestionGrille::Memoire();
+            const size_t total = genre == 2 ? 36 + 3 : 12 + 3;
+            ASSERT_GE(t.lignes.size(), 2u);
+            EXPECT_EQ(t.Texte(0, total), Ressources::Texte(1728));
+            for (size_t l = 1; l < t.lignes.size(); ++l) {
+                EXPECT_EQ(t.Texte(l, total), QStringLiteral("120")) << t.Texte(l, 0).toStdString();
+                EXPECT_NE(t.Texte(l, 0), GestionOptions::NomPoint(20).trimmed());   // no Ascendant row
+            }
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
 TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
 {
     Executer([&](FrmPelwick&) {
