@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
@@ -201,9 +202,16 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
         if (nom.compare(QLatin1String("Stat.gam"), Qt::CaseInsensitive) == 0)
             chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
         titres << nom;
+        // The busy window shows the file and the charts counted so far.
+        const auto montrer = [&chemin] {
+            if (ServicesDialogues.MettreAJourAttente)
+                ServicesDialogues.MettreAJourAttente(chemin, QString::number(NombreCartesLues), -1.0);
+        };
+        montrer();
         // Events run at most every 20 ms, so that the stop request is seen without slowing the count.
-        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), [&pompe](int32_t) {
+        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), [&pompe, &montrer](int32_t) {
             if (pompe.elapsed() >= 20) {
+                montrer();
                 FC::DoEventsSiLibre();
                 pompe.restart();
             }

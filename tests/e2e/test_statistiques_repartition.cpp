@@ -17,6 +17,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
@@ -116,7 +117,17 @@ TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFil
             f.write(FichierCartes(mois, QStringLiteral("Essai")));
         }
 
+        // The busy window names the file being read and the charts counted so far.
+        QStringList progression;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& libelle, double fraction) {
+            progression << legende + u'|' + libelle;
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
         Repartir(observe, QStringLiteral("Observe.sta"));
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        ASSERT_FALSE(progression.isEmpty());
+        EXPECT_EQ(progression.first(), observe + QStringLiteral("|0"));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         {
             const TableauMemoire& t = GestionGrille::Memoire();
