@@ -30,6 +30,7 @@
 #include "charts/EcritureCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -258,6 +259,30 @@ TEST_F(StatistiquesRepartition, MatrixSectorsAndHousesOverTheSameCharts)
                 EXPECT_NE(t.Texte(l, 0), GestionOptions::NomPoint(20).trimmed());   // no Ascendant row
             }
         }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The result file always lands in the chart folder, whatever folder the save dialog was taken to.
+TEST_F(StatistiquesRepartition, TheResultFileStaysInTheChartFolder)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur(Reponses());
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
+        }
+        QTemporaryDir ailleurs;
+        ASSERT_TRUE(ailleurs.isValid());
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+            return QStringList{d.enregistrer ? ailleurs.filePath(QStringLiteral("Loin.sta")) : cartes};
+        });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(QFileInfo::exists(DossierCartes + QStringLiteral("Loin.sta")));
+        EXPECT_FALSE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }
