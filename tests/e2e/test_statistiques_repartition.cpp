@@ -29,6 +29,7 @@
 #include "statistics/SelectionCartes.h"
 #include "charts/EcritureCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
+#include "statistics/forms/FrmStatThemeSuivant.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -285,6 +286,63 @@ TEST_F(StatistiquesRepartition, TheResultFileStaysInTheChartFolder)
         EXPECT_FALSE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
+}
+
+// Browsing the selected charts: after the selection of the Sun in Aries (the April charts, numbers
+// 30 to 39 of the observed file), "next" shows the first selected chart in the chart window, then
+// the second; "previous" goes back, and from the first wraps to the last; the list of Stat.gam
+// has the ten charts; closing the window gives the chart commands their own files back.
+TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+            {
+                QFile f(observe);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+            }
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            CommandeCourante = 245;
+            OptInt2[278] = 3;
+            GENSTT::ChoixConditionEditeur c;
+            c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+            c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+            GENSTT::AppliquerCondition(c, false);
+            const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3);
+            ASSERT_EQ(r.selectionnes, 10);
+            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+            ASSERT_NE(f, nullptr);
+            f->MontrerResultat(observe, r);
+            f->show();
+            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
+            EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
+            EXPECT_TRUE(f->CmdNxt[1]->isHidden());
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+            EXPECT_EQ(f->Nbr->text(), Ressources::Texte(1429) + QStringLiteral(" 1"));
+            EXPECT_FALSE(f->CmdNxt[1]->isHidden());
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai31"));
+            f->CmdNxt[1]->click();
+            f->CmdNxt[1]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai39"));
+            EXPECT_EQ(f->Position(), 10);
+            f->CmdStatGam->click();
+            const TableauMemoire& t = GestionGrille::Memoire();
+            ASSERT_EQ(t.lignes.size(), 10u);
+            EXPECT_TRUE(t.Texte(0, 0).startsWith(QStringLiteral("Essai30*P30,")));
+            f->CmdCan->click();
+            QApplication::processEvents();
+            EXPECT_FALSE(ModeStatistique);
+            EXPECT_EQ(FrmStatThemeSuivant::Instance(false), nullptr);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
 
 TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
