@@ -22,7 +22,7 @@ inline QString LibelleConditionStat;
 inline QString OperateurConditionStat;
 inline QString ConditionStatPrecedente;
 inline QString LibelleConditionStatPrecedent;
-inline QString AutreConditionStat;
+inline int16_t AutreConditionStat = 0;   // 1: the editor was closed by "Ok, autre condition"
 // The points picked in the condition editor (-1 none).
 inline int16_t PlaneteStat1 = -1;
 inline int16_t PlaneteStat2 = -1;

@@ -30,6 +30,9 @@
 #include "charts/EcritureCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
+#include "statistics/forms/FrmGenStt.h"
+#include "statistics/EditeurConditions.h"
+#include "texts/CodesScript.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -343,6 +346,78 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// The condition editor as a user fills it: the Sun, then Aries, OK; the condition is the Sun in
+// Aries of the natal chart. Cancel leaves no condition. The lists follow their rules: the weights
+// grid offers the first ten points and the strength points, no angle and no choice; an eight-house
+// system gives eight houses and brings a remembered ninth house back to the first; the cluster
+// template counts "Planète 1", "Planètes 2" ... and starts at three.
+TEST_F(StatistiquesRepartition, TheConditionEditorMakesTheCondition)
+{
+    Executer([&](FrmPelwick&) {
+        std::map<QString, Veilleur::Reponse> reponses{{QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                                                           auto* f = static_cast<FrmGenStt*>(w);
+                                                           for (FrmGenStt::Cadre& k : f->Cadres) {
+                                                               if (k.modele.caractere == u'P') k.options[0]->click();
+                                                               if (k.modele.caractere == u'S') k.options[0]->click();
+                                                           }
+                                                           f->CmdOP[0]->click();
+                                                       }}};
+        auto veilleur = std::make_unique<Veilleur>(reponses);
+        CommandeCourante = 245;
+        OptInt2[278] = 3;
+        OptInt2[276] = 5;
+        OptInt2[271] = 7;
+        ASSERT_TRUE(FrmGenStt::Choisir());
+        EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@xSOL\u00B0") + SC3::CodeSigne(0) + QStringLiteral("\u00B0"));
+        EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(GestionOptions::NomPoint(0))) << GENSTT::LibelleConditionStat.toStdString();
+        EXPECT_EQ(GENSTT::PlaneteStat1, 0);
+        EXPECT_EQ(OptInt2[276], 0);
+        EXPECT_EQ(OptInt2[271], 0);
+        EXPECT_TRUE(veilleur->vus.isEmpty()) << qPrintable(veilleur->vus.join(u'\n'));
+        veilleur.reset();
+        {
+            Veilleur annule;   // the editor is cancelled
+            EXPECT_FALSE(FrmGenStt::Choisir());
+            EXPECT_TRUE(GENSTT::ConditionStat.isEmpty());
+            EXPECT_TRUE(DialogueAnnule);
+            EXPECT_EQ(GENSTT::PlaneteStat1, -1);
+        }
+        // The weights grid.
+        OptInt2[278] = 999;
+        GENSTT::ModeleEditeur q = GENSTT::PreparerEditeur();
+        ASSERT_EQ(q.cadres.size(), 1u);
+        std::vector<int> tags;
+        for (const auto& o : q.cadres[0].options) tags.push_back(o.tag);
+        EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 26, 27, 28, 29}));
+        EXPECT_EQ(q.cadres[0].initial, -1);
+        EXPECT_FALSE(q.autreCondition);
+        // Eight houses.
+        const int16_t systeme = OptInt[1];
+        OptInt[1] = 18;
+        OptInt2[278] = 1;
+        OptInt2[273] = 9;
+        GENSTT::ModeleEditeur h = GENSTT::PreparerEditeur();
+        OptInt[1] = systeme;
+        ASSERT_EQ(h.cadres.size(), 2u);
+        EXPECT_EQ(h.cadres[1].caractere, QChar(u'M'));
+        EXPECT_EQ(h.cadres[1].options.size(), 8u);
+        EXPECT_EQ(h.cadres[1].initial, 0);
+        EXPECT_EQ(OptInt2[273], 0);
+        EXPECT_TRUE(h.autreCondition);
+        for (const auto& o : h.cadres[0].options) EXPECT_FALSE(o.tag == 24 || o.tag == 25 || o.tag == 17) << o.tag;
+        // The cluster of planets in a sign.
+        OptInt2[278] = 28;
+        OptInt2[260] = -1;
+        GENSTT::ModeleEditeur a = GENSTT::PreparerEditeur();
+        ASSERT_GE(a.cadres.size(), 1u);
+        ASSERT_EQ(a.cadres[0].options.size(), 7u);
+        EXPECT_EQ(a.cadres[0].options[0].legende, Ressources::Texte(1630) + QStringLiteral(" 1"));
+        EXPECT_EQ(a.cadres[0].options[1].legende, Ressources::Texte(1850) + QStringLiteral(" 2"));
+        EXPECT_EQ(a.cadres[0].initial, 2);
+        EXPECT_FALSE(a.autreCondition);
+    });
 }
 
 TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
