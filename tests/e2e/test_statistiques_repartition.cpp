@@ -31,6 +31,7 @@
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "statistics/forms/FrmGenStt.h"
+#include "statistics/forms/FrmStatSelection.h"
 #include "statistics/EditeurConditions.h"
 #include "texts/CodesScript.h"
 
@@ -418,6 +419,52 @@ TEST_F(StatistiquesRepartition, TheConditionEditorMakesTheCondition)
         EXPECT_EQ(a.cadres[0].initial, 2);
         EXPECT_FALSE(a.autreCondition);
     });
+}
+
+// The selection command as a user runs it: "Planète en Signe" in the selection dialog, then the
+// Sun and Aries in the condition editor, OK; the observed file in the file dialog. The window of
+// the selected charts then shows 120 examined and 10 selected, and its "next" button shows the
+// first April chart in the chart window.
+TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowsesIt)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+            {
+                QFile f(observe);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+            }
+            MontrerThemeNatal();
+            std::map<QString, Veilleur::Reponse> reponses{
+                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres)
+                         if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
+                     f->CmdOP[0]->click();
+                 }}};
+            Veilleur veilleur(reponses);
+            AS::InstallerPresentateur([observe](const AS::DemandeDialogue&) { return QStringList{observe}; });
+            Commande(245);
+            AS::InstallerPresentateur(nullptr);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
+            EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
+            EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(GestionOptions::NomPoint(0)));
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+            f->CmdCan->click();
+            QApplication::processEvents();
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
 
 TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
