@@ -467,6 +467,63 @@ TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowse
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
 
+// The selection dialog's own conditions: OK on "Votre choix..." asks for a condition and stays; an
+// entry criterion (sex, code "M") is written as "@0=M."; two conditions joined by "Ou" give the
+// first condition, "+" and the second.
+TEST_F(StatistiquesRepartition, TheSelectionDialogWritesEntryCriteriaAndJoins)
+{
+    Executer([&](FrmPelwick&) {
+        CommandeCourante = 245;
+        {
+            std::map<QString, Veilleur::Reponse> reponses{{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                                                               auto* f = static_cast<FrmStatSelection*>(w);
+                                                               f->CmdOP[0]->click();   // "Votre choix...": refused
+                                                               for (QRadioButton* b : f->CB)
+                                                                   if (b->text() == Ressources::Texte(2285)) b->click();
+                                                               f->CodTxt->setText(QStringLiteral("M"));
+                                                               f->CmdOP[0]->click();
+                                                           }}};
+            Veilleur veilleur(reponses);
+            ASSERT_TRUE(FrmStatSelection::Choisir());
+            EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@0=M."));
+            EXPECT_EQ(GENSTT::LibelleConditionStat, Ressources::Texte(2285) + QStringLiteral("\"M\""));
+            ASSERT_EQ(veilleur.vus.size(), 1);
+            EXPECT_TRUE(veilleur.vus[0].endsWith(Ressources::Texte(1544))) << qPrintable(veilleur.vus[0]);
+        }
+        {
+            int editeur = 0;
+            std::map<QString, Veilleur::Reponse> reponses{
+                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                     // Back from the editor with "Ok, autre condition": the join is asked.
+                     f->CQ[1]->click();
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [&editeur](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres) {
+                         if (k.modele.caractere == u'P') k.options[0]->click();
+                         if (k.modele.caractere == u'S') k.options[editeur == 0 ? 0 : 4]->click();
+                     }
+                     ++editeur;
+                     (editeur == 1 ? f->CmdOP[3] : f->CmdOP[0])->click();
+                 }}};
+            Veilleur veilleur(reponses);
+            OptInt2[278] = 0;
+            ASSERT_TRUE(FrmStatSelection::Choisir());
+            EXPECT_EQ(editeur, 2);
+            const QString deg = QStringLiteral("\u00B0");
+            EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg + QStringLiteral("+@xSOL") + deg
+                                                 + SC3::CodeSigne(4) + deg);
+            EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(QStringLiteral(" + "))) << GENSTT::LibelleConditionStat.toStdString();
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+    });
+}
+
 TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
 {
     Executer([&](FrmPelwick&) {
