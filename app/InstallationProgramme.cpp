@@ -1,4 +1,6 @@
 #include "app/InstallationProgramme.h"
+#include "core/Crochets.h"
+#include "dialoguesoptions/GrilleForces.h"
 
 #include "astro/CrochetsAstro.h"
 #include "atlas/CrochetsAtlas.h"
@@ -165,6 +167,14 @@ void DeclarerCrochets()
     Crochets::DeclarerCoreForms();
     Crochets::DeclarerChartsForms();
     Crochets::DeclarerDrawingForms();
+    {
+        // The criteria grid of the personal strengths asks the statistics dialogs (installed by them).
+        Crochets::Declaration<GrilleForces::ServicesStatistiquesGrilleType, 2> t(
+            "GrilleForces::ServicesStatistiquesGrilleType", "GrilleForces::ServicesStatistiquesGrille",
+            GrilleForces::ServicesStatistiquesGrille);
+        CROCHET(t, ChoisirCondition, "the condition cell does nothing");
+        CROCHET(t, ChoisirBeneficiaire, "the beneficiary cell does nothing");
+    }
     // The listing's page-header date is the system's; only the tests fix it.
     Crochets::DeclarerSeul("PO", "DateDuJour", PO::DateDuJour, "the system's date", /*pourEssais=*/true);
 }

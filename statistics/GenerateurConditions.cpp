@@ -30,6 +30,8 @@ ConditionGeneree GenererCondition(const ChoixConditionEditeur& c)
     ConditionGeneree r;
     QString modele;
     const QString lettre = GetModeleCondition(OptInt2[278], modele);
+    // The weights grid of the personal strengths asks for one point.
+    if (OptInt2[278] == 999) modele = QStringLiteral("Q");
     r.condition = u'@' + lettre;
     std::array<QString, 11> parPosition;
     size_t boite = 0;   // the level box the next "+" looks at
@@ -157,6 +159,7 @@ void AppliquerCondition(const ChoixConditionEditeur& c, bool annule)
     PlaneteStat2 = g.planete2;
     QString modele;
     GetModeleCondition(OptInt2[278], modele);
+    if (OptInt2[278] == 999) modele = QStringLiteral("Q");
     const auto garder = [](int n, const ChoixConditionEditeur::Liste& l) {
         if (l.index >= 0) OptInt2[size_t(n)] = l.index;
     };

@@ -8,6 +8,8 @@
 #include "charts/FichiersCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatSelection.h"
+#include "statistics/forms/FrmGenStt.h"
+#include "dialoguesoptions/GrilleForces.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "statistics/EtatStatistiques.h"
 #include "charts/DialoguesFichiers.h"
@@ -91,6 +93,35 @@ void SelectionnerCartes()
 
 void Installer()
 {
+    // The condition and the beneficiary of a criterion of the personal strengths.
+    GrilleForces::ServicesStatistiquesGrille.ChoisirCondition = [](const QString& invite, QString& requete, QString& texte) {
+        const int16_t commande = CommandeCourante;
+        CommandeCourante = 264;
+        FrmStatSelection f;
+        f.setWindowTitle(invite);
+        f.exec();
+        CommandeCourante = commande;
+        if (DialogueAnnule) return false;
+        requete = GENSTT::ConditionStat;
+        texte = GENSTT::LibelleConditionStat;
+        return true;
+    };
+    GrilleForces::ServicesStatistiquesGrille.ChoisirBeneficiaire = [](const QString& invite, QString& point, QString& texte) {
+        const int16_t genre = OptInt2[278];
+        OptInt2[278] = 999;
+        bool choisi = false;
+        {
+            FrmGenStt f;
+            f.setWindowTitle(invite);
+            f.exec();
+            choisi = !DialogueAnnule && GENSTT::PlaneteStat1 >= 0;
+        }
+        OptInt2[278] = genre;
+        if (!choisi) return false;
+        point = QString::number(GENSTT::PlaneteStat1);
+        texte = GENSTT::LibelleConditionStat;
+        return true;
+    };
     // A Stat.gam taken off a list of chart files is first kept in the backup folder.
     GAM::InstallerSauvegardeStatistiques([] { GENSTT::SauverStatGam(); });
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {

@@ -32,6 +32,8 @@
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "statistics/forms/FrmStatSelection.h"
+#include "dialoguesoptions/forms/FrmForces.h"
+#include <QTableWidget>
 #include "statistics/EditeurConditions.h"
 #include "texts/CodesScript.h"
 
@@ -521,6 +523,53 @@ TEST_F(StatistiquesRepartition, TheSelectionDialogWritesEntryCriteriaAndJoins)
             EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(QStringLiteral(" + "))) << GENSTT::LibelleConditionStat.toStdString();
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         }
+    });
+}
+
+// The criteria grid of the personal strengths: a double-click on the condition cell of a criterion
+// opens the selection dialog (the Sun in Aries chosen through the editor), on the beneficiary cell
+// the editor's point list (the Sun); the criterion keeps the query, the point and both texts, and
+// the cells show the texts. Cancelled dialogs change nothing.
+TEST_F(StatistiquesRepartition, TheStrengthsCriteriaCellsOpenTheStatisticsDialogs)
+{
+    Executer([&](FrmPelwick&) {
+        FORCES::PoidsForcesU poids;
+        FrmGrille grille(poids, 5, QStringLiteral("Critères"));
+        {
+            Veilleur annule;   // both dialogs cancelled
+            emit grille.Grid1->cellDoubleClicked(1, 1);
+            emit grille.Grid1->cellDoubleClicked(1, 2);
+            EXPECT_TRUE(poids.criteres[0][0].isEmpty());
+            EXPECT_TRUE(poids.criteres[0][1].isEmpty());
+            EXPECT_EQ(annule.vus.size(), 2);
+        }
+        std::map<QString, Veilleur::Reponse> reponses{
+            {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                 auto* f = static_cast<FrmStatSelection*>(w);
+                 for (QRadioButton* b : f->CB)
+                     if (b->text() == Ressources::Texte(2298)) b->click();
+             }},
+            {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                 auto* f = static_cast<FrmGenStt*>(w);
+                 for (FrmGenStt::Cadre& k : f->Cadres)
+                     if (k.modele.caractere == u'P' || k.modele.caractere == u'S' || k.modele.caractere == u'Q')
+                         k.options[0]->click();
+                 f->CmdOP[0]->click();
+             }}};
+        Veilleur veilleur(reponses);
+        const int16_t genre = OptInt2[278];
+        emit grille.Grid1->cellDoubleClicked(1, 1);
+        const QString deg = QStringLiteral("\u00B0");
+        EXPECT_EQ(poids.criteres[0][0], QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg);
+        EXPECT_FALSE(poids.criteres[0][2].isEmpty());
+        EXPECT_EQ(grille.Grid1->item(1, 1)->text(), poids.criteres[0][2]);
+        emit grille.Grid1->cellDoubleClicked(1, 2);
+        EXPECT_EQ(poids.criteres[0][1], QStringLiteral("0"));
+        EXPECT_EQ(poids.criteres[0][3], GestionOptions::NomPoint(0).trimmed());
+        EXPECT_EQ(grille.Grid1->item(1, 2)->text(), poids.criteres[0][3]);
+        EXPECT_EQ(OptInt2[278], 3);   // the selection's kind; the editor's point mode was put back
+        OptInt2[278] = genre;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }
 

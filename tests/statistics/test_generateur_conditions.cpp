@@ -156,6 +156,24 @@ TEST_F(GenerateurConditions, TheDistributionEditorOfTwoPointsMarksTheSecondBox)
     EXPECT_EQ(g.libelle, QStringLiteral(" Soleil (Natal) Lune (Niveau 2)"));
 }
 
+TEST_F(GenerateurConditions, TheWeightsGridAsksForOnePoint)
+{
+    OptInt2[278] = 999;
+    GENSTT::ChoixConditionEditeur c;
+    // No point picked: no point, a blank description.
+    GENSTT::ConditionGeneree g = GENSTT::GenererCondition(c);
+    EXPECT_EQ(g.planete1, -1);
+    EXPECT_TRUE(g.libelle.trimmed().isEmpty());
+    c.points1 = Choix(-1, 0, "Soleil");
+    c.points1.index = 3;
+    c.points1.tag = 3;
+    c.points1.legende = QStringLiteral("Vénus");
+    g = GENSTT::GenererCondition(c);
+    EXPECT_EQ(g.planete1, 3);
+    EXPECT_EQ(g.libelle, QStringLiteral(" Vénus"));
+    EXPECT_EQ(g.condition, QStringLiteral("@x") + SC3::CodeDePoint(3));
+}
+
 TEST_F(GenerateurConditions, CancelClearsEverythingAndOkRemembersTheChoices)
 {
     OptInt2[278] = 3;
