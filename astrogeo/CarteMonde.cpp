@@ -1,5 +1,8 @@
 #include "astrogeo/CarteMonde.h"
 
+#include "astrogeo/CarteCiel.h"
+#include "astrogeo/Constellations.h"
+#include "astrogeo/MouvementsCarte.h"
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
@@ -186,6 +189,169 @@ std::vector<PointEquatorial> PointsDeLaCarte()
     return r;
 }
 
+bool EstCommandeCarteMonde(int16_t commande)
+{
+    switch (commande) {
+    case 249: case 299: case 300: case 301: case 337: case 393: case 403: case 404: case 490: return true;
+    default: return false;
+    }
+}
+
+// The path of a central solar eclipse within two days of the chart of slot 0; on the sky maps
+// in geographic coordinates (sidereal time not taken off, longitudes not shifted).
+void DessinerEclipseCarte(bool carteCiel)
+{
+    if (!Eclipse::ServicesInstalles().DessinerLigneEclipse) return;
+    bool centrale = false;
+    double maximum = 0;
+    float magnitude = 0;
+    int16_t code = 0;
+    Eclipse::CalculerEclipse(JourJulienSlot[0], centrale, maximum, magnitude, code);
+    if (!(maximum != -2451545.0 && std::fabs(maximum - JourJulienSlot[0]) <= 2 && (code == 191 || code == 193 || code == 194)))
+        return;
+    GardeSlotCalcul garde1(1), garde2(2);
+    const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
+    const int16_t slot = SlotCourant;
+    const double latitude = LatitudeLieuCarte;
+    JourJulienSlot[1] = JourJulienSlot[0];
+    CalendrierSlot[1] = CalendrierSlot[0];
+    const bool soustraire = CarteSoustraireTS, absolue = CarteLongitudeAbsolue;
+    if (carteCiel) CarteSoustraireTS = CarteLongitudeAbsolue = false;
+    Eclipse::DessinerLigneEclipse();
+    CarteSoustraireTS = soustraire;
+    CarteLongitudeAbsolue = absolue;
+    CalendrierSlot[1] = calendrier1;
+    CalendrierSlot[2] = calendrier2;
+    SlotCourant = slot;
+    LatitudeLieuCarte = latitude;
+}
+
+void DessinerCarteCeleste(int16_t commande)
+{
+    // The celestial sphere shows its reference circles, hatching, houses, planets and coastlines
+    // whatever their options.
+    const bool sphere = commande == 490;
+    auto option = [sphere](size_t n) {
+        if (sphere && (n == 115 || n == 117 || n == 119 || n == 120 || n == 130 || n == 131 || n == 132 || n == 133))
+            return true;
+        return OptInt[n] == 1;
+    };
+    const bool zodiaqueAbsent = OptInt[118] != 1;
+    CartePlane = TypeDisposition == 0;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    SlotCourant = 0;
+    TempsSideralCarte = TempsSideralSlot[0];
+    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
+    AstuceEnAttente.clear();
+    if (!CartePlane) {
+        // The tip of the sphere's rotation by the mouse, after the command.
+        if (!sphere) AstuceEnAttente = QStringLiteral("Z007");
+        InitProjection();
+    }
+    CarteSoustraireTS = CarteLongitudeAbsolue = true;
+    if (option(115)) HachurerSousHorizon(true);
+    if (option(132)) {
+        DessinerCercleCeleste(kCercleHorizon, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+        // Start code -4: the vertical circle of the azimuth that equals the sidereal time.
+        if (CodeDemarrage == -4) DessinerCercleCeleste(kCercleVertical, {}, false, zodiaqueAbsent, TempsSideralCarte, CouleurTraitCarte);
+    }
+    CarteSoustraireTS = CarteLongitudeAbsolue = false;
+    const bool inverse = GR1::EstCarteCielInversee();
+    DessinerGrilleCoordonnees(false, OptInt[125] == 1 && !inverse);
+    if (option(130)) DessinerCercleCeleste(kCercleEquateur, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+    if (option(133)) DessinerCercleCeleste(kCercleMeridien, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
+    if (!inverse) {
+        const bool sansCotes = commande == 300 && CodeDemarrage == 403 && CartePlane;
+        if (option(120) && !sansCotes) DessinerCotes();
+        if (!sphere && OptInt[147] == 1) DessinerVillesMonde();
+    }
+    if (OptInt[114] == 1) DessinerEclipseCarte(true);
+    if (CodeDemarrage == 82) {
+        // Start code 82: the international date line, in geographic coordinates.
+        static constexpr double kLigne[9][2] = {{180, 90},      {-169, 65},     {170, 52.5},  {180, 48},  {180, -5},
+                                                {-172.5, -15.5}, {-172.5, -45.5}, {180, -51.5}, {180, -90}};
+        float px = 9999, py = 0;
+        for (const auto& p : kLigne) AjouterPointLigne(true, px, py, p[0] * kRad, p[1] * kRad, {}, CouleurTraitCarte);
+    }
+    CarteSoustraireTS = CarteLongitudeAbsolue = true;
+    if (option(131)) {
+        DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
+        if (CodeDemarrage == -4) {
+            // The circle of ecliptic longitude through the ecliptic point of the zenith's place.
+            double b = 0, l = 0;
+            AutresCalAstronomie::ConvertirEcliptiqueEquatorial(1, LatitudeLieuCarte, TempsSideralCarte, b, l);
+            DessinerCercleCeleste(kCercleLongitude, {}, false, zodiaqueAbsent, l, CouleurTraitCarte);
+        }
+    }
+    DessinerSymbolesPlanetes(OptInt[118] == 1, option(119), false);
+    if (commande == 300 && CodeDemarrage == 403 && CartePlane) DessinerConstellations(true, true);
+    if (option(117)) {
+        if (commande == 393) {
+            DessinerAzimutsMaisons();
+        } else if (CodeDemarrage == 507) {
+            // Start code 507: the house lines of the two kinds, red then blue; the options are put
+            // back afterwards.
+            const int16_t genre = OptInt[4];
+            const int32_t couleur = OptCouleur[218];
+            for (auto [g, c] : {std::pair{2, 255}, std::pair{1, 16711680}, std::pair{0, 16776960}}) {
+                OptInt[4] = int16_t(g);
+                OptCouleur[218] = c;
+                DessinerCerclesMaisons();
+            }
+            OptInt[4] = genre;
+            OptCouleur[218] = couleur;
+        } else {
+            DessinerCerclesMaisons();
+        }
+    }
+    GR1::RafraichirSurface();
+    if (commande == 393 && option(119)) {
+        DessinerAzimutsPoints();
+        DessinerSymbolesPlanetes(false, true, true);
+    }
+    if (CodeDemarrage == 38 || CodeDemarrage == 69) {
+        // Start codes 38 and 69: the points every 10 days over 100 days, or the ecliptic every two
+        // hours over a day; the chart is computed again at its own date afterwards.
+        const double pas = CodeDemarrage == 38 ? 10 : 1.0 / 12, fin = CodeDemarrage == 38 ? 100 : 1;
+        const double latitude = LatitudeLieuCarte;
+        {
+            GardeSlotCalcul garde(0);
+            const double debut = JourJulienSlot[0];
+            for (int n = 1; n * pas < fin; ++n) {
+                if (!FC::TestInterruption()) break;
+                JourJulienSlot[0] = debut + n * pas;
+                ASTHEME::CalculerThemeCommande(78, 0);
+                SlotCourant = 0;
+                TempsSideralCarte = TempsSideralSlot[0];
+                if (CodeDemarrage == 38) DessinerSymbolesPlanetes(false, true, false);
+                else DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
+                LatitudeLieuCarte = latitude;
+            }
+        }
+        ASTHEME::CalculerThemeCommande(78, 0);
+        SlotCourant = 0;
+        TempsSideralCarte = TempsSideralSlot[0];
+    }
+}
+
+void DessinerCarteEtoiles()
+{
+    CartePlane = true;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    SlotCourant = 0;
+    TempsSideralCarte = TempsSideralSlot[0];
+    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
+    CarteSoustraireTS = true;
+    CarteLongitudeAbsolue = false;
+    if (OptInt[132] == 1 && LatitudeLieuSlot[0] != 0)
+        DessinerCercleCeleste(kCercleHorizon, {}, false, OptInt[118] != 1, 0, CouleurTraitCarte);
+    DessinerGrilleCoordonnees(OptInt[130] == 1, OptInt[125] == 1);
+    if (OptInt[129] == 1 || OptInt[126] == 1) DessinerConstellations(OptInt[129] == 1, OptInt[126] == 1);
+    DessinerSymbolesPlanetes(OptInt[118] == 1, OptInt[119] == 1, false);
+    if (OptInt[127] == 1) DessinerEtoilesFixes(true);
+    if (OptInt[121] == 1 || OptInt[122] == 1 || OptInt[123] == 1 || OptInt[124] == 1) DessinerEtoilesFixes(false);
+}
+
 void DessinerCarteMonde()
 {
     if (!(ModeAffichage == 0 || ModeAffichage == 7 || ModeAffichage == 12 || ModeAffichage == -1)) return;
@@ -193,7 +359,10 @@ void DessinerCarteMonde()
     GardeCarte garde;
     if (CommandeCourante == 44) CommandeCourante = CommandeCarte;
     const int16_t commande = CommandeCourante;
-    if (commande != 249 && commande != 337 && commande != 299) return;
+    if (!EstCommandeCarteMonde(commande)) return;
+    // The layers and the projection ask the map's command (the executor sets both the same; the
+    // chart window's redraw may come with another): put back on return.
+    if (commande != 249 && commande != 337) CommandeCarte = commande;
 
     LatitudeCentreCarte = float(LatitudeVue * kRad);
     LongitudeLieuCarte = float(LongitudeVue * kRad);
@@ -243,8 +412,25 @@ void DessinerCarteMonde()
         return;
     }
 
-    // The astro-geographic map of the chart.
     if (JourJulienSlot[0] == kSansDate) return;
+    if (commande == 300 || commande == 393 || commande == 490) {
+        DessinerCarteCeleste(commande);
+        return;
+    }
+    if (commande == 301) {
+        DessinerCarteEtoiles();
+        return;
+    }
+    if (commande == 403) {
+        DessinerMouvementPlanetes();
+        return;
+    }
+    if (commande == 404) {
+        DessinerCylindreTemporel();
+        return;
+    }
+
+    // The astro-geographic map of the chart.
     ASTHEME::CalculerThemeCommande(78, 0);
     TempsSideralCarte = TempsSideralSlot[0];
     CartePlane = TypeDisposition == 0;
@@ -264,26 +450,7 @@ void DessinerCarteMonde()
         DessinerGrille();
     }
     CalculerParans();
-    if (OptInt[114] == 1 && Eclipse::ServicesInstalles().DessinerLigneEclipse) {
-        // The path of a central solar eclipse within two days of the chart.
-        bool centrale = false;
-        double maximum = 0;
-        float magnitude = 0;
-        int16_t code = 0;
-        Eclipse::CalculerEclipse(JourJulienSlot[0], centrale, maximum, magnitude, code);
-        if (maximum != -2451545.0 && std::fabs(maximum - JourJulienSlot[0]) <= 2 && (code == 191 || code == 193 || code == 194)) {
-            GardeSlotCalcul garde1(1), garde2(2);
-            const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
-            JourJulienSlot[1] = JourJulienSlot[0];
-            CalendrierSlot[1] = CalendrierSlot[0];
-            const bool soustraire = CarteSoustraireTS, absolue = CarteLongitudeAbsolue;
-            Eclipse::DessinerLigneEclipse();
-            CarteSoustraireTS = soustraire;
-            CarteLongitudeAbsolue = absolue;
-            CalendrierSlot[1] = calendrier1;
-            CalendrierSlot[2] = calendrier2;
-        }
-    }
+    if (OptInt[114] == 1) DessinerEclipseCarte(false);
     if (OptInt[147] == 1 && CartePlane) DessinerVillesMonde();
 }
 

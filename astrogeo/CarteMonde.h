@@ -52,9 +52,22 @@ bool EstZoneSelectionnee(const std::array<int16_t, 4>& zone);
 EtendueCarte CalculerEtendue(int16_t commandeCarte, const std::array<int16_t, 4>& zone,
                              const std::array<int16_t, 4>& precedente, bool depuisCartePleine, float limiteLatitude);
 
-// The whole driver: draws the map of CommandeCourante (249, 337, 299) on the current surface.
-// Other commands draw nothing. The options and the chart slots are as they were afterwards.
+// The whole driver: draws the map of CommandeCourante (249, 337, 299, 300, 301, 393, 490) on the
+// current surface. Other commands draw nothing. The options and the chart slots are as they were
+// afterwards.
 void DessinerCarteMonde();
+// The commands the driver draws.
+bool EstCommandeCarteMonde(int16_t commande);
+// The sky maps of the chart of slot 0 (after the driver's preparation): the celestial map (300),
+// the local space map (393) with the azimuth lines of the cusps and points, the celestial sphere
+// (490) with every reference circle.
+void DessinerCarteCeleste(int16_t commande);
+// The path of a central solar eclipse within two days of the chart (option 114), on the world
+// map or, in geographic coordinates, on the sky maps.
+void DessinerEclipseCarte(bool carteCiel);
+// The star map (301): horizon, grid, constellation boundaries and abbreviations, zodiac and
+// points, constellation figures and the stars of the classes shown.
+void DessinerCarteEtoiles();
 // The plain world map from FichierCotesCarte, zoomed into ZoneCarte, and its dotted graticule.
 void DessinerPlanisphere();
 void DessinerGraticule();

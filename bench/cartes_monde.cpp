@@ -5,8 +5,11 @@
 #include "PreparationRoue.h"
 
 #include "astrogeo/CarteMonde.h"
+#include "astrogeo/MouvementsCarte.h"
 #include "astrogeo/ProjectionCarte.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "options/CataloguesPoints.h"
 #include "core/EtatCarte.h"
 #include "drawing/EtatDessin.h"
 #include "options/Options.h"
@@ -43,7 +46,46 @@ void Carte(benchmark::State& state, int16_t commande)
 void BM_PlanisphereImage(benchmark::State& s) { Carte(s, 249); }
 void BM_CarteAstroGeoImage(benchmark::State& s) { Carte(s, 299); }
 
+// A sky map with its layers switched on by the options of `couches` (1 each).
+void CarteCiel(benchmark::State& state, int16_t commande, int16_t disposition, std::initializer_list<int> couches)
+{
+    bench_roue::Preparer();
+    SurfaceImage surface(QSize(1000, 700));
+    surface.Scale(-500, -500, 500, 500);
+    Surfaces.fenetre[0] = &surface;
+    NiveauCourant = 0;
+    ModeAffichage = 0;
+    TypeDisposition = disposition;
+    for (int o = 114; o <= 133; ++o) OptInt[size_t(o)] = 0;
+    OptInt[147] = 0;
+    for (int o : couches) OptInt[size_t(o)] = 1;
+    OptInt[141] = GestionListe::kCatalogueAstronomique;
+    OptInt2[52] = 12;
+    OptStr[22] = QStringLiteral("22222222220000000000000000000000000000000000000");
+    JourJulienSlot[1] = JourJulienSlot[0];
+    ASTROGEO::ZoneCarte = {};
+    for (auto _ : state) {
+        surface.Cls();
+        CommandeCourante = CommandeCarte = commande;
+        ASTROGEO::DessinerCarteMonde();
+        benchmark::DoNotOptimize(ASTROGEO::CarteX);
+    }
+    state.counters["pas"] = double(ASTROGEO::DernierMouvement.pas);
+    Surfaces.fenetre[0] = nullptr;
+}
+
+// Every layer of the sphere (its options count as on), with the zodiac band and the grid.
+void BM_SphereCeleste(benchmark::State& s) { CarteCiel(s, 490, -2, {118, 125}); }
+// The star map: grid, constellation boundaries, abbreviations and figures, the four star classes.
+void BM_CarteEtoiles(benchmark::State& s) { CarteCiel(s, 301, 0, {121, 122, 123, 124, 125, 126, 127, 129, 130}); }
+void BM_CylindreDouzeMois(benchmark::State& s) { CarteCiel(s, 404, 0, {118, 119, 125}); }
+void BM_MouvementDouzeMois(benchmark::State& s) { CarteCiel(s, 403, 0, {118, 119, 130, 131}); }
+
 }  // namespace
 
 BENCHMARK(BM_PlanisphereImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CarteAstroGeoImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SphereCeleste)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarteEtoiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CylindreDouzeMois)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouvementDouzeMois)->Unit(benchmark::kMillisecond);

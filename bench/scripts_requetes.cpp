@@ -2,18 +2,24 @@
 // flags and value criteria) read over one chart, and the distribution script of the statistics
 // (ten planets counted by sign) read over 10,000 charts, each chart's positions put into the
 // natal slot first.
-// bench-libs: texts techniques astro options core
+// bench-libs: texts techniques charts astro options core
 
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
+#include "texts/DocumentTexte.h"
+#include "texts/GenerationScript.h"
+#include "core/Commandes.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -92,5 +98,59 @@ void BM_Requetes10000Cartes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Requetes10000Cartes)->Unit(benchmark::kMillisecond);
+
+// A natal script of listing commands over one chart: the signs and houses of the ten planets, the
+// rulers of the twelve houses, the position listing and the twelve houses ordered by a criterion,
+// their keys put into the interpretation document.
+void BM_ScriptListesNatal(benchmark::State& state)
+{
+    Requetes();
+    Positions(7);
+    for (int m = 0; m < 12; ++m) CuspesSlot[0][size_t(m)] = m * 30 * kDeg;
+    FamilleTextes = 2;
+    CommandePrecedente = 329;
+    SC::ClefsVersDocument = true;
+    const QString script = QStringLiteral(
+        "# SIG\r\n0,0,PLASIG,,\r\n00,01,02,03,04,05,06,07,08,09,\r\n"
+        "# MAI\r\n0,0,PLAMAI,,\r\n00,01,02,03,04,05,06,07,08,09,\r\n"
+        "# GOU\r\n0,0,GOUVMAI,,\r\n36,25,26,27,28,29,30,31,32,33,34,35,\r\n"
+        "# PLA\r\n0,0,SIG PLASIG,,\r\nMAI PLAMAI,,0,0\r\n00,01,02,03,04,05,06,07,08,09,\r\n"
+        "# OAZ\r\nQ\r\n# PAZ\r\nPLASIG,101,0,11\r\n");
+    for (auto _ : state) {
+        GestionRTF::InitDocument();
+        SC2::ReinitialiserEtat();
+        SC::LireScriptTexte(0, script, QStringLiteral("natal.INT"));
+        benchmark::DoNotOptimize(DocumentTexte.NbClefs[0]);
+    }
+    SC::ClefsVersDocument = false;
+}
+BENCHMARK(BM_ScriptListesNatal)->Unit(benchmark::kMillisecond);
+
+// A run over a chart file of 10,000 chart lines: each line loaded into slot 0 and a selection
+// script by date read for it (no chart calculation: the statistics' selection by the data).
+void BM_ExecuterScript10000Lignes(benchmark::State& state)
+{
+    Requetes();
+    QTemporaryDir dossier;
+    QString lignes;
+    for (int i = 0; i < 10000; ++i)
+        lignes += QStringLiteral("Carte%1,19%2061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n")
+                      .arg(i)
+                      .arg(50 + i % 50);
+    const QString cartes = dossier.filePath(QStringLiteral("Dix.gam"));
+    const QString script = dossier.filePath(QStringLiteral("Choix.INT"));
+    for (const auto& [chemin, texte] : {std::pair{cartes, lignes},
+                                        std::pair{script, QStringLiteral("Choix\r\n\u00AB@A=01:\r\n# OPT\r\n300,1\r\n")}}) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly)) state.SkipWithError("temporary file");
+        f.write(texte.toLatin1());
+    }
+    ModeAffichage = 14;
+    for (auto _ : state) {
+        SC::ExecuterScript(1, cartes, script);
+        benchmark::DoNotOptimize(SC2::CompteurCartes);
+    }
+}
+BENCHMARK(BM_ExecuterScript10000Lignes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,13 @@ struct CarteSuivanteMemo {
 inline CarteSuivanteMemo DerniereCarteSuivante;
 inline int32_t RangCarteSuivante = 0;
 
+// ---- A date search run for every chart of a file --------------------------------------------------
+// The rank (from 1) of the chart line whose searches run; 0 outside such a run. The searches write
+// it in place of the command of their records (0 past 32000).
+inline int32_t RangCarteRecherche = 0;
+// The chart file of the last such run, whose lines the list of its dates names.
+inline QString FichierCartesRecherche;
+
 // ---- Imports ---------------------------------------------------------------------------------------
 // One entry per problem, each ended by CR LF; the caller empties it before an import.
 inline QString ListeErreursImport;

@@ -42,7 +42,10 @@ void NomVarga(int16_t position, int16_t& code, QString& libelle)
                                                     16, 20, 24, 27, 30, 40, 45, 60};
     if (position < 0) return;
     if (position == 0) {
+        // The combined page of the Indian chart (the sign chart, the ninths and the houses): the
+        // list item reads its caption as it stands, without a divisor.
         code = 0;
+        libelle = Ressources::Texte(5079);
         return;
     }
     if (position == 21) {

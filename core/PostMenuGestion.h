@@ -30,8 +30,8 @@ void DefinirSuffixeLibelle(bool anglais);
 namespace Quiran {
 
 // The divisional chart at a position of the list: its divisor code and its label ("D2 (...)").
-// Position 0 gives code 0 and leaves the label; 21 the Kashinatha hora (code -2); a position
-// above 21 keeps the code; a negative one changes nothing.
+// Position 0 gives code 0 and the caption of text 5079 (the combined page); 21 the Kashinatha
+// hora (code -2); a position above 21 keeps the code; a negative one changes nothing.
 void NomVarga(int16_t position, int16_t& code, QString& libelle);
 
 }  // namespace Quiran

@@ -9,19 +9,22 @@
 
 namespace DAT1 {
 
-void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, bool coupee)
+void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, bool coupee,
+                     const std::function<QString(const EnregistrementDate&)>& technique, const QString& enteteTechnique)
 {
     std::stable_sort(r.begin(), r.end(),
                      [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
     const int16_t calendrier = CalendrierSlot[0];
-    GestionGrille::InitColonnesTableau(5, 0, 0);
+    GestionGrille::InitColonnesTableau(technique ? 6 : 5, 0, 0);
     GestionGrille::OuvrirTableau(Ressources::Texte(1818));
     // The first row of a table is its heading: the date, the end of a period, the moving point,
     // the value and the point reached.
+    if (technique) GestionGrille::AjouterCelluleTexte(enteteTechnique);
     for (const int texte : {1536, 8406, 8407, 1862})
         GestionGrille::AjouterCelluleTexte(Ressources::Texte(texte));
     GestionGrille::AjouterCelluleTexte(Ressources::Texte(8408), true);
     for (const EnregistrementDate& e : r) {
+        if (technique) GestionGrille::AjouterCelluleTexte(technique(e));
         GestionGrille::AjouterCelluleTexte(TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1));
         const bool periode = e.date2 != e.date1 && e.date2 != 0;
         GestionGrille::AjouterCelluleTexte(periode ? TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date2)

@@ -7,6 +7,9 @@
 
 #include "predictive/FichierDates.h"
 
+#include <QString>
+
+#include <functional>
 #include <vector>
 
 namespace DAT1 {
@@ -14,7 +17,10 @@ namespace DAT1 {
 // Writes the table of `enregistrements` (the rows of the pairing); they are put in date order
 // first, equal dates keeping their order, with 32-bit rows and no cap on their count. A list cut
 // short (`coupee`: the search reached its largest number of results) ends with a row "...".
+// A batch of searches in one list (`technique` given) starts each row with the search or the chart
+// that gave it, under the heading `enteteTechnique`.
 void ListerResultats(std::vector<EnregistrementDate> enregistrements, int16_t modeResultats = 0,
-                     bool coupee = false);
+                     bool coupee = false, const std::function<QString(const EnregistrementDate&)>& technique = {},
+                     const QString& enteteTechnique = {});
 
 }  // namespace DAT1

@@ -208,4 +208,12 @@ void PreparerRecherche(const GesteRecherche& g, const ChoixRecherche& choix)
     ModeAffichage = 1;
 }
 
+void PreselectionnerRecherche(QString& drapeaux, const QString& stations)
+{
+    // The flags of the transits: sorted by date 1, cusps 6, signs 11, stations 16, terms 41.
+    DAT1::EcrireDrapeau(drapeaux, 1, true);
+    DAT1::EcrireDrapeau(drapeaux, 16, stations == QStringLiteral("1"));
+    for (int p : {6, 11, 41}) DAT1::EcrireDrapeau(drapeaux, p, false);
+}
+
 }  // namespace D2

@@ -7,6 +7,9 @@
 // so that the search runs as the dialog would have set it. The options written stay in force
 // afterwards, as the dialog's would. Logic only: the chart windows' glue (windows/) finds the
 // commands of the slots, runs the search and shows its list. No hook.
+// The preset of the flags that other modules' plain transit searches start from.
+
+#include <QString>
 
 #include <cstdint>
 
@@ -43,5 +46,10 @@ void PreparerRecherche(const GesteRecherche& g, const ChoixRecherche& c);
 // The margin taken back before the date of slot 1 and the duration, in months, of a search on two
 // elements whose first point is `point1` (the search runs from date - margin for 2 x margin).
 int DemiPeriodeMois(int16_t commande, bool large, int16_t point1);
+
+// A plain transit search prepared by another module (the statistics, the lessons, the
+// rectification): in the date-search flags `drapeaux`, the transits sorted by date, their stations
+// as `stations` says ("1" ticked, anything else not), and no house cusps, sign ingresses or terms.
+void PreselectionnerRecherche(QString& drapeaux, const QString& stations);
 
 }  // namespace D2

@@ -9,7 +9,7 @@ PACKAGES=(
   libfreexl-dev python3-xlwt
   fonts-liberation2
   xplanet astronomical-almanac
-  marble-qt-data
+  marble-qt-data kstars-data
   libgif-dev
   poppler-utils libxlsxwriter-dev python3-openpyxl
   qtkeychain-qt6-dev openssl libssl-dev

@@ -154,7 +154,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesCopies", "CopierDessinSlot", ServicesCopies::CopierDessinSlot, "nothing");
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 35> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 36> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -182,6 +182,7 @@ void DeclarerShell()
         CROCHET(t, OuvrirDocument, "nothing");
         CROCHET(t, OuvrirPageWeb, "nothing, and the web page reports failure");
         CROCHET(t, AfficherAide, "nothing");
+        CROCHET(t, AfficherDocumentAide, "nothing");
         CROCHET(t, ExecuterCommandeClavier, "nothing");
         CROCHET(t, ArreterAnimation, "nothing");
         CROCHET(t, MajPalette, "nothing");

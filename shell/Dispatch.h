@@ -45,7 +45,8 @@ void TracerTitres();
 void RedessinerNiveau(int16_t famille, int16_t surlignage);
 void AfficherTableau();
 void AfficherTableauAssocie();
-void LancerMultiRecherches(const QString& selection);
+// `suite`: the batch's results file is open already (the charts of a file after the first).
+void LancerMultiRecherches(const QString& selection, bool suite = false);
 void SuiteCommandeCarte();
 // The surface of the current output mode (the level picture, the printer, the enlarged view,
 // the lesson picture); null when the mode has none.

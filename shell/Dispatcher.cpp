@@ -6,7 +6,11 @@
 #include "shell/Dispatch.h"
 
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
 #include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
+#include "charts/LigneCarte.h"
+#include "charts/Saisie.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -19,6 +23,7 @@
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/JeuxOptions.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
@@ -28,6 +33,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -73,6 +80,52 @@ void Aide(int32_t sujet)
     if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(sujet);
 }
 
+// Command 457: the batch runs for every chart line of the file, one after the other, the chart
+// loaded and computed into slot 0 and its rank noted for the records; a line that cannot be read
+// is passed over (in the log). The natal chart of slot 0 is put back after the file.
+void RechercherFichierCartes(const QString& chemin, const QString& selection)
+{
+    GAM::LecteurCartes lecteur;
+    if (!lecteur.ouvrir(chemin)) {
+        Messages::Afficher(lecteur.erreur());
+        return;
+    }
+    FichierCartesRecherche = chemin;
+    const QString ligneGardee = LigneCarteCourante;
+    const QString natal = S0A::LigneCarteDepuisSlot(0);
+    int32_t rang = 0;
+    bool ouvert = false;
+    while (FC::TestInterruption() && lecteur.lireSuivante()) {
+        const QString ligne = LigneCarteCourante;
+        if (!ligne.contains(u',')) continue;
+        ++rang;
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, ligne, mauvaise);
+        if (mauvaise) {
+            qWarning("chart line %d of %s passed over in the date search", rang, qPrintable(chemin));
+            continue;
+        }
+        const int16_t slot = SlotCourant;
+        SlotCourant = 0;
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        SlotCourant = slot;
+        RangCarteRecherche = rang;
+        AS::LancerMultiRecherches(selection, ouvert);
+        ouvert = true;
+        if (OptStr[30].size() > 13) OptStr[30][13] = u'0';
+    }
+    RangCarteRecherche = 0;
+    if (!natal.isEmpty()) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, natal, mauvaise);
+        const int16_t slot = SlotCourant;
+        SlotCourant = 0;
+        if (!mauvaise) ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        SlotCourant = slot;
+    }
+    LigneCarteCourante = ligneGardee;
+}
+
 // The multi-date searches 296, 303, 457 and 522: a batch of searches into one table. Returns the
 // run flag of the common tail (always false: the batch runs here).
 void MultiRechercheDates(QString& libelle)
@@ -82,14 +135,39 @@ void MultiRechercheDates(QString& libelle)
         Messages::Afficher(Ressources::Texte(1577));
     } else {
         const double jourGarde = JourJulienSlot[1];
+        // The options a batch sets for itself only, given back after it.
+        std::optional<std::pair<decltype(OptStr), decltype(OptInt2)>> optionsGardees;
         QString selection(14, u' ');
+        QString fichierCartes;
         switch (CommandePrecedente) {
         case 303:
+            // The year from the solar return: the return computed into slot 2 is the start of the
+            // searches, a year long, with the main aspects of the angles and the planets.
+            optionsGardees.emplace(OptStr, OptInt2);
+            SlotCourant = 0;
+            ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
+            CommandeCarte = 83;
+            ASTHEME::PreparerSlotsCommande();
+            ASTHEME::CalculerThemeDerive(0);
+            JourJulienSlot[1] = JourJulienSlot[2];
+            for (int i = 54; i <= 59; ++i) OptInt2[size_t(i)] = 12;
+            for (int i = 287; i <= 289; ++i) OptInt2[size_t(i)] = 0;
             selection = QStringLiteral("11.11.1..");
+            LigneCarteCourante = selection;
+            for (int16_t k : {int16_t(12), int16_t(13)}) {
+                GestionOptions::EffacerChainePoints(k);
+                GestionOptions::PreparerChainePoints(k);
+            }
+            if (OptStr[12].size() > 1) OptStr[12][1] = u'0';
+            OptStr[15] = OptStr[19] = OptStr[12];
+            if (OptStr[13].size() > 20) OptStr[13][20] = OptStr[13][19] = u'2';
+            OptStr[14] = OptStr[16] = OptStr[18] = OptStr[13];
+            for (int16_t k = 34; k <= 38; ++k) GestionOptions::AjouterCodesListe(k, {3, 4, 5, 7, 1});
             lancer = true;
             break;
         case 457: {
             const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(2) : QString();
+            fichierCartes = chemin;
             if (!chemin.isEmpty()) {
                 AfficherOptions(263, libelle);
                 selection[2] = u'1';
@@ -121,7 +199,8 @@ void MultiRechercheDates(QString& libelle)
             JourJulienSlot[2] = JourJulienSlot[1] + int(OptInt2[54] * 365.24219647 / 12);
             CalendrierSlot[2] = CalendrierSlot[1];
             FlagAbandon = false;
-            AS::LancerMultiRecherches(selection);
+            if (CommandePrecedente == 457) RechercherFichierCartes(fichierCartes, selection);
+            else AS::LancerMultiRecherches(selection);
             if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates)
                 ServicesDispatch.AfficherResultatsDates();
             CommandeCourante = CommandeCarte = CommandePrecedente;
@@ -129,6 +208,10 @@ void MultiRechercheDates(QString& libelle)
             MultiRechercheEnCours = false;
             if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
             JourJulienSlot[1] = jourGarde;
+            if (optionsGardees) {
+                OptStr = optionsGardees->first;
+                OptInt2 = optionsGardees->second;
+            }
             if (CommandePrecedente == 522) {
                 CommandeCarte = CommandeSecondaire = 522;
                 if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
@@ -281,7 +364,10 @@ void Dispatcher(QString& libelle)
         MontrerFenetrePrincipale();
     } else if (c == 499) {
         Formulaire(QStringLiteral("FrmOptMAJ"));
-    } else if (Parmi(c, {538, 536, 537, 539, 592, 532, 417, 268})) {
+    } else if (Parmi(c, {538, 536, 537, 539, 592})) {
+        // A module's help document, in the pop-up text window under the command's caption.
+        if (ServicesDispatch.AfficherDocumentAide) ServicesDispatch.AfficherDocumentAide(c, libelle);
+    } else if (Parmi(c, {532, 417, 268})) {
         if (c == 417) LigneCarteCourante.clear();
         Fenetre(c == 417 ? QStringLiteral("frmAstuce") : c == 268 ? QStringLiteral("Calculator")
                                                                    : QStringLiteral("FrmShowPopUp"),

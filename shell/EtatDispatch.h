@@ -71,6 +71,9 @@ inline bool PaletteArrierePlan = false;
 inline bool TableauDepuisPalette = false;
 // The multi-date searches run (read by the date engines).
 inline bool MultiRechercheEnCours = false;
+// A search of a batch after its first: it adds its dates to the batch's results file instead of
+// starting a new one (set by the batch runner around each search).
+inline bool RechercheAjouteeAuLot = false;
 // Time steps: the step in days, and 0 (the chart's own rule), 1 palette or 3 keyboard.
 inline float PasRevolution = 1.0f;
 inline int16_t ModePasTemps = 0;
@@ -165,6 +168,9 @@ struct ServicesCommandes {
     std::function<bool(const QString& adresse)> OuvrirPageWeb;
     // Help topic. Default: nothing.
     std::function<void(int32_t sujet)> AfficherAide;
+    // The help document of a module's help command, shown under the command's caption. Default:
+    // nothing.
+    std::function<void(int16_t commande, const QString& titre)> AfficherDocumentAide;
     // Keyboard commands of the chart window (a command run as a key). Default: nothing.
     std::function<void(int16_t commande, int16_t touche)> ExecuterCommandeClavier;
     // Time stepping and animation: stop it. Default: nothing.

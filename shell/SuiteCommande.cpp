@@ -22,16 +22,21 @@ constexpr std::array<int16_t, 14> kCommandesSelection{113, 187, 186, 106, 103, 9
 
 namespace AS {
 
-void LancerMultiRecherches(const QString& selection)
+void LancerMultiRecherches(const QString& selection, bool suite)
 {
+    // The first search run opens the batch's results file; the others add their dates to it.
+    bool premiere = !suite;
     for (int p = 0; p < 14; ++p) {
         const bool continuer = FC::TestInterruption();
         if (p < selection.size() && selection[p] == u'1' && continuer) {
             CommandeCarte = kCommandesSelection[size_t(p)];
             RechercheArriere = p >= 12;
+            RechercheAjouteeAuLot = !premiere;
+            premiere = false;
             if (ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(CommandeCarte);
         }
     }
+    RechercheAjouteeAuLot = false;
     RechercheArriere = false;
 }
 

@@ -1,5 +1,10 @@
 #include "tables/ProducteursCarte.h"
 
+#include "astro/Eclipse.h"
+#include "astro/TableauxAspects.h"
+#include "core/Commandes.h"
+#include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -22,6 +27,19 @@ void Installer()
     ProducteursTableaux::Enregistrer(87, [] { TableauxDomitude::ProduireDomitude(); });
     ProducteursTableaux::Enregistrer(461, [] { TableauxDomitude::ProduireEchos(); });
     ProducteursTableaux::Enregistrer(57, [] { PositionsAstronomiques::Produire(); });
+    // Every aspect of the chart command in force: each pair of levels the window shows, one table
+    // after the other in the aspect columns.
+    ProducteursTableaux::Enregistrer(278, [] {
+        CommandeSecondaire = 0;
+        CommandeTableau = 278;
+        if (ModeAffichage == 0) ModeAffichage = 1;
+        GestionGrille::DefinirColonnes(ASP::ColonnesAspectsParDefaut());
+        const Restaurer<int16_t> a(SlotsAspects[0]);
+        const Restaurer<int16_t> b(SlotsAspects[1]);
+        ProducteursTableaux::EcrireAvecTitre([] { ASP::AfficherAspectsCommande(); });
+    });
+    // The eclipses of the year that follows the date of the current level's chart.
+    ProducteursTableaux::Enregistrer(101, [] { Eclipse::AfficherTableEclipses(); });
     ProducteursTableaux::Enregistrer(295, [] { TableauIndex::Produire(); });
     TableauIndex::Installer();
     TableauListePoints::Installer();

@@ -2,6 +2,9 @@
 
 #include "astro/AspectsVoisins.h"
 #include "astro/SphereLocale.h"
+#include "astro/CalculTheme.h"
+#include "astro/ThemesDerivesInterne.h"
+#include "core/Dossiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -1125,9 +1128,42 @@ bool GrilleForcesDemandee()
 
 bool MethodeDisponible(int16_t methode)
 {
-    // Method 0 falls back on its built-in tables; the user's method needs its weights file.
+    // Method 0 falls back on its built-in tables; the user's method needs its weights file, the
+    // scripted methods their scripts.
     if (methode == 15) return QFileInfo::exists(CheminForcesU());
+    if (methode == 3 || methode == 4 || methode == 11 || methode == 12)
+        return QFileInfo::exists(CheminForcesScript(methode));
     return true;
+}
+
+QString CheminForcesScript(int16_t methode)
+{
+    if (methode != 3 && methode != 4 && methode != 11 && methode != 12) return {};
+    return Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("FORCES") + QString::number(methode) +
+                                                           QStringLiteral("FR.dat"));
+}
+
+void ForcesScriptees(int16_t methode)
+{
+    const QString chemin = CheminForcesScript(methode);
+    if (chemin.isEmpty() || !QFileInfo::exists(chemin) || !ServicesRequetesForces.ExecuterScriptForces) return;
+    const int16_t s = Slot();
+    if (s != 3) {
+        ServicesRequetesForces.ExecuterScriptForces(chemin);
+        return;
+    }
+    // A chart of slot 3 is scored in slot 2's place (the scripts read the charts of levels 0 and
+    // 2); slot 2's scores are kept aside here, not in another slot, and its chart is computed again.
+    const auto scores2 = ForcesPlanetes[2];
+    const Restaurer<int16_t> courant(SlotCourant);
+    ASTHEME::Interne::CopierSlotCalcul(3, 2);
+    SlotCourant = 2;
+    for (size_t p = 0; p <= 46; ++p) ForcesPlanetes[2][p] = kSansForce;
+    ServicesRequetesForces.ExecuterScriptForces(chemin);
+    for (size_t p = 0; p <= 46; ++p) ForcesPlanetes[3][p] = ForcesPlanetes[2][p];
+    ForcesPlanetes[2] = scores2;
+    SlotCourant = 2;
+    ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
 }
 
 void CalculerForces()
@@ -1155,6 +1191,10 @@ void CalculerForces()
         for (size_t p = 0; p <= 6; ++p) ForcesPlanetes[size_t(s)][p] = r.totaux[p];
         break;
     }
+    case 3:
+    case 4:
+    case 11:
+    case 12: ForcesScriptees(methode); break;
     case 21: ForcesAmasAngles(); break;
     case 23: DominanteCertifiee(); break;
     // The scores of the essential dignities of the seven traditional planets.

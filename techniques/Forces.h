@@ -66,6 +66,11 @@ bool GrilleForcesDemandee();
 void TableauForces();
 // False when the data file a method needs is missing (the options dialog greys the method).
 bool MethodeDisponible(int16_t methode);
+// The strengths script of a scripted method (3, 4, 11, 12): the program folder's "FORCES" + the
+// method + "FR.dat" (the French script serves every language); "" for another method.
+QString CheminForcesScript(int16_t methode);
+// Methods 3, 4, 11 and 12 on SlotCourant: the method's script run by the script engine.
+void ForcesScriptees(int16_t methode);
 
 // ---- Methods ------------------------------------------------------------------------------------
 void ForcesSeptCriteres();    // method 0

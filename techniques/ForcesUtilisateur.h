@@ -59,6 +59,9 @@ void PoidsAspect(int16_t pointA, int16_t pointB, float deviation, float orbe);
 struct ServicesForcesU {
     // The script engine: whether a chart query holds for the current chart. Default: false.
     std::function<bool(const QString& requete)> EvaluerRequete;
+    // The script engine: runs a strengths script on the chart of SlotCourant (its commands and
+    // criteria store the scores). Default: nothing (the scores stay without value).
+    std::function<void(const QString& chemin)> ExecuterScriptForces;
 };
 inline ServicesForcesU ServicesRequetesForces;
 

@@ -17,6 +17,7 @@
 #include "options/Options.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
+#include "texts/EtudePilote.h"
 #include "texts/ConstructionNatale.h"
 #include "texts/ConstructionsCartes.h"
 #include "texts/DocumentTexte.h"
@@ -297,6 +298,9 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             genre = GroupesTelmane(copie, paragraphes);
         } else if (FamilleTextes == 7 && DocumentTexte.Dimensionne()) {
             TelmaneForvic::PortraitEnfant();
+            paragraphes = DocumentTexte.NbClefs[0];
+        } else if (FamilleTextes == 4 && DocumentTexte.Dimensionne()) {
+            ZV::GenererEtude(codeSortie);
             paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && (commande == 422 || commande == 442)) {
             genre = 2;

@@ -9,7 +9,8 @@
 // solar return (423, 443), the degree symbols (425) and the general summary (448, 557) of families
 // 1 and 2; the Telmane portrait
 // of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7.
-// The dated texts, the strengths texts and the study engines and Uranian texts
+// The study engine of family 4 writes its studies through its driver (texts/EtudePilote.h). The
+// dated texts, the strengths texts, the other study engines and Uranian texts
 // have builders of parts not built: their requests give an empty document. The busy window is shown while a text is made.
 //
 // Every global a creation or its builders change (chart slots and commands, aspect slots, the

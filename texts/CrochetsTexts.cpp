@@ -6,6 +6,7 @@
 #include "texts/CreationTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/LectureClef.h"
 #include "texts/PortraitTelmane.h"
@@ -49,6 +50,19 @@ void DeclarerTexts()
         Declaration<GestionShowTextes::ServicesCodesType, 1> t(
             "GestionShowTextes::ServicesCodesType", "GestionShowTextes::ServicesCodes", GestionShowTextes::ServicesCodes);
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
+    }
+    {
+        Declaration<ServicesInterpretationType, 9> t("ServicesInterpretationType", "ServicesInterpretation",
+                                                     ServicesInterpretation);
+        CROCHET(t, ChoisirScript, "empty: no script is chosen");
+        CROCHET(t, NomTechnique, "empty: the kind's own title");
+        CROCHET(t, LignesTitre, "none: TIT writes nothing");
+        CROCHET(t, OrdreAnneau, "none: ABC stores no neighbours");
+        CROCHET(t, ExisteDansScripts, "false: MONOMER keeps its name");
+        CROCHET(t, FichierTexteDemande, "empty: the text is only shown");
+        CROCHET(t, ImprimerTexteAffiche, "nothing printed: the text is shown");
+        CROCHET(t, EcrireTableauPositions, "nothing: DIS writes no table of positions");
+        CROCHET(t, ExecuterCommande, "nothing: COM runs no command");
     }
     {
         Declaration<ServicesForcesScriptType, 5> t("ServicesForcesScriptType", "ServicesForcesScript",

@@ -60,8 +60,9 @@ inline std::array<int16_t, 3> PointsOperandes{-1, -1, -1};
 inline std::array<int16_t, 3> MaisonsOperandes{-1, -1, -1};
 inline std::array<int16_t, 3> TechniquesOperandes{-1, -1, -1};
 inline std::array<QString, 3> TextesOperandes;
-// Selectors 0..2 of the operands; entry 4 the slot of the "Dnn" strength shares.
-inline std::array<int16_t, 5> SelecteursOperandes{};
+// Selectors 0..2 of the operands; 2 and 3 also the charts of an aspect listing; entry 4 the slot of
+// the "Dnn" strength shares (and the house chart of the listing commands), 5 their point chart.
+inline std::array<int16_t, 6> SelecteursOperandes{};
 inline int16_t AspectRequete = 0;
 inline bool ErreurCodeRequete = false;
 // The value of a numeric second operand (1000 when it is a code) and the rank (1..23) of the

@@ -13,7 +13,9 @@
 #include "options/Options.h"
 #include "texts/Abreviations.h"
 #include "texts/CheminsScript.h"
+#include "texts/CommandesScript.h"
 #include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
 #include "texts/LectureClef.h"
 #include "texts/RequetesScript.h"
 
@@ -35,6 +37,7 @@ struct ScriptOuvert {
     qsizetype suivante = 0;    // index of the next line
     QString courante;          // the line being read by the parameter reads
     qsizetype colonne = -1;    // position in `courante`; -1 at a line start
+    bool virguleFinale = false; // the last item ended with a comma that ends the line
     int16_t condition = Vrai;
     int64_t pas = 0;
     bool arret = false;        // a bound was passed: the script ends
@@ -105,12 +108,19 @@ void Executer(int16_t& mode, ScriptOuvert& s)
     while (FC::TestInterruption() && LigneSuivante(s, ligne)) {
         s.courante.clear();
         s.colonne = -1;
+        s.virguleFinale = false;
         const qsizetype apostrophe = ligne.indexOf(u'\'');
         if (apostrophe >= 0) ligne.truncate(apostrophe);
         SC2::LigneScript = ligne;
         const QChar c = ligne.isEmpty() ? QChar() : ligne[0];
-        if (c == u'\u00AB' || c == u'\u00AE') {
-            if (mode == 1 && !CarteCalculeeScript) Messages::Afficher(Ressources::Texte(1611), s.nom);
+        if (c == u'\u00A7') {
+            ExecuterDirective(ligne.mid(1));
+        } else if (c == u'\u00AB' || c == u'\u00AE') {
+            // Said once per run, not once per chart of a file of thousands.
+            if (mode == 1 && !CarteCalculeeScript && !AbsenceCalculSignalee) {
+                AbsenceCalculSignalee = true;
+                Messages::Afficher(Ressources::Texte(1611), s.nom);
+            }
             qsizetype deuxPoints = ligne.lastIndexOf(u':');
             if (deuxPoints < 0) deuxPoints = ligne.size();
             SC2::RequeteTexte = ligne.mid(1, deuxPoints);
@@ -202,9 +212,11 @@ QString LireLigneParametre()
     if (s->colonne >= 0 && s->colonne < s->courante.size()) {
         const QString reste = s->courante.mid(s->colonne);
         s->colonne = -1;
+        s->virguleFinale = false;
         return reste;
     }
     QString ligne;
+    s->virguleFinale = false;
     if (!LigneSuivante(*s, ligne)) return {};
     s->colonne = -1;
     return ligne;
@@ -215,6 +227,11 @@ QString LireItem()
     ScriptOuvert* s = Ouvert();
     if (!s) return {};
     auto blanc = [](QChar c) { return c == u' ' || c == u'\t'; };
+    // A comma that ends a line is followed by an empty item, as in "0,0,FILE,,".
+    if (s->virguleFinale) {
+        s->virguleFinale = false;
+        return {};
+    }
     // Move to a line that holds something to read.
     for (;;) {
         if (s->colonne >= 0) {
@@ -239,7 +256,10 @@ QString LireItem()
         item = l.mid(s->colonne, fin < 0 ? -1 : fin - s->colonne).trimmed();
         s->colonne = fin < 0 ? l.size() : fin;
     }
-    if (s->colonne < l.size() && l[s->colonne] == u',') ++s->colonne;
+    if (s->colonne < l.size() && l[s->colonne] == u',') {
+        ++s->colonne;
+        s->virguleFinale = s->colonne >= l.size();
+    }
     return item;
 }
 
@@ -249,12 +269,26 @@ QString NormaliserClef(const QString& clef)
     return (k + QString(11, u' ')).left(11);
 }
 
-bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString& option)
+bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString& optionDonnee)
 {
-    Q_UNUSED(option);
     if (fichier.isEmpty()) return false;
     const QString nom = MiseEnForme::SansAccents(0, fichier) + QStringLiteral(".DOC");
-    const QString k = NormaliserClef(clef);
+    QString k = NormaliserClef(clef);
+    QString option = optionDonnee;
+    QString libelle;
+    if (OptInt[14] == 1 || TitresParagraphes) {
+        libelle = LibelleClefTexte(QStringLiteral(" - "), k, option);
+    } else if (option.startsWith(QLatin1String("Off"))) {
+        const int debut = LireEntier(option.mid(3, 2));
+        const int longueur = LireEntier(option.mid(5, 2));
+        if (debut >= 1 && debut <= k.size() && longueur >= 0)
+            k = k.left(debut - 1) + QString(std::min<int>(longueur, int(k.size()) - (debut - 1)), u' ') +
+                k.mid(debut - 1 + longueur);
+    }
+    if (ClefsVersDocument) {
+        AjouterClefDocument(MiseEnForme::SansAccents(0, fichier), k, libelle);
+        return true;
+    }
     FlagAbandon = false;
     QString erreur;
     const QString chemin = CheminsScript::CheminLecture(nom, erreur);
@@ -282,8 +316,12 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
         if (lignes[i].startsWith(u'_') && (lignes[i].mid(1, 11) + QString(11, u' ')).left(11) == k) break;
     if (i >= lignes.size()) return false;
     int16_t p = 2;
-    SC2::EtatTexteConditionnel = 0;
     bool ecrit = false;
+    if (!libelle.isEmpty()) {
+        EcrireLigneTexte(p, libelle, 1);
+        ecrit = true;
+    }
+    SC2::EtatTexteConditionnel = 0;
     for (++i; i < lignes.size() && !lignes[i].startsWith(u'_') && !FlagAbandon; ++i) {
         QString l = lignes[i];
         l.replace(u'\u0153', QStringLiteral("oe"));
@@ -469,7 +507,7 @@ int16_t ExecuterCommande()
         }
         return 0;
     }
-    return -1;
+    return ExecuterCommandeListe();
 }
 
 QString EvaluerConditionsTexte(const QString& texte, const QString& finLigne, int marques)

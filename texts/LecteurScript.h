@@ -33,6 +33,9 @@ inline int16_t NombrePointsFor = -1;
 inline QString MasquePointsScript;
 // A chart has been calculated by CAL in this run.
 inline bool CarteCalculeeScript = false;
+// The missing chart calculation of a run over a chart file has been reported (cleared at the start
+// of every run).
+inline bool AbsenceCalculSignalee = false;
 // The paragraph flag of IMP (1: the next line written opens a paragraph).
 inline int16_t ParagrapheScript = 0;
 // The first "$00" of a run dimensions the variables anew.

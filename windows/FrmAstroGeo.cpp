@@ -1,5 +1,7 @@
 #include "windows/FrmAstroGeo.h"
 
+#include "astro/Etoiles.h"
+
 #include "core/Commandes.h"
 #include "core/Ressources.h"
 #include "options/BoucleOptions.h"
@@ -37,6 +39,28 @@ FrmAstroGeo::FrmAstroGeo(int16_t commande, const QString& legende, QWidget* pare
     principal->addLayout(gauche, 1);
     principal->addLayout(droite);
 
+    if (modele.catalogueVisible) {
+        // The star catalogue of the star map and the azimuthal map.
+        m_catalogues = Etoiles::InitChoixCatalogues();
+        CadFi = new QGroupBox(m_catalogues.cadre, this);
+        CadFi->setObjectName(QStringLiteral("CadFi"));
+        auto* l = new QVBoxLayout(CadFi);
+        auto* groupe = new QButtonGroup(this);
+        for (size_t i = 0; i < m_catalogues.boutons.size(); ++i) {
+            const Etoiles::BoutonCatalogue& b = m_catalogues.boutons[i];
+            auto* r = new QRadioButton(b.libelle, CadFi);
+            r->setObjectName(QStringLiteral("ChxFi(%1)").arg(i));
+            r->setEnabled(b.actif);
+            r->setChecked(b.choisi);
+            groupe->addButton(r, int(i));
+            l->addWidget(r);
+            ChxFi.push_back(r);
+        }
+        connect(groupe, &QButtonGroup::idClicked, this, [this](int i) {
+            for (size_t k = 0; k < m_catalogues.boutons.size(); ++k) m_catalogues.boutons[k].choisi = int(k) == i;
+        });
+        gauche->addWidget(CadFi);
+    }
     if (modele.presentationVisible) {
         CadPres = new QGroupBox(Texte(2347), this);
         CadPres->setObjectName(QStringLiteral("CadPres"));
@@ -144,6 +168,7 @@ void FrmAstroGeo::Fermer(bool annuler)
     SaisiesNiveaux[0] = AS::NiveauAspectsCommande(CommandeCarte);
     if (modele.dureeVisible) modele.duree = TxtDuree->text();
     modele.Enregistrer();
+    if (CadFi) Etoiles::LireChoixCatalogue(m_catalogues);
     TypeDisposition = modele.presentationVisible && modele.presentation == 1 ? -2 : 0;
     GestionOptions::ChoisirTypeAffichage(CommandeCarte, OptInt[29]);
     GestionOptions::ReinitMaisonsCartes();

@@ -6,6 +6,7 @@
 // (or the close box) writes the choices, the chart levels and the options file; Cancel puts the
 // loop's options back. Installer() registers it as "FrmAstroGeo" in the options loop.
 
+#include "astro/Etoiles.h"
 #include "astrogeo/ParametresCartes.h"
 
 #include <QDialog>
@@ -27,6 +28,9 @@ public:
     ASTROGEO::ParametresCarte modele;
     QCheckBox* NewFen = nullptr;
     QPushButton* CmdSaisie = nullptr;
+    // The star catalogue (star map and azimuthal map only).
+    QGroupBox* CadFi = nullptr;
+    std::vector<QRadioButton*> ChxFi;
     QGroupBox* CadPres = nullptr;
     std::array<QRadioButton*, 2> ChxAff{};
     std::vector<QCheckBox*> ChxAstroGeo;
@@ -52,4 +56,5 @@ protected:
 private:
     void Actualiser();
     bool m_ferme = false;
+    Etoiles::ChoixCatalogues m_catalogues;
 };

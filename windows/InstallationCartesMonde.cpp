@@ -2,11 +2,13 @@
 
 #include "astro/Eclipse.h"
 #include "astrogeo/CarteMonde.h"
+#include "astrogeo/EspaceLocal.h"
 #include "astrogeo/ProjectionCarte.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "options/Options.h"
 #include "shell/EtatDispatch.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
@@ -29,7 +31,7 @@ constexpr int16_t kTableParans = 546;
 
 bool EstCarteMonde(int16_t commande)
 {
-    return commande == 249 || commande == 337 || commande == 299;
+    return ASTROGEO::EstCommandeCarteMonde(commande);
 }
 
 // The top menus of the main window, enabled or not.
@@ -57,8 +59,8 @@ void Dessiner()
     const int16_t commande = CommandeCourante == 44 ? CommandeCarte : CommandeCourante;
     ASTROGEO::DessinerCarteMonde();
     Visual::RectangleSouris = ASTROGEO::ZoneCarte;
-    // A release on a zoomed astro-geographic map shows the whole map again.
-    Visual::CarteNonZoomable = commande == 299 && ASTROGEO::CarteZoomee;
+    // A release on a zoomed astro-geographic or local space map shows the whole map again.
+    Visual::CarteNonZoomable = (commande == 299 || commande == 393) && ASTROGEO::CarteZoomee;
 }
 
 // The paran table of the chart shown, in the place of the paran tables shown before.
@@ -105,6 +107,17 @@ void ChoisirLieuSurCarte()
 void Installer()
 {
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (commande == 465 || commande == 55) {
+            // The local space chart of the chart of slot 0; the azimuth map of the current slot.
+            const int16_t c = CommandeCourante, slot = SlotCourant, option99 = OptInt[99];
+            CommandeCourante = commande;
+            if (commande == 465) AZI::DessinerEspaceLocal();
+            else AZI::DessinerCielLocal();
+            CommandeCourante = c;
+            SlotCourant = slot;
+            OptInt[99] = option99;
+            return;
+        }
         if (!EstCarteMonde(commande)) {
             if (suivant) suivant(commande);
             return;

@@ -1,6 +1,7 @@
 #include "windows/InstallationRecherches.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
@@ -8,11 +9,17 @@
 #include "astro/CodesAspects.h"
 #include "astro/SondesCrochets.h"
 #include "astro/Symboliques.h"
+#include "charts/ChoixListe.h"
+#include "charts/EtatCartes.h"
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
+#include "core/Ressources.h"
 #include "core/Commandes.h"
+#include "drawing/DessinAspects.h"
+#include "drawing/EtatTitres.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
@@ -42,6 +49,8 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
+#include "shell/TableCommandes.h"
 #include "shell/NiveauxCarte.h"
 #include "windows/SourisCarte.h"
 #include "shell/Attente.h"
@@ -50,6 +59,8 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRecherches, "velmor.recherche.commandes")
@@ -111,6 +122,67 @@ void TrierDates(const DX::ResultatRecherche& r)
 // The aspectarians of the transit engine: the events found go to the results file as the other
 // searches' do; slot 2 is left at the end of the period for the pairing of the rows. A period
 // outside the ephemeris files is refused with its message.
+// The first column of a batch's list: the title of the search that found the date, or under 457
+// the chart of the file's line whose rank the record holds, as "name~rank" (";" in the name shown
+// as ","; the sign ingresses left blank). Each line is read once.
+std::function<QString(const EnregistrementDate&)> ColonneTechnique(int16_t commandeLot)
+{
+    if (commandeLot != 457) {
+        return [](const EnregistrementDate& e) {
+            const TableCommandes::Ligne* ligne = TableCommandes::LigneDe(e.commande);
+            return ligne && ligne->texte > 0 ? Ressources::TexteMenu(ligne->texte, 0) : QString();
+        };
+    }
+    auto noms = std::make_shared<std::map<int16_t, QString>>();
+    return [noms](const EnregistrementDate& e) {
+        if (e.Cible() >= -34 && e.Cible() <= -23) return QString();
+        auto i = noms->find(e.commande);
+        if (i == noms->end()) {
+            const QString garde = LigneCarteCourante;
+            QString chemin = FichierCartesRecherche;
+            S0A::LireLigneNumero(chemin, e.commande);
+            const QString nom = LigneCarteCourante.section(u',', 0, 0).section(u'*', 0, 0).replace(u';', u',');
+            LigneCarteCourante = garde;
+            i = noms->emplace(e.commande, nom + u'~' + QString::number(e.commande)).first;
+        }
+        return i->second;
+    };
+}
+
+// The searches run for every chart of a file: the records carry the rank of their chart line in
+// place of their command (0 past 32000), which the list turns into the chart's name.
+void NoterRangCarte(const QString& chemin)
+{
+    DAT1::LectureDates l = DAT1::LireFichierDates(chemin);
+    if (!l.Reussie()) qCWarning(lcRecherches) << l.erreur;
+    const int16_t rang = RangCarteRecherche > 32000 ? int16_t(0) : int16_t(RangCarteRecherche);
+    for (EnregistrementDate& e : l.enregistrements) e.commande = rang;
+    QString erreur;
+    if (!DAT1::EcrireFichierDates(chemin, l.enregistrements, erreur)) qCWarning(lcRecherches) << erreur;
+}
+
+// The dates of a later search of a batch (its own file `chemin`, then removed) added to those of
+// the batch's file, the whole in date order (equal dates in the order of the searches).
+void AjouterAuLot(const QString& chemin)
+{
+    DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+    if (!l.Reussie()) qCWarning(lcRecherches) << l.erreur;
+    std::vector<EnregistrementDate> lot = std::move(l.enregistrements);
+    const DAT1::LectureDates nouvelles = DAT1::LireFichierDates(chemin);
+    if (!nouvelles.Reussie()) qCWarning(lcRecherches) << nouvelles.erreur;
+    QFile::remove(chemin);
+    lot.insert(lot.end(), nouvelles.enregistrements.begin(), nouvelles.enregistrements.end());
+    std::stable_sort(lot.begin(), lot.end(), [](const auto& a, const auto& b) { return a.date1 < b.date1; });
+    QString erreur;
+    if (!DAT1::EcrireFichierDates(NomFichierDates, lot, erreur)) {
+        qCWarning(lcRecherches) << erreur;
+        Messages::Afficher(erreur);
+        FlagAbandon = true;
+        return;
+    }
+    NbEnregDates = int32_t(lot.size());
+}
+
 DX::ResultatRecherche RechercherTransits(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
 {
     DX::ResultatRecherche r;
@@ -145,10 +217,15 @@ void Lancer(int16_t commande)
     // nothing is listed after them.
     const bool transits = DX::EstRechercheTransitsConstruite(commande);
     if (!transits && !DX::EstRechercheConstruite(commande)) {
-        NomFichierDates.clear();
+        if (!RechercheAjouteeAuLot) NomFichierDates.clear();
         return;
     }
-    NomFichierDates = CheminResultats(true);
+    // A later search of a batch adds its dates to the file of the batch's first search: the dates
+    // found before are kept in memory and the whole goes back to the file in date order.
+    // The search itself writes a file of its own beside it, merged once it is done.
+    const bool ajout = RechercheAjouteeAuLot && !NomFichierDates.isEmpty();
+    if (!ajout) NomFichierDates = CheminResultats(true);
+    const QString chemin = ajout ? NomFichierDates + QStringLiteral(".lot") : NomFichierDates;
     AS::GestionAttente(-2, true);
     // The stop request (the stop window's button or Escape): the events are let through at the
     // first poll, then every 256 polls or 20 ms, whichever comes first.
@@ -162,9 +239,18 @@ void Lancer(int16_t commande)
         }
         return FlagAbandon;
     };
-    const DX::ResultatRecherche r = transits ? RechercherTransits(commande, NomFichierDates, arret)
-                                             : DX::RechercherDates(commande, NomFichierDates, arret);
+    const DX::ResultatRecherche r = transits ? RechercherTransits(commande, chemin, arret)
+                                             : DX::RechercherDates(commande, chemin, arret);
     AS::GestionAttente(0, false);
+    // Whatever becomes of the search, the batch's file keeps the dates found before it.
+    struct Fusion {
+        bool active;
+        QString chemin;
+        ~Fusion()
+        {
+            if (active) AjouterAuLot(chemin);
+        }
+    } fusion{ajout && r.lancee && r.erreur.isEmpty(), chemin};
     if (!r.lancee) {
         FlagAbandon = true;
         return;
@@ -176,6 +262,7 @@ void Lancer(int16_t commande)
     }
     if (r.interrompue && !AfficherMalgreArret) FlagAbandon = true;
     TrierDates(r);
+    if (RangCarteRecherche > 0) NoterRangCarte(chemin);
 }
 
 // Rows of the graph in blocks by moving point: the transit searches, the primary directions and
@@ -302,7 +389,11 @@ void Afficher()
         DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
         break;
     default:
-        DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
+        if (AS::DansClasseCommande("recherche-colonne-carte", CommandePrecedente))
+            DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee, ColonneTechnique(CommandePrecedente),
+                                  Ressources::Texte(CommandePrecedente == 457 ? 2578 : 1500));
+        else
+            DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
     }
 }
 
@@ -347,6 +438,19 @@ void RechercheDepuisCarte(bool large, int16_t slot1, int16_t point1, int16_t slo
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
 }
 
+// The records of the last search for a module that reads them itself; a damaged file gives the
+// records before the damage and its message in the log (a loop over many charts shows no box).
+std::vector<Symboliques::ServicesStatistiques::Resultat> ResultatsStatistiques()
+{
+    std::vector<Symboliques::ServicesStatistiques::Resultat> resultats;
+    if (NomFichierDates.isEmpty()) return resultats;
+    const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+    if (!l.Reussie()) qCWarning(lcRecherches) << l.erreur;
+    resultats.reserve(l.enregistrements.size());
+    for (const EnregistrementDate& e : l.enregistrements) resultats.push_back({e.Libelle(), e.valeur, e.second});
+    return resultats;
+}
+
 }  // namespace
 
 void Installer()
@@ -368,6 +472,10 @@ void Installer()
     };
     // The page chooser of the graph of dates stays in front of the chart window.
     GestionCarte::ServicesFenetres.AmenerPageSuivante = &PagesGraphique::AmenerDevant;
+    // A search drawn as the graph of dates fills a graphic page of the chart window.
+    ServicesDesTitres.EstRechercheEnGraphique = [](int16_t commande) {
+        return SortieRecherche == 4 && AS::DansClasseCommande("sortie-graphique-recherche", commande);
+    };
     ServicesDispatch.LancerRecherche = &Lancer;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
     // The date cells of the heliacal table are result dates of command 572 (minutes, no age).
@@ -379,6 +487,23 @@ void Installer()
     // The statistics of the searches name the events as the results do.
     Symboliques::ServicesStatistiques statistiques = Symboliques::ServicesStatistiquesInstalles();
     statistiques.NomCodeEvenement = [](int16_t code) { return DAT1::NomCodeEvenement(false, code).Texte; };
+    // The searches that other modules prepare themselves (the statistics' planets' passages): the
+    // transit flags preset, the search of the chart command run as the dispatcher runs it (a stop
+    // already asked stops it at once; run as a command), its records read back through the one reader, the event
+    // count of the last search, and the second value of the aspect the caller keeps.
+    statistiques.PreselectionnerRecherche = [](const QString& stations) {
+        D2::PreselectionnerRecherche(OptStr[30], stations);
+    };
+    statistiques.RechercherDates = [] {
+        // Run as a command: a chart window resized while the stop window pumps the events does not
+        // start the search again inside itself.
+        AS::GardeCommande garde;
+        Lancer(CommandeCarte);
+    };
+    statistiques.LireResultats = [] { return ResultatsStatistiques(); };
+    statistiques.NombreEvenements = [] { return NbEnregDates; };
+    statistiques.EcrireNombreEvenements = [](int32_t n) { NbEnregDates = std::max<int32_t>(n, 0); };
+    statistiques.EcrireValeurAspectCourant = [](float v) { ASP::ValeurAspectCourant = v; };
     Symboliques::InstallerServicesStatistiques(std::move(statistiques));
 }
 

@@ -11,7 +11,28 @@
 #include "texts/Abreviations.h"
 #include "tables/SortieListe.h"
 #include "texts/CodesScript.h"
+#include "texts/CommandesScript.h"
+#include "texts/GenerationScript.h"
+#include "texts/RecherchesModules.h"
+#include "astro/AspectsVoisins.h"
+#include "core/Commandes.h"
+#include "core/LangueTextes.h"
+#include "core/EtatCarte.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/Roue.h"
+#include "drawing/Titres.h"
+#include "core/Restaurer.h"
+#include "core/Ressources.h"
+#include "options/JeuxOptions.h"
+#include "options/Options.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "windows/NatalTxt.h"
+#include "texts/forms/FrmTexteCle.h"
+
+#include <QDir>
 #include "texts/EtatScript.h"
+#include "texts/EtudeSelection.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 #include "techniques/Forces.h"
@@ -22,11 +43,93 @@
 
 namespace ScriptsFenetres {
 
+namespace {
+
+// The script-based interpretations: the natal text dialog, the chart's titles and ring, the keys
+// of the aspects found by a listing, the captions of keys, and the interpretation commands.
+void InstallerInterpretation()
+{
+    ServicesInterpretation.ChoisirScript = [](int16_t genre, const QString& motif, const QString& titre) {
+        Fichiers[8] = motif;
+        if (Fichiers[47].size() < 20) Fichiers[47] = Fichiers[47].leftJustified(20, u' ');
+        {
+            NatalTxt dialogue(genre, titre, QApplication::activeWindow());
+            dialogue.exec();
+        }
+        A2::LireEcrireFichiers(true);
+        if (DialogueAnnule || NomFichierCourant.isEmpty()) return QString();
+        NomFichierCourant = NomFichierCourant.toUpper();
+        Fichiers[8] = NomFichierCourant;
+        Fichiers[9] = DossierCourant;
+        A2::LireEcrireFichiers(true);
+        // The file is found whatever the case of its name on disk.
+        const QDir dossier(DossierCourant);
+        for (const QString& nom : dossier.entryList(QDir::Files))
+            if (nom.compare(NomFichierCourant, Qt::CaseInsensitive) == 0) return dossier.filePath(nom);
+        return dossier.filePath(NomFichierCourant);
+    };
+    ServicesInterpretation.NomTechnique = [] { return TI::GetNomTechnique(0); };
+    ServicesInterpretation.LignesTitre = [] {
+        QStringList l;
+        if (OptInt[67] == 1) l << TT::GetTexteLeDate();
+        l << TI::GetNomsTitre();
+        l << Ressources::Texte(1430) + QStringLiteral(" : ") +
+                 TI::GetLigneDateHeureLieu(QStringLiteral(" "), false, 0, 1, true, 1, true, true, true);
+        return l;
+    };
+    ServicesInterpretation.OrdreAnneau = [](int16_t slot) {
+        const Restaurer<int16_t> courant(SlotCourant);
+        SlotCourant = slot;
+        GRP::PlacerPointsAnneau(0, slot, false);
+        std::vector<int16_t> ordre;
+        const size_t s = size_t(slot & 3);
+        for (int16_t r = 0; r <= DernierIndexOrdre[s] && r < int16_t(OrdrePointsSlot[s].size()); ++r)
+            ordre.push_back(OrdrePointsSlot[s][size_t(r)]);
+        return ordre;
+    };
+    ServicesInterpretation.ExisteDansScripts = [](const QString& motif) {
+        return !QDir(Fichiers[9]).entryList({motif}, QDir::Files).isEmpty();
+    };
+    ServicesInterpretation.FichierTexteDemande = [] {
+        return PO::ModeOuvertureListe == 3 ? PO::CheminListe : QString();
+    };
+    ServicesInterpretation.ImprimerTexteAffiche = [] {
+        FrmTexteCle* f = FrmTexteCle::Courante();
+        if (f && f->isVisible() && f->CmdPrint->isVisible()) f->CmdPrint->click();
+    };
+    // Each COM of a script is let into the dispatch once, also while the interpretation command
+    // that runs the script holds it.
+    ServicesInterpretation.ExecuterCommande = [](int16_t commande) {
+        AS::PermettreEntree permis;
+        CommandeCourante = commande;
+        AS::ExecuterCommande();
+    };
+    // The aspects found while a script's aspect listing runs become its keys; any other aspect of a
+    // text command goes to the table output as before.
+    ASP::ServicesVoisinsAspects.LibelleAspectListe = [](const ASP::SortieAspect& a) {
+        if (SC::ListeAspectsEnCours()) SC::LibelleAspectListe(a);
+        else if (ASP::ServicesVoisinsAspects.EcrireAspectGrille) ASP::ServicesVoisinsAspects.EcrireAspectGrille(a);
+    };
+    // The interpretation commands whose text a script writes.
+    ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
+        SC::CommandeInterpretation c;
+        if (commande != 35 && SC::DecrireCommandeInterpretation(commande, c) && commande != 448 && commande != 557) {
+            CommandeCourante = commande;
+            SC::GenererInterpretation();
+        } else if (suivant) {
+            suivant(commande);
+        }
+    };
+}
+
+}  // namespace
+
 void Installer()
 {
     GestionShowTextes::ServicesCodes.CodeDePoint = SC3::CodeFixePoint;
     Etoiles::Services().IndexDePoint = SC3::IndexDePoint;
-    GestionFontes::services.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
+    // The glyph codes "|NN" of the study texts number the points as the study engine does.
+    GestionFontes::services.ConvertirIndexPoint = ZV::ConvertirIndexPoint;
     Voisins.CodeAspectScript = SC3::CodeAspect;
     Voisins.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
     ServicesDuDessin.CodeAspect = SC3::CodeAspect;
@@ -71,6 +174,20 @@ void Installer()
     FORCES::ServicesRequetesForces.EvaluerRequete = [](const QString& requete) {
         return SC2::EvaluerRequete(requete) != 0;
     };
+    // The strengths scripts of methods 3, 4, 11 and 12, written with the French codes.
+    FORCES::ServicesRequetesForces.ExecuterScriptForces = [](const QString& chemin) {
+        const bool imbrique = SC::NiveauScript > 0;
+        if (!imbrique) {
+            SC2::VariablesScript.assign(1, 0.0f);
+            SC::VariablesADimensionner = true;
+            SC2::ReinitialiserEtat();
+        }
+        FlagAbandon = false;
+        GestionShowTextes::InitAbreviations(1);
+        SC::LireScript(2, chemin);
+        GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
+    };
+    InstallerInterpretation();
 }
 
 }  // namespace ScriptsFenetres

@@ -55,7 +55,8 @@ const QSet<QString>& BalisesConnues()
         QStringLiteral("NE"), QStringLiteral("VI"), QStringLiteral("V2"), QStringLiteral("N2"), QStringLiteral("JJ"),
         QStringLiteral("J2"), QStringLiteral("DA"), QStringLiteral("CF"), QStringLiteral("NN"), QStringLiteral("ST"),
         QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("RN"), QStringLiteral("RS"), QStringLiteral("PP"),
-        QStringLiteral("EI"), QStringLiteral("MA"), QStringLiteral("CO"), QStringLiteral("IM")};
+        QStringLiteral("EI"), QStringLiteral("MA"), QStringLiteral("CO"), QStringLiteral("IM"),
+        QStringLiteral("TS"), QStringLiteral("TX"), QStringLiteral("TB"), QStringLiteral("CD")};
     return balises;
 }
 

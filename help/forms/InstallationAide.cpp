@@ -7,12 +7,15 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
 #include "help/Astuces.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
+#include "texts/Rtf.h"
+#include "windows/FrmShowPopUp.h"
 #include "help/forms/FrmEMail.h"
 #include "help/forms/FrmOptMAJ.h"
 #include "shell/BarresLaterales.h"
@@ -22,6 +25,8 @@
 #include "shell/TableCommandes.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTextEdit>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +89,21 @@ void AfficherAide(int32_t sujet, bool /*autreFormat*/)
     FenetreAide::Instance()->Montrer(chemin, index, manque);
 }
 
+void AfficherDocumentAide(int16_t commande, const QString& titre)
+{
+    const QString nom = AIDEWIN::NomFichierAideRtf(QString(), commande, CodeLangueTexte);
+    const QString chemin = Dossiers::CheminSansCasse(DossierProgramme, nom);
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 32 * 1024 * 1024) {
+        Messages::Afficher(Ressources::Texte(9901).replace(QStringLiteral("|1"), nom));
+        return;
+    }
+    // RTF is 7-bit text with its own escapes for the other characters.
+    const QString rtf = QString::fromLatin1(f.readAll());
+    FrmShowPopUp* fenetre = FrmShowPopUp::AfficherPopUpTexte(false, titre, GestionRTF::RtfVersTextePlain(rtf));
+    if (fenetre && fenetre->rtfTexte) GestionRTF::RtfVersDocument(rtf, *fenetre->rtfTexte->document());
+}
+
 void Installer()
 {
     ServicesDispatch.AfficherAide = [](int32_t sujet) { AfficherAide(sujet, false); };
@@ -95,6 +115,7 @@ void Installer()
         const QString chemin = QDir::isAbsolutePath(adresse) ? adresse : QDir(DossierProgramme).filePath(adresse);
         return QFileInfo(chemin).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
     };
+    ServicesDispatch.AfficherDocumentAide = &AfficherDocumentAide;
     EMail::Installer();
     MiseAJour::Installer();
     ServicesParametres.AfficherAide = &AfficherAide;

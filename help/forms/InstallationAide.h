@@ -18,6 +18,8 @@ namespace AideFenetres {
 // the natal chart drawn as a dial the page of the dials. The other format flag changes nothing: the
 // help has one format.
 void AfficherAide(int32_t sujet, bool autreFormat = false);
+// The help document of a module's help command (536 to 539, 592) in the pop-up text window.
+void AfficherDocumentAide(int16_t commande, const QString& titre);
 
 // The help context number of an object or of its nearest parent that has one (0: none).
 int32_t SujetObjet(const QObject* objet);

@@ -4,9 +4,37 @@
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "core/Messages.h"
+#include "core/LangueTextes.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/GenerationRtf.h"
+#include "texts/ModulesTexte.h"
+#include "texts/Rtf.h"
+#include "core/Cp1252.h"
 
+#include "core/EtatCarte.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
+#include "tables/ImpressionTexteRiche.h"
+#include "drawing/Titres.h"
+#include "texts/SauvegardeTextes.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QUrl>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -25,6 +53,15 @@ namespace {
 
 QString T(int32_t n) { return Ressources::Texte(n); }
 
+// The biorhythm text module of the text language: the user's edited copy first, then the one
+// the program ships; "" when neither exists.
+QString ModuleBiorythmes()
+{
+    if (LangueTextes == 0) LangueTextes = LangueCourante;
+    return GestionShowTextes::TrouverFichierModule(QStringLiteral("Biorythmes") +
+                                                   GestionShowTextes::CodeLangueModule(LangueTextes));
+}
+
 // The bars run over negative values so that the up arrow raises the number.
 struct Borne {
     int min, max;
@@ -41,6 +78,22 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* page = new QVBoxLayout(this);
+    // The Edit menu: select all, copy, and the module's source for the user to edit.
+    auto* barre = new QMenuBar(this);
+    QMenu* edition = barre->addMenu(T(3500));
+    edition->setObjectName(QStringLiteral("MenEdit"));
+    MenAll = edition->addAction(T(5193));
+    MenAll->setObjectName(QStringLiteral("MenAll"));
+    MenAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    MenCopy = edition->addAction(T(1083));
+    MenCopy->setObjectName(QStringLiteral("MenCopy"));
+    MenCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    edition->addSeparator();
+    menModif = edition->addAction(T(4956));
+    menModif->setObjectName(QStringLiteral("menModif"));
+    MenAll->setEnabled(false);
+    MenCopy->setEnabled(false);
+    page->setMenuBar(barre);
     auto* haut = new QHBoxLayout;
     auto* cadNom = new QGroupBox(T(2578), this);
     TxtNom = new QLineEdit(cadNom);
@@ -89,10 +142,12 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
         cases->addWidget(TlmChk[size_t(i)]);
         connect(TlmChk[size_t(i)], &QCheckBox::clicked, this, [this] { Modifie(); });
     }
-    // The title and the introduction come from the interpretation texts, which this window does not
-    // offer: their boxes stay hidden.
-    TlmChk[0]->setVisible(false);
-    TlmChk[1]->setVisible(false);
+    // The introduction and the period texts come from the biorhythm text module, written in each
+    // language: their boxes are offered whenever the module of the text language is there.
+    const bool module = !ModuleBiorythmes().isEmpty();
+    TlmChk[1]->setVisible(module);
+    TlmChk[3]->setVisible(module);
+    TlmChk[1]->setChecked(module);
     TlmChk[2]->setChecked(true);
     TlmChk[3]->setChecked(true);
     TlmChk[2]->setEnabled(QFile::exists(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Datacoub.dat"))));
@@ -111,16 +166,44 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     CliqSurOk = new QLabel(T(2371), this);
     CmdPrint = new QPushButton(u'&' + T(2042), this);
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
-    CmdPrint->setVisible(false);   // printing goes through the text windows, not here
+    CmdWordPad = new QPushButton(QStringLiteral("WordPad"), this);
+    CmdWordPad->setObjectName(QStringLiteral("CmdWordPad"));
+    CmdWordPad->setVisible(!CheminWordPad.isEmpty());
+    // The help file of the window, in the text language, when the program folder holds one.
+    const QString aide = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("BioHelp") + CodeLangueTexte + QStringLiteral(".rtf"));
+    auto* cmdAid = new QPushButton(T(1201), this);
+    cmdAid->setObjectName(QStringLiteral("CmdAid"));
+    cmdAid->setVisible(QFile::exists(aide));
+    connect(cmdAid, &QPushButton::clicked, this, [aide] { QDesktopServices::openUrl(QUrl::fromLocalFile(aide)); });
     CmdCan = new QPushButton(T(3499), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     boutons->addWidget(CmdOk);
     boutons->addWidget(CliqSurOk);
     boutons->addStretch();
+    boutons->addWidget(CmdPrint);
+    boutons->addWidget(CmdWordPad);
+    boutons->addWidget(cmdAid);
     boutons->addWidget(CmdCan);
     page->addLayout(boutons);
     connect(CmdOk, &QPushButton::clicked, this, &BioW::CmdOk_Click);
     connect(CmdCan, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdPrint, &QPushButton::clicked, this, [this] {
+        QPrinter imprimante(QPrinter::HighResolution);
+        QPrintDialog dialogue(&imprimante, this);
+        if (dialogue.exec() != QDialog::Accepted) return;
+        Imprimer(imprimante);
+    });
+    connect(CmdWordPad, &QPushButton::clicked, this, [this] { OuvrirDansWordPad(); });
+    connect(MenAll, &QAction::triggered, this, [this] { TxtLib->selectAll(); });
+    connect(MenCopy, &QAction::triggered, this, [this] { Copier(); });
+    // The user edits a copy of the module in the documents, which is read first from then on.
+    menModif->setVisible(!ModuleBiorythmes().isEmpty() && !CheminWordPad.isEmpty());
+    connect(menModif, &QAction::triggered, this, [] {
+        const QString module = ModuleBiorythmes();
+        if (module.isEmpty()) return;
+        const QString copie = GestionShowTextes::CopierModuleUtilisateur(module);
+        if (!copie.isEmpty()) QProcess::startDetached(CheminWordPad, {copie}, GestionShowTextes::DossierRtfUtilisateur());
+    });
 
     for (int i = 0; i < 7; ++i) {
         QScrollBar* b = BV1S[size_t(i)];
@@ -150,7 +233,10 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
         for (int k = 0; k < 3; ++k) Txts[size_t(premier + k)]->setText(QString::number(valeurs[k]));
     };
     const bool natal = JourJulienSlot[0] != kSansDate;
-    if (natal) poser(4, JourJulienSlot[0]);
+    if (natal) {
+        poser(4, JourJulienSlot[0]);
+        TxtNom->setText(TI::GetNomCompletCarte(0).trimmed());
+    }
     poser(0, natal && JourJulienSlot[1] > JourJulienSlot[0] ? JourJulienSlot[1] : GestionDate::JourMaintenant());
     BV1S[3]->setValue(-31);
     Txts[3]->setText(QStringLiteral("31"));
@@ -160,6 +246,7 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
 void BioW::Modifie()
 {
     CmdPrint->setEnabled(false);
+    CmdWordPad->setEnabled(false);
     CliqSurOk->setVisible(true);
 }
 
@@ -195,24 +282,101 @@ void BioW::CmdOk_Click()
     }
     JourJulienCalculSlot[1] = r.debut;
     JourJulienCalculSlot[2] = r.debut + d.duree - 1;
-    QStringList lignes;
-    if (!TxtNom->text().trimmed().isEmpty()) lignes << TxtNom->text().trimmed() << QString();
-    lignes << r.courbe;
-    if (!r.periodes.empty()) {
-        lignes << QString();
-        for (size_t i = 0; i < r.periodes.size(); ++i)
-            lignes << r.titresPeriodes[qsizetype(i)] + QStringLiteral(" : ") + r.periodes[i].codes;
-    }
-    TxtLib->setPlainText(lignes.join(u'\n'));
+    EcrireTexte(r);
     if (TxtLib->toPlainText().trimmed().isEmpty()) {
         QString m = T(4801);
         for (QCheckBox* c : TlmChk)
             if (c->isVisible() && c->isEnabled()) m += QStringLiteral(" [] ") + c->text();
         Messages::Afficher(m, windowTitle());
     }
+    const bool texte = !TxtLib->toPlainText().trimmed().isEmpty();
+    MenAll->setEnabled(texte);
+    MenCopy->setEnabled(texte);
     CmdPrint->setEnabled(true);
+    CmdWordPad->setEnabled(true);
     CliqSurOk->setVisible(false);
     TxtLib->setFocus();
+}
+
+void BioW::EcrireTexte(const Biorythmes::Resultat& r)
+{
+    TxtLib->clear();
+    m_rtf.clear();
+    const QString module = ModuleBiorythmes();
+    if (module.isEmpty()) return;
+    // The interpretation document of the biorhythm module: introduction, curve lines, periods.
+    const Restaurer<int16_t> famille(FamilleTextes);
+    const Restaurer<QString> fichier(FichierTexteCourant);
+    const Restaurer<int16_t> mode(ModeAffichage);
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    FamilleTextes = -2;
+    CommandePrecedente = 554;
+    FichierTexteCourant = module;
+    GestionRTF::InitDocument();
+    const auto ajouter = [&module](const QString& clef, const QString& source) {
+        GestionRTF::AjouterParagraphe(false, 0, clef, module, source);
+    };
+    if (TlmChk[1]->isVisible() && TlmChk[1]->isChecked()) ajouter(QStringLiteral("INTRO"), QString());
+    if (TlmChk[2]->isChecked() && TlmChk[2]->isEnabled() && !r.courbe.isEmpty()) {
+        ajouter(QStringLiteral("PAGE"), QString());
+        // A bar in a key separates its tags: the curve's axis is written as a broken bar.
+        const auto ligne = [](QString t) { return QStringLiteral("COURRIER|CO|") + t.replace(u'|', QChar(0xA6)); };
+        ajouter(ligne(r.courbe.first()), QString());
+        ajouter(QStringLiteral("ESPACE"), QString());
+        for (qsizetype k = 1; k < r.courbe.size(); ++k) ajouter(ligne(r.courbe[k]), QString());
+    }
+    if (TlmChk[3]->isVisible() && TlmChk[3]->isChecked() && !r.periodes.empty()) {
+        ajouter(QStringLiteral("PAGE"), QString());
+        for (size_t i = 0; i < r.periodes.size(); ++i) {
+            const QString titre = r.titresPeriodes.value(qsizetype(i));
+            ajouter(GestionRTF::MotTitre() + QStringLiteral("|TI|") + titre, titre);
+            ajouter(r.periodes[i].codes, r.periodes[i].codes);
+        }
+    }
+    bool entete = TlmChk[0]->isChecked();
+    int16_t genre = 1, code = 14;
+    bool ecrit = false;
+    GestionShowTextes::GenererTexteRtf(entete, genre, T(4792), 0, code, &ecrit);
+    GestionRTF::EffacerDocument();
+    QFile f(GestionShowTextes::CheminTexteGenere());
+    if (ecrit && f.open(QIODevice::ReadOnly)) {
+        m_rtf = Cp1252::Decoder(f.readAll());
+        GestionRTF::RtfVersDocument(m_rtf, *TxtLib->document());
+    }
+}
+
+bool BioW::Imprimer(QPrinter& imprimante)
+{
+    const Restaurer<int16_t> mode(ModeAffichage);
+    ModeAffichage = 7;
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = T(4792) + u' ' + TxtNom->text().trimmed();
+    demande.marges = {1200, 1600, 800, 1400};
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
+    QPainter peintre(&imprimante);
+    if (!peintre.isActive()) {
+        Messages::Afficher(Ressources::TexteParametres(
+            8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
+                                                                               : imprimante.outputFileName()}));
+        return false;
+    }
+    ImpressionTexteRiche::Imprimer(peintre, imprimante, *TxtLib->document(), demande);
+    return true;
+}
+
+QString BioW::OuvrirDansWordPad()
+{
+    if (m_rtf.isEmpty()) return {};
+    const QString nom = TxtNom->text().trimmed();
+    return GestionTextes::SauverTexteRtf(m_rtf, nom.isEmpty() ? QStringLiteral("SansNom") : nom, CheminWordPad);
+}
+
+void BioW::Copier()
+{
+    if (!TxtLib->textCursor().hasSelection()) TxtLib->selectAll();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(TxtLib->textCursor().selection().toPlainText());
 }
 
 BioW* BioW::Ouvrir(QWidget* parent)

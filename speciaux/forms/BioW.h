@@ -10,7 +10,9 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
+class QPrinter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,11 +35,26 @@ public:
     QPushButton* CmdOk = nullptr;
     QPushButton* CmdCan = nullptr;
     QPushButton* CmdPrint = nullptr;
+    QPushButton* CmdWordPad = nullptr;
+    QAction* MenAll = nullptr;
+    QAction* MenCopy = nullptr;
+    QAction* menModif = nullptr;
     QLabel* CliqSurOk = nullptr;
 
     void CmdOk_Click();
+    // Prints the text shown on a printer already chosen: title "Biorhythms" and the name, page
+    // after page; false when nothing could be printed.
+    bool Imprimer(QPrinter& imprimante);
+    // Saves the text shown as an RTF file of the user's documents under the name (or "SansNom")
+    // and opens it in the text editor; the path written ("" when nothing was written).
+    QString OuvrirDansWordPad();
+    // Copies the selected text (the whole text when nothing is selected) as plain text.
+    void Copier();
 
 private:
     void Modifie();
+    // The text of a computed request through the biorhythm text module into TxtLib.
+    void EcrireTexte(const Biorythmes::Resultat& r);
     bool m_saisie = false;
+    QString m_rtf;   // the text shown, as written by the text module
 };

@@ -3,6 +3,7 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "shell/EtatDispatch.h"
+#include "speciaux/ChainesPlanetes.h"
 #include "speciaux/GraphiqueForces.h"
 #include "windows/SourisCarte.h"
 #include "speciaux/forms/BioW.h"
@@ -14,9 +15,10 @@ namespace SpeciauxFenetres {
 
 void Installer()
 {
-    // A point of the strength graph released after a drag.
+    // A point of the strength graph or of the chains figure released after a drag.
     Visual::ServicesSouris.DessinerFigureCirculaire = [suivant = Visual::ServicesSouris.DessinerFigureCirculaire] {
         if (AS::DansClasseCommande("graphique-forces", CommandeCarte)) MA::RedessinerGraphiqueForces();
+        else if (AS::DansClasseCommande("figure-chaines", CommandeCarte)) MA::RedessinerFigureChaines();
         else if (suivant) suivant();
     };
     ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,

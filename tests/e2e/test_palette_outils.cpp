@@ -9,6 +9,7 @@
 #include "core/DialoguesCommuns.h"
 #include "core/GestionDate.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "palette/Animation.h"
 #include "palette/EtatPalette.h"

@@ -13,6 +13,7 @@
 #include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "options/Options.h"
 #include "speciaux/PhasesLunaires.h"
 #include "tables/ModeleGrille.h"
 #include "tables/forms/FrmDonne.h"

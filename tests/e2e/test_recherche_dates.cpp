@@ -20,10 +20,16 @@
 #include "predictive/TextesEvenements.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmOptCyc2.h"
+#include "predictive/forms/MultiDat.h"
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <set>
 #include "astro/SondesCrochets.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "drawing/Transits.h"
+#include "drawing/Titres.h"
 #include "drawing/ZonesClic.h"
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
@@ -99,6 +105,219 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
         for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
         EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+    });
+}
+
+// The multiple search (296) from the menu: the transits aspectarian (113) and the transits to the
+// natal chart (106) ticked in its dialog, the factory settings accepted: one table window lists the
+// dates of both searches together, in date order, read from one results file. The aspectarian's
+// conjunction of Jupiter and Uranus
+// is at day 8876.606864 (2024-04-21 02:33:53 UT; astronomy-engine 2.1.19,
+// tests/predictive/data/references_transits.mjs), to ten minutes.
+TEST_F(RechercheDates, TheMultipleSearchListsTheDatesOfEverySearchTickedInOneTable)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* multiple = ActionCommande(fenetre.menuBar(), 296);
+        ASSERT_NE(multiple, nullptr);
+        ASSERT_TRUE(multiple->isEnabled());
+        auto reponses = OkReglagesRecherche();
+        QStringList offertes;
+        reponses[QStringLiteral("MultiDat")] = [&offertes](QWidget* w) {
+            auto* d = static_cast<MultiDat*>(w);
+            for (size_t i = 0; i < d->ChkMulti.size(); ++i) {
+                if (!d->ChkMulti[i]->isHidden()) offertes << d->ChkMulti[i]->text();
+                d->ChkMulti[i]->setChecked(i == 0 || i == 3);
+            }
+            d->CmdOk->click();
+        };
+        Veilleur veilleur(reponses);
+        ASSERT_TRUE(OuvreTableau([&] { multiple->trigger(); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_GE(offertes.size(), 4) << qPrintable(offertes.join(u'\n'));
+
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const auto& r = l.enregistrements;
+        std::set<int16_t> commandes;
+        for (const auto& e : r) commandes.insert(e.commande);
+        EXPECT_EQ(commandes, (std::set<int16_t>{106, 113}));
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        EXPECT_FALSE(QFile::exists(NomFichierDates + QStringLiteral(".lot")));
+        const auto conjonction = std::find_if(r.begin(), r.end(), [](const EnregistrementDate& e) {
+            return e.commande == 113 && e.evenement == 1 &&
+                   std::set<int16_t>{e.Mobile(), e.Cible()} == std::set<int16_t>{5, 7};
+        });
+        ASSERT_NE(conjonction, r.end());
+        EXPECT_NEAR(conjonction->date1, 8876.606864, 15.0 / 1440);
+
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        EXPECT_EQ(size_t(m.rowCount()), r.size());
+        QStringList lignes;
+        for (int i = 0; i < m.rowCount(); ++i) {
+            QStringList cellules;
+            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(i, c)).toString();
+            lignes << cellules.join(u'|');
+        }
+        // Under the multiple search the transits give their exact dates: Mars on the natal Neptune
+        // (283.716°) on 2024-01-22 21:35:15 UT (astronomy-engine 2.1.19, as above).
+        const auto mars = std::find_if(r.begin(), r.end(), [](const EnregistrementDate& e) {
+            return e.commande == 106 && e.evenement == 1 && e.Mobile() == 4 && e.Cible() == 8;
+        });
+        ASSERT_NE(mars, r.end());
+        EXPECT_NEAR(mars->date1, 8787.399484, 10.0 / 1440);
+        const auto ligneDe = [&lignes](const QString& debut, const QString& suite) {
+            for (const QString& ligne : lignes)
+                if (ligne.startsWith(debut) && ligne.endsWith(suite)) return true;
+            return false;
+        };
+        // Each row begins with the search that found it.
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Méthode"));
+        EXPECT_TRUE(ligneDe(QStringLiteral("Recherches dates Transits/Natal|22.Jan.2024 21h 3"),
+                            QStringLiteral("(033a07m)||Mars|000°|Neptune")))
+            << qPrintable(lignes.filter(QStringLiteral("Jan.2024")).join(u'\n'));
+        EXPECT_TRUE(ligneDe(QStringLiteral("Aspectarian Transits/Transits|21.Avr.2024 02h 2"),
+                            QStringLiteral("||Uranus|000°|Jupiter")))
+            << qPrintable(lignes.filter(QStringLiteral("Avr.2024")).join(u'\n'));
+    });
+}
+
+// The year of solar-return dates (303) from the menu: the solar return is computed and the
+// aspectarians and date searches of a year run from it into one table (113, 187, 106, 103, 121),
+// with the main aspects only; the options the batch set for itself are given back.
+TEST_F(RechercheDates, TheYearOfSolarReturnDatesRunsFromTheReturn)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* annee = ActionCommande(fenetre.menuBar(), 303);
+        ASSERT_NE(annee, nullptr);
+        ASSERT_TRUE(annee->isEnabled());
+        const auto optStr = OptStr;
+        const auto optInt2 = OptInt2;
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau([&] { annee->trigger(); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const auto& r = l.enregistrements;
+        ASSERT_FALSE(r.empty());
+        std::set<int16_t> commandes;
+        for (const auto& e : r) commandes.insert(e.commande);
+        // The solar return of 2024: the Sun back at its natal 84.149375° on 2024-06-14 17:44:27 UT
+        // (day 8931.239207; astronomy-engine 2.1.19, SearchSunLongitude). The dates run from it for
+        // a year (365 days), with the five main aspects only.
+        constexpr double kRetour = 8931.239207;
+        EXPECT_GE(r.front().date1, kRetour - 2.0 / 1440);
+        EXPECT_LE(r.back().date1, kRetour + 365 + 2.0 / 1440);
+        EXPECT_GT(r.back().date1, kRetour + 330);
+        EXPECT_EQ(commandes, (std::set<int16_t>{103, 106, 113, 121, 187}));
+        std::set<int16_t> aspects;
+        for (const auto& e : r)
+            if (e.valeur != 9999) aspects.insert(e.evenement);
+        EXPECT_EQ(aspects, (std::set<int16_t>{1, 3, 4, 5, 7}));
+        // One row a date, each with the native's age, the aspectarians' too.
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        EXPECT_EQ(size_t(m.rowCount()), r.size());
+        const QRegularExpression age(QStringLiteral(" \\(03[45]a[01][0-9]m\\)$"));
+        int sansAge = 0;
+        for (int i = 0; i < m.rowCount(); ++i)
+            if (!age.match(m.data(m.index(i, 1)).toString()).hasMatch()) ++sansAge;
+        EXPECT_EQ(sansAge, 0) << qPrintable(m.data(m.index(0, 1)).toString());
+        // The first column names the search of each row.
+        std::set<QString> methodes;
+        for (int i = 0; i < m.rowCount(); ++i) methodes.insert(m.data(m.index(i, 0)).toString());
+        EXPECT_EQ(methodes.size(), 5u);
+        EXPECT_TRUE(methodes.count(QStringLiteral("Aspectarian Transits/Transits")));
+        EXPECT_TRUE(methodes.count(QStringLiteral("Recherches dates Transits/Natal")));
+        EXPECT_EQ(OptStr, optStr);
+        EXPECT_EQ(OptInt2, optInt2);
+    });
+}
+
+// The transit dates of every chart of a file (457) from the menu: the chart file chosen in the file
+// dialog, the factory settings accepted; the transits to each chart of the file run one after the
+// other into one table, each row beginning with the chart's name and its rank in the file; a line
+// without a comma is no chart. Mars opposes the natal MC of the first chart (93.1035°: the apparent
+// sidereal time at 002E21 and the true obliquity) on 2024-01-08 18:50:17 UT (day 8773.284924;
+// astronomy-engine 2.1.19), to ten minutes. The natal chart of the window is given back after the file.
+TEST_F(RechercheDates, TheTransitsOfEveryChartOfAFileAreListedByChart)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* fichier = ActionCommande(fenetre.menuBar(), 457);
+        ASSERT_NE(fichier, nullptr);
+        ASSERT_TRUE(fichier->isEnabled());
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("Famille.gam"));
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+                    "ligne sans virgule\r\n"
+                    "Autre;Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,\r\n");
+        }
+        const double soleil = LongitudePoint[0][0];
+        auto reponses = OkReglagesRecherche();
+        reponses[QStringLiteral("QFileDialog")] = [chemin](QWidget* w) {
+            auto* d = static_cast<QFileDialog*>(w);
+            // The name typed in the dialog's name field, as a user would.
+            if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nom->setText(chemin);
+            QMetaObject::invokeMethod(d, "accept");
+        };
+        Veilleur veilleur(reponses);
+        ASSERT_TRUE(OuvreTableau([&] { fichier->trigger(); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(LongitudePoint[0][0], soleil);
+
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const auto& r = l.enregistrements;
+        std::set<int16_t> rangs;
+        for (const auto& e : r) rangs.insert(e.commande);
+        EXPECT_EQ(rangs, (std::set<int16_t>{1, 2}));
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
+        const auto mars = std::find_if(r.begin(), r.end(), [](const EnregistrementDate& e) {
+            return e.commande == 1 && e.evenement == 7 && e.Mobile() == 4 && e.Cible() == 19;
+        });
+        ASSERT_NE(mars, r.end());
+        EXPECT_NEAR(mars->date1, 8773.284924, 10.0 / 1440);
+
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        const ModeleGrille& m = w->Modele();
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nom"));
+        EXPECT_EQ(size_t(m.rowCount()), r.size());
+        std::set<QString> cartes;
+        for (int i = 0; i < m.rowCount(); ++i) cartes.insert(m.data(m.index(i, 0)).toString());
+        cartes.erase(QString());
+        EXPECT_EQ(cartes, (std::set<QString>{QStringLiteral("Essai~1"), QStringLiteral("Autre,Nom~2")}));
+    });
+}
+
+// A date search drawn as the graph of dates fills a graphic page of the chart window (never landscape
+// by default, the printed heading placed as on the other graphic pages); listed, it does not. The
+// primary directions have no graph.
+TEST_F(RechercheDates, ASearchDrawnAsAGraphOfDatesIsAGraphicPage)
+{
+    Executer([&](FrmPelwick&) {
+        struct Cas {
+            int16_t commande, sortie;
+            bool graphique;
+        };
+        const Cas cas[] = {{106, 4, true}, {186, 4, true}, {113, 4, true}, {106, 1, false},
+                           {186, 2, false}, {112, 4, false}, {78, 4, false}};
+        for (const Cas& c : cas) {
+            const Restaurer<int16_t> carte(CommandeCarte);
+            const Restaurer<int16_t> sortie(SortieRecherche);
+            CommandeCarte = c.commande;
+            SortieRecherche = c.sortie;
+            EXPECT_EQ(GestionCarte::EstPageGraphique(), c.graphique) << c.commande << " " << c.sortie;
+            EXPECT_EQ(AS::EstPaysageParDefaut(78), !c.graphique) << c.commande << " " << c.sortie;
+        }
     });
 }
 
@@ -793,6 +1012,8 @@ TEST_F(RechercheDates, TheCycleOfTwoPlanetsIsATableOfItsPhasesByYear)
 TEST_F(RechercheDates, TheTransitsShownInColumnsAndInAGridOfPoints)
 {
     Executer([&](FrmPelwick& fenetre) {
+        // The display kind is the program's state, not the user's options: the next path starts from it.
+        const Restaurer<int16_t> sortieGardee(SortieRecherche);
         ChargerNatal();
         OptInt[91] = 2;
         SortieRecherche = 0;

@@ -345,4 +345,78 @@ TEST_F(TableauxCarte, TheDescriptionOfAPartGivesItsLineOfThePartsFile)
     });
 }
 
+// The eclipses of the year from the chart's date (101): one row an eclipse, in date order, with the
+// body eclipsed, the Moon's place, the greatest eclipse in UT and the kind. astronomy-engine 2.1.19
+// (SearchGlobalSolarEclipse, SearchLunarEclipse) from 1965-03-15 13:30 UT for a year: total solar
+// 1965-05-30 21:16:56, partial lunar 1965-06-14 01:48:45, annular solar 1965-11-23 04:14:13,
+// penumbral lunar 1965-12-08 17:10:02 (UT), each to three minutes.
+TEST_F(TableauxCarte, TheEclipseTableListsTheEclipsesOfTheYear)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 101);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        struct Eclipse {
+            const char* astre;
+            const char* lune;   // the Moon's place (astronomy-engine, to the minute of arc)
+            const char* jour;
+            int minutes;        // the greatest eclipse, minutes after 0h UT
+            const char* genre;
+        };
+        const Eclipse attendues[] = {
+            {"Soleil", "09° 16'  Gémeaux", "30.Mai.1965", 21 * 60 + 17, "Eclipse Totale"},
+            {"Lune", "22° 43'  Sagittaire", "14.Jun.1965", 1 * 60 + 49, "Eclipse Partielle"},
+            {"Soleil", "00° 42'  Sagittaire", "23.Nov.1965", 4 * 60 + 14, "Eclipse Annulaire"},
+            {"Lune", "16° 19'  Gémeaux", "08.Déc.1965", 17 * 60 + 10, "Eclipse Pénombrale"},
+        };
+        static const QRegularExpression heure(QStringLiteral("^(\\S+) (\\d\\d)h (\\d\\d) T\\.U\\.$"));
+        size_t ligne = 0;
+        while (ligne < 4 && g->texte(ligne, 0).isEmpty()) ++ligne;
+        for (const Eclipse& e : attendues) {
+            EXPECT_EQ(g->texte(ligne, 0), QString::fromUtf8(e.astre));
+            EXPECT_EQ(g->texte(ligne, 1), QString::fromUtf8(e.lune));
+            const auto m = heure.match(g->texte(ligne, 2));
+            ASSERT_TRUE(m.hasMatch()) << g->texte(ligne, 2).toStdString();
+            EXPECT_EQ(m.captured(1), QString::fromUtf8(e.jour));
+            EXPECT_NEAR(m.captured(2).toInt() * 60 + m.captured(3).toInt(), e.minutes, 3);
+            EXPECT_EQ(g->texte(ligne, 3), QString::fromUtf8(e.genre));
+            ++ligne;
+        }
+        EXPECT_TRUE(g->texte(ligne, 0).isEmpty());
+    });
+}
+
+// Every aspect of the chart in force (278, "Tous"), the natal chart alone: one row a pair of points
+// in aspect, with the aspect's name and the pair's separation in whole degrees. Separations from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date, 1965-03-15 13:30 UT): Sun-Jupiter
+// 57.592°, Sun-Moon 154.382°, Neptune-Sun 124.904°, Mars-Saturn 173.305°, Venus-Mars 178.620°,
+// Jupiter-Moon 96.790°.
+TEST_F(TableauxCarte, TheTableOfEveryAspectListsThePairsWithTheirSeparation)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 278);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const QString tout = Vider(*g);
+        SCOPED_TRACE(tout.toStdString());
+        QStringList lignes;
+        for (const QString& l : tout.split(u'\n')) lignes << l.section(u'|', 0, 3);
+        for (const char* attendue : {"Sol|Sextile|Jup|58", "Sol|TriSeptile|Lun|154", "Nep|Trigone|Sol|125",
+                                     "Mar|Opposition|Sat|173", "Vén|Opposition|Mar|179", "Jup|Carré|Lun|97"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(attendue))) << attendue;
+        // Each pair once.
+        QStringList paires;
+        for (const QString& l : lignes) {
+            const QStringList c = l.split(u'|');
+            if (c.size() < 4 || c[1].isEmpty()) continue;
+            QStringList p{c[0], c[2]};
+            p.sort();
+            paires << p.join(u'-');
+        }
+        EXPECT_GT(paires.size(), 30);
+        EXPECT_EQ(paires.removeDuplicates(), 0);
+    });
+}
+
 }  // namespace essai_tableaux_carte

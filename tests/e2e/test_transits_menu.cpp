@@ -9,6 +9,7 @@
 #include "astro/Eclipse.h"
 #include "astro/SondesCrochets.h"
 #include "charts/LigneCarte.h"
+#include "core/LigneCommande.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Restaurer.h"

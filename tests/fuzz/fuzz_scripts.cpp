@@ -7,6 +7,7 @@
 #include "core/FC.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
+#include "texts/CommandesScript.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
@@ -34,6 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SC::EcrireTexteClef(QStringLiteral("FUZZ"), QStringLiteral("SOL BEL"), QString());
     SC::EcrireTexteClef(QStringLiteral("FUZZ"), OutilsFuzz::Texte(data, size).left(12), QString());
     OutilsFuzz::Supprimer(QStringLiteral("FUZZ.DOC"));
+    // The notes of a chart read for a search date, and the command names of COM.
+    {
+        QString notes = OutilsFuzz::Texte(data, size);
+        int32_t message = 0;
+        double jour = 0;
+        const auto jours = JourJulienSlot;
+        const auto calendriers = CalendrierSlot;
+        SC::LireDateNotes(notes, message, jour);
+        JourJulienSlot = jours;
+        CalendrierSlot = calendriers;
+        (void)SC::NumeroCommandeCOM(OutilsFuzz::Texte(data, size).left(20));
+    }
     OptInt = optInt;
     OptInt2 = optInt2;
     OptSimple = optSimple;

@@ -15,8 +15,12 @@
 #include "help/forms/InstallationAide.h"
 #include "shell/EtatDispatch.h"
 #include "windows/FenetresCarte.h"
+#include "windows/FrmShowPopUp.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -129,6 +133,30 @@ TEST_F(MiseAJourTest, TheSummerTimeButtonAndCancelDuringADownload)
     });
     ASSERT_EQ(non.textes.size(), 1);
     EXPECT_EQ(non.textes[0], QStringLiteral("Connect your computer to the internet if this is not done automatically.\n\nContinue or not?"));
+}
+
+// A module's help command shows its help document (rich text of the program folder, found whatever
+// its case) in the pop-up text window under the command's caption; a missing one is told.
+TEST_F(MiseAJourTest, AModulesHelpDocumentOpensInThePopUpWindow)
+{
+    QTemporaryDir dossier;
+    const QString avant = DossierProgramme;
+    DossierProgramme = dossier.path() + u'/';
+    QFile f(DossierProgramme + QStringLiteral("vzohelpus.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi {\\b Natal module} help: read the chart \\'e9l\\'e9ments.\\par}");
+    f.close();
+    ServicesDispatch.AfficherDocumentAide(537, QStringLiteral("Help Natal"));
+    FrmShowPopUp* p = FrmShowPopUp::Courante();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Help Natal"));
+    EXPECT_TRUE(p->rtfTexte->toPlainText().contains(QString::fromUtf8("Natal module help: read the chart éléments.")))
+        << p->rtfTexte->toPlainText().toStdString();
+    p->close();
+    Messages::Enregistreur boites;
+    ServicesDispatch.AfficherDocumentAide(539, QStringLiteral("Help"));
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("The help document PLDHelpUS.rtf cannot be read.")});
+    DossierProgramme = avant;
 }
 
 }  // namespace essai_mise_a_jour

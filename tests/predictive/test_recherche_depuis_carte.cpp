@@ -208,6 +208,39 @@ TEST_F(RechercheDepuisCarte, OneElementOfADialOfHarmonic16SearchesItsPassagesWit
     for (int p : {9, 14, 22, 36, 40}) EXPECT_EQ(OptStr[30].at(p - 1), u'0') << p;
 }
 
+// The preset of a plain transit search prepared by another module: in the flags (positions from
+// 1), the transits sorted by date (1), stations as asked (16), no cusps (6), signs (11) or terms
+// (41); every other flag as it was, a short string padded to its 42 places first.
+TEST(PreselectionRecherche, TheTransitFlagsAreSetAndTheOthersKept)
+{
+    struct Cas {
+        QString avant, stations;
+        QString attendu;
+    };
+    const QString uns(42, u'1');
+    const QString zeros(42, u'0');
+    const auto changer = [](QString s, std::initializer_list<std::pair<int, QChar>> c) {
+        for (const auto& [position, valeur] : c) s[position - 1] = valeur;
+        return s;
+    };
+    const Cas cas[] = {
+        {uns, QStringLiteral("1"), changer(uns, {{6, u'0'}, {11, u'0'}, {41, u'0'}})},
+        {uns, QStringLiteral("0"), changer(uns, {{6, u'0'}, {11, u'0'}, {16, u'0'}, {41, u'0'}})},
+        {zeros, QStringLiteral("1"), changer(zeros, {{1, u'1'}, {16, u'1'}})},
+        // Only "1" ticks the stations.
+        {zeros, QStringLiteral("x"), changer(zeros, {{1, u'1'}})},
+        // A string of an older options file, shorter than the flags: padded with blanks, which
+        // leave their events ticked.
+        {QStringLiteral("0000000000"), QStringLiteral("1"),
+         changer(QStringLiteral("0000000000") + QString(32, u' '), {{1, u'1'}, {11, u'0'}, {16, u'1'}, {41, u'0'}})},
+    };
+    for (const Cas& c : cas) {
+        QString drapeaux = c.avant;
+        D2::PreselectionnerRecherche(drapeaux, c.stations);
+        EXPECT_EQ(drapeaux, c.attendu) << qPrintable(c.avant) << " / " << qPrintable(c.stations);
+    }
+}
+
 }  // namespace
 
 }  // namespace essai_recherche_depuis_carte

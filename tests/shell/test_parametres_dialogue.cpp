@@ -153,9 +153,12 @@ TEST(NomVarga, PositionsGiveTheirDivisors)
     }
     int16_t code = 7;
     QString libelle = QStringLiteral("garde");
+    // Position 0 (the combined page, first in the list of the Indian chart) is captioned by its text.
     Quiran::NomVarga(0, code, libelle);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(libelle, QStringLiteral("garde"));
+    EXPECT_EQ(libelle, Ressources::Texte(5079));
+    EXPECT_FALSE(libelle.isEmpty());
+    libelle = QStringLiteral("garde");
     Quiran::NomVarga(-1, code, libelle);
     EXPECT_EQ(code, 0);
 }

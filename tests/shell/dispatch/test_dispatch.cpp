@@ -343,14 +343,18 @@ TEST_F(SuiteTest, MultiSearchRunsTheSelectedPositionsInOrder)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.selection.toStdString());
         std::vector<int16_t> lancees;
-        std::vector<bool> arriere;
+        std::vector<bool> arriere, ajoutees;
         ServicesDispatch.LancerRecherche = [&](int16_t commande) {
             lancees.push_back(commande);
             arriere.push_back(RechercheArriere);
+            ajoutees.push_back(RechercheAjouteeAuLot);
         };
         AS::LancerMultiRecherches(c.selection);
         EXPECT_EQ(lancees, c.commandes);
         for (size_t i = 0; i < arriere.size(); ++i) EXPECT_EQ(arriere[i], lancees[i] == 595 || lancees[i] == 596);
+        // The first search run opens the batch's results file, the others add to it.
+        for (size_t i = 0; i < ajoutees.size(); ++i) EXPECT_EQ(ajoutees[i], i > 0) << i;
+        EXPECT_FALSE(RechercheAjouteeAuLot);
     }
     // A stop asked during the batch leaves the remaining positions out.
     std::vector<int16_t> lancees;

@@ -1,0 +1,547 @@
+// The sky maps on the user's road: a start in the "sphere" mode shows the celestial sphere of the
+// chart with its horizon, ecliptic, hatching and planets; the local space chart of a natal chart
+// (menu command) writes each planet's azimuth as astronomy-engine 2.1.19 computes it
+// (references_espace_local.mjs); the local space map draws the azimuth lines of the points; every
+// command leaves slot 2, the current slot and the point selections as they were.
+#include "TableauxEssai.h"
+#include "astrogeo/CarteMonde.h"
+#include "astrogeo/EspaceLocal.h"
+#include "astrogeo/MouvementsCarte.h"
+#include "astrogeo/ProjectionCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GestionCouleurs.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/CataloguesPoints.h"
+#include "options/Options.h"
+#include "platform/SurfaceEnregistreuse.h"
+#include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "windows/FrmAstroGeo.h"
+#include "windows/SourisCarte.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <QAction>
+#include <QMenuBar>
+#include <cmath>
+
+namespace essai_test_carte_ciel {
+
+namespace {
+
+QAction* ActionMenuCiel(QMenuBar* barre, int commande)
+{
+    for (QAction* a : barre->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+// The figure of a command drawn again on a recording surface of 1000 x 1000 units.
+QList<PrimitiveDessin> FigureEnregistree(int16_t commande)
+{
+    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+    enregistreuse.Scale(-500, -500, 500, 500);
+    const SurfacesSortie surfaces = Surfaces;
+    const int16_t mode = ModeAffichage;
+    Surfaces.fenetre.fill(&enregistreuse);
+    ModeAffichage = 0;
+    const int16_t c = CommandeCourante;
+    ServicesDispatch.DessinerFigure(commande);
+    CommandeCourante = c;
+    Surfaces = surfaces;
+    ModeAffichage = mode;
+    return enregistreuse.Primitives();
+}
+
+// With VELMOR_CAPTURES naming a folder, the chart window is saved there as a PNG picture.
+void CapturerCiel(QWidget* w, const char* nom)
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    if (!dossier.isEmpty() && w) w->grab().save(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
+QStringList Textes(const QList<PrimitiveDessin>& p)
+{
+    QStringList r;
+    for (const PrimitiveDessin& q : p)
+        if (q.genre == PrimitiveDessin::Genre::Texte) r << q.texte;
+    return r;
+}
+
+// What a map command must leave as it found it.
+struct EtatTheme {
+    double jour2 = 0;
+    double longitudeSoleil2 = 0;
+    int16_t slot = 0;
+    QString selection10, selection11, selection22;
+    static EtatTheme Lire()
+    {
+        return {JourJulienSlot[2], LongitudeTropicalePoint[2][0], SlotCourant, OptStr[10], OptStr[11], OptStr[22]};
+    }
+    bool operator==(const EtatTheme&) const = default;
+};
+
+class CarteCielE2e : public TableauxListes {
+protected:
+    // A map command from the menu bar, its dialog answered as a user would: the flat map and the
+    // boxes whose captions begin with one of `cocher`.
+    void CarteDuMenu(FrmPelwick& fenetre, int16_t commande, const QStringList& cocher, const QString& duree = {})
+    {
+        if (m_repondeur) m_repondeur->stop();
+        bool vu = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || vu) return;
+            vu = true;
+            if (d->ChxAff[0] && d->ChxAff[0]->isVisible()) d->ChxAff[0]->click();
+            if (!duree.isEmpty() && d->TxtDuree) d->TxtDuree->setText(duree);
+            for (QCheckBox* c : d->ChxAstroGeo) {
+                bool oui = false;
+                for (const QString& debut : cocher) oui = oui || c->text().startsWith(debut);
+                c->setChecked(oui);
+            }
+            d->CmdOP[0]->click();
+        });
+        t.start(10);
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), commande);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        t.stop();
+        if (m_repondeur) m_repondeur->start();
+        EXPECT_TRUE(vu);
+    }
+};
+
+TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
+{
+    int16_t commande = -1, disposition = 0;
+    QList<PrimitiveDessin> p;
+    QStringList noms;
+    Executer(
+        [&](FrmPelwick&) {
+            for (int n : {3462, 3461, 3460, 3463}) noms << Ressources::Texte(n);
+            commande = CommandeCarte;
+            disposition = TypeDisposition;
+            p = FigureEnregistree(490);
+            CapturerCiel(GestionCarte::FenetreCourante(), "Sphere490");
+        },
+        [] {
+            ThemeDuDemarrage(kJour);
+            A2::LireEcrireFichiers(false);
+            Fichiers[43] = QStringLiteral("sphere");
+            A2::LireEcrireFichiers(true);
+        });
+    EXPECT_EQ(commande, 490);
+    EXPECT_EQ(disposition, -2);
+    const QStringList t = Textes(p);
+    // The names of the horizon, the ecliptic, the equator and the meridian, forced on by the sphere.
+    ASSERT_EQ(noms.size(), 4);
+    for (const QString& n : noms) EXPECT_GE(t.count(n), 1) << qPrintable(n) << " " << qPrintable(t.join(u'|'));
+    // The hatching below the horizon: a closed polygon filled with diagonal lines.
+    int hachures = 0;
+    for (const PrimitiveDessin& q : p) hachures += q.genre == PrimitiveDessin::Genre::Polygone;
+    EXPECT_GE(hachures, 1);
+    // The planets: the glyphs in the colours of the Sun and the Moon.
+    int soleil = 0, lune = 0;
+    for (const PrimitiveDessin& q : p)
+        if (q.genre == PrimitiveDessin::Genre::Texte) {
+            soleil += q.couleur == GestionCouleurs::CouleurPoint(0);
+            lune += q.couleur == GestionCouleurs::CouleurPoint(1);
+        }
+    EXPECT_GE(soleil + lune, 1);
+}
+
+TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), 465);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        const EtatTheme avant = EtatTheme::Lire();
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeFenetre, 465);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        CapturerCiel(GestionCarte::FenetreCourante(), "EspaceLocal465");
+        const QList<PrimitiveDessin> p = FigureEnregistree(465);
+        // astronomy-engine 2.1.19, geocentric apparent places, 15 March 1965 13:30 UT at Paris,
+        // azimuths from the north through the east (references_espace_local.mjs).
+        struct Reference {
+            int16_t point;
+            double azimut;
+        };
+        const Reference refs[] = {{0, 208.118}, {1, 44.152}, {2, 191.197}, {3, 213.062},
+                                  {4, 32.254},  {5, 128.597}, {6, 219.240}};
+        const std::vector<AZI::PointEspaceLocal> points = AZI::PointsEspaceLocal();
+        for (const Reference& r : refs) {
+            SCOPED_TRACE(r.point);
+            const auto it = std::find_if(points.begin(), points.end(), [&](const auto& e) { return e.point == r.point; });
+            ASSERT_NE(it, points.end());
+            const double nord = std::fmod(it->azimut * 180 / M_PI + 180 + 360, 360);
+            EXPECT_NEAR(nord, r.azimut, 0.05);
+            // The text the user reads beside the glyph, in the point's colour.
+            const QString attendu = QString::number(int(std::lround(r.azimut)) % 360);
+            bool vu = false;
+            for (const PrimitiveDessin& q : p)
+                vu = vu || (q.genre == PrimitiveDessin::Genre::Texte && q.texte == attendu
+                            && q.couleur == GestionCouleurs::CouleurPoint(r.point));
+            EXPECT_TRUE(vu) << qPrintable(attendu) << " " << qPrintable(Textes(p).join(u'|'));
+        }
+        // The compass letters.
+        const QStringList t = Textes(p);
+        for (int n : {3012, 2096, 2095, 3013}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+    });
+}
+
+TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCatalogue)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        if (m_repondeur) m_repondeur->stop();
+        QString cadre;
+        QStringList catalogues;
+        bool vu = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || vu) return;
+            vu = true;
+            ASSERT_NE(d->CadFi, nullptr);
+            cadre = d->CadFi->title();
+            for (QRadioButton* b : d->ChxFi) catalogues << b->text();
+            // The astronomical catalogue (the first button), the boundaries, the abbreviations
+            // and the four classes of stars.
+            d->ChxFi[0]->click();
+            for (QCheckBox* c : d->ChxAstroGeo)
+                c->setChecked(c->text().startsWith(Ressources::Texte(3454)) || c->text().startsWith(Ressources::Texte(3456))
+                              || c->text().startsWith(Ressources::Texte(2013)));
+            CapturerCiel(d, "FrmAstroGeo301");
+            d->CmdOP[0]->click();
+        });
+        t.start(10);
+        OptInt[141] = GestionListe::kCatalogueEtoilesCourant;
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), 301);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        const EtatTheme avant = EtatTheme::Lire();
+        a->trigger();
+        QApplication::processEvents();
+        t.stop();
+        if (m_repondeur) m_repondeur->start();
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(cadre, Ressources::Texte(1291));
+        ASSERT_GE(catalogues.size(), 2);
+        EXPECT_EQ(catalogues[0], Ressources::Texte(3476));
+        EXPECT_EQ(OptInt[141], GestionListe::kCatalogueAstronomique);
+        EXPECT_EQ(OptInt[126], 1);
+        EXPECT_EQ(CommandeFenetre, 301);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        CapturerCiel(GestionCarte::FenetreCourante(), "Etoiles301");
+        const QList<PrimitiveDessin> p = FigureEnregistree(301);
+        int etoiles = 0;
+        for (const PrimitiveDessin& q : p) etoiles += q.genre == PrimitiveDessin::Genre::Boite;
+        EXPECT_GT(etoiles, 9000);
+        // The abbreviations of the 88 constellations (Serpens in two parts).
+        const QStringList textes = Textes(p);
+        for (const char* c : {"Ori", "UMa", "Cru", "SCp", "SCd"}) EXPECT_TRUE(textes.contains(QLatin1String(c))) << c;
+    });
+}
+
+TEST_F(CarteCielE2e, TheCelestialMapOfTheDayOfTheEclipseOf2024ShowsItsPath)
+{
+    const QString ligne =
+        QStringLiteral("Eclipse*Essai,2024040820.18,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    Demarrer(ligne, [this](FrmPelwick& fenetre) {
+        CarteDuMenu(fenetre, 300, {Ressources::Texte(1310), Ressources::Texte(3462)});
+        EXPECT_EQ(OptInt[114], 1);
+        const EtatTheme avant = EtatTheme::Lire();
+        const QList<PrimitiveDessin> p = FigureEnregistree(300);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        // The path: crosses of 6 units in OptCouleur 106, every 5 minutes of the central line, in
+        // geographic longitude less the place's (x = degrees x 1000/360, y = -latitude x 1000/180).
+        std::vector<QPointF> centres;
+        for (const PrimitiveDessin& q : p)
+            if (q.genre == PrimitiveDessin::Genre::Segment && std::fabs(q.debut.y() - q.fin.y()) < 1e-6
+                && std::fabs(std::fabs(q.fin.x() - q.debut.x()) - 6) < 1e-4 && q.couleur == OptCouleur[106])
+                centres.push_back((q.debut + q.fin) / 2);
+        ASSERT_GT(centres.size(), 20u);
+        // NASA's greatest eclipse (F. Espenak, NASA/GSFC): 25 17.4 N, 104 08.3 W.
+        const double lon = -(104 + 8.3 / 60) - LongitudeLieuSlot[1], lat = 25 + 17.4 / 60;
+        double proche = 1e9;
+        for (const QPointF& c : centres)
+            proche = std::min(proche, std::hypot(c.x() * 360 / 1000 - lon, -c.y() * 180 / 1000 - lat));
+        EXPECT_LT(proche, 1.5);
+    });
+}
+
+TEST_F(CarteCielE2e, EverySkyMapDrawsOnTheScreenThePrinterAndTheEnlargedViewAndPutsTheChartBack)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        // Every layer on, the sphere presentation and the flat map, each output.
+        for (int o = 114; o <= 133; ++o) OptInt[size_t(o)] = 1;
+        OptInt[128] = 1;
+        OptInt[141] = GestionListe::kCatalogueAstronomique;
+        OptInt2[52] = 3;
+        for (int16_t disposition : {int16_t(0), int16_t(-2)})
+            for (int16_t c : {int16_t(300), int16_t(301), int16_t(393), int16_t(403), int16_t(404), int16_t(490),
+                              int16_t(465), int16_t(55)})
+                for (int16_t mode : {int16_t(0), int16_t(7), int16_t(-1)}) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c).arg(disposition).arg(mode).toStdString());
+                    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+                    enregistreuse.Scale(-500, -500, 500, 500);
+                    const SurfacesSortie surfaces = Surfaces;
+                    Surfaces.fenetre.fill(&enregistreuse);
+                    Surfaces.imprimante = Surfaces.agrandie = &enregistreuse;
+                    const int16_t modeAvant = ModeAffichage, commande = CommandeCourante;
+                    TypeDisposition = disposition;
+                    ModeAffichage = mode;
+                    const EtatTheme avant = EtatTheme::Lire();
+                    const int16_t option99 = OptInt[99];
+                    ServicesDispatch.DessinerFigure(c);
+                    EXPECT_EQ(EtatTheme::Lire(), avant);
+                    EXPECT_EQ(OptInt[99], option99);
+                    EXPECT_EQ(ModeAffichage, mode);
+                    EXPECT_GT(enregistreuse.Primitives().size(), 50);
+                    Surfaces = surfaces;
+                    ModeAffichage = modeAvant;
+                    CommandeCourante = commande;
+                }
+        TypeDisposition = 0;
+    });
+}
+
+TEST_F(CarteCielE2e, TheSpecialStartModesAddTheirLayersToTheCelestialMap)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        for (int o = 114; o <= 133; ++o) OptInt[size_t(o)] = 0;
+        OptInt[117] = OptInt[119] = OptInt[131] = OptInt[132] = 1;
+        OptInt[4] = 1;
+        OptCouleur[218] = 0x00AA00;
+        TypeDisposition = 0;
+        auto dessiner = [](int16_t code) {
+            const int32_t avant = CodeDemarrage;
+            CodeDemarrage = code;
+            CommandeCarte = 300;
+            const EtatTheme etat = EtatTheme::Lire();
+            const double jour = JourJulienSlot[0], soleil = LongitudeTropicalePoint[0][0];
+            const QList<PrimitiveDessin> p = FigureEnregistree(300);
+            EXPECT_EQ(EtatTheme::Lire(), etat) << code;
+            EXPECT_EQ(JourJulienSlot[0], jour) << code;
+            EXPECT_EQ(LongitudeTropicalePoint[0][0], soleil) << code;
+            CodeDemarrage = avant;
+            return p;
+        };
+        auto compter = [](const QList<PrimitiveDessin>& p, PrimitiveDessin::Genre g, int32_t couleur) {
+            int n = 0;
+            for (const PrimitiveDessin& q : p) n += q.genre == g && q.couleur == couleur;
+            return n;
+        };
+        const QList<PrimitiveDessin> ordinaire = dessiner(0);
+        const int32_t soleil = GestionCouleurs::CouleurPoint(0);
+        // 507: the house lines of the two kinds, red and blue, and the options as they were.
+        const QList<PrimitiveDessin> p507 = dessiner(507);
+        EXPECT_GT(compter(p507, PrimitiveDessin::Genre::Segment, 255), 50);
+        EXPECT_GT(compter(p507, PrimitiveDessin::Genre::Segment, 16711680), 50);
+        EXPECT_EQ(compter(ordinaire, PrimitiveDessin::Genre::Segment, 255), 0);
+        EXPECT_EQ(OptInt[4], 1);
+        EXPECT_EQ(OptCouleur[218], 0x00AA00);
+        // The circles of ecliptic longitude through the cusps of the kinds 7 and 8: twelve circles
+        // of 25 steps each, the chart's cusps as they were.
+        for (int16_t genre : {int16_t(7), int16_t(8)}) {
+            OptInt[4] = genre;
+            const auto cuspes = CuspesTropicalesSlot[0];
+            EXPECT_GE(compter(dessiner(0), PrimitiveDessin::Genre::Segment, 0x00AA00), 12 * 20) << genre;
+            EXPECT_EQ(CuspesTropicalesSlot[0], cuspes);
+        }
+        OptInt[4] = 1;
+        // 38: the Sun's glyph every 10 days over 100 days besides its own.
+        EXPECT_EQ(compter(ordinaire, PrimitiveDessin::Genre::Texte, soleil), 1);
+        EXPECT_EQ(compter(dessiner(38), PrimitiveDessin::Genre::Texte, soleil), 10);
+        // 69 and -4: more of the ecliptic and more circles.
+        EXPECT_GT(compter(dessiner(69), PrimitiveDessin::Genre::Segment, OptCouleur[106]),
+                  10 * compter(ordinaire, PrimitiveDessin::Genre::Segment, OptCouleur[106]));
+        EXPECT_GT(dessiner(-4).size(), ordinaire.size() + 80);
+        // 82: the date line, from (180, 90) down to (180, -90) through 170 E, 52.5 N.
+        const QList<PrimitiveDessin> p82 = dessiner(82);
+        const double x = (170 - LongitudeLieuSlot[1]) * 1000 / 360, y = -52.5 * 1000 / 180;
+        bool coin = false;
+        for (const PrimitiveDessin& q : p82)
+            coin = coin || (q.genre == PrimitiveDessin::Genre::Segment
+                            && (std::hypot(q.debut.x() - x, q.debut.y() - y) < 0.5 || std::hypot(q.fin.x() - x, q.fin.y() - y) < 0.5));
+        EXPECT_TRUE(coin);
+    });
+}
+
+TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // A map drawn before leaves another place and moment behind: the azimuth map takes its own.
+        ASTROGEO::TempsSideralCarte = 4.0;
+        ASTROGEO::LatitudeLieuCarte = -0.5;
+        QAction* a = ActionMenuCiel(fenetre.menuBar(), 55);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        const EtatTheme avant = EtatTheme::Lire();
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeFenetre, 55);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        OptInt[119] = OptInt[125] = 1;
+        ASTROGEO::TempsSideralCarte = 4.0;
+        CapturerCiel(GestionCarte::FenetreCourante(), "CielLocal55");
+        const QList<PrimitiveDessin> p = FigureEnregistree(55);
+        // astronomy-engine 2.1.19 (references_espace_local.mjs): azimuth from the north through
+        // the east and altitude; on the map x = the azimuth from the south through the west
+        // folded onto the southern half, y = -altitude, 4.75 units a degree.
+        struct Reference {
+            int16_t point;
+            double azimut, hauteur;
+        };
+        const Reference refs[] = {{0, 208.118, 35.415}, {1, 44.152, -13.756}, {4, 32.254, -26.876}, {5, 128.597, 49.280}};
+        for (const Reference& r : refs) {
+            SCOPED_TRACE(r.point);
+            double a = (r.azimut - 180) * M_PI / 180;
+            float x = 0, y = 0;
+            AZI::ConvertirAzimutEcran(4.75f, 4.75f, a, r.hauteur * M_PI / 180, x, y);
+            double proche = 1e9;
+            for (const PrimitiveDessin& q : p)
+                if (q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(r.point)) {
+                    const QPointF c = (q.debut + q.fin) / 2;
+                    proche = std::min(proche, std::hypot(c.x() - x, c.y() - y));
+                }
+            // The glyph is centred on its place: within a tenth of a degree (and the glyph's
+            // rounding to the pixel).
+            EXPECT_LT(proche, 1.5) << x << " " << y;
+        }
+        // The grid's words.
+        const QStringList t = Textes(p);
+        for (int n : {2384, 1849, 1848, 2382}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+    });
+}
+
+TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChartAsItWas)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const QStringList cocher{Ressources::Texte(3462), Ressources::Texte(3461), Ressources::Texte(1850),
+                                 Ressources::Texte(3460)};
+        for (int16_t c : {int16_t(393), int16_t(300)}) {
+            SCOPED_TRACE(c);
+            const EtatTheme avant = EtatTheme::Lire();
+            CarteDuMenu(fenetre, c, cocher);
+            EXPECT_EQ(EtatTheme::Lire(), avant);
+            EXPECT_EQ(CommandeFenetre, c);
+            EXPECT_EQ(OptInt[132], 1);
+            EXPECT_EQ(OptInt[119], 1);
+            EXPECT_EQ(OptInt[133], 0);
+            EXPECT_EQ(TypeDisposition, 0);
+            CapturerCiel(GestionCarte::FenetreCourante(), c == 300 ? "Carte300" : "Carte393");
+            const QList<PrimitiveDessin> p = FigureEnregistree(c);
+            const QStringList t = Textes(p);
+            for (int n : {3462, 3461, 3460}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+            EXPECT_FALSE(t.contains(Ressources::Texte(3463)));   // the meridian is off
+            // The Sun: its glyph, and on the local space map its azimuth line, a vertical circle
+            // from the nadir to the zenith both ways (two halves of about 45 segments each).
+            int segmentsSoleil = 0, glyphesSoleil = 0;
+            for (const PrimitiveDessin& q : p) {
+                segmentsSoleil += q.genre == PrimitiveDessin::Genre::Segment && q.couleur == GestionCouleurs::CouleurPoint(0);
+                glyphesSoleil += q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(0);
+            }
+            EXPECT_GE(glyphesSoleil, 1);
+            if (c == 393) EXPECT_GE(segmentsSoleil, 60);
+            else EXPECT_EQ(segmentsSoleil, 0);
+        }
+        // A zone dragged on the local space map: the map zoomed on it, the house lines named at
+        // their ends, and a release that will show the whole map again.
+        CarteDuMenu(fenetre, 393, {Ressources::Texte(3462), Ressources::Texte(1850), Ressources::Texte(2011)});
+        ASSERT_EQ(OptInt[117], 1);
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        enregistreuse.Scale(-500, -500, 500, 500);
+        const SurfacesSortie surfaces = Surfaces;
+        Surfaces.fenetre.fill(&enregistreuse);
+        Visual::RectangleSouris = {-300, -450, 300, 150};
+        Visual::RectangleSourisVide = true;
+        Visual::ServicesSouris.DessinerCarteMonde();
+        Surfaces = surfaces;
+        EXPECT_TRUE(ASTROGEO::CarteZoomee);
+        EXPECT_TRUE(Visual::CarteNonZoomable);
+        int nomsMaisons = 0;
+        for (const PrimitiveDessin& q : enregistreuse.Primitives())
+            nomsMaisons += q.genre == PrimitiveDessin::Genre::Texte && q.texte.startsWith(Ressources::Texte(1434));
+        EXPECT_GE(nomsMaisons, 8);
+    });
+}
+
+TEST_F(CarteCielE2e, ATwelveMonthTemporalCylinderIsGraduatedAtEachMonth)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const EtatTheme avant = EtatTheme::Lire();
+        CarteDuMenu(fenetre, 404, {Ressources::Texte(3459), Ressources::Texte(1850)}, QStringLiteral("12"));
+        EXPECT_EQ(CommandeFenetre, 404);
+        EXPECT_EQ(OptInt2[52], 12);
+        EXPECT_EQ(OptInt[119], 1);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        CapturerCiel(GestionCarte::FenetreCourante(), "Cylindre404");
+        const QList<PrimitiveDessin> p = FigureEnregistree(404);
+        const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
+        // Half-day steps over 365.24 days.
+        EXPECT_EQ(b.pas, 731);
+        // A graduation at each of the twelve month changes from mid-March, and one at the last
+        // step; each written on both rims.
+        EXPECT_EQ(b.graduations, 13);
+        int textes = 0;
+        for (const PrimitiveDessin& q : p)
+            textes += q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d")));
+        EXPECT_GE(textes, 26);
+        // The Sun's track drawn as polylines in its colour, solid in front and dashed behind.
+        int soleil = 0;
+        for (const PrimitiveDessin& q : p)
+            soleil += q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == GestionCouleurs::CouleurPoint(0);
+        EXPECT_GE(soleil, 2);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+    });
+}
+
+TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOption)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        // The command as the time menu sends it to the dispatcher.
+        Commande(403);
+        EXPECT_EQ(CommandeFenetre, 403);
+        CapturerCiel(GestionCarte::FenetreCourante(), "Mouvement403");
+        // Then the map drawn again with Sun, Moon and Mars marked "2" (one revolution) and
+        // Jupiter "1", over 24 months: the selection and options stay as they were.
+        OptStr[22] = QStringLiteral("22002100000000000000000000000000000000000000000");
+        OptInt2[52] = 24;
+        OptInt[131] = OptInt[119] = 1;
+        const EtatTheme avant = EtatTheme::Lire();
+        FigureEnregistree(403);
+        const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
+        ASSERT_GT(b.pas, 20);
+        const double pas = 730.48439294 / b.pas;
+        // The Moon has no axis: never drawn; Mars stops after 686.96 days, the Sun after a year,
+        // Jupiter goes on.
+        EXPECT_EQ(b.pointsPas[1], 0);
+        EXPECT_NEAR(b.pointsPas[4] * pas, 686.96, 2 * pas);
+        EXPECT_NEAR(b.pointsPas[0] * pas, 365.24, 2 * pas);
+        EXPECT_EQ(b.pointsPas[5], b.pas);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+    });
+}
+
+}  // namespace
+
+}  // namespace essai_test_carte_ciel

@@ -1,0 +1,184 @@
+// The natal study of the study engine as the program builds it: with the study's options line
+// written as the study window writes it, the text creation of family 4 computes the study's own
+// chart of the birth in slot 0, writes its cards, turns them into the document and the rich text
+// from the shipped study module (VzoNat, our starter module in four languages).
+//
+// Birth: Anne Martin, Lyon 1990 May 15 14:30 UT (CarteAnne.h): the Astronomical Almanac puts the
+// Sun near 24 degrees of Taurus, so the study reads the Sun-in-Taurus paragraph.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/GestionFontes.h"
+#include "core/Messages.h"
+#include "core/LangueTextes.h"
+#include "shell/FichiersReglages.h"
+#include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/GenerationRtf.h"
+#include "texts/ModulesTexte.h"
+#include "texts/Rtf.h"
+
+#include <QFile>
+
+namespace essai_etude_natale {
+
+namespace {
+
+using EtudeNataleProgramme = ProgrammeEssai;
+
+// Builds the natal study of slot 0 for showing (14) or printing (15) with the options line given;
+// returns the shown text and leaves the document as built.
+QString ConstruireEtude(const QString& ligne, int16_t code)
+{
+    Fichiers[55] = ligne;
+    FamilleTextes = 4;
+    CommandePrecedente = 438;
+    CommandeCourante = 438;
+    // As the text window does before a build: the module of the family and an empty document.
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(code, QStringLiteral("Etude"));
+    QFile f(GestionShowTextes::CheminTexteGenere());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
+}
+
+QStringList Document()
+{
+    return DocumentTexte.Dimensionne() ? DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]) : QStringList();
+}
+
+}  // namespace
+
+TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // Dominant, Sun, and in the house-by-house section the Sun and the Moon.
+        const QString texte = ConstruireEtude(QStringLiteral("0011000011"), 14);
+        EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoNat"));
+        EXPECT_EQ(LigneChoixModule, 55);
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        EXPECT_EQ(doc.first(), QStringLiteral("§\\par"));
+        EXPECT_TRUE(doc.contains(QStringLiteral("£Votre Dominante")));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_SOL TAU"))) << qPrintable(doc.join(u'\n'));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_INTRO ASPECTS")));
+        // What the user reads: the module's paragraphs and the study's own headings.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en Taureau apporte de la constance")))
+            << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Votre Dominante"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("La dominante est la plan\u00e8te qui colore")));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil en Taureau :")));
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier")));
+        // The glyph codes of the study texts are converted with the study engine's numbering:
+        // its point 11 is the mean black moon (15), its point 14 the Ascendant (20).
+        ASSERT_TRUE(GestionFontes::services.ConvertirIndexPoint);
+        EXPECT_EQ(GestionFontes::services.ConvertirIndexPoint(11), 15);
+        EXPECT_EQ(GestionFontes::services.ConvertirIndexPoint(14), 20);
+        // Nothing of the complete study is written for showing with the complete study chosen.
+        ConstruireEtude(QStringLiteral("0111111111"), 14);
+        EXPECT_TRUE(Document().isEmpty());
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheStudyFollowsTheLanguageOfTheTexts)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        const int16_t langue = LangueTextes;
+        LangueTextes = 2;
+        const QString texte = ConstruireEtude(QStringLiteral("0011"), 14);
+        LangueTextes = langue;
+        // The keys are the study's fixed codes; the paragraphs come from the English module.
+        EXPECT_TRUE(texte.contains(QStringLiteral("The Sun in Taurus brings steadiness"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("The dominant is the planet"))) << qPrintable(texte);
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // The partner: Paul Durand, born at Paris on 1988 November 2 at 06:00 UT (JD 2447467.75).
+        NomSlot[1] = QStringLiteral("Durand");
+        PrenomSlot[1] = QStringLiteral("Paul");
+        JourJulienSlot[1] = 2447467.75 - 2451545.0;
+        LatitudeLieuSlot[1] = 48.85f;
+        LongitudeLieuSlot[1] = 2.35f;
+        Fichiers[57] = QStringLiteral("00");
+        FamilleTextes = 4;
+        CommandePrecedente = 466;
+        CommandeCourante = 466;
+        GestionShowTextes::InitAbreviations(LangueTextes);
+        GestionShowTextes::ChoisirModuleParFamille(4);
+        EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoCmp"));
+        GestionRTF::InitDocument();
+        GestionShowTextes::CreerTexte(14, QStringLiteral("Couple"));
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        EXPECT_EQ(doc.back(), QStringLiteral("_FINAL"));
+        EXPECT_TRUE(doc.contains(QStringLiteral("@Vos plan\u00e8tes, /XY")));
+        QFile f(GestionShowTextes::CheminTexteGenere());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texte = GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
+        // The study's headings with the two names put in, and the module's paragraphs.
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Paul"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Voici les positions de vos deux ciels")));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Une relation se construit chaque jour")));
+        EXPECT_FALSE(texte.contains(QStringLiteral("/XY")));
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheThirtyOneDayForecastFromTheDayOfSlotOne)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // From 2024 March 1 (JD 2460370.5 at 0 h, Astronomical Almanac), noon.
+        JourJulienSlot[1] = 2460371.0 - 2451545.0;
+        CalendrierSlot[1] = 0;
+        // Mode 2 (31 days), the love domain only.
+        Fichiers[56] = QStringLiteral("02100");
+        FamilleTextes = 4;
+        CommandePrecedente = 437;
+        CommandeCourante = 437;
+        GestionShowTextes::InitAbreviations(LangueTextes);
+        GestionShowTextes::ChoisirModuleParFamille(4);
+        EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoDat"));
+        GestionRTF::InitDocument();
+        GestionShowTextes::CreerTexte(14, QStringLiteral("Transits"));
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        // Thirty-one days, each with the love heading; every text card of a day carries the
+        // variant its day of the month gives.
+        EXPECT_EQ(doc.count(QStringLiteral("\u00a3Amour")), 31) << qPrintable(doc.join(u'\n'));
+        for (const QString& c : doc)
+            if (c.startsWith(QStringLiteral("_AMO ")) || c.startsWith(QStringLiteral("_AUCUNTEXTE")))
+                EXPECT_TRUE(c.at(c.size() - 3) == u' ' && c.back().isDigit()) << qPrintable(c);
+        // The period of the forecast is left in slots 1 and 2: its first and its last day.
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460371.0 - 2451545.0);
+        EXPECT_DOUBLE_EQ(JourJulienSlot[2], 2460371.0 - 2451545.0 + 30.0);
+        QFile f(GestionShowTextes::CheminTexteGenere());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texte = GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Amour"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Mars 2024")) || texte.contains(QStringLiteral("Avril 2024")));
+        // No domain chosen: the user is told and nothing is written.
+        Fichiers[56] = QStringLiteral("02000");
+        GestionRTF::InitDocument();
+        Messages::Enregistreur messages;
+        GestionShowTextes::CreerTexte(14, QStringLiteral("Transits"));
+        EXPECT_TRUE(Document().isEmpty());
+        EXPECT_TRUE(messages.textes.contains(QStringLiteral("S\u00e9lectionner un Domaine")))
+            << qPrintable(messages.textes.join(u'\n'));
+    });
+}
+
+}  // namespace essai_etude_natale

@@ -1,0 +1,320 @@
+// The natal interpretation written by a script, as a user reaches it: the Interpretation menu's
+// natal item asks for the output (screen), the natal text dialog lists the scripts installed with
+// the program, the user picks one and presses OK; the script runs on the chart, its keys make a
+// document read from the program's natal module, and the text is shown in a rich-text window. The
+// choice is remembered for the next time.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/CatalogueCommandes.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Dispatch.h"
+#include "shell/FichiersReglages.h"
+#include "texts/forms/FrmTexteCle.h"
+#include "windows/FilePrnt.h"
+#include "windows/NatalTxt.h"
+#include "astro/CalculTheme.h"
+#include "astro/ThemesDerivesInterne.h"
+#include "options/Options.h"
+#include "techniques/Forces.h"
+#include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
+#include "texts/LecteurScript.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace essai_interpretation_scripts {
+
+namespace {
+
+using InterpretationScripts = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+
+// The fixture script of the natal kind, in the Windows code page as the program's scripts are:
+// the chart calculated, the Sun's sign paragraph by the sign command, a paragraph guarded by a
+// query that holds only for a Sun in Aries, and a remark that is not a command.
+const char* const kScriptNatal =
+    "Portrait natal VELMOR\r\n"
+    "' un commentaire : ignor\xE9\r\n"
+    "# CAL\r\n"
+    "N\r\n"
+    "# SIG\r\n"
+    "0,0,PLASIG0,,\r\n"
+    "00,\r\n"
+    "\xAB@xSOL\xB0" "BEL\xB0:\r\n"
+    "# FIC\r\n"
+    "PLASIG0,SOL BEL\r\n"
+    "\xBB\r\n";
+
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+}  // namespace
+
+TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheChart)
+{
+    QStringList listes;
+    QString titreDialogue;
+    Executer([&](FrmPelwick&) {
+        ASSERT_FALSE(AS::DansClasseCommande("attente-15", 329)) << "the natal script command is enabled";
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        Ecrire(DossierScripts + QStringLiteral("TransitsEssai.int"), "Transits\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 // A file: the user types its name.
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->txtPrintFile->clear();
+                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("NatalAnne"));
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [&](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 titreDialogue = d->windowTitle();
+                 for (int i = 0; i < d->NombreScripts(); ++i) listes << d->ChxInt(i)->text();
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Portrait natal VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        Commande(329);
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_TRUE(t->isVisible());
+        const QString texte = t->rtfTexte->toPlainText();
+        EXPECT_TRUE(texte.contains(
+            QStringLiteral("Le Soleil en Taureau prend son temps ; ce qui est construit lentement tient longtemps.")))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        // The choice is remembered for the natal kind (2): the option's number, from 00.
+        const int choisi = int(listes.indexOf(QStringLiteral("Portrait natal VELMOR")));
+        EXPECT_EQ(Fichiers[47].mid(4, 2), QString::number(choisi).rightJustified(2, u'0'));
+        EXPECT_EQ(Fichiers[8], QStringLiteral("NATALESSAI.INT"));
+        // The file chosen in the output dialog holds the same text, as rich text.
+        QFile sortie(DossierDocuments + QStringLiteral("Velmor_MyRTF/NatalAnne.rtf"));
+        ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+        const QString rtf = Cp1252::Decoder(sortie.readAll());
+        EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf"))) << rtf.left(40).toStdString();
+        EXPECT_TRUE(rtf.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << rtf.toStdString();
+        t->close();
+    });
+    EXPECT_TRUE(listes.contains(QStringLiteral("Portrait natal VELMOR"))) << listes.join(u'|').toStdString();
+    EXPECT_FALSE(listes.join(u'|').contains(QStringLiteral("Transits"))) << "a script of another kind";
+}
+
+TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        CarteAnne();
+        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), [](QWidget* w) { static_cast<NatalTxt*>(w)->CmdOP[1]->click(); }},
+        });
+        Commande(329);
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        EXPECT_TRUE(!t || !t->isVisible());
+        EXPECT_TRUE(DialogueAnnule);
+    });
+}
+
+// The solar-return interpretation (332): the dialog lists the return scripts, is titled with the
+// return's date and offers the year steps.
+TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
+{
+    QString titre, prefixe;
+    bool pas = false;
+    QStringList listes;
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("RSEssai.int"), "Retour VELMOR\r\n");
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [&](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 titre = d->windowTitle();
+                 pas = d->CmdPlus1R->isVisible() && d->CmdMoins1R->isVisible();
+                 for (int i = 0; i < d->NombreScripts(); ++i) listes << d->ChxInt(i)->text();
+                 d->CmdOP[1]->click();
+             }},
+        });
+        Commande(332);
+        prefixe = Ressources::Texte(4947).section(QStringLiteral("|1"), 0, 0);
+    });
+    EXPECT_FALSE(prefixe.isEmpty());
+    EXPECT_TRUE(titre.startsWith(prefixe)) << titre.toStdString();
+    EXPECT_TRUE(pas);
+    EXPECT_EQ(listes, QStringList{QStringLiteral("Retour VELMOR")});
+}
+
+// The check of the text templates (the output dialog's check box): the keys that the script writes
+// are listed in a table window with their module, and a key that the module lacks is marked.
+TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalVerif.int"),
+               "Verification VELMOR\r\n# CAL\r\nN\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n# FIC\r\nPLASIG0,ZZZ ZZZ\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->ChxMiseAuPt->click();
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Verification VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        Commande(329);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_TRUE(g) << veilleur.vus.join(u'|').toStdString();
+        const QString t = Vider(*g, 3);
+        EXPECT_TRUE(t.startsWith(Ressources::Texte(1921) + u'|' + Ressources::Texte(4123) + u'|' + Ressources::Texte(4093)))
+            << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("natalvelmorfr.rtf|SOL TAU|"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("|ZZZ ZZZ||\n***|") + Ressources::Texte(1438) + QStringLiteral("|***|")))
+            << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("SOL TAU|\n***"))) << "the Sun's key is in the module";
+        FrmTexteCle* texte = FrmTexteCle::Courante();
+        EXPECT_TRUE(!texte || !texte->isVisible()) << "no text is written";
+    });
+}
+
+// A script that runs program commands: each one is let into the dispatch (no refusal beep), while
+// the interpretation that runs the script holds it.
+TEST_F(InterpretationScripts, TheProgramCommandsOfAScriptRun)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalCommandes.int"),
+               "Commandes VELMOR\r\n# COM\r\nN\r\n# COM\r\nN\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->txtPrintFile->clear();
+                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("Commandes"));
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Commandes VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        const int bips = m_bips;
+        Commande(329);
+        EXPECT_EQ(m_bips, bips) << "a command of the script was refused";
+        FrmTexteCle* t = FrmTexteCle::Courante();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->rtfTexte->toPlainText().contains(QStringLiteral("Le Soleil en Taureau prend son temps")));
+        t->close();
+    });
+}
+
+// A run over a chart file whose script calculates each chart with the next event of the user's
+// events file as its second chart (CA2).
+TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierDocuments + QStringLiteral("Evenements.gam"),
+               "Ev1,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+               "Ev2,1991061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Deux.gam"),
+               "Un,1980061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+               "Deux,1981061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Evenements.INT"), "Evenements\r\n# CA2\r\nN\r\n");
+        Veilleur veilleur;
+        SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Deux.gam"), DossierDocuments + QStringLiteral("Evenements.INT"));
+        EXPECT_EQ(SC2::CompteurCartes, 2);
+        EXPECT_TRUE(SC::CarteCalculeeScript);
+        EXPECT_EQ(NomSlot[0], QStringLiteral("Deux"));
+        EXPECT_EQ(NomSlot[1], QStringLiteral("Ev2"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'|').toStdString();
+    });
+}
+
+// The scripted strength methods run their script, kept in the program folder, through the script
+// engine: its criteria store the scores. Without the script the method is not available and gives
+// no score; a chart of slot 3 is scored without touching the scores of slots 1 and 2.
+TEST_F(InterpretationScripts, TheScriptedStrengthMethodRunsItsScript)
+{
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        SlotCourant = 0;
+        CommandeCourante = 78;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        const int16_t methode = OptInt[38];
+        OptInt[38] = 3;
+        const QString chemin = DossierProgramme + QStringLiteral("FORCES3FR.dat");
+        QFile::remove(chemin);
+        EXPECT_FALSE(FORCES::MethodeDisponible(3));
+        FORCES::CalculerForces();
+        for (int p = 0; p <= 9; ++p) EXPECT_EQ(ForcesPlanetes[0][size_t(p)], 360000.0f) << p;
+        // Sun 25, Moon 7; Mercury 11 only with a Sun in Taurus (Anne's).
+        Ecrire(chemin, "Forces d'essai\r\n"
+                       "\xAB@[=01\xCD" "25:\r\n"
+                       "\xAB@[=02\xCD" "07:\r\n"
+                       "\xAB@xSOL\xB0TAU\xB0:\r\n"
+                       "\xAB@[=03\xCD" "11:\r\n");
+        EXPECT_TRUE(FORCES::MethodeDisponible(3));
+        FORCES::CalculerForces();
+        EXPECT_EQ(ForcesPlanetes[0][0], 25.0f);
+        EXPECT_EQ(ForcesPlanetes[0][1], 7.0f);
+        EXPECT_EQ(ForcesPlanetes[0][2], 11.0f);
+        EXPECT_EQ(ForcesPlanetes[0][4], 360000.0f);
+        EXPECT_EQ(FORCES::ClasserPlanetesForces(0, 9).left(3), QStringLiteral("021"));
+        // Slot 3: scored in slot 2's place; slots 1 and 2 keep their scores.
+        ASTHEME::Interne::CopierSlotCalcul(0, 3);
+        ForcesPlanetes[1].fill(5.0f);
+        ForcesPlanetes[2].fill(6.0f);
+        SlotCourant = 3;
+        FORCES::CalculerForces();
+        SlotCourant = 0;
+        EXPECT_EQ(ForcesPlanetes[3][0], 25.0f);
+        EXPECT_EQ(ForcesPlanetes[3][1], 7.0f);
+        EXPECT_EQ(ForcesPlanetes[2][0], 6.0f);
+        EXPECT_EQ(ForcesPlanetes[1][0], 5.0f);
+        OptInt[38] = methode;
+        QFile::remove(chemin);
+    });
+}
+
+}  // namespace essai_interpretation_scripts

@@ -1,0 +1,617 @@
+// The script commands that write keys for lists of points, order points, find neighbours and
+// interceptions, place points and select charts, run on fixture charts placed directly in the chart
+// slots. The keys go to the interpretation document (the document route), where the test reads
+// them. Expected keys are worked out by hand from the fixture positions with the French key
+// vocabulary (signs BEL TAU GEM CAN LIO VIE BAL SCO SAG CAP VER POI, points SOL LUN MER VEN MAR
+// JUP, houses M01..M12, rulers G01..G12) and the rule that a longitude belongs to the house whose
+// cusp precedes it.
+
+#include "outils_textes.h"
+#include "common/OptionsVides.h"
+
+#include "astro/AspectsVoisins.h"
+#include "core/CartesSlots.h"
+#include "core/Forces.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "techniques/ForcesUtilisateur.h"
+#include "techniques/ReglesTraditionnelles.h"
+#include "texts/Abreviations.h"
+#include "texts/CommandesScript.h"
+#include "texts/DocumentTexte.h"
+#include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
+#include "texts/LecteurScript.h"
+#include "texts/RequetesScript.h"
+
+#include <QFile>
+#include <cmath>
+#include <cstring>
+
+namespace essai_commandes_script {
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+class CommandesScript : public DossiersTextes {
+protected:
+    void SetUp() override
+    {
+        DossiersTextes::SetUp();
+        m_longitudes = LongitudePoint;
+        m_vitesses = VitessePoint;
+        m_cuspes = CuspesSlot;
+        m_ordre = OrdrePointsSlot;
+        m_jours = JourJulienSlot;
+        essai::ViderEtInstallerOptions();
+        OptInt[213] = 0;
+        I8::ReparerTablesMaitrises();   // the default rulers in place of the emptied tables
+        GestionShowTextes::InitAbreviations(1, true);
+        GestionShowTextes::InitPrefixesClefs(1);
+        SC2::ReinitialiserEtat();
+        for (size_t s = 4; s < 23; ++s) OptStr[s] = QString(60, u'1');
+        m_commandeCarte = CommandeCarte;
+        CommandeCarte = 1;
+        for (int s : {0, 1, 2}) {
+            for (int p = 0; p < kNombrePoints; ++p) {
+                LongitudePoint[size_t(s)][size_t(p)] = kSansValeur;
+                VitessePoint[size_t(s)][size_t(p)] = 1;
+            }
+            SansHeureSlot[size_t(s)] = 0;
+            SystemeMaisonsSlot[size_t(s)] = 0;
+        }
+        // Equal houses: slot 0 from 0° Aries, slot 2 from 0° Cancer.
+        for (int m = 0; m < 12; ++m) {
+            CuspesSlot[0][size_t(m)] = m * 30 * kDeg;
+            CuspesSlot[2][size_t(m)] = std::fmod(90 + m * 30, 360) * kDeg;
+        }
+        Placer(0, 0, 15);    // Sun 15° Aries, house 1
+        Placer(0, 1, 105);   // Moon 15° Cancer, house 4
+        Placer(0, 2, 20);    // Mercury 20° Aries, house 1
+        Placer(0, 4, 195);   // Mars 15° Libra, house 7
+        Placer(2, 0, 45);    // level 2: Sun 15° Taurus
+        SlotCourant = 0;
+        // The keys go to the document of family 2.
+        FamilleTextes = 2;
+        CommandePrecedente = 329;
+        GestionRTF::InitDocument();
+        SC::ClefsVersDocument = true;
+        m_services = ServicesInterpretation;
+    }
+    void TearDown() override
+    {
+        ServicesInterpretation = m_services;
+        SC::ClefsVersDocument = false;
+        GestionRTF::EffacerDocument();
+        CommandeCarte = m_commandeCarte;
+        SC2::ReinitialiserEtat();
+        LongitudePoint = m_longitudes;
+        VitessePoint = m_vitesses;
+        CuspesSlot = m_cuspes;
+        OrdrePointsSlot = m_ordre;
+        JourJulienSlot = m_jours;
+        SlotCourant = 0;
+        DossiersTextes::TearDown();
+    }
+    static void Placer(int slot, int point, double degres) { LongitudePoint[size_t(slot)][size_t(point)] = degres * kDeg; }
+    static void Lancer(const char* texte)
+    {
+        QString t = QString::fromUtf8(texte);
+        t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        SC::LireScriptTexte(0, t, QStringLiteral("essai.INT"));
+    }
+    // The keys of the document, blanks at their end removed.
+    static QStringList Clefs()
+    {
+        QStringList l;
+        if (!DocumentTexte.Dimensionne()) return l;
+        for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
+            QString k = DocumentTexte.Clefs[0][i];
+            while (k.endsWith(u' ')) k.chop(1);
+            l << k;
+        }
+        return l;
+    }
+    static void Fixer(char lettre, int rangee, int16_t v)
+    {
+        SC2::TableCriteres.Ecrire(static_cast<int>(SC2::LettresTable.indexOf(QLatin1Char(lettre))), rangee, v);
+    }
+
+private:
+    decltype(LongitudePoint) m_longitudes;
+    decltype(VitessePoint) m_vitesses;
+    decltype(CuspesSlot) m_cuspes;
+    decltype(OrdrePointsSlot) m_ordre;
+    decltype(JourJulienSlot) m_jours;
+    int16_t m_commandeCarte = 0;
+    ServicesInterpretationType m_services;
+};
+
+struct CasClefs {
+    const char* nom;
+    const char* script;
+    QStringList clefs;
+};
+
+// Positions by sign, by house and by ruler, and the position listing.
+TEST_F(CommandesScript, SignHouseRulerAndPositionKeys)
+{
+    const CasClefs cas[] = {
+        {"signs, marks off", "# SIG\n0,0,PLASIG,,\n00,01,02,04,\n",
+         {"SOL BEL", "LUN CAN", "MER BEL", "MAR BAL"}},
+        // The natal Sun (point chart 0, "°") in the houses of slot 2 (house chart 1, "^"): 15°
+        // Aries lies 75° before 0° Cancer, in house 10.
+        {"houses, marks on", "# MAI\n1,0,PLASIG,,^\n00,\n", {QStringLiteral("SOL\u00B0M10^")}},
+        {"houses of the natal chart", "# MAI\n0,0,PLASIG,,\n00,01,04,\n", {"SOL M01", "LUN M04", "MAR M07"}},
+        // House 1 (entry 36) begins in Aries, ruled by Mars, which stands in house 7.
+        {"ruler of house 1 (default rulers)", "# GOU\n0,0,PLASIG,,\n36,\n", {"G01 M07"}},
+        // A suffix of three characters first writes the code, the house chart's mark and it.
+        {"suffix", "# SIG\n0,0,PLASIG,INT,\n00,\n", {"SOL INT", "SOL BEL"}},
+        // A point without a position and an item that is no point are left out; an item given
+        // twice is listed once; a last item without its third character is lost.
+        {"list items", "# SIG\n0,0,PLASIG,,\n03,00,00,01", {"SOL BEL"}},
+        // PLA: sign keys for the first key field, house keys for the second.
+        {"position listing", "# PLA\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n00,01,\n",
+         {"SOL BEL", "SOL M01", "LUN CAN", "LUN M04"}},
+        // P12 with the house item 24 (house 1): only the Sun and Mercury, which stand in it.
+        {"positions of one house", "# P12\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n0,0,0,,1,,,0,0\n24,00,01,02,04,\n",
+         {"SOL BEL", "SOL M01", "MER BEL", "MER M01"}},
+        // INT on equal houses: every sign pair holds a cusp of houses 1 to 6.
+        {"no interception", "# INT\n0,PLASIG,\n", {"AUCUN"}},
+    };
+    for (const CasClefs& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GestionRTF::InitDocument();
+        Messages::Enregistreur boites;
+        Lancer(c.script);
+        EXPECT_EQ(Clefs(), c.clefs);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    }
+}
+
+TEST_F(CommandesScript, InterceptedSignsAndSymbolicDegrees)
+{
+    // Cusps of houses 1 to 6 at 0, 10, 40, 100, 130 and 160 degrees: Aries, Aries, Taurus, Cancer,
+    // Leo, Virgo; no cusp in Gemini or Sagittarius, the pair intercepted.
+    const double cuspes[12] = {0, 10, 40, 100, 130, 160, 180, 190, 220, 280, 310, 340};
+    for (int m = 0; m < 12; ++m) CuspesSlot[0][size_t(m)] = cuspes[m] * kDeg;
+    Lancer("# INT\n0,PLASIG,\" (option)\"\n");
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("GEM SAG")});
+    // Symbolic degrees: the degree begun (1..360) and the point.
+    const struct {
+        double degres;
+        const char* clef;
+    } degres[] = {{15, "016 SOL"}, {10.0 / 60, "001 SOL"}, {359 + 50.0 / 60, "360 SOL"}, {0, "001 SOL"}};
+    for (const auto& d : degres) {
+        SCOPED_TRACE(d.degres);
+        Placer(0, 0, d.degres);
+        GestionRTF::InitDocument();
+        Lancer("# SYM\n0,PLASIG,,\n00,\n");
+        EXPECT_EQ(Clefs(), QStringList{QString::fromLatin1(d.clef)});
+    }
+}
+
+TEST_F(CommandesScript, OrdersByCriterionAndTheKeysOfTheOrderedEntries)
+{
+    // Q of rows 1..12 (entries 0..11): 7 1 8 2 9 3 10 4 11 5 12 6; in decreasing order the entries
+    // 10 8 6 4 2 0 11 9 7 5 3 1, offset 101 gives houses 11 9 7 5 3 1 12 10 8 6 4 2.
+    for (int r = 1; r <= 12; ++r) Fixer('Q', r, int16_t((r * 7) % 13));
+    Lancer("# OAZ\nQ\n# PAZ\nPLASIG,101,0,11\n");
+    EXPECT_EQ(Clefs(), (QStringList{"M11", "M09", "M07", "M05", "M03", "M01", "M12", "M10", "M08", "M06", "M04",
+                                    "M02"}));
+    // Equal values keep their order; ranks beyond the bound keep the identity.
+    for (int r = 1; r <= 12; ++r) Fixer('Q', r, 5);
+    GestionRTF::InitDocument();
+    Lancer("# OAZ\nQ\n# PAZ\nPLASIG,0,0,3\n");
+    EXPECT_EQ(Clefs(), (QStringList{"SOL", "LUN", "MER", "VEN"}));
+    EXPECT_EQ(OrdrePointsSlot[0][20], 20);
+}
+
+TEST_F(CommandesScript, NeighboursInTheRingOrder)
+{
+    ServicesInterpretation.OrdreAnneau = [](int16_t) { return std::vector<int16_t>{0, 5, 4, 1, 2, 3, 12}; };
+    Lancer("# ABC\n0\n");
+    // Mars between Jupiter and the Moon; the Sun between Venus (the ring wraps round) and Jupiter.
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[4], 5);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[4 + 28], 1);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[0], 3);
+    const CasClefs cas[] = {
+        {"pair mode 1: the neighbours in increasing order", "# ENC\nPLASIG\n1,04\n", {"LUN MAR JUP"}},
+        {"pair mode 0: the ring's order", "# ENC\nPLASIG\n0,04\n", {"JUP MAR LUN"}},
+        {"wrapped round", "# ENC\nPLASIG\n0,00\n", {"VEN SOL JUP"}},
+    };
+    for (const CasClefs& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GestionRTF::InitDocument();
+        Lancer(c.script);
+        EXPECT_EQ(Clefs(), c.clefs);
+    }
+}
+
+TEST_F(CommandesScript, ProgramCommandsByNumberOrKeyName)
+{
+    const struct {
+        const char* texte;
+        int16_t commande;
+    } cas[] = {{"N", 78}, {"5", 53}, {"05", 5}, {"F5", 245}, {"ALTF5", 195}, {"ALT5", 205}, {"^F5", 215},
+               {"^5", 0},  {"f5", 245}, {"", 0}};
+    for (const auto& c : cas) EXPECT_EQ(SC::NumeroCommandeCOM(QString::fromLatin1(c.texte)), c.commande) << c.texte;
+    QList<int16_t> lancees;
+    ServicesInterpretation.ExecuterCommande = [&](int16_t c) { lancees << c; };
+    ModeAffichage = 14;
+    Lancer("# COM\nN\n# COM\nALTF5\n# COM\n^5\n");
+    EXPECT_EQ(lancees, (QList<int16_t>{78, 195}));
+    EXPECT_EQ(ModeAffichage, 14);
+}
+
+TEST_F(CommandesScript, PositionsByALinearFormulaAndTheDateSelection)
+{
+    // Base 100, rate 36000 per century, one century after J2000: 36100 degrees, 100 reduced.
+    JourJulienSlot[0] = 36525;
+    Lancer("# POS\n<,0,3,100,36000,2\n# POS\n<,5,3,0,0,0\n");
+    EXPECT_NEAR(LongitudePoint[0][3], 100 * kDeg, 1e-9);
+    EXPECT_NEAR(LatitudePoint[0][3], 2 * kDeg, 1e-9);
+    // LIM: a chart of 1990 is kept (counted in variable 0) and the script reads on; one of 2001
+    // ends the script for this chart.
+    SC2::LigneCarteCourante = QStringLiteral("Martin,1990051514.30,Anne");
+    SC2::VariablesScript.assign(10, 0.0f);
+    ModeAffichage = 3;
+    QStringList lignes;
+    ServicesSortieScriptType services = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) { lignes << t; };
+    Lancer("# LIM\n1990010100,1990123123.59,Choix.gam\n# IMP\nsuite\n#\n");
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[0], 1);
+    EXPECT_TRUE(lignes.contains(QStringLiteral("suite")));
+    QFile choix(DossierDocuments + QStringLiteral("Velmor_Gam/Choix.gam"));
+    ASSERT_TRUE(choix.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(choix.readAll().contains("Martin,1990051514.30"));
+    lignes.clear();
+    SC2::LigneCarteCourante = QStringLiteral("Martin,2001051514.30,Anne");
+    Lancer("# LIM\n1990010100,1990123123.59,Choix.gam\n# IMP\nsuite\n#\n");
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[0], 1);
+    EXPECT_FALSE(lignes.contains(QStringLiteral("suite")));
+    // A selection file named outside the user's folders is refused.
+    Messages::Enregistreur boites;
+    SC2::LigneCarteCourante = QStringLiteral("Martin,1990051514.30,Anne");
+    Lancer("# LIM\n1990010100,1990123123.59,../../dehors.gam\n");
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("../dehors.gam")));
+    EXPECT_FALSE(boites.textes.isEmpty());
+    ServicesSortieScript = services;
+}
+
+// The document route: the module of each file name, and the captions of keys.
+TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
+{
+    const struct {
+        const char* fichier;
+        const char* module;
+        bool inconnu;
+    } cas[] = {
+        {"PLASIG0", "NatalVelmorFR", false}, {"plamai", "Natal1FR", false},     {"NATAL1FR", "Natal1FR", false},
+        {"TRDATLUN", "TransitsVelmorFR", false}, {"RSSIG1", "RSVelmorFR", false}, {"RSSIG", "RS1FR", false},
+        {"COMPTEX", "ComparaisonVelmorFR", false}, {"DONNEES", "DONNEESFR", false},
+        {"MONOMER", "Monomeres1FR", false},        {"VALDRUNE", "Valdrune", false},
+        {"MONO_ESSAI", "MONO_ESSAI", false},       {"AUTRE", "AUTRE", true},
+    };
+    for (const auto& c : cas) {
+        bool inconnu = false;
+        EXPECT_EQ(SC::ModuleDeFichier(QString::fromLatin1(c.fichier), QStringLiteral("FR"), 1, inconnu),
+                  QString::fromLatin1(c.module))
+            << c.fichier;
+        EXPECT_EQ(inconnu, c.inconnu) << c.fichier;
+    }
+    bool inconnu = false;
+    EXPECT_EQ(SC::ModuleDeFichier(QStringLiteral("MONOMER"), QStringLiteral("SP"), 4, inconnu),
+              QStringLiteral("Monomer1SP"));
+    // An unknown file name asks for the key to be added, and the key is still added.
+    Messages::Enregistreur boites;
+    SC::EcrireTexteClef(QStringLiteral("AUTRE"), QStringLiteral("SOL BEL"), QString());
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], QStringLiteral("Ajouter la balise _SOL BEL      dans le fichier AUTRE"));
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("SOL BEL")});
+    // Captions: the names of the point and of the sign; house words with their number.
+    const auto noms = NomsPoints;
+    NomsPoints[13] = QStringLiteral("Soleil");
+    NomsPoints[14] = QStringLiteral("Lune");
+    NomsPoints[1] = QStringLiteral("B\u00E9lier");
+    QString clef = QStringLiteral("SOL BEL    "), option;
+    EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option),
+              QStringLiteral("Soleil - B\u00E9lier"));
+    clef = QStringLiteral("LUN M04    ");
+    EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option),
+              QStringLiteral("Lune - ") + Ressources::Texte(1434) + QStringLiteral(" 04"));
+    NomsPoints = noms;
+    // A blanking order: characters 4 and 5 of the key become blanks.
+    clef = QStringLiteral("SOL BEL    ");
+    option = QStringLiteral("Off0402");
+    SC::LibelleClefTexte(QStringLiteral(" - "), clef, option);
+    EXPECT_EQ(clef, QStringLiteral("SOL  EL    "));
+    EXPECT_TRUE(option.isEmpty());
+    // The criterion values of a code.
+    Fixer('Q', 2, 42);
+    EXPECT_EQ(SC::ValeurCodeCritere(QStringLiteral("02Q"), 1), 43);
+    EXPECT_EQ(SC::ValeurCodeCritere(QStringLiteral("23"), 0), 19);
+    EXPECT_EQ(SC::ValeurCodeCritere(QStringLiteral("25"), 0), -1);
+}
+
+// A run over a chart file: each chart line is loaded into slot 0 and the script read once for it;
+// the dates of the charts (1990, 2001, 1995) decide which ones LIM keeps.
+TEST_F(CommandesScript, ARunOverAChartFileReadsTheScriptOncePerChart)
+{
+    const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Essai.gam"),
+                                  QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\n"
+                                                 "ligne sans chart\n"
+                                                 "Deux,2001010100.00,002E2100,48N5200,France,Paris,UT,F.,,,,\n"
+                                                 "Trois,1995123123.59,002E2100,48N5200,France,Paris,UT,F.,,,,\n"));
+    const QString script = Ecrire(DossierDocuments + QStringLiteral("Choix.INT"),
+                                  QStringLiteral("Choix par dates\n# LIM\n1990000000,1999123123.59,Choix.gam\n"));
+    SC2::VariablesScript.assign(5, 0.0f);
+    {
+        // A condition read before any chart calculation is reported once for the run, not per chart.
+        const QString conditions = Ecrire(DossierDocuments + QStringLiteral("Conditions.INT"),
+                                          QStringLiteral("Conditions\n\u00AB@A=01:\n"));
+        Messages::Enregistreur boites;
+        SC::ExecuterScript(1, cartes, conditions);
+        EXPECT_EQ(boites.textes, QStringList{Ressources::Texte(1611)});
+    }
+    SC::ExecuterScript(1, cartes, script);
+    EXPECT_EQ(SC2::CompteurCartes, 3);
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Trois"));
+    QFile choix(DossierDocuments + QStringLiteral("Velmor_Gam/Choix.gam"));
+    ASSERT_TRUE(choix.open(QIODevice::ReadOnly));
+    const QByteArray lignes = choix.readAll();
+    EXPECT_TRUE(lignes.contains("Un,1990061512.30"));
+    EXPECT_TRUE(lignes.contains("Trois,1995123123.59"));
+    EXPECT_FALSE(lignes.contains("Deux"));
+    // A missing chart file: a message, the run stopped.
+    Messages::Enregistreur boites;
+    SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Absent.gam"), script);
+    EXPECT_TRUE(FlagAbandon);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::Texte(1574));
+    FlagAbandon = false;
+}
+
+// The aspect listing: the aspects between the listed points found by the program's aspect finder,
+// one key per aspect, the point of the higher index first, the angle on three digits. Sun 15° and
+// Mercury 20° Aries are conjunct (5°), Mars 15° Libra opposes the Sun exactly and Mercury within 5°.
+TEST_F(CommandesScript, AspectKeysOfTheListedPoints)
+{
+    OrbesEssai();
+    const auto services = ASP::ServicesVoisinsAspects;
+    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
+    ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    Lancer("# ASP\n0,0,0,,1,PLASIG,,0,0\n00,02,04,\n");
+    EXPECT_EQ(Clefs(), (QStringList{"MER SOL 000", "MAR SOL 180", "MAR MER 180"}));
+    // Selection -2: the aspects by harmony, the conjunction "000", a dissonant opposition "---".
+    GestionRTF::InitDocument();
+    OptInt2[147 + 7] = 1;
+    Lancer("# ASP\n0,0,0,,-2,PLASIG,,0,0\n00,02,04,\n");
+    EXPECT_EQ(Clefs(), (QStringList{"MER SOL 000", "MAR SOL ---", "MAR MER ---"}));
+    OptInt2[147 + 7] = 0;
+    // Layout 2 (inner, outer, designation) and the marks of the charts.
+    GestionRTF::InitDocument();
+    Lancer("# AS\u00B0\n0,0,0,,1,PLASIG,,2,0\n00,04,\n");
+    EXPECT_EQ(Clefs(), (QStringList{QStringLiteral("SOL\u00B0MAR\u00B0180")}));
+    ASP::ServicesVoisinsAspects = services;
+}
+
+// PR2 writes the day and the mundane position of Mars to Pordane.Sta in the user's folder; CA2
+// with a character that names no command calculates nothing and reads no event.
+TEST_F(CommandesScript, PordaneListingAndAnUnknownCalculation)
+{
+    Messages::Enregistreur boites;
+    SC2::CompteurCartes = 1;
+    NomSlot[1] = QStringLiteral("avant");
+    Lancer("# CA2\n\x01\n# CAL\n\n");
+    EXPECT_EQ(NomSlot[1], QStringLiteral("avant"));
+    EXPECT_FALSE(SC::CarteCalculeeScript);
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    // PR2.
+    QStringList lignes;
+    QString chemin;
+    const ServicesSortieScriptType services = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) { lignes << t; };
+    ServicesSortieScript.OuvrirListe = [&](const QString& c, int16_t) { chemin = c; };
+    JourJulienSlot[0] = -12.25;
+    Lancer("# PR2\n");
+    EXPECT_EQ(ModeAffichage, 3);
+    EXPECT_EQ(chemin, DossierDocuments + QStringLiteral("Pordane.Sta"));
+    const QString ligne = lignes.join(QString());
+    EXPECT_TRUE(ligne.contains(QStringLiteral("-00012.250\t"))) << ligne.toStdString();
+    const QString mondaine = ligne.section(u'\t', 1);
+    EXPECT_EQ(mondaine.size(), 5) << ligne.toStdString();
+    EXPECT_EQ(mondaine[3], u'.');
+    EXPECT_LT(mondaine.toDouble(), 360.0);
+    ServicesSortieScript = services;
+}
+
+// The midpoint directives, with the Moon at 17° Cancer and Mars at 17° Libra (no midpoint on a sign's
+// edge): Sun/Moon 61° (Gemini), Sun/Mercury 17.5° (Aries), Sun/Mars 286° (the nearer midpoint of
+// 15° and 197°, Capricorn), Moon/Mercury 63.5° (Gemini), Moon/Mars 152° (Virgo), Mercury/Mars
+// 108.5° (Cancer).
+TEST_F(CommandesScript, MidpointsCountedBySignAndByHouse)
+{
+    Placer(0, 1, 107);
+    Placer(0, 4, 197);
+    SC2::VariablesScript.assign(12, 0.0f);
+    Lancer("\xC2\xA7" "EnSignePlaMiPt\n");
+    std::vector<float> attendus(12, 0.0f);
+    attendus[0] = 1;   // Aries
+    attendus[2] = 2;   // Gemini
+    attendus[3] = 1;   // Cancer
+    attendus[5] = 1;   // Virgo
+    attendus[9] = 1;   // Capricorn
+    EXPECT_EQ(SC2::VariablesScript, attendus);
+    // Equal houses from 0° Aries: the houses are the signs.
+    SC2::VariablesScript.assign(12, 0.0f);
+    Lancer("\xC2\xA7" "EnMaisPlaMiPt\n\xC2\xA7" "AutreMot\n");
+    EXPECT_EQ(SC2::VariablesScript, attendus);
+}
+
+// The strengths export of a run over a chart file: a heading, one line per chart numbered from 1,
+// one 40-byte record per chart at its number, the sums in slot 3. The strengths come from a
+// scripted method whose engine, here, gives the Sun 10 points per chart number and the Moon 2.5.
+TEST_F(CommandesScript, TheStrengthsExportOfARunOverAChartFile)
+{
+    const auto services = FORCES::ServicesRequetesForces;
+    const auto forces = ForcesPlanetes;
+    const int16_t commande = CommandeCourante;
+    FORCES::ServicesRequetesForces.ExecuterScriptForces = [](const QString&) {
+        ForcesPlanetes[size_t(SlotCourant)][0] = 10.0f * float(SC2::CompteurCartes);
+        ForcesPlanetes[size_t(SlotCourant)][1] = 2.5f;
+    };
+    Ecrire(DossierProgramme + QStringLiteral("FORCES3FR.dat"), QStringLiteral("Forces\n"));
+    OptInt[38] = 3;
+    const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Deux.gam"),
+                                  QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\n"
+                                                 "Deux,2001010100.00,002E2100,48N5200,France,Paris,UT,F.,,,,\n"));
+    const QString script = Ecrire(DossierDocuments + QStringLiteral("Export.INT"),
+                                  QStringLiteral("Export\n\u00A7ForcesFichier\n"));
+    QStringList lignes;
+    const ServicesSortieScriptType sortie = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) { lignes << t; };
+    SC::ExecuterScript(1, cartes, script);
+    ServicesSortieScript = sortie;
+    FORCES::ServicesRequetesForces = services;
+    OptInt[38] = 0;
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("N\u00B0\tNom\t\t")));
+    EXPECT_EQ(lignes[1], QStringLiteral("1\tUn\t\t10.0\t2.5") + QString(8, u'\t'));
+    EXPECT_EQ(lignes[2], QStringLiteral("2\tDeux\t\t20.0\t2.5") + QString(8, u'\t'));
+    EXPECT_FLOAT_EQ(ForcesPlanetes[3][0], 30.0f);
+    EXPECT_FLOAT_EQ(ForcesPlanetes[3][1], 5.0f);
+    QFile f(DossierLocal + QStringLiteral("ForcesFichier.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray d = f.readAll();
+    ASSERT_EQ(d.size(), 80);
+    const auto flottant = [&d](int i) {
+        float x = 0;
+        std::memcpy(&x, d.constData() + 4 * i, 4);
+        return x;
+    };
+    EXPECT_FLOAT_EQ(flottant(0), 10.0f);
+    EXPECT_FLOAT_EQ(flottant(10), 20.0f);
+    EXPECT_FLOAT_EQ(flottant(11), 2.5f);
+    EXPECT_FLOAT_EQ(flottant(12), 360000.0f);
+    ForcesPlanetes = forces;
+    CommandeCourante = commande;
+}
+
+// The search date of a chart's notes. Reference days from the Astronomical Almanac's Julian-day
+// tables: 1990 June 15 at 0h UT is JD 2448057.5, the slots count from JD 2451545.0.
+TEST_F(CommandesScript, SearchDatesOfTheNotes)
+{
+    const struct {
+        const char* notes;
+        int32_t message;
+        const char* reste;
+        int slot;          // the slot whose day is set (-1 none)
+        double jour;
+    } cas[] = {
+        {"#1990061512.30", 0, "#1990061512.30", 0, 2448057.5 + 12.5 / 24 - 2451545.0},
+        {"[15.06.1990] suite", 0, " suite", 1, 2448057.5 - 2451545.0},
+        {"avant [15.6.1990]", 0, "", 1, 2448057.5 - 2451545.0},
+        {"[31.13.1990] suite", 1548, " suite", -1, 0},
+        {"[a.b.c]", 1548, "", -1, 0},
+        {"[1.1.1650]", 1577, "", -1, 0},
+        {"[1.1.2101]", 1577, "", -1, 0},
+        {"sans date", 0, "", -1, 0},
+        {"[15.06.1990", 0, "", -1, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.notes);
+        JourJulienSlot[0] = JourJulienSlot[1] = 99999;
+        QString notes = QString::fromLatin1(c.notes);
+        int32_t message = -1;
+        double jour = 0;
+        SlotCourant = 0;
+        SC::LireDateNotes(notes, message, jour);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(notes, QString::fromLatin1(c.reste));
+        if (c.slot >= 0) {
+            EXPECT_NEAR(JourJulienSlot[size_t(c.slot)], c.jour, 1e-6);
+            EXPECT_NEAR(jour, c.jour, 1e-6);
+        } else {
+            EXPECT_EQ(JourJulienSlot[0], 99999);
+            EXPECT_EQ(JourJulienSlot[1], 99999);
+        }
+    }
+    // ALC with notes whose date is out of range: the message with OK and Cancel.
+    ComplementsSlot[0].Informations = QStringLiteral("[1.1.1650]");
+    Messages::Enregistreur boites;
+    Lancer("# ALC\n");
+    ASSERT_FALSE(boites.textes.isEmpty());
+    EXPECT_EQ(boites.textes.last(), Ressources::Texte(1577));
+    ComplementsSlot[0] = {};
+}
+
+// DIS: the chart line, the points found and the table of positions appended to a listing file of
+// the user's folders, made anew at the first chart; a path outside them is refused.
+TEST_F(CommandesScript, TheChartLineAndItsTableGoToAListingFile)
+{
+    QStringList lignes;
+    QString chemin;
+    int16_t mode = -1;
+    QList<int16_t> tables;
+    const ServicesSortieScriptType sortie = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t style) { lignes << t + u'/' + QString::number(style); };
+    ServicesSortieScript.OuvrirListe = [&](const QString& c, int16_t m) { chemin = c; mode = m; };
+    ServicesInterpretation.EcrireTableauPositions = [&](int16_t a, int16_t b) { tables << a << b; };
+    SC2::LigneCarteCourante = QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
+    SC::TexteAmas = QStringLiteral("00 01 02");
+    SC2::CompteurCartes = 1;
+    Lancer("# DIS\nListe.sta,3,4\n");
+    EXPECT_EQ(chemin, DossierDocuments + QStringLiteral("Liste.sta"));
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(lignes, (QStringList{SC2::LigneCarteCourante + QStringLiteral("/1"), QStringLiteral("00 01 02/1"),
+                                   QStringLiteral("/99")}));
+    EXPECT_EQ(tables, (QList<int16_t>{3, 4}));
+    SC2::CompteurCartes = 2;
+    Lancer("# DIS\nListe.sta,3,4\n");
+    EXPECT_EQ(mode, 0);
+    Messages::Enregistreur boites;
+    chemin.clear();
+    Lancer("# DIS\n../../Dehors.sta,3,4\n");
+    EXPECT_TRUE(chemin.isEmpty());
+    EXPECT_EQ(boites.textes.size(), 1);
+    ServicesSortieScript = sortie;
+    SC::TexteAmas.clear();
+}
+
+// The position ranges of the chart selection: a range through 0° (350 to 10) holds 355 and 5 and
+// not 10; a direct or retrograde point asked by the options.
+TEST_F(CommandesScript, PositionRangesOfTheChartSelection)
+{
+    for (int n = 0; n <= 14; ++n) {
+        OptReel[size_t(17 + n)] = 0;
+        OptReel[size_t(32 + n)] = 360;
+    }
+    OptReel[17] = 350;
+    OptReel[32] = 10;
+    OptStr[64].clear();
+    const struct {
+        double soleil;
+        const char* sens;
+        float vitesse;
+        bool dedans;
+    } cas[] = {{355, "", 1, true},  {5, "", 1, true},   {10, "", 1, false}, {350, "", 1, true},
+               {180, "", 1, false}, {5, "D", -1, false}, {5, "R", -1, true}, {5, "R", 1, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.soleil);
+        SCOPED_TRACE(c.sens);
+        Placer(0, 0, c.soleil);
+        VitessePoint[0][0] = c.vitesse;
+        OptStr[64] = QString::fromLatin1(c.sens);
+        EXPECT_EQ(SC::PositionsDansPlages(0), c.dedans);
+    }
+    OptStr[64].clear();
+    for (int n = 0; n <= 14; ++n) OptReel[size_t(17 + n)] = OptReel[size_t(32 + n)] = 0;
+}
+
+}  // namespace
+
+}  // namespace essai_commandes_script

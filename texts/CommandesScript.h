@@ -1,0 +1,67 @@
+#pragma once
+// The script commands that write keys for lists of points (positions by sign, house and ruler,
+// the position, aspect and symbolic-degree listings, interceptions, orders of points and their
+// neighbours), calculate charts and strengths, set positions, run program commands, select charts
+// by date and write the chart's title lines. LecteurScript.h runs the simple ones itself and hands
+// every other token here.
+//
+// A point list line holds items of three characters: a script point number on two digits (0..22
+// the points, 23 the MC, 24 the Ascendant, 25..35 the cusps of houses 2 to 12, 36 house 1) and a
+// comma or a criterion letter whose value replaces the number.
+
+#include <QString>
+#include <cstdint>
+
+namespace ASP { struct SortieAspect; }
+
+namespace SC {
+
+// The kept script numbers of the last point list, each on two digits and a comma.
+inline QString ListePointsCommande;
+inline int DernierIndexListe = -1;
+// The keys of the listing commands carry the chart marks "°" and "^".
+inline bool MarquesDegre = false;
+// The line of points found by the "AMA" term, written by DIS.
+inline QString TexteAmas;
+// The listing file of DIS when its script names none (kept by the strengths tables' titles).
+inline QString FichierListeDefaut;
+
+// Runs a command that LecteurScript does not run itself: 0 done, -1 unknown token, 2 stop the
+// script for this chart.
+int16_t ExecuterCommandeListe();
+
+// Runs a "§" directive line's word: "EnSignePlaMiPt" and "EnMaisPlaMiPt" count the midpoints of
+// the natal points by sign or by house into the script variables 0..11; "ForcesFichier" writes the
+// strengths of the ten planets of the chart as a listing line (a heading first, at the first chart
+// of a run) and as record CompteurCartes (ten 4-byte floats, 360000 for no score) of the local
+// file ForcesFichier.dat, and sums them in slot 3's scores. False for a word that is not run here
+// (nothing done).
+bool ExecuterDirective(const QString& mot);
+// Reads a point list line from the open script into ListePointsCommande; the house filter of
+// "P12" (its first item), else -1.
+int16_t LireListePoints(const QString& ligne);
+// Entry n (from 0) of ListePointsCommande: its script number, position and code; false beyond the
+// list or without a position.
+bool PointListe(int16_t carte, int n, int16_t& numero, double& position, QString& code);
+// The position in degrees and the script code of a script point number in a chart (below 1:
+// slot 0, else slot 2); false for a point without a position or a house beyond the chart's houses.
+bool PositionCodePoint(int16_t numero, int16_t carte, double& position, QString& code);
+// The chart's positions and whether they lie inside the position ranges of the options.
+bool TesterPlagesPositions();
+// Whether the points 0..14 shown in a slot lie inside the position ranges of the options (from
+// OptReel(17 + n) to OptReel(32 + n), through 0° when the first is the larger; "D" or "R" at
+// character n + 1 of OptStr(64) asks for a direct or retrograde point), as they are computed now.
+bool PositionsDansPlages(int16_t slot);
+// The key of one aspect that the aspect finder accepted while a listing runs.
+void LibelleAspectListe(const ASP::SortieAspect& aspect);
+// An aspect listing of a script is looking for aspects.
+bool ListeAspectsEnCours();
+// The search date of a chart's notes: "#" and a compact date sets the moment of SlotCourant;
+// "[d.m.y]" sets slot 1's date and keeps in the notes what follows "]" (message text 1548 for a
+// date that does not parse, 1577 for a year outside 1700..2100); other notes become "".
+void LireDateNotes(QString& notes, int32_t& message, double& jour);
+// The number of a program command named by COM's text ("N" 78, "05" 5, "F5" 245, "ALTF5" 195,
+// "ALT5" 205, "^F5" 215); 0 for none.
+int16_t NumeroCommandeCOM(const QString& texte);
+
+}  // namespace SC

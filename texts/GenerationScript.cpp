@@ -1,0 +1,427 @@
+#include "texts/GenerationScript.h"
+
+#include "astro/CalculTheme.h"
+#include "charts/GestFichiers.h"
+#include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/LangueTextes.h"
+#include "core/Messages.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/Restaurer.h"
+#include "core/SortieTableau.h"
+#include "core/Cp1252.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/OrbesTables.h"
+#include "options/Options.h"
+#include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/EtatScript.h"
+#include "texts/GenerationRtf.h"
+#include "texts/LecteurScript.h"
+#include "texts/LectureClef.h"
+#include "texts/ModulesTexte.h"
+#include "texts/RequetesScript.h"
+
+#include <QFile>
+#include <QHash>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+namespace SC {
+
+namespace {
+
+struct ModuleConnu {
+    const char* base;
+    std::initializer_list<const char*> noms;
+};
+
+// The files that scripts name and the module that holds their keys ("*" stands for the language
+// code L).
+const ModuleConnu kModulesScripts[] = {
+    {"NatalVelmor*", {"PLAMAI0", "PLAMAI1", "PLASIG0", "PLASIG1", "ASP"}},
+    {"Natal1*", {"NATAL1*", "PLAMAI", "PLASIG", "ASPECT", "MAISIG", "ASPTOUS", "GOUVMAI", "INTERCEP", "RETRO"}},
+    {"TransitsVelmor*", {"TRDAT"}},
+    {"Transits1*", {"TRANSITS1*", "TRANSITS"}},
+    {"RS1*", {"RS1*", "RSSIG", "RSMAISIG", "RSMAIMAI", "RSMAINAT", "RSMAIRS", "RSNATASP", "RSRSASP"}},
+    {"RSVelmor*", {"RSSIG1", "RSMAISIG1", "RSMAIMAI1", "RSMAINAT1", "RSMAIRS1", "RSNATASP1", "RSRSASP1"}},
+    {"ComparaisonVelmor*", {"COMPTEX"}},
+    {"Comparaison1*", {"COMPARAISON1*", "COMPASP", "COMPMAI"}},
+    {"Progressions1*", {"PROGRESSIONS1*", "PROGSIG", "PROGMAI", "PROGASP"}},
+    {"Transits2*", {"TRANSITS2*", "TRANASP"}},
+    {"Valdrune", {"VALDRUNE"}},
+    {"Encadrements1*", {"ENCADREMENTS1*", "ENCADR"}},
+    {"Forces1*", {"FORCES1*", "FORCES"}},
+};
+
+QString AvecLangue(const char* modele, const QString& L)
+{
+    QString s = QString::fromLatin1(modele);
+    s.replace(u'*', L);
+    return s;
+}
+
+// The module files found for base names during a run (cleared at the start of every run: the user
+// may edit or add a module between two runs).
+QHash<QString, QString> gModulesTrouves;
+
+QString ModuleTrouve(const QString& base)
+{
+    auto i = gModulesTrouves.constFind(base);
+    if (i != gModulesTrouves.constEnd()) return i.value();
+    const QString chemin = GestionShowTextes::TrouverFichierModule(base);
+    gModulesTrouves.insert(base, chemin);
+    return chemin;
+}
+
+// The texts' language code of the module names.
+QString CodeLangueScripts()
+{
+    return GestionShowTextes::CodeLangueModule(LangueCourante == 2 ? LangueTextes : LangueCourante);
+}
+
+// The title of the text command that replaces a key's caption, "" when the command has none.
+QString TitreCommandeTexte(int16_t commande)
+{
+    switch (commande) {
+    case 421: case 441: return Ressources::Texte(1321);
+    case 422: case 442: return Ressources::Texte(1322);
+    case 423: case 443: return Ressources::Texte(1324);
+    case 425: return Ressources::Texte(1325);
+    case 445: return Ressources::Texte(1323);
+    case 446: return Ressources::Texte(8060);
+    case 624: return Ressources::Texte(5406);
+    default: return {};
+    }
+}
+
+}  // namespace
+
+bool DecrireCommandeInterpretation(int16_t commande, CommandeInterpretation& c)
+{
+    struct Ligne {
+        int16_t commande;
+        const char* motif;
+        int16_t genre;
+        int16_t carte;
+    };
+    static const Ligne kLignes[] = {
+        {35, "TrDat*.Int", 1, 0},    {311, "Encadr*.int", 7, 0}, {312, "Mono*.int", 8, 0},
+        {328, "Forces*.int", 9, 0},  {448, "Forces*.int", 9, 0}, {557, "Forces*.int", 9, 0},
+        {329, "Natal*.int", 2, 78},  {330, "Comp*.int", 3, 85},  {331, "Trans*.int", 4, 74},
+        {332, "RS*.int", 5, 83},     {375, "Prog*.int", 6, 71},
+    };
+    for (const Ligne& l : kLignes)
+        if (l.commande == commande) {
+            c = {l.commande, QString::fromLatin1(l.motif), l.genre, l.carte};
+            return true;
+        }
+    return false;
+}
+
+QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue, bool& inconnu)
+{
+    inconnu = false;
+    QString nom = fichier.toUpper();
+    if (nom.startsWith(QLatin1String("TRDAT"))) nom = QStringLiteral("TRDAT");
+    if (nom == QLatin1String("MONOMER1") + L || nom == QLatin1String("MONOMER"))
+        return (langue == 4 ? QStringLiteral("Monomer1") : QStringLiteral("Monomeres1")) + L;
+    if (nom == QLatin1String("TRANSITSVELMOR") + L) return fichier;
+    if (nom == QLatin1String("DONNEES")) return fichier + L;
+    for (const ModuleConnu& m : kModulesScripts)
+        for (const char* n : m.noms)
+            if (nom == AvecLangue(n, L)) return AvecLangue(m.base, L);
+    inconnu = !nom.startsWith(QLatin1String("MONO_")) && !nom.contains(QLatin1String("TADDENO"));
+    return fichier;
+}
+
+void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle)
+{
+    const int16_t texte = CommandePrecedente;
+    if (!(texte == 424 || texte == 444 || texte == 587 || texte == 590)) {
+        QString base = fichier;
+        const bool tel = FamilleTextes == 6 || FamilleTextes == 9 ||
+                         (CommandeCarte >= 421 && CommandeCarte <= 423) ||
+                         (CommandeCarte >= 441 && CommandeCarte <= 443) || CommandeCarte == 445 ||
+                         CommandeCarte == 446 || CommandeCarte == 624;
+        bool inconnu = false;
+        if (!tel && !fichier.toUpper().startsWith(QLatin1String("MONO_")) && fichier.contains(u'_')) {
+            const QString chemin = ModuleTrouve(base);
+            if (chemin.isEmpty()) {
+                const QString attendu = GestionShowTextes::DossierRtfUtilisateur() + base + QStringLiteral(".rtf");
+                Messages::Afficher(Ressources::Texte(1574) + GestionOptions::SeparateurDeuxPointsLangue() +
+                                   u' ' + attendu);
+                FlagAbandon = true;
+                return;
+            }
+        } else if (!tel) {
+            base = ModuleDeFichier(fichier, CodeLangueScripts(), LangueCourante, inconnu);
+            if (inconnu)
+                Messages::Afficher(QStringLiteral("Ajouter la balise _") + clef + QStringLiteral("  dans le fichier ") +
+                                   fichier);
+        }
+        NomModuleTexte = base;
+        const QString chemin = ModuleTrouve(base);
+        FichierTexteCourant = chemin.isEmpty() ? GestionShowTextes::DossierRtfUtilisateur() + base + QStringLiteral(".rtf")
+                                               : chemin;
+    }
+    QString k = clef;
+    bool trouve = false;
+    if (!libelle.isEmpty() || MiseAuPoint) {
+        const bool rtf = GestionRTF::EstFichierRtf(FichierTexteCourant);
+        k = GestionRTF::NormaliserClef(rtf, clef).trimmed();
+        const QString index = GestionShowTextes::PreparerIndexModule(NomModuleTexte);
+        GestionRTF::LireTexteParClef(index, FichierTexteCourant, k, trouve);
+    }
+    if (!libelle.isEmpty()) {
+        if (const QString titre = TitreCommandeTexte(texte); !titre.isEmpty()) libelle = titre;
+        if (trouve) GestionRTF::AjouterTitreParagraphe(0, libelle, FichierTexteCourant);
+        else libelle.clear();
+    }
+    if (MiseAuPoint) {
+        if (NbLignesTableau == 0) {
+            for (int32_t n : {1921, 4123, 4093})
+                GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(n)), n == 4093);
+        }
+        GestionGrille::AjouterCelluleTexte(FichierTexteCourant.toLower());
+        GestionGrille::AjouterCelluleTexte(k);
+        GestionGrille::AjouterCelluleTexte(libelle, true);
+        if (!trouve) {
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"));
+            GestionGrille::AjouterCelluleTexte(Ressources::Texte(1438));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
+        }
+    }
+    GestionRTF::AjouterParagraphe(false, 0, k, FichierTexteCourant, libelle);
+}
+
+QString LibelleClefTexte(const QString& separateur, QString& clef, QString& option)
+{
+    QString libelle;
+    const auto appliquerBlancs = [&] {
+        if (!option.startsWith(QLatin1String("Off"))) return;
+        const int debut = SC2::ValEntier(option.mid(3, 2));
+        const int longueur = SC2::ValEntier(option.mid(5, 2));
+        if (debut >= 1 && longueur >= 0 && debut - 1 <= clef.size())
+            clef = clef.left(debut - 1) + QString(std::min<int>(longueur, int(clef.size()) - (debut - 1)), u' ') +
+                   clef.mid(debut - 1 + longueur);
+        option.clear();
+    };
+    for (qsizetype g = 0; g + 3 <= clef.size(); g += 4) {
+        const QString c = clef.mid(g, 3);
+        QString partie;
+        const auto mot = [&](int32_t texte) {
+            const QString chiffres = c.mid(c.size() - 2);
+            partie = chiffres == QLatin1String("00") ? QString() : Ressources::Texte(texte) + u' ' + chiffres;
+        };
+        const bool chiffre = c.size() == 3 && (c[1] == u'0' || c[1] == u'1');
+        if (chiffre && c.startsWith(LettreMaison)) mot(1434);
+        else if (chiffre && c.startsWith(LettreMaitre)) mot(1435);
+        else if (c.startsWith(QLatin1String("A0")) || c.startsWith(QLatin1String("A1"))) mot(1436);
+        else if (c.trimmed().size() > 1) {
+            for (int i = 59; i >= 1; --i) {
+                const int code = i - 13;
+                if (code < -13 || code > 55) continue;
+                const QString& a = TableAbreviations[code];
+                if (a.size() > 1 && a == c) {
+                    partie = NomsPoints[size_t(i)];
+                    break;
+                }
+            }
+        }
+        if (partie.isEmpty()) continue;
+        if (!libelle.isEmpty()) libelle += separateur;
+        libelle += partie;
+    }
+    appliquerBlancs();
+    if (libelle.size() <= 3) return libelle;
+    libelle = libelle.trimmed();
+    if (libelle.endsWith(u'-')) libelle = libelle.chopped(1).trimmed();
+    if (!option.isEmpty()) libelle += u' ' + option.trimmed();
+    static const int32_t kMots[8] = {0, 3060, 1723, 2069, 3059, 3058, 3060, 3061};
+    for (int i = 1; i <= 7; ++i) {
+        const QString& p = PrefixesClefs[size_t(i)];
+        if (p.isEmpty()) continue;
+        const qsizetype pos = clef.indexOf(p);
+        if (pos < 0) continue;
+        if (pos == 0 || pos == 4 || pos == 8) {
+            while (libelle.endsWith(u' ')) libelle.chop(1);
+            libelle += u' ' + Ressources::Texte(kMots[i]);
+        }
+        break;
+    }
+    return libelle;
+}
+
+int ValeurCodeCritere(const QString& code, int decalage)
+{
+    const int n = SC2::ValEntier(code);
+    const int point = n <= 24 ? SC1::ConvertirIndexPoint(int16_t(std::max(n, -32768))) : -1;
+    const qsizetype position = code.isEmpty() ? -1 : SC2::LettresCriteres.indexOf(code.back());
+    if (position < 0) return point;
+    return ValeurCritere(int(position) + 1, point, point) + decalage;
+}
+
+int ValeurCritere(int position, int point, int rangee)
+{
+    if (position >= 1 && position <= 20) return SC2::TableCriteres.Lire(position - 1, rangee);
+    if (position >= 21 && position <= 23) return SC2::ValeurCritere(SC2::LettresCriteres[position - 1], point + 1);
+    return 0;
+}
+
+void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script)
+{
+    gModulesTrouves.clear();
+    AbsenceCalculSignalee = false;
+    SC2::ReinitialiserEtat();
+    CarteCalculeeScript = false;
+    SC2::CompteurCartes = 0;
+    FlagAbandon = false;
+    if (fichierCartes.isEmpty() || fichierCartes.compare(QLatin1String("NATAL"), Qt::CaseInsensitive) == 0) {
+        LireScript(mode, script);
+        return;
+    }
+    QStringList lignes;
+    QString erreur;
+    if (!GestFichiers::LireLignes(fichierCartes, lignes, &erreur)) {
+        Messages::Afficher(Ressources::Texte(1574), fichierCartes);
+        FlagAbandon = true;
+        return;
+    }
+    QFile f(script);
+    if (!QFileInfo(script).isFile() || !f.open(QIODevice::ReadOnly)) {
+        Messages::Afficher(Ressources::Texte(1574), script);
+        FlagAbandon = true;
+        return;
+    }
+    const QString texte = Cp1252::Decoder(f.read(kTailleScriptMax + 1));
+    const Restaurer<int16_t> slot(SlotCourant);
+    for (const QString& ligne : lignes) {
+        if (FlagAbandon || !FC::TestInterruption()) break;
+        if (!ligne.contains(u',')) continue;
+        bool faute = false;
+        SA::ChargerLigneCarte(true, 0, ligne, faute);
+        if (faute) continue;
+        SC2::LigneCarteCourante = ligne;
+        ++SC2::CompteurCartes;
+        SlotCourant = 0;
+        LireScriptTexte(mode, texte, script);
+    }
+}
+
+void GenererInterpretation()
+{
+    CommandeInterpretation c;
+    if (!DecrireCommandeInterpretation(CommandeCourante, c)) {
+        DialogueAnnule = true;
+        return;
+    }
+    ClefsVersDocument = true;   // 448 and 557 are standard texts of the user's strengths: listings
+    if (c.commande == 448 || c.commande == 557) ClefsVersDocument = false;
+    // The output the user asked for in the output dialog: 7 the printer, 3 a file.
+    const int16_t sortie = ModeAffichage;
+    const QString fichierDemande =
+        sortie == 3 && ServicesInterpretation.FichierTexteDemande ? ServicesInterpretation.FichierTexteDemande() : QString();
+    const Restaurer<int16_t> commandeTexte(CommandePrecedente);
+    CommandePrecedente = c.commande;
+    if (c.carte != 0) CommandeCarte = c.carte;
+    QString titre;
+    if (c.commande == 332) {
+        // A solar return: its slots prepared for the command, the dialog titled by its date.
+        ASTHEME::PreparerSlotsCommande();
+        titre = Ressources::TexteParametres(4947, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(2, 2)});
+    }
+    if (titre.isEmpty() && ServicesInterpretation.NomTechnique) titre = ServicesInterpretation.NomTechnique();
+    if (titre.isEmpty()) titre = Ressources::Texte(c.genre == 2 ? 1158 : 4813);
+    DialogueAnnule = false;
+    const QString script =
+        ServicesInterpretation.ChoisirScript ? ServicesInterpretation.ChoisirScript(c.genre, c.motif, titre) : QString();
+    if (script.isEmpty()) {
+        DialogueAnnule = true;
+        ClefsVersDocument = false;
+        return;
+    }
+    TitresParagraphes = OptInt[14] != 0;
+    // The check of the templates: the keys go to a table of three columns.
+    MiseAuPoint = sortie == 1;
+    if (MiseAuPoint) {
+        GestionGrille::InitColonnesTableau(3, 1, 0);
+        GestionGrille::OuvrirTableau(titre);
+    }
+    const int16_t langue = LangueTextes;
+    if (LangueCourante == 2 && OptInt[180] != 0) LangueTextes = OptInt[180];
+    else if (LangueTextes == 0) LangueTextes = LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    const int16_t famille = FamilleTextes;
+    FamilleTextes = 2;
+    GestionRTF::InitDocument();
+    TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
+    {
+        const Restaurer<int16_t> courante(CommandeCourante);
+        const Restaurer<int16_t> slot(SlotCourant);
+        SlotCourant = 0;
+        if (c.carte != 0) ASTHEME::CalculerThemeCommande(c.carte, 0);
+        VariablesADimensionner = true;
+        ExecuterScript(0, QString(), script);
+    }
+    const bool arrete = FlagAbandon;
+    // The module of the last key is the document's; a script that wrote no key leaves the natal one.
+    if (FichierTexteCourant.isEmpty()) {
+        NomModuleTexte = QStringLiteral("Natal1") + CodeLangueScripts();
+        FichierTexteCourant = GestionShowTextes::TrouverFichierModule(NomModuleTexte);
+    }
+    if (MiseAuPoint) {
+        GestionGrille::TerminerTableau();
+        GestionRTF::EffacerDocument();
+        MiseAuPoint = false;
+        ModeAffichage = 0;
+        LangueTextes = langue;
+        GestionShowTextes::InitAbreviations(LangueCourante);
+        FamilleTextes = famille;
+        DialogueAnnule = arrete;
+        ClefsVersDocument = false;
+        TitresParagraphes = false;
+        TitreCarteEnAttente = false;
+        return;
+    }
+    bool entete = true;
+    int16_t genre = c.commande == 330 ? 2 : (c.commande == 331 || c.commande == 332 || c.commande == 375 ||
+                                                         ((c.commande == 311 || c.commande == 312) &&
+                                                          script.contains(QLatin1String("_RS"))))
+                                                            ? 1
+                                                            : 0;
+    int16_t code = 14;
+    bool ecrit = false;
+    const int16_t paragraphes = DocumentTexte.Dimensionne() ? DocumentTexte.NbClefs[0] : 0;
+    GestionShowTextes::GenererTexteRtf(entete, genre, titre, paragraphes, code, &ecrit);
+    ModeAffichage = 0;
+    QFile f(GestionShowTextes::CheminTexteGenere());
+    QByteArray rtf;
+    if (ecrit && f.open(QIODevice::ReadOnly)) rtf = f.readAll();
+    if (!rtf.isEmpty() && GestionShowTextes::ServicesCreation.AfficherTexteGenere)
+        GestionShowTextes::ServicesCreation.AfficherTexteGenere(FamilleTextes, titre, Cp1252::Decoder(rtf));
+    // The file the user chose takes the text, through the checked writer (the old file is kept
+    // when the new one cannot be written).
+    if (!rtf.isEmpty() && !fichierDemande.isEmpty()) {
+        QString erreur;
+        if (!GestFichiers::EcrireFichierSur(fichierDemande, rtf, &erreur)) Messages::Afficher(erreur, fichierDemande);
+    }
+    if (!rtf.isEmpty() && sortie == 7 && ServicesInterpretation.ImprimerTexteAffiche)
+        ServicesInterpretation.ImprimerTexteAffiche();
+    LangueTextes = langue;
+    GestionShowTextes::InitAbreviations(LangueCourante);
+    FamilleTextes = famille;
+    DialogueAnnule = arrete;
+    ClefsVersDocument = false;
+    TitresParagraphes = false;
+    TitreCarteEnAttente = false;
+}
+
+}  // namespace SC

@@ -1,0 +1,105 @@
+#pragma once
+// Interpretations made by scripts: the script-based commands of the Interpretation menu let the
+// user choose a script of the chart's kind in the natal text dialog, run it on the chart, and show
+// what it wrote. While ClefsVersDocument is set, the keys that the script commands write are not
+// read at once (the direct route of LecteurScript.h) but appended to the interpretation document
+// (texts/DocumentTexte.h), each with the text module chosen from the file name the command gave;
+// the document is then written as rich text and shown in the text window.
+//
+// Also here: the readable caption of a key (the paragraph titles), the criterion values of a point
+// that the ordering commands and the queries read, and the run of a script over the chart in the
+// slots or over every chart of a chart file.
+//
+// Hooks (ServicesInterpretation, declared by Crochets::DeclarerTexts, installed by
+// ScriptsFenetres::Installer): the natal text dialog and the technique's name.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace SC {
+
+// The keys written by the commands go into the interpretation document.
+inline bool ClefsVersDocument = false;
+// The chart heading is drawn by the script's first chart calculation.
+inline bool TitreCarteEnAttente = false;
+// The paragraph-title choice of the text window or of the natal text dialog.
+inline bool TitresParagraphes = false;
+// The check of the text templates (the output dialog's check box): every key written gives table
+// rows (module, key, caption, and a "not found" row) in place of the text.
+inline bool MiseAuPoint = false;
+
+// One script-based interpretation command: its script pattern, its kind (1..9) and the chart
+// command it sets (0: none).
+struct CommandeInterpretation {
+    int16_t commande = 0;
+    QString motif;
+    int16_t genre = 0;
+    int16_t carte = 0;
+};
+// False for a command that is not a script-based interpretation.
+bool DecrireCommandeInterpretation(int16_t commande, CommandeInterpretation& c);
+
+// The base name of the text module that holds the keys written for a file name (upper-cased,
+// "TRDAT..." read as "TRDAT"), with L the two-letter code of the texts' language and `langue` the
+// program's language. `inconnu` is set when the name is not one of the known files (the caller
+// then asks the user to add the key to that file).
+QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue, bool& inconnu);
+
+// The document route of a key: chooses the module (NomModuleTexte, FichierTexteCourant), puts a
+// title entry before the key when a caption is given and the module holds the key, and appends
+// the key to section 0 of the document.
+void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle);
+
+// The readable caption of a key, its parts joined by `separateur`; a blanking order "OffSSLL" in
+// `option` is applied to the key and the option emptied.
+QString LibelleClefTexte(const QString& separateur, QString& clef, QString& option);
+
+// The value of a code "NN" or "NNL" (a point number and an optional criterion letter) plus the
+// offset; without a letter, the point index (-1 above 24).
+int ValeurCodeCritere(const QString& code, int decalage);
+// The value of the criterion at `position` (1..23 in "ABCDEFGHIJQRSTUVWXYZ[$]") for a point and a
+// row: the table's cell for 1..20, the strength, the variable, the rank of the point for 21..23.
+int ValeurCritere(int position, int point, int rangee);
+
+// Runs a script once on the chart in the slots (`fichierCartes` empty or "NATAL"), or once per
+// chart of a chart file, each loaded into slot 0 before the script runs (mode 1). The run's state
+// is reset first; a stop request ends it before its next chart.
+void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script);
+
+// The interpretation of the current chart for CommandeCourante (a script-based command): the
+// script chosen in the natal text dialog is run and its document shown. DialogueAnnule is True on
+// return when the user cancelled or the run was stopped.
+void GenererInterpretation();
+
+}  // namespace SC
+
+// What the generator asks of the windows and the drawing.
+struct ServicesInterpretationType {
+    // The natal text dialog: the scripts matching a pattern, for a kind of script, under a title;
+    // the path of the script chosen (the choice remembered in the file settings), "" when the user
+    // cancelled. Default: "" (nothing is chosen).
+    std::function<QString(int16_t genre, const QString& motif, const QString& titre)> ChoisirScript;
+    // The name of the current technique (the generator's title). Default: "".
+    std::function<QString()> NomTechnique;
+    // The title lines of the chart (TIT): the letter's place and date line when asked, the names
+    // of the chart and the chart's data line. Default: none.
+    std::function<QStringList()> LignesTitre;
+    // The points of a slot in the order of its ring on the chart (ABC). Default: none.
+    std::function<std::vector<int16_t>(int16_t slot)> OrdreAnneau;
+    // A file matching a pattern stands in the folder of the interpretation scripts. Default: false.
+    std::function<bool(const QString& motif)> ExisteDansScripts;
+    // The file that the user chose for the text in the output dialog; "" for the screen or the
+    // printer. Default: "".
+    std::function<QString()> FichierTexteDemande;
+    // Prints the text just shown (the user asked for the printer). Default: nothing printed.
+    std::function<void()> ImprimerTexteAffiche;
+    // The table of positions of the chart of two table kinds, written through the table output to
+    // the open listing (DIS). Default: nothing written.
+    std::function<void(int16_t genre1, int16_t genre2)> EcrireTableauPositions;
+    // Runs a program command by number (COM). Default: nothing.
+    std::function<void(int16_t commande)> ExecuterCommande;
+};
+inline ServicesInterpretationType ServicesInterpretation;
