@@ -36,9 +36,13 @@ void ProjeterPoint(bool angle, double x, double y)
     if (CartePlane) {
         double xp = 0, yp = 0;
         if (OptInt[164] == 1 && CommandeCarte == 403) {
-            xp = x * EchelleHelio;
-            yp = y * EchelleHelio;
+            // The solar system seen from above, the same scale both ways: the whole map's vertical
+            // scale spans 180 degrees where the horizontal one spans 360, so half of it (with the
+            // printer's vertical ratio) matches the horizontal one and the orbits stay round.
+            CarteX = float((x * EchelleHelio + DecalageCarteX) * EchelleCarteX);
+            CarteY = float((y * EchelleHelio + DecalageCarteY) * EchelleCarteY / 2);
             CarteVisible = true;
+            return;
         } else {
             double l = 0, b = 0;
             if (angle) {

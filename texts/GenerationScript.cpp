@@ -19,6 +19,7 @@
 #include "options/OrbesTables.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
+#include "texts/CodesScript.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EtatScript.h"

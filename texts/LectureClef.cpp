@@ -11,6 +11,8 @@
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "texts/Abreviations.h"
+#include "texts/AccesTexte.h"
 #include "texts/Brouilleur.h"
 #include "texts/DocumentTexte.h"
 #include "texts/LecteurScript.h"
@@ -203,12 +205,23 @@ Lecture LireAvecIndex(const IndexCharge& idx, const QString& module, const QStri
                            : QStringLiteral("|TI\\par ");
             return Lecture::Ok;
         }
+        QString montree = clef;
+        if (FamilleTextes == 3) {
+            // Uranian keys: the dark points (Cupido, Hades, Kronos, the node) and the lights are
+            // marked, as the Uranian module colours them.
+            const auto contient = [&](int entree) {
+                const QString& a = TableAbreviations[entree - 13];
+                return !a.isEmpty() && montree.contains(a);
+            };
+            if (contient(30) || contient(33) || contient(32) || contient(25)) montree += QStringLiteral(" (black)");
+            if (contient(13) || contient(14)) montree += QStringLiteral(" (red)");
+        }
         if (trouvee >= 0) {
-            resultat = clef + debug + QStringLiteral("\\par ");
+            resultat = montree + debug + QStringLiteral("\\par ");
         } else if (clef.startsWith(u'\u00A3')) {
             resultat = QStringLiteral("[") + clef.mid(1).trimmed() + QStringLiteral("]\\par ");
         } else {
-            resultat = QStringLiteral(" ") + clef + QStringLiteral(" ") + Ressources::Texte(4384) +
+            resultat = QStringLiteral(" ") + montree + QStringLiteral(" ") + Ressources::Texte(4384) +
                        QStringLiteral("\\par ");
         }
         trouve = true;
@@ -552,6 +565,9 @@ QString LireTexteParClef(const QString& index, const QString& module, const QStr
                                                          ? 2
                                                          : 0;
         texte = SC::EvaluerConditionsTexte(texte, saut, marques);
+        // The Uranian module's paragraphs end at their "§" mark; the tail after the last paragraph
+        // break is plain text.
+        if (FamilleTextes == 3) texte = AccesTexte::ParagrapheCle(texte);
     }
     if (ServicesLecture.EstTexteStandard && ServicesLecture.EstTexteStandard(c))
         texte = OterReferencesImages(texte);

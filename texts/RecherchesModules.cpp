@@ -316,7 +316,7 @@ QString OuvrirLigneListeClefs(const QString& module)
     return GestionShowTextes::CopierModuleUtilisateur(module);
 }
 
-void ListerClefsModule(const QString& module, int16_t commande)
+void ListerClefsModule(const QString& module, int16_t commande, bool parcours)
 {
     PreparerTableauModules(540);
     GestionGrille::OuvrirTableau(module);
@@ -341,6 +341,11 @@ void ListerClefsModule(const QString& module, int16_t commande)
             const QString clef = entree.mid(1);
             if (entree.size() < 2 || clef.startsWith(commentaire) || clef.startsWith(fin))
                 continue;
+            // Browsing a module: its message, title layout and data paragraphs are no paragraphs
+            // to read.
+            if (parcours && (clef == Ressources::Texte(4181) || clef == Ressources::Texte(4182) ||
+                             clef == Ressources::Texte(4183)))
+                continue;
             const auto& libelleClef = ServicesListes.LibelleClefTexte;
             const QString libelle = libelleClef ? libelleClef(QStringLiteral(" - "), clef) : clef;
             GestionGrille::AjouterCelluleTexte(libelle);
@@ -348,6 +353,38 @@ void ListerClefsModule(const QString& module, int16_t commande)
         }
     }
     GestionGrille::TerminerTableau();
+}
+
+int LigneClefModule(const QString& fichier, const QString& clef)
+{
+    const QString cherchee = clef.trimmed().toUpper();
+    QFile f(fichier);
+    if (cherchee.isEmpty() || !f.open(QIODevice::ReadOnly)) return 0;
+    int numero = 0;
+    while (!f.atEnd()) {
+        ++numero;
+        const QByteArray brut = f.readLine();
+        QString ligne = GestionRTF::RtfVersTexte(true, Cp1252::Decoder(brut.constData(), brut.size()));
+        ligne.remove(u'{').remove(u'}');
+        for (qsizetype u = ligne.indexOf(u'_'); u >= 0; u = ligne.indexOf(u'_', u + 1)) {
+            const qsizetype suivant = ligne.indexOf(u'_', u + 1);
+            const QString segment = ligne.mid(u + 1, suivant < 0 ? -1 : suivant - u - 1);
+            if (segment.trimmed().toUpper() == cherchee) return numero;
+        }
+    }
+    return 0;
+}
+
+QStringList ArgumentsEditeurALaLigne(const QString& programme, const QString& fichier, int ligne)
+{
+    const QString nom = QFileInfo(programme).fileName().toLower();
+    if (ligne > 0) {
+        if (nom == QLatin1String("gedit") || nom == QLatin1String("pluma") || nom == QLatin1String("xed"))
+            return {u'+' + QString::number(ligne), fichier};
+        if (nom == QLatin1String("kate") || nom == QLatin1String("kwrite"))
+            return {QStringLiteral("--line"), QString::number(ligne), fichier};
+    }
+    return {fichier};
 }
 
 QString ClefPartieEtoile(int16_t genre, int32_t numero)

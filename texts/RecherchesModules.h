@@ -65,12 +65,23 @@ QString OuvrirLigneListeModules(const QString& chemin, const QString& commande);
 // start code 250 the module is opened in the word processor, as the user's copy in Velmor_Rtf (made
 // when missing), whose path is returned; "" otherwise.
 QString OuvrirLigneListeClefs(const QString& module);
+// The line (1-based) of a module file that carries a key: the first line where, after its RTF
+// control words are taken off, an underscore is followed by the key (compared in upper case,
+// trailing blanks ignored); 0 when none does or the file cannot be read.
+int LigneClefModule(const QString& fichier, const QString& clef);
+// The arguments that open a file in the text editor `programme` with the cursor on a line: "+N"
+// before the file for gedit and its kin (pluma, xed), "--line N" for kate and kwrite; the file
+// alone for any other editor or line 0. The key is found this way, instead of typing it into the
+// editor's find box (no keystrokes are sent to another program).
+QStringList ArgumentsEditeurALaLigne(const QString& programme, const QString& fichier, int ligne);
 // The keys of a module as a table of kind 540 titled with the module's path (caption of the key, the
 // key line): the index's entries that
 // start with "_", hold two characters or more and are neither the comment nor the end mark. A
 // module without an index gives the table with its header only. The chart levels 0 and 2 take
 // the commands 78 and `commande`.
-void ListerClefsModule(const QString& module, int16_t commande);
+// With `parcours` (the browsing of a module from its text window) the message, title-layout and
+// data keys are left out too.
+void ListerClefsModule(const QString& module, int16_t commande, bool parcours = false);
 // The text key of a record of a chart window's point list by its kind: an Arabic part (-1)
 // "PART " + the record number on three digits, a star (0 to 3) "ETOI " + the number, else "".
 QString ClefPartieEtoile(int16_t genre, int32_t numero);

@@ -19,6 +19,7 @@ void DeclarerDrawingForms()
     DeclarerSeul("FenetresTableau", "SurActivation", FenetresTableau::SurActivation,
                  "the chart window's flags stay (the output actions act on the chart)");
     DeclarerSeul("FenetresTableau", "SurDoubleClic", FenetresTableau::SurDoubleClic, "nothing");
+    DeclarerSeul("FenetresTableau", "SurClicLigne", FenetresTableau::SurClicLigne, "nothing");
     {
         Declaration<GestionCarte::ServicesFenetresCarte, 14> t(
             "GestionCarte::ServicesFenetresCarte", "GestionCarte::ServicesFenetres", GestionCarte::ServicesFenetres);

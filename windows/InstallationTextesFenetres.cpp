@@ -1,10 +1,12 @@
 #include "windows/InstallationTextesFenetres.h"
 
+#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 
 #include "atlas/EtatSaisie.h"
 #include "core/GestionDate.h"
 #include "astro/CalculTheme.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
@@ -43,7 +45,10 @@
 #include "texts/RecherchesModules.h"
 #include "texts/SauvegardeTextes.h"
 #include "texts/forms/FrmListView.h"
-#include "texts/forms/FrmTexteCle.h"
+#include "texts/forms/FrmShowTextes.h"
+#include "charts/LibellesSaisie.h"
+#include "shell/DossiersUtilisateur.h"
+#include "texts/Rtf.h"
 #include "texts/forms/FrmUnTexte.h"
 
 #include "core/DialoguesCommuns.h"
@@ -53,10 +58,18 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QPainter>
+#include <QSaveFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextBrowser>
 
 namespace TextesFenetres {
@@ -160,7 +173,7 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
 
 // The text made again with the boxes of the choice panel as the user ticked them: they become the
 // module's choice line.
-void Regenerer(FrmTexteCle& f)
+void Regenerer(FrmShowTextes& f)
 {
     const int16_t commande = int16_t(f.property("commandeTexte").toInt());
     const int16_t famille = int16_t(f.property("familleTexte").toInt());
@@ -181,7 +194,7 @@ QString LigneDateRevolution()
 // The choice panel of the text window shown, for the command and the module's choice line.
 void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
 {
-    FrmTexteCle* f = FrmTexteCle::Courante();
+    FrmShowTextes* f = FrmShowTextes::Fenetre(famille, false);
     if (!f || !f->isVisible()) return;
     CommandePrecedente = commande;
     FamilleTextes = famille;
@@ -198,10 +211,10 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     f->CmdMoins1R->setVisible(revolution);
     f->CmdPlus1R->setVisible(revolution);
     if (!f->property("generer").toBool()) {
-        QObject::connect(f, &FrmTexteCle::Generer, f, [f] { Regenerer(*f); });
+        QObject::connect(f, &FrmShowTextes::Generer, f, [f] { Regenerer(*f); });
         // The previous or next solar return: both charts move by a year; the text is made again
         // on OK.
-        QObject::connect(f, &FrmTexteCle::DeplacerRevolution, f, [f](int sens) {
+        QObject::connect(f, &FrmShowTextes::DeplacerRevolution, f, [f](int sens) {
             const double annee = 365.24219647 * sens;
             JourJulienSlot[1] += annee;
             JourJulienSlot[2] += annee;
@@ -240,8 +253,8 @@ bool SaisirSecondTheme(int16_t commande)
     const int16_t carte = CommandeCarte;
     const int16_t precedente = CommandePrecedente;
     const int16_t genre = NiveauxSaisie.TypeSaisie;
-    // Both charts are asked: the natal one and the second one.
-    NiveauxSaisie.TypeSaisie = -1;
+    // Both charts are asked: the natal one and the second one; a natal text asks the natal chart.
+    NiveauxSaisie.TypeSaisie = type == 78 ? 1 : -1;
     CommandeCarte = type;
     FlagAbandon = false;
     const FinSaisie fin = ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(type) : FinSaisie::Annulee;
@@ -260,13 +273,27 @@ bool SaisirSecondTheme(int16_t commande)
 // Prints the text of the text window on the printer the user chooses (or into a PDF file through
 // the printer dialog), page after page with the title and the page numbers, margins 2000, 1600,
 // 1000 and 1440 twips from the paper's edges, under the busy window.
-void ImprimerTexte(FrmTexteCle& fenetre)
+void ImprimerTexte(FrmShowTextes& fenetre)
 {
     DialogueAnnule = false;
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, &fenetre);
+    // A selection in the text: the dialog offers to print it alone.
+    const QTextCursor selection = fenetre.TxtLib->textCursor();
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection.hasSelection());
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
+        return;
+    }
+    if (selection.hasSelection() && imprimante.printRange() == QPrinter::Selection) {
+        // The selected part as it stands, without title or page numbers.
+        QTextDocument partie;
+        QTextCursor(&partie).insertFragment(selection.selection());
+        // Laid out on the printer's page: no page numbers are added.
+        partie.documentLayout()->setPaintDevice(&imprimante);
+        partie.setPageSize(imprimante.pageRect(QPrinter::DevicePixel).size());
+        partie.print(&imprimante);
+        CommandeCarte = 0;
         return;
     }
     const int16_t mode = ModeAffichage;
@@ -281,7 +308,7 @@ void ImprimerTexte(FrmTexteCle& fenetre)
     {
         QPainter peintre(&imprimante);
         if (peintre.isActive())
-            ImpressionTexteRiche::Imprimer(peintre, imprimante, *fenetre.rtfTexte->document(), demande);
+            ImpressionTexteRiche::Imprimer(peintre, imprimante, *fenetre.TxtLib->document(), demande);
         else
             Messages::Afficher(Ressources::TexteParametres(
                 8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
@@ -291,6 +318,167 @@ void ImprimerTexte(FrmTexteCle& fenetre)
     if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     ModeAffichage = mode;
     CommandeCarte = 0;
+}
+
+// The data line of a text window's charts, for the chart kind of its family's texts (the kind of
+// the text command for the program's and the user's modules, a natal chart otherwise).
+QString LigneDonneesFenetre(const FrmShowTextes& f)
+{
+    const int16_t famille = f.Famille();
+    const int16_t type = famille == 1 || famille == 2 || famille == 9
+                             ? GestionTextes::TypeTexteCommande(f.CommandeTexte, CommandeFenetre, false)
+                             : int16_t(78);
+    return GestionTextes::LigneDonneesTheme(type, false);
+}
+
+// The window's family, text command and module language become the program's (what activation
+// does), so that its buttons act on its own text whatever window was active before.
+void PrendreFenetre(const FrmShowTextes& f)
+{
+    FamilleTextes = f.Famille();
+    CommandePrecedente = f.CommandeTexte;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    CommandePrecedente = f.CommandeTexte;
+    GestionShowTextes::SetFichierModule(LangueTextes);
+}
+
+// Browsing the window's module (a right click in the text under start code 178): its keys listed
+// in a table window, in the place of the previous list; a click on a row shows its paragraph.
+void ParcourirModule(const FrmShowTextes& f)
+{
+    PrendreFenetre(f);
+    const QString module = FichierTexteCourant;
+    const QString index = GestionShowTextes::PreparerIndexModule(module);
+    // The Uranian families choose their paragraphs through the statistics selection, which this
+    // program does not have: nothing is listed.
+    if (f.Famille() == 3 || f.Famille() == 5 || index.isEmpty() || !QFileInfo::exists(index)) return;
+    for (int16_t slot = 0; slot < FenetresTableau::kNombre; ++slot) {
+        FrmDonne* t = FenetresTableau::Fenetre(slot);
+        if (t && t->property("parcoursFamille").isValid()) {
+            FenetresTableau::DefinirCourante(slot);
+            FenetresTableau::FermerCourante();
+        }
+    }
+    const int16_t mode = ModeAffichage;
+    GestionTextes::ListerClefsModule(module, f.CommandeTexte, true);
+    ModeAffichage = mode;
+    if (FrmDonne* t = FenetresTableau::Fenetre(FenetresTableau::Courante())) {
+        t->setProperty("parcoursFamille", int(f.Famille()));
+        t->setProperty("parcoursCommande", int(f.CommandeTexte));
+    }
+}
+
+// The paragraph of the clicked row of a module's key list (start code 178), in the family's text
+// window, under its title paragraph when the window's first box is ticked.
+bool AfficherLigneParcours()
+{
+    FrmDonne* t = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (CodeDemarrage != 178 || !t || !t->property("parcoursFamille").isValid() || t->LigneCourante() < 0)
+        return false;
+    const QString cellule = t->Modele().grille().texte(size_t(t->LigneCourante()), 1);
+    const qsizetype souligne = cellule.indexOf(u'_');
+    if (souligne < 0) return true;
+    const int16_t famille = int16_t(t->property("parcoursFamille").toInt());
+    FrmShowTextes* f = FrmShowTextes::Fenetre(famille, true);
+    f->CommandeTexte = int16_t(t->property("parcoursCommande").toInt());
+    PrendreFenetre(*f);
+    const bool titre = !f->QorChk.empty() && f->QorChk[0]->isChecked();
+    GestionShowTextes::AfficherParagrapheModule(cellule.mid(souligne + 1).trimmed(), titre);
+    return true;
+}
+
+// A right click in the text of a text window: under start code 2000 the chart's significations
+// are appended ("Significateurs"), under 2002 and 2003 the keyword report, under 178 the module's
+// keys are listed; otherwise nothing.
+void ClicDroitTexte(FrmShowTextes& f)
+{
+    if (CodeDemarrage == 2000) {
+        const int16_t slot = SlotCourant;
+        SlotCourant = 0;
+        const QString significations = Significat::EvaluerSignifications(true);
+        SlotCourant = slot;
+        f.TxtLib->setPlainText(f.TxtLib->toPlainText() + QStringLiteral("\n\n") + Ressources::Texte(2543) +
+                               S0A::DeuxPointsLangue() + u'\n' + significations);
+    } else if (CodeDemarrage == 2002 || CodeDemarrage == 2003) {
+        f.TxtLib->setPlainText(GestionTextes::ChercherMotsClefs(f.TxtLib->toPlainText(), LangueTextes));
+    } else if (CodeDemarrage == 178) {
+        ParcourirModule(f);
+    }
+}
+
+// The text of the window saved as RTF in the user's Velmor_MyRTF folder under the chart's name
+// and opened in the word processor.
+void ExporterTexte(const FrmShowTextes& f)
+{
+    const QString programme = !CheminTraitementTexte.isEmpty() ? CheminTraitementTexte
+                              : !CheminWriter.isEmpty()        ? CheminWriter
+                                                               : CheminWordPad;
+    GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()), TI::GetNomFichierCarte(),
+                                  programme);
+}
+
+// The text of the window sent by e-mail: written as RTF in the local folder (text 1278 ".rtf"),
+// then handed to the mail service as an attachment.
+void EnvoyerTexte(const FrmShowTextes& f)
+{
+    if (!ServicesDispatch.EnvoyerParEmail) return;
+    const QString chemin = DossierLocal + Ressources::Texte(1278) + QStringLiteral(".rtf");
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) ||
+        fichier.write(Cp1252::Encoder(GestionRTF::DocumentVersRtf(*f.TxtLib->document()))) < 0 || !fichier.commit()) {
+        Messages::Afficher(fichier.errorString() + u' ', chemin);
+        return;
+    }
+    ServicesDispatch.EnvoyerParEmail(chemin, QString());
+}
+
+// The module of the window opened for editing (F7): the user's copy in Velmor_Rtf, made from the
+// program's module when there is none yet (the program's folder may be read only).
+void ModifierModuleFenetre(const FrmShowTextes& f)
+{
+    PrendreFenetre(f);
+    if (FichierTexteCourant.isEmpty()) return;
+    const QString copie = GestionShowTextes::CopierModuleUtilisateur(FichierTexteCourant);
+    if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
+        ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
+}
+
+// The charts of the window's text entered again (its entry button): the entry form on the text's
+// chart kind, the data line and, for a solar return, the return's date refreshed; the text waits
+// for OK. The chart window's levels are given back afterwards.
+void SaisirDepuisFenetre(FrmShowTextes& f)
+{
+    PrendreFenetre(f);
+    const int16_t commande = f.CommandeTexte;
+    const auto commandes = CommandesNiveaux;
+    const auto saisies = SaisiesNiveaux;
+    AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
+    if (SaisirSecondTheme(commande)) {
+        if (commande == 423 || commande == 443) f.LibQor->setText(LigneDateRevolution());
+        f.CliqSurOk->show();
+    }
+    CommandesNiveaux = commandes;
+    SaisiesNiveaux = saisies;
+    f.LibDonnees1->setText(LigneDonneesFenetre(f));
+}
+
+// The buttons, menus and right click of a text window, joined once to what they do.
+void RelierFenetre(FrmShowTextes& f)
+{
+    // Mail waits for the mail service: the button stays disabled without it.
+    f.CmdeMail->setEnabled(bool(ServicesDispatch.EnvoyerParEmail));
+    if (f.property("relie").toBool()) return;
+    f.setProperty("relie", true);
+    FrmShowTextes* p = &f;
+    QObject::connect(p, &FrmShowTextes::Imprimer, p, [p] { ImprimerTexte(*p); });
+    QObject::connect(p, &FrmShowTextes::Exporter, p, [p] { ExporterTexte(*p); });
+    QObject::connect(p, &FrmShowTextes::EnvoyerEmail, p, [p] { EnvoyerTexte(*p); });
+    QObject::connect(p, &FrmShowTextes::ModifierModule, p, [p] { ModifierModuleFenetre(*p); });
+    QObject::connect(p, &FrmShowTextes::ClicDroitTexte, p, [p] { ClicDroitTexte(*p); });
+    QObject::connect(p, &FrmShowTextes::SaisirDonnees, p, [p] { SaisirDepuisFenetre(*p); });
+    QObject::connect(p, &FrmShowTextes::Activee, p, [p] { p->LibDonnees1->setText(LigneDonneesFenetre(*p)); });
 }
 
 }  // namespace
@@ -306,6 +494,10 @@ void Installer()
             suivant(commande);
     };
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
+        // The windows of the program's own texts and of the user's are loaded afresh for every
+        // text command: they take their choices back from the recorded line.
+        if (AS::DansClasseCommande("texte-auteurs", commande)) FrmShowTextes::Decharger(1);
+        else if (AS::DansClasseCommande("texte-utilisateur", commande)) FrmShowTextes::Decharger(2);
         if (commande == 421)
             TexteModule(commande, 1158);
         else if (commande == 448 || commande == 557) {
@@ -365,8 +557,19 @@ void Installer()
         auto cellule = [f](size_t colonne) { return f->Modele().grille().texte(size_t(f->LigneCourante()), colonne); };
         const QString copie = genre == 428 ? GestionTextes::OuvrirLigneListeModules(cellule(1), cellule(2))
                                            : GestionTextes::OuvrirLigneListeClefs(f->Modele().grille().titre);
-        if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
+        if (copie.isEmpty()) return;
+        // A key of the list: the text editor opens the user's copy on the key's line.
+        const QString clef = genre == 540 ? cellule(1).section(u'_', 1).trimmed() : QString();
+        const int ligne = clef.isEmpty() ? 0 : GestionTextes::LigneClefModule(copie, clef);
+        if (ligne > 0 && !CheminWordPad.isEmpty())
+            QProcess::startDetached(CheminWordPad, GestionTextes::ArgumentsEditeurALaLigne(CheminWordPad, copie, ligne),
+                                    GestionShowTextes::DossierRtfUtilisateur());
+        else if (ServicesDispatch.DemarrerProgramme)
             ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
+    };
+    // A click on a row of a module's key list browsed under start code 178: the row's paragraph.
+    FenetresTableau::SurClicLigne = [suivant = FenetresTableau::SurClicLigne]() {
+        if (!AfficherLigneParcours() && suivant) suivant();
     };
     // The midpoint list of a dial point (the point and dial pop-up menus): the text modules'
     // listing, with glyphs while the symbol font is used for texts.
@@ -423,17 +626,19 @@ void Installer()
     GestionShowTextes::ServicesCreation.AfficherSelection = [](const QString& titre, int16_t genre, bool entete) {
         FrmListView::Afficher(titre, genre, entete);
     };
-    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [](int16_t, const QString& titre, const QString& rtf) {
-        FrmTexteCle* fenetre = FrmTexteCle::Afficher(titre, rtf);
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [](int16_t famille, const QString& titre,
+                                                                  const QString& rtf) {
+        FrmShowTextes* fenetre = FrmShowTextes::Fenetre(famille, true);
         if (!fenetre) return;
+        fenetre->CommandeTexte = CommandePrecedente;
+        fenetre->CommandeCarteTexte = CommandeCarte;
+        fenetre->TitreTexte = titre;
+        fenetre->LibDonnees1->setText(LigneDonneesFenetre(*fenetre));
+        fenetre->MontrerTexte(titre, rtf);
         const QStringList erreurs = GestionShowTextes::GestionImage(
-            *fenetre->rtfTexte->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
+            *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
         for (const QString& e : erreurs) Messages::Afficher(e);
-        if (!fenetre->property("impression").toBool()) {
-            QObject::connect(fenetre, &FrmTexteCle::Imprimer, fenetre, [fenetre] { ImprimerTexte(*fenetre); });
-            fenetre->setProperty("impression", true);
-        }
-        fenetre->AutoriserImpression(true);
+        RelierFenetre(*fenetre);
     };
 }
 

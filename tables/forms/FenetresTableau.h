@@ -48,6 +48,10 @@ inline std::function<void()> SurActivation;
 // Run by a double-click on a data row of the current table window (the row and cell made
 // current first): the row's action. Set by windows/ActionLigneTableau.
 inline std::function<void()> SurDoubleClic;
+// Run by a plain left click on a data row of the current table window (the row and cell made
+// current first): the browsing of a text module's keys shows the row's paragraph. Set by
+// windows/InstallationTextesFenetres.
+inline std::function<void()> SurClicLigne;
 
 // The current table window was made with the memorized level-3 chart.
 bool CouranteAvecNiveau3();

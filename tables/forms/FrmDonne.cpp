@@ -149,6 +149,10 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
             Grid1->setToolTip(DecrireCellule(0, i.row() + 1, i.column()));
         // A plain click highlights every cell equal to the clicked one (an empty cell clears).
         if (e->button() == Qt::LeftButton && m_ligneGlissee < 0 && i.isValid()) m_modele.surligner(i.row() + 1, i.column());
+        if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && i.isValid() && FenetresTableau::SurClicLigne) {
+            Grid1->setCurrentIndex(i);
+            FenetresTableau::SurClicLigne();
+        }
         return false;
     }
     if (e->button() == Qt::LeftButton && m_ligneGlissee >= 0 && GlisserLignes(e->modifiers()) && i.isValid())

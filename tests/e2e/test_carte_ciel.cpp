@@ -539,6 +539,29 @@ TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOptio
         EXPECT_NEAR(b.pointsPas[0] * pas, 365.24, 2 * pas);
         EXPECT_EQ(b.pointsPas[5], b.pas);
         EXPECT_EQ(EtatTheme::Lire(), avant);
+        // Heliocentric, seen from above: the Earth's track (point 0) a circle of 1 AU about the Sun
+        // at the centre, 40 map units an AU when a fast point is shown (x 1000/360 on the surface),
+        // round and not squeezed; Mars's between 1.38 and 1.67 AU.
+        OptInt[164] = 1;
+        const QList<PrimitiveDessin> h = FigureEnregistree(403);
+        OptInt[164] = 0;
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        std::vector<double> terre, mars;
+        for (const PrimitiveDessin& q : h)
+            if (q.genre == PrimitiveDessin::Genre::Segment
+                && std::fabs(std::hypot(q.fin.x() - q.debut.x(), q.fin.y() - q.debut.y()) - 10) > 0.01) {
+                // (the crosses of 10 units at the dated steps left out)
+                if (q.couleur == GestionCouleurs::CouleurPoint(0)) terre.push_back(std::hypot(q.fin.x(), q.fin.y()));
+                if (q.couleur == GestionCouleurs::CouleurPoint(4)) mars.push_back(std::hypot(q.fin.x(), q.fin.y()));
+            }
+        ASSERT_GT(terre.size(), 300u);
+        const double ua = 40 * 1000.0 / 360;
+        for (double r : terre) EXPECT_NEAR(r, ua, ua * 0.02);
+        ASSERT_GT(mars.size(), 300u);
+        for (double r : mars) {
+            EXPECT_GT(r, ua * 1.38 * 0.99);
+            EXPECT_LT(r, ua * 1.67 * 1.01);
+        }
     });
 }
 

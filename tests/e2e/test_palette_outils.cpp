@@ -4,6 +4,7 @@
 // into the input box in each of the six date orders, a right click on the past button, and the
 // animation of the slow planets that runs step by step and stops on Escape.
 #include "ProgrammeEssai.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"

@@ -11,6 +11,7 @@
 //   these phases.
 
 #include "RechercheEssai.h"
+#include "options/Options.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "options/Options.h"

@@ -5,7 +5,7 @@
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
-#include "texts/forms/FrmTexteCle.h"
+#include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
 #include <QDate>
@@ -50,11 +50,11 @@ TEST_F(RecapitulatifProgramme, TheSummaryOfTheNatalChartShowsItsPositionsWithEve
         ASSERT_TRUE(action->isEnabled()) << "the summary command runs";
         action->trigger();
         QApplication::processEvents();
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible());
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - R\u00e9capitulatif g\u00e9n\u00e9ral des positions");
-        const QString texte = t->rtfTexte->toPlainText();
+        const QString texte = t->TxtLib->toPlainText();
         const std::string vu = texte.toStdString();
         // The date of the day, the title of the natal level, then each summary in order.
         EXPECT_TRUE(texte.contains(QStringLiteral("R\u00e9capitulatif \u00e9tabli le ") +

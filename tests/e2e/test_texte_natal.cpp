@@ -16,7 +16,7 @@
 #include "core/LigneCommande.h"
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmListView.h"
-#include "texts/forms/FrmTexteCle.h"
+#include "texts/forms/FrmShowTextes.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "charts/forms/FrmSaisie9.h"
@@ -28,6 +28,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QAction>
@@ -47,14 +50,16 @@ using TexteNatalProgramme = ProgrammeEssai;
 
 using EssaiCartes::CarteAnne;
 
+const QString kSoleilTaureau = QStringLiteral("Le Soleil en Taureau prend son temps");
+
 QString TexteMontre()
 {
     CommandeCourante = 421;
     QString libelle = Ressources::Texte(1158);
     AS::DispatcherCommande(libelle);
     QApplication::processEvents();
-    FrmTexteCle* t = FrmTexteCle::Courante();
-    return t ? t->rtfTexte->toPlainText() : QString();
+    FrmShowTextes* t = FrmShowTextes::Derniere();
+    return t ? t->TxtLib->toPlainText() : QString();
 }
 
 }  // namespace
@@ -65,7 +70,7 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         CarteAnne();
         ASSERT_TRUE(AS1FO::TitreCommande(421)) << "the program's natal module is shipped";
         const QString texte = TexteMontre();
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible());
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Natal");
@@ -103,7 +108,7 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         EXPECT_TRUE(copie.contains(QStringLiteral("Mon Soleil en Taureau, r\u00e9\u00e9crit par moi.")))
             << copie.toStdString();
         EXPECT_FALSE(copie.contains(QStringLiteral("prend son temps"))) << copie.toStdString();
-        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
     });
 }
 
@@ -116,7 +121,7 @@ TEST_F(TexteNatalProgramme, ThePrintButtonPrintsTheNatalTextOnNumberedPages)
     Executer([&](FrmPelwick&) {
         CarteAnne();
         TexteMontre();
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         ASSERT_TRUE(t->CmdPrint->isVisible()) << "a module text can be printed";
         // A long text: the user's copy of the module repeats the Sun's paragraph, so that the
@@ -133,7 +138,7 @@ TEST_F(TexteNatalProgramme, ThePrintButtonPrintsTheNatalTextOnNumberedPages)
                                 long_ + QStringLiteral("_END\r\n}\r\n")));
         f.close();
         TexteMontre();
-        t = FrmTexteCle::Courante();
+        t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         QTimer repondeur;
         QObject::connect(&repondeur, &QTimer::timeout, [&] {
@@ -165,6 +170,43 @@ TEST_F(TexteNatalProgramme, ThePrintButtonPrintsTheNatalTextOnNumberedPages)
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Ligne 120 du Soleil en Taureau"))) << pages.last().toStdString();
 }
 
+// A part of the text selected: the printer dialog offers the selection, and the selection alone
+// is printed.
+TEST_F(TexteNatalProgramme, TheSelectionOfTheTextIsPrintedAlone)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("selection.pdf"));
+    bool offerte = false;
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        TexteMontre();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        QTextCursor c = t->TxtLib->document()->find(kSoleilTaureau);
+        ASSERT_FALSE(c.isNull());
+        t->TxtLib->setTextCursor(c);
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            if (auto* choix = d->findChild<QRadioButton*>(QStringLiteral("printSelection"))) {
+                offerte = choix->isEnabled();
+                choix->setChecked(true);
+            }
+            d->accept();
+        });
+        repondeur.start(20);
+        t->CmdPrint->click();
+        repondeur.stop();
+        t->close();
+    });
+    EXPECT_TRUE(offerte) << "the dialog offers the selection";
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].simplified(), kSoleilTaureau) << pages[0].toStdString();
+}
+
 TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedList)
 {
     Executer([](FrmPelwick&) {
@@ -191,16 +233,16 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedL
         for (int i = 1; i < lignes; ++i) liste->ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
         liste->CmdOP[0]->click();
         QApplication::processEvents();
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
-        const QString choisi = t->rtfTexte->toPlainText();
+        const QString choisi = t->TxtLib->toPlainText();
         EXPECT_TRUE(choisi.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << choisi.toStdString();
         EXPECT_TRUE(complet.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << complet.toStdString();
         // The Sun's row unchecked too: its paragraph is left out of the text made again.
         liste->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         liste->CmdOP[0]->click();
         QApplication::processEvents();
-        const QString sans = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        const QString sans = FrmShowTextes::Derniere()->TxtLib->toPlainText();
         EXPECT_FALSE(sans.contains(QStringLiteral("Le Soleil en Taureau"))) << sans.toStdString();
         CodeDemarrage = code;
         liste->close();
@@ -271,14 +313,14 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
         RepondreSaisie(false);
         action->trigger();
         QApplication::processEvents();
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         EXPECT_TRUE(!t || !t->isVisible()) << "a cancelled entry shows no text";
 
         RepondreSaisie(true);
         action->trigger();
         QApplication::processEvents();
         SaisieFenetres::AvantAffichage = nullptr;
-        t = FrmTexteCle::Courante();
+        t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible());
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
@@ -287,7 +329,7 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
         // The natal chart, entered in universal time, keeps its moment through the entry of the
         // second chart (to the second), whatever legal time the form shows it in.
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400);
-        const QString texte = t->rtfTexte->toPlainText();
+        const QString texte = t->TxtLib->toPlainText();
         for (const char* attendu : {"Les deux Soleils se rejoignent", "Les deux Lunes se rejoignent",
                                     "Le Mercure de l'un rejoint celui de l'autre"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
@@ -313,7 +355,7 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         action->trigger();
         QApplication::processEvents();
         SaisieFenetres::AvantAffichage = nullptr;
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible());
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - R\u00e9volution Solaire");
@@ -328,7 +370,7 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         // command (two hours off would move it by 0.08 degree).
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400);
         EXPECT_NEAR(LongitudePoint[0][0], soleilNatal, 1e-6);
-        const QString texte = t->rtfTexte->toPlainText();
+        const QString texte = t->TxtLib->toPlainText();
         EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau demande de b\u00e2tir lentement")))
             << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en B\u00e9lier"))) << texte.toStdString();
@@ -345,14 +387,31 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2025"))) << t->LibQor->text().toStdString();
         t->CmdOk->click();
         QApplication::processEvents();
-        t = FrmTexteCle::Courante();
+        t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_FALSE(t->CliqSurOk->isVisible());
         EXPECT_GT(JourJulienSlot[2], 2460809.5 - 2451545.0);
         EXPECT_LT(JourJulienSlot[2], 2460811.5 - 2451545.0);
         EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
-        EXPECT_TRUE(t->rtfTexte->toPlainText().contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau")));
+        EXPECT_TRUE(t->TxtLib->toPlainText().contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau")));
+
+        // The entry button of the window: the second chart typed again (2027), the return of that
+        // year named over the panel and made on OK (2027 May 14, 0h and May 16, 0h UT are JD
+        // 2461539.5 and 2461541.5).
+        EXPECT_EQ(t->CmdSaisie->text().toStdString(), "Saisie des Donn\u00e9es");
+        RepondreSaisie(true, {"1", "6", "2027", "12", "0"});
+        t->CmdSaisie->click();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_TRUE(t->CliqSurOk->isVisible()) << "the text waits for OK";
+        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2027"))) << t->LibQor->text().toStdString();
+        t->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_GT(JourJulienSlot[2], 2461539.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2461541.5 - 2451545.0);
+        EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
+        EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
         t->close();
     });
 }
@@ -377,7 +436,7 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         CarteAnne();
         const QString avant = TexteMontre();
         ASSERT_TRUE(avant.contains(QStringLiteral("prend son temps"))) << avant.toStdString();
-        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
         // The first start gave the user copies of the shipped modules; this user has removed them.
         const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
         ASSERT_TRUE(QFile::exists(copie));
@@ -423,7 +482,7 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         const QString apres = TexteMontre();
         EXPECT_TRUE(apres.contains(QStringLiteral("Le Soleil en Taureau PREND SON TEMPS"))) << apres.toStdString();
         EXPECT_TRUE(apres.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << apres.toStdString();
-        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
     });
 }
 // The user's comparison and solar return (442, 443) from the menu: the same entry of the second
@@ -441,10 +500,10 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         comparaison->trigger();
         QApplication::processEvents();
         SaisieFenetres::AvantAffichage = nullptr;
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
-        QString texte = t->rtfTexte->toPlainText();
+        QString texte = t->TxtLib->toPlainText();
         for (const char* attendu : {"Soleil sur Soleil : deux volont\u00e9s", "Lune sur Lune : les humeurs",
                                     "Mercure sur Mercure : on se comprend"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
@@ -458,14 +517,14 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         t->QorChk[0]->setChecked(false);
         t->CmdOk->click();
         QApplication::processEvents();
-        t = FrmTexteCle::Courante();
-        const QString sansEntete = t->rtfTexte->toPlainText();
+        t = FrmShowTextes::Derniere();
+        const QString sansEntete = t->TxtLib->toPlainText();
         EXPECT_FALSE(sansEntete.contains(QStringLiteral("Comparaison avec le th\u00e8me"))) << sansEntete.toStdString();
         EXPECT_TRUE(sansEntete.contains(QStringLiteral("Soleil sur Soleil"))) << sansEntete.toStdString();
         t->QorChk[0]->setChecked(true);
         t->CmdOk->click();
         QApplication::processEvents();
-        t = FrmTexteCle::Courante();
+        t = FrmShowTextes::Derniere();
 
         QAction* revolution = ActionMenu(fenetre, 443);
         ASSERT_NE(revolution, nullptr);
@@ -473,13 +532,13 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         revolution->trigger();
         QApplication::processEvents();
         SaisieFenetres::AvantAffichage = nullptr;
-        t = FrmTexteCle::Courante();
+        t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - R\u00e9volution Solaire");
         // 2024 May 14, 0h and May 16, 0h UT are JD 2460444.5 and 2460446.5: the return of that year.
         EXPECT_GT(JourJulienSlot[2], 2460444.5 - 2451545.0);
         EXPECT_LT(JourJulienSlot[2], 2460446.5 - 2451545.0);
-        texte = t->rtfTexte->toPlainText();
+        texte = t->TxtLib->toPlainText();
         const QString taureau = QStringLiteral("Soleil de r\u00e9volution en Taureau : une ann\u00e9e pour consolider");
         EXPECT_TRUE(texte.contains(taureau)) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("en B\u00e9lier"))) << texte.toStdString();
@@ -512,9 +571,9 @@ TEST_F(TexteNatalProgramme, UnderStartCode366TheKeysAreEditedInATableAndTheTextW
         ServicesMenusPopup.ActionGrille(5);
         QApplication::processEvents();
         CodeDemarrage = code;
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
-        const QString texte = t->rtfTexte->toPlainText();
+        const QString texte = t->TxtLib->toPlainText();
         EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << texte.toStdString();
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Natal");
@@ -530,7 +589,7 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         CarteAnne();
         const QString avant = TexteMontre();
         ASSERT_TRUE(avant.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avant.toStdString();
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         ASSERT_TRUE(t->ChoixVisible());
         ASSERT_GE(t->QorChk.size(), 29u);
@@ -545,10 +604,10 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         EXPECT_EQ(t->CliqSurOk->text().toStdString(), "<- Cliquez sur Ok pour afficher le texte");
         t->CmdOk->click();
         QApplication::processEvents();
-        t = FrmTexteCle::Courante();
+        t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible()) << "OK makes the text again in the window";
-        const QString sans = t->rtfTexte->toPlainText();
+        const QString sans = t->TxtLib->toPlainText();
         EXPECT_FALSE(sans.contains(QStringLiteral("Le Soleil en Taureau"))) << sans.toStdString();
         EXPECT_TRUE(sans.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << sans.toStdString();
         // The Sun is item 3: character 4 of the natal module's line (45).
@@ -558,27 +617,27 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         t->QorChk[6]->setChecked(true);
         t->CmdOk->click();
         QApplication::processEvents();
-        const QString avec = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        const QString avec = FrmShowTextes::Derniere()->TxtLib->toPlainText();
         EXPECT_TRUE(avec.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avec.toStdString();
         EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "1");
         // "Vérification du Canevas": the keys of the text are shown with their paragraphs' place,
         // a key the module lacks marked so.
-        t = FrmTexteCle::Courante();
+        t = FrmShowTextes::Derniere();
         ASSERT_GE(t->QorChk.size(), 29u);
         EXPECT_EQ(t->QorChk[28]->text().toStdString(), "V\u00e9rification du Canevas");
         EXPECT_FALSE(t->QorChk[28]->isChecked());
         t->QorChk[28]->setChecked(true);
         t->CmdOk->click();
         QApplication::processEvents();
-        const QString clefs = FrmTexteCle::Courante()->rtfTexte->toPlainText();
+        const QString clefs = FrmShowTextes::Derniere()->TxtLib->toPlainText();
         EXPECT_TRUE(clefs.contains(QStringLiteral("SOL TAU"))) << clefs.toStdString();
         EXPECT_TRUE(clefs.contains(QStringLiteral("clef absente dans le fichier"))) << clefs.toStdString();
         EXPECT_FALSE(clefs.contains(QStringLiteral("prend son temps"))) << clefs.toStdString();
-        FrmTexteCle::Courante()->QorChk[28]->setChecked(false);
-        FrmTexteCle::Courante()->CmdOk->click();
+        FrmShowTextes::Derniere()->QorChk[28]->setChecked(false);
+        FrmShowTextes::Derniere()->CmdOk->click();
         QApplication::processEvents();
         EXPECT_FALSE(AfficherClefsTextes);
-        FrmTexteCle::Courante()->close();
+        FrmShowTextes::Derniere()->close();
     });
 }
 }  // namespace essai_texte_natal

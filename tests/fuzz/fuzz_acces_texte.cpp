@@ -1,5 +1,6 @@
 // Single-text access: any bytes read as the Uranian module (plain, enciphered and scrambled) by
-// the word search, the texts of keys composed from it, and any text typed as a code or searched.
+// the word search, the texts of keys composed from it, the line of a key in it, and any text
+// typed as a code or searched.
 
 #include "OutilsFuzz.h"
 #include "core/Commandes.h"
@@ -9,6 +10,7 @@
 #include "texts/Abreviations.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
+#include "texts/RecherchesModules.h"
 
 #include <QFile>
 
@@ -27,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AccesTexte::ChercherDansModule(module, QStringLiteral("le|soleil||"));
         AccesTexte::ChercherDansModule(module, texte.left(40));
         AccesTexte::ComposerTextesParClefs(module, QStringLiteral("SOL JUP PO.|LUN"), QStringLiteral("a|b"));
+        // The line of a key, where the text editor opens the module.
+        GestionTextes::LigneClefModule(module, QStringLiteral("SOL JUP"));
+        GestionTextes::LigneClefModule(module, texte.left(20));
         OutilsFuzz::Supprimer(QString::fromLatin1(nom));
     }
     AccesTexte::ClefDepuisCode(texte);

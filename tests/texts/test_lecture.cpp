@@ -307,6 +307,70 @@ TEST_F(LectureModule, TheHeaderOfTheModuleWithAndWithoutIndex)
     EXPECT_EQ(GestionRTF::FinRtf(), QStringLiteral("\\par}"));
 }
 
+// The Uranian module's paragraphs: the plain tail after the last paragraph break ends at its
+// "§" mark; in keys-only display the keys naming the dark points or the lights are marked.
+TEST_F(LectureModule, TheUranianFamilyCutsItsParagraphsAtTheMarkAndMarksItsKeys)
+{
+    GestionShowTextes::InitAbreviations(1, true);
+    const QString soleil = TableAbreviations[0], lune = TableAbreviations[1], mars = TableAbreviations[4];
+    const QString cupido = TableAbreviations[17], noeud = TableAbreviations[12];
+    ASSERT_FALSE(soleil.isEmpty());
+    ASSERT_FALSE(cupido.isEmpty());
+    ASSERT_FALSE(noeud.isEmpty());
+    const QString k1 = soleil + u'/' + lune + u'=' + mars;
+    const QString k2 = cupido + u'/' + noeud + u'=' + mars;
+    const QString m = Ecrire(DossierProgramme + QStringLiteral("HlvTxtFR.rtf"),
+                             QStringLiteral("{\\rtf1\\ansi\n_COMMENTAIRE\nUranien.\\par\n_") + k1 +
+                                 QStringLiteral("\nUn couple actif.\\par\nNote \\'a7 suite cachee\n_") + k2 +
+                                 QStringLiteral("\nSans marque.\\par\nfin {\\b libre}\n_END\n}\n"));
+    const QString idx = GestionShowTextes::PreparerIndexModule(QStringLiteral("HlvTxtFR"));
+    struct Cas {
+        int16_t famille;
+        QString clef;
+        QString attendu;
+    } cas[] = {
+        {3, k1, QStringLiteral("Un couple actif.\\par\r\nNote ")},
+        {3, k2, QStringLiteral("Sans marque.\\par\r\nfin {libre}\r\n")},
+        // Other families keep the paragraph as the module has it.
+        {5, k1, QStringLiteral("Un couple actif.\\par\r\nNote \\'a7 suite cachee\r\n")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.clef.toStdString() + " family " + std::to_string(c.famille));
+        FamilleTextes = c.famille;
+        bool trouve = false;
+        EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, c.clef, trouve), c.attendu);
+        EXPECT_TRUE(trouve);
+    }
+    // Outside an interpretation text the paragraph is not cut.
+    FamilleTextes = 3;
+    ModeAffichage = 11;
+    bool trouve = false;
+    EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, k1, trouve),
+              QStringLiteral("Un couple actif.\\par\r\nNote \\'a7 suite cachee\r\n"));
+
+    ModeAffichage = 14;
+    AfficherClefsTextes = true;
+    const QString k3 = soleil + u'/' + mars + u'=' + TableAbreviations[5];
+    struct Marque {
+        QString clef;
+        QString attendu;
+    } marques[] = {
+        {k1, k1.leftJustified(20) + QStringLiteral(" (red)\\par ")},
+        {k2, k2.leftJustified(20) + QStringLiteral(" (black)\\par ")},
+        {cupido + u'/' + soleil, QStringLiteral(" ") + (cupido + u'/' + soleil).leftJustified(20) +
+                                     QStringLiteral(" (black) (red) clef absente dans le fichier\\par ")},
+        {k3, QStringLiteral(" ") + k3.leftJustified(20) + QStringLiteral(" (red) clef absente dans le fichier\\par ")},
+        {mars + u'/' + TableAbreviations[5], QStringLiteral(" ") + (mars + u'/' + TableAbreviations[5]).leftJustified(20) +
+                                                 QStringLiteral(" clef absente dans le fichier\\par ")},
+    };
+    for (const Marque& c : marques) {
+        SCOPED_TRACE(c.clef.toStdString());
+        EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, c.clef, trouve), c.attendu);
+    }
+    FamilleTextes = 1;
+    EXPECT_EQ(GestionRTF::LireTexteParClef(idx, m, k2, trouve), k2.leftJustified(20) + QStringLiteral("\\par "));
+}
+
 TEST(ConvertisseursRtf, TextToRtfAndBack)
 {
     EXPECT_EQ(GestionRTF::TexteVersRtf(QStringLiteral("\u00e9t\u00e9 \u20ac A~")),

@@ -186,4 +186,42 @@ TEST_F(Recherches, OpeningAListedModuleEditsTheUsersCopyNeverTheProgramsFile)
 
 }  // namespace
 
+// The line of a key in a module's source, where the editor opens on it; the editor's arguments by
+// its name (gedit(1): "+LINE"; kate(1) and kwrite(1): "--line N").
+TEST(LigneClefModule, TheKeysLineAndTheEditorsArguments)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString m = d.path() + QStringLiteral("/M.rtf");
+    QFile f(m);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi\r\n_COMMENTAIRE\r\nNote.\\par\r\n{\\b _SOL BEL}\r\nLe Soleil.\\par\r\n"
+            "_LUN TAU             \r\nLa Lune __NOTE fin\\par\r\n_SOL BEL M01_SOL BEL M02\r\n_END\r\n}\r\n");
+    f.close();
+    struct Cas {
+        const char* clef;
+        int ligne;
+    } cas[] = {
+        {"SOL BEL", 4},   // behind RTF control words
+        {"sol bel", 4},
+        {"LUN TAU", 6},   // padded with blanks
+        {"SOL BEL M02", 8},   // the second key of a line
+        {"VEN CAN", 0},
+        {"", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.clef);
+        EXPECT_EQ(GestionTextes::LigneClefModule(m, QString::fromUtf8(c.clef)), c.ligne);
+    }
+    EXPECT_EQ(GestionTextes::LigneClefModule(d.path() + QStringLiteral("/absent.rtf"), QStringLiteral("SOL BEL")), 0);
+    EXPECT_EQ(GestionTextes::ArgumentsEditeurALaLigne(QStringLiteral("/usr/bin/gedit"), m, 4),
+              (QStringList{QStringLiteral("+4"), m}));
+    EXPECT_EQ(GestionTextes::ArgumentsEditeurALaLigne(QStringLiteral("/usr/bin/xed"), m, 12),
+              (QStringList{QStringLiteral("+12"), m}));
+    EXPECT_EQ(GestionTextes::ArgumentsEditeurALaLigne(QStringLiteral("/usr/bin/kate"), m, 6),
+              (QStringList{QStringLiteral("--line"), QStringLiteral("6"), m}));
+    EXPECT_EQ(GestionTextes::ArgumentsEditeurALaLigne(QStringLiteral("/usr/bin/mousepad"), m, 6), QStringList{m});
+    EXPECT_EQ(GestionTextes::ArgumentsEditeurALaLigne(QStringLiteral("/usr/bin/gedit"), m, 0), QStringList{m});
+}
+
 }  // namespace essai_recherches

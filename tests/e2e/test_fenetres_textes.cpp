@@ -1,0 +1,413 @@
+// The text windows of the text families as a user meets them: the natal text (the program's own
+// modules) and the general summary (the user's modules) open side by side, each in its own window;
+// activating one hands its family and commands to the program and OK in it makes its own text;
+// Cancel hides a window and keeps it, closing it unloads it; the text goes to the word processor as
+// an RTF file read back with the same paragraphs; the Edit menu opens the user's copy of the
+// module; the Init menu ticks and clears the panel; under start code 178 a right click lists the
+// module's keys and a click on a row shows its paragraph; under 2000 the chart's significations
+// are appended.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "drawing/Titres.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+#include "texts/Rtf.h"
+#include "texts/Significations.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace essai_fenetres_textes {
+
+namespace {
+
+using FenetresTextesProgramme = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+
+QAction* ActionMenu(FrmPelwick& fenetre, int commande)
+{
+    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+// The natal text from its menu item (the program's own modules, family 1).
+FrmShowTextes* TexteNatal(FrmPelwick& fenetre)
+{
+    QAction* a = ActionMenu(fenetre, 421);
+    if (!a || !a->isEnabled()) return nullptr;
+    a->trigger();
+    QApplication::processEvents();
+    return FrmShowTextes::Fenetre(1, false);
+}
+
+// A right click in the text of the window, as the mouse gives it.
+void ClicDroit(FrmShowTextes& f)
+{
+    QWidget* zone = f.TxtLib->viewport();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(10, 10), zone->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(zone, &e);
+    QApplication::processEvents();
+}
+
+void Activer(QWidget& w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &e);
+}
+
+const QString kSoleil = QStringLiteral("Le Soleil en Taureau prend son temps");
+
+}  // namespace
+
+TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsCommandsOver)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        EXPECT_TRUE(natal->isVisible());
+        EXPECT_TRUE(natal->TxtLib->toPlainText().contains(kSoleil));
+        // The data line of the chart over the text.
+        EXPECT_TRUE(natal->LibDonnees1->text().startsWith(
+            QStringLiteral("Th\u00e8me Natal : 15.Mai.1990 14h 30 T.U., 4E51 - 45N45  Lyon")))
+            << natal->LibDonnees1->text().toStdString();
+        // The output buttons act once a text is made.
+        EXPECT_TRUE(natal->CmdPrint->isEnabled());
+        EXPECT_TRUE(natal->CmdWordPad->isEnabled());
+        EXPECT_EQ(natal->CmdWordPad->text().toStdString(), "Traitement de texte");
+        // Mail goes through the mail service: the text as an RTF attachment of the local folder.
+        ASSERT_TRUE(ServicesDispatch.EnvoyerParEmail) << "the mail service is installed";
+        ASSERT_TRUE(natal->CmdeMail->isEnabled());
+        EXPECT_EQ(natal->CmdeMail->text().toStdString(), "Courriel");
+        {
+            auto envoi = ServicesDispatch.EnvoyerParEmail;
+            QString joint;
+            ServicesDispatch.EnvoyerParEmail = [&joint](const QString& chemin, const QString&) { joint = chemin; };
+            natal->CmdeMail->click();
+            ServicesDispatch.EnvoyerParEmail = envoi;
+            EXPECT_EQ(joint, DossierLocal + QStringLiteral("Interpr\u00e9tation.rtf"));
+            QFile piece(joint);
+            ASSERT_TRUE(piece.open(QIODevice::ReadOnly));
+            QTextDocument lu;
+            GestionRTF::RtfVersDocument(Cp1252::Decoder(piece.readAll()), lu);
+            EXPECT_TRUE(lu.toPlainText().contains(kSoleil)) << lu.toPlainText().toStdString();
+        }
+
+        QAction* resume = ActionMenu(fenetre, 448);
+        ASSERT_TRUE(resume && resume->isEnabled());
+        resume->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* donnees = FrmShowTextes::Fenetre(2, false);
+        ASSERT_TRUE(donnees);
+        ASSERT_NE(donnees, natal);
+        EXPECT_TRUE(natal->isVisible()) << "both families' windows stay open";
+        EXPECT_TRUE(donnees->isVisible());
+        const QString resumeTexte = donnees->TxtLib->toPlainText();
+        EXPECT_TRUE(resumeTexte.contains(QStringLiteral("R\u00e9capitulatif"))) << resumeTexte.toStdString();
+
+        Activer(*natal);
+        EXPECT_EQ(FamilleTextes, 1);
+        EXPECT_EQ(CommandePrecedente, 421);
+        EXPECT_EQ(CommandeCarte, 421);
+        Activer(*donnees);
+        EXPECT_EQ(FamilleTextes, 2);
+        EXPECT_EQ(CommandePrecedente, 448);
+
+        // OK in the natal window, the summary's window active before: the natal text, not the
+        // summary.
+        ASSERT_TRUE(natal->ChoixVisible());
+        natal->QorChk[6]->setChecked(false);   // the Sun
+        natal->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(natal->TxtLib->toPlainText().contains(kSoleil));
+        EXPECT_TRUE(natal->TxtLib->toPlainText().contains(QStringLiteral("Th\u00e8me natal de Anne Martin")));
+        EXPECT_EQ(donnees->TxtLib->toPlainText(), resumeTexte) << "the other family's text is left alone";
+        natal->QorChk[6]->setChecked(true);
+        natal->CmdOk->click();
+        QApplication::processEvents();
+
+        // Cancel hides the window and keeps it; closing it unloads it.
+        donnees->CmdCan->click();
+        EXPECT_FALSE(donnees->isVisible());
+        EXPECT_EQ(FrmShowTextes::Fenetre(2, false), donnees);
+        EXPECT_TRUE(donnees->TxtLib->toPlainText().isEmpty());
+        EXPECT_FALSE(FrmShowTextes::Ouverte(2));
+        QPointer<FrmShowTextes> garde = natal;
+        natal->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(garde.isNull());
+        EXPECT_EQ(FrmShowTextes::Fenetre(1, false), nullptr);
+        // The next natal text loads the family's window afresh, with the choices recorded.
+        natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        EXPECT_TRUE(natal->TxtLib->toPlainText().contains(kSoleil));
+        ASSERT_GE(natal->QorChk.size(), 7u);
+        EXPECT_TRUE(natal->QorChk[6]->isChecked());
+        natal->close();
+        if (FrmShowTextes* d = FrmShowTextes::Fenetre(2, false)) d->close();
+    });
+}
+
+TEST_F(FenetresTextesProgramme, TheTextGoesToTheWordProcessorAndTheModuleToItsUsersCopy)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        const QString montre = natal->TxtLib->toPlainText();
+        natal->CmdWordPad->click();
+        QApplication::processEvents();
+        const QString chemin =
+            DossierDocuments + QStringLiteral("Velmor_MyRTF/") + TI::GetNomFichierCarte() + QStringLiteral(".RTF");
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+        QTextDocument relu;
+        GestionRTF::RtfVersDocument(Cp1252::Decoder(f.readAll()), relu);
+        EXPECT_EQ(relu.toPlainText().trimmed(), montre.trimmed()) << "the same paragraphs read back";
+        EXPECT_TRUE(relu.toPlainText().contains(kSoleil));
+
+        // F7: the user's copy of the natal module, made in Velmor_Rtf, opened in the word
+        // processor.
+        auto demarrer = ServicesDispatch.DemarrerProgramme;
+        ASSERT_TRUE(demarrer) << "the command layer starts programs";
+        QString ouvert;
+        ServicesDispatch.DemarrerProgramme = [&ouvert](const QString&, const QString& document) {
+            ouvert = document;
+            return true;
+        };
+        EXPECT_EQ(natal->menEdi->shortcut(), QKeySequence(Qt::Key_F7));
+        natal->menEdi->trigger();
+        ServicesDispatch.DemarrerProgramme = demarrer;
+        const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
+        EXPECT_EQ(ouvert, copie);
+        EXPECT_TRUE(QFileInfo::exists(copie));
+
+        // Init: F3 clears the point boxes (from the Sun on), F2 ticks those that can be ticked;
+        // the header and option boxes keep their state.
+        ASSERT_GE(natal->QorChk.size(), 29u);
+        EXPECT_EQ(natal->QorChk[6]->text().toStdString(), "Soleil");
+        const bool entete = natal->QorChk[0]->isChecked();
+        natal->MenIni[1]->trigger();
+        EXPECT_FALSE(natal->QorChk[6]->isChecked());
+        EXPECT_EQ(natal->QorChk[0]->isChecked(), entete);
+        EXPECT_TRUE(natal->CliqSurOk->isVisible()) << "the changed choices wait for OK";
+        natal->MenIni[0]->trigger();
+        EXPECT_TRUE(natal->QorChk[6]->isChecked());
+        EXPECT_FALSE(natal->QorChk[28]->isChecked()) << "the keys-only box is no point box";
+
+        // Clicks on the caption: every box but 0, 1 and 25 to 28 ticked, then cleared.
+        natal->QorChk[28]->setChecked(false);
+        natal->QorChk[1]->setChecked(true);
+        QTest::mouseClick(natal->LibQor, Qt::LeftButton);
+        for (size_t i = 2; i < natal->QorChk.size(); ++i)
+            if (i < 25 || i > 28) EXPECT_TRUE(natal->QorChk[i]->isChecked()) << i;
+        EXPECT_FALSE(natal->QorChk[28]->isChecked());
+        QTest::mouseClick(natal->LibQor, Qt::LeftButton);
+        for (size_t i = 2; i < natal->QorChk.size(); ++i)
+            if (i < 25 || i > 28) EXPECT_FALSE(natal->QorChk[i]->isChecked()) << i;
+        EXPECT_TRUE(natal->QorChk[1]->isChecked());
+        natal->close();
+    });
+}
+
+TEST_F(FenetresTextesProgramme, UnderStartCode178TheModulesKeysAreBrowsedFromTheText)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 178;
+        ClicDroit(*natal);
+        FrmDonne* liste = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_TRUE(liste);
+        const GrilleTableau& g = liste->Modele().grille();
+        ASSERT_GE(g.lignes.size(), 3u);
+        EXPECT_EQ(g.texte(0, 0).trimmed().toStdString(), "Titre");
+        EXPECT_EQ(g.texte(0, 1).trimmed().toStdString(), "Balise");
+        int soleil = -1;
+        for (size_t r = 1; r < g.lignes.size(); ++r) {
+            const QString clef = g.texte(r, 1).trimmed();
+            EXPECT_TRUE(clef.startsWith(u'_')) << clef.toStdString();
+            for (const int texte : {4179, 4180, 4181, 4182, 4183})
+                EXPECT_NE(clef.mid(1).trimmed(), Ressources::Texte(texte)) << "no framework key is listed";
+            if (clef == QStringLiteral("_SOL TAU")) soleil = int(r);
+        }
+        ASSERT_GT(soleil, 0);
+        // A second right click lists the keys again in the place of the first list.
+        ClicDroit(*natal);
+        int listes = 0;
+        for (int16_t s = 0; s < FenetresTableau::kNombre; ++s)
+            if (FenetresTableau::Fenetre(s) && FenetresTableau::Fenetre(s)->property("parcoursFamille").isValid())
+                ++listes;
+        EXPECT_EQ(listes, 1);
+        liste = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_TRUE(liste);
+
+        // A click on the Sun's row: its paragraph in the natal window.
+        QTableView* grille = liste->Grid1;
+        const QModelIndex i = grille->model()->index(soleil - 1, 1);
+        ASSERT_TRUE(i.isValid());
+        grille->scrollTo(i);
+        QTest::mousePress(grille->viewport(), Qt::LeftButton, Qt::NoModifier, grille->visualRect(i).center());
+        QTest::mouseRelease(grille->viewport(), Qt::LeftButton, Qt::NoModifier, grille->visualRect(i).center());
+        QApplication::processEvents();
+        const QString texte = natal->TxtLib->toPlainText();
+        EXPECT_TRUE(texte.contains(kSoleil)) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Th\u00e8me natal de Anne Martin")))
+            << "the paragraph alone: " << texte.toStdString();
+
+        // Outside start code 178 a click on a row does not touch the text.
+        CodeDemarrage = 0;
+        natal->TxtLib->setPlainText(QStringLiteral("inchang\u00e9"));
+        QTest::mousePress(grille->viewport(), Qt::LeftButton, Qt::NoModifier, grille->visualRect(i).center());
+        QApplication::processEvents();
+        EXPECT_EQ(natal->TxtLib->toPlainText().toStdString(), "inchang\u00e9");
+        CodeDemarrage = code;
+        natal->close();
+    });
+}
+
+TEST_F(FenetresTextesProgramme, UnderStartCode2000ARightClickAppendsTheChartsSignifications)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        const QString avant = natal->TxtLib->toPlainText();
+        ClicDroit(*natal);
+        EXPECT_EQ(natal->TxtLib->toPlainText(), avant) << "no start code: the right click does nothing";
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 2000;
+        ClicDroit(*natal);
+        CodeDemarrage = code;
+        const QString apres = natal->TxtLib->toPlainText();
+        ASSERT_TRUE(apres.startsWith(avant));
+        const QString ajout = apres.mid(avant.size());
+        EXPECT_TRUE(ajout.startsWith(QStringLiteral("\n\nSignificateurs"))) << ajout.toStdString();
+        SlotCourant = 0;
+        const QString significations = Significat::EvaluerSignifications(true);
+        EXPECT_FALSE(significations.isEmpty()) << "Anne's chart holds significations";
+        EXPECT_TRUE(ajout.contains(QString(significations).remove(u'\r').trimmed())) << ajout.toStdString();
+        EXPECT_TRUE(ajout.contains(QStringLiteral("Bons aspects entre Mercure, Lune et Neptune : Oui")))
+            << ajout.toStdString();
+        natal->close();
+    });
+}
+
+// Under start code 250 the module list leads to a module's keys, and a double click on a key opens
+// the user's copy of the module in the text editor on that key's line.
+TEST_F(FenetresTextesProgramme, UnderStartCode250AKeyOfTheListOpensTheUsersCopyOnItsLine)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        QTemporaryDir outils;
+        ASSERT_TRUE(outils.isValid());
+        // A text editor of gedit's name that writes down its arguments.
+        const QString editeur = outils.path() + QStringLiteral("/gedit");
+        const QString trace = outils.path() + QStringLiteral("/arguments");
+        {
+            QFile s(editeur);
+            ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+            // Shell built-ins only: the program runs with the test's own PATH.
+            s.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(trace).toUtf8());
+            s.close();
+            s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QString cheminAvant = CheminWordPad;
+        CheminWordPad = editeur;
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 250;
+        Commande(428);
+        auto doubleClic = [](const QString& colonne1) {
+            FrmDonne* t = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            if (!t) return false;
+            const GrilleTableau& g = t->Modele().grille();
+            for (size_t r = 1; r < g.lignes.size(); ++r) {
+                if (!g.texte(r, 1).trimmed().endsWith(colonne1)) continue;
+                QTableView* grille = t->Grid1;
+                const QModelIndex i = grille->model()->index(int(r) - 1, 1);
+                grille->scrollTo(i);
+                QTest::mouseDClick(grille->viewport(), Qt::LeftButton, Qt::NoModifier, grille->visualRect(i).center());
+                QApplication::processEvents();
+                return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(doubleClic(QStringLiteral("NatalVelmorFR.rtf"))) << "the natal module is listed";
+        ASSERT_TRUE(doubleClic(QStringLiteral("_SOL TAU"))) << "its keys are listed";
+        CodeDemarrage = code;
+        CheminWordPad = cheminAvant;
+        const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
+        ASSERT_TRUE(QFileInfo::exists(copie)) << "the user's copy is made first";
+        QFile a(trace);
+        for (int essai = 0; essai < 100 && !a.exists(); ++essai) QTest::qWait(50);
+        QTest::qWait(100);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << "the editor was started";
+        const QStringList arguments = QString::fromUtf8(a.readAll()).trimmed().split(u'\n');
+        ASSERT_EQ(arguments.size(), 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(arguments[1], copie);
+        // The line the editor opens on holds the key.
+        QFile m(copie);
+        ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+        const QStringList lignes = Cp1252::Decoder(m.readAll()).split(u'\n');
+        const int ligne = arguments[0].mid(1).toInt();
+        ASSERT_TRUE(arguments[0].startsWith(u'+'));
+        ASSERT_GE(ligne, 1);
+        ASSERT_LE(ligne, lignes.size());
+        EXPECT_TRUE(lignes[ligne - 1].contains(QStringLiteral("_SOL TAU"))) << lignes[ligne - 1].toStdString();
+    });
+}
+
+// The quick selections of the Uranian families: four clicks on the caption give every box but 18
+// to 25, then every box, then 18 to 25 only, then none; boxes 0 to 3 and 26 are never touched.
+TEST(FenetreTexteUranienne, FourClicksOnTheCaptionCycleTheQuickSelections)
+{
+    ChoixTextes::Liste liste;
+    for (int i = 0; i < 27; ++i) {
+        ChoixTextes::Case c;
+        c.position = i;
+        c.item = i;
+        c.libelle = QString::number(i);
+        c.cochee = i == 2 || i == 26;
+        liste.cases.push_back(c);
+    }
+    FrmShowTextes f(5);
+    f.DefinirChoix(QStringLiteral("Mi-points"), liste);
+    ASSERT_EQ(f.QorChk.size(), 27u);
+    auto attendu = [](int clic, int i) {
+        if (i <= 3 || i == 26) return i == 2 || i == 26;
+        if (i >= 18 && i <= 25) return clic == 2 || clic == 3;
+        return clic == 1 || clic == 2;
+    };
+    for (int clic : {1, 2, 3, 0, 1}) {
+        QTest::mouseClick(f.LibQor, Qt::LeftButton);
+        for (int i = 0; i < 27; ++i) EXPECT_EQ(f.QorChk[size_t(i)]->isChecked(), attendu(clic, i)) << clic << " " << i;
+    }
+    // Another family's caption selects nothing.
+    FrmShowTextes autre(7);
+    autre.DefinirChoix(QStringLiteral("Enfant"), liste);
+    QTest::mouseClick(autre.LibQor, Qt::LeftButton);
+    for (int i = 0; i < 27; ++i) EXPECT_EQ(autre.QorChk[size_t(i)]->isChecked(), i == 2 || i == 26) << i;
+}
+
+}  // namespace essai_fenetres_textes

@@ -1,0 +1,347 @@
+#include "texts/forms/FrmShowTextes.h"
+
+#include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
+#include "core/Commandes.h"
+#include "core/Ressources.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "texts/Rtf.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// FenetresTextes: the window of each family, and whether it is open (loaded, not cancelled).
+std::array<QPointer<FrmShowTextes>, FrmShowTextes::kFamilles> g_fenetres;
+std::array<bool, FrmShowTextes::kFamilles> g_ouvertes{};
+QPointer<FrmShowTextes> g_derniere;
+
+bool FamilleValide(int16_t f) { return f >= 0 && f < FrmShowTextes::kFamilles; }
+
+}  // namespace
+
+FrmShowTextes* FrmShowTextes::Fenetre(int16_t famille, bool creer)
+{
+    if (!FamilleValide(famille)) return nullptr;
+    auto& f = g_fenetres[size_t(famille)];
+    if (!f && creer) f = new FrmShowTextes(famille, FenetreParenteDialogue());
+    return f;
+}
+
+void FrmShowTextes::Decharger(int16_t famille)
+{
+    if (!FamilleValide(famille)) return;
+    if (FrmShowTextes* f = g_fenetres[size_t(famille)]) {
+        g_fenetres[size_t(famille)] = nullptr;
+        g_ouvertes[size_t(famille)] = false;
+        f->hide();
+        delete f;
+    }
+}
+
+FrmShowTextes* FrmShowTextes::Derniere() { return g_derniere; }
+
+bool FrmShowTextes::Ouverte(int16_t famille) { return FamilleValide(famille) && g_ouvertes[size_t(famille)]; }
+
+FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent), m_famille(famille)
+{
+    setObjectName(QStringLiteral("FrmShowTextes%1").arg(famille));
+    setProperty("famille", int(famille));
+    setModal(false);
+    setSizeGripEnabled(true);
+    if (FamilleValide(famille)) g_ouvertes[size_t(famille)] = true;
+
+    // The data line of the text's charts, on a yellow ground.
+    LibDonnees1 = new QLabel(this);
+    LibDonnees1->setObjectName(QStringLiteral("LibDonnees1"));
+    LibDonnees1->setAutoFillBackground(true);
+    LibDonnees1->setStyleSheet(QStringLiteral("QLabel { background-color: #ffff80; padding: 2px; }"));
+    LibDonnees1->setWordWrap(true);
+
+    CmdSaisie = new QPushButton(Ressources::Texte(2184), this);
+    CmdSaisie->setObjectName(QStringLiteral("CmdSaisie"));
+    connect(CmdSaisie, &QPushButton::clicked, this, &FrmShowTextes::SaisirDonnees);
+    auto* entete = new QHBoxLayout;
+    entete->addWidget(LibDonnees1, 1);
+    entete->addWidget(CmdSaisie);
+
+    TxtLib = new QTextBrowser(this);
+    TxtLib->setObjectName(QStringLiteral("TxtLib"));
+    TxtLib->setReadOnly(true);
+    TxtLib->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TxtLib, &QWidget::customContextMenuRequested, this, [this] { emit ClicDroitTexte(); });
+
+    CmdOk = new QPushButton(QStringLiteral("OK"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdOk->setDefault(true);
+    connect(CmdOk, &QPushButton::clicked, this, [this] {
+        if (ChoixVisible()) emit Generer();
+        else Annuler();
+    });
+    CmdCan = new QPushButton(Ressources::Texte(8358), this);
+    CmdCan->setObjectName(QStringLiteral("CmdCan"));
+    connect(CmdCan, &QPushButton::clicked, this, &FrmShowTextes::reject);
+    CmdPrint = new QPushButton(u'&' + Ressources::Texte(2042), this);
+    CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmShowTextes::Imprimer);
+    CmdWordPad = new QPushButton(Ressources::Texte(8837), this);
+    CmdWordPad->setObjectName(QStringLiteral("CmdWordPad"));
+    connect(CmdWordPad, &QPushButton::clicked, this, &FrmShowTextes::Exporter);
+    CmdeMail = new QPushButton(Ressources::Texte(8838), this);
+    CmdeMail->setObjectName(QStringLiteral("CmdeMail"));
+    connect(CmdeMail, &QPushButton::clicked, this, &FrmShowTextes::EnvoyerEmail);
+    for (QPushButton* b : {CmdPrint, CmdWordPad, CmdeMail}) b->setEnabled(false);
+    CliqSurOk = new QLabel(this);
+    CliqSurOk->setObjectName(QStringLiteral("CliqSurOk"));
+    CliqSurOk->setText(Ressources::Texte(2371));
+    CliqSurOk->setStyleSheet(QStringLiteral("QLabel { background-color: #ffff80; }"));
+    CliqSurOk->hide();
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(CmdOk);
+    boutons->addWidget(CliqSurOk);
+    boutons->addWidget(CmdCan);
+    boutons->addStretch();
+    boutons->addWidget(CmdPrint);
+    boutons->addWidget(CmdWordPad);
+    boutons->addWidget(CmdeMail);
+
+    // The menus: the module's source opened for editing (F7); the Init menu ticks (F2) or clears
+    // (F3) the boxes of the panel.
+    Menus = new QMenuBar(this);
+    Menus->setObjectName(QStringLiteral("MenusTextes"));
+    menEdi = Menus->addAction(Ressources::Texte(4956));
+    menEdi->setObjectName(QStringLiteral("menEdi"));
+    menEdi->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(menEdi, &QAction::triggered, this, &FrmShowTextes::ModifierModule);
+    QMenu* init = Menus->addMenu(QStringLiteral("Init"));
+    init->setObjectName(QStringLiteral("MenIni1"));
+    MenIni[0] = init->addAction(Ressources::Texte(4611));
+    MenIni[0]->setShortcut(QKeySequence(Qt::Key_F2));
+    MenIni[1] = init->addAction(Ressources::Texte(4612));
+    MenIni[1]->setShortcut(QKeySequence(Qt::Key_F3));
+    for (int i = 0; i < 2; ++i) {
+        MenIni[i]->setObjectName(QStringLiteral("MenIni%1").arg(i));
+        connect(MenIni[i], &QAction::triggered, this, [this, i] { InitialiserCases(i == 0); });
+    }
+
+    // The choice panel, in a scrolled column of 3240 twips (216 pixels).
+    CadVelmor = new QWidget;
+    CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
+    auto* colonne = new QVBoxLayout(CadVelmor);
+    LibQor = new QLabel(CadVelmor);
+    LibQor->setObjectName(QStringLiteral("LibQor"));
+    LibQor->setWordWrap(true);
+    LibQor->setAlignment(Qt::AlignCenter);
+    LibQor->setFrameShape(QFrame::Box);
+    LibQor->installEventFilter(this);
+    colonne->addWidget(LibQor);
+    CmdMoins1R = new QPushButton(Ressources::Texte(4767), CadVelmor);
+    CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
+    CmdPlus1R = new QPushButton(Ressources::Texte(4766), CadVelmor);
+    CmdPlus1R->setObjectName(QStringLiteral("CmdPlus1R"));
+    for (QWidget* w : {static_cast<QWidget*>(CmdMoins1R), static_cast<QWidget*>(CmdPlus1R)}) {
+        colonne->addWidget(w);
+        w->hide();
+    }
+    connect(CmdMoins1R, &QPushButton::clicked, this, [this] {
+        CliqSurOk->show();
+        emit DeplacerRevolution(-1);
+    });
+    connect(CmdPlus1R, &QPushButton::clicked, this, [this] {
+        CliqSurOk->show();
+        emit DeplacerRevolution(1);
+    });
+    colonne->addStretch();
+    auto* defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("DefilementChoix"));
+    defilement->setWidget(CadVelmor);
+    defilement->setWidgetResizable(true);
+    defilement->setFixedWidth(236);
+    defilement->hide();
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(defilement);
+    haut->addWidget(TxtLib, 1);
+    auto* l = new QVBoxLayout(this);
+    l->setMenuBar(Menus);
+    l->addLayout(entete);
+    l->addLayout(haut, 1);
+    l->addLayout(boutons);
+    resize(640, 460);
+}
+
+FrmShowTextes::~FrmShowTextes()
+{
+    if (FamilleValide(m_famille) && g_fenetres[size_t(m_famille)] == this) {
+        g_fenetres[size_t(m_famille)] = nullptr;
+        g_ouvertes[size_t(m_famille)] = false;
+    }
+}
+
+void FrmShowTextes::MontrerTexte(const QString& titre, const QString& rtf)
+{
+    if (FamilleValide(m_famille)) g_ouvertes[size_t(m_famille)] = true;
+    g_derniere = this;
+    setWindowTitle(titre);
+    GestionRTF::RtfVersDocument(rtf, *TxtLib->document());
+    CliqSurOk->hide();
+    // The text matches the charts as they are now.
+    JourTheme0Memo = JourJulienSlot[0];
+    JourTheme1Memo = JourJulienSlot[1];
+    for (QPushButton* b : {CmdPrint, CmdWordPad, CmdeMail}) b->setEnabled(true);
+    show();
+    raise();
+    if (TxtLib->isVisible()) TxtLib->setFocus();
+}
+
+void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste)
+{
+    for (QCheckBox* c : QorChk) delete c;
+    QorChk.clear();
+    m_liste = liste;
+    LibQor->setText(legende);
+    auto* colonne = static_cast<QVBoxLayout*>(CadVelmor->layout());
+    CliqSurOk->hide();
+    int rang = 1;
+    for (const ChoixTextes::Case& c : liste.cases) {
+        auto* boite = new QCheckBox(c.libelle, CadVelmor);
+        boite->setObjectName(QStringLiteral("QorChk%1").arg(c.position));
+        boite->setChecked(c.cochee);
+        boite->setEnabled(c.active);
+        boite->setVisible(!c.cachee);
+        // Indented boxes 300 twips (20 pixels) in; lowered and tall ones a little apart.
+        const int gauche = c.retrait ? 20 : 0, marge = (c.abaissee || c.haute) ? 6 : 0;
+        if (gauche || marge)
+            boite->setStyleSheet(
+                QStringLiteral("QCheckBox { margin-left: %1px; margin-top: %2px; }").arg(gauche).arg(marge));
+        // A changed choice waits for OK.
+        connect(boite, &QCheckBox::toggled, CliqSurOk, &QWidget::show);
+        colonne->insertWidget(rang++, boite);
+        QorChk.push_back(boite);
+    }
+    if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();
+    if (width() < 800) resize(800, std::max(height(), 560));
+}
+
+void FrmShowTextes::CacherChoix()
+{
+    CmdMoins1R->hide();
+    CmdPlus1R->hide();
+    CliqSurOk->hide();
+    if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->hide();
+}
+
+bool FrmShowTextes::ChoixVisible() const
+{
+    const auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"));
+    return d && !d->isHidden();
+}
+
+ChoixTextes::Liste FrmShowTextes::Choix() const
+{
+    ChoixTextes::Liste l = m_liste;
+    for (size_t i = 0; i < l.cases.size() && i < QorChk.size(); ++i)
+        l.cases[i].cochee = !l.cases[i].cachee && QorChk[i]->isEnabled() && QorChk[i]->isChecked();
+    return l;
+}
+
+void FrmShowTextes::InitialiserCases(bool cocher)
+{
+    // Ticking touches the enabled boxes only; clearing clears them all.
+    const int premiere = std::max(m_liste.premiereCaseInit, 0);
+    const int derniere = std::min(m_liste.derniereCaseInit, int(QorChk.size()) - 1);
+    for (int i = premiere; i <= derniere; ++i) {
+        if (!cocher) QorChk[size_t(i)]->setChecked(false);
+        else if (QorChk[size_t(i)]->isEnabled()) QorChk[size_t(i)]->setChecked(true);
+    }
+}
+
+void FrmShowTextes::SelectionRapide()
+{
+    const int n = int(QorChk.size()) - 1;
+    if (m_famille == 1 || m_famille == 2) {
+        NbClicsLibQor = NbClicsLibQor + 1 > 1 ? 0 : NbClicsLibQor + 1;
+        for (int i = 2; i <= n; ++i)
+            if (i < 25 || i > 28) QorChk[size_t(i)]->setChecked(NbClicsLibQor == 1);
+    } else if (m_famille == 3 || m_famille == 5) {
+        NbClicsLibQor = NbClicsLibQor + 1 > 3 ? 0 : NbClicsLibQor + 1;
+        for (int i = 4; i <= n; ++i) {
+            if (i == 26) continue;
+            const bool cocher = i >= 18 && i <= 25 ? NbClicsLibQor >= 2 : NbClicsLibQor == 1 || NbClicsLibQor == 2;
+            QorChk[size_t(i)]->setChecked(cocher);
+        }
+    }
+}
+
+bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == LibQor && e->type() == QEvent::MouseButtonPress) {
+        SelectionRapide();
+        return true;
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void FrmShowTextes::Annuler()
+{
+    TxtLib->clear();
+    hide();
+    if (FamilleValide(m_famille)) g_ouvertes[size_t(m_famille)] = false;
+    CommandeCourante = 0;
+}
+
+void FrmShowTextes::reject() { Annuler(); }
+
+void FrmShowTextes::closeEvent(QCloseEvent* e)
+{
+    Annuler();
+    e->accept();
+    // Closed from its title bar: the window is unloaded.
+    deleteLater();
+    if (FamilleValide(m_famille) && g_fenetres[size_t(m_famille)] == this) g_fenetres[size_t(m_famille)] = nullptr;
+}
+
+void FrmShowTextes::Activer()
+{
+    // The window's family, text command and chart command become the program's.
+    FamilleTextes = m_famille;
+    CommandePrecedente = CommandeTexte;
+    CommandeCarte = CommandeCarteTexte;
+    if (CommandePrecedente != 448 && CommandePrecedente != 557 &&
+        (AS::DansClasseCommande("texte-utilisateur", CommandePrecedente) ||
+         AS::DansClasseCommande("texte-standard", CommandePrecedente) ||
+         AS::DansClasseCommande("texte-auteurs", CommandePrecedente)))
+        CommandeCarte = CommandePrecedente;
+    CommandeCourante = CommandeCarte;
+    // The charts changed since the window was last left (or it is the first activation): the
+    // text shown no longer matches them.
+    if (ChoixVisible() && (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
+        CliqSurOk->show();
+    emit Activee();
+}
+
+void FrmShowTextes::Desactiver()
+{
+    JourTheme0Memo = JourJulienSlot[0];
+    JourTheme1Memo = JourJulienSlot[1];
+    CommandePrecedente = CommandeCarte;
+}
+
+bool FrmShowTextes::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) Activer();
+    else if (e->type() == QEvent::WindowDeactivate) Desactiver();
+    return QDialog::event(e);
+}

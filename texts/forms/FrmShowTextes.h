@@ -1,0 +1,122 @@
+#pragma once
+// The interpretation text window of a text family: one window per family (FenetresTextes, the
+// families 0 to 9), made on demand and shown by the text creation; several may be open at once.
+// Above, the data line of the text's charts (LibDonnees1); on the left the choice panel (CadVelmor:
+// the technique's caption LibQor over the check boxes QorChk of the text command's choice list,
+// the solar-return year buttons); on the right the text (TxtLib); below, OK, Cancel and the output
+// buttons (print, export to the word processor, e-mail), enabled once a text was made.
+//
+// Activation hands the window's family, text command and chart command to the program
+// (FamilleTextes, CommandePrecedente, CommandeCarte); leaving it keeps the chart moments so that
+// the next activation tells whether the charts changed meanwhile (CliqSurOk). Cancel empties and
+// hides the window (the window and its choices stay for the next text of the family); closing it
+// from its title bar cancels and then unloads it.
+//
+// The window does not make texts itself: its buttons, menus and the right click of the text ask
+// the layer that installed the text windows (the signals below).
+
+#include "texts/ChoixTextes.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QTextBrowser;
+class QWidget;
+
+class FrmShowTextes : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int16_t kFamilles = 10;
+
+    explicit FrmShowTextes(int16_t famille, QWidget* parent = nullptr);
+    ~FrmShowTextes() override;
+
+    // The window of a family (0 to 9), made when `creer` and none exists; null otherwise.
+    static FrmShowTextes* Fenetre(int16_t famille, bool creer);
+    // Unloads the window of a family (the next text of the family loads it afresh).
+    static void Decharger(int16_t famille);
+    // The window that showed a text last (null when it was unloaded).
+    static FrmShowTextes* Derniere();
+    // The windows open (loaded and not cancelled), by family.
+    static bool Ouverte(int16_t famille);
+
+    int16_t Famille() const { return m_famille; }
+
+    // What the window serves, written when a text is made: the text command (the tag of TxtLib),
+    // the chart command at that time (the tag of TxtDuree) and the text's title (the tag of CmdOk).
+    int16_t CommandeTexte = 0;
+    int16_t CommandeCarteTexte = 0;
+    QString TitreTexte;
+    // The moments of charts 0 and 1 when the window was last left (0 before).
+    double JourTheme0Memo = 0, JourTheme1Memo = 0;
+
+    QLabel* LibDonnees1;
+    QPushButton* CmdSaisie;   // "Saisie des Données": enter or change the charts of the text
+    QTextBrowser* TxtLib;
+    QPushButton* CmdOk;
+    QPushButton* CmdCan;
+    QPushButton* CmdPrint;
+    QPushButton* CmdWordPad;
+    QPushButton* CmdeMail;
+    QLabel* CliqSurOk;
+    QMenuBar* Menus;
+    QAction* menEdi;
+    QAction* MenIni[2];
+
+    QWidget* CadVelmor;
+    QLabel* LibQor;
+    QPushButton* CmdMoins1R;
+    QPushButton* CmdPlus1R;
+    std::vector<QCheckBox*> QorChk;   // by position in the list
+
+    // The made text under its title: the output buttons are enabled and CliqSurOk hidden.
+    void MontrerTexte(const QString& titre, const QString& rtf);
+    // Shows the choice panel with the list's boxes under the caption.
+    void DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste);
+    void CacherChoix();
+    bool ChoixVisible() const;
+    // The list as the user left it: each shown box ticked or not.
+    ChoixTextes::Liste Choix() const;
+    // The Init menu: every enabled point box of the panel ticked, or every point box cleared (the
+    // boxes from the list's first to its last point box).
+    void InitialiserCases(bool cocher);
+    // A click on the caption LibQor: the quick selections of the family, one after the other. In
+    // families 1 and 2 every box but 0, 1 and 25 to 28 is ticked, then cleared, and so on; in
+    // families 3 and 5 (boxes 0 to 3 and 26 untouched) every box but 18 to 25, then every box, then
+    // 18 to 25 only, then none. Other families: nothing.
+    void SelectionRapide();
+    int NbClicsLibQor = 0;
+    // Cancel: the text emptied, the window hidden; the instance stays.
+    void Annuler();
+    // What activation does (run by the window system when the window becomes active).
+    void Activer();
+    void Desactiver();
+
+signals:
+    void Activee();
+    void Imprimer();
+    void Generer();
+    void DeplacerRevolution(int sens);
+    void SaisirDonnees();
+    void Exporter();
+    void EnvoyerEmail();
+    void ModifierModule();
+    // A right click in the text.
+    void ClicDroitTexte();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    int16_t m_famille;
+    ChoixTextes::Liste m_liste;
+};
