@@ -1,4 +1,6 @@
 #include "app/InstallationProgramme.h"
+#include "core/Crochets.h"
+#include "dialoguesoptions/GrilleForces.h"
 
 #include "astro/CrochetsAstro.h"
 #include "atlas/CrochetsAtlas.h"
@@ -35,6 +37,7 @@
 #include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 #include "speciaux/InstallationSpeciaux.h"
+#include "statistics/forms/InstallationStatistiques.h"
 #include "speciaux/forms/InstallationSpeciauxFenetres.h"
 #include "astrogeo/CrochetsAstrogeo.h"
 #include "tables/InstallationListes.h"
@@ -132,6 +135,8 @@ void InstallerServicesFenetres()
     Panneaux::Installer();
     // The special displays: the lunation charts and tables.
     Speciaux::Installer();
+    // The statistics: the distribution run and the comparison of result files.
+    Statistiques::Installer();
     // The calculator window.
     SpeciauxFenetres::Installer();
     // The tools palette: its lines, time advance and buttons, the animation, the availability of
@@ -162,6 +167,14 @@ void DeclarerCrochets()
     Crochets::DeclarerCoreForms();
     Crochets::DeclarerChartsForms();
     Crochets::DeclarerDrawingForms();
+    {
+        // The criteria grid of the personal strengths asks the statistics dialogs (installed by them).
+        Crochets::Declaration<GrilleForces::ServicesStatistiquesGrilleType, 2> t(
+            "GrilleForces::ServicesStatistiquesGrilleType", "GrilleForces::ServicesStatistiquesGrille",
+            GrilleForces::ServicesStatistiquesGrille);
+        CROCHET(t, ChoisirCondition, "the condition cell does nothing");
+        CROCHET(t, ChoisirBeneficiaire, "the beneficiary cell does nothing");
+    }
     // The listing's page-header date is the system's; only the tests fix it.
     Crochets::DeclarerSeul("PO", "DateDuJour", PO::DateDuJour, "the system's date", /*pourEssais=*/true);
 }

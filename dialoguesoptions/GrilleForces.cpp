@@ -178,4 +178,23 @@ void Initialiser(FORCES::PoidsForcesU& p, int t, int e)
     }
 }
 
+bool ChoisirCelluleCritere(FORCES::PoidsForcesU& p, int ligne, int colonne, const QString& invite)
+{
+    if (ligne < 1 || ligne > static_cast<int>(p.criteres.size()) || (colonne != 1 && colonne != 2)) return false;
+    auto& critere = p.criteres[size_t(ligne - 1)];
+    QString code, texte;
+    if (colonne == 1) {
+        if (!ServicesStatistiquesGrille.ChoisirCondition || !ServicesStatistiquesGrille.ChoisirCondition(invite, code, texte))
+            return false;
+        critere[0] = code.trimmed();
+        critere[2] = texte.trimmed();
+    } else {
+        if (!ServicesStatistiquesGrille.ChoisirBeneficiaire || !ServicesStatistiquesGrille.ChoisirBeneficiaire(invite, code, texte))
+            return false;
+        critere[1] = code.trimmed();
+        critere[3] = texte.trimmed();
+    }
+    return true;
+}
+
 }  // namespace GrilleForces

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace GrilleForces {
@@ -43,6 +44,22 @@ bool SupprimerCritere(FORCES::PoidsForcesU& p, int ligne);
 // The menu: entry 0 "Remettre à zéro" (tables 0, 1 and 5), entry 1 the dignity scores of the ten
 // planets (tables 0 and 1).
 void Initialiser(FORCES::PoidsForcesU& p, int table, int entree);
+
+// What the criteria grid asks of the statistics (installed by them; while empty the condition and
+// beneficiary cells do nothing): the condition of a criterion chosen in the selection dialog (its
+// query and its description), and its beneficiary in the condition editor's point list (the point
+// number as text and its description). Each takes the prompt as the dialog's caption and returns
+// false when the dialog was cancelled.
+struct ServicesStatistiquesGrilleType {
+    std::function<bool(const QString& invite, QString& requete, QString& texte)> ChoisirCondition;
+    std::function<bool(const QString& invite, QString& point, QString& texte)> ChoisirBeneficiaire;
+};
+inline ServicesStatistiquesGrilleType ServicesStatistiquesGrille;
+
+// The choice made for cell (ligne, colonne) of the criteria table (table 5): column 1 the condition
+// (query and text), column 2 the beneficiary (point and name), stored in the criterion of that data
+// row. False, with nothing changed, for any other cell, a cancelled dialog or a missing service.
+bool ChoisirCelluleCritere(FORCES::PoidsForcesU& p, int ligne, int colonne, const QString& invite);
 
 // The whole number a typed value gives (a leading "-" negative, no number 0), held to ±16999.
 int16_t ValeurSaisie(const QString& texte);

@@ -151,8 +151,14 @@ GrilleForces::Grille FrmGrille::Grille() const
 void FrmGrille::Editer(int ligne, int colonne)
 {
     const GrilleForces::Grille g = Grille();
-    if (!GrilleForces::CelluleSaisissable(g, ligne, colonne)) return;
     const QString invite = g.Cellule(ligne, 0).trimmed() + u' ' + g.Cellule(0, colonne).trimmed();
+    // The condition and the beneficiary of a criterion are chosen in the statistics dialogs.
+    if (g.table == 5 && (colonne == 1 || colonne == 2) && ligne >= 1 && !g.Cellule(0, colonne).trimmed().isEmpty()) {
+        if (GrilleForces::ChoisirCelluleCritere(m_poids, ligne, colonne, invite))
+            Grid1->item(ligne, colonne)->setText(m_poids.criteres[size_t(ligne - 1)][colonne == 1 ? 2 : 3]);
+        return;
+    }
+    if (!GrilleForces::CelluleSaisissable(g, ligne, colonne)) return;
     QString texte = g.Cellule(ligne, colonne);
     bool ok = false;
     if (Saisir) ok = Saisir(invite, texte);

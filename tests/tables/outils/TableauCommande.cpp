@@ -7,6 +7,9 @@
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N]
 //
+// The distribution statistics (command 36) count the charts of --file by the distribution kind
+// of the factory options (planets in signs) and write the table of the counts.
+//
 // Command 299 writes the lines of the astro-geographic map's points (point code, line kind MC, IC,
 // ASC or DSC, latitude and longitude in degrees) every 5 degrees of latitude, an empty line, then
 // the paran table of command 546.
@@ -32,7 +35,9 @@
 #include "ephemeris/TableauPositions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "core/CatalogueCommandes.h"
 #include "shell/Dispatch.h"
+#include "statistics/ExecutionStatistiques.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
@@ -45,6 +50,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -91,8 +97,11 @@ int main(int argc, char** argv)
         return Erreur(QStringLiteral("command 549 needs a period (--from, --to)"), 2);
     if (a.de.isValid() && !aspectarien && !ephemerides)
         return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
-    if (!a.fichier.isEmpty())
+    const bool statistique = a.commande == 36;
+    if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
+    if (statistique && a.fichier.isEmpty())
+        return Erreur(QStringLiteral("command 36 needs a chart file (--file)"), 2);
 
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -168,6 +177,18 @@ int main(int argc, char** argv)
         GestionGrille::InstallerDestination(nullptr);
         sortie.flush();
         return tsv.lignesEcrites() > 0 ? 0 : Erreur(QStringLiteral("command 299 wrote no paran table"), 1);
+    }
+    // The distribution statistics over the chart file.
+    if (statistique && AS::DansClasseCommande("statistiques-repartition", a.commande)) {
+        QTextStream sortie(stdout);
+        DestinationTsv tsv(sortie);
+        GestionGrille::InstallerDestination(&tsv);
+        CommandeCourante = a.commande;
+        const int32_t n = GENSTT::RepartirFichiers({QFileInfo(a.fichier).absoluteFilePath()}, OptInt2[279]);
+        GestionGrille::InstallerDestination(nullptr);
+        sortie.flush();
+        for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        return n > 0 && tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("no chart of the file was counted"), 1);
     }
     // The strengths method of the tables that rank the planets (70).
     if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;

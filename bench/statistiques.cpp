@@ -1,0 +1,155 @@
+// bench-libs: qor11_installation statistics windows shell astro charts options core Qt6::Widgets
+// The distribution statistics over a file of 100,000 charts (one core), with the program started
+// offscreen for a new user as main() starts it:
+//   - planets in signs (kind 0): each chart loaded, computed and counted, then the table;
+//   - the conjunction matrix (kind 12) of the points shown with aspects.
+//   - the selection of the Sun in Aries into Stat.gam.
+// The charts are the 5th of every month at noon UT over the centuries the ephemeris files cover,
+// in Paris, written with the program's own chart-line writer.
+#include "app/InstallationProgramme.h"
+#include "charts/EtatCartes.h"
+#include "charts/LigneCarte.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "options/Options.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
+#include "statistics/ExecutionStatistiques.h"
+#include "statistics/GenerateurConditions.h"
+#include "statistics/SelectionCartes.h"
+#include "windows/FrmPelwick.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// VELMOR_BENCH_CARTES sets another number of charts (for profiling a shorter run).
+const int kCartes = qEnvironmentVariableIsSet("VELMOR_BENCH_CARTES") ? qEnvironmentVariableIntValue("VELMOR_BENCH_CARTES") : 100000;
+
+struct EtatBanc {
+    QTemporaryDir racine;
+    FrmPelwick* principale = nullptr;
+    QString fichier;
+    bool pret = false;
+};
+
+EtatBanc& Demarre()
+{
+    static EtatBanc p;
+    if (p.pret || !p.racine.isValid()) return p;
+    static int argc = 1;
+    static char nom[] = "bench";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, p.racine.path() + QStringLiteral("/config"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmor11-bench"));
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    LangueCourante = 1;
+    CodeLangueTexte = QStringLiteral("FR");
+    if (!Ressources::ChargerLangue(true)) return p;
+    const QString temp = p.racine.path() + QStringLiteral("/tmp/Velmor11");
+    QDir().mkpath(temp);
+    AS1632::InitDossiers(p.racine.path() + QStringLiteral("/Documents"), p.racine.path() + QStringLiteral("/data"),
+                         p.racine.path() + QStringLiteral("/local/Velmor11"), temp);
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    static Messages::Enregistreur messages;
+    Programme::InstallerServicesFenetres();
+    // The main window lives as long as the process (it must not outlive the application).
+    p.principale = new FrmPelwick;
+    FenetreDemarrage services = p.principale->ServicesDemarrage();
+    if (!Demarrage::Demarrer(services)) return p;
+    // The chart file.
+    p.fichier = DossierCartes + QStringLiteral("Cent-mille.gam");
+    QFile f(p.fichier);
+    if (!f.open(QIODevice::WriteOnly)) return p;
+    QByteArray contenu;
+    for (int n = 0; n < kCartes; ++n) {
+        EnregLigneCarte e;
+        SA::ViderEnregCarte(e);
+        e.Nom = QStringLiteral("Essai%1").arg(n);
+        e.DateHeure = QStringLiteral("%1%2%3%4.%5")
+                          .arg(1700 + (n / 12) % 500, 4, 10, QLatin1Char('0'))
+                          .arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
+                          .arg(5, 2, 10, QLatin1Char('0'))
+                          .arg(12, 2, 10, QLatin1Char('0'))
+                          .arg(n % 60, 2, 10, QLatin1Char('0'));
+        e.Longitude = QStringLiteral("002E2100");
+        e.Latitude = QStringLiteral("48N5200");
+        e.Pays = QStringLiteral("France");
+        e.Ville = QStringLiteral("Paris");
+        e.CodeDecalage = QStringLiteral("UT");
+        contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+    }
+    f.write(contenu);
+    p.pret = true;
+    return p;
+}
+
+void Repartition(benchmark::State& state, int16_t genre)
+{
+    EtatBanc& p = Demarre();
+    if (!p.pret) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CommandeCourante = 36;
+    int32_t n = 0;
+    for (auto _ : state) {
+        n = GENSTT::RepartirFichiers({p.fichier}, genre);
+        benchmark::DoNotOptimize(n);
+    }
+    if (n != kCartes) state.SkipWithError("not every chart was counted");
+    state.counters["charts"] = n;
+    // Seconds per chart, shown in microseconds.
+    state.counters["us_per_chart"] = benchmark::Counter(double(n) * double(state.iterations()) / 1e6,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PlanetesEnSignes100000(benchmark::State& state) { Repartition(state, 0); }
+
+// The selection of the Sun in Aries (one condition) into Stat.gam.
+void BM_SelectionSoleilBelier100000(benchmark::State& state)
+{
+    EtatBanc& p = Demarre();
+    if (!p.pret) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    OptInt2[278] = 3;
+    CommandeCourante = 245;
+    GENSTT::ChoixConditionEditeur c;
+    c.points1 = {0, 0, QStringLiteral("Soleil")};
+    c.signesS = {0, 0, QStringLiteral("Belier")};
+    GENSTT::AppliquerCondition(c, false);
+    GENSTT::ResultatSelection r;
+    for (auto _ : state) {
+        r = GENSTT::SelectionnerFichiers({p.fichier}, 3);
+        benchmark::DoNotOptimize(r.selectionnes);
+    }
+    // One chart in twelve is an April chart, whose Sun stands in Aries.
+    if (r.examines != kCartes || r.selectionnes != kCartes / 12 + (kCartes % 12 > 3 ? 1 : 0))
+        state.SkipWithError("the selection did not find the April charts");
+    state.counters["charts"] = r.examines;
+    state.counters["selected"] = r.selectionnes;
+}
+void BM_ConjonctionsMatrice100000(benchmark::State& state) { Repartition(state, 12); }
+
+}  // namespace
+
+BENCHMARK(BM_PlanetesEnSignes100000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SelectionSoleilBelier100000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ConjonctionsMatrice100000)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,0 +1,47 @@
+#pragma once
+// The selection of charts into the selected-charts file Stat.gam of the chart folder (command 245):
+// the condition of the selection dialog written as the selection script Select.Stt, run by the
+// script engine on every chart of the chosen chart files; each chart for which the condition holds
+// is appended to Stat.gam by the engine. The previous Stat.gam is first copied into the backup
+// folder (Velmor_Gam/Back/) through the checked writer; when that copy fails, the previous
+// selection is kept and nothing is selected. Choosing "Stat.gam" among the files reads that backup
+// copy, so that a selection refines the previous one. A stopped run leaves in Stat.gam the charts
+// selected so far, each one a whole line.
+//
+// Built: the script, the run, the backup, the counts. The selection dialog and the browsing window
+// of the selected charts are not built; the command stays unavailable in the menus until they are.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace GENSTT {
+
+// True for the selection kinds whose charts need a birth time.
+bool SelectionDemandeHeure(int16_t genre);
+
+// The selection script of kind `genre` from ConditionStat, LibelleConditionStat and the aspect
+// filters; empty for the kinds the script engine cannot run yet (26 the date limits, 27 the
+// strengths, 29 the Alchocoden).
+QStringList ComposerScriptSelection(int16_t genre);
+
+// Copies an existing Stat.gam into the backup folder. False when it exists and could not be copied
+// (the failure told); true when copied or absent.
+bool SauverStatGam();
+
+struct ResultatSelection {
+    bool lancee = false;     // the script was written and the files read
+    bool arretee = false;    // the user stopped it
+    int32_t examines = 0;    // charts read
+    int32_t selectionnes = 0;
+    int32_t sansHeure = 0;
+};
+
+// Runs the selection of kind `genre` over chart files given as full paths (a name "Stat.gam" is read
+// from the backup folder). `avancement` gets the charts examined and selected so far and returns
+// false to stop.
+ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre,
+                                       const std::function<bool(int32_t, int32_t)>& avancement = {});
+
+}  // namespace GENSTT

@@ -1,0 +1,251 @@
+#include "statistics/TablesStatistiques.h"
+
+#include "core/FC.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "statistics/EtatStatistiques.h"
+#include "techniques/ReglesTraditionnelles.h"
+
+#include <cmath>
+
+namespace GENSTT {
+
+namespace {
+
+// The text numbers of the captions of the kinds (0: a fixed text or none).
+int32_t TexteGenre(int16_t k)
+{
+    switch (k) {
+    case 0: return 2311;
+    case 1: return 2310;
+    case 2: return 2308;
+    case 3: return 2309;
+    case 4: return 2304;
+    case 5: return 3325;
+    case 6: return 3323;
+    case 7: return 3324;
+    case 8: return 3327;
+    case 9: return 3326;
+    case 12: return 2307;
+    case 13: return 2306;
+    case 14: return 2305;
+    case 15: return 3338;
+    case 16: return 4172;
+    case 19: return 4163;
+    case 20: return 4981;
+    case 21: return 4982;
+    default: return 0;
+    }
+}
+
+bool LigneSansAngles(int16_t k) { return k == 1 || k == 2 || k == 3 || k == 4 || k == 6; }
+bool Matrice(int16_t k) { return k == 12 || k == 13 || k == 14 || k == 19; }
+
+QString Entier(double v) { return QString::number(Vb::CLng(v)); }
+
+void Texte(const QString& t, bool fin = false) { GestionGrille::AjouterCelluleTexte(t, fin); }
+
+void LibellePoint(int16_t p)
+{
+    TypCelluleTableau c;
+    c.prendre(GestionOptions::NomPointCouleur(0, p, 4));
+    GestionGrille::AjouterCellule(c);
+}
+
+void LibelleSigne(int16_t signe, const QString& suffixe = QString())
+{
+    int16_t commutateur = 0;
+    TypCelluleTableau c;
+    c.prendre(GestionOptions::NomSigneCouleur(commutateur, signe, 4));
+    c.Texte += suffixe;
+    GestionGrille::AjouterCellule(c);
+}
+
+void LibelleMaison(int16_t maison)
+{
+    bool replier = false;
+    int16_t m = maison;
+    int16_t drapeaux = 1;
+    TypCelluleTableau c;
+    c.prendre(GestionOptions::NomMaison(replier, m, drapeaux));
+    GestionGrille::AjouterCellule(c);
+}
+
+double Compte(const std::vector<float>& v, int64_t i) { return i >= 0 && i < int64_t(v.size()) ? v[size_t(i)] : 0.0; }
+
+// The points 0..20 shown with aspects in the natal selection (the columns of the matrices).
+std::vector<int16_t> PointsAspects()
+{
+    std::vector<int16_t> r;
+    const QString& choix = OptStr[10];
+    for (int16_t q = 0; q <= 20; ++q)
+        if (q < choix.size() && choix[q] == u'2') r.push_back(q);
+    return r;
+}
+
+void EntetePoints(int16_t k, int16_t n)
+{
+    switch (k) {
+    case 0: case 16: case 2: case 6: case 7: case 1: case 3: case 4:
+        Texte(MiseEnForme::TitreColonnePlanetes(false));
+        break;
+    case 20: case 21: Texte(QStringLiteral("MiPts")); break;
+    case 12: Texte(Ressources::Texte(1814)); break;
+    case 13: Texte(Ressources::Texte(1815) + u'+'); break;
+    case 14: Texte(Ressources::Texte(1815) + u'-'); break;
+    case 19: Texte(Ressources::Texte(1843)); break;
+    default: break;
+    }
+    switch (k) {
+    case 0: case 20:
+        for (int16_t s = 1; s <= 12; ++s) LibelleSigne(s);
+        break;
+    case 1: case 3: case 21:
+        for (int16_t m = 1; m <= 12; ++m) LibelleMaison(m);
+        break;
+    case 4: {
+        const int16_t dernier = OptInt[1] == 18 ? 8 : 12;
+        for (int16_t m = 1; m <= dernier; ++m) LibelleMaison(m);
+        ColonneTableauCourante = static_cast<int16_t>(ColonneTableauCourante + (12 - dernier));
+        break;
+    }
+    case 2: case 6:
+        for (int16_t i = 1; i <= n; ++i) Texte(QString::number(i));
+        break;
+    case 7:
+        for (int16_t b = 0; b < 36; ++b) LibelleSigne(static_cast<int16_t>(b / 3 + 1), QString::number(b % 3 + 1));
+        break;
+    case 16:
+        for (int16_t z = 0; z < 12; ++z) Texte(QString::number(30 * z));
+        break;
+    case 12: case 13: case 14: case 19:
+        for (const int16_t q : PointsAspects()) LibellePoint(q);
+        break;
+    default: break;
+    }
+    if (k == 20 || k == 21) {
+        Texte(Ressources::Texte(1728), true);
+        return;
+    }
+    Texte(Ressources::Texte(1816));
+    Texte(Ressources::Texte(1817));
+    Texte(Ressources::Texte(1728), true);
+}
+
+void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
+{
+    const int64_t B = (n - 1) / 12 + 1;
+    const std::vector<int16_t> colonnesMatrice = PointsAspects();
+    int32_t rangees = 0;
+    for (int16_t p = 0; p <= 46; ++p) {
+        if (!FC::PointSelectionne(false, 0, p, 1)) continue;
+        if (Matrice(k) && !FC::PointSelectionne(false, 0, p, 2)) continue;
+        if (LigneSansAngles(k) && I8::EstAngle(p)) continue;
+        LibellePoint(p);
+        std::vector<double> comptes;
+        if (Matrice(k)) {
+            for (size_t c = 0; c < colonnesMatrice.size(); ++c) {
+                const int16_t q = colonnesMatrice[c];
+                const int64_t i = p <= q ? p * 12 * B + int64_t(c) : q * 12 * B + rangees;
+                comptes.push_back(Vb::ArrondiBanquier(Compte(v, i)));
+            }
+        } else {
+            for (int16_t c = 0; c < n; ++c) comptes.push_back(Vb::ArrondiBanquier(Compte(v, p * 12 * B + c)));
+        }
+        double total = 0;
+        for (const double c : comptes) {
+            Texte(Entier(c));
+            total += c;
+        }
+        // A matrix row with fewer points than columns keeps the summary cells in their columns.
+        if (comptes.size() < size_t(n)) ColonneTableauCourante = static_cast<int16_t>(1 + n);
+        double moyenne = 0, ecart = 0;
+        if (MoyenneEcart(comptes, moyenne, ecart)) {
+            Texte(Vb::Format(moyenne, QStringLiteral("#0.00")));
+            Texte(Vb::Format(ecart, QStringLiteral("#0.00")));
+        } else {
+            Texte(QStringLiteral("?"));
+            Texte(QStringLiteral("?"));
+        }
+        Texte(Entier(total), true);
+        ++rangees;
+    }
+}
+
+}  // namespace
+
+QString TitreStatistique(int16_t genre)
+{
+    QString t;
+    if (const int32_t n = TexteGenre(genre)) t = Ressources::Texte(n);
+    else if (genre == 17) t = QStringLiteral("Plan\u00E8te en Terme");
+    else if (genre == 18) t = QStringLiteral("Plan\u00E8te en D\u00E9can");
+    else if (genre == 22) t = QStringLiteral("G\u00E9n\u00E9rer ") + FichierResultatStat;
+    static const int32_t modes[] = {0, 2275, 2274, 2273, 4508};
+    if (ModeVerificationStat >= 1 && ModeVerificationStat <= 4) {
+        QString mode = Ressources::Texte(modes[ModeVerificationStat]);
+        mode.replace(QStringLiteral("|1"), QString::number(1));
+        t += QStringLiteral(" (") + mode + u')';
+    }
+    return t;
+}
+
+bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& ecart)
+{
+    moyenne = ecart = 0;
+    if (comptes.empty()) return false;
+    double total = 0;
+    for (const double c : comptes) total += c;
+    if (total == 0) return false;
+    moyenne = total / double(comptes.size());
+    double s = 0;
+    for (const double c : comptes) s += (c - moyenne) * (c - moyenne);
+    ecart = std::sqrt(s / double(comptes.size()));
+    return true;
+}
+
+bool EcrireTableStatistique(int16_t k, int16_t colonnes, const std::vector<float>& v)
+{
+    const int16_t n = static_cast<int16_t>(colonnes - 4);
+    const bool pointsParLigne = k <= 4 || k == 6 || k == 7 || Matrice(k) || k == 16;
+    const bool blocs = k == 5 || k == 8 || k == 9;
+    if (!pointsParLigne && !blocs && k != 20 && k != 21) return false;
+    if (n < 0) return false;
+    GestionGrille::InitColonnesTableau(blocs ? 31 : colonnes, 1, 0);
+    GestionGrille::OuvrirTableau(TitreStatistique(k));
+    if (blocs) {
+        for (int b = 0; b < 12; ++b) {
+            Texte(u'[' + QString::number(30 * b) + u']');
+            for (int i = 1; i <= 30; ++i) Texte(QString::number(i), i == 30);
+            Texte(QString());
+            for (int i = 0; i < 30; ++i) Texte(Entier(Vb::ArrondiBanquier(Compte(v, 30 * b + i))), i == 29);
+        }
+    } else if (k == 20 || k == 21) {
+        EntetePoints(k, n);
+        Texte(QStringLiteral(".."));
+        double somme = 0;
+        for (int i = 0; i < 12; ++i) {
+            const double c = Vb::ArrondiBanquier(Compte(v, i));
+            somme += c;
+            Texte(Entier(c));
+        }
+        Texte(Entier(somme), true);
+        Texte(QStringLiteral("%"));
+        // Without counts there is no share to give: "?" in place of a division by zero.
+        for (int i = 0; i < 12; ++i)
+            Texte(somme > 0 ? Entier(Vb::ArrondiBanquier(Compte(v, i)) / somme * 100.0) : QStringLiteral("?"));
+        Texte(QStringLiteral(" "), true);
+    } else {
+        EntetePoints(k, n);
+        LignesPoints(k, n, v);
+    }
+    GestionGrille::TerminerTableau();
+    return true;
+}
+
+}  // namespace GENSTT

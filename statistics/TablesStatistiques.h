@@ -1,0 +1,34 @@
+#pragma once
+// The tables of the distribution statistics, built at the end of a run from the counts that the
+// selection script gathered (SC2::VariablesScript) and written through the table output: a
+// heading row, then per point a row of counts by class (sign, house, sector, decan, zone or the
+// points of a pair matrix) with its mean, standard deviation and total; the graph kinds as twelve
+// blocks of 30 degrees; the midpoint kinds as a count row and a percentage row.
+//
+// Standard deviation: the "Ecart-Type" column is the population standard deviation of the row's
+// counts over its classes, the square root of the summed squared differences from the mean
+// divided by the number of classes (a row of one 10 and eleven 0 reads 2.76). The mean and the
+// deviation of a row without counts are "?".
+//
+// Built: kinds 0 to 9, 12 to 14, 16, 19, 20 and 21. The strength-column kinds 17 and 18, the
+// strengths file of kind 22 and the questionnaire table are not built: their scripts need the
+// named routines of the script engine, which it does not run yet.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace GENSTT {
+
+// The caption of distribution kind `genre` (the fixed texts of kinds 17, 18 and 22 included), with
+// the name of the verification mode in parentheses when one is set.
+QString TitreStatistique(int16_t genre);
+
+// The mean and the standard deviation of a row of counts (see above); false when the total is 0.
+bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& ecart);
+
+// Writes the table of kind `genre` with `colonnes` table columns (classes + 4) from the counts.
+// Opens and finishes the table. False for the kinds not built.
+bool EcrireTableStatistique(int16_t genre, int16_t colonnes, const std::vector<float>& comptes);
+
+}  // namespace GENSTT

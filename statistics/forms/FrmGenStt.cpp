@@ -1,0 +1,166 @@
+#include "statistics/forms/FrmGenStt.h"
+
+#include "core/Commandes.h"
+#include "core/Ressources.h"
+#include "options/Options.h"
+#include "shell/EtatDispatch.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/GenerateurConditions.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using Ressources::Texte;
+
+FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmGenStt"));
+    setModal(true);
+    m_modele = GENSTT::PreparerEditeur();
+    if (OptInt2[278] != 999) setWindowTitle(Texte(2056));
+    GENSTT::AutreConditionStat = 0;
+    auto* principal = new QVBoxLayout(this);
+    auto* ligne = new QHBoxLayout;
+    principal->addLayout(ligne);
+    for (const GENSTT::CadreEditeur& c : m_modele.cadres) {
+        Cadre k;
+        k.modele = c;
+        auto* colonne = new QVBoxLayout;
+        if (c.boiteNiveau >= 0) {
+            auto* b = new QCheckBox(Texte(2204), this);
+            ChkNat[size_t(c.boiteNiveau)] = b;
+            colonne->addWidget(b);
+        }
+        k.boite = new QGroupBox(c.legende, this);
+        auto* grille = new QGridLayout(k.boite);
+        auto* groupe = new QButtonGroup(k.boite);
+        const bool deuxColonnes = c.options.size() > 16;
+        const int moitie = deuxColonnes ? int((c.options.size() + 1) / 2) : int(c.options.size());
+        for (size_t i = 0; i < c.options.size(); ++i) {
+            auto* r = new QRadioButton(c.options[i].legende, k.boite);
+            r->setEnabled(c.options[i].actif);
+            r->setChecked(int(i) == c.initial);
+            groupe->addButton(r, int(i));
+            grille->addWidget(r, int(i) % moitie, int(i) / moitie);
+            k.options.push_back(r);
+        }
+        if (c.caractere == u'F') {
+            TxtSeuilDominante = new QLineEdit(QStringLiteral("18"), k.boite);
+            grille->addWidget(new QLabel(Texte(5474), k.boite), moitie, 0);
+            grille->addWidget(TxtSeuilDominante, moitie + 1, 0);
+        }
+        colonne->addWidget(k.boite);
+        ligne->addLayout(colonne);
+        Cadres.push_back(k);
+    }
+    auto* bas = new QHBoxLayout;
+    principal->addLayout(bas);
+    if (m_modele.coteEtPhase) {
+        const auto cadre = [this, bas](std::array<QRadioButton*, 3>& boutons, const QStringList& textes, int16_t choix) {
+            auto* g = new QGroupBox(Texte(1281), this);
+            auto* l = new QVBoxLayout(g);
+            for (int i = 0; i < 3; ++i) {
+                boutons[size_t(i)] = new QRadioButton(textes[i], g);
+                boutons[size_t(i)]->setChecked(i == choix);
+                l->addWidget(boutons[size_t(i)]);
+            }
+            bas->addWidget(g);
+        };
+        cadre(ChxGD, {Texte(2482), Texte(3393).section(u'|', 0, 0), Texte(3394).section(u'|', 0, 0)},
+              GENSTT::ChoixGaucheDroitStat);
+        cadre(ChxAppliq, {Texte(2482), Texte(2515), Texte(2043)}, GENSTT::ChoixAppliquantStat);
+    }
+    if (m_modele.valeur) {
+        bas->addWidget(new QLabel(QStringLiteral("Valeur si Vrai : "), this));
+        ValeurSiVrai = new QLineEdit(QStringLiteral("10"), this);
+        bas->addWidget(ValeurSiVrai);
+    }
+    const int32_t textes[] = {2058, 1074, 1201, 2057};
+    auto* boutons = new QHBoxLayout;
+    principal->addLayout(boutons);
+    for (int i = 0; i < 4; ++i) {
+        CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
+        boutons->addWidget(CmdOP[size_t(i)]);
+    }
+    CmdOP[3]->setVisible(m_modele.autreCondition);
+    CmdOP[0]->setDefault(true);
+    connect(CmdOP[0], &QPushButton::clicked, this, &FrmGenStt::accept);
+    connect(CmdOP[1], &QPushButton::clicked, this, &FrmGenStt::reject);
+    connect(CmdOP[2], &QPushButton::clicked, this, [] {
+        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(0);
+    });
+    connect(CmdOP[3], &QPushButton::clicked, this, [this] {
+        GENSTT::AutreConditionStat = 1;
+        accept();
+    });
+}
+
+void FrmGenStt::Fermer(bool annule)
+{
+    if (m_ferme) return;
+    m_ferme = true;
+    GENSTT::ChoixConditionEditeur choix;
+    for (const Cadre& k : Cadres) {
+        GENSTT::ChoixConditionEditeur::Liste l;
+        for (size_t i = 0; i < k.options.size(); ++i)
+            if (k.options[i]->isChecked()) {
+                l.index = static_cast<int16_t>(i);
+                l.tag = k.modele.options[i].tag;
+                l.legende = k.modele.options[i].legende;
+                break;
+            }
+        switch (k.modele.caractere.unicode()) {
+        case u'P': case u'Q': case u'1': choix.points1 = l; break;
+        case u'p': choix.points2 = l; break;
+        case u'q': choix.points3 = l; break;
+        case u'X': choix.signesX = l; break;
+        case u'S': choix.signesS = l; break;
+        case u'm': case u'G':
+            choix.maisons1 = l;
+            choix.cadreMaisons = k.modele.legende;
+            break;
+        case u'M': choix.maisons2 = l; break;
+        case u'I': case u'F': choix.index = l; break;
+        case u'A': choix.aspects = l; break;
+        default: break;
+        }
+    }
+    for (size_t b = 0; b < 2; ++b) choix.niveaux[b] = ChkNat[b] ? (ChkNat[b]->isChecked() ? 1 : 0) : -1;
+    if (TxtSeuilDominante) choix.seuil = TxtSeuilDominante->text();
+    if (ValeurSiVrai) choix.valeur = ValeurSiVrai->text();
+    if (!annule && m_modele.coteEtPhase) {
+        for (int16_t i = 0; i < 3; ++i) {
+            if (ChxGD[size_t(i)]->isChecked()) GENSTT::ChoixGaucheDroitStat = i;
+            if (ChxAppliq[size_t(i)]->isChecked()) GENSTT::ChoixAppliquantStat = i;
+        }
+    }
+    GENSTT::AppliquerCondition(choix, annule);
+}
+
+void FrmGenStt::accept()
+{
+    Fermer(false);
+    QDialog::accept();
+}
+
+void FrmGenStt::reject()
+{
+    Fermer(true);
+    QDialog::reject();
+}
+
+bool FrmGenStt::Choisir()
+{
+    FrmGenStt f;
+    f.exec();
+    return !DialogueAnnule;
+}

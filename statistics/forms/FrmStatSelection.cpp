@@ -1,0 +1,203 @@
+#include "statistics/forms/FrmStatSelection.h"
+
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "options/Options.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/ModelesConditions.h"
+#include "statistics/forms/FrmGenStt.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using Ressources::Texte;
+
+std::vector<int16_t> FrmStatSelection::GenresOfferts()
+{
+    std::vector<int16_t> r;
+    for (int16_t k = 0; k <= 28; ++k) {
+        if (k == 2 && CodeDemarrage != 179) continue;
+        if (k == 24 && CodeDemarrage != 179) continue;
+        if (k == 28 && (CodeDemarrage != 179 || CommandeCourante == 264)) continue;
+        if (k == 25 || k == 26 || k == 27) continue;
+        r.push_back(k);
+    }
+    return r;
+}
+
+FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmStatSelection"));
+    setModal(true);
+    if (CommandeCourante != 264) setWindowTitle(Texte(2276));
+    m_genreInitial = OptInt2[278];
+    GENSTT::OperateurConditionStat.clear();
+    auto* principal = new QHBoxLayout(this);
+    auto* gauche = new QVBoxLayout;
+    principal->addLayout(gauche);
+    CondAstro = new QGroupBox(Texte(2280), this);
+    auto* liste = new QVBoxLayout(CondAstro);
+    m_genres = GenresOfferts();
+    const auto legende = [](int16_t k) {
+        switch (k) {
+        case 0: return Texte(2282);
+        case 1: return Texte(2299);
+        case 2: return Texte(4505);
+        case 17: case 18: case 19: return Texte(1298) + (k == 18 ? u' ' + Texte(1723) : k == 19 ? u' ' + Texte(2069) : QString());
+        case 20: return Texte(2285);
+        case 21: case 22: case 23: return Texte(2284) + QString::number(k - 20);
+        case 24: return Texte(2284) + QStringLiteral("4 ") + Texte(2195);
+        case 28: return Texte(4217);
+        default: {
+            static const int32_t textes[] = {0, 0, 0, 2298, 2297, 3358, 2296, 2295, 2294, 2293, 2292, 2291, 2290, 2289, 2288, 2287, 2286};
+            return k < 17 ? Texte(textes[k]) : QString();
+        }
+        }
+    };
+    for (size_t i = 0; i < m_genres.size(); ++i) {
+        auto* b = new QRadioButton(legende(m_genres[i]), CondAstro);
+        b->setObjectName(QStringLiteral("CB%1").arg(i));
+        if (m_genres[i] >= 20 && m_genres[i] <= 25) {
+            QFont f = b->font();
+            f.setItalic(true);
+            b->setFont(f);
+        }
+        liste->addWidget(b);
+        CB.push_back(b);
+        connect(b, &QRadioButton::clicked, this, [this, i] { Cliquer(i); });
+    }
+    CB[0]->setChecked(true);
+    gauche->addWidget(CondAstro);
+    CadAutCond = new QGroupBox(Texte(2277), this);
+    auto* join = new QVBoxLayout(CadAutCond);
+    const int32_t joins[] = {2279, 2278, 3040};
+    for (int q = 0; q < 3; ++q) {
+        CQ[size_t(q)] = new QRadioButton(Texte(joins[q]), CadAutCond);
+        join->addWidget(CQ[size_t(q)]);
+        connect(CQ[size_t(q)], &QRadioButton::clicked, this, [this, q] {
+            if (m_chargement) return;
+            CadAutCond->hide();
+            CondAstro->show();
+            if (q == 1) GENSTT::OperateurConditionStat = QStringLiteral("+");
+            else if (q == 2) GENSTT::OperateurConditionStat = QStringLiteral("&");
+        });
+    }
+    CadAutCond->hide();
+    gauche->addWidget(CadAutCond);
+    auto* droite = new QVBoxLayout;
+    principal->addLayout(droite);
+    const int32_t textes[] = {1076, 1074, 1201};
+    for (int i = 0; i < 3; ++i) {
+        CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        droite->addWidget(CmdOP[size_t(i)]);
+    }
+    droite->addStretch();
+    LibCod = new QLabel(Texte(2196), this);
+    CodTxt = new QLineEdit(this);
+    droite->addWidget(LibCod);
+    droite->addWidget(CodTxt);
+    LibCod->hide();
+    CodTxt->hide();
+    CmdOP[1]->setDefault(true);
+    connect(CmdOP[0], &QPushButton::clicked, this, &FrmStatSelection::accept);
+    connect(CmdOP[1], &QPushButton::clicked, this, &FrmStatSelection::reject);
+    m_chargement = false;
+}
+
+void FrmStatSelection::Cliquer(size_t i)
+{
+    const int16_t k = m_genres[i];
+    const bool saisie = k >= 20 && k <= 25;
+    LibCod->setVisible(saisie);
+    CodTxt->setVisible(saisie);
+    if (k == 0 || m_chargement) return;
+    OptInt2[278] = k;
+    if (saisie) {
+        CodTxt->setFocus();
+        return;
+    }
+    CondAstro->setEnabled(false);
+    for (QPushButton* b : CmdOP) b->setEnabled(false);
+    SlotCourant = 0;
+    const bool fait = FrmGenStt::Choisir();
+    m_chargement = true;
+    CB[0]->setChecked(true);
+    m_chargement = false;
+    CondAstro->setEnabled(true);
+    for (QPushButton* b : CmdOP) b->setEnabled(true);
+    if (!fait) return;
+    if (GENSTT::AutreConditionStat != 0 && GENSTT::OperateurConditionStat.isEmpty()) {
+        CondAstro->hide();
+        CadAutCond->show();
+        GENSTT::OperateurConditionStat = QStringLiteral(" ");
+        GENSTT::LibelleConditionStatPrecedent = GENSTT::LibelleConditionStat;
+        GENSTT::ConditionStatPrecedente = GENSTT::ConditionStat;
+        return;
+    }
+    Fermer(false);
+    QDialog::accept();
+}
+
+void FrmStatSelection::accept()
+{
+    if (CondAstro->isVisible() && CB[0]->isChecked() && (OptInt2[278] < 20 || OptInt2[278] > 25)) {
+        Messages::Afficher(Texte(1544), windowTitle());
+        return;
+    }
+    QString modele;
+    const QString code = GENSTT::GetModeleCondition(OptInt2[278], modele);
+    if (modele != QLatin1String("1")) {
+        for (size_t i = 0; i < m_genres.size(); ++i)
+            if (m_genres[i] == OptInt2[278]) return Cliquer(i);
+        return;
+    }
+    QString condition;
+    if (!GENSTT::CritereSaisie(OptInt2[278], CodTxt->text(), QString(), QString(), condition)) {
+        Messages::Afficher(Texte(1544), windowTitle());
+        return;
+    }
+    QString legendeGenre;
+    for (size_t i = 0; i < m_genres.size(); ++i)
+        if (m_genres[i] == OptInt2[278]) legendeGenre = CB[i]->text();
+    GENSTT::LibelleConditionStat = legendeGenre + u'"' + CodTxt->text() + u'"';
+    GENSTT::ConditionStat = condition;
+    (void)code;
+    Fermer(false);
+    QDialog::accept();
+}
+
+void FrmStatSelection::reject()
+{
+    Fermer(true);
+    QDialog::reject();
+}
+
+void FrmStatSelection::Fermer(bool annule)
+{
+    if (m_ferme) return;
+    m_ferme = true;
+    DialogueAnnule = annule;
+    if (annule) {
+        OptInt2[278] = m_genreInitial;
+        return;
+    }
+    const QString& op = GENSTT::OperateurConditionStat;
+    if (op == QLatin1String("+") || op == QLatin1String("&")) {
+        GENSTT::LibelleConditionStat = GENSTT::LibelleConditionStatPrecedent + u' ' + op + u' ' + GENSTT::LibelleConditionStat;
+        GENSTT::ConditionStat = GENSTT::ConditionStatPrecedente + op + GENSTT::ConditionStat;
+    }
+}
+
+bool FrmStatSelection::Choisir()
+{
+    FrmStatSelection f;
+    f.exec();
+    return !DialogueAnnule;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The selection dialog of the statistics: the kinds of condition (one option button each), the join
+// of a second condition ("Sauf", "Ou", "Et"), and the code (and column) of an entry criterion.
+// An astrological kind opens the condition editor, which makes the condition; "Ok, autre condition"
+// there keeps it and lets the user join a second one; the entry criteria are written here.
+// Results: ConditionStat, LibelleConditionStat, DialogueAnnule; OptInt2 278 the kind (restored on
+// Cancel). Kinds whose selection the script engine cannot run yet (25 the questionnaire, 26 the
+// date limits, 27 the strengths) are not offered.
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class FrmStatSelection : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FrmStatSelection(QWidget* parent = nullptr);
+
+    QGroupBox* CondAstro = nullptr;
+    std::vector<QRadioButton*> CB;
+    QGroupBox* CadAutCond = nullptr;
+    std::array<QRadioButton*, 3> CQ{};
+    QLabel* LibCod = nullptr;
+    QLineEdit* CodTxt = nullptr;
+    std::array<QPushButton*, 3> CmdOP{};
+
+    // The kinds listed, in order, under the current command and start code.
+    static std::vector<int16_t> GenresOfferts();
+
+    void accept() override;
+    void reject() override;
+
+    // Shows the dialog modally; true when a condition was made.
+    static bool Choisir();
+
+private:
+    void Cliquer(size_t i);
+    void Fermer(bool annule);
+    std::vector<int16_t> m_genres;
+    int16_t m_genreInitial = 0;
+    bool m_ferme = false;
+    bool m_chargement = true;
+};

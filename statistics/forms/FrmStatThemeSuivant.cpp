@@ -1,0 +1,139 @@
+#include "statistics/forms/FrmStatThemeSuivant.h"
+
+#include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
+#include "charts/OrdreCartes.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "shell/Dispatch.h"
+#include "shell/NiveauxCarte.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/SelectionCartes.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using Ressources::Texte;
+
+namespace {
+QPointer<FrmStatThemeSuivant>& Fenetre()
+{
+    static QPointer<FrmStatThemeSuivant> f;
+    return f;
+}
+}  // namespace
+
+FrmStatThemeSuivant::FrmStatThemeSuivant(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("FrmStatThemeSuivant"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Texte(2276));
+    auto* l = new QVBoxLayout(this);
+    const auto etiquette = [this, l](const QString& nom) {
+        auto* e = new QLabel(this);
+        e->setObjectName(nom);
+        e->setAlignment(Qt::AlignCenter);
+        e->setWordWrap(true);
+        l->addWidget(e);
+        return e;
+    };
+    File = etiquette(QStringLiteral("File"));
+    Num = etiquette(QStringLiteral("Num"));
+    Theme = etiquette(QStringLiteral("Theme"));
+    Sel = etiquette(QStringLiteral("Sel"));
+    Nbr = etiquette(QStringLiteral("Nbr"));
+    auto* boutons = new QGridLayout;
+    CmdNxt[1] = new QPushButton(QStringLiteral("<< ") + Texte(2072), this);
+    CmdNxt[0] = new QPushButton(Texte(2073) + QStringLiteral(" >>"), this);
+    CmdCan = new QPushButton(Texte(1074), this);
+    CmdStatGam = new QPushButton(Texte(5361), this);
+    CmdNxt[1]->hide();
+    boutons->addWidget(CmdNxt[1], 0, 0);
+    boutons->addWidget(CmdNxt[0], 0, 1);
+    boutons->addWidget(CmdCan, 1, 0);
+    boutons->addWidget(CmdStatGam, 1, 1);
+    l->addLayout(boutons);
+    connect(CmdNxt[0], &QPushButton::clicked, this, [this] { Naviguer(0); });
+    connect(CmdNxt[1], &QPushButton::clicked, this, [this] { Naviguer(1); });
+    connect(CmdCan, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdStatGam, &QPushButton::clicked, this, [this] { ListerStatGam(); });
+    ModeStatistique = true;
+}
+
+FrmStatThemeSuivant::~FrmStatThemeSuivant()
+{
+    // The chart commands get their own chart files back.
+    ModeStatistique = false;
+    PositionStatistique = 0;
+}
+
+FrmStatThemeSuivant* FrmStatThemeSuivant::Instance(bool creer)
+{
+    if (!Fenetre() && creer) Fenetre() = new FrmStatThemeSuivant(QApplication::activeWindow());
+    return Fenetre();
+}
+
+void FrmStatThemeSuivant::showEvent(QShowEvent* e)
+{
+    ModeStatistique = true;
+    QWidget::showEvent(e);
+}
+
+int FrmStatThemeSuivant::Position() const
+{
+    const QString t = Nbr->text();
+    return t.size() > 3 ? t.mid(3).trimmed().toInt() : 0;
+}
+
+void FrmStatThemeSuivant::MontrerResultat(const QString& source, const GENSTT::ResultatSelection& r)
+{
+    File->setText(Texte(1807) + u' ' + source + QStringLiteral("  ->  Stat.gam"));
+    QString examines = Texte(1808) + SuffixeLibelle + u' ' + QString::number(r.examines);
+    if (r.sansHeure > 0)
+        examines += QStringLiteral(" (") + Texte(5236).replace(u'|', QString::number(r.sansHeure)) + u')';
+    Num->setText(examines);
+    Theme->setText(GENSTT::LibelleConditionStat);
+    Sel->setText(Texte(1809) + QStringLiteral(" : ") + Texte(1429) + u' ' + QString::number(r.selectionnes));
+    Nbr->clear();
+    CmdCan->show();
+    CmdNxt[0]->show();
+}
+
+void FrmStatThemeSuivant::Naviguer(int sens)
+{
+    AS::ReinitNiveaux();
+    SlotCourant = 0;
+    if (CmdNxt[1]->isHidden()) CmdNxt[1]->show();
+    ModeStatistique = true;
+    PositionStatistique = Position();
+    // The chart of the next (or previous) rank of Stat.gam into slot 0, then computed and drawn in
+    // the current chart window as the natal chart.
+    if (!SA::ChargerCarteSuivante(sens == 0)) return;
+    CommandeCourante = CommandeCarte = 78;
+    GroupeMenu = 0;
+    ModeAffichage = 0;
+    AS::CalculerAfficherType();
+    Nbr->setText(Texte(1429) + u' ' + QString::number(RangCarteSuivante));
+}
+
+void FrmStatThemeSuivant::ListerStatGam()
+{
+    ModeAffichage = 1;
+    CommandeCourante = 617;
+    GestionGrille::InitColonnesTableau(-1, 0, 0);
+    GestionGrille::OuvrirTableau(Texte(5361));
+    GAM::LecteurCartes lecteur;
+    if (lecteur.ouvrir(DossierCartes + QStringLiteral("Stat.gam")))
+        while (FC::TestInterruption() && lecteur.lireSuivante())
+            if (LigneCarteCourante.contains(u',')) GestionGrille::AjouterCelluleTexte(LigneCarteCourante, true);
+    GestionGrille::TerminerTableau();
+}

@@ -1,0 +1,135 @@
+#include "statistics/forms/InstallationStatistiques.h"
+
+#include "core/CatalogueCommandes.h"
+#include "shell/EtatDispatch.h"
+#include "statistics/ComparaisonStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
+#include "statistics/SelectionCartes.h"
+#include "charts/FichiersCartes.h"
+#include "statistics/forms/FrmStatRepartition.h"
+#include "statistics/forms/FrmStatSelection.h"
+#include "statistics/forms/FrmGenStt.h"
+#include "dialoguesoptions/GrilleForces.h"
+#include "statistics/forms/FrmStatThemeSuivant.h"
+#include "statistics/EtatStatistiques.h"
+#include "charts/DialoguesFichiers.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/Messages.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "options/CycleOptions.h"
+#include "options/JeuxOptions.h"
+#include "options/Options.h"
+#include "shell/Attente.h"
+#include "shell/FichiersReglages.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+namespace Statistiques {
+
+namespace {
+
+// Command 245: the condition chosen, the chart files chosen, the selection run into Stat.gam with
+// its counts in the window of the selected charts, which then stays open for browsing.
+void SelectionnerCartes()
+{
+    struct GardeChoix {
+        QString choix = OptStr[10];
+        ~GardeChoix() { OptStr[10] = choix; }
+    } garde;
+    if (!FrmStatSelection::Choisir()) return;
+    const int16_t genre = OptInt2[278];
+    OPNEW::LireEcrireOptions(false, true);
+    NomFichierCourant = Fichiers[5];
+    DossierCourant = Fichiers[7];
+    AS::DialogueFichier(false, 2, true, false);
+    if (DialogueAnnule || NomFichierCourant.isEmpty()) return;
+    const QStringList noms = NomFichierCourant.split(QChar(0), Qt::SkipEmptyParts);
+    const QString dossier = DossierCourant;
+    Fichiers[5] = noms.value(0);
+    Fichiers[7] = dossier;
+    QStringList chemins;
+    for (const QString& n : noms)
+        if (GAM::EstFichierCartes(n)) chemins << dossier + n;
+    if (chemins.isEmpty()) return;
+    FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+    f->File->setText(Ressources::Texte(1807) + u' ' + chemins.join(QStringLiteral(", ")) + QStringLiteral("  ->  Stat.gam"));
+    f->Sel->setText(GENSTT::LibelleConditionStat + SuffixeLibelle);
+    f->CmdCan->hide();
+    f->CmdNxt[0]->hide();
+    f->CmdNxt[1]->hide();
+    f->show();
+    QElapsedTimer pompe;
+    pompe.start();
+    AS::GestionAttente(-1, true);
+    const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers(chemins, genre, [&](int32_t examines, int32_t choisis) {
+        if (pompe.elapsed() >= 20) {
+            f->Num->setText(Ressources::Texte(1428) + u' ' + QString::number(examines));
+            f->Nbr->setText(Ressources::Texte(1429) + u' ' + QString::number(choisis));
+            FC::DoEventsSiLibre();
+            pompe.restart();
+        }
+        return FC::TestInterruption();
+    });
+    AS::GestionAttente(0, false);
+    if (!r.lancee || r.arretee) {
+        f->close();
+        return;
+    }
+    A2::LireEcrireFichiers(true);
+    if (r.selectionnes == 0) {
+        Messages::Afficher(Ressources::Texte(1565));
+        f->close();
+        return;
+    }
+    f->MontrerResultat(chemins.join(QStringLiteral(", ")), r);
+    f->CmdCan->show();
+}
+
+}  // namespace
+
+void Installer()
+{
+    // The condition and the beneficiary of a criterion of the personal strengths.
+    GrilleForces::ServicesStatistiquesGrille.ChoisirCondition = [](const QString& invite, QString& requete, QString& texte) {
+        const int16_t commande = CommandeCourante;
+        CommandeCourante = 264;
+        FrmStatSelection f;
+        f.setWindowTitle(invite);
+        f.exec();
+        CommandeCourante = commande;
+        if (DialogueAnnule) return false;
+        requete = GENSTT::ConditionStat;
+        texte = GENSTT::LibelleConditionStat;
+        return true;
+    };
+    GrilleForces::ServicesStatistiquesGrille.ChoisirBeneficiaire = [](const QString& invite, QString& point, QString& texte) {
+        const int16_t genre = OptInt2[278];
+        OptInt2[278] = 999;
+        bool choisi = false;
+        {
+            FrmGenStt f;
+            f.setWindowTitle(invite);
+            f.exec();
+            choisi = !DialogueAnnule && GENSTT::PlaneteStat1 >= 0;
+        }
+        OptInt2[278] = genre;
+        if (!choisi) return false;
+        point = QString::number(GENSTT::PlaneteStat1);
+        texte = GENSTT::LibelleConditionStat;
+        return true;
+    };
+    // A Stat.gam taken off a list of chart files is first kept in the backup folder.
+    GAM::InstallerSauvegardeStatistiques([] { GENSTT::SauverStatGam(); });
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (AS::DansClasseCommande("statistiques-repartition", commande)) GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir);
+        else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
+        else if (AS::DansClasseCommande("statistiques-selection", commande)) SelectionnerCartes();
+        else if (suivant) suivant(commande);
+    };
+}
+
+}  // namespace Statistiques

@@ -1,0 +1,743 @@
+// The distribution statistics on the user's road: two chart files of 120 charts each, written with
+// the program's own chart-line writer, counted by the distribution command (the kind dialog
+// answered as a user answers it: "Planètes en Signe", OK; the chart file and the name of the
+// result file chosen in the file dialogs), the table read back and the result file in the chart
+// folder; then the comparison command on the two result files.
+//
+// Independent values: every chart is set on the 5th of a month at noon UT, when the Sun stands
+// 11 to 15 degrees into the sign that the calendar gives (Capricorn on 5 January, Aquarius on
+// 5 February, Pisces on 5 March, Aries on 5 April ...: sign (month + 8) mod 12 from Aries), far
+// from any ingress, so that the Sun's row is known without the program. The observed file holds
+// 20 January charts, no February chart and 10 charts of every other month; the control file 10
+// charts of every month. The comparison's cells are then the binomial deviations of 20 and 0
+// against 10 in 120 charts: sd = sqrt(120 x 1/12 x 11/12) = 3.028, z = +-3.303, written " 3.3"
+// and "-3.4" (cut toward minus infinity); equal counts give " 0".
+
+#include "ProgrammeEssai.h"
+#include "charts/DialoguesFichiers.h"
+#include "charts/EtatCartes.h"
+#include "charts/LigneCarte.h"
+#include "core/DialoguesCommuns.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "statistics/Concordances.h"
+#include "statistics/ExecutionStatistiques.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/GenerateurConditions.h"
+#include "statistics/SelectionCartes.h"
+#include "charts/EcritureCartes.h"
+#include "statistics/forms/FrmStatRepartition.h"
+#include "statistics/forms/FrmStatThemeSuivant.h"
+#include "statistics/forms/FrmGenStt.h"
+#include "statistics/forms/FrmStatSelection.h"
+#include "dialoguesoptions/forms/FrmForces.h"
+#include <QTableWidget>
+#include "statistics/EditeurConditions.h"
+#include "texts/CodesScript.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace essai_statistiques_repartition {
+
+namespace {
+
+// The months of the 120 charts of a file, by month 1..12.
+QByteArray FichierCartes(const std::array<int, 12>& parMois, const QString& prefixe)
+{
+    QByteArray contenu;
+    int n = 0;
+    for (int mois = 1; mois <= 12; ++mois)
+        for (int k = 0; k < parMois[size_t(mois - 1)]; ++k, ++n) {
+            EnregLigneCarte e;
+            SA::ViderEnregCarte(e);
+            e.Nom = prefixe + QString::number(n);
+            e.Prenom = QStringLiteral("P%1").arg(n);
+            // Years 1950 to 1969 and hours around noon move the other points about.
+            e.DateHeure = QStringLiteral("%1%2%3%4.%5")
+                              .arg(1950 + (n * 7) % 20, 4, 10, QLatin1Char('0'))
+                              .arg(mois, 2, 10, QLatin1Char('0'))
+                              .arg(5, 2, 10, QLatin1Char('0'))
+                              .arg(12, 2, 10, QLatin1Char('0'))
+                              .arg((n * 13) % 60, 2, 10, QLatin1Char('0'));
+            e.Longitude = QStringLiteral("002E2100");
+            e.Latitude = QStringLiteral("48N5200");
+            e.Pays = QStringLiteral("France");
+            e.Ville = QStringLiteral("Paris");
+            e.CodeDecalage = QStringLiteral("UT");
+            e.Sexe = n % 2 ? QStringLiteral("M.") : QStringLiteral("F.");
+            contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+        }
+    return contenu;
+}
+
+constexpr std::array<int, 12> kObserve{20, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+constexpr std::array<int, 12> kTemoin{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+
+// Column of sign s (0 Aries) in the table: the points column comes first.
+int ColonneSigne(int mois) { return (mois + 8) % 12 + 1; }
+
+int LigneLibelle(const TableauMemoire& t, const QString& libelle)
+{
+    for (size_t l = 0; l < t.lignes.size(); ++l)
+        if (t.Texte(l, 0).trimmed() == libelle) return int(l);
+    return -1;
+}
+
+class StatistiquesRepartition : public ProgrammeEssai {
+protected:
+    // The kind dialog answered: "Planètes en Signe", then OK.
+    static std::map<QString, Veilleur::Reponse> Reponses()
+    {
+        return {{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatRepartition*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2311)) b->setChecked(true);
+                     f->CmdOP[0]->click();
+                 }}};
+    }
+    // The distribution of one chart file into a result file of the chart folder.
+    static void Repartir(const QString& cartes, const QString& resultat)
+    {
+        AS::InstallerPresentateur([cartes, resultat](const AS::DemandeDialogue& d) {
+            return QStringList{d.enregistrer ? DossierCartes + resultat : cartes};
+        });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFile)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur(Reponses());
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        const QString temoin = DossierCartes + QStringLiteral("Temoin.gam");
+        for (const auto& [chemin, mois] : {std::pair{observe, kObserve}, std::pair{temoin, kTemoin}}) {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(mois, QStringLiteral("Essai")));
+        }
+
+        // The busy window names the file being read and the charts counted so far.
+        QStringList progression;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& libelle, double fraction) {
+            progression << legende + u'|' + libelle;
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
+        Repartir(observe, QStringLiteral("Observe.sta"));
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        ASSERT_FALSE(progression.isEmpty());
+        EXPECT_EQ(progression.first(), observe + QStringLiteral("|0"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        {
+            const TableauMemoire& t = GestionGrille::Memoire();
+            ASSERT_GE(t.lignes.size(), 2u);
+            // The heading: the points column, the twelve signs, then the mean, deviation and total.
+            EXPECT_EQ(t.Texte(0, 13), Ressources::Texte(1816));
+            EXPECT_EQ(t.Texte(0, 14), Ressources::Texte(1817));
+            EXPECT_EQ(t.Texte(0, 15), Ressources::Texte(1728));
+            const int soleil = LigneLibelle(t, GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed());
+            ASSERT_GT(soleil, 0) << "no Sun row";
+            for (int mois = 1; mois <= 12; ++mois) {
+                SCOPED_TRACE(mois);
+                EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QString::number(kObserve[size_t(mois - 1)]));
+            }
+            // Mean 10; population deviation over the 12 signs: sqrt((10^2 + 10^2) / 12) = 4.08.
+            EXPECT_EQ(t.Texte(size_t(soleil), 13).replace(u',', u'.'), QStringLiteral("10.00"));
+            EXPECT_EQ(t.Texte(size_t(soleil), 14).replace(u',', u'.'), QStringLiteral("4.08"));
+            // Every point of every chart falls in one sign: each row totals the 120 charts.
+            for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("120")) << l;
+        }
+        // The result file: the table's rows, a tab after every cell.
+        QFile sta(DossierCartes + QStringLiteral("Observe.sta"));
+        ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = sta.readAll().split('\n');
+        ASSERT_GE(lignes.size(), 2);
+        EXPECT_TRUE(lignes[0].trimmed().endsWith("Total")) << lignes[0].toStdString();
+        EXPECT_EQ(lignes[0].count('\t'), 16);
+
+        Repartir(temoin, QStringLiteral("Temoin.sta"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+
+        // Exploitation: the observed file, then the control file.
+        QStringList choix{DossierCartes + QStringLiteral("Observe.sta"), DossierCartes + QStringLiteral("Temoin.sta")};
+        AS::InstallerPresentateur([&choix](const AS::DemandeDialogue&) {
+            return choix.isEmpty() ? QStringList{} : QStringList{choix.takeFirst()};
+        });
+        Commande(307);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        // The heading keeps the points column and the signs, without the mean, deviation and total.
+        ASSERT_GE(t.lignes.size(), 2u);
+        EXPECT_EQ(t.Texte(0, 13), QString());
+        const int soleil = LigneLibelle(t, GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed());
+        ASSERT_GT(soleil, 0);
+        const double ecart = std::sqrt(120.0 * (1.0 / 12.0) * (11.0 / 12.0));
+        EXPECT_NEAR(10.0 / ecart, 3.303, 1e-3);
+        EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(1))), QStringLiteral(" 3.3"));
+        EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(2))), QStringLiteral("-3.4"));
+        for (int mois = 3; mois <= 12; ++mois) EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QStringLiteral(" 0"));
+        EXPECT_EQ(NomSlot[2], QStringLiteral("Observe.sta ") + Ressources::Texte(1399) + QStringLiteral(" Temoin.sta"));
+    });
+}
+
+// A distribution stopped after 30 charts shows no table and leaves no counts behind.
+TEST_F(StatistiquesRepartition, AStoppedDistributionShowsNoTable)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
+        }
+        CommandeCourante = 36;
+        const size_t avant = GestionGrille::Memoire().lignes.size();
+        const QString titre = GestionGrille::Memoire().titre;
+        int32_t vus = 0;
+        EXPECT_EQ(GENSTT::RepartirFichiers({cartes}, 0, [&vus](int32_t n) {
+                      vus = n;
+                      return n < 30;
+                  }),
+                  -1);
+        EXPECT_EQ(vus, 30);
+        EXPECT_EQ(GestionGrille::Memoire().lignes.size(), avant);
+        EXPECT_EQ(GestionGrille::Memoire().titre, titre);
+        // The same file run to its end gives the table of its 120 charts.
+        EXPECT_EQ(GENSTT::RepartirFichiers({cartes}, 0), 120);
+        EXPECT_EQ(GestionGrille::Memoire().Texte(1, 15), QStringLiteral("120"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The other kinds over the same 120 charts: the conjunction matrix of the Sun, the Moon and Mars
+// counts each pair once and shows it in both of its cells; the Gauquelin sectors and the houses
+// place every planet of every chart (each chart has its hour) in one class, the angles left out.
+TEST_F(StatistiquesRepartition, MatrixSectorsAndHousesOverTheSameCharts)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        }
+        CommandeCourante = 36;
+        const QString choix = OptStr[10];
+        QString trois(47, u'0');
+        trois[0] = trois[1] = trois[4] = u'2';
+        OptStr[10] = trois;
+        ASSERT_EQ(GENSTT::RepartirFichiers({cartes}, 12), 120);
+        const TableauMemoire& m = GestionGrille::Memoire();
+        ASSERT_EQ(m.lignes.size(), 4u);   // the heading and three rows
+        EXPECT_EQ(m.Texte(0, 0), Ressources::Texte(1814));
+        for (size_t a = 1; a <= 3; ++a)
+            for (size_t b = 1; b <= 3; ++b) {
+                SCOPED_TRACE(QStringLiteral("%1 %2").arg(a).arg(b).toStdString());
+                EXPECT_EQ(m.Texte(a, b), m.Texte(b, a));
+            }
+        // The Sun and the Moon meet in about one chart in thirty: over 120 charts spread over the
+        // months the conjunctions are few, but not none.
+        int total = 0;
+        for (size_t a = 1; a <= 3; ++a)
+            for (size_t b = 1; b <= 3; ++b) total += m.Texte(a, b).toInt();
+        EXPECT_GT(total, 0);
+        OptStr[10] = choix;
+        for (const int16_t genre : {int16_t(2), int16_t(4)}) {
+            SCOPED_TRACE(genre);
+            ASSERT_EQ(GENSTT::RepartirFichiers({cartes}, genre), 120);
+            const TableauMemoire& t = GestionGrille::Memoire();
+            const size_t total = genre == 2 ? 36 + 3 : 12 + 3;
+            ASSERT_GE(t.lignes.size(), 2u);
+            EXPECT_EQ(t.Texte(0, total), Ressources::Texte(1728));
+            for (size_t l = 1; l < t.lignes.size(); ++l) {
+                EXPECT_EQ(t.Texte(l, total), QStringLiteral("120")) << t.Texte(l, 0).toStdString();
+                EXPECT_NE(t.Texte(l, 0), GestionOptions::NomPoint(20).trimmed());   // no Ascendant row
+            }
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The result file always lands in the chart folder, whatever folder the save dialog was taken to.
+TEST_F(StatistiquesRepartition, TheResultFileStaysInTheChartFolder)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur(Reponses());
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
+        }
+        QTemporaryDir ailleurs;
+        ASSERT_TRUE(ailleurs.isValid());
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+            return QStringList{d.enregistrer ? ailleurs.filePath(QStringLiteral("Loin.sta")) : cartes};
+        });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(QFileInfo::exists(DossierCartes + QStringLiteral("Loin.sta")));
+        EXPECT_FALSE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// Browsing the selected charts: after the selection of the Sun in Aries (the April charts, numbers
+// 30 to 39 of the observed file), "next" shows the first selected chart in the chart window, then
+// the second; "previous" goes back, and from the first wraps to the last; the list of Stat.gam
+// has the ten charts; closing the window gives the chart commands their own files back.
+TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+            {
+                QFile f(observe);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+            }
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            CommandeCourante = 245;
+            OptInt2[278] = 3;
+            GENSTT::ChoixConditionEditeur c;
+            c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+            c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+            GENSTT::AppliquerCondition(c, false);
+            const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3);
+            ASSERT_EQ(r.selectionnes, 10);
+            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+            ASSERT_NE(f, nullptr);
+            f->MontrerResultat(observe, r);
+            f->show();
+            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
+            EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
+            EXPECT_TRUE(f->CmdNxt[1]->isHidden());
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+            EXPECT_EQ(f->Nbr->text(), Ressources::Texte(1429) + QStringLiteral(" 1"));
+            EXPECT_FALSE(f->CmdNxt[1]->isHidden());
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai31"));
+            f->CmdNxt[1]->click();
+            f->CmdNxt[1]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai39"));
+            EXPECT_EQ(f->Position(), 10);
+            f->CmdStatGam->click();
+            const TableauMemoire& t = GestionGrille::Memoire();
+            ASSERT_EQ(t.lignes.size(), 10u);
+            EXPECT_TRUE(t.Texte(0, 0).startsWith(QStringLiteral("Essai30*P30,")));
+            f->CmdCan->click();
+            QApplication::processEvents();
+            EXPECT_FALSE(ModeStatistique);
+            EXPECT_EQ(FrmStatThemeSuivant::Instance(false), nullptr);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// The condition editor as a user fills it: the Sun, then Aries, OK; the condition is the Sun in
+// Aries of the natal chart. Cancel leaves no condition. The lists follow their rules: the weights
+// grid offers the first ten points and the strength points, no angle and no choice; an eight-house
+// system gives eight houses and brings a remembered ninth house back to the first; the cluster
+// template counts "Planète 1", "Planètes 2" ... and starts at three.
+TEST_F(StatistiquesRepartition, TheConditionEditorMakesTheCondition)
+{
+    Executer([&](FrmPelwick&) {
+        std::map<QString, Veilleur::Reponse> reponses{{QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                                                           auto* f = static_cast<FrmGenStt*>(w);
+                                                           for (FrmGenStt::Cadre& k : f->Cadres) {
+                                                               if (k.modele.caractere == u'P') k.options[0]->click();
+                                                               if (k.modele.caractere == u'S') k.options[0]->click();
+                                                           }
+                                                           f->CmdOP[0]->click();
+                                                       }}};
+        auto veilleur = std::make_unique<Veilleur>(reponses);
+        CommandeCourante = 245;
+        OptInt2[278] = 3;
+        OptInt2[276] = 5;
+        OptInt2[271] = 7;
+        ASSERT_TRUE(FrmGenStt::Choisir());
+        EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@xSOL\u00B0") + SC3::CodeSigne(0) + QStringLiteral("\u00B0"));
+        EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(GestionOptions::NomPoint(0))) << GENSTT::LibelleConditionStat.toStdString();
+        EXPECT_EQ(GENSTT::PlaneteStat1, 0);
+        EXPECT_EQ(OptInt2[276], 0);
+        EXPECT_EQ(OptInt2[271], 0);
+        EXPECT_TRUE(veilleur->vus.isEmpty()) << qPrintable(veilleur->vus.join(u'\n'));
+        veilleur.reset();
+        {
+            Veilleur annule;   // the editor is cancelled
+            EXPECT_FALSE(FrmGenStt::Choisir());
+            EXPECT_TRUE(GENSTT::ConditionStat.isEmpty());
+            EXPECT_TRUE(DialogueAnnule);
+            EXPECT_EQ(GENSTT::PlaneteStat1, -1);
+        }
+        // The weights grid.
+        OptInt2[278] = 999;
+        GENSTT::ModeleEditeur q = GENSTT::PreparerEditeur();
+        ASSERT_EQ(q.cadres.size(), 1u);
+        std::vector<int> tags;
+        for (const auto& o : q.cadres[0].options) tags.push_back(o.tag);
+        EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 26, 27, 28, 29}));
+        EXPECT_EQ(q.cadres[0].initial, -1);
+        EXPECT_FALSE(q.autreCondition);
+        // Eight houses.
+        const int16_t systeme = OptInt[1];
+        OptInt[1] = 18;
+        OptInt2[278] = 1;
+        OptInt2[273] = 9;
+        GENSTT::ModeleEditeur h = GENSTT::PreparerEditeur();
+        OptInt[1] = systeme;
+        ASSERT_EQ(h.cadres.size(), 2u);
+        EXPECT_EQ(h.cadres[1].caractere, QChar(u'M'));
+        EXPECT_EQ(h.cadres[1].options.size(), 8u);
+        EXPECT_EQ(h.cadres[1].initial, 0);
+        EXPECT_EQ(OptInt2[273], 0);
+        EXPECT_TRUE(h.autreCondition);
+        for (const auto& o : h.cadres[0].options) EXPECT_FALSE(o.tag == 24 || o.tag == 25 || o.tag == 17) << o.tag;
+        // The cluster of planets in a sign.
+        OptInt2[278] = 28;
+        OptInt2[260] = -1;
+        GENSTT::ModeleEditeur a = GENSTT::PreparerEditeur();
+        ASSERT_GE(a.cadres.size(), 1u);
+        ASSERT_EQ(a.cadres[0].options.size(), 7u);
+        EXPECT_EQ(a.cadres[0].options[0].legende, Ressources::Texte(1630) + QStringLiteral(" 1"));
+        EXPECT_EQ(a.cadres[0].options[1].legende, Ressources::Texte(1850) + QStringLiteral(" 2"));
+        EXPECT_EQ(a.cadres[0].initial, 2);
+        EXPECT_FALSE(a.autreCondition);
+    });
+}
+
+// The selection command as a user runs it: "Planète en Signe" in the selection dialog, then the
+// Sun and Aries in the condition editor, OK; the observed file in the file dialog. The window of
+// the selected charts then shows 120 examined and 10 selected, and its "next" button shows the
+// first April chart in the chart window.
+TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowsesIt)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+            {
+                QFile f(observe);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+            }
+            MontrerThemeNatal();
+            std::map<QString, Veilleur::Reponse> reponses{
+                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres)
+                         if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
+                     f->CmdOP[0]->click();
+                 }}};
+            Veilleur veilleur(reponses);
+            AS::InstallerPresentateur([observe](const AS::DemandeDialogue&) { return QStringList{observe}; });
+            Commande(245);
+            AS::InstallerPresentateur(nullptr);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
+            EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
+            EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(GestionOptions::NomPoint(0)));
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+            f->CmdCan->click();
+            QApplication::processEvents();
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// The selection dialog's own conditions: OK on "Votre choix..." asks for a condition and stays; an
+// entry criterion (sex, code "M") is written as "@0=M."; two conditions joined by "Ou" give the
+// first condition, "+" and the second.
+TEST_F(StatistiquesRepartition, TheSelectionDialogWritesEntryCriteriaAndJoins)
+{
+    Executer([&](FrmPelwick&) {
+        CommandeCourante = 245;
+        {
+            std::map<QString, Veilleur::Reponse> reponses{{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                                                               auto* f = static_cast<FrmStatSelection*>(w);
+                                                               f->CmdOP[0]->click();   // "Votre choix...": refused
+                                                               for (QRadioButton* b : f->CB)
+                                                                   if (b->text() == Ressources::Texte(2285)) b->click();
+                                                               f->CodTxt->setText(QStringLiteral("M"));
+                                                               f->CmdOP[0]->click();
+                                                           }}};
+            Veilleur veilleur(reponses);
+            ASSERT_TRUE(FrmStatSelection::Choisir());
+            EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@0=M."));
+            EXPECT_EQ(GENSTT::LibelleConditionStat, Ressources::Texte(2285) + QStringLiteral("\"M\""));
+            ASSERT_EQ(veilleur.vus.size(), 1);
+            EXPECT_TRUE(veilleur.vus[0].endsWith(Ressources::Texte(1544))) << qPrintable(veilleur.vus[0]);
+        }
+        {
+            int editeur = 0;
+            std::map<QString, Veilleur::Reponse> reponses{
+                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                     // Back from the editor with "Ok, autre condition": the join is asked.
+                     f->CQ[1]->click();
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [&editeur](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres) {
+                         if (k.modele.caractere == u'P') k.options[0]->click();
+                         if (k.modele.caractere == u'S') k.options[editeur == 0 ? 0 : 4]->click();
+                     }
+                     ++editeur;
+                     (editeur == 1 ? f->CmdOP[3] : f->CmdOP[0])->click();
+                 }}};
+            Veilleur veilleur(reponses);
+            OptInt2[278] = 0;
+            ASSERT_TRUE(FrmStatSelection::Choisir());
+            EXPECT_EQ(editeur, 2);
+            const QString deg = QStringLiteral("\u00B0");
+            EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg + QStringLiteral("+@xSOL") + deg
+                                                 + SC3::CodeSigne(4) + deg);
+            EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(QStringLiteral(" + "))) << GENSTT::LibelleConditionStat.toStdString();
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+    });
+}
+
+// The criteria grid of the personal strengths: a double-click on the condition cell of a criterion
+// opens the selection dialog (the Sun in Aries chosen through the editor), on the beneficiary cell
+// the editor's point list (the Sun); the criterion keeps the query, the point and both texts, and
+// the cells show the texts. Cancelled dialogs change nothing.
+TEST_F(StatistiquesRepartition, TheStrengthsCriteriaCellsOpenTheStatisticsDialogs)
+{
+    Executer([&](FrmPelwick&) {
+        FORCES::PoidsForcesU poids;
+        FrmGrille grille(poids, 5, QStringLiteral("Critères"));
+        {
+            Veilleur annule;   // both dialogs cancelled
+            emit grille.Grid1->cellDoubleClicked(1, 1);
+            emit grille.Grid1->cellDoubleClicked(1, 2);
+            EXPECT_TRUE(poids.criteres[0][0].isEmpty());
+            EXPECT_TRUE(poids.criteres[0][1].isEmpty());
+            EXPECT_EQ(annule.vus.size(), 2);
+        }
+        std::map<QString, Veilleur::Reponse> reponses{
+            {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                 auto* f = static_cast<FrmStatSelection*>(w);
+                 for (QRadioButton* b : f->CB)
+                     if (b->text() == Ressources::Texte(2298)) b->click();
+             }},
+            {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                 auto* f = static_cast<FrmGenStt*>(w);
+                 for (FrmGenStt::Cadre& k : f->Cadres)
+                     if (k.modele.caractere == u'P' || k.modele.caractere == u'S' || k.modele.caractere == u'Q')
+                         k.options[0]->click();
+                 f->CmdOP[0]->click();
+             }}};
+        Veilleur veilleur(reponses);
+        const int16_t genre = OptInt2[278];
+        emit grille.Grid1->cellDoubleClicked(1, 1);
+        const QString deg = QStringLiteral("\u00B0");
+        EXPECT_EQ(poids.criteres[0][0], QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg);
+        EXPECT_FALSE(poids.criteres[0][2].isEmpty());
+        EXPECT_EQ(grille.Grid1->item(1, 1)->text(), poids.criteres[0][2]);
+        emit grille.Grid1->cellDoubleClicked(1, 2);
+        EXPECT_EQ(poids.criteres[0][1], QStringLiteral("0"));
+        EXPECT_EQ(poids.criteres[0][3], GestionOptions::NomPoint(0).trimmed());
+        EXPECT_EQ(grille.Grid1->item(1, 2)->text(), poids.criteres[0][3]);
+        EXPECT_EQ(OptInt2[278], 3);   // the selection's kind; the editor's point mode was put back
+        OptInt2[278] = genre;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+TEST_F(StatistiquesRepartition, CancellingTheKindDialogRunsNothing)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;   // the kind dialog is cancelled
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
+        }
+        // An earlier script is in place: it must not be run.
+        bool demande = false;
+        AS::InstallerPresentateur([&demande, cartes](const AS::DemandeDialogue&) {
+            demande = true;
+            return QStringList{cartes};
+        });
+        const size_t avant = GestionGrille::Memoire().lignes.size();
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_FALSE(demande) << "a file was asked for after Cancel";
+        EXPECT_EQ(GestionGrille::Memoire().lignes.size(), avant);
+        ASSERT_EQ(veilleur.vus.size(), 1);
+        EXPECT_TRUE(veilleur.vus[0].startsWith(QStringLiteral("FrmStatRepartition"))) << qPrintable(veilleur.vus[0]);
+    });
+}
+
+// Concordances of five charts, three on 5 January (the Sun in Capricorn) and two on 5 April (the
+// Sun in Aries): the Sun's findings read 3/5 in Capricorn and 2/5 in Aries with the names of the
+// charts, the findings run from the largest count down, and the charts file numbers every chart.
+TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString cartes = DossierCartes + QStringLiteral("Famille.gam");
+        {
+            std::array<int, 12> mois{};
+            mois[0] = 3;
+            mois[3] = 2;
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(mois, QStringLiteral("Famille")));
+        }
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        CommandeCourante = 454;
+        ASSERT_TRUE(GENSTT::CalculerConcordances());
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+
+        QFile intro(DossierLocal + QStringLiteral("ConcordancesIntro.rtf"));
+        ASSERT_TRUE(intro.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = intro.readAll().split('\n');
+        const QByteArray soleil = GestionOptions::NomPoint(0).toLatin1();
+        const auto nom = [](int n) {
+            return QByteArray("\\cf5\\kerning0\\ul\\fs15\\b0 ") + QByteArray::number(n).rightJustified(4, '0') + " Famille"
+                   + QByteArray::number(n - 1) + "*P" + QByteArray::number(n - 1) + "\\cf0\\kerning28\\ulnone\\fs20 ";
+        };
+        const QByteArray capricorne = "\\b 3/5 = " + soleil + " / " + GestionOptions::NomSigne(9).toLatin1() + " : " + nom(1)
+                                      + ", " + nom(2) + ", " + nom(3) + "\\par \r";
+        const QByteArray belier = "\\b 2/5 = " + soleil + " / B\\'e9lier : " + nom(4) + ", " + nom(5) + "\\par \r";
+        EXPECT_TRUE(lignes.contains(capricorne)) << capricorne.toStdString() << "\n" << lignes.mid(0, 12).join('\n').toStdString();
+        EXPECT_TRUE(lignes.contains(belier)) << belier.toStdString();
+        // Largest counts first: the count before "/5" never grows down the document.
+        int avant = 5;
+        for (const QByteArray& l : lignes) {
+            if (!l.startsWith("\\b ")) continue;
+            const int n = l.mid(3, l.indexOf('/') - 3).toInt();
+            EXPECT_LE(n, avant) << l.toStdString();
+            avant = n;
+        }
+        EXPECT_TRUE(lignes.last().isEmpty() && lignes[lignes.size() - 2] == "\\par} \r");
+        QFile gam(DossierLocal + QStringLiteral("Concordances.gam"));
+        ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
+        const QList<QByteArray> themes = gam.readAll().split('\n');
+        ASSERT_EQ(themes.size(), 6);
+        EXPECT_TRUE(themes[0].startsWith("0001 Famille0*P0,")) << themes[0].toStdString();
+        EXPECT_TRUE(themes[4].startsWith("0005 Famille4*P4,")) << themes[4].toStdString();
+        QFile lecons(DossierLocal + QStringLiteral("Concordances.rtf"));
+        ASSERT_TRUE(lecons.open(QIODevice::ReadOnly));
+        const QByteArray l = lecons.readAll();
+        EXPECT_TRUE(l.contains("\r\n_LECON 01\\par \r\n")) << l.left(600).toStdString();
+        EXPECT_TRUE(l.contains(capricorne));
+    });
+}
+
+// The selection of the Sun in Aries into Stat.gam: the condition made by the condition generator
+// from the editor's choices (the Sun, Aries, natal), written into the selection script and run by
+// the script engine over the observed file, whose ten April charts have the Sun in Aries (5 April,
+// about 15 degrees into the sign). The previous Stat.gam goes to the backup folder; choosing
+// Stat.gam again refines the selection from that backup.
+TEST_F(StatistiquesRepartition, SelectionOfTheSunInAriesIntoStatGam)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        const QByteArray contenu = FichierCartes(kObserve, QStringLiteral("Essai"));
+        {
+            QFile f(observe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+            QFile ancien(DossierCartes + QStringLiteral("Stat.gam"));
+            ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+            ancien.write("Ancien*Choix,1960010112.00,002E2100,48N5200,France,,Paris,UT,M.,,,,\r\n");
+        }
+        CommandeCourante = 245;
+        OptInt2[278] = 3;
+        GENSTT::ChoixConditionEditeur c;
+        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+        c.niveaux = {0, -1};
+        GENSTT::AppliquerCondition(c, false);
+        ASSERT_FALSE(GENSTT::ConditionStat.isEmpty());
+        int32_t vus = 0;
+        const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3, [&vus](int32_t examines, int32_t) {
+            vus = examines;
+            return true;
+        });
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(r.lancee);
+        EXPECT_FALSE(r.arretee);
+        EXPECT_EQ(r.examines, 120);
+        EXPECT_EQ(vus, 120);
+        EXPECT_EQ(r.selectionnes, 10);
+        // Stat.gam: the ten April charts, each a whole line of the source file.
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+        const QList<QByteArray> choisis = stat.readAll().split('\n');
+        ASSERT_EQ(choisis.size(), 11);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(choisis[i].split(',').value(1).mid(4, 2), QByteArray("04"));
+            EXPECT_TRUE(contenu.contains(choisis[i])) << choisis[i].toStdString();
+        }
+        stat.close();
+        // The previous selection is in the backup folder.
+        QFile sauve(S0A::CheminSauvegarde(QStringLiteral("Stat.gam")));
+        ASSERT_TRUE(sauve.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(sauve.readAll().startsWith("Ancien*Choix,"));
+        sauve.close();
+        // Choosing Stat.gam refines the last selection, read from its backup copy.
+        const GENSTT::ResultatSelection s = GENSTT::SelectionnerFichiers({DossierCartes + QStringLiteral("Stat.gam")}, 3);
+        EXPECT_EQ(s.examines, 10);
+        EXPECT_EQ(s.selectionnes, 10);
+        // A stop after 50 charts leaves in Stat.gam whole lines only: the April charts met so far.
+        const GENSTT::ResultatSelection arret =
+            GENSTT::SelectionnerFichiers({observe}, 3, [](int32_t examines, int32_t) { return examines < 50; });
+        EXPECT_TRUE(arret.arretee);
+        EXPECT_EQ(arret.examines, 50);
+        {
+            QFile partiel(DossierCartes + QStringLiteral("Stat.gam"));
+            ASSERT_TRUE(partiel.open(QIODevice::ReadOnly));
+            const QList<QByteArray> l = partiel.readAll().split('\n');
+            // Charts 1-20 are January, 21-30 March, 31-40 April, 41-50 May: ten April charts.
+            EXPECT_EQ(arret.selectionnes, 10);
+            ASSERT_EQ(l.size(), 11);
+            for (int i = 0; i < 10; ++i) EXPECT_TRUE(contenu.contains(l[i])) << l[i].toStdString();
+        }
+        // The script the engine ran.
+        QFile script(DossierLocal + QStringLiteral("Select.Stt"));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = script.readAll().split('\n');
+        ASSERT_GE(lignes.size(), 5);
+        EXPECT_EQ(lignes[0], QByteArray("# CALCUL THEME\r"));
+        EXPECT_EQ(lignes[1], QByteArray("N\r"));
+        EXPECT_TRUE(lignes[4].endsWith(":\"Stat.gam\" 0\r")) << lignes[4].toStdString();
+    });
+}
+
+}  // namespace essai_statistiques_repartition
