@@ -159,7 +159,7 @@ namespace MiseAJour {
 
 bool TelechargerMiseAJour()
 {
-    if (Messages::Afficher(T(9900), QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) return false;
+    if (Messages::Afficher(T(8907), QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) return false;
     const QString page = AdressesWeb::kMiseAJour;
     if (ServicesDispatch.OuvrirPageWeb && ServicesDispatch.OuvrirPageWeb(page)) return true;
     // The release page did not open: the manual page of the language, then its address.

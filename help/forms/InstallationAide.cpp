@@ -95,7 +95,7 @@ void AfficherDocumentAide(int16_t commande, const QString& titre)
     const QString chemin = Dossiers::CheminSansCasse(DossierProgramme, nom);
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly) || f.size() > 32 * 1024 * 1024) {
-        Messages::Afficher(Ressources::Texte(9901).replace(QStringLiteral("|1"), nom));
+        Messages::Afficher(Ressources::Texte(8908).replace(QStringLiteral("|1"), nom));
         return;
     }
     // RTF is 7-bit text with its own escapes for the other characters.
