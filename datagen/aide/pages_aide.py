@@ -124,7 +124,7 @@ def main():
             pages.setdefault(p or "2ixx", [])
         pages.setdefault("Sommaire", [])
 
-        def ecrire(page, titre, corps):
+        def ecrire(page, titre, corps, dossier=dossier):
             with open(os.path.join(dossier, page + ".htm"), "w", encoding="utf-8") as f:
                 f.write('<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>%s</title></head><body>\n'
                         % html.escape(titre))
@@ -177,6 +177,13 @@ def main():
             for p in sorted(pages) if p not in vus and p != "Sommaire"]
         corps += "\n<h2>%s</h2>\n<ul>%s</ul>" % (html.escape(textes[8974]), "".join(autres))
         ecrire("Sommaire", legende(textes[1193]), corps)
+
+        # The technical help: a folder of its own, named by text 1007, from the prose "@tech/<page>".
+        dossier_tech = os.path.join(donnees, os.path.splitext(textes[1007].strip().lower())[0], "html")
+        os.makedirs(dossier_tech, exist_ok=True)
+        for cle, corps in prose.items():
+            if cle.startswith("@tech/"):
+                ecrire(cle[len("@tech/"):], legende(textes[1194]), corps, dossier_tech)
 
     with open(temoin, "w") as f:
         f.write("ok\n")

@@ -12,6 +12,7 @@
 #include "drawing/Predicats.h"
 #include "help/Astuces.h"
 #include "help/SujetsAide.h"
+#include "help/forms/DocumentsTechniques.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
 #include "texts/Rtf.h"
@@ -19,6 +20,7 @@
 #include "help/forms/FrmEMail.h"
 #include "help/forms/FrmOptMAJ.h"
 #include "shell/BarresLaterales.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
@@ -74,19 +76,32 @@ int32_t SujetObjet(const QObject* objet)
     return 0;
 }
 
+void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte)
+{
+    const QString fichier = Ressources::Texte(texteFichier);
+    const QString page = AIDEWIN::Sujets().PageOuDefaut(contexte, aideEte);
+    const QString chemin = AIDEWIN::CheminPage(DossierProgramme, fichier, page);
+    const QString index = AIDEWIN::CheminPage(DossierProgramme, fichier, AIDEWIN::kPageIndex);
+    QString manque = Ressources::Texte(index.isEmpty() ? 8967 : 8966);
+    manque.replace(QStringLiteral("|1"), QString::number(contexte));
+    FenetreAide::Instance()->Montrer(chemin, index, manque);
+}
+
+bool AfficherAideTechnique()
+{
+    // The technical help opens at its first topic; without its folder the general help shows the
+    // command's own page.
+    if (AIDEWIN::CheminDossierAide(DossierProgramme, Ressources::Texte(1007)).isEmpty()) return false;
+    AfficherAideFichier(1007, 1, false);
+    return true;
+}
+
 void AfficherAide(int32_t sujet, bool /*autreFormat*/)
 {
     if (sujet == -1) sujet = AIDEWIN::CommandeAide;
     AIDEWIN::CommandeAide = sujet;
-    sujet = AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte));
-    const AIDEWIN::TableSujets& table = AIDEWIN::Sujets();
-    const QString fichier = Ressources::Texte(1008);
-    const QString page = table.PageOuDefaut(sujet, false);
-    const QString chemin = AIDEWIN::CheminPage(DossierProgramme, fichier, page);
-    const QString index = AIDEWIN::CheminPage(DossierProgramme, fichier, AIDEWIN::kPageIndex);
-    QString manque = Ressources::Texte(index.isEmpty() ? 8967 : 8966);
-    manque.replace(QStringLiteral("|1"), QString::number(sujet));
-    FenetreAide::Instance()->Montrer(chemin, index, manque);
+    if (ClassesCommandes::DansEnsemble(QStringLiteral("aide-technique"), sujet) && AfficherAideTechnique()) return;
+    AfficherAideFichier(1008, AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte)), false);
 }
 
 void AfficherDocumentAide(int16_t commande, const QString& titre)
@@ -123,6 +138,7 @@ void Installer()
     ServicesChoixFenetres.AfficherAide = &AfficherAide;
     Clavier::Services.AfficherAideCommande = [] { AfficherAide(SujetAide, false); };
     Metro::ServicesPanneaux.AfficherAideCommande = [](int16_t commande) { AfficherAide(commande, false); };
+    TableCommandes::Services.NombreDocumentsPdf = &AS1FO::ListerDocumentsPdf;
     TableCommandes::Services.CodeModule = [](int16_t module) { return AIDEWIN::CodeModule(module); };
     // The tips window: command 417 and the start-up (the tip of the day), the contextual tips.
     ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,

@@ -9,10 +9,15 @@
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
+#include "shell/BarreMenus.h"
 #include "shell/GestionLangue.h"
+#include "shell/OuvertureBureau.h"
 #include "windows/FrmPostMenu.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +189,60 @@ TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsI
     EXPECT_EQ(titre, QStringLiteral("Options"));
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Cette commande reprend les options"))) << qPrintable(texte);
     EXPECT_FALSE(revue);
+}
+
+TEST_F(AideUtilisateur, TheHelpMenuListsTheTechniqueDocumentsOfTheProgramFolderAndOpensTheOneClicked)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        // The program folder as installed, with one technique document of the language added by the
+        // user: a folder whose entries lead to the installed ones.
+        const QString installe = DossierProgramme;
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        const QDir source(installe);
+        for (const QString& n : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(QFile::link(source.filePath(n), d.filePath(n))) << qPrintable(n);
+        const QString document = d.filePath(QStringLiteral("HarmoniquesFenrow") + CodeLangueTexte + QStringLiteral(".pdf"));
+        {
+            QFile f(document);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\n");
+        }
+        const auto sousMenu = [&fenetre]() -> QMenu* {
+            for (QAction* m : fenetre.menuBar()->actions())
+                if (m->menu() && m->menu()->objectName() == QLatin1String("Men7"))
+                    return m->menu()->findChild<QMenu*>(QStringLiteral("MenAut"));
+            return nullptr;
+        };
+        // As installed, no document: the Help menu has no documents item.
+        A2::ConstruireMenus();
+        EXPECT_EQ(sousMenu(), nullptr);
+        DossierProgramme = Dossiers::TerminerParBarre(d.path());
+        A2::ConstruireMenus();
+        QMenu* sm = sousMenu();
+        ASSERT_NE(sm, nullptr);
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        EXPECT_EQ(sm->title(), QStringLiteral("Techniques astrologiques")) << qPrintable(sm->title());
+        EXPECT_TRUE(sm->menuAction()->isEnabled());
+        ASSERT_EQ(sm->actions().size(), 1);
+        EXPECT_EQ(sm->actions()[0]->text(), QStringLiteral("Les Harmoniques, Fenrow"));
+        QStringList ouverts;
+        auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        sm->actions()[0]->trigger();
+        ServicesBureau::OuvrirFichier = bureau;
+        ASSERT_EQ(ouverts.size(), 1);
+        EXPECT_EQ(QFileInfo(ouverts[0]).canonicalFilePath(), QFileInfo(document).canonicalFilePath());
+        // The document taken away: the item goes at the next build of the menus.
+        ASSERT_TRUE(QFile::remove(document));
+        A2::ConstruireMenus();
+        EXPECT_EQ(sousMenu(), nullptr);
+        DossierProgramme = installe;
+        A2::ConstruireMenus();
+    });
 }
 
 }  // namespace essai_aide
