@@ -8,11 +8,13 @@ prose/<LANGUAGE>.tsv ("<page><TAB><html>", authored by the project).
 
 usage: pages_aide.py <source tree> <data folder> <stamp file>
 """
+import datetime
 import html
 import os
 import re
 import sys
 import urllib.parse
+import zoneinfo
 
 LANGUES = ["FR", "US", "IT", "SP"]
 # The pages of the top menus (the topic table's numbers 1000 to 2000) and the menus they describe.
@@ -68,6 +70,115 @@ def legende(texte):
 
 def lien(page):
     return urllib.parse.quote(page + ".htm")
+
+
+# The changes of legal time of a zone shown by the summer-time help, from the system's IANA data
+# (Debian tzdata, the source of the program's own summer-time files): the states (offset from UT,
+# summer-time part, abbreviation) in force from 1900 to 2030 and the UT moment each one starts.
+ANNEE_DEBUT, ANNEE_FIN = 1900, 2030
+_changements = {}
+
+
+def changements(zone):
+    if zone in _changements:
+        return _changements[zone]
+    tz = zoneinfo.ZoneInfo(zone)
+    utc = datetime.timezone.utc
+
+    def etat(t):
+        lt = t.astimezone(tz)
+        return (lt.utcoffset(), lt.dst() or datetime.timedelta(0), lt.tzname())
+
+    t = datetime.datetime(ANNEE_DEBUT, 1, 1, tzinfo=utc)
+    fin = datetime.datetime(ANNEE_FIN + 1, 1, 1, tzinfo=utc)
+    pas = datetime.timedelta(days=3)
+    precedent = etat(t)
+    liste = [(None, precedent)]
+    while t < fin:
+        suivant = min(t + pas, fin)
+        e = etat(suivant)
+        if e != precedent:
+            # The moment of the change, to the second.
+            bas, haut = t, suivant
+            while haut - bas > datetime.timedelta(seconds=1):
+                milieu = bas + (haut - bas) / 2
+                if etat(milieu) == precedent:
+                    bas = milieu
+                else:
+                    haut = milieu
+            haut = haut.replace(microsecond=0)
+            e = etat(haut)
+            if e[:2] != precedent[:2]:
+                liste.append((haut, e))
+            precedent = e
+        t = suivant
+    _changements[zone] = liste
+    return liste
+
+
+def decalage(d):
+    minutes = int(d.total_seconds() // 60)
+    signe = "-" if minutes < 0 else "+"
+    minutes = abs(minutes)
+    return "%s%d:%02d" % (signe, minutes // 60, minutes % 60)
+
+
+def tableau_ete(zone, textes):
+    lignes = ['<tr><th>%s</th><th>%s</th><th>%s</th></tr>' % tuple(
+        html.escape(textes[n]) for n in (9905, 9906, 9907))]
+    for debut, (offset, ete, nom) in changements(zone):
+        if debut is None:
+            quand = "%d-01-01" % ANNEE_DEBUT
+        else:
+            # Dated in the local legal time in force before the change.
+            avant = debut - datetime.timedelta(seconds=1)
+            local = debut + avant.astimezone(zoneinfo.ZoneInfo(zone)).utcoffset()
+            quand = local.strftime("%Y-%m-%d %H:%M")
+        if nom == "LMT":
+            valeur, estival = textes[9910], ""
+        else:
+            valeur, estival = decalage(offset), textes[9908] if ete else textes[9909]
+        lignes.append("<tr><td>%s</td><td>%s</td><td>%s</td></tr>" % (
+            html.escape(quand), html.escape(valeur), html.escape(estival)))
+    return "<p>%s</p>\n<table border=\"1\" cellpadding=\"3\">%s</table>" % (
+        html.escape(textes[9904].replace("|1", zone)), "".join(lignes))
+
+
+def ecrire_aide_ete(source, donnees, textes, sujets, ecrire):
+    """The summer-time help of a language: a page for every country and region of the country
+    table, named by the topic table, with its changes of legal time; the contents lists them."""
+    dossier = os.path.join(donnees, os.path.splitext(textes[1006].strip().lower())[0], "html")
+    os.makedirs(dossier, exist_ok=True)
+    par_page = {}
+    for champs in lire_tsv(os.path.join(source, "datagen/pays/Pays.tsv")):
+        if not champs[0].isdigit() or len(champs) < 4 or not champs[3]:
+            continue
+        n = int(champs[0])
+        page = sujets.get(n, None)
+        if page is None:
+            page = page_de(sujets, n)
+        par_page.setdefault(page or "4c6w", []).append((n, champs[3]))
+    france = textes.get(9076, "France")
+
+    def nom(n):
+        if 9301 <= n <= 9396:
+            return "%s %s" % (france, "2A" if n == 9320 else "2B" if n == 9396 else "%02d" % (n - 9300))
+        t = textes.get(n, "").strip()
+        return t.replace(" #", " - ") if t and t != "!" else str(n)
+
+    entrees = []
+    for page, numeros in sorted(par_page.items(), key=lambda p: nom(p[1][0][0]).lower()):
+        titre = nom(numeros[0][0])
+        corps = ""
+        for n, zone in numeros:
+            if len(numeros) > 1:
+                corps += "\n<h2>%s</h2>" % html.escape(nom(n))
+            corps += "\n" + tableau_ete(zone, textes)
+        ecrire(page, titre, corps, dossier)
+        entrees.append('<li><a href="%s">%s</a></li>' % (lien(page), html.escape(titre)))
+    contenu = "<ul>%s</ul>" % "".join(entrees)
+    for page in ("Sommaire", "Index", "4c6w"):
+        ecrire(page, textes[9911], contenu, dossier)
 
 
 def main():
@@ -184,6 +295,8 @@ def main():
         for cle, corps in prose.items():
             if cle.startswith("@tech/"):
                 ecrire(cle[len("@tech/"):], legende(textes[1194]), corps, dossier_tech)
+
+        ecrire_aide_ete(source, donnees, textes, sujets, ecrire)
 
     with open(temoin, "w") as f:
         f.write("ok\n")

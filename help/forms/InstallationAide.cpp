@@ -1,11 +1,14 @@
 #include "help/forms/InstallationAide.h"
 
 #include "atlas/AtlasSaisie.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/forms/FrmFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/Enregistrement.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -87,6 +90,36 @@ void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte)
     FenetreAide::Instance()->Montrer(chemin, index, manque);
 }
 
+int32_t ContexteHeureEtePays(const QString& pays)
+{
+    const QString index = Dossiers::CheminSansCasse(DossierEte, QStringLiteral("Ete11.idx"));
+    if (DossierEte.isEmpty() || !QFileInfo(index).isFile()) return 0;
+    // Any name of France (a department included) is France.
+    QString texte = pays;
+    const QString france = Ressources::Texte(9076).toUpper();
+    if (!france.isEmpty() && texte.toUpper().startsWith(france)) texte = france;
+    const QString cle = S0A::NormaliserNomPays(texte);
+    for (int i = 0; i < NombrePaysEte && i < kMaxPaysEte; ++i) {
+        if (NomsPaysEte[i].isEmpty()) break;
+        if (S0A::NormaliserNomPays(NomsPaysEte[i]) != cle) continue;
+        // The record of the country in the summer-time index: its first number is the help context.
+        QFile f(index);
+        const int16_t fiche = FichesPaysEte[i];
+        if (fiche < 1 || !f.open(QIODevice::ReadOnly) || !f.seek(qint64(fiche - 1) * 8)) return 9000;
+        const QByteArray octets = f.read(8);
+        if (octets.size() < 2) return 9000;
+        const int32_t contexte = Enregistrement(octets).lireInt16(0);
+        return contexte > 0 ? contexte : 9000;
+    }
+    return 9000;
+}
+
+void AfficherAideEte(const QString& pays)
+{
+    const int32_t contexte = ContexteHeureEtePays(pays);
+    if (contexte > 0) AfficherAideFichier(1006, contexte, true);
+}
+
 bool AfficherAideTechnique()
 {
     // The technical help opens at its first topic; without its folder the general help shows the
@@ -135,6 +168,7 @@ void Installer()
     MiseAJour::Installer();
     ServicesParametres.AfficherAide = &AfficherAide;
     servicesAtlas.AfficherAide = &AfficherAide;
+    servicesAtlas.AideHeureEtePays = &AfficherAideEte;
     ServicesChoixFenetres.AfficherAide = &AfficherAide;
     Clavier::Services.AfficherAideCommande = [] { AfficherAide(SujetAide, false); };
     Metro::ServicesPanneaux.AfficherAideCommande = [](int16_t commande) { AfficherAide(commande, false); };

@@ -245,4 +245,26 @@ TEST_F(AideUtilisateur, TheHelpMenuListsTheTechniqueDocumentsOfTheProgramFolderA
     });
 }
 
+TEST_F(AideUtilisateur, TheTechnicalSupportItemOfTheHelpMenuOpensTheTechnicalHelp)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        QAction* technique = ActionCommande(fenetre.menuBar(), 338);
+        ASSERT_NE(technique, nullptr);
+        ASSERT_TRUE(technique->isEnabled());
+        EXPECT_EQ(technique->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
+        technique->trigger();
+        FenetreAide* a = FenetreAide::Ouverte();
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/aidetech/html/Sommaire.htm")))
+            << qPrintable(a->Navigateur()->source().toLocalFile());
+        const QString texte = a->Navigateur()->toPlainText();
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("Aide Support Technique"))) << qPrintable(texte.left(100));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Où sont vos fichiers"))) << qPrintable(texte.left(300));
+        EXPECT_FALSE(a->Message()->isVisible());
+        a->close();
+    });
+}
+
 }  // namespace essai_aide
