@@ -17,6 +17,7 @@
 #include "help/SujetsAide.h"
 #include "help/forms/DocumentsTechniques.h"
 #include "help/forms/FenetreAide.h"
+#include "help/forms/FrmCours.h"
 #include "help/forms/FrmAstuce.h"
 #include "texts/Rtf.h"
 #include "windows/FrmShowPopUp.h"
@@ -179,6 +180,11 @@ void Installer()
                                                                                     const QString& parametre) {
         if (nom.compare(QStringLiteral("frmAstuce"), Qt::CaseInsensitive) == 0) FrmAstuceOuverture::Ouvrir({}, {});
         else if (suivant) suivant(nom, parametre);
+    };
+    // The lessons windows.
+    ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
+        if (ClassesCommandes::DansEnsemble(QStringLiteral("lecons"), commande)) FrmCours::Ouvrir(commande);
+        else if (suivant) suivant(commande);
     };
     ServicesDispatch.AfficherAstuce = [] {
         const QString cle = AstuceEnAttente;
