@@ -4,7 +4,12 @@
 Every command of the command table gets a page (title, menu path, keyboard shortcut, key of the
 chart window), the commands sharing a page being listed together; every page the topic table names
 exists; the contents page lists them by menu. The prose of a page, when written, comes from
-prose/<LANGUAGE>.tsv ("<page><TAB><html>", authored by the project).
+prose/<LANGUAGE>.tsv ("<page><TAB><html>", authored by the project). The technical help's pages
+("@tech/<page>" in the prose) go to the folder of text 1007. The summer-time help (the folder of text
+1006) gets a page for every number of datagen/pays/Pays.tsv with the changes of legal time of its
+IANA zone from 1900 to 2030, computed from the system's tzdata (Debian package tzdata, through
+Python's zoneinfo). The presentation of the training lessons ("@intro8") is written as
+Intro8<LANGUAGE>.rtf.
 
 usage: pages_aide.py <source tree> <data folder> <stamp file>
 """
@@ -181,6 +186,26 @@ def ecrire_aide_ete(source, donnees, textes, sujets, ecrire):
         ecrire(page, textes[9911], contenu, dossier)
 
 
+def rtf(texte):
+    """Plain text as RTF: the escapes of the control characters, then Windows-1252 bytes as \\'hh."""
+    sortie = []
+    for c in texte.replace("\\", "\\\\").replace("{", "\\{").replace("}", "\\}"):
+        o = c.encode("cp1252")[0] if ord(c) > 127 else ord(c)
+        sortie.append("\\'%02x" % o if o > 127 else c)
+    return "".join(sortie)
+
+
+def ecrire_intro_rtf(chemin, paragraphes):
+    """The presentation of a set of lessons: a plain RTF document, its first paragraph as title."""
+    lignes = ["{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20"]
+    lignes.append("\\b\\fs24 %s\\b0\\fs20\\par" % rtf(paragraphes[0]))
+    for p in paragraphes[1:]:
+        lignes.append("%s\\par" % rtf(p))
+    lignes.append("}")
+    with open(chemin, "w", encoding="ascii", newline="\r\n") as f:
+        f.write("\n".join(lignes) + "\n")
+
+
 def main():
     source, donnees, temoin = sys.argv[1:4]
     commandes = []
@@ -206,8 +231,11 @@ def main():
         textes = lire_textes(os.path.join(source, "langlib/texts/%s.txt" % langue))
         prose = {}
         chemin_prose = os.path.join(os.path.dirname(__file__), "prose", langue + ".tsv")
+        intro = []
         for champs in lire_tsv(chemin_prose):
-            if len(champs) >= 2:
+            if champs[0] == "@intro8":
+                intro = champs[1:]
+            elif len(champs) >= 2:
                 prose[champs[0]] = prose.get(champs[0], "") + champs[1]
         titre_cmd = {c: legende(textes.get(t, "")) for c, t in commandes}
 
@@ -297,6 +325,8 @@ def main():
                 ecrire(cle[len("@tech/"):], legende(textes[1194]), corps, dossier_tech)
 
         ecrire_aide_ete(source, donnees, textes, sujets, ecrire)
+        if intro:
+            ecrire_intro_rtf(os.path.join(donnees, "Intro8%s.rtf" % langue), intro)
 
     with open(temoin, "w") as f:
         f.write("ok\n")

@@ -9,6 +9,7 @@
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
+#include "help/forms/FrmCours.h"
 #include "shell/BarreMenus.h"
 #include "shell/GestionLangue.h"
 #include "shell/OuvertureBureau.h"
@@ -17,7 +18,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +267,37 @@ TEST_F(AideUtilisateur, TheTechnicalSupportItemOfTheHelpMenuOpensTheTechnicalHel
         EXPECT_TRUE(texte.contains(QStringLiteral("Où sont vos fichiers"))) << qPrintable(texte.left(300));
         EXPECT_FALSE(a->Message()->isVisible());
         a->close();
+    });
+}
+
+TEST_F(AideUtilisateur, TheTrainingLessonsOpenFromTheHelpMenuAndShowTheirLessons)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        QAction* lecons = ActionCommande(fenetre.menuBar(), 398);
+        ASSERT_NE(lecons, nullptr);
+        ASSERT_TRUE(lecons->isEnabled());
+        lecons->trigger();
+        QApplication::processEvents();
+        FrmCours* f = FrmCours::Ouvert();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(QStringLiteral("Leçons d'apprentissage")))
+            << qPrintable(f->Texte(u'A')->toPlainText().left(80));
+        // Sixteen lessons, numbered in the French menu since their titles do not name them.
+        EXPECT_EQ(f->Navigation().Nombre(), 16);
+        const QList<QAction*> menu = f->MenuLecons()->actions();
+        ASSERT_EQ(menu.size(), 3 + 16);
+        EXPECT_EQ(menu[3]->text(), QStringLiteral("Leçon n°1 : Ce qu'est un thème"));
+        EXPECT_EQ(menu[18]->text(), QStringLiteral("Leçon n°16 : La synthèse"));
+        f->Onglets()->setCurrentIndex(1);
+        EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("Un thème est une carte du ciel")))
+            << qPrintable(f->Texte(u'C')->toPlainText().left(200));
+        menu[13]->trigger();
+        EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Les aspects majeurs")))
+            << qPrintable(f->Texte(u'C')->toPlainText().left(200));
+        EXPECT_EQ(f->Compte()->text(), QStringLiteral("11/16"));
+        f->close();
     });
 }
 
