@@ -149,4 +149,20 @@ bool Navigation::Choisir(int index, bool ongletIntroduction)
     return true;
 }
 
+int Recherche::Chercher(const QString& texte, const QString& cherche)
+{
+    if (cherche.isEmpty()) return m_position;
+    m_cherche = cherche;
+    m_position = int(texte.indexOf(cherche, 0, Qt::CaseInsensitive));
+    return m_position;
+}
+
+int Recherche::Suivant(const QString& texte)
+{
+    if (m_cherche.isEmpty()) return -1;
+    const int depuis = m_position + int(m_cherche.size());
+    m_position = depuis > texte.size() ? -1 : int(texte.indexOf(m_cherche, depuis, Qt::CaseInsensitive));
+    return m_position;
+}
+
 }  // namespace Cours

@@ -86,4 +86,22 @@ private:
     int m_nombre = 1;
 };
 
+// ---- Search -------------------------------------------------------------------------------------
+// The search in a lesson's text: letter case ignored, matches inside words.
+class Recherche {
+public:
+    // A new search from the start of the text; the position found or -1.
+    int Chercher(const QString& texte, const QString& cherche);
+    // The search again, from the last match + the length searched (after a failed search, from
+    // that length - 1); -1 when not found. With nothing searched yet, -1 too (the window then asks
+    // as for a new search).
+    int Suivant(const QString& texte);
+    const QString& Cherche() const { return m_cherche; }
+    int Position() const { return m_position; }
+
+private:
+    QString m_cherche;
+    int m_position = -1;
+};
+
 }  // namespace Cours

@@ -2,6 +2,7 @@
 
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "help/SujetsAide.h"
 #include "texts/LectureClef.h"
@@ -9,6 +10,12 @@
 #include "texts/Rtf.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -100,9 +107,20 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     QMenu* edition = m_barre->addMenu(Ressources::Texte(3500));
     QAction* copier = edition->addAction(Ressources::Texte(3398));
     copier->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    connect(copier, &QAction::triggered, this, [this] {
-        const int i = kLettresCours.indexOf(LettreCourante());
-        if (i >= 0 && m_textes[size_t(i)]) m_textes[size_t(i)]->copy();
+    connect(copier, &QAction::triggered, this, [this] { Copier(); });
+    QAction* chercher = edition->addAction(Ressources::Texte(3501));
+    chercher->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    connect(chercher, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QString mots = QInputDialog::getText(this, windowTitle(), Ressources::Texte(3504), QLineEdit::Normal,
+                                                   m_recherche.Cherche(), &ok);
+        if (ok) Chercher(mots);
+    });
+    QAction* suivant = edition->addAction(Ressources::Texte(3502));
+    suivant->setShortcut(QKeySequence(QStringLiteral("F3")));
+    connect(suivant, &QAction::triggered, this, [this, chercher] {
+        if (m_recherche.Cherche().isEmpty()) chercher->trigger();
+        else ChercherSuivant();
     });
     m_menuLecons = m_barre->addMenu(Ressources::Texte(3491));
     m_precedente = m_menuLecons->addAction(Ressources::Texte(4197));
@@ -155,6 +173,60 @@ QTextEdit* FrmCours::Texte(QChar lettre) const
 {
     const int i = kLettresCours.indexOf(lettre);
     return i < 0 ? nullptr : m_textes[size_t(i)];
+}
+
+QTextEdit* FrmCours::TexteCourant() const
+{
+    return Texte(LettreCourante());
+}
+
+void FrmCours::Copier()
+{
+    QTextEdit* boite = TexteCourant();
+    if (!boite) return;
+    QTextCursor curseur = boite->textCursor();
+    QTextDocumentFragment fragment = curseur.hasSelection() ? curseur.selection()
+                                                             : QTextDocumentFragment(boite->document());
+    QTextDocument morceau;
+    QTextCursor(&morceau).insertFragment(fragment);
+    auto* donnees = new QMimeData;
+    const QByteArray rtf = GestionRTF::DocumentVersRtf(morceau).toLatin1();
+    donnees->setData(QStringLiteral("text/rtf"), rtf);
+    donnees->setData(QStringLiteral("application/rtf"), rtf);
+    donnees->setText(morceau.toPlainText());
+    QGuiApplication::clipboard()->setMimeData(donnees);
+}
+
+bool FrmCours::Chercher(const QString& mots)
+{
+    QTextEdit* boite = TexteCourant();
+    if (!boite || mots.isEmpty()) return false;
+    const int p = m_recherche.Chercher(boite->toPlainText(), mots);
+    if (p < 0) {
+        Messages::Afficher(Ressources::Texte(4598));
+        return false;
+    }
+    QTextCursor c(boite->document());
+    c.setPosition(p);
+    c.setPosition(p + int(mots.size()), QTextCursor::KeepAnchor);
+    boite->setTextCursor(c);
+    return true;
+}
+
+bool FrmCours::ChercherSuivant()
+{
+    QTextEdit* boite = TexteCourant();
+    if (!boite) return false;
+    const int p = m_recherche.Suivant(boite->toPlainText());
+    if (p < 0) {
+        QApplication::beep();
+        return false;
+    }
+    QTextCursor c(boite->document());
+    c.setPosition(p);
+    c.setPosition(p + int(m_recherche.Cherche().size()), QTextCursor::KeepAnchor);
+    boite->setTextCursor(c);
+    return true;
 }
 
 QString FrmCours::CheminModule(const QString& base) const

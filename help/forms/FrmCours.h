@@ -36,12 +36,20 @@ public:
     QTabWidget* Onglets() const { return m_onglets; }
     // The text box of a tab letter ('A', 'C', 'E', 'K'); null when the set has no such tab.
     QTextEdit* Texte(QChar lettre) const;
+    // The text box of the current tab.
+    QTextEdit* TexteCourant() const;
     QLabel* Compte() const { return m_compte; }
     QMenu* MenuLecons() const { return m_menuLecons; }
     QAction* ActionPrecedente() const { return m_precedente; }
     QAction* ActionSuivante() const { return m_suivante; }
     // The lesson menu's item: 0 previous, 1 next, 2 + p lesson p.
     void ChoisirLecon(int index);
+    // The Edit menu: copy as rich text (the whole text when nothing is selected, the selection
+    // kept), search (the words asked for by `demander`, null: an input box) and search again.
+    void Copier();
+    bool Chercher(const QString& mots);
+    bool ChercherSuivant();
+    const Cours::Recherche& Recherche() const { return m_recherche; }
     // How many times a lesson's text was read from its module (a tab shows it again for free).
     int Lectures() const { return m_lectures; }
 
@@ -55,6 +63,7 @@ private:
     Cours::Definition m_definition;
     Cours::MenuLecons m_menu;
     Cours::Navigation m_navigation;
+    Cours::Recherche m_recherche;
     QTabWidget* m_onglets = nullptr;
     std::vector<QChar> m_lettres;               // the letter of each tab shown
     std::array<QTextEdit*, 5> m_textes{};      // by tab letter: A, C, F, E, K

@@ -143,4 +143,22 @@ TEST(Cours, NavigationStaysWithinTheLessons)
     EXPECT_EQ(n.Lecon(), 15);
 }
 
+TEST(Cours, SearchIgnoresCaseAndSearchAgainGoesOn)
+{
+    const QString texte = QStringLiteral("Mars agit. Le carré de MARS pousse; marsouin.");
+    Cours::Recherche r;
+    EXPECT_EQ(r.Suivant(texte), -1);          // nothing searched yet
+    EXPECT_EQ(r.Chercher(texte, QStringLiteral("mars")), 0);
+    EXPECT_EQ(r.Suivant(texte), 23);          // letter case ignored
+    EXPECT_EQ(r.Suivant(texte), 36);          // inside a word
+    EXPECT_EQ(r.Suivant(texte), -1);
+    // After a failed search, from the searched length - 1: the matches near the start again.
+    EXPECT_EQ(r.Suivant(texte), 23);
+    EXPECT_EQ(r.Chercher(texte, QStringLiteral("Vénus")), -1);
+    EXPECT_EQ(r.Cherche(), QStringLiteral("Vénus"));
+    // An empty answer changes nothing.
+    EXPECT_EQ(r.Chercher(texte, QString()), -1);
+    EXPECT_EQ(r.Cherche(), QStringLiteral("Vénus"));
+}
+
 }  // namespace essai_cours

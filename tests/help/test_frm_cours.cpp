@@ -2,12 +2,16 @@
 // made from the module's first lines (and kept in the titles file of the local folder until the
 // module changes), the lesson text of the lessons tab, previous and next.
 #include "core/Dossiers.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "help/forms/FrmCours.h"
 #include "help/forms/InstallationAide.h"
 #include "shell/EtatDispatch.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -126,6 +130,37 @@ TEST_F(FrmCoursTest, WithoutItsModuleTheWindowKeepsTheDefaultCountAndShowsNothin
     f->Onglets()->setCurrentIndex(1);
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().isEmpty());
     EXPECT_EQ(f->Compte()->text(), QStringLiteral("1/16"));
+}
+
+TEST_F(FrmCoursTest, SearchSelectsTheWordsAndCopyGivesRichText)
+{
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    f->Onglets()->setCurrentIndex(1);
+    QTextEdit* boite = f->Texte(u'C');
+    ASSERT_TRUE(f->Chercher(QStringLiteral("BODY OF")));
+    EXPECT_EQ(boite->textCursor().selectedText(), QStringLiteral("body of"));
+    EXPECT_FALSE(f->ChercherSuivant());   // once in this lesson
+    {
+        Messages::Enregistreur messages;
+        EXPECT_FALSE(f->Chercher(QStringLiteral("Neptune")));
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_EQ(messages.textes[0], QStringLiteral("Word(s) not found"));
+    }
+    // Copy with nothing selected: the whole text as rich text, the caret left where it was.
+    QTextCursor c = boite->textCursor();
+    c.setPosition(3);
+    boite->setTextCursor(c);
+    f->Copier();
+    const QMimeData* copie = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copie, nullptr);
+    const QString rtf = QString::fromLatin1(copie->data(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1"))) << qPrintable(rtf.left(60));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("The body of lesson 1."))) << qPrintable(rtf);
+    EXPECT_TRUE(copie->text().contains(QStringLiteral("Lesson title 1")));
+    EXPECT_EQ(boite->textCursor().position(), 3);
+    EXPECT_FALSE(boite->textCursor().hasSelection());
 }
 
 }  // namespace essai_frm_cours
