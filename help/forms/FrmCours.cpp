@@ -10,6 +10,8 @@
 #include "texts/Rtf.h"
 
 #include <QAction>
+#include <QTextDocument>
+#include <memory>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -327,9 +329,39 @@ void FrmCours::Afficher()
 
 void FrmCours::Imprimer()
 {
-    const int i = kLettresCours.indexOf(LettreCourante());
-    if (i < 0 || !m_textes[size_t(i)]) return;
+    QTextEdit* boite = TexteCourant();
+    if (!boite) return;
     QPrinter imprimante;
     QPrintDialog dialogue(&imprimante, this);
-    if (dialogue.exec() == QDialog::Accepted) m_textes[size_t(i)]->document()->print(&imprimante);
+    if (boite->textCursor().hasSelection()) dialogue.setOption(QAbstractPrintDialog::PrintSelection);
+    if (dialogue.exec() != QDialog::Accepted) return;
+    if (dialogue.printRange() == QAbstractPrintDialog::Selection) {
+        QTextDocument selection;
+        QTextCursor(&selection).insertFragment(boite->textCursor().selection());
+        selection.print(&imprimante);
+        return;
+    }
+    ImprimerSur(imprimante);
+}
+
+bool FrmCours::ImprimerSur(QPrinter& imprimante)
+{
+    QTextEdit* boite = TexteCourant();
+    if (!boite) return false;
+    // Margins of the lesson pages: 1600 twips left, 2000 top, 1000 right, 1200 bottom.
+    const auto mm = [](double twips) { return twips / 1440.0 * 25.4; };
+    imprimante.setPageMargins(QMarginsF(mm(1600), mm(2000), mm(1000), mm(1200)), QPageLayout::Millimeter);
+    std::unique_ptr<QTextDocument> copie(boite->document()->clone());
+    QTextCursor debut(copie.get());
+    debut.movePosition(QTextCursor::Start);
+    QTextCharFormat gras;
+    gras.setFontWeight(QFont::Bold);
+    const int onglet = m_onglets->currentIndex();
+    const QString titre = windowTitle() + QStringLiteral(",  ") + m_onglets->tabText(onglet) +
+                          (LettreCourante() == u'A' ? QString() : QStringLiteral(" ") + m_navigation.Compte());
+    debut.insertText(titre, gras);
+    debut.insertBlock();
+    debut.insertBlock();
+    copie->print(&imprimante);
+    return true;
 }

@@ -17,6 +17,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QSpinBox;
 class QTabWidget;
 class QTextEdit;
@@ -50,6 +51,10 @@ public:
     bool Chercher(const QString& mots);
     bool ChercherSuivant();
     const Cours::Recherche& Recherche() const { return m_recherche; }
+    // Prints the text of the current tab on a printer made ready (a PDF file, or the one the print
+    // dialog chose): the tab's title, then its rich text page by page, within the lesson margins.
+    // False when the current tab shows no text.
+    bool ImprimerSur(QPrinter& imprimante);
     // How many times a lesson's text was read from its module (a tab shows it again for free).
     int Lectures() const { return m_lectures; }
 

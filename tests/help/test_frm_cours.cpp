@@ -1,6 +1,7 @@
 // The lessons window as the dispatcher opens it for the training lessons: its tabs, the lesson menu
 // made from the module's first lines (and kept in the titles file of the local folder until the
 // module changes), the lesson text of the lessons tab, previous and next.
+#include "e2e/LecturePdf.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -9,6 +10,7 @@
 #include "shell/EtatDispatch.h"
 
 #include <QAction>
+#include <QPrinter>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -161,6 +163,29 @@ TEST_F(FrmCoursTest, SearchSelectsTheWordsAndCopyGivesRichText)
     EXPECT_TRUE(copie->text().contains(QStringLiteral("Lesson title 1")));
     EXPECT_EQ(boite->textCursor().position(), 3);
     EXPECT_FALSE(boite->textCursor().hasSelection());
+}
+
+TEST_F(FrmCoursTest, ALessonPrintsToPdfWithItsTitle)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    f->Onglets()->setCurrentIndex(1);
+    f->ChoisirLecon(2 + 4);
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_local.filePath(QStringLiteral("lecon.pdf"));
+    imprimante.setOutputFileName(pdf);
+    ASSERT_TRUE(f->ImprimerSur(imprimante));
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    // The text read back has its blanks run together.
+    EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Training Lessons, Lessons 4/9 Lesson title 4")))
+        << qPrintable(pages[0]);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("The body of lesson 4."))) << qPrintable(pages[0]);
+    // The window's own text is left as it was.
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Lesson title 4")));
 }
 
 }  // namespace essai_frm_cours
