@@ -10,6 +10,8 @@
 #include "shell/EtatDispatch.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QPointer>
 #include <QPrinter>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -186,6 +188,38 @@ TEST_F(FrmCoursTest, ALessonPrintsToPdfWithItsTitle)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("The body of lesson 4."))) << qPrintable(pages[0]);
     // The window's own text is left as it was.
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Lesson title 4")));
+}
+
+TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
+{
+    ServicesDispatch.AfficherTexte(398);
+    QPointer<FrmCours> premiere = FrmCours::Ouvert();
+    ASSERT_FALSE(premiere.isNull());
+    premiere->Onglets()->setCurrentIndex(1);
+    premiere->ChoisirLecon(2 + 3);
+    // The same set again: the same window, at the lesson it showed.
+    ServicesDispatch.AfficherTexte(398);
+    EXPECT_EQ(FrmCours::Ouvert(), premiere.data());
+    EXPECT_EQ(premiere->Navigation().Lecon(), 3);
+    // F1 in the window: the lessons' help page.
+    EXPECT_EQ(AideFenetres::SujetObjet(premiere->Texte(u'C')), 4160);
+    // A module replaced by one of other titles: the next opening makes the menu again.
+    delete premiere.data();
+    QByteArray module = Module(9).replace("Lesson title 2", "Rising signs");
+    {
+        QFile f(DossierProgramme + QStringLiteral("Lecons8US.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(module);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+    }
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Navigation().Lecon(), 1);
+    ASSERT_GE(f->MenuLecons()->actions().size(), 5);
+    EXPECT_EQ(f->MenuLecons()->actions()[4]->text(), QStringLiteral("Rising signs"));
 }
 
 }  // namespace essai_frm_cours
