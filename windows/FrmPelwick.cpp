@@ -24,6 +24,7 @@
 #include "shell/MenusPopup.h"
 #include "shell/TableCommandes.h"
 #include "windows/FrmShowPopUp.h"
+#include "windows/MenuDocuments.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "windows/SourisCarte.h"
 
@@ -293,6 +294,21 @@ void FrmPelwick::AppliquerBarre()
             if (!a.visible) continue;
             if (a.separateur) {
                 menu->addSeparator();
+                continue;
+            }
+            // The technique documents found in the program folder hang from their command's item.
+            if (ClassesCommandes::DansEnsemble(QStringLiteral("menu-documents"), a.commande)) {
+                QMenu* sm = menu->addMenu(a.legende);
+                sm->setObjectName(QStringLiteral("MenAut"));
+                sm->menuAction()->setData(a.commande);
+                sm->setEnabled(a.actif);
+                for (size_t i = 0; i < MenuDocuments::MenAut.size(); ++i) {
+                    const MenuDocuments::Article& d = MenuDocuments::MenAut[i];
+                    if (!d.visible) continue;
+                    // In the text-number mode an item shows its help context number.
+                    const QString legende = CodeDemarrage == 30 ? QString::number(a.commande) : d.legende;
+                    connect(sm->addAction(legende), &QAction::triggered, this, [i] { MenuDocuments::Ouvrir(i); });
+                }
                 continue;
             }
             if (const BarreMenus::Menu* s = sousMenu(m.tableau, a.index); s && s->visible) {

@@ -4,15 +4,22 @@
 Every command of the command table gets a page (title, menu path, keyboard shortcut, key of the
 chart window), the commands sharing a page being listed together; every page the topic table names
 exists; the contents page lists them by menu. The prose of a page, when written, comes from
-prose/<LANGUAGE>.tsv ("<page><TAB><html>", authored by the project).
+prose/<LANGUAGE>.tsv ("<page><TAB><html>", authored by the project). The technical help's pages
+("@tech/<page>" in the prose) go to the folder of text 1007. The summer-time help (the folder of text
+1006) gets a page for every number of datagen/pays/Pays.tsv with the changes of legal time of its
+IANA zone from 1900 to 2030, computed from the system's tzdata (Debian package tzdata, through
+Python's zoneinfo). The presentation of the training lessons ("@intro8") is written as
+Intro8<LANGUAGE>.rtf.
 
 usage: pages_aide.py <source tree> <data folder> <stamp file>
 """
+import datetime
 import html
 import os
 import re
 import sys
 import urllib.parse
+import zoneinfo
 
 LANGUES = ["FR", "US", "IT", "SP"]
 # The pages of the top menus (the topic table's numbers 1000 to 2000) and the menus they describe.
@@ -70,6 +77,135 @@ def lien(page):
     return urllib.parse.quote(page + ".htm")
 
 
+# The changes of legal time of a zone shown by the summer-time help, from the system's IANA data
+# (Debian tzdata, the source of the program's own summer-time files): the states (offset from UT,
+# summer-time part, abbreviation) in force from 1900 to 2030 and the UT moment each one starts.
+ANNEE_DEBUT, ANNEE_FIN = 1900, 2030
+_changements = {}
+
+
+def changements(zone):
+    if zone in _changements:
+        return _changements[zone]
+    tz = zoneinfo.ZoneInfo(zone)
+    utc = datetime.timezone.utc
+
+    def etat(t):
+        lt = t.astimezone(tz)
+        return (lt.utcoffset(), lt.dst() or datetime.timedelta(0), lt.tzname())
+
+    t = datetime.datetime(ANNEE_DEBUT, 1, 1, tzinfo=utc)
+    fin = datetime.datetime(ANNEE_FIN + 1, 1, 1, tzinfo=utc)
+    pas = datetime.timedelta(days=3)
+    precedent = etat(t)
+    liste = [(None, precedent)]
+    while t < fin:
+        suivant = min(t + pas, fin)
+        e = etat(suivant)
+        if e != precedent:
+            # The moment of the change, to the second.
+            bas, haut = t, suivant
+            while haut - bas > datetime.timedelta(seconds=1):
+                milieu = bas + (haut - bas) / 2
+                if etat(milieu) == precedent:
+                    bas = milieu
+                else:
+                    haut = milieu
+            haut = haut.replace(microsecond=0)
+            e = etat(haut)
+            if e[:2] != precedent[:2]:
+                liste.append((haut, e))
+            precedent = e
+        t = suivant
+    _changements[zone] = liste
+    return liste
+
+
+def decalage(d):
+    minutes = int(d.total_seconds() // 60)
+    signe = "-" if minutes < 0 else "+"
+    minutes = abs(minutes)
+    return "%s%d:%02d" % (signe, minutes // 60, minutes % 60)
+
+
+def tableau_ete(zone, textes):
+    lignes = ['<tr><th>%s</th><th>%s</th><th>%s</th></tr>' % tuple(
+        html.escape(textes[n]) for n in (8912, 8913, 8914))]
+    for debut, (offset, ete, nom) in changements(zone):
+        if debut is None:
+            quand = "%d-01-01" % ANNEE_DEBUT
+        else:
+            # Dated in the local legal time in force before the change.
+            avant = debut - datetime.timedelta(seconds=1)
+            local = debut + avant.astimezone(zoneinfo.ZoneInfo(zone)).utcoffset()
+            quand = local.strftime("%Y-%m-%d %H:%M")
+        if nom == "LMT":
+            valeur, estival = textes[8917], ""
+        else:
+            valeur, estival = decalage(offset), textes[8915] if ete else textes[8916]
+        lignes.append("<tr><td>%s</td><td>%s</td><td>%s</td></tr>" % (
+            html.escape(quand), html.escape(valeur), html.escape(estival)))
+    return "<p>%s</p>\n<table border=\"1\" cellpadding=\"3\">%s</table>" % (
+        html.escape(textes[8911].replace("|1", zone)), "".join(lignes))
+
+
+def ecrire_aide_ete(source, donnees, textes, sujets, ecrire):
+    """The summer-time help of a language: a page for every country and region of the country
+    table, named by the topic table, with its changes of legal time; the contents lists them."""
+    dossier = os.path.join(donnees, os.path.splitext(textes[1006].strip().lower())[0], "html")
+    os.makedirs(dossier, exist_ok=True)
+    par_page = {}
+    for champs in lire_tsv(os.path.join(source, "datagen/pays/Pays.tsv")):
+        if not champs[0].isdigit() or len(champs) < 4 or not champs[3]:
+            continue
+        n = int(champs[0])
+        page = sujets.get(n, None)
+        if page is None:
+            page = page_de(sujets, n)
+        par_page.setdefault(page or "4c6w", []).append((n, champs[3]))
+    france = textes.get(9076, "France")
+
+    def nom(n):
+        if 9301 <= n <= 9396:
+            return "%s %s" % (france, "2A" if n == 9320 else "2B" if n == 9396 else "%02d" % (n - 9300))
+        t = textes.get(n, "").strip()
+        return t.replace(" #", " - ") if t and t != "!" else str(n)
+
+    entrees = []
+    for page, numeros in sorted(par_page.items(), key=lambda p: nom(p[1][0][0]).lower()):
+        titre = nom(numeros[0][0])
+        corps = ""
+        for n, zone in numeros:
+            if len(numeros) > 1:
+                corps += "\n<h2>%s</h2>" % html.escape(nom(n))
+            corps += "\n" + tableau_ete(zone, textes)
+        ecrire(page, titre, corps, dossier)
+        entrees.append('<li><a href="%s">%s</a></li>' % (lien(page), html.escape(titre)))
+    contenu = "<ul>%s</ul>" % "".join(entrees)
+    for page in ("Sommaire", "Index", "4c6w"):
+        ecrire(page, textes[8918], contenu, dossier)
+
+
+def rtf(texte):
+    """Plain text as RTF: the escapes of the control characters, then Windows-1252 bytes as \\'hh."""
+    sortie = []
+    for c in texte.replace("\\", "\\\\").replace("{", "\\{").replace("}", "\\}"):
+        o = c.encode("cp1252")[0] if ord(c) > 127 else ord(c)
+        sortie.append("\\'%02x" % o if o > 127 else c)
+    return "".join(sortie)
+
+
+def ecrire_intro_rtf(chemin, paragraphes):
+    """The presentation of a set of lessons: a plain RTF document, its first paragraph as title."""
+    lignes = ["{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20"]
+    lignes.append("\\b\\fs24 %s\\b0\\fs20\\par" % rtf(paragraphes[0]))
+    for p in paragraphes[1:]:
+        lignes.append("%s\\par" % rtf(p))
+    lignes.append("}")
+    with open(chemin, "w", encoding="ascii", newline="\r\n") as f:
+        f.write("\n".join(lignes) + "\n")
+
+
 def main():
     source, donnees, temoin = sys.argv[1:4]
     commandes = []
@@ -95,8 +231,11 @@ def main():
         textes = lire_textes(os.path.join(source, "langlib/texts/%s.txt" % langue))
         prose = {}
         chemin_prose = os.path.join(os.path.dirname(__file__), "prose", langue + ".tsv")
+        intro = []
         for champs in lire_tsv(chemin_prose):
-            if len(champs) >= 2:
+            if champs[0] == "@intro8":
+                intro = champs[1:]
+            elif len(champs) >= 2:
                 prose[champs[0]] = prose.get(champs[0], "") + champs[1]
         titre_cmd = {c: legende(textes.get(t, "")) for c, t in commandes}
 
@@ -124,7 +263,7 @@ def main():
             pages.setdefault(p or "2ixx", [])
         pages.setdefault("Sommaire", [])
 
-        def ecrire(page, titre, corps):
+        def ecrire(page, titre, corps, dossier=dossier):
             with open(os.path.join(dossier, page + ".htm"), "w", encoding="utf-8") as f:
                 f.write('<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>%s</title></head><body>\n'
                         % html.escape(titre))
@@ -177,6 +316,17 @@ def main():
             for p in sorted(pages) if p not in vus and p != "Sommaire"]
         corps += "\n<h2>%s</h2>\n<ul>%s</ul>" % (html.escape(textes[8974]), "".join(autres))
         ecrire("Sommaire", legende(textes[1193]), corps)
+
+        # The technical help: a folder of its own, named by text 1007, from the prose "@tech/<page>".
+        dossier_tech = os.path.join(donnees, os.path.splitext(textes[1007].strip().lower())[0], "html")
+        os.makedirs(dossier_tech, exist_ok=True)
+        for cle, corps in prose.items():
+            if cle.startswith("@tech/"):
+                ecrire(cle[len("@tech/"):], legende(textes[1194]), corps, dossier_tech)
+
+        ecrire_aide_ete(source, donnees, textes, sujets, ecrire)
+        if intro:
+            ecrire_intro_rtf(os.path.join(donnees, "Intro8%s.rtf" % langue), intro)
 
     with open(temoin, "w") as f:
         f.write("ok\n")

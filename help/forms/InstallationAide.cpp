@@ -1,24 +1,30 @@
 #include "help/forms/InstallationAide.h"
 
 #include "atlas/AtlasSaisie.h"
+#include "atlas/PaysEte.h"
+#include "atlas/ZvTemps.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/forms/FrmFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/Enregistrement.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
 #include "help/Astuces.h"
 #include "help/SujetsAide.h"
+#include "help/forms/DocumentsTechniques.h"
 #include "help/forms/FenetreAide.h"
+#include "help/forms/FrmCours.h"
 #include "help/forms/FrmAstuce.h"
 #include "texts/Rtf.h"
 #include "windows/FrmShowPopUp.h"
 #include "help/forms/FrmEMail.h"
 #include "help/forms/FrmOptMAJ.h"
 #include "shell/BarresLaterales.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
@@ -74,19 +80,62 @@ int32_t SujetObjet(const QObject* objet)
     return 0;
 }
 
+void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte)
+{
+    const QString fichier = Ressources::Texte(texteFichier);
+    const QString page = AIDEWIN::Sujets().PageOuDefaut(contexte, aideEte);
+    const QString chemin = AIDEWIN::CheminPage(DossierProgramme, fichier, page);
+    const QString index = AIDEWIN::CheminPage(DossierProgramme, fichier, AIDEWIN::kPageIndex);
+    QString manque = Ressources::Texte(index.isEmpty() ? 8967 : 8966);
+    manque.replace(QStringLiteral("|1"), QString::number(contexte));
+    FenetreAide::Instance()->Montrer(chemin, index, manque);
+}
+
+int32_t ContexteHeureEtePays(const QString& pays)
+{
+    const QString index = Dossiers::CheminSansCasse(DossierEte, QStringLiteral("Ete11.idx"));
+    if (DossierEte.isEmpty() || !QFileInfo(index).isFile()) return 0;
+    // Any name of France (a department included) is France.
+    QString texte = pays;
+    const QString france = Ressources::Texte(9076).toUpper();
+    if (!france.isEmpty() && texte.toUpper().startsWith(france)) texte = france;
+    const QString cle = S0A::NormaliserNomPays(texte);
+    for (int i = 0; i < NombrePaysEte && i < kMaxPaysEte; ++i) {
+        if (NomsPaysEte[i].isEmpty()) break;
+        if (S0A::NormaliserNomPays(NomsPaysEte[i]) != cle) continue;
+        // The record of the country in the summer-time index: its first number is the help context.
+        QFile f(index);
+        const int16_t fiche = FichesPaysEte[i];
+        if (fiche < 1 || !f.open(QIODevice::ReadOnly) || !f.seek(qint64(fiche - 1) * 8)) return 9000;
+        const QByteArray octets = f.read(8);
+        if (octets.size() < 2) return 9000;
+        const int32_t contexte = Enregistrement(octets).lireInt16(0);
+        return contexte > 0 ? contexte : 9000;
+    }
+    return 9000;
+}
+
+void AfficherAideEte(const QString& pays)
+{
+    const int32_t contexte = ContexteHeureEtePays(pays);
+    if (contexte > 0) AfficherAideFichier(1006, contexte, true);
+}
+
+bool AfficherAideTechnique()
+{
+    // The technical help opens at its first topic; without its folder the general help shows the
+    // command's own page.
+    if (AIDEWIN::CheminDossierAide(DossierProgramme, Ressources::Texte(1007)).isEmpty()) return false;
+    AfficherAideFichier(1007, 1, false);
+    return true;
+}
+
 void AfficherAide(int32_t sujet, bool /*autreFormat*/)
 {
     if (sujet == -1) sujet = AIDEWIN::CommandeAide;
     AIDEWIN::CommandeAide = sujet;
-    sujet = AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte));
-    const AIDEWIN::TableSujets& table = AIDEWIN::Sujets();
-    const QString fichier = Ressources::Texte(1008);
-    const QString page = table.PageOuDefaut(sujet, false);
-    const QString chemin = AIDEWIN::CheminPage(DossierProgramme, fichier, page);
-    const QString index = AIDEWIN::CheminPage(DossierProgramme, fichier, AIDEWIN::kPageIndex);
-    QString manque = Ressources::Texte(index.isEmpty() ? 8967 : 8966);
-    manque.replace(QStringLiteral("|1"), QString::number(sujet));
-    FenetreAide::Instance()->Montrer(chemin, index, manque);
+    if (ClassesCommandes::DansEnsemble(QStringLiteral("aide-technique"), sujet) && AfficherAideTechnique()) return;
+    AfficherAideFichier(1008, AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte)), false);
 }
 
 void AfficherDocumentAide(int16_t commande, const QString& titre)
@@ -120,15 +169,22 @@ void Installer()
     MiseAJour::Installer();
     ServicesParametres.AfficherAide = &AfficherAide;
     servicesAtlas.AfficherAide = &AfficherAide;
+    servicesAtlas.AideHeureEtePays = &AfficherAideEte;
     ServicesChoixFenetres.AfficherAide = &AfficherAide;
     Clavier::Services.AfficherAideCommande = [] { AfficherAide(SujetAide, false); };
     Metro::ServicesPanneaux.AfficherAideCommande = [](int16_t commande) { AfficherAide(commande, false); };
+    TableCommandes::Services.NombreDocumentsPdf = &AS1FO::ListerDocumentsPdf;
     TableCommandes::Services.CodeModule = [](int16_t module) { return AIDEWIN::CodeModule(module); };
     // The tips window: command 417 and the start-up (the tip of the day), the contextual tips.
     ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,
                                                                                     const QString& parametre) {
         if (nom.compare(QStringLiteral("frmAstuce"), Qt::CaseInsensitive) == 0) FrmAstuceOuverture::Ouvrir({}, {});
         else if (suivant) suivant(nom, parametre);
+    };
+    // The lessons windows.
+    ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
+        if (ClassesCommandes::DansEnsemble(QStringLiteral("lecons"), commande)) FrmCours::Ouvrir(commande);
+        else if (suivant) suivant(commande);
     };
     ServicesDispatch.AfficherAstuce = [] {
         const QString cle = AstuceEnAttente;

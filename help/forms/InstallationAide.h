@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include <QString>
+
 class QObject;
 
 namespace AideFenetres {
@@ -18,6 +20,18 @@ namespace AideFenetres {
 // the natal chart drawn as a dial the page of the dials. The other format flag changes nothing: the
 // help has one format.
 void AfficherAide(int32_t sujet, bool autreFormat = false);
+// The page of a context number in the help of the file named by language text `texteFichier`
+// (1008 general, 1006 summer time, 1007 technical); a missing page shows that help's contents with a
+// message naming the number.
+void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte);
+// The help context of a country's summer-time history: the country found by name in the summer-time
+// country list (France for any name that begins with France's), its record of the summer-time index
+// giving the number; 9000 (the index) for a name not found; 0 when there is no summer-time index.
+int32_t ContexteHeureEtePays(const QString& pays);
+// The summer-time help page of a country (nothing without a summer-time index).
+void AfficherAideEte(const QString& pays);
+// The technical help (its first topic). False when the program folder has no technical help.
+bool AfficherAideTechnique();
 // The help document of a module's help command (536 to 539, 592) in the pop-up text window.
 void AfficherDocumentAide(int16_t commande, const QString& titre);
 

@@ -9,10 +9,18 @@
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/FrmAstuce.h"
+#include "help/forms/FrmCours.h"
+#include "shell/BarreMenus.h"
 #include "shell/GestionLangue.h"
+#include "shell/OuvertureBureau.h"
 #include "windows/FrmPostMenu.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +192,113 @@ TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsI
     EXPECT_EQ(titre, QStringLiteral("Options"));
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Cette commande reprend les options"))) << qPrintable(texte);
     EXPECT_FALSE(revue);
+}
+
+TEST_F(AideUtilisateur, TheHelpMenuListsTheTechniqueDocumentsOfTheProgramFolderAndOpensTheOneClicked)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        // The program folder as installed, with one technique document of the language added by the
+        // user: a folder whose entries lead to the installed ones.
+        const QString installe = DossierProgramme;
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        const QDir source(installe);
+        for (const QString& n : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(QFile::link(source.filePath(n), d.filePath(n))) << qPrintable(n);
+        const QString document = d.filePath(QStringLiteral("HarmoniquesFenrow") + CodeLangueTexte + QStringLiteral(".pdf"));
+        {
+            QFile f(document);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\n");
+        }
+        const auto sousMenu = [&fenetre]() -> QMenu* {
+            for (QAction* m : fenetre.menuBar()->actions())
+                if (m->menu() && m->menu()->objectName() == QLatin1String("Men7"))
+                    return m->menu()->findChild<QMenu*>(QStringLiteral("MenAut"));
+            return nullptr;
+        };
+        // As installed, no document: the Help menu has no documents item.
+        A2::ConstruireMenus();
+        EXPECT_EQ(sousMenu(), nullptr);
+        DossierProgramme = Dossiers::TerminerParBarre(d.path());
+        A2::ConstruireMenus();
+        QMenu* sm = sousMenu();
+        ASSERT_NE(sm, nullptr);
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        EXPECT_EQ(sm->title(), QStringLiteral("Techniques astrologiques")) << qPrintable(sm->title());
+        EXPECT_TRUE(sm->menuAction()->isEnabled());
+        ASSERT_EQ(sm->actions().size(), 1);
+        EXPECT_EQ(sm->actions()[0]->text(), QStringLiteral("Les Harmoniques, Fenrow"));
+        QStringList ouverts;
+        auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        sm->actions()[0]->trigger();
+        ServicesBureau::OuvrirFichier = bureau;
+        ASSERT_EQ(ouverts.size(), 1);
+        EXPECT_EQ(QFileInfo(ouverts[0]).canonicalFilePath(), QFileInfo(document).canonicalFilePath());
+        // The document taken away: the item goes at the next build of the menus.
+        ASSERT_TRUE(QFile::remove(document));
+        A2::ConstruireMenus();
+        EXPECT_EQ(sousMenu(), nullptr);
+        DossierProgramme = installe;
+        A2::ConstruireMenus();
+    });
+}
+
+TEST_F(AideUtilisateur, TheTechnicalSupportItemOfTheHelpMenuOpensTheTechnicalHelp)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        QAction* technique = ActionCommande(fenetre.menuBar(), 338);
+        ASSERT_NE(technique, nullptr);
+        ASSERT_TRUE(technique->isEnabled());
+        EXPECT_EQ(technique->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
+        technique->trigger();
+        FenetreAide* a = FenetreAide::Ouverte();
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/aidetech/html/Sommaire.htm")))
+            << qPrintable(a->Navigateur()->source().toLocalFile());
+        const QString texte = a->Navigateur()->toPlainText();
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("Aide Support Technique"))) << qPrintable(texte.left(100));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Où sont vos fichiers"))) << qPrintable(texte.left(300));
+        EXPECT_FALSE(a->Message()->isVisible());
+        a->close();
+    });
+}
+
+TEST_F(AideUtilisateur, TheTrainingLessonsOpenFromTheHelpMenuAndShowTheirLessons)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        QAction* lecons = ActionCommande(fenetre.menuBar(), 398);
+        ASSERT_NE(lecons, nullptr);
+        ASSERT_TRUE(lecons->isEnabled());
+        lecons->trigger();
+        QApplication::processEvents();
+        FrmCours* f = FrmCours::Ouvert();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(QStringLiteral("Leçons d'apprentissage")))
+            << qPrintable(f->Texte(u'A')->toPlainText().left(80));
+        // Sixteen lessons, numbered in the French menu since their titles do not name them.
+        EXPECT_EQ(f->Navigation().Nombre(), 16);
+        const QList<QAction*> menu = f->MenuLecons()->actions();
+        ASSERT_EQ(menu.size(), 3 + 16);
+        EXPECT_EQ(menu[3]->text(), QStringLiteral("Leçon n°1 : Ce qu'est un thème"));
+        EXPECT_EQ(menu[18]->text(), QStringLiteral("Leçon n°16 : La synthèse"));
+        f->Onglets()->setCurrentIndex(1);
+        EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("Un thème est une carte du ciel")))
+            << qPrintable(f->Texte(u'C')->toPlainText().left(200));
+        menu[13]->trigger();
+        EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Les aspects majeurs")))
+            << qPrintable(f->Texte(u'C')->toPlainText().left(200));
+        EXPECT_EQ(f->Compte()->text(), QStringLiteral("11/16"));
+        f->close();
+    });
 }
 
 }  // namespace essai_aide

@@ -1,0 +1,107 @@
+#pragma once
+// The lessons: the sets of lessons by kind (the command that opens them), the files each set reads
+// in the language of the program, the keys of a lesson's paragraphs in the lesson modules, the
+// titles file that caches the lesson menu, and the lesson navigation of the lessons window.
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace Cours {
+
+// A set of lessons. Base names get ".rtf" (or ".tyy") appended by the reader.
+struct Definition {
+    int16_t type = 0;
+    int32_t texteLegende = 0;   // caption text of the window (0: none set)
+    QString intro;              // base name of the introduction
+    QString lecons;             // base name of the lessons module
+    QString exercices;          // base name of the exercises module (empty: none)
+    QString titres;             // name of the titles file in the local folder (empty: none)
+    int16_t nombreLecons = 0;   // lessons by default
+    QString onglets;            // the tab letters, in order (A introduction, C lessons, F charts,
+                                // E exercises, K corrections)
+    bool local = false;         // introduction and lessons in the local folder, not the program's
+};
+
+// The set of a kind: 392, 469, 398, 455, 570 or 454; false for another number. `langue` is the
+// two-letter code of the interface language, `langueTextes` the code of the texts
+// (CodeLangueTexte). The titles file of 455 and 570 is named only when their lessons module is in
+// `dossierProgramme` as ".rtf" (found whatever its case).
+bool DefinitionCours(int16_t type, const QString& langue, const QString& langueTextes,
+                     const QString& dossierProgramme, Definition& d);
+
+// The key of lesson n: the word of the language (text 4184, "LECON" in French), a blank and n on
+// two digits, padded with blanks to 11 characters when `complete`.
+QString CleLecon(const QString& mot, int n, bool complete);
+// The keys of the exercises and of their corrections of lesson n.
+QString CleQuestion(int n);
+QString CleReponse(int n);
+
+// ---- The titles file --------------------------------------------------------------------------
+// Line 1: the date of the lessons module; then the first line of each lesson's text, in order.
+
+// The title of a lesson from its plain text: the first line with tabs and "·" removed; empty when
+// the text has no line end (no line is written for it).
+QString TitreLecon(const QString& textePlain);
+// The content of a titles file for a module date and the plain texts of the lessons.
+QString EcrireTitres(const QString& dateModule, const std::vector<QString>& textesLecons);
+// The titles file is that of the module's date (its first line holds it).
+bool TitresAJour(const QString& contenu, const QString& dateModule);
+// The date as the titles file keeps it of a file ("yyyy-MM-dd HH:mm:ss"; empty when absent).
+QString DateModule(const QString& chemin);
+
+struct ArticleLecon {
+    int place = 0;      // the lesson number the item opens
+    QString legende;
+};
+struct MenuLecons {
+    std::vector<ArticleLecon> articles;
+    int nombreLecons = 0;
+};
+// The lesson menu from a titles file: its first line skipped; then for place 1 to `nombreDefaut`
+// while lines remain, a line without "_COMMENTAIRE" makes the item of that place (a commentary line
+// takes its place and makes none). In French (`francais`) a title whose accent-folded text holds
+// no "LECON" (capitals only) is preceded by `modelePrefixe` (text 3490) with the place for "|1" and
+// " : ". Eight items or more set the number of lessons; with fewer the default stays.
+MenuLecons LireTitres(const QString& contenu, int nombreDefaut, bool francais, const QString& modelePrefixe);
+
+// ---- Navigation ---------------------------------------------------------------------------------
+// The lesson shown (1 to the number of lessons) and the lesson menu's commands.
+class Navigation {
+public:
+    explicit Navigation(int nombreLecons = 1) : m_nombre(nombreLecons < 1 ? 1 : nombreLecons) {}
+    int Lecon() const { return m_lecon; }
+    int Nombre() const { return m_nombre; }
+    bool PrecedentActif() const { return m_lecon > 1; }
+    bool SuivantActif() const { return m_lecon < m_nombre; }
+    // "n/N", as the count label shows it.
+    QString Compte() const;
+    // An item of the lesson menu: 0 previous, 1 next, 2 + p lesson p. Nothing on the introduction
+    // tab, nor for a lesson outside 1 .. the number of lessons. True when the lesson changed.
+    bool Choisir(int index, bool ongletIntroduction);
+
+private:
+    int m_lecon = 1;
+    int m_nombre = 1;
+};
+
+// ---- Search -------------------------------------------------------------------------------------
+// The search in a lesson's text: letter case ignored, matches inside words.
+class Recherche {
+public:
+    // A new search from the start of the text; the position found or -1.
+    int Chercher(const QString& texte, const QString& cherche);
+    // The search again, from the last match + the length searched (after a failed search, from
+    // that length - 1); -1 when not found. With nothing searched yet, -1 too (the window then asks
+    // as for a new search).
+    int Suivant(const QString& texte);
+    const QString& Cherche() const { return m_cherche; }
+    int Position() const { return m_position; }
+
+private:
+    QString m_cherche;
+    int m_position = -1;
+};
+
+}  // namespace Cours

@@ -1,0 +1,225 @@
+// The lessons window as the dispatcher opens it for the training lessons: its tabs, the lesson menu
+// made from the module's first lines (and kept in the titles file of the local folder until the
+// module changes), the lesson text of the lessons tab, previous and next.
+#include "e2e/LecturePdf.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "help/forms/FrmCours.h"
+#include "help/forms/InstallationAide.h"
+#include "shell/EtatDispatch.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QPointer>
+#include <QPrinter>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace essai_frm_cours {
+
+namespace {
+
+// A lessons module of our text-module format: an RTF header, then each key on its own line ("_"
+// and the key padded to 11 characters) followed by its paragraph.
+QByteArray Module(int lecons)
+{
+    QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n";
+    m += "_COMMENT    \r\n";
+    for (int n = 1; n <= lecons; ++n) {
+        m += QStringLiteral("_LESSON %1  \r\n").arg(n, 2, 10, QChar(u'0')).toLatin1();
+        m += QStringLiteral("\\b Lesson title %1\\b0\\par\r\nThe body of lesson %1.\\par\r\n").arg(n).toLatin1();
+    }
+    m += "_+++       \r\n}";
+    return m;
+}
+
+class FrmCoursTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_programme.isValid());
+        ASSERT_TRUE(m_local.isValid());
+        m_anciens = {DossierProgramme, DossierLocal};
+        DossierProgramme = Dossiers::TerminerParBarre(m_programme.path());
+        DossierLocal = Dossiers::TerminerParBarre(m_local.path());
+        Ressources::DefinirDossiersBibliotheques({QStringLiteral(VELMOR_DONNEES_AIDE)});
+        LangueCourante = 2;
+        CodeLangueTexte = QStringLiteral("US");
+        Ressources::ChargerLangue(true);
+        AideFenetres::Installer();
+        Ecrire(QStringLiteral("Lecons8US.rtf"), Module(9));
+        Ecrire(QStringLiteral("Intro8US.rtf"), "{\\rtf1\\ansi\\deff0 Welcome to the training lessons.\\par}");
+    }
+    void TearDown() override
+    {
+        if (FrmCours* f = FrmCours::Ouvert()) delete f;
+        DossierProgramme = m_anciens[0];
+        DossierLocal = m_anciens[1];
+        Ressources::ChargerLangue(false);
+        Ressources::DefinirDossiersBibliotheques({});
+    }
+    void Ecrire(const QString& nom, const QByteArray& octets)
+    {
+        QFile f(DossierProgramme + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    QTemporaryDir m_programme, m_local;
+    std::array<QString, 2> m_anciens;
+};
+
+}  // namespace
+
+TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
+{
+    ASSERT_TRUE(ServicesDispatch.AfficherTexte);
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_EQ(f->Onglets()->count(), 2);
+    EXPECT_EQ(f->Onglets()->tabText(0), QStringLiteral("Display"));
+    EXPECT_EQ(f->Onglets()->tabText(1), QStringLiteral("Lessons"));
+    // The presentation tab: the introduction.
+    EXPECT_TRUE(f->Texte(u'A')->toPlainText().contains(QStringLiteral("Welcome to the training lessons.")));
+    // Nine titles: nine lessons, one menu item each after previous, next and the separator.
+    EXPECT_EQ(f->Navigation().Nombre(), 9);
+    const QList<QAction*> actions = f->MenuLecons()->actions();
+    ASSERT_EQ(actions.size(), 3 + 9);
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Lesson title 1"));
+    EXPECT_EQ(actions[11]->text(), QStringLiteral("Lesson title 9"));
+    // The titles file of the local folder: the module's date, then the titles.
+    QFile titres(DossierLocal + QStringLiteral("TitresLecons8.Txt"));
+    ASSERT_TRUE(titres.open(QIODevice::ReadOnly));
+    const QStringList lignes = QString::fromUtf8(titres.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lignes.size(), 10);
+    EXPECT_EQ(lignes[0], Cours::DateModule(DossierProgramme + QStringLiteral("Lecons8US.rtf")));
+    EXPECT_EQ(lignes[9], QStringLiteral("Lesson title 9"));
+
+    f->Onglets()->setCurrentIndex(1);
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 1."))) << qPrintable(f->Texte(u'C')->toPlainText());
+    EXPECT_EQ(f->Compte()->text(), QStringLiteral("1/9"));
+    EXPECT_FALSE(f->ActionPrecedente()->isEnabled());
+    f->ActionSuivante()->trigger();
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 2.")));
+    EXPECT_EQ(f->Compte()->text(), QStringLiteral("2/9"));
+    actions[11]->trigger();
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 9.")));
+    EXPECT_FALSE(f->ActionSuivante()->isEnabled());
+    // Back to the presentation and again to the lessons: the lesson is not read again.
+    const int lectures = f->Lectures();
+    f->Onglets()->setCurrentIndex(0);
+    f->Onglets()->setCurrentIndex(1);
+    EXPECT_EQ(f->Lectures(), lectures);
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 9.")));
+}
+
+TEST_F(FrmCoursTest, WithoutItsModuleTheWindowKeepsTheDefaultCountAndShowsNothing)
+{
+    ASSERT_TRUE(QFile::remove(DossierProgramme + QStringLiteral("Lecons8US.rtf")));
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Navigation().Nombre(), 16);
+    EXPECT_EQ(f->MenuLecons()->actions().size(), 3);
+    f->Onglets()->setCurrentIndex(1);
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().isEmpty());
+    EXPECT_EQ(f->Compte()->text(), QStringLiteral("1/16"));
+}
+
+TEST_F(FrmCoursTest, SearchSelectsTheWordsAndCopyGivesRichText)
+{
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    f->Onglets()->setCurrentIndex(1);
+    QTextEdit* boite = f->Texte(u'C');
+    ASSERT_TRUE(f->Chercher(QStringLiteral("BODY OF")));
+    EXPECT_EQ(boite->textCursor().selectedText(), QStringLiteral("body of"));
+    EXPECT_FALSE(f->ChercherSuivant());   // once in this lesson
+    {
+        Messages::Enregistreur messages;
+        EXPECT_FALSE(f->Chercher(QStringLiteral("Neptune")));
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_EQ(messages.textes[0], QStringLiteral("Word(s) not found"));
+    }
+    // Copy with nothing selected: the whole text as rich text, the caret left where it was.
+    QTextCursor c = boite->textCursor();
+    c.setPosition(3);
+    boite->setTextCursor(c);
+    f->Copier();
+    const QMimeData* copie = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copie, nullptr);
+    const QString rtf = QString::fromLatin1(copie->data(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1"))) << qPrintable(rtf.left(60));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("The body of lesson 1."))) << qPrintable(rtf);
+    EXPECT_TRUE(copie->text().contains(QStringLiteral("Lesson title 1")));
+    EXPECT_EQ(boite->textCursor().position(), 3);
+    EXPECT_FALSE(boite->textCursor().hasSelection());
+}
+
+TEST_F(FrmCoursTest, ALessonPrintsToPdfWithItsTitle)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    f->Onglets()->setCurrentIndex(1);
+    f->ChoisirLecon(2 + 4);
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_local.filePath(QStringLiteral("lecon.pdf"));
+    imprimante.setOutputFileName(pdf);
+    ASSERT_TRUE(f->ImprimerSur(imprimante));
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    // The text read back has its blanks run together.
+    EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Training Lessons, Lessons 4/9 Lesson title 4")))
+        << qPrintable(pages[0]);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("The body of lesson 4."))) << qPrintable(pages[0]);
+    // The window's own text is left as it was.
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Lesson title 4")));
+}
+
+TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
+{
+    ServicesDispatch.AfficherTexte(398);
+    QPointer<FrmCours> premiere = FrmCours::Ouvert();
+    ASSERT_FALSE(premiere.isNull());
+    premiere->Onglets()->setCurrentIndex(1);
+    premiere->ChoisirLecon(2 + 3);
+    // The same set again: the same window, at the lesson it showed.
+    ServicesDispatch.AfficherTexte(398);
+    EXPECT_EQ(FrmCours::Ouvert(), premiere.data());
+    EXPECT_EQ(premiere->Navigation().Lecon(), 3);
+    // F1 in the window: the lessons' help page.
+    EXPECT_EQ(AideFenetres::SujetObjet(premiere->Texte(u'C')), 4160);
+    // A module replaced by one of other titles: the next opening makes the menu again.
+    delete premiere.data();
+    QByteArray module = Module(9).replace("Lesson title 2", "Rising signs");
+    {
+        QFile f(DossierProgramme + QStringLiteral("Lecons8US.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(module);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+    }
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Navigation().Lecon(), 1);
+    ASSERT_GE(f->MenuLecons()->actions().size(), 5);
+    EXPECT_EQ(f->MenuLecons()->actions()[4]->text(), QStringLiteral("Rising signs"));
+}
+
+}  // namespace essai_frm_cours
