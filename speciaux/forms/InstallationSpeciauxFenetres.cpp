@@ -1,4 +1,5 @@
 #include "speciaux/forms/InstallationSpeciauxFenetres.h"
+#include "core/forms/DialoguesCommuns.h"
 
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
@@ -24,9 +25,9 @@ void Installer()
     ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,
                                                                                     const QString& parametre) {
         if (nom.compare(QStringLiteral("Calculator"), Qt::CaseInsensitive) == 0)
-            Calculator::Ouvrir(QApplication::activeWindow());
+            Calculator::Ouvrir(FenetreParenteDialogue());
         else if (nom.compare(QStringLiteral("Biorythmes"), Qt::CaseInsensitive) == 0)
-            BioW::Ouvrir(QApplication::activeWindow());
+            BioW::Ouvrir(FenetreParenteDialogue());
         else if (suivant)
             suivant(nom, parametre);
     };

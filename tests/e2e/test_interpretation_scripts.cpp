@@ -14,7 +14,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/FichiersReglages.h"
-#include "texts/forms/FrmTexteCle.h"
+#include "texts/forms/FrmShowTextes.h"
 #include "windows/FilePrnt.h"
 #include "windows/NatalTxt.h"
 #include "astro/CalculTheme.h"
@@ -97,10 +97,10 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
              }},
         });
         Commande(329);
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
         EXPECT_TRUE(t->isVisible());
-        const QString texte = t->rtfTexte->toPlainText();
+        const QString texte = t->TxtLib->toPlainText();
         EXPECT_TRUE(texte.contains(
             QStringLiteral("Le Soleil en Taureau prend son temps ; ce qui est construit lentement tient longtemps.")))
             << texte.toStdString();
@@ -127,13 +127,13 @@ TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
     Executer([&](FrmPelwick&) {
         Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
         CarteAnne();
-        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
         Veilleur veilleur({
             {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
             {QStringLiteral("NatalTxt"), [](QWidget* w) { static_cast<NatalTxt*>(w)->CmdOP[1]->click(); }},
         });
         Commande(329);
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         EXPECT_TRUE(!t || !t->isVisible());
         EXPECT_TRUE(DialogueAnnule);
     });
@@ -209,7 +209,7 @@ TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
         EXPECT_TRUE(t.contains(QStringLiteral("|ZZZ ZZZ||\n***|") + Ressources::Texte(1438) + QStringLiteral("|***|")))
             << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("SOL TAU|\n***"))) << "the Sun's key is in the module";
-        FrmTexteCle* texte = FrmTexteCle::Courante();
+        FrmShowTextes* texte = FrmShowTextes::Derniere();
         EXPECT_TRUE(!texte || !texte->isVisible()) << "no text is written";
     });
 }
@@ -242,9 +242,9 @@ TEST_F(InterpretationScripts, TheProgramCommandsOfAScriptRun)
         const int bips = m_bips;
         Commande(329);
         EXPECT_EQ(m_bips, bips) << "a command of the script was refused";
-        FrmTexteCle* t = FrmTexteCle::Courante();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
-        EXPECT_TRUE(t->rtfTexte->toPlainText().contains(QStringLiteral("Le Soleil en Taureau prend son temps")));
+        EXPECT_TRUE(t->TxtLib->toPlainText().contains(QStringLiteral("Le Soleil en Taureau prend son temps")));
         t->close();
     });
 }
