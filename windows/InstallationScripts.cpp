@@ -28,7 +28,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "windows/NatalTxt.h"
-#include "texts/forms/FrmTexteCle.h"
+#include "texts/forms/FrmShowTextes.h"
 
 #include <QDir>
 #include "texts/EtatScript.h"
@@ -94,8 +94,9 @@ void InstallerInterpretation()
         return PO::ModeOuvertureListe == 3 ? PO::CheminListe : QString();
     };
     ServicesInterpretation.ImprimerTexteAffiche = [] {
-        FrmTexteCle* f = FrmTexteCle::Courante();
-        if (f && f->isVisible() && f->CmdPrint->isVisible()) f->CmdPrint->click();
+        // The text is in its family's window now.
+        FrmShowTextes* f = FrmShowTextes::Derniere();
+        if (f && f->isVisible() && f->CmdPrint->isEnabled()) f->CmdPrint->click();
     };
     // Each COM of a script is let into the dispatch once, also while the interpretation command
     // that runs the script holds it.
