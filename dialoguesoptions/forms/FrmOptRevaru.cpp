@@ -1,4 +1,5 @@
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
+#include "dialoguesoptions/forms/GroupeBoutons.h"
 
 #include "core/Commandes.h"
 #include "core/PostMenuGestion.h"
@@ -17,27 +18,6 @@
 
 using Ressources::Texte;
 
-namespace {
-
-template <size_t N>
-QGroupBox* Groupe(QWidget* parent, const char* nom, const QString& titre, const char* nomBoutons,
-                  const std::array<QString, N>& legendes, std::array<QRadioButton*, N>& boutons)
-{
-    auto* cadre = new QGroupBox(titre + SuffixeLibelle, parent);
-    cadre->setObjectName(QLatin1String(nom));
-    auto* l = new QVBoxLayout(cadre);
-    auto* groupe = new QButtonGroup(cadre);
-    for (size_t i = 0; i < N; ++i) {
-        boutons[i] = new QRadioButton(legendes[i], cadre);
-        boutons[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nomBoutons)).arg(i));
-        groupe->addButton(boutons[i]);
-        l->addWidget(boutons[i]);
-    }
-    return cadre;
-}
-
-}  // namespace
-
 FrmOptRevaru::FrmOptRevaru(QWidget* parent) : PageOptions(500, 0, parent)
 {
     setObjectName(QStringLiteral("FrmOptRevaru"));
@@ -45,9 +25,9 @@ FrmOptRevaru::FrmOptRevaru(QWidget* parent) : PageOptions(500, 0, parent)
     SansApercu();
     m_reference = OptionsTableaux::Ouvrir();
 
-    Contenu()->addWidget(Groupe<2>(this, "CadSymb", Texte(4481), "ChxSymb", {Texte(4482), Texte(4483)}, ChxSymb));
+    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadSymb", Texte(4481), "ChxSymb", {Texte(4482), Texte(4483)}, ChxSymb));
     ChxSymb[m_reference.symboles ? 0 : 1]->setChecked(true);
-    Contenu()->addWidget(Groupe<2>(this, "CadCoul", Texte(4484), "ChxCoul", {Texte(4022), Texte(4485)}, ChxCoul));
+    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadCoul", Texte(4484), "ChxCoul", {Texte(4022), Texte(4485)}, ChxCoul));
     ChxCoul[m_reference.couleur ? 0 : 1]->setChecked(true);
 
     auto* ligne = new QHBoxLayout;
@@ -63,7 +43,7 @@ FrmOptRevaru::FrmOptRevaru(QWidget* parent) : PageOptions(500, 0, parent)
     ligne->addWidget(TxtDimCar);
     Contenu()->addLayout(ligne);
 
-    CadDC = Groupe<4>(this, "CadDC", Texte(5071) + QStringLiteral(" - ") + Ressources::TextePartie(4360, 1), "ChxDC",
+    CadDC = GroupeBoutonsRadio<4>(this, "CadDC", Texte(5071) + QStringLiteral(" - ") + Ressources::TextePartie(4360, 1), "ChxDC",
                       {Texte(3418), Texte(5072), Texte(5049) + QStringLiteral(" (") + Texte(1087) + u')',
                        Texte(5262) + QStringLiteral(" (") + Ressources::NettoyerLibelle(Ressources::TexteMenu(1357, 1)) + u')'},
                       ChxDC);

@@ -1,4 +1,5 @@
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
+#include "dialoguesoptions/forms/GroupeBoutons.h"
 
 #include "atlas/EtatSaisie.h"
 #include "charts/ChoixListe.h"
@@ -25,22 +26,6 @@ using Ressources::Texte;
 
 namespace {
 
-template <size_t N>
-QGroupBox* Cadre(QWidget* parent, const char* nom, int32_t texte, const char* nomBoutons,
-                 const std::array<QString, N>& legendes, std::array<QRadioButton*, N>& boutons)
-{
-    auto* cadre = new QGroupBox(Texte(texte) + SuffixeLibelle, parent);
-    cadre->setObjectName(QLatin1String(nom));
-    auto* l = new QVBoxLayout(cadre);
-    auto* groupe = new QButtonGroup(cadre);
-    for (size_t i = 0; i < N; ++i) {
-        boutons[i] = new QRadioButton(legendes[i], cadre);
-        boutons[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nomBoutons)).arg(i));
-        groupe->addButton(boutons[i]);
-        l->addWidget(boutons[i]);
-    }
-    return cadre;
-}
 
 template <size_t N>
 int16_t Choisi(const std::array<QRadioButton*, N>& boutons)
@@ -63,10 +48,10 @@ FrmOptionsSaisie::FrmOptionsSaisie(QWidget* parent) : PageOptions(418, 0, parent
     const auto carte = [](int16_t niveau) {
         return Texte(3606) + QStringLiteral(" '") + GestionOptions::NomNiveauCarte(niveau) + u'\'';
     };
-    Contenu()->addWidget(Cadre<5>(this, "CadDemarrage", 3605, "ChxAffCarte",
+    Contenu()->addWidget(GroupeBoutonsRadio<5>(this, "CadDemarrage", Texte(3605), "ChxAffCarte",
                                   {Texte(3418), carte(0), carte(1), Texte(2358), Texte(3034)}, ChxAffCarte));
 
-    QGroupBox* natal = Cadre<3>(this, "CadInitNatal", 3607, "ChxNat",
+    QGroupBox* natal = GroupeBoutonsRadio<3>(this, "CadInitNatal", Texte(3607), "ChxNat",
                                 {Texte(3608), Texte(2211), Texte(3610) + QStringLiteral("...")}, ChxNat);
     auto* fixe = new QHBoxLayout;
     CmdThemeFixe = new QPushButton(Texte(3611) + QStringLiteral("..."), natal);
@@ -79,8 +64,8 @@ FrmOptionsSaisie::FrmOptionsSaisie(QWidget* parent) : PageOptions(418, 0, parent
     static_cast<QVBoxLayout*>(natal->layout())->addLayout(fixe);
     Contenu()->addWidget(natal);
 
-    Contenu()->addWidget(Cadre<2>(this, "CadInitEtude", 3612, "ChxEtu", {Texte(3608), Texte(3609)}, ChxEtu));
-    Contenu()->addWidget(Cadre<2>(this, "CadWin8", 5112, "ChxWin8", {Texte(5113), Texte(4556)}, ChxWin8));
+    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadInitEtude", Texte(3612), "ChxEtu", {Texte(3608), Texte(3609)}, ChxEtu));
+    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadWin8", Texte(5112), "ChxWin8", {Texte(5113), Texte(4556)}, ChxWin8));
 
     if (m_reference.affichage >= 0) ChxAffCarte[size_t(m_reference.affichage)]->setChecked(true);
     if (m_reference.natal >= 0) ChxNat[size_t(m_reference.natal)]->setChecked(true);
