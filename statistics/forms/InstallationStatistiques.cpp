@@ -4,6 +4,7 @@
 #include "shell/EtatDispatch.h"
 #include "statistics/ComparaisonStatistiques.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "statistics/FichierSignificateur.h"
 #include "statistics/SelectionCartes.h"
 #include "charts/FichiersCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
@@ -89,6 +90,17 @@ void SelectionnerCartes()
     f->CmdCan->show();
 }
 
+// Command 356: a signification condition file made of conditions of the selection dialog.
+void EcrireSignificateur()
+{
+    GENSTT::EcrireScriptCondition([](GENSTT::ConditionSignificateur& c) {
+        if (!FrmStatSelection::Choisir()) return false;
+        c.description = GENSTT::LibelleConditionStat;
+        c.requete = GENSTT::ConditionStat;
+        return true;
+    });
+}
+
 }  // namespace
 
 void Installer()
@@ -128,6 +140,7 @@ void Installer()
         if (AS::DansClasseCommande("statistiques-repartition", commande)) GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir);
         else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
         else if (AS::DansClasseCommande("statistiques-selection", commande)) SelectionnerCartes();
+        else if (AS::DansClasseCommande("statistiques-significateur", commande)) EcrireSignificateur();
         else if (suivant) suivant(commande);
     };
 }

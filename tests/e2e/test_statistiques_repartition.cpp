@@ -17,11 +17,14 @@
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
+#include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "shell/FichiersReglages.h"
 #include "statistics/Concordances.h"
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/EtatStatistiques.h"
@@ -737,6 +740,67 @@ TEST_F(StatistiquesRepartition, SelectionOfTheSunInAriesIntoStatGam)
         EXPECT_EQ(lignes[0], QByteArray("# CALCUL THEME\r"));
         EXPECT_EQ(lignes[1], QByteArray("N\r"));
         EXPECT_TRUE(lignes[4].endsWith(":\"Stat.gam\" 0\r")) << lignes[4].toStdString();
+    });
+}
+
+// A signification condition file made from the menu: two conditions of the selection dialog (the
+// entry criteria "M" then "F"), "another condition?" answered OK then Cancel, the file named in the
+// save dialog written as a script computing the chart then testing each condition; asked again on
+// the same name, the replacement refused leaves the file as it was and asks nothing more.
+TEST_F(StatistiquesRepartition, TheSignificatorCommandWritesItsConditionsAsAScript)
+{
+    Executer([&](FrmPelwick&) {
+        const QString sig = DossierCartes + QStringLiteral("Essai.SIG");
+        int faits = 0;
+        std::map<QString, Veilleur::Reponse> reponses{{QStringLiteral("FrmStatSelection"), [&faits](QWidget* w) {
+                                                           auto* f = static_cast<FrmStatSelection*>(w);
+                                                           for (QRadioButton* b : f->CB)
+                                                               if (b->text() == Ressources::Texte(2285)) b->click();
+                                                           f->CodTxt->setText(faits++ == 0 ? QStringLiteral("M") : QStringLiteral("F"));
+                                                           f->CmdOP[0]->click();
+                                                       }}};
+        Veilleur veilleur(reponses);
+        AS::InstallerPresentateur([sig](const AS::DemandeDialogue& d) {
+            EXPECT_TRUE(d.enregistrer);
+            return QStringList{sig};
+        });
+        QStringList questions;
+        std::vector<Messages::Reponse> suite{Messages::Reponse::Ok, Messages::Reponse::Annuler};
+        {
+            Messages::Enregistreur garde;
+            Messages::Installer([&](const QString& texte, const QString&, Messages::Boutons) {
+                questions << texte;
+                return questions.size() <= int(suite.size()) ? suite[size_t(questions.size() - 1)] : Messages::Reponse::Annuler;
+            });
+            Commande(356);
+        }
+        EXPECT_EQ(faits, 2);
+        EXPECT_EQ(questions, (QStringList{Ressources::Texte(3044), Ressources::Texte(3044)}));
+        QFile f(sig);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray attendu = Cp1252::Encoder(QStringLiteral("# CALCUL THEME\r\nN\r\n\r\n'") + Ressources::Texte(2285) +
+                                                   QStringLiteral("\"M\"\r\n\u00AB@0=M.\r\n\r\n'") + Ressources::Texte(2285) +
+                                                   QStringLiteral("\"F\"\r\n\u00AB@0=F.\r\n\r\n"));
+        EXPECT_EQ(f.readAll(), attendu);
+        f.close();
+        EXPECT_EQ(Fichiers[3], QStringLiteral("Essai.SIG"));
+
+        // The same name again: the replacement refused.
+        questions.clear();
+        faits = 0;
+        {
+            Messages::Enregistreur garde;
+            Messages::Installer([&](const QString& texte, const QString&, Messages::Boutons) {
+                questions << texte;
+                return Messages::Reponse::Annuler;
+            });
+            Commande(356);
+        }
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_EQ(questions, QStringList{Ressources::Texte(3043)});
+        EXPECT_EQ(faits, 0);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), attendu);
     });
 }
 

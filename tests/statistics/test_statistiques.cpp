@@ -12,6 +12,7 @@
 #include "options/Options.h"
 #include "statistics/ComparaisonStatistiques.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/FichierSignificateur.h"
 #include "statistics/ModelesConditions.h"
 #include "statistics/ScriptRepartition.h"
 #include "statistics/TablesStatistiques.h"
@@ -367,6 +368,19 @@ TEST(ComparaisonStatistiques, FilesThatCannotBeComparedAreTold)
     const GENSTT::ResultatComparaison r = GENSTT::Comparer(vide, vide);
     EXPECT_TRUE(r.messages.empty());
     EXPECT_FALSE(r.valide);
+}
+
+// The condition file of the significations: the header alone without conditions; a description
+// or a query holding a line break stays on its one line (a break would end the comment early and
+// turn the rest of the description into a script line); "«" written as the one byte of the scripts.
+TEST(FichierSignificateur, LinesOfTheConditionFile)
+{
+    EXPECT_EQ(GENSTT::ContenuFichierSignificateur({}), QByteArray("# CALCUL THEME\r\nN\r\n\r\n"));
+    const QByteArray deux = GENSTT::ContenuFichierSignificateur(
+        {{QStringLiteral("Soleil en B\u00E9lier"), QStringLiteral("@xSOL\u00B0BEL\u00B0")},
+         {QStringLiteral("deux\r\nlignes"), QStringLiteral("(@A=01\n+@B=02)")}});
+    EXPECT_EQ(deux, QByteArray("# CALCUL THEME\r\nN\r\n\r\n'Soleil en B\xE9lier\r\n\xAB@xSOL\xB0" "BEL\xB0\r\n\r\n"
+                               "'deux  lignes\r\n\xAB(@A=01 +@B=02)\r\n\r\n"));
 }
 
 }  // namespace essai_statistiques
