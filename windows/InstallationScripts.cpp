@@ -140,6 +140,16 @@ void Installer()
     ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
     ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesActionsMenus.CodeSigne = SC3::CodeSigne;
+    // The readable caption of a paragraph key ("Soleil - B\u00E9lier" for "SOL BEL"): the titles of
+    // the paragraphs in the texts, the lists of keys and the point menus.
+    GestionTextes::ServicesListes.LibelleClefTexte = [](const QString& separateur, const QString& clef) {
+        QString k = clef, option;
+        return SC::LibelleClefTexte(separateur, k, option);
+    };
+    ServicesActionsMenus.LibelleClefTexte = [](const QString& clef) {
+        QString k = clef, option;
+        return SC::LibelleClefTexte(QStringLiteral(" - "), k, option);
+    };
     // The default folder of the interpretation scripts, kept by a backup.
     PO::ServicesSauvegarde.DossierScriptsDefaut = [] { return DossierScripts; };
     // The lines that scripts write go to the listing writer.

@@ -65,8 +65,9 @@ TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
         FrmTexteCle* t = FrmTexteCle::Courante();
         ASSERT_TRUE(t);
         EXPECT_EQ(t->rtfTexte->toPlainText().trimmed().toStdString(),
-                  "SOL JUP\nLe Soleil avec Jupiter : la confiance et le travail bien fait.");
-        EXPECT_EQ(t->windowTitle().toStdString(), "SOL JUP");
+                  "Soleil . Jupiter\nLe Soleil avec Jupiter : la confiance et le travail bien fait.");
+        // The caption of the key: the points' names joined as the single-text window joins them.
+        EXPECT_EQ(t->windowTitle().toStdString(), "Soleil . Jupiter");
 
         // By picking the Moon, then Mars.
         auto rang = [w](int16_t point) {
@@ -83,7 +84,7 @@ TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
         ASSERT_TRUE(w->CmdClefSel->isEnabled());
         w->CmdClefSel->click();
         EXPECT_EQ(FrmTexteCle::Courante()->rtfTexte->toPlainText().trimmed().toStdString(),
-                  "LUN MAR\nLa Lune avec Mars : l'humeur prompte.");
+                  "Lune . Mars\nLa Lune avec Mars : l'humeur prompte.");
 
         // A word search: one row, in a table of the search.
         w->TxtRech->setText(QStringLiteral("humeur"));
