@@ -58,7 +58,8 @@ const QSet<QString>& BalisesConnues()
         QStringLiteral("J2"), QStringLiteral("DA"), QStringLiteral("CF"), QStringLiteral("NN"), QStringLiteral("ST"),
         QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("RN"), QStringLiteral("RS"), QStringLiteral("PP"),
         QStringLiteral("EI"), QStringLiteral("MA"), QStringLiteral("CO"), QStringLiteral("IM"),
-        QStringLiteral("TS"), QStringLiteral("TX"), QStringLiteral("TB"), QStringLiteral("CD")};
+        QStringLiteral("TS"), QStringLiteral("TX"), QStringLiteral("TB"), QStringLiteral("CD"),
+        QStringLiteral("LG")};
     return balises;
 }
 
@@ -87,7 +88,7 @@ QString ConditionRtf(const QString& requete, int marques, QStringList& fautes)
 QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile)
 {
     QString r;
-    static const QRegularExpression balise(QStringLiteral("^</?([biu])>"));
+    static const QRegularExpression balise(QStringLiteral("^</?([bius])>"));
     for (qsizetype i = 0; i < ligne.size(); ++i) {
         const QChar c = ligne[i];
         if (c == u'<') {
@@ -97,12 +98,16 @@ QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile
                 const bool fermante = m.captured(0).startsWith(QStringLiteral("</"));
                 if (!fermante) {
                     pile.append(nom);
-                    r += nom == u"u" ? QStringLiteral("\\ul ") : QStringLiteral("\\") + nom + u' ';
+                    r += nom == u"s"   ? QStringLiteral("{\\f1 ")
+                         : nom == u"u" ? QStringLiteral("\\ul ")
+                                       : QStringLiteral("\\") + nom + u' ';
                 } else if (pile.isEmpty() || pile.last() != nom) {
                     fautes << QStringLiteral("unbalanced tag </%1>").arg(nom);
                 } else {
                     pile.removeLast();
-                    r += nom == u"u" ? QStringLiteral("\\ulnone ") : QStringLiteral("\\") + nom + QStringLiteral("0 ");
+                    r += nom == u"s"   ? QStringLiteral("}")
+                         : nom == u"u" ? QStringLiteral("\\ulnone ")
+                                       : QStringLiteral("\\") + nom + QStringLiteral("0 ");
                 }
                 i += m.capturedLength(0) - 1;
                 continue;
@@ -173,7 +178,7 @@ QSet<QString> Bardeaux(const QString& texte)
 // A paragraph line without its markup tags, as the reader sees its words.
 QString SansBalises(const QString& ligne)
 {
-    static const QRegularExpression balise(QStringLiteral("</?[biu]>"));
+    static const QRegularExpression balise(QStringLiteral("</?[bius]>"));
     return QString(ligne).remove(balise);
 }
 
