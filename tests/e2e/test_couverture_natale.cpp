@@ -30,6 +30,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,16 @@ void Construire(const std::array<double, 47>& longitudes, double ascendant, cons
     for (int16_t g = 1; g < kGroupesNatals; ++g) GestionShowTextes::AjouterGroupeNatal(g, 0);
 }
 
+// The builder again on the chart the text creation computed last, in the current key codes.
+void ConstruireSurCarte()
+{
+    SlotCourant = 0;
+    FamilleTextes = 1;
+    CommandePrecedente = 421;
+    GestionRTF::InitDocument();
+    for (int16_t g = 1; g < kGroupesNatals; ++g) GestionShowTextes::AjouterGroupeNatal(g, 0);
+}
+
 struct Couverture {
     std::set<QString> demandees;                 // every key asked, in tokens
     std::set<QString> aleatoires;                // those the random births asked
@@ -136,29 +147,46 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
         IntroductionsTextes = true;
         SymbolesTextes = true;
         const int16_t langue = LangueTextes;
+        // The rich text and the modules' indexes of 4,000 texts go to a folder in memory when the
+        // system has one: the disk's syncs of each Temp.rtf would take most of the run.
+        const QString local = DossierLocal;
+        QTemporaryDir memoire(QStringLiteral("/dev/shm/velmor-couverture-XXXXXX"));
+        if (memoire.isValid()) DossierLocal = memoire.path() + u'/';
 
-        // 1,000 births between 1800 and 2100 anywhere between 60 S and 65 N, computed once each,
-        // their texts made in the four languages.
+        // 1,000 births between 1800 and 2100 anywhere between 60 S and 65 N, each computed once:
+        // its text made through the text creation in one of the four languages in turn (250 births
+        // each), then the natal builder run again on the computed chart in that language (the same
+        // keys, which shows the chart kept) and in the three others.
         std::mt19937 alea(20261216);
         std::uniform_real_distribution<double> jour(-73048.0, 36525.0);   // 1800 Jan 1 .. 2100 Jan 1 from J2000
         std::uniform_real_distribution<float> latitude(-60.0f, 65.0f), longitude(-180.0f, 180.0f);
         EssaiCartes::CarteAnne();
+        std::array<std::map<QString, QString>, 5> tables;
+        for (int16_t l = 1; l <= 4; ++l) tables[size_t(l)] = TableJetons(l);
+        int differentes = 0;
         for (int n = 0; n < 1000; ++n) {
             JourJulienSlot[0] = jour(alea);
             LatitudeLieuSlot[0] = latitude(alea);
             LongitudeLieuSlot[0] = longitude(alea);
-            for (int16_t l = 1; l <= 4; ++l) {
-                LangueTextes = l;
-                const auto table = TableJetons(l);
-                CreerTexteNatal();
+            const int16_t premiere = int16_t(1 + n % 4);
+            LangueTextes = premiere;
+            CreerTexteNatal();
+            std::set<QString> texte;
+            NoterDocument(texte, tables[size_t(premiere)]);
+            for (int16_t k = 0; k < 4; ++k) {
+                const int16_t l = int16_t(1 + (premiere - 1 + k) % 4);
+                GestionShowTextes::InitAbreviations(l, true);
+                ConstruireSurCarte();
                 std::set<QString> clefs;
-                NoterDocument(clefs, table);
-                for (const QString& k : clefs) {
-                    c.demandeesLangue[QLatin1String(kLangues[l - 1])].insert(k);
-                    c.aleatoires.insert(k);
+                NoterDocument(clefs, tables[size_t(l)]);
+                if (k == 0 && clefs != texte) ++differentes;
+                for (const QString& c2 : clefs) {
+                    c.demandeesLangue[QLatin1String(kLangues[l - 1])].insert(c2);
+                    c.aleatoires.insert(c2);
                 }
             }
         }
+        EXPECT_EQ(differentes, 0) << "births whose text and builder asked different keys";
         // The header the rich text reads for family 1 (text 4183), with the header group chosen.
         LangueTextes = 1;
         c.demandees.insert(Ressources::Texte(4183));
@@ -208,6 +236,7 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
         c.demandees.insert(c.etats.begin(), c.etats.end());
         c.demandees.insert(c.aleatoires.begin(), c.aleatoires.end());
 
+        DossierLocal = local;
         LangueTextes = langue;
         GestionShowTextes::InitAbreviations(LangueTextes);
         IntroductionsTextes = introductions;

@@ -545,11 +545,11 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         b.close();
 
         // The user's edit, of the same size.
-        const QByteArray ligne = Cp1252::Encoder(
+        const QByteArray lignePar = Cp1252::Encoder(
             essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QStringLiteral("{P0} {S2}"))
                 .rtf.section(QStringLiteral("\r\n"), 0, 0));
-        ASSERT_TRUE(octets.contains(ligne));
-        octets.replace(ligne, EnMajuscules(ligne));
+        ASSERT_TRUE(octets.contains(lignePar));
+        octets.replace(lignePar, EnMajuscules(lignePar));
         ASSERT_TRUE(b.open(QIODevice::WriteOnly));
         b.write(octets);
         b.close();
