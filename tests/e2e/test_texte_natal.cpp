@@ -696,7 +696,18 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         EXPECT_TRUE(essai::TexteAffiche(avec).contains(SoleilTaureau())) << avec.toStdString();
         EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "1");
         // "Vérification du Canevas": the keys of the text are shown with their paragraphs' place,
-        // a key the module lacks marked so.
+        // a key the module lacks marked so. The user's copy of the module loses the Sun in Taurus
+        // (its key line renamed), so that one key of the text is surely lacking.
+        {
+            QFile copie(DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf"));
+            ASSERT_TRUE(copie.open(QIODevice::ReadOnly)) << "the first start copied the shipped module";
+            QByteArray octets = copie.readAll();
+            copie.close();
+            ASSERT_TRUE(octets.contains("\r\n_SOL TAU "));
+            octets.replace("\r\n_SOL TAU ", "\r\n_SOL TAX ");
+            ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
+            copie.write(octets);
+        }
         t = FrmShowTextes::Derniere();
         ASSERT_GE(t->QorChk.size(), 29u);
         EXPECT_EQ(t->QorChk[28]->text().toStdString(), "V\u00e9rification du Canevas");
@@ -706,7 +717,10 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         QApplication::processEvents();
         const QString clefs = FrmShowTextes::Derniere()->TxtLib->toPlainText();
         EXPECT_TRUE(clefs.contains(QStringLiteral("SOL TAU"))) << clefs.toStdString();
-        EXPECT_TRUE(clefs.contains(QStringLiteral("clef absente dans le fichier"))) << clefs.toStdString();
+        bool marquee = false;
+        for (const QString& l : clefs.split(u'\n'))
+            marquee = marquee || (l.contains(QStringLiteral("SOL TAU")) && l.contains(QStringLiteral("clef absente dans le fichier")));
+        EXPECT_TRUE(marquee) << "the Sun in Taurus is marked lacking: " << clefs.toStdString();
         EXPECT_FALSE(essai::TexteAffiche(clefs).contains(SoleilTaureau())) << clefs.toStdString();
         FrmShowTextes::Derniere()->QorChk[28]->setChecked(false);
         FrmShowTextes::Derniere()->CmdOk->click();
