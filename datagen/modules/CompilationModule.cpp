@@ -214,11 +214,21 @@ QStringList LireBannis(const QByteArray& contenu)
     return r;
 }
 
-QString PhraseBannie(const QString& texte, const QStringList& bannis)
+namespace {
+
+// The banned phrases' words, cut once for a whole source.
+QList<QStringList> MotsDesPhrases(const QStringList& bannis)
 {
-    const QStringList mots = MotsSimples(texte);
-    for (const QString& b : bannis) {
-        const QStringList phrase = MotsSimples(b);
+    QList<QStringList> r;
+    for (const QString& b : bannis)
+        r << MotsSimples(b);
+    return r;
+}
+
+QString PhraseDansMots(const QStringList& mots, const QList<QStringList>& phrases, const QStringList& bannis)
+{
+    for (qsizetype n = 0; n < phrases.size(); ++n) {
+        const QStringList& phrase = phrases[n];
         if (phrase.isEmpty())
             continue;
         for (qsizetype i = 0; i + phrase.size() <= mots.size(); ++i) {
@@ -228,10 +238,17 @@ QString PhraseBannie(const QString& texte, const QStringList& bannis)
             while (k < phrase.size() && mots[i + k] == phrase[k])
                 ++k;
             if (k == phrase.size())
-                return b;
+                return bannis[n];
         }
     }
     return {};
+}
+
+}  // namespace
+
+QString PhraseBannie(const QString& texte, const QStringList& bannis)
+{
+    return PhraseDansMots(MotsSimples(texte), MotsDesPhrases(bannis), bannis);
 }
 
 QStringList LireAttente(const QByteArray& contenu, const QString& module)
@@ -359,6 +376,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
     }
 
     QHash<QString, int> vues;
+    const QList<QStringList> phrasesBannies = MotsDesPhrases(regles.bannis);
     bool avecTitre = false, avecEspace = false;
     QStringList sortie;
     sortie << entete << QStringLiteral("_") + commentaire;
@@ -417,7 +435,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             texteGarde = true;
             lu << SansBalises(p.lignes[k]);
             if (!regles.bannis.isEmpty()) {
-                const QString b = PhraseBannie(p.lignes[k], regles.bannis);
+                const QString b = PhraseDansMots(MotsSimples(p.lignes[k]), phrasesBannies, regles.bannis);
                 if (!b.isEmpty())
                     faute(numero, QStringLiteral("banned phrase \"%1\" in paragraph \"%2\"").arg(b, p.clef));
             }
@@ -482,18 +500,22 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
                     ++communs[qint64(it->at(a)) * 1000000 + it->at(b)];
         QList<qint64> paires = communs.keys();
         std::sort(paires.begin(), paires.end());
+        // Each paragraph is named once, with the first paragraph it repeats.
+        QSet<int> signales;
         for (const qint64 paire : paires) {
             const Examine& x = examines[int(paire / 1000000)];
             const Examine& y = examines[int(paire % 1000000)];
             const int c = communs.value(paire);
             const double j = double(c) / double(x.bardeaux.size() + y.bardeaux.size() - c);
-            if (j >= kSeuilDoublon)
+            if (j >= kSeuilDoublon && !signales.contains(int(paire % 1000000))) {
+                signales.insert(int(paire % 1000000));
                 faute(y.p->ligne, QStringLiteral("paragraph \"%1\" repeats \"%2\" of line %3 with a few words "
                                                  "changed (shared 5-word sequences %4, limit %5)")
                                       .arg(y.p->clef, x.p->clef)
                                       .arg(x.p->ligne)
                                       .arg(j, 0, 'f', 2)
                                       .arg(kSeuilDoublon, 0, 'f', 2));
+            }
         }
     }
     // The keys still unwritten that this source lacks, for the coverage summary.

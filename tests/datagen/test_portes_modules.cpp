@@ -137,6 +137,15 @@ TEST(PortesModules, NearDuplicatesInsideOneModule)
     EXPECT_EQ(r.erreurs,
               QStringList(QStringLiteral("s.txt:15: paragraph \"C\" repeats \"A\" of line 11 with a few words changed "
                                          "(shared 5-word sequences 1.00, limit 0.25)")));
+    // Three copies: each later one is named once, with the first it repeats.
+    const auto t = CompilationModule::Compiler(
+        Source(QStringLiteral("= A\n") + Mots(70, u'x') + QStringLiteral("\n= B\n") + Mots(70, u'x') + QStringLiteral("\n= C\n") +
+               Mots(70, u'x') + u'\n'),
+        QStringLiteral("s.txt"), kTextes);
+    EXPECT_EQ(t.erreurs, QStringList({QStringLiteral("s.txt:13: paragraph \"B\" repeats \"A\" of line 11 with a few words changed "
+                                                     "(shared 5-word sequences 1.00, limit 0.25)"),
+                                      QStringLiteral("s.txt:15: paragraph \"C\" repeats \"A\" of line 11 with a few words changed "
+                                                     "(shared 5-word sequences 1.00, limit 0.25)")}));
     EXPECT_DOUBLE_EQ(CompilationModule::Similarite(QStringLiteral("un deux trois quatre"), QStringLiteral("un deux trois quatre")), 0.0);
 }
 

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                         {4180, QStringLiteral("END")},
                                         {4182, QStringLiteral("TITRE PARAGRAPHE")}};
     CompilationModule::Regles regles;
-    regles.bannis = CompilationModule::LireBannis(octets);
+    regles.bannis = CompilationModule::LireBannis(octets).mid(0, 40);   // a list of the size of a real one
     regles.attente = CompilationModule::LireAttente(octets, QStringLiteral("Essai"));
     // The input as it stands, and after a header that makes it a content module.
     CompilationModule::Compiler(texte, QStringLiteral("fuzz.txt"), textes, regles);
