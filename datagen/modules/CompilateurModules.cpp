@@ -1,5 +1,10 @@
 // Compiles the text-module sources given on the command line into the data folder.
-//   CompilateurModules <data folder> <folder of langlib/texts> <source.txt>...
+//   CompilateurModules <data folder> <folder of langlib/texts> [--guide <folder>] [--attente <file>]
+//                      <source.txt>...
+// --guide names the folder of the style guides, whose Bannis.<LANG>.txt lists the banned phrases
+// of a language; --attente the list of keys still unwritten (module, key, reason). For each
+// content module and each module with keys pending, one summary line is printed: its paragraphs
+// and its keys pending.
 // Exit status 1, with one message per fault on the error stream, when any source has a fault:
 // the build stops there.
 
@@ -28,8 +33,27 @@ int main(int argc, char** argv)
     const QString sortie = args[1];
     const QString textes = args[2];
     QDir().mkpath(sortie);
+    QString guide;
+    QByteArray attente;
+    int premier = 3;
+    while (premier + 1 < args.size() && args[premier].startsWith(QStringLiteral("--"))) {
+        if (args[premier] == u"--guide") {
+            guide = args[premier + 1];
+        } else if (args[premier] == u"--attente") {
+            QFile a(args[premier + 1]);
+            if (!a.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "%s: cannot be read\n", qPrintable(args[premier + 1]));
+                return 1;
+            }
+            attente = a.readAll();
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", qPrintable(args[premier]));
+            return 2;
+        }
+        premier += 2;
+    }
     int fautes = 0;
-    for (int i = 3; i < args.size(); ++i) {
+    for (int i = premier; i < args.size(); ++i) {
         QFile f(args[i]);
         if (!f.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "%s: cannot be read\n", qPrintable(args[i]));
@@ -43,13 +67,27 @@ int main(int argc, char** argv)
             if (l.startsWith(QStringLiteral("@langue ")))
                 code = l.mid(8).trimmed();
         const auto lib = CompilationModule::LireTextesLangue(textes + u'/' + code + QStringLiteral(".txt"));
-        const CompilationModule::Resultat r = CompilationModule::Compiler(source, args[i], lib);
+        CompilationModule::Regles regles;
+        if (!guide.isEmpty()) {
+            QFile b(guide + QStringLiteral("/Bannis.") + code + QStringLiteral(".txt"));
+            if (b.open(QIODevice::ReadOnly))
+                regles.bannis = CompilationModule::LireBannis(b.readAll());
+        }
+        QString module;
+        for (const QString& l : source.split(u'\n'))
+            if (l.startsWith(QStringLiteral("@module ")))
+                module = l.mid(8).trimmed();
+        regles.attente = CompilationModule::LireAttente(attente, module);
+        const CompilationModule::Resultat r = CompilationModule::Compiler(source, args[i], lib, regles);
         for (const QString& e : r.erreurs)
             std::fprintf(stderr, "%s\n", qPrintable(e));
         if (!r.erreurs.isEmpty()) {
             ++fautes;
             continue;
         }
+        if (r.contenuModule || r.enAttente > 0)
+            std::printf("%s%s: %d paragraphs, %d keys pending\n", qPrintable(r.module), qPrintable(r.langue),
+                        r.paragraphes, r.enAttente);
         QSaveFile out(sortie + u'/' + r.nomFichier);
         if (!out.open(QIODevice::WriteOnly) || out.write(r.contenu) != r.contenu.size() || !out.commit()) {
             std::fprintf(stderr, "%s: cannot be written\n", qPrintable(out.fileName()));

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace CompilationModule {
 
 QHash<int, QString> LireTextesLangue(const QString& chemin)
@@ -56,7 +58,8 @@ const QSet<QString>& BalisesConnues()
         QStringLiteral("J2"), QStringLiteral("DA"), QStringLiteral("CF"), QStringLiteral("NN"), QStringLiteral("ST"),
         QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("RN"), QStringLiteral("RS"), QStringLiteral("PP"),
         QStringLiteral("EI"), QStringLiteral("MA"), QStringLiteral("CO"), QStringLiteral("IM"),
-        QStringLiteral("TS"), QStringLiteral("TX"), QStringLiteral("TB"), QStringLiteral("CD")};
+        QStringLiteral("TS"), QStringLiteral("TX"), QStringLiteral("TB"), QStringLiteral("CD"),
+        QStringLiteral("LG")};
     return balises;
 }
 
@@ -85,7 +88,7 @@ QString ConditionRtf(const QString& requete, int marques, QStringList& fautes)
 QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile)
 {
     QString r;
-    static const QRegularExpression balise(QStringLiteral("^</?([biu])>"));
+    static const QRegularExpression balise(QStringLiteral("^</?([bius])>"));
     for (qsizetype i = 0; i < ligne.size(); ++i) {
         const QChar c = ligne[i];
         if (c == u'<') {
@@ -95,12 +98,16 @@ QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile
                 const bool fermante = m.captured(0).startsWith(QStringLiteral("</"));
                 if (!fermante) {
                     pile.append(nom);
-                    r += nom == u"u" ? QStringLiteral("\\ul ") : QStringLiteral("\\") + nom + u' ';
+                    r += nom == u"s"   ? QStringLiteral("{\\f1 ")
+                         : nom == u"u" ? QStringLiteral("\\ul ")
+                                       : QStringLiteral("\\") + nom + u' ';
                 } else if (pile.isEmpty() || pile.last() != nom) {
                     fautes << QStringLiteral("unbalanced tag </%1>").arg(nom);
                 } else {
                     pile.removeLast();
-                    r += nom == u"u" ? QStringLiteral("\\ulnone ") : QStringLiteral("\\") + nom + QStringLiteral("0 ");
+                    r += nom == u"s"   ? QStringLiteral("}")
+                         : nom == u"u" ? QStringLiteral("\\ulnone ")
+                                       : QStringLiteral("\\") + nom + QStringLiteral("0 ");
                 }
                 i += m.capturedLength(0) - 1;
                 continue;
@@ -133,17 +140,145 @@ QString LigneRtf(const QString& ligne, QStringList& fautes, QList<QString>& pile
     return r;
 }
 
+// Case and accents folded, the typographic apostrophe as the plain one.
+QString Plier(const QString& texte)
+{
+    const QString d = texte.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (const QChar c : d) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        r += c == QChar(0x2019) ? QChar(u'\'') : c;
+    }
+    return r.toLower();
+}
+
+// The words of a text for the banned phrases: runs of letters and digits only, so that an elided
+// article ("l'", "dell'") does not hide the word after it.
+QStringList MotsSimples(const QString& texte)
+{
+    static const QRegularExpression mot(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList r;
+    QRegularExpressionMatchIterator it = mot.globalMatch(Plier(texte));
+    while (it.hasNext())
+        r << it.next().captured(0);
+    return r;
+}
+
+QSet<QString> Bardeaux(const QString& texte)
+{
+    const QStringList m = Mots(texte);
+    QSet<QString> r;
+    for (qsizetype i = 0; i + kLongueurBardeau <= m.size(); ++i)
+        r.insert(m.mid(i, kLongueurBardeau).join(u' '));
+    return r;
+}
+
+// A paragraph line without its markup tags, as the reader sees its words.
+QString SansBalises(const QString& ligne)
+{
+    static const QRegularExpression balise(QStringLiteral("</?[bius]>"));
+    return QString(ligne).remove(balise);
+}
+
 }  // namespace
 
-Resultat Compiler(const QString& source, const QString& nomSource, const QHash<int, QString>& textes)
+QStringList Mots(const QString& texte)
+{
+    static const QRegularExpression mot(QStringLiteral("[\\w'\u2019-]+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList r;
+    QRegularExpressionMatchIterator it = mot.globalMatch(texte);
+    while (it.hasNext())
+        r << it.next().captured(0).toLower();
+    return r;
+}
+
+double Similarite(const QString& a, const QString& b)
+{
+    const QSet<QString> x = Bardeaux(a), y = Bardeaux(b);
+    if (x.isEmpty() || y.isEmpty())
+        return 0.0;
+    const qsizetype communs = QSet<QString>(x).intersect(y).size();
+    return double(communs) / double(x.size() + y.size() - communs);
+}
+
+QStringList LireBannis(const QByteArray& contenu)
+{
+    QStringList r;
+    for (QString l : QString::fromUtf8(contenu).split(u'\n')) {
+        l = l.trimmed();
+        if (!l.isEmpty() && !l.startsWith(u'#') && !MotsSimples(l).isEmpty())
+            r << l;
+    }
+    return r;
+}
+
+namespace {
+
+// The banned phrases' words, cut once for a whole source.
+QList<QStringList> MotsDesPhrases(const QStringList& bannis)
+{
+    QList<QStringList> r;
+    for (const QString& b : bannis)
+        r << MotsSimples(b);
+    return r;
+}
+
+QString PhraseDansMots(const QStringList& mots, const QList<QStringList>& phrases, const QStringList& bannis)
+{
+    for (qsizetype n = 0; n < phrases.size(); ++n) {
+        const QStringList& phrase = phrases[n];
+        if (phrase.isEmpty())
+            continue;
+        for (qsizetype i = 0; i + phrase.size() <= mots.size(); ++i) {
+            if (mots[i] != phrase[0])
+                continue;
+            qsizetype k = 1;
+            while (k < phrase.size() && mots[i + k] == phrase[k])
+                ++k;
+            if (k == phrase.size())
+                return bannis[n];
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString PhraseBannie(const QString& texte, const QStringList& bannis)
+{
+    return PhraseDansMots(MotsSimples(texte), MotsDesPhrases(bannis), bannis);
+}
+
+QStringList LireAttente(const QByteArray& contenu, const QString& module)
+{
+    QStringList r;
+    for (QString l : QString::fromUtf8(contenu).split(u'\n')) {
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+        if (l.startsWith(u'#'))
+            continue;
+        const QStringList champs = l.split(u'\t');
+        if (champs.size() >= 2 && champs[0].trimmed() == module && !champs[1].trimmed().isEmpty())
+            r << champs[1].trimmed();
+    }
+    return r;
+}
+
+Resultat Compiler(const QString& source, const QString& nomSource, const QHash<int, QString>& textes,
+                  const Regles& regles)
 {
     Resultat res;
     QString module, langueCode, entete, forme = QStringLiteral("rtf");
     int famille = 1;
+    bool contenu = false;
+    QList<QPair<int, QString>> courts;   // "@court" lines: line, key in tokens
     struct Paragraphe {
         QString clef;
         int ligne = 0;
         QStringList lignes;
+        QString texte;        // the words the reader reads (markup and conditions out)
     };
     QList<Paragraphe> paragraphes;
     const QStringList lignes = source.split(u'\n');
@@ -160,7 +295,12 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         else if (l.startsWith(QStringLiteral("@famille "))) famille = l.mid(9).trimmed().toInt();
         else if (l.startsWith(QStringLiteral("@forme "))) forme = l.mid(7).trimmed();
         else if (l.startsWith(QStringLiteral("@entete "))) entete = l.mid(8).trimmed();
+        else if (l.startsWith(QStringLiteral("@contenu "))) contenu = l.mid(9).trimmed() == u"oui";
+        else if (l.startsWith(QStringLiteral("@court "))) courts.append({n, l.mid(7).trimmed()});
     }
+    res.module = module;
+    res.langue = langueCode;
+    res.contenuModule = contenu;
     const int16_t langue = NumeroLangue(langueCode);
     if (module.isEmpty()) faute(1, QStringLiteral("no @module"));
     if (langue == 0) faute(1, QStringLiteral("no @langue among FR, US, IT, SP"));
@@ -177,7 +317,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
     static const QRegularExpression jeton(QStringLiteral("\\{([A-Z]+)(\\d*)\\}"));
 
     // The tokens of a key or a condition replaced by the codes of the source's language.
-    auto jetons = [&](int n, const QString& texte) {
+    auto jetons = [&](int n, const QString& texte, bool* inconnu = nullptr) {
         QString k;
         qsizetype depuis = 0;
         QRegularExpressionMatchIterator it = jeton.globalMatch(texte);
@@ -199,7 +339,9 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
             else if (!avecNombre && nom == u"TITRE") valeur = titre;
             else if (!avecNombre && nom == u"ESPACE") valeur = QStringLiteral("ESPACEPARAGRAPHE");
             else if (!avecNombre && nom == u"COMMENTAIRE") valeur = commentaire;
-            if (valeur.isEmpty())
+            if (valeur.isEmpty() && inconnu)
+                *inconnu = true;
+            else if (valeur.isEmpty())
                 faute(n, QStringLiteral("unknown key token ") + m.captured(0));
             k += valeur;
         }
@@ -222,7 +364,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         if (l.startsWith(u'#') || l.startsWith(u'@'))
             continue;
         if (l.startsWith(QStringLiteral("= "))) {
-            paragraphes.append({clefDe(n, l.mid(2).trimmed()), n, {}});
+            paragraphes.append({clefDe(n, l.mid(2).trimmed()), n, {}, {}});
             continue;
         }
         if (paragraphes.isEmpty()) {
@@ -234,6 +376,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
     }
 
     QHash<QString, int> vues;
+    const QList<QStringList> phrasesBannies = MotsDesPhrases(regles.bannis);
     bool avecTitre = false, avecEspace = false;
     QStringList sortie;
     sortie << entete << QStringLiteral("_") + commentaire;
@@ -264,6 +407,8 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         avecTitre = avecTitre || p.clef == titre;
         avecEspace = avecEspace || p.clef == u"ESPACEPARAGRAPHE";
         sortie << QStringLiteral("_") + p.clef.leftJustified(largeur);
+        const qsizetype premiereLigne = sortie.size();
+        QStringList lu;
         QList<QString> pile;
         int accolades = 0;
         int condition = 0;             // line of the last condition, 0 before the first
@@ -288,6 +433,12 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
                 faute(numero, QStringLiteral("\"%1\" in the text would open a condition (write a condition as a line "
                                              "\"?? query\")").arg(ouverture));
             texteGarde = true;
+            lu << SansBalises(p.lignes[k]);
+            if (!regles.bannis.isEmpty()) {
+                const QString b = PhraseDansMots(MotsSimples(p.lignes[k]), phrasesBannies, regles.bannis);
+                if (!b.isEmpty())
+                    faute(numero, QStringLiteral("banned phrase \"%1\" in paragraph \"%2\"").arg(b, p.clef));
+            }
             const QString rtf = LigneRtf(p.lignes[k], fautes, pile);
             for (const QString& f : fautes)
                 faute(numero, f);
@@ -302,6 +453,78 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         if (accolades != 0)
             faute(p.ligne, QStringLiteral("unbalanced braces in the paragraph"));
         ++res.paragraphes;
+        p.texte = lu.join(u'\n');
+        res.clefs << p.clef;
+        res.textes.insert(p.clef, p.texte);
+        QString rtf;
+        for (qsizetype i = premiereLigne; i < sortie.size(); ++i)
+            rtf += sortie[i] + QStringLiteral("\r\n");
+        res.rtf.insert(p.clef, rtf);
+    }
+
+    // The gates of a content module: the framework keys (title, spacing, "@court") are exempt.
+    QSet<QString> exemptes = {titre, QStringLiteral("ESPACEPARAGRAPHE")};
+    for (const auto& [n, c] : courts) {
+        const QString k = clefDe(n, c);
+        if (!res.clefs.contains(k))
+            faute(n, QStringLiteral("@court names the key \"%1\" that the source lacks").arg(k));
+        exemptes.insert(k);
+    }
+    if (contenu) {
+        struct Examine {
+            const Paragraphe* p;
+            QSet<QString> bardeaux;
+        };
+        QList<Examine> examines;
+        for (const Paragraphe& p : paragraphes) {
+            if (p.clef.isEmpty() || exemptes.contains(p.clef))
+                continue;
+            const qsizetype mots = Mots(QString(p.texte).replace(u'\n', u' ')).size();
+            if (mots < kMotsMin || mots > kMotsMax)
+                faute(p.ligne, QStringLiteral("paragraph \"%1\" has %2 words, outside %3..%4")
+                                   .arg(p.clef)
+                                   .arg(mots)
+                                   .arg(kMotsMin)
+                                   .arg(kMotsMax));
+            examines.append({&p, Bardeaux(QString(p.texte).replace(u'\n', u' '))});
+        }
+        // Pairs sharing a shingle, through an index of the shingles.
+        QHash<QString, QList<int>> index;
+        for (int i = 0; i < examines.size(); ++i)
+            for (const QString& b : examines[i].bardeaux)
+                index[b].append(i);
+        QHash<qint64, int> communs;
+        for (auto it = index.cbegin(); it != index.cend(); ++it)
+            for (int a = 0; a < it->size(); ++a)
+                for (int b = a + 1; b < it->size(); ++b)
+                    ++communs[qint64(it->at(a)) * 1000000 + it->at(b)];
+        QList<qint64> paires = communs.keys();
+        std::sort(paires.begin(), paires.end());
+        // Each paragraph is named once, with the first paragraph it repeats.
+        QSet<int> signales;
+        for (const qint64 paire : paires) {
+            const Examine& x = examines[int(paire / 1000000)];
+            const Examine& y = examines[int(paire % 1000000)];
+            const int c = communs.value(paire);
+            const double j = double(c) / double(x.bardeaux.size() + y.bardeaux.size() - c);
+            if (j >= kSeuilDoublon && !signales.contains(int(paire % 1000000))) {
+                signales.insert(int(paire % 1000000));
+                faute(y.p->ligne, QStringLiteral("paragraph \"%1\" repeats \"%2\" of line %3 with a few words "
+                                                 "changed (shared 5-word sequences %4, limit %5)")
+                                      .arg(y.p->clef, x.p->clef)
+                                      .arg(x.p->ligne)
+                                      .arg(j, 0, 'f', 2)
+                                      .arg(kSeuilDoublon, 0, 'f', 2));
+            }
+        }
+    }
+    // The keys still unwritten that this source lacks, for the coverage summary.
+    const QSet<QString> presentes(res.clefs.cbegin(), res.clefs.cend());
+    for (const QString& a : regles.attente) {
+        bool inconnu = false;
+        const QString k = jetons(0, a, &inconnu).trimmed();
+        if (inconnu || !presentes.contains(k))
+            ++res.enAttente;
     }
     if (!avecTitre)
         faute(1, QStringLiteral("no title key \"%1\"").arg(titre));

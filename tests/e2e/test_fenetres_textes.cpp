@@ -6,6 +6,7 @@
 // module; the Init menu ticks and clears the panel; under start code 178 a right click lists the
 // module's keys and a click on a row shows its paragraph; under 2000 the chart's significations
 // are appended.
+#include "common/ParagraphesSources.h"
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
@@ -74,7 +75,13 @@ void Activer(QWidget& w)
     QApplication::sendEvent(&w, &e);
 }
 
-const QString kSoleil = QStringLiteral("Le Soleil en Taureau prend son temps");
+// The paragraph of Anne Martin's Sun in Taurus as the shipped French natal module's source holds it.
+QString Soleil()
+{
+    static const QString p = essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"),
+                                                        QStringLiteral("{P0} {S2}"));
+    return p;
+}
 
 }  // namespace
 
@@ -85,7 +92,7 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
         FrmShowTextes* natal = TexteNatal(fenetre);
         ASSERT_TRUE(natal);
         EXPECT_TRUE(natal->isVisible());
-        EXPECT_TRUE(natal->TxtLib->toPlainText().contains(kSoleil));
+        EXPECT_TRUE(essai::TexteAffiche(natal->TxtLib->toPlainText()).contains(Soleil()));
         // The data line of the chart over the text.
         EXPECT_TRUE(natal->LibDonnees1->text().startsWith(
             QStringLiteral("Th\u00e8me Natal : 15.Mai.1990 14h 30 T.U., 4E51 - 45N45  Lyon")))
@@ -109,7 +116,7 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
             ASSERT_TRUE(piece.open(QIODevice::ReadOnly));
             QTextDocument lu;
             GestionRTF::RtfVersDocument(Cp1252::Decoder(piece.readAll()), lu);
-            EXPECT_TRUE(lu.toPlainText().contains(kSoleil)) << lu.toPlainText().toStdString();
+            EXPECT_TRUE(essai::TexteAffiche(lu.toPlainText()).contains(Soleil())) << lu.toPlainText().toStdString();
         }
 
         QAction* resume = ActionMenu(fenetre, 448);
@@ -138,7 +145,7 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
         natal->QorChk[6]->setChecked(false);   // the Sun
         natal->CmdOk->click();
         QApplication::processEvents();
-        EXPECT_FALSE(natal->TxtLib->toPlainText().contains(kSoleil));
+        EXPECT_FALSE(essai::TexteAffiche(natal->TxtLib->toPlainText()).contains(Soleil()));
         EXPECT_TRUE(natal->TxtLib->toPlainText().contains(QStringLiteral("Th\u00e8me natal de Anne Martin")));
         EXPECT_EQ(donnees->TxtLib->toPlainText(), resumeTexte) << "the other family's text is left alone";
         natal->QorChk[6]->setChecked(true);
@@ -159,7 +166,7 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
         // The next natal text loads the family's window afresh, with the choices recorded.
         natal = TexteNatal(fenetre);
         ASSERT_TRUE(natal);
-        EXPECT_TRUE(natal->TxtLib->toPlainText().contains(kSoleil));
+        EXPECT_TRUE(essai::TexteAffiche(natal->TxtLib->toPlainText()).contains(Soleil()));
         ASSERT_GE(natal->QorChk.size(), 7u);
         EXPECT_TRUE(natal->QorChk[6]->isChecked());
         natal->close();
@@ -183,7 +190,7 @@ TEST_F(FenetresTextesProgramme, TheTextGoesToTheWordProcessorAndTheModuleToItsUs
         QTextDocument relu;
         GestionRTF::RtfVersDocument(Cp1252::Decoder(f.readAll()), relu);
         EXPECT_EQ(relu.toPlainText().trimmed(), montre.trimmed()) << "the same paragraphs read back";
-        EXPECT_TRUE(relu.toPlainText().contains(kSoleil));
+        EXPECT_TRUE(essai::TexteAffiche(relu.toPlainText()).contains(Soleil()));
 
         // F7: the user's copy of the natal module, made in Velmor_Rtf, opened in the word
         // processor.
@@ -272,7 +279,7 @@ TEST_F(FenetresTextesProgramme, UnderStartCode178TheModulesKeysAreBrowsedFromThe
         QTest::mouseRelease(grille->viewport(), Qt::LeftButton, Qt::NoModifier, grille->visualRect(i).center());
         QApplication::processEvents();
         const QString texte = natal->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(kSoleil)) << texte.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(texte).contains(Soleil())) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Th\u00e8me natal de Anne Martin")))
             << "the paragraph alone: " << texte.toStdString();
 

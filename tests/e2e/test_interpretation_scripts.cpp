@@ -3,6 +3,8 @@
 // the program, the user picks one and presses OK; the script runs on the chart, its keys make a
 // document read from the program's natal module, and the text is shown in a rich-text window. The
 // choice is remembered for the next time.
+#include "common/ParagraphesSources.h"
+#include "texts/Rtf.h"
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "TableauxEssai.h"
@@ -40,6 +42,13 @@ namespace {
 
 using InterpretationScripts = ProgrammeEssai;
 using EssaiCartes::CarteAnne;
+
+// The paragraphs of the Sun in Taurus (Anne Martin's) and in Aries as the shipped French natal
+// module's source holds them.
+QString Soleil(const char* signe)
+{
+    return essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QLatin1String(signe));
+}
 
 // The fixture script of the natal kind, in the Windows code page as the program's scripts are:
 // the chart calculated, the Sun's sign paragraph by the sign command, a paragraph guarded by a
@@ -100,11 +109,10 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
         EXPECT_TRUE(t->isVisible());
-        const QString texte = t->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(
-            QStringLiteral("Le Soleil en Taureau prend son temps ; ce qui est construit lentement tient longtemps.")))
-            << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << texte.toStdString();
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        ASSERT_FALSE(Soleil("{P0} {S2}").isEmpty());
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(Soleil("{P0} {S1}"))) << texte.toStdString();
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
         // The choice is remembered for the natal kind (2): the option's number, from 00.
         const int choisi = int(listes.indexOf(QStringLiteral("Portrait natal VELMOR")));
@@ -115,7 +123,7 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
         ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
         const QString rtf = Cp1252::Decoder(sortie.readAll());
         EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf"))) << rtf.left(40).toStdString();
-        EXPECT_TRUE(rtf.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << rtf.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(GestionRTF::RtfVersTextePlain(rtf)).contains(Soleil("{P0} {S2}"))) << rtf.toStdString();
         t->close();
     });
     EXPECT_TRUE(listes.contains(QStringLiteral("Portrait natal VELMOR"))) << listes.join(u'|').toStdString();
@@ -244,7 +252,7 @@ TEST_F(InterpretationScripts, TheProgramCommandsOfAScriptRun)
         EXPECT_EQ(m_bips, bips) << "a command of the script was refused";
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
-        EXPECT_TRUE(t->TxtLib->toPlainText().contains(QStringLiteral("Le Soleil en Taureau prend son temps")));
+        EXPECT_TRUE(essai::TexteAffiche(t->TxtLib->toPlainText()).contains(Soleil("{P0} {S2}")));
         t->close();
     });
 }

@@ -21,6 +21,7 @@
 #include "tables/forms/FrmDonne.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "SaisiesDialogues.h"
+#include "common/ParagraphesSources.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cctype>
+
 namespace essai_texte_natal {
 
 namespace {
@@ -50,7 +53,45 @@ using TexteNatalProgramme = ProgrammeEssai;
 
 using EssaiCartes::CarteAnne;
 
-const QString kSoleilTaureau = QStringLiteral("Le Soleil en Taureau prend son temps");
+// The paragraphs of the shipped French natal module for Anne Martin's Sun in Taurus and for a Sun
+// in Aries, as its source holds them.
+QString SoleilTaureau()
+{
+    static const QString p = essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"),
+                                                        QStringLiteral("{P0} {S2}"));
+    return p;
+}
+QString SoleilBelier()
+{
+    static const QString p = essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"),
+                                                        QStringLiteral("{P0} {S1}"));
+    return p;
+}
+
+// A user's edit of a module line that keeps its size: the ASCII letters of its text upper-cased,
+// its RTF control words and escapes left as they are.
+QByteArray EnMajuscules(const QByteArray& rtf)
+{
+    QByteArray r = rtf;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        if (r[i] == '\\') {
+            if (i + 1 < r.size() && r[i + 1] == '\'') {
+                i += 3;
+                continue;
+            }
+            while (i + 1 < r.size() && std::isalnum(static_cast<unsigned char>(r[i + 1]))) ++i;
+            continue;
+        }
+        if (r[i] >= 'a' && r[i] <= 'z') r[i] = char(r[i] - 'a' + 'A');
+    }
+    return r;
+}
+QString MajusculesAscii(QString t)
+{
+    for (QChar& c : t)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
+    return t;
+}
 
 QString TexteMontre()
 {
@@ -69,6 +110,7 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
     Executer([](FrmPelwick&) {
         CarteAnne();
         ASSERT_TRUE(AS1FO::TitreCommande(421)) << "the program's natal module is shipped";
+        ASSERT_FALSE(SoleilTaureau().isEmpty());
         const QString texte = TexteMontre();
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
@@ -76,16 +118,10 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Natal");
         // The header paragraph of the module with the chart's name, then the Sun in Taurus.
         const qsizetype entete = texte.indexOf(QStringLiteral("Th\u00e8me natal de Anne Martin"));
-        const qsizetype soleil = texte.indexOf(
-            QStringLiteral("Le Soleil en Taureau prend son temps ; ce qui est construit lentement tient longtemps."));
+        const qsizetype soleil = essai::TexteAffiche(texte).indexOf(SoleilTaureau());
         EXPECT_GE(entete, 0) << texte.toStdString();
         EXPECT_GT(soleil, entete) << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << "another sign's paragraph";
-        // The header's conditions on the chart: the part for a Sun in Taurus only.
-        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de ce th\u00e8me est en Taureau, un signe de terre.")))
-            << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("est en B\u00e9lier"))) << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("@x"))) << "no condition is shown";
+        EXPECT_FALSE(essai::TexteAffiche(texte).contains(SoleilBelier())) << "another sign's paragraph";
 
         // The user's copy of the module, edited in Velmor_Rtf: its paragraph is shown instead, in the
         // window still open.
@@ -107,7 +143,41 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         EXPECT_TRUE(copie.contains(QStringLiteral("Pour Anne Martin"))) << copie.toStdString();
         EXPECT_TRUE(copie.contains(QStringLiteral("Mon Soleil en Taureau, r\u00e9\u00e9crit par moi.")))
             << copie.toStdString();
-        EXPECT_FALSE(copie.contains(QStringLiteral("prend son temps"))) << copie.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(copie).contains(SoleilTaureau())) << copie.toStdString();
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
+    });
+}
+
+// A paragraph's conditions on the chart, in the user's copy of the module compiled from a source
+// of the test: the header shows the part for Anne Martin's Sun in Taurus only, never a query.
+TEST_F(TexteNatalProgramme, TheConditionsOfAParagraphFollowTheChart)
+{
+    const auto module = CompilationModule::Compiler(
+        QStringLiteral("@module NatalVelmor\n@langue FR\n@famille 1\n@forme rtf\n"
+                       "@entete {\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\n"
+                       "= {ESPACE}\n\n= {TITRE}\n<b>|TI</b>\n\n"
+                       "= DONNEES\n<b>Th\u00e8me natal de |T1</b>\n?? @x{P0}\u00b0{S2}\u00b0:\n"
+                       "Le Soleil de ce th\u00e8me est en Taureau, un signe de terre.\n?? @x{P0}\u00b0{S1}\u00b0:\n"
+                       "Le Soleil de ce th\u00e8me est en B\u00e9lier, un signe de feu.\n\n"
+                       "= {P0} {S2}\nLe Soleil en Taureau de l'essai.\n"),
+        QStringLiteral("essai.txt"),
+        CompilationModule::LireTextesLangue(QStringLiteral(VELMOR_SOURCE_DIR "/langlib/texts/FR.txt")));
+    ASSERT_TRUE(module.erreurs.isEmpty()) << module.erreurs.join(u'\n').toStdString();
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+        QDir().mkpath(dossier);
+        QFile f(dossier + QStringLiteral("NatalVelmorFR.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(module.contenu);
+        f.close();
+        const QString texte = TexteMontre();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de ce th\u00e8me est en Taureau, un signe de terre.")))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en Taureau de l'essai."))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("est en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("@x"))) << "no condition is shown";
         if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
     });
 }
@@ -182,7 +252,7 @@ TEST_F(TexteNatalProgramme, TheSelectionOfTheTextIsPrintedAlone)
         TexteMontre();
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
-        QTextCursor c = t->TxtLib->document()->find(kSoleilTaureau);
+        QTextCursor c = t->TxtLib->document()->find(SoleilTaureau());
         ASSERT_FALSE(c.isNull());
         t->TxtLib->setTextCursor(c);
         QTimer repondeur;
@@ -204,7 +274,7 @@ TEST_F(TexteNatalProgramme, TheSelectionOfTheTextIsPrintedAlone)
     EXPECT_TRUE(offerte) << "the dialog offers the selection";
     const QStringList pages = essai::PagesPdf(pdf);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages[0].simplified(), kSoleilTaureau) << pages[0].toStdString();
+    EXPECT_EQ(pages[0].simplified(), SoleilTaureau().simplified()) << pages[0].toStdString();
 }
 
 TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedList)
@@ -236,14 +306,14 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedL
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         const QString choisi = t->TxtLib->toPlainText();
-        EXPECT_TRUE(choisi.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << choisi.toStdString();
-        EXPECT_TRUE(complet.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << complet.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(choisi).contains(SoleilTaureau())) << choisi.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(complet).contains(SoleilTaureau())) << complet.toStdString();
         // The Sun's row unchecked too: its paragraph is left out of the text made again.
         liste->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         liste->CmdOP[0]->click();
         QApplication::processEvents();
         const QString sans = FrmShowTextes::Derniere()->TxtLib->toPlainText();
-        EXPECT_FALSE(sans.contains(QStringLiteral("Le Soleil en Taureau"))) << sans.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(sans).contains(SoleilTaureau())) << sans.toStdString();
         CodeDemarrage = code;
         liste->close();
         t->close();
@@ -435,7 +505,7 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
     Executer([&](FrmPelwick&) {
         CarteAnne();
         const QString avant = TexteMontre();
-        ASSERT_TRUE(avant.contains(QStringLiteral("prend son temps"))) << avant.toStdString();
+        ASSERT_TRUE(essai::TexteAffiche(avant).contains(SoleilTaureau())) << avant.toStdString();
         if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
         // The first start gave the user copies of the shipped modules; this user has removed them.
         const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
@@ -475,12 +545,17 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         b.close();
 
         // The user's edit, of the same size.
-        octets.replace("prend son temps", "PREND SON TEMPS");
+        const QByteArray lignePar = Cp1252::Encoder(
+            essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QStringLiteral("{P0} {S2}"))
+                .rtf.section(QStringLiteral("\r\n"), 0, 0));
+        ASSERT_TRUE(octets.contains(lignePar));
+        octets.replace(lignePar, EnMajuscules(lignePar));
         ASSERT_TRUE(b.open(QIODevice::WriteOnly));
         b.write(octets);
         b.close();
         const QString apres = TexteMontre();
-        EXPECT_TRUE(apres.contains(QStringLiteral("Le Soleil en Taureau PREND SON TEMPS"))) << apres.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(apres).contains(MajusculesAscii(SoleilTaureau()))) << apres.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(apres).contains(SoleilTaureau())) << apres.toStdString();
         EXPECT_TRUE(apres.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << apres.toStdString();
         if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
     });
@@ -574,8 +649,8 @@ TEST_F(TexteNatalProgramme, UnderStartCode366TheKeysAreEditedInATableAndTheTextW
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         const QString texte = t->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier"))) << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << texte.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(texte).contains(SoleilBelier())) << texte.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(texte).contains(SoleilTaureau())) << texte.toStdString();
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Natal");
         t->close();
     });
@@ -588,7 +663,7 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
     Executer([](FrmPelwick&) {
         CarteAnne();
         const QString avant = TexteMontre();
-        ASSERT_TRUE(avant.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avant.toStdString();
+        ASSERT_TRUE(essai::TexteAffiche(avant).contains(SoleilTaureau())) << avant.toStdString();
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         ASSERT_TRUE(t->ChoixVisible());
@@ -608,7 +683,7 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible()) << "OK makes the text again in the window";
         const QString sans = t->TxtLib->toPlainText();
-        EXPECT_FALSE(sans.contains(QStringLiteral("Le Soleil en Taureau"))) << sans.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(sans).contains(SoleilTaureau())) << sans.toStdString();
         EXPECT_TRUE(sans.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << sans.toStdString();
         // The Sun is item 3: character 4 of the natal module's line (45).
         EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "0");
@@ -618,10 +693,21 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         t->CmdOk->click();
         QApplication::processEvents();
         const QString avec = FrmShowTextes::Derniere()->TxtLib->toPlainText();
-        EXPECT_TRUE(avec.contains(QStringLiteral("Le Soleil en Taureau prend son temps"))) << avec.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(avec).contains(SoleilTaureau())) << avec.toStdString();
         EXPECT_EQ(Fichiers[45].mid(3, 1).toStdString(), "1");
         // "Vérification du Canevas": the keys of the text are shown with their paragraphs' place,
-        // a key the module lacks marked so.
+        // a key the module lacks marked so. The user's copy of the module loses the Sun in Taurus
+        // (its key line renamed), so that one key of the text is surely lacking.
+        {
+            QFile copie(DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf"));
+            ASSERT_TRUE(copie.open(QIODevice::ReadOnly)) << "the first start copied the shipped module";
+            QByteArray octets = copie.readAll();
+            copie.close();
+            ASSERT_TRUE(octets.contains("\r\n_SOL TAU "));
+            octets.replace("\r\n_SOL TAU ", "\r\n_SOL TAX ");
+            ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
+            copie.write(octets);
+        }
         t = FrmShowTextes::Derniere();
         ASSERT_GE(t->QorChk.size(), 29u);
         EXPECT_EQ(t->QorChk[28]->text().toStdString(), "V\u00e9rification du Canevas");
@@ -631,8 +717,11 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         QApplication::processEvents();
         const QString clefs = FrmShowTextes::Derniere()->TxtLib->toPlainText();
         EXPECT_TRUE(clefs.contains(QStringLiteral("SOL TAU"))) << clefs.toStdString();
-        EXPECT_TRUE(clefs.contains(QStringLiteral("clef absente dans le fichier"))) << clefs.toStdString();
-        EXPECT_FALSE(clefs.contains(QStringLiteral("prend son temps"))) << clefs.toStdString();
+        bool marquee = false;
+        for (const QString& l : clefs.split(u'\n'))
+            marquee = marquee || (l.contains(QStringLiteral("SOL TAU")) && l.contains(QStringLiteral("clef absente dans le fichier")));
+        EXPECT_TRUE(marquee) << "the Sun in Taurus is marked lacking: " << clefs.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(clefs).contains(SoleilTaureau())) << clefs.toStdString();
         FrmShowTextes::Derniere()->QorChk[28]->setChecked(false);
         FrmShowTextes::Derniere()->CmdOk->click();
         QApplication::processEvents();
