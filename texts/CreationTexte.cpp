@@ -312,6 +312,10 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             AjouterClefsMonomeres();
         } else if (generique && (commande == 448 || commande == 557)) {
             AjouterSectionDonnees(garde.aspects[0], garde.aspects[1]);
+        } else if (generique && (commande == 424 || commande == 444 || commande == 590)) {
+            // The dated texts: a date search of the period writes its events as the document's keys.
+            if (ServicesCreation.LancerRechercheTexte) ServicesCreation.LancerRechercheTexte(commande);
+            if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && EstCommandeNatale(commande)) {
             entete = copie.startsWith(u'1');
             while (copie.contains(u'1') && FC::TestInterruption()) {

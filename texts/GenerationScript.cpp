@@ -9,13 +9,16 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LangueTextes.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "core/Cp1252.h"
+#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/MemoMenu.h"
 #include "options/OrbesTables.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
@@ -143,7 +146,7 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
     return fichier;
 }
 
-void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle)
+void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle, const QString& dates)
 {
     const int16_t texte = CommandePrecedente;
     if (!(texte == 424 || texte == 444 || texte == 587 || texte == 590)) {
@@ -183,6 +186,8 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
     }
     if (!libelle.isEmpty()) {
         if (const QString titre = TitreCommandeTexte(texte); !titre.isEmpty()) libelle = titre;
+        // The dated texts: the event's dates after its caption, then the end of the title's line.
+        if (!dates.isEmpty()) libelle += u' ' + dates + QStringLiteral("\\par ");
         if (trouve) GestionRTF::AjouterTitreParagraphe(0, libelle, FichierTexteCourant);
         else libelle.clear();
     }
@@ -369,8 +374,27 @@ void GenererInterpretation()
         const Restaurer<int16_t> slot(SlotCourant);
         SlotCourant = 0;
         if (c.carte != 0) ASTHEME::CalculerThemeCommande(c.carte, 0);
-        VariablesADimensionner = true;
-        ExecuterScript(0, QString(), script);
+        if (c.commande == 35) {
+            // The transits text: the options of the date search asked first, switched for a text
+            // run; the search of the period then writes its events as the document's keys.
+            const int16_t genre = CodeDemarrage == 302 ? 2 : 5;
+            TT::BasculerOptionsTexte(genre, true);
+            DialogueAnnule = true;
+            GestionOptions::AfficherOptions(263, titre);
+            if (DialogueAnnule) {
+                TT::BasculerOptionsTexte(genre, false);
+                FlagAbandon = true;
+            } else {
+                FichierScriptTransits = script;
+                if (GestionShowTextes::ServicesCreation.ExecuterTransitsTexte)
+                    GestionShowTextes::ServicesCreation.ExecuterTransitsTexte();
+                FichierScriptTransits.clear();
+                TT::BasculerOptionsTexte(genre, false);
+            }
+        } else {
+            VariablesADimensionner = true;
+            ExecuterScript(0, QString(), script);
+        }
     }
     const bool arrete = FlagAbandon;
     // The module of the last key is the document's; a script that wrote no key leaves the natal one.
