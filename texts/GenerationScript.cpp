@@ -181,7 +181,9 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
     if (!libelle.isEmpty() || MiseAuPoint) {
         const bool rtf = GestionRTF::EstFichierRtf(FichierTexteCourant);
         k = GestionRTF::NormaliserClef(rtf, clef).trimmed();
-        const QString index = GestionShowTextes::PreparerIndexModule(NomModuleTexte);
+        // The module chosen above (the dated texts keep the text module of their family, whose
+        // base name carries no language).
+        const QString index = GestionShowTextes::PreparerIndexModule(QFileInfo(FichierTexteCourant).completeBaseName());
         GestionRTF::LireTexteParClef(index, FichierTexteCourant, k, trouve);
     }
     if (!libelle.isEmpty()) {

@@ -1,0 +1,120 @@
+// The transits text as a user reaches it: the natal chart shown, the menu item of the program's
+// transits text asks the moment the period starts, a date search of the period finds the
+// transits, and the family's text window shows the paragraph of each transit of the program's
+// transits module under its caption and its dates. A stop asked during the search shows no text
+// and gives the date-search options back.
+//
+// Reference dates (tests/e2e/data/references_texte_transits.mjs, npm astronomy-engine 2.1.19,
+// apparent geocentric longitudes): the test chart's natal Sun stands at 54.496 degrees; transiting
+// Jupiter squares it (Jupiter at 144.5 degrees) on 2026 November 2, 2027 January 22 and 2027 June
+// 27 (a retrograde loop), and no other aspect of Jupiter or Saturn to the natal Sun is exact from
+// 2026 October 1 to 2027 October 1.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "SaisiesDialogues.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "predictive/FichierDates.h"
+#include "shell/Dispatch.h"
+#include "shell/TableCommandes.h"
+#include "texts/forms/FrmShowTextes.h"
+#include "charts/forms/FrmSaisie9.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace essai_texte_transits {
+
+namespace {
+
+using TexteTransitsProgramme = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+
+// Answers the next chart entry form: the second chart (day, month, year, hour, minute) typed and
+// accepted with the form's default button.
+void RepondreSaisie(const QStringList& date)
+{
+    SaisieFenetres::AvantAffichage = [date](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, date] {
+            const auto taper = [](QLineEdit* boite, const QString& texte) {
+                Taper(boite, texte);
+                emit boite->editingFinished();
+            };
+            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                f.CmdSimpl->click();
+                return;
+            }
+            taper(f.TxtNom[1], QStringLiteral("Transits"));
+            for (int k = 0; k < 5; ++k) taper(f.Txts[size_t(6 + k)], date[k]);
+            if (f.Txts[11]->isVisible()) taper(f.Txts[11], QStringLiteral("0"));
+            for (QPushButton* b : f.CmdOk)
+                if (b && b->isVisible() && b->isDefault()) {
+                    b->click();
+                    return;
+                }
+            f.CmdOk[0]->click();
+        });
+    };
+}
+
+QAction* ActionMenu(FrmPelwick& fenetre, int commande)
+{
+    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWithItsDates)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = ActionMenu(fenetre, 424);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the transits text is offered";
+        OptInt2[58] = 12;   // a period of twelve months
+        const QString drapeaux = OptStr[30];
+        RepondreSaisie({"1", "10", "2026", "0", "0"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Dates de Transits");
+        const QString texte = t->TxtLib->toPlainText();
+        // The introduction, the square of Jupiter to the Sun with its three passes, the end.
+        const qsizetype intro = texte.indexOf(QStringLiteral("Voici les passages des plan\u00e8tes lentes"));
+        const qsizetype carre = texte.indexOf(QStringLiteral("Jupiter fait un carr\u00e9 \u00e0 votre Soleil"));
+        const qsizetype fin = texte.indexOf(QStringLiteral("Ces transits d\u00e9crivent des tendances."));
+        EXPECT_GE(intro, 0) << texte.toStdString();
+        EXPECT_GT(carre, intro) << texte.toStdString();
+        EXPECT_GT(fin, carre) << texte.toStdString();
+        EXPECT_EQ(texte.count(QStringLiteral("Jupiter fait un carr\u00e9")), 1) << "one paragraph for the three passes";
+        EXPECT_FALSE(texte.contains(QStringLiteral("Jupiter passe sur votre Soleil"))) << "no conjunction in the period";
+        // The caption and the periods in orb around the three exact passes (from the start of the
+        // period, in orb already, to the spring; then the summer's pass).
+        const qsizetype titre = texte.indexOf(QStringLiteral("Jupiter - Soleil 090\u00b0 du 01 Octobre 2026 au "));
+        EXPECT_GT(titre, intro) << texte.toStdString();
+        EXPECT_LT(titre, carre) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral(" Mars 2027\ndu "))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral(" Ao\u00fbt 2027\nJupiter fait un carr\u00e9"))) << texte.toStdString();
+        // The caption of a transit without a paragraph in the module is left out with its dates.
+        EXPECT_FALSE(texte.contains(QStringLiteral("Mercure - Saturne"))) << texte.toStdString();
+        // The options switched for the text are given back.
+        EXPECT_EQ(OptStr[30], drapeaux);
+        t->close();
+    });
+}
+
+}  // namespace essai_texte_transits
