@@ -2,7 +2,7 @@
 // astronomy-engine 2.1.19 (apparent geocentric longitudes on the true ecliptic of date):
 //   npm install astronomy-engine@2.1.19 && node references_texte_transits.mjs
 // The natal Sun of the test chart (1990 May 15, 14:30 UT, JD 2448027.104167) and the exact passes
-// of transiting Jupiter and Saturn over the aspects of that Sun from 2024 January 1 to 2025
+// of transiting Jupiter and Saturn over the aspects of that Sun from 2022 January 1 to 2028
 // January 1. Day numbers are days from J2000.0 in universal time.
 import * as A from 'astronomy-engine';
 
