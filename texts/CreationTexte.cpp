@@ -287,6 +287,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
     bool entete = OptInt[183] != 0;
     int16_t genre = -1;
     int16_t paragraphes = 0;
+    bool rechercheArretee = false;
     const bool generique = FamilleTextes == 1 || FamilleTextes == 2;
     if (depuisTableau)
         etape([&] {
@@ -315,6 +316,8 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
         } else if (generique && (commande == 424 || commande == 444 || commande == 590)) {
             // The dated texts: a date search of the period writes its events as the document's keys.
             if (ServicesCreation.LancerRechercheTexte) ServicesCreation.LancerRechercheTexte(commande);
+            // A search the user stopped leaves no text.
+            rechercheArretee = !FC::TestInterruption();
             if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && EstCommandeNatale(commande)) {
             entete = copie.startsWith(u'1');
@@ -328,6 +331,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
         }
     });
 
+    if (rechercheArretee) return 0;
     if (versTableau) {
         etape([&] {
             ListerClefsTableau();

@@ -21,6 +21,7 @@
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
 #include "texts/forms/FrmShowTextes.h"
+#include "windows/FenetreArret.h"
 #include "charts/forms/FrmSaisie9.h"
 
 #include <QAction>
@@ -114,6 +115,50 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         // The options switched for the text are given back.
         EXPECT_EQ(OptStr[30], drapeaux);
         t->close();
+    });
+}
+
+// The user presses Escape in the stop window while the search of the period runs: no text is
+// shown, and every option switched for the text run is given back as it was.
+TEST_F(TexteTransitsProgramme, AStopDuringTheSearchShowsNoTextAndGivesTheOptionsBack)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = ActionMenu(fenetre, 424);
+        ASSERT_NE(action, nullptr);
+        OptInt2[58] = 120;   // ten years: the search lasts long enough to be stopped
+        OptInt2[75] = 3;
+        OptInt2[185] = 1;
+        const QString drapeaux = OptStr[30], mobiles = OptStr[19], aspects = OptStr[37];
+        bool arretee = false;
+        int vue = 0;
+        QTimer echap;
+        echap.setInterval(0);
+        QObject::connect(&echap, &QTimer::timeout, [&] {
+            FrmEsc* arret = FenetreArret::Courante();
+            if (!arret || !arret->isVisible() || arretee || ++vue < 2) return;
+            arretee = true;
+            QTest::keyClick(arret, Qt::Key_Escape);
+        });
+        echap.start();
+        RepondreSaisie({"1", "10", "2026", "0", "0"});
+        action->trigger();
+        for (int i = 0; i < 250 && !arretee; ++i) QTest::qWait(20);
+        QTest::qWait(100);
+        echap.stop();
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_TRUE(arretee);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        EXPECT_TRUE(!t || !t->isVisible()) << "a stopped search shows no text: "
+                                          << (t ? t->TxtLib->toPlainText().toStdString() : std::string());
+        EXPECT_EQ(OptStr[30], drapeaux);
+        EXPECT_EQ(OptStr[19], mobiles);
+        EXPECT_EQ(OptStr[37], aspects);
+        EXPECT_EQ(OptInt2[75], 3);
+        EXPECT_EQ(OptInt2[185], 1);
+        EXPECT_FALSE(SauvegardeOptionsTexte.active) << "nothing left saved";
+        EXPECT_TRUE(fenetre.menuBar()->isEnabled());
     });
 }
 
