@@ -35,6 +35,7 @@ struct SauvegardeTexte {
     QString Str30, Str, StrPoints;
     int16_t Int2a = 0, Int2b = 0;
     bool active = false;
+    int16_t genre = 0;   // the kind whose slots were saved
 };
 inline SauvegardeTexte SauvegardeOptionsTexte;
 

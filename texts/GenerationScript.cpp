@@ -19,6 +19,8 @@
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/MemoMenu.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsVoisins.h"
 #include "options/OrbesTables.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
@@ -378,8 +380,9 @@ void GenererInterpretation()
         if (c.carte != 0) ASTHEME::CalculerThemeCommande(c.carte, 0);
         if (c.commande == 35) {
             // The transits text: the options of the date search asked first, switched for a text
-            // run; the search of the period then writes its events as the document's keys.
-            const int16_t genre = CodeDemarrage == 302 ? 2 : 5;
+            // run of the transits to the natal chart (kind 2, the technique the run searches);
+            // the search of the period then writes its events as the document's keys.
+            const int16_t genre = 2;
             TT::BasculerOptionsTexte(genre, true);
             DialogueAnnule = true;
             GestionOptions::AfficherOptions(263, titre);
@@ -392,6 +395,10 @@ void GenererInterpretation()
                     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte();
                 FichierScriptTransits.clear();
                 TT::BasculerOptionsTexte(genre, false);
+                // The dialog saved the options and the chart window's session as switched for the
+                // run: the user's are saved again, so that the end of the command takes them back.
+                OPNEW::LireEcrireOptions(false, true);
+                if (OptionsVoisins::services.SauverSession) OptionsVoisins::services.SauverSession();
             }
         } else {
             VariablesADimensionner = true;

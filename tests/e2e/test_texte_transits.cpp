@@ -22,6 +22,16 @@
 #include "shell/TableCommandes.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "windows/FenetreArret.h"
+#include "windows/FilePrnt.h"
+#include "windows/NatalTxt.h"
+#include "RechercheEssai.h"
+#include "core/Dossiers.h"
+#include "shell/ClassesCommandes.h"
+#include "core/CatalogueCommandes.h"
+#include "shell/FichiersReglages.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include "charts/forms/FrmSaisie9.h"
 
 #include <QAction>
@@ -159,6 +169,62 @@ TEST_F(TexteTransitsProgramme, AStopDuringTheSearchShowsNoTextAndGivesTheOptions
         EXPECT_EQ(OptInt2[185], 1);
         EXPECT_FALSE(SauvegardeOptionsTexte.active) << "nothing left saved";
         EXPECT_TRUE(fenetre.menuBar()->isEnabled());
+    });
+}
+
+// The transits text of an interpretation script (the Interpretation menu's transit dates): the
+// output dialog (screen), the natal text dialog lists the transit scripts, the user picks one,
+// accepts the date-search options, and the events of the period are read from the text file that
+// the script's transit text file names ("[File]" TRDAT: the program's transits module), after
+// the script its "[Script]" line names has run. A "[File]" name that leaves the scripts folder is
+// refused with its message and the name before it kept.
+TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
+{
+    Executer([](FrmPelwick&) {
+        ASSERT_FALSE(AS::DansClasseCommande("attente-15", 35)) << "the transit dates command is enabled";
+        const auto ecrire = [](const QString& chemin, const QByteArray& octets) {
+            QDir().mkpath(QFileInfo(chemin).absolutePath());
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(octets);
+        };
+        ecrire(DossierScripts + QStringLiteral("TrDatPla.int"),
+               "Transits de la periode\r\n[File]\r\nTRDAT\r\n[File]\r\n../../hors/TRANSITS\r\n");
+        CarteAnne();
+        MontrerThemeNatal();
+        // The period starts with the second chart of the chart window: 2026 October 1, 0h UT.
+        JourJulienSlot[1] = 2461314.5 - 2451545.0;
+        CalendrierSlot[1] = 0;
+        OptInt2[55] = 12;
+        const QString drapeaux = OptStr[30], points = OptStr[12];
+        std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
+        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
+        reponses[QStringLiteral("NatalTxt")] = [](QWidget* w) {
+            auto* d = static_cast<NatalTxt*>(w);
+            for (int i = 0; i < d->NombreScripts(); ++i)
+                if (d->ChxInt(i)->text().startsWith(QStringLiteral("Transits de la periode"))) d->ChxInt(i)->click();
+            d->CmdOP[0]->click();
+        };
+        Veilleur veilleur(reponses);
+        Commande(35);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_TRUE(t->isVisible());
+        const QString texte = t->TxtLib->toPlainText();
+        const qsizetype intro = texte.indexOf(QStringLiteral("Voici les passages des plan\u00e8tes lentes"));
+        const qsizetype carre = texte.indexOf(QStringLiteral("Jupiter fait un carr\u00e9 \u00e0 votre Soleil"));
+        const qsizetype fin = texte.indexOf(QStringLiteral("Ces transits d\u00e9crivent des tendances."));
+        EXPECT_GE(intro, 0) << texte.toStdString();
+        EXPECT_GT(carre, intro) << texte.toStdString();
+        EXPECT_GT(fin, carre) << texte.toStdString();
+        // The refused name was told to the user.
+        EXPECT_TRUE(veilleur.vus.join(u'\n').contains(QStringLiteral("../../hors/TRANSITS")))
+            << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_FALSE(DialogueAnnule);
+        // The options switched for the run are given back.
+        EXPECT_EQ(OptStr[30], drapeaux);
+        EXPECT_EQ(OptStr[12], points);
+        t->close();
     });
 }
 
