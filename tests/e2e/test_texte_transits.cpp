@@ -26,6 +26,7 @@
 #include "windows/NatalTxt.h"
 #include "RechercheEssai.h"
 #include "core/Dossiers.h"
+#include "core/Cp1252.h"
 #include "shell/ClassesCommandes.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/FichiersReglages.h"
@@ -124,6 +125,53 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         EXPECT_FALSE(texte.contains(QStringLiteral("Mercure - Saturne"))) << texte.toStdString();
         // The options switched for the text are given back.
         EXPECT_EQ(OptStr[30], drapeaux);
+        t->close();
+    });
+}
+
+// The user's transits text (the user's modules, family 2): the same search of the period reads the
+// user's own module Transits1 of the Velmor_Rtf folder; a transit whose key the module lacks is
+// left out.
+TEST_F(TexteTransitsProgramme, TheUsersTransitsTextReadsTheUsersModule)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+        QDir().mkpath(dossier);
+        QFile f(dossier + QStringLiteral("Transits1FR.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp1252::Encoder(QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
+            "_COMMENTAIRE\r\n"
+            "_INTRO               \r\n"
+            "Mes transits de l'ann\u00e9e.\\par\r\n"
+            "_JUP SOL 090         \r\n"
+            "Mon Jupiter au carr\u00e9 du Soleil.\\par\r\n"
+            "_FINAL               \r\n"
+            "Fin de mes transits.\\par\r\n"
+            "_END\r\n"
+            "}\r\n")));
+        f.close();
+        QAction* action = ActionMenu(fenetre, 444);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        OptInt2[58] = 12;
+        RepondreSaisie({"1", "10", "2026", "0", "0"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* t = FrmShowTextes::Fenetre(2, false);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible());
+        const QString texte = t->TxtLib->toPlainText();
+        const qsizetype intro = texte.indexOf(QStringLiteral("Mes transits de l'ann\u00e9e."));
+        const qsizetype carre = texte.indexOf(QStringLiteral("Mon Jupiter au carr\u00e9 du Soleil."));
+        const qsizetype fin = texte.indexOf(QStringLiteral("Fin de mes transits."));
+        EXPECT_GE(intro, 0) << texte.toStdString();
+        EXPECT_GT(carre, intro) << texte.toStdString();
+        EXPECT_GT(fin, carre) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Jupiter fait un carr\u00e9"))) << "not the program's module";
         t->close();
     });
 }
