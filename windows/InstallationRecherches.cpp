@@ -466,12 +466,10 @@ void Afficher()
 // aspectarian), the period of its option from slot 1, the search, and its events written as text
 // when the user did not stop it. Run from a script (35), the options are switched for the text
 // and given back here; a text module's run switched them itself.
-bool TransitsTexteEnCours = false;
 
 void ExecuterTransitsTexte()
 {
     FlagAbandon = false;
-    TransitsTexteEnCours = true;
     const bool natal = CodeDemarrage == 302 || CommandePrecedente == 35;
     const int16_t genre = natal ? 2 : 5;
     CommandeCarte = natal ? 106 : 186;
@@ -489,7 +487,6 @@ void ExecuterTransitsTexte()
     Lancer(CommandeCarte);
     if (FC::TestInterruption()) Afficher();
     if (!module) TT::BasculerOptionsTexte(genre, false);
-    TransitsTexteEnCours = false;
 }
 
 // The point of a chosen group of a dated text (groups 1 to 12), or -1.
