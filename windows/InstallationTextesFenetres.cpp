@@ -534,7 +534,9 @@ void Installer()
             const auto saisies = SaisiesNiveaux;
             AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
             if (SaisirSecondTheme(commande))
-                TexteModule(commande, Ressources::TexteParametres(1162, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
+                TexteModule(commande,
+                            Ressources::TexteParametres(AS::DansClasseCommande("texte-dates-progressions", commande) ? 5202 : 1162,
+                                                        {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
                             AS::DansClasseCommande("texte-auteurs", commande) ? 1 : 2);
             CommandesNiveaux = commandes;
             SaisiesNiveaux = saisies;

@@ -176,6 +176,55 @@ TEST_F(TexteTransitsProgramme, TheUsersTransitsTextReadsTheUsersModule)
     });
 }
 
+// The progressions of a period (the user's modules): the secondary directions of the year from the
+// entered moment, read from the user's module Progressions1. The Sun enters Cancer 37.04 days after
+// the birth (the June solstice of 1990, 1990 June 21 15:33 UT, npm astronomy-engine 2.1.19
+// Seasons(1990)): at a day for a year, the progressed Sun enters Cancer 37.04 years after the
+// birth, in 2027 June, inside the year from 2026 October 1.
+TEST_F(TexteTransitsProgramme, TheProgressionsOfAPeriodReadTheUsersModule)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+        QDir().mkpath(dossier);
+        QFile f(dossier + QStringLiteral("Progressions1FR.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp1252::Encoder(QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
+            "_COMMENTAIRE\r\n"
+            "_INTRO               \r\n"
+            "Mes progressions.\\par\r\n"
+            "_SOL CAN             \r\n"
+            "Mon Soleil progress\u00e9 entre en Cancer.\\par\r\n"
+            "_FINAL               \r\n"
+            "Fin de mes progressions.\\par\r\n"
+            "_END\r\n"
+            "}\r\n")));
+        f.close();
+        OptInt2[57] = 12;
+        RepondreSaisie({"1", "10", "2026", "0", "0"});
+        // The command as the user's text list sends it (it has no menu item).
+        CommandeCourante = 590;
+        QString libelle;
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* t = FrmShowTextes::Fenetre(2, false);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Dates de Progressions");
+        const QString texte = t->TxtLib->toPlainText();
+        const qsizetype intro = texte.indexOf(QStringLiteral("Mes progressions."));
+        const qsizetype cancer = texte.indexOf(QStringLiteral("Mon Soleil progress\u00e9 entre en Cancer."));
+        const qsizetype fin = texte.indexOf(QStringLiteral("Fin de mes progressions."));
+        EXPECT_GE(intro, 0) << texte.toStdString();
+        EXPECT_GT(cancer, intro) << texte.toStdString();
+        EXPECT_GT(fin, cancer) << texte.toStdString();
+        t->close();
+    });
+}
+
 // The user presses Escape in the stop window while the search of the period runs: no text is
 // shown, and every option switched for the text run is given back as it was.
 TEST_F(TexteTransitsProgramme, AStopDuringTheSearchShowsNoTextAndGivesTheOptionsBack)
