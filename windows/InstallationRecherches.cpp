@@ -506,9 +506,13 @@ int16_t PointGroupeTexte(int16_t groupe, int16_t commande)
 // The dated texts of the text modules (424 and 444 the transits of a period, 590 the
 // progressions): the search set up from the module's choice line (the moving points of the chosen
 // groups, the signs, cusps and stations asked by the user's module), run, and its events written
-// as the document's keys; the options switched for it are given back, also when it is stopped.
+// as the document's keys; every option set for it is given back, also when it is stopped.
 void LancerRechercheTexte(int16_t commande)
 {
+    // The options the text sets for its search that no switch of the text options keeps (the
+    // natal points of the aspectarian, the progressions' settings): the user's come back after it.
+    const Restaurer<QString> natals(OptStr[9]), drapeaux(OptStr[30]), aspects(OptStr[36]), progres(OptStr[14]);
+    const Restaurer<int16_t> cibles(OptInt2[184]), progression(OptInt2[74]);
     const QString script = Fichiers[8];
     Fichiers[8] = QStringLiteral("TRDATPLA.INT");
     const auto choix = [](int16_t g) { return GestionShowTextes::ChoixGroupe(g); };

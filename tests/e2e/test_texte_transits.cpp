@@ -203,6 +203,8 @@ TEST_F(TexteTransitsProgramme, TheProgressionsOfAPeriodReadTheUsersModule)
             "}\r\n")));
         f.close();
         OptInt2[57] = 12;
+        const QString drapeaux = OptStr[30], points = OptStr[14], aspects = OptStr[36];
+        const int16_t option74 = OptInt2[74], option184 = OptInt2[184];
         RepondreSaisie({"1", "10", "2026", "0", "0"});
         // The command as the user's text list sends it (it has no menu item).
         CommandeCourante = 590;
@@ -221,6 +223,12 @@ TEST_F(TexteTransitsProgramme, TheProgressionsOfAPeriodReadTheUsersModule)
         EXPECT_GE(intro, 0) << texte.toStdString();
         EXPECT_GT(cancer, intro) << texte.toStdString();
         EXPECT_GT(fin, cancer) << texte.toStdString();
+        // The settings the text gave its search are the user's again.
+        EXPECT_EQ(OptStr[30], drapeaux);
+        EXPECT_EQ(OptStr[14], points);
+        EXPECT_EQ(OptStr[36], aspects);
+        EXPECT_EQ(OptInt2[74], option74);
+        EXPECT_EQ(OptInt2[184], option184);
         t->close();
     });
 }
@@ -237,7 +245,7 @@ TEST_F(TexteTransitsProgramme, AStopDuringTheSearchShowsNoTextAndGivesTheOptions
         OptInt2[58] = 120;   // ten years: the search lasts long enough to be stopped
         OptInt2[75] = 3;
         OptInt2[185] = 1;
-        const QString drapeaux = OptStr[30], mobiles = OptStr[19], aspects = OptStr[37];
+        const QString drapeaux = OptStr[30], mobiles = OptStr[19], aspects = OptStr[37], natals = OptStr[9];
         bool arretee = false;
         int vue = 0;
         QTimer echap;
@@ -262,6 +270,7 @@ TEST_F(TexteTransitsProgramme, AStopDuringTheSearchShowsNoTextAndGivesTheOptions
         EXPECT_EQ(OptStr[30], drapeaux);
         EXPECT_EQ(OptStr[19], mobiles);
         EXPECT_EQ(OptStr[37], aspects);
+        EXPECT_EQ(OptStr[9], natals);
         EXPECT_EQ(OptInt2[75], 3);
         EXPECT_EQ(OptInt2[185], 1);
         EXPECT_FALSE(SauvegardeOptionsTexte.active) << "nothing left saved";
