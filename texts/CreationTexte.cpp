@@ -313,7 +313,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             AjouterClefsMonomeres();
         } else if (generique && (commande == 448 || commande == 557)) {
             AjouterSectionDonnees(garde.aspects[0], garde.aspects[1]);
-        } else if (generique && (commande == 424 || commande == 444 || commande == 590)) {
+        } else if (generique && DansClasse("texte-dates-transits", commande)) {
             // The dated texts: a date search of the period writes its events as the document's keys.
             if (ServicesCreation.LancerRechercheTexte) ServicesCreation.LancerRechercheTexte(commande);
             // A search the user stopped leaves no text.

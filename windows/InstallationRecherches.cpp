@@ -479,7 +479,9 @@ void ExecuterTransitsTexte()
     CommandeCourante = CommandeCarte;
     CalendrierSlot[2] = CalendrierSlot[1];
     JourJulienSlot[2] = JourJulienSlot[1] + OptInt2[periode] / 12.0 * 365.24219647 + 1;
-    const bool module = CommandePrecedente == 424 || CommandePrecedente == 444;
+    // A text module's run (not a script's) switched the options itself.
+    const bool module = AS::DansClasseCommande("texte-dates-transits", CommandePrecedente) &&
+                        !AS::DansClasseCommande("texte-standard", CommandePrecedente);
     if (!module) {
         TI::AfficherTitreCarte(CommandeCarte);
         TT::BasculerOptionsTexte(genre, true);
