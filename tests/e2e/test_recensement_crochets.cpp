@@ -374,6 +374,8 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("TT::OptionsGraphiqueDates"),
      QStringLiteral("the new page and stop request of one drawing of the graph of dates, given by its caller")},
     {QStringLiteral("FrmPageSuiv"), QStringLiteral("the page chooser's action on OK, given by the graph that opens it")},
+    {QStringLiteral("DAT1::OptionsTexteTransits"),
+     QStringLiteral("the point, sign and house codes of the text language one transits text reads, given by its caller")},
     {QStringLiteral("Calculatrice::Modele"), QStringLiteral("the calculator's division-by-zero message, set by its window")},
     {QStringLiteral("Metro::SourcesPanneau"), QStringLiteral("the program's answers one panel model reads")},
     {QStringLiteral("FrmRevaru"),
