@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,55 @@ TEST(PortesModules, TheShippedGuidesAndNatalSourcesPassTheGates)
         for (const char* k : {"DONNEES", "ASPECT BIS", "SYMBOLESIG", "SYMBOLEMAI", "TITRE PARAGRAPHE", "ESPACEPARAGRAPHE"})
             EXPECT_TRUE(r.clefs.contains(QLatin1String(k))) << k;
     }
+}
+
+}  // namespace essai_portes_modules
+
+namespace essai_portes_modules {
+
+// The build step itself: the compiler program on sources written by the test, with the banned
+// phrases of a guide folder and a list of keys pending; its summary line, its module file, its
+// faults and its exit status.
+TEST(PortesModules, TheBuildStepPrintsItsSummaryAndStopsOnAGateFault)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString d = dossier.path() + u'/';
+    QDir().mkpath(d + QStringLiteral("guide"));
+    QDir().mkpath(d + QStringLiteral("textes"));
+    const auto ecrire = [](const QString& chemin, const QByteArray& octets) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    ecrire(d + QStringLiteral("guide/Bannis.FR.txt"), "mort\n");
+    ecrire(d + QStringLiteral("textes/FR.txt"), "4179\tCOMMENTAIRE\n4180\tEND\n4182\tTITRE PARAGRAPHE\n");
+    ecrire(d + QStringLiteral("attente.tsv"), "Essai\t{P0} {S1}\tx\nEssai\t{P0} {S2}\tx\nEssai\t{P0} {S3}\tx\n");
+    QString paragraphe;
+    for (int i = 0; i < 70; ++i) paragraphe += QStringLiteral("mot%1 ").arg(i);
+    const QByteArray tete("@module Essai\n@langue FR\n@famille 1\n@entete {\\rtf1\\ansi\n@contenu oui\n"
+                          "= {ESPACE}\n\n= {TITRE}\n<b>|TI</b>\n\n= {P0} {S1}\n");
+    ecrire(d + QStringLiteral("Essai.FR.txt"), tete + paragraphe.toUtf8() + '\n');
+    ecrire(d + QStringLiteral("Faute.FR.txt"), tete + paragraphe.toUtf8() + "la mort\n");
+    const auto lancer = [&](const QString& source, QString& sortie, QString& erreurs) {
+        QProcess p;
+        p.start(QStringLiteral(VELMOR_COMPILATEUR_MODULES),
+                {d + QStringLiteral("sortie"), d + QStringLiteral("textes"), QStringLiteral("--guide"), d + QStringLiteral("guide"),
+                 QStringLiteral("--attente"), d + QStringLiteral("attente.tsv"), d + source});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        sortie = QString::fromUtf8(p.readAllStandardOutput());
+        erreurs = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    };
+    QString sortie, erreurs;
+    EXPECT_EQ(lancer(QStringLiteral("Essai.FR.txt"), sortie, erreurs), 0) << qPrintable(erreurs);
+    // Three paragraphs (spacing, title, the Sun in Aries); two of the listed keys still lacking.
+    EXPECT_EQ(sortie.toStdString(), "EssaiFR: 3 paragraphs, 2 keys pending\n");
+    EXPECT_TRUE(QFile::exists(d + QStringLiteral("sortie/EssaiFR.rtf")));
+    // A banned word: the fault with its line, exit status 1, no module file written.
+    EXPECT_EQ(lancer(QStringLiteral("Faute.FR.txt"), sortie, erreurs), 1);
+    EXPECT_EQ(erreurs.toStdString(), (d + QStringLiteral("Faute.FR.txt:12: banned phrase \"mort\" in paragraph \"SOL BEL\"\n")).toStdString());
+    EXPECT_FALSE(QFile::exists(d + QStringLiteral("sortie/EssaiFR.rtf.tmp")));
 }
 
 }  // namespace essai_portes_modules
