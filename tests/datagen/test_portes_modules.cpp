@@ -277,7 +277,7 @@ TEST(PortesModules, TheBuildStepPrintsItsSummaryAndStopsOnAGateFault)
     const QByteArray tete("@module Essai\n@langue FR\n@famille 1\n@entete {\\rtf1\\ansi\n@contenu oui\n"
                           "= {ESPACE}\n\n= {TITRE}\n<b>|TI</b>\n\n= {P0} {S1}\n");
     ecrire(d + QStringLiteral("Essai.FR.txt"), tete + paragraphe.toUtf8() + '\n');
-    ecrire(d + QStringLiteral("Faute.FR.txt"), tete + paragraphe.toUtf8() + "la mort\n");
+    ecrire(d + QStringLiteral("Faute.FR.txt"), QByteArray(tete).replace("@module Essai", "@module Faute") + paragraphe.toUtf8() + "la mort\n");
     const auto lancer = [&](const QString& source, QString& sortie, QString& erreurs) {
         QProcess p;
         p.start(QStringLiteral(VELMOR_COMPILATEUR_MODULES),
@@ -296,7 +296,7 @@ TEST(PortesModules, TheBuildStepPrintsItsSummaryAndStopsOnAGateFault)
     // A banned word: the fault with its line, exit status 1, no module file written.
     EXPECT_EQ(lancer(QStringLiteral("Faute.FR.txt"), sortie, erreurs), 1);
     EXPECT_EQ(erreurs.toStdString(), (d + QStringLiteral("Faute.FR.txt:12: banned phrase \"mort\" in paragraph \"SOL BEL\"\n")).toStdString());
-    EXPECT_FALSE(QFile::exists(d + QStringLiteral("sortie/EssaiFR.rtf.tmp")));
+    EXPECT_FALSE(QFile::exists(d + QStringLiteral("sortie/FauteFR.rtf")));
 }
 
 }  // namespace essai_portes_modules
