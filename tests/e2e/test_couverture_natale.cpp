@@ -29,6 +29,7 @@
 #include "texts/ModulesTexte.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -318,6 +319,26 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
             fautes << QStringLiteral("\"%1\" is listed in EnAttente.tsv but is written in the four languages: remove it").arg(k);
     }
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " faults:\n" << qPrintable(fautes.mid(0, 40).join(u'\n'));
+    // Every paragraph of the modules answers a key a natal text can ask: the keys above, and the
+    // aspects between two points of the natal groups, which a wider point selection than the
+    // factory's lets through. A paragraph under a mistyped key would never be shown.
+    std::set<QString> possibles = c.demandees;
+    std::vector<int> points;
+    static const QRegularExpression signe(QStringLiteral("^\\{P(\\d+)\\} \\{S\\d+\\}$"));
+    for (const QString& k : c.demandees)
+        if (const auto m = signe.match(k); m.hasMatch()) points.push_back(m.captured(1).toInt());
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    EXPECT_EQ(points.size(), 22u) << "the points of the natal groups";
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            for (const char* classe : {"000", "+++", "---"})
+                possibles.insert(QStringLiteral("{P%1} {P%2} %3").arg(points[i]).arg(points[j]).arg(QLatin1String(classe)));
+    QStringList mortes;
+    for (const auto& [l, clefs] : c.presentes)
+        for (const QString& k : clefs)
+            if (!possibles.count(k) && k != u"ESPACEPARAGRAPHE" && k != u"TITRE PARAGRAPHE") mortes << l + u' ' + k;
+    EXPECT_TRUE(mortes.isEmpty()) << "paragraphs no natal text asks: " << qPrintable(mortes.join(u'|'));
     // The framework keys are never pending.
     for (const char* k : {"DONNEES", "SYMBOLESIG", "SYMBOLEMAI", "ASPECT BIS"}) EXPECT_FALSE(manquantes.count(QLatin1String(k))) << k;
 }
