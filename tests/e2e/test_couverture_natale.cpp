@@ -9,6 +9,8 @@
 // pair of Sun and rising signs, and the three aspect classes between every pair of points (the
 // builder itself lets through the pairs that the default point selection shows).
 //
+// The modules hold no paragraph under a key no natal text can ask (a mistyped key).
+//
 // With VELMOR_COUVERTURE_SORTIE=<file> the test writes the list of the keys still unwritten as it
 // finds them (the form of EnAttente.tsv) to that file, and with VELMOR_COUVERTURE_CLEFS=<file> every
 // key asked; see datagen/modules/README.md.
