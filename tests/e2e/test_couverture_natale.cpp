@@ -150,6 +150,13 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
         IntroductionsTextes = true;
         SymbolesTextes = true;
         const int16_t langue = LangueTextes;
+        // What the run changes of the program's state, put back at its end.
+        const int16_t famille = FamilleTextes, precedente = CommandePrecedente, courante = CommandeCourante,
+                      carte = CommandeCarte, ligneModule = LigneChoixModule;
+        const QString module = NomModuleTexte, fichierModule = FichierTexteCourant;
+        GestionShowTextes::ChoisirModuleParFamille(1);
+        const int16_t ligneChoix = LigneChoixModule;
+        const QString choix = Fichiers[size_t(ligneChoix)];
         // The rich text and the modules' indexes of 4,000 texts go to a folder in memory when the
         // system has one: the disk's syncs of each Temp.rtf would take most of the run.
         const QString local = DossierLocal;
@@ -245,6 +252,15 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
         IntroductionsTextes = introductions;
         SymbolesTextes = symboles;
         GestionShowTextes::ServicesCreation.AfficherTexteGenere = afficher;
+        Fichiers[size_t(ligneChoix)] = choix;
+        FamilleTextes = famille;
+        CommandePrecedente = precedente;
+        CommandeCourante = courante;
+        CommandeCarte = carte;
+        NomModuleTexte = module;
+        LigneChoixModule = ligneModule;
+        FichierTexteCourant = fichierModule;
+        GestionRTF::InitDocument();
     });
 
     // The builder asks the same keys in every language, and the chart states reach every key the
