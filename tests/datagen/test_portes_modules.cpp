@@ -300,3 +300,43 @@ TEST(PortesModules, TheBuildStepPrintsItsSummaryAndStopsOnAGateFault)
 }
 
 }  // namespace essai_portes_modules
+
+namespace essai_portes_modules {
+
+// The names of the points, signs and aspects the team fixed for the writers, language by
+// language: each language's glossary gives every one of them, and the natal module uses every one.
+TEST(PortesModules, TheGlossariesAndTheNatalModuleUseTheTeamsNames)
+{
+    struct Cas {
+        const char* langue;
+        const char16_t* noms;
+    } cas[] = {
+        {"FR", u"Soleil|Lune|Mercure|V\u00e9nus|Mars|Jupiter|Saturne|Uranus|Neptune|Pluton|Chiron|C\u00e9r\u00e8s|N\u0153ud Nord|"
+               u"N\u0153ud Sud|Lune Noire|Part de Fortune|Milieu du Ciel|Ascendant|B\u00e9lier|Taureau|G\u00e9meaux|Cancer|Lion|"
+               u"Vierge|Balance|Scorpion|Sagittaire|Capricorne|Verseau|Poissons|conjonction|sextile|trigone|carr\u00e9|opposition"},
+        {"US", u"Sun|Moon|Mercury|Venus|Mars|Jupiter|Saturn|Uranus|Neptune|Pluto|Chiron|Ceres|North Node|South Node|Black Moon|"
+               u"Part of Fortune|Midheaven|Ascendant|Aries|Taurus|Gemini|Cancer|Leo|Virgo|Libra|Scorpio|Sagittarius|Capricorn|"
+               u"Aquarius|Pisces|conjunction|sextile|trine|square|opposition"},
+        {"IT", u"Sole|Luna|Mercurio|Venere|Marte|Giove|Saturno|Urano|Nettuno|Plutone|Chirone|Cerere|Nodo Nord|Nodo Sud|Luna Nera|"
+               u"Parte di Fortuna|Medio Cielo|Ascendente|Ariete|Toro|Gemelli|Cancro|Leone|Vergine|Bilancia|Scorpione|Sagittario|"
+               u"Capricorno|Acquario|Pesci|congiunzione|sestile|trigono|quadrato|opposizione"},
+        {"SP", u"Sol|Luna|Mercurio|Venus|Marte|J\u00fapiter|Saturno|Urano|Neptuno|Plut\u00f3n|Quir\u00f3n|Ceres|Nodo Norte|Nodo Sur|"
+               u"Luna Negra|Parte de la Fortuna|Medio Cielo|Ascendente|Aries|Tauro|G\u00e9minis|C\u00e1ncer|Leo|Virgo|Libra|Escorpio|"
+               u"Sagitario|Capricornio|Acuario|Piscis|conjunci\u00f3n|sextil|tr\u00edgono|cuadratura|oposici\u00f3n"},
+    };
+    const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const QString langue = QLatin1String(c.langue);
+        const QString glossaire = QString::fromUtf8(LireFichier(racine + QStringLiteral("guide/Glossaire.") + langue + QStringLiteral(".md")));
+        const QString module = QString::fromUtf8(LireFichier(racine + QStringLiteral("sources/NatalVelmor.") + langue + QStringLiteral(".txt")));
+        const QStringList noms = QString::fromUtf16(c.noms).split(u'|');
+        ASSERT_EQ(noms.size(), 35);
+        for (const QString& nom : noms) {
+            EXPECT_TRUE(glossaire.contains(nom)) << "glossary: " << qPrintable(nom);
+            EXPECT_TRUE(module.contains(nom)) << "natal module: " << qPrintable(nom);
+        }
+    }
+}
+
+}  // namespace essai_portes_modules
