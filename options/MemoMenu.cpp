@@ -307,10 +307,14 @@ namespace TT {
 void BasculerOptionsTexte(int16_t genre, bool sauver)
 {
     if (genre < 2 || genre > 5) return;
+    // A give-back puts the saved values into the slots of the kind that saved them, whatever kind
+    // the caller names (a script's run saves kind 2 and may give back under kind 5).
+    if (!sauver && SauvegardeOptionsTexte.active) genre = SauvegardeOptionsTexte.genre;
     const bool cinq = genre == 5;
     const int i2a = cinq ? 75 : 72, i2b = cinq ? 185 : 182;
     const int sListe = cinq ? 37 : 34, sPoints = cinq ? 19 : 12;
     if (!sauver) {
+        if (!SauvegardeOptionsTexte.active) return;
         OptStr[30] = SauvegardeOptionsTexte.Str30;
         OptStr[sListe] = SauvegardeOptionsTexte.Str;
         OptStr[sPoints] = SauvegardeOptionsTexte.StrPoints;
@@ -319,8 +323,8 @@ void BasculerOptionsTexte(int16_t genre, bool sauver)
         SauvegardeOptionsTexte = {};
         return;
     }
-    if (!SauvegardeOptionsTexte.Str30.isEmpty()) return;   // one saved state at a time
-    SauvegardeOptionsTexte = {OptStr[30], OptStr[sListe], OptStr[sPoints], OptInt2[i2a], OptInt2[i2b]};
+    if (SauvegardeOptionsTexte.active) return;   // one saved state at a time
+    SauvegardeOptionsTexte = {OptStr[30], OptStr[sListe], OptStr[sPoints], OptInt2[i2a], OptInt2[i2b], true, genre};
     if (OptInt2[i2b] == 1) OptInt2[i2b] = 0;
     if (OptInt2[i2a] == 0) OptInt2[i2a] = 10;
     QString& points = OptStr[sPoints];

@@ -30,10 +30,12 @@ inline bool MemoEchelleDeclinaisons = false;
 // The text file left open by GestionOptions::ChercherClefFichier (null when none).
 inline std::unique_ptr<QFile> FichierClef;
 
-// One saved state of the date-search text options (empty first text: nothing saved).
+// One saved state of the date-search text options (`active` false: nothing saved).
 struct SauvegardeTexte {
     QString Str30, Str, StrPoints;
     int16_t Int2a = 0, Int2b = 0;
+    bool active = false;
+    int16_t genre = 0;   // the kind whose slots were saved
 };
 inline SauvegardeTexte SauvegardeOptionsTexte;
 
@@ -78,6 +80,10 @@ QString NomEcole(const QString& liste, int16_t entree, int16_t& codeTrouve);
 
 namespace TT {
 
+// With `sauver` true saves the date-search options of a text kind (2 to 5) and switches them for a
+// text run, unless a state is saved already; with false gives the saved state back. A give-back
+// with nothing saved changes nothing (both callers of a text run give back, the second finds
+// nothing and must not empty the user's options).
 void BasculerOptionsTexte(int16_t genre, bool sauver);
 
 }  // namespace TT

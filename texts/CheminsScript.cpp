@@ -50,6 +50,8 @@ QString Resoudre(const QString& base, const QString& nom, QString& erreur)
 
 QString CheminLecture(const QString& nom, QString& erreur) { return Resoudre(DossierDocuments, nom, erreur); }
 
+QString CheminDans(const QString& dossier, const QString& nom, QString& erreur) { return Resoudre(dossier, nom, erreur); }
+
 QString CheminEcriture(const QString& nom, const QString& sousDossier, QString& erreur)
 {
     if (DossierDocuments.isEmpty()) {

@@ -11,6 +11,8 @@ namespace CheminsScript {
 
 // The path of a file a script reads, or "" with `erreur` set.
 QString CheminLecture(const QString& nom, QString& erreur);
+// The path of `nom` inside `dossier` under the same rules, or "" with `erreur` set.
+QString CheminDans(const QString& dossier, const QString& nom, QString& erreur);
 // The path of a file a script writes, in `sousDossier` of the documents folder (made when
 // missing), or "" with `erreur` set.
 QString CheminEcriture(const QString& nom, const QString& sousDossier, QString& erreur);

@@ -287,6 +287,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
     bool entete = OptInt[183] != 0;
     int16_t genre = -1;
     int16_t paragraphes = 0;
+    bool rechercheArretee = false;
     const bool generique = FamilleTextes == 1 || FamilleTextes == 2;
     if (depuisTableau)
         etape([&] {
@@ -312,6 +313,12 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             AjouterClefsMonomeres();
         } else if (generique && (commande == 448 || commande == 557)) {
             AjouterSectionDonnees(garde.aspects[0], garde.aspects[1]);
+        } else if (generique && DansClasse("texte-dates-transits", commande)) {
+            // The dated texts: a date search of the period writes its events as the document's keys.
+            if (ServicesCreation.LancerRechercheTexte) ServicesCreation.LancerRechercheTexte(commande);
+            // A search the user stopped leaves no text.
+            rechercheArretee = !FC::TestInterruption();
+            if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && EstCommandeNatale(commande)) {
             entete = copie.startsWith(u'1');
             while (copie.contains(u'1') && FC::TestInterruption()) {
@@ -324,6 +331,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
         }
     });
 
+    if (rechercheArretee) return 0;
     if (versTableau) {
         etape([&] {
             ListerClefsTableau();

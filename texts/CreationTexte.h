@@ -6,11 +6,12 @@
 // window and puts back every global it changed. GenerationTexteEnCours is set while it runs.
 //
 // Builders: the natal groups (421, 441), the comparison and its house overlays (422, 442), the
-// solar return (423, 443), the degree symbols (425) and the general summary (448, 557) of families
-// 1 and 2; the Telmane portrait
+// solar return (423, 443), the degree symbols (425), the general summary (448, 557) and the dated
+// texts of a date search (424, 444, 590, through LancerRechercheTexte) of families 1 and 2; the
+// Telmane portrait
 // of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7.
 // The study engine of family 4 writes its studies through its driver (texts/EtudePilote.h). The
-// dated texts, the strengths texts, the other study engines and Uranian texts
+// strengths texts, the other study engines and Uranian texts
 // have builders of parts not built: their requests give an empty document. The busy window is shown while a text is made.
 //
 // Every global a creation or its builders change (chart slots and commands, aspect slots, the
@@ -19,7 +20,8 @@
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
 // the text windows answer AfficherTexteGenere, AfficherSelection, CalculerCarteTexte and the key
 // table's MarquerTableauClefs and LireTableauClefs
-// (TextesFenetres::Installer).
+// (TextesFenetres::Installer); the date searches LancerRechercheTexte and ExecuterTransitsTexte
+// (Recherches::Installer).
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,15 @@ struct ServicesCreationType {
     // around them removed, the heading row left out) with the header flag, header kind and title
     // it keeps; false when the current table window is not one. Default: false.
     std::function<bool(QStringList& clefs, bool& entete, int16_t& genre, QString& titre)> LireTableauClefs;
+    // Date searches: the dated texts of the modules (424, 444, 590): the search of the text's
+    // period set up from the module's choice line, run, and its events written as the keys of the
+    // document (nothing when the user stops it); the options it switched are given back. Default:
+    // no key is written.
+    std::function<void(int16_t commande)> LancerRechercheTexte;
+    // Date searches: the transits text of an interpretation script (command 35), once its options
+    // dialog was accepted: the search of the period run and its events written as the keys of the
+    // document. Default: no key is written.
+    std::function<void()> ExecuterTransitsTexte;
 };
 inline ServicesCreationType ServicesCreation;
 

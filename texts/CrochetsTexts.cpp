@@ -89,7 +89,7 @@ void DeclarerTexts()
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 5> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 7> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
@@ -97,6 +97,8 @@ void DeclarerTexts()
         CROCHET(t, AfficherSelection, "no list of the paragraphs shown");
         CROCHET(t, MarquerTableauClefs, "the table keeps nothing of the text");
         CROCHET(t, LireTableauClefs, "false: no table of text keys");
+        CROCHET(t, LancerRechercheTexte, "no key is written");
+        CROCHET(t, ExecuterTransitsTexte, "no key is written");
     }
     {
         Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",

@@ -9,13 +9,18 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LangueTextes.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "core/Cp1252.h"
+#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/MemoMenu.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsVoisins.h"
 #include "options/OrbesTables.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
@@ -143,7 +148,7 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
     return fichier;
 }
 
-void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle)
+void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle, const QString& dates)
 {
     const int16_t texte = CommandePrecedente;
     if (!(texte == 424 || texte == 444 || texte == 587 || texte == 590)) {
@@ -178,11 +183,15 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
     if (!libelle.isEmpty() || MiseAuPoint) {
         const bool rtf = GestionRTF::EstFichierRtf(FichierTexteCourant);
         k = GestionRTF::NormaliserClef(rtf, clef).trimmed();
-        const QString index = GestionShowTextes::PreparerIndexModule(NomModuleTexte);
+        // The module chosen above (the dated texts keep the text module of their family, whose
+        // base name carries no language).
+        const QString index = GestionShowTextes::PreparerIndexModule(QFileInfo(FichierTexteCourant).completeBaseName());
         GestionRTF::LireTexteParClef(index, FichierTexteCourant, k, trouve);
     }
     if (!libelle.isEmpty()) {
         if (const QString titre = TitreCommandeTexte(texte); !titre.isEmpty()) libelle = titre;
+        // The dated texts: the event's dates after its caption, then the end of the title's line.
+        if (!dates.isEmpty()) libelle += u' ' + dates + QStringLiteral("\\par ");
         if (trouve) GestionRTF::AjouterTitreParagraphe(0, libelle, FichierTexteCourant);
         else libelle.clear();
     }
@@ -369,8 +378,32 @@ void GenererInterpretation()
         const Restaurer<int16_t> slot(SlotCourant);
         SlotCourant = 0;
         if (c.carte != 0) ASTHEME::CalculerThemeCommande(c.carte, 0);
-        VariablesADimensionner = true;
-        ExecuterScript(0, QString(), script);
+        if (c.commande == 35) {
+            // The transits text: the options of the date search asked first, switched for a text
+            // run of the transits to the natal chart (kind 2, the technique the run searches);
+            // the search of the period then writes its events as the document's keys.
+            const int16_t genre = 2;
+            TT::BasculerOptionsTexte(genre, true);
+            DialogueAnnule = true;
+            GestionOptions::AfficherOptions(263, titre);
+            if (DialogueAnnule) {
+                TT::BasculerOptionsTexte(genre, false);
+                FlagAbandon = true;
+            } else {
+                FichierScriptTransits = script;
+                if (GestionShowTextes::ServicesCreation.ExecuterTransitsTexte)
+                    GestionShowTextes::ServicesCreation.ExecuterTransitsTexte();
+                FichierScriptTransits.clear();
+                TT::BasculerOptionsTexte(genre, false);
+                // The dialog saved the options and the chart window's session as switched for the
+                // run: the user's are saved again, so that the end of the command takes them back.
+                OPNEW::LireEcrireOptions(false, true);
+                if (OptionsVoisins::services.SauverSession) OptionsVoisins::services.SauverSession();
+            }
+        } else {
+            VariablesADimensionner = true;
+            ExecuterScript(0, QString(), script);
+        }
     }
     const bool arrete = FlagAbandon;
     // The module of the last key is the document's; a script that wrote no key leaves the natal one.

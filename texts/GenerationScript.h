@@ -27,6 +27,9 @@ inline bool ClefsVersDocument = false;
 inline bool TitreCarteEnAttente = false;
 // The paragraph-title choice of the text window or of the natal text dialog.
 inline bool TitresParagraphes = false;
+// The script of the transits text being written (command 35): its transit text file names the
+// interpretation file of the events' paragraphs. Empty outside that run.
+inline QString FichierScriptTransits;
 // The check of the text templates (the output dialog's check box): every key written gives table
 // rows (module, key, caption, and a "not found" row) in place of the text.
 inline bool MiseAuPoint = false;
@@ -50,8 +53,10 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
 
 // The document route of a key: chooses the module (NomModuleTexte, FichierTexteCourant), puts a
 // title entry before the key when a caption is given and the module holds the key, and appends
-// the key to section 0 of the document.
-void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle);
+// the key to section 0 of the document. The dates of a dated text (rich text ended by "|DA|")
+// follow the caption in the title entry.
+void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle,
+                         const QString& dates = QString());
 
 // The readable caption of a key, its parts joined by `separateur`; a blanking order "OffSSLL" in
 // `option` is applied to the key and the option emptied.

@@ -269,7 +269,7 @@ QString NormaliserClef(const QString& clef)
     return (k + QString(11, u' ')).left(11);
 }
 
-bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString& optionDonnee)
+bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString& optionDonnee, const QString& dates)
 {
     if (fichier.isEmpty()) return false;
     const QString nom = MiseEnForme::SansAccents(0, fichier) + QStringLiteral(".DOC");
@@ -286,7 +286,7 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
                 k.mid(debut - 1 + longueur);
     }
     if (ClefsVersDocument) {
-        AjouterClefDocument(MiseEnForme::SansAccents(0, fichier), k, libelle);
+        AjouterClefDocument(MiseEnForme::SansAccents(0, fichier), k, libelle, dates);
         return true;
     }
     FlagAbandon = false;
@@ -320,6 +320,10 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     if (!libelle.isEmpty()) {
         EcrireLigneTexte(p, libelle, 1);
         ecrit = true;
+        // The dated texts: each pass of the event on a line under the caption.
+        QString d = dates;
+        if (d.endsWith(QLatin1String("|DA|"))) d.chop(4);
+        for (const QString& l : d.split(QStringLiteral("\\par "), Qt::SkipEmptyParts)) EcrireLigneTexte(p, l, 1);
     }
     SC2::EtatTexteConditionnel = 0;
     for (++i; i < lignes.size() && !lignes[i].startsWith(u'_') && !FlagAbandon; ++i) {

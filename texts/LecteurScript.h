@@ -59,7 +59,10 @@ QString LireLigneParametre();
 
 // The direct route of a text key: the paragraph filed under the key in the plain-text file
 // DossierDocuments + file + ".DOC", written line by line. False when nothing was written.
-bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString& option);
+// `dates` (the dated texts of the date searches) holds the rich-text dates of the event followed by
+// "|DA|": they follow the key's caption, in the document's title entry or under the written caption.
+bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString& option,
+                     const QString& dates = QString());
 // Writes one line of interpretation text: paragraph 2 (or 1 while OptInt(14) is 0) opens a
 // paragraph; a leading "~NN" or "[NN" page mark is taken off and, on the printer, keeps the line
 // with the NN lines after it ("~") or puts it no lower than line NN ("[").

@@ -17,6 +17,7 @@
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
 #include "core/Ressources.h"
+#include "core/LangueTextes.h"
 #include "core/Commandes.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatTitres.h"
@@ -36,6 +37,21 @@
 #include "predictive/TableauxResultats.h"
 #include "predictive/RechercheDepuisCarte.h"
 #include "predictive/TransitsProgramme.h"
+#include "predictive/TexteTransits.h"
+#include "options/BoucleOptions.h"
+#include "options/ListesPoints.h"
+#include "options/MemoMenu.h"
+#include "shell/FichiersReglages.h"
+#include "texts/CodesScript.h"
+#include "texts/ConstructionNatale.h"
+#include "texts/CreationTexte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/FichierTexteTransits.h"
+#include "texts/GenerationScript.h"
+#include "texts/LecteurScript.h"
+#include "texts/ModulesTexte.h"
+#include "texts/AssistantsTextes.h"
+#include <QFileInfo>
 #include "astro/OrbesAspects.h"
 #include "drawing/GraphiqueDates.h"
 #include "drawing/Predicats.h"
@@ -327,6 +343,51 @@ void DessinerGraphique(const std::vector<EnregistrementDate>& enregistrements)
     });
 }
 
+// The transits text (display kinds 5 and 7): the key "INTRO", one key per event with its dates,
+// then "FINAL" unless the user stopped the run; kind 5 reads the events' paragraphs in the
+// files named after the transit text file of the script in use, kind 7 in the current module.
+void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
+{
+    const bool module = SortieRecherche == 7;
+    DAT1::OptionsTexteTransits o;
+    o.mode = module ? 7 : 5;
+    o.famille = FamilleTextes;
+    o.commandeCarte = CommandeCarte;
+    o.debutPeriode = JourJulienSlot[1];
+    o.finPeriode = JourJulienSlot[2];
+    o.marqueRetrograde = Ressources::Texte(1078);
+    o.marqueDirect = Ressources::Texte(1077);
+    o.codePoint = [](int16_t p) { return SC3::CodeDePoint(p); };
+    o.codeSigne = [](int16_t s) { return SC3::CodeSigne(s); };
+    o.codeMaison = [](int16_t m) { return SC3::CodeMaisonScript(m); };
+    if (module) {
+        GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+        o.fichier = NomModuleTexte + GestionShowTextes::CodeLangueModule(LangueTextes);
+    } else {
+        // The script in use names the transit text file, in its own folder.
+        const QString script = SC::FichierScriptTransits.isEmpty() ? DossierScripts + Fichiers[8]
+                                                                   : SC::FichierScriptTransits;
+        const QFileInfo info(script);
+        const TT::LectureTexteTransits l = TT::LireFichierTexteTransits(
+            info.fileName(), info.absolutePath(), [](const QString& chemin) { SC::ExecuterScript(0, QString(), chemin); });
+        for (const QString& m : l.messages) Messages::Afficher(m);
+        o.fichier = l.nom;
+    }
+    SC::EcrireTexteClef(o.fichier, QStringLiteral("INTRO"), QString());
+    const DAT1::TexteTransits t = DAT1::ClefsTexteTransits(lignes, o, [] {
+        FC::DoEventsSiLibre();
+        return FlagAbandon;
+    });
+    for (size_t i = 0; i < t.refuses.size(); ++i)
+        Messages::Afficher(QStringLiteral("Error New Functions aspectarian in TexTransits"));
+    for (const DAT1::ClefTransit& c : t.clefs) {
+        if (FlagAbandon) break;
+        SC::EcrireTexteClef(c.fichier, c.clef, c.complement, DAT1::TexteDatesRtf(c.dates) + QStringLiteral("|DA|"));
+    }
+    if (!t.arrete && FC::TestInterruption()) SC::EcrireTexteClef(o.fichier, QStringLiteral("FINAL"), QString());
+    AstuceEnAttente = QStringLiteral("Z001");
+}
+
 void Afficher()
 {
     if (NomFichierDates.isEmpty()) return;
@@ -388,6 +449,9 @@ void Afficher()
     case 4:
         DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
         break;
+    case 5: case 7:
+        EcrireTexteTransits(l.enregistrements);
+        break;
     default:
         if (AS::DansClasseCommande("recherche-colonne-carte", CommandePrecedente))
             DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee, ColonneTechnique(CommandePrecedente),
@@ -395,6 +459,129 @@ void Afficher()
         else
             DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
     }
+}
+
+// The search of a dated text (a text module's 424, 444, an interpretation script's 35): the
+// technique (transits to the natal chart under start code 302 and for 35, else the transit/natal
+// aspectarian), the period of its option from slot 1, the search, and its events written as text
+// when the user did not stop it. Run from a script (35), the options are switched for the text
+// and given back here; a text module's run switched them itself.
+
+void ExecuterTransitsTexte()
+{
+    FlagAbandon = false;
+    const bool natal = CodeDemarrage == 302 || CommandePrecedente == 35;
+    const int16_t genre = natal ? 2 : 5;
+    CommandeCarte = natal ? 106 : 186;
+    if (!natal) OptInt2[288] = 0;
+    const int periode = natal ? 55 : 58, cibles = natal ? 182 : 185;
+    if (OptInt2[cibles] == 1) OptInt2[cibles] = 0;
+    CommandeCourante = CommandeCarte;
+    CalendrierSlot[2] = CalendrierSlot[1];
+    JourJulienSlot[2] = JourJulienSlot[1] + OptInt2[periode] / 12.0 * 365.24219647 + 1;
+    // A text module's run (not a script's) switched the options itself.
+    const bool module = AS::DansClasseCommande("texte-dates-transits", CommandePrecedente) &&
+                        !AS::DansClasseCommande("texte-standard", CommandePrecedente);
+    if (!module) {
+        TI::AfficherTitreCarte(CommandeCarte);
+        TT::BasculerOptionsTexte(genre, true);
+    }
+    Lancer(CommandeCarte);
+    if (FC::TestInterruption()) Afficher();
+    if (!module) TT::BasculerOptionsTexte(genre, false);
+}
+
+// The point of a chosen group of a dated text (groups 1 to 12), or -1.
+int16_t PointGroupeTexte(int16_t groupe, int16_t commande)
+{
+    switch (groupe) {
+    case 1: return 0;
+    case 2: return commande == 424 ? int16_t(-1) : int16_t(1);
+    case 9: return CodeDemarrage == 55 ? 30 : 8;
+    case 10: return CodeDemarrage == 55 ? 31 : 9;
+    case 11: return 12;
+    case 12: return 14;
+    default: return groupe >= 3 && groupe <= 8 ? int16_t(groupe - 1) : int16_t(-1);
+    }
+}
+
+// The dated texts of the text modules (424 and 444 the transits of a period, 590 the
+// progressions): the search set up from the module's choice line (the moving points of the chosen
+// groups, the signs, cusps and stations asked by the user's module), run, and its events written
+// as the document's keys; every option set for it is given back, also when it is stopped.
+void LancerRechercheTexte(int16_t commande)
+{
+    // The options the text sets for its search that no switch of the text options keeps (the
+    // natal points of the aspectarian, the progressions' settings): the user's come back after it.
+    const Restaurer<QString> natals(OptStr[9]), drapeaux(OptStr[30]), aspects(OptStr[36]), progres(OptStr[14]);
+    const Restaurer<int16_t> cibles(OptInt2[184]), progression(OptInt2[74]);
+    const QString script = Fichiers[8];
+    Fichiers[8] = QStringLiteral("TRDATPLA.INT");
+    const auto choix = [](int16_t g) { return GestionShowTextes::ChoixGroupe(g); };
+    const auto mettre = [](QString& s, int position, const QString& c) {
+        if (s.size() < position) s = s.leftJustified(position, u'0');
+        s[position - 1] = c.at(0);
+    };
+    int16_t k = 103, genre = 0, t = 14;
+    QChar remplissage = u'9';
+    if (commande == 590) {
+        OptInt2[184] = 0;
+        if (OptInt2[74] == 0) OptInt2[74] = 10;
+        mettre(OptStr[30], 3, QStringLiteral("1"));
+        mettre(OptStr[30], 18, QStringLiteral("1"));
+        mettre(OptStr[30], 13, choix(13));
+        mettre(OptStr[30], 8, choix(14));
+        mettre(OptStr[30], 18, choix(15));
+        GestionOptions::InitListeAspectsDefaut(36);
+    } else {
+        const bool natal = CodeDemarrage == 302;
+        k = natal ? 106 : 186;
+        genre = natal ? 2 : 5;
+        // The user's date-search flags are saved before the text clears the special ones, so
+        // that the give-back restores them.
+        TT::BasculerOptionsTexte(genre, true);
+        if (!natal) DX::EffacerOptionsDates();
+        GestionOptions::InitListeAspectsDefaut(natal ? 34 : 37);
+        const int f = natal ? 6 : 9;
+        t = natal ? 12 : 19;
+        remplissage = natal ? u'9' : u'0';
+        const bool auteurs = FamilleTextes == 1;
+        mettre(OptStr[30], f, auteurs ? QStringLiteral("0") : choix(14));
+        mettre(OptStr[30], f + 5, auteurs ? QStringLiteral("0") : choix(13));
+        mettre(OptStr[30], f + 10, auteurs ? QStringLiteral("0") : choix(15));
+    }
+    OptStr[t] = QString(47, remplissage);
+    for (int16_t g = 1; g <= 12; ++g) {
+        const int16_t p = PointGroupeTexte(g, commande);
+        if (p >= 0 && choix(g) == QLatin1String("1")) OptStr[t][p] = u'2';
+    }
+    if (commande == 424) {
+        QString& natals = OptStr[9];
+        if (natals.size() < 47) natals = natals.leftJustified(47, u'0');
+        for (int p = 10; p <= 46; ++p)
+            if (p != 19 && p != 20) natals[p] = u'0';
+    }
+    SaisiesNiveaux[0] = 0;
+    SlotCourant = 0;
+    AS::InitNiveauxTexte(k);
+    // The events are the document's keys; the dated texts show each event's caption and dates.
+    const Restaurer<bool> document(SC::ClefsVersDocument);
+    const Restaurer<bool> titres(SC::TitresParagraphes);
+    SC::ClefsVersDocument = true;
+    SC::TitresParagraphes = commande == 424 || GestionShowTextes::ChoixGroupe(16) == QLatin1String("1");
+    if (commande == 590) {
+        FlagAbandon = false;
+        CommandeCarte = CommandeCourante = 103;
+        CalendrierSlot[2] = CalendrierSlot[1];
+        JourJulienSlot[2] =
+            JourJulienSlot[1] + OptInt2[GestionShowTextes::IndexOptionChoix1()] / 12.0 * 365.24219647 + 1;
+        Lancer(103);
+        if (FC::TestInterruption()) Afficher();
+    } else {
+        ExecuterTransitsTexte();
+        TT::BasculerOptionsTexte(genre, false);
+    }
+    Fichiers[8] = script;
 }
 
 // The chart command a slot shows in the current chart window: the command of the level that
@@ -477,6 +664,9 @@ void Installer()
         return SortieRecherche == 4 && AS::DansClasseCommande("sortie-graphique-recherche", commande);
     };
     ServicesDispatch.LancerRecherche = &Lancer;
+    // The dated texts of the text modules and of the interpretation scripts.
+    GestionShowTextes::ServicesCreation.LancerRechercheTexte = &LancerRechercheTexte;
+    GestionShowTextes::ServicesCreation.ExecuterTransitsTexte = &ExecuterTransitsTexte;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
     // The date cells of the heliacal table are result dates of command 572 (minutes, no age).
     AutresCalAstronomie::ServicesHeliaques heliaques = AutresCalAstronomie::ServicesHeliaquesInstalles();

@@ -114,7 +114,7 @@ void InstallerInterpretation()
     // The interpretation commands whose text a script writes.
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
         SC::CommandeInterpretation c;
-        if (commande != 35 && SC::DecrireCommandeInterpretation(commande, c) && commande != 448 && commande != 557) {
+        if (SC::DecrireCommandeInterpretation(commande, c) && commande != 448 && commande != 557) {
             CommandeCourante = commande;
             SC::GenererInterpretation();
         } else if (suivant) {

@@ -525,6 +525,21 @@ void Installer()
                             utilisateur ? 2 : 1);
             CommandesNiveaux = commandes;
             SaisiesNiveaux = saisies;
+        } else if (AS::DansClasseCommande("texte-dates-transits", commande) &&
+                   !AS::DansClasseCommande("texte-standard", commande)) {
+            // The dated texts of the modules: the moment the period starts entered as the second
+            // chart, then the events of the period written from the program's transits module
+            // (424) or the user's modules (444, 590).
+            const auto commandes = CommandesNiveaux;
+            const auto saisies = SaisiesNiveaux;
+            AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
+            if (SaisirSecondTheme(commande))
+                TexteModule(commande,
+                            Ressources::TexteParametres(AS::DansClasseCommande("texte-dates-progressions", commande) ? 5202 : 1162,
+                                                        {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
+                            AS::DansClasseCommande("texte-auteurs", commande) ? 1 : 2);
+            CommandesNiveaux = commandes;
+            SaisiesNiveaux = saisies;
         }
         else if (suivant)
             suivant(commande);

@@ -405,12 +405,20 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
         // The natal chart, entered in universal time, keeps its moment through the entry of the
         // second chart (to the second), whatever legal time the form shows it in.
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400);
-        const QString texte = t->TxtLib->toPlainText();
-        for (const char* attendu : {"Les deux Soleils se rejoignent", "Les deux Lunes se rejoignent",
-                                    "Le Mercure de l'un rejoint celui de l'autre"})
-            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'autre"))) << texte.toStdString();
-        EXPECT_LT(texte.indexOf(QStringLiteral("Les deux Soleils")), texte.indexOf(QStringLiteral("Les deux Lunes")));
+        // The second chart is born the same day: each of its points stands on the same natal point
+        // (the two Suns, the two Moons, the two Mercuries), never the Sun on the Moon.
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        const auto paragraphe = [](const char* clef) {
+            return essai::PremiereLigneSource(QStringLiteral("ComparaisonVelmor"), QStringLiteral("FR"),
+                                              QString::fromUtf8(clef));
+        };
+        const QString soleils = paragraphe("{P0}^{P0}\u00b0000"), lunes = paragraphe("{P1}^{P1}\u00b0000");
+        for (const QString& attendu : {soleils, lunes, paragraphe("{P2}^{P2}\u00b0000")}) {
+            ASSERT_FALSE(attendu.isEmpty());
+            EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+        }
+        EXPECT_FALSE(texte.contains(paragraphe("{P0}^{P1}\u00b0000"))) << texte.toStdString();
+        EXPECT_LT(texte.indexOf(soleils), texte.indexOf(lunes));
     });
 }
 

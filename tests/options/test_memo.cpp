@@ -295,6 +295,33 @@ TEST_F(Memo, TextOptionSwitch)
     EXPECT_EQ(OptStr[12], QString(47, u'1'));
     EXPECT_EQ(OptStr[30], QString(20, u'0'));
     EXPECT_TRUE(SauvegardeOptionsTexte.Str30.isEmpty());
+    // Both callers of a text run give the options back: the second give-back finds nothing saved
+    // and leaves the user's options as they are (it used to empty them).
+    OptInt2[72] = 7;
+    TT::BasculerOptionsTexte(2, false);
+    EXPECT_EQ(OptInt2[72], 7);
+    EXPECT_EQ(OptInt2[182], 1);
+    EXPECT_EQ(OptStr[12], QString(47, u'1'));
+    EXPECT_EQ(OptStr[30], QString(20, u'0'));
+    // An empty flag string is saved and given back as well.
+    OptStr[30].clear();
+    TT::BasculerOptionsTexte(2, true);
+    EXPECT_EQ(OptStr[30][0], u'1');
+    TT::BasculerOptionsTexte(2, false);
+    EXPECT_TRUE(OptStr[30].isEmpty());
+    OptStr[30] = QString(20, u'0');
+    // A give-back under another kind puts the values into the slots of the kind that saved them.
+    OptStr[34] = QStringLiteral("01 04 ");
+    OptStr[37] = QStringLiteral("07 ");
+    OptInt2[75] = 4;
+    TT::BasculerOptionsTexte(2, true);
+    OptStr[34] = QStringLiteral("05 ");
+    TT::BasculerOptionsTexte(5, false);
+    EXPECT_EQ(OptStr[34], QStringLiteral("01 04 "));
+    EXPECT_EQ(OptStr[37], QStringLiteral("07 "));
+    EXPECT_EQ(OptInt2[75], 4);
+    EXPECT_EQ(OptInt2[72], 7);
+    OptInt2[75] = 0;
     // Kind 4 under command 392 writes "0" first; kind 5 works on its own slots.
     CommandePrecedente = 392;
     TT::BasculerOptionsTexte(4, true);
