@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,95 @@ TEST(PortesModules, TheShippedGuidesAndNatalSourcesPassTheGates)
         // The framework keys the program asks of the natal module.
         for (const char* k : {"DONNEES", "ASPECT BIS", "SYMBOLESIG", "SYMBOLEMAI", "TITRE PARAGRAPHE", "ESPACEPARAGRAPHE"})
             EXPECT_TRUE(r.clefs.contains(QLatin1String(k))) << k;
+    }
+}
+
+}  // namespace essai_portes_modules
+
+namespace essai_portes_modules {
+
+// The build step itself: the compiler program on sources written by the test, with the banned
+// phrases of a guide folder and a list of keys pending; its summary line, its module file, its
+// faults and its exit status.
+TEST(PortesModules, TheBuildStepPrintsItsSummaryAndStopsOnAGateFault)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString d = dossier.path() + u'/';
+    QDir().mkpath(d + QStringLiteral("guide"));
+    QDir().mkpath(d + QStringLiteral("textes"));
+    const auto ecrire = [](const QString& chemin, const QByteArray& octets) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    ecrire(d + QStringLiteral("guide/Bannis.FR.txt"), "mort\n");
+    ecrire(d + QStringLiteral("textes/FR.txt"), "4179\tCOMMENTAIRE\n4180\tEND\n4182\tTITRE PARAGRAPHE\n");
+    ecrire(d + QStringLiteral("attente.tsv"), "Essai\t{P0} {S1}\tx\nEssai\t{P0} {S2}\tx\nEssai\t{P0} {S3}\tx\n");
+    QString paragraphe;
+    for (int i = 0; i < 70; ++i) paragraphe += QStringLiteral("mot%1 ").arg(i);
+    const QByteArray tete("@module Essai\n@langue FR\n@famille 1\n@entete {\\rtf1\\ansi\n@contenu oui\n"
+                          "= {ESPACE}\n\n= {TITRE}\n<b>|TI</b>\n\n= {P0} {S1}\n");
+    ecrire(d + QStringLiteral("Essai.FR.txt"), tete + paragraphe.toUtf8() + '\n');
+    ecrire(d + QStringLiteral("Faute.FR.txt"), QByteArray(tete).replace("@module Essai", "@module Faute") + paragraphe.toUtf8() + "la mort\n");
+    const auto lancer = [&](const QString& source, QString& sortie, QString& erreurs) {
+        QProcess p;
+        p.start(QStringLiteral(VELMOR_COMPILATEUR_MODULES),
+                {d + QStringLiteral("sortie"), d + QStringLiteral("textes"), QStringLiteral("--guide"), d + QStringLiteral("guide"),
+                 QStringLiteral("--attente"), d + QStringLiteral("attente.tsv"), d + source});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        sortie = QString::fromUtf8(p.readAllStandardOutput());
+        erreurs = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    };
+    QString sortie, erreurs;
+    EXPECT_EQ(lancer(QStringLiteral("Essai.FR.txt"), sortie, erreurs), 0) << qPrintable(erreurs);
+    // Three paragraphs (spacing, title, the Sun in Aries); two of the listed keys still lacking.
+    EXPECT_EQ(sortie.toStdString(), "EssaiFR: 3 paragraphs, 2 keys pending\n");
+    EXPECT_TRUE(QFile::exists(d + QStringLiteral("sortie/EssaiFR.rtf")));
+    // A banned word: the fault with its line, exit status 1, no module file written.
+    EXPECT_EQ(lancer(QStringLiteral("Faute.FR.txt"), sortie, erreurs), 1);
+    EXPECT_EQ(erreurs.toStdString(), (d + QStringLiteral("Faute.FR.txt:12: banned phrase \"mort\" in paragraph \"SOL BEL\"\n")).toStdString());
+    EXPECT_FALSE(QFile::exists(d + QStringLiteral("sortie/FauteFR.rtf")));
+}
+
+}  // namespace essai_portes_modules
+
+namespace essai_portes_modules {
+
+// The names of the points, signs and aspects the team fixed for the writers, language by
+// language: each language's glossary gives every one of them, and the natal module uses every one.
+TEST(PortesModules, TheGlossariesAndTheNatalModuleUseTheTeamsNames)
+{
+    struct Cas {
+        const char* langue;
+        const char16_t* noms;
+    } cas[] = {
+        {"FR", u"Soleil|Lune|Mercure|V\u00e9nus|Mars|Jupiter|Saturne|Uranus|Neptune|Pluton|Chiron|C\u00e9r\u00e8s|N\u0153ud Nord|"
+               u"N\u0153ud Sud|Lune Noire|Part de Fortune|Milieu du Ciel|Ascendant|B\u00e9lier|Taureau|G\u00e9meaux|Cancer|Lion|"
+               u"Vierge|Balance|Scorpion|Sagittaire|Capricorne|Verseau|Poissons|conjonction|sextile|trigone|carr\u00e9|opposition"},
+        {"US", u"Sun|Moon|Mercury|Venus|Mars|Jupiter|Saturn|Uranus|Neptune|Pluto|Chiron|Ceres|North Node|South Node|Black Moon|"
+               u"Part of Fortune|Midheaven|Ascendant|Aries|Taurus|Gemini|Cancer|Leo|Virgo|Libra|Scorpio|Sagittarius|Capricorn|"
+               u"Aquarius|Pisces|conjunction|sextile|trine|square|opposition"},
+        {"IT", u"Sole|Luna|Mercurio|Venere|Marte|Giove|Saturno|Urano|Nettuno|Plutone|Chirone|Cerere|Nodo Nord|Nodo Sud|Luna Nera|"
+               u"Parte di Fortuna|Medio Cielo|Ascendente|Ariete|Toro|Gemelli|Cancro|Leone|Vergine|Bilancia|Scorpione|Sagittario|"
+               u"Capricorno|Acquario|Pesci|congiunzione|sestile|trigono|quadrato|opposizione"},
+        {"SP", u"Sol|Luna|Mercurio|Venus|Marte|J\u00fapiter|Saturno|Urano|Neptuno|Plut\u00f3n|Quir\u00f3n|Ceres|Nodo Norte|Nodo Sur|"
+               u"Luna Negra|Parte de la Fortuna|Medio Cielo|Ascendente|Aries|Tauro|G\u00e9minis|C\u00e1ncer|Leo|Virgo|Libra|Escorpio|"
+               u"Sagitario|Capricornio|Acuario|Piscis|conjunci\u00f3n|sextil|tr\u00edgono|cuadratura|oposici\u00f3n"},
+    };
+    const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const QString langue = QLatin1String(c.langue);
+        const QString glossaire = QString::fromUtf8(LireFichier(racine + QStringLiteral("guide/Glossaire.") + langue + QStringLiteral(".md")));
+        const QString module = QString::fromUtf8(LireFichier(racine + QStringLiteral("sources/NatalVelmor.") + langue + QStringLiteral(".txt")));
+        const QStringList noms = QString::fromUtf16(c.noms).split(u'|');
+        ASSERT_EQ(noms.size(), 35);
+        for (const QString& nom : noms) {
+            EXPECT_TRUE(glossaire.contains(nom)) << "glossary: " << qPrintable(nom);
+            EXPECT_TRUE(module.contains(nom)) << "natal module: " << qPrintable(nom);
+        }
     }
 }
 

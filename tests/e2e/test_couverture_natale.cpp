@@ -9,6 +9,8 @@
 // pair of Sun and rising signs, and the three aspect classes between every pair of points (the
 // builder itself lets through the pairs that the default point selection shows).
 //
+// The modules hold no paragraph under a key no natal text can ask (a mistyped key).
+//
 // With VELMOR_COUVERTURE_SORTIE=<file> the test writes the list of the keys still unwritten as it
 // finds them (the form of EnAttente.tsv) to that file, and with VELMOR_COUVERTURE_CLEFS=<file> every
 // key asked; see datagen/modules/README.md.
@@ -29,6 +31,7 @@
 #include "texts/ModulesTexte.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -147,6 +150,13 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
         IntroductionsTextes = true;
         SymbolesTextes = true;
         const int16_t langue = LangueTextes;
+        // What the run changes of the program's state, put back at its end.
+        const int16_t famille = FamilleTextes, precedente = CommandePrecedente, courante = CommandeCourante,
+                      carte = CommandeCarte, ligneModule = LigneChoixModule;
+        const QString module = NomModuleTexte, fichierModule = FichierTexteCourant;
+        GestionShowTextes::ChoisirModuleParFamille(1);
+        const int16_t ligneChoix = LigneChoixModule;
+        const QString choix = Fichiers[size_t(ligneChoix)];
         // The rich text and the modules' indexes of 4,000 texts go to a folder in memory when the
         // system has one: the disk's syncs of each Temp.rtf would take most of the run.
         const QString local = DossierLocal;
@@ -242,6 +252,15 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
         IntroductionsTextes = introductions;
         SymbolesTextes = symboles;
         GestionShowTextes::ServicesCreation.AfficherTexteGenere = afficher;
+        Fichiers[size_t(ligneChoix)] = choix;
+        FamilleTextes = famille;
+        CommandePrecedente = precedente;
+        CommandeCourante = courante;
+        CommandeCarte = carte;
+        NomModuleTexte = module;
+        LigneChoixModule = ligneModule;
+        FichierTexteCourant = fichierModule;
+        GestionRTF::InitDocument();
     });
 
     // The builder asks the same keys in every language, and the chart states reach every key the
@@ -318,6 +337,26 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
             fautes << QStringLiteral("\"%1\" is listed in EnAttente.tsv but is written in the four languages: remove it").arg(k);
     }
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " faults:\n" << qPrintable(fautes.mid(0, 40).join(u'\n'));
+    // Every paragraph of the modules answers a key a natal text can ask: the keys above, and the
+    // aspects between two points of the natal groups, which a wider point selection than the
+    // factory's lets through. A paragraph under a mistyped key would never be shown.
+    std::set<QString> possibles = c.demandees;
+    std::vector<int> points;
+    static const QRegularExpression signe(QStringLiteral("^\\{P(\\d+)\\} \\{S\\d+\\}$"));
+    for (const QString& k : c.demandees)
+        if (const auto m = signe.match(k); m.hasMatch()) points.push_back(m.captured(1).toInt());
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    EXPECT_EQ(points.size(), 22u) << "the points of the natal groups";
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            for (const char* classe : {"000", "+++", "---"})
+                possibles.insert(QStringLiteral("{P%1} {P%2} %3").arg(points[i]).arg(points[j]).arg(QLatin1String(classe)));
+    QStringList mortes;
+    for (const auto& [l, clefs] : c.presentes)
+        for (const QString& k : clefs)
+            if (!possibles.count(k) && k != u"ESPACEPARAGRAPHE" && k != u"TITRE PARAGRAPHE") mortes << l + u' ' + k;
+    EXPECT_TRUE(mortes.isEmpty()) << "paragraphs no natal text asks: " << qPrintable(mortes.join(u'|'));
     // The framework keys are never pending.
     for (const char* k : {"DONNEES", "SYMBOLESIG", "SYMBOLEMAI", "ASPECT BIS"}) EXPECT_FALSE(manquantes.count(QLatin1String(k))) << k;
 }

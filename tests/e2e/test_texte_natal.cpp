@@ -122,6 +122,12 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         EXPECT_GE(entete, 0) << texte.toStdString();
         EXPECT_GT(soleil, entete) << texte.toStdString();
         EXPECT_FALSE(essai::TexteAffiche(texte).contains(SoleilBelier())) << "another sign's paragraph";
+        // The Sun-Moon trine met again in the Moon's part: the module's line for an aspect described
+        // above, after the Sun's paragraph.
+        const QString bis = essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"),
+                                                       QStringLiteral("ASPECT BIS"));
+        ASSERT_FALSE(bis.isEmpty());
+        EXPECT_GT(essai::TexteAffiche(texte).indexOf(bis), soleil) << texte.toStdString();
 
         // The user's copy of the module, edited in Velmor_Rtf: its paragraph is shown instead, in the
         // window still open.
