@@ -498,8 +498,11 @@ void Installer()
         // text command: they take their choices back from the recorded line.
         if (AS::DansClasseCommande("texte-auteurs", commande)) FrmShowTextes::Decharger(1);
         else if (AS::DansClasseCommande("texte-utilisateur", commande)) FrmShowTextes::Decharger(2);
-        if (commande == 421)
-            TexteModule(commande, 1158);
+        if (commande == 421 || commande == 441)
+            // The natal text of the program's module (421) or of the user's (441, shipped as a
+            // starting copy of the program's).
+            TexteModule(commande, Ressources::TexteParametres(1158, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
+                        commande == 441 ? 2 : 1);
         else if (commande == 448 || commande == 557) {
             // The general summary of the chart shown, from the user's data module: the levels of
             // the chart window as they are when the command starts.

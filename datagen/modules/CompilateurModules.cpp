@@ -60,12 +60,25 @@ int main(int argc, char** argv)
             ++fautes;
             continue;
         }
-        const QString source = QString::fromUtf8(f.readAll());
+        QString source = QString::fromUtf8(f.readAll());
         // The language of the source names the library whose texts its keys use.
         QString code;
         for (const QString& l : source.split(u'\n'))
             if (l.startsWith(QStringLiteral("@langue ")))
                 code = l.mid(8).trimmed();
+        // A starting copy of another module takes that module's source in the same folder.
+        QStringList fautesReprise;
+        const QString dossierSource = QFileInfo(args[i]).absolutePath();
+        source = CompilationModule::Reprendre(source, args[i], [&](const QString& autre) {
+            QFile a(dossierSource + u'/' + autre + u'.' + code + QStringLiteral(".txt"));
+            return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
+        }, fautesReprise);
+        for (const QString& e : fautesReprise)
+            std::fprintf(stderr, "%s\n", qPrintable(e));
+        if (!fautesReprise.isEmpty()) {
+            ++fautes;
+            continue;
+        }
         const auto lib = CompilationModule::LireTextesLangue(textes + u'/' + code + QStringLiteral(".txt"));
         CompilationModule::Regles regles;
         if (!guide.isEmpty()) {

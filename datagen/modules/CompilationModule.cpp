@@ -545,3 +545,70 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
 }
 
 }  // namespace CompilationModule
+
+namespace CompilationModule {
+
+QString Reprendre(const QString& source, const QString& nomSource,
+                  const std::function<QString(const QString& module)>& lire, QStringList& erreurs)
+{
+    const QStringList lignes = source.split(u'\n');
+    QStringList propres;
+    QStringList reprises;   // the modules named, in order
+    QSet<QString> clefs;    // the keys the source writes itself, as written
+    for (int i = 0; i < lignes.size(); ++i) {
+        const QString l = lignes[i];
+        const QString sansFin = l.endsWith(u'\r') ? l.chopped(1) : l;
+        if (sansFin.startsWith(QStringLiteral("@reprendre"))) {
+            const QString nom = sansFin.mid(10).trimmed();
+            if (nom.isEmpty())
+                erreurs << QStringLiteral("%1:%2: @reprendre names no module").arg(nomSource).arg(i + 1);
+            else
+                reprises << nom;
+            continue;
+        }
+        if (sansFin.startsWith(QStringLiteral("= "))) clefs.insert(sansFin.mid(2).trimmed());
+        propres << l;
+    }
+    if (reprises.isEmpty()) return source;
+
+    QString ajout, courts;
+    for (const QString& nom : reprises) {
+        const QString autre = lire ? lire(nom) : QString();
+        if (autre.isEmpty()) {
+            erreurs << QStringLiteral("%1: @reprendre names the module %2, whose source in this language is missing")
+                           .arg(nomSource, nom);
+            continue;
+        }
+        // The other source's paragraphs, key by key; its short keys noted.
+        QSet<QString> autresCourts;
+        QString clef;
+        QStringList bloc;
+        const auto finir = [&] {
+            if (clef.isEmpty() || clefs.contains(clef)) return;
+            clefs.insert(clef);
+            while (!bloc.isEmpty() && bloc.back().trimmed().isEmpty()) bloc.removeLast();
+            ajout += QStringLiteral("\n= ") + clef + u'\n' + (bloc.isEmpty() ? QString() : bloc.join(u'\n') + u'\n');
+            if (autresCourts.contains(clef)) courts += QStringLiteral("@court ") + clef + u'\n';
+        };
+        for (const QString& l0 : autre.split(u'\n')) {
+            const QString l = l0.endsWith(u'\r') ? l0.chopped(1) : l0;
+            if (l.startsWith(QStringLiteral("@court "))) autresCourts.insert(l.mid(7).trimmed());
+            if (l.startsWith(u'#') || (clef.isEmpty() && !l.startsWith(QStringLiteral("= ")))) continue;
+            if (l.startsWith(QStringLiteral("= "))) {
+                finir();
+                clef = l.mid(2).trimmed();
+                bloc.clear();
+                continue;
+            }
+            bloc << l;
+        }
+        finir();
+    }
+    // The short keys go with the directives, before the first key of the source.
+    int premiereClef = 0;
+    while (premiereClef < propres.size() && !propres[premiereClef].startsWith(QStringLiteral("= "))) ++premiereClef;
+    if (!courts.isEmpty()) propres.insert(premiereClef, courts.chopped(1));
+    return propres.join(u'\n') + u'\n' + ajout;
+}
+
+}  // namespace CompilationModule

@@ -44,6 +44,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace CompilationModule {
 
 // The texts by number of one language library source (langlib/texts/XX.txt).
@@ -91,5 +93,15 @@ QString PhraseBannie(const QString& texte, const QStringList& bannis);
 // The list of keys still unwritten (tab-separated: module, key in tokens, reason; "#" comments):
 // the keys of one module.
 QStringList LireAttente(const QByteArray& contenu, const QString& module);
+
+// A user's module that the program ships as a starting copy of one of its own ("@reprendre
+// NatalVelmor" in the source of Natal1): the directive is taken out and the paragraphs of the
+// named module's source in the same language are added after the source's own, except those
+// whose key the source writes itself (its own header, spacing, or a paragraph it words
+// differently); the "@court" lines of the paragraphs taken come with them. `lire` gives the
+// named module's source, empty when there is none (a fault, "file:line: ...", in `erreurs`).
+// A source without the directive is returned as it is.
+QString Reprendre(const QString& source, const QString& nomSource,
+                  const std::function<QString(const QString& module)>& lire, QStringList& erreurs);
 
 }  // namespace CompilationModule

@@ -144,4 +144,48 @@ TEST(CompilationModules, FaultsThatStopTheBuild)
 
 }  // namespace
 
+// A user's module shipped as a starting copy of a program module: the copy's own paragraphs stay
+// (its header worded for it), the other keys come from the named module with their short-key
+// lines; a module named but missing, or no module named, is a fault.
+TEST(CompilationModules, AStartingCopyTakesTheParagraphsItDoesNotWriteItself)
+{
+    const QString origine = QStringLiteral("# origin\n@module Origine\n@langue FR\n@court DONNEES\n@court ASPECT BIS\n"
+                                           "= {ESPACE}\n\n= DONNEES\nEn-t\u00eate du programme.\n\n"
+                                           "= ASPECT BIS\nVoir plus haut.\n\n= {P0} {S1}\n# a note\nLe Soleil en B\u00e9lier.\n\n");
+    QStringList lus;
+    const auto lire = [&](const QString& m) {
+        lus << m;
+        return m == QStringLiteral("Origine") ? origine : QString();
+    };
+    QStringList erreurs;
+    const QString copie = CompilationModule::Reprendre(
+        Source(QStringLiteral("= DONNEES\nEn-t\u00eate de l'utilisateur.\n"), QStringLiteral("FR"), 2)
+            .replace(QStringLiteral("@forme rtf\n"), QStringLiteral("@forme rtf\n@reprendre Origine\n")),
+        QStringLiteral("copie.txt"), lire, erreurs);
+    ASSERT_TRUE(erreurs.isEmpty()) << qPrintable(erreurs.join(u'\n'));
+    EXPECT_EQ(lus, QStringList{QStringLiteral("Origine")});
+    EXPECT_FALSE(copie.contains(QStringLiteral("@reprendre")));
+    EXPECT_TRUE(copie.contains(QStringLiteral("@court ASPECT BIS\n"))) << qPrintable(copie);
+    EXPECT_FALSE(copie.contains(QStringLiteral("@court DONNEES"))) << "the copy writes its header itself";
+    const auto r = CompilationModule::Compiler(copie, QStringLiteral("copie.txt"), kTextes);
+    ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
+    EXPECT_EQ(r.clefs, (QStringList{QStringLiteral("ESPACEPARAGRAPHE"), QStringLiteral("TITRE PARAGRAPHE"),
+                                    QStringLiteral("DONNEES"), QStringLiteral("ASPECT BIS"), QStringLiteral("SOL BEL")}));
+    EXPECT_EQ(r.textes.value(QStringLiteral("DONNEES")), QStringLiteral("En-t\u00eate de l'utilisateur."));
+    EXPECT_EQ(r.textes.value(QStringLiteral("SOL BEL")), QStringLiteral("Le Soleil en B\u00e9lier."));
+
+    for (const QString& directive : {QStringLiteral("@reprendre Absent\n"), QStringLiteral("@reprendre\n")}) {
+        QStringList fautes;
+        CompilationModule::Reprendre(Source(QString()).replace(QStringLiteral("@forme rtf\n"), QStringLiteral("@forme rtf\n") + directive),
+                                     QStringLiteral("copie.txt"), lire, fautes);
+        ASSERT_EQ(fautes.size(), 1) << qPrintable(directive);
+        EXPECT_TRUE(fautes[0].startsWith(QStringLiteral("copie.txt"))) << qPrintable(fautes[0]);
+    }
+    // Without the directive the source is left as it is.
+    QStringList aucune;
+    EXPECT_EQ(CompilationModule::Reprendre(Source(QStringLiteral("= X\nY\n")), QStringLiteral("s.txt"), lire, aucune),
+              Source(QStringLiteral("= X\nY\n")));
+    EXPECT_TRUE(aucune.isEmpty());
+}
+
 }  // namespace essai_compilation_modules

@@ -10,6 +10,8 @@
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
 #include "shell/MenusPopup.h"
@@ -150,6 +152,48 @@ TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersC
         EXPECT_TRUE(copie.contains(QStringLiteral("Mon Soleil en Taureau, r\u00e9\u00e9crit par moi.")))
             << copie.toStdString();
         EXPECT_FALSE(essai::TexteAffiche(copie).contains(SoleilTaureau())) << copie.toStdString();
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
+    });
+}
+
+// The user's natal text (F4, the user's modules): the program ships the user's natal module as a
+// starting copy of its own, so the chart's paragraphs are there from the first use; the user's
+// edited copy in Velmor_Rtf is then read instead, never the program's module.
+TEST_F(TexteNatalProgramme, TheUsersNatalTextReadsTheStartingCopyThenTheUsersEdits)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        Messages::Enregistreur boites;
+        const auto montrer = [] {
+            CommandeCourante = 441;
+            QString libelle = Ressources::Texte(1158);
+            AS::DispatcherCommande(libelle);
+            QApplication::processEvents();
+            FrmShowTextes* t = FrmShowTextes::Derniere();
+            return t && t->isVisible() ? essai::TexteAffiche(t->TxtLib->toPlainText()) : QString();
+        };
+        const QString livre = montrer();
+        EXPECT_EQ(FamilleTextes, 2);
+        EXPECT_TRUE(livre.contains(SoleilTaureau())) << livre.toStdString();
+        EXPECT_FALSE(livre.contains(SoleilBelier())) << "another sign's paragraph";
+        EXPECT_TRUE(boites.textes.isEmpty()) << qPrintable(boites.textes.join(u'\n'));
+
+        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+        QDir().mkpath(dossier);
+        QFile f(dossier + QStringLiteral("Natal1FR.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp1252::Encoder(QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
+            "_COMMENTAIRE\r\n"
+            "_ESPACEPARAGRAPHE    \r\n"
+            "_SOL TAU             \r\n"
+            "Mon Soleil en Taureau, dans mon module.\\par\r\n"
+            "_END\r\n"
+            "}\r\n")));
+        f.close();
+        const QString edite = montrer();
+        EXPECT_TRUE(edite.contains(QStringLiteral("Mon Soleil en Taureau, dans mon module."))) << edite.toStdString();
+        EXPECT_FALSE(edite.contains(SoleilTaureau())) << edite.toStdString();
         if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
     });
 }

@@ -1,6 +1,7 @@
 // The text-module sources as the build compiles them: any bytes as a source (a content module or
 // not), as a list of banned phrases and as the list of keys still unwritten, with the gates'
-// word counts, shingle similarity and banned-phrase search on the same text.
+// word counts, shingle similarity and banned-phrase search on the same text, and a starting copy
+// of a module made of the input's two halves.
 
 #include "OutilsFuzz.h"
 
@@ -26,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                     texte,
                                 QStringLiteral("fuzz.txt"), textes, regles);
     const qsizetype moitie = texte.size() / 2;
+    // A starting copy whose own source and whose copied module are the two halves of the input.
+    QStringList fautes;
+    const QString copie = CompilationModule::Reprendre(
+        QStringLiteral("@reprendre Autre\n") + texte.left(moitie), QStringLiteral("fuzz.txt"),
+        [&](const QString&) { return texte.mid(moitie); }, fautes);
+    CompilationModule::Compiler(copie, QStringLiteral("fuzz.txt"), textes, regles);
     CompilationModule::Similarite(texte.left(moitie), texte.mid(moitie));
     CompilationModule::PhraseBannie(texte, regles.bannis);
     CompilationModule::Mots(texte);
