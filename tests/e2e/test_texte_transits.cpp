@@ -11,6 +11,7 @@
 // 2026 October 1 to 2027 October 1.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "common/ParagraphesSources.h"
 #include "SaisiesDialogues.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -107,22 +108,28 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         const QString texte = t->TxtLib->toPlainText();
         // The introduction, the square of Jupiter to the Sun with its three passes, the end.
         const qsizetype intro = texte.indexOf(QStringLiteral("Voici les passages des plan\u00e8tes lentes"));
-        const qsizetype carre = texte.indexOf(QStringLiteral("Jupiter fait un carr\u00e9 \u00e0 votre Soleil"));
+        // The paragraphs of the program's module for Jupiter square and conjunct the Sun.
+        const QString paragrapheCarre =
+            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 090"));
+        const QString paragrapheConjonction =
+            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 000"));
+        ASSERT_FALSE(paragrapheCarre.isEmpty());
+        ASSERT_FALSE(paragrapheConjonction.isEmpty());
+        const QString debutCarre = paragrapheCarre.left(40);
+        const qsizetype carre = texte.indexOf(debutCarre);
         const qsizetype fin = texte.indexOf(QStringLiteral("Ces transits d\u00e9crivent des tendances."));
         EXPECT_GE(intro, 0) << texte.toStdString();
         EXPECT_GT(carre, intro) << texte.toStdString();
         EXPECT_GT(fin, carre) << texte.toStdString();
-        EXPECT_EQ(texte.count(QStringLiteral("Jupiter fait un carr\u00e9")), 1) << "one paragraph for the three passes";
-        EXPECT_FALSE(texte.contains(QStringLiteral("Jupiter passe sur votre Soleil"))) << "no conjunction in the period";
+        EXPECT_EQ(texte.count(debutCarre), 1) << "one paragraph for the three passes";
+        EXPECT_FALSE(texte.contains(paragrapheConjonction.left(40))) << "no conjunction in the period";
         // The caption and the periods in orb around the three exact passes (from the start of the
         // period, in orb already, to the spring; then the summer's pass).
         const qsizetype titre = texte.indexOf(QStringLiteral("Jupiter - Soleil 090\u00b0 du 01 Octobre 2026 au "));
         EXPECT_GT(titre, intro) << texte.toStdString();
         EXPECT_LT(titre, carre) << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral(" Mars 2027\ndu "))) << texte.toStdString();
-        EXPECT_TRUE(texte.contains(QStringLiteral(" Ao\u00fbt 2027\nJupiter fait un carr\u00e9"))) << texte.toStdString();
-        // The caption of a transit without a paragraph in the module is left out with its dates.
-        EXPECT_FALSE(texte.contains(QStringLiteral("Mercure - Saturne"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral(" Ao\u00fbt 2027\n") + debutCarre)) << texte.toStdString();
         // The options switched for the text are given back.
         EXPECT_EQ(OptStr[30], drapeaux);
         t->close();
@@ -172,6 +179,9 @@ TEST_F(TexteTransitsProgramme, TheUsersTransitsTextReadsTheUsersModule)
         EXPECT_GT(carre, intro) << texte.toStdString();
         EXPECT_GT(fin, carre) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Jupiter fait un carr\u00e9"))) << "not the program's module";
+        // The caption of a transit without a paragraph in the user's module is left out with its dates.
+        EXPECT_FALSE(texte.contains(QStringLiteral("Mercure - Saturne"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Saturne - "))) << texte.toStdString();
         t->close();
     });
 }
@@ -318,7 +328,15 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
         EXPECT_TRUE(t->isVisible());
         const QString texte = t->TxtLib->toPlainText();
         const qsizetype intro = texte.indexOf(QStringLiteral("Voici les passages des plan\u00e8tes lentes"));
-        const qsizetype carre = texte.indexOf(QStringLiteral("Jupiter fait un carr\u00e9 \u00e0 votre Soleil"));
+        // The paragraphs of the program's module for Jupiter square and conjunct the Sun.
+        const QString paragrapheCarre =
+            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 090"));
+        const QString paragrapheConjonction =
+            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 000"));
+        ASSERT_FALSE(paragrapheCarre.isEmpty());
+        ASSERT_FALSE(paragrapheConjonction.isEmpty());
+        const QString debutCarre = paragrapheCarre.left(40);
+        const qsizetype carre = texte.indexOf(debutCarre);
         const qsizetype fin = texte.indexOf(QStringLiteral("Ces transits d\u00e9crivent des tendances."));
         EXPECT_GE(intro, 0) << texte.toStdString();
         EXPECT_GT(carre, intro) << texte.toStdString();
