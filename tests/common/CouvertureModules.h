@@ -1,0 +1,157 @@
+#pragma once
+// The coverage of an interpretation module: the keys a text asks, written in the tokens of the
+// module sources ("{P4}^{P0}°090"), against the keys each language's source holds, with the keys
+// known to be still unwritten listed in datagen/modules/couverture/EnAttente.<Module>.tsv (module,
+// key in tokens, reason), a list that may only shrink.
+//
+// With VELMOR_COUVERTURE_MODULES=<folder> a run writes there, for each module it checks, the
+// pending list it finds (EnAttente.<Module>.tsv) and every key asked grouped in blocks
+// (Clefs<Module>.txt), the lists the writers work from; see datagen/modules/README.md.
+// Needs VELMOR_SOURCE_DIR and the library compilation_modules.
+
+#include "CompilationModule.h"
+#include "core/LangueTextes.h"
+#include "texts/Abreviations.h"
+#include "texts/DocumentTexte.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace essai {
+
+// The codes of a language back to the source tokens (the lowest point number wins a shared code).
+inline std::map<QString, QString> TableJetonsCouverture(int16_t langue)
+{
+    GestionShowTextes::InitAbreviations(langue, true);
+    std::map<QString, QString> t;
+    for (int p = 46; p >= 0; --p) t[TableAbreviations[p]] = QStringLiteral("{P%1}").arg(p);
+    for (int s = 1; s <= 12; ++s) t[TableAbreviations[s - 13]] = QStringLiteral("{S%1}").arg(s);
+    for (int16_t h = 1; h <= 12; ++h) t[GestionShowTextes::CodeMaisonTexte(h)] = QStringLiteral("{M%1}").arg(h);
+    return t;
+}
+
+// A key in tokens: its tag pairs out ("TITRE|TI|..." is read by "TITRE"), each code between the
+// separators of the keys (blank, "^" joining two points, "°" marking the natal point) as its token.
+inline QString ClefEnJetons(const QString& clef, const std::map<QString, QString>& table)
+{
+    const QString k = clef.section(u'|', 0, 0).trimmed();
+    QString r, mot;
+    auto finir = [&] {
+        const auto it = mot.isEmpty() ? table.end() : table.find(mot);
+        r += it != table.end() ? it->second : mot;
+        mot.clear();
+    };
+    for (const QChar c : k) {
+        if (c == u' ' || c == u'^' || c == QChar(0x00b0)) {
+            finir();
+            if (c != u' ' || !r.endsWith(u' ')) r += c;
+        } else {
+            mot += c;
+        }
+    }
+    finir();
+    return r;
+}
+
+// The keys of section 0 of the text document just built (the variable and level entries out).
+inline void NoterClefsDocument(std::set<QString>& clefs, const std::map<QString, QString>& table)
+{
+    if (!DocumentTexte.Dimensionne()) return;
+    for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
+        const QString c = DocumentTexte.Clefs[0].value(i);
+        if (!c.isEmpty() && !c.startsWith(u'~') && !c.startsWith(u'$')) clefs.insert(ClefEnJetons(c, table));
+    }
+}
+
+inline QByteArray LireFichierCouverture(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct BilanCouverture {
+    QStringList fautes;                               // what the test reports
+    std::map<QString, int> presentes;                 // language -> keys asked the source holds
+    std::map<QString, int> manquantes;                // language -> keys asked the source lacks
+    int listees = 0;                                  // rows of the pending list
+};
+
+// The keys asked of `module` (in tokens) against its sources in `langues`: a key missing in a
+// language and not listed, a listed key now written in every language or never asked. `bloc`
+// names the block a key belongs to in the writers' list (blocks in the order of their names).
+inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues, const std::set<QString>& demandees,
+                                          const std::function<QString(const QString&)>& bloc)
+{
+    BilanCouverture b;
+    const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/");
+    const int16_t langueTextes = LangueTextes;
+    std::map<QString, QStringList> manquantes;   // key -> the languages that lack it
+    for (const QString& code : langues) {
+        const QString chemin = racine + QStringLiteral("datagen/modules/sources/") + module + u'.' + code + QStringLiteral(".txt");
+        const QByteArray source = LireFichierCouverture(chemin);
+        if (source.isEmpty()) {
+            b.fautes << QStringLiteral("%1 has no source").arg(chemin);
+            continue;
+        }
+        const auto r = CompilationModule::Compiler(
+            QString::fromUtf8(source), chemin,
+            CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") + code + QStringLiteral(".txt")));
+        if (!r.erreurs.isEmpty()) b.fautes << r.erreurs;
+        const int16_t l = int16_t(QStringList{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")}.indexOf(code) + 1);
+        const auto table = TableJetonsCouverture(l);
+        std::set<QString> presentes;
+        for (const QString& k : r.clefs) presentes.insert(ClefEnJetons(k, table));
+        for (const QString& k : demandees) {
+            if (presentes.count(k)) {
+                ++b.presentes[code];
+            } else {
+                ++b.manquantes[code];
+                manquantes[k] << code;
+            }
+        }
+    }
+    GestionShowTextes::InitAbreviations(langueTextes, true);
+    const QString fichier = QStringLiteral("EnAttente.%1.tsv").arg(module);
+    const QStringList listees = CompilationModule::LireAttente(
+        LireFichierCouverture(racine + QStringLiteral("datagen/modules/couverture/") + fichier), module);
+    b.listees = int(listees.size());
+
+    if (const QByteArray dossier = qgetenv("VELMOR_COUVERTURE_MODULES"); !dossier.isEmpty()) {
+        const QString d = QString::fromLocal8Bit(dossier) + u'/';
+        QString tsv = QStringLiteral("# Keys the %1 texts ask that the module lacks in at least one language.\n"
+                                     "# module\tkey in tokens\treason\n")
+                          .arg(module);
+        for (const auto& [k, ls] : manquantes) tsv += QStringLiteral("%1\t%2\tnot written in %3\n").arg(module, k, ls.join(u' '));
+        QSaveFile f(d + fichier);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(tsv.toUtf8());
+            f.commit();
+        }
+        std::map<QString, QStringList> blocs;
+        for (const QString& k : demandees) blocs[bloc(k)] << k;
+        QString liste = QStringLiteral("# Every key the %1 texts ask, one a line, in the tokens of the sources;\n"
+                                       "# the kinds of key are explained in Clefs.md.\n")
+                            .arg(module);
+        for (const auto& [nom, clefs] : blocs) liste += QStringLiteral("\n# %1 (%2 keys)\n").arg(nom).arg(clefs.size()) + clefs.join(u'\n') + u'\n';
+        QSaveFile g(d + QStringLiteral("Clefs%1.txt").arg(module));
+        if (g.open(QIODevice::WriteOnly)) {
+            g.write(liste.toUtf8());
+            g.commit();
+        }
+    }
+
+    for (const auto& [k, ls] : manquantes)
+        if (!listees.contains(k)) b.fautes << QStringLiteral("%1 lacks \"%2\" in %3 (not listed in %4)").arg(module, k, ls.join(u' '), fichier);
+    for (const QString& k : listees) {
+        if (!demandees.count(k)) b.fautes << QStringLiteral("\"%1\" is listed in %2 but no %3 text asks it").arg(k, fichier, module);
+        else if (!manquantes.count(k))
+            b.fautes << QStringLiteral("\"%1\" is listed in %2 but is written in every language: remove it").arg(k, fichier);
+    }
+    return b;
+}
+
+}  // namespace essai
