@@ -15,6 +15,7 @@
 #include "texts/DocumentTexte.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <functional>
@@ -67,6 +68,18 @@ inline void NoterClefsDocument(std::set<QString>& clefs, const std::map<QString,
     }
 }
 
+// The shape of a key in tokens, its block in the writers' lists: a point "P", a sign "S", a house
+// "M", a number "9" ("{P0}^{P4}°090" gives "P^P°999", "AMO SOL LUN +++ 03" in French codes
+// "AMO P P +++ 99").
+inline QString FormeClef(const QString& clefJetons)
+{
+    static const QRegularExpression point(QStringLiteral("\\{P\\d+\\}")), signe(QStringLiteral("\\{S\\d+\\}")),
+        maison(QStringLiteral("\\{M\\d+\\}")), chiffre(QStringLiteral("\\d"));
+    QString f = clefJetons;
+    f.replace(point, QStringLiteral("P")).replace(signe, QStringLiteral("S")).replace(maison, QStringLiteral("M"));
+    return f.replace(chiffre, QStringLiteral("9"));
+}
+
 inline QByteArray LireFichierCouverture(const QString& chemin)
 {
     QFile f(chemin);
@@ -83,8 +96,10 @@ struct BilanCouverture {
 // The keys asked of `module` (in tokens) against its sources in `langues`: a key missing in a
 // language and not listed, a listed key now written in every language or never asked. `bloc`
 // names the block a key belongs to in the writers' list (blocks in the order of their names).
+// `jetons` false: the module's keys are fixed codes, the same in every language, compared as
+// written (the study engine's modules).
 inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues, const std::set<QString>& demandees,
-                                          const std::function<QString(const QString&)>& bloc)
+                                          const std::function<QString(const QString&)>& bloc, bool jetons = true)
 {
     BilanCouverture b;
     const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/");
@@ -102,7 +117,7 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
             CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") + code + QStringLiteral(".txt")));
         if (!r.erreurs.isEmpty()) b.fautes << r.erreurs;
         const int16_t l = int16_t(QStringList{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")}.indexOf(code) + 1);
-        const auto table = TableJetonsCouverture(l);
+        const auto table = jetons ? TableJetonsCouverture(l) : std::map<QString, QString>();
         std::set<QString> presentes;
         for (const QString& k : r.clefs) presentes.insert(ClefEnJetons(k, table));
         for (const QString& k : demandees) {
