@@ -36,18 +36,26 @@ inline std::map<QString, QString> TableJetonsCouverture(int16_t langue)
 }
 
 // A key in tokens: its tag pairs out ("TITRE|TI|..." is read by "TITRE"), each code between the
-// separators of the keys (blank, "^" joining two points, "°" marking the natal point) as its token.
+// separators of the keys (blank, "^" joining two points, "°" marking the natal point, ":" after
+// the solar-return prefix "RS") as its token.
 inline QString ClefEnJetons(const QString& clef, const std::map<QString, QString>& table)
 {
-    const QString k = clef.section(u'|', 0, 0).trimmed();
+    // The program looks keys up in capitals ("Dom SOL GEN" reads the paragraph "DOM SOL GEN").
+    const QString k = clef.section(u'|', 0, 0).trimmed().toUpper();
     QString r, mot;
     auto finir = [&] {
         const auto it = mot.isEmpty() ? table.end() : table.find(mot);
-        r += it != table.end() ? it->second : mot;
+        if (it != table.end()) {
+            r += it->second;
+        } else if (mot.size() > 3 && mot[3].isDigit() && table.count(mot.left(3))) {
+            r += table.at(mot.left(3)) + mot.mid(3);   // a code glued to an aspect's angle: "SOL180GEN"
+        } else {
+            r += mot;
+        }
         mot.clear();
     };
     for (const QChar c : k) {
-        if (c == u' ' || c == u'^' || c == QChar(0x00b0)) {
+        if (c == u' ' || c == u'^' || c == u':' || c == QChar(0x00b0)) {
             finir();
             if (c != u' ' || !r.endsWith(u' ')) r += c;
         } else {
@@ -58,13 +66,17 @@ inline QString ClefEnJetons(const QString& clef, const std::map<QString, QString
     return r;
 }
 
-// The keys of section 0 of the text document just built (the variable and level entries out).
-inline void NoterClefsDocument(std::set<QString>& clefs, const std::map<QString, QString>& table)
+// The keys of the text document just built, of section 0 or of every section (the variable and
+// level entries out).
+inline void NoterClefsDocument(std::set<QString>& clefs, const std::map<QString, QString>& table, bool toutes = false)
 {
     if (!DocumentTexte.Dimensionne()) return;
-    for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
-        const QString c = DocumentTexte.Clefs[0].value(i);
-        if (!c.isEmpty() && !c.startsWith(u'~') && !c.startsWith(u'$')) clefs.insert(ClefEnJetons(c, table));
+    const size_t sections = toutes ? DocumentTexte.NbClefs.size() : 1;
+    for (size_t s = 0; s < sections; ++s) {
+        for (int i = 1; i <= DocumentTexte.NbClefs[s]; ++i) {
+            const QString c = DocumentTexte.Clefs[s].value(i);
+            if (!c.isEmpty() && !c.startsWith(u'~') && !c.startsWith(u'$')) clefs.insert(ClefEnJetons(c, table));
+        }
     }
 }
 
@@ -93,14 +105,18 @@ struct BilanCouverture {
     int listees = 0;                                  // rows of the pending list
 };
 
-// The keys asked of `module` (in tokens) against its sources in `langues`: a key missing in a
-// language and not listed, a listed key now written in every language or never asked. `bloc`
+// The keys each language's text asks of `module` (in tokens) against its source in that language:
+// a key missing in a language and not listed, a listed key now written in every language that
+// asks it, or never asked. `bloc`
 // names the block a key belongs to in the writers' list (blocks in the order of their names).
 // `jetons` false: the module's keys are fixed codes, the same in every language, compared as
 // written (the study engine's modules).
-inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues, const std::set<QString>& demandees,
+inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues,
+                                          const std::map<QString, std::set<QString>>& demandeesLangue,
                                           const std::function<QString(const QString&)>& bloc, bool jetons = true)
 {
+    std::set<QString> demandees;
+    for (const auto& [l, clefs] : demandeesLangue) demandees.insert(clefs.begin(), clefs.end());
     BilanCouverture b;
     const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/");
     const int16_t langueTextes = LangueTextes;
@@ -120,7 +136,9 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
         const auto table = jetons ? TableJetonsCouverture(l) : std::map<QString, QString>();
         std::set<QString> presentes;
         for (const QString& k : r.clefs) presentes.insert(ClefEnJetons(k, table));
-        for (const QString& k : demandees) {
+        const auto asked = demandeesLangue.find(code);
+        if (asked == demandeesLangue.end()) continue;
+        for (const QString& k : asked->second) {
             if (presentes.count(k)) {
                 ++b.presentes[code];
             } else {
@@ -164,9 +182,18 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
     for (const QString& k : listees) {
         if (!demandees.count(k)) b.fautes << QStringLiteral("\"%1\" is listed in %2 but no %3 text asks it").arg(k, fichier, module);
         else if (!manquantes.count(k))
-            b.fautes << QStringLiteral("\"%1\" is listed in %2 but is written in every language: remove it").arg(k, fichier);
+            b.fautes << QStringLiteral("\"%1\" is listed in %2 but is written in every language that asks it: remove it").arg(k, fichier);
     }
     return b;
+}
+
+// The same keys asked in every language.
+inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues, const std::set<QString>& demandees,
+                                          const std::function<QString(const QString&)>& bloc, bool jetons = true)
+{
+    std::map<QString, std::set<QString>> parLangue;
+    for (const QString& l : langues) parLangue[l] = demandees;
+    return VerifierCouverture(module, langues, parLangue, bloc, jetons);
 }
 
 }  // namespace essai
