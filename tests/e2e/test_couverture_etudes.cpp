@@ -44,13 +44,14 @@ void Naissance(std::mt19937& alea, size_t s)
     ComplementsSlot[s].Sexe = (alea() & 1) ? QStringLiteral("F") : QStringLiteral("M");
 }
 
-// The keys of the study just written: the text cards ("_KEY", "_KEY|tags"), as the module is read.
+// The keys of the study just written: the text cards ("_KEY", "_KEY|tags", and "_KEY~aabb" whose
+// two sign numbers become the tags |S1| and |S2|), as the module is read.
 void NoterCartes(std::set<QString>& clefs)
 {
     if (!DocumentTexte.Dimensionne()) return;
     for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
         const QString c = DocumentTexte.Clefs[0].value(i);
-        if (c.startsWith(u'_')) clefs.insert(c.mid(1).section(u'|', 0, 0).trimmed());
+        if (c.startsWith(u'_')) clefs.insert(c.mid(1).section(u'|', 0, 0).section(u'~', 0, 0).trimmed());
     }
 }
 
@@ -113,11 +114,9 @@ TEST_F(CouvertureEtudes, EveryKeyOfTheNatalStudyHasItsParagraphOrIsListedAsPendi
     std::set<QString> clefs;
     Executer([&](FrmPelwick&) {
         std::mt19937 alea(438);
-        // The simple study and the complete one, shown and printed, every section chosen; the
-        // complete study's titles (the 144 pairs of Sun and rising signs, the 144 of Moon and
-        // Midheaven signs) on more births.
+        // The simple study and the complete one, shown and printed, every section chosen.
         for (const char* ligne : {"1011111111", "1111111111"})
-            for (int16_t sortie : {14, 15}) Etudes(clefs, 438, QString::fromLatin1(ligne), sortie, ligne[1] == '1' ? 750 : 250, alea);
+            for (int16_t sortie : {14, 15}) Etudes(clefs, 438, QString::fromLatin1(ligne), sortie, 250, alea);
         EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoNat"));
     });
     // Reference keys: a dominant, the Sun in a sign, the introductions of the study's sections.
@@ -126,10 +125,10 @@ TEST_F(CouvertureEtudes, EveryKeyOfTheNatalStudyHasItsParagraphOrIsListedAsPendi
     for (const QString& k : clefs)
         if (QRegularExpression(QStringLiteral("^SOL [A-Z]{3}$")).match(k).hasMatch() && !k.endsWith(QStringLiteral("DOM"))) ++soleils;
     EXPECT_EQ(soleils, 12) << "the Sun in each of the twelve signs over the random births";
-    int titres = 0;
-    for (const QString& k : clefs)
-        if (k.startsWith(QStringLiteral("TITID"))) ++titres;
-    EXPECT_GE(titres, 280) << "nearly every one of the 288 title keys of the complete study";
+    // The complete study's titles: the Sun and rising signs, the Moon and Midheaven signs, given
+    // to one paragraph each as tags.
+    for (const char* k : {"TITID1", "TITID2"}) EXPECT_TRUE(clefs.count(QLatin1String(k))) << k;
+    for (const QString& k : clefs) EXPECT_FALSE(k.contains(u'~')) << qPrintable(k);
     Verifier(QStringLiteral("VzoNat"), clefs);
 }
 
