@@ -15,6 +15,7 @@
 #include "core/LangueTextes.h"
 #include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
+#include "texts/EtudeFiches.h"
 #include "texts/EtudePilote.h"
 #include "texts/ModulesTexte.h"
 
@@ -155,6 +156,31 @@ TEST_F(CouvertureEtudes, EveryKeyOfTheDatedForecastHasItsParagraphOrIsListedAsPe
         EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoDat"));
     });
     for (const char* k : {"AMOUR", "PROFE", "SANTE"}) EXPECT_TRUE(clefs.count(QLatin1String(k))) << k;
+    // Every variant of every transit of the three domains: the domain, the transiting and the
+    // natal point in the study's codes, the grade, and the variant number from 01 to the number
+    // of variants the study gives that transit (the "no transit" text has four). The random
+    // forecasts ask no other transit key.
+    static const char* const kPoints[] = {"SOL", "LUN", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP", "PLU", "ASC", "MC."};
+    std::set<QString> variantes;
+    for (const char* domaine : {"AMO", "SAN", "PRO"})
+        for (const char* a : kPoints)
+            for (const char* b : kPoints)
+                for (const char* grade : {"+++", "---"}) {
+                    const QString k = QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(domaine), QLatin1String(a), QLatin1String(b), QLatin1String(grade));
+                    for (int v = 1; v <= ZvFiche::GetDatesVariantesMax(u'_' + k); ++v)
+                        variantes.insert(k + u' ' + QString::number(v).rightJustified(2, u'0'));
+                }
+    for (int v = 1; v <= ZvFiche::GetDatesVariantesMax(QStringLiteral("_AUCUNTEXTE")); ++v)
+        variantes.insert(QStringLiteral("AUCUNTEXTE ") + QString::number(v).rightJustified(2, u'0'));
+    EXPECT_EQ(variantes.count(QStringLiteral("AUCUNTEXTE 04")), 1u);
+    EXPECT_GT(variantes.size(), 1000u);
+    QStringList horsTables;
+    for (const QString& k : clefs)
+        if ((k.startsWith(QStringLiteral("AMO ")) || k.startsWith(QStringLiteral("SAN ")) || k.startsWith(QStringLiteral("PRO ")) ||
+             k.startsWith(QStringLiteral("AUCUNTEXTE"))) && !variantes.count(k))
+            horsTables << k;
+    EXPECT_TRUE(horsTables.isEmpty()) << qPrintable(horsTables.join(u'|'));
+    clefs.insert(variantes.begin(), variantes.end());
     Verifier(QStringLiteral("VzoDat"), clefs);
 }
 
