@@ -19,11 +19,13 @@
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ModulesTexte.h"
+#include "texts/PortraitTelmane.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -91,6 +93,84 @@ std::map<QString, std::set<QString>> ClefsPortraits(int16_t famille, int n)
     return clefs;
 }
 
+constexpr double kDegre = 3.14159265358979323846 / 180.0;
+
+void Placer(size_t slot, int16_t premier, int16_t dernier, double degres)
+{
+    for (int16_t p = premier; p <= dernier; ++p) LongitudePoint[slot][size_t(p)] = std::fmod(degres + 720.0, 360.0) * kDegre;
+}
+
+void EquiMaisons(size_t slot, double ascendant)
+{
+    SystemeMaisonsSlot[slot] = 0;
+    for (size_t h = 0; h < 12; ++h) CuspesSlot[slot][h] = std::fmod(ascendant + 30.0 * double(h) + 720.0, 360.0) * kDegre;
+}
+
+// The author portrait's builders on chart states of the test, in French: for each natal section
+// its planet in every sign with every other point at each aspect angle, the Ascendant in every
+// sign and near both edges; every transiting planet at each angle from every natal point; the
+// partners' planets at each angle, the natal Ascendant in every sign (its seventh house's ruler
+// changes); the return's Ascendant and planets in every natal and return house and sign.
+std::set<QString> EtatsPortraitAuteur()
+{
+    LangueTextes = 1;
+    const auto table = essai::TableJetonsCouverture(1);
+    std::set<QString> etats;
+    FamilleTextes = 0;
+    const double angles[] = {0.0, 60.0, 90.0, 120.0, 180.0};
+    auto construire = [&](const std::function<void()>& faire) {
+        GestionRTF::InitDocument();
+        TelmaneForvic::DebuterPortrait();
+        faire();
+        TelmaneForvic::TerminerPortrait();
+        essai::NoterClefsDocument(etats, table, true);
+    };
+    SlotCourant = 0;
+    for (int16_t n = 0; n <= 5; ++n) {
+        const int16_t planete = n <= 1 ? 0 : n == 5 ? 4 : int16_t(n - 1);
+        for (int s = 0; s < 12; ++s) {
+            for (double angle : angles) {
+                for (double bord : {15.0, 0.5, 29.5}) {
+                    if (bord != 15.0 && (n != 1 || angle != 0.0)) continue;
+                    Placer(0, 0, 20, 30.0 * s + 15.0 + angle);
+                    Placer(0, planete, planete, 30.0 * s + 15.0);
+                    Placer(0, 20, 20, 30.0 * s + bord);
+                    EquiMaisons(0, 30.0 * s + bord);
+                    construire([n] { TelmaneForvic::SectionNatale(n); });
+                }
+            }
+        }
+    }
+    // One transiting or partner planet at a time, the others at 30 degrees (no aspect of the
+    // portrait), so that a section never holds more keys than it has room for.
+    for (int16_t t = 0; t <= 9; ++t) {
+        for (double angle : angles) {
+            Placer(0, 0, 20, 100.0);
+            EquiMaisons(0, 100.0);
+            Placer(1, 0, 20, 130.0);
+            Placer(1, t, t, 100.0 + angle);
+            VitessePoint[1].fill(1.0);
+            construire([] { TelmaneForvic::SectionsPrevisions(1.2f); });
+            for (int s = 0; s < 12; ++s) {
+                Placer(0, 0, 20, 30.0 * s + 15.0);
+                EquiMaisons(0, 30.0 * s + 15.0);
+                Placer(1, 0, 20, 30.0 * s + 45.0);
+                Placer(1, t, t, 30.0 * s + 15.0 + angle);
+                construire([] { TelmaneForvic::SectionCouple(1.0f); });
+            }
+        }
+    }
+    for (int a = 0; a < 12; ++a) {
+        for (int b = 0; b < 12; ++b) {
+            EquiMaisons(0, 30.0 * b + 10.0);
+            EquiMaisons(2, 30.0 * a);
+            Placer(2, 0, 20, 30.0 * (a + b) + 15.0);
+            construire([] { TelmaneForvic::SectionRevolutionSolaire(); });
+        }
+    }
+    return etats;
+}
+
 void Rapporter(const QString& module, const essai::BilanCouverture& b, size_t demandees)
 {
     QString ligne = module + QStringLiteral(": %1 keys asked").arg(demandees);
@@ -114,13 +194,24 @@ void Verifier(const QString& module, const std::map<QString, std::set<QString>>&
 TEST_F(CouverturePortraits, EveryKeyOfTheAuthorPortraitHasItsParagraphOrIsListedAsPending)
 {
     std::map<QString, std::set<QString>> parLangue;
+    std::set<QString> etats;
     Executer([&](FrmPelwick&) {
         parLangue = ClefsPortraits(0, 200);
         EXPECT_EQ(NomModuleTexte, QStringLiteral("TlmTxt"));
+        etats = EtatsPortraitAuteur();
+        GestionShowTextes::InitAbreviations(LangueTextes);
     });
     // The author portrait's keys are the language's codes: the same keys in tokens everywhere.
     ASSERT_EQ(parLangue.size(), 4u);
     for (const auto& [l, c] : parLangue) EXPECT_EQ(c, parLangue.at(QStringLiteral("FR"))) << qPrintable(l);
+    // The chart states reach every key the random births reached (the separator excepted: the
+    // creation writes it between two sections).
+    QStringList manques;
+    for (const QString& k : parLangue[QStringLiteral("FR")])
+        if (!etats.count(k) && k != QStringLiteral("SEP<CR>")) manques << k;
+    EXPECT_TRUE(manques.isEmpty()) << "keys of the random births the chart states miss: " << qPrintable(manques.join(u'|'));
+    EXPECT_GT(etats.size(), parLangue[QStringLiteral("FR")].size());
+    for (auto& [l, c] : parLangue) c.insert(etats.begin(), etats.end());
     std::set<QString>& clefs = parLangue[QStringLiteral("FR")];
     // Keys of every section (references: the portrait's sections as its builder writes them).
     for (const char* k : {"INT DOMIN1", "INT DOMIN2", "INTRO {P20}", "SEP<CR>", "INTRO {P0}", "INTRO {P1}", "INTRO PLA", "INTRO MAI",
