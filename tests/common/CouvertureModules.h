@@ -67,7 +67,7 @@ inline QString ClefEnJetons(const QString& clef, const std::map<QString, QString
 }
 
 // The keys of the text document just built, of section 0 or of every section (the variable and
-// level entries out).
+// level entries and the overflow mark out).
 inline void NoterClefsDocument(std::set<QString>& clefs, const std::map<QString, QString>& table, bool toutes = false)
 {
     if (!DocumentTexte.Dimensionne()) return;
@@ -75,7 +75,9 @@ inline void NoterClefsDocument(std::set<QString>& clefs, const std::map<QString,
     for (size_t s = 0; s < sections; ++s) {
         for (int i = 1; i <= DocumentTexte.NbClefs[s]; ++i) {
             const QString c = DocumentTexte.Clefs[s].value(i);
-            if (!c.isEmpty() && !c.startsWith(u'~') && !c.startsWith(u'$')) clefs.insert(ClefEnJetons(c, table));
+            // A full section's last entry is the overflow mark, no key of the module.
+            if (!c.isEmpty() && !c.startsWith(u'~') && !c.startsWith(u'$') && !c.startsWith(QStringLiteral("End from program")))
+                clefs.insert(ClefEnJetons(c, table));
         }
     }
 }
