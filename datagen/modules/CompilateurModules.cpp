@@ -1,8 +1,8 @@
 // Compiles the text-module sources given on the command line into the data folder.
-//   CompilateurModules <data folder> <folder of langlib/texts> [--guide <folder>] [--attente <file>]
+//   CompilateurModules <data folder> <folder of langlib/texts> [--guide <folder>] [--attente <file>]...
 //                      <source.txt>...
 // --guide names the folder of the style guides, whose Bannis.<LANG>.txt lists the banned phrases
-// of a language; --attente the list of keys still unwritten (module, key, reason). For each
+// of a language; --attente a list of keys still unwritten (module, key, reason), repeatable. For each
 // content module and each module with keys pending, one summary line is printed: its paragraphs
 // and its keys pending.
 // Exit status 1, with one message per fault on the error stream, when any source has a fault:
@@ -45,7 +45,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s: cannot be read\n", qPrintable(args[premier + 1]));
                 return 1;
             }
-            attente = a.readAll();
+            attente += a.readAll();
+            attente += '\n';
         } else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(args[premier]));
             return 2;
