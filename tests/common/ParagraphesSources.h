@@ -32,10 +32,22 @@ inline ParagrapheSource LireParagrapheSource(const QString& module, const QStrin
     QFile f(racine + QStringLiteral("datagen/modules/sources/") + module + u'.' + langue + QStringLiteral(".txt"));
     ParagrapheSource p;
     if (f.open(QIODevice::ReadOnly)) {
-        const QString source = QString::fromUtf8(f.readAll());
+        // A starting copy of another module takes that module's paragraphs as the build does.
+        QStringList fautes;
+        const QString source = CompilationModule::Reprendre(
+            QString::fromUtf8(f.readAll()), f.fileName(),
+            [&](const QString& autre) {
+                QFile a(racine + QStringLiteral("datagen/modules/sources/") + autre + u'.' + langue + QStringLiteral(".txt"));
+                return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
+            },
+            fautes);
         const auto textes =
             CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") + langue + QStringLiteral(".txt"));
-        const auto r = CompilationModule::Compiler(source, f.fileName(), textes);
+        // A module is compiled once per source text (tests read many keys of one module).
+        static QHash<QString, CompilationModule::Resultat> compiles;
+        const QString cache = f.fileName() + u'\n' + source;
+        if (!compiles.contains(cache)) compiles.insert(cache, CompilationModule::Compiler(source, f.fileName(), textes));
+        const CompilationModule::Resultat& r = compiles[cache];
         // The key alone, compiled with the source's directives, gives its codes.
         QString tete;
         for (const QString& l : source.split(u'\n'))

@@ -9,6 +9,7 @@
 #include "common/ParagraphesSources.h"
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "MenusEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -43,12 +44,7 @@ namespace {
 using FenetresTextesProgramme = ProgrammeEssai;
 using EssaiCartes::CarteAnne;
 
-QAction* ActionMenu(FrmPelwick& fenetre, int commande)
-{
-    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
+using essai::ActionMenu;
 
 // The natal text from its menu item (the program's own modules, family 1).
 FrmShowTextes* TexteNatal(FrmPelwick& fenetre)

@@ -2,6 +2,7 @@
 // its dialog (Cancel stops, OK shows the table of the Vimshottari periods with their dates).
 
 #include "ProgrammeEssai.h"
+#include "MenusEssai.h"
 #include "astro/Symboliques.h"
 #include "core/FC.h"
 #include "drawing/EtatDessin.h"
@@ -44,12 +45,7 @@ const GrilleTableau* GrilleCourante()
 class PeriodesIndiennes : public ProgrammeEssai {};
 
 // The item of the menu bar that sends a command; null when none.
-QAction* ActionMenu(FrmPelwick& fenetre, int commande)
-{
-    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
+using essai::ActionMenu;
 
 // The Moon of the chart, 149.13882 degrees in the tropical zodiac (astronomy-engine 2.1.19,
 // EclipticGeoMoon at 1965-03-15 13:30 UT), stands 18.541 % into Purva Phalguni (146 deg 40' to

@@ -3,6 +3,7 @@
 // item and dominant's variable of its paragraphs filled in.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "MenusEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "texts/forms/FrmShowTextes.h"
@@ -23,12 +24,7 @@ using RecapitulatifProgramme = ProgrammeEssai;
 
 using EssaiCartes::CarteAnne;
 
-QAction* ActionMenu(FrmPelwick& fenetre, int commande)
-{
-    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
+using essai::ActionMenu;
 
 // The line of the text that starts with a caption.
 QString Ligne(const QString& texte, const QString& debut)

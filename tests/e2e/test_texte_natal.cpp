@@ -23,6 +23,7 @@
 #include "tables/forms/FrmDonne.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "SaisiesDialogues.h"
+#include "MenusEssai.h"
 #include "common/ParagraphesSources.h"
 
 #include <QFile>
@@ -372,47 +373,18 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedL
 
 namespace {
 
-// Answers the chart entry form of the next entry: types the second chart (day, month, year, hour,
-// minute) into the form's second level and accepts with the form's default button, or cancels it.
+// Answers the chart entry form of the next entry with the second chart "Durand".
 void RepondreSaisie(bool accepter, const QStringList& date = {"15", "5", "1990", "16", "30"})
 {
-    SaisieFenetres::AvantAffichage = [accepter, date](FenetreSaisie& f) {
-        QTimer::singleShot(0, &f, [&f, accepter, date] {
-            if (!accepter) {
-                QTest::keyClick(&f, Qt::Key_Escape);
-                return;
-            }
-            const auto taper = [](QLineEdit* boite, const QString& texte) {
-                Taper(boite, texte);
-                emit boite->editingFinished();
-            };
-            // The second chart is typed in the full form.
-            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
-                f.CmdSimpl->click();
-                return;
-            }
-            taper(f.TxtNom[1], QStringLiteral("Durand"));
-            for (int k = 0; k < 5; ++k) taper(f.Txts[size_t(6 + k)], date[k]);
-            if (f.Txts[11]->isVisible()) taper(f.Txts[11], QStringLiteral("0"));
-            for (QPushButton* b : f.CmdOk)
-                if (b && b->isVisible() && b->isDefault()) {
-                    b->click();
-                    return;
-                }
-            f.CmdOk[0]->click();
-        });
-    };
+    essai::RepondreSecondTheme(accepter, QStringLiteral("Durand"), date);
 }
 
 // The menu item of a text command, which must be enabled (its module is shipped).
 QAction* ActionMenu(FrmPelwick& fenetre, int commande)
 {
-    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) {
-            EXPECT_TRUE(a->isEnabled()) << commande;
-            return a;
-        }
-    return nullptr;
+    QAction* a = essai::ActionMenu(fenetre, commande);
+    if (a) EXPECT_TRUE(a->isEnabled()) << commande;
+    return a;
 }
 
 }  // namespace
@@ -498,10 +470,16 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         // command (two hours off would move it by 0.08 degree).
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400);
         EXPECT_NEAR(LongitudePoint[0][0], soleilNatal, 1e-6);
-        const QString texte = t->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau demande de b\u00e2tir lentement")))
-            << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil de l'ann\u00e9e en B\u00e9lier"))) << texte.toStdString();
+        // The year's Sun in Taurus, read from the program's solar-return module; never in Aries.
+        const QString taureau =
+            essai::PremiereLigneSource(QStringLiteral("RSVelmor"), QStringLiteral("FR"), QStringLiteral("{P0}^{S2}"));
+        const QString belier =
+            essai::PremiereLigneSource(QStringLiteral("RSVelmor"), QStringLiteral("FR"), QStringLiteral("{P0}^{S1}"));
+        ASSERT_FALSE(taureau.isEmpty());
+        ASSERT_FALSE(belier.isEmpty());
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        EXPECT_TRUE(texte.contains(taureau)) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(belier)) << texte.toStdString();
 
         // The next return from the text window: the charts move by a year, OK makes the text of
         // the return of 2025 (May 14, 0h and May 16, 0h UT are JD 2460809.5 and 2460811.5).
@@ -522,7 +500,7 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_LT(JourJulienSlot[2], 2460811.5 - 2451545.0);
         EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
-        EXPECT_TRUE(t->TxtLib->toPlainText().contains(QStringLiteral("Le Soleil de l'ann\u00e9e en Taureau")));
+        EXPECT_TRUE(essai::TexteAffiche(t->TxtLib->toPlainText()).contains(taureau));
 
         // The entry button of the window: the second chart typed again (2027), the return of that
         // year named over the panel and made on OK (2027 May 14, 0h and May 16, 0h UT are JD
@@ -636,12 +614,29 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - Comparaisons");
-        QString texte = t->TxtLib->toPlainText();
-        for (const char* attendu : {"Soleil sur Soleil : deux volont\u00e9s", "Lune sur Lune : les humeurs",
-                                    "Mercure sur Mercure : on se comprend"})
-            EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("Les deux Soleils"))) << "not the program's own module";
-        EXPECT_LT(texte.indexOf(QStringLiteral("Soleil sur Soleil")), texte.indexOf(QStringLiteral("Lune sur Lune")));
+        // The user's module Comparaison1, shipped as a starting copy of the program's comparison
+        // module with the house overlays of its own: the second chart, born the same day, puts each
+        // point on its natal twin, and the Sun in the same house of both charts.
+        QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        const auto paragraphe = [](const QString& clef) {
+            return essai::PremiereLigneSource(QStringLiteral("Comparaison1"), QStringLiteral("FR"), clef);
+        };
+        const QString soleils = paragraphe(QStringLiteral("{P0}^{P0}\u00b0000")),
+                      lunes = paragraphe(QStringLiteral("{P1}^{P1}\u00b0000"));
+        for (const QString& attendu : {soleils, lunes, paragraphe(QStringLiteral("{P2}^{P2}\u00b0000"))}) {
+            ASSERT_FALSE(attendu.isEmpty());
+            EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+        }
+        EXPECT_LT(texte.indexOf(soleils), texte.indexOf(lunes));
+        QStringList maisonsSoleil;
+        for (int h = 1; h <= 12; ++h)
+            for (const QString& forme : {QStringLiteral("{P0}\u00b0{M%1}^"), QStringLiteral("{P0}^{M%1}\u00b0")}) {
+                const QString p = paragraphe(forme.arg(h));
+                ASSERT_FALSE(p.isEmpty()) << forme.arg(h).toStdString();
+                if (texte.contains(p)) maisonsSoleil << forme.arg(h);
+            }
+        ASSERT_EQ(maisonsSoleil.size(), 2) << qPrintable(maisonsSoleil.join(u' '));
+        EXPECT_EQ(maisonsSoleil[0].mid(maisonsSoleil[0].indexOf(u'M')), maisonsSoleil[1].mid(maisonsSoleil[1].indexOf(u'M')).replace(u'\u00b0', u'^'));
         // The header box: ticked, the header paragraph of the chart; unticked, none.
         EXPECT_TRUE(texte.contains(QStringLiteral("Comparaison avec le th\u00e8me de Anne Martin")))
             << texte.toStdString();
@@ -653,7 +648,7 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         t = FrmShowTextes::Derniere();
         const QString sansEntete = t->TxtLib->toPlainText();
         EXPECT_FALSE(sansEntete.contains(QStringLiteral("Comparaison avec le th\u00e8me"))) << sansEntete.toStdString();
-        EXPECT_TRUE(sansEntete.contains(QStringLiteral("Soleil sur Soleil"))) << sansEntete.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(sansEntete).contains(soleils)) << sansEntete.toStdString();
         t->QorChk[0]->setChecked(true);
         t->CmdOk->click();
         QApplication::processEvents();
@@ -671,10 +666,15 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         // 2024 May 14, 0h and May 16, 0h UT are JD 2460444.5 and 2460446.5: the return of that year.
         EXPECT_GT(JourJulienSlot[2], 2460444.5 - 2451545.0);
         EXPECT_LT(JourJulienSlot[2], 2460446.5 - 2451545.0);
-        texte = t->TxtLib->toPlainText();
-        const QString taureau = QStringLiteral("Soleil de r\u00e9volution en Taureau : une ann\u00e9e pour consolider");
+        // The user's solar-return module RS1, a starting copy of the program's: the year's Sun in
+        // Taurus, never in Aries.
+        texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        const QString taureau = essai::PremiereLigneSource(QStringLiteral("RS1"), QStringLiteral("FR"), QStringLiteral("{P0}^{S2}"));
+        const QString belier = essai::PremiereLigneSource(QStringLiteral("RS1"), QStringLiteral("FR"), QStringLiteral("{P0}^{S1}"));
+        ASSERT_FALSE(taureau.isEmpty());
+        ASSERT_FALSE(belier.isEmpty());
         EXPECT_TRUE(texte.contains(taureau)) << texte.toStdString();
-        EXPECT_FALSE(texte.contains(QStringLiteral("en B\u00e9lier"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(belier)) << texte.toStdString();
         t->close();
     });
 }

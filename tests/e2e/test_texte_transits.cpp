@@ -11,6 +11,7 @@
 // 2026 October 1 to 2027 October 1.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "MenusEssai.h"
 #include "common/ParagraphesSources.h"
 #include "SaisiesDialogues.h"
 #include "core/CartesSlots.h"
@@ -51,39 +52,13 @@ namespace {
 using TexteTransitsProgramme = ProgrammeEssai;
 using EssaiCartes::CarteAnne;
 
-// Answers the next chart entry form: the second chart (day, month, year, hour, minute) typed and
-// accepted with the form's default button.
+// Answers the next chart entry form: the moment the period starts, as the second chart.
 void RepondreSaisie(const QStringList& date)
 {
-    SaisieFenetres::AvantAffichage = [date](FenetreSaisie& f) {
-        QTimer::singleShot(0, &f, [&f, date] {
-            const auto taper = [](QLineEdit* boite, const QString& texte) {
-                Taper(boite, texte);
-                emit boite->editingFinished();
-            };
-            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
-                f.CmdSimpl->click();
-                return;
-            }
-            taper(f.TxtNom[1], QStringLiteral("Transits"));
-            for (int k = 0; k < 5; ++k) taper(f.Txts[size_t(6 + k)], date[k]);
-            if (f.Txts[11]->isVisible()) taper(f.Txts[11], QStringLiteral("0"));
-            for (QPushButton* b : f.CmdOk)
-                if (b && b->isVisible() && b->isDefault()) {
-                    b->click();
-                    return;
-                }
-            f.CmdOk[0]->click();
-        });
-    };
+    essai::RepondreSecondTheme(true, QStringLiteral("Transits"), date);
 }
 
-QAction* ActionMenu(FrmPelwick& fenetre, int commande)
-{
-    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
+using essai::ActionMenu;
 
 }  // namespace
 

@@ -1,0 +1,59 @@
+#pragma once
+// What the user paths of the text and table commands do as a user would: find a command's item in
+// the main window's menus, and answer the chart entry form of a second chart (typed into the form's
+// second level and accepted with its default button, or cancelled with Escape).
+#include "SaisiesDialogues.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "windows/FrmPelwick.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+namespace essai {
+
+// The menu item of a command (null when the menus hold none).
+inline QAction* ActionMenu(FrmPelwick& fenetre, int commande)
+{
+    for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+        if (a->data().toInt() == commande && !a->isSeparator()) return a;
+    return nullptr;
+}
+
+// Answers the next chart entry form: the second chart named `nom` and born at `date` (day, month,
+// year, hour, minute), accepted; or the form cancelled when `accepter` is false.
+inline void RepondreSecondTheme(bool accepter, const QString& nom, const QStringList& date)
+{
+    SaisieFenetres::AvantAffichage = [accepter, nom, date](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, accepter, nom, date] {
+            if (!accepter) {
+                QTest::keyClick(&f, Qt::Key_Escape);
+                return;
+            }
+            const auto taper = [](QLineEdit* boite, const QString& texte) {
+                Taper(boite, texte);
+                emit boite->editingFinished();
+            };
+            // The second chart is typed in the full form.
+            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                f.CmdSimpl->click();
+                return;
+            }
+            taper(f.TxtNom[1], nom);
+            for (int k = 0; k < 5; ++k) taper(f.Txts[size_t(6 + k)], date[k]);
+            if (f.Txts[11]->isVisible()) taper(f.Txts[11], QStringLiteral("0"));
+            for (QPushButton* b : f.CmdOk)
+                if (b && b->isVisible() && b->isDefault()) {
+                    b->click();
+                    return;
+                }
+            f.CmdOk[0]->click();
+        });
+    };
+}
+
+}  // namespace essai
