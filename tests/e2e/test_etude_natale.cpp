@@ -7,6 +7,7 @@
 // Sun near 24 degrees of Taurus, so the study reads the Sun-in-Taurus paragraph.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "common/ParagraphesSources.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -131,8 +132,12 @@ TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
         EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Paul"))) << qPrintable(texte);
-        EXPECT_TRUE(texte.contains(QStringLiteral("Voici les positions de vos deux ciels")));
-        EXPECT_TRUE(texte.contains(QStringLiteral("Une relation se construit chaque jour")));
+        // The study's opening and conclusion, read from the couple module.
+        for (const char* clef : {"INTRO CAL", "FINAL"}) {
+            const QString p = essai::PremiereLigneSource(QStringLiteral("VzoCmp"), QStringLiteral("FR"), QString::fromLatin1(clef));
+            ASSERT_FALSE(p.isEmpty()) << clef;
+            EXPECT_TRUE(essai::TexteAffiche(texte).contains(p)) << clef << "\n" << qPrintable(texte);
+        }
         EXPECT_FALSE(texte.contains(QStringLiteral("/XY")));
     });
 }
