@@ -18,11 +18,32 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "core/CartesSlots.h"
+
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 namespace essai {
+
+// The four languages of the program's modules.
+inline const QStringList kLanguesModules{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")};
+
+// A random birth in slot s between 1800 and 2100, anywhere between 60 S and 65 N, in universal
+// time; with `sexe`, a random sex too (the studies and portraits have texts by sex).
+inline void NaissanceAleatoire(std::mt19937& alea, size_t s, bool sexe)
+{
+    std::uniform_real_distribution<double> jour(-73048.0, 36525.0);
+    std::uniform_real_distribution<float> latitude(-60.0f, 65.0f), longitude(-180.0f, 180.0f);
+    JourJulienSlot[s] = jour(alea);
+    LatitudeLieuSlot[s] = latitude(alea);
+    LongitudeLieuSlot[s] = longitude(alea);
+    CalendrierSlot[s] = 0;
+    DecalageUTSlot[s] = 0;
+    TypeDecalageSlot[s] = 3;
+    if (sexe) ComplementsSlot[s].Sexe = (alea() & 1) ? QStringLiteral("F") : QStringLiteral("M");
+}
 
 // The codes of a language back to the source tokens (the lowest point number wins a shared code).
 inline std::map<QString, QString> TableJetonsCouverture(int16_t langue)

@@ -40,7 +40,7 @@ namespace {
 using CouvertureCartes = ProgrammeEssai;
 
 constexpr double kDegre = 3.14159265358979323846 / 180.0;
-const QStringList kLangues{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")};
+const QStringList& kLangues = essai::kLanguesModules;
 
 // The creation in memory and no window: what the run changes is put back at its end.
 class SansFenetre {
@@ -75,18 +75,7 @@ void ChoisirModule(int16_t commande)
     Fichiers[size_t(LigneChoixModule)] = QString(40, u'1');
 }
 
-// A random birth in slot s between 1800 and 2100, anywhere between 60 S and 65 N.
-void Naissance(std::mt19937& alea, size_t s)
-{
-    std::uniform_real_distribution<double> jour(-73048.0, 36525.0);
-    std::uniform_real_distribution<float> latitude(-60.0f, 65.0f), longitude(-180.0f, 180.0f);
-    JourJulienSlot[s] = jour(alea);
-    LatitudeLieuSlot[s] = latitude(alea);
-    LongitudeLieuSlot[s] = longitude(alea);
-    CalendrierSlot[s] = 0;
-    DecalageUTSlot[s] = 0;
-    TypeDecalageSlot[s] = 3;
-}
+void Naissance(std::mt19937& alea, size_t s) { essai::NaissanceAleatoire(alea, s, false); }
 
 // The text of `commande` through the creation for `n` random charts, the languages in turn.
 std::set<QString> ClefsAleatoires(int16_t commande, int n, const std::function<void(std::mt19937&)>& cartes)

@@ -30,20 +30,9 @@ namespace {
 
 using CouvertureEtudes = ProgrammeEssai;
 
-const QStringList kLangues{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")};
+const QStringList& kLangues = essai::kLanguesModules;
 
-void Naissance(std::mt19937& alea, size_t s)
-{
-    std::uniform_real_distribution<double> jour(-73048.0, 36525.0);   // 1800 .. 2100
-    std::uniform_real_distribution<float> latitude(-60.0f, 65.0f), longitude(-180.0f, 180.0f);
-    JourJulienSlot[s] = jour(alea);
-    LatitudeLieuSlot[s] = latitude(alea);
-    LongitudeLieuSlot[s] = longitude(alea);
-    CalendrierSlot[s] = 0;
-    DecalageUTSlot[s] = 0;
-    TypeDecalageSlot[s] = 3;
-    ComplementsSlot[s].Sexe = (alea() & 1) ? QStringLiteral("F") : QStringLiteral("M");
-}
+void Naissance(std::mt19937& alea, size_t s) { essai::NaissanceAleatoire(alea, s, true); }
 
 // The keys of the study just written: the text cards ("_KEY", "_KEY|tags", and "_KEY~aabb" whose
 // two sign numbers become the tags |S1| and |S2|), as the module is read.
