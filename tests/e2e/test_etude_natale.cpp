@@ -71,12 +71,15 @@ TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
         EXPECT_TRUE(doc.contains(QStringLiteral("_SOL TAU"))) << qPrintable(doc.join(u'\n'));
         EXPECT_TRUE(doc.contains(QStringLiteral("_INTRO ASPECTS")));
         // What the user reads: the module's paragraphs and the study's own headings.
-        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en Taureau apporte de la constance")))
-            << qPrintable(texte);
+        const auto paragraphe = [](const char* clef) {
+            return essai::PremiereLigneSource(QStringLiteral("VzoNat"), QStringLiteral("FR"), QLatin1String(clef));
+        };
+        ASSERT_FALSE(paragraphe("SOL TAU").isEmpty());
+        EXPECT_TRUE(texte.contains(paragraphe("SOL TAU"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Votre Dominante"))) << qPrintable(texte);
-        EXPECT_TRUE(texte.contains(QStringLiteral("La dominante est la plan\u00e8te qui colore")));
+        EXPECT_TRUE(texte.contains(paragraphe("INTRO DOM")));
         EXPECT_TRUE(texte.contains(QStringLiteral("Soleil en Taureau :")));
-        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier")));
+        EXPECT_FALSE(texte.contains(paragraphe("SOL BEL")));
         // The glyph codes of the study texts are converted with the study engine's numbering:
         // its point 11 is the mean black moon (15), its point 14 the Ascendant (20).
         ASSERT_TRUE(GestionFontes::services.ConvertirIndexPoint);
@@ -97,8 +100,11 @@ TEST_F(EtudeNataleProgramme, TheStudyFollowsTheLanguageOfTheTexts)
         const QString texte = ConstruireEtude(QStringLiteral("0011"), 14);
         LangueTextes = langue;
         // The keys are the study's fixed codes; the paragraphs come from the English module.
-        EXPECT_TRUE(texte.contains(QStringLiteral("The Sun in Taurus brings steadiness"))) << qPrintable(texte);
-        EXPECT_TRUE(texte.contains(QStringLiteral("The dominant is the planet"))) << qPrintable(texte);
+        for (const char* clef : {"SOL TAU", "INTRO DOM"}) {
+            const QString p = essai::PremiereLigneSource(QStringLiteral("VzoNat"), QStringLiteral("US"), QLatin1String(clef));
+            ASSERT_FALSE(p.isEmpty()) << clef;
+            EXPECT_TRUE(texte.contains(p)) << clef << qPrintable(texte);
+        }
     });
 }
 
