@@ -22,8 +22,17 @@
 #include "texts/GenerationRtf.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Rtf.h"
+#include "texts/forms/FrmShowTextes.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextBrowser>
+
+#include <map>
 
 namespace essai_etude_natale {
 
@@ -88,6 +97,36 @@ TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
         // Nothing of the complete study is written for showing with the complete study chosen.
         ConstruireEtude(QStringLiteral("0111111111"), 14);
         EXPECT_TRUE(Document().isEmpty());
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheStudyWindowShowsTheShippedPicturesOfSignsAndPoints)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // Anne's Sun in Taurus and dominant Venus: the study names the dominant's drawing, the
+        // Sun's centred drawing and the pictogram of the Sun's sign.
+        ConstruireEtude(QStringLiteral("0011000011"), 14);
+        FrmShowTextes* fenetre = FrmShowTextes::Fenetre(4, false);
+        ASSERT_NE(fenetre, nullptr);
+        QTextDocument& doc = *fenetre->TxtLib->document();
+        std::map<QString, QSize> images;   // picture file name (upper case) -> size placed
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (!f.isImageFormat()) continue;
+                const QString nom = f.toImageFormat().name();
+                const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(nom)).value<QImage>();
+                images[QFileInfo(nom).fileName().toUpper()] = image.size();
+            }
+        // The pictures drawn at build time, found in the program folder whatever the case of
+        // their names, each at its own size.
+        EXPECT_EQ(images[QStringLiteral("DESSIN-VEN.BMP")], QSize(160, 160)) << images.size();
+        EXPECT_EQ(images[QStringLiteral("DESSIN-SOL.BMP")], QSize(160, 160));
+        EXPECT_EQ(images[QStringLiteral("PICTO-TAU.BMP")], QSize(72, 72));
+        // No marker is left for the user to read.
+        const QString texte = doc.toPlainText();
+        EXPECT_FALSE(texte.contains(QStringLiteral("<$"))) << qPrintable(texte);
     });
 }
 
