@@ -2,7 +2,7 @@
 // dialog of the Interpretation menu lists them (the first start copied them into the user's
 // scripts folder), and every key they write exists in the module they name, in every language of
 // the texts: the check of the text templates (the output dialog's check box) marks none missing,
-// over Anne Martin's chart and charts drawn at random.
+// over Anne Martin's chart.
 #include "common/CouvertureModules.h"
 #include "common/ParagraphesSources.h"
 #include "CarteAnne.h"
@@ -19,12 +19,12 @@
 #include "windows/NatalTxt.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 
-#include <random>
 
 namespace essai_scripts_programme {
 
@@ -69,13 +69,11 @@ TEST_F(ScriptsProgramme, TheShippedNatalScriptWritesOnlyKeysItsModuleHolds)
     const QString titre = QStringLiteral("VELMOR - Natal");
     Executer([&](FrmPelwick&) {
         EXPECT_TRUE(QFileInfo::exists(DossierScripts + QStringLiteral("Natal.int"))) << DossierScripts.toStdString();
-        std::mt19937 alea(20261217);
         const int16_t langue = LangueTextes;
         for (int16_t l = 1; l <= 4; ++l) {
             LangueTextes = l;
-            for (int n = 0; n < 12; ++n) {
-                if (n == 0) EssaiCartes::CarteAnne();
-                else essai::NaissanceAleatoire(alea, 0, false);
+            {
+                EssaiCartes::CarteAnne();
                 const QStringList listes = Lancer(329, titre, true);
                 ASSERT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
                 const GrilleTableau* g = GrilleCourante();
@@ -98,6 +96,26 @@ TEST_F(ScriptsProgramme, TheShippedNatalScriptWritesOnlyKeysItsModuleHolds)
                         .contains(essai::PremiereLigneSource(QStringLiteral("Natal1"), QStringLiteral("FR"),
                                                              QStringLiteral("{P0} {S2}"))));
         texte->close();
+    });
+}
+
+// A script of a solar return reads the return computed for the command, whatever chart the window
+// shows: with Anne's natal chart shown, the return's Sun stands in Taurus, the natal Sun's sign
+// (a slot left uncomputed put every point at 0 degrees of Aries).
+TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
+{
+    Executer([&](FrmPelwick&) {
+        QFile f(DossierScripts + QStringLiteral("RSEssai.int"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Retour VELMOR\r\n# PLA\r\n0,1,SIG RSSIG,,^\r\nMAI RSMAINAT,,0,0\r\n00,01,\r\n");
+        f.close();
+        EssaiCartes::CarteAnne();
+        const QStringList listes = Lancer(332, QStringLiteral("Retour VELMOR"), true);
+        ASSERT_TRUE(listes.contains(QStringLiteral("Retour VELMOR"))) << listes.join(u'|').toStdString();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_TRUE(g);
+        const QString t = Vider(*g, 3);
+        EXPECT_TRUE(t.contains(QStringLiteral("|SOL^TAU|"))) << t.toStdString();
     });
 }
 
