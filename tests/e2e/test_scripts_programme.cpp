@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
+#include <random>
+
 
 namespace essai_scripts_programme {
 
@@ -116,6 +118,45 @@ TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
         ASSERT_TRUE(g);
         const QString t = Vider(*g, 3);
         EXPECT_TRUE(t.contains(QStringLiteral("|SOL^TAU|"))) << t.toStdString();
+    });
+}
+
+// The comparison, solar-return and progression scripts: every key they write on Anne's chart is in
+// the user's module of the kind, in every language; a table row lists each key with its module.
+TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
+{
+    struct Cas {
+        int16_t commande;
+        const char* titre;
+        const char* module;
+    };
+    const Cas cas[] = {{330, "VELMOR - Comparaison", "comparaison1"},
+                       {332, "VELMOR - RS", "rs1"},
+                       {375, "VELMOR - Progressions", "progressions1"}};
+    Executer([&](FrmPelwick&) {
+        std::mt19937 alea(1712);
+        const int16_t langue = LangueTextes;
+        for (const Cas& c : cas)
+            for (int16_t l = 1; l <= 4; ++l) {
+                LangueTextes = l;
+                {
+                    // Anne's chart; a second chart (the partner, or the date of the return and of
+                    // the progressions) drawn at random.
+                    EssaiCartes::CarteAnne();
+                    essai::NaissanceAleatoire(alea, 1, false);
+                    const QString titre = QString::fromLatin1(c.titre);
+                    const QStringList listes = Lancer(c.commande, titre, true);
+                    ASSERT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+                    const GrilleTableau* g = GrilleCourante();
+                    ASSERT_TRUE(g);
+                    const QString t = Vider(*g, 3);
+                    EXPECT_GT(t.count(u'\n'), 5) << c.titre << "\n" << t.toStdString();
+                    EXPECT_TRUE(t.contains(QLatin1String(c.module))) << t.toStdString();
+                    EXPECT_FALSE(t.contains(QStringLiteral("***"))) << c.titre << " language " << l << "\n"
+                                                                        << t.toStdString();
+                }
+            }
+        LangueTextes = langue;
     });
 }
 
