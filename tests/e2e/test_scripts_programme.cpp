@@ -121,7 +121,7 @@ TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
     });
 }
 
-// The comparison, solar-return and progression scripts: every key they write on Anne's chart is in
+// The comparison, solar-return, progression and transit-chart scripts: every key they write on Anne's chart is in
 // the user's module of the kind, in every language; a table row lists each key with its module.
 TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
 {
@@ -132,7 +132,8 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
     };
     const Cas cas[] = {{330, "VELMOR - Comparaison", "comparaison1"},
                        {332, "VELMOR - RS", "rs1"},
-                       {375, "VELMOR - Progressions", "progressions1"}};
+                       {375, "VELMOR - Progressions", "progressions1"},
+                       {331, "VELMOR - Transits", "transits2"}};
     Executer([&](FrmPelwick&) {
         std::mt19937 alea(1712);
         const int16_t langue = LangueTextes;
