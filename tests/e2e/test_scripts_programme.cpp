@@ -7,6 +7,7 @@
 #include "common/ParagraphesSources.h"
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -158,6 +159,43 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
                 }
             }
         LangueTextes = langue;
+    });
+}
+
+// The transit dates script shipped with the program: the events of a period of Anne's chart are
+// written with the paragraphs of the program's transits module (Jupiter square her Sun, exact on
+// 2026 November 2 by astronomy-engine 2.1.19, as the transit texts' own test finds it).
+TEST_F(ScriptsProgramme, TheShippedTransitDatesScriptWritesTheTransitsModule)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461314.5 - 2451545.0;   // 2026 October 1, 0h UT
+        CalendrierSlot[1] = 0;
+        OptInt2[55] = 12;
+        const QString titre = QStringLiteral("VELMOR - Dates de transits");
+        QStringList listes;
+        std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
+        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
+        reponses[QStringLiteral("NatalTxt")] = [&](QWidget* w) {
+            auto* d = static_cast<NatalTxt*>(w);
+            for (int i = 0; i < d->NombreScripts(); ++i) {
+                listes << d->ChxInt(i)->text();
+                if (d->ChxInt(i)->text() == titre) d->ChxInt(i)->click();
+            }
+            d->CmdOP[0]->click();
+        };
+        Veilleur veilleur(reponses);
+        Commande(35);
+        EXPECT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        const QString carre = essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"),
+                                                         QStringLiteral("{P5} {P0} 090"));
+        ASSERT_FALSE(carre.isEmpty());
+        EXPECT_TRUE(t->TxtLib->toPlainText().contains(carre.left(40))) << t->TxtLib->toPlainText().toStdString();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        t->close();
     });
 }
 
