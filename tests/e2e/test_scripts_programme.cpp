@@ -122,7 +122,7 @@ TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
     });
 }
 
-// The comparison, solar-return, progression and transit-chart scripts: every key they write on Anne's chart is in
+// The comparison, solar-return, progression, transit-chart and strengths scripts: every key they write on Anne's chart is in
 // the user's module of the kind, in every language; a table row lists each key with its module.
 TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
 {
@@ -134,7 +134,8 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
     const Cas cas[] = {{330, "VELMOR - Comparaison", "comparaison1"},
                        {332, "VELMOR - RS", "rs1"},
                        {375, "VELMOR - Progressions", "progressions1"},
-                       {331, "VELMOR - Transits", "transits2"}};
+                       {331, "VELMOR - Transits", "transits2"},
+                       {328, "VELMOR - Forces", "forces1"}};
     Executer([&](FrmPelwick&) {
         std::mt19937 alea(1712);
         const int16_t langue = LangueTextes;
@@ -160,6 +161,12 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
             }
         LangueTextes = langue;
     });
+    // The strengths script names any of the ten planets among the three strongest: each has its
+    // paragraph in every language.
+    for (const QString& l : essai::kLanguesModules)
+        for (int p = 0; p <= 9; ++p)
+            EXPECT_FALSE(essai::PremiereLigneSource(QStringLiteral("Forces1"), l, QStringLiteral("{P%1}").arg(p)).isEmpty())
+                << l.toStdString() << " " << p;
 }
 
 // The transit dates script shipped with the program: the events of a period of Anne's chart are
