@@ -377,14 +377,16 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
             EXPECT_EQ(d.CmdMetro[i]->toolTip(), m.Boutons[i].infobulle) << c;
             if (i >= 5 && d.CmdMetro[i]->isVisible() && d.CmdMetro[i - 5]->isVisible()) {
                 EXPECT_EQ(d.CmdMetro[i]->y(), d.CmdMetro[i - 5]->y()) << c << " " << i;
-                EXPECT_GT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
+                // A new column of five stands to the left of the previous one.
+                EXPECT_LT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
             }
         }
         if (m.CadFirst.Visible) {
             ASSERT_NE(d.CadFirst, nullptr) << c;
             EXPECT_EQ(d.CadFirst->title(), m.CadFirst.Caption) << c;
-            const auto options = d.CadFirst->findChildren<QRadioButton*>();
-            EXPECT_EQ(options.size(), m.CadFirst.TagValeur()) << c;
+            int shown = 0;
+            for (QRadioButton* o : d.CadFirst->findChildren<QRadioButton*>()) shown += o->isHidden() ? 0 : 1;
+            EXPECT_EQ(shown, m.CadFirst.TagValeur()) << c;
         }
     }
     CommandeCarte = 254;
