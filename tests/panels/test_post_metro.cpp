@@ -375,7 +375,8 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
         for (size_t i = 0; i < d.CmdMetro.size(); ++i) {
             EXPECT_EQ(d.CmdMetro[i]->text(), m.Boutons[i].tag.section(u'|', 0, 0)) << c;
             EXPECT_EQ(d.CmdMetro[i]->toolTip(), m.Boutons[i].infobulle) << c;
-            if (i >= 5 && d.CmdMetro[i]->isVisible() && d.CmdMetro[i - 5]->isVisible()) {
+            // The data-entry button (first) stands apart, in the data frame.
+            if (i >= 6 && d.CmdMetro[i]->isVisible() && d.CmdMetro[i - 5]->isVisible()) {
                 EXPECT_EQ(d.CmdMetro[i]->y(), d.CmdMetro[i - 5]->y()) << c << " " << i;
                 // A new column of five stands to the left of the previous one.
                 EXPECT_LT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
