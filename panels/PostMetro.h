@@ -198,6 +198,11 @@ public:
     // The extent of the controls laid out (the form's inner size), twips.
     int32_t LargeurUtile = 0, HauteurUtile = 0;
 
+    // The frames several commands share (age and points of the transit charts, drawing type,
+    // divisional charts), set up after the command's own.
+    void CadresAgeEtDivisions(int16_t commande, int32_t codeDemarrage);
+    // What OK writes: the options, the chart levels and slots, the options file.
+    void AppliquerOK();
     // The choices of the command (CommandeCarte) under the start code, in the form's frames.
     void ChoixCommande(int16_t commande, int32_t codeDemarrage);
     // The drawing-type group of the commands that let the user choose how the chart is drawn: the
@@ -235,7 +240,6 @@ private:
     bool m_fichierChoisi = false;
     QString m_fichier96, m_dossier96;
     void Presenter(int16_t genre);
-    void AppliquerOK();
     void GroupeAffichageMaisons();
     void ListeDesDates(int16_t commande, int32_t codeDemarrage);
     void ChoixMaisonsComposite(int16_t commande, int32_t codeDemarrage);
@@ -246,7 +250,6 @@ private:
     void AscendantFixe();
     void ListeTrutine();
     void ListeTrutineOptions();
-    void CadresAgeEtDivisions(int16_t commande, int32_t codeDemarrage);
     void PlacerGauche(Controle& c, int32_t& y);
     void PlacerDroite(Controle& c, int32_t& y, int32_t x);
     void InitCadreTexte(int32_t largeur, const QString& texte);
