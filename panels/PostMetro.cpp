@@ -214,7 +214,10 @@ std::vector<BoutonDialogue> ConstruireBoutons(int16_t c, const Offres& o, int16_
 
 ModelePostMetro::ModelePostMetro()
 {
-    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3, &LibLieu2, &ComLieu})
+    // Every frame and loose control but the data frame is hidden until the opening fills it.
+    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3, &LibLieu2, &ComLieu,
+                        &Cad3niveaux, &CmdExt, &CadAge, &CadPla, &CadDC, &ChkLieu2, &LibLieu3, &ChxLieu2[0], &ChxLieu2[1],
+                        &ChxLieu3[0], &ChxLieu3[1], &CmdPlus1R, &CmdMoins1R, &Chk3Niv, &NewFen})
         c->Visible = false;
     Chx3.resize(1);
     ChxFirst.resize(1);
