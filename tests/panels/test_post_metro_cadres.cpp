@@ -361,4 +361,136 @@ TEST_F(CadresPostMetro, AnIndianDrawingGetsTheDivisionalCharts)
     EXPECT_FALSE(roue.DCUtilise);
 }
 
+// OK per command: the option each frame's choice is written into (the first group's index, or its
+// Tag for the harmonic and composite charts; the second group's index; the boxes), as the closing
+// table gives them. Each case ticks the last option of the group and the boxes.
+TEST_F(CadresPostMetro, OKWritesEachCommandsChoicesIntoItsOptions)
+{
+    ASSERT_TRUE(m_langue.charge());
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    struct Ecrit {
+        size_t option;
+        int16_t valeur;
+    };
+    struct Cas {
+        int16_t commande;
+        std::vector<Ecrit> ecrits;
+    };
+    const Cas cas[] = {
+        {41, {{27, 2}, {221, 1}}},
+        {305, {{12, 1}}},
+        {319, {{49, 1}}},
+        {335, {{142, 3}}},
+        {390, {{135, 1}}},
+        {407, {{156, 1}}},
+        {458, {{228, 1}, {238, 1}}},
+        {523, {{100, 1}, {94, -2}}},
+        {69, {{116, 3}, {19, 4}, {159, 1}, {20, 1}}},
+        {80, {{100, 1}, {94, -1}, {245, 1}}},
+        {88, {{178, 3}}},
+        {117, {{3, 3}, {191, 1}}},
+    };
+    for (const Cas& c : cas) {
+        OptInt = m_options;
+        for (const Ecrit& e : c.ecrits) OptInt[e.option] = 0;
+        OptInt[245] = 0;
+        CommandeCarte = c.commande;
+        ModelePostMetro m;
+        m.ChoixCommande(c.commande, 0);
+        if (m.ChoixFirstUtilise) m.ChxFirst_Click(m.CadFirst.TagValeur() - 1);
+        if (m.Choix2Utilise) m.Chx2_Click(m.Cad2.TagValeur() - 1);
+        m.Chk1.Valeur = m.Chk3.Valeur = true;
+        if (c.commande == 80) {
+            // The fifth method ("Avance TS") stores -1, never 255.
+            for (size_t i = 0; i < m.ChxDir1.size(); ++i) m.ChxDir1[i].Valeur = i == 4;
+            m.ChxDir1_Click();
+        }
+        m.AppliquerOK();
+        for (const Ecrit& e : c.ecrits) EXPECT_EQ(OptInt[e.option], e.valeur) << c.commande << " option " << e.option;
+    }
+    DossierDocuments = documents;
+}
+
+// The buttons of the command frame and the external positions open their further dialogs by
+// name; without the dialogs installed, the button cannot be pressed. The harmonic chart's button
+// takes the harmonic number from the age.
+TEST_F(CadresPostMetro, TheCommandButtonOpensItsFurtherDialog)
+{
+    ASSERT_TRUE(m_langue.charge());
+    QStringList ouverts;
+    ServicesParametres.AfficherSousDialogue = nullptr;
+    struct Cas {
+        int16_t commande;
+        const char* dialogue;
+    };
+    for (const Cas& c : {Cas{40, "FrmFatum"}, Cas{89, "DirSymb"}, Cas{306, "Maitrise"}}) {
+        CommandeCarte = c.commande;
+        ModelePostMetro m;
+        m.ChoixCommande(c.commande, 0);
+        EXPECT_FALSE(m.CmdCmdDisponible()) << c.commande;
+    }
+    ServicesParametres.AfficherSousDialogue = [&ouverts](const QString& nom) { ouverts << nom; };
+    for (const Cas& c : {Cas{40, "FrmFatum"}, Cas{89, "DirSymb"}, Cas{306, "Maitrise"}}) {
+        ouverts.clear();
+        CommandeCarte = c.commande;
+        ModelePostMetro m;
+        m.ChoixCommande(c.commande, 0);
+        ASSERT_TRUE(m.CadCmd.Visible) << c.commande;
+        EXPECT_TRUE(m.CmdCmdDisponible()) << c.commande;
+        m.CmdCmd_Click();
+        EXPECT_EQ(ouverts, QStringList{QString::fromLatin1(c.dialogue)}) << c.commande;
+    }
+    ouverts.clear();
+    CommandeCarte = 83;
+    ModelePostMetro m;
+    m.CmdExt_Click();
+    EXPECT_EQ(ouverts, QStringList{QStringLiteral("FrmPointExterne")});
+}
+
+// The second place by kind: a return line with no stored choice starts unticked, a directions line
+// on its first option; a stored 0 (the levels reset) starts both on the other place; the place
+// list's line with code 35 read back stores 135.
+TEST_F(CadresPostMetro, TheSecondPlaceLineByKind)
+{
+    ASSERT_TRUE(m_langue.charge());
+    struct Cas {
+        int16_t etat, memo;
+        bool caseVue, choixVus, coche, premier;
+    };
+    const Cas cas[] = {
+        {5, -1, true, false, false, false},
+        {4, -1, false, true, false, true},
+        {5, 0, true, false, false, false},
+        {4, 0, false, true, false, false},
+        {3, -1, true, false, true, false},
+        {6, 0, true, false, true, false},
+    };
+    CommandeCarte = 83;
+    for (const Cas& c : cas) {
+        ChoixLieuxNiveaux[1] = c.memo;
+        ModelePostMetro m;
+        m.EtatLieu2 = c.etat;
+        m.GestionLieu2(true);
+        EXPECT_EQ(m.CaseLieu2Visible, c.caseVue) << c.etat << " " << c.memo;
+        EXPECT_EQ(m.ChoixLieu2Visible, c.choixVus) << c.etat << " " << c.memo;
+        if (c.caseVue) EXPECT_EQ(m.ChkLieu2.Valeur, c.coche) << c.etat << " " << c.memo;
+        if (c.choixVus) EXPECT_EQ(m.ChxLieu2[0].Valeur, c.premier) << c.etat << " " << c.memo;
+    }
+    ModelePostMetro m;
+    m.EtatLieu2 = 7;
+    m.ComLieu.AjouterElement(QStringLiteral("Rome (41N5400-012E3000)"), 35);
+    m.ComLieu.ListIndex = 0;
+    m.GestionLieu2(false);
+    EXPECT_EQ(ChoixLieuxNiveaux[1], 135);
+    EXPECT_EQ(ChoixLieuxNiveaux[2], 135);
+    // A list with no line chosen leaves the choice.
+    m.ComLieu.ListIndex = -1;
+    ChoixLieuxNiveaux[1] = 7;
+    m.GestionLieu2(false);
+    EXPECT_EQ(ChoixLieuxNiveaux[1], 7);
+}
+
 }  // namespace essai_post_metro_cadres
