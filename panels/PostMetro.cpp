@@ -779,6 +779,9 @@ void ModelePostMetro::Ouvrir()
     FenetreNeuve = 0;
     NewFen.Visible = false;
     NewFen.Caption = TexteMetro(4764);
+    // The command's remembered parameters: presentation, three-level box and function, places.
+    GestionOptions::MemoParametresCommande(true, false, c);
+    CommandeNiveau3Memo = CommandeTroisiemeNiveau;
     GenreAspect = GenreAspects(c, TypeDessinChoisi);
     offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
     Boutons = ConstruireBoutons(
@@ -790,7 +793,7 @@ void ModelePostMetro::Ouvrir()
     }
     Cadre3NiveauxVisible = Niveau3Utilise;
     Chk3Niv.Caption = TexteMetro(5065);
-    Chk3Niv.Valeur = Niveau3Utilise && Niveau3Coche;
+    Chk3Niv.Valeur = Niveau3Utilise && ChoixTroisiemeNiveau != 0;
     PostMenu::RetirerPointsIndisponibles();
     EtatLieu2 = 2;
     CommandeNiveau3 = CommandesNiveaux[3];
@@ -969,7 +972,8 @@ void ModelePostMetro::Fermer(bool annuler)
 
 void ModelePostMetro::AppliquerOK()
 {
-    if (Niveau3Utilise) Niveau3Coche = Chk3Niv.Valeur;
+    // The box as the user left it, remembered with the command's parameters.
+    if (Niveau3Utilise) ChoixTroisiemeNiveau = Chk3Niv.Valeur ? 1 : 0;
     GestionLieu3(false);
     const int16_t c = CommandeCarte;
     int premier = -1, second = -1;

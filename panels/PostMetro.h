@@ -19,9 +19,6 @@
 
 namespace PostMetro {
 
-// The three-level box of the compact dialog as the user last left it (the next opening starts
-// from it).
-inline bool Niveau3Coche = false;
 
 // The presentations a command offers (each gives buttons of the row).
 struct Offres {
