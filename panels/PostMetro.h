@@ -200,6 +200,8 @@ public:
     void CadresAgeEtDivisions(int16_t commande, int32_t codeDemarrage);
     // What OK writes: the options, the chart levels and slots, the options file.
     void AppliquerOK();
+    // The Trutine of Hermes (376): the captions of the candidates that have a conception date.
+    void ListeTrutine();
     // The choices of the command (CommandeCarte) under the start code, in the form's frames.
     void ChoixCommande(int16_t commande, int32_t codeDemarrage);
     // The drawing-type group of the commands that let the user choose how the chart is drawn: the
@@ -245,7 +247,6 @@ private:
     void MiPointComposite(int32_t codeDemarrage);
     void NouvellesLunes();
     void AscendantFixe();
-    void ListeTrutine();
     void ListeTrutineOptions();
     void PlacerGauche(Controle& c, int32_t& y);
     void PlacerDroite(Controle& c, int32_t& y, int32_t x);

@@ -493,4 +493,112 @@ TEST_F(CadresPostMetro, TheSecondPlaceLineByKind)
     EXPECT_EQ(ChoixLieuxNiveaux[1], 7);
 }
 
+// The Trutine of Hermes (376): one option a candidate in two columns of eleven, captioned by the
+// candidate that has a conception date; OK takes the chosen candidate's conception moment into
+// the second chart, the rectified birth with the box ticked, and its two axes.
+TEST_F(CadresPostMetro, TheTrutineCandidatesAndTheOneChosenByOK)
+{
+    ASSERT_TRUE(m_langue.charge());
+    ServicesParametres.HauteurEcran = [] { return 15360.0; };
+    ServicesParametres.Trutine = [](int16_t k) {
+        CandidatTrutine t;
+        if (k % 2 == 0) return t;  // the even candidates have no date
+        t.Conception = -10000.0 + k;
+        t.Naissance = -9700.0 + k;
+        t.Regle1 = k == 3;
+        t.Regle2 = false;
+        t.Libelle = QStringLiteral("Candidat %1").arg(k);
+        return t;
+    };
+    CommandeCarte = 376;
+    OptInt[59] = 2;
+    ModelePostMetro m;
+    m.ChoixCommande(376, 0);
+    m.ListeTrutine();
+    ASSERT_EQ(m.Cad2.TagValeur(), 22);
+    EXPECT_EQ(m.Chx2[0].Caption, QStringLiteral("Candidat 1"));
+    EXPECT_EQ(m.Chx2[1].Caption, QStringLiteral("2"));   // no date: its caption stays
+    EXPECT_EQ(m.Chx2[2].Caption, QStringLiteral("Candidat 3"));
+    // The second column from H + 90, H being half the frame less 90.
+    EXPECT_EQ(m.Chx2[11].Left, m.Cad2.Width / 2);
+    EXPECT_EQ(m.Chx2[11].Top, 336);
+    EXPECT_EQ(m.Chx2[10].Top, 336 + 10 * 324);
+    EXPECT_EQ(OptionChoisie(m.Chx2), 2);
+    EXPECT_EQ(m.Chk1.Caption, QStringLiteral("Rectifier automatiquement la date du Thème Natal"));
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    const double natal = JourJulienSlot[0];
+    m.Chk1.Valeur = true;
+    m.AppliquerOK();
+    EXPECT_DOUBLE_EQ(JourJulienSlot[2], -10000.0 + 3);
+    EXPECT_DOUBLE_EQ(JourJulienSlot[0], -9700.0 + 3);
+    EXPECT_EQ(OptInt[59], 2);
+    EXPECT_EQ(OptInt[60], 1);
+    EXPECT_EQ(OptInt[95], 0);
+    JourJulienSlot[0] = natal;
+    // A short screen leaves out the rows that reach 0.6 of its height.
+    ServicesParametres.HauteurEcran = [] { return 5000.0; };
+    ModelePostMetro court;
+    court.ChoixCommande(376, 0);
+    const int lignes = (int(0.6 * 5000) - 336 + 323) / 324;  // tops 336, 660 ... below 3000
+    EXPECT_EQ(court.Cad2.TagValeur(), 2 * lignes);
+    DossierDocuments = documents;
+}
+
+// The divisional chart chosen is stored by OK; with no line chosen the options keep their values.
+// The harmonic chart's button takes the age in years at the second chart's date: 1990 May 15 14:30
+// UT to 2025 March 1 0h UT is 12708.395833 days, 34.7944 tropical years of 365.24219647 days.
+TEST_F(CadresPostMetro, TheDivisionalChartAndTheHarmonicFromTheAgeOnOK)
+{
+    ASSERT_TRUE(m_langue.charge());
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    CommandeCarte = 78;
+    TypeDessinCarte = 18;
+    HarmoniqueCarte = 9;
+    {
+        ModelePostMetro m;
+        m.TypeDessinInitial = m.TypeDessinChoisi = 18;
+        m.CadresAgeEtDivisions(78, 0);
+        ASSERT_TRUE(m.DCUtilise);
+        EXPECT_EQ(m.ComDC.Donnees[size_t(m.ComDC.ListIndex)], 9);
+        m.ComDC.ListIndex = 3;
+        const int32_t code = m.ComDC.Donnees[3];
+        m.AppliquerOK();
+        EXPECT_EQ(OptInt[207], code);
+        EXPECT_FLOAT_EQ(HarmoniqueCarte, float(code));
+    }
+    {
+        OptInt[207] = 5;
+        HarmoniqueCarte = 5;
+        ModelePostMetro m;
+        m.TypeDessinInitial = m.TypeDessinChoisi = 18;
+        m.CadresAgeEtDivisions(78, 0);
+        m.ComDC.ListIndex = -1;
+        m.AppliquerOK();
+        EXPECT_EQ(OptInt[207], 5);
+        EXPECT_FLOAT_EQ(HarmoniqueCarte, 5.0f);
+    }
+    TypeDessinCarte = 0;
+    const double s0 = JourJulienSlot[0], s1 = JourJulienSlot[1];
+    JourJulienSlot[0] = 2448027.104167 - 2451545.0;
+    JourJulienSlot[1] = 2460735.5 - 2451545.0;
+    CommandeCarte = 88;
+    HarmoniqueParAge = false;
+    ModelePostMetro h;
+    h.ChoixCommande(88, 0);
+    EXPECT_EQ(h.CmdCmd.Caption, QStringLiteral("N° Harmonique = Age"));
+    h.CmdCmd_Click();
+    EXPECT_EQ(h.TxtTxt.Texte, QStringLiteral("34.7944"));
+    EXPECT_TRUE(HarmoniqueParAge);
+    HarmoniqueParAge = false;
+    JourJulienSlot[0] = s0;
+    JourJulienSlot[1] = s1;
+    DossierDocuments = documents;
+}
+
 }  // namespace essai_post_metro_cadres
