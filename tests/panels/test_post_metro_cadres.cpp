@@ -14,6 +14,13 @@
 #include "options/Options.h"
 #include "panels/PostMetro.h"
 #include "shell/PostMenu.h"
+#include "panels/Couleurs.h"
+#include "panels/forms/BoutonPanneau.h"
+#include "panels/forms/FrmPostMetro1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -599,6 +606,36 @@ TEST_F(CadresPostMetro, TheDivisionalChartAndTheHarmonicFromTheAgeOnOK)
     JourJulienSlot[0] = s0;
     JourJulienSlot[1] = s1;
     DossierDocuments = documents;
+}
+
+// The row's buttons are painted as panel buttons: the face of their palette colour (a gradient
+// about it), not the style's grey; the data-entry button stands in the data frame's right part.
+TEST_F(CadresPostMetro, TheRowsButtonsArePaintedInTheirPaletteColours)
+{
+    ASSERT_TRUE(m_langue.charge());
+    CommandeCarte = 83;
+    ModelePostMetro m;
+    int16_t choix = 0;
+    m.offres = ChoisirPresentations(83, 0, choix);
+    m.Boutons = ConstruireBoutons(83, m.offres, 0, {}, m.Niveau3Utilise);
+    FrmPostMetro1 d(m, QStringLiteral("Essai"));
+    d.show();
+    QApplication::processEvents();
+    ASSERT_GE(d.CmdMetro.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const QImage image = d.CmdMetro[i]->grab().toImage();
+        const QColor pixel = image.pixelColor(image.width() / 2, image.height() - 4);
+        const int32_t c = Metro::GetCouleurPalette(m.Boutons[i].palette);
+        const QColor voulu(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        EXPECT_LE(std::abs(pixel.red() - voulu.red()) + std::abs(pixel.green() - voulu.green())
+                      + std::abs(pixel.blue() - voulu.blue()),
+                  120)
+            << i << " " << pixel.name().toStdString() << " / " << voulu.name().toStdString();
+    }
+    // The data-entry button at 10140 twips, inside the data frame; the frames' twips follow.
+    EXPECT_EQ(d.CmdMetro[0]->x(), Metro::EnPixels(10140));
+    EXPECT_GT(d.CmdMetro[0]->x(), d.CadDonnees->x());
+    EXPECT_LT(d.CmdMetro[0]->x() + d.CmdMetro[0]->width(), d.CadDonnees->x() + d.CadDonnees->width() + Metro::EnPixels(200));
 }
 
 }  // namespace essai_post_metro_cadres
