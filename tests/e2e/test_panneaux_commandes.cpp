@@ -645,4 +645,48 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
     EXPECT_GE(points, 5);
 }
 
+// The three-level box is kept with the command's parameters: ticked and closed by a presentation
+// on a solar-return tile, the next opening of the same tile shows it ticked with its frame.
+TEST_F(PanneauxUtilisateur, TheThreeLevelBoxTickedIsThereAgainAtTheNextOpening)
+{
+    int ouvertures = 0;
+    bool cocheAvant = true, cocheApres = false, cadreApres = false;
+    Executer([&](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460735.5 - 2451545.0;
+        CalendrierSlot[1] = 0;
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 83)) ecran->AjouterCommande(83, Ressources::Texte(1122), 0);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                ++ouvertures;
+                                QApplication::processEvents();
+                                if (ouvertures == 1) {
+                                    cocheAvant = d->Chk3Niv->isChecked();
+                                    if (!cocheAvant) d->Chk3Niv->click();
+                                    for (QPushButton* b : d->CmdMetro)
+                                        if (b->text() == QStringLiteral("&Pleine Page")) b->click();
+                                } else {
+                                    cocheApres = d->Chk3Niv->isChecked();
+                                    cadreApres = d->Cad3niveaux->isVisible();
+                                    d->reject();
+                                }
+                            }}});
+        for (int k = 1; k <= 2; ++k) {
+            BoutonPanneau* retour = Tuile(ecran->CmdMetro, 83);
+            ASSERT_NE(retour, nullptr);
+            Cliquer(retour, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+            for (int i = 0; i < 1500 && ouvertures < k; ++i) QTest::qWait(10);
+            for (int i = 0; i < 100; ++i) QTest::qWait(10);
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_EQ(ouvertures, 2);
+    EXPECT_FALSE(cocheAvant);
+    EXPECT_TRUE(cocheApres);
+    EXPECT_TRUE(cadreApres);
+}
+
 }  // namespace essai_panneaux_e2e
