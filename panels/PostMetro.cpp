@@ -459,8 +459,8 @@ void ModelePostMetro::ChoixMaisonsComposite(int16_t c, int32_t codeDemarrage)
 void ModelePostMetro::DirectionsPrimaires()
 {
     const QString mondiales = TexteMetro(2540) + QStringLiteral(", ") + TexteMetro(2532);
-    AfficherCadreTexte(3600);
-    TxtTxt.Texte = Ressources::TexteParametres(4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)});
+    // The note's frame is as high as its lines need.
+    InitCadreTexte(3600, Ressources::TexteParametres(4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)}));
     CadTxt.Caption = Ressources::TexteCourt(1369);
     CadTxt.Gras = false;
     // A note to read, not a value to type.

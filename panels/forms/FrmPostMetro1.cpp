@@ -277,6 +277,9 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     TxtTxt = Lier(new QLineEdit(CadTxt), m.TxtTxt, 330);
     TxtTxt->setObjectName(QStringLiteral("TxtTxt"));
     Texte(TxtTxt, m.TxtTxt, true);
+    NoteTxt = new QLabel(CadTxt);
+    NoteTxt->setObjectName(QStringLiteral("NoteTxt"));
+    NoteTxt->setWordWrap(true);
     CadCmd = Cadre(m.CadCmd, "CadCmd", Contenu);
     CmdCmd = Lier(new QPushButton(CadCmd), m.CmdCmd, 400);
     CmdCmd->setObjectName(QStringLiteral("CmdCmd"));
@@ -382,8 +385,6 @@ void FrmPostMetro1::Rafraichir()
             b->setFont(f);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != c.Texte) e->setText(c.Texte);
-            const int limite = c.TagValeur();
-            e->setMaxLength(limite > 0 ? limite + 64 : 32767);
         } else if (auto* lib = qobject_cast<QLabel*>(w)) {
             lib->setText(c.Caption);
         } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
@@ -402,9 +403,12 @@ void FrmPostMetro1::Rafraichir()
         const QSignalBlocker bloque(e);
         e->setGeometry(Metro::EnPixels(90), Metro::EnPixels(330), Metro::EnPixels(float(std::max(600, cadre->Width - 180))),
                        Metro::EnPixels(330));
-        e->setVisible(cadre->Visible);
-        if (cadre == &m.CadTxt && !m.TxtTxt.Enabled) e->setReadOnly(true);
+        e->setVisible(cadre->Visible && !(cadre == &m.CadTxt && !m.TxtTxt.Enabled));
     }
+    NoteTxt->setVisible(m.CadTxt.Visible && !m.TxtTxt.Enabled);
+    NoteTxt->setText(m.TxtTxt.Texte);
+    NoteTxt->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(float(std::max(600, m.CadTxt.Width - 180))),
+                         Metro::EnPixels(float(std::max(330, m.CadTxt.Height - 330))));
     if (CmdCmd) CmdCmd->setEnabled(m.CmdCmd.Enabled && m.CadCmd.Enabled && m.CmdCmdDisponible());
     // The age frame's row: the box, the label and the number of days.
     if (CadAge && m.AgeUtilise) {

@@ -70,6 +70,8 @@ public:
     QLineEdit* TxtAge = nullptr;
     QLineEdit* TxtHor = nullptr;
     QLineEdit* TxtTxt = nullptr;
+    // The free text when it is a note to read (the primary directions'): wrapped, not typed.
+    QLabel* NoteTxt = nullptr;
     QComboBox* ComDC = nullptr;
     QPushButton* CmdCmd = nullptr;
     QPushButton* CmdExt = nullptr;
