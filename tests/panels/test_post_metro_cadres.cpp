@@ -638,4 +638,38 @@ TEST_F(CadresPostMetro, TheRowsButtonsArePaintedInTheirPaletteColours)
     EXPECT_LT(d.CmdMetro[0]->x() + d.CmdMetro[0]->width(), d.CadDonnees->x() + d.CadDonnees->width() + Metro::EnPixels(200));
 }
 
+// The data-entry button: the entry runs once, whatever it did to the dialog's title the title
+// comes back, and the data lines show the data entered.
+TEST_F(CadresPostMetro, TheDataEntryButtonRefreshesTheLinesAndKeepsTheTitle)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const double s0 = JourJulienSlot[0];
+    JourJulienSlot[0] = 2448027.104167 - 2451545.0;   // 1990 May 15
+    int entrees = 0;
+    ServicesParametres.SaisirDonnees = [&entrees] {
+        ++entrees;
+        TitreDialogue = QStringLiteral("changé par la saisie");
+        JourJulienSlot[0] = 2460735.5 - 2451545.0;    // 2025 March 1
+        return true;
+    };
+    CommandeCarte = 78;
+    TitreDialogue = QStringLiteral("Thème natal");
+    ModelePostMetro m;
+    m.ChoixCommande(78, 0);
+    m.Boutons = ConstruireBoutons(78, m.offres, 0, {}, m.Niveau3Utilise);
+    m.AfficherLignesDonnees();
+    const QString avant = m.LibDonnees[0].Caption;
+    ASSERT_TRUE(avant.contains(QStringLiteral("1990"))) << avant.toStdString();
+    m.CliquerBouton(0);
+    EXPECT_EQ(entrees, 1);
+    EXPECT_EQ(TitreDialogue, QStringLiteral("Thème natal"));
+    EXPECT_TRUE(m.LibDonnees[0].Caption.contains(QStringLiteral("2025"))) << m.LibDonnees[0].Caption.toStdString();
+    EXPECT_TRUE(m.LibDonnees[0].Visible);
+    // A natal-only command has no H nor copy button.
+    EXPECT_FALSE(m.CmdIniH[0].Visible);
+    EXPECT_FALSE(m.CmdCopier[0].Visible);
+    JourJulienSlot[0] = s0;
+    TitreDialogue.clear();
+}
+
 }  // namespace essai_post_metro_cadres
