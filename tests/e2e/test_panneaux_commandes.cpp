@@ -689,4 +689,39 @@ TEST_F(PanneauxUtilisateur, TheThreeLevelBoxTickedIsThereAgainAtTheNextOpening)
     EXPECT_TRUE(cadreApres);
 }
 
+// The further dialogs of the compact dialog's command buttons are those the program installs: on a
+// symbolic-directions tile (89) the button that shows the symbolic rate can be pressed.
+TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
+{
+    bool vu = false, actif = false, cadre = false;
+    QString legende;
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 89)) ecran->AjouterCommande(89, QStringLiteral("Directions symboliques"), 0);
+        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 89);
+        ASSERT_NE(tuile, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                cadre = d->CadCmd->isVisible();
+                                actif = d->CmdCmd->isEnabled();
+                                legende = d->CmdCmd->text();
+                                d->reject();
+                            }}});
+        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_TRUE(cadre);
+    EXPECT_TRUE(actif);
+    // The rate as the user reads it ("Vitesse : 1 °/an" with the factory options).
+    EXPECT_TRUE(legende.startsWith(QStringLiteral("Vitesse :"))) << legende.toStdString();
+    EXPECT_TRUE(legende.endsWith(QStringLiteral("°/an"))) << legende.toStdString();
+}
+
 }  // namespace essai_panneaux_e2e
