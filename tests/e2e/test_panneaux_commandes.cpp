@@ -552,10 +552,12 @@ TEST_F(PanneauxUtilisateur, TheCopyButtonOfTheReturnLineAndTheThirdLevelFrameOfA
                                 d->CmdCopier[1]->click();
                                 propose = DateProposeeDialogue;
                                 if (d->LibRetour) libelle = d->LibRetour->text();
+                                ASSERT_NE(d->Chk3Niv, nullptr);
+                                // The box as an earlier opening may have left it: unticked first.
+                                if (d->Chk3Niv->isChecked()) d->Chk3Niv->click();
                                 for (QPushButton* b : d->CmdMetro)
                                     if (b->isVisible()) boutonsAvant << b->text();
                                 cadre3Avant = d->Cad3niveaux->isVisible();
-                                ASSERT_NE(d->Chk3Niv, nullptr);
                                 d->Chk3Niv->click();
                                 QApplication::processEvents();
                                 cadre3 = d->Cad3niveaux->isVisible() ? d->Cad3niveaux->title() : QString();
@@ -612,6 +614,8 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
                                 auto* d = static_cast<FrmPostMetro1*>(w);
                                 vu = true;
                                 QApplication::processEvents();
+                                // Three levels (remembered from an earlier chart) hide the age frame.
+                                if (d->Chk3Niv->isVisible() && d->Chk3Niv->isChecked()) d->Chk3Niv->click();
                                 if (!d->CadAge->isVisible()) {
                                     d->reject();
                                     return;
@@ -664,8 +668,10 @@ TEST_F(PanneauxUtilisateur, TheThreeLevelBoxTickedIsThereAgainAtTheNextOpening)
                                 ++ouvertures;
                                 QApplication::processEvents();
                                 if (ouvertures == 1) {
-                                    cocheAvant = d->Chk3Niv->isChecked();
-                                    if (!cocheAvant) d->Chk3Niv->click();
+                                    // Unticked, then ticked by the user.
+                                    if (d->Chk3Niv->isChecked()) d->Chk3Niv->click();
+                                    cocheAvant = d->Chk3Niv->isChecked() || d->Cad3niveaux->isVisible();
+                                    d->Chk3Niv->click();
                                     for (QPushButton* b : d->CmdMetro)
                                         if (b->text() == QStringLiteral("&Pleine Page")) b->click();
                                 } else {
