@@ -672,7 +672,7 @@ void ModelePostMetro::DisposerCadres()
     CadHor.Visible = HeureUtilisee;
     if (HeureUtilisee) {
         CadHor.Height = std::max<int32_t>(CadHor.Height, 700);
-        CadHor.Width = CommandeCarte == 453 ? LargeurColonne : CadDonnees.Width;
+        CadHor.Width = CadDonnees.Width;
         PlacerGauche(CadHor, yg);
         TxtHor.Width = CadHor.Width - 180;
         TxtHor.Aide = CommandePrecedente;

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -382,6 +383,12 @@ void FrmPostMetro1::Rafraichir()
             if (b->isCheckable()) b->setChecked(c.Valeur);
             QFont f = b->font();
             f.setUnderline(c.Souligne);
+            // A caption wider than its control is fitted by a smaller font (down to 8 points).
+            if (b->isCheckable()) {
+                f.setPointSizeF(font().pointSizeF());
+                const int place = b->width() - 24;
+                while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
+            }
             b->setFont(f);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != c.Texte) e->setText(c.Texte);
