@@ -219,6 +219,10 @@ ModelePostMetro::ModelePostMetro()
                         &Cad3niveaux, &CmdExt, &CadAge, &CadPla, &CadDC, &ChkLieu2, &LibLieu3, &ChxLieu2[0], &ChxLieu2[1],
                         &ChxLieu3[0], &ChxLieu3[1], &CmdPlus1R, &CmdMoins1R, &Chk3Niv, &NewFen})
         c->Visible = false;
+    // Frame titles are bold (the primary directions' note frame is not).
+    for (Controle* c : {&CadDonnees, &CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &CadDir1, &Cad3, &Cad3niveaux, &CadAge,
+                        &CadPla, &CadDC})
+        c->Gras = true;
     Chx3.resize(1);
     ChxFirst.resize(1);
     Chx2.resize(1);

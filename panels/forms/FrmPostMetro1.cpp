@@ -281,6 +281,11 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     NoteTxt = new QLabel(CadTxt);
     NoteTxt->setObjectName(QStringLiteral("NoteTxt"));
     NoteTxt->setWordWrap(true);
+    {
+        QFont f = NoteTxt->font();
+        f.setBold(false);
+        NoteTxt->setFont(f);
+    }
     CadCmd = Cadre(m.CadCmd, "CadCmd", Contenu);
     CmdCmd = Lier(new QPushButton(CadCmd), m.CmdCmd, 400);
     CmdCmd->setObjectName(QStringLiteral("CmdCmd"));
@@ -376,8 +381,17 @@ void FrmPostMetro1::Rafraichir()
                        Metro::EnPixels(float(hauteur)));
         w->setEnabled(c.Enabled);
         if (!c.Infobulle.isEmpty()) w->setToolTip(c.Infobulle);
+        if (!qobject_cast<QGroupBox*>(w)) {
+            // The bold title of a frame stays with it: its controls keep a plain font.
+            QFont f = w->font();
+            f.setBold(false);
+            w->setFont(f);
+        }
         if (auto* g = qobject_cast<QGroupBox*>(w)) {
             g->setTitle(c.Caption);
+            QFont f = g->font();
+            f.setBold(c.Gras);
+            g->setFont(f);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->setText(c.Caption);
             if (b->isCheckable()) b->setChecked(c.Valeur);
