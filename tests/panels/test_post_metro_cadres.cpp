@@ -632,6 +632,9 @@ TEST_F(CadresPostMetro, TheRowsButtonsArePaintedInTheirPaletteColours)
                   120)
             << i << " " << pixel.name().toStdString() << " / " << voulu.name().toStdString();
     }
+    // Frame titles bold, the lines inside plain.
+    EXPECT_TRUE(d.CadDonnees->font().bold());
+    EXPECT_FALSE(d.LibDonnees[0]->font().bold());
     // The data-entry button at 10140 twips, inside the data frame; the frames' twips follow.
     EXPECT_EQ(d.CmdMetro[0]->x(), Metro::EnPixels(10140));
     EXPECT_GT(d.CmdMetro[0]->x(), d.CadDonnees->x());
