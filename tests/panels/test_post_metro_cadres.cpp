@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 
 #include <QDir>
 #include <QTemporaryDir>
