@@ -5,6 +5,7 @@
 #include "panels/FaceBouton.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -350,7 +351,8 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
         const PostMetro::BoutonDialogue& d = m.Boutons[i];
         auto* b = new BoutonPostMetro(d.tag, Metro::GetCouleurPalette(d.palette), Contenu);
         b->setObjectName(QStringLiteral("CmdMetro%1").arg(i));
-        b->setToolTip(d.infobulle);
+        // Tool tips only when the user wants them.
+        if (!InfoBullesMasquees) b->setToolTip(d.infobulle);
         b->setFixedSize(Metro::EnPixels(2300), Metro::EnPixels(650));
         connect(b, &QPushButton::clicked, this, [this, i] { Cliquer(i); });
         CmdMetro.push_back(b);
@@ -380,7 +382,7 @@ void FrmPostMetro1::Rafraichir()
         w->setGeometry(Metro::EnPixels(float(c.Left)), Metro::EnPixels(float(c.Top)), Metro::EnPixels(float(largeur)),
                        Metro::EnPixels(float(hauteur)));
         w->setEnabled(c.Enabled);
-        if (!c.Infobulle.isEmpty()) w->setToolTip(c.Infobulle);
+        if (!c.Infobulle.isEmpty() && !InfoBullesMasquees) w->setToolTip(c.Infobulle);
         if (!qobject_cast<QGroupBox*>(w)) {
             // The bold title of a frame stays with it: its controls keep a plain font.
             QFont f = w->font();

@@ -14,6 +14,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "core/Dossiers.h"
 #include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -359,6 +360,8 @@ TEST_F(ChoixPostMetro, TheChartFileOfCommand96IsStoredOnlyByOK)
 TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFive)
 {
     ASSERT_TRUE(m_langue.charge());
+    // Tool tips wanted (the user's setting).
+    InfoBullesMasquees = false;
     for (int16_t c : {78, 80, 69, 96, 117, 335, 339, 458, 83}) {
         CommandeCarte = c;
         ModelePostMetro m;

@@ -14,6 +14,7 @@
 #include "options/Options.h"
 #include "panels/PostMetro.h"
 #include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
 #include "panels/Couleurs.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FrmPostMetro1.h"
@@ -619,10 +620,18 @@ TEST_F(CadresPostMetro, TheRowsButtonsArePaintedInTheirPaletteColours)
     int16_t choix = 0;
     m.offres = ChoisirPresentations(83, 0, choix);
     m.Boutons = ConstruireBoutons(83, m.offres, 0, {}, m.Niveau3Utilise);
+    // Tool tips switched off by the user: none on the buttons.
+    InfoBullesMasquees = true;
     FrmPostMetro1 d(m, QStringLiteral("Essai"));
     d.show();
     QApplication::processEvents();
     ASSERT_GE(d.CmdMetro.size(), 3u);
+    for (QPushButton* b : d.CmdMetro) EXPECT_TRUE(b->toolTip().isEmpty()) << b->text().toStdString();
+    InfoBullesMasquees = false;
+    {
+        FrmPostMetro1 avec(m, QStringLiteral("Essai"));
+        EXPECT_EQ(avec.CmdMetro[0]->toolTip(), QStringLiteral("Modifier les données"));
+    }
     for (size_t i = 0; i < 3; ++i) {
         const QImage image = d.CmdMetro[i]->grab().toImage();
         const QColor pixel = image.pixelColor(image.width() / 2, image.height() - 4);
