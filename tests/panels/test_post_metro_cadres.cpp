@@ -25,6 +25,8 @@
 #include <QLabel>
 
 #include <QDir>
+#include <QFile>
+#include "shell/FichiersReglages.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -683,6 +685,61 @@ TEST_F(CadresPostMetro, TheDataEntryButtonRefreshesTheLinesAndKeepsTheTitle)
     EXPECT_FALSE(m.CmdCopier[0].Visible);
     JourJulienSlot[0] = s0;
     TitreDialogue.clear();
+}
+
+// The place list of a return's second place: the places of the second and third charts, the
+// recent charts' places without a repeated one, then every line of the user's place file in either
+// form (commas or tabs); the first line chosen; picked, a recent chart's place goes into slot 1.
+TEST_F(CadresPostMetro, TheReturnsPlaceListHasTheRecentChartsOnceAndBothFileForms)
+{
+    ASSERT_TRUE(m_langue.charge());
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments, programme = DossierProgramme;
+    DossierDocuments = dossier.path() + u'/';
+    DossierProgramme = dossier.path() + QStringLiteral("/programme/");
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Geo"));
+    {
+        QFile f(DossierDocuments + QStringLiteral("Velmor_Geo/World.geo"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Rome,41N5400,012E3000\r\nParis\t2E20\t48N52\r\n");
+    }
+    const auto fichiers = Fichiers;
+    for (int n = 30; n <= 39; ++n) Fichiers[size_t(n)].clear();
+    Fichiers[30] = QStringLiteral("Dupont,1990051514.30,004E5100,45N4500,France,Lyon,UT,F.,,,,");
+    Fichiers[31] = QStringLiteral("Martin,1985010112.00,004E5100,45N4500,France,Lyon,UT,M.,,,,");
+    Fichiers[32] = QStringLiteral("Durand,1970070708.00,002E2000,48N5200,France,Paris,UT,F.,,,,");
+    const QString ville1 = VilleSlot[1], ville3 = VilleSlot[3];
+    VilleSlot[1] = QStringLiteral("Ulm");
+    VilleSlot[3].clear();
+    CommandeCarte = 83;
+    ModelePostMetro m;
+    m.EtatLieu2 = 7;
+    m.GestionLieu2(true, QStringLiteral("Révolution Solaire"));
+    const QStringList& l = m.ComLieu.Elements;
+    EXPECT_EQ(m.LibLieu2.Caption, QStringLiteral("Révolution Solaire, calculer pour :"));
+    ASSERT_GE(l.size(), 5) << l.join(u'|').toStdString();
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("Ulm"))) << l[0].toStdString();
+    EXPECT_EQ(m.ComLieu.ListIndex, 0);
+    // The chart lines' countries read in capitals.
+    EXPECT_EQ(l.count(QStringLiteral("Lyon FRANCE (004E5100-45N4500)")), 1) << l.join(u'|').toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("Paris FRANCE (002E2000-48N5200)")), 1) << l.join(u'|').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Rome (41N5400-012E3000)"))) << l.join(u'|').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Paris (2E20-48N52)"))) << l.join(u'|').toStdString();
+    const int lyon = int(l.indexOf(QStringLiteral("Lyon FRANCE (004E5100-45N4500)")));
+    ASSERT_GE(lyon, 0);
+    EXPECT_EQ(m.ComLieu.Donnees[size_t(lyon)], 30);
+    // Picked, the recent chart's place is slot 1's.
+    m.ComLieu.ListIndex = lyon;
+    m.GestionLieu2(false);
+    EXPECT_EQ(VilleSlot[1].trimmed(), QStringLiteral("Lyon"));
+    EXPECT_NEAR(LatitudeLieuSlot[1], 45.75f, 1e-4);
+    EXPECT_NEAR(LongitudeLieuSlot[1], 4.85f, 1e-4);
+    EXPECT_EQ(ChoixLieuxNiveaux[1], 130);
+    Fichiers = fichiers;
+    VilleSlot[1] = ville1;
+    VilleSlot[3] = ville3;
+    DossierDocuments = documents;
+    DossierProgramme = programme;
 }
 
 }  // namespace essai_post_metro_cadres
