@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QLabel>
@@ -190,6 +191,22 @@ TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
             EXPECT_TRUE(essai::TexteAffiche(texte).contains(p)) << clef << "\n" << qPrintable(texte);
         }
         EXPECT_FALSE(texte.contains(QStringLiteral("/XY")));
+        // The lists beside the couple module, in the program folder: every domain aspect the study
+        // wrote is one the list of keys with a paragraph holds, and the module holds none absent.
+        QFile liste(DossierProgramme + QStringLiteral("Couple.txt"));
+        ASSERT_TRUE(liste.open(QIODevice::ReadOnly)) << DossierProgramme.toStdString();
+        const QStringList avecTexte = Cp1252::Decoder(liste.readAll()).split(QStringLiteral("\r\n"));
+        const QRegularExpression aspect(QStringLiteral("^_(AFF|SEX|MEN|PRO) \\S{3} \\S{3} (\\+\\+\\+|---)$"));
+        int aspects = 0;
+        for (const QString& clef : doc)
+            if (aspect.match(clef).hasMatch()) {
+                ++aspects;
+                EXPECT_TRUE(avecTexte.contains(clef)) << clef.toStdString();
+            }
+        EXPECT_GT(aspects, 3);
+        QFile absents(DossierProgramme + QStringLiteral("FichesCoupleTexteAbsent.txt"));
+        ASSERT_TRUE(absents.open(QIODevice::ReadOnly));
+        EXPECT_EQ(absents.size(), 0);
     });
 }
 
