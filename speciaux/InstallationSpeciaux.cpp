@@ -12,12 +12,18 @@
 #include "speciaux/ChainesPlanetes.h"
 #include "speciaux/CourbesForces.h"
 #include "speciaux/DiagrammeSeptenaire.h"
+#include "speciaux/DonneesKarmiques.h"
 #include "speciaux/GraphiqueForces.h"
 #include "speciaux/PageAnges.h"
 #include "speciaux/Rectification.h"
 #include "speciaux/PhasesLunaires.h"
 #include "tables/ProducteursTableaux.h"
+#include "techniques/ProchesNoeuds.h"
 #include "techniques/RechercheAspects.h"
+#include "tables/GenresTableaux.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/SortieTableau.h"
 
 namespace Speciaux {
 
@@ -63,8 +69,30 @@ void Installer()
         }
         else if (suivant) suivant(commande);
     };
+    // The dates of the progressed lunar phases (553), run from the keyboard, the menu or the palette.
+    ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,
+                                                                                    const QString& parametre) {
+        if (nom.compare(QStringLiteral("PhasesLunairesProgressees"), Qt::CaseInsensitive) == 0)
+            NLPROG::DatesPhasesProgressees();
+        // The karmic data as text in the pop-up text window (command 434 under start code 829).
+        else if (nom.compare(QStringLiteral("DonneesKarmiques"), Qt::CaseInsensitive) == 0)
+            Karmique::TableauKarmique(16);
+        else if (suivant)
+            suivant(nom, parametre);
+    };
     // The click marks of the phases: one per phase of the last lunation chart.
     Visual::ServicesZones.NombreMarquesLunaison = [] { return int16_t(DernierePhaseSlot[2] + 1); };
+    // The karmic data of the natal chart, in three sections.
+    ProducteursTableaux::Enregistrer(434, [] { Karmique::TableauKarmique(1); });
+    // The planets near the axis of the lunar nodes in the natal chart.
+    ProducteursTableaux::Enregistrer(124, [] {
+        SlotCourant = 0;
+        SlotsAspects[0] = SlotsAspects[1] = 0;
+        CommandeTableau = 124;
+        if (ModeAffichage == 0) ModeAffichage = 1;
+        GenresTableaux::DefinirColonnesTableau(1);
+        ProducteursTableaux::EcrireAvecTitre([] { Pellador::ListerProchesNoeuds(); });
+    });
     // The septenary diagram's table of dates listed again.
     ProducteursTableaux::Enregistrer(270, &Sebrin::TableauDatesSeptenaire);
     // The septenary diagram's two outer points as last drawn.

@@ -743,6 +743,36 @@ TEST(TransitsRegles, APairIsMetAgainAtItsNatalSeparation)
     EXPECT_TRUE(DX::ChercherTransits(p, positions).enregistrements.empty());
 }
 
+// The progressed lunar phases compare their two angles from the Moon folded to half a circle: an
+// angle of 350 degrees is 10 degrees from the Moon, as one of 10 is. The first point stands at 350
+// degrees, the second moves from 5 degrees a degree a day: folded they meet on day 5 (the second at
+// 10); unfolded they would meet only at 350, which the second does not reach in 100 days.
+TEST(TransitsRegles, FoldedPairsMeetWhereTheirDistancesFromTheMoonAreEqual)
+{
+    const DX::FonctionMobiles positions = [](double jour, const std::vector<int>& indices,
+                                             std::vector<DX::Coordonnees>& sortie) {
+        for (int i : indices) sortie[size_t(i)] = {i == 0 ? 350.0 : 5.0 + jour, 0, 0, 1, i == 0 ? 0.0 : 1.0};
+    };
+    struct Cas {
+        bool repliees;
+        std::vector<double> dates;
+    } cas[] = {{true, {5.0}}, {false, {}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.repliees);
+        DX::ParametresTransits p = ParametresMoteurParJour(0, 100, {0, 1}, {1});
+        p.pairesRepliees = c.repliees;
+        const DX::ResultatTransits r = DX::ChercherTransits(p, positions);
+        ASSERT_EQ(r.enregistrements.size(), c.dates.size());
+        for (size_t i = 0; i < c.dates.size(); ++i) {
+            EXPECT_EQ(r.enregistrements[i].evenement, 1);
+            EXPECT_NEAR(r.enregistrements[i].date1, c.dates[i], 1e-5);
+            // Both points read folded at the moment: 10 degrees from the Moon.
+            EXPECT_NEAR(r.enregistrements[i].position1 / 0.017453292519943295, 10.0, 1e-4);
+            EXPECT_NEAR(r.enregistrements[i].position2 / 0.017453292519943295, 10.0, 1e-4);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,164 @@
+// The karmic data of a natal chart on the user's road: the day chart (15 March 1965, 13:30 UT,
+// Paris) shown, then "Karmic data" from the menu bar: one table window in three sections, the
+// planets near the axis of the lunar nodes, the karmic data lines, and the dates at which the
+// progressed Moon meets the natal planets.
+//
+// Reference values: tests/e2e/references_karmique.mjs (astronomy-engine 2.1.19 and the mean node of
+// Meeus, eq. 47.7). The mean node stands at 78.0838 degrees; the planets' distances from the node
+// axis: Sun 83.33 (no band: 80°20' to 84 is none), Moon 71.06 (band 16, north node), Mercury 66.75
+// (none), Venus 89.66 (band 18, south node), Mars 88.28 (18, north), Jupiter 25.74 (none), Saturn
+// 81.59 (none), Uranus 84.20 (18, north), Neptune 28.23 (none), Pluto 86.69 (18, north). The
+// progressed Moon meets natal Neptune on day -568.9169 (6 June 1998), natal Saturn on day
+// 2741.7257 (5 July 2007) and the natal Sun on day 3177.3986 (14 September 2008).
+
+#include "RechercheEssai.h"
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "options/Options.h"
+#include "speciaux/DonneesKarmiques.h"
+#include "techniques/ProchesNoeuds.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace essai_donnees_karmiques {
+
+namespace {
+
+class DonneesKarmiques : public TableauxListes {};
+
+QString JourAffiche(double jour)
+{
+    const QDateTime ut = QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC).addMSecs(qint64(std::llround(jour * 86400000.0)));
+    static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun", "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
+    return QStringLiteral("%1.%2.%3")
+        .arg(ut.date().day(), 2, 10, QChar(u'0'))
+        .arg(QString::fromUtf8(kMois[ut.date().month() - 1]))
+        .arg(ut.date().year());
+}
+
+TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const auto longitudes = LongitudePoint;
+        const auto dates = JourJulienSlot;
+        const auto entiers = OptInt;
+        const auto entiers2 = OptInt2;
+        const auto chaines = OptStr;
+        m_repondeur->stop();
+        Veilleur veilleur;
+        QAction* action = ActionCommande(fenetre.menuBar(), 434);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 3000));
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const QString vue = Vider(*g, 5);
+
+        // The three titles, in this order.
+        const int titre1 = Ligne(*g, QStringLiteral("Aspects Noeuds Lunaires"));
+        const int titre2 = Ligne(*g, QStringLiteral("Phase Psycho-Sociale"));
+        ASSERT_GE(titre1, 0) << qPrintable(vue);
+        ASSERT_GT(titre2, titre1) << qPrintable(vue);
+        int titre3 = -1;
+        for (int l = titre2 + 1; l < int(g->lignes.size()) && titre3 < 0; ++l)
+            if (g->texte(size_t(l), 0).startsWith(QStringLiteral("Recherches dates Secondaires")) ||
+                g->texte(size_t(l), 0).contains(QStringLiteral("Secondaire")))
+                titre3 = l;
+        ASSERT_GT(titre3, titre2) << qPrintable(vue);
+
+        // Section 1: the planets in a band, each with its nearer node and its distance.
+        struct Proche {
+            QString noeud, planete;
+            double distance;
+        };
+        const std::vector<Proche> attendus = {{QStringLiteral("Noeud Nord"), QStringLiteral("Lune"), 71.0550},
+                                              {QStringLiteral("Noeud Sud"), QStringLiteral("Vénus"), 89.6616},
+                                              {QStringLiteral("Noeud Nord"), QStringLiteral("Mars"), 88.2812},
+                                              {QStringLiteral("Noeud Nord"), QStringLiteral("Uranus"), 84.2002},
+                                              {QStringLiteral("Noeud Nord"), QStringLiteral("Pluton"), 86.6910}};
+        std::vector<QStringList> lignes1;
+        for (int l = titre1 + 2; l < titre2; ++l) {
+            QStringList c;
+            for (size_t k = 0; k < 3; ++k) c << g->texte(size_t(l), k);
+            if (!c.join(QString()).trimmed().isEmpty()) lignes1.push_back(c);
+        }
+        // A heading row, then one row a planet.
+        ASSERT_EQ(lignes1.size(), attendus.size() + 1) << qPrintable(vue);
+        for (size_t i = 0; i < attendus.size(); ++i) {
+            SCOPED_TRACE(attendus[i].planete.toStdString());
+            const QStringList& c = lignes1[i + 1];
+            EXPECT_EQ(c[0], attendus[i].noeud) << qPrintable(c.join(u'|'));
+            EXPECT_EQ(c[2], attendus[i].planete) << qPrintable(c.join(u'|'));
+            // The orb column shows degrees and minutes.
+            const int degres = int(attendus[i].distance);
+            EXPECT_TRUE(c[1].startsWith(QString::number(degres))) << qPrintable(c[1]);
+        }
+
+        // Section 2: the karmic lines of the natal chart (the natal phase of 154 degrees).
+        EXPECT_EQ(Ligne(*g, QStringLiteral("Phase Natale ="), titre2), titre2 + 3) << qPrintable(vue);
+        const int phase = Ligne(*g, QStringLiteral("Phase Natale ="), titre2);
+        ASSERT_GT(phase, 0);
+        EXPECT_EQ(g->texte(size_t(phase), 1), QStringLiteral("154°"));
+        EXPECT_GT(Ligne(*g, QStringLiteral("Psycho-Social ="), titre2), phase);
+        EXPECT_LT(Ligne(*g, QStringLiteral("Psycho-Social ="), titre2), titre3);
+
+        // Section 3: the progressed Moon meets the natal planets at the reference days.
+        struct Rencontre {
+            QString planete;
+            double jour;
+        } rencontres[] = {{QStringLiteral("Neptune"), -568.9169},
+                          {QStringLiteral("Saturne"), 2741.7257},
+                          {QStringLiteral("Soleil"), 3177.3986}};
+        for (const Rencontre& r : rencontres) {
+            SCOPED_TRACE(r.planete.toStdString());
+            bool trouvee = false;
+            for (int l = titre3 + 1; l < int(g->lignes.size()) && !trouvee; ++l)
+                trouvee = g->texte(size_t(l), 0).startsWith(JourAffiche(r.jour)) &&
+                          g->texte(size_t(l), 2) == QStringLiteral("Lune") && g->texte(size_t(l), 4) == r.planete;
+            EXPECT_TRUE(trouvee) << qPrintable(JourAffiche(r.jour)) << "\n" << qPrintable(vue);
+        }
+
+        // The options, the natal chart and the dates of the charts (the second one included) are
+        // as they were.
+        EXPECT_EQ(OptInt, entiers);
+        EXPECT_EQ(OptInt2, entiers2);
+        EXPECT_EQ(OptStr, chaines);
+        EXPECT_EQ(LongitudePoint[0], longitudes[0]);
+        EXPECT_EQ(JourJulienSlot, dates);
+    });
+}
+
+// The bands of the distance from the node axis at their edges, and the nearer node.
+TEST(ProchesNoeuds, TheBandOfADistanceFromTheNodeAxis)
+{
+    struct Cas {
+        double distance;     // the planet ahead of the north node by this many degrees
+        int16_t classe;
+        bool nord;
+    } cas[] = {
+        {0, 1, true},       {5.999, 1, true},   {6.001, 2, true},       {10.5, 5, true},    {11.001, 0, true},
+        {12, 0, true},      {13.5, 6, true},    {15.1, 7, true},    {18.2, 8, true},    {20.5, 9, true},
+        {30, 10, true},     {36, 11, true},     {39.9, 12, true},   {45, 13, true},     {51.4, 14, true},
+        {60, 15, true},     {72, 16, true},     {80, 17, true},     {84.001, 18, true}, {90, 18, true},
+        {169.5, 5, false},  {168, 0, false},    {180, 1, false},    {-10.5, 5, true},
+    };
+    const auto memo = LongitudePoint[0];
+    SlotCourant = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.distance);
+        LongitudePoint[0][12] = 100 * 0.017453292519943295;
+        LongitudePoint[0][4] = (100 + c.distance) * 0.017453292519943295;
+        bool nord = false;
+        double d = 0;
+        EXPECT_EQ(Pellador::ClasseDistanceNoeuds(4, nord, d), c.classe);
+        EXPECT_EQ(nord, c.nord);
+        EXPECT_NEAR(d, c.nord ? std::abs(c.distance) : 180 - std::abs(c.distance), 1e-9);
+    }
+    LongitudePoint[0] = memo;
+}
+
+}  // namespace
+
+}  // namespace essai_donnees_karmiques
