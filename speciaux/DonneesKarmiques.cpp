@@ -45,12 +45,13 @@ void ReglerRechercheKarmique()
     for (int position : {3, 13, 18}) drapeaux[position - 1] = u'1';
     drapeaux[8 - 1] = u'0';
     OptStr[36] = QStringLiteral("01 ");
-    // The progressed Moon, node and angles; the planets offered without being moved.
+    // The progressed Moon, node and angles; the planets offered without being moved. (A point
+    // offered and read as chosen is written "2", the mark the search reads as chosen.)
     QString points(47, u'9');
     for (int p = 0; p <= 9; ++p) points[p] = u'3';
-    points[1] = u'1';
+    points[1] = u'2';
     points[12] = u'2';
-    points[19] = points[20] = u'1';
+    points[19] = points[20] = u'2';
     OptStr[14] = points;
     OptStr[9] = OptStr[10];
     OptInt[103] = 1;

@@ -73,11 +73,13 @@ TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
             QString noeud, planete;
             double distance;
         };
-        const std::vector<Proche> attendus = {{QStringLiteral("Noeud Nord"), QStringLiteral("Lune"), 71.0550},
-                                              {QStringLiteral("Noeud Sud"), QStringLiteral("Vénus"), 89.6616},
-                                              {QStringLiteral("Noeud Nord"), QStringLiteral("Mars"), 88.2812},
-                                              {QStringLiteral("Noeud Nord"), QStringLiteral("Uranus"), 84.2002},
-                                              {QStringLiteral("Noeud Nord"), QStringLiteral("Pluton"), 86.6910}};
+        // The table names the points by their abbreviations: "NLm" the mean north node, "NS" the
+        // south node.
+        const std::vector<Proche> attendus = {{QStringLiteral("NLm"), QStringLiteral("Lun"), 71.0550},
+                                              {QStringLiteral("NS"), QStringLiteral("Vén"), 89.6616},
+                                              {QStringLiteral("NLm"), QStringLiteral("Mar"), 88.2812},
+                                              {QStringLiteral("NLm"), QStringLiteral("Ura"), 84.2002},
+                                              {QStringLiteral("NLm"), QStringLiteral("Plu"), 86.6910}};
         std::vector<QStringList> lignes1;
         for (int l = titre1 + 2; l < titre2; ++l) {
             QStringList c;
@@ -91,9 +93,10 @@ TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
             const QStringList& c = lignes1[i + 1];
             EXPECT_EQ(c[0], attendus[i].noeud) << qPrintable(c.join(u'|'));
             EXPECT_EQ(c[2], attendus[i].planete) << qPrintable(c.join(u'|'));
-            // The orb column shows degrees and minutes.
-            const int degres = int(attendus[i].distance);
-            EXPECT_TRUE(c[1].startsWith(QString::number(degres))) << qPrintable(c[1]);
+            // The orb column shows degrees and minutes, to the minute of the reference.
+            const QStringList dm = c[1].split(u'°');
+            ASSERT_EQ(dm.size(), 2) << qPrintable(c[1]);
+            EXPECT_NEAR(dm[0].toInt() + dm[1].toInt() / 60.0, attendus[i].distance, 1.5 / 60) << qPrintable(c[1]);
         }
 
         // Section 2: the karmic lines of the natal chart (the natal phase of 154 degrees).

@@ -5,9 +5,10 @@
 // aspect of the Moon to the Sun.
 //
 // Reference values: tests/e2e/references_phases_progressees.mjs (astronomy-engine 2.1.19), the
-// real dates of the first angles reached (day numbers from 2000 January 1 12h UT):
-//   270 -3238.84592, 300 -2402.85417, 330 -1611.50387, 0 -832.59903, 30 -27.54646,
-//   60 836.75865, 90 1773.05822, 120 2762.22351, 150 3764.02025, 180 4744.71651.
+// real dates of the first angles reached between the apparent longitudes (day numbers from 2000
+// January 1 12h UT):
+//   270 -3239.00499, 300 -2403.00297, 330 -1611.64703, 0 -832.74339, 30 -27.69900,
+//   60 836.59324, 90 1772.88041, 120 2762.03953, 150 3763.83761, 180 4744.53968.
 // A real hour is ten seconds of the ephemeris there, two arc-seconds of the Moon's angle: the dates
 // are compared to the hour shown.
 
@@ -59,10 +60,10 @@ struct Reference {
     double jour;
 };
 // references_phases_progressees.mjs.
-const Reference kReferences[] = {{270, 4, -3238.84592}, {300, 3, -2402.85417}, {330, 2, -1611.50387},
-                                 {0, 1, -832.59903},    {30, 2, -27.54646},    {60, 3, 836.75865},
-                                 {90, 4, 1773.05822},   {120, 5, 2762.22351},  {150, 6, 3764.02025},
-                                 {180, 7, 4744.71651}};
+const Reference kReferences[] = {{270, 4, -3239.00499}, {300, 3, -2403.00297}, {330, 2, -1611.64703},
+                                 {0, 1, -832.74339},    {30, 2, -27.69900},    {60, 3, 836.59324},
+                                 {90, 4, 1772.88041},   {120, 5, 2762.03953},  {150, 6, 3763.83761},
+                                 {180, 7, 4744.53968}};
 
 using PhasesProgressees = ProgrammeEssai;
 
