@@ -18,12 +18,7 @@
 #include "speciaux/Rectification.h"
 #include "speciaux/PhasesLunaires.h"
 #include "tables/ProducteursTableaux.h"
-#include "techniques/ProchesNoeuds.h"
 #include "techniques/RechercheAspects.h"
-#include "tables/GenresTableaux.h"
-#include "core/CartesSlots.h"
-#include "core/Commandes.h"
-#include "core/SortieTableau.h"
 
 namespace Speciaux {
 
@@ -84,15 +79,6 @@ void Installer()
     Visual::ServicesZones.NombreMarquesLunaison = [] { return int16_t(DernierePhaseSlot[2] + 1); };
     // The karmic data of the natal chart, in three sections.
     ProducteursTableaux::Enregistrer(434, [] { Karmique::TableauKarmique(1); });
-    // The planets near the axis of the lunar nodes in the natal chart.
-    ProducteursTableaux::Enregistrer(124, [] {
-        SlotCourant = 0;
-        SlotsAspects[0] = SlotsAspects[1] = 0;
-        CommandeTableau = 124;
-        if (ModeAffichage == 0) ModeAffichage = 1;
-        GenresTableaux::DefinirColonnesTableau(1);
-        ProducteursTableaux::EcrireAvecTitre([] { Pellador::ListerProchesNoeuds(); });
-    });
     // The septenary diagram's table of dates listed again.
     ProducteursTableaux::Enregistrer(270, &Sebrin::TableauDatesSeptenaire);
     // The septenary diagram's two outer points as last drawn.

@@ -17,6 +17,11 @@
 #include "options/Options.h"
 #include "speciaux/DonneesKarmiques.h"
 #include "techniques/ProchesNoeuds.h"
+#include "core/LigneCommande.h"
+#include "shell/Clavier.h"
+#include "windows/FrmShowPopUp.h"
+
+#include <QTextEdit>
 
 #include <QDateTime>
 
@@ -129,6 +134,36 @@ TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
         EXPECT_EQ(OptInt2, entiers2);
         EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(LongitudePoint[0], longitudes[0]);
+        EXPECT_EQ(JourJulienSlot, dates);
+    });
+}
+
+// Under start code 829 the key of the karmic data shows the same sections as text in the pop-up
+// text window: the titles, the planets near the nodes by name, the natal phase; nothing is changed.
+TEST_F(DonneesKarmiques, UnderItsStartCodeTheKarmicDataAreTextInThePopUpWindow)
+{
+    Demarrer(kJour, [this](FrmPelwick&) {
+        const auto entiers = OptInt;
+        const auto chaines = OptStr;
+        const auto dates = JourJulienSlot;
+        m_repondeur->stop();
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 829;
+        AS::ExecuterCommandeClavier(434, false);
+        CodeDemarrage = code;
+        FrmShowPopUp* f = FrmShowPopUp::Courante();
+        ASSERT_NE(f, nullptr);
+        const QString texte = f->rtfTexte->toPlainText();
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Données karmiques (méthode Pellador)")) << qPrintable(f->windowTitle());
+        const qsizetype t1 = texte.indexOf(QStringLiteral("Aspects Noeuds Lunaires"));
+        const qsizetype t2 = texte.indexOf(QStringLiteral("Phase Psycho-Sociale"));
+        const qsizetype t3 = texte.indexOf(QStringLiteral("Recherches dates Secondaires"));
+        EXPECT_GE(t1, 0) << qPrintable(texte);
+        EXPECT_GT(t2, t1) << qPrintable(texte);
+        EXPECT_GT(t3, t2) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Phase Natale =\t154°"))) << qPrintable(texte);
+        EXPECT_EQ(OptInt, entiers);
+        EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(JourJulienSlot, dates);
     });
 }
