@@ -69,9 +69,6 @@ void Installer()
                                                                                     const QString& parametre) {
         if (nom.compare(QStringLiteral("PhasesLunairesProgressees"), Qt::CaseInsensitive) == 0)
             NLPROG::DatesPhasesProgressees();
-        // The karmic data as text in the pop-up text window (command 434 under start code 829).
-        else if (nom.compare(QStringLiteral("DonneesKarmiques"), Qt::CaseInsensitive) == 0)
-            Karmique::TableauKarmique(16);
         else if (suivant)
             suivant(nom, parametre);
     };

@@ -21,6 +21,8 @@
 #include "shell/Clavier.h"
 #include "windows/FrmShowPopUp.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <QDateTime>
@@ -162,6 +164,12 @@ TEST_F(DonneesKarmiques, UnderItsStartCodeTheKarmicDataAreTextInThePopUpWindow)
         EXPECT_GT(t2, t1) << qPrintable(texte);
         EXPECT_GT(t3, t2) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Phase Natale =\t154°"))) << qPrintable(texte);
+        // A page of the yellow lightened twenty times towards white (blue 255 - 255 / 20), and the
+        // second tab stop at 1400 twips.
+        EXPECT_EQ(f->rtfTexte->palette().color(QPalette::Base), QColor(255, 255, 242));
+        const QList<QTextOption::Tab> taquets = f->rtfTexte->document()->firstBlock().blockFormat().tabPositions();
+        ASSERT_EQ(taquets.size(), 6);
+        EXPECT_NEAR(taquets[1].position, f->TwipsEnPixels(1400), 0.01);
         EXPECT_EQ(OptInt, entiers);
         EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(JourJulienSlot, dates);
