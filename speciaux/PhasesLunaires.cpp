@@ -20,8 +20,6 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
-#include "options/CycleOptions.h"
-#include "options/OptionsFichier.h"
 #include "options/Options.h"
 #include "predictive/TextesEvenements.h"
 #include "shell/ActionsMenus.h"
@@ -304,12 +302,11 @@ void ReglerRecherchePhases()
 
 void DatesPhasesProgressees()
 {
-    // The options go to the temporary options file and come back from it whatever happens.
-    const QString chemin = OPNEW::CheminOptionsTemporaire();
-    const bool sauvees = OPNEW::LireEcrireFichierOptions(0, chemin, true);
+    // The options come back exactly as they were, from a copy kept in memory.
+    const InstantaneOptions options = InstantaneOptions::Prendre();
     const auto dates = JourJulienSlot;
     const auto calcul = JourJulienCalculSlot;
-    const int16_t commandeCarte = CommandeCarte, sortie = SortieRecherche, options39 = OptInt[39];
+    const int16_t commandeCarte = CommandeCarte, sortie = SortieRecherche;
 
     // From the birth.
     JourJulienSlot[1] = JourJulienSlot[0];
@@ -326,14 +323,13 @@ void DatesPhasesProgressees()
     }
     FlagAbandon = false;
 
-    OptInt[39] = options39;
     SortieRecherche = sortie;
     CommandeCarte = commandeCarte;
     for (size_t s : {size_t(1), size_t(2)}) {
         JourJulienSlot[s] = dates[s];
         JourJulienCalculSlot[s] = calcul[s];
     }
-    if (sauvees) OPNEW::LireEcrireFichierOptions(0, chemin, false);
+    options.Remettre();
     ModeAffichage = 0;
 }
 

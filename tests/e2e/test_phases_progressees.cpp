@@ -15,6 +15,7 @@
 #include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/FC.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
 #include "predictive/TransitsProgramme.h"
@@ -121,6 +122,31 @@ TEST_F(PhasesProgressees, TheProgressedPhasesAreListedAtTheirRealDates)
         EXPECT_EQ(OptInt2, entiers2);
         EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(LongitudePoint[0], longitudes[0]);
+        EXPECT_EQ(JourJulienSlot, dates);
+    });
+}
+
+// The user stops the search at once (the stop request reaches its first poll): nothing is listed,
+// no table window opens, and the options and the charts' dates are as they were.
+TEST_F(PhasesProgressees, AStoppedSearchListsNothingAndLeavesTheOptions)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        const auto entiers = OptInt;
+        const auto entiers2 = OptInt2;
+        const auto chaines = OptStr;
+        const auto dates = JourJulienSlot;
+        const int avant = FenetresTableau::NombreOuvertes();
+        QAction* action = ActionCommande(fenetre.menuBar(), 553);
+        ASSERT_NE(action, nullptr);
+        QTimer::singleShot(0, [] { FlagAbandon = true; });
+        action->trigger();
+        for (int i = 0; i < 25; ++i) QTest::qWait(20);
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant);
+        EXPECT_FALSE(FlagAbandon);
+        EXPECT_EQ(OptInt, entiers);
+        EXPECT_EQ(OptInt2, entiers2);
+        EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(JourJulienSlot, dates);
     });
 }
