@@ -14,6 +14,7 @@
 #include "RechercheEssai.h"
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
+#include "core/FC.h"
 #include "options/Options.h"
 #include "speciaux/DonneesKarmiques.h"
 #include "techniques/ProchesNoeuds.h"
@@ -136,6 +137,35 @@ TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
         EXPECT_EQ(OptInt2, entiers2);
         EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(LongitudePoint[0], longitudes[0]);
+        EXPECT_EQ(JourJulienSlot, dates);
+    });
+}
+
+// The user stops the search of the progressions at once: the table shows the first two sections
+// and the title of the third without dates; nothing is changed.
+TEST_F(DonneesKarmiques, AStoppedSearchLeavesTheThirdSectionWithItsTitleOnly)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const auto chaines = OptStr;
+        const auto dates = JourJulienSlot;
+        m_repondeur->stop();
+        Veilleur veilleur;
+        QAction* action = ActionCommande(fenetre.menuBar(), 434);
+        ASSERT_NE(action, nullptr);
+        QTimer::singleShot(0, [] { FlagAbandon = true; });
+        ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 3000));
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const QString vue = Vider(*g, 5);
+        EXPECT_GT(Ligne(*g, QStringLiteral("Phase Natale =")), 0) << qPrintable(vue);
+        int titre3 = -1;
+        for (int l = 0; l < int(g->lignes.size()) && titre3 < 0; ++l)
+            if (g->texte(size_t(l), 0).contains(QStringLiteral("Secondaire"))) titre3 = l;
+        ASSERT_GT(titre3, 0) << qPrintable(vue);
+        for (size_t l = size_t(titre3) + 1; l < g->lignes.size(); ++l)
+            EXPECT_NE(g->texte(l, 2), QStringLiteral("Lune")) << qPrintable(vue);
+        EXPECT_FALSE(FlagAbandon);
+        EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(JourJulienSlot, dates);
     });
 }
