@@ -75,6 +75,8 @@ std::array<DestinationTableau*, 17> destinationsModes{};
 // The mode destination of the table being written, chosen when it was opened.
 DestinationTableau* destinationOuverte = nullptr;
 bool tableauOuvert = false;
+// A table in sections is open: the producers' openings and ends go on in it.
+bool tableauSuivi = false;
 
 // The memory table records every call; the destination of the open table receives it as well.
 class DestinationRoutee final : public DestinationTableau {
@@ -154,6 +156,14 @@ TableauMemoire& Memoire()
 
 void OuvrirTableau(const QString& titre)
 {
+    if (tableauSuivi && tableauOuvert) {
+        ColonneTableauCourante = 0;
+        if (!CodesColonnesTableau.empty())
+            Destination().Colonnes(CodesColonnesTableau);
+        if (!AlignementsColonnesTableau.empty())
+            Destination().Alignements(AlignementsColonnesTableau);
+        return;
+    }
     NbLignesTableau = 0;
     ColonneTableauCourante = 0;
     tableauOuvert = true;
@@ -273,9 +283,33 @@ void FinLigneTableau()
 
 void TerminerTableau()
 {
+    if (tableauSuivi && tableauOuvert) {
+        if (ColonneTableauCourante != 0)
+            FinLigneTableau();
+        return;
+    }
     Destination().Terminer();
     destinationOuverte = nullptr;
     tableauOuvert = false;
+}
+
+void OuvrirTableauSuivi(const QString& titre)
+{
+    tableauSuivi = false;
+    OuvrirTableau(titre);
+    tableauSuivi = true;
+}
+
+void TerminerTableauSuivi()
+{
+    tableauSuivi = false;
+    if (tableauOuvert)
+        TerminerTableau();
+}
+
+bool TableauSuiviOuvert()
+{
+    return tableauSuivi && tableauOuvert;
 }
 
 }  // namespace GestionGrille

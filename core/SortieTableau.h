@@ -174,4 +174,13 @@ void FinLigneTableau();
 // Finishes the table (the destination shows it).
 void TerminerTableau();
 
+// A table made of the tables of several producers one after the other (a report in sections):
+// between OuvrirTableauSuivi and TerminerTableauSuivi a producer's own opening goes on in the open
+// table (its column codes and alignments are sent again, the rows keep counting, so its heading
+// row is no longer the table's first) and its end only closes a row left open; the destination
+// shows the whole table once, at TerminerTableauSuivi.
+void OuvrirTableauSuivi(const QString& titre = QString());
+void TerminerTableauSuivi();
+bool TableauSuiviOuvert();
+
 }  // namespace GestionGrille

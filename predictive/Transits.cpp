@@ -22,6 +22,8 @@ double Reduire360(double x)
 }
 // Into [-180, 180).
 double Reduire180(double x) { return Reduire360(x + 180.0) - 180.0; }
+// A longitude folded to 0..180 degrees; no position stays no position.
+double Replier(double x) { return x == kSansPosition ? x : std::abs(Reduire180(x)); }
 int Signe(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 bool EstAmas(int16_t genre) { return genre == 8 || genre == 9 || genre == 16 || genre == 19 || genre == 24; }
@@ -154,6 +156,7 @@ double Moteur::Valeur(const Candidat& c, const std::vector<Coordonnees>& m) cons
     if (g >= 94 && g <= 111) return xm - c.cible;
     const double xa = X(c, c.premier, c.premierFixe, m);
     if (c.coord == 0) {
+        if (m_p.pairesRepliees) return Reduire180(Reduire360(Replier(xa) - Replier(xm)) - c.cible);
         if (g == 33) return Reduire180(xa + xm - 180.0 - c.cible);
         if (g == 34) return Reduire180(xa + xm - c.cible);
         return Reduire180(Reduire360(xa - xm) - c.cible);
@@ -445,6 +448,10 @@ void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat
                                 48);
         e.position2 = X(c, c.premier, c.premierFixe, m);
         if (g >= 50 && g <= 79) e.second = float(c.cible);
+        if (m_p.pairesRepliees && c.coord == 0) {
+            e.position1 = Replier(e.position1);
+            e.position2 = Replier(e.position2);
+        }
     }
     m_tampon.Ajouter(e);
     ++m_r.compteurs.evenements;
@@ -488,7 +495,8 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
     const int16_t b = m_p.mobiles[size_t(mobile)];
     const double xa = X(c, premier, fixe, centre);
     if (xa == kSansPosition) return;
-    const double d = Reduire360(xa - centre[size_t(mobile)][0]);
+    const double d = m_p.pairesRepliees ? Reduire360(Replier(xa) - Replier(centre[size_t(mobile)][0]))
+                                        : Reduire360(xa - centre[size_t(mobile)][0]);
     auto essayer = [&](int16_t code, double cible) {
         if (code <= 0 || code > 99 || !m_aspects[size_t(code)]) return;
         c.genre = code;

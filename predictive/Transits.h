@@ -89,6 +89,10 @@ struct ParametresTransits {
     // natal chart (degrees, one a moving point); a pair of moving points is met again when it
     // stands as far apart as at the birth. Empty: not searched.
     std::vector<double> separationsNatales;
+    // The pairs of moving points are tested on their longitudes folded to 0..180 degrees (the
+    // absolute value within [-180, 180)): the progressed lunar phases, whose moving values are
+    // angles from the Moon, so that a phase of 350 degrees meets one of 10.
+    bool pairesRepliees = false;
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step
 };

@@ -69,6 +69,9 @@ std::vector<int16_t> Codes(const QString& chaine)
 
 bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <= 36); }
 
+// The dates of the progressed lunar phases (553).
+bool EstPhasesProgressees(int16_t c) { return AS::DansClasseCommande("phases-progressees", c); }
+
 // The aspectarians of the directions and progressions (technique B) and the heliocentric ones.
 bool EstTechniqueB(int16_t c) { return AS::DansClasseCommande("transits-technique-b", c); }
 bool EstHelio(int16_t c) { return AS::DansClasseCommande("aspectarian-helio", c); }
@@ -310,6 +313,77 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
 }
 
 namespace {
+// The longitude (degrees), latitude (radians) and speed (degrees a day) of a point computed in
+// slot 2 at a day; false without a position.
+bool PointSlot2(double jour, int16_t point, double& longitude, double& vitesse)
+{
+    JourJulienCalculSlot[2] = jour;
+    double j = jour;
+    int16_t p = point, mode = 0;
+    CANEW::CalculerPositions(j, p, mode);
+    const double l = LongitudePoint[2][size_t(point)];
+    if (l == kSansValeur || !std::isfinite(l)) return false;
+    longitude = std::fmod(l / kDegre + 720.0, 360.0);
+    const float v = VitessePoint[2][size_t(point)];
+    vitesse = v == float(kSansValeur) ? 0.0 : v / kDegre;
+    return true;
+}
+}  // namespace
+
+FonctionMobiles PositionsPhasesLunaires(const std::vector<int16_t>& mobiles)
+{
+    return [mobiles](double jour, const std::vector<int>& indices, std::vector<Coordonnees>& sortie) {
+        const GardeSlotCourant garde(2);
+        double lune = 0, vLune = 0;
+        const bool avecLune = PointSlot2(jour, 1, lune, vLune);
+        for (int i : indices) {
+            Coordonnees& c = sortie[size_t(i)];
+            // Point 0: the Moon from the Sun; point 1: the Moon from the north node.
+            double autre = 0, vAutre = 0;
+            if (!avecLune || !PointSlot2(jour, mobiles[size_t(i)] == 0 ? int16_t(0) : int16_t(12), autre, vAutre)) {
+                c.fill(kSansPosition);
+                continue;
+            }
+            c = {std::fmod(lune - autre + 720.0, 360.0), 0, 0, 0, vLune - vAutre};
+        }
+    };
+}
+
+void EnregistrementPhaseProgressee(EnregistrementDate& e)
+{
+    const int16_t code = e.evenement;
+    // A pair: the phase met by the Moon's distance from the node.
+    if (code > 0) {
+        if (e.Cible() == 0 && e.Mobile() == 1) {
+            e.cible = {49, 48, 0, 0, 0, 0, 0, 0};
+            e.mobile = {49, 60, 0, 0, 0, 0, 0, 0};
+        }
+        return;
+    }
+    if (code < -34 || code > -23) return;
+    // An angle from the Moon entering a twelfth of the circle: the aspect of that twelfth to the
+    // first one (0 conjunction, 30 semi-sextile ... 180 opposition ... 330 semi-sextile).
+    const int k = code + 34;
+    const int16_t aspect = int16_t(k <= 6 ? k + 1 : 13 - k);
+    const int16_t second = e.Mobile();
+    const int16_t premier = second == 0 ? int16_t(1) : (second == 1 ? int16_t(12) : e.Cible());
+    e.evenement = aspect;
+    e.cible = {int16_t(premier + 48), 0, 0, 0, 0, 0, 0, 0};
+    e.genre = 1;   // an exact aspect, whatever the motion
+    const double angle = 30.0 * k;
+    e.second = float(angle);
+    e.valeur = float(std::fmod(720.0 - angle, 360.0));
+    e.DefinirLibelle(QString::number(angle, 'g', 6));
+    // The two points at the moment: the second point first, then the point it is measured from.
+    const GardeSlotCourant garde(2);
+    double l = 0, v = 0;
+    const int16_t pointSecond = second == 0 ? int16_t(0) : int16_t(1);
+    const int16_t pointPremier = second == 0 ? int16_t(1) : int16_t(12);
+    if (PointSlot2(e.date1, pointSecond, l, v)) e.position1 = l * kDegre;
+    if (PointSlot2(e.date1, pointPremier, l, v)) e.position2 = l * kDegre;
+}
+
+namespace {
 // The progressed date of a day: its time key under the current command.
 double DateProgressee(double jour)
 {
@@ -391,6 +465,14 @@ ParametresTransits ParametresCommande(int16_t commande)
     if (cycle) {
         if (OptInt[84] > OptInt[85]) std::swap(OptInt[84], OptInt[85]);
         p.mobiles = {OptInt[84], OptInt[85]};
+    }
+
+    // The progressed lunar phases: the phase (the Moon from the Sun) and the Moon from the node, as
+    // moving points 0 and 1, their pairs tested on the values folded to 0..180 degrees.
+    const bool phases = EstPhasesProgressees(commande);
+    if (phases) {
+        p.mobiles = {0, 1};
+        p.pairesRepliees = true;
     }
 
     const int16_t index = SlotAspects(commande);
@@ -589,6 +671,9 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         LatitudeLieuSlot[3] = LatitudeLieuSlot[0];
         if (p.entreesMaisons) p.cuspesDate = &CuspesProgressees;
         r.resultat = ChercherTransits(p, PositionsProgressions(p.mobiles, p.fixes));
+    } else if (EstPhasesProgressees(commande)) {
+        r.resultat = ChercherTransits(p, PositionsPhasesLunaires(p.mobiles));
+        for (EnregistrementDate& e : r.resultat.enregistrements) EnregistrementPhaseProgressee(e);
     } else {
         r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
     }

@@ -40,6 +40,16 @@ bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& 
 // The moving points of slot 2 at a date (places of `mobiles`), from the chart calculation.
 FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles);
 
+// The progressed lunar phases (553): the angle of the Moon from the Sun (moving point 0) and from
+// the north node (moving point 1) at a date, degrees 0..360, computed in slot 2.
+FonctionMobiles PositionsPhasesLunaires(const std::vector<int16_t>& mobiles);
+// A record of the progressed lunar phases as the results list reads it: an angle entering a
+// twelfth of the circle becomes the aspect of that twelfth to the first (the new moon a
+// conjunction, the first quarter a square ...) of the Moon to the Sun, or of the node to the
+// Moon, with both points' longitudes at the moment; the pair of the two angles names the Moon
+// with the Sun and the Moon with the node. The record's date is still in the ephemeris time.
+void EnregistrementPhaseProgressee(EnregistrementDate& e);
+
 // The transits to the progressions (400): the moving points of slot 2 as above and, at the places
 // after them, the longitudes of the natal points `fixes` progressed to the date's time key (a day
 // for a year from the birth), computed in slot 3 at the birth place: the planets and nodes from

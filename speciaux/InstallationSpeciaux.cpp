@@ -12,6 +12,7 @@
 #include "speciaux/ChainesPlanetes.h"
 #include "speciaux/CourbesForces.h"
 #include "speciaux/DiagrammeSeptenaire.h"
+#include "speciaux/DonneesKarmiques.h"
 #include "speciaux/GraphiqueForces.h"
 #include "speciaux/PageAnges.h"
 #include "speciaux/Rectification.h"
@@ -63,8 +64,18 @@ void Installer()
         }
         else if (suivant) suivant(commande);
     };
+    // The dates of the progressed lunar phases (553), run from the keyboard, the menu or the palette.
+    ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,
+                                                                                    const QString& parametre) {
+        if (nom.compare(QStringLiteral("PhasesLunairesProgressees"), Qt::CaseInsensitive) == 0)
+            NLPROG::DatesPhasesProgressees();
+        else if (suivant)
+            suivant(nom, parametre);
+    };
     // The click marks of the phases: one per phase of the last lunation chart.
     Visual::ServicesZones.NombreMarquesLunaison = [] { return int16_t(DernierePhaseSlot[2] + 1); };
+    // The karmic data of the natal chart, in three sections.
+    ProducteursTableaux::Enregistrer(434, [] { Karmique::TableauKarmique(1); });
     // The septenary diagram's table of dates listed again.
     ProducteursTableaux::Enregistrer(270, &Sebrin::TableauDatesSeptenaire);
     // The septenary diagram's two outer points as last drawn.

@@ -19,6 +19,7 @@
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "predictive/TextesEvenements.h"
 #include "shell/ActionsMenus.h"
@@ -278,6 +279,58 @@ void TableauPhases()
         ModeAffichage = 0;
     }
     A2::CopierPositionsSlot(1, kSlotPhases);
+}
+
+void ReglerRecherchePhases()
+{
+    OptInt2[59] = 1100;
+    OptInt2[289] = 0;
+    GestionOptions::EffacerChainePoints(16);
+    QString& points = OptStr[16];
+    if (points.size() < 47) points = points.leftJustified(47, u'0');
+    points[0] = points[1] = u'2';
+    OptStr[38].clear();
+    GestionOptions::AjouterCodesListe(38, {1});
+    OptInt2[186] = 1;
+    OptInt2[76] = 0;
+    // The event flags of the progressions: the entries into the twelfths on, every other off.
+    QString& drapeaux = OptStr[30];
+    if (drapeaux.size() < 42) drapeaux = drapeaux.leftJustified(42, u'0');
+    drapeaux[15 - 1] = u'1';
+    for (int position : {10, 20, 25, 26, 27, 29, 31, 33, 35, 37, 38, 39}) drapeaux[position - 1] = u'0';
+}
+
+void DatesPhasesProgressees()
+{
+    // The options come back exactly as they were, from a copy kept in memory.
+    const InstantaneOptions options = InstantaneOptions::Prendre();
+    const auto dates = JourJulienSlot;
+    const auto calcul = JourJulienCalculSlot;
+    const int16_t commandeCarte = CommandeCarte, sortie = SortieRecherche;
+
+    // From the birth.
+    JourJulienSlot[1] = JourJulienSlot[0];
+    ReglerRecherchePhases();
+    OptInt[39] = 1;
+    SortieRecherche = 0;
+    CommandeCarte = 553;
+    ModeAffichage = 1;
+    if (ServicesDispatch.LancerRecherche) {
+        FlagAbandon = false;
+        ServicesDispatch.LancerRecherche(553);
+        // A search stopped by the user lists nothing.
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+    }
+    FlagAbandon = false;
+
+    SortieRecherche = sortie;
+    CommandeCarte = commandeCarte;
+    for (size_t s : {size_t(1), size_t(2)}) {
+        JourJulienSlot[s] = dates[s];
+        JourJulienCalculSlot[s] = calcul[s];
+    }
+    options.Remettre();
+    ModeAffichage = 0;
 }
 
 }  // namespace NLPROG

@@ -41,6 +41,15 @@ void LigneLunaison(int16_t i, double soleil, double lune, int16_t calendrier, do
 // lists the phases. Printing and the enlarged view draw the phases of the last run again.
 void TableauPhases();
 
+// Command 553: the dates of the progressed lunar phases (a day of motion for a year of life) from
+// the birth, over the span of the progressions aspectarian (1100 months): the moments the Moon's
+// angle from the Sun, and from the north node, enter each twelfth of the circle, and those the two
+// angles meet, found by the date search and listed in a table window. The options, and the dates
+// of the second and third charts, are as they were afterwards.
+void DatesPhasesProgressees();
+// The date-search settings of command 553 (written into the options).
+void ReglerRecherchePhases();
+
 // The phases of the last run, as the wheel and the table show them.
 struct PhaseTrouvee {
     double jour = 0;         // UT day number

@@ -51,8 +51,13 @@ void DestinationPopUp::CelluleStylee(int16_t colonne, const TypCelluleTableau& c
     format.setFontUnderline(cellule.Souligne);
     format.setForeground(CouleurVb(cellule.Couleur));
     // The cell keeps the box's size (its record's size is a drawing factor).
-    const QString nom = PO::NomPolice(cellule.Symbole && !style.arial);
-    const QString police = nom.isEmpty() ? QStringLiteral("Velmor11") : nom;
+    // Without any of the text fonts (a system without Arial) a text keeps the box's own font: the
+    // glyph font would show its letters as glyphs.
+    const bool glyphes = cellule.Symbole && !style.arial;
+    const QString nom = PO::NomPolice(glyphes);
+    const QString police = !nom.isEmpty() ? nom
+                           : glyphes      ? QStringLiteral("Velmor11")
+                                          : m_document->defaultFont().family();
 
     // Pieces: the text before the first marker, then one piece per "@&" (glyphs) or "@*" (text).
     const QString& t = cellule.Texte;

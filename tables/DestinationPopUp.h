@@ -2,8 +2,9 @@
 // The pop-up text destination of the table output (output mode 16): each cell is appended as
 // formatted text to a rich-text document, in its colour, with the one-shot bold, italic and
 // underline of the cell and its font: a piece introduced by "@&" in the glyph font "VelmorA",
-// the rest in the text font (PO::NomPolice for the cell's glyph flag, "Velmor11" when that gives
-// none); the markers are not written. Cells of a row are separated by a TAB, rows by a line
+// the rest in the text font (PO::NomPolice for the cell's glyph flag; when no text font is
+// installed, the document's own font for a text and "Velmor11" for glyphs); the markers are not
+// written. Cells of a row are separated by a TAB, rows by a line
 // break; the earlier text and its formatting are never touched.
 //
 // The windows layer gives the document of the pop-up window when a table opens (ouvrir) and

@@ -31,10 +31,18 @@ TypCelluleTableau Cellule(const QString& texte, int32_t couleur = -1)
     return c;
 }
 
+// A cell of the report when one is open (the table of command 64), else of the table being written
+// (the karmic data of command 434, in sections).
+void Ajouter(const TypCelluleTableau& c, bool finLigne = false)
+{
+    if (Ancien::RapportOuvert()) Ancien::AjouterCellule(c, finLigne);
+    else GestionGrille::AjouterCellule(c, finLigne);
+}
+
 void Ligne(const QString& libelle, const QString& valeur)
 {
-    Ancien::AjouterCellule(Cellule(libelle + QStringLiteral(" =")));
-    Ancien::AjouterCellule(Cellule(valeur), true);
+    Ajouter(Cellule(libelle + QStringLiteral(" =")));
+    Ajouter(Cellule(valeur), true);
 }
 
 // The tropical elongation of the Moon from the Sun at a day, degrees 0..360, computed in a
@@ -152,11 +160,11 @@ void InitKarmique()
         const TypTexteCouleur nom = GestionOptions::NomPointCouleur(0, maitre, 0);
         int16_t genreSigne = 18;
         const TypTexteCouleur s = GestionOptions::NomSigneCouleur(genreSigne, int16_t(signe + 1), 0);
-        Ancien::AjouterCellule(Cellule(QStringLiteral("   ") + Texte(1696) + Texte(1534) + QStringLiteral(" =")));
+        Ajouter(Cellule(QStringLiteral("   ") + Texte(1696) + Texte(1534) + QStringLiteral(" =")));
         TypCelluleTableau c = Cellule(nom.Texte + (nom.Symbole ? QStringLiteral("  ") : QStringLiteral(" : ")) + s.Texte,
                                       nom.Couleur);
         c.Symbole = nom.Symbole;
-        Ancien::AjouterCellule(c, true);
+        Ajouter(c, true);
     }
 }
 

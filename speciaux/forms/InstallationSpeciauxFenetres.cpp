@@ -5,14 +5,47 @@
 #include "core/Commandes.h"
 #include "shell/EtatDispatch.h"
 #include "speciaux/ChainesPlanetes.h"
+#include "speciaux/DonneesKarmiques.h"
+#include "drawing/GestionCouleurs.h"
+#include "platform/PeintreSurface.h"
+#include "windows/FrmShowPopUp.h"
 #include "speciaux/GraphiqueForces.h"
 #include "windows/SourisCarte.h"
 #include "speciaux/forms/BioW.h"
 #include "speciaux/forms/Calculator.h"
 
 #include <QApplication>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextOption>
 
 namespace SpeciauxFenetres {
+
+namespace {
+
+// The karmic data as text: a light yellow page, indents of 200 twips, tab stops at 0, 1400,
+// 2600, 3400, 4200 and 7000 twips.
+void FormaterDonneesKarmiques()
+{
+    FrmShowPopUp* f = FrmShowPopUp::Courante();
+    if (!f) return;
+    QTextCursor c(f->rtfTexte->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat b;
+    b.setLeftMargin(f->TwipsEnPixels(200));
+    b.setRightMargin(f->TwipsEnPixels(200));
+    QList<QTextOption::Tab> taquets;
+    for (int t : {0, 1400, 2600, 3400, 4200, 7000}) taquets << QTextOption::Tab(f->TwipsEnPixels(t), QTextOption::LeftTab);
+    b.setTabPositions(taquets);
+    c.mergeBlockFormat(b);
+    QPalette p = f->rtfTexte->palette();
+    p.setColor(QPalette::Base, PeintreSurface::Couleur(GestionCouleurs::NuancerCouleur(0x00FFFF, 20)));
+    f->rtfTexte->setPalette(p);
+    f->Dimensionner(true, true, false);
+}
+
+}  // namespace
 
 void Installer()
 {
@@ -28,6 +61,12 @@ void Installer()
             Calculator::Ouvrir(FenetreParenteDialogue());
         else if (nom.compare(QStringLiteral("Biorythmes"), Qt::CaseInsensitive) == 0)
             BioW::Ouvrir(FenetreParenteDialogue());
+        // The karmic data as text in the pop-up text window (the karmic data's key under its start
+        // code).
+        else if (nom.compare(QStringLiteral("DonneesKarmiques"), Qt::CaseInsensitive) == 0) {
+            Karmique::TableauKarmique(16);
+            FormaterDonneesKarmiques();
+        }
         else if (suivant)
             suivant(nom, parametre);
     };

@@ -103,6 +103,48 @@ TEST(SortieTableau, TheModeDestinationOfTheOpeningTakesTheWholeTableAndTheMemory
     EXPECT_EQ(GestionGrille::Memoire().Texte(0, 0), "y");
 }
 
+// A report in sections: two producers, each opening and ending its own table (the second with a
+// row left open), make one table shown once, the rows counted from the first section; the
+// producers' columns reach the destination again; a producer run after the report gets a table
+// of its own.
+TEST(SortieTableau, ASectionedTableIsShownOnceWithEveryProducersRows)
+{
+    GardeRoutage garde;
+    DestinationJournal fenetre;
+    GestionGrille::InstallerDestination(nullptr);
+    GestionGrille::InstallerDestinationMode(1, &fenetre);
+    ModeAffichage = 1;
+    GestionGrille::DefinirColonnes({1});
+    GestionGrille::OuvrirTableauSuivi("Rapport");
+    EXPECT_TRUE(GestionGrille::TableauSuiviOuvert());
+    const auto producteur = [](const QString& nom, int16_t colonnes, bool ligneOuverte) {
+        GestionGrille::InitColonnesTableau(colonnes, 0, 0);
+        GestionGrille::OuvrirTableau(nom);
+        GestionGrille::AjouterCelluleTexte(nom, !ligneOuverte);
+        if (ligneOuverte) GestionGrille::AjouterCelluleTexte(nom + "2");
+        GestionGrille::TerminerTableau();
+    };
+    producteur("a", 2, false);
+    EXPECT_EQ(NbLignesTableau, 1);
+    producteur("b", 3, true);
+    EXPECT_EQ(NbLignesTableau, 2);
+    EXPECT_TRUE(GestionGrille::TableauOuvert());
+    GestionGrille::TerminerTableauSuivi();
+    EXPECT_FALSE(GestionGrille::TableauOuvert());
+    EXPECT_FALSE(GestionGrille::TableauSuiviOuvert());
+    EXPECT_EQ(fenetre.journal, (QStringList{"ouvrir Rapport", "colonnes 1", "colonnes 2", "colonnes 2", "0:a", "fin",
+                                            "colonnes 3", "colonnes 3", "0:b", "1:b2", "fin", "terminer"}));
+    const TableauMemoire& t = GestionGrille::Memoire();
+    EXPECT_EQ(t.titre, "Rapport");
+    ASSERT_EQ(t.lignes.size(), 2u);
+    EXPECT_EQ(t.Texte(1, 1), "b2");
+
+    fenetre.journal.clear();
+    producteur("c", 1, false);
+    EXPECT_EQ(fenetre.journal, (QStringList{"ouvrir c", "colonnes 1", "0:c", "fin", "terminer"}));
+    EXPECT_EQ(NbLignesTableau, 1);
+}
+
 TEST(SortieTableau, OneShotStylesGoWithTheNextCellOnly)
 {
     GardeRoutage garde;

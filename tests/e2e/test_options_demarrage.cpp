@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include "options/Options.h"
+#include "options/CycleOptions.h"
 #include "options/OptionsFichier.h"
 #include "shell/FichiersReglages.h"
 
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace essai_options_demarrage {
 

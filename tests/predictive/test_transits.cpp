@@ -361,6 +361,117 @@ TEST_F(Transits, AspectarianOfTheYearListsTheConjunctionOfJupiterAndUranus)
 
 namespace {
 
+class PhasesProgressees : public Natal2024 {
+protected:
+    PhasesProgressees() : Natal2024(553) {}
+    // The settings of the dates of the progressed lunar phases: 1100 months of the progressions
+    // from the birth, the Sun and the Moon, the conjunction, the entries into the twelfths.
+    static void Regler()
+    {
+        JourJulienSlot[1] = JourJulienSlot[0];
+        CalendrierSlot[1] = 0;
+        OptInt2[59] = 1100;
+        OptInt2[186] = 1;
+        OptInt2[76] = 0;
+        OptStr[16] = QString(47, u'0');
+        OptStr[16][0] = OptStr[16][1] = u'2';
+        OptStr[38] = QStringLiteral("01 ");
+        OptStr[30] = QString(42, u'0');
+        OptStr[30][14] = u'1';
+    }
+    // The aspectarian of January 2024 (113): the Sun and the Moon, conjunction and opposition.
+    static std::vector<EnregistrementDate> AspectarianJanvier()
+    {
+        JourJulienSlot[1] = kDebut2024;
+        OptInt2[58] = 1;
+        OptInt2[185] = 1;
+        OptStr[15] = QString(47, u'0');
+        OptStr[15][0] = OptStr[15][1] = u'2';
+        OptStr[37] = QStringLiteral("01 07 ");
+        OptStr[30] = QString(42, u'0');
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+        EXPECT_TRUE(r.lancee) << r.message.toStdString();
+        return r.resultat.enregistrements;
+    }
+};
+
+// The progressed phases against tests/e2e/references_phases_progressees.mjs (astronomy-engine
+// 2.1.19): the Moon 270, 300, 330, 0 ... degrees ahead of the Sun a day after the birth for a year,
+// read at their real dates (a real hour is ten seconds of the ephemeris there), each named as the
+// aspect of its twelfth of the circle; the Moon's angle from the node and the meetings of the two
+// angles are recorded with their points.
+TEST_F(PhasesProgressees, TheMoonsAnglesFromTheSunAtTheirRealDates)
+{
+    struct Cas {
+        int angle;
+        int16_t aspect;
+        double jour;
+    } cas[] = {{270, 4, -3239.00499}, {300, 3, -2403.00297}, {330, 2, -1611.64703}, {0, 1, -832.74339},
+               {30, 2, -27.69900},    {60, 3, 836.59324},    {90, 4, 1772.88041},   {120, 5, 2762.03953},
+               {150, 6, 3763.83761},  {180, 7, 4744.53968}};
+    Regler();
+    const DX::ParametresTransits p = DX::ParametresCommande(553);
+    EXPECT_TRUE(p.pairesRepliees);
+    EXPECT_EQ(p.mobiles, (std::vector<int16_t>{0, 1}));
+    EXPECT_TRUE(p.entreesSignes);
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(553);
+    ASSERT_TRUE(r.lancee) << r.message.toStdString();
+    std::vector<EnregistrementDate> phases;
+    bool noeud = false, paire = false;
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        if (e.Cible() == 1 && e.Mobile() == 0) phases.push_back(e);
+        if (e.Cible() == 12 && e.Mobile() == 1 && e.evenement >= 1 && e.evenement <= 7) noeud = true;
+        if (e.cible[0] == 49 && e.cible[1] == 48 && e.mobile[0] == 49 && e.mobile[1] == 60) paire = true;
+        EXPECT_EQ(e.commande, 553);
+    }
+    EXPECT_TRUE(noeud);
+    EXPECT_TRUE(paire);
+    ASSERT_GE(phases.size(), std::size(cas));
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].angle);
+        EXPECT_EQ(phases[i].evenement, cas[i].aspect);
+        EXPECT_NEAR(phases[i].date1, cas[i].jour, 1.0 / 24);
+        EXPECT_EQ(phases[i].Genre(), 0);
+        EXPECT_FLOAT_EQ(phases[i].second, float(cas[i].angle));
+        const double ecart = std::fmod((phases[i].position2 - phases[i].position1) / 0.017453292519943295 + 720, 360);
+        EXPECT_NEAR(std::remainder(ecart - cas[i].angle, 360.0), 0, 0.01);
+    }
+}
+
+// An ordinary search is not touched by the progressed phases: the aspectarian of January 2024
+// finds the new moon of 11 January 11:57:56 UT (references_transits.tsv) and the full moon of
+// 25 January, with the same records before and after a search of the progressed phases.
+TEST_F(PhasesProgressees, AnOrdinaryAspectarianIsTheSameBeforeAndAfter)
+{
+    const std::vector<EnregistrementDate> avant = AspectarianJanvier();
+    EXPECT_FALSE(DX::ParametresCommande(113).pairesRepliees);
+    const auto nouvelle = std::find_if(avant.begin(), avant.end(), [](const EnregistrementDate& e) {
+        return e.evenement == 1 && e.Cible() == 0 && e.Mobile() == 1;
+    });
+    ASSERT_NE(nouvelle, avant.end());
+    double attendue = 0;
+    for (const Reference& ref : References("references_transits.tsv"))
+        if (ref.genre == QLatin1String("phase") && ref.valeur.toInt() == 0 && ref.jour > kDebut2024 && attendue == 0)
+            attendue = ref.jour;
+    EXPECT_NEAR(nouvelle->date1, attendue, kMinute);
+    Regler();
+    ASSERT_TRUE(DX::LancerRechercheTransits(553).lancee);
+    const std::vector<EnregistrementDate> apres = AspectarianJanvier();
+    ASSERT_EQ(apres.size(), avant.size());
+    for (size_t i = 0; i < avant.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(apres[i].date1, avant[i].date1);
+        EXPECT_EQ(apres[i].evenement, avant[i].evenement);
+        EXPECT_EQ(apres[i].cible, avant[i].cible);
+        EXPECT_EQ(apres[i].mobile, avant[i].mobile);
+        EXPECT_EQ(apres[i].position1, avant[i].position1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // The lunations of 2024 are found once and kept: the list opens with the new moon before the
 // period, alternates new and full moons to 1.5 months past its end, and agrees with the reference.
 TEST_F(Transits, LunationListOf2024MatchesTheReference)
@@ -741,6 +852,36 @@ TEST(TransitsRegles, APairIsMetAgainAtItsNatalSeparation)
     EXPECT_EQ(r.enregistrements[0].Mobile(), 0);
     p.separationsNatales.clear();
     EXPECT_TRUE(DX::ChercherTransits(p, positions).enregistrements.empty());
+}
+
+// The progressed lunar phases compare their two angles from the Moon folded to half a circle: an
+// angle of 350 degrees is 10 degrees from the Moon, as one of 10 is. The first point stands at 350
+// degrees, the second moves from 5 degrees a degree a day: folded they meet on day 5 (the second at
+// 10); unfolded they would meet only at 350, which the second does not reach in 100 days.
+TEST(TransitsRegles, FoldedPairsMeetWhereTheirDistancesFromTheMoonAreEqual)
+{
+    const DX::FonctionMobiles positions = [](double jour, const std::vector<int>& indices,
+                                             std::vector<DX::Coordonnees>& sortie) {
+        for (int i : indices) sortie[size_t(i)] = {i == 0 ? 350.0 : 5.0 + jour, 0, 0, 1, i == 0 ? 0.0 : 1.0};
+    };
+    struct Cas {
+        bool repliees;
+        std::vector<double> dates;
+    } cas[] = {{true, {5.0}}, {false, {}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.repliees);
+        DX::ParametresTransits p = ParametresMoteurParJour(0, 100, {0, 1}, {1});
+        p.pairesRepliees = c.repliees;
+        const DX::ResultatTransits r = DX::ChercherTransits(p, positions);
+        ASSERT_EQ(r.enregistrements.size(), c.dates.size());
+        for (size_t i = 0; i < c.dates.size(); ++i) {
+            EXPECT_EQ(r.enregistrements[i].evenement, 1);
+            EXPECT_NEAR(r.enregistrements[i].date1, c.dates[i], 1e-5);
+            // Both points read folded at the moment: 10 degrees from the Moon.
+            EXPECT_NEAR(r.enregistrements[i].position1 / 0.017453292519943295, 10.0, 1e-4);
+            EXPECT_NEAR(r.enregistrements[i].position2 / 0.017453292519943295, 10.0, 1e-4);
+        }
+    }
 }
 
 }  // namespace

@@ -135,7 +135,9 @@ TEST_F(ListeAspects, ATableInPopUpModeIsWrittenIntoThePopUpTextWindow)
     // The glyph piece in the glyph font, the text around it in the text font.
     EXPECT_EQ(FormatA(d, int(texte.indexOf(u'x'))).fontFamilies().toStringList(),
               QStringList{QStringLiteral("VelmorA")});
-    const QString police = PO::NomPolice(false).isEmpty() ? QStringLiteral("Velmor11") : PO::NomPolice(false);
+    // Without a text font installed, the box's own font (never the glyph font).
+    const QString police = PO::NomPolice(false).isEmpty() ? d->defaultFont().family() : PO::NomPolice(false);
+    EXPECT_NE(police, QStringLiteral("Velmor11"));
     EXPECT_EQ(FormatA(d, int(texte.indexOf(u'M'))).fontFamilies().toStringList(), QStringList{police});
     EXPECT_EQ(FormatA(d, int(texte.indexOf(u'('))).fontFamilies().toStringList(), QStringList{police});
     f->close();
