@@ -14,6 +14,11 @@
 #include "palette/DispositionPalette.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
+#include "palette/MenusPalette.h"
+#include "core/LigneCommande.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNoms.h"
+#include "shell/TableCommandes.h"
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "options/BoucleOptions.h"
@@ -92,6 +97,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         LibDatTit[size_t(n)] = new QLabel(Ressources::Texte(titres[n]) + QStringLiteral(" >"), p1);
         LibDatTit[size_t(n)]->setGeometry(EnPixels(g.titres[size_t(n)]));
         LibDatTit[size_t(n)]->setObjectName(QStringLiteral("LibDatTit%1").arg(n));
+        LibDatTit[size_t(n)]->setToolTip(windowTitle() + QStringLiteral(" : ") +
+                                         Ressources::TexteParametres(4488, {QStringLiteral("|1"), Ressources::Texte(4487)}));
+        LibDatTit[size_t(n)]->installEventFilter(this);
     }
     for (int i = 0; i < 33; ++i) {
         auto* l = new QLabel(p1);
@@ -160,10 +168,23 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     TxtAvceTps = new QLineEdit(FramT0);
     TxtAvceTps->setObjectName(QStringLiteral("TxtAvceTps"));
     TxtAvceTps->setGeometry(Px((W - 180 - 600) / 2), Px(460), Px(600), Px(300));
-    connect(TxtAvceTps, &QLineEdit::textEdited, this, [](const QString& t) { Palette.TxtAvceTps = t; });
+    connect(TxtAvceTps, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Palette.TxtAvceTps = t;
+        // The past and future buttons tell the new step.
+        MajInfoBullesPalette(175);
+        MajInfoBullesPalette(174);
+    });
     LabAvceTps = new QLabel(FramT0);
     LabAvceTps->setObjectName(QStringLiteral("LabAvceTps"));
     LabAvceTps->setGeometry(Px(1300), Px(220), Px(W - 1400), Px(240));
+    // The browsing frames of page 2.
+    CadThemeSuiv = new QGroupBox(Ressources::Texte(4475) + SeparateurDeuxPoints, p2);
+    CadThemeSuiv->setObjectName(QStringLiteral("CadThemeSuiv"));
+    CadAspTous = new QGroupBox(Ressources::Texte(1281) + SeparateurDeuxPoints, p2);
+    CadAspTous->setObjectName(QStringLiteral("CadAspTous"));
+    LibAspTous = new QLabel(CadAspTous);
+    LibAspTous->setObjectName(QStringLiteral("LibAspTous"));
+    LibAspTous->setAlignment(Qt::AlignCenter);
     CadDC = new QGroupBox(p2);
     CadDC->setObjectName(QStringLiteral("CadDC"));
     for (int k = 0; k < 21; ++k) {
@@ -176,6 +197,17 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         b->setGeometry(Px(gauches[place]), Px(hauts[rang]), Px(k == 0 ? 660 : 300), Px(315));
         connect(b, &QPushButton::clicked, this, [this, k] { CliquerBoutonDC(k); });
         ButDC[size_t(k)] = b;
+    }
+    // Page 3: the two aspect-slot selectors (start code 160 only).
+    for (int i = 0; i < 2; ++i) {
+        Cmd123[size_t(i)] = new QPushButton(QStringLiteral("1"), CadTab[3]);
+        Cmd123[size_t(i)]->setObjectName(QStringLiteral("Cmd123%1").arg(i));
+        Cmd123[size_t(i)]->hide();
+        connect(Cmd123[size_t(i)], &QPushButton::clicked, this, [this, i] {
+            QPushButton* b = Cmd123[size_t(i)];
+            const int16_t n = GestionRevaru::ChoisirSlotAspects(int16_t(i), int16_t(b->text().toInt()), NombreNiveauxFenetre);
+            b->setText(QString::number(n));
+        });
     }
     for (int p = 1; p <= 3; ++p) {
         ImgLogo[size_t(p)] = new QPushButton(QStringLiteral("*"), CadTab[size_t(p)]);
@@ -232,6 +264,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
 
     for (int p = 1; p <= 3; ++p) Colorer(p);
     ConstruirePalette();
+    MajInfoBullesPalette();
     DisposerChampsDate();
     GestionRevaru::MajPaletteCartes();
     SelectionnerOnglet(1);
@@ -270,27 +303,84 @@ void FrmRevaruNew::ConstruirePalette()
             bouton->setGeometry(EnPixels(bp.place));
             bouton->show();
         }
+        if (p == 3) {
+            // The section labels of page 3 ("--- Aspects ---" before the aspect grids); under start
+            // code 160 the bare text with the two aspect-slot selectors on its row.
+            for (QLabel* l : Lib) l->deleteLater();
+            Lib.clear();
+            for (const GestionRevaruNew::Rect& r : f.etiquettes) {
+                auto* l = new QLabel(CadTab[3]);
+                l->setObjectName(QStringLiteral("Lib%1").arg(Lib.size()));
+                const QString texte = Ressources::Texte(1281);
+                if (CodeDemarrage == 160) {
+                    l->setText(texte);
+                    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    const int largeurSelecteur = 300;
+                    const int gauche0 = W - 90 - largeurSelecteur - 30;
+                    Cmd123[0]->setGeometry(Px(gauche0), Px(r.haut), Px(largeurSelecteur), Px(270));
+                    Cmd123[1]->setGeometry(Px(gauche0 - largeurSelecteur - 15), Px(r.haut), Px(largeurSelecteur), Px(270));
+                    l->setGeometry(Px(r.gauche), Px(r.haut), Px(gauche0 - largeurSelecteur - 15 - 30 - r.gauche), Px(r.hauteur));
+                } else {
+                    l->setText(QStringLiteral("--- ") + texte + QStringLiteral(" ---"));
+                    l->setAlignment(Qt::AlignCenter);
+                    l->setGeometry(EnPixels(r));
+                }
+                l->show();
+                Lib.push_back(l);
+            }
+            const bool selecteurs = CodeDemarrage == 160 && NombreNiveauxFenetre > 1 && !f.etiquettes.empty();
+            for (QPushButton* b : Cmd123) b->setVisible(selecteurs);
+        }
         if (p == 2) {
-            // The browsing buttons' sub-frames (points, aspects, chart file) are not in this
-            // palette yet: their buttons stay hidden rather than inert.
+            // The browsing and stepping buttons stand in the sub-frames of page 2, in pairs: the first
+            // of a pair at the left, the second at the right, the pair's label between them.
+            struct SousCadre {
+                int16_t premier, second;
+                double facteur;
+                QWidget* cadre;
+                QLabel* libelle;
+                int haut;
+            };
+            const SousCadre sousCadres[] = {
+                {76, 77, 0.4, CadAspTous, LibAspTous, 220},
+                {213, 243, 1.45, CadThemeSuiv, nullptr, 220},
+                {174, 175, 1.2, FramT0, nullptr, 460},
+            };
             for (int b = 0; b < 87; ++b) {
                 const int16_t c = CommandeBouton[size_t(b)];
-                if (GestionRevaruNew::EstCommandeSousCadre(c) && c != 174 && c != 175) ButO[size_t(b)]->hide();
+                if (!GestionRevaruNew::EstCommandeSousCadre(c)) continue;
+                QPushButton* bouton = ButO[size_t(b)];
+                const SousCadre* sc = nullptr;
+                for (const SousCadre& x : sousCadres)
+                    if (c == x.premier || c == x.second) sc = &x;
+                // The point and aspect browsing (38, 45, 320, 321): no frame, the buttons hidden.
+                if (!sc || GroupeBouton[size_t(b)] == 0) {
+                    bouton->hide();
+                    continue;
+                }
+                const int largeur = int(sc->facteur * GestionRevaruNew::kLargeurBouton);
+                const int gauche = c == sc->premier ? 45 : int(std::nearbyint(W - 225 - sc->facteur * GestionRevaruNew::kLargeurBouton));
+                bouton->setParent(sc->cadre);
+                bouton->setGeometry(Px(gauche), Px(sc->haut), Px(largeur), Px(300));
+                bouton->show();
+                if (sc->libelle && c == sc->premier) sc->libelle->move(Px(largeur + 90), Px(sc->haut));
+                if (sc->libelle && c == sc->second)
+                    sc->libelle->setFixedSize(Px(std::max(0, (gauche - 90) - largeur - 45)), Px(300));
             }
-            // The sub-frames of page 2: the time advance and the derived charts below the flow.
+            // The step box between the past and future buttons.
+            TxtAvceTps->setGeometry(Px((W - 405) / 2 - 90), Px(460), Px(405), Px(300));
+            // The sub-frames stacked below the flow.
             int t = f.hautFin + 300 + 300;
-            for (int16_t c : {174, 175}) {
-                for (int b = 0; b < 87; ++b)
-                    if (CommandeBouton[size_t(b)] == c && GroupeBouton[size_t(b)] != 0) {
-                        QPushButton* bouton = ButO[size_t(b)];
-                        bouton->setParent(FramT0);
-                        const int gauche = c == 174 ? 45 : int(std::lround(W - 225 - 1.2 * 730)) - 90;
-                        bouton->setGeometry(Px(gauche), Px(460), Px(int(1.2 * 730 * 0.8)), Px(300));
-                        bouton->show();
-                    }
-            }
-            FramT0->setGeometry(Px(90), Px(t), Px(W - 180), Px(1080));
-            t += 1080 + 90;
+            auto empiler = [&](QWidget* cadre, int hauteur) {
+                cadre->setGeometry(Px(90), Px(t), Px(W - 180), Px(hauteur));
+                t += hauteur + 90;
+            };
+            const bool aspectsTous = AS1FO::TitreCommande(77);
+            CadAspTous->setVisible(aspectsTous && CodeDemarrage == 301);
+            if (aspectsTous) empiler(CadAspTous, 600);
+            CadThemeSuiv->setVisible(AS1FO::TitreCommande(243));
+            empiler(CadThemeSuiv, 600);
+            empiler(FramT0, 1080);
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
         }
     }
@@ -350,23 +440,58 @@ void FrmRevaruNew::InitCadreCartesDivisionnelles()
     if (mode == QLatin1String("3")) CadDC->setTitle(Ressources::Texte(5262) + QStringLiteral(" (") + Ressources::TextePartie(1357, 2) + u')');
     else if (mode == QLatin1String("1")) CadDC->setTitle(Ressources::Texte(4771) + SeparateurDeuxPoints);
     else CadDC->setTitle(Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") + SeparateurDeuxPoints);
+    const bool indien = mode == QLatin1String("1");
     for (int k = 0; k < 21; ++k) {
-        ButDC[size_t(k)]->setText(GestionRevaruNew::LegendeBoutonDC(mode, int16_t(k)));
-        const bool visible = mode == QLatin1String("1") ? true : (k >= 1 && k <= 12) || (k == 13 && mode == QLatin1String("3"));
-        ButDC[size_t(k)]->setVisible(visible);
-        // Only the symbolic directions' rates are set from here so far.
-        ButDC[size_t(k)]->setEnabled(mode == QLatin1String("3"));
+        QPushButton* b = ButDC[size_t(k)];
+        const QString valeur = GestionRevaruNew::ValeurBoutonDC(mode, int16_t(k), CommandeCarte);
+        b->setProperty("Tag", valeur);
+        b->setText(mode == QLatin1String("3") || k == 0 ? GestionRevaruNew::LegendeBoutonDC(mode, int16_t(k)) : valeur);
+        b->setToolTip(GestionRevaruNew::InfoBulleBoutonDC(mode, int16_t(k), CommandeCarte));
+        const bool visible = indien ? true : (k >= 1 && k <= 12) || (k == 13 && mode == QLatin1String("3"));
+        b->setVisible(visible);
+        b->setEnabled(true);
     }
+    ActiverBoutonsPalette();
 }
 
 void FrmRevaruNew::CliquerBoutonDC(int k)
 {
     const QString mode = Fichiers[82];
-    if (mode == QLatin1String("3")) {
-        OptSimple[9] = GestionRevaruNew::RythmeApresClic(OptSimple[9], int16_t(k));
-        GroupeMenu = 0;
-        CommandeCourante = 89;
-        AS::ApresDispatch();
+    switch (GestionRevaruNew::CliquerBoutonDC(mode, int16_t(k))) {
+    case GestionRevaruNew::ActionDC::Rien: return;
+    case GestionRevaruNew::ActionDC::Bip: ModelePalette::Instance().AnnoncerBip(); return;
+    case GestionRevaruNew::ActionDC::Reafficher: AS::Reafficher(0, false); break;
+    case GestionRevaruNew::ActionDC::MessageSystemeMaisons:
+        QMessageBox::information(this, windowTitle(),
+                                 Ressources::TexteParametres(5278, {QStringLiteral("|1"), GestionOptions::NomSystemeMaisons(21, false)}));
+        return;
+    case GestionRevaruNew::ActionDC::Dispatcher: AS::ApresDispatch(); break;
+    case GestionRevaruNew::ActionDC::DirectionsSymboliques: AS::AfficherCommandeAvecNatal(89); break;
+    }
+    Rafraichir();
+}
+
+void FrmRevaruNew::MajInfoBullesPalette(int16_t seulement)
+{
+    const int16_t titre = CommandeTitre;
+    for (int b = 0; b < 87; ++b) {
+        const int16_t c = CommandeBouton[size_t(b)];
+        if (seulement != 0 && c != seulement) continue;
+        QPushButton* bouton = ButO[size_t(b)];
+        QString bulle = GestionRevaru::InfoBulleTechnique(c, bouton->text());
+        if (c == 213 || c == 243) {
+            CommandeTitre = c;
+            bulle = GestionRevaru::GetInfoBulleSuivant();
+        }
+        bouton->setToolTip(bulle);
+    }
+    CommandeTitre = titre;
+    for (int16_t u = 0; u < 5; ++u) {
+        CmdJMA[size_t(u)]->setToolTip(GestionRevaru::InfoBulleUnite(u));
+        CmdJMA[size_t(u)]->setText(GestionRevaru::LegendeUnite(u));
+    }
+    if (seulement == 0 && CadAspTous->isVisible()) {
+        LibAspTous->setText(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' + GestionOptions::NomNiveauCarte(SlotsAspects[1]));
     }
 }
 
@@ -421,6 +546,7 @@ void FrmRevaruNew::Rafraichir()
 {
     GestionRevaru::MajPaletteCartes();
     ActiverBoutonsPalette();
+    MajInfoBullesPalette();
     AfficherModele();
 }
 
@@ -502,6 +628,18 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
         ReinitialiserReglages();
         return true;
     }
+    for (int n = 0; n < 3; ++n)
+        if (objet == LibDatTit[size_t(n)]) {
+            // Shift alone with the left button: a chart searched by name for the line; otherwise
+            // the line's menu (the left button then redisplays after the chosen command).
+            if (souris->button() == Qt::LeftButton && souris->modifiers() == Qt::ShiftModifier) {
+                if (GestionRevaru::ChercherNomLigne(int16_t(n))) Rafraichir();
+            } else {
+                GestionRevaru::AfficherMenuNiveau(true, int16_t(n), souris->button() == Qt::LeftButton);
+                Rafraichir();
+            }
+            return true;
+        }
     for (int i = 0; i < 33; ++i)
         if (objet == LibDat[size_t(i)]) {
             ClicChamp(i, souris->button(), souris->modifiers());

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -40,6 +41,9 @@ public:
     void ReinitialiserReglages();
     // The indicator label of the current chart.
     void AfficherIndicateur(const QString& texte);
+    // Tool tips of the buttons by the technique names (all when 0, else only that command's), of
+    // the unit buttons and of the next and previous chart buttons.
+    void MajInfoBullesPalette(int16_t seulement = 0);
 
     // The controls, by their names.
     QTabBar* Tab1 = nullptr;
@@ -64,6 +68,15 @@ public:
     QLabel* LabAvceTps = nullptr;
     QGroupBox* CadDC = nullptr;
     std::array<QPushButton*, 21> ButDC{};
+    // The chart-file browsing frame (previous and next chart of the level's file), and the frames
+    // of the point and aspect browsing, which stay hidden: the shown chart marks no current point
+    // or aspect for them to step through.
+    QGroupBox* CadThemeSuiv = nullptr;
+    QGroupBox* CadAspTous = nullptr;
+    QLabel* LibAspTous = nullptr;
+    // Page 3's section labels ("--- Aspects ---") and the two aspect-slot selectors of start code 160.
+    std::vector<QLabel*> Lib;
+    std::array<QPushButton*, 2> Cmd123{};
     std::array<QPushButton*, 4> ImgLogo{};
 
 signals:

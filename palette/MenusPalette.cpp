@@ -1,0 +1,223 @@
+#include "palette/MenusPalette.h"
+
+#include "atlas/EtatSaisie.h"
+#include "charts/RechercheNomsSaisie.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "core/MenusContextuels.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/Titres.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "palette/Disponibilite.h"
+#include "palette/DispositionPalette.h"
+#include "palette/EtatPalette.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
+#include "shell/NiveauxCarte.h"
+#include "shell/TableCommandes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GestionRevaru {
+
+int16_t CommandeMenuNiveau(int16_t ligne, int16_t article)
+{
+    // Items 0..7 of lines 0 (natal), 1 (level 2), 2 (level 3) and 3 (the displayed chart).
+    static constexpr int16_t kCommandes[8][4] = {
+        {282, 283, 470, 470}, {284, 290, 471, 254}, {473, 474, 472, 254}, {286, 287, 475, 254},
+        {285, 285, 477, 254}, {477, 478, 478, 254}, {288, 289, 479, 254}, {308, 309, 476, 254},
+    };
+    if (ligne < 0 || ligne > 3 || article < 0 || article > 7) return 254;
+    return kCommandes[article][ligne];
+}
+
+int RemplirMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo)
+{
+    ligne = std::clamp<int16_t>(ligne, 0, 3);
+    NiveauxSaisie.NiveauSaisieCourant = std::min<int16_t>(ligne, 2);
+    static constexpr int16_t kSlots[3] = {0, 2, 3};
+    if (ligne <= 2) SlotCourant = kSlots[ligne];
+    MenuContextuelModele& m = Menu(MenuContextuel::Nom);
+    if (m.Entrees.size() < 18) m.Entrees.resize(18);
+    int visibles = 0;
+    for (int16_t i = 0; i < 18; ++i) {
+        EntreeMenuContextuel& e = m.Entrees[size_t(i)];
+        const int16_t c = i < 8 ? CommandeMenuNiveau(ligne, i) : int16_t(480 + i - 8);
+        e.Tag = QString::number(c);
+        e.Visible = false;
+        e.Caption.clear();
+        if (c == 254 || !AS1FO::TitreCommande(c)) continue;
+        if (i < 8) {
+            if (!avecCommandes || !GetCommandeDisponible(false, c)) continue;
+            // The transfer's name as the title service composes it, the two upper levels aside.
+            const int16_t technique = CommandeTechnique;
+            const int16_t titre = CommandeTitre;
+            const int16_t n2 = CommandesNiveaux[2], n3 = CommandesNiveaux[3];
+            CommandeTechnique = c;
+            CommandeTitre = c;
+            CommandesNiveaux[2] = CommandesNiveaux[3] = 254;
+            e.Caption = TI::GetNomTechnique(1);
+            CommandesNiveaux[2] = n2;
+            CommandesNiveaux[3] = n3;
+            CommandeTechnique = technique;
+            CommandeTitre = titre;
+            if (e.Caption.isEmpty()) e.Caption = Ressources::TextePartie(TitreCommande, 1);
+            e.Caption = Ressources::NettoyerLibelle(e.Caption);
+            if (e.Caption.isEmpty()) continue;
+        } else {
+            // A recent chart: its file-settings line (name, date, place ...), shown by its name and date.
+            const QString recent = Fichiers[size_t(c - 450)].trimmed();
+            if (recent.isEmpty()) continue;
+            const QStringList champs = recent.split(u',');
+            e.Caption = champs.size() >= 2 ? champs[0].trimmed() + QStringLiteral(", ") + champs[1].trimmed() : recent;
+        }
+        e.Visible = true;
+        ++visibles;
+    }
+    m.Tag = avecGo ? QStringLiteral("Go") : QString();
+    return visibles;
+}
+
+void AfficherMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo)
+{
+    if (RemplirMenuNiveau(avecCommandes, ligne, avecGo) > 0 && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Nom);
+}
+
+bool ChercherNomLigne(int16_t ligne)
+{
+    ligne = std::clamp<int16_t>(ligne, 0, 2);
+    static constexpr int16_t kNiveaux[3] = {0, 2, 3};
+    NiveauxSaisie.NiveauSaisieCourant = ligne;
+    if (!S0A::ChercherNom(false, 4, kNiveaux[ligne])) return false;
+    AS::Reafficher(2, true);
+    return true;
+}
+
+QString InfoBulleTechnique(int16_t commande, const QString& legende)
+{
+    if (commande == 56 || commande == 461) return legende;
+    const int16_t technique = CommandeTechnique;
+    const int16_t titre = CommandeTitre;
+    CommandeTechnique = commande;
+    CommandeTitre = commande;
+    const QString nom = Ressources::NettoyerLibelle(TI::GetNomTechnique(3)).trimmed();
+    CommandeTechnique = technique;
+    CommandeTitre = titre;
+    return nom.isEmpty() ? legende : nom;
+}
+
+namespace {
+
+constexpr int32_t kTextesUnites[5] = {2492, 2491, 2199, 1820, 2202};
+
+}  // namespace
+
+QString InfoBulleUnite(int16_t unite)
+{
+    if (unite < 0 || unite > 4) return {};
+    return Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(kTextesUnites[unite]);
+}
+
+QString LegendeUnite(int16_t unite)
+{
+    if (unite == 0) return Ressources::Texte(3025);
+    if (unite == 1) return Ressources::Texte(3024);
+    if (unite < 0 || unite > 4) return {};
+    return Ressources::Texte(kTextesUnites[unite]).left(1);
+}
+
+int16_t ChoisirSlotAspects(int16_t index, int16_t numero, int16_t nombreNiveaux)
+{
+    int16_t n = int16_t(numero + 1);
+    if (n > std::max<int16_t>(nombreNiveaux, 1) || n < 1) n = 1;
+    const int16_t slot = n == 1 ? 0 : n;
+    SlotsAspects[index == 0 ? 0 : 1] = slot;
+    return n;
+}
+
+}  // namespace GestionRevaru
+
+namespace GestionRevaruNew {
+
+QString ValeurBoutonDC(const QString& mode, int16_t k, int16_t commandeCarte)
+{
+    if (mode == QLatin1String("1")) {
+        if (k == 2) return OptInt[258] == 1 ? QStringLiteral("-2") : QStringLiteral("2");
+        if (k == 18) return CodeDemarrage == 134 ? QStringLiteral("36") : commandeCarte == 88 ? QStringLiteral("32") : QStringLiteral("40");
+    }
+    static constexpr int16_t kValeurs[21] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 24, 27, 30, 40, 45, 60};
+    if (k < 0 || k > 20) return {};
+    return QString::number(kValeurs[k]);
+}
+
+QString InfoBulleBoutonDC(const QString& mode, int16_t k, int16_t commandeCarte)
+{
+    if (mode == QLatin1String("1"))
+        return Ressources::Texte(4771) + u' ' + ValeurBoutonDC(mode, k, commandeCarte) + Ressources::Texte(4946);
+    if (mode == QLatin1String("3")) {
+        if (k == 13) return Ressources::Texte(5304);
+        if (k >= 1 && k <= 12) return Ressources::Texte(5262) + u' ' + QString::number(DiviseurDirection(k));
+        return {};
+    }
+    if (k < 1 || k > 12) return {};
+    bool replier = false;
+    int16_t maison = k, drapeaux = 4;
+    return Ressources::Texte(5049) + u' ' + GestionOptions::NomMaison(replier, maison, drapeaux).Texte;
+}
+
+ActionDC CliquerBoutonDC(const QString& mode, int16_t k)
+{
+    if (k < 0 || k > 20) return ActionDC::Rien;
+    const float v = float(ValeurBoutonDC(mode, k, CommandeCarte).toDouble());
+    if (mode == QLatin1String("1")) {
+        if (CommandeCarte == 40) return ActionDC::Bip;
+        if (CommandeCarte == 88) OptSimple[10] = v;
+        else {
+            // The chart's divisional factor, which the calculation applies to the computed slots.
+            FacteurDivisionnel = v;
+            HarmoniqueCarte = v;
+        }
+        CommandeCourante = 127;
+        return ActionDC::Reafficher;
+    }
+    if (mode == QLatin1String("2")) {
+        if (k < 1 || k > 12) return ActionDC::Rien;
+        if (OptInt[1] == 21) return ActionDC::MessageSystemeMaisons;
+        if (CodeDemarrage == 406) {
+            OptInt[292] = int16_t(std::lround(v));
+        } else {
+            OptInt[206] = int16_t(std::lround(v + 207));
+            OptInt[198] = -7;
+            CommandeCourante = CommandeCarte = CommandePrecedente = 453;
+            CommandesNiveaux[0] = 453;
+            CommandesNiveaux[1] = CommandesNiveaux[2] = CommandesNiveaux[3] = 345;
+            NombreAnneaux = 1;
+            TypeDisposition = 0;
+            GestionOptions::AppliquerTypeAffichage(true, CommandePrecedente);
+            AS::InitAxesNiveaux();
+            ModeAffichageAspects = 1;
+            FacteurDivisionnel = 1;
+            HarmoniqueCarte = 0;
+        }
+        GroupeMenu = 0;
+        return ActionDC::Dispatcher;
+    }
+    if (mode == QLatin1String("3")) {
+        if (k < 1 || k > 13) return ActionDC::Rien;
+        OptSimple[9] = RythmeApresClic(OptSimple[9], k);
+        return ActionDC::DirectionsSymboliques;
+    }
+    return ActionDC::Rien;
+}
+
+}  // namespace GestionRevaruNew
