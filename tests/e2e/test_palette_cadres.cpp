@@ -1,0 +1,277 @@
+// The tabbed palette's frames and menus as the user meets them, offscreen: the derived-chart
+// buttons of page 2 in their three modes on a natal chart (a divisional factor, the derived houses,
+// the symbolic rate), the menu of a chart line's title, the chart-file browsing frame, the tool
+// tips that name the techniques, and the user's grid run from page 3.
+//
+// Reference values:
+// - references_anges.mjs (astronomy-engine 2.1.19): the Sun of 15 June 1990 12:30 UT at 84.1494
+//   degrees of tropical longitude. The ninth harmonic (or navamsa) multiplies a longitude by 9
+//   within the circle: 757.3446 - 720 = 37.3446 degrees (7 Taurus 20').
+// - The derived houses: taking house 4 as the first house makes the fourth cusp of the natal chart
+//   (the IC) the Ascendant of the derived chart.
+// - Symbolic directions: a rate of 360 / D degrees a year (D = 60 for button 2: 6 degrees).
+
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/GestionDate.h"
+#include "core/MenusContextuels.h"
+#include "core/Ressources.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
+#include "options/Options.h"
+#include "palette/EtatPalette.h"
+#include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/InstallationPalette.h"
+#include "shell/FichiersReglages.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+namespace essai_palette_cadres {
+
+namespace {
+
+const QString kLigne15 = QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
+
+double Degres(double radians) { return std::fmod(radians * 180.0 / M_PI + 720.0, 360.0); }
+
+double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+QPushButton* BoutonDeCommande(FrmRevaruNew* p, int16_t commande)
+{
+    for (size_t b = 0; b < p->ButO.size(); ++b)
+        if (p->CommandeBouton[b] == commande) return p->ButO[b];
+    return nullptr;
+}
+
+}  // namespace
+
+class PaletteCadresEssai : public ProgrammeEssai {
+protected:
+    void TearDown() override
+    {
+        Fichiers.fill(QString());
+        ProgrammeEssai::TearDown();
+    }
+    // The chart of the next start, with the derived-chart frame's mode chosen in the file
+    // settings (as the palette's options dialog keeps it).
+    static void DemarrageAvecMode(const QString& mode)
+    {
+        ThemeDuDemarrage(kLigne15);
+        A2::LireEcrireFichiers(false);
+        Fichiers[82] = mode;
+        A2::LireEcrireFichiers(true);
+    }
+    // The palette's page 2 shown over the natal chart.
+    static FrmRevaruNew* PageDeux()
+    {
+        MontrerThemeNatal();
+        FrmRevaruNew* p = PaletteOutils::Fenetre();
+        if (!p) return nullptr;
+        p->Tab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        return p;
+    }
+};
+
+TEST_F(PaletteCadresEssai, TheDivisionalButtonsTurnTheNatalChartIntoItsNinthHarmonicAndBack)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(CommandeFenetre, 78);
+            EXPECT_TRUE(p->CadDC->isVisible());
+            EXPECT_EQ(p->CadDC->title(), Ressources::Texte(4771) + SeparateurDeuxPoints);
+            // Every button of the mode shows, its value as caption and in its tool tip.
+            for (size_t k = 0; k < p->ButDC.size(); ++k) EXPECT_TRUE(p->ButDC[k]->isVisible()) << k;
+            EXPECT_EQ(p->ButDC[0]->text(), QStringLiteral("1(+9)"));
+            EXPECT_EQ(p->ButDC[9]->text(), QStringLiteral("9"));
+            EXPECT_EQ(p->ButDC[18]->text(), QStringLiteral("40"));
+            EXPECT_EQ(p->ButDC[9]->toolTip(), Ressources::Texte(4771) + QStringLiteral(" 9") + Ressources::Texte(4946));
+            EXPECT_NEAR(Degres(LongitudeTropicalePoint[0][0]), 84.1494, 0.01);
+            p->ButDC[9]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(CommandeFenetre, 78);
+            // astronomy-engine's Sun times 9 within the circle.
+            EXPECT_LT(Ecart(Degres(LongitudeTropicalePoint[0][0]), 37.3446), 0.05);
+            // Button 0 gives the chart back its own positions.
+            p->ButDC[0]->click();
+            QApplication::processEvents();
+            EXPECT_NEAR(Degres(LongitudeTropicalePoint[0][0]), 84.1494, 0.01);
+        },
+        [] { DemarrageAvecMode(QStringLiteral("1")); });
+}
+
+TEST_F(PaletteCadresEssai, ADerivedHousesButtonMakesThatHouseTheFirst)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(CommandeFenetre, 78);
+            EXPECT_TRUE(p->CadDC->isVisible());
+            EXPECT_EQ(p->CadDC->title(), Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") +
+                                             SeparateurDeuxPoints);
+            // Twelve houses, no factor buttons.
+            EXPECT_FALSE(p->ButDC[0]->isVisible());
+            EXPECT_FALSE(p->ButDC[13]->isVisible());
+            EXPECT_EQ(p->ButDC[4]->text(), QStringLiteral("4"));
+            EXPECT_TRUE(p->ButDC[4]->toolTip().startsWith(Ressources::Texte(5049) + u' ')) << qPrintable(p->ButDC[4]->toolTip());
+            const double fondDuCiel = Degres(CuspesTropicalesSlot[0][3]);
+            const double ascendant = Degres(CuspesTropicalesSlot[0][0]);
+            ASSERT_GT(Ecart(fondDuCiel, ascendant), 30.0);
+            p->ButDC[4]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(CommandeFenetre, 453);
+            EXPECT_EQ(OptInt[206], 211);
+            EXPECT_LT(Ecart(Degres(CuspesTropicalesSlot[0][0]), fondDuCiel), 0.01)
+                << Degres(CuspesTropicalesSlot[0][0]) << " " << fondDuCiel;
+        },
+        [] { DemarrageAvecMode(QStringLiteral("2")); });
+}
+
+TEST_F(PaletteCadresEssai, WithTheSystemWithoutDerivedHousesTheButtonOnlySaysSo)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            const int16_t systeme = OptInt[1];
+            OptInt[1] = 21;
+            QString message;
+            Veilleur veilleur({{QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                    message = static_cast<QMessageBox*>(w)->text();
+                                    static_cast<QMessageBox*>(w)->accept();
+                                }}});
+            p->ButDC[4]->click();
+            QApplication::processEvents();
+            OptInt[1] = systeme;
+            EXPECT_TRUE(message.startsWith(Ressources::Texte(5278).section(QStringLiteral("|1"), 0, 0))) << qPrintable(message);
+            EXPECT_FALSE(message.contains(QStringLiteral("|1")));
+            EXPECT_EQ(CommandeFenetre, 78);
+        },
+        [] { DemarrageAvecMode(QStringLiteral("2")); });
+}
+
+TEST_F(PaletteCadresEssai, TheSymbolicRateButtonsSetTheRateAndTheMinusReversesIt)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->ButDC[2]->text(), QStringLiteral("60"));
+            EXPECT_EQ(p->ButDC[13]->text(), QStringLiteral("-"));
+            EXPECT_EQ(p->ButDC[13]->toolTip(), Ressources::Texte(5304));
+            Veilleur veilleur;
+            p->ButDC[2]->click();
+            QApplication::processEvents();
+            EXPECT_FLOAT_EQ(OptSimple[9], 6.0f);
+            p->ButDC[13]->click();
+            QApplication::processEvents();
+            EXPECT_FLOAT_EQ(OptSimple[9], -6.0f);
+            p->ButDC[13]->click();
+            QApplication::processEvents();
+            EXPECT_FLOAT_EQ(OptSimple[9], 6.0f);
+        },
+        [] { DemarrageAvecMode(QStringLiteral("3")); });
+}
+
+// The chart-line menu of the natal line's title: the transfers the window allows, then "Now"
+// chosen puts today's date on the natal line.
+TEST_F(PaletteCadresEssai, TheNatalLineTitleOpensItsMenuAndNowTakesToday)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            QStringList articles;
+            QTimer::singleShot(300, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                QAction* maintenant = nullptr;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator()) {
+                        articles << a->text();
+                        if (!maintenant) maintenant = a;
+                    }
+                if (!maintenant) return menu->close();
+                menu->setActiveAction(maintenant);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QTest::mouseClick(p->LibDatTit[0], Qt::RightButton);
+            QTest::qWait(100);
+            ASSERT_FALSE(articles.isEmpty());
+            // The first item is the natal line's "Now".
+            EXPECT_TRUE(articles[0].contains(Ressources::NettoyerLibelle(Ressources::Texte(2439)), Qt::CaseInsensitive))
+                << qPrintable(articles.join(u'|'));
+            const QDate aujourdhui = QDateTime::currentDateTimeUtc().date();
+            EXPECT_EQ(p->LibDat[2]->text(), QString::number(aujourdhui.year()));
+            EXPECT_EQ(p->LibDat[1]->text(), QString::number(aujourdhui.month()));
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+TEST_F(PaletteCadresEssai, TheChartFileFrameHoldsThePreviousAndNextChartButtons)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            QPushButton* precedent = BoutonDeCommande(p, 213);
+            QPushButton* suivant = BoutonDeCommande(p, 243);
+            ASSERT_NE(precedent, nullptr);
+            ASSERT_NE(suivant, nullptr);
+            EXPECT_TRUE(p->CadThemeSuiv->isVisible());
+            EXPECT_EQ(p->CadThemeSuiv->title(), Ressources::Texte(4475) + SeparateurDeuxPoints);
+            EXPECT_EQ(precedent->parentWidget(), p->CadThemeSuiv);
+            EXPECT_EQ(suivant->parentWidget(), p->CadThemeSuiv);
+            EXPECT_TRUE(precedent->isVisible());
+            EXPECT_LT(precedent->x(), suivant->x());
+            // Without a chart file, the tips tell where to open one.
+            EXPECT_EQ(suivant->toolTip(), Ressources::Texte(2073) + QStringLiteral(" (") + Ressources::Texte(1546) + u')');
+            EXPECT_EQ(precedent->toolTip(), Ressources::Texte(4954) + QStringLiteral(" (") + Ressources::Texte(1546) + u')');
+            // The frames do not overlap: the chart file above the time advance.
+            EXPECT_LE(p->CadThemeSuiv->geometry().bottom(), p->FramT0->geometry().top());
+            EXPECT_LE(p->FramT0->geometry().bottom(), p->CadDC->geometry().top());
+            // The unit buttons tell what they modify.
+            EXPECT_EQ(p->CmdJMA[0]->toolTip(), Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2492));
+            EXPECT_EQ(p->CmdJMA[4]->toolTip(), Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2202));
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The user's grid from page 3: the columns dialog, then the table of the chart.
+TEST_F(PaletteCadresEssai, TheUsersGridButtonAsksTheColumnsThenShowsTheTable)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            p->Tab1->setCurrentIndex(2);
+            QPushButton* grille = BoutonDeCommande(p, 57);
+            ASSERT_NE(grille, nullptr);
+            ASSERT_TRUE(grille->isEnabled());
+            bool colonnes = false;
+            Veilleur veilleur({{QStringLiteral("FrmGrilleUser"), [&](QWidget* w) {
+                                    colonnes = true;
+                                    static_cast<FrmGrilleUser*>(w)->CmdOK->click();
+                                }}});
+            grille->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(colonnes);
+            EXPECT_EQ(CommandeFenetre, 57);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+}  // namespace essai_palette_cadres
