@@ -22,6 +22,9 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
+#include "shell/CopiesSlots.h"
+#include "charts/EtatCartes.h"
+#include "palette/GestionRevaru.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/TableCommandes.h"
 
@@ -91,6 +94,42 @@ int RemplirMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo)
 void AfficherMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo)
 {
     if (RemplirMenuNiveau(avecCommandes, ligne, avecGo) > 0 && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Nom);
+}
+
+bool TransfererDonneesNiveaux(int16_t c)
+{
+    const bool maintenant = c == 282 || c == 283 || c == 470;
+    const bool copie = c == 284 || c == 473 || c == 286 || c == 290 || c == 474 || c == 287 || c == 471 || c == 472 || c == 475;
+    const bool echange = c == 285 || c == 324 || c == 477 || c == 478 || c == 288 || c == 289 || c == 479;
+    const bool recharger = c == 308 || c == 309 || c == 476;
+    if (c >= 480 && c <= 489) {
+        int16_t niveau = AS::GetFeNivFromSaiNiv(NiveauxSaisie.NiveauSaisieCourant);
+        const QString ligne = Fichiers[size_t(c - 450)];
+        if (ligne.trimmed().isEmpty()) return true;
+        LigneCarteCourante = ligne;
+        int16_t type = 4;
+        A2::SetFichierCartesActif(niveau, type);
+        if (niveau == 1 && (CommandeFenetre == 85 || CommandeFenetre == 565)) {
+            int16_t cible = 2, source = 1;
+            A2::CopierSaisie(1, cible, source);
+        }
+        MajPaletteCartes();
+        return true;
+    }
+    if (!maintenant && !copie && !echange && !recharger) return false;
+    int16_t cible = AS::NiveauCibleTransfert(c);
+    if (maintenant) {
+        int16_t source = cible;
+        A2::CopierSaisie(0, cible, source);
+    } else if (copie || echange) {
+        int16_t source = AS::NiveauSourceTransfert(c);
+        A2::CopierSaisie(copie ? 1 : 2, cible, source);
+    } else {
+        int16_t type = 1;
+        A2::SetFichierCartesActif(cible, type);
+    }
+    MajPaletteCartes();
+    return true;
 }
 
 bool ChercherNomLigne(int16_t ligne)

@@ -20,6 +20,11 @@ int16_t CommandeMenuNiveau(int16_t ligne, int16_t article);
 int RemplirMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo);
 // Fills and shows it (nothing when no item is visible).
 void AfficherMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo);
+// The data transfers between the levels (282 to 290, 324, 470 to 479: the present moment, a copy,
+// an exchange; 308, 309, 476: the level's chart line loaded again) and the recent charts (480 to
+// 489, into the current entry level). The palette lines show the new data; nothing is redrawn.
+// False for any other command.
+bool TransfererDonneesNiveaux(int16_t commande);
 // Shift-click on a line's title: the search of a chart by name for that line, then the chart
 // shown again. True when a chart was chosen.
 bool ChercherNomLigne(int16_t ligne);

@@ -9,6 +9,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "palette/Animation.h"
+#include "palette/MenusPalette.h"
 #include "palette/Disponibilite.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
@@ -101,6 +102,7 @@ void Rafraichir()
     GestionRevaru::MajPaletteCartes();
     if (g_fenetre && PaletteOnglets) {
         g_fenetre->ActiverBoutonsPalette();
+        g_fenetre->MajInfoBullesPalette();
         g_fenetre->AfficherModele();
     }
     if (g_ancienne && !PaletteOnglets) {
@@ -183,6 +185,16 @@ void Installer()
 
     // The executor stops the animation; the dispatch refreshes the palette after a chart.
     ServicesDispatch.ArreterAnimation = [] { HOR::ArreterAnimation(); };
+    // The data transfers between the chart levels and the recent charts of the line menus.
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (GestionRevaru::TransfererDonneesNiveaux(commande)) Rafraichir();
+        else if (suivant) suivant(commande);
+    };
+    // The clock chart and the slow planets are computed and drawn a step at a time.
+    ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (commande == 72 || commande == 104) HOR::AnimerCarte();
+        else if (suivant) suivant(commande);
+    };
     ServicesDispatch.MajPalette = [] {
         const bool nouvelle = CommandeCarte != CommandeAvanceTemps;
         GestionRevaru::MajAvanceTemps();

@@ -16,6 +16,7 @@
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
 #include "core/MenusContextuels.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
 #include "options/Options.h"
@@ -23,6 +24,9 @@
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
 #include "shell/FichiersReglages.h"
+#include "charts/OrdreCartes.h"
+#include "drawing/EtatTitres.h"
+#include "tables/forms/FenetresTableau.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -184,38 +188,57 @@ TEST_F(PaletteCadresEssai, TheSymbolicRateButtonsSetTheRateAndTheMinusReversesIt
         [] { DemarrageAvecMode(QStringLiteral("3")); });
 }
 
-// The chart-line menu of the natal line's title: the transfers the window allows, then "Now"
-// chosen puts today's date on the natal line.
-TEST_F(PaletteCadresEssai, TheNatalLineTitleOpensItsMenuAndNowTakesToday)
+// The chart-line menu of the natal line's title: the transfers the window allows; "Now" puts
+// today's date on the natal line, then the exchange of level 2 and natal swaps the two lines.
+TEST_F(PaletteCadresEssai, TheNatalLineTitleMenuSetsNowThenExchangesTheLevels)
 {
     Executer(
         [&](FrmPelwick&) {
             MontrerThemeNatal();
             FrmRevaruNew* p = PaletteOutils::Fenetre();
             ASSERT_NE(p, nullptr);
-            QStringList articles;
-            QTimer::singleShot(300, [&] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) return;
-                QAction* maintenant = nullptr;
-                for (QAction* a : menu->actions())
-                    if (a->isVisible() && !a->isSeparator()) {
-                        articles << a->text();
-                        if (!maintenant) maintenant = a;
+            // Chooses the first visible item whose caption holds `marque` (any when empty).
+            auto choisir = [&](const QString& marque, QStringList& articles) {
+                QTimer::singleShot(300, [&articles, marque] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!menu) return;
+                    QAction* choix = nullptr;
+                    for (QAction* a : menu->actions())
+                        if (a->isVisible() && !a->isSeparator()) {
+                            articles << a->text();
+                            if (!choix && (marque.isEmpty() || a->text().contains(marque))) choix = a;
+                        }
+                    if (!choix) {
+                        menu->close();
+                        return;
                     }
-                if (!maintenant) return menu->close();
-                menu->setActiveAction(maintenant);
-                QTest::keyClick(menu, Qt::Key_Return);
-            });
-            QTest::mouseClick(p->LibDatTit[0], Qt::RightButton);
-            QTest::qWait(100);
+                    menu->setActiveAction(choix);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                });
+                QTest::mouseClick(p->LibDatTit[0], Qt::RightButton);
+                QTest::qWait(100);
+            };
+            auto ligne = [&](int n) {
+                QStringList l;
+                for (int f = 0; f <= 2; ++f) l << p->LibDat[size_t(n * 11 + f)]->text();
+                return l.join(u' ');
+            };
+            const QString niveau2 = ligne(1);
+            QStringList articles;
+            choisir(QString(), articles);
             ASSERT_FALSE(articles.isEmpty());
-            // The first item is the natal line's "Now".
-            EXPECT_TRUE(articles[0].contains(Ressources::NettoyerLibelle(Ressources::Texte(2439)), Qt::CaseInsensitive))
-                << qPrintable(articles.join(u'|'));
+            // The first item is the natal line's "Now", named by the title service with the usual
+            // place; the copies, the exchanges and the restore follow.
+            EXPECT_GE(articles.size(), 5) << qPrintable(articles.join(u'|'));
+            EXPECT_TRUE(articles[0].contains(QStringLiteral("Paris"))) << qPrintable(articles[0]);
             const QDate aujourdhui = QDateTime::currentDateTimeUtc().date();
-            EXPECT_EQ(p->LibDat[2]->text(), QString::number(aujourdhui.year()));
-            EXPECT_EQ(p->LibDat[1]->text(), QString::number(aujourdhui.month()));
+            const QString attendu = QStringLiteral("%1 %2 %3").arg(aujourdhui.day()).arg(aujourdhui.month()).arg(aujourdhui.year());
+            EXPECT_EQ(ligne(0), attendu);
+            // The exchange of level 2 and natal.
+            QStringList second;
+            choisir(QStringLiteral("<->"), second);
+            EXPECT_EQ(ligne(1), attendu);
+            EXPECT_EQ(ligne(0), niveau2);
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
@@ -236,9 +259,11 @@ TEST_F(PaletteCadresEssai, TheChartFileFrameHoldsThePreviousAndNextChartButtons)
             EXPECT_EQ(suivant->parentWidget(), p->CadThemeSuiv);
             EXPECT_TRUE(precedent->isVisible());
             EXPECT_LT(precedent->x(), suivant->x());
-            // Without a chart file, the tips tell where to open one.
-            EXPECT_EQ(suivant->toolTip(), Ressources::Texte(2073) + QStringLiteral(" (") + Ressources::Texte(1546) + u')');
-            EXPECT_EQ(precedent->toolTip(), Ressources::Texte(4954) + QStringLiteral(" (") + Ressources::Texte(1546) + u')');
+            // The tips name the chart file browsed (or tell where to open one).
+            QString fichier = SA::CheminFichierCartesCourant();
+            if (fichier.isEmpty()) fichier = Ressources::Texte(1546);
+            EXPECT_EQ(suivant->toolTip(), Ressources::Texte(2073) + QStringLiteral(" (") + fichier + u')');
+            EXPECT_EQ(precedent->toolTip(), Ressources::Texte(4954) + QStringLiteral(" (") + fichier + u')');
             // The frames do not overlap: the chart file above the time advance.
             EXPECT_LE(p->CadThemeSuiv->geometry().bottom(), p->FramT0->geometry().top());
             EXPECT_LE(p->FramT0->geometry().bottom(), p->CadDC->geometry().top());
@@ -269,7 +294,8 @@ TEST_F(PaletteCadresEssai, TheUsersGridButtonAsksTheColumnsThenShowsTheTable)
             grille->click();
             QApplication::processEvents();
             EXPECT_TRUE(colonnes);
-            EXPECT_EQ(CommandeFenetre, 57);
+            EXPECT_EQ(CommandeTableau, 57);
+            EXPECT_NE(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr);
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
