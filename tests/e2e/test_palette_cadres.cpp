@@ -9,12 +9,19 @@
 //   within the circle: 757.3446 - 720 = 37.3446 degrees (7 Taurus 20').
 // - The derived houses: taking house 4 as the first house makes the fourth cusp of the natal chart
 //   (the IC) the Ascendant of the derived chart.
+// - The Sun's apparent longitude by the low-precision formula of the Astronomical Almanac (section
+//   C, "Low-precision formulas for the Sun", good to 0.01 degree from 1950 to 2050):
+//   n = JD - 2451545.0, L = 280.460 + 0.9856474 n, g = 357.528 + 0.9856003 n,
+//   lambda = L + 1.915 sin g + 0.020 sin 2g.
 // - Symbolic directions: a rate of 360 / D degrees a year (D = 60 for button 2: 6 degrees).
 
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
+#include "core/forms/ZoneMdi.h"
+#include "palette/Animation.h"
+#include "windows/FenetresCarte.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -29,6 +36,10 @@
 #include "tables/forms/FenetresTableau.h"
 
 #include <QDate>
+#include <QCheckBox>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +58,22 @@ const QString kLigne15 = QStringLiteral("Essai,1990061512.30,002E2100,48N5200,Fr
 double Degres(double radians) { return std::fmod(radians * 180.0 / M_PI + 720.0, 360.0); }
 
 double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+// The Astronomical Almanac's low-precision Sun, degrees, for a day number from J2000.0.
+double SoleilAlmanach(double n)
+{
+    const double L = 280.460 + 0.9856474 * n;
+    const double g = (357.528 + 0.9856003 * n) * M_PI / 180.0;
+    return std::fmod(L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g) + 3600.0, 360.0);
+}
+
+// The picture of the active chart window.
+QImage ImageCarte()
+{
+    QMdiSubWindow* s = ZoneMdiPrincipale ? ZoneMdiPrincipale->activeSubWindow() : nullptr;
+    if (!s && ZoneMdiPrincipale && !ZoneMdiPrincipale->subWindowList().isEmpty()) s = ZoneMdiPrincipale->subWindowList().last();
+    return s && s->widget() ? s->widget()->grab().toImage() : QImage();
+}
 
 QPushButton* BoutonDeCommande(FrmRevaruNew* p, int16_t commande)
 {
@@ -296,6 +323,54 @@ TEST_F(PaletteCadresEssai, TheUsersGridButtonAsksTheColumnsThenShowsTheTable)
             EXPECT_TRUE(colonnes);
             EXPECT_EQ(CommandeTableau, 57);
             EXPECT_NE(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The slow planets animated by the palette's automatic advance: each tick steps slot 2, computes it
+// and draws the wheel again (the picture changes), the positions drawn are those of the stepped
+// date (the Sun as the Almanac gives it), and Escape stops the steps.
+TEST_F(PaletteCadresEssai, TheSlowPlanetsAreDrawnAgainAtEachStepAtTheSteppedDate)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            QTimer ok;
+            QObject::connect(&ok, &QTimer::timeout, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+            });
+            ok.start(20);
+            const int dessinsAvant = HOR::PasDessines();
+            Commande(104);
+            ok.stop();
+            ASSERT_EQ(CommandeCarte, 104);
+            // The chart itself is drawn by the animation's step.
+            EXPECT_EQ(HOR::PasDessines(), dessinsAvant + 1);
+            EXPECT_LT(Ecart(Degres(LongitudeTropicalePoint[1][0]), SoleilAlmanach(DateAnimationSauvee)), 0.02);
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            QApplication::processEvents();
+            const QImage depart = ImageCarte();
+            ASSERT_FALSE(depart.isNull());
+            OptInt[50] = 1;
+            const int d0 = HOR::PasDessines();
+            const double date0 = DateAnimationSauvee;
+            p->Tab1->setCurrentIndex(1);
+            p->ChkAvceTps->click();
+            for (int i = 0; i < 1000 && HOR::PasDessines() < d0 + 3; ++i) QTest::qWait(20);
+            ASSERT_GE(HOR::PasDessines(), d0 + 3);
+            QTest::keyClick(p, Qt::Key_Escape);
+            QTest::qWait(1200);
+            const int arret = HOR::PasDessines();
+            // Three steps forward in time, the picture drawn anew.
+            EXPECT_GT(DateAnimationSauvee, date0);
+            EXPECT_NE(ImageCarte(), depart);
+            // The positions drawn (copied into slot 1) are those of the date of the last step.
+            EXPECT_LT(Ecart(Degres(LongitudeTropicalePoint[1][0]), SoleilAlmanach(DateAnimationSauvee)), 0.02)
+                << Degres(LongitudeTropicalePoint[1][0]) << " at " << DateAnimationSauvee;
+            QTest::qWait(1500);
+            EXPECT_EQ(HOR::PasDessines(), arret);
+            EXPECT_FALSE(p->ChkAvceTps->isChecked());
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
