@@ -276,6 +276,7 @@ void FrmRevaruNew::ConstruirePalette()
     PaletteEnConstruction = true;
     GestionRevaru::MajAvanceTemps();
     std::vector<GestionRevaruNew::BoutonFlux> flux;
+    std::array<bool, 87> offert{};
     for (int b = 0; b < 87; ++b) {
         QString legende, bulle;
         int16_t groupe = 0;
@@ -285,6 +286,7 @@ void FrmRevaruNew::ConstruirePalette()
             GroupeBouton[size_t(b)] = 0;
             continue;
         }
+        offert[size_t(b)] = true;
         GroupeBouton[size_t(b)] = groupe < 0 ? 0 : groupe;
         bouton->setText(legende);
         bouton->setToolTip(bulle);
@@ -354,7 +356,7 @@ void FrmRevaruNew::ConstruirePalette()
                 for (const SousCadre& x : sousCadres)
                     if (c == x.premier || c == x.second) sc = &x;
                 // The point and aspect browsing (38, 45, 320, 321): no frame, the buttons hidden.
-                if (!sc || GroupeBouton[size_t(b)] == 0) {
+                if (!sc || !offert[size_t(b)]) {
                     bouton->hide();
                     continue;
                 }
