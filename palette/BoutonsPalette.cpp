@@ -11,6 +11,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/TableCommandes.h"
+#include "shell/BoutonAutomatique.h"
 
 #include <utility>
 
@@ -33,6 +34,21 @@ private:
 
 }  // namespace
 
+bool EstCommandeBarreCarte(int16_t c)
+{
+    if (c == 34 || c == 44 || c == 46 || c == 58 || c == 59 || c == 128 || c == 129 || c == 193 || (c >= 282 && c <= 290) ||
+        c == 308 || c == 309 || c == 324 || c == 343 || c == 432 || (c >= 470 && c <= 479))
+        return false;
+    return AS1FO::TitreCommande(c);
+}
+
+bool AjouterBoutonBarreCarte(int16_t c)
+{
+    if (!EstCommandeBarreCarte(c) || !BoutonAutomatique::Services.AjouterBoutonBarreCarte) return false;
+    BoutonAutomatique::Services.AjouterBoutonBarreCarte(c);
+    return true;
+}
+
 void ExecuterCommandePalette(int16_t c)
 {
     GroupeMenu = 0;
@@ -41,6 +57,7 @@ void ExecuterCommandePalette(int16_t c)
     CommandePalette = c;
     CommandeAide = c;
     DialogueAnnule = false;
+    AjouterBoutonBarreCarte(c);
     AS::ApresDispatch();
     ModificateursPalette = {false, false};
     if (PaletteArrierePlan) PaletteArrierePlan = false;

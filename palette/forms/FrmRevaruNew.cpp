@@ -246,6 +246,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     connect(CmdReaff, &QPushButton::clicked, this, [this] {
         GroupeMenu = 0;
         CommandeCourante = 127;
+        GestionRevaru::AjouterBoutonBarreCarte(127);
         AS::ApresDispatch();
         Rafraichir();
     });

@@ -291,6 +291,16 @@ TEST_F(PaletteCadresEssai, TheChartFileFrameHoldsThePreviousAndNextChartButtons)
             if (fichier.isEmpty()) fichier = Ressources::Texte(1546);
             EXPECT_EQ(suivant->toolTip(), Ressources::Texte(2073) + QStringLiteral(" (") + fichier + u')');
             EXPECT_EQ(precedent->toolTip(), Ressources::Texte(4954) + QStringLiteral(" (") + fichier + u')');
+            // The past and future buttons stand in the time-advance frame, the step box between them.
+            QPushButton* passe = BoutonDeCommande(p, 174);
+            QPushButton* futur = BoutonDeCommande(p, 175);
+            ASSERT_NE(passe, nullptr);
+            ASSERT_NE(futur, nullptr);
+            EXPECT_EQ(passe->parentWidget(), p->FramT0);
+            EXPECT_EQ(futur->parentWidget(), p->FramT0);
+            EXPECT_TRUE(passe->isVisible());
+            EXPECT_LT(passe->geometry().right(), p->TxtAvceTps->geometry().left());
+            EXPECT_LT(p->TxtAvceTps->geometry().right(), futur->geometry().left());
             // The frames do not overlap: the chart file above the time advance.
             EXPECT_LE(p->CadThemeSuiv->geometry().bottom(), p->FramT0->geometry().top());
             EXPECT_LE(p->FramT0->geometry().bottom(), p->CadDC->geometry().top());
