@@ -24,6 +24,7 @@
 #include "shell/FichiersReglages.h"
 #include "shell/CopiesSlots.h"
 #include "charts/EtatCartes.h"
+#include "charts/OrdreCartes.h"
 #include "palette/GestionRevaru.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/TableCommandes.h"
@@ -130,6 +131,25 @@ bool TransfererDonneesNiveaux(int16_t c)
     }
     MajPaletteCartes();
     return true;
+}
+
+bool ChargerCarteVoisine(int16_t c, bool* charge)
+{
+    struct Sens {
+        int16_t commande, slot;
+        bool suivante;
+    };
+    static constexpr Sens kSens[] = {{213, 0, false}, {214, 1, false}, {243, 0, true},
+                                     {244, 1, true},  {605, 3, true},  {606, 3, false}};
+    for (const Sens& x : kSens) {
+        if (x.commande != c) continue;
+        SlotCourant = x.slot;
+        const bool ok = SA::ChargerCarteSuivante(x.suivante);
+        if (charge) *charge = ok;
+        MajPaletteCartes();
+        return true;
+    }
+    return false;
 }
 
 bool ChercherNomLigne(int16_t ligne)

@@ -25,6 +25,10 @@ void AfficherMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo);
 // 489, into the current entry level). The palette lines show the new data; nothing is redrawn.
 // False for any other command.
 bool TransfererDonneesNiveaux(int16_t commande);
+// The browsing of the chart files: 213 (slot 0) and 214 (slot 1) load the previous chart of the
+// slot's chart file, 243 and 244 the next, 605 the next and 606 the previous of slot 3; the
+// palette lines show it. `charge` tells whether a chart was loaded. False for any other command.
+bool ChargerCarteVoisine(int16_t commande, bool* charge = nullptr);
 // Shift-click on a line's title: the search of a chart by name for that line, then the chart
 // shown again. True when a chart was chosen.
 bool ChercherNomLigne(int16_t ligne);

@@ -107,6 +107,7 @@ void Rafraichir()
     }
     if (g_ancienne && !PaletteOnglets) {
         g_ancienne->ActiverBoutonsPalette();
+        g_ancienne->MajInfoBullesPalette();
         g_ancienne->AfficherModele();
     }
 }
@@ -185,9 +186,10 @@ void Installer()
 
     // The executor stops the animation; the dispatch refreshes the palette after a chart.
     ServicesDispatch.ArreterAnimation = [] { HOR::ArreterAnimation(); };
-    // The data transfers between the chart levels and the recent charts of the line menus.
+    // The data transfers between the chart levels and the recent charts of the line menus; the
+    // previous and next chart of a level's chart file (the browsing then computes and shows it).
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
-        if (GestionRevaru::TransfererDonneesNiveaux(commande)) Rafraichir();
+        if (GestionRevaru::TransfererDonneesNiveaux(commande) || GestionRevaru::ChargerCarteVoisine(commande)) Rafraichir();
         else if (suivant) suivant(commande);
     };
     // The clock chart and the slow planets are computed and drawn a step at a time.

@@ -29,6 +29,10 @@
 #include "options/Options.h"
 #include "palette/EtatPalette.h"
 #include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/FrmRevaruOld.h"
+#include "charts/LigneCarte.h"
+#include "core/Dossiers.h"
+#include <QScrollBar>
 #include "palette/forms/InstallationPalette.h"
 #include "shell/FichiersReglages.h"
 #include "charts/OrdreCartes.h"
@@ -307,6 +311,77 @@ TEST_F(PaletteCadresEssai, TheChartFileFrameHoldsThePreviousAndNextChartButtons)
             // The unit buttons tell what they modify.
             EXPECT_EQ(p->CmdJMA[0]->toolTip(), Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2492));
             EXPECT_EQ(p->CmdJMA[4]->toolTip(), Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2202));
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// A chart file of three charts browsed from the palette: Next and Preceding of the tabbed
+// palette's chart-file frame, then the older palette's next-chart bar; each chart shown is
+// computed at its own moment (the Sun as the Almanac gives it).
+TEST_F(PaletteCadresEssai, TheChartFileIsBrowsedFromBothPalettes)
+{
+    struct Carte {
+        const char* ligne;
+        const char* date;
+        double jour;   // day number from J2000.0 (1 January 2000 12:00 UT), by the Gregorian calendar
+    } const cartes[] = {
+        {"ALAIN,1980011008.00,002E2100,48N5200,France,Paris,UT,M.,,,,", "10 1 1980", -7296.1667},
+        {"BRUNO,1985052014.15,002E2100,48N5200,France,Paris,UT,M.,,,,", "20 5 1985", -5338.9063},
+        {"CLAIRE,1992110322.40,002E2100,48N5200,France,Paris,UT,M.,,,,", "3 11 1992", -2614.5556},
+    };
+    Executer(
+        [&](FrmPelwick&) {
+            const QString chemin = DossierDocuments + QStringLiteral("Trois.gam");
+            {
+                QFile f(chemin);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                for (const Carte& c : cartes) f.write(QByteArray(c.ligne) + "\r\n");
+            }
+            FichierCartesActifSlot[0] = chemin;
+            bool erreur = false;
+            SA::ChargerLigneCarte(false, 0, QString::fromLatin1(cartes[0].ligne), erreur);
+            ASSERT_FALSE(erreur);
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            auto date = [&](auto* palette) {
+                return palette->LibDat[0]->text() + u' ' + palette->LibDat[1]->text() + u' ' + palette->LibDat[2]->text();
+            };
+            auto verifier = [&](const Carte& c, const QString& lue) {
+                SCOPED_TRACE(c.ligne);
+                EXPECT_EQ(lue, QString::fromLatin1(c.date));
+                EXPECT_EQ(NomSlot[0].trimmed(), QString::fromLatin1(c.ligne).section(u',', 0, 0));
+                EXPECT_NEAR(JourJulienSlot[0], c.jour, 1e-3);
+                EXPECT_LT(Ecart(Degres(LongitudeTropicalePoint[0][0]), SoleilAlmanach(c.jour)), 0.02);
+            };
+            verifier(cartes[0], date(p));
+            QPushButton* suivant = BoutonDeCommande(p, 243);
+            QPushButton* precedent = BoutonDeCommande(p, 213);
+            ASSERT_NE(suivant, nullptr);
+            ASSERT_NE(precedent, nullptr);
+            ASSERT_TRUE(suivant->isEnabled());
+            suivant->click();
+            QApplication::processEvents();
+            verifier(cartes[1], date(p));
+            suivant->click();
+            QApplication::processEvents();
+            verifier(cartes[2], date(p));
+            precedent->click();
+            QApplication::processEvents();
+            verifier(cartes[1], date(p));
+            // The older palette: the right arrow of its next-chart bar, then the left arrow.
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->ScrollThemeSuiv->isVisible());
+            a->ScrollThemeSuiv->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QApplication::processEvents();
+            EXPECT_EQ(a->ScrollThemeSuiv->value(), 0);
+            verifier(cartes[2], date(a));
+            a->ScrollThemeSuiv->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QApplication::processEvents();
+            EXPECT_EQ(a->ScrollThemeSuiv->value(), 0);
+            verifier(cartes[1], date(a));
+            a->CmdChgeOutil->click();
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
