@@ -25,6 +25,10 @@
 #include "shell/CopiesSlots.h"
 #include "charts/EtatCartes.h"
 #include "charts/OrdreCartes.h"
+#include "drawing/TexteSymboles.h"
+#include "core/GestionFontes.h"
+#include "core/Restaurer.h"
+#include "astro/OrbesAspects.h"
 #include "palette/GestionRevaru.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/TableCommandes.h"
@@ -173,6 +177,72 @@ QString InfoBulleTechnique(int16_t commande, const QString& legende)
     CommandeTechnique = technique;
     CommandeTitre = titre;
     return nom.isEmpty() ? legende : nom;
+}
+
+namespace {
+
+size_t NiveauNavigation() { return size_t(std::clamp<int16_t>(NiveauCourant, 0, 3)); }
+
+LegendeNavigation Glyphe(const TypTexteCouleur& t)
+{
+    LegendeNavigation l;
+    if (t.Symbole || t.Symbole2) {
+        l.texte = GR::CaracteresSymboles(t.Texte);
+        l.police = GR::NomPoliceTexte(t);
+    } else {
+        l.texte = t.Texte;
+    }
+    return l;
+}
+
+LegendeNavigation LegendePoint(int16_t point)
+{
+    // The buttons show the glyphs of the chart, whatever the tables' choice of symbols.
+    const Restaurer<bool> symboles(AvecFonteSymboles);
+    AvecFonteSymboles = true;
+    LegendeNavigation l = Glyphe(GestionOptions::NomPointCouleur(0, point, 8));
+    if (l.texte.trimmed().isEmpty()) l.texte = GestionOptions::NomPointCouleur(0, point, 2).Texte;
+    l.bulle = Ressources::Texte(3405).replace(u'|', GestionOptions::NomPoint(point));
+    return l;
+}
+
+LegendeNavigation LegendeAspect(int16_t code)
+{
+    const int16_t memo = AspectCourant;
+    const Restaurer<bool> symboles(AvecFonteSymboles);
+    AvecFonteSymboles = true;
+    AspectCourant = code;
+    int16_t glyphe = 8, nom = 4;
+    LegendeNavigation l = Glyphe(GestionOptions::TexteAspect(glyphe));
+    const QString texte = GestionOptions::TexteAspect(nom).Texte;
+    if (l.texte.trimmed().isEmpty()) l.texte = texte;
+    if (l.texte == QLatin1String("&")) l.texte = QStringLiteral("&&");
+    l.bulle = Ressources::Texte(3406).replace(u'|', texte);
+    AspectCourant = memo;
+    return l;
+}
+
+}  // namespace
+
+LegendeNavigation LegendePointVoisin(int16_t pas)
+{
+    return LegendePoint(AS::PointSuivant(PointCourantNiveau[NiveauNavigation()], pas));
+}
+
+LegendeNavigation LegendeAspectVoisin(int16_t pas)
+{
+    int16_t code = 0;
+    AS::AspectSuivant(AspectCourantNiveau[NiveauNavigation()], pas, code);
+    return LegendeAspect(code);
+}
+
+LegendeNavigation LegendePointCourant() { return LegendePoint(PointCourantNiveau[NiveauNavigation()]); }
+
+LegendeNavigation LegendeAspectCourant()
+{
+    int16_t code = 0;
+    ASP::EstAspectActif(AspectCourantNiveau[NiveauNavigation()], code);
+    return LegendeAspect(code);
 }
 
 namespace {

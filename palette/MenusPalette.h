@@ -43,6 +43,23 @@ QString InfoBulleTechnique(int16_t commande, const QString& legende);
 QString InfoBulleUnite(int16_t unite);
 QString LegendeUnite(int16_t unite);
 
+// ---- The point and aspect browsing buttons ----
+// A caption in its font (a glyph of the symbol fonts, or a name) and its tool tip.
+struct LegendeNavigation {
+    QString texte;
+    QString police;   // empty: the window's font
+    QString bulle;
+};
+// The next (+1) or previous (-1) point from the current level's point: its glyph, and the tip
+// "Display aspects to the planet: <name>".
+LegendeNavigation LegendePointVoisin(int16_t pas);
+// The next or previous aspect in use from the current level's aspect: its glyph, and the tip
+// "Display the following aspect: <name>".
+LegendeNavigation LegendeAspectVoisin(int16_t pas);
+// The glyph of the current level's point and aspect (the labels between the buttons).
+LegendeNavigation LegendePointCourant();
+LegendeNavigation LegendeAspectCourant();
+
 // ---- Aspect-slot selectors (start code 160) ----
 // The click of selector `index` (0 or 1) showing `numero`: the next level number (back to 1 past
 // the number of drawn levels), written into the first (index 0) or second (index 1) slot of

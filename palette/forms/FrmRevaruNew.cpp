@@ -66,7 +66,6 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     setWindowTitle(Ressources::Texte(2438));
     const int W = GestionRevaruNew::kLargeurPalette;
     setFixedWidth(Px(W));
-    setMinimumHeight(Px(9000));
 
     Tab1 = new QTabBar(this);
     Tab1->setObjectName(QStringLiteral("Tab1"));
@@ -83,7 +82,6 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         CadTab[size_t(p)] = new QWidget(this);
         CadTab[size_t(p)]->setObjectName(QStringLiteral("CadTab%1").arg(p));
         CadTab[size_t(p)]->setAutoFillBackground(true);
-        CadTab[size_t(p)]->setGeometry(0, Px(3 * 250 + 250), Px(W), Px(6600));
     }
     connect(Tab1, &QTabBar::currentChanged, this, [this](int i) { SelectionnerOnglet(i + 1); });
 
@@ -185,6 +183,16 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     LibAspTous = new QLabel(CadAspTous);
     LibAspTous->setObjectName(QStringLiteral("LibAspTous"));
     LibAspTous->setAlignment(Qt::AlignCenter);
+    CadAspAsp = new QGroupBox(Ressources::Texte(4479) + SeparateurDeuxPoints, p2);
+    CadAspAsp->setObjectName(QStringLiteral("CadAspAsp"));
+    LibAspAsp = new QLabel(CadAspAsp);
+    LibAspAsp->setObjectName(QStringLiteral("LibAspAsp"));
+    LibAspAsp->setAlignment(Qt::AlignCenter);
+    CadAspPla = new QGroupBox(Ressources::Texte(4478) + SeparateurDeuxPoints, p2);
+    CadAspPla->setObjectName(QStringLiteral("CadAspPla"));
+    LibAspPla = new QLabel(CadAspPla);
+    LibAspPla->setObjectName(QStringLiteral("LibAspPla"));
+    LibAspPla->setAlignment(Qt::AlignCenter);
     CadDC = new QGroupBox(p2);
     CadDC->setObjectName(QStringLiteral("CadDC"));
     for (int k = 0; k < 21; ++k) {
@@ -218,10 +226,8 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     }
 
     // Below the pages.
-    const int H = Px(9000) * kTwipsParPixel;
     CmdOptions = new QPushButton(Ressources::Texte(3603), this);
     CmdOptions->setObjectName(QStringLiteral("CmdOptions"));
-    CmdOptions->setGeometry(Px(90), Px(H - 750), Px(1000), Px(330));
     CmdOptions->installEventFilter(this);
     connect(CmdOptions, &QPushButton::clicked, this, [] {
         CommandeAide = 4300;
@@ -229,20 +235,16 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
-    CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(330));
     connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
     LibIndic = new QLabel(QStringLiteral("->"), this);
     LibIndic->setObjectName(QStringLiteral("LibIndic"));
     LibIndic->setWordWrap(true);
-    LibIndic->setGeometry(Px(90), Px(H - 1200 - 880 + 350), Px(W - 180), Px(1000));
     // The refresh label stands under the Refresh button, its caption empty (a mouse-down on it
     // would open the chart's background menu).
     LibReaf = new QLabel(this);
-    LibReaf->setGeometry(Px(90), Px(H - 1200 - 880), Px(W - 180), Px(330));
     LibReaf->installEventFilter(this);
     CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
-    CmdReaff->setGeometry(Px(45), Px(H - 1200 - 880), Px(1200), Px(330));
     connect(CmdReaff, &QPushButton::clicked, this, [this] {
         GroupeMenu = 0;
         CommandeCourante = 127;
@@ -263,6 +265,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     m_animation->start(1000);
 
+    DisposerFenetre(9000);
     for (int p = 1; p <= 3; ++p) Colorer(p);
     ConstruirePalette();
     MajInfoBullesPalette();
@@ -346,6 +349,8 @@ void FrmRevaruNew::ConstruirePalette()
             };
             const SousCadre sousCadres[] = {
                 {76, 77, 0.4, CadAspTous, LibAspTous, 220},
+                {321, 320, 1.0, CadAspAsp, LibAspAsp, 220},
+                {45, 38, 1.0, CadAspPla, LibAspPla, 220},
                 {213, 243, 1.45, CadThemeSuiv, nullptr, 220},
                 {174, 175, 1.2, FramT0, nullptr, 460},
             };
@@ -356,7 +361,6 @@ void FrmRevaruNew::ConstruirePalette()
                 const SousCadre* sc = nullptr;
                 for (const SousCadre& x : sousCadres)
                     if (c == x.premier || c == x.second) sc = &x;
-                // The point and aspect browsing (38, 45, 320, 321): no frame, the buttons hidden.
                 if (!sc || !offert[size_t(b)]) {
                     bouton->hide();
                     continue;
@@ -381,6 +385,11 @@ void FrmRevaruNew::ConstruirePalette()
             const bool aspectsTous = AS1FO::TitreCommande(77);
             CadAspTous->setVisible(aspectsTous && CodeDemarrage == 301);
             if (aspectsTous) empiler(CadAspTous, 600);
+            const bool aspects = AS1FO::TitreCommande(320), points = AS1FO::TitreCommande(38);
+            CadAspAsp->setVisible(aspects);
+            if (aspects) empiler(CadAspAsp, 600);
+            CadAspPla->setVisible(points);
+            if (points) empiler(CadAspPla, 600);
             CadThemeSuiv->setVisible(AS1FO::TitreCommande(243));
             empiler(CadThemeSuiv, 600);
             empiler(FramT0, 1080);
@@ -388,7 +397,34 @@ void FrmRevaruNew::ConstruirePalette()
         }
     }
     InitCadreCartesDivisionnelles();
+    // The window as tall as its fullest page needs (the palette scrolls in a short main window).
+    int bas = 0;
+    for (int p = 1; p <= 3; ++p) bas = std::max(bas, BasPage(p));
+    DisposerFenetre(std::max(9000, 3 * 250 + 250 + bas + 90 + 2080));
     ActiverBoutonsPalette();
+}
+
+int FrmRevaruNew::BasPage(int page) const
+{
+    int bas = 0;
+    for (QObject* o : CadTab[size_t(page)]->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
+    return bas;
+}
+
+void FrmRevaruNew::DisposerFenetre(int H)
+{
+    const int W = GestionRevaruNew::kLargeurPalette;
+    setMinimumHeight(Px(H));
+    const int b = 330;
+    CmdOptions->setGeometry(Px(90), Px(H - 750), Px(1000), Px(b));
+    CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(b));
+    const int indicateur = H - 1200 - (b + 550) + 350;
+    LibIndic->setGeometry(Px(90), Px(indicateur), Px(W - 180), Px(1000));
+    LibReaf->setGeometry(Px(90), Px(indicateur - 350), Px(W - 180), Px(b));
+    CmdReaff->setGeometry(Px(45), Px(indicateur - 350), Px(1200), Px(b));
+    const int haut = 3 * 250 + 250;
+    for (int p = 1; p <= 3; ++p) CadTab[size_t(p)]->setGeometry(0, Px(haut), Px(W), Px(indicateur - 350 - haut));
 }
 
 void FrmRevaruNew::ActiverBoutonsPalette()
@@ -493,9 +529,28 @@ void FrmRevaruNew::MajInfoBullesPalette(int16_t seulement)
         CmdJMA[size_t(u)]->setToolTip(GestionRevaru::InfoBulleUnite(u));
         CmdJMA[size_t(u)]->setText(GestionRevaru::LegendeUnite(u));
     }
-    if (seulement == 0 && CadAspTous->isVisible()) {
-        LibAspTous->setText(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' + GestionOptions::NomNiveauCarte(SlotsAspects[1]));
+    if (seulement == 0) MajBoutonsAspectsPalette();
+}
+
+void FrmRevaruNew::MajBoutonsAspectsPalette()
+{
+    auto appliquer = [](QWidget* w, const GestionRevaru::LegendeNavigation& l, int taille, bool bulle) {
+        if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(l.texte);
+        else if (auto* e = qobject_cast<QLabel*>(w)) e->setText(l.texte);
+        QFont f = w->font();
+        if (!l.police.isEmpty()) f.setFamily(l.police);
+        f.setPointSize(taille);
+        w->setFont(f);
+        if (bulle) w->setToolTip(l.bulle);
+    };
+    for (int b = 0; b < 87; ++b) {
+        const int16_t c = CommandeBouton[size_t(b)];
+        if (c == 38 || c == 45) appliquer(ButO[size_t(b)], GestionRevaru::LegendePointVoisin(c == 38 ? 1 : -1), 12, true);
+        if (c == 320 || c == 321) appliquer(ButO[size_t(b)], GestionRevaru::LegendeAspectVoisin(c == 320 ? 1 : -1), 12, true);
     }
+    appliquer(LibAspPla, GestionRevaru::LegendePointCourant(), 14, false);
+    appliquer(LibAspAsp, GestionRevaru::LegendeAspectCourant(), 12, false);
+    LibAspTous->setText(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' + GestionOptions::NomNiveauCarte(SlotsAspects[1]));
 }
 
 void FrmRevaruNew::DisposerChampsDate()

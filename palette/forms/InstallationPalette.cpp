@@ -30,6 +30,8 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 
 namespace PaletteOutils {
@@ -39,6 +41,8 @@ namespace {
 QPointer<FrmRevaruNew> g_fenetre;
 QPointer<FrmRevaruOld> g_ancienne;
 QPointer<QDockWidget> g_dock;
+// The palette scrolls in its dock when the main window is shorter than its fullest page.
+QPointer<QScrollArea> g_defilement;
 
 FrmPelwick* Principale()
 {
@@ -61,6 +65,13 @@ QWidget* Creer(bool onglets)
         g_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
         g_dock->setTitleBarWidget(new QWidget(g_dock));
         principale->addDockWidget(Qt::LeftDockWidgetArea, g_dock);
+        g_defilement = new QScrollArea(g_dock);
+        g_defilement->setObjectName(QStringLiteral("DefilementPalette"));
+        g_defilement->setFrameShape(QFrame::NoFrame);
+        g_defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g_defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        g_defilement->setWidgetResizable(true);
+        g_dock->setWidget(g_defilement);
         g_dock->hide();
     }
     QWidget* w = nullptr;
@@ -78,13 +89,15 @@ QWidget* Creer(bool onglets)
         w = g_ancienne;
     }
     PaletteOnglets = onglets;
-    if (g_dock->widget() != w) {
-        if (QWidget* avant = g_dock->widget()) {
+    if (g_defilement->widget() != w) {
+        if (QWidget* avant = g_defilement->takeWidget()) {
             avant->hide();
             avant->setParent(principale);
             avant->hide();
         }
-        g_dock->setWidget(w);
+        g_defilement->setWidget(w);
+        // Room for the palette and its scroll bar.
+        g_defilement->setFixedWidth(w->minimumWidth() + g_defilement->verticalScrollBar()->sizeHint().width());
     }
     return w;
 }

@@ -32,6 +32,10 @@
 #include "palette/forms/FrmRevaruOld.h"
 #include "charts/LigneCarte.h"
 #include "core/Dossiers.h"
+#include "astro/Aspects.h"
+#include "astro/OrbesAspects.h"
+#include "options/GestionOptionsNoms.h"
+#include "shell/EtatDispatch.h"
 #include <QScrollBar>
 #include "palette/forms/InstallationPalette.h"
 #include "shell/FichiersReglages.h"
@@ -382,6 +386,52 @@ TEST_F(PaletteCadresEssai, TheChartFileIsBrowsedFromBothPalettes)
             EXPECT_EQ(a->ScrollThemeSuiv->value(), 0);
             verifier(cartes[1], date(a));
             a->CmdChgeOutil->click();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The point and aspect browsing of page 2 on the natal chart: the next point draws that point's
+// aspects alone, the next aspect that aspect alone; the buttons' tips name what comes next.
+TEST_F(PaletteCadresEssai, TheBrowsingButtonsDrawOnePointsOrOneAspectsLines)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            const int tous = NbAspects;
+            ASSERT_GT(tous, 5);
+            EXPECT_TRUE(p->CadAspPla->isVisible());
+            EXPECT_TRUE(p->CadAspAsp->isVisible());
+            EXPECT_EQ(p->CadAspPla->title(), Ressources::Texte(4478) + SeparateurDeuxPoints);
+            QPushButton* pointSuivant = BoutonDeCommande(p, 38);
+            QPushButton* aspectSuivant = BoutonDeCommande(p, 320);
+            ASSERT_NE(pointSuivant, nullptr);
+            ASSERT_NE(aspectSuivant, nullptr);
+            EXPECT_EQ(pointSuivant->parentWidget(), p->CadAspPla);
+            ASSERT_TRUE(pointSuivant->isEnabled());
+            // The tip names the point the click shows.
+            const QString bulle = pointSuivant->toolTip();
+            EXPECT_TRUE(bulle.startsWith(Ressources::Texte(3405).section(u'|', 0, 0))) << qPrintable(bulle);
+            pointSuivant->click();
+            QApplication::processEvents();
+            const int16_t point = PointCourantNiveau[0];
+            EXPECT_TRUE(bulle.endsWith(GestionOptions::NomPoint(point))) << qPrintable(bulle);
+            ASSERT_GT(NbAspects, 0);
+            EXPECT_LT(NbAspects, tous);
+            for (int i = 0; i < NbAspects; ++i)
+                EXPECT_TRUE(ListeAspects[size_t(i)].Point1 == point || ListeAspects[size_t(i)].Point2 == point) << i;
+            // The tip now names the point after it.
+            EXPECT_NE(pointSuivant->toolTip(), bulle);
+            // The next aspect: its lines alone.
+            aspectSuivant->click();
+            QApplication::processEvents();
+            int16_t code = 0;
+            ASSERT_TRUE(ASP::EstAspectActif(AspectCourantNiveau[0], code));
+            for (int i = 0; i < NbAspects; ++i) EXPECT_EQ(ListeAspects[size_t(i)].Code, code) << i;
+            // The refresh draws every aspect again.
+            p->CmdReaff->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NbAspects, tous);
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
