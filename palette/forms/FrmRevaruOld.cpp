@@ -156,6 +156,18 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
         ButO[size_t(b)] = bouton;
     }
 
+    // The aspect and point browsing bars of the lists and maps frame: the upper arrow the next,
+    // the lower arrow the previous.
+    for (int i = 0; i < 2; ++i) {
+        LibScrollAsp[size_t(i)] = new QLabel(Ressources::Texte(i == 0 ? 2476 : 1713), Cadres[20]);
+        LibScrollAsp[size_t(i)]->setObjectName(QStringLiteral("LibScrollAsp%1").arg(i));
+        ScrollAsp[size_t(i)] = new QScrollBar(Qt::Vertical, Cadres[20]);
+        ScrollAsp[size_t(i)]->setObjectName(QStringLiteral("ScrollAsp%1").arg(i));
+        ScrollAsp[size_t(i)]->setRange(-1, 1);
+        ScrollAsp[size_t(i)]->setValue(0);
+        connect(ScrollAsp[size_t(i)], &QScrollBar::valueChanged, this, [this, i](int v) { DefilerAspects(i, v); });
+    }
+
     // The aspect-slot level selector of the lists (start code 160).
     Cmd123 = new QPushButton(QStringLiteral("1"), Cadres[11]);
     Cmd123->setObjectName(QStringLiteral("Cmd123"));
@@ -250,6 +262,21 @@ void FrmRevaruOld::ConstruirePalette()
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) basMax = std::max(basMax, w->geometry().bottom());
         cadre->setMinimumHeight(basMax + 8);
     }
+    // The browsing bars below the buttons of the lists and maps frame, when their commands can run.
+    {
+        int basBoutons = 205;
+        for (const auto& b : liste)
+            if (b.groupe == 20 && !ButO[size_t(b.index)]->isHidden())
+                basBoutons = std::max(basBoutons, (ButO[size_t(b.index)]->geometry().bottom() + 1) * kTwipsAncien);
+        for (int i = 0; i < 2; ++i) {
+            const bool offert = AS1FO::TitreCommande(i == 0 ? 320 : 38);
+            LibScrollAsp[size_t(i)]->setGeometry(PxAncien(40 + i * 1100), PxAncien(basBoutons + 45), PxAncien(800), PxAncien(480));
+            ScrollAsp[size_t(i)]->setGeometry(PxAncien(40 + i * 1100 + 820), PxAncien(basBoutons + 45), PxAncien(240), PxAncien(480));
+            LibScrollAsp[size_t(i)]->setVisible(offert);
+            ScrollAsp[size_t(i)]->setVisible(offert);
+        }
+        Cadres[20]->setMinimumHeight(PxAncien(basBoutons + 45 + 480 + 60));
+    }
     // The level-3 frame only in the layouts of three levels (5 and 8).
     Cadres[30]->setVisible(TypeDisposition == 5 || TypeDisposition == 8);
     // Under start code 160 the level selector stands at the right of the lists' last row.
@@ -309,11 +336,35 @@ void FrmRevaruOld::MajInfoBullesPalette(int16_t seulement)
         ButO[size_t(b)]->setToolTip(GestionRevaru::InfoBulleTechnique(c, ButO[size_t(b)]->text()));
     }
     if (seulement == 0) {
+        // The browsing bars tell the next (+) and the previous (-) aspect and point.
+        auto nom = [](const QString& bulle, int32_t texte) {
+            const QString debut = Ressources::Texte(texte).section(u'|', 0, 0);
+            return bulle.startsWith(debut) ? bulle.mid(debut.size()) : bulle;
+        };
+        LibScrollAsp[0]->setToolTip(Ressources::Texte(3406).replace(u'|', u'+') + nom(GestionRevaru::LegendeAspectVoisin(1).bulle, 3406) +
+                                    QStringLiteral(" / -") + nom(GestionRevaru::LegendeAspectVoisin(-1).bulle, 3406));
+        LibScrollAsp[1]->setToolTip(Ressources::Texte(3405).replace(u'|', u'+') + nom(GestionRevaru::LegendePointVoisin(1).bulle, 3405) +
+                                    QStringLiteral(" / -") + nom(GestionRevaru::LegendePointVoisin(-1).bulle, 3405));
         const int16_t titre = CommandeTitre;
         CommandeTitre = 243;
         LibThemeSuiv->setToolTip(GestionRevaru::GetInfoBulleSuivant());
         CommandeTitre = titre;
     }
+}
+
+void FrmRevaruOld::DefilerAspects(int index, int valeur)
+{
+    if (!DefilementChampActif || valeur == 0) return;
+    // The upper arrow (a value below 0) the next, the lower arrow the previous.
+    const int16_t c = index == 0 ? (valeur < 0 ? 320 : 321) : (valeur < 0 ? 38 : 45);
+    GroupeMenu = 0;
+    CommandeCourante = c;
+    CommandeAide = c;
+    AS::ApresDispatch();
+    DefilementChampActif = false;
+    ScrollAsp[size_t(index)]->setValue(0);
+    DefilementChampActif = true;
+    MajInfoBullesPalette();
 }
 
 void FrmRevaruOld::DefilerThemeSuivant(int valeur)

@@ -38,6 +38,9 @@ public:
     // The previous (left arrow) and next (right arrow) chart of the level's chart file.
     QScrollBar* ScrollThemeSuiv = nullptr;
     QLabel* LibThemeSuiv = nullptr;
+    // The browsing bars of the aspects (0) and of the points (1) with their labels.
+    std::array<QScrollBar*, 2> ScrollAsp{};
+    std::array<QLabel*, 2> LibScrollAsp{};
     // The level selector of the lists' aspect slot (start code 160).
     QPushButton* Cmd123 = nullptr;
     QTabBar* PicTab = nullptr;
@@ -63,5 +66,6 @@ protected:
 private:
     void DefilerChamp(int valeur);
     void DefilerThemeSuivant(int valeur);
+    void DefilerAspects(int index, int valeur);
     QString m_lettres;
 };

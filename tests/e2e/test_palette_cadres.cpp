@@ -36,6 +36,7 @@
 #include "astro/OrbesAspects.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/EtatDispatch.h"
+#include "shell/Dispatch.h"
 #include <QScrollBar>
 #include "palette/forms/InstallationPalette.h"
 #include "shell/FichiersReglages.h"
@@ -432,6 +433,20 @@ TEST_F(PaletteCadresEssai, TheBrowsingButtonsDrawOnePointsOrOneAspectsLines)
             p->CmdReaff->click();
             QApplication::processEvents();
             EXPECT_EQ(NbAspects, tous);
+            // The older palette's point bar: its upper arrow shows the next point.
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            ASSERT_FALSE(a->ScrollAsp[1]->isHidden());
+            EXPECT_TRUE(a->LibScrollAsp[1]->toolTip().contains(u'+')) << qPrintable(a->LibScrollAsp[1]->toolTip());
+            const int16_t suivant = AS::PointSuivant(PointCourantNiveau[0], 1);
+            a->ScrollAsp[1]->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QApplication::processEvents();
+            EXPECT_EQ(a->ScrollAsp[1]->value(), 0);
+            EXPECT_EQ(PointCourantNiveau[0], suivant);
+            for (int i = 0; i < NbAspects; ++i)
+                EXPECT_TRUE(ListeAspects[size_t(i)].Point1 == suivant || ListeAspects[size_t(i)].Point2 == suivant) << i;
+            a->CmdChgeOutil->click();
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
