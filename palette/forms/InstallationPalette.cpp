@@ -114,6 +114,8 @@ void Rafraichir()
 {
     GestionRevaru::MajPaletteCartes();
     if (g_fenetre && PaletteOnglets) {
+        // The derived-chart frame follows the chart shown (hidden on a dial, its values by chart).
+        g_fenetre->InitCadreCartesDivisionnelles();
         g_fenetre->ActiverBoutonsPalette();
         g_fenetre->MajInfoBullesPalette();
         g_fenetre->AfficherModele();
