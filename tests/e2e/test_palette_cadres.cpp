@@ -37,6 +37,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "shell/EtatDispatch.h"
 #include "shell/Dispatch.h"
+#include "shell/VueAgrandie.h"
 #include <QScrollBar>
 #include "palette/forms/InstallationPalette.h"
 #include "shell/FichiersReglages.h"
@@ -521,6 +522,19 @@ TEST_F(PaletteCadresEssai, TheSlowPlanetsAreDrawnAgainAtEachStepAtTheSteppedDate
             QTest::qWait(1500);
             EXPECT_EQ(HOR::PasDessines(), arret);
             EXPECT_FALSE(p->ChkAvceTps->isChecked());
+            // A double click on the chart opens the enlarged view at the date of the last step drawn.
+            const double dernier = DateAnimationSauvee;
+            QMdiSubWindow* s = ZoneMdiPrincipale->activeSubWindow();
+            ASSERT_NE(s, nullptr);
+            QWidget* carte = s->widget();
+            QWidget* image = carte->childAt(carte->rect().center());
+            if (!image) image = carte;
+            QTest::mouseDClick(image, Qt::LeftButton, {}, image->rect().center());
+            QApplication::processEvents();
+            EXPECT_EQ(HOR::PasDessines(), arret + 1);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[2], dernier);
+            EXPECT_DOUBLE_EQ(DateAnimationSauvee, dernier);
+            AS::RetourPleinEcran();
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
