@@ -16,6 +16,7 @@
 #include "palette/GestionRevaru.h"
 #include "palette/MenusPalette.h"
 #include "core/LigneCommande.h"
+#include "core/forms/FontesApplication.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/TableCommandes.h"
@@ -308,6 +309,8 @@ void FrmRevaruNew::ConstruirePalette()
             bouton->setParent(CadTab[size_t(p)]);
             bouton->setGeometry(EnPixels(bp.place));
             bouton->show();
+            // The caption fitted to the button (a narrower font, then cut), except in Arabic.
+            if (LangueCourante != 6 && GestionFontes::AjusterLegende) GestionFontes::AjusterLegende(bouton);
         }
         if (p == 3) {
             // The section labels of page 3 ("--- Aspects ---" before the aspect grids); under start
