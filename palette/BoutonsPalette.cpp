@@ -12,6 +12,8 @@
 #include "shell/EtatDispatch.h"
 #include "shell/TableCommandes.h"
 #include "shell/BoutonAutomatique.h"
+#include "shell/NiveauxCarte.h"
+#include "palette/MenusPalette.h"
 
 #include <utility>
 
@@ -113,6 +115,10 @@ bool AppuyerCommandePalette(int16_t c, bool droit, bool shift)
             ExecuterCommandePalette(c == 213 ? 214 : 244);
             return true;
         }
+        case 308: case 309: case 476:
+            // A chart searched by name for the restored level, then shown.
+            ChercherNomLigne(c == 308 ? 0 : c == 309 ? 1 : 2);
+            return true;
         case 597:
             ModificateursPalette[0] = true;
             return false;
@@ -153,9 +159,12 @@ bool AppuyerCommandePalette(int16_t c, bool droit, bool shift)
         AS::AfficherTableau();
         break;
     }
-    case ActionClicDroit::MenuFond:
     case ActionClicDroit::MenuNiveau:
-        // The windows pop their menus up.
+        // The recent charts alone, for the entry level of the restored level.
+        AfficherMenuNiveau(false, AS::GetSaiNivFromFeNiv(AS::NiveauCibleTransfert(c)), false);
+        break;
+    case ActionClicDroit::MenuFond:
+        // The windows pop the background menu up.
         break;
     }
     ModificateursPalette = {false, false};

@@ -452,6 +452,58 @@ TEST_F(PaletteCadresEssai, TheBrowsingButtonsDrawOnePointsOrOneAspectsLines)
         [] { ThemeDuDemarrage(kLigne15); });
 }
 
+// A right click on the older palette's natal "Restore" button offers the recent charts alone;
+// the one chosen becomes the natal chart.
+TEST_F(PaletteCadresEssai, ARightClickOnRestoreOffersTheRecentChartsAlone)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            QPushButton* restaurer = nullptr;
+            for (size_t b = 0; b < a->ButO.size(); ++b)
+                if (a->CommandeBouton[b] == 308) restaurer = a->ButO[b];
+            ASSERT_NE(restaurer, nullptr);
+            QStringList articles;
+            QTimer::singleShot(300, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                QAction* premier = nullptr;
+                for (QAction* x : menu->actions())
+                    if (x->isVisible() && !x->isSeparator()) {
+                        articles << x->text();
+                        if (!premier) premier = x;
+                    }
+                if (!premier) {
+                    menu->close();
+                    return;
+                }
+                menu->setActiveAction(premier);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QTest::mouseClick(restaurer, Qt::RightButton);
+            QTest::qWait(100);
+            // Two recent charts, no transfer command.
+            ASSERT_EQ(articles.size(), 2) << qPrintable(articles.join(u'|'));
+            EXPECT_TRUE(articles[0].startsWith(QStringLiteral("BRUNO"))) << qPrintable(articles[0]);
+            EXPECT_TRUE(articles[1].startsWith(QStringLiteral("CLAIRE"))) << qPrintable(articles[1]);
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("BRUNO"));
+            EXPECT_EQ(a->LibDat[0]->text() + u' ' + a->LibDat[1]->text() + u' ' + a->LibDat[2]->text(), QStringLiteral("20 5 1985"));
+            a->CmdChgeOutil->click();
+        },
+        [] {
+            ThemeDuDemarrage(kLigne15);
+            A2::LireEcrireFichiers(false);
+            Fichiers[30] = QStringLiteral("BRUNO,1985052014.15,002E2100,48N5200,France,Paris,UT,M.,,,,");
+            Fichiers[31] = QStringLiteral("CLAIRE,1992110322.40,002E2100,48N5200,France,Paris,UT,M.,,,,");
+            A2::LireEcrireFichiers(true);
+        });
+}
+
 // The user's grid from page 3: the columns dialog, then the table of the chart.
 TEST_F(PaletteCadresEssai, TheUsersGridButtonAsksTheColumnsThenShowsTheTable)
 {
