@@ -11,6 +11,7 @@
 #include "palette/PaletteAncienne.h"
 #include "palette/MenusPalette.h"
 #include "core/LigneCommande.h"
+#include "core/forms/FontesApplication.h"
 #include "shell/TableCommandes.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/Clavier.h"
@@ -238,6 +239,8 @@ void FrmRevaruOld::ConstruirePalette()
         QWidget* parent = groupe == 3 ? PicTU : (Cadres.count(groupe) ? static_cast<QWidget*>(Cadres[groupe]) : this);
         if (bouton->parentWidget() != parent) bouton->setParent(parent);
         bouton->resize(PxAncien(LargeurBouton(groupe)), PxAncien(300));
+        // The caption fitted to the button (a narrower font, then cut), except in Arabic.
+        if (offert && LangueCourante != 6 && GestionFontes::AjusterLegende) GestionFontes::AjusterLegende(bouton);
     }
     PaletteEnConstruction = false;
     const GestionRevaruOld::DispositionAncienne d = GestionRevaruOld::DisposerBoutonsPalette(liste, GestionRevaru::GetCommandeDisponible(false, 42));
