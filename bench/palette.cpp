@@ -2,7 +2,9 @@
 // The tools palette: the availability of its 87 buttons for a natal chart window (the rules, the
 // command table and the command classes for each button, as a refresh asks them), and one time
 // step as the user holds the key or Shift-clicks the day: the natal line stepped by a day, the
-// chart computed and the wheel drawn on the image surface of 1000 x 1000 pixels.
+// chart computed and the wheel drawn on the image surface of 1000 x 1000 pixels; and one step of
+// the slow planets' animation as the chart windows' timer runs it (command 559: the date stepped,
+// slot 2 computed, the wheel drawn).
 #include "PreparationRoue.h"
 
 #include "core/Commandes.h"
@@ -11,6 +13,7 @@
 #include "shell/TableCommandes.h"
 #include "drawing/EtatDessin.h"
 #include "palette/Disponibilite.h"
+#include "palette/Animation.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
 #include "platform/SurfaceImage.h"
@@ -88,8 +91,41 @@ void BM_PasDeTempsRedessine(benchmark::State& state)
     Surfaces.fenetre[0] = nullptr;
 }
 
+void BM_PasAnimationDessine(benchmark::State& state)
+{
+    bench_roue::Preparer();
+    SurfaceImage image(QSize(1000, 1000));
+    Surfaces.fenetre[0] = &image;
+    int dessins = 0;
+    PeintreRoue = [&dessins](SurfaceDessin& s, const ParametresDessinCarte& p) {
+        ++dessins;
+        Dessin::DessinerCarte(s, p);
+    };
+    const auto figure = ServicesDispatch.DessinerFigure;
+    ServicesDispatch.DessinerFigure = [](int16_t c) {
+        if (c == 72 || c == 104) HOR::AnimerCarte();
+    };
+    PaletteOnglets = true;
+    ModeAffichage = 0;
+    GroupeMenu = 0;
+    CommandeCourante = CommandeCarte = CommandePrecedente = CommandeFenetre = 104;
+    AS::CalculerAfficherType();
+    const int depart = HOR::PasDessines();
+    for (auto _ : state) {
+        CommandeCourante = 559;
+        GroupeMenu = 0;
+        AS::CalculerAfficherCourant();
+        benchmark::DoNotOptimize(LongitudePoint[2][0]);
+    }
+    if (HOR::PasDessines() - depart != int(state.iterations())) state.SkipWithError("a step was not drawn");
+    state.counters["roues"] = double(dessins);
+    ServicesDispatch.DessinerFigure = figure;
+    Surfaces.fenetre[0] = nullptr;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DisponibiliteBoutonsPalette)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DisponibiliteBoutonsPaletteSansCache)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PasDeTempsRedessine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasAnimationDessine)->Unit(benchmark::kMillisecond);

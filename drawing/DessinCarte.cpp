@@ -185,8 +185,9 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
             AnneauCourant = 1;
         }
     }
-    // The aspects of every family (-16) between the slots of SlotsAspects, as the caller chose them.
-    if (p.aspects) ASP::DessinerAspects(false, -16, 0);
+    // The aspects between the slots of SlotsAspects, as the caller chose them: every family (-16)
+    // unless a browse of the aspects or of the points asked for one aspect or one point.
+    if (p.aspects) ASP::DessinerAspects(false, p.familleAspects, p.choixAspects);
     if (GRZ::AfficherReglette(CommandeCarteFenetre))
         GRZ::DessinerReglette(premier, p.slotsNiveaux[size_t(n - 1)]);
 }

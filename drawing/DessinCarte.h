@@ -30,6 +30,10 @@ struct ParametresDessinCarte {
     int32_t largeurEchelle = 1000;             // scale box of the picture, in user units
     int32_t hauteurEchelle = 1000;
     bool aspects = true;                       // draw the aspect lines of the pair SlotsAspects
+    // The aspects drawn: their family (-16 all, or the one aspect reached by browsing) and the
+    // point whose aspects alone are drawn, plus one (0 every point).
+    int16_t familleAspects = -16;
+    int16_t choixAspects = 0;
 };
 
 namespace Dessin {

@@ -12,6 +12,13 @@
 #include "options/Options.h"
 #include "palette/GestionRevaru.h"
 #include "shell/EtatDispatch.h"
+#include "astro/CalculTheme.h"
+#include "shell/CopiesSlots.h"
+#include "shell/Dispatch.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "palette/EtatPalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +27,19 @@ namespace {
 
 int32_t IntervalleDemande = 1000;
 int g_pasAnimes = 0;
+int g_pasDessines = 0;
+
+// The chart window prepared for the chart of CommandeCarte, as the dispatcher prepares it.
+void PreparerFenetreAnimee()
+{
+    if (ModeAffichage == 0) {
+        CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
+        CommandeFenetreActive = CommandeCarte;
+        FenetreCarteActive = true;
+        CommandeTableau = kAucuneCommande;
+    }
+    if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(false);
+}
 
 }  // namespace
 
@@ -28,6 +48,7 @@ namespace HOR {
 int16_t ArreterAnimation()
 {
     EtatAnimation = 0;
+    ModePasAPas = 0;
     if (CommandeCarte == 104 || CommandeCarte == 72) {
         MemoAvanceTemps.CaseCochee = false;
         AnimationHorlogeActive = false;
@@ -60,6 +81,65 @@ void SetIntervalleAnimation(int32_t secondes)
 }
 
 int PasAnimes() { return g_pasAnimes; }
+
+int PasDessines() { return g_pasDessines; }
+
+void AnimerCarte()
+{
+    // The unit of the step, cut to the six characters the window states keep.
+    MemoAvanceTemps.Unite = Ressources::Texte(GetTexteAnimation()).left(6).leftJustified(6, u' ');
+    Palette.LabAvceTps = MemoAvanceTemps.Unite;
+    ModelePalette::Instance().AnnoncerAvance();
+    CalendrierSlot[2] = CalendrierSlot[1];
+    // The date stepping of the calculation moves the state from 1 to 2 (ModePasAPas).
+    const bool pasFait = ModePasAPas == 2 || EtatAnimation == 2;
+    if (ModeAffichage == -1 || (ModeAffichage == 7 && CarteCalculee)) {
+        // The enlarged view and the printer show the step last drawn.
+        JourJulienSlot[2] = DateAnimationSauvee;
+        EtatAnimation = 0;
+        ModePasAPas = 0;
+        PreparerFenetreAnimee();
+    } else if (pasFait && CarteCalculee) {
+        PreparerFenetreAnimee();
+        for (int16_t& s : SlotsAspects)
+            if (s == 1) s = 2;
+        ModeAffichage = 0;
+    } else {
+        // A start or a restart: every slot from the entered data.
+        EtatAnimation = 0;
+        ModePasAPas = 0;
+        SetIntervalleAnimation(OptInt[50]);
+        const int16_t c = CommandeCourante;
+        const bool reaffichage = c == 44 || c == 127 || c == 128 || c == 129 || c == 193 || c == 343;
+        if (!reaffichage) {
+            GestionRevaru::InitAnimationPalette();
+            MemoAvanceTemps.CaseCochee = false;
+            MemoAvanceTemps.CaseVisible = true;
+            CommandeAvanceTemps = CommandeCarte;
+        }
+        CommandeCourante = CommandeCarte;
+        PreparerFenetreAnimee();
+        ASTHEME::LancerCalcul();
+        HorlogePrecedente = GestionDate::HorlogeMonotone();
+        int16_t cible = 2, source = 1;
+        A2::CopierSaisie(1, cible, source);
+        JourJulienSlot[2] = ASTHEME::InverserDateRecherche(JourJulienSlot[1]);
+        ModeAffichage = 0;
+    }
+    SlotCourant = 2;
+    AS::PreparerTraceCarte();
+    ASTHEME::CalculerThemeCommande(CommandeCarte, 0);
+    CommandeCourante = CommandeCarte;
+    AS::TracerCarte();
+    if (ModeAffichage != 7) AS::TracerTitres();
+    A2::CopierPositionsSlot(1, 2);
+    DateAnimationSauvee = JourJulienSlot[2];
+    if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+    CarteCalculee = true;
+    EtatAnimation = 1;
+    ModePasAPas = 1;
+    ++g_pasDessines;
+}
 
 bool EstCarteAnimee(int16_t commande) { return commande == 72 || commande == 104 || commande == 490; }
 

@@ -31,6 +31,13 @@ bool EstCarteAnimee(int16_t commande);
 bool AvanceAutomatique();
 // Steps allowed since start.
 int PasAnimes();
+// Computes and draws one step of the animated chart (72, 104) in the current chart window:
+// a start (or restart) computes every slot from the entered data and copies slot 1 into the
+// working slot 2; after the date stepping moved slot 2 (state 2) only slot 2 is computed again
+// and drawn; the enlarged view and the printer start from the date of the last step drawn. The
+// positions drawn are copied back into slot 1. Steps drawn since start: PasDessines().
+void AnimerCarte();
+int PasDessines();
 
 }  // namespace HOR
 

@@ -11,6 +11,9 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/TableCommandes.h"
+#include "shell/BoutonAutomatique.h"
+#include "shell/NiveauxCarte.h"
+#include "palette/MenusPalette.h"
 
 #include <utility>
 
@@ -33,6 +36,21 @@ private:
 
 }  // namespace
 
+bool EstCommandeBarreCarte(int16_t c)
+{
+    if (c == 34 || c == 44 || c == 46 || c == 58 || c == 59 || c == 128 || c == 129 || c == 193 || (c >= 282 && c <= 290) ||
+        c == 308 || c == 309 || c == 324 || c == 343 || c == 432 || (c >= 470 && c <= 479))
+        return false;
+    return AS1FO::TitreCommande(c);
+}
+
+bool AjouterBoutonBarreCarte(int16_t c)
+{
+    if (!EstCommandeBarreCarte(c) || !BoutonAutomatique::Services.AjouterBoutonBarreCarte) return false;
+    BoutonAutomatique::Services.AjouterBoutonBarreCarte(c);
+    return true;
+}
+
 void ExecuterCommandePalette(int16_t c)
 {
     GroupeMenu = 0;
@@ -41,6 +59,7 @@ void ExecuterCommandePalette(int16_t c)
     CommandePalette = c;
     CommandeAide = c;
     DialogueAnnule = false;
+    AjouterBoutonBarreCarte(c);
     AS::ApresDispatch();
     ModificateursPalette = {false, false};
     if (PaletteArrierePlan) PaletteArrierePlan = false;
@@ -96,6 +115,10 @@ bool AppuyerCommandePalette(int16_t c, bool droit, bool shift)
             ExecuterCommandePalette(c == 213 ? 214 : 244);
             return true;
         }
+        case 308: case 309: case 476:
+            // A chart searched by name for the restored level, then shown.
+            ChercherNomLigne(c == 308 ? 0 : c == 309 ? 1 : 2);
+            return true;
         case 597:
             ModificateursPalette[0] = true;
             return false;
@@ -136,9 +159,12 @@ bool AppuyerCommandePalette(int16_t c, bool droit, bool shift)
         AS::AfficherTableau();
         break;
     }
-    case ActionClicDroit::MenuFond:
     case ActionClicDroit::MenuNiveau:
-        // The windows pop their menus up.
+        // The recent charts alone, for the entry level of the restored level.
+        AfficherMenuNiveau(false, AS::GetSaiNivFromFeNiv(AS::NiveauCibleTransfert(c)), false);
+        break;
+    case ActionClicDroit::MenuFond:
+        // The windows pop the background menu up.
         break;
     }
     ModificateursPalette = {false, false};

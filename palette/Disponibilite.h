@@ -40,6 +40,11 @@ namespace GestionRevaru {
 // A click: the command run as from a menu (GroupeMenu 0, CommandeCourante, CommandePalette and
 // CommandeAide set), through the after-dispatch runner; 324 runs as 285.
 void ExecuterCommandePalette(int16_t commande);
+// A command run from the palette goes onto the button bar of the chart kind unless it is one of
+// the data transfers, redisplays and file commands that never stand there, or the command table
+// does not offer it. True when it was handed to the bar.
+bool EstCommandeBarreCarte(int16_t commande);
+bool AjouterBoutonBarreCarte(int16_t commande);
 // What a right click on a button does.
 enum class ActionClicDroit { Executer, MenuFond, MenuNiveau, Executeur, Tableau };
 ActionClicDroit ActionDuClicDroit(int16_t commande);

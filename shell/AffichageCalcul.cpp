@@ -305,6 +305,8 @@ void TracerCarte()
     }
     for (size_t i = 0; i < 3; ++i) p.affichages[i] = AxesNiveaux[i];
     p.aspects = ModeAffichageAspects != 2 && !GR::EstDessinCadran(TypeDessinCarte);
+    p.familleAspects = FamilleAspectsRedessin;
+    p.choixAspects = ChoixAspectsRedessin;
     if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);
     PeintreRoue(*surface, p);
     SlotCourant = p.slotsNiveaux[NombreAnneaux >= 2 && p.slotsNiveaux[1] >= 0 ? 1 : 0];
@@ -313,12 +315,16 @@ void TracerCarte()
 
 void RedessinerNiveau(int16_t famille, int16_t surlignage)
 {
-    (void)famille;
-    (void)surlignage;
     const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
     SlotsAspectsNiveaux[n][0] = SlotsAspects[0];
     SlotsAspectsNiveaux[n][1] = SlotsAspects[1];
     ModeAffichageAspects = 1;
+    // A browsed point draws its aspects alone (surlignage = point + 1); a browsed aspect, that
+    // aspect (famille); any other code, every aspect of the pair.
+    const Restaurer<int16_t> garde1(FamilleAspectsRedessin);
+    const Restaurer<int16_t> garde2(ChoixAspectsRedessin);
+    FamilleAspectsRedessin = famille;
+    ChoixAspectsRedessin = surlignage > 0 ? surlignage : int16_t(0);
     PreparerFenetre(true);
     TracerCarte();
     FinaliserFenetre();

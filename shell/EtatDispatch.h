@@ -50,6 +50,13 @@ inline int16_t CommandePalette = 254;
 // How the aspects are chosen: 0 and 5 automatic, 1 the pair in SlotsAspects, 2 none, 3 the
 // emblem, 4 the planetary figure.
 inline int16_t ModeAffichageAspects = 0;
+// The browsing of the shown chart, by level: the point (0..46) and the aspect position (0..32)
+// reached by the next and previous point and aspect commands; the aspect family and point
+// choice of the level's redraw (-16 and 0: all the aspects).
+inline std::array<int16_t, 4> PointCourantNiveau{};
+inline std::array<int16_t, 4> AspectCourantNiveau{};
+inline int16_t FamilleAspectsRedessin = -16;
+inline int16_t ChoixAspectsRedessin = 0;
 // The chart is the clock chart (72) or the slow planets step by step (104).
 inline bool CartePasAPas = false;
 // Extra crown around the zodiac chosen from the chart's background menu (0 none).

@@ -233,6 +233,8 @@ void PaletteSurCarte(int16_t c)
     }
     ModeAffichageAspects = 0;
     int16_t surlignage = -99;
+    int16_t famille = -16;
+    const size_t niveau = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
     switch (c) {
     case 341: SlotsAspects[0] = 3; SlotsAspects[1] = 0; surlignage = 0; break;
     case 342: SlotsAspects[0] = 3; SlotsAspects[1] = 2; surlignage = 0; break;
@@ -242,19 +244,24 @@ void PaletteSurCarte(int16_t c)
     case 60: SlotsAspects[0] = 0; SlotsAspects[1] = 2; surlignage = 0; break;
     case 61: SlotsAspects[0] = 0; SlotsAspects[1] = 0; surlignage = 0; break;
     case 38: case 45: {
+        // The next or previous point shown: its aspects alone are drawn.
         if (CommandeSecondaire == 184) CommandeSecondaire = 0;
+        PointCourantNiveau[niveau] = AS::PointSuivant(PointCourantNiveau[niveau], c == 38 ? 1 : -1);
         if (NombreNiveauxFenetre <= 1) SlotsAspects[0] = SlotsAspects[1] = 0;
+        if (CommandeCarte != 69) surlignage = int16_t(PointCourantNiveau[niveau] + 1);
         break;
     }
     case 320: case 321:
+        // The next or previous aspect in use: that aspect alone is drawn.
         if (CommandeSecondaire == 184) CommandeSecondaire = 0;
         if (NombreNiveauxFenetre <= 1) SlotsAspects[0] = SlotsAspects[1] = 0;
+        AspectCourantNiveau[niveau] = AS::AspectSuivant(AspectCourantNiveau[niveau], c == 320 ? 1 : -1, famille);
         surlignage = -2;
         break;
     default: break;
     }
     ModeAffichage = 0;
-    AS::RedessinerNiveau(-16, surlignage);
+    AS::RedessinerNiveau(famille, surlignage);
     CommandeSecondaire = CommandeCourante;
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, false);
     // With the older palette the pair commands show the aspect table of the pair as well.

@@ -14,6 +14,12 @@
 #include "palette/DispositionPalette.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
+#include "palette/MenusPalette.h"
+#include "core/LigneCommande.h"
+#include "core/forms/FontesApplication.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNoms.h"
+#include "shell/TableCommandes.h"
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "options/BoucleOptions.h"
@@ -61,7 +67,6 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     setWindowTitle(Ressources::Texte(2438));
     const int W = GestionRevaruNew::kLargeurPalette;
     setFixedWidth(Px(W));
-    setMinimumHeight(Px(9000));
 
     Tab1 = new QTabBar(this);
     Tab1->setObjectName(QStringLiteral("Tab1"));
@@ -78,7 +83,6 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         CadTab[size_t(p)] = new QWidget(this);
         CadTab[size_t(p)]->setObjectName(QStringLiteral("CadTab%1").arg(p));
         CadTab[size_t(p)]->setAutoFillBackground(true);
-        CadTab[size_t(p)]->setGeometry(0, Px(3 * 250 + 250), Px(W), Px(6600));
     }
     connect(Tab1, &QTabBar::currentChanged, this, [this](int i) { SelectionnerOnglet(i + 1); });
 
@@ -92,6 +96,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         LibDatTit[size_t(n)] = new QLabel(Ressources::Texte(titres[n]) + QStringLiteral(" >"), p1);
         LibDatTit[size_t(n)]->setGeometry(EnPixels(g.titres[size_t(n)]));
         LibDatTit[size_t(n)]->setObjectName(QStringLiteral("LibDatTit%1").arg(n));
+        LibDatTit[size_t(n)]->setToolTip(windowTitle() + QStringLiteral(" : ") +
+                                         Ressources::TexteParametres(4488, {QStringLiteral("|1"), Ressources::Texte(4487)}));
+        LibDatTit[size_t(n)]->installEventFilter(this);
     }
     for (int i = 0; i < 33; ++i) {
         auto* l = new QLabel(p1);
@@ -160,10 +167,33 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     TxtAvceTps = new QLineEdit(FramT0);
     TxtAvceTps->setObjectName(QStringLiteral("TxtAvceTps"));
     TxtAvceTps->setGeometry(Px((W - 180 - 600) / 2), Px(460), Px(600), Px(300));
-    connect(TxtAvceTps, &QLineEdit::textEdited, this, [](const QString& t) { Palette.TxtAvceTps = t; });
+    connect(TxtAvceTps, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Palette.TxtAvceTps = t;
+        // The past and future buttons tell the new step.
+        MajInfoBullesPalette(175);
+        MajInfoBullesPalette(174);
+    });
     LabAvceTps = new QLabel(FramT0);
     LabAvceTps->setObjectName(QStringLiteral("LabAvceTps"));
     LabAvceTps->setGeometry(Px(1300), Px(220), Px(W - 1400), Px(240));
+    // The browsing frames of page 2.
+    CadThemeSuiv = new QGroupBox(Ressources::Texte(4475) + SeparateurDeuxPoints, p2);
+    CadThemeSuiv->setObjectName(QStringLiteral("CadThemeSuiv"));
+    CadAspTous = new QGroupBox(Ressources::Texte(1281) + SeparateurDeuxPoints, p2);
+    CadAspTous->setObjectName(QStringLiteral("CadAspTous"));
+    LibAspTous = new QLabel(CadAspTous);
+    LibAspTous->setObjectName(QStringLiteral("LibAspTous"));
+    LibAspTous->setAlignment(Qt::AlignCenter);
+    CadAspAsp = new QGroupBox(Ressources::Texte(4479) + SeparateurDeuxPoints, p2);
+    CadAspAsp->setObjectName(QStringLiteral("CadAspAsp"));
+    LibAspAsp = new QLabel(CadAspAsp);
+    LibAspAsp->setObjectName(QStringLiteral("LibAspAsp"));
+    LibAspAsp->setAlignment(Qt::AlignCenter);
+    CadAspPla = new QGroupBox(Ressources::Texte(4478) + SeparateurDeuxPoints, p2);
+    CadAspPla->setObjectName(QStringLiteral("CadAspPla"));
+    LibAspPla = new QLabel(CadAspPla);
+    LibAspPla->setObjectName(QStringLiteral("LibAspPla"));
+    LibAspPla->setAlignment(Qt::AlignCenter);
     CadDC = new QGroupBox(p2);
     CadDC->setObjectName(QStringLiteral("CadDC"));
     for (int k = 0; k < 21; ++k) {
@@ -177,6 +207,17 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         connect(b, &QPushButton::clicked, this, [this, k] { CliquerBoutonDC(k); });
         ButDC[size_t(k)] = b;
     }
+    // Page 3: the two aspect-slot selectors (start code 160 only).
+    for (int i = 0; i < 2; ++i) {
+        Cmd123[size_t(i)] = new QPushButton(QStringLiteral("1"), CadTab[3]);
+        Cmd123[size_t(i)]->setObjectName(QStringLiteral("Cmd123%1").arg(i));
+        Cmd123[size_t(i)]->hide();
+        connect(Cmd123[size_t(i)], &QPushButton::clicked, this, [this, i] {
+            QPushButton* b = Cmd123[size_t(i)];
+            const int16_t n = GestionRevaru::ChoisirSlotAspects(int16_t(i), int16_t(b->text().toInt()), NombreNiveauxFenetre);
+            b->setText(QString::number(n));
+        });
+    }
     for (int p = 1; p <= 3; ++p) {
         ImgLogo[size_t(p)] = new QPushButton(QStringLiteral("*"), CadTab[size_t(p)]);
         ImgLogo[size_t(p)]->setObjectName(QStringLiteral("ImgLogo%1").arg(p));
@@ -186,10 +227,8 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     }
 
     // Below the pages.
-    const int H = Px(9000) * kTwipsParPixel;
     CmdOptions = new QPushButton(Ressources::Texte(3603), this);
     CmdOptions->setObjectName(QStringLiteral("CmdOptions"));
-    CmdOptions->setGeometry(Px(90), Px(H - 750), Px(1000), Px(330));
     CmdOptions->installEventFilter(this);
     connect(CmdOptions, &QPushButton::clicked, this, [] {
         CommandeAide = 4300;
@@ -197,23 +236,20 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
-    CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(330));
     connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
     LibIndic = new QLabel(QStringLiteral("->"), this);
     LibIndic->setObjectName(QStringLiteral("LibIndic"));
     LibIndic->setWordWrap(true);
-    LibIndic->setGeometry(Px(90), Px(H - 1200 - 880 + 350), Px(W - 180), Px(1000));
     // The refresh label stands under the Refresh button, its caption empty (a mouse-down on it
     // would open the chart's background menu).
     LibReaf = new QLabel(this);
-    LibReaf->setGeometry(Px(90), Px(H - 1200 - 880), Px(W - 180), Px(330));
     LibReaf->installEventFilter(this);
     CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
-    CmdReaff->setGeometry(Px(45), Px(H - 1200 - 880), Px(1200), Px(330));
     connect(CmdReaff, &QPushButton::clicked, this, [this] {
         GroupeMenu = 0;
         CommandeCourante = 127;
+        GestionRevaru::AjouterBoutonBarreCarte(127);
         AS::ApresDispatch();
         Rafraichir();
     });
@@ -230,8 +266,10 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     m_animation->start(1000);
 
+    DisposerFenetre(9000);
     for (int p = 1; p <= 3; ++p) Colorer(p);
     ConstruirePalette();
+    MajInfoBullesPalette();
     DisposerChampsDate();
     GestionRevaru::MajPaletteCartes();
     SelectionnerOnglet(1);
@@ -243,6 +281,7 @@ void FrmRevaruNew::ConstruirePalette()
     PaletteEnConstruction = true;
     GestionRevaru::MajAvanceTemps();
     std::vector<GestionRevaruNew::BoutonFlux> flux;
+    std::array<bool, 87> offert{};
     for (int b = 0; b < 87; ++b) {
         QString legende, bulle;
         int16_t groupe = 0;
@@ -252,6 +291,7 @@ void FrmRevaruNew::ConstruirePalette()
             GroupeBouton[size_t(b)] = 0;
             continue;
         }
+        offert[size_t(b)] = true;
         GroupeBouton[size_t(b)] = groupe < 0 ? 0 : groupe;
         bouton->setText(legende);
         bouton->setToolTip(bulle);
@@ -269,33 +309,125 @@ void FrmRevaruNew::ConstruirePalette()
             bouton->setParent(CadTab[size_t(p)]);
             bouton->setGeometry(EnPixels(bp.place));
             bouton->show();
+            // The caption fitted to the button (a narrower font, then cut), except in Arabic.
+            if (LangueCourante != 6 && GestionFontes::AjusterLegende) GestionFontes::AjusterLegende(bouton);
+        }
+        if (p == 3) {
+            // The section labels of page 3 ("--- Aspects ---" before the aspect grids); under start
+            // code 160 the bare text with the two aspect-slot selectors on its row.
+            for (QLabel* l : Lib) l->deleteLater();
+            Lib.clear();
+            for (const GestionRevaruNew::Rect& r : f.etiquettes) {
+                auto* l = new QLabel(CadTab[3]);
+                l->setObjectName(QStringLiteral("Lib%1").arg(Lib.size()));
+                const QString texte = Ressources::Texte(1281);
+                if (CodeDemarrage == 160) {
+                    l->setText(texte);
+                    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    const int largeurSelecteur = 300;
+                    const int gauche0 = W - 90 - largeurSelecteur - 30;
+                    Cmd123[0]->setGeometry(Px(gauche0), Px(r.haut), Px(largeurSelecteur), Px(270));
+                    Cmd123[1]->setGeometry(Px(gauche0 - largeurSelecteur - 15), Px(r.haut), Px(largeurSelecteur), Px(270));
+                    l->setGeometry(Px(r.gauche), Px(r.haut), Px(gauche0 - largeurSelecteur - 15 - 30 - r.gauche), Px(r.hauteur));
+                } else {
+                    l->setText(QStringLiteral("--- ") + texte + QStringLiteral(" ---"));
+                    l->setAlignment(Qt::AlignCenter);
+                    l->setGeometry(EnPixels(r));
+                }
+                l->show();
+                Lib.push_back(l);
+            }
+            const bool selecteurs = CodeDemarrage == 160 && NombreNiveauxFenetre > 1 && !f.etiquettes.empty();
+            for (QPushButton* b : Cmd123) b->setVisible(selecteurs);
         }
         if (p == 2) {
-            // The browsing buttons' sub-frames (points, aspects, chart file) are not in this
-            // palette yet: their buttons stay hidden rather than inert.
+            // The browsing and stepping buttons stand in the sub-frames of page 2, in pairs: the first
+            // of a pair at the left, the second at the right, the pair's label between them.
+            struct SousCadre {
+                int16_t premier, second;
+                double facteur;
+                QWidget* cadre;
+                QLabel* libelle;
+                int haut;
+            };
+            const SousCadre sousCadres[] = {
+                {76, 77, 0.4, CadAspTous, LibAspTous, 220},
+                {321, 320, 1.0, CadAspAsp, LibAspAsp, 220},
+                {45, 38, 1.0, CadAspPla, LibAspPla, 220},
+                {213, 243, 1.45, CadThemeSuiv, nullptr, 220},
+                {174, 175, 1.2, FramT0, nullptr, 460},
+            };
             for (int b = 0; b < 87; ++b) {
                 const int16_t c = CommandeBouton[size_t(b)];
-                if (GestionRevaruNew::EstCommandeSousCadre(c) && c != 174 && c != 175) ButO[size_t(b)]->hide();
+                if (!GestionRevaruNew::EstCommandeSousCadre(c)) continue;
+                QPushButton* bouton = ButO[size_t(b)];
+                const SousCadre* sc = nullptr;
+                for (const SousCadre& x : sousCadres)
+                    if (c == x.premier || c == x.second) sc = &x;
+                if (!sc || !offert[size_t(b)]) {
+                    bouton->hide();
+                    continue;
+                }
+                const int largeur = int(sc->facteur * GestionRevaruNew::kLargeurBouton);
+                const int gauche = c == sc->premier ? 45 : int(std::nearbyint(W - 225 - sc->facteur * GestionRevaruNew::kLargeurBouton));
+                bouton->setParent(sc->cadre);
+                bouton->setGeometry(Px(gauche), Px(sc->haut), Px(largeur), Px(300));
+                bouton->show();
+                if (sc->libelle && c == sc->premier) sc->libelle->move(Px(largeur + 90), Px(sc->haut));
+                if (sc->libelle && c == sc->second)
+                    sc->libelle->setFixedSize(Px(std::max(0, (gauche - 90) - largeur - 45)), Px(300));
             }
-            // The sub-frames of page 2: the time advance and the derived charts below the flow.
+            // The step box between the past and future buttons.
+            TxtAvceTps->setGeometry(Px((W - 405) / 2 - 90), Px(460), Px(405), Px(300));
+            // The sub-frames stacked below the flow.
             int t = f.hautFin + 300 + 300;
-            for (int16_t c : {174, 175}) {
-                for (int b = 0; b < 87; ++b)
-                    if (CommandeBouton[size_t(b)] == c && GroupeBouton[size_t(b)] != 0) {
-                        QPushButton* bouton = ButO[size_t(b)];
-                        bouton->setParent(FramT0);
-                        const int gauche = c == 174 ? 45 : int(std::lround(W - 225 - 1.2 * 730)) - 90;
-                        bouton->setGeometry(Px(gauche), Px(460), Px(int(1.2 * 730 * 0.8)), Px(300));
-                        bouton->show();
-                    }
-            }
-            FramT0->setGeometry(Px(90), Px(t), Px(W - 180), Px(1080));
-            t += 1080 + 90;
+            auto empiler = [&](QWidget* cadre, int hauteur) {
+                cadre->setGeometry(Px(90), Px(t), Px(W - 180), Px(hauteur));
+                t += hauteur + 90;
+            };
+            const bool aspectsTous = AS1FO::TitreCommande(77);
+            CadAspTous->setVisible(aspectsTous && CodeDemarrage == 301);
+            if (aspectsTous) empiler(CadAspTous, 600);
+            const bool aspects = AS1FO::TitreCommande(320), points = AS1FO::TitreCommande(38);
+            CadAspAsp->setVisible(aspects);
+            if (aspects) empiler(CadAspAsp, 600);
+            CadAspPla->setVisible(points);
+            if (points) empiler(CadAspPla, 600);
+            CadThemeSuiv->setVisible(AS1FO::TitreCommande(243));
+            empiler(CadThemeSuiv, 600);
+            empiler(FramT0, 1080);
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
         }
     }
     InitCadreCartesDivisionnelles();
+    // The window as tall as its fullest page needs (the palette scrolls in a short main window).
+    int bas = 0;
+    for (int p = 1; p <= 3; ++p) bas = std::max(bas, BasPage(p));
+    DisposerFenetre(std::max(9000, 3 * 250 + 250 + bas + 90 + 2080));
     ActiverBoutonsPalette();
+}
+
+int FrmRevaruNew::BasPage(int page) const
+{
+    int bas = 0;
+    for (QObject* o : CadTab[size_t(page)]->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
+    return bas;
+}
+
+void FrmRevaruNew::DisposerFenetre(int H)
+{
+    const int W = GestionRevaruNew::kLargeurPalette;
+    setMinimumHeight(Px(H));
+    const int b = 330;
+    CmdOptions->setGeometry(Px(90), Px(H - 750), Px(1000), Px(b));
+    CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(b));
+    const int indicateur = H - 1200 - (b + 550) + 350;
+    LibIndic->setGeometry(Px(90), Px(indicateur), Px(W - 180), Px(1000));
+    LibReaf->setGeometry(Px(90), Px(indicateur - 350), Px(W - 180), Px(b));
+    CmdReaff->setGeometry(Px(45), Px(indicateur - 350), Px(1200), Px(b));
+    const int haut = 3 * 250 + 250;
+    for (int p = 1; p <= 3; ++p) CadTab[size_t(p)]->setGeometry(0, Px(haut), Px(W), Px(indicateur - 350 - haut));
 }
 
 void FrmRevaruNew::ActiverBoutonsPalette()
@@ -350,24 +482,78 @@ void FrmRevaruNew::InitCadreCartesDivisionnelles()
     if (mode == QLatin1String("3")) CadDC->setTitle(Ressources::Texte(5262) + QStringLiteral(" (") + Ressources::TextePartie(1357, 2) + u')');
     else if (mode == QLatin1String("1")) CadDC->setTitle(Ressources::Texte(4771) + SeparateurDeuxPoints);
     else CadDC->setTitle(Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") + SeparateurDeuxPoints);
+    const bool indien = mode == QLatin1String("1");
     for (int k = 0; k < 21; ++k) {
-        ButDC[size_t(k)]->setText(GestionRevaruNew::LegendeBoutonDC(mode, int16_t(k)));
-        const bool visible = mode == QLatin1String("1") ? true : (k >= 1 && k <= 12) || (k == 13 && mode == QLatin1String("3"));
-        ButDC[size_t(k)]->setVisible(visible);
-        // Only the symbolic directions' rates are set from here so far.
-        ButDC[size_t(k)]->setEnabled(mode == QLatin1String("3"));
+        QPushButton* b = ButDC[size_t(k)];
+        const QString valeur = GestionRevaruNew::ValeurBoutonDC(mode, int16_t(k), CommandeCarte);
+        b->setProperty("Tag", valeur);
+        b->setText(mode == QLatin1String("3") || k == 0 ? GestionRevaruNew::LegendeBoutonDC(mode, int16_t(k)) : valeur);
+        b->setToolTip(GestionRevaruNew::InfoBulleBoutonDC(mode, int16_t(k), CommandeCarte));
+        const bool visible = indien ? true : (k >= 1 && k <= 12) || (k == 13 && mode == QLatin1String("3"));
+        b->setVisible(visible);
+        b->setEnabled(true);
     }
+    ActiverBoutonsPalette();
 }
 
 void FrmRevaruNew::CliquerBoutonDC(int k)
 {
     const QString mode = Fichiers[82];
-    if (mode == QLatin1String("3")) {
-        OptSimple[9] = GestionRevaruNew::RythmeApresClic(OptSimple[9], int16_t(k));
-        GroupeMenu = 0;
-        CommandeCourante = 89;
-        AS::ApresDispatch();
+    switch (GestionRevaruNew::CliquerBoutonDC(mode, int16_t(k))) {
+    case GestionRevaruNew::ActionDC::Rien: return;
+    case GestionRevaruNew::ActionDC::Bip: ModelePalette::Instance().AnnoncerBip(); return;
+    case GestionRevaruNew::ActionDC::Reafficher: AS::Reafficher(0, false); break;
+    case GestionRevaruNew::ActionDC::MessageSystemeMaisons:
+        QMessageBox::information(this, windowTitle(),
+                                 Ressources::TexteParametres(5278, {QStringLiteral("|1"), GestionOptions::NomSystemeMaisons(21, false)}));
+        return;
+    case GestionRevaruNew::ActionDC::Dispatcher: AS::ApresDispatch(); break;
+    case GestionRevaruNew::ActionDC::DirectionsSymboliques: AS::AfficherCommandeAvecNatal(89); break;
     }
+    Rafraichir();
+}
+
+void FrmRevaruNew::MajInfoBullesPalette(int16_t seulement)
+{
+    const int16_t titre = CommandeTitre;
+    for (int b = 0; b < 87; ++b) {
+        const int16_t c = CommandeBouton[size_t(b)];
+        if (seulement != 0 && c != seulement) continue;
+        QPushButton* bouton = ButO[size_t(b)];
+        QString bulle = GestionRevaru::InfoBulleTechnique(c, bouton->text());
+        if (c == 213 || c == 243) {
+            CommandeTitre = c;
+            bulle = GestionRevaru::GetInfoBulleSuivant();
+        }
+        bouton->setToolTip(bulle);
+    }
+    CommandeTitre = titre;
+    for (int16_t u = 0; u < 5; ++u) {
+        CmdJMA[size_t(u)]->setToolTip(GestionRevaru::InfoBulleUnite(u));
+        CmdJMA[size_t(u)]->setText(GestionRevaru::LegendeUnite(u));
+    }
+    if (seulement == 0) MajBoutonsAspectsPalette();
+}
+
+void FrmRevaruNew::MajBoutonsAspectsPalette()
+{
+    auto appliquer = [](QWidget* w, const GestionRevaru::LegendeNavigation& l, int taille, bool bulle) {
+        if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(l.texte);
+        else if (auto* e = qobject_cast<QLabel*>(w)) e->setText(l.texte);
+        QFont f = w->font();
+        if (!l.police.isEmpty()) f.setFamily(l.police);
+        f.setPointSize(taille);
+        w->setFont(f);
+        if (bulle) w->setToolTip(l.bulle);
+    };
+    for (int b = 0; b < 87; ++b) {
+        const int16_t c = CommandeBouton[size_t(b)];
+        if (c == 38 || c == 45) appliquer(ButO[size_t(b)], GestionRevaru::LegendePointVoisin(c == 38 ? 1 : -1), 12, true);
+        if (c == 320 || c == 321) appliquer(ButO[size_t(b)], GestionRevaru::LegendeAspectVoisin(c == 320 ? 1 : -1), 12, true);
+    }
+    appliquer(LibAspPla, GestionRevaru::LegendePointCourant(), 14, false);
+    appliquer(LibAspAsp, GestionRevaru::LegendeAspectCourant(), 12, false);
+    LibAspTous->setText(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' + GestionOptions::NomNiveauCarte(SlotsAspects[1]));
 }
 
 void FrmRevaruNew::DisposerChampsDate()
@@ -421,6 +607,7 @@ void FrmRevaruNew::Rafraichir()
 {
     GestionRevaru::MajPaletteCartes();
     ActiverBoutonsPalette();
+    MajInfoBullesPalette();
     AfficherModele();
 }
 
@@ -502,6 +689,18 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
         ReinitialiserReglages();
         return true;
     }
+    for (int n = 0; n < 3; ++n)
+        if (objet == LibDatTit[size_t(n)]) {
+            // Shift alone with the left button: a chart searched by name for the line; otherwise
+            // the line's menu (the left button then redisplays after the chosen command).
+            if (souris->button() == Qt::LeftButton && souris->modifiers() == Qt::ShiftModifier) {
+                if (GestionRevaru::ChercherNomLigne(int16_t(n))) Rafraichir();
+            } else {
+                GestionRevaru::AfficherMenuNiveau(true, int16_t(n), souris->button() == Qt::LeftButton);
+                Rafraichir();
+            }
+            return true;
+        }
     for (int i = 0; i < 33; ++i)
         if (objet == LibDat[size_t(i)]) {
             ClicChamp(i, souris->button(), souris->modifiers());

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -40,6 +41,11 @@ public:
     void ReinitialiserReglages();
     // The indicator label of the current chart.
     void AfficherIndicateur(const QString& texte);
+    // Tool tips of the buttons by the technique names (all when 0, else only that command's), of
+    // the unit buttons and of the next and previous chart buttons.
+    void MajInfoBullesPalette(int16_t seulement = 0);
+    // The captions and tips of the point and aspect browsing buttons and their labels.
+    void MajBoutonsAspectsPalette();
 
     // The controls, by their names.
     QTabBar* Tab1 = nullptr;
@@ -64,6 +70,18 @@ public:
     QLabel* LabAvceTps = nullptr;
     QGroupBox* CadDC = nullptr;
     std::array<QPushButton*, 21> ButDC{};
+    // The browsing frames of page 2: the aspect pairs (start code 301), the aspects, the points,
+    // and the previous and next chart of the level's chart file.
+    QGroupBox* CadThemeSuiv = nullptr;
+    QGroupBox* CadAspTous = nullptr;
+    QLabel* LibAspTous = nullptr;
+    QGroupBox* CadAspAsp = nullptr;
+    QLabel* LibAspAsp = nullptr;
+    QGroupBox* CadAspPla = nullptr;
+    QLabel* LibAspPla = nullptr;
+    // Page 3's section labels ("--- Aspects ---") and the two aspect-slot selectors of start code 160.
+    std::vector<QLabel*> Lib;
+    std::array<QPushButton*, 2> Cmd123{};
     std::array<QPushButton*, 4> ImgLogo{};
 
 signals:
@@ -80,5 +98,11 @@ private:
     void ClicChamp(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers modifs);
     void SaisirChamp(int index);
     void Rafraichir();
+    // The controls below the pages placed for a window height H (twips): Options and the layout
+    // switch at H - 750, the indicator above them, the refresh label and button above it; the
+    // pages reach down to the refresh label.
+    void DisposerFenetre(int hauteur);
+    // The lowest bottom of the controls of a page (twips).
+    int BasPage(int page) const;
     QTimer* m_animation = nullptr;
 };

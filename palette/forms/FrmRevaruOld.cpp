@@ -9,6 +9,11 @@
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
 #include "palette/PaletteAncienne.h"
+#include "palette/MenusPalette.h"
+#include "core/LigneCommande.h"
+#include "core/forms/FontesApplication.h"
+#include "shell/TableCommandes.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/Clavier.h"
 #include "shell/Dispatch.h"
 #include "core/MenusContextuels.h"
@@ -102,6 +107,16 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
     ScrollLibDat->setRange(-32767, 32767);
     ScrollLibDat->setGeometry(PxAncien(2100), PxAncien(240), PxAncien(255), PxAncien(1200));
     connect(ScrollLibDat, &QScrollBar::valueChanged, this, &FrmRevaruOld::DefilerChamp);
+    LibThemeSuiv = new QLabel(Ressources::Texte(2444) + SeparateurDeuxPoints, PicTU);
+    LibThemeSuiv->setObjectName(QStringLiteral("LibThemeSuiv"));
+    LibThemeSuiv->setGeometry(PxAncien(45), PxAncien(1500 + 330), PxAncien(1400), PxAncien(240));
+    ScrollThemeSuiv = new QScrollBar(Qt::Horizontal, PicTU);
+    ScrollThemeSuiv->setObjectName(QStringLiteral("ScrollThemeSuiv"));
+    ScrollThemeSuiv->setRange(-1, 1);
+    ScrollThemeSuiv->setValue(0);
+    ScrollThemeSuiv->setGeometry(PxAncien(1500), PxAncien(1500 + 330), PxAncien(800), PxAncien(240));
+    connect(ScrollThemeSuiv, &QScrollBar::valueChanged, this, &FrmRevaruOld::DefilerThemeSuivant);
+    PicTU->setMinimumHeight(PxAncien(2150));
     colonne->addWidget(PicTU);
 
     // The tab strip over the pages of frames.
@@ -142,6 +157,27 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
         ButO[size_t(b)] = bouton;
     }
 
+    // The aspect and point browsing bars of the lists and maps frame: the upper arrow the next,
+    // the lower arrow the previous.
+    for (int i = 0; i < 2; ++i) {
+        LibScrollAsp[size_t(i)] = new QLabel(Ressources::Texte(i == 0 ? 2476 : 1713), Cadres[20]);
+        LibScrollAsp[size_t(i)]->setObjectName(QStringLiteral("LibScrollAsp%1").arg(i));
+        ScrollAsp[size_t(i)] = new QScrollBar(Qt::Vertical, Cadres[20]);
+        ScrollAsp[size_t(i)]->setObjectName(QStringLiteral("ScrollAsp%1").arg(i));
+        ScrollAsp[size_t(i)]->setRange(-1, 1);
+        ScrollAsp[size_t(i)]->setValue(0);
+        connect(ScrollAsp[size_t(i)], &QScrollBar::valueChanged, this, [this, i](int v) { DefilerAspects(i, v); });
+    }
+
+    // The aspect-slot level selector of the lists (start code 160).
+    Cmd123 = new QPushButton(QStringLiteral("1"), Cadres[11]);
+    Cmd123->setObjectName(QStringLiteral("Cmd123"));
+    Cmd123->resize(PxAncien(300), PxAncien(300));
+    Cmd123->hide();
+    connect(Cmd123, &QPushButton::clicked, this, [this] {
+        Cmd123->setText(QString::number(GestionRevaru::ChoisirSlotAspects(0, int16_t(Cmd123->text().toInt()), NombreNiveauxFenetre)));
+    });
+
     // The time advance in its frame.
     QGroupBox* temps = Cadres[0];
     ChkAvceTps = new QCheckBox(Ressources::Texte(2449), temps);
@@ -155,7 +191,11 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
     });
     TxtAvceTps = new QLineEdit(temps);
     TxtAvceTps->setGeometry(PxAncien(1300), PxAncien(260), PxAncien(600), PxAncien(300));
-    connect(TxtAvceTps, &QLineEdit::textEdited, this, [](const QString& t) { Palette.TxtAvceTps = t; });
+    connect(TxtAvceTps, &QLineEdit::textEdited, this, [this](const QString& t) {
+        Palette.TxtAvceTps = t;
+        MajInfoBullesPalette(175);
+        MajInfoBullesPalette(174);
+    });
     LabAvceTps = new QLabel(temps);
     LabAvceTps->setGeometry(PxAncien(1300), PxAncien(560), PxAncien(900), PxAncien(240));
     temps->setMinimumHeight(PxAncien(900));
@@ -199,6 +239,8 @@ void FrmRevaruOld::ConstruirePalette()
         QWidget* parent = groupe == 3 ? PicTU : (Cadres.count(groupe) ? static_cast<QWidget*>(Cadres[groupe]) : this);
         if (bouton->parentWidget() != parent) bouton->setParent(parent);
         bouton->resize(PxAncien(LargeurBouton(groupe)), PxAncien(300));
+        // The caption fitted to the button (a narrower font, then cut), except in Arabic.
+        if (offert && LangueCourante != 6 && GestionFontes::AjusterLegende) GestionFontes::AjusterLegende(bouton);
     }
     PaletteEnConstruction = false;
     const GestionRevaruOld::DispositionAncienne d = GestionRevaruOld::DisposerBoutonsPalette(liste, GestionRevaru::GetCommandeDisponible(false, 42));
@@ -223,9 +265,43 @@ void FrmRevaruOld::ConstruirePalette()
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) basMax = std::max(basMax, w->geometry().bottom());
         cadre->setMinimumHeight(basMax + 8);
     }
+    // The browsing bars below the buttons of the lists and maps frame, when their commands can run.
+    {
+        int basBoutons = 205;
+        for (const auto& b : liste)
+            if (b.groupe == 20 && !ButO[size_t(b.index)]->isHidden())
+                basBoutons = std::max(basBoutons, (ButO[size_t(b.index)]->geometry().bottom() + 1) * kTwipsAncien);
+        for (int i = 0; i < 2; ++i) {
+            const bool offert = AS1FO::TitreCommande(i == 0 ? 320 : 38);
+            LibScrollAsp[size_t(i)]->setGeometry(PxAncien(40 + i * 1100), PxAncien(basBoutons + 45), PxAncien(800), PxAncien(480));
+            ScrollAsp[size_t(i)]->setGeometry(PxAncien(40 + i * 1100 + 820), PxAncien(basBoutons + 45), PxAncien(240), PxAncien(480));
+            LibScrollAsp[size_t(i)]->setVisible(offert);
+            ScrollAsp[size_t(i)]->setVisible(offert);
+        }
+        Cadres[20]->setMinimumHeight(PxAncien(basBoutons + 45 + 480 + 60));
+    }
+    // The level-3 frame only in the layouts of three levels (5 and 8).
+    Cadres[30]->setVisible(TypeDisposition == 5 || TypeDisposition == 8);
+    // Under start code 160 the level selector stands at the right of the lists' last row.
+    if (CodeDemarrage == 160) {
+        int haut = 205;
+        for (const auto& p : d.places)
+            if (liste[size_t(p.index)].groupe == 11) haut = std::max(haut, p.haut);
+        Cmd123->move(PxAncien(2200 - 300 - 30), PxAncien(haut));
+    }
+    Cmd123->setVisible(CodeDemarrage == 160 && NombreNiveauxFenetre > 1);
+    // The next-chart bar when the next chart can be shown.
+    const bool suivant = AS1FO::TitreCommande(243);
+    ScrollThemeSuiv->setVisible(suivant);
+    LibThemeSuiv->setVisible(suivant);
     m_lettres = d.lettres;
     while (PicTab->count() > 0) PicTab->removeTab(0);
-    for (QChar c : d.lettres) PicTab->addTab(QString(c));
+    for (QChar c : d.lettres) {
+        PicTab->addTab(QString(c));
+        // The tip of a tab by the third of the strip it stands in.
+        PicTab->setTabToolTip(PicTab->count() - 1, Ressources::Texte(5132 + std::min(PicTab->count() - 1, 2)));
+    }
+    MajInfoBullesPalette();
     PicTab->setVisible(d.picTab);
     Pages->setVisible(d.picTab);
     ActiverBoutonsPalette();
@@ -253,6 +329,61 @@ void FrmRevaruOld::SelectionnerOnglet(int page)
     if (page < 1 || page > 3) return;
     const int i = m_lettres.indexOf(QStringLiteral("TPA").at(page - 1));
     if (i >= 0) PicTab->setCurrentIndex(i);
+}
+
+void FrmRevaruOld::MajInfoBullesPalette(int16_t seulement)
+{
+    for (int b = 0; b < 66; ++b) {
+        const int16_t c = CommandeBouton[size_t(b)];
+        if (seulement != 0 && c != seulement) continue;
+        ButO[size_t(b)]->setToolTip(GestionRevaru::InfoBulleTechnique(c, ButO[size_t(b)]->text()));
+    }
+    if (seulement == 0) {
+        // The browsing bars tell the next (+) and the previous (-) aspect and point.
+        auto nom = [](const QString& bulle, int32_t texte) {
+            const QString debut = Ressources::Texte(texte).section(u'|', 0, 0);
+            return bulle.startsWith(debut) ? bulle.mid(debut.size()) : bulle;
+        };
+        LibScrollAsp[0]->setToolTip(Ressources::Texte(3406).replace(u'|', u'+') + nom(GestionRevaru::LegendeAspectVoisin(1).bulle, 3406) +
+                                    QStringLiteral(" / -") + nom(GestionRevaru::LegendeAspectVoisin(-1).bulle, 3406));
+        LibScrollAsp[1]->setToolTip(Ressources::Texte(3405).replace(u'|', u'+') + nom(GestionRevaru::LegendePointVoisin(1).bulle, 3405) +
+                                    QStringLiteral(" / -") + nom(GestionRevaru::LegendePointVoisin(-1).bulle, 3405));
+        const int16_t titre = CommandeTitre;
+        CommandeTitre = 243;
+        LibThemeSuiv->setToolTip(GestionRevaru::GetInfoBulleSuivant());
+        CommandeTitre = titre;
+    }
+}
+
+void FrmRevaruOld::DefilerAspects(int index, int valeur)
+{
+    if (!DefilementChampActif || valeur == 0) return;
+    // The upper arrow (a value below 0) the next, the lower arrow the previous.
+    const int16_t c = index == 0 ? (valeur < 0 ? 320 : 321) : (valeur < 0 ? 38 : 45);
+    GroupeMenu = 0;
+    CommandeCourante = c;
+    CommandeAide = c;
+    AS::ApresDispatch();
+    DefilementChampActif = false;
+    ScrollAsp[size_t(index)]->setValue(0);
+    DefilementChampActif = true;
+    MajInfoBullesPalette();
+}
+
+void FrmRevaruOld::DefilerThemeSuivant(int valeur)
+{
+    if (!DefilementChampActif || valeur == 0) return;
+    // The right arrow shows the next chart of the file, the left arrow the previous one.
+    const int16_t c = valeur == 1 ? 243 : 213;
+    GroupeMenu = 0;
+    CommandeCourante = c;
+    CommandeAide = c;
+    AS::AfficherTableau();
+    DefilementChampActif = false;
+    ScrollThemeSuiv->setValue(0);
+    DefilementChampActif = true;
+    GestionRevaru::MajPaletteCartes();
+    ActiverBoutonsPalette();
 }
 
 void FrmRevaruOld::DefilerChamp(int valeur)

@@ -28,11 +28,21 @@ public:
     void AfficherIndicateur(const QString& texte);
     // Selects a tab by its page number (1 T, 2 P, 3 A) when its letter is shown.
     void SelectionnerOnglet(int page);
+    // Tool tips of the buttons by the technique names (all when 0, else that command's).
+    void MajInfoBullesPalette(int16_t seulement = 0);
 
     QWidget* PicTU = nullptr;
     std::array<QLabel*, 22> LibDat{};
     std::array<QLabel*, 4> LibNSEW{};
     QScrollBar* ScrollLibDat = nullptr;
+    // The previous (left arrow) and next (right arrow) chart of the level's chart file.
+    QScrollBar* ScrollThemeSuiv = nullptr;
+    QLabel* LibThemeSuiv = nullptr;
+    // The browsing bars of the aspects (0) and of the points (1) with their labels.
+    std::array<QScrollBar*, 2> ScrollAsp{};
+    std::array<QLabel*, 2> LibScrollAsp{};
+    // The level selector of the lists' aspect slot (start code 160).
+    QPushButton* Cmd123 = nullptr;
     QTabBar* PicTab = nullptr;
     QStackedWidget* Pages = nullptr;
     std::array<QPushButton*, 66> ButO{};
@@ -55,5 +65,7 @@ protected:
 
 private:
     void DefilerChamp(int valeur);
+    void DefilerThemeSuivant(int valeur);
+    void DefilerAspects(int index, int valeur);
     QString m_lettres;
 };

@@ -9,6 +9,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "palette/Animation.h"
+#include "palette/MenusPalette.h"
 #include "palette/Disponibilite.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
@@ -29,6 +30,8 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 
 namespace PaletteOutils {
@@ -38,6 +41,8 @@ namespace {
 QPointer<FrmRevaruNew> g_fenetre;
 QPointer<FrmRevaruOld> g_ancienne;
 QPointer<QDockWidget> g_dock;
+// The palette scrolls in its dock when the main window is shorter than its fullest page.
+QPointer<QScrollArea> g_defilement;
 
 FrmPelwick* Principale()
 {
@@ -60,6 +65,13 @@ QWidget* Creer(bool onglets)
         g_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
         g_dock->setTitleBarWidget(new QWidget(g_dock));
         principale->addDockWidget(Qt::LeftDockWidgetArea, g_dock);
+        g_defilement = new QScrollArea(g_dock);
+        g_defilement->setObjectName(QStringLiteral("DefilementPalette"));
+        g_defilement->setFrameShape(QFrame::NoFrame);
+        g_defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g_defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        g_defilement->setWidgetResizable(true);
+        g_dock->setWidget(g_defilement);
         g_dock->hide();
     }
     QWidget* w = nullptr;
@@ -77,13 +89,15 @@ QWidget* Creer(bool onglets)
         w = g_ancienne;
     }
     PaletteOnglets = onglets;
-    if (g_dock->widget() != w) {
-        if (QWidget* avant = g_dock->widget()) {
+    if (g_defilement->widget() != w) {
+        if (QWidget* avant = g_defilement->takeWidget()) {
             avant->hide();
             avant->setParent(principale);
             avant->hide();
         }
-        g_dock->setWidget(w);
+        g_defilement->setWidget(w);
+        // Room for the palette and its scroll bar.
+        g_defilement->setFixedWidth(w->minimumWidth() + g_defilement->verticalScrollBar()->sizeHint().width());
     }
     return w;
 }
@@ -100,11 +114,15 @@ void Rafraichir()
 {
     GestionRevaru::MajPaletteCartes();
     if (g_fenetre && PaletteOnglets) {
+        // The derived-chart frame follows the chart shown (hidden on a dial, its values by chart).
+        g_fenetre->InitCadreCartesDivisionnelles();
         g_fenetre->ActiverBoutonsPalette();
+        g_fenetre->MajInfoBullesPalette();
         g_fenetre->AfficherModele();
     }
     if (g_ancienne && !PaletteOnglets) {
         g_ancienne->ActiverBoutonsPalette();
+        g_ancienne->MajInfoBullesPalette();
         g_ancienne->AfficherModele();
     }
 }
@@ -183,6 +201,17 @@ void Installer()
 
     // The executor stops the animation; the dispatch refreshes the palette after a chart.
     ServicesDispatch.ArreterAnimation = [] { HOR::ArreterAnimation(); };
+    // The data transfers between the chart levels and the recent charts of the line menus; the
+    // previous and next chart of a level's chart file (the browsing then computes and shows it).
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (GestionRevaru::TransfererDonneesNiveaux(commande) || GestionRevaru::ChargerCarteVoisine(commande)) Rafraichir();
+        else if (suivant) suivant(commande);
+    };
+    // The clock chart and the slow planets are computed and drawn a step at a time.
+    ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
+        if (commande == 72 || commande == 104) HOR::AnimerCarte();
+        else if (suivant) suivant(commande);
+    };
     ServicesDispatch.MajPalette = [] {
         const bool nouvelle = CommandeCarte != CommandeAvanceTemps;
         GestionRevaru::MajAvanceTemps();

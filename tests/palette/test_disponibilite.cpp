@@ -12,6 +12,7 @@
 #include "palette/EtatPalette.h"
 #include "shell/TableCommandes.h"
 #include "palette/GestionRevaru.h"
+#include "shell/BoutonAutomatique.h"
 
 #include <utility>
 
@@ -169,6 +170,32 @@ TEST(BoutonsPalette, TheRightClickActionsByCommand)
     EXPECT_FLOAT_EQ(PasClicDroit(174), -2.5f);
     EXPECT_FLOAT_EQ(PasClicDroit(175), 2.5f);
     Palette.TxtAvceTps = QStringLiteral("1");
+}
+
+// A command run from the palette goes onto the chart's button bar, except the transfers between
+// the levels, the redisplays and the file commands.
+TEST_F(Disponibilites, ThePaletteAddsItsCommandsToTheChartBarExceptTransfersAndRedisplays)
+{
+    LangueChargee langue{2, QStringLiteral("US")};
+    CommandeFenetre = CommandeCarte = CommandePrecedente = 78;
+    std::vector<int16_t> barre;
+    const auto avant = BoutonAutomatique::Services.AjouterBoutonBarreCarte;
+    BoutonAutomatique::Services.AjouterBoutonBarreCarte = [&](int16_t c) { barre.push_back(c); };
+    const struct {
+        int16_t commande;
+        bool ajoutee;
+    } cas[] = {
+        {56, true},  {70, true},  {127, true}, {251, true},                                  // tables, refresh, label mode
+        {128, false}, {129, false}, {343, false}, {193, false},                             // redisplays, "->Chart"
+        {282, false}, {285, false}, {290, false}, {324, false}, {470, false}, {479, false},  // transfers
+        {308, false}, {309, false}, {34, false},  {432, false},
+    };
+    for (const auto& c : cas) {
+        barre.clear();
+        EXPECT_EQ(AjouterBoutonBarreCarte(c.commande), c.ajoutee) << c.commande;
+        EXPECT_EQ(barre, c.ajoutee ? std::vector<int16_t>{c.commande} : std::vector<int16_t>{}) << c.commande;
+    }
+    BoutonAutomatique::Services.AjouterBoutonBarreCarte = avant;
 }
 
 }  // namespace essai_disponibilite
