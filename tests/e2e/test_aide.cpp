@@ -14,6 +14,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/OuvertureBureau.h"
 #include "windows/FrmPostMenu.h"
+#include "windows/FrmShowPopUp.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -298,6 +299,80 @@ TEST_F(AideUtilisateur, TheTrainingLessonsOpenFromTheHelpMenuAndShowTheirLessons
             << qPrintable(f->Texte(u'C')->toPlainText().left(200));
         EXPECT_EQ(f->Compte()->text(), QStringLiteral("11/16"));
         f->close();
+    });
+}
+
+// The lessons of the Uranian module (455) and of the studies module (570), shipped in the four
+// languages, open from the Help menu with their presentation, their fifteen titles and their text.
+TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMenu)
+{
+    struct Cas {
+        int16_t commande;
+        QString presentation;   // start of the presentation tab
+        QString article3;       // the menu item of lesson 1 (place 3 of the menu)
+        QString article17;      // the menu item of lesson 15
+        int lecon;              // a lesson chosen from the menu
+        QString debut;          // the start of its text
+        QString extrait;        // words of its text
+    } cas[] = {
+        {455, QStringLiteral("Leçons du module uranien"),
+         QStringLiteral("Leçon n°1 : Ce que regarde la méthode uranienne"),
+         QStringLiteral("Leçon n°15 : Une lecture pas à pas"), 5, QStringLiteral("Le mi-point"),
+         QStringLiteral("le mi-point tombe 35 degrés après le Soleil : 15 Taureau")},
+        {570, QStringLiteral("Leçons du module des études"), QStringLiteral("Leçon n°1 : Ce qu'est une étude"),
+         QStringLiteral("Leçon n°15 : Écrire et parler avec soin"), 8, QStringLiteral("Les aspects"),
+         QStringLiteral("le sextile (60), le carré (90), le trigone (120)")},
+    };
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.commande);
+            QAction* lecons = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(lecons, nullptr);
+            ASSERT_TRUE(lecons->isEnabled());
+            lecons->trigger();
+            QApplication::processEvents();
+            FrmCours* f = FrmCours::Ouvert();
+            ASSERT_NE(f, nullptr);
+            ASSERT_EQ(f->Type(), c.commande);
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(c.presentation))
+                << qPrintable(f->Texte(u'A')->toPlainText().left(80));
+            EXPECT_EQ(f->Navigation().Nombre(), 15);
+            const QList<QAction*> menu = f->MenuLecons()->actions();
+            ASSERT_EQ(menu.size(), 3 + 15);
+            EXPECT_EQ(menu[3]->text(), c.article3);
+            EXPECT_EQ(menu[17]->text(), c.article17);
+            f->Onglets()->setCurrentIndex(1);
+            menu[size_t(2 + c.lecon)]->trigger();
+            const QString texte = f->Texte(u'C')->toPlainText();
+            EXPECT_TRUE(texte.startsWith(c.debut)) << qPrintable(texte.left(200));
+            EXPECT_TRUE(texte.contains(c.extrait)) << qPrintable(texte);
+            EXPECT_EQ(f->Compte()->text(), QStringLiteral("%1/15").arg(c.lecon));
+            f->close();
+            QApplication::processEvents();
+        }
+    });
+}
+
+// "How to..." of the Help menu shows its document of the language in the pop-up text window.
+TEST_F(AideUtilisateur, TheHowToItemOfTheHelpMenuShowsItsDocument)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        QAction* comment = ActionCommande(fenetre.menuBar(), 532);
+        ASSERT_NE(comment, nullptr);
+        ASSERT_TRUE(comment->isEnabled());
+        comment->trigger();
+        QApplication::processEvents();
+        FrmShowPopUp* p = FrmShowPopUp::Courante();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Comment faire pour..."));
+        const QString texte = p->rtfTexte->toPlainText();
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("Comment faire pour..."))) << qPrintable(texte.left(100));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Saisir une nouvelle naissance\nChoisissez Fichiers, Ouvrir")))
+            << qPrintable(texte.left(400));
+        p->close();
     });
 }
 
