@@ -1,6 +1,7 @@
 #include "help/forms/FrmCours.h"
 
 #include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/EtatCarte.h"
@@ -611,6 +612,7 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
     GestionOptions::ReinitMaisonsCartes();
     CarteCalculee = false;
     AS::CalculerTracer(true);
+    m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
     OptInt[6] = zodiaque;
     ModeAffichage = modeAvant;
     Surfaces.cours = nullptr;

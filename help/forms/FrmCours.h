@@ -110,6 +110,8 @@ public:
     // the card's chart line goes into slot 0 and its chart is computed and drawn on the lesson
     // picture. False when no card was drawn (no such card, no chart file).
     bool AfficherFiche(const QString& cle);
+    // The longitudes (radians) of the chart points of the card drawn last, as computed for it.
+    const std::vector<double>& LongitudesFiche() const { return m_longitudesFiche; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -152,4 +154,5 @@ private:
     int16_t m_commandeTracee = 0;
     int m_anneeTracee = 0;
     bool m_majFiche = false;
+    std::vector<double> m_longitudesFiche;
 };
