@@ -657,6 +657,8 @@ int FrmCours::LimiteGras(const QTextEdit* boite, int debut, int pas)
 
 QString FrmCours::CheminSchema(const QString& base)
 {
+    // A picture of the course's folders only: a name that would lead elsewhere is none.
+    if (base.isEmpty() || base.contains(u'/') || base.contains(u'\\') || base.contains(QStringLiteral(".."))) return {};
     const QString nom = base + QStringLiteral(".Bmp");
     for (const QString& dossier : {DossierProgramme, Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Files9")) +
                                                          QStringLiteral("/FilesTlm")}) {

@@ -95,7 +95,8 @@ public:
     // bold; going back, the scan stops at position 0.
     static int LimiteGras(const QTextEdit* boite, int debut, int pas);
     // The picture of a diagram's base name, in the program folder or its Files9/FilesTlm folder
-    // (found whatever the case); empty when missing.
+    // (found whatever the case); empty when missing, or when the name holds a path separator or
+    // "..".
     static QString CheminSchema(const QString& base);
     // The cards of the course (its chart file), the card shown (-1 before the first), the year of
     // the last card asked for by name.

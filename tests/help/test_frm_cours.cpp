@@ -284,6 +284,10 @@ TEST_F(FrmCoursTest, ABoldWordIsFollowedOnlyFromInsideItsRun)
     EXPECT_TRUE(FenetreSchema::Ouverte()->Chemin().endsWith(QStringLiteral("Files9/FilesTlm/Schema2.Bmp")));
     EXPECT_EQ(FenetreSchema::Ouverte()->Image().pixel(5, 5), QColor(Qt::blue).rgb());
     delete FenetreSchema::Ouverte();
+    // A diagram's name never leads out of the course's folders (the picture exists at that path).
+    EXPECT_FALSE(FrmCours::CheminSchema(QStringLiteral("Schema2")).isEmpty());
+    EXPECT_EQ(FrmCours::CheminSchema(QStringLiteral("Files9/FilesTlm/Schema2")), QString());
+    EXPECT_EQ(FrmCours::CheminSchema(QStringLiteral("Schema../../Schema2")), QString());
     // A set without a chart file has no Charts tab nor cards: a bold name draws nothing.
     EXPECT_TRUE(f->Fiches().empty());
     EXPECT_FALSE(f->AfficherFiche(QStringLiteral("Title")));
