@@ -5,6 +5,8 @@
 #include "help/SujetsAide.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QFileInfo>
 
 namespace Cours {
@@ -254,12 +256,15 @@ double ValeurTexte(const QString& texte)
 
 CleFiche LireCleFiche(const QString& cle)
 {
+    // A number beyond any count of cards stays one (and a whole number).
+    const auto entier = [](double v) { return v >= 1e9 ? 1000000000 : v <= 0 ? 0 : int(v); };
     CleFiche f;
     if (ValeurTexte(cle.left(4)) > 0) {
-        f.numero = int(ValeurTexte(cle));
+        f.parNumero = true;
+        f.numero = entier(ValeurTexte(cle));
         return f;
     }
-    f.annee = int(ValeurTexte(cle.right(4)));
+    f.annee = entier(ValeurTexte(cle.right(4)));
     if (f.annee < 0) f.annee = 0;
     f.nom = cle.toLower();
     if (f.annee > 0) f.nom.chop(4);

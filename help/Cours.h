@@ -124,7 +124,8 @@ std::vector<int> PositionsMotsSchema(const QString& texte);
 // A card asked for: by its number (the first four characters have a positive value: `numero`) or
 // by its name (`nom`, lower-cased, without the four-digit year that may end it: `annee`).
 struct CleFiche {
-    int numero = 0;       // 0: asked for by name
+    bool parNumero = false;
+    int numero = 0;       // by number: the card (0 none; a huge number is kept at 10^9)
     QString nom;
     int annee = 0;        // 0 when the name ends in no year
 };

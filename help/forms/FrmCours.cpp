@@ -546,7 +546,7 @@ bool FrmCours::AfficherFiche(const QString& cle)
     const Cours::CleFiche c = Cours::LireCleFiche(cle);
     int numero = c.numero;
     int annee = m_anneeFiche;
-    if (numero == 0) {
+    if (!c.parNumero) {
         annee = c.annee;
         numero = Cours::NumeroFiche(m_fiches, c.nom);
         if (numero == 0) numero = nombre + 1;

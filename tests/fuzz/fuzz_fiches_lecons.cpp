@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int k = 0; k <= int(legendes.size()) + 1; ++k) (void)Cours::InfoBulleFiche(legendes, k);
     for (const QString& ligne : texte.split(u'\n')) {
         const Cours::CleFiche c = Cours::LireCleFiche(ligne);
-        if (c.numero < 0 || c.annee < 0 || (c.numero > 0 && !c.nom.isEmpty())) std::abort();
+        if (c.numero < 0 || c.annee < 0 || (c.parNumero && !c.nom.isEmpty()) || (!c.parNumero && c.numero != 0))
+            std::abort();
         const QString mot = Cours::NettoyerMotGras(ligne);
         if (mot.contains(u'\t') || mot.contains(u'\r') || mot.contains(u'\n') || mot.size() > ligne.size()) std::abort();
         const QString image = Cours::NomSchema(mot);

@@ -209,11 +209,14 @@ TEST(Cours, CardKeysGiveANumberOrANameAndAYear)
         {QStringLiteral("Vestal*Ariane"), 0, QStringLiteral("vestal*ariane"), 0},
         {QStringLiteral("0"), 0, QStringLiteral("0"), 0}, {QStringLiteral("Orland 2001"), 0, QStringLiteral("orland "), 2001},
         {QString(), 0, QString(), 0},
+        {QStringLiteral("0.5"), 0, QString(), 0},
+        {QStringLiteral("33333333333333333333333333333333333"), 1000000000, QString(), 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.cle.toStdString());
         const Cours::CleFiche f = Cours::LireCleFiche(c.cle);
         EXPECT_EQ(f.numero, c.numero);
+        EXPECT_EQ(f.parNumero, c.nom.isEmpty() && !c.cle.isEmpty());
         EXPECT_EQ(f.nom, c.nom);
         EXPECT_EQ(f.annee, c.annee);
     }
