@@ -5,6 +5,7 @@
 // ship in every language.
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "help/Astuces.h"
 #include "help/Cours.h"
 #include "help/SujetsAide.h"
 #include "texts/LectureClef.h"
@@ -148,6 +149,36 @@ TEST(PagesLivrees, TheLessonsAndTheHowToDocumentShipInEveryLanguage)
         EXPECT_TRUE(QFileInfo(AIDEWIN::NomFichierAideRtf(donnees, 532, langue)).isFile()) << l;
     }
     FamilleTextes = famille;
+}
+
+// The tips files shipped: in every language about eighty general tips, all accepted by the tip of
+// the day, the same count in each language, and a text for every contextual key (with a caption
+// for the keys whose tip names its window).
+TEST(PagesLivrees, TheTipsOfEveryLanguageHoldTheGeneralAndContextualTips)
+{
+    int nombre = -1;
+    for (const char* l : {"FR", "US", "IT", "SP"}) {
+        SCOPED_TRACE(l);
+        QFile f(Astuces::CheminFichier(QStringLiteral(VELMOR_DONNEES_AIDE), QString::fromLatin1(l)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+        const QStringList lignes = Astuces::LignesAstuces(QString::fromUtf8(f.readAll()));
+        int generales = 0;
+        for (const QString& ligne : lignes)
+            if (!ligne.startsWith(u'Z') && !ligne.startsWith(u'Y')) {
+                EXPECT_TRUE(Astuces::LigneAcceptee(ligne)) << qPrintable(ligne);
+                EXPECT_GT(Astuces::TexteLigne(ligne).size(), 30) << qPrintable(ligne);
+                ++generales;
+            }
+        EXPECT_GE(generales, 80);
+        if (nombre >= 0) EXPECT_EQ(generales, nombre);
+        nombre = generales;
+        for (const QString& cle : Astuces::ClesContextuelles()) {
+            const Astuces::Contextuelle c = Astuces::LireContextuelle(lignes, cle);
+            EXPECT_GT(c.texte.size(), 30) << qPrintable(cle);
+            EXPECT_FALSE(c.texte.contains(u'^')) << qPrintable(cle);
+            if (cle == u"Z006" || cle == u"Z008") EXPECT_FALSE(c.legende.isEmpty()) << qPrintable(cle);
+        }
+    }
 }
 
 }  // namespace essai_pages_livrees
