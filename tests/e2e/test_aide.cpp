@@ -359,24 +359,36 @@ TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMe
     });
 }
 
-// "How to..." of the Help menu shows its document of the language in the pop-up text window.
-TEST_F(AideUtilisateur, TheHowToItemOfTheHelpMenuShowsItsDocument)
+// "How to..." of the Help menu and the help documents of the studies and Uranian modules show their
+// document of the language in the pop-up text window, under the item's caption.
+TEST_F(AideUtilisateur, TheHowToAndModuleHelpItemsOfTheHelpMenuShowTheirDocument)
 {
+    const struct {
+        int16_t commande;
+        const char* debut;
+        const char* extrait;
+    } cas[] = {
+        {532, "Comment faire pour...", "Saisir une nouvelle naissance\nChoisissez Fichiers, Ouvrir"},
+        {537, "Le module des études", "Les trois études\nL'étude du thème astral lit les dominantes"},
+        {538, "Le module uranien", "Lire les images\nUne image se lit par sa paire"},
+    };
     Executer([&](FrmPelwick& fenetre) {
         ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
-        QAction* comment = ActionCommande(fenetre.menuBar(), 532);
-        ASSERT_NE(comment, nullptr);
-        ASSERT_TRUE(comment->isEnabled());
-        comment->trigger();
-        QApplication::processEvents();
-        FrmShowPopUp* p = FrmShowPopUp::Courante();
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->windowTitle(), QStringLiteral("Comment faire pour..."));
-        const QString texte = p->rtfTexte->toPlainText();
-        EXPECT_TRUE(texte.startsWith(QStringLiteral("Comment faire pour..."))) << qPrintable(texte.left(100));
-        EXPECT_TRUE(texte.contains(QStringLiteral("Saisir une nouvelle naissance\nChoisissez Fichiers, Ouvrir")))
-            << qPrintable(texte.left(400));
-        p->close();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.commande);
+            QAction* article = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(article, nullptr);
+            ASSERT_TRUE(article->isEnabled());
+            article->trigger();
+            QApplication::processEvents();
+            FrmShowPopUp* p = FrmShowPopUp::Courante();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->windowTitle(), article->text().remove(u'&'));
+            const QString texte = p->rtfTexte->toPlainText();
+            EXPECT_TRUE(texte.startsWith(QString::fromUtf8(c.debut))) << qPrintable(texte.left(100));
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(c.extrait))) << qPrintable(texte.left(600));
+            p->close();
+        }
     });
 }
 

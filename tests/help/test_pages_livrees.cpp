@@ -103,9 +103,9 @@ TEST(PagesLivrees, PagesNameTheirCommandMenuAndShortcutInTheirLanguage)
 
 // The training lessons (398) and the lessons of the Uranian (455) and studies (570) modules: in each
 // language their module holds every lesson of the set's count under the language's lesson key, each
-// with a title for the lesson menu and a text after it; their presentation and the "How to..."
-// document are there too.
-TEST(PagesLivrees, TheLessonsAndTheHowToDocumentShipInEveryLanguage)
+// with a title for the lesson menu and a text after it; their presentation, the "How to..."
+// document and the help documents of the two modules are there too.
+TEST(PagesLivrees, TheLessonsTheHowToAndTheModuleHelpDocumentsShipInEveryLanguage)
 {
     const QString donnees = QStringLiteral(VELMOR_DONNEES_AIDE);
     QTemporaryDir local;
@@ -146,7 +146,8 @@ TEST(PagesLivrees, TheLessonsAndTheHowToDocumentShipInEveryLanguage)
             EXPECT_EQ(menu.nombreLecons, d.nombreLecons);
             EXPECT_EQ(int(menu.articles.size()), d.nombreLecons);
         }
-        EXPECT_TRUE(QFileInfo(AIDEWIN::NomFichierAideRtf(donnees, 532, langue)).isFile()) << l;
+        for (int16_t document : {532, 537, 538})
+            EXPECT_TRUE(QFileInfo(AIDEWIN::NomFichierAideRtf(donnees, document, langue)).isFile()) << l << " " << document;
     }
     FamilleTextes = famille;
 }
