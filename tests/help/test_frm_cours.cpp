@@ -273,9 +273,13 @@ TEST_F(FrmCoursTest, ABoldWordIsFollowedOnlyFromInsideItsRun)
         if (FenetreSchema* s = FenetreSchema::Ouverte()) delete s;
         EXPECT_EQ(clic(c.position), c.suivi);
         EXPECT_EQ(boites.titres, c.messages.isEmpty() ? QStringList() : QStringList{c.messages});
-        if (!c.messages.isEmpty()) EXPECT_EQ(boites.textes, QStringList{QStringLiteral("This file is missing")});
+        if (!c.messages.isEmpty()) {
+            EXPECT_EQ(boites.textes, QStringList{QStringLiteral("This file is missing")});
+        }
         EXPECT_EQ(FenetreSchema::Ouverte() != nullptr, !c.suivi.isEmpty());
-        if (c.suivi.isEmpty() && c.messages.isEmpty()) EXPECT_FALSE(boite->textCursor().hasSelection());
+        if (c.suivi.isEmpty() && c.messages.isEmpty()) {
+            EXPECT_FALSE(boite->textCursor().hasSelection());
+        }
     }
     // The followed run stays selected; its picture was found in Files9/FilesTlm.
     clic(diagramme + 3);

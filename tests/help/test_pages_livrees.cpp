@@ -171,13 +171,17 @@ TEST(PagesLivrees, TheTipsOfEveryLanguageHoldTheGeneralAndContextualTips)
                 ++generales;
             }
         EXPECT_GE(generales, 80);
-        if (nombre >= 0) EXPECT_EQ(generales, nombre);
+        if (nombre >= 0) {
+            EXPECT_EQ(generales, nombre);
+        }
         nombre = generales;
         for (const QString& cle : Astuces::ClesContextuelles()) {
             const Astuces::Contextuelle c = Astuces::LireContextuelle(lignes, cle);
             EXPECT_GT(c.texte.size(), 30) << qPrintable(cle);
             EXPECT_FALSE(c.texte.contains(u'^')) << qPrintable(cle);
-            if (cle == u"Z006" || cle == u"Z008") EXPECT_FALSE(c.legende.isEmpty()) << qPrintable(cle);
+            if (cle == u"Z006" || cle == u"Z008") {
+                EXPECT_FALSE(c.legende.isEmpty()) << qPrintable(cle);
+            }
         }
     }
 }
