@@ -1,6 +1,15 @@
 #include "help/forms/FrmCours.h"
 
+#include "astro/CalculTheme.h"
+#include "astro/OrbesAspects.h"
+#include "astro/SondesCrochets.h"
 #include "charts/LigneCarte.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "options/ListesPoints.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "predictive/RechercheDepuisCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -591,34 +600,84 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
         m_commandeTracee = commande;
         m_anneeTracee = annee;
     }
-    // The transits calendar of a year is not drawn on the lesson picture: the card's natal chart is.
     const QSize taille = m_imageFiche && m_imageFiche->width() > 200 ? m_imageFiche->size() : QSize(800, 800);
     const int cote = std::max(200, std::min(taille.width(), taille.height()));
     if (!m_surfaceFiche || m_surfaceFiche->Image().size() != QSize(cote, cote))
         m_surfaceFiche = std::make_unique<SurfaceImage>(QSize(cote, cote));
     // The chart windows keep their own chart: their state is saved before the card's chart takes
-    // the slots and the drawing state, and restored after it.
+    // the slots and the drawing state, and restored after it; the options the drawing changes are
+    // put back as they were.
     const int16_t modeAvant = ModeAffichage;
     const bool sauver = !DossierTemp.isEmpty() && modeAvant != 12;
     if (sauver) AS::SauverChargerSession(0, false);
-    const auto commandes = std::array<int16_t, 3>{CommandeCourante, CommandeCarte, CommandePrecedente};
-    const int16_t zodiaque = OptInt[6];
-    OptInt[6] = 0;
+    const auto commandes = std::array<int16_t, 4>{CommandeCourante, CommandeCarte, CommandePrecedente, CommandeSecondaire};
+    const auto optInt = OptInt;
+    const auto optInt2 = OptInt2;
+    const auto optStr = OptStr;
+    const auto jours = JourJulienSlot;
+    const auto calendriers = CalendrierSlot;
+    const int16_t sortie = SortieRecherche;
+    OptInt[6] = 0;  // tropical
     AS::ReinitNiveaux();
-    CommandeCarte = CommandeCourante = 78;
     Surfaces.cours = m_surfaceFiche.get();
     ModeAffichage = 12;
-    GestionOptions::ChoisirTypeAffichage(78, OptInt[29]);
-    GestionOptions::ReinitMaisonsCartes();
-    CarteCalculee = false;
-    AS::CalculerTracer(true);
-    m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
-    OptInt[6] = zodiaque;
+    m_surfaceFiche->SetBackColor(0xFFFFFF);
+    m_surfaceFiche->Cls();
+    if (m_commandeTracee == 405) {
+        // The transits calendar of the year over the card's chart: a search of the transits of the
+        // ten planets to the natal points over twelve months from 1 January, drawn as the graph of
+        // dates on the lesson picture.
+        CommandeCarte = CommandeCourante = 78;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        int16_t calendrier = CalendrierSlot[0];
+        CalendrierSlot[1] = calendrier;
+        JourJulienSlot[1] = GestionDate::JourJ2000(calendrier, 1, 1, float(m_anneeTracee));
+        SortieRecherche = 4;
+        const int16_t paire = ASP::GetTypePaireThemes(0, 2);
+        TT::BasculerOptionsTexte(paire, true);
+        GestionOptions::InitListeAspectsDefaut(34);
+        GestionOptions::EffacerChainePoints(10);
+        QString points = OptStr[10].leftJustified(47, u'0');
+        for (int i = 0; i < 10; ++i) points[i] = u'2';
+        OptStr[10] = points;
+        QString transits = OptStr[12].leftJustified(10, u'0');
+        for (int i = 0; i < 10; ++i) transits[i] = i < 4 ? u'9' : u'2';
+        OptStr[12] = transits;
+        OptInt2[55] = 12;
+        CalendrierSlot[2] = CalendrierSlot[1];
+        JourJulienSlot[2] = JourJulienSlot[1] + OptInt2[55] / 12.0 * 365.24219647 + 1;
+        CommandeCarte = CommandeCourante = 405;
+        // The graph fills the lesson picture, which has no offset of its own.
+        const PaireSimple decalage = DecalageEcran;
+        DecalageEcran = PaireSimple{};
+        m_surfaceFiche->Scale(0, 0, 1000, 1000);
+        D2::PreselectionnerRecherche(OptStr[30], QStringLiteral("0"));
+        const auto& recherche = Symboliques::ServicesStatistiquesInstalles();
+        if (recherche.RechercherDates) recherche.RechercherDates();
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        TT::BasculerOptionsTexte(paire, false);
+        DecalageEcran = decalage;
+        m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
+    } else {
+        CommandeCarte = CommandeCourante = 78;
+        GestionOptions::ChoisirTypeAffichage(78, OptInt[29]);
+        GestionOptions::ReinitMaisonsCartes();
+        CarteCalculee = false;
+        AS::CalculerTracer(true);
+        m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
+    }
+    OptInt = optInt;
+    OptInt2 = optInt2;
+    OptStr = optStr;
+    JourJulienSlot = jours;
+    CalendrierSlot = calendriers;
+    SortieRecherche = sortie;
     ModeAffichage = modeAvant;
     Surfaces.cours = nullptr;
     CommandeCourante = commandes[0];
     CommandeCarte = commandes[1];
     CommandePrecedente = commandes[2];
+    CommandeSecondaire = commandes[3];
     if (sauver) AS::SauverChargerSession(0, true);
     g_ongletClique = int(std::find(m_lettres.begin(), m_lettres.end(), QChar(u'F')) - m_lettres.begin());
     if (m_imageFiche) m_imageFiche->setPixmap(QPixmap::fromImage(m_surfaceFiche->Image()));

@@ -111,6 +111,10 @@ public:
     // the card's chart line goes into slot 0 and its chart is computed and drawn on the lesson
     // picture. False when no card was drawn (no such card, no chart file).
     bool AfficherFiche(const QString& cle);
+    // What the Charts tab drew last: 78 the natal chart of a card, 405 the transits calendar of the
+    // year its name ended in (and that year).
+    int16_t CommandeTracee() const { return m_commandeTracee; }
+    int AnneeTracee() const { return m_anneeTracee; }
     // The longitudes (radians) of the chart points of the card drawn last, as computed for it.
     const std::vector<double>& LongitudesFiche() const { return m_longitudesFiche; }
 

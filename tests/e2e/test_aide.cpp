@@ -492,13 +492,22 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_NEAR(f->LongitudesFiche()[0] * 180.0 / M_PI, 199.906, 0.02);
         // A card asked for by name and year keeps the year for the cards chosen by number.
         f->Onglets()->setCurrentIndex(1);
+        const QImage natale = f->ImageFiche()->pixmap().toImage();
         CliquerMot(lecon, int(texte.indexOf(QStringLiteral("Raroza1990"))));
         EXPECT_EQ(f->FicheCourante(), 3);
         EXPECT_EQ(f->AnneeFiche(), 1990);
+        // The card's transits calendar of 1990 is drawn in the place of its natal chart.
+        EXPECT_EQ(f->CommandeTracee(), 405);
+        EXPECT_EQ(f->AnneeTracee(), 1990);
+        const QImage calendrier = f->ImageFiche()->pixmap().toImage();
+        EXPECT_GT(PixelsDessines(calendrier), 2000);
+        EXPECT_NE(calendrier, natale);
+        if (qEnvironmentVariableIsSet("AIDE_REGARD")) calendrier.save(QStringLiteral("/tmp/calendrier.png"));
         EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral("02 Orland"));
         f->BarreFiches()->setValue(2);
         EXPECT_EQ(f->FicheCourante(), 2);
         EXPECT_EQ(f->AnneeFiche(), 1990);
+        EXPECT_EQ(f->CommandeTracee(), 405);
         EXPECT_TRUE(cartes[1]->isChecked());
         EXPECT_FALSE(cartes[2]->isChecked());
         EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral("01 Vestal / 03 Raroza"));
