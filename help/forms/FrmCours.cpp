@@ -549,6 +549,11 @@ void FrmCours::ChargerFiches()
     m_compteFiches->setText(QStringLiteral("1-%1").arg(m_fiches.size()));
 }
 
+QSizeF FrmCours::TailleImageFiche() const
+{
+    return m_surfaceFiche ? QSizeF(m_surfaceFiche->Image().size()) : QSizeF();
+}
+
 bool FrmCours::AfficherFiche(const QString& cle)
 {
     const int nombre = int(m_fiches.size());

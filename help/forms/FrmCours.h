@@ -107,6 +107,8 @@ public:
     QLabel* ImageFiche() const { return m_imageFiche; }
     QLabel* CompteFiches() const { return m_compteFiches; }
     QScrollBar* BarreFiches() const { return m_barreFiches; }
+    // The size of the lesson picture the cards are drawn on (pixels; empty before the first card).
+    QSizeF TailleImageFiche() const;
     // Shows a card (its number as text, or its name, which may end in a year) on the Charts tab:
     // the card's chart line goes into slot 0 and its chart is computed and drawn on the lesson
     // picture. False when no card was drawn (no such card, no chart file).

@@ -30,6 +30,7 @@
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
+#include "shell/RequetesDessin.h"
 #include "shell/TableCommandes.h"
 
 #include <QApplication>
@@ -195,7 +196,11 @@ void Installer()
         if (nom.compare(QStringLiteral("frmAstuce"), Qt::CaseInsensitive) == 0) FrmAstuceOuverture::Ouvrir({}, {});
         else if (suivant) suivant(nom, parametre);
     };
-    // The lessons windows.
+    // The lessons windows; the size of the lesson picture the cards are drawn on.
+    RequetesDessin::Services.TailleFiches = [] {
+        const FrmCours* f = FrmCours::Ouvert();
+        return f ? f->TailleImageFiche() : QSizeF();
+    };
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
         if (ClassesCommandes::DansEnsemble(QStringLiteral("lecons"), commande)) FrmCours::Ouvrir(commande);
         else if (suivant) suivant(commande);

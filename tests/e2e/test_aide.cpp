@@ -15,6 +15,7 @@
 #include "shell/BarreMenus.h"
 #include "shell/GestionLangue.h"
 #include "shell/OuvertureBureau.h"
+#include "shell/RequetesDessin.h"
 #include "windows/FrmPostMenu.h"
 #include "windows/FrmShowPopUp.h"
 
@@ -485,6 +486,11 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_EQ(f->CompteFiches()->text(), QStringLiteral("1/3"));
         EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral(" / 02 Orland"));
         ASSERT_FALSE(f->ImageFiche()->pixmap().isNull());
+        // The drawing asks the picture's size through the program's hook: the square of the card.
+        ASSERT_TRUE(RequetesDessin::Services.TailleFiches);
+        const QSizeF taille = RequetesDessin::Services.TailleFiches();
+        EXPECT_GE(taille.width(), 200);
+        EXPECT_EQ(taille.width(), taille.height());
         EXPECT_GT(PixelsDessines(f->ImageFiche()->pixmap().toImage()), 2000);
         ASSERT_FALSE(f->LongitudesFiche().empty());
         // Meeus, Astronomical Algorithms (2nd ed.), example 25.b: the Sun's apparent longitude
