@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QLabel>
 #include <QTextBrowser>
 
 #include <map>
@@ -127,6 +128,11 @@ TEST_F(EtudeNataleProgramme, TheStudyWindowShowsTheShippedPicturesOfSignsAndPoin
         // No marker is left for the user to read.
         const QString texte = doc.toPlainText();
         EXPECT_FALSE(texte.contains(QStringLiteral("<$"))) << qPrintable(texte);
+        // The credits name the program's texts under the choice panel.
+        EXPECT_TRUE(fenetre->LibCopyright->isVisibleTo(fenetre));
+        EXPECT_EQ(fenetre->LibCopyright->text(),
+                  QStringLiteral("Textes Velmor. \nReproduction et usage commercial interdits."));
+        EXPECT_FALSE(fenetre->LibCopyright2->isVisibleTo(fenetre));
     });
 }
 
