@@ -128,7 +128,8 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmCours"));
     Cours::DefinitionCours(type, CodeLangueTexte, CodeLangueTexte, DossierProgramme, m_definition);
-    setProperty("HelpContextID", 4160);
+    // The credited courses open their own help page, the other lessons the lessons window's.
+    setProperty("HelpContextID", type == 392 || type == 469 ? int(type) : 4160);
     if (m_definition.texteLegende)
         setWindowTitle(Ressources::TexteParametres(m_definition.texteLegende, {QStringLiteral("|1"), QString()}).trimmed());
     else

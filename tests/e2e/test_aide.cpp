@@ -465,6 +465,7 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         ASSERT_NE(f, nullptr);
         f->resize(1000, 800);
         QApplication::processEvents();
+        EXPECT_EQ(f->property("HelpContextID").toInt(), 392);
         // Five tabs, the Charts tab among them, and the card menu of the chart file.
         ASSERT_EQ(f->Onglets()->count(), 5);
         EXPECT_EQ(f->Onglets()->tabText(2), QStringLiteral("Thèmes"));
