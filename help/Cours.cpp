@@ -5,6 +5,8 @@
 #include "help/SujetsAide.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QFileInfo>
 
 namespace Cours {
@@ -163,6 +165,145 @@ int Recherche::Suivant(const QString& texte)
     const int depuis = m_position + int(m_cherche.size());
     m_position = depuis > texte.size() ? -1 : int(texte.indexOf(m_cherche, depuis, Qt::CaseInsensitive));
     return m_position;
+}
+
+// ---- Bold words, diagrams and chart cards -----------------------------------------------------
+
+QString NettoyerMotGras(const QString& texte)
+{
+    QString t = texte;
+    t.remove(QChar(0x00B7));
+    t.remove(u'\t');
+    t.remove(u'\n');
+    t.remove(u'\r');
+    t.remove(QChar(0x2029));  // the paragraph separator of a rich-text selection
+    static const QString kBords = QStringLiteral(". ;-_:/\\()[]{}");
+    if (!t.isEmpty() && kBords.contains(t.front())) t.remove(0, 1);
+    if (!t.isEmpty() && t.back() != u')' && kBords.contains(t.back())) t.chop(1);
+    return t;
+}
+
+namespace {
+
+// The diagram words of the four languages, accents folded and lower-cased, and what each gives
+// in the picture's name.
+struct MotSchema {
+    const char* mot;
+    bool remplace;   // the word is replaced by "Schema" in the picture's name
+};
+constexpr MotSchema kMotsSchema[] = {{"schema", false}, {"diagram", true}, {"esquema", true}};
+
+QString PlierCours(const QString& t)
+{
+    return MiseEnForme::SansAccents(0, t).toLower();
+}
+
+}  // namespace
+
+QString NomSchema(const QString& texte)
+{
+    const QString plie = PlierCours(texte);
+    for (const MotSchema& m : kMotsSchema) {
+        const QString mot = QString::fromLatin1(m.mot);
+        if (!plie.startsWith(mot)) continue;
+        QString t = texte;
+        t.remove(u' ');
+        qsizetype fin = t.indexOf(u':');
+        if (fin < 0) fin = t.indexOf(u'=');
+        if (fin >= 0) t.truncate(fin);
+        t = MiseEnForme::SansAccents(0, t);
+        if (m.remplace)
+            t = (t.front().isUpper() ? QStringLiteral("Schema") : QStringLiteral("schema")) + t.mid(mot.size());
+        return t;
+    }
+    return {};
+}
+
+std::vector<int> PositionsMotsSchema(const QString& texte)
+{
+    const QString plie = PlierCours(texte);
+    std::vector<int> positions;
+    if (plie.size() != texte.size()) return positions;  // folding kept one character for one
+    for (qsizetype i = 0; i < plie.size(); ++i)
+        for (const MotSchema& m : kMotsSchema)
+            if (QStringView(plie).mid(i).startsWith(QLatin1String(m.mot))) {
+                positions.push_back(int(i));
+                i += qsizetype(qstrlen(m.mot)) - 1;
+                break;
+            }
+    return positions;
+}
+
+double ValeurTexte(const QString& texte)
+{
+    qsizetype i = 0;
+    while (i < texte.size() && (texte[i] == u' ' || texte[i] == u'\t')) ++i;
+    QString nombre;
+    bool point = false;
+    if (i < texte.size() && (texte[i] == u'-' || texte[i] == u'+')) nombre += texte[i++];
+    for (; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c.isDigit() && c.unicode() < 128) nombre += c;
+        else if (c == u'.' && !point) {
+            point = true;
+            nombre += c;
+        } else break;
+    }
+    bool ok = false;
+    const double v = nombre.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+CleFiche LireCleFiche(const QString& cle)
+{
+    // A number beyond any count of cards stays one (and a whole number).
+    const auto entier = [](double v) { return v >= 1e9 ? 1000000000 : v <= 0 ? 0 : int(v); };
+    CleFiche f;
+    if (ValeurTexte(cle.left(4)) > 0) {
+        f.parNumero = true;
+        f.numero = entier(ValeurTexte(cle));
+        return f;
+    }
+    f.annee = entier(ValeurTexte(cle.right(4)));
+    if (f.annee < 0) f.annee = 0;
+    f.nom = cle.toLower();
+    if (f.annee > 0) f.nom.chop(4);
+    return f;
+}
+
+std::vector<Fiche> LireFiches(const QString& contenu)
+{
+    std::vector<Fiche> fiches;
+    for (QString l : contenu.split(u'\n')) {
+        if (l.endsWith(u'\r')) l.chop(1);
+        const qsizetype virgule = l.indexOf(u',');
+        if (virgule < 0) continue;
+        fiches.push_back({l.left(virgule), l});
+    }
+    return fiches;
+}
+
+QString LegendeFiche(int k, const QString& nom)
+{
+    return QStringLiteral("%1 ").arg(k, 2, 10, QChar(u'0')) + nom;
+}
+
+int NumeroFiche(const std::vector<Fiche>& fiches, const QString& nomMinuscule)
+{
+    for (size_t k = 0; k < fiches.size(); ++k)
+        if (fiches[k].nom.toLower() == nomMinuscule) return int(k) + 1;
+    return 0;
+}
+
+QString InfoBulleFiche(const std::vector<QString>& legendes, int k)
+{
+    const int n = int(legendes.size());
+    if (k < 1 || k > n) return {};
+    QString t = k > 1 ? legendes[size_t(k - 2)] : QString();
+    if (k < n) t += QStringLiteral(" / ") + legendes[size_t(k)];
+    const qsizetype e = t.indexOf(u'&');
+    if (e >= 0) t.remove(e, 1);
+    return t;
 }
 
 }  // namespace Cours

@@ -104,4 +104,49 @@ private:
     int m_position = -1;
 };
 
+// ---- Bold words, diagrams and chart cards -----------------------------------------------------
+// A word set in bold in a lesson is a link: a diagram word opens that diagram's picture, any other
+// bold text names a chart card of the course.
+
+// The bold text as clicked, cleaned: "·", tabs and line ends removed; one leading character among
+// . blank ; - _ : / \ ( ) [ ] { } dropped, and one trailing one among the same except ")".
+QString NettoyerMotGras(const QString& texte);
+// The base name of the diagram picture a cleaned bold text names ("Schéma 12 : Saturne" gives
+// "Schema12"), empty when it names none. The diagram word is "Schéma" (French and, without its
+// accent, Italian), "Diagram" (English) or "Esquema" (Spanish); the English and Spanish words give
+// the same picture name as the French one. Blanks are removed, the text is cut before the first ":"
+// (else before the first "="), accents are folded; the letter case follows the text.
+QString NomSchema(const QString& texte);
+// Where the diagram words of a lesson's plain text stand: the position of each word (letter case
+// and accents ignored), in order.
+std::vector<int> PositionsMotsSchema(const QString& texte);
+
+// A card asked for: by its number (the first four characters have a positive value: `numero`) or
+// by its name (`nom`, lower-cased, without the four-digit year that may end it: `annee`).
+struct CleFiche {
+    bool parNumero = false;
+    int numero = 0;       // by number: the card (0 none; a huge number is kept at 10^9)
+    QString nom;
+    int annee = 0;        // 0 when the name ends in no year
+};
+CleFiche LireCleFiche(const QString& cle);
+// The leading number of a text as the old numeric reading takes it (blanks skipped, digits, one
+// point); 0 when the text does not start with a number.
+double ValeurTexte(const QString& texte);
+
+// The cards of a chart file: every line that holds a comma, its name the text before the first
+// comma (a name and a first name joined by "*" as stored).
+struct Fiche {
+    QString nom;
+    QString ligne;
+};
+std::vector<Fiche> LireFiches(const QString& contenu);
+// The card menu's caption of card k (from 1): k on two digits, a blank, the name.
+QString LegendeFiche(int k, const QString& nom);
+// The card of a name (lower-cased) among the cards, from 1; 0 when none.
+int NumeroFiche(const std::vector<Fiche>& fiches, const QString& nomMinuscule);
+// The tool tip of card k among the captions: the previous card's caption (none for the first), then
+// " / " and the next card's caption when a next card exists; the first "&" removed.
+QString InfoBulleFiche(const std::vector<QString>& legendes, int k);
+
 }  // namespace Cours

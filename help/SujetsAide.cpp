@@ -201,6 +201,8 @@ int16_t NumeroAideRtf(int16_t commande)
 
 QString NomFichierAideRtf(const QString& dossier, int16_t commande, const QString& langue)
 {
+    // The "How to..." document of the Help menu.
+    if (commande == 532) return dossier + QStringLiteral("HowTo") + langue + QStringLiteral(".rtf");
     return dossier + CodeModule(NumeroAideRtf(commande)) + QStringLiteral("Help") + langue + QStringLiteral(".rtf");
 }
 

@@ -75,7 +75,8 @@ int32_t SujetDemande(int32_t numero, bool dessinCadran);
 QString CodeModule(int16_t module);
 // The module of a help-document or lesson command (0 for any other command).
 int16_t NumeroAideRtf(int16_t commande);
-// The help document of the command's module: folder + code + "Help" + language + ".rtf".
+// The help document of the command's module: folder + code + "Help" + language + ".rtf"; for the
+// "How to..." command, folder + "HowTo" + language + ".rtf".
 QString NomFichierAideRtf(const QString& dossier, int16_t commande, const QString& langue);
 
 }  // namespace AIDEWIN

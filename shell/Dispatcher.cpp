@@ -364,14 +364,13 @@ void Dispatcher(QString& libelle)
         MontrerFenetrePrincipale();
     } else if (c == 499) {
         Formulaire(QStringLiteral("FrmOptMAJ"));
-    } else if (Parmi(c, {538, 536, 537, 539, 592})) {
-        // A module's help document, in the pop-up text window under the command's caption.
+    } else if (Parmi(c, {538, 536, 537, 539, 592, 532})) {
+        // A module's help document, or the "How to..." document, in the pop-up text window under
+        // the command's caption.
         if (ServicesDispatch.AfficherDocumentAide) ServicesDispatch.AfficherDocumentAide(c, libelle);
-    } else if (Parmi(c, {532, 417, 268})) {
+    } else if (Parmi(c, {417, 268})) {
         if (c == 417) LigneCarteCourante.clear();
-        Fenetre(c == 417 ? QStringLiteral("frmAstuce") : c == 268 ? QStringLiteral("Calculator")
-                                                                   : QStringLiteral("FrmShowPopUp"),
-                libelle);
+        Fenetre(c == 417 ? QStringLiteral("frmAstuce") : QStringLiteral("Calculator"), libelle);
     } else if (c == 241) {
         Aide(-1);
     } else if (c == 292 || c == 344) {

@@ -9,7 +9,10 @@ prose/<LANGUAGE>.tsv ("<page><TAB><html>", authored by the project). The technic
 1006) gets a page for every number of datagen/pays/Pays.tsv with the changes of legal time of its
 IANA zone from 1900 to 2030, computed from the system's tzdata (Debian package tzdata, through
 Python's zoneinfo). The presentation of the training lessons ("@intro8") is written as
-Intro8<LANGUAGE>.rtf.
+Intro8<LANGUAGE>.rtf, those of the lessons of the Uranian and studies modules ("@intro1HLV",
+"@intro1VZO") as Intro1<LANGUAGE>.HLV.rtf and Intro1<LANGUAGE>.VZO.rtf, and the "How to..." document
+of the Help menu ("@howto") as HowTo<LANGUAGE>.rtf, and the help documents of the studies and Uranian
+modules ("@aideVZO", "@aideHLV") as VZOHelp<LANGUAGE>.rtf and HLVHelp<LANGUAGE>.rtf.
 
 usage: pages_aide.py <source tree> <data folder> <stamp file>
 """
@@ -196,11 +199,15 @@ def rtf(texte):
 
 
 def ecrire_intro_rtf(chemin, paragraphes):
-    """The presentation of a set of lessons: a plain RTF document, its first paragraph as title."""
+    """The presentation of a set of lessons, or a document of the Help menu: a plain RTF document,
+    its first paragraph as title; a paragraph starting with "!" is set in bold."""
     lignes = ["{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20"]
     lignes.append("\\b\\fs24 %s\\b0\\fs20\\par" % rtf(paragraphes[0]))
     for p in paragraphes[1:]:
-        lignes.append("%s\\par" % rtf(p))
+        if p.startswith("!"):
+            lignes.append("\\par\\b %s\\b0\\par" % rtf(p[1:]))
+        else:
+            lignes.append("%s\\par" % rtf(p))
     lignes.append("}")
     with open(chemin, "w", encoding="ascii", newline="\r\n") as f:
         f.write("\n".join(lignes) + "\n")
@@ -232,9 +239,12 @@ def main():
         prose = {}
         chemin_prose = os.path.join(os.path.dirname(__file__), "prose", langue + ".tsv")
         intro = []
+        documents = {}
         for champs in lire_tsv(chemin_prose):
             if champs[0] == "@intro8":
                 intro = champs[1:]
+            elif champs[0] in ("@intro1HLV", "@intro1VZO", "@howto", "@aideVZO", "@aideHLV"):
+                documents[champs[0]] = champs[1:]
             elif len(champs) >= 2:
                 prose[champs[0]] = prose.get(champs[0], "") + champs[1]
         titre_cmd = {c: legende(textes.get(t, "")) for c, t in commandes}
@@ -327,6 +337,10 @@ def main():
         ecrire_aide_ete(source, donnees, textes, sujets, ecrire)
         if intro:
             ecrire_intro_rtf(os.path.join(donnees, "Intro8%s.rtf" % langue), intro)
+        noms = {"@intro1HLV": "Intro1%s.HLV.rtf", "@intro1VZO": "Intro1%s.VZO.rtf", "@howto": "HowTo%s.rtf",
+                "@aideVZO": "VZOHelp%s.rtf", "@aideHLV": "HLVHelp%s.rtf"}
+        for cle, paragraphes in documents.items():
+            ecrire_intro_rtf(os.path.join(donnees, noms[cle] % langue), paragraphes)
 
     with open(temoin, "w") as f:
         f.write("ok\n")

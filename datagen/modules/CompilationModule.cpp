@@ -270,7 +270,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
                   const Regles& regles)
 {
     Resultat res;
-    QString module, langueCode, entete, forme = QStringLiteral("rtf");
+    QString module, langueCode, entete, suffixe, forme = QStringLiteral("rtf");
     int famille = 1;
     bool contenu = false;
     QList<QPair<int, QString>> courts;   // "@court" lines: line, key in tokens
@@ -294,6 +294,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         else if (l.startsWith(QStringLiteral("@langue "))) langueCode = l.mid(8).trimmed();
         else if (l.startsWith(QStringLiteral("@famille "))) famille = l.mid(9).trimmed().toInt();
         else if (l.startsWith(QStringLiteral("@forme "))) forme = l.mid(7).trimmed();
+        else if (l.startsWith(QStringLiteral("@suffixe "))) suffixe = l.mid(9).trimmed();
         else if (l.startsWith(QStringLiteral("@entete "))) entete = l.mid(8).trimmed();
         else if (l.startsWith(QStringLiteral("@contenu "))) contenu = l.mid(9).trimmed() == u"oui";
         else if (l.startsWith(QStringLiteral("@court "))) courts.append({n, l.mid(7).trimmed()});
@@ -306,6 +307,10 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
     if (langue == 0) faute(1, QStringLiteral("no @langue among FR, US, IT, SP"));
     if (!entete.startsWith(QStringLiteral("{\\rtf"))) faute(1, QStringLiteral("no @entete starting with {\\rtf"));
     if (forme != u"rtf" && forme != u"ryy" && forme != u"tyy") faute(1, QStringLiteral("unknown @forme ") + forme);
+    // The code of the module whose lessons a source holds, written between the language and the
+    // extension (Lecons1FR.HLV.rtf): three capitals.
+    if (!suffixe.isEmpty() && !QRegularExpression(QStringLiteral("^[A-Z]{3}$")).match(suffixe).hasMatch())
+        faute(1, QStringLiteral("@suffixe \"%1\" is not a module code of three capitals").arg(suffixe));
     if (!res.erreurs.isEmpty())
         return res;
     GestionShowTextes::InitAbreviations(langue, true);
@@ -540,7 +545,7 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         for (const QString& r : refus)
             res.erreurs << nomSource + QStringLiteral(": refused key line ") + r;
     }
-    res.nomFichier = module + langueCode + u'.' + forme;
+    res.nomFichier = module + langueCode + u'.' + (suffixe.isEmpty() ? QString() : suffixe + u'.') + forme;
     res.contenu = Cp1252::Encoder(sortie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     return res;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "help/Astuces.h"
 #include "help/SujetsAide.h"
@@ -131,6 +132,8 @@ void FrmAstuce::AfficherAstuceSuivante()
     const QString ligne = Astuces::Suivante(m_lignes, m_index);
     lblTipText->setText(Astuces::TexteLigne(ligne));
     Astuces::SetIndexCourant(m_index);
+    // Start code 1 shows the whole line taken, head included, in the caption.
+    if (CodeDemarrage == 1) setWindowTitle(ligne);
 }
 
 void FrmAstuce::Fermeture()

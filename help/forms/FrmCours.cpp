@@ -1,6 +1,28 @@
 #include "help/forms/FrmCours.h"
 
+#include "astro/CalculTheme.h"
+#include "astro/OrbesAspects.h"
+#include "astro/SondesCrochets.h"
+#include "charts/LigneCarte.h"
+#include "core/FC.h"
+#include "core/GestionDate.h"
+#include "options/ListesPoints.h"
+#include "options/MemoMenu.h"
+#include "options/Options.h"
+#include "predictive/RechercheDepuisCarte.h"
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/EtatCarte.h"
+#include "core/MiseEnForme.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/Titres.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "platform/SurfaceImage.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/NiveauxCarte.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -11,6 +33,8 @@
 
 #include <QAction>
 #include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <memory>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,10 +54,22 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
 QPointer<FrmCours> g_cours;
+QPointer<FenetreSchema> g_schema;
+// The tab whose text box was clicked last (the Charts tab after a card is drawn).
+int g_ongletClique = 0;
 
 const QString kLettresCours = QStringLiteral("ACFEK");
 
@@ -92,7 +128,8 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmCours"));
     Cours::DefinitionCours(type, CodeLangueTexte, CodeLangueTexte, DossierProgramme, m_definition);
-    setProperty("HelpContextID", 4160);
+    // The credited courses open their own help page, the other lessons the lessons window's.
+    setProperty("HelpContextID", type == 392 || type == 469 ? int(type) : 4160);
     if (m_definition.texteLegende)
         setWindowTitle(Ressources::TexteParametres(m_definition.texteLegende, {QStringLiteral("|1"), QString()}).trimmed());
     else
@@ -136,8 +173,21 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     m_onglets = new QTabWidget(this);
     for (QChar lettre : m_definition.onglets) {
         const int i = kLettresCours.indexOf(lettre);
-        if (i < 0 || lettre == u'F') continue;  // the chart cards are drawn by the lessons' charts
+        if (i < 0) continue;
+        if (lettre == u'F') {
+            // The Charts tab: the lesson picture where the cards are drawn.
+            m_imageFiche = new QLabel(m_onglets);
+            m_imageFiche->setObjectName(QStringLiteral("PicFiches"));
+            m_imageFiche->setAlignment(Qt::AlignCenter);
+            m_imageFiche->setMinimumSize(200, 200);
+            m_imageFiche->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            m_imageFiche->installEventFilter(this);
+            m_onglets->addTab(m_imageFiche, SansEsperluetteCours(Ressources::Texte(3525)));
+            m_lettres.push_back(lettre);
+            continue;
+        }
         auto* texte = new QTextEdit(m_onglets);
+        texte->viewport()->installEventFilter(this);
         texte->setReadOnly(true);
         m_textes[size_t(i)] = texte;
         const bool cours = m_definition.type == 392 || m_definition.type == 469;
@@ -149,10 +199,36 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
         m_lettres.push_back(lettre);
     }
     m_compte = new QLabel(this);
+    // The card bar (shown on the Charts tab): "Next Natal Chart:", the card scroll bar and its count.
+    auto* barreFiches = new QWidget(this);
+    barreFiches->setObjectName(QStringLiteral("CadTheme"));
+    auto* ligneFiches = new QHBoxLayout(barreFiches);
+    ligneFiches->setContentsMargins(0, 0, 0, 0);
+    m_libelleFiches = new QLabel(barreFiches);
+    m_barreFiches = new QScrollBar(Qt::Horizontal, barreFiches);
+    m_barreFiches->setObjectName(QStringLiteral("HScrTheme"));
+    m_barreFiches->setRange(1, 1);
+    m_compteFiches = new QLabel(barreFiches);
+    ligneFiches->addWidget(m_libelleFiches);
+    ligneFiches->addWidget(m_barreFiches, 1);
+    ligneFiches->addWidget(m_compteFiches);
+    barreFiches->setVisible(false);
+    connect(m_barreFiches, &QScrollBar::valueChanged, this, [this](int v) {
+        if (m_majFiche || v == m_ficheCourante) return;
+        AfficherFiche(QString::number(v));
+    });
+    m_menuFiches = m_barre->addMenu(SansEsperluetteCours(Ressources::Texte(2426)));
+    m_menuFiches->menuAction()->setVisible(false);
     auto* disposition = new QVBoxLayout(this);
     disposition->setMenuBar(m_barre);
     disposition->addWidget(m_onglets, 1);
+    disposition->addWidget(barreFiches);
     disposition->addWidget(m_compte);
+    connect(m_onglets, &QTabWidget::currentChanged, this, [this, barreFiches] {
+        const QChar l = LettreCourante();
+        barreFiches->setVisible(l == u'F');
+        m_menuFiches->setEnabled(l != u'A');
+    });
     connect(m_onglets, &QTabWidget::currentChanged, this, [this] { Afficher(); });
 
     ChargerTitres();
@@ -161,8 +237,14 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
         connect(m_menuLecons->addAction(a.legende), &QAction::triggered, this, [this, place] { ChoisirLecon(2 + place); });
     }
     m_navigation = Cours::Navigation(m_menu.nombreLecons);
+    ChargerFiches();
     resize(900, 640);
     Afficher();
+}
+
+FrmCours::~FrmCours()
+{
+    if (Surfaces.cours == m_surfaceFiche.get()) Surfaces.cours = nullptr;
 }
 
 QChar FrmCours::LettreCourante() const
@@ -292,10 +374,10 @@ void FrmCours::Afficher()
     m_suivante->setEnabled(m_navigation.SuivantActif());
     m_compte->setText(m_navigation.Compte());
     const QChar lettre = LettreCourante();
+    m_menuLecons->setEnabled(lettre != u'A' && lettre != u'F');
     const int i = kLettresCours.indexOf(lettre);
     if (i < 0 || !m_textes[size_t(i)]) return;
     QTextEdit* boite = m_textes[size_t(i)];
-    m_menuLecons->setEnabled(lettre != u'A');
     if (lettre == u'A') {
         // The introduction is read once.
         if (!boite->document()->isEmpty()) return;
@@ -346,11 +428,22 @@ void FrmCours::Imprimer()
 
 bool FrmCours::ImprimerSur(QPrinter& imprimante)
 {
-    QTextEdit* boite = TexteCourant();
-    if (!boite) return false;
     // Margins of the lesson pages: 1600 twips left, 2000 top, 1000 right, 1200 bottom.
     const auto mm = [](double twips) { return twips / 1440.0 * 25.4; };
     imprimante.setPageMargins(QMarginsF(mm(1600), mm(2000), mm(1000), mm(1200)), QPageLayout::Millimeter);
+    if (LettreCourante() == u'F') {
+        // The Charts tab prints the card drawn last; nothing before a card was drawn.
+        if (!m_surfaceFiche || m_ficheCourante < 1) return false;
+        QPainter peintre(&imprimante);
+        const QRectF page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+        const QImage& image = m_surfaceFiche->Image();
+        const double echelle = std::min(page.width() / image.width(), page.height() / image.height());
+        const QSizeF taille(image.width() * echelle, image.height() * echelle);
+        peintre.drawImage(QRectF(QPointF((page.width() - taille.width()) / 2, 0), taille), image);
+        return true;
+    }
+    QTextEdit* boite = TexteCourant();
+    if (!boite) return false;
     std::unique_ptr<QTextDocument> copie(boite->document()->clone());
     QTextCursor debut(copie.get());
     debut.movePosition(QTextCursor::Start);
@@ -362,6 +455,389 @@ bool FrmCours::ImprimerSur(QPrinter& imprimante)
     debut.insertText(titre, gras);
     debut.insertBlock();
     debut.insertBlock();
-    copie->print(&imprimante);
+    // The text page by page, then the diagrams it names in bold.
+    QPainter peintre(&imprimante);
+    if (!peintre.isActive()) return false;
+    const QRectF page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+    copie->documentLayout()->setPaintDevice(&imprimante);
+    copie->setPageSize(page.size());
+    const int pages = copie->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0) imprimante.newPage();
+        peintre.save();
+        peintre.translate(0, -i * page.height());
+        copie->drawContents(&peintre, QRectF(0, i * page.height(), page.width(), page.height()));
+        peintre.restore();
+    }
+    ImprimerSchemas(peintre, imprimante, boite, pages);
     return true;
+}
+
+void FrmCours::ImprimerSchemas(QPainter& peintre, QPrinter& imprimante, QTextEdit* boite, int pages)
+{
+    const QRectF page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+    const double bas = page.height();
+    double y = bas;  // the first diagram starts a new page
+    QFont police = boite->document()->defaultFont();
+    const QFontMetricsF mesure(police, &imprimante);
+    const double th = mesure.height();
+    const QString plain = boite->toPlainText();
+    int apres = 0;
+    for (int p : Cours::PositionsMotsSchema(plain)) {
+        if (p < apres) continue;
+        // The bold run around the diagram word gives its title; a word not in bold is no link.
+        const int a = LimiteGras(boite, p + 1, +1);
+        const int c = a > 0 ? LimiteGras(boite, p + 1, -1) : -1;
+        if (!(0 < c && c < a)) continue;
+        const QString titre = Cours::NettoyerMotGras(plain.mid(c, a - c + 1));
+        apres = p + int(titre.size());
+        if (titre.contains(u'=')) continue;  // a cross-reference, not a diagram
+        const QString chemin = CheminSchema(Cours::NomSchema(titre));
+        if (chemin.isEmpty()) {
+            Messages::Afficher(Ressources::Texte(1574), Cours::NomSchema(titre) + QStringLiteral(".Bmp"));
+            continue;
+        }
+        const QImage image(chemin);
+        if (image.isNull()) continue;
+        // A quarter of the picture's size in twips (15 twips a pixel), in printer pixels.
+        const double parTwip = imprimante.resolution() / 1440.0;
+        const double w = 0.25 * image.width() * 15 * parTwip, h = 0.25 * image.height() * 15 * parTwip;
+        if (y > bas - (2 * th + h)) {
+            imprimante.newPage();
+            ++pages;
+            y = 0;
+        }
+        peintre.setFont(police);
+        peintre.setPen(Qt::black);
+        peintre.drawText(QRectF(0, y, page.width(), th), Qt::AlignLeft | Qt::AlignVCenter, titre);
+        y += 2 * th;
+        peintre.drawImage(QRectF(0.55 * (page.width() - w), y, w, h), image);
+        y += h + 4 * th;
+    }
+}
+
+// ---- Chart cards -------------------------------------------------------------------------------
+
+void FrmCours::ChargerFiches()
+{
+    // The Telmane course draws its cards from its chart file, the family resemblances from the
+    // file the statistics wrote; the other sets have none.
+    if (m_definition.type == 392)
+        m_cheminFiches = Dossiers::CheminSansCasse(DossierProgramme, Ressources::Texte(7940).trimmed() + QStringLiteral(".gam"));
+    else if (m_definition.type == 454)
+        m_cheminFiches = Dossiers::CheminSansCasse(DossierLocal, QStringLiteral("Concordances.gam"));
+    if (m_cheminFiches.isEmpty()) return;
+    QFile f(m_cheminFiches);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 16 * 1024 * 1024) return;
+    m_fiches = Cours::LireFiches(Cp1252::Decoder(f.readAll()));
+    if (m_fiches.empty()) return;
+    if (m_definition.type == 392) {
+        m_menuFiches->menuAction()->setVisible(true);
+        for (size_t k = 0; k < m_fiches.size(); ++k) {
+            const int numero = int(k) + 1;
+            QAction* a = m_menuFiches->addAction(Cours::LegendeFiche(numero, m_fiches[k].nom));
+            a->setCheckable(true);
+            connect(a, &QAction::triggered, this, [this, numero] {
+                if (LettreCourante() == u'A') return;
+                AfficherFiche(QString::number(numero));
+            });
+        }
+    }
+    const QSignalBlocker bloque(m_barreFiches);
+    m_barreFiches->setRange(1, int(m_fiches.size()));
+    m_barreFiches->setValue(1);
+    m_libelleFiches->setText(SansEsperluetteCours(Ressources::Texte(2444)) + SeparateurDeuxPoints);
+    m_compteFiches->setText(QStringLiteral("1-%1").arg(m_fiches.size()));
+}
+
+QSizeF FrmCours::TailleImageFiche() const
+{
+    return m_surfaceFiche ? QSizeF(m_surfaceFiche->Image().size()) : QSizeF();
+}
+
+bool FrmCours::AfficherFiche(const QString& cle)
+{
+    const int nombre = int(m_fiches.size());
+    const Cours::CleFiche c = Cours::LireCleFiche(cle);
+    int numero = c.numero;
+    int annee = m_anneeFiche;
+    if (!c.parNumero) {
+        annee = c.annee;
+        numero = Cours::NumeroFiche(m_fiches, c.nom);
+        if (numero == 0) numero = nombre + 1;
+        m_anneeFiche = annee;
+    }
+    if (numero < 1 || numero > nombre) return false;
+    {
+        const QSignalBlocker bloque(m_barreFiches);
+        m_barreFiches->setValue(numero);
+    }
+    m_compteFiches->setText(QStringLiteral("%1/%2").arg(numero).arg(nombre));
+    if (!QFileInfo(m_cheminFiches).isFile()) return false;
+    const int onglet = int(std::find(m_lettres.begin(), m_lettres.end(), QChar(u'F')) - m_lettres.begin());
+    if (onglet < int(m_lettres.size())) m_onglets->setCurrentIndex(onglet);
+    bool erreur = false;
+    SA::ChargerLigneCarte(true, 0, m_fiches[size_t(numero - 1)].ligne, erreur);
+    const bool trace = !erreur && TracerFiche(annee == 0 ? 78 : 405, annee);
+    const QString nom = m_fiches[size_t(numero - 1)].nom;
+    const QString nomJoint = TI::JoindreNomPrenom(nom.section(u'*', 0, 0), nom.section(u'*', 1));
+    if (onglet < int(m_lettres.size())) {
+        m_onglets->setTabToolTip(onglet, nomJoint);
+    }
+    if (m_menuFiches->menuAction()->isVisible()) {
+        std::vector<QString> legendes;
+        const QList<QAction*> articles = m_menuFiches->actions();
+        for (int k = 0; k < articles.size(); ++k) {
+            articles[k]->setChecked(k + 1 == numero);
+            legendes.push_back(articles[k]->text());
+        }
+        const QString bulle = Cours::InfoBulleFiche(legendes, numero);
+        m_barreFiches->setToolTip(bulle);
+        m_libelleFiches->setToolTip(bulle);
+        m_compteFiches->setToolTip(bulle);
+    }
+    m_ficheCourante = numero;
+    return trace;
+}
+
+bool FrmCours::TracerFiche(int16_t commande, int annee)
+{
+    if (commande != 0) {
+        m_commandeTracee = commande;
+        m_anneeTracee = annee;
+    }
+    const QSize taille = m_imageFiche && m_imageFiche->width() > 200 ? m_imageFiche->size() : QSize(800, 800);
+    const int cote = std::max(200, std::min(taille.width(), taille.height()));
+    if (!m_surfaceFiche || m_surfaceFiche->Image().size() != QSize(cote, cote))
+        m_surfaceFiche = std::make_unique<SurfaceImage>(QSize(cote, cote));
+    // The chart windows keep their own chart: their state is saved before the card's chart takes
+    // the slots and the drawing state, and restored after it; the options the drawing changes are
+    // put back as they were.
+    const int16_t modeAvant = ModeAffichage;
+    const bool sauver = !DossierTemp.isEmpty() && modeAvant != 12;
+    if (sauver) AS::SauverChargerSession(0, false);
+    const auto commandes = std::array<int16_t, 4>{CommandeCourante, CommandeCarte, CommandePrecedente, CommandeSecondaire};
+    const auto optInt = OptInt;
+    const auto optInt2 = OptInt2;
+    const auto optStr = OptStr;
+    const auto jours = JourJulienSlot;
+    const auto calendriers = CalendrierSlot;
+    const int16_t sortie = SortieRecherche;
+    OptInt[6] = 0;  // tropical
+    AS::ReinitNiveaux();
+    Surfaces.cours = m_surfaceFiche.get();
+    ModeAffichage = 12;
+    m_surfaceFiche->SetBackColor(0xFFFFFF);
+    m_surfaceFiche->Cls();
+    if (m_commandeTracee == 405) {
+        // The transits calendar of the year over the card's chart: a search of the transits of the
+        // ten planets to the natal points over twelve months from 1 January, drawn as the graph of
+        // dates on the lesson picture.
+        CommandeCarte = CommandeCourante = 78;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        int16_t calendrier = CalendrierSlot[0];
+        CalendrierSlot[1] = calendrier;
+        JourJulienSlot[1] = GestionDate::JourJ2000(calendrier, 1, 1, float(m_anneeTracee));
+        SortieRecherche = 4;
+        const int16_t paire = ASP::GetTypePaireThemes(0, 2);
+        TT::BasculerOptionsTexte(paire, true);
+        GestionOptions::InitListeAspectsDefaut(34);
+        GestionOptions::EffacerChainePoints(10);
+        QString points = OptStr[10].leftJustified(47, u'0');
+        for (int i = 0; i < 10; ++i) points[i] = u'2';
+        OptStr[10] = points;
+        QString transits = OptStr[12].leftJustified(10, u'0');
+        for (int i = 0; i < 10; ++i) transits[i] = i < 4 ? u'9' : u'2';
+        OptStr[12] = transits;
+        OptInt2[55] = 12;
+        CalendrierSlot[2] = CalendrierSlot[1];
+        JourJulienSlot[2] = JourJulienSlot[1] + OptInt2[55] / 12.0 * 365.24219647 + 1;
+        CommandeCarte = CommandeCourante = 405;
+        // The graph fills the lesson picture, which has no offset of its own.
+        const PaireSimple decalage = DecalageEcran;
+        DecalageEcran = PaireSimple{};
+        m_surfaceFiche->Scale(0, 0, 1000, 1000);
+        D2::PreselectionnerRecherche(OptStr[30], QStringLiteral("0"));
+        const auto& recherche = Symboliques::ServicesStatistiquesInstalles();
+        if (recherche.RechercherDates) recherche.RechercherDates();
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        TT::BasculerOptionsTexte(paire, false);
+        DecalageEcran = decalage;
+        m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
+    } else {
+        CommandeCarte = CommandeCourante = 78;
+        GestionOptions::ChoisirTypeAffichage(78, OptInt[29]);
+        GestionOptions::ReinitMaisonsCartes();
+        CarteCalculee = false;
+        AS::CalculerTracer(true);
+        m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
+    }
+    OptInt = optInt;
+    OptInt2 = optInt2;
+    OptStr = optStr;
+    JourJulienSlot = jours;
+    CalendrierSlot = calendriers;
+    SortieRecherche = sortie;
+    ModeAffichage = modeAvant;
+    Surfaces.cours = nullptr;
+    CommandeCourante = commandes[0];
+    CommandeCarte = commandes[1];
+    CommandePrecedente = commandes[2];
+    CommandeSecondaire = commandes[3];
+    if (sauver) AS::SauverChargerSession(0, true);
+    g_ongletClique = int(std::find(m_lettres.begin(), m_lettres.end(), QChar(u'F')) - m_lettres.begin());
+    if (m_imageFiche) m_imageFiche->setPixmap(QPixmap::fromImage(m_surfaceFiche->Image()));
+    return true;
+}
+
+// ---- Bold words and diagrams --------------------------------------------------------------------
+
+namespace {
+
+// The character at a position of a text box is bold (a paragraph end is not a character).
+bool CaractereGras(const QTextDocument& d, int p)
+{
+    if (p < 0 || p >= d.characterCount() - 1) return false;
+    const QChar c = d.characterAt(p);
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) return false;
+    QTextCursor curseur(const_cast<QTextDocument*>(&d));
+    curseur.setPosition(p);
+    curseur.setPosition(p + 1, QTextCursor::KeepAnchor);
+    return curseur.charFormat().fontWeight() >= QFont::Bold;
+}
+
+}  // namespace
+
+int FrmCours::LimiteGras(const QTextEdit* boite, int debut, int pas)
+{
+    const QTextDocument& d = *boite->document();
+    int p = debut, resultat = -1;
+    while (p > 0 && CaractereGras(d, p)) {
+        p += pas;
+        if (!CaractereGras(d, p)) break;
+        resultat = p;
+    }
+    return resultat;
+}
+
+QString FrmCours::CheminSchema(const QString& base)
+{
+    // A picture of the course's folders only: a name that would lead elsewhere is none.
+    if (base.isEmpty() || base.contains(u'/') || base.contains(u'\\') || base.contains(QStringLiteral(".."))) return {};
+    const QString nom = base + QStringLiteral(".Bmp");
+    for (const QString& dossier : {DossierProgramme, Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Files9")) +
+                                                         QStringLiteral("/FilesTlm")}) {
+        const QString c = Dossiers::CheminSansCasse(dossier, nom);
+        if (QFileInfo(c).isFile()) return c;
+        const QString d = Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossier), nom);
+        if (QFileInfo(d).isFile()) return d;
+    }
+    return {};
+}
+
+QString FrmCours::ActiverMotGras(QTextEdit* boite)
+{
+    if (!boite) return {};
+    const QTextCursor avant = boite->textCursor();
+    const int debut = avant.selectionStart();
+    const int a = LimiteGras(boite, debut, +1);
+    if (a <= 0) return {};
+    const int c = LimiteGras(boite, debut, -1);
+    if (!(0 < c && c < a)) return {};
+    QTextCursor mot(boite->document());
+    mot.setPosition(c);
+    mot.setPosition(a + 1, QTextCursor::KeepAnchor);
+    boite->setTextCursor(mot);
+    QString texte = Cours::NettoyerMotGras(mot.selectedText());
+    g_ongletClique = m_onglets->currentIndex();
+    const QString schema = Cours::NomSchema(texte);
+    if (!schema.isEmpty()) {
+        const QString chemin = CheminSchema(schema);
+        if (chemin.isEmpty()) {
+            Messages::Afficher(Ressources::Texte(1574), schema + QStringLiteral(".Bmp"));
+            return {};
+        }
+        FenetreSchema::Afficher(chemin, texte);
+        return texte;
+    }
+    m_majFiche = true;
+    AfficherFiche(texte);
+    m_majFiche = false;
+    return texte;
+}
+
+bool FrmCours::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonRelease) {
+        const auto* souris = static_cast<QMouseEvent*>(evenement);
+        for (QTextEdit* boite : m_textes)
+            if (boite && objet == boite->viewport() && souris->button() == Qt::LeftButton &&
+                !boite->textCursor().hasSelection()) {
+                // The caret is placed by the click itself: the bold word is looked at afterwards.
+                QPointer<QTextEdit> garde(boite);
+                QTimer::singleShot(0, this, [this, garde] {
+                    if (garde) ActiverMotGras(garde);
+                });
+            }
+    } else if (evenement->type() == QEvent::MouseButtonDblClick && objet == m_imageFiche) {
+        // Back to the tab whose text was clicked last.
+        if (g_ongletClique >= 0 && g_ongletClique < m_onglets->count()) m_onglets->setCurrentIndex(g_ongletClique);
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+// ---- The picture window of a diagram ------------------------------------------------------------
+
+FenetreSchema::FenetreSchema() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmBMP"));
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+FenetreSchema* FenetreSchema::Ouverte()
+{
+    return g_schema;
+}
+
+FenetreSchema* FenetreSchema::Afficher(const QString& chemin, const QString& legende)
+{
+    QImage image(chemin);
+    if (image.isNull()) {
+        Messages::Afficher(Ressources::Texte(1574), QFileInfo(chemin).fileName());
+        return nullptr;
+    }
+    if (!g_schema) g_schema = new FenetreSchema;
+    g_schema->m_chemin = chemin;
+    g_schema->m_image = image;
+    g_schema->setWindowTitle(legende);
+    if (!(g_schema->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // 95 % of the screen's height, the width in the picture's proportions.
+        const QRect ecran = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                             : QRect(0, 0, 1280, 900);
+        const int h = int(0.95 * ecran.height());
+        const int l = std::max(100, (h - 27) * image.width() / std::max(1, image.height()));
+        g_schema->resize(l, h);
+        g_schema->move(ecran.center() - QPoint(l / 2, h / 2));
+    }
+    g_schema->show();
+    g_schema->raise();
+    g_schema->update();
+    return g_schema;
+}
+
+void FenetreSchema::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(rect(), m_image);
+}
+
+void FenetreSchema::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (FrmCours* f = FrmCours::Ouvert()) {
+        f->show();
+        f->raise();
+        f->activateWindow();
+        if (g_ongletClique >= 0 && g_ongletClique < f->Onglets()->count()) f->Onglets()->setCurrentIndex(g_ongletClique);
+    }
 }

@@ -7,24 +7,50 @@
 
 #include "help/Cours.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QPrinter;
 class QSpinBox;
 class QTabWidget;
 class QTextEdit;
+class QScrollBar;
+class SurfaceImage;
+
+// The picture window of a diagram: the picture stretched to the window, which keeps the picture's
+// proportions when it opens; a double click brings the lessons window back at the tab whose text
+// named the diagram. One window, reused.
+class FenetreSchema : public QWidget {
+public:
+    static FenetreSchema* Afficher(const QString& chemin, const QString& legende);
+    static FenetreSchema* Ouverte();
+    const QString& Chemin() const { return m_chemin; }
+    const QImage& Image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    FenetreSchema();
+    QString m_chemin;
+    QImage m_image;
+};
 
 class FrmCours : public QWidget {
 public:
     explicit FrmCours(int16_t type, QWidget* parent = nullptr);
+    ~FrmCours() override;
 
     // Opens (or shows again) the window of a set of lessons; null for an unknown set.
     static FrmCours* Ouvrir(int16_t type);
@@ -58,7 +84,49 @@ public:
     // How many times a lesson's text was read from its module (a tab shows it again for free).
     int Lectures() const { return m_lectures; }
 
+    // ---- Bold words, chart cards and diagrams ----
+    // A click in a text box at a position: the bold run around it (not starting at the first
+    // character, more than one character, the click not on its first letter) is selected and
+    // followed: a diagram word opens its picture, any other bold text shows the card it names.
+    // Gives the cleaned bold text ("" when none, or when a diagram's picture is missing).
+    QString ActiverMotGras(QTextEdit* boite);
+    // The last position of the bold run from `debut` going by `pas` (+1 or -1), as the lessons
+    // window scans it: -1 when the first move leaves the run or the character at `debut` is not
+    // bold; going back, the scan stops at position 0.
+    static int LimiteGras(const QTextEdit* boite, int debut, int pas);
+    // The picture of a diagram's base name, in the program folder or its Files9/FilesTlm folder
+    // (found whatever the case); empty when missing, or when the name holds a path separator or
+    // "..".
+    static QString CheminSchema(const QString& base);
+    // The cards of the course (its chart file), the card shown (-1 before the first), the year of
+    // the last card asked for by name.
+    const std::vector<Cours::Fiche>& Fiches() const { return m_fiches; }
+    int FicheCourante() const { return m_ficheCourante; }
+    int AnneeFiche() const { return m_anneeFiche; }
+    QMenu* MenuFiches() const { return m_menuFiches; }
+    QLabel* ImageFiche() const { return m_imageFiche; }
+    QLabel* CompteFiches() const { return m_compteFiches; }
+    QScrollBar* BarreFiches() const { return m_barreFiches; }
+    // The size of the lesson picture the cards are drawn on (pixels; empty before the first card).
+    QSizeF TailleImageFiche() const;
+    // Shows a card (its number as text, or its name, which may end in a year) on the Charts tab:
+    // the card's chart line goes into slot 0 and its chart is computed and drawn on the lesson
+    // picture. False when no card was drawn (no such card, no chart file).
+    bool AfficherFiche(const QString& cle);
+    // What the Charts tab drew last: 78 the natal chart of a card, 405 the transits calendar of the
+    // year its name ended in (and that year).
+    int16_t CommandeTracee() const { return m_commandeTracee; }
+    int AnneeTracee() const { return m_anneeTracee; }
+    // The longitudes (radians) of the chart points of the card drawn last, as computed for it.
+    const std::vector<double>& LongitudesFiche() const { return m_longitudesFiche; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
+    void ChargerFiches();
+    bool TracerFiche(int16_t commande, int annee);
+    void ImprimerSchemas(QPainter& peintre, QPrinter& imprimante, QTextEdit* boite, int pages);
     void ChargerTitres();
     void Afficher();
     void Imprimer();
@@ -79,4 +147,19 @@ private:
     QAction* m_precedente = nullptr;
     QAction* m_suivante = nullptr;
     int m_lectures = 0;
+    // The cards of the Charts tab.
+    std::vector<Cours::Fiche> m_fiches;
+    QString m_cheminFiches;
+    QMenu* m_menuFiches = nullptr;
+    QLabel* m_imageFiche = nullptr;
+    QLabel* m_libelleFiches = nullptr;
+    QLabel* m_compteFiches = nullptr;
+    QScrollBar* m_barreFiches = nullptr;
+    std::unique_ptr<SurfaceImage> m_surfaceFiche;
+    int m_ficheCourante = -1;
+    int m_anneeFiche = 0;
+    int16_t m_commandeTracee = 0;
+    int m_anneeTracee = 0;
+    bool m_majFiche = false;
+    std::vector<double> m_longitudesFiche;
 };

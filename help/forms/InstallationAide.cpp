@@ -9,6 +9,8 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/Enregistrement.h"
+#include "core/forms/FontesApplication.h"
+#include "core/LigneCommande.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -28,6 +30,7 @@
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
+#include "shell/RequetesDessin.h"
 #include "shell/TableCommandes.h"
 
 #include <QApplication>
@@ -64,6 +67,9 @@ public:
         }
         int32_t sujet = SujetObjet(objet);
         if (sujet <= 0) sujet = CommandeCourante;
+        // In the text-number mode the dialog first shows its controls' numbers.
+        if (objet->isWidgetType() && !qobject_cast<QMainWindow*>(static_cast<QWidget*>(objet)->window()))
+            GestionFontes::AfficherNumerosTextes(static_cast<QWidget*>(objet)->window());
         AfficherAide(sujet, false);
         return true;
     }
@@ -135,7 +141,16 @@ void AfficherAide(int32_t sujet, bool /*autreFormat*/)
     if (sujet == -1) sujet = AIDEWIN::CommandeAide;
     AIDEWIN::CommandeAide = sujet;
     if (ClassesCommandes::DansEnsemble(QStringLiteral("aide-technique"), sujet) && AfficherAideTechnique()) return;
-    AfficherAideFichier(1008, AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte)), false);
+    const int32_t numero = AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte));
+    if (CodeDemarrage == 30) {
+        // The text-number mode: the main window's caption shows the topic's number, no help opens.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w)) w->setWindowTitle(QString::number(numero));
+        return;
+    }
+    // Start code 3 shows the number before the help opens.
+    if (CodeDemarrage == 3) Messages::Afficher(QString::number(numero));
+    AfficherAideFichier(1008, numero, false);
 }
 
 void AfficherDocumentAide(int16_t commande, const QString& titre)
@@ -181,7 +196,11 @@ void Installer()
         if (nom.compare(QStringLiteral("frmAstuce"), Qt::CaseInsensitive) == 0) FrmAstuceOuverture::Ouvrir({}, {});
         else if (suivant) suivant(nom, parametre);
     };
-    // The lessons windows.
+    // The lessons windows; the size of the lesson picture the cards are drawn on.
+    RequetesDessin::Services.TailleFiches = [] {
+        const FrmCours* f = FrmCours::Ouvert();
+        return f ? f->TailleImageFiche() : QSizeF();
+    };
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
         if (ClassesCommandes::DansEnsemble(QStringLiteral("lecons"), commande)) FrmCours::Ouvrir(commande);
         else if (suivant) suivant(commande);

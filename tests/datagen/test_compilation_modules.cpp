@@ -91,6 +91,35 @@ TEST(CompilationModules, KeysFollowTheLanguageOfTheSource)
     EXPECT_TRUE(Cp1252::Decoder(it.contenu).contains(QStringLiteral("\r\n_COMMENTO\r\n")));
 }
 
+// The lessons of a module carry that module's code between the language and the extension; a
+// code that is not three capitals stops the build.
+TEST(CompilationModules, TheLessonsOfAModuleNameTheirFileWithTheModuleCode)
+{
+    const QString corps = QStringLiteral("= LECON 01\n<b>Le cadran</b>\nTexte.\n");
+    struct Cas {
+        QString directive;
+        QString fichier;  // empty: refused
+    } cas[] = {{QString(), QStringLiteral("EssaiFR.rtf")},
+               {QStringLiteral("@suffixe HLV\n"), QStringLiteral("EssaiFR.HLV.rtf")},
+               {QStringLiteral("@suffixe VZO\n"), QStringLiteral("EssaiFR.VZO.rtf")},
+               {QStringLiteral("@suffixe hlv\n"), QString()},
+               {QStringLiteral("@suffixe ../X\n"), QString()},
+               {QStringLiteral("@suffixe HLVX\n"), QString()}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.directive.toStdString());
+        const auto r = CompilationModule::Compiler(c.directive + Source(corps, QStringLiteral("FR"), 0),
+                                                   QStringLiteral("s.txt"), kTextes);
+        if (c.fichier.isEmpty()) {
+            ASSERT_FALSE(r.erreurs.isEmpty());
+            EXPECT_TRUE(r.erreurs.first().contains(QStringLiteral("is not a module code of three capitals")));
+            EXPECT_TRUE(r.contenu.isEmpty());
+        } else {
+            ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
+            EXPECT_EQ(r.nomFichier, c.fichier);
+        }
+    }
+}
+
 TEST(CompilationModules, FaultsThatStopTheBuild)
 {
     struct Cas {

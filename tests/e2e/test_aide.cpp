@@ -3,6 +3,8 @@
 // opens the contents; the tip of the day shows at start-up when asked for, "Next Tip" shows the
 // next one, and the Help menu's tips command goes on from there.
 #include "RechercheEssai.h"
+#include "LecturePdf.h"
+#include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/RegKeys.h"
 #include "drawing/Predicats.h"
@@ -13,7 +15,9 @@
 #include "shell/BarreMenus.h"
 #include "shell/GestionLangue.h"
 #include "shell/OuvertureBureau.h"
+#include "shell/RequetesDessin.h"
 #include "windows/FrmPostMenu.h"
+#include "windows/FrmShowPopUp.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,6 +30,8 @@
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QtTest/QTest>
+#include <QPrinter>
+#include <QScrollBar>
 
 namespace essai_aide {
 
@@ -297,6 +303,251 @@ TEST_F(AideUtilisateur, TheTrainingLessonsOpenFromTheHelpMenuAndShowTheirLessons
         EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Les aspects majeurs")))
             << qPrintable(f->Texte(u'C')->toPlainText().left(200));
         EXPECT_EQ(f->Compte()->text(), QStringLiteral("11/16"));
+        f->close();
+    });
+}
+
+// The lessons of the Uranian module (455) and of the studies module (570), shipped in the four
+// languages, open from the Help menu with their presentation, their fifteen titles and their text.
+TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMenu)
+{
+    struct Cas {
+        int16_t commande;
+        QString presentation;   // start of the presentation tab
+        QString article3;       // the menu item of lesson 1 (place 3 of the menu)
+        QString article17;      // the menu item of lesson 15
+        int lecon;              // a lesson chosen from the menu
+        QString debut;          // the start of its text
+        QString extrait;        // words of its text
+    } cas[] = {
+        {455, QStringLiteral("Leçons du module uranien"),
+         QStringLiteral("Leçon n°1 : Ce que regarde la méthode uranienne"),
+         QStringLiteral("Leçon n°15 : Une lecture pas à pas"), 5, QStringLiteral("Le mi-point"),
+         QStringLiteral("le mi-point tombe 35 degrés après le Soleil : 15 Taureau")},
+        {570, QStringLiteral("Leçons du module des études"), QStringLiteral("Leçon n°1 : Ce qu'est une étude"),
+         QStringLiteral("Leçon n°15 : Écrire et parler avec soin"), 8, QStringLiteral("Les aspects"),
+         QStringLiteral("le sextile (60), le carré (90), le trigone (120)")},
+    };
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.commande);
+            QAction* lecons = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(lecons, nullptr);
+            ASSERT_TRUE(lecons->isEnabled());
+            lecons->trigger();
+            QApplication::processEvents();
+            FrmCours* f = FrmCours::Ouvert();
+            ASSERT_NE(f, nullptr);
+            ASSERT_EQ(f->Type(), c.commande);
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(c.presentation))
+                << qPrintable(f->Texte(u'A')->toPlainText().left(80));
+            EXPECT_EQ(f->Navigation().Nombre(), 15);
+            const QList<QAction*> menu = f->MenuLecons()->actions();
+            ASSERT_EQ(menu.size(), 3 + 15);
+            EXPECT_EQ(menu[3]->text(), c.article3);
+            EXPECT_EQ(menu[17]->text(), c.article17);
+            f->Onglets()->setCurrentIndex(1);
+            menu[size_t(2 + c.lecon)]->trigger();
+            const QString texte = f->Texte(u'C')->toPlainText();
+            EXPECT_TRUE(texte.startsWith(c.debut)) << qPrintable(texte.left(200));
+            EXPECT_TRUE(texte.contains(c.extrait)) << qPrintable(texte);
+            EXPECT_EQ(f->Compte()->text(), QStringLiteral("%1/15").arg(c.lecon));
+            f->close();
+            QApplication::processEvents();
+        }
+    });
+}
+
+// "How to..." of the Help menu and the help documents of the studies and Uranian modules show their
+// document of the language in the pop-up text window, under the item's caption.
+TEST_F(AideUtilisateur, TheHowToAndModuleHelpItemsOfTheHelpMenuShowTheirDocument)
+{
+    const struct {
+        int16_t commande;
+        const char* debut;
+        const char* extrait;
+    } cas[] = {
+        {532, "Comment faire pour...", "Saisir une nouvelle naissance\nChoisissez Fichiers, Ouvrir"},
+        {537, "Le module des études", "Les trois études\nL'étude du thème astral lit les dominantes"},
+        {538, "Le module uranien", "Lire les images\nUne image se lit par sa paire"},
+    };
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.commande);
+            QAction* article = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(article, nullptr);
+            ASSERT_TRUE(article->isEnabled());
+            article->trigger();
+            QApplication::processEvents();
+            FrmShowPopUp* p = FrmShowPopUp::Courante();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->windowTitle(), article->text().remove(u'&'));
+            const QString texte = p->rtfTexte->toPlainText();
+            EXPECT_TRUE(texte.startsWith(QString::fromUtf8(c.debut))) << qPrintable(texte.left(100));
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(c.extrait))) << qPrintable(texte.left(600));
+            p->close();
+        }
+    });
+}
+
+namespace {
+
+// A course of our own in the place of a credited one: its lessons module (keys of family 0), its
+// presentation and its chart file of invented people.
+void EcrireCours(const QString& dossier)
+{
+    const auto ecrire = [&](const QString& nom, const QByteArray& octets) {
+        QFile f(dossier + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    ecrire(QStringLiteral("TlmLecFR.rtf"),
+           "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n"
+           "_COMMENTAIRE\r\n"
+           "_LECON 01   \r\n"
+           "\\b Le th\\'e8me d'exemple\\b0\\par\r\n"
+           "Ouvrez le th\\'e8me de \\b Vestal\\b0 , puis regardez le \\b Sch\\'e9ma 3 : un mi-point\\b0 .\\par\r\n"
+           "Les transits de l'ann\\'e9e : \\b Raroza1990\\b0 .\\par\r\n"
+           "_LECON 02   \r\n"
+           "\\b Deuxi\\'e8me le\\'e7on\\b0\\par\r\nSuite.\\par\r\n"
+           "_FIN\r\n}");
+    ecrire(QStringLiteral("TlmIntFR.rtf"), "{\\rtf1\\ansi\\deff0 Pr\\'e9sentation du cours.\\par}");
+    ecrire(QStringLiteral("telmanefr.gam"),
+           "Vestal,1992101300.00,002E2100,48N5200,France,Paris,UT,F.,,,,\r\n"
+           "Orland,2001070118.00,012E3000,41N5400,Italia,Roma,UT,M.,,,,\r\n"
+           "Raroza,1975031406.15,004W3000,48N0700,France,Rennes,UT,M.,,,,\r\n");
+}
+
+// A real click of the mouse inside the word that starts at a position of a text box.
+void CliquerMot(QTextEdit* boite, int position)
+{
+    QTextCursor c(boite->document());
+    c.setPosition(position + 2);
+    const QRect r = boite->cursorRect(c);
+    QTest::mouseClick(boite->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
+    QApplication::processEvents();
+}
+
+int PixelsDessines(const QImage& image)
+{
+    const QRgb fond = image.pixel(2, 2);
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (image.pixel(x, y) != fond) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A course with its cards: a click on a bold card name in a lesson draws that card's chart on the
+// Charts tab (computed by the chart calculation: the Sun of 13 October 1992 at 0 h UT), a bold
+// diagram word opens its picture, and the lesson prints to PDF with its diagram on the next page.
+TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithItsDiagram)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir programme;
+    ASSERT_TRUE(programme.isValid());
+    Executer([&](FrmPelwick&) {
+        ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+        const QString installe = DossierProgramme;
+        // The program folder: the installed files, and the course beside them.
+        for (const QFileInfo& e : QDir(installe).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(QFile::link(e.absoluteFilePath(), programme.filePath(e.fileName())));
+        DossierProgramme = Dossiers::TerminerParBarre(programme.path());
+        EcrireCours(DossierProgramme);
+        const auto remettre = qScopeGuard([&] { DossierProgramme = installe; });
+
+        FrmCours* f = FrmCours::Ouvrir(392);
+        ASSERT_NE(f, nullptr);
+        f->resize(1000, 800);
+        QApplication::processEvents();
+        EXPECT_EQ(f->property("HelpContextID").toInt(), 392);
+        // Five tabs, the Charts tab among them, and the card menu of the chart file.
+        ASSERT_EQ(f->Onglets()->count(), 5);
+        EXPECT_EQ(f->Onglets()->tabText(2), QStringLiteral("Thèmes"));
+        ASSERT_EQ(f->Fiches().size(), 3u);
+        const QList<QAction*> cartes = f->MenuFiches()->actions();
+        ASSERT_EQ(cartes.size(), 3);
+        EXPECT_EQ(cartes[1]->text(), QStringLiteral("02 Orland"));
+        EXPECT_EQ(f->CompteFiches()->text(), QStringLiteral("1-3"));
+        EXPECT_EQ(f->FicheCourante(), -1);
+
+        f->Onglets()->setCurrentIndex(1);
+        QTextEdit* lecon = f->Texte(u'C');
+        const QString texte = lecon->toPlainText();
+        ASSERT_TRUE(texte.startsWith(QStringLiteral("Le thème d'exemple"))) << qPrintable(texte);
+        // The click on the card's name: the Charts tab shows the chart of card 1.
+        CliquerMot(lecon, int(texte.indexOf(QStringLiteral("Vestal"))));
+        EXPECT_EQ(f->FicheCourante(), 1);
+        EXPECT_EQ(f->Onglets()->currentIndex(), 2);
+        EXPECT_EQ(f->CompteFiches()->text(), QStringLiteral("1/3"));
+        EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral(" / 02 Orland"));
+        ASSERT_FALSE(f->ImageFiche()->pixmap().isNull());
+        // The drawing asks the picture's size through the program's hook: the square of the card.
+        ASSERT_TRUE(RequetesDessin::Services.TailleFiches);
+        const QSizeF taille = RequetesDessin::Services.TailleFiches();
+        EXPECT_GE(taille.width(), 200);
+        EXPECT_EQ(taille.width(), taille.height());
+        EXPECT_GT(PixelsDessines(f->ImageFiche()->pixmap().toImage()), 2000);
+        ASSERT_FALSE(f->LongitudesFiche().empty());
+        // Meeus, Astronomical Algorithms (2nd ed.), example 25.b: the Sun's apparent longitude
+        // on 1992 October 13.0 TD is 199 deg 54' 21.8" (199.9061 deg).
+        EXPECT_NEAR(f->LongitudesFiche()[0] * 180.0 / M_PI, 199.906, 0.02);
+        // A card asked for by name and year keeps the year for the cards chosen by number.
+        f->Onglets()->setCurrentIndex(1);
+        const QImage natale = f->ImageFiche()->pixmap().toImage();
+        CliquerMot(lecon, int(texte.indexOf(QStringLiteral("Raroza1990"))));
+        EXPECT_EQ(f->FicheCourante(), 3);
+        EXPECT_EQ(f->AnneeFiche(), 1990);
+        // The card's transits calendar of 1990 is drawn in the place of its natal chart.
+        EXPECT_EQ(f->CommandeTracee(), 405);
+        EXPECT_EQ(f->AnneeTracee(), 1990);
+        const QImage calendrier = f->ImageFiche()->pixmap().toImage();
+        EXPECT_GT(PixelsDessines(calendrier), 2000);
+        EXPECT_NE(calendrier, natale);
+        if (qEnvironmentVariableIsSet("AIDE_REGARD")) calendrier.save(QStringLiteral("/tmp/calendrier.png"));
+        EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral("02 Orland"));
+        f->BarreFiches()->setValue(2);
+        EXPECT_EQ(f->FicheCourante(), 2);
+        EXPECT_EQ(f->AnneeFiche(), 1990);
+        EXPECT_EQ(f->CommandeTracee(), 405);
+        EXPECT_TRUE(cartes[1]->isChecked());
+        EXPECT_FALSE(cartes[2]->isChecked());
+        EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral("01 Vestal / 03 Raroza"));
+
+        // The diagram word opens its picture in a window of its own.
+        f->Onglets()->setCurrentIndex(1);
+        CliquerMot(lecon, int(texte.indexOf(QStringLiteral("Schéma"))));
+        FenetreSchema* schema = FenetreSchema::Ouverte();
+        ASSERT_NE(schema, nullptr);
+        EXPECT_TRUE(schema->isVisible());
+        EXPECT_EQ(schema->windowTitle(), QStringLiteral("Schéma 3 : un mi-point"));
+        EXPECT_TRUE(schema->Chemin().endsWith(QStringLiteral("/Schema3.Bmp"))) << qPrintable(schema->Chemin());
+        EXPECT_EQ(schema->Image().size(), QSize(1000, 1000));
+        schema->close();
+
+        // The lesson prints on one page and its diagram on the next.
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = programme.filePath(QStringLiteral("lecon.pdf"));
+        imprimante.setOutputFileName(pdf);
+        ASSERT_TRUE(f->ImprimerSur(imprimante));
+        const QStringList pages = essai::PagesPdf(pdf);
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Ouvrez le thème de Vestal"))) << qPrintable(pages[0]);
+        EXPECT_TRUE(pages[1].simplified().startsWith(QStringLiteral("Schéma 3 : un mi-point"))) << qPrintable(pages[1]);
+        // The Charts tab prints the card drawn last.
+        f->Onglets()->setCurrentIndex(2);
+        QPrinter carte(QPrinter::HighResolution);
+        carte.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdfCarte = programme.filePath(QStringLiteral("carte.pdf"));
+        carte.setOutputFileName(pdfCarte);
+        ASSERT_TRUE(f->ImprimerSur(carte));
+        EXPECT_EQ(essai::PagesPdf(pdfCarte).size(), 1);
         f->close();
     });
 }

@@ -2,6 +2,8 @@
 // opened at its first topic in the help viewer; a program folder without it shows the general
 // help's page of the command instead, never nothing.
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -106,6 +109,46 @@ TEST_F(AideTechniqueTest, WithoutTheTechnicalHelpTheGeneralHelpShowsTheCommandsP
     ServicesDispatch.AfficherAide(78);
     EXPECT_TRUE(f->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/help/html/Natal.htm")))
         << qPrintable(f->Navigateur()->source().toLocalFile());
+}
+
+// The start codes of the help requests: 30, the text-number mode, writes the topic's number into
+// the main window's caption and opens no help; 3 shows the number in a box, then the help opens.
+// The number is the one asked for after its rules (0 is the contents' 241).
+TEST_F(AideTechniqueTest, StartCodesShowTheTopicNumberInTheCaptionOrInABox)
+{
+    Langue(2, "US");
+    QMainWindow principale;
+    principale.setWindowTitle(QStringLiteral("Main"));
+    const int32_t avant = CodeDemarrage;
+    struct Cas {
+        int32_t code;
+        int32_t sujet;
+        QString legende;       // the main window's caption afterwards
+        QStringList boites;    // the message boxes shown
+        bool aide;             // the help viewer opened
+    } cas[] = {
+        {30, 78, QStringLiteral("78"), {}, false},
+        {30, 0, QStringLiteral("241"), {}, false},
+        {3, 78, QStringLiteral("Main"), {QStringLiteral("78")}, true},
+        {0, 78, QStringLiteral("Main"), {}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code * 1000 + c.sujet);
+        if (FenetreAide* f = FenetreAide::Ouverte()) f->close();
+        principale.setWindowTitle(QStringLiteral("Main"));
+        CodeDemarrage = c.code;
+        Messages::Enregistreur boites;
+        ServicesDispatch.AfficherAide(c.sujet);
+        EXPECT_EQ(principale.windowTitle(), c.legende);
+        EXPECT_EQ(boites.textes, c.boites);
+        FenetreAide* f = FenetreAide::Ouverte();
+        EXPECT_EQ(f != nullptr && f->isVisible(), c.aide);
+        if (c.aide) {
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/help/html/Natal.htm")));
+        }
+    }
+    CodeDemarrage = avant;
 }
 
 }  // namespace essai_aide_technique

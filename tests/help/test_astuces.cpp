@@ -3,6 +3,7 @@
 // contextual lines with and without their caption, and the tips window offscreen: the start-up box,
 // the next tip, a contextual tip stopped for good and every contextual tip shown again.
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "help/Astuces.h"
@@ -140,6 +141,21 @@ TEST_F(FenetreAstuces, TheTipOfTheDayMovesOnAndKeepsItsPlaceAndTheStartUpChoice)
     auto* g = new FrmAstuce(QString(), QString());
     EXPECT_EQ(g->lblTipText->text(), QStringLiteral("A code starting with Z"));
     g->close();
+    QApplication::processEvents();
+}
+
+// Under start code 1 the caption of the tip of the day shows the whole line taken, its head too.
+TEST_F(FenetreAstuces, StartCodeOneShowsTheWholeLineInTheCaption)
+{
+    const int32_t avant = CodeDemarrage;
+    CodeDemarrage = 1;
+    auto* f = new FrmAstuce(QString(), QString());
+    EXPECT_EQ(f->lblTipText->text(), QStringLiteral("Second, a natal module"));
+    EXPECT_EQ(f->windowTitle(), kLignes[1]);
+    f->CmdNextTip->click();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("TARWIN|Eligible by its second code"));
+    CodeDemarrage = avant;
+    f->close();
     QApplication::processEvents();
 }
 

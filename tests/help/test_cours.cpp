@@ -161,4 +161,90 @@ TEST(Cours, SearchIgnoresCaseAndSearchAgainGoesOn)
     EXPECT_EQ(r.Cherche(), QStringLiteral("Vénus"));
 }
 
+// A bold word as clicked, cleaned, and the diagram picture it names (cases from the lessons
+// window's rules: a leading bracket goes, a trailing ")" stays; the letter case follows the text).
+TEST(Cours, BoldWordsAreCleanedAndNameTheirDiagramPicture)
+{
+    struct Cas {
+        QString clique;
+        QString nettoye;
+        QString image;   // empty: no diagram, a chart card
+    } cas[] = {
+        {QStringLiteral("Sch\u00e9ma 12 : Saturne"), QStringLiteral("Sch\u00e9ma 12 : Saturne"), QStringLiteral("Schema12")},
+        {QStringLiteral("sch\u00e9ma 3 = voir"), QStringLiteral("sch\u00e9ma 3 = voir"), QStringLiteral("schema3")},
+        {QStringLiteral("(Sch\u00e9ma 4)"), QStringLiteral("Sch\u00e9ma 4)"), QStringLiteral("Schema4)")},
+        {QStringLiteral("\u00b7Sch\u00e9ma\t5:\r\n"), QStringLiteral("Sch\u00e9ma5"), QStringLiteral("Schema5")},
+        {QStringLiteral("Diagram 1: the 90 degree dial"), QStringLiteral("Diagram 1: the 90 degree dial"), QStringLiteral("Schema1")},
+        {QStringLiteral("Esquema 6: los aspectos"), QStringLiteral("Esquema 6: los aspectos"), QStringLiteral("Schema6")},
+        {QStringLiteral("Schema 2: gli angoli duri"), QStringLiteral("Schema 2: gli angoli duri"), QStringLiteral("Schema2")},
+        {QStringLiteral(" Raroza1990;"), QStringLiteral("Raroza1990"), QString()},
+        {QStringLiteral("[Vestal]"), QStringLiteral("Vestal"), QString()},
+        {QStringLiteral("(Orland)"), QStringLiteral("Orland)"), QString()},
+        {QStringLiteral("-"), QString(), QString()},
+        {QStringLiteral("Le sch\u00e9ma"), QStringLiteral("Le sch\u00e9ma"), QString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.clique.toStdString());
+        const QString n = Cours::NettoyerMotGras(c.clique);
+        EXPECT_EQ(n, c.nettoye);
+        EXPECT_EQ(Cours::NomSchema(n), c.image);
+    }
+    const QString lecon = QStringLiteral("Voyez le Sch\u00e9ma 1 : A, puis le SCHEMA 2 et diagram 3; esquema 4.");
+    EXPECT_EQ(Cours::PositionsMotsSchema(lecon), (std::vector<int>{9, 31, 43, 54}));
+}
+
+// A card asked for by number keeps the year; by name, a four-digit year that ends it is the year of
+// the transits calendar and leaves the name.
+TEST(Cours, CardKeysGiveANumberOrANameAndAYear)
+{
+    struct Cas {
+        QString cle;
+        int numero;
+        QString nom;
+        int annee;
+    } cas[] = {
+        {QStringLiteral("3"), 3, QString(), 0},          {QStringLiteral("12"), 12, QString(), 0},
+        {QStringLiteral("Raroza1990"), 0, QStringLiteral("raroza"), 1990},
+        {QStringLiteral("Raroza"), 0, QStringLiteral("raroza"), 0},
+        {QStringLiteral("Vestal*Ariane"), 0, QStringLiteral("vestal*ariane"), 0},
+        {QStringLiteral("0"), 0, QStringLiteral("0"), 0}, {QStringLiteral("Orland 2001"), 0, QStringLiteral("orland "), 2001},
+        {QString(), 0, QString(), 0},
+        {QStringLiteral("0.5"), 0, QString(), 0},
+        {QStringLiteral("33333333333333333333333333333333333"), 1000000000, QString(), 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cle.toStdString());
+        const Cours::CleFiche f = Cours::LireCleFiche(c.cle);
+        EXPECT_EQ(f.numero, c.numero);
+        EXPECT_EQ(f.parNumero, c.nom.isEmpty() && !c.cle.isEmpty());
+        EXPECT_EQ(f.nom, c.nom);
+        EXPECT_EQ(f.annee, c.annee);
+    }
+    EXPECT_EQ(Cours::ValeurTexte(QStringLiteral("  12.5ab")), 12.5);
+    EXPECT_EQ(Cours::ValeurTexte(QStringLiteral("x12")), 0.0);
+}
+
+// The cards of a chart file: the lines with a comma, named by their first field; the menu captions,
+// the look-up by name and the tool tips of the first, a middle and the last card.
+TEST(Cours, TheCardsOfAChartFileTheirCaptionsAndToolTips)
+{
+    const auto fiches = Cours::LireFiches(QStringLiteral(
+        "Vestal*Ariane,1992101300.00,002E2100,48N5200,France,Paris,UT,F.,,,,\r\n\r\nno comma here\n"
+        "Raroza,1975031406.15,004W3000,48N0700,France,Rennes,UT,M.,,,,\nOrland,2001070118.00,012E3000,41N5400,Italia,Roma,UT,M.,,,,"));
+    ASSERT_EQ(fiches.size(), 3u);
+    EXPECT_EQ(fiches[0].nom, QStringLiteral("Vestal*Ariane"));
+    EXPECT_TRUE(fiches[1].ligne.startsWith(QStringLiteral("Raroza,1975031406.15")));
+    EXPECT_EQ(Cours::NumeroFiche(fiches, QStringLiteral("raroza")), 2);
+    EXPECT_EQ(Cours::NumeroFiche(fiches, QStringLiteral("vestal*ariane")), 1);
+    EXPECT_EQ(Cours::NumeroFiche(fiches, QStringLiteral("vestal")), 0);
+    std::vector<QString> legendes;
+    for (size_t k = 0; k < fiches.size(); ++k) legendes.push_back(Cours::LegendeFiche(int(k) + 1, fiches[k].nom));
+    EXPECT_EQ(legendes[2], QStringLiteral("03 Orland"));
+    EXPECT_EQ(Cours::InfoBulleFiche(legendes, 1), QStringLiteral(" / 02 Raroza"));
+    EXPECT_EQ(Cours::InfoBulleFiche(legendes, 2), QStringLiteral("01 Vestal*Ariane / 03 Orland"));
+    EXPECT_EQ(Cours::InfoBulleFiche(legendes, 3), QStringLiteral("02 Raroza"));
+    EXPECT_EQ(Cours::InfoBulleFiche(legendes, 4), QString());
+    EXPECT_EQ(Cours::InfoBulleFiche({QStringLiteral("01 &A"), QStringLiteral("02 &B")}, 1), QStringLiteral(" / 02 B"));
+}
+
 }  // namespace essai_cours

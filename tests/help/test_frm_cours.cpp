@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace essai_frm_cours {
@@ -220,6 +222,79 @@ TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
     EXPECT_EQ(f->Navigation().Lecon(), 1);
     ASSERT_GE(f->MenuLecons()->actions().size(), 5);
     EXPECT_EQ(f->MenuLecons()->actions()[4]->text(), QStringLiteral("Rising signs"));
+}
+
+// The bold runs of a lesson as the clicks meet them: a click inside a run selects it whole and
+// follows it; on its first letter, in a one-letter run or in a run that starts the text, nothing
+// happens and the selection stays; a diagram whose picture is missing is reported by name.
+TEST_F(FrmCoursTest, ABoldWordIsFollowedOnlyFromInsideItsRun)
+{
+    QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n_COMMENT    \r\n";
+    m += "_LESSON 01  \r\n\\b Title\\b0  see \\b Diagram 2: angles\\b0  and \\b x\\b0  then \\b Diagram 9\\b0  or "
+         "\\b Diagram 4 = above\\b0 .\\par\r\n_+++       \r\n}";
+    Ecrire(QStringLiteral("Lecons8US.rtf"), m);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(QDir().mkpath(DossierProgramme + QStringLiteral("Files9/FilesTlm")));
+    ASSERT_TRUE(image.save(DossierProgramme + QStringLiteral("Files9/FilesTlm/Schema2.Bmp"), "BMP"));
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    f->Onglets()->setCurrentIndex(1);
+    QTextEdit* boite = f->Texte(u'C');
+    const QString texte = boite->toPlainText();
+    const auto clic = [&](int position) {
+        QTextCursor c(boite->document());
+        c.setPosition(position);
+        boite->setTextCursor(c);
+        return f->ActiverMotGras(boite);
+    };
+    const int diagramme = int(texte.indexOf(QStringLiteral("Diagram 2")));
+    // The scans from a position inside the run.
+    EXPECT_EQ(FrmCours::LimiteGras(boite, diagramme + 3, +1), diagramme + 16);
+    EXPECT_EQ(FrmCours::LimiteGras(boite, diagramme + 3, -1), diagramme);
+    EXPECT_EQ(FrmCours::LimiteGras(boite, diagramme, -1), -1);
+    EXPECT_EQ(FrmCours::LimiteGras(boite, diagramme - 1, +1), -1);
+    struct Cas {
+        int position;
+        QString suivi;     // the cleaned bold text followed ("" none)
+        QString messages;  // the message box's title, if any
+    } cas[] = {
+        {diagramme + 3, QStringLiteral("Diagram 2: angles"), QString()},
+        {diagramme, QString(), QString()},                                    // its first letter
+        {int(texte.indexOf(QStringLiteral(" x "))) + 1, QString(), QString()},  // one letter
+        {2, QString(), QString()},                                            // the title starts the text
+        {int(texte.indexOf(QStringLiteral("Diagram 9"))) + 2, QString(), QStringLiteral("Schema9.Bmp")},
+        {int(texte.indexOf(QStringLiteral("Diagram 4"))) + 2, QString(), QStringLiteral("Schema4.Bmp")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.position);
+        Messages::Enregistreur boites;
+        if (FenetreSchema* s = FenetreSchema::Ouverte()) delete s;
+        EXPECT_EQ(clic(c.position), c.suivi);
+        EXPECT_EQ(boites.titres, c.messages.isEmpty() ? QStringList() : QStringList{c.messages});
+        if (!c.messages.isEmpty()) {
+            EXPECT_EQ(boites.textes, QStringList{QStringLiteral("This file is missing")});
+        }
+        EXPECT_EQ(FenetreSchema::Ouverte() != nullptr, !c.suivi.isEmpty());
+        if (c.suivi.isEmpty() && c.messages.isEmpty()) {
+            EXPECT_FALSE(boite->textCursor().hasSelection());
+        }
+    }
+    // The followed run stays selected; its picture was found in Files9/FilesTlm.
+    clic(diagramme + 3);
+    EXPECT_EQ(boite->textCursor().selectedText(), QStringLiteral("Diagram 2: angles"));
+    ASSERT_NE(FenetreSchema::Ouverte(), nullptr);
+    EXPECT_TRUE(FenetreSchema::Ouverte()->Chemin().endsWith(QStringLiteral("Files9/FilesTlm/Schema2.Bmp")));
+    EXPECT_EQ(FenetreSchema::Ouverte()->Image().pixel(5, 5), QColor(Qt::blue).rgb());
+    delete FenetreSchema::Ouverte();
+    // A diagram's name never leads out of the course's folders (the picture exists at that path).
+    EXPECT_FALSE(FrmCours::CheminSchema(QStringLiteral("Schema2")).isEmpty());
+    EXPECT_EQ(FrmCours::CheminSchema(QStringLiteral("Files9/FilesTlm/Schema2")), QString());
+    EXPECT_EQ(FrmCours::CheminSchema(QStringLiteral("Schema../../Schema2")), QString());
+    // A set without a chart file has no Charts tab nor cards: a bold name draws nothing.
+    EXPECT_TRUE(f->Fiches().empty());
+    EXPECT_FALSE(f->AfficherFiche(QStringLiteral("Title")));
 }
 
 }  // namespace essai_frm_cours

@@ -1,12 +1,20 @@
 // The pages shipped with the program: in each of the four languages, the help folder named by the
 // language's general help file holds the page of every number of the topic table and of every
 // command of the command table, the default page and the contents; and the contents page names the
-// commands of the menus in the language.
+// commands of the menus in the language; the lessons of the Help menu and the "How to..." document
+// ship in every language.
+#include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "help/Astuces.h"
+#include "help/Cours.h"
 #include "help/SujetsAide.h"
+#include "texts/LectureClef.h"
+#include "texts/ModulesTexte.h"
+#include "texts/Rtf.h"
 
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace essai_pages_livrees {
@@ -90,6 +98,91 @@ TEST(PagesLivrees, PagesNameTheirCommandMenuAndShortcutInTheirLanguage)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.fichier << ' ' << c.page;
         const QString html = QString::fromUtf8(f.readAll());
         for (const QString& a : c.attendus) EXPECT_TRUE(html.contains(a)) << c.fichier << ' ' << c.page << ": " << qPrintable(a);
+    }
+}
+
+// The training lessons (398) and the lessons of the Uranian (455) and studies (570) modules: in each
+// language their module holds every lesson of the set's count under the language's lesson key, each
+// with a title for the lesson menu and a text after it; their presentation, the "How to..."
+// document and the help documents of the two modules are there too.
+TEST(PagesLivrees, TheLessonsTheHowToAndTheModuleHelpDocumentsShipInEveryLanguage)
+{
+    const QString donnees = QStringLiteral(VELMOR_DONNEES_AIDE);
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const int16_t famille = FamilleTextes;
+    FamilleTextes = 0;
+    for (const char* l : {"FR", "US", "IT", "SP"}) {
+        const QString langue = QString::fromLatin1(l);
+        const QString mot = TexteLangue(langue, 4184);
+        ASSERT_FALSE(mot.isEmpty()) << l;
+        for (int16_t type : {398, 455, 570}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(langue).arg(type).toStdString());
+            Cours::Definition d;
+            ASSERT_TRUE(Cours::DefinitionCours(type, langue, langue, donnees, d));
+            ASSERT_FALSE(d.titres.isEmpty());
+            const QString module = Dossiers::CheminSansCasse(donnees, d.lecons + QStringLiteral(".rtf"));
+            ASSERT_TRUE(QFileInfo(module).isFile()) << qPrintable(d.lecons);
+            EXPECT_TRUE(QFileInfo(Dossiers::CheminSansCasse(donnees, d.intro + QStringLiteral(".rtf"))).isFile())
+                << qPrintable(d.intro);
+            const QString index = local.filePath(d.lecons + QStringLiteral(".idy"));
+            ASSERT_TRUE(GestionRTF::ConstruireIndex(module, index));
+            std::vector<QString> textes;
+            for (int n = 1; n <= d.nombreLecons; ++n) {
+                bool trouve = false;
+                const QString rtf = GestionRTF::LireTexteParClef(index, module, Cours::CleLecon(mot, n, true), trouve);
+                EXPECT_TRUE(trouve) << n;
+                const QString plain = GestionRTF::RtfVersTextePlain(GestionRTF::LireEnteteRtf(index, module) + rtf +
+                                                                     GestionRTF::FinRtf());
+                const QString titre = Cours::TitreLecon(plain);
+                EXPECT_FALSE(titre.isEmpty()) << n;
+                EXPECT_GT(plain.size(), titre.size() + 150) << n;
+                textes.push_back(plain);
+            }
+            // The menu made from these titles has one item per lesson, numbered in French.
+            const Cours::MenuLecons menu = Cours::LireTitres(Cours::EcrireTitres(QStringLiteral("d"), textes),
+                                                             d.nombreLecons, langue == u"FR",
+                                                             QStringLiteral("Le\u00e7on n\u00b0|1"));
+            EXPECT_EQ(menu.nombreLecons, d.nombreLecons);
+            EXPECT_EQ(int(menu.articles.size()), d.nombreLecons);
+        }
+        for (int16_t document : {532, 537, 538})
+            EXPECT_TRUE(QFileInfo(AIDEWIN::NomFichierAideRtf(donnees, document, langue)).isFile()) << l << " " << document;
+    }
+    FamilleTextes = famille;
+}
+
+// The tips files shipped: in every language about eighty general tips, all accepted by the tip of
+// the day, the same count in each language, and a text for every contextual key (with a caption
+// for the keys whose tip names its window).
+TEST(PagesLivrees, TheTipsOfEveryLanguageHoldTheGeneralAndContextualTips)
+{
+    int nombre = -1;
+    for (const char* l : {"FR", "US", "IT", "SP"}) {
+        SCOPED_TRACE(l);
+        QFile f(Astuces::CheminFichier(QStringLiteral(VELMOR_DONNEES_AIDE), QString::fromLatin1(l)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+        const QStringList lignes = Astuces::LignesAstuces(QString::fromUtf8(f.readAll()));
+        int generales = 0;
+        for (const QString& ligne : lignes)
+            if (!ligne.startsWith(u'Z') && !ligne.startsWith(u'Y')) {
+                EXPECT_TRUE(Astuces::LigneAcceptee(ligne)) << qPrintable(ligne);
+                EXPECT_GT(Astuces::TexteLigne(ligne).size(), 30) << qPrintable(ligne);
+                ++generales;
+            }
+        EXPECT_GE(generales, 80);
+        if (nombre >= 0) {
+            EXPECT_EQ(generales, nombre);
+        }
+        nombre = generales;
+        for (const QString& cle : Astuces::ClesContextuelles()) {
+            const Astuces::Contextuelle c = Astuces::LireContextuelle(lignes, cle);
+            EXPECT_GT(c.texte.size(), 30) << qPrintable(cle);
+            EXPECT_FALSE(c.texte.contains(u'^')) << qPrintable(cle);
+            if (cle == u"Z006" || cle == u"Z008") {
+                EXPECT_FALSE(c.legende.isEmpty()) << qPrintable(cle);
+            }
+        }
     }
 }
 

@@ -154,7 +154,8 @@ TEST(SujetsAide, HelpDocumentsAreNamedByTheModuleOfTheirCommand)
     for (const Cas& c : std::vector<Cas>{{538, 15, "/p/HLVHelpFR.rtf"}, {455, 15, "/p/HLVHelpFR.rtf"},
                                          {537, 1, "/p/VZOHelpFR.rtf"}, {570, 1, "/p/VZOHelpFR.rtf"},
                                          {536, 21, "/p/TLMHelpFR.rtf"}, {539, 25, "/p/PLDHelpFR.rtf"},
-                                         {592, 31, "/p/OVNHelpFR.rtf"}, {78, 0, "/p/DMOHelpFR.rtf"}}) {
+                                         {592, 31, "/p/OVNHelpFR.rtf"}, {78, 0, "/p/DMOHelpFR.rtf"},
+                                         {532, 0, "/p/HowToFR.rtf"}}) {
         EXPECT_EQ(AIDEWIN::NumeroAideRtf(c.commande), c.module) << c.commande;
         EXPECT_EQ(AIDEWIN::NomFichierAideRtf(QStringLiteral("/p/"), c.commande, QStringLiteral("FR")),
                   QString::fromUtf8(c.fichier));
