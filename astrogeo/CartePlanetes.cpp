@@ -371,11 +371,12 @@ void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& li
     if (!s) return;
     GestionListe::ListePoints* liste = ServicesCarte.ListeFenetre ? ServicesCarte.ListeFenetre() : nullptr;
     if (liste) {
-        liste->Effacer();
+        if (!LignesEclipsesCumulees) liste->Effacer();
         liste->Ouvrir();
     }
     const int32_t couleur = GR::CouleurPourImprimante(false, OptCouleur[106]);
-    int16_t numero = 0;
+    // The click zones follow the record numbers of the list.
+    int32_t numero = liste && LignesEclipsesCumulees ? liste->Nombre() : 0;
     for (const Eclipse::PointLigneEclipse& p : ligne) {
         ProjeterPoint(true, p.longitude * kRadLignes, p.latitude * kRadLignes);
         if (!CarteVisible) continue;
@@ -393,7 +394,7 @@ void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& li
             a.type = -28;
             a.slot = SlotCourant;
             if (liste->Ajouter(a) && ModeAffichage != 7 && ++numero <= Visual::kMaxElementsListe)
-                Visual::MemoriserZoneClic(Visual::ZoneListe, numero, x, y, 5);
+                Visual::MemoriserZoneClic(Visual::ZoneListe, int16_t(numero), x, y, 5);
         }
     }
     GR1::RafraichirSurface();

@@ -62,6 +62,18 @@ TEST(EtendueCarte, TheZoomBoundsOfTheMapByZone)
             EXPECT_FLOAT_EQ(e.echelleX, 1000.0f / 360);
         }
     }
+    // Printed: a zone on a portrait page takes its vertical span from its 180 degrees of longitude,
+    // on a landscape page (or the screen) from its 90 degrees of latitude.
+    struct Page {
+        int16_t orientation;
+        float echelleY;
+    } pages[] = {{1, -1000.0f / 180}, {2, -1000.0f / 90}, {0, -1000.0f / 90}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.orientation);
+        const EtendueCarte e = CalculerEtendue(299, {-250, -250, 250, 250}, {}, true, 65, p.orientation);
+        EXPECT_FLOAT_EQ(e.echelleY, p.echelleY);
+        EXPECT_FLOAT_EQ(e.echelleX, 1000.0f / 180);
+    }
     // The carried zone is kept for the next drag.
     const EtendueCarte e = CalculerEtendue(299, {0, 0, 250, 250}, {-250, -250, 250, 250}, false, 65);
     EXPECT_EQ(e.zone, (std::array<int16_t, 4>{0, 0, 125, 125}));

@@ -6,6 +6,7 @@
 // April 8 with the path drawn through NASA's greatest eclipse (F. Espenak, NASA/GSFC: 18:17 UT at
 // 25°17'N 104°08'W); and the place pick, whose click hands the map's longitude and latitude to the
 // chart entry.
+#include "SaisiesDialogues.h"
 #include "TableauxEssai.h"
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/ProjectionCarte.h"
@@ -13,6 +14,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/GestionOptionsNoms.h"
@@ -20,8 +22,12 @@
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
 #include "atlas/Atlas.h"
 #include "charts/Saisie.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "techniques/ListePointsCarte.h"
+#include "windows/InstallationListesCarte.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmAstroGeo.h"
 #include "windows/FrmCarte.h"
@@ -29,7 +35,10 @@
 #include "windows/SourisCarte.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -365,6 +374,193 @@ TEST_F(CarteAstroGeo, APlacePickedOnTheWorldMapGoesToTheEntry)
     });
 }
 
+// The chart entry from the menu bar: a name typed, the globe button of the natal level, a click on
+// Tokyo on the world map, and the form back with the name kept and Tokyo's coordinates in its
+// longitude and latitude labels; Escape during a second pick gives it up and leaves the place.
+TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        m_repondeur->stop();
+        // Tool tips on, as the user may have them.
+        const bool bullesMasquees = InfoBullesMasquees;
+        InfoBullesMasquees = false;
+        struct Vue {
+            QString nom, longitude, latitude, infobulle;
+            bool boutonVu = false, boutonActif = false;
+        };
+        std::vector<Vue> vues;
+        int pick = 0;   // the map clicks to make: 1 a click on Tokyo, 2 Escape
+        bool menusAttente = true, legendeLue = false;
+        QString legende;
+        const double lonTokyo = 139.69171, latTokyo = 35.6895;   // GeoNames, Tokyo
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+            QTimer::singleShot(0, &f, [&] {
+                if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                    f.CmdSimpl->click();
+                    return;
+                }
+                Vue v;
+                v.nom = f.TxtNom[0]->text();
+                v.longitude = f.EtiLon[0]->text();
+                v.latitude = f.EtiLat[0]->text();
+                v.infobulle = f.CmdCarte[0]->toolTip();
+                v.boutonVu = f.CmdCarte[0]->isVisible();
+                v.boutonActif = f.CmdCarte[0]->isEnabled();
+                vues.push_back(v);
+                if (vues.size() == 1) {
+                    Taper(f.TxtNom[0], QStringLiteral("Essai Carte"));
+                    emit f.TxtNom[0]->textEdited(f.TxtNom[0]->text());
+                    pick = 1;
+                    f.CmdCarte[0]->click();
+                } else if (vues.size() == 2) {
+                    Capturer(&f, "SaisieLieuCarte");
+                    pick = 2;
+                    f.CmdCarte[0]->click();
+                } else {
+                    QTest::keyClick(&f, Qt::Key_Escape);
+                }
+            });
+        };
+        // The map of the pick, answered when the entry waits for it.
+        QTimer carte;
+        QObject::connect(&carte, &QTimer::timeout, [&] {
+            if (!GestionCarte::LieuSaisieAttendu || pick == 0) return;
+            FrmCarte* f = GestionCarte::FenetreCourante();
+            if (!f) return;
+            for (QAction* a : fenetre.menuBar()->actions()) menusAttente = menusAttente && !a->isEnabled();
+            const int faire = pick;
+            pick = 0;
+            if (faire == 2) {
+                QTest::keyClick(f->Pic[0], Qt::Key_Escape);
+                return;
+            }
+            Capturer(f, "CarteLieuSaisie");
+            const QPoint p = f->Pic[0]->Surface().VersPixels(QPointF(lonTokyo * 60 / 22, -latTokyo * 60 / 11)).toPoint();
+            QTest::mouseMove(f->Pic[0], p + QPoint(2, 2));
+            QTest::mouseMove(f->Pic[0], p);
+            legende = f->LabelData[0]->text();
+            legendeLue = true;
+            QTest::mouseClick(f->Pic[0], Qt::LeftButton, {}, p);
+        });
+        carte.start(10);
+        const double lon0 = LongitudeLieuSlot[0], lat0 = LatitudeLieuSlot[0];
+        QAction* entree = ActionMenu(fenetre.menuBar(), 249);
+        ASSERT_NE(entree, nullptr);
+        entree->trigger();
+        QApplication::processEvents();
+        carte.stop();
+        SaisieFenetres::AvantAffichage = nullptr;
+        InfoBullesMasquees = bullesMasquees;
+        m_repondeur->start();
+
+        ASSERT_EQ(vues.size(), 3u);
+        // The globe button is there and works; its tip says what it does.
+        EXPECT_TRUE(vues[0].boutonVu);
+        EXPECT_TRUE(vues[0].boutonActif);
+        EXPECT_EQ(vues[0].infobulle, QStringLiteral("Choisir le lieu d'un clic sur la carte du monde (Echap : renoncer)"));
+        // While the map waited, the menus waited too; the mouse's place was shown on the map.
+        EXPECT_TRUE(menusAttente);
+        EXPECT_TRUE(legendeLue);
+        EXPECT_TRUE(legende.contains(QStringLiteral("E")) && legende.contains(QStringLiteral("N"))) << qPrintable(legende);
+        // The form came back with what was typed and the place clicked: one pixel of this map is
+        // about 22 arc minutes across and 11 down.
+        EXPECT_EQ(vues[1].nom, QStringLiteral("Essai Carte"));
+        const QRegularExpression degres(QStringLiteral("(\\d+)[°]?\\s*(\\d+)"));
+        auto lire = [&](const QString& t) {
+            const QRegularExpressionMatch m = degres.match(t);
+            return m.hasMatch() ? m.captured(1).toDouble() + m.captured(2).toDouble() / 60 : -1000.0;
+        };
+        EXPECT_NEAR(lire(vues[1].longitude), lonTokyo, 0.5) << qPrintable(vues[1].longitude);
+        EXPECT_NEAR(lire(vues[1].latitude), latTokyo, 0.3) << qPrintable(vues[1].latitude);
+        EXPECT_TRUE(vues[1].longitude.contains(u'E')) << qPrintable(vues[1].longitude);
+        EXPECT_TRUE(vues[1].latitude.contains(u'N')) << qPrintable(vues[1].latitude);
+        EXPECT_NE(vues[0].longitude, vues[1].longitude);
+        // Escape gave the second pick up: the place stayed.
+        EXPECT_EQ(vues[2].nom, QStringLiteral("Essai Carte"));
+        EXPECT_EQ(vues[2].longitude, vues[1].longitude);
+        EXPECT_EQ(vues[2].latitude, vues[1].latitude);
+        // The entry was cancelled at the end: the chart is the one of before, the menus are back.
+        EXPECT_NE(CommandeCourante, 337);
+        EXPECT_FALSE(GestionCarte::LieuSaisieAttendu);
+        EXPECT_EQ(LongitudeLieuSlot[0], lon0);
+        EXPECT_EQ(LatitudeLieuSlot[0], lat0);
+        for (QAction* a : fenetre.menuBar()->actions()) EXPECT_TRUE(a->isEnabled()) << qPrintable(a->text());
+    });
+}
+
+// Start code -1: over the planets-motion map, the plain world map with the paths of the central
+// solar eclipses of the year. The year from 2024 January 1 holds two (F. Espenak, NASA/GSFC,
+// eclipse.gsfc.nasa.gov): the total eclipse of April 8, greatest at 25°17.4'N 104°08.3'W, and the
+// annular eclipse of October 2, greatest at 21°58.0'S 114°30.4'W.
+TEST_F(CarteAstroGeo, StartCodeMinusOneDrawsTheCentralEclipsesOfTheYearOnTheWorldMap)
+{
+    const QString ligne =
+        QStringLiteral("Annee*Essai,2024010112.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    Demarrer(ligne, [](FrmPelwick&) {
+        const int16_t code = CodeDemarrage;
+        const double jour1 = JourJulienSlot[1], jour2 = JourJulienSlot[2];
+        const double lon1 = LongitudeLieuSlot[1];
+        auto croix = [](int16_t demarrage, int16_t commande) {
+            CodeDemarrage = demarrage;
+            SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+            enregistreuse.Scale(-500, -500, 500, 500);
+            const SurfacesSortie surfaces = Surfaces;
+            const int16_t mode = ModeAffichage, courante = CommandeCourante;
+            Surfaces.fenetre.fill(&enregistreuse);
+            ModeAffichage = 0;
+            ServicesDispatch.DessinerFigure(commande);
+            EXPECT_EQ(CommandeCourante, courante);
+            CommandeCourante = courante;
+            Surfaces = surfaces;
+            ModeAffichage = mode;
+            std::vector<QPointF> centres;
+            for (const PrimitiveDessin& q : enregistreuse.Primitives())
+                if (q.genre == PrimitiveDessin::Genre::Segment && std::fabs(q.debut.y() - q.fin.y()) < 1e-6
+                    && std::fabs(std::fabs(q.fin.x() - q.debut.x()) - 6) < 1e-4 && q.couleur == OptCouleur[106])
+                    centres.push_back((q.debut + q.fin) / 2);
+            return centres;
+        };
+        EXPECT_TRUE(croix(0, 403).empty());
+        for (int16_t commande : {403, 404}) {
+            SCOPED_TRACE(commande);
+            const std::vector<QPointF> centres = croix(-1, commande);
+            ASSERT_GT(centres.size(), 40u);
+            // The plain map's units: 1/22 of a unit an arc minute across, 1/11 down.
+            auto proche = [&](double lon, double lat) {
+                double d = 1e9;
+                for (const QPointF& c : centres)
+                    d = std::min(d, std::hypot(c.x() * 22 / 60 - lon, -c.y() * 11 / 60 - lat));
+                return d;
+            };
+            EXPECT_LT(proche(-(104 + 8.3 / 60), 25 + 17.4 / 60), 1.5);
+            EXPECT_LT(proche(-(114 + 30.4 / 60), -(21 + 58.0 / 60)), 1.5);
+            // No path of another month: every cross lies on one of the two tracks' longitudes.
+            for (const QPointF& c : centres) {
+                const double lon = c.x() * 22 / 60;
+                EXPECT_TRUE(lon < -20 || lon > 100) << lon;
+            }
+            // The window's list holds the moments of both paths, after one another.
+            GestionListe::ListePoints& liste = ListesCarteFenetres::ListeFenetre();
+            liste.Ouvrir();
+            QStringList jours;
+            for (const GestionListe::PointListe& r : liste.Records()) {
+                if (r.TypePoint != -28) continue;
+                const QString t = r.Nom;
+                // The moments as the list shows them: "08.Avr.2024 18h 15".
+                if (t.contains(QStringLiteral(".Avr.2024"))) jours << QStringLiteral("avril");
+                if (t.contains(QStringLiteral(".Oct.2024"))) jours << QStringLiteral("octobre");
+            }
+            liste.Fermer();
+            jours.removeDuplicates();
+            EXPECT_EQ(jours, (QStringList{QStringLiteral("avril"), QStringLiteral("octobre")}));
+            // The working slots are as they were.
+            EXPECT_EQ(JourJulienSlot[1], jour1);
+            EXPECT_EQ(JourJulienSlot[2], jour2);
+            EXPECT_EQ(LongitudeLieuSlot[1], lon1);
+        }
+        CodeDemarrage = code;
+    });
+}
 
 }  // namespace
 
