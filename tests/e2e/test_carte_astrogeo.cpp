@@ -26,6 +26,7 @@
 #include "atlas/Atlas.h"
 #include "charts/Saisie.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "help/forms/FrmAstuce.h"
 #include "techniques/ListePointsCarte.h"
 #include "windows/InstallationListesCarte.h"
 #include "windows/FenetresCarte.h"
@@ -235,6 +236,25 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         int cercles = 0;
         for (const PrimitiveDessin& q : p) cercles += q.genre == PrimitiveDessin::Genre::Ellipse;
         EXPECT_GE(cercles, int(ASTROGEO::ParansCarte.size()) / 2);
+    });
+}
+
+// After the map, its tip tells how the mouse zooms and turns it (a tip window with its text).
+TEST_F(CarteAstroGeo, TheMapIsFollowedByItsTipOnTheMouse)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const ReponseDialogue r = Carte(fenetre, {});
+        ASSERT_TRUE(r.vu);
+        QApplication::processEvents();
+        FrmAstuce* astuce = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = dynamic_cast<FrmAstuce*>(w); a && a->isVisible()) astuce = a;
+        ASSERT_NE(astuce, nullptr);
+        EXPECT_EQ(astuce->windowTitle(), QStringLiteral("Carte Astro-Géographique"));
+        EXPECT_TRUE(astuce->lblTipText->text().startsWith(
+            QStringLiteral("Sur la carte plane, tracez un rectangle avec la souris pour agrandir une région")))
+            << qPrintable(astuce->lblTipText->text());
+        astuce->close();
     });
 }
 
