@@ -153,16 +153,19 @@ void TracerLignesZodiaque(std::array<std::vector<Etiquette>, 4>& groupes, float 
 
 void EcrireLignesParans(const std::vector<Paran>& parans)
 {
+    // The places are brought to the nearest arc minute first, so that 54 degrees 59.7 minutes
+    // reads "55N00" (the short coordinate format does not carry its minutes into the degrees).
+    auto minute = [](double degres) { return std::round(degres * 60) / 60; };
     for (const Paran& p : parans) {
         TypCelluleTableau c = GestionGrille::FaireCellule(QString::number(NbLignesTableau));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c);
         GestionGrille::AjouterCelluleTexte(NomCourbe(p.point1, p.genre1));
         GestionGrille::AjouterCelluleTexte(NomCourbe(p.point2, p.genre2));
-        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(p.latitude, QStringLiteral("N")));
+        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(minute(p.latitude), QStringLiteral("N")));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c);
-        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(p.longitude, QStringLiteral("E")));
+        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(minute(p.longitude), QStringLiteral("E")));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c, true);
     }

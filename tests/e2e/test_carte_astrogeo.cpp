@@ -194,7 +194,7 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         EXPECT_EQ(g->texte(0, 2), QStringLiteral("Planète"));
         EXPECT_EQ(g->texte(0, 3), QStringLiteral("Latitude"));
         EXPECT_EQ(g->texte(0, 4), QStringLiteral("Longitude"));
-        const QRegularExpression latitude(QStringLiteral("^\\d+[NS]\\d\\d$")), longitude(QStringLiteral("^\\d+[EW]\\d\\d$"));
+        const QRegularExpression latitude(QStringLiteral("^\\d+[NS](\\d\\d)$")), longitude(QStringLiteral("^\\d+[EW](\\d\\d)$"));
         const QString soleilMC = GestionOptions::NomPoint(0) + u'.' + GestionOptions::NomPoint(19);
         bool soleil = false;
         for (size_t l = 1; l < g->lignes.size(); ++l) {
@@ -202,6 +202,9 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
             EXPECT_EQ(g->texte(l, 0), QString::number(l));
             EXPECT_TRUE(latitude.match(g->texte(l, 3)).hasMatch()) << qPrintable(g->texte(l, 3));
             EXPECT_TRUE(longitude.match(g->texte(l, 4)).hasMatch()) << qPrintable(g->texte(l, 4));
+            // No place reads 60 minutes ("54N60").
+            EXPECT_LT(latitude.match(g->texte(l, 3)).captured(1).toInt(), 60) << qPrintable(g->texte(l, 3));
+            EXPECT_LT(longitude.match(g->texte(l, 4)).captured(1).toInt(), 60) << qPrintable(g->texte(l, 4));
             soleil = soleil || g->texte(l, 1) == soleilMC;
         }
         EXPECT_TRUE(soleil);
