@@ -71,42 +71,6 @@ std::array<float, 4> ZoneElargie(const std::array<int16_t, 4>& z)
     return r;
 }
 
-// A light grid of the flat map: meridians every 30 degrees and parallels every 15, dotted, and
-// on the globe the same circles traced through the projection.
-void DessinerGrille()
-{
-    SurfaceDessin* s = GR1::SurfaceCourante();
-    if (!s) return;
-    const int32_t couleur = GR::CouleurPourImprimante(false, GetCouleurLigne(0));
-    if (CartePlane) {
-        for (int l = -180; l <= 180; l += 30)
-            for (float b = std::ceil(CarteBorneSud); b <= CarteBorneNord; b += 1) {
-                ProjeterPoint(true, l * kRad, b * kRad);
-                if (CarteVisible) GR1::PlacerPoint(s, CarteX, CarteY, couleur);
-            }
-        for (int b = -75; b <= 75; b += 15)
-            for (float l = -180; l <= 180; l += 2) {
-                ProjeterPoint(true, l * kRad, b * kRad);
-                if (CarteVisible) GR1::PlacerPoint(s, CarteX, CarteY, couleur);
-            }
-        return;
-    }
-    auto tracer = [&](auto position, int n) {
-        bool precedent = false;
-        float px = 0, py = 0;
-        for (int i = 0; i <= n; ++i) {
-            const auto [l, b] = position(i);
-            ProjeterPoint(true, l * kRad, b * kRad);
-            if (CarteVisible && precedent) GR1::TracerSegment(s, px, py, CarteX, CarteY, couleur);
-            precedent = CarteVisible;
-            px = CarteX;
-            py = CarteY;
-        }
-    };
-    for (int l = -180; l < 180; l += 30) tracer([l](int i) { return std::pair<double, double>(l, -90 + 2.0 * i); }, 90);
-    for (int b = -60; b <= 60; b += 30) tracer([b](int i) { return std::pair<double, double>(-180 + 2.0 * i, b); }, 180);
-}
-
 }  // namespace
 
 void ReinitialiserVue(float longitudeNatale)
@@ -515,7 +479,7 @@ void DessinerCarteMonde()
     if (!CartePlane) {
         CarteSoustraireTS = CarteLongitudeAbsolue = false;
         InitProjection();
-        DessinerGrille();
+        DessinerGrilleCoordonnees(false, true);
         TempsSideralCarte += LongitudeLieuCarte;
         DessinerCotes();
         CarteLongitudeAbsolue = true;
@@ -525,7 +489,7 @@ void DessinerCarteMonde()
         LatitudeCentreCarte = float(LatitudeLieuSlot[0] * kRad);
         LongitudeLieuCarte = float(LongitudeLieuSlot[0] * kRad);
         DessinerCotes();
-        DessinerGrille();
+        DessinerGrilleCoordonnees(false, true);
     }
     CalculerParans();
     if (OptInt[114] == 1) DessinerEclipseCarte(false);

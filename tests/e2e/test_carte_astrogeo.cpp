@@ -239,6 +239,28 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         int cercles = 0;
         for (const PrimitiveDessin& q : p) cercles += q.genre == PrimitiveDessin::Genre::Ellipse;
         EXPECT_GE(cercles, int(ASTROGEO::ParansCarte.size()) / 2);
+
+        // A quarter of the map dragged with the mouse (Europe and Africa): the zoomed map writes
+        // its grid's degrees along its middle meridian and its top and bottom rows, with their
+        // side letters and no sign.
+        SurfaceEnregistreuse zoom(QSize(1000, 1000), 96);
+        zoom.Scale(-500, -500, 500, 500);
+        const SurfacesSortie surfaces = Surfaces;
+        Surfaces.fenetre.fill(&zoom);
+        Visual::RectangleSouris = {-100, -250, 200, 50};
+        Visual::RectangleSourisVide = true;
+        Visual::ServicesSouris.DessinerCarteMonde();
+        Surfaces = surfaces;
+        EXPECT_TRUE(ASTROGEO::CarteZoomee);
+        QStringList etiquettes;
+        for (const PrimitiveDessin& q : zoom.Primitives())
+            if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^-?\\d+[NSEW]$"))))
+                etiquettes << q.texte;
+        EXPECT_TRUE(etiquettes.contains(QStringLiteral("30E"))) << qPrintable(etiquettes.join(u' '));
+        EXPECT_TRUE(etiquettes.contains(QStringLiteral("20W"))) << qPrintable(etiquettes.join(u' '));
+        EXPECT_TRUE(etiquettes.contains(QStringLiteral("40N"))) << qPrintable(etiquettes.join(u' '));
+        for (const QString& e : etiquettes) EXPECT_FALSE(e.startsWith(u'-')) << qPrintable(e);
+        Visual::RectangleSouris = {};
     });
 }
 
