@@ -99,8 +99,9 @@ void ProduireTableauParans()
 }
 
 // The wait of the entry form for the place: ended by the click (MontrerLieuSaisie), by Escape or
-// by the map's window going away. Other keys do nothing meanwhile (a command started now would run
-// inside the suspended entry), but "p", the help of the pick.
+// by the map's window going away. Other keys, and the mouse buttons outside the map's window, do
+// nothing meanwhile (a command started now would run inside the suspended entry), but "p", the
+// help of the pick.
 QEventLoop* g_attenteLieu = nullptr;
 bool g_lieuChoisi = false;
 
@@ -120,6 +121,11 @@ protected:
             return k->text().compare(QLatin1String("p"), Qt::CaseInsensitive) != 0;
         }
         if (objet == m_cadre && (e->type() == QEvent::Close || e->type() == QEvent::Hide)) m_boucle.quit();
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+            || e->type() == QEvent::MouseButtonRelease) {
+            const auto* w = qobject_cast<const QWidget*>(objet);
+            if (w && !(m_cadre && (w == m_cadre || m_cadre->isAncestorOf(w)))) return true;
+        }
         return false;
     }
 

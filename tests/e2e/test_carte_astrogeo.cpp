@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QCheckBox>
 #include <QMenuBar>
@@ -436,6 +437,7 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         std::vector<Vue> vues;
         int pick = 0;   // the map clicks to make: 1 a click on Tokyo, 2 Escape
         bool menusAttente = true, legendeLue = false;
+        int boutonsPrincipaux = 0, boutonsEssayes = 0;
         QString legende;
         const double lonTokyo = 139.69171, latTokyo = 35.6895;   // GeoNames, Tokyo
         SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
@@ -480,6 +482,15 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
                 return;
             }
             Capturer(f, "CarteLieuSaisie");
+            // A button of the main window takes no click while the entry waits for its place.
+            for (QPushButton* b : fenetre.findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() && !f->isAncestorOf(b)) {
+                    QSignalSpy clics(b, &QPushButton::clicked);
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    boutonsPrincipaux += int(clics.count());
+                    ++boutonsEssayes;
+                    break;
+                }
             const QPoint p = f->Pic[0]->Surface().VersPixels(QPointF(lonTokyo * 60 / 22, -latTokyo * 60 / 11)).toPoint();
             QTest::mouseMove(f->Pic[0], p + QPoint(2, 2));
             QTest::mouseMove(f->Pic[0], p);
@@ -505,6 +516,8 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         EXPECT_EQ(vues[0].infobulle, QStringLiteral("Choisir le lieu d'un clic sur la carte du monde (Echap : renoncer)"));
         // While the map waited, the menus waited too; the mouse's place was shown on the map.
         EXPECT_TRUE(menusAttente);
+        EXPECT_EQ(boutonsEssayes, 1);
+        EXPECT_EQ(boutonsPrincipaux, 0);
         EXPECT_TRUE(legendeLue);
         EXPECT_TRUE(legende.contains(QStringLiteral("E")) && legende.contains(QStringLiteral("N"))) << qPrintable(legende);
         // The form came back with what was typed and the place clicked: one pixel of this map is
