@@ -11,6 +11,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnFormeTypes.h"
 #include "core/MiseEnForme.h"
@@ -44,6 +45,22 @@ struct Etiquette {
 QString NomCourbe(int16_t point, int16_t genre)
 {
     return GestionOptions::NomPoint(point) + u'.' + GestionOptions::NomPoint(genre);
+}
+
+// A curve in the paran table: the point and the line kind as glyphs joined by two blanks when the
+// tables show glyphs, else their names joined by ".".
+TypCelluleTableau CelluleCourbe(int16_t point, int16_t genre)
+{
+    TypCelluleTableau c;
+    const TypTexteCouleur a = GestionOptions::NomPointCouleur(0, point, 0);
+    const TypTexteCouleur b = GestionOptions::NomPointCouleur(0, genre, 0);
+    if (OptInt[18] == 1 && AvecFonteSymboles && a.Symbole && b.Symbole) {
+        c.prendre(a);
+        c.Texte = a.Texte + QStringLiteral("  ") + b.Texte;
+    } else {
+        c = GestionGrille::FaireCellule(NomCourbe(point, genre));
+    }
+    return c;
 }
 
 void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, float yHaut, float yBas, int nPoints,
@@ -160,8 +177,8 @@ void EcrireLignesParans(const std::vector<Paran>& parans)
         TypCelluleTableau c = GestionGrille::FaireCellule(QString::number(NbLignesTableau));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c);
-        GestionGrille::AjouterCelluleTexte(NomCourbe(p.point1, p.genre1));
-        GestionGrille::AjouterCelluleTexte(NomCourbe(p.point2, p.genre2));
+        GestionGrille::AjouterCellule(CelluleCourbe(p.point1, p.genre1));
+        GestionGrille::AjouterCellule(CelluleCourbe(p.point2, p.genre2));
         c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(minute(p.latitude), QStringLiteral("N")));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c);

@@ -15,6 +15,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
+#include "drawing/CatalogueSymboles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/GestionOptionsNoms.h"
@@ -210,6 +211,27 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         }
         EXPECT_TRUE(soleil);
         EXPECT_EQ(g->lignes.size() - 1, ASTROGEO::ParansCarte.size());
+
+        // The tables shown with glyphs: the same table names its curves by the glyphs of the
+        // point and of the line kind, two blanks apart.
+        const int16_t glyphes = OptInt[18];
+        OptInt[18] = 1;
+        ASTROGEO::ServicesCarte.AfficherTableauParans();
+        OptInt[18] = glyphes;
+        const GrilleTableau* gg = GrilleCourante();
+        ASSERT_NE(gg, nullptr);
+        EXPECT_TRUE(gg->avecSymboles);
+        EXPECT_EQ(gg->lignes.size() - 1, ASTROGEO::ParansCarte.size());
+        const QString soleilMCGlyphes = GR1::GetSymbolePoint(0).Texte + QStringLiteral("  ") + GR1::GetSymbolePoint(19).Texte;
+        ASSERT_FALSE(GR1::GetSymbolePoint(0).Texte.isEmpty());
+        bool glypheSoleil = false;
+        for (size_t l = 1; l < gg->lignes.size(); ++l) {
+            EXPECT_FALSE(gg->texte(l, 1).contains(u'.')) << qPrintable(gg->texte(l, 1));
+            EXPECT_TRUE(gg->cellule(l, 1).symbole) << l;
+            glypheSoleil = glypheSoleil || gg->texte(l, 1) == soleilMCGlyphes;
+        }
+        EXPECT_TRUE(glypheSoleil) << qPrintable(Vider(*gg));
+        ASTROGEO::ServicesCarte.AfficherTableauParans();
 
         // The map drawn again: coastlines from the whole-world file, the lines of the points.
         const QList<PrimitiveDessin> p = CarteEnregistree();
