@@ -175,6 +175,15 @@ void FenetreSaisie::Placer(QWidget* w, const QString& controle, int niveau)
 
 void FenetreSaisie::Niveau(int l) { NiveauxSaisie.NiveauSaisieCourant = int16_t(l); }
 
+bool FenetreSaisie::SousAutreDialogue() const
+{
+    // Another modal dialog open under the form (the chart parameters' or a map's) would keep the
+    // world map from taking the click of the place pick.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isModal()) return true;
+    return false;
+}
+
 void FenetreSaisie::ConstruireNiveau(int l)
 {
     // The controls of a level live in one column widget, which the entry kind places.
@@ -879,7 +888,7 @@ void FenetreSaisie::Rafraichir()
         montrer(EtiLon[size_t(l)], e.Coordonnees);
         montrer(CasHM[size_t(l)], e.Coordonnees && cases);
         montrer(CmdCarte[size_t(l)], e.Coordonnees);
-        CmdCarte[size_t(l)]->setEnabled(static_cast<bool>(servicesEntree.ChoisirLieuSurCarte));
+        CmdCarte[size_t(l)]->setEnabled(static_cast<bool>(servicesEntree.ChoisirLieuSurCarte) && !SousAutreDialogue());
         montrer(CasDutAuto[size_t(l)], e.DecalageAuto && cases);
         montrer(CmdDUT[size_t(l)], e.Decalage);
         montrer(EtiUT[size_t(l)], e.Decalage);

@@ -102,6 +102,8 @@ private:
     void PlacerDessin(QWidget* w, const QRect& twips) { PlacerRect(w, Agrandi(w, twips)); }
     void Ok(int16_t index);
     void Niveau(int l);
+    // Another modal dialog is open besides the form: the place pick on the world map is not offered.
+    bool SousAutreDialogue() const;
     void AppliquerFocus();
     void ConstruireLieux(int l);
     void PlacerBoutons(int colonnes);

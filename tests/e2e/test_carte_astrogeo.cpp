@@ -33,9 +33,11 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmAstroGeo.h"
 #include "windows/FrmCarte.h"
+#include "windows/FrmPostMenu.h"
 #include "windows/InstallationCartesMonde.h"
 #include "windows/SourisCarte.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -565,6 +567,50 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         EXPECT_EQ(LongitudeLieuSlot[0], lon0);
         EXPECT_EQ(LatitudeLieuSlot[0], lat0);
         for (QAction* a : fenetre.menuBar()->actions()) EXPECT_TRUE(a->isEnabled()) << qPrintable(a->text());
+    });
+}
+
+// The entry opened from the chart parameters dialog (still open under it) does not offer the pick:
+// the world map could not take its click through that dialog.
+TEST_F(CarteAstroGeo, UnderTheChartParametersTheEntryOffersNoPickOnTheMap)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        m_repondeur->stop();
+        int formulaires = 0;
+        bool boutonVu = false, boutonActif = true, parametres = false;
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+            QTimer::singleShot(0, &f, [&] {
+                ++formulaires;
+                f.Rafraichir();
+                boutonVu = f.CmdCarte[0]->isVisible();
+                boutonActif = f.CmdCarte[0]->isEnabled();
+                QTest::keyClick(&f, Qt::Key_Escape);
+            });
+        };
+        QTimer dialogue;
+        QObject::connect(&dialogue, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<FrmPostMenu*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            auto bouton = [d](const Controle& c) { return qobject_cast<QAbstractButton*>(d->Widget(&c)); };
+            if (!parametres) {
+                parametres = true;
+                if (QAbstractButton* b = bouton(d->Modele().CmdSaisie)) b->click();
+            } else if (formulaires > 0) {
+                if (QAbstractButton* b = bouton(d->Modele().CmdOP[1])) b->click();
+            }
+        });
+        dialogue.start(10);
+        QAction* natal = ActionMenu(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        natal->trigger();
+        QApplication::processEvents();
+        dialogue.stop();
+        SaisieFenetres::AvantAffichage = nullptr;
+        m_repondeur->start();
+        EXPECT_TRUE(parametres);
+        ASSERT_EQ(formulaires, 1);
+        EXPECT_TRUE(boutonVu);
+        EXPECT_FALSE(boutonActif);
     });
 }
 
