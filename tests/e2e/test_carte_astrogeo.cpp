@@ -462,7 +462,7 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         int pick = 0;   // the map clicks to make: 1 a click on Tokyo, 2 Escape
         bool menusAttente = true, legendeLue = false;
         int boutonsPrincipaux = 0, boutonsEssayes = 0;
-        QString legende;
+        QString legende, legendeAvant;
         const double lonTokyo = 139.69171, latTokyo = 35.6895;   // GeoNames, Tokyo
         SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
             QTimer::singleShot(0, &f, [&] {
@@ -506,6 +506,7 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
                 return;
             }
             Capturer(f, "CarteLieuSaisie");
+            legendeAvant = f->LabelData[0]->text();
             // A button of the main window takes no click while the entry waits for its place.
             for (QPushButton* b : fenetre.findChildren<QPushButton*>())
                 if (b->isVisible() && b->isEnabled() && !f->isAncestorOf(b)) {
@@ -543,6 +544,8 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         EXPECT_EQ(boutonsEssayes, 1);
         EXPECT_EQ(boutonsPrincipaux, 0);
         EXPECT_TRUE(legendeLue);
+        // Before the mouse moves, the map's caption says what to do.
+        EXPECT_EQ(legendeAvant, QStringLiteral("Choisir le lieu d'un clic sur la carte du monde (Echap : renoncer)"));
         EXPECT_TRUE(legende.contains(QStringLiteral("E")) && legende.contains(QStringLiteral("N"))) << qPrintable(legende);
         // The form came back with what was typed and the place clicked: one pixel of this map is
         // about 22 arc minutes across and 11 down.
